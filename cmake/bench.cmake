@@ -1,0 +1,6 @@
+find_package(benchmark REQUIRED)
+file(GLOB VANTOR_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+if(VANTOR_BENCH_SOURCES)
+    add_executable(vantor_bench ${VANTOR_BENCH_SOURCES})
+    target_link_libraries(vantor_bench PRIVATE vantor_core benchmark::benchmark benchmark::benchmark_main)
+endif()

@@ -1,0 +1,13 @@
+# Copies the installed files of the program folder (settings, documents, save list)
+# and creates the data folders. Files the player may have changed are kept.
+file(MAKE_DIRECTORY ${DST}/CARD_PIC ${DST}/CHAR_PIC ${DST}/MUS_DAT ${DST}/CHAR_DAT)
+file(GLOB_RECURSE files RELATIVE ${SRC}/program_folder ${SRC}/program_folder/*)
+foreach(f ${files})
+    set(target ${DST}/${f})
+    get_filename_component(dir ${target} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    if(f MATCHES "^(DEVEDUVI.INI|SAVELIST.DAT)$" AND EXISTS ${target})
+        continue()
+    endif()
+    file(COPY_FILE ${SRC}/program_folder/${f} ${target} ONLY_IF_DIFFERENT)
+endforeach()

@@ -1,0 +1,16 @@
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 QUIET COMPONENTS Multimedia)
+set(CMAKE_AUTOMOC ON)
+
+file(GLOB VANTOR_QT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/qt/*.cpp)
+list(REMOVE_ITEM VANTOR_QT_SOURCES ${CMAKE_SOURCE_DIR}/src/qt/main.cpp)
+add_library(vantor_qt STATIC ${VANTOR_QT_SOURCES})
+target_link_libraries(vantor_qt PUBLIC vantor_core Qt6::Widgets)
+if(Qt6Multimedia_FOUND)
+    target_link_libraries(vantor_qt PUBLIC Qt6::Multimedia)
+    target_compile_definitions(vantor_qt PRIVATE VANTOR_HAVE_MULTIMEDIA=1)
+endif()
+
+add_executable(vantor ${CMAKE_SOURCE_DIR}/src/qt/main.cpp)
+target_link_libraries(vantor PRIVATE vantor_qt)
+set_target_properties(vantor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VANTOR_GAME_DIR})

@@ -1,0 +1,34 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB_RECURSE VANTOR_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(vantor_test_support STATIC ${VANTOR_TEST_SUPPORT})
+target_include_directories(vantor_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(vantor_test_support PUBLIC vantor_core GTest::gtest)
+
+# One test executable per module folder under tests/ (support and qt excepted).
+file(GLOB VANTOR_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(dir ${VANTOR_TEST_DIRS})
+    get_filename_component(name ${dir} NAME)
+    if(NOT IS_DIRECTORY ${dir} OR name STREQUAL "support" OR name STREQUAL "qt")
+        continue()
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+        continue()
+    endif()
+    add_executable(test_${name} ${sources})
+    target_link_libraries(test_${name} PRIVATE vantor_test_support GTest::gtest_main)
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endforeach()
+
+if(VANTOR_BUILD_QT AND EXISTS ${CMAKE_SOURCE_DIR}/tests/qt)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/qt/*.cpp)
+    if(sources)
+        add_executable(test_qt ${sources})
+        target_link_libraries(test_qt PRIVATE vantor_qt vantor_test_support GTest::gtest_main)
+        gtest_discover_tests(test_qt DISCOVERY_TIMEOUT 60
+                             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+    endif()
+endif()

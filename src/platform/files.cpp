@@ -1,0 +1,218 @@
+#include "platform/files.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vantor::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string g_folder = ".";
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+void SetProgramFolder(const std::string& folder) {
+    g_folder = folder;
+    while (g_folder.size() > 1 && (g_folder.back() == '/' || g_folder.back() == '\\')) {
+        g_folder.pop_back();
+    }
+}
+
+const std::string& ProgramFolder() { return g_folder; }
+
+std::string AppPath(const std::string& tail) { return g_folder + tail; }
+
+std::string ResolvePath(const std::string& path) {
+    std::string p = path;
+    for (char& c : p) {
+        if (c == '\\') c = '/';
+    }
+    // Collapse doubled separators ("folder\" & "\name").
+    std::string clean;
+    for (char c : p) {
+        if (c == '/' && !clean.empty() && clean.back() == '/') continue;
+        clean += c;
+    }
+    std::error_code ec;
+    if (fs::exists(clean, ec)) return clean;
+
+    // Walk the components, matching each without regard to case where the exact one is absent.
+    fs::path in(clean);
+    fs::path out;
+    for (const auto& part : in) {
+        fs::path candidate = out / part;
+        if (out.empty()) {
+            out = part;
+            continue;
+        }
+        if (fs::exists(candidate, ec)) {
+            out = candidate;
+            continue;
+        }
+        bool found = false;
+        if (fs::is_directory(out, ec)) {
+            for (const auto& entry : fs::directory_iterator(out, ec)) {
+                if (EqualsNoCase(entry.path().filename().string(), part.string())) {
+                    out = entry.path();
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found) out = candidate;
+    }
+    return out.string();
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(ResolvePath(path), ec);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(ResolvePath(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
+    const std::string target = ResolvePath(path);
+    const std::string temp = target + ".tmp";
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + ": " + std::strerror(errno);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        if (error) *error = "cannot write " + target + ": " + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return fail("cannot write " + target);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) return fail("cannot write " + target);
+    if (std::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target);
+    return true;
+}
+
+bool DeleteFile(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(ResolvePath(path), ec);
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool TextReader::ReadLine(std::string& line) {
+    if (AtEnd()) return false;
+    size_t end = text_.find('\n', pos_);
+    if (end == std::string::npos) end = text_.size();
+    line = text_.substr(pos_, end - pos_);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    pos_ = end + 1;
+    return true;
+}
+
+std::optional<long long> TextReader::ReadNumber() {
+    // Skip leading blanks and empty lines, then take the field up to a comma or line end.
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
+                                   text_[pos_] == '\r' || text_[pos_] == '\n')) {
+        ++pos_;
+    }
+    if (AtEnd()) return std::nullopt;
+    size_t end = pos_;
+    while (end < text_.size() && text_[end] != ',' && text_[end] != '\n' && text_[end] != '\r') {
+        ++end;
+    }
+    std::string field = text_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < text_.size() && text_[pos_] == ',') {
+        ++pos_;
+    } else {
+        if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    }
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+    if (field.empty()) return std::nullopt;
+    size_t i = 0;
+    bool negative = false;
+    if (field[0] == '-' || field[0] == '+') {
+        negative = field[0] == '-';
+        i = 1;
+    }
+    if (i >= field.size()) return std::nullopt;
+    long long value = 0;
+    for (; i < field.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(field[i]))) return std::nullopt;
+        value = value * 10 + (field[i] - '0');
+        if (value > 4000000000LL) return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+int32_t ReadInt32LE(std::string_view data, size_t offset) {
+    if (offset + 4 > data.size()) return 0;
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(data[offset + i]);
+    return static_cast<int32_t>(v);
+}
+
+void AppendInt32LE(std::string& out, int32_t value) {
+    uint32_t v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void AppendInt16LE(std::string& out, int16_t value) {
+    uint16_t v = static_cast<uint16_t>(value);
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>(v >> 8);
+}
+
+int16_t ReadInt16LE(std::string_view data, size_t offset) {
+    if (offset + 2 > data.size()) return 0;
+    uint16_t v = static_cast<uint16_t>(static_cast<unsigned char>(data[offset]) |
+                                       (static_cast<unsigned char>(data[offset + 1]) << 8));
+    return static_cast<int16_t>(v);
+}
+
+}  // namespace vantor::platform

@@ -1,0 +1,169 @@
+#include "platform/form.h"
+
+#include <algorithm>
+
+#include "platform/ui.h"
+
+namespace vantor::platform {
+
+Control::Control(Form* owner, ControlKind kind, std::string name, int index)
+    : owner_(owner), kind_(kind), name_(std::move(name)), index_(index) {
+    owner_->Register(this);
+}
+
+std::string Control::FullName() const {
+    return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::Move(int left, int top, int width, int height) {
+    Left = left;
+    Top = top;
+    if (width >= 0) Width = width;
+    if (height >= 0) Height = height;
+}
+
+void Control::SetFont(int size, bool bold, std::string name) {
+    TextFont.Size = size;
+    TextFont.Bold = bold;
+    TextFont.Name = std::move(name);
+}
+
+bool Control::IsShown() const {
+    for (const Control* c = this; c; c = c->Container) {
+        if (!c->Visible) return false;
+    }
+    return true;
+}
+
+void TextBox::SetText(const std::string& text) {
+    Text = text;
+    if (OnChange) OnChange();
+}
+
+void ListBox::AddItem(const std::string& item) {
+    if (Sorted) {
+        auto it = std::upper_bound(List.begin(), List.end(), item);
+        auto pos = it - List.begin();
+        List.insert(it, item);
+        ItemData.insert(ItemData.begin() + pos, 0);
+    } else {
+        List.push_back(item);
+        ItemData.push_back(0);
+    }
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) return;
+    List.erase(List.begin() + index);
+    ItemData.erase(ItemData.begin() + index);
+    if (ListIndex >= ListCount()) ListIndex = -1;
+}
+
+void ListBox::Clear() {
+    List.clear();
+    ItemData.clear();
+    ListIndex = -1;
+}
+
+std::string ListBox::Text() const {
+    return ListIndex >= 0 && ListIndex < ListCount() ? List[ListIndex] : std::string();
+}
+
+int ListView::AddItem(const std::string& text, std::vector<std::string> subItems) {
+    ListItems.push_back(ListViewItem{text, std::move(subItems), {}});
+    return static_cast<int>(ListItems.size());
+}
+
+void ListView::Sort() {
+    if (!Sorted) return;
+    auto key = [this](const ListViewItem& item) -> const std::string& {
+        static const std::string empty;
+        if (SortKey == 0) return item.Text;
+        size_t i = static_cast<size_t>(SortKey - 1);
+        return i < item.SubItems.size() ? item.SubItems[i] : empty;
+    };
+    std::stable_sort(ListItems.begin(), ListItems.end(),
+                     [&](const ListViewItem& a, const ListViewItem& b) {
+                         return SortDescending ? key(b) < key(a) : key(a) < key(b);
+                     });
+}
+
+void TabStrip::Choose(int tab) {
+    if (tab < 1 || tab > static_cast<int>(Tabs.size())) return;
+    SelectedItem = tab;
+    if (OnClick) OnClick();
+}
+
+void Timer::ResetProps() {
+    Control::ResetProps();
+    interval_ = 0;
+    enabled_ = true;
+    ++generation_;
+}
+
+void Timer::SetInterval(int ms) {
+    interval_ = ms < 0 ? 0 : ms;
+    ++generation_;
+}
+
+void Timer::SetEnabled(bool on) {
+    if (on != enabled_ || on) ++generation_;
+    enabled_ = on;
+}
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+Form::~Form() = default;
+
+void Form::Register(Control* control) { controls_.push_back(control); }
+
+Control* Form::Find(const std::string& name, int index) const {
+    for (Control* c : controls_) {
+        if (c->Name() == name && c->Index() == index) return c;
+    }
+    return nullptr;
+}
+
+void Form::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    ++loadGeneration_;
+    static_cast<FormProps&>(*this) = FormProps{};
+    for (Control* c : controls_) c->ResetProps();
+    Design();
+    Form_Load();
+}
+
+void Form::Show(ShowMode mode) {
+    Load();
+    // Form_Load may unload the form again.
+    if (!loaded_) return;
+    if (visible_ && modal_ == (mode == ShowMode::Modal)) {
+        ui().Activate(*this);
+        return;
+    }
+    visible_ = true;
+    modal_ = mode == ShowMode::Modal;
+    ui().FormShown(*this, mode);
+}
+
+void Form::Hide() {
+    if (!visible_) return;
+    visible_ = false;
+    ui().FormHidden(*this);
+    modal_ = false;
+}
+
+bool Form::Unload() {
+    if (!loaded_) return true;
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0) return false;
+    visible_ = false;
+    loaded_ = false;
+    ui().FormUnloaded(*this);
+    modal_ = false;
+    return true;
+}
+
+}  // namespace vantor::platform

@@ -1,0 +1,82 @@
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vantor::platform {
+
+namespace {
+Ui* g_ui = nullptr;
+}
+
+Ui& ui() {
+    if (!g_ui) throw std::logic_error("no Ui is in force");
+    return *g_ui;
+}
+void SetUi(Ui* u) { g_ui = u; }
+bool HasUi() { return g_ui != nullptr; }
+
+int Ui::MsgBox(const std::string& text, int style, const std::string& title) {
+    MessageBoxRecord box;
+    box.Title = title.empty() ? kProgramTitle : title;
+    box.Text = text;
+    box.Style = style;
+    return DoMsgBox(box);
+}
+
+std::string Ui::InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) {
+    return DoInputBox(prompt, title.empty() ? kProgramTitle : title, defaultText);
+}
+
+void Ui::RaiseToTop(Form& form) {
+    auto it = std::find(zorder_.begin(), zorder_.end(), &form);
+    if (it != zorder_.end()) zorder_.erase(it);
+    zorder_.push_back(&form);
+}
+
+// The topmost visible form is the active one; it hears Form_Activate each time it becomes so.
+void Ui::ActivateTop() {
+    Form* top = zorder_.empty() ? nullptr : zorder_.back();
+    if (top == active_) return;
+    active_ = top;
+    if (top) top->Form_Activate();
+}
+
+void Ui::FormShown(Form& form, ShowMode mode) {
+    // While a modal form is up, a modeless form shown from it stays beneath it.
+    RaiseToTop(form);
+    ActivateTop();
+    DoShow(form, mode);
+}
+
+void Ui::FormHidden(Form& form) {
+    auto it = std::find(zorder_.begin(), zorder_.end(), &form);
+    if (it == zorder_.end()) return;
+    zorder_.erase(it);
+    if (active_ == &form) active_ = nullptr;
+    DoHide(form);
+    ActivateTop();
+}
+
+void Ui::FormUnloaded(Form& form) {
+    FormHidden(form);
+    DoUnload(form);
+}
+
+void Ui::Activate(Form& form) {
+    if (!form.Visible()) return;
+    // A modal form keeps the focus until it closes.
+    if (active_ && active_ != &form && active_->IsModal()) return;
+    RaiseToTop(form);
+    ActivateTop();
+}
+
+Form* Ui::ActiveForm() const { return active_; }
+
+void Ui::PopupMenu(Menu& menu) {
+    Menu* chosen = DoPopupMenu(menu);
+    if (chosen && chosen->Enabled && chosen->Visible && chosen->OnClick) chosen->OnClick();
+}
+
+}  // namespace vantor::platform

@@ -1,0 +1,101 @@
+#pragma once
+// The one door to the outside world that needs a person or a screen. Game code calls these;
+// HeadlessUi answers them from a test's script, QtUi from a player.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace vantor::platform {
+
+// Message box styles and answers, with the values the game's code compares against.
+constexpr int vbOKOnly = 0;
+constexpr int vbOKCancel = 1;
+constexpr int vbYesNo = 4;
+constexpr int vbCritical = 16;
+constexpr int vbQuestion = 32;
+constexpr int vbExclamation = 48;
+constexpr int vbInformation = 64;
+constexpr int vbOK = 1;
+constexpr int vbCancel = 2;
+constexpr int vbYes = 6;
+constexpr int vbNo = 7;
+
+// A box without a title of its own bears the program's title.
+inline constexpr const char* kProgramTitle = "Vantor";
+
+struct MessageBoxRecord {
+    std::string Title;
+    std::string Text;
+    int Style = 0;
+    int Answer = 0;
+    bool YesNo() const { return (Style & 7) == vbYesNo; }
+};
+
+struct LocalTime {
+    int Year = 2007, Month = 1, Day = 1, Hour = 12, Minute = 0, Second = 0;
+};
+
+// Thrown by EndProgram so that the program stops at once, unloading nothing.
+struct ProgramEnded {};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Modal boxes. An empty title becomes "Vantor". Answers 1 (OK), 6 (Yes), 7 (No).
+    int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
+    // Returns the typed text; empty when cancelled.
+    std::string InputBox(const std::string& prompt, const std::string& title = "",
+                         const std::string& defaultText = "");
+
+    // Forms (called by Form; game code calls Form::Show and friends).
+    void FormShown(Form& form, ShowMode mode);
+    void FormHidden(Form& form);
+    void FormUnloaded(Form& form);
+    // A person (or a test) clicked inside a form: it becomes the active window.
+    void Activate(Form& form);
+    Form* ActiveForm() const;
+    const std::vector<Form*>& VisibleForms() const { return zorder_; }
+
+    // Shows a pop-up menu at the mouse; the chosen item's Click runs before this returns.
+    void PopupMenu(Menu& menu);
+
+    // Opens a document in the desktop's text editor without waiting; false when none started.
+    virtual bool LaunchEditor(const std::string& path) = 0;
+    // Music: plays an MP3 file in a loop; silent where the file or the audio device is missing.
+    virtual void PlayMusic(const std::string& path) = 0;
+    virtual void StopMusic() = 0;
+    // Ends the program at once.
+    [[noreturn]] virtual void EndProgram() = 0;
+
+    // Clock: milliseconds since midnight (with fractions), seconds since the epoch, local time.
+    virtual double TimerMs() const = 0;
+    virtual int64_t NowSeconds() const = 0;
+    virtual LocalTime Now() const = 0;
+
+protected:
+    virtual int DoMsgBox(const MessageBoxRecord& box) = 0;
+    virtual std::string DoInputBox(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText) = 0;
+    // Display a shown form; for a modal form, block until it is no longer visible.
+    virtual void DoShow(Form& form, ShowMode mode) = 0;
+    virtual void DoHide(Form& form) = 0;
+    virtual void DoUnload(Form& form) = 0;
+    // Returns the chosen item, or nullptr when the menu was dismissed.
+    virtual Menu* DoPopupMenu(Menu& menu) = 0;
+
+private:
+    void RaiseToTop(Form& form);
+    void ActivateTop();
+    std::vector<Form*> zorder_;  // visible forms, topmost last
+    Form* active_ = nullptr;
+};
+
+// The Ui in force: set by main() and by each test.
+Ui& ui();
+void SetUi(Ui* ui);
+bool HasUi();
+
+}  // namespace vantor::platform

@@ -1,0 +1,173 @@
+// The form lifecycle and the headless Ui that every other test relies on.
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "support/game_test.h"
+
+namespace vantor {
+namespace {
+
+using platform::HeadlessFailure;
+using testing::GameTest;
+
+struct ProbeForm : platform::Form {
+    platform::CommandButton Ok{this, "Ok"};
+    platform::Timer Tick{this, "Tick"};
+    platform::ListBox Items{this, "Items"};
+    std::vector<std::string> events;
+    int ticks = 0;
+    int loads = 0;
+    int cancelUnload = 0;
+    ProbeForm() : Form("ProbeForm") {
+        Ok.OnClick = [this] { events.push_back("click"); };
+        Tick.OnTimer = [this] { ++ticks; };
+    }
+    void Design() override {
+        Caption = "Probe";
+        Ok.Caption = "&OK";
+    }
+    void Form_Load() override {
+        ++loads;
+        events.push_back("load");
+    }
+    void Form_Activate() override { events.push_back("activate"); }
+    void Form_Unload(int& cancel) override {
+        events.push_back("unload");
+        cancel = cancelUnload;
+    }
+};
+
+struct OtherForm : platform::Form {
+    platform::CommandButton Close{this, "Close"};
+    OtherForm() : Form("OtherForm") {
+        Close.OnClick = [this] { Unload(); };
+    }
+};
+
+using FormLifecycle = GameTest;
+
+TEST_F(FormLifecycle, ShowLoadsOnceActivatesAndReloadResetsControls) {
+    auto& f = FormOf<ProbeForm>();
+    f.Show();
+    f.Ok.Enabled = false;
+    f.Items.AddItem("x");
+    f.Show();  // already shown and active: nothing new
+    EXPECT_EQ(f.events, (std::vector<std::string>{"load", "activate"}));
+    f.Unload();
+    f.Show();
+    EXPECT_EQ(f.loads, 2);
+    EXPECT_TRUE(f.Ok.Enabled);  // controls come back as designed
+    EXPECT_EQ(f.Items.ListCount(), 0);
+    EXPECT_EQ(f.Ok.Caption, "&OK");
+}
+
+TEST_F(FormLifecycle, ClosingAModalFormReactivatesTheOneBeneath) {
+    auto& f = FormOf<ProbeForm>();
+    f.Show();
+    ui.OnModal("OtherForm", [this](platform::Form& other) {
+        ui.Click(static_cast<OtherForm&>(other).Close);
+    });
+    FormOf<OtherForm>().ShowModal();
+    EXPECT_EQ(f.events, (std::vector<std::string>{"load", "activate", "activate"}));
+    EXPECT_EQ(ui.ModalShown, (std::vector<std::string>{"OtherForm"}));
+}
+
+TEST_F(FormLifecycle, UnloadCanBeCancelledAndHideKeepsTheFormLoaded) {
+    auto& f = FormOf<ProbeForm>();
+    f.Show();
+    f.cancelUnload = 1;
+    EXPECT_FALSE(f.Unload());
+    EXPECT_TRUE(f.Visible());
+    f.cancelUnload = 0;
+    f.Hide();
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_FALSE(f.Visible());
+}
+
+TEST_F(FormLifecycle, ScriptMistakesFailLoudly) {
+    auto& f = FormOf<ProbeForm>();
+    EXPECT_THROW(ui.Click(f.Ok), HeadlessFailure);  // form not shown
+    f.Show();
+    f.Ok.Enabled = false;
+    EXPECT_THROW(ui.Click(f.Ok), HeadlessFailure);
+    EXPECT_THROW(ui.MsgBox("Sure?", platform::vbYesNo), HeadlessFailure);
+    EXPECT_THROW(FormOf<OtherForm>().ShowModal(), HeadlessFailure);  // nobody closes it
+}
+
+TEST_F(FormLifecycle, MessageBoxesRecordTextTitleAndScriptedAnswers) {
+    EXPECT_EQ(ui.MsgBox("Hello"), platform::vbOK);
+    ui.QueueAnswer(platform::vbNo);
+    EXPECT_EQ(ui.MsgBox("Sure?", platform::vbYesNo, "Confirmation"), platform::vbNo);
+    ASSERT_EQ(ui.Boxes.size(), 2u);
+    EXPECT_EQ(ui.Boxes[0].Title, "Vantor");
+    EXPECT_EQ(ui.Boxes[1].Title, "Confirmation");
+    EXPECT_EQ(ui.Boxes[1].Answer, platform::vbNo);
+}
+
+TEST_F(FormLifecycle, TimersTickOnTheFakeClockAndRestartWhenSet) {
+    auto& f = FormOf<ProbeForm>();
+    f.Show();
+    f.Tick.SetInterval(100);
+    ui.Advance(250);
+    EXPECT_EQ(f.ticks, 2);
+    f.Tick.SetInterval(100);  // restarts the count from now
+    ui.Advance(99);
+    EXPECT_EQ(f.ticks, 2);
+    ui.Advance(1);
+    EXPECT_EQ(f.ticks, 3);
+    f.Tick.SetInterval(0);
+    ui.Advance(1000);
+    EXPECT_EQ(f.ticks, 3);
+    f.Tick.SetInterval(10);
+    f.Unload();  // an unloaded form's timers stop
+    ui.Advance(1000);
+    EXPECT_EQ(f.ticks, 3);
+}
+
+TEST_F(FormLifecycle, EndProgramUnwindsToTheTest) {
+    EXPECT_THROW(ui.EndProgram(), platform::ProgramEnded);
+    EXPECT_TRUE(ui.ProgramEndedFlag);
+}
+
+using Files = GameTest;
+
+TEST_F(Files, PathsResolveBackslashesAndLetterCase) {
+    folder.Write("CARD_PIC/Back_S.JPG", "x");
+    EXPECT_TRUE(platform::FileExists(platform::AppPath("\\card_pic\\back_s.jpg")));
+    EXPECT_FALSE(platform::FileExists(platform::AppPath("\\card_pic\\back.jpg")));
+    EXPECT_EQ(platform::ReadFile(platform::AppPath("\\CARD_PIC\\BACK_S.JPG")).value(), "x");
+}
+
+TEST_F(Files, AtomicWriteReplacesWholeFileAndReportsFailure) {
+    const std::string path = platform::AppPath("\\SAVE0001.DAT");
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "first"));
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "second"));
+    EXPECT_EQ(folder.Read("SAVE0001.DAT"), "second");
+    std::string error;
+    EXPECT_FALSE(platform::WriteFileAtomic(platform::AppPath("\\NO_SUCH_DIR\\X.DAT"), "x", &error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+TEST(TextReader, ReadsLinesAndNumbersLikeTheGameFiles) {
+    platform::TextReader r("comment\r\n-1\r\n12,7\nabc\n");
+    std::string line;
+    ASSERT_TRUE(r.ReadLine(line));
+    EXPECT_EQ(line, "comment");
+    EXPECT_EQ(r.ReadNumber(), -1);
+    EXPECT_EQ(r.ReadNumber(), 12);
+    EXPECT_EQ(r.ReadNumber(), 7);
+    EXPECT_EQ(r.ReadNumber(), std::nullopt);  // text where a number is due
+    EXPECT_EQ(r.ReadNumber(), std::nullopt);  // end of file
+}
+
+TEST(Array1, IndexOutsideTheTableThrows) {
+    Array1<int, 5> a;
+    a[5] = 3;
+    EXPECT_EQ(a[5], 3);
+    EXPECT_THROW(a[6], std::out_of_range);
+    EXPECT_THROW(a[-1], std::out_of_range);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,62 @@
+#include "support/game_test.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "platform/files.h"
+
+namespace vantor::testing {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    fs::path base = fs::temp_directory_path() /
+                    ("vantor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(base);
+    fs::create_directories(base);
+    path_ = base.string();
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+}
+
+std::string TempFolder::Write(const std::string& relative, const std::string& data) const {
+    fs::path p = fs::path(path_) / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    out << data;
+    return p.string();
+}
+
+std::string TempFolder::Read(const std::string& relative) const {
+    std::ifstream in(fs::path(path_) / relative, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool TempFolder::Exists(const std::string& relative) const {
+    return fs::exists(fs::path(path_) / relative);
+}
+
+GameTest::GameTest() {
+    platform::SetProgramFolder(folder.Path());
+    platform::SetUi(&ui);
+    SetGame(&g);
+    g.rng.Seed(12345);
+}
+
+GameTest::~GameTest() {
+    SetGame(nullptr);
+    platform::SetUi(nullptr);
+}
+
+}  // namespace vantor::testing

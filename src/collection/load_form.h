@@ -1,0 +1,12 @@
+#pragma once
+#include "app/not_built_form.h"
+
+namespace vantor {
+
+// The load window.
+class LoadForm : public NotBuiltForm {
+public:
+    LoadForm() : NotBuiltForm("LoadForm", "Load A Previously Saved Game") {}
+};
+
+}  // namespace vantor

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     const std::string text = out.str();
     {
         std::ifstream old(argv[2], std::ios::binary);
-        std::string previous((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+        std::string previous((std::istreambuf_iterator<char>(old)),
+                             std::istreambuf_iterator<char>());
         if (previous == text) return 0;
     }
     fs::create_directories(fs::path(argv[2]).parent_path());

@@ -13,6 +13,8 @@ Game& game() {
     return *g_game;
 }
 
-void SetGame(Game* g) { g_game = g; }
+void SetGame(Game* g) {
+    g_game = g;
+}
 
 }  // namespace vantor

@@ -47,6 +47,8 @@ F& FormOf() {
 }
 
 // Shorthands for the card table.
-inline const CardRecord& Card(int number) { return game().cards[number]; }
+inline const CardRecord& Card(int number) {
+    return game().cards[number];
+}
 
 }  // namespace vantor

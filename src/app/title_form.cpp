@@ -160,10 +160,14 @@ void TitleForm::Design() {
         int left, top;
     };
     const Place places[] = {
-        {NewGameButton, "&New Game", cols[0], 216},     {ContinueButton, "&Continue", cols[1], 216},
-        {AboutButton, "&About", cols[2], 216},          {cmdReadme, "View &Readme File", cols[0], 258},
-        {cmdHistory, "View &History File", cols[1], 258}, {cmdFAQ, "View &FAQ File", cols[2], 258},
-        {cmdSetup, "&Setup", 93, 300},                  {ExitButton, "&Quit", 237, 300},
+        {NewGameButton, "&New Game", cols[0], 216},
+        {ContinueButton, "&Continue", cols[1], 216},
+        {AboutButton, "&About", cols[2], 216},
+        {cmdReadme, "View &Readme File", cols[0], 258},
+        {cmdHistory, "View &History File", cols[1], 258},
+        {cmdFAQ, "View &FAQ File", cols[2], 258},
+        {cmdSetup, "&Setup", 93, 300},
+        {ExitButton, "&Quit", 237, 300},
     };
     for (const Place& p : places) {
         p.button.Caption = p.caption;
@@ -254,7 +258,8 @@ bool TitleForm::CheckDocsRead() {
         "minutes to read through it thoroughly.  If you don't follow these instructions EXACTLY, " +
         "you won't be able to start the game!  DO *NOT* E-MAIL THE PROGRAMMER (ME) ABOUT ANY "
         "PROBLEMS " +
-        "WITH READING THE DOCUMENT OR THIS NOTICE!  YOU *MUST* CLICK THE STATED BUTTON TO READ THE " +
+        "WITH READING THE DOCUMENT OR THIS NOTICE!  YOU *MUST* CLICK THE STATED BUTTON TO READ "
+        "THE " +
         "FILE OR YOU WILL *NOT* BE ABLE TO PLAY THE GAME!");
     return false;
 }
@@ -315,11 +320,17 @@ void TitleForm::ContinueButton_Click() {
     Unload();
 }
 
-void TitleForm::ExitButton_Click() { platform::ui().EndProgram(); }
+void TitleForm::ExitButton_Click() {
+    platform::ui().EndProgram();
+}
 
-void TitleForm::cmdSetup_Click() { FormOf<frmSetup>().ShowModal(); }
+void TitleForm::cmdSetup_Click() {
+    FormOf<frmSetup>().ShowModal();
+}
 
-void TitleForm::AboutButton_Click() { FormOf<AboutForm>().ShowModal(); }
+void TitleForm::AboutButton_Click() {
+    FormOf<AboutForm>().ShowModal();
+}
 
 void TitleForm::mnuDebugDebug_Click() {
     game().settings.DebugMode = 1;
@@ -330,7 +341,9 @@ void TitleForm::Picture1_Click() {
     if (game().settings.DebugMode > 0) FormOf<CardListingForm>().Show();
 }
 
-AboutForm::AboutForm() : Form("AboutForm") { Command1.OnClick = [this] { Command1_Click(); }; }
+AboutForm::AboutForm() : Form("AboutForm") {
+    Command1.OnClick = [this] { Command1_Click(); };
+}
 
 void AboutForm::Design() {
     Caption = "About This Vantor! Trelvane Game...";

@@ -5,6 +5,8 @@
 namespace vantor {
 
 // Least form until the availability files are built: the second build of the table.
-void InitPictureFiles() { LoadCardLibrary(); }
+void InitPictureFiles() {
+    LoadCardLibrary();
+}
 
 }  // namespace vantor

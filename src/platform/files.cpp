@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -7,9 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace vantor::platform {
 
@@ -37,9 +37,13 @@ void SetProgramFolder(const std::string& folder) {
     }
 }
 
-const std::string& ProgramFolder() { return g_folder; }
+const std::string& ProgramFolder() {
+    return g_folder;
+}
 
-std::string AppPath(const std::string& tail) { return g_folder + tail; }
+std::string AppPath(const std::string& tail) {
+    return g_folder + tail;
+}
 
 std::string ResolvePath(const std::string& path) {
     std::string p = path;

@@ -115,7 +115,9 @@ Form::Form(std::string name) : name_(std::move(name)) {}
 
 Form::~Form() = default;
 
-void Form::Register(Control* control) { controls_.push_back(control); }
+void Form::Register(Control* control) {
+    controls_.push_back(control);
+}
 
 Control* Form::Find(const std::string& name, int index) const {
     for (Control* c : controls_) {

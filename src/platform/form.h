@@ -12,7 +12,9 @@ namespace vantor::platform {
 class Form;
 
 // Geometry is kept in pixels; forms designed in twips convert with Tw.
-constexpr int Tw(int twips) { return (twips + 7) / 15; }
+constexpr int Tw(int twips) {
+    return (twips + 7) / 15;
+}
 
 // Colours are 0xRRGGBB.
 constexpr uint32_t kBlack = 0x000000;
@@ -33,7 +35,9 @@ constexpr int kKeyReturn = 13;
 constexpr int kKeyEscape = 27;
 constexpr int kKeySpace = 32;
 constexpr int kKeyF1 = 112;
-constexpr int KeyF(int n) { return kKeyF1 + n - 1; }
+constexpr int KeyF(int n) {
+    return kKeyF1 + n - 1;
+}
 
 enum class ControlKind {
     CommandButton,
@@ -229,7 +233,7 @@ struct ListViewProps {
     std::vector<ListViewItem> ListItems;  // item i (1-based in game code) is ListItems[i-1]
     int SelectedItem = 0;                 // 1-based; 0 none
     bool Sorted = false;
-    int SortKey = 0;    // 0 the item text, n sub-item n
+    int SortKey = 0;  // 0 the item text, n sub-item n
     bool SortDescending = false;
     bool FullRowSelect = true;
 };
@@ -340,10 +344,10 @@ public:
 // Form-level properties, reset whenever the form loads.
 struct FormProps {
     std::string Caption;
-    int Width = 320;   // client area, pixels
+    int Width = 320;  // client area, pixels
     int Height = 240;
     uint32_t BackColor = kButtonFace;
-    std::string Picture;  // background picture, full path; empty none
+    std::string Picture;     // background picture, full path; empty none
     bool ControlBox = true;  // the close box
     bool MinButton = false;
     bool MaxButton = false;

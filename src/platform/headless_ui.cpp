@@ -6,12 +6,18 @@ namespace vantor::platform {
 
 HeadlessUi::HeadlessUi() = default;
 
-void HeadlessUi::QueueAnswer(int answer) { answers_.push_back(answer); }
+void HeadlessUi::QueueAnswer(int answer) {
+    answers_.push_back(answer);
+}
 void HeadlessUi::SetBoxPolicy(std::function<std::optional<int>(const MessageBoxRecord&)> p) {
     policy_ = std::move(p);
 }
-void HeadlessUi::QueueInput(const std::string& text) { inputs_.push_back(text); }
-void HeadlessUi::QueueMenuChoice(const std::string& itemName) { menuChoices_.push_back(itemName); }
+void HeadlessUi::QueueInput(const std::string& text) {
+    inputs_.push_back(text);
+}
+void HeadlessUi::QueueMenuChoice(const std::string& itemName) {
+    menuChoices_.push_back(itemName);
+}
 void HeadlessUi::OnModal(const std::string& formName, std::function<void(Form&)> handler) {
     modalHandlers_[formName] = std::move(handler);
 }
@@ -234,8 +240,12 @@ bool HeadlessUi::LaunchEditor(const std::string& path) {
     return EditorAvailable;
 }
 
-void HeadlessUi::PlayMusic(const std::string& path) { MusicPlayed.push_back(path); }
-void HeadlessUi::StopMusic() { MusicPlayed.push_back(""); }
+void HeadlessUi::PlayMusic(const std::string& path) {
+    MusicPlayed.push_back(path);
+}
+void HeadlessUi::StopMusic() {
+    MusicPlayed.push_back("");
+}
 
 void HeadlessUi::EndProgram() {
     ProgramEndedFlag = true;
@@ -249,7 +259,9 @@ double HeadlessUi::TimerMs() const {
     return t;
 }
 
-int64_t HeadlessUi::NowSeconds() const { return epochStart_ + clockMs_ / 1000; }
+int64_t HeadlessUi::NowSeconds() const {
+    return epochStart_ + clockMs_ / 1000;
+}
 
 LocalTime HeadlessUi::Now() const {
     // Civil date from days since the epoch (UTC is local time here).

@@ -56,9 +56,9 @@ public:
     void KeyDown(Control& control, int keyCode, int shift = 0);
     // A keyboard shortcut pressed while the form is active: runs the menu command bearing it.
     bool PressShortcut(Form& form, int keyCode, int shift);
-    void ChooseItem(ListBox& list, int index);      // select and click
-    void ChooseItem(ListView& view, int item);      // 1-based
-    void CloseBox(Form& form);                      // the window's close box
+    void ChooseItem(ListBox& list, int index);  // select and click
+    void ChooseItem(ListView& view, int item);  // 1-based
+    void CloseBox(Form& form);                  // the window's close box
 
     // --- Clock ----------------------------------------------------------------------------
     void Advance(int64_t ms);  // moves the clock, firing due timers of loaded forms in order

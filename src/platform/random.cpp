@@ -13,7 +13,9 @@ void Random::Seed(uint64_t seed) {
     if (state_ == 0) state_ = 1;
 }
 
-void Random::Randomize() { Seed(static_cast<uint64_t>(ui().TimerMs() * 1000.0) ^ ui().NowSeconds()); }
+void Random::Randomize() {
+    Seed(static_cast<uint64_t>(ui().TimerMs() * 1000.0) ^ ui().NowSeconds());
+}
 
 double Random::Rnd() {
     // xorshift64*: fast, deterministic for a given seed

@@ -13,8 +13,12 @@ Ui& ui() {
     if (!g_ui) throw std::logic_error("no Ui is in force");
     return *g_ui;
 }
-void SetUi(Ui* u) { g_ui = u; }
-bool HasUi() { return g_ui != nullptr; }
+void SetUi(Ui* u) {
+    g_ui = u;
+}
+bool HasUi() {
+    return g_ui != nullptr;
+}
 
 int Ui::MsgBox(const std::string& text, int style, const std::string& title) {
     MessageBoxRecord box;
@@ -72,7 +76,9 @@ void Ui::Activate(Form& form) {
     ActivateTop();
 }
 
-Form* Ui::ActiveForm() const { return active_; }
+Form* Ui::ActiveForm() const {
+    return active_;
+}
 
 void Ui::PopupMenu(Menu& menu) {
     Menu* chosen = DoPopupMenu(menu);

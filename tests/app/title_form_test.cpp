@@ -1,9 +1,10 @@
 // The start-up road, the settings file and the read-the-documents gate of the title window.
+#include "app/title_form.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/title_form.h"
 #include "board/rps_form.h"
 #include "collection/card_listing_form.h"
 #include "collection/load_form.h"
@@ -79,9 +80,9 @@ TEST_F(TitleTest, SettingsFileSetsMusicAndDeveloperMode) {
         {"a\r\nb\r\n1\r\n\r\n", 1, 0, false},
         {"a\r\nb\r\n2\r\nplix_fanty_1\r\n", 2, 1, false},
         {"a\nb\n-1\nPLIX_Fanty_2\nmore\n", -1, 2, false},
-        {"a\r\nb\r\n0\r\n plix_fanty_1\r\n", 0, 0, false},  // a blank before the keyword
-        {"a\r\nb\r\n0\r\nplix_fanty_1 \r\n", 0, 0, false},  // a blank after it
-        {"a\r\nb\r\n1\r\n", 0, 0, true},                    // shorter than four lines
+        {"a\r\nb\r\n0\r\n plix_fanty_1\r\n", 0, 0, false},   // a blank before the keyword
+        {"a\r\nb\r\n0\r\nplix_fanty_1 \r\n", 0, 0, false},   // a blank after it
+        {"a\r\nb\r\n1\r\n", 0, 0, true},                     // shorter than four lines
         {"a\r\nb\r\nloud\r\nplix_fanty_1\r\n", 0, 0, true},  // no number on line 3
         {"", 0, 0, true},
         {nullptr, 0, 0, true},

@@ -65,9 +65,8 @@ TEST_F(FormLifecycle, ShowLoadsOnceActivatesAndReloadResetsControls) {
 TEST_F(FormLifecycle, ClosingAModalFormReactivatesTheOneBeneath) {
     auto& f = FormOf<ProbeForm>();
     f.Show();
-    ui.OnModal("OtherForm", [this](platform::Form& other) {
-        ui.Click(static_cast<OtherForm&>(other).Close);
-    });
+    ui.OnModal("OtherForm",
+               [this](platform::Form& other) { ui.Click(static_cast<OtherForm&>(other).Close); });
     FormOf<OtherForm>().ShowModal();
     EXPECT_EQ(f.events, (std::vector<std::string>{"load", "activate", "activate"}));
     EXPECT_EQ(ui.ModalShown, (std::vector<std::string>{"OtherForm"}));

@@ -1,11 +1,11 @@
 #include "support/game_test.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "platform/files.h"
 

@@ -93,7 +93,10 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(ResolvePath(path), std::ios::binary);
+    const std::string real = ResolvePath(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(real, ec)) return std::nullopt;
+    std::ifstream in(real, std::ios::binary);
     if (!in) return std::nullopt;
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;

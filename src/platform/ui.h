@@ -62,6 +62,10 @@ public:
     // Shows a pop-up menu at the mouse; the chosen item's Click runs before this returns.
     void PopupMenu(Menu& menu);
 
+    // Lets the screen catch up with the forms during a long procedure (a progress bar moving
+    // while a check runs); no events are handled.
+    virtual void Refresh() {}
+
     // Opens a document in the desktop's text editor without waiting; false when none started.
     virtual bool LaunchEditor(const std::string& path) = 0;
     // Music: plays an MP3 file in a loop; silent where the file or the audio device is missing.

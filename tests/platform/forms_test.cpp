@@ -1,6 +1,8 @@
 // The form lifecycle and the headless Ui that every other test relies on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "support/game_test.h"
@@ -166,6 +168,18 @@ TEST(Array1, IndexOutsideTheTableThrows) {
     EXPECT_EQ(a[5], 3);
     EXPECT_THROW(a[6], std::out_of_range);
     EXPECT_THROW(a[-1], std::out_of_range);
+}
+
+}  // namespace
+}  // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(Files, ReadingAFolderAsAFileFindsNothing) {
+    std::filesystem::create_directories(folder.Path() + "/CARDPIC.DAT");
+    EXPECT_EQ(platform::ReadFile(platform::AppPath("\\CARDPIC.DAT")), std::nullopt);
+    EXPECT_FALSE(platform::FileExists(platform::AppPath("\\CARDPIC.DAT")));
 }
 
 }  // namespace

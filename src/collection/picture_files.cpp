@@ -62,7 +62,10 @@ int AvailabilityReader::Next() {
 std::string AvailabilityText(const std::string& fileName) {
     const auto& unsaved = FormOf<frmSetup>().UnsavedFiles;
     if (auto it = unsaved.find(fileName); it != unsaved.end()) return it->second;
-    return platform::ReadFile(FilePath(fileName)).value_or("");
+    // Only a regular file is read: a folder of that name reads as nothing.
+    const std::string path = FilePath(fileName);
+    if (!platform::FileExists(path)) return "";
+    return platform::ReadFile(path).value_or("");
 }
 
 int AvailabilityFillMark(const std::string& fileName) {

@@ -1,6 +1,7 @@
 #pragma once
 // A program folder with a small card table of its own: five cards carry picture names, every
 // other card has none, so the checks' counts and lists are known whatever the real table holds.
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -28,6 +29,11 @@ inline const std::vector<NamedCard> kNamedCards = {
     {1500, "Gale Moth", "GALEMOTH.JPG", "GALEMO_S.JPG"},
     {2096, "Last Light", "LASTLT.JPG", "LASTLT_S.JPG"},
 };
+
+inline std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
 
 // The characters that have a picture name; the other 27 never have one.
 inline bool CharacterNamed(int n) {

@@ -29,6 +29,8 @@ std::string UnfilledText(int entries) {
 void CreateIfMissing(const std::string& fileName, int entries) {
     const std::string path = FilePath(fileName);
     if (platform::FileExists(path)) return;
+    // A check of this run that could not save it stands in for the file.
+    if (FormOf<frmSetup>().UnsavedFiles.count(fileName)) return;
     std::string error;
     if (!platform::WriteFileAtomic(path, UnfilledText(entries), &error)) {
         platform::ui().MsgBox("Could not create " + fileName + " in the program folder (" + error +

@@ -283,6 +283,14 @@ TEST_F(SetupWindow, UnwritableFilesAreReportedAndTheStartStillCompletes) {
     EXPECT_EQ(g.world.CharacterPictures[5], "CHAR05.JPG");
     EXPECT_EQ(g.world.CharacterPictures[6], "");
     EXPECT_TRUE(fs::is_directory(folder.Path() + "/CARDPIC.DAT"));
+
+    // The title window loaded again in the same run: what the checks found still stands.
+    ui.ClearRecords();
+    InitPictureFiles();
+    EXPECT_TRUE(ui.Boxes.empty());
+    EXPECT_EQ(Card(3).Picture, "EMBERW.JPG");
+    EXPECT_EQ(Card(11).Picture, "");
+    EXPECT_EQ(g.world.CharacterPictures[6], "");
 }
 
 TEST_F(SetupWindow, ReadOnlyFolderKeepsTheOldFiles) {

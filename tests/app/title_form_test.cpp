@@ -29,6 +29,7 @@ class TitleTest : public testing::GameTest {
 protected:
     TitleTest() {
         folder.Write("DEVEDUVI.INI", kDefaultIni);
+        FillPictureFiles();
         ui.OnModal("frmNotice", [this](platform::Form& f) {
             ++notices;
             ui.Click(static_cast<frmNotice&>(f).cmdContinue);
@@ -60,6 +61,20 @@ TEST_F(TitleTest, StartUpRoadShowsTitleRevisionNoticeAndBackground) {
     EXPECT_EQ(g.duel.OppDeckCount, 40);
     EXPECT_TRUE(ui.Boxes.empty());
     EXPECT_EQ(t.Timer1.Interval(), 0);
+}
+
+TEST_F(TitleTest, FirstStartAsksForThePictureCheckBeforeTheNotice) {
+    platform::DeleteFile(platform::AppPath("\\CARDPIC.DAT"));
+    platform::DeleteFile(platform::AppPath("\\CHARPIC.DAT"));
+    ui.OnModal("frmSetup", [this](platform::Form& f) {
+        EXPECT_EQ(notices, 0);
+        FillPictureFiles();
+        f.Hide();
+    });
+    Open();
+    ASSERT_FALSE(ui.Boxes.empty());
+    EXPECT_EQ(ui.Boxes[0].Title, "Initialize");
+    EXPECT_EQ(ui.ModalShown, (std::vector<std::string>{"frmSetup", "frmNotice"}));
 }
 
 TEST_F(TitleTest, MissingBackgroundKeepsBlack) {

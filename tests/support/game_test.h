@@ -29,6 +29,10 @@ protected:
     GameTest();
     ~GameTest() override;
 
+    // Availability files as a finished picture check leaves them (no pictures found), so the
+    // start-up road asks nothing about pictures.
+    void FillPictureFiles();
+
     TempFolder folder;
     platform::HeadlessUi ui;
     Game g;

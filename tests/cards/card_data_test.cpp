@@ -485,9 +485,14 @@ TEST_F(CardDataTest, MaterialsCanBeMet) {
             }
         }
     }
+    int named = 0;
     for (int n = 1; n <= 199; ++n) {
         EXPECT_EQ(Card(n).MaterialCount != 0, IsFusion(Card(n))) << n;
+        for (int i = 1; i <= Card(n).MaterialCount; ++i) named += Card(n).Material[i] > 0;
     }
+    // Every one of the 34 slots names a card; a tally of 31 would leave three fusions that
+    // could never be met, so the whole table holds three more named entries than 156.
+    EXPECT_EQ(named, 34);
 }
 
 // Cards of 1-199 that the rest of the game names by number, with the kind it assumes.

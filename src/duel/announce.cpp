@@ -1,6 +1,7 @@
 #include "duel/announce.h"
 
-#include "board/screen.h"
+#include "board/duel_screen.h"
+#include "board/screen_min.h"
 #include "platform/ui.h"
 
 namespace vantor {

@@ -2,13 +2,16 @@
 // instant-win piece summons; and milling a deck card by card.
 #include <string>
 
-#include "board/board_queries.h"
+#include "board/queries.h"
+#include "board/predicates.h"
+#include "board/zones.h"
 #include "board/piles.h"
-#include "board/screen.h"
+#include "board/duel_screen.h"
+#include "board/screen_min.h"
 #include "duel/announce.h"
 #include "duel/responses.h"
 #include "duel/sides.h"
-#include "duel/summon.h"
+#include "duel/summoning.h"
 #include "opponent/opponent_choices.h"
 #include "platform/ui.h"
 

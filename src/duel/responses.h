@@ -24,6 +24,12 @@ void DestroyMonster(int side, int slot, int byBattle);
 void DestroyEquippedCards(int side, int slot);
 // Face-up monsters of the side linked to its Monster zone slot.
 void DestroyAttachedMonsters(int side, int slot);
+// Destroys the card in the side's Magic/Trap zone (slot 1-5) or the field card (slot 7).
+void DestroyMagicTrap(int side, int slot);
+// Moves the monster to its owner's Removed pile and empties the zone.
+void RemoveMonsterFromGame(int side, int slot);
+// Offers the side's Set cards with the effect code that answer a situation.
+void TriggerSetCards(int side, int effectCode, int value, int situation);
 
 // --- Cemetery ------------------------------------------------------------------------------
 // The one way onto a Cemetery; side is the owner whose pile receives the card.

@@ -12,27 +12,6 @@ namespace vantor {
 
 using namespace sides;
 
-int ChooseDefenseMode(int side, int card) {
-    if (side == 1) {
-        const int answer = platform::ui().MsgBox(
-            "Play this Monster in attack mode? (If no, it will be played in defense mode)",
-            platform::vbYesNo, "Confirmation");
-        return answer == platform::vbNo ? 1 : 0;
-    }
-    if (card <= 0) return D().PendingEffect.ArmedCode == 1067 ? 0 : 1;
-    const CardRecord& rec = Card(card);
-    if (rec.Attack < 501) return 1;
-    if (rec.Defense / 2.0 > rec.Attack) return 1;
-    bool anyMonster = false;
-    for (int z = 1; z <= 5; ++z) {
-        const MonsterSlot& m = MonsterAt(1, z);
-        if (!Occupied(m)) continue;
-        anyMonster = true;
-        if (rec.Attack > m.CurrentAttack) return 0;
-    }
-    return anyMonster ? 1 : 0;
-}
-
 void OppDiscardCards(int n) {
     for (; n > 0; --n) {
         const int count = D().OppHandCount;

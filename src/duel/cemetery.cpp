@@ -12,6 +12,7 @@
 #include "duel/responses.h"
 #include "duel/sides.h"
 #include "duel/summoning.h"
+#include "effects/pick_windows.h"
 #include "opponent/opponent_choices.h"
 #include "platform/ui.h"
 
@@ -40,9 +41,9 @@ bool PlacePlayer171(int card) {
     while (chosen == 0) {
         bool any = false;
         for (int z = 1; z <= 5 && chosen == 0; ++z) {
-            if (!Occupied(Monster(2, z))) continue;
+            if (!Occupied(MonsterAt(2, z))) continue;
             any = true;
-            if (AskYesNo(Monster(2, z).CardNumber, "Choose this Monster?")) chosen = z;
+            if (AskYesNo(MonsterAt(2, z).CardNumber, "Choose this Monster?")) chosen = z;
         }
         if (!any) return false;  // nothing left to bind to
     }
@@ -54,20 +55,20 @@ bool PlaceOpp171(int card) {
     Announce(card, "Your opponent activates this card!", "Effect Activation");
     int best = 0;
     for (int z = 1; z <= 5; ++z) {
-        const MonsterSlot& m = Monster(1, z);
+        const MonsterSlot& m = MonsterAt(1, z);
         if (!Occupied(m)) continue;
         if (best == 0) {
             best = z;
             continue;
         }
-        const MonsterSlot& b = Monster(1, best);
+        const MonsterSlot& b = MonsterAt(1, best);
         if (m.CurrentAttack > b.CurrentAttack ||
             (m.CurrentAttack == b.CurrentAttack && m.CurrentDefense > b.CurrentDefense)) {
             best = z;
         }
     }
     if (best == 0) return false;
-    const int target = Monster(1, best).CardNumber;
+    const int target = MonsterAt(1, best).CardNumber;
     Announce(target, "Your " + Card(target).Name + " is chosen!", "Effect");
     oppPlaceMTCard(card, best + 6);
     return true;
@@ -144,7 +145,7 @@ void Trigger1272(int side, int card) {
 
 void Trigger1405(int card) {
     for (int z = 1; z <= 5; ++z) {
-        MonsterSlot& m = Monster(1, z);
+        MonsterSlot& m = MonsterAt(1, z);
         if (!FaceUp(m) || m.EffectCode != 1405 || m.Param1 != Card(card).SubType) continue;
         Announce(m.CardNumber, "You card's effect is triggered!", "Triggered Effect");
         m.Counters += m.Param2;
@@ -212,7 +213,7 @@ void SendToCemetery(int side, int card) {
     }
     const CardRecord& rec = Card(card);
     bool onField = false;
-    if (rec.EffectCode == 171 && FindFirstFaceUpMonster(Other(side)) > 0 &&
+    if (rec.EffectCode == 171 && FindFirstFaceUpMonster(OtherSide(side)) > 0 &&
         CountMagicTraps(side) != 5) {
         onField = side == 1 ? PlacePlayer171(card) : PlaceOpp171(card);
     }

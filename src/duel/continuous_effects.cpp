@@ -3,6 +3,7 @@
 // Values are held wide during the pass and clamped once at the end.
 #include <algorithm>
 
+#include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen_min.h"

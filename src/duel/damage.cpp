@@ -26,17 +26,17 @@ constexpr int kLifeFloor = -32000;
 constexpr int kLifeCeiling = 32767;  // the widest value Life Points can hold
 
 bool Usable(int side, int slot) {
-    const MagicTrapSlot& mt = MagicTrap(side, slot);
+    const MagicTrapSlot& mt = MagicTrapAt(side, slot);
     return mt.CardNumber > 0 && CanActivateCard(side, Card(mt.CardNumber).Class, slot) != 0;
 }
 
 bool SetAndUsable(int side, int slot) {
-    return MagicTrap(side, slot).FaceDown == 1 && Usable(side, slot);
+    return MagicTrapAt(side, slot).FaceDown == 1 && Usable(side, slot);
 }
 
 // Effect 67: Life Points for every monster on the field, for a cost or for damage.
 void Row67(int s, int slot) {
-    const MagicTrapSlot& mt = MagicTrap(s, slot);
+    const MagicTrapSlot& mt = MagicTrapAt(s, slot);
     const int card = mt.CardNumber;
     const int param1 = mt.Param1;
     if (s == 1) {
@@ -50,7 +50,7 @@ void Row67(int s, int slot) {
         DestroyMagicTrap(1, slot);
         return;
     }
-    MagicTrap(2, slot).FaceDown = 0;
+    MagicTrapAt(2, slot).FaceDown = 0;
     Announce(card, "Your opponent activates this card!", "Trap Activation");
     CheckTrapResponse(1, 3, 0);
     if (D().EffectNegated == 0) {
@@ -66,7 +66,7 @@ void Row67(int s, int slot) {
 
 // Effect 66: Life Points by the copies of the card in the Cemetery.
 void Row66(int s, int slot) {
-    const MagicTrapSlot& mt = MagicTrap(s, slot);
+    const MagicTrapSlot& mt = MagicTrapAt(s, slot);
     const int card = mt.CardNumber;
     const int gain = Card(card).Param1 + Card(card).Param2 * CountInCemetery(s, card);
     if (s == 1) {
@@ -79,7 +79,7 @@ void Row66(int s, int slot) {
         DestroyMagicTrap(1, slot);
         return;
     }
-    MagicTrap(2, slot).FaceDown = 0;
+    MagicTrapAt(2, slot).FaceDown = 0;
     ShowCard(card);
     platform::ui().MsgBox("Your opponent activates this card!", platform::vbOKOnly,
                           "Trap Activation");
@@ -92,7 +92,7 @@ void Row66(int s, int slot) {
 
 // Effect 704: halves the damage.
 void Row704(int s, int slot, long long& amount) {
-    const int card = MagicTrap(s, slot).CardNumber;
+    const int card = MagicTrapAt(s, slot).CardNumber;
     if (s == 1) {
         if (!AskYesNo(card, "You have a " + Card(card).Name + " placed.  Would you " +
                                 "like to activate it now?")) {
@@ -107,12 +107,12 @@ void Row704(int s, int slot, long long& amount) {
 
 // Effect 701: survive at exactly 1 Life Point. Returns true when used.
 bool Row701(int s, int slot) {
-    const int card = MagicTrap(s, slot).CardNumber;
+    const int card = MagicTrapAt(s, slot).CardNumber;
     if (s == 1) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return false;
         D().PlayerLP = 1;
     } else {
-        MagicTrap(2, slot).FaceDown = 0;
+        MagicTrapAt(2, slot).FaceDown = 0;
         RefreshBoard(0, 1);
         Announce(card, "Your opponent activates this card!", "Card Activation");
         D().OppLP = 1;
@@ -123,13 +123,13 @@ bool Row701(int s, int slot) {
 
 // Opens the other side's window for card's class; true when not negated.
 bool Unanswered(int s, int card) {
-    CheckTrapResponse(Other(s), Card(card).Class, 0);
+    CheckTrapResponse(OtherSide(s), Card(card).Class, 0);
     return D().EffectNegated == 0;
 }
 
 // Effect 643 (zone or hand) and 908 (zone): send the damage back or make it 0.
 void Row643Zone(int s, int slot, bool& redirect) {
-    const int card = MagicTrap(s, slot).CardNumber;
+    const int card = MagicTrapAt(s, slot).CardNumber;
     if (s == 1) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return;
     } else {
@@ -154,7 +154,7 @@ void Row643Hand(int s, int position, bool& redirect) {
 }
 
 void Row908(int s, int slot, long long& amount) {
-    const int card = MagicTrap(s, slot).CardNumber;
+    const int card = MagicTrapAt(s, slot).CardNumber;
     if (s == 1) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return;
     } else {
@@ -192,12 +192,12 @@ void Row1462(int s, int position, long long amount, int unpreventable) {
         // Left armed, the code would hand this damage to every later placement.
         D().PendingEffect.ArmedCode = 0;
     } else {
-        InflictDamage(Other(s), fx.PickResult2, 1, 0, s);
+        InflictDamage(OtherSide(s), fx.PickResult2, 1, 0, s);
     }
 }
 
 void Subtract(int side, long long amount) {
-    int& lp = LP(side);
+    int& lp = LifePoints(side);
     const long long result = static_cast<long long>(lp) - amount;
     lp = result < kLifeFloor ? kLifeFloor : (result > kLifeCeiling ? kLifeCeiling
                                                                     : static_cast<int>(result));
@@ -213,33 +213,33 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
     const int s = side;
     long long work = amount;
     if (s == 1 || s == 2) {
-        const int o = Other(s);
+        const int o = OtherSide(s);
         bool redirect = false;
         FindEffectOnField(3, 62, 3);
         const bool trapsSuppressed = D().FoundEffect > 0;
         if (!trapsSuppressed) {
             if (kind == 0) {
                 for (int k = 1; k <= 5; ++k) {
-                    if (MagicTrap(s, k).EffectCode == 67 && Usable(s, k)) Row67(s, k);
+                    if (MagicTrapAt(s, k).EffectCode == 67 && Usable(s, k)) Row67(s, k);
                 }
             } else if (kind == 1) {
                 for (int k = 1; k <= 5; ++k) {
-                    if (MagicTrap(s, k).EffectCode == 66 && Usable(s, k)) Row66(s, k);
-                    if (MagicTrap(s, k).EffectCode == 67 && Usable(s, k)) Row67(s, k);
-                    if (MagicTrap(s, k).EffectCode == 704 && Usable(s, k)) Row704(s, k, work);
+                    if (MagicTrapAt(s, k).EffectCode == 66 && Usable(s, k)) Row66(s, k);
+                    if (MagicTrapAt(s, k).EffectCode == 67 && Usable(s, k)) Row67(s, k);
+                    if (MagicTrapAt(s, k).EffectCode == 704 && Usable(s, k)) Row704(s, k, work);
                 }
                 const int shield = s == 1 ? D().PlayerDamageShield : D().OppDamageShield;
                 if (sourceSide == o && shield == -1) work = 0;
                 if (unpreventable == 0 && D().NoDamageFlag == -1) work = 0;
             }
         }
-        if (static_cast<long long>(LP(s)) - work < kLifeFloor) {
-            LP(s) = kLifeFloor;
+        if (static_cast<long long>(LifePoints(s)) - work < kLifeFloor) {
+            LifePoints(s) = kLifeFloor;
         } else {
             bool survived = false;
-            if (kind == 1 && LP(s) - work <= 0) {
+            if (kind == 1 && LifePoints(s) - work <= 0) {
                 for (int k = 1; k <= 5; ++k) {
-                    if (MagicTrap(s, k).EffectCode == 701 && SetAndUsable(s, k)) {
+                    if (MagicTrapAt(s, k).EffectCode == 701 && SetAndUsable(s, k)) {
                         survived = Row701(s, k);
                         break;
                     }
@@ -249,7 +249,7 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
             if (kind == 1 && unpreventable == 0) {
                 const bool stopped = IsEffectOnField(o, 769, 1);
                 for (int k = 1; k <= 5 && !redirect; ++k) {
-                    if (!stopped && MagicTrap(s, k).EffectCode == 643 && SetAndUsable(s, k)) {
+                    if (!stopped && MagicTrapAt(s, k).EffectCode == 643 && SetAndUsable(s, k)) {
                         Row643Zone(s, k, redirect);
                     }
                 }
@@ -263,7 +263,7 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
                     }
                 }
                 for (int k = 1; k <= 5 && !redirect; ++k) {
-                    if (!stopped && MagicTrap(s, k).EffectCode == 908 && SetAndUsable(s, k)) {
+                    if (!stopped && MagicTrapAt(s, k).EffectCode == 908 && SetAndUsable(s, k)) {
                         Row908(s, k, work);
                     }
                 }
@@ -292,14 +292,14 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
 
 void GainLifePoints(int side, int amount) {
     if (side != 1 && side != 2) return;
-    int& lp = LP(side);
+    int& lp = LifePoints(side);
     const long long result = static_cast<long long>(lp) + amount;
     // Life Points hold no more than 32767; a gain stops there.
     lp = result > kLifeCeiling ? kLifeCeiling
                                : (result < kLifeFloor ? kLifeFloor : static_cast<int>(result));
     ShowLifePoints();
     for (int z = 1; z <= 5; ++z) {
-        const MonsterSlot& m = Monster(side, z);
+        const MonsterSlot& m = MonsterAt(side, z);
         if (!FaceUp(m) || m.EffectCode != 213) continue;
         const int burn = m.Param1;
         ShowCard(m.CardNumber);
@@ -308,7 +308,7 @@ void GainLifePoints(int side, int amount) {
                                         : "Your opponent's Monster does " +
                                               std::to_string(burn) + " to you!",
                               platform::vbOKOnly, "Damage");
-        InflictDamage(Other(side), burn, 1, 1, side);
+        InflictDamage(OtherSide(side), burn, 1, 1, side);
         ShowCard(0);
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/duel_screen.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"

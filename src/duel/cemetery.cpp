@@ -2,12 +2,12 @@
 // instant-win piece summons; and milling a deck card by card.
 #include <string>
 
-#include "board/queries.h"
-#include "board/predicates.h"
-#include "board/zones.h"
-#include "board/piles.h"
 #include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
 #include "board/screen_min.h"
+#include "board/zones.h"
 #include "duel/announce.h"
 #include "duel/responses.h"
 #include "duel/sides.h"
@@ -126,10 +126,10 @@ void Trigger1206(int side, int card) {
     const CardRecord& rec = Card(card);
     if (CountMonsters(side) + rec.Param1 > 5) return;
     HideDeckPicker();
-    Announce(card,
-             side == 1 ? "Your card's effect is activated!"
-                       : "Opponent's card's effect is activated!",
-             "Triggered Effect");
+    Announce(
+        card,
+        side == 1 ? "Your card's effect is activated!" : "Opponent's card's effect is activated!",
+        "Triggered Effect");
     for (int i = 1; i <= rec.Param1; ++i) PlaceMonster(side, rec.Param2, 1, 0, 1, 1, 3);
 }
 
@@ -222,10 +222,17 @@ void SendToCemetery(int side, int card) {
         if (CemeteryCount(side) < kCemeterySize) {
             Cemetery(side)[++CemeteryCount(side)] = card;
             switch (rec.EffectCode) {
-                case 868: Trigger868(side, card); break;
-                case 1206: Trigger1206(side, card); break;
-                case 1272: Trigger1272(side, card); break;
-                default: break;
+                case 868:
+                    Trigger868(side, card);
+                    break;
+                case 1206:
+                    Trigger1206(side, card);
+                    break;
+                case 1272:
+                    Trigger1272(side, card);
+                    break;
+                default:
+                    break;
             }
             if (side == 1) Trigger1405(card);
         }

@@ -8,9 +8,9 @@
 #include "board/queries.h"
 #include "board/screen_min.h"
 #include "board/zones.h"
+#include "duel/card_rules.h"
 #include "duel/responses.h"
 #include "duel/sides.h"
-#include "duel/card_rules.h"
 
 namespace vantor {
 
@@ -23,9 +23,15 @@ struct Pass {
     long long def[3][6]{};
 };
 
-int HandOf(int side) { return side == 1 ? D().PlayerHandCount : D().OppHandCount; }
-int RemovedOf(int side) { return side == 1 ? D().PlayerRemovedCount : D().OppRemovedCount; }
-long long Half(long long v) { return HalfToEven(v); }
+int HandOf(int side) {
+    return side == 1 ? D().PlayerHandCount : D().OppHandCount;
+}
+int RemovedOf(int side) {
+    return side == 1 ? D().PlayerRemovedCount : D().OppRemovedCount;
+}
+long long Half(long long v) {
+    return HalfToEven(v);
+}
 
 // Calls f(side, slot, monster) for every slot with the code, P's slot before O's at each number.
 template <class F>
@@ -60,7 +66,9 @@ bool FaceUpWithCard(int side, int card) {
     return false;
 }
 
-int FaceUpCopies(int side, int card) { return CountFaceUpCopies(side, card); }
+int FaceUpCopies(int side, int card) {
+    return CountFaceUpCopies(side, card);
+}
 
 // Copies of the source on its side all share its position: the number of copies, else 0.
 int SamePositionCopies(int side, const MonsterSlot& src) {
@@ -132,7 +140,8 @@ void MonsterDrivenEffects(Pass& p) {
         });
     }
     // 7-12. Values set outright.
-    Sources(60, false, [&](int s, int z, MonsterSlot&) { A[s][z] = Df[s][z] = HandOf(s) * 1000LL; });
+    Sources(60, false,
+            [&](int s, int z, MonsterSlot&) { A[s][z] = Df[s][z] = HandOf(s) * 1000LL; });
     Sources(1127, true, [&](int s, int z, MonsterSlot& m) {
         A[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param2) * m.Param1;
     });
@@ -248,8 +257,7 @@ void MonsterDrivenEffects(Pass& p) {
     {
         const long long n =
             CountMagicTraps(2) + CountMagicTraps(1) + (d.FieldCard.CardNo > 0 ? 1 : 0);
-        SourcesBySide(1366, false,
-                      [&](int s, int z, MonsterSlot& m) { A[s][z] += m.Param1 * n; });
+        SourcesBySide(1366, false, [&](int s, int z, MonsterSlot& m) { A[s][z] += m.Param1 * n; });
     }
     Sources(1496, false, [&](int s, int z, MonsterSlot&) {
         const long long diff = s == 1 ? 1LL * d.OppLP - d.PlayerLP : 1LL * d.PlayerLP - d.OppLP;
@@ -325,8 +333,8 @@ void MonsterDrivenEffects(Pass& p) {
         for (int t = 1; t <= 5; ++t) {
             for (int side : {s, OtherSide(s)}) {
                 const MonsterSlot& o = MonsterAt(side, t);
-                if (FaceUp(o) && (o.CardNumber == m.Param1 ||
-                                  Card(o.CardNumber).RulesName == m.Param1)) {
+                if (FaceUp(o) &&
+                    (o.CardNumber == m.Param1 || Card(o.CardNumber).RulesName == m.Param1)) {
                     A[s][z] += m.Param2;
                     Df[s][z] += m.Param2;
                 }

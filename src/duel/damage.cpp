@@ -2,17 +2,17 @@
 #include <cmath>
 #include <string>
 
-#include "board/queries.h"
-#include "board/predicates.h"
-#include "board/zones.h"
-#include "board/piles.h"
 #include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
 #include "board/screen_min.h"
+#include "board/zones.h"
 #include "duel/announce.h"
-#include "duel/turn_flow.h"
 #include "duel/responses.h"
 #include "duel/sides.h"
 #include "duel/summoning.h"
+#include "duel/turn_flow.h"
 #include "opponent/opponent_choices.h"
 #include "platform/ui.h"
 
@@ -70,8 +70,8 @@ void Row66(int s, int slot) {
     const int card = mt.CardNumber;
     const int gain = Card(card).Param1 + Card(card).Param2 * CountInCemetery(s, card);
     if (s == 1) {
-        if (!AskYesNo(0, "You have a " + Card(card).Name + " placed.  Would you " +
-                             "like to use it?")) {
+        if (!AskYesNo(
+                0, "You have a " + Card(card).Name + " placed.  Would you " + "like to use it?")) {
             return;
         }
         GainLifePoints(1, gain);
@@ -199,8 +199,8 @@ void Row1462(int s, int position, long long amount, int unpreventable) {
 void Subtract(int side, long long amount) {
     int& lp = LifePoints(side);
     const long long result = static_cast<long long>(lp) - amount;
-    lp = result < kLifeFloor ? kLifeFloor : (result > kLifeCeiling ? kLifeCeiling
-                                                                    : static_cast<int>(result));
+    lp = result < kLifeFloor ? kLifeFloor
+                             : (result > kLifeCeiling ? kLifeCeiling : static_cast<int>(result));
 }
 
 }  // namespace
@@ -303,11 +303,10 @@ void GainLifePoints(int side, int amount) {
         if (!FaceUp(m) || m.EffectCode != 213) continue;
         const int burn = m.Param1;
         ShowCard(m.CardNumber);
-        platform::ui().MsgBox(side == 1 ? "Your Monster does " + std::to_string(burn) +
-                                              " to your opponent!"
-                                        : "Your opponent's Monster does " +
-                                              std::to_string(burn) + " to you!",
-                              platform::vbOKOnly, "Damage");
+        platform::ui().MsgBox(
+            side == 1 ? "Your Monster does " + std::to_string(burn) + " to your opponent!"
+                      : "Your opponent's Monster does " + std::to_string(burn) + " to you!",
+            platform::vbOKOnly, "Damage");
         InflictDamage(OtherSide(side), burn, 1, 1, side);
         ShowCard(0);
     }

@@ -114,7 +114,13 @@ bool SendOnward(int side, const DestroyedMonster& gone, const MonsterSlot& befor
     const int card = gone.card;
     const int owner = gone.owned ? side : OtherSide(side);
     switch (Card(card).EffectCode) {
-        case 42: case 480: case 552: case 553: case 665: case 668: case 1274:
+        case 42:
+        case 480:
+        case 552:
+        case 553:
+        case 665:
+        case 668:
+        case 1274:
             return true;
         case 677:
             return side == 1;

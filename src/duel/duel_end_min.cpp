@@ -1,8 +1,8 @@
 // SIMPLE FORM until the duel-end checks are built: the Life Point test sets the result and
 // says so; closing the duel board and the after-duel routine are not run from here yet.
 #include "board/queries.h"
-#include "duel/turn_flow.h"
 #include "duel/sides.h"
+#include "duel/turn_flow.h"
 #include "platform/ui.h"
 
 namespace vantor {

@@ -8,13 +8,13 @@
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "duel/announce.h"
+#include "duel/duel_events.h"
 #include "duel/response_window_opp.h"
 #include "duel/responses.h"
 #include "duel/sides.h"
 #include "duel/summoning.h"
-#include "duel/duel_events.h"
-#include "effects/pick_windows.h"
 #include "duel/turn_flow.h"
+#include "effects/pick_windows.h"
 #include "opponent/opponent_choices.h"
 
 namespace vantor {
@@ -31,8 +31,12 @@ struct Answering1474 {
     ~Answering1474() { --g1474Depth; }
 };
 
-int& Negated() { return D().EffectNegated; }
-int PlayerHandCount() { return D().PlayerHandCount; }
+int& Negated() {
+    return D().EffectNegated;
+}
+int PlayerHandCount() {
+    return D().PlayerHandCount;
+}
 
 bool SetCard(int zone, int code) {
     const MagicTrapSlot& mt = MagicTrapAt(1, zone);
@@ -52,8 +56,8 @@ bool FaceUpMagicTrap(int side, int zone, int code) {
 
 bool AskPlaced(int zone) {
     const int card = MagicTrapAt(1, zone).CardNumber;
-    return AskYesNo(card, "You have a " + Card(card).Name + " placed. " +
-                              "Would you like to activate it now?");
+    return AskYesNo(
+        card, "You have a " + Card(card).Name + " placed. " + "Would you like to activate it now?");
 }
 
 void PlayerDiscards(int count, int armedCode) {
@@ -63,7 +67,9 @@ void PlayerDiscards(int count, int armedCode) {
     }
 }
 
-int HalfOfPlayerLP() { return HalfToEven(D().PlayerLP); }
+int HalfOfPlayerLP() {
+    return HalfToEven(D().PlayerLP);
+}
 
 // A counter answer of the player's card in Magic/Trap zone `zone`.
 struct Counter {
@@ -72,7 +78,7 @@ struct Counter {
     int discardArmedCode = 0;  // pending code while discarding
     bool turnFaceUp = true;
     int nestedKind = 3;
-    bool halfAfter = false;  // effect 187 against a monster: half the Life Points afterwards
+    bool halfAfter = false;     // effect 187 against a monster: half the Life Points afterwards
     bool secondEffect = false;  // effect 321
 };
 
@@ -140,7 +146,9 @@ void Answer1474(int side, int zone) {
     }
 }
 
-bool Can1474(int side, int zone) { return g1474Depth == 0 && FaceUpMonster(side, zone, 1474); }
+bool Can1474(int side, int zone) {
+    return g1474Depth == 0 && FaceUpMonster(side, zone, 1474);
+}
 
 void PlayerKind1(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
@@ -245,8 +253,8 @@ void PlayerKind2(int summonKind, bool& followUps) {
             CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199) &&
-            IsFaceUpOnField(1, mt.Param1) && AskPlaced(z)) {
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199) && IsFaceUpOnField(1, mt.Param1) &&
+            AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
         const MonsterSlot& m = MonsterAt(1, z);
@@ -293,8 +301,8 @@ void PlayerKind3(int summonKind, bool& followUps) {
             CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199) &&
-            IsFaceUpOnField(1, mt.Param1) && AskPlaced(z)) {
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199) && IsFaceUpOnField(1, mt.Param1) &&
+            AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
         const MonsterSlot& m = MonsterAt(1, z);

@@ -37,7 +37,9 @@ void DiscardForm::Design() {
     };
 }
 
-void DiscardForm::Form_Activate() { ShowPosition(); }
+void DiscardForm::Form_Activate() {
+    ShowPosition();
+}
 
 void DiscardForm::ShowPosition() {
     const auto& d = game().duel;

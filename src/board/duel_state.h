@@ -223,6 +223,16 @@ struct DuelState {
     int OppHighestDestroyedLevel = 0;
     int PlayedCardValue = 0;
     int DoubleStake = 0;
+
+    // Answers in progress: the kind of the latest response window, whether a negated source
+    // is to be destroyed, and values handed to placements and pick windows.
+    int ResponseEvent = 0;
+    int DestroyNegatedCard = 0;
+    int EffectAmount = 0;
+    int SummonedSubType = 0;
+    int PlayerTrapLock = 0;
+    int OppTrapLock = 0;
+    int AttackResolving = 0;
 };
 
 }  // namespace vantor

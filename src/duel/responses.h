@@ -1,16 +1,47 @@
 #pragma once
-// Responses, damage, destruction and the ways onto the Cemetery and the Removed pile.
+// Answers, Life Points, destruction and the continuous-effect pass: the middle layer of the
+// duel rules that every card effect, attack and turn step calls.
+
 namespace vantor {
 
-void SendToCemetery(int side, int card);
-void DestroyMonster(int side, int slot, int byBattle);
-void DestroyMagicTrap(int side, int slot);
-void DestroyEquippedCards(int side, int slot);
-void DestroyAttachedMonsters(int side, int slot);
-void RemoveMonsterFromGame(int side, int slot);
-void InflictDamage(int side, int amount, int kind, int unpreventable, int sourceSide);
+// --- The response window -------------------------------------------------------------------
+// Lets the responder (1 the player, 2 the computer) answer an action of the other side: kind 1
+// a monster placed (summonKind >= 0) or a monster effect (summonKind -1), 2 a Magic card,
+// 3 a Trap card or an answer, 4 the computer's hand-card effect. The caller tests
+// game().duel.EffectNegated right after the call.
 void CheckTrapResponse(int responder, int kind, int summonKind);
+// Face-up monsters that grow whenever a Magic card is played (side 1, 2 or 3 for both).
+void BoostOnMagicPlayed(int side);
+
+// --- Life Points ---------------------------------------------------------------------------
+// side loses amount: kind 0 a cost, 1 damage; unpreventable 1 for battle damage and burns.
+void InflictDamage(int side, int amount, int kind, int unpreventable, int sourceSide);
+void GainLifePoints(int side, int amount);
+
+// --- Destruction ---------------------------------------------------------------------------
+void DestroyMonster(int side, int slot, int byBattle);
+// Magic/Trap cards of either side bound to the side's Monster zone slot.
+void DestroyEquippedCards(int side, int slot);
+// Face-up monsters of the side linked to its Monster zone slot.
+void DestroyAttachedMonsters(int side, int slot);
+// Destroys the card in the side's Magic/Trap zone (slot 1-5) or the field card (slot 7).
+void DestroyMagicTrap(int side, int slot);
+// Moves the monster to its owner's Removed pile and empties the zone.
+void RemoveMonsterFromGame(int side, int slot);
+// Offers the side's Set cards with the effect code that answer a situation.
 void TriggerSetCards(int side, int effectCode, int value, int situation);
+
+// --- Cemetery ------------------------------------------------------------------------------
+// The one way onto a Cemetery; side is the owner whose pile receives the card.
+void SendToCemetery(int side, int card);
+// Mills count cards from the top of the side's deck.
+void DiscardFromDeck(int side, int count);
+
+// --- Continuous effects --------------------------------------------------------------------
+// Rebuilds every monster's current ATK/DEF, Sub-Type and Level from scratch.
 void RecalculateMonsterStats();
+
+// Half of a value, rounded to the nearest integer with a tie going to the even one.
+int HalfToEven(long long value);
 
 }  // namespace vantor

@@ -46,18 +46,6 @@ void CheckOmbrakWin(int side) {
     d.DuelResult = side == kPlayer ? 1 : 2;
 }
 
-void CheckDuelOver() {
-    DuelState& d = game().duel;
-    if (d.DuelResult != 0) return;
-    if (d.PlayerLP <= 0 && d.OppLP <= 0) {
-        d.DuelResult = 3;
-    } else if (d.PlayerLP <= 0) {
-        d.DuelResult = 2;
-    } else if (d.OppLP <= 0) {
-        d.DuelResult = 1;
-    }
-}
-
 void BeginTurn(int side) {
     DuelState& d = game().duel;
     d.TurnSide = side;

@@ -1,0 +1,22 @@
+#include "duel/announce.h"
+
+#include "board/duel_screen.h"
+#include "board/screen_min.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+void Announce(int card, const std::string& text, const std::string& title) {
+    if (card != 0) ShowCard(card);
+    platform::ui().MsgBox(text, platform::vbOKOnly, title);
+    if (card != 0) ShowCard(0);
+}
+
+bool AskYesNo(int card, const std::string& text, const std::string& title) {
+    if (card != 0) ShowCard(card);
+    const int answer = platform::ui().MsgBox(text, platform::vbYesNo, title);
+    if (card != 0) ShowCard(0);
+    return answer == platform::vbYes;
+}
+
+}  // namespace vantor

@@ -1,0 +1,37 @@
+// SIMPLE FORM until the computer's decisions are built: fixed plain rules, no per-card
+// overrides, and discards from the end of the hand.
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/zones.h"
+#include "duel/announce.h"
+#include "duel/sides.h"
+#include "opponent/opponent_choices.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+using namespace sides;
+
+void OppDiscardCards(int n) {
+    for (; n > 0; --n) {
+        const int count = D().OppHandCount;
+        if (count <= 0) return;
+        Announce(D().OppHand[count], "Your opponent discards this card.", "Discard");
+        SendHandCardToCemetery(2, count);
+    }
+}
+
+void oppPlaceMTCard(int card, int target) {
+    int free = 0;
+    for (int k = 5; k >= 1; --k) {
+        if (MagicTrapAt(2, k).CardNumber == 0) free = k;
+    }
+    if (free == 0) return;
+    PlaceMagicTrap(2, card, target, 1);
+    MagicTrapAt(2, free).FaceDown = 0;
+    if (target >= 7 && target <= 11) MonsterAt(1, target - 6).FaceDown = 0;
+    if (target >= 1 && target <= 5) MonsterAt(2, target).FaceDown = 0;
+    RefreshBoard(0, 1);
+}
+
+}  // namespace vantor

@@ -67,7 +67,7 @@ void ChangePlayerMonsterMode(int slot) {
         if (m.Position == 1) {
             if (m.FaceDown == 1) {
                 m.FaceDown = 0;
-                SetMonsterPosition(1, slot, 0, 1);
+                SetMonsterPosition(1, slot, 0, -1);
                 RefreshBoard(1, 0);
                 CheckTrapResponse(2, 1, 2);
                 if (d.EffectNegated) {
@@ -80,7 +80,7 @@ void ChangePlayerMonsterMode(int slot) {
                 if (Mon(1, slot).CardNumber == card)
                     ReverseEffects(1, card, Mon(1, slot).EffectCode, 0, slot, card);
             } else {
-                SetMonsterPosition(1, slot, 0, 1);
+                SetMonsterPosition(1, slot, 0, -1);
             }
             if (Mon(1, slot).EffectCode == 87) {
                 platform::ui().MsgBox("Choose a monster to return to a player's hand.",
@@ -88,7 +88,7 @@ void ChangePlayerMonsterMode(int slot) {
                 d.PendingEffect.ArmedCode = 87;
             }
         } else {
-            SetMonsterPosition(1, slot, 1, 1);
+            SetMonsterPosition(1, slot, 1, -1);
             if (Mon(1, slot).EffectCode == 86) {
                 platform::ui().MsgBox("Choose a monster to destroy.", platform::vbOKOnly, "Effect");
                 d.PendingEffect.ArmedCode = 86;

@@ -215,6 +215,8 @@ struct DuelState {
     int OppDamageShield = 0;
     int PlayerBattleDamageBlock = 0;
     int OppBattleDamageBlock = 0;
+    int PlayerTrapLock = 0;  // -1 while that side may not activate Trap cards this turn
+    int OppTrapLock = 0;
     int PlayerPlaceLock = 0;
     int OppPlaceLock = 0;
     int PlayerNormalSummoned = 0;

@@ -1,0 +1,11 @@
+#pragma once
+// Least forms of the answer and destruction services not yet declared with the others.
+#include "duel/responses.h"
+
+namespace vantor {
+
+void GainLifePoints(int side, int amount);
+void ReturnMonsterToHand(int side, int slot);
+void ReturnMagicTrapToHand(int side, int slot);
+
+}  // namespace vantor

@@ -1,0 +1,271 @@
+// The Magic/Trap cards that act at the end of a turn: Set cards of three codes, and the two
+// collection cards that add their next piece at the end of the other side's turn.
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "duel/responses_min.h"
+#include "duel/summon_min.h"
+#include "duel/turn_effects.h"
+#include "duel/turn_effects/common.h"
+#include "duel/turnflow_min.h"
+#include "opponent/opponent_min.h"
+
+namespace vantor {
+
+using namespace turnfx;
+
+namespace {
+
+// The piece or part a collection card wants next: one above the pieces 1-3 already there.
+int WantedPiece(int side, int pieceCode) {
+    int k = 0;
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& c = MT(side, s);
+        if (Occupied(c) && c.EffectCode == pieceCode && c.Param1 >= 1 && c.Param1 <= 3) ++k;
+    }
+    return k + 1;
+}
+
+bool IsPiece(int card, int pieceCode, int wanted) {
+    return card > 0 && Card(card).EffectCode == pieceCode && Card(card).Param1 == wanted;
+}
+
+int LastPiece(PileRef pile, int pieceCode, int wanted) {
+    for (int i = pile.Count(); i >= 1; --i)
+        if (IsPiece(pile[i], pieceCode, wanted)) return i;
+    return 0;
+}
+
+// Puts a piece from the side's hand or deck face-up into its first free Magic/Trap zone.
+void PlacePiece(int side, bool fromHand, int index) {
+    PileRef pile = fromHand ? HandPile(side) : DeckPile(side);
+    const int card = pile[index];
+    const int slot = FindFreeMagicTrapSlot(side);
+    if (slot == 0) return;
+    const CardRecord& r = Card(card);
+    MagicTrapSlot c;
+    c.CardNumber = card;
+    c.FaceDown = 0;
+    c.TurnsInPlay = 0;
+    c.EffectCode = r.EffectCode;
+    c.Param1 = r.Param1;
+    c.Param2 = r.Param2;
+    c.Param3 = r.Param3;
+    c.Param4 = r.Param4;
+    c.TextParam1 = r.TextParam1;
+    c.TextParam2 = r.TextParam2;
+    c.OwnedByController = 1;
+    MT(side, slot) = c;
+    if (fromHand)
+        RemoveFromHand(side, index, 0);
+    else
+        RemoveFromDeck(side, index, 0);
+    RefreshBoard(0, 1);
+}
+
+// The player's next piece: the last hand copy is offered, else the last deck copy is placed.
+void PlayerNextPiece(int pieceCode) {
+    const int wanted = WantedPiece(1, pieceCode);
+    const int h = LastPiece(HandPile(1), pieceCode, wanted);
+    if (h > 0 && Ask(HandPile(1)[h], "Would you like to play this card from your hand?")) {
+        SetMagicTrapFromHand(h, 0);
+        return;
+    }
+    const int k = LastPiece(DeckPile(1), pieceCode, wanted);
+    if (k == 0) return;
+    const int card = DeckPile(1)[k];
+    PlacePiece(1, false, k);
+    Say(card, CardName(card) + " was played from your deck!", "Card Effect");
+}
+
+void OppNextPiece(int pieceCode) {
+    const int wanted = WantedPiece(2, pieceCode);
+    const int h = LastPiece(HandPile(2), pieceCode, wanted);
+    if (h > 0) {
+        const int card = HandPile(2)[h];
+        PlacePiece(2, true, h);
+        Say(card, CardName(card) + " was played from your opponent's hand!", "Card Effect");
+        return;
+    }
+    const int k = LastPiece(DeckPile(2), pieceCode, wanted);
+    if (k == 0) return;
+    const int card = DeckPile(2)[k];
+    PlacePiece(2, false, k);
+    Say(card, CardName(card) + " was played from your opponent's deck!", "Card Effect");
+}
+
+// With the base and two parts face-up, all of them go to the Cemetery; returns the monster
+// the base names, -1 when the collection is not complete.
+int TradeCollection(int side) {
+    int count = 0, monster = 0;
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& c = MT(side, s);
+        if (!FaceUp(c)) continue;
+        if (c.EffectCode == 820) {
+            ++count;
+            monster = c.Param3;
+        } else if (c.EffectCode == 817) {
+            ++count;
+        }
+    }
+    if (count <= 2) return -1;
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& c = MT(side, s);
+        if (FaceUp(c) && (c.EffectCode == 820 || c.EffectCode == 817)) {
+            const int card = c.CardNumber;
+            SendToCemetery(side, card);
+            ClearMagicTrapSlot(side, s);
+        }
+    }
+    return monster;
+}
+
+void PlayerCollectionSummon(int card) {
+    if (card <= 0 || (FirstInHand(1, card) == 0 && FirstInDeck(1, card) == 0)) {
+        platform::ui().MsgBox("You have no legal cards in your hand or deck.", platform::vbOKOnly,
+                              "Can't");
+        return;
+    }
+    for (;;) {
+        int fromHand = 0, fromDeck = 0;
+        for (int i = 1; i <= HandCount(1) && !fromHand; ++i)
+            if (HandPile(1)[i] == card && Ask(card, "Special Summon this card from your hand?"))
+                fromHand = i;
+        for (int i = 1; i <= DeckCount(1) && !fromHand && !fromDeck; ++i)
+            if (DeckPile(1)[i] == card && Ask(card, "Special Summon this card from your deck?"))
+                fromDeck = i;
+        if (!fromHand && !fromDeck) continue;
+        PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 6);
+        if (fromHand)
+            RemoveFromHand(1, fromHand, 0);
+        else
+            RemoveFromDeck(1, fromDeck, 0);
+        return;
+    }
+}
+
+void OppCollectionSummon(int card) {
+    if (card <= 0) return;
+    const int h = FirstInHand(2, card);
+    const int k = h ? 0 : FirstInDeck(2, card);
+    if (!h && !k) return;
+    Say(card, "Your opponent Special Summons this card!", "Special Summon");
+    PlaceMonster(2, card, 0, 0, 1, 1, 6);
+    if (h)
+        RemoveFromHand(2, h, 0);
+    else
+        RemoveFromDeck(2, k, 0);
+}
+
+void PlayerRows(int side, int i) {
+    const MagicTrapSlot& c = MT(1, i);
+    if (!Occupied(c)) return;
+    const int card = c.CardNumber;
+    const int code = Card(card).EffectCode;
+    // P1-P3: Set cards.
+    if (c.FaceDown == 1 && c.TurnsInPlay > 0 && (code == 67 || code == 327 || code == 820)) {
+        if (!Ask(card, "You have a " + CardName(card) + " placed.  Would you " +
+                           "like to activate it now?"))
+            return;
+        D().EffectNegated = 0;
+        CheckTrapResponse(2, 3, 0);
+        const bool negated = D().EffectNegated != 0;
+        if (code == 67) {
+            if (!negated) {
+                const int n = CountMonsters(2) + CountMonsters(1);
+                const int gain = Card(card).Param1;
+                for (int j = 0; j < n; ++j) {
+                    GainLifePoints(1, gain);
+                    platform::ui().MsgBox("You gain " + Num(gain) + " Life Points!",
+                                          platform::vbOKOnly, "Life Gain");
+                }
+            }
+            DestroyMagicTrap(1, i);
+        } else if (negated) {
+            DestroyMagicTrap(1, i);
+        } else {
+            MT(1, i).FaceDown = 0;
+            RefreshBoard(1, 1);
+        }
+        return;
+    }
+    // P4, P5: face-up collection cards at the end of the opponent's turn.
+    if (side != 2 || c.FaceDown != 0 || CountMagicTraps(1) >= 5) return;
+    if (code == 327) {
+        Say(card, "Your card is activated!");
+        PlayerNextPiece(328);
+        CheckBoardWin(1);
+    } else if (code == 820) {
+        Say(card, "Your card is activated!");
+        PlayerNextPiece(817);
+        const int monster = TradeCollection(1);
+        if (monster >= 0) PlayerCollectionSummon(monster);
+    }
+}
+
+void OppRows(int side, int i) {
+    const MagicTrapSlot& c = MT(2, i);
+    if (!Occupied(c)) return;
+    const int card = c.CardNumber;
+    if (c.FaceDown == 1 && c.TurnsInPlay > 0) {
+        if (c.EffectCode == 67) {
+            const int n = CountMonsters(2) + CountMonsters(1);
+            if (n <= 2) return;
+            const int gain = c.Param1;
+            Say(card,
+                "Your opponent activates a " + CardName(card) + " and " + "gains " +
+                    Num(static_cast<long long>(n) * gain) + " Life Points!",
+                "Life Gains");
+            D().EffectNegated = 0;
+            CheckTrapResponse(1, 3, 0);
+            if (D().EffectNegated == 0) {
+                for (int j = 0; j < n; ++j) {
+                    GainLifePoints(2, gain);
+                    platform::ui().MsgBox("Your opponent gains " + Num(gain) + " Life Points!",
+                                          platform::vbOKOnly, "Life Gain");
+                }
+            }
+            DestroyMagicTrap(2, i);
+            return;
+        }
+        if (c.EffectCode == 327 || c.EffectCode == 820) {
+            Say(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
+            D().EffectNegated = 0;
+            CheckTrapResponse(1, 3, 0);
+            if (D().EffectNegated != 0) {
+                DestroyMagicTrap(2, i);
+            } else {
+                MT(2, i).FaceDown = 0;
+                RefreshBoard(1, 1);
+            }
+        }
+        return;
+    }
+    if (side != 1 || c.FaceDown != 0 || CountMagicTraps(2) >= 5) return;
+    const int code = Card(card).EffectCode;
+    if (code == 327) {
+        Say(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
+        OppNextPiece(328);
+        CheckBoardWin(2);
+    } else if (code == 820) {
+        Say(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
+        OppNextPiece(817);
+        const int monster = TradeCollection(2);
+        if (monster >= 0) OppCollectionSummon(monster);
+    }
+}
+
+}  // namespace
+
+void EndTurnActivations(int side) {
+    FindEffectOnField(3, 62, 3);
+    if (D().FoundEffect != 0) return;
+    for (int i = 1; i <= 5; ++i) {
+        PlayerRows(side, i);
+        if (DuelEnded()) return;
+        OppRows(side, i);
+        if (DuelEnded()) return;
+    }
+}
+
+}  // namespace vantor

@@ -1,0 +1,201 @@
+// The board's standing conditions: cards that stay only while their condition holds.
+#include "board/duel_screen.h"
+#include "board/queries.h"
+#include "duel/responses_min.h"
+#include "duel/turn_effects.h"
+#include "duel/turn_effects/common.h"
+#include "duel/turnflow_min.h"
+
+namespace vantor {
+
+using namespace turnfx;
+
+namespace {
+
+void KillMonster(int side, int slot, const std::string& text, const std::string& title = "Effect") {
+    Say(Mon(side, slot).CardNumber, text, title);
+    DestroyMonster(side, slot, 0);
+}
+
+void KillMagicTrap(int side, int slot, const std::string& text) {
+    Say(MT(side, slot).CardNumber, text);
+    DestroyMagicTrap(side, slot);
+}
+
+std::string YourCard(int side) {
+    return side == 1 ? "Your card is destroyed!" : "Your opponent's card is destroyed!";
+}
+std::string YourMonster(int side) {
+    return side == 1 ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!";
+}
+
+void EquipmentPass(int side) {
+    const int other = OtherSide(side);
+    for (int s = 1; s <= 5; ++s) {
+        if (!FaceUp(MT(side, s))) continue;
+        const int sub = Card(MT(side, s).CardNumber).SubKind;
+        if (sub != 5 && sub != 9) continue;
+        const int armed = D().PendingEffect.ArmedCode;
+        const bool moving = armed == 266 || armed == 267 || armed == 300 || armed == 970 ||
+                            armed == 980 || armed == 981;
+        if (!moving) {
+            const int t = MT(side, s).Target;
+            bool empty = true;
+            if (t >= 1 && t <= 5)
+                empty = !Occupied(Mon(side, t));
+            else if (t >= 7 && t <= 11)
+                empty = !Occupied(Mon(other, t - 6));
+            if (empty) {
+                KillMagicTrap(side, s, YourCard(side));
+                continue;
+            }
+        }
+        if (!FaceUp(MT(side, s))) continue;
+        const MagicTrapSlot& c = MT(side, s);
+        const int code = Card(c.CardNumber).EffectCode;
+        if (code == 606) {
+            bool named = false;
+            for (int k = 1; k <= 5; ++k) {
+                if (FaceUp(Mon(side, k)) && NameHas(Mon(side, k).CardNumber, c.TextParam1))
+                    named = true;
+                if (FaceUp(MT(side, k)) && NameHas(MT(side, k).CardNumber, c.TextParam1))
+                    named = true;
+            }
+            if (!named)
+                KillMagicTrap(side, s,
+                              side == 1 ? "This card of yours is destroyed!"
+                                        : "This card of your opponent's is destroyed!");
+        } else if (code == 692 && HandCount(side) >= c.Param2) {
+            KillMagicTrap(side, s, YourCard(side));
+        }
+    }
+}
+
+void MonsterRow(int side, int u) {
+    const int other = OtherSide(side);
+    MonsterSlot& m = Mon(side, u);
+    if (!FaceUp(m)) return;
+    switch (m.EffectCode) {
+        case 122:
+            for (int k = 1; k <= 5; ++k) {
+                if (Occupied(MT(side, k)) && MT(side, k).Target == u &&
+                    Card(MT(side, k).CardNumber).SubKind == 5)
+                    KillMagicTrap(side, k, YourCard(side));
+                if (Occupied(MT(other, k)) && MT(other, k).Target == u + 6 &&
+                    Card(MT(other, k).CardNumber).SubKind == 5)
+                    KillMagicTrap(other, k, YourCard(other));
+            }
+            break;
+        case 378:
+            if (m.Param2 >= 1 && m.Param2 <= 5 && !Occupied(Mon(other, m.Param2)))
+                m.Param1 = m.Param2 = 0;
+            break;
+        case 501:
+            if (CountOmbrakPieces(side) < 5) KillMonster(side, u, YourMonster(side));
+            break;
+        case 505:
+            FindCardIndex(side, m.Param1, 3);
+            if (D().FoundEffect == 0) KillMonster(side, u, YourCard(side));
+            break;
+        case 515: {
+            bool other_type = false;
+            for (int k = 1; k <= 5; ++k)
+                if (FaceUp(Mon(side, k)) && Mon(side, k).MainType != m.Param1) other_type = true;
+            if (other_type) KillMonster(side, u, YourCard(side));
+            break;
+        }
+        case 526: {
+            const int t = m.Param2;
+            if (t >= 1 && t <= 5 && Occupied(Mon(side, t))) {
+                m.BaseAttack = Mon(side, t).CurrentAttack;
+                m.BaseDefense = Mon(side, t).CurrentDefense;
+            } else {
+                KillMonster(side, u, YourCard(side));
+            }
+            break;
+        }
+        case 552:
+            if (m.Param1 >= 1 && m.Param1 <= 5 && !Occupied(Mon(other, m.Param1))) m.Param1 = 0;
+            break;
+        case 619:
+            if (m.Position == 1) KillMonster(side, u, YourMonster(side));
+            break;
+        case 751: {
+            const int subType = m.Param1;
+            for (int k = 1; k <= 5; ++k)
+                if (FaceUp(Mon(other, k)) && Mon(other, k).SubType == subType)
+                    Mon(other, k).Position = 0;
+            RefreshBoard(1, 0);
+            break;
+        }
+        case 850:
+        case 957:
+            if (CountFaceUpMonstersBy(3, 1, m.Param3) > 0 && m.EffectUsed == 0) m.EffectUsed = 2;
+            break;
+        case 924: {
+            bool set = false;
+            for (int k = 1; k <= 5; ++k)
+                set = set || (Occupied(MT(side, k)) && MT(side, k).FaceDown == 1);
+            if (!set) KillMonster(side, u, YourMonster(side));
+            break;
+        }
+        case 929:
+        case 930:
+        case 931: {
+            bool present = false;
+            for (int k = 1; k <= 5; ++k) present = present || Mon(side, k).CardNumber == m.Param1;
+            if (!present) KillMonster(side, u, YourMonster(side));
+            break;
+        }
+        case 1123:
+            if (!IsFaceUpOnField(3, m.Param1))
+                KillMonster(side, u, YourCard(side), "Triggered Effect");
+            break;
+        default:
+            break;
+    }
+}
+
+void MagicTrapRow(int side, int u) {
+    const MagicTrapSlot& c = MT(side, u);
+    if (!FaceUp(c)) return;
+    if (c.EffectCode == 292) {
+        const FieldCardSlot& f = D().FieldCard;
+        bool kept = false;
+        if (f.CardNo > 0) {
+            kept = f.CardNo == c.Param1 || Card(f.CardNo).RulesName == c.Param1;
+        } else {
+            for (int s : {1, 2})
+                for (int k = 1; k <= 5; ++k)
+                    if (FaceUp(Mon(s, k)) && Mon(s, k).EffectCode == 523 &&
+                        Mon(s, k).Param1 == c.Param1)
+                        kept = true;
+        }
+        if (!kept) KillMagicTrap(side, u, YourCard(side));
+    } else if (c.EffectCode == 812) {
+        const int card = c.CardNumber;
+        int count = 0;
+        for (int k = 1; k <= 5; ++k) count += FaceUp(MT(side, k)) && MT(side, k).CardNumber == card;
+        if (count != c.Param1) return;
+        const int draws = c.Param2;
+        Say(card, side == 1 ? "Your card's effect is activated!"
+                            : "Your opponent's card's effect is activated!");
+        DrawCards(side, draws);
+        for (int k = 1; k <= 5; ++k)
+            if (FaceUp(MT(side, k)) && MT(side, k).CardNumber == card) DestroyMagicTrap(side, k);
+    }
+}
+
+}  // namespace
+
+void CheckFieldConditions() {
+    EquipmentPass(1);
+    EquipmentPass(2);
+    for (int side : {1, 2})
+        for (int u = 1; u <= 5; ++u) {
+            MonsterRow(side, u);
+            MagicTrapRow(side, u);
+        }
+}
+
+}  // namespace vantor

@@ -1,0 +1,623 @@
+// The Standby Phase: the fixed order of both halves and the steps of monsters in the Monster
+// zones. The Magic/Trap, field and Cemetery steps live in standby_cards.cpp.
+#include "duel/turn_effects/standby.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "board/duel_screen.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "duel/field_actions_min.h"
+#include "duel/responses_min.h"
+#include "duel/summon_min.h"
+#include "duel/turn_effects.h"
+#include "duel/turn_effects/common.h"
+#include "duel/turnflow_min.h"
+#include "effects/monster_effects_min.h"
+#include "opponent/opponent_min.h"
+
+namespace vantor {
+
+using namespace turnfx;
+
+namespace {
+
+std::string Activated(int side) {
+    return side == 1 ? "Your Monster's effect is activated!"
+                     : "Your opponent's Monster's effect is activated!";
+}
+
+void GainMessage(int side, long long amount) {
+    platform::ui().MsgBox(side == 1 ? "You gain " + Num(amount) + " Life Points!"
+                                    : "Your opponent gains " + Num(amount) + " Life Points!",
+                          platform::vbOKOnly, "Gain Life");
+}
+
+// A forced choice among the side's face-up monsters that pass `ok`: the player is asked per
+// candidate until one is taken, the opponent takes the first. 0 when there is no candidate.
+template <class Pred>
+int ChooseOwnMonster(int side, Pred ok) {
+    bool any = false;
+    for (int s = 1; s <= 5; ++s) any = any || (FaceUp(Mon(side, s)) && ok(s));
+    if (!any) return 0;
+    if (side == 2) {
+        for (int s = 1; s <= 5; ++s)
+            if (FaceUp(Mon(2, s)) && ok(s)) {
+                Say(Mon(2, s).CardNumber, "Your opponent chooses this Monster.");
+                return s;
+            }
+    }
+    for (;;)
+        for (int s = 1; s <= 5; ++s)
+            if (FaceUp(Mon(1, s)) && ok(s) && Ask(Mon(1, s).CardNumber, "Choose this Monster?"))
+                return s;
+}
+
+void Step2(StandbyCall& c) {
+    if (!c.player) return;
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(1, s);
+        bool oppFaceUp = false;
+        for (int t = 1; t <= 5; ++t) oppFaceUp = oppFaceUp || FaceUp(Mon(2, t));
+        if (FaceUp(m) && m.EffectCode == 339 && m.EffectUsed == 0 && oppFaceUp &&
+            Ask(m.CardNumber, "Would you like to activate this Monster's effect?"))
+            MonsterEffect(1, 339, s, 0, Mon(1, s).CardNumber);
+    }
+}
+
+void Step3(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m)) continue;
+        if (m.EffectCode == 377 || m.EffectCode == 501 ||
+            (m.EffectCode == 724 && m.Position == 0)) {
+            Say(m.CardNumber, Activated(c.S));
+            if (m.EffectCode == 377) m.BaseAttack += m.Param1;
+            if (m.EffectCode == 501) m.BaseAttack += m.Param2;
+            if (m.EffectCode == 724) {
+                ++m.GrowthCount;
+                m.BaseAttack += m.Param1;
+            }
+        }
+    }
+}
+
+void Step4(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.O, s);
+        if (!FaceUp(m) || m.EffectCode != 114) continue;
+        const int amount = m.Param1;
+        ShowCard(m.CardNumber);
+        GainLifePoints(c.S, amount);
+        GainMessage(c.S, amount);
+        ShowCard(0);
+    }
+}
+
+void Step5(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode != 774 || m.Param3 != 1) continue;
+        Say(m.CardNumber, Activated(c.S));
+        DrawCards(c.S, Mon(c.S, s).Param2);
+        Mon(c.S, s).Param3 = 0;
+    }
+}
+
+void Step6(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.O, s);
+        if (!FaceUp(m) || m.EffectCode != 1340 || m.Position != 1) continue;
+        const int n = m.Param1;
+        if (c.player) {
+            if (Ask(m.CardNumber, "Would you like to draw a card by this card's effect?"))
+                DrawCards(1, n);
+        } else if (DeckCount(2) > n) {
+            Say(m.CardNumber, "Your opponent draws a card through this card's effect.");
+            DrawCards(2, n);
+        }
+    }
+}
+
+void Step7(StandbyCall& c) {
+    for (int side : {c.S, c.O}) {
+        for (int s = 1; s <= 5; ++s) {
+            MonsterSlot& m = Mon(side, s);
+            if (!FaceUp(m) || m.EffectCode != 601) continue;
+            Say(m.CardNumber, Activated(side));
+            const std::string keyword = m.TextParam1;
+            const int bonus = m.Param4;
+            const int chosen = ChooseOwnMonster(
+                side, [&](int t) { return NameHas(Mon(side, t).CardNumber, keyword); });
+            if (chosen) Mon(side, chosen).TurnAttackBonus += bonus;
+        }
+    }
+}
+
+void Step8(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s)
+        if (FaceUp(Mon(c.S, s)) && Mon(c.S, s).EffectCode == 1495) Mon(c.S, s).Param3 = 0;
+}
+
+void Step9(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode != 705) continue;
+        const int bonus = m.Param1;
+        if (c.player) {
+            if (!Ask(m.CardNumber, "Would you like to activate this card's effect?")) continue;
+        } else {
+            Say(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
+        }
+        const int chosen = ChooseOwnMonster(c.S, [](int) { return true; });
+        if (chosen) Mon(c.S, chosen).TurnAttackBonus += bonus;
+    }
+}
+
+void Step10(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s)
+        if (FaceUp(Mon(c.S, s)) && Mon(c.S, s).EffectCode == 444)
+            MonsterEffect(c.S, 444, s, 0, Mon(c.S, s).CardNumber);
+}
+
+void Step14(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m)) continue;
+        long long amount = -1;
+        if (m.EffectCode == 229 && m.Position == 0) amount = m.Param1;
+        if (m.EffectCode == 286 && m.Position == 1) amount = m.Param1;
+        if (m.EffectCode == 785) amount = static_cast<long long>(CountMonsters(c.S)) * m.Param1;
+        if (amount >= 0) {
+            ShowCard(m.CardNumber);
+            GainLifePoints(c.S, static_cast<int>(amount));
+            GainMessage(c.S, amount);
+            ShowCard(0);
+        }
+        if (m.EffectCode == 1023 && CountOmbrakPiecesEx(c.S) > 0) {
+            const long long gain = static_cast<long long>(CountOmbrakPiecesEx(c.S)) * m.Param1;
+            const int card = m.CardNumber;
+            if (c.player)
+                Say(card, "Your Monster's effect is triggered!", "Triggered Effect");
+            else
+                Say(card, "Your opponent's Monster's effect is activated!");
+            GainLifePoints(c.S, static_cast<int>(gain));
+            Say(card, c.player ? "You gain " + Num(gain) + " Life Points!"
+                               : "Your opponent gains " + Num(gain) + " Life Points!");
+        }
+    }
+}
+
+void Step16(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || (m.EffectCode != 273 && m.EffectCode != 379)) continue;
+        const int amount = m.EffectCode == 273 ? m.Param1 : m.Param2;
+        const int card = m.CardNumber;
+        Say(card, c.player ? "Your " + CardName(card) + " does " + Num(amount) + " damage to you!"
+                           : "Your opponent's " + CardName(card) + " does " + Num(amount) +
+                                 " damage to your opponent!");
+        InflictDamage(c.S, amount, 1, 0, c.S);
+        if (DuelEnded()) return;
+    }
+}
+
+void Step18(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m)) continue;
+        const int card = m.CardNumber;
+        if (m.EffectCode == 374 || m.EffectCode == 623) {
+            const int amount = m.Param1;
+            Say(card,
+                c.player ? "Your " + CardName(card) + " does " + Num(amount) +
+                               " damage to your opponent!"
+                         : "Your opponent's " + CardName(card) + " does " + Num(amount) +
+                               " damage to you!",
+                "Triggered Effect");
+            InflictDamage(c.O, amount, 1, 0, c.S);
+        } else if (m.EffectCode == 1129) {
+            Say(card,
+                c.player ? "Your card's effect is triggered!"
+                         : "Your opponent's card's effect is triggered!",
+                "Gain Life");
+            CheckTrapResponse(c.O, 1, -1);
+            if (D().EffectNegated) {
+                DestroyMonster(c.S, s, 0);
+            } else {
+                const long long amount =
+                    static_cast<long long>(CountMonsters(c.O)) * Mon(c.S, s).Param1;
+                InflictDamage(c.O, static_cast<int>(std::min(amount, 32767LL)), 1, 0, c.S);
+            }
+        }
+        if (DuelEnded()) return;
+    }
+}
+
+void Step23(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode != 378 || m.Param1 <= 0) continue;
+        --m.Param1;
+        Say(m.CardNumber, c.player ? "Your Monster's countdown continues."
+                                   : "Your opponent's Monster's countdown continues.");
+        if (m.Param1 == 0) {
+            Say(m.CardNumber, c.player ? "Your Monster's effect is triggered!"
+                                       : "Your opponent's Monster's effect is activated!");
+            const int target = m.Param2;
+            if (target >= 1 && target <= 5 && Occupied(Mon(c.O, target)))
+                DestroyMonster(c.O, target, 0);
+        }
+    }
+}
+
+void Step24(StandbyCall& c) {
+    const FieldCardSlot& field = D().FieldCard;
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode < 597 || m.EffectCode > 603) continue;
+        if (field.CardNo > 0 && field.EffectCode == 611 && NameHas(m.CardNumber, field.TextParam1))
+            continue;
+        const int cost = m.Param1;
+        if (LifePoints(c.S) < cost) {
+            Say(m.CardNumber,
+                c.player ? "This card is destroyed." : "This card of your opponent's is destroyed.",
+                "Triggered Effect");
+            DestroyMonster(c.S, s, 0);
+        } else {
+            Say(m.CardNumber,
+                c.player ? "You automatically pay the maintenance cost for this card."
+                         : "Your opponent automatically pays the maintenance cost for this card.",
+                "Triggered Effect");
+            InflictDamage(c.S, cost, 0, 0, c.S);
+            if (c.player) c.paidCost = true;
+        }
+        if (DuelEnded()) return;
+    }
+}
+
+void Step26(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode != 480) continue;
+        const int cost = m.Param1;
+        if (c.player) {
+            if (Ask(m.CardNumber, "You must pay " + Num(cost) +
+                                      " Life Points to keep this card on the Field.  Do you want "
+                                      "to?"))
+                InflictDamage(1, cost, 0, 0, 1);
+            else
+                DestroyMonster(1, s, 0);
+        } else if (D().OppLP >= 2 * cost) {
+            platform::ui().MsgBox("Your opponent pays " + Num(cost) + " Life Points to keep " +
+                                      CardName(m.CardNumber) + " in play!",
+                                  platform::vbOKOnly, "Life Payment");
+            InflictDamage(2, cost, 0, 0, 2);
+        } else {
+            DestroyMonster(2, s, 0);
+        }
+        if (DuelEnded()) return;
+    }
+}
+
+// Step 28: a monster exchanged for the card its Param4 names, from the hand or the deck.
+void Exchange(StandbyCall& c, int s) {
+    MonsterSlot& m = Mon(c.S, s);
+    const int card = m.Param4;
+    if (c.player) {
+        if (!Ask(m.CardNumber, "Would you like to activate this card's effect?")) {
+            m.EffectUsed = 0;
+            return;
+        }
+    } else {
+        if (FirstInHand(2, card) == 0 && FirstInDeck(2, card) == 0) return;
+        Say(m.CardNumber, "Your opponent activates this card's effect!");
+    }
+    DestroyMonsterByEffect(c.S, s, 2);
+    if (c.player) {
+        if (FirstInHand(1, card) == 0 && FirstInDeck(1, card) == 0) {
+            platform::ui().MsgBox("You have no legal Monsters in your hand or deck.",
+                                  platform::vbOKOnly, "Can't");
+            return;
+        }
+        for (;;) {
+            int fromHand = 0, fromDeck = 0;
+            for (int i = 1; i <= HandCount(1) && !fromHand; ++i)
+                if (HandPile(1)[i] == card && Ask(card, "Special Summon this card from your hand?"))
+                    fromHand = i;
+            for (int i = 1; i <= DeckCount(1) && !fromHand && !fromDeck; ++i)
+                if (DeckPile(1)[i] == card && Ask(card, "Special Summon this card from your deck?"))
+                    fromDeck = i;
+            if (!fromHand && !fromDeck) continue;
+            PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 6);
+            if (fromHand)
+                RemoveFromHand(1, fromHand, 0);
+            else
+                RemoveFromDeck(1, fromDeck, 0);
+            return;
+        }
+    }
+    const int h = FirstInHand(2, card);
+    const int k = h ? 0 : FirstInDeck(2, card);
+    Say(card, h ? "Your opponent Special Summons this card from his or her hand."
+                : "Your opponent Special Summons this card from his or her deck.");
+    PlaceMonster(2, card, 0, 0, 1, 1, 3);
+    if (h)
+        RemoveFromHand(2, h, 0);
+    else
+        RemoveFromDeck(2, k, 0);
+}
+
+void Step28(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m)) continue;
+        const int code = m.EffectCode;
+        const bool listed =
+            code == 838 || code == 842 || code == 883 || code == 953 || code == 995 || code == 996;
+        const bool earned = (code == 954 || code == 1152) && m.EffectUsed == 1;
+        if (listed || earned) Exchange(c, s);
+    }
+}
+
+void Step31(StandbyCall& c) {
+    if (CountMonsters(c.S) >= 5) return;
+    PileRef cem = CemeteryPile(c.S);
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode != 202) continue;
+        bool anyMonster = false;
+        for (int i = 1; i <= cem.Count(); ++i)
+            anyMonster = anyMonster || Card(cem[i]).Class == kClassMonster;
+        if (!anyMonster) continue;
+        const int wantedSubType = m.Param1;
+        int r = 0;
+        for (;;) {
+            r = game().rng.RandomInt(cem.Count());
+            const CardRecord& rec = Card(cem[r]);
+            if (rec.Class == kClassMonster || rec.SubType == wantedSubType) break;
+        }
+        const int card = cem[r];
+        if (c.player) {
+            Say(card, "This card is Special Summoned!");
+            PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 3);
+        } else {
+            ShowCard(card);
+            PlaceMonster(2, card, Card(card).Attack < Card(card).Defense ? 1 : 0, 0, 1, 1, 3);
+            ShowCard(0);
+        }
+        RemoveFromCemetery(c.S, r);
+        CemeteryLeaveTriggers(c.S, 215);
+    }
+}
+
+void Step32(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode != 667 || CountMonsters(c.S) >= 5) continue;
+        Say(m.CardNumber, Activated(c.S));
+        PlaceMonster(c.S, Mon(c.S, s).Param1, 1, 0, 1, 1, 3);
+    }
+}
+
+void Step33(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode != 673) continue;
+        const int next = m.Param1;
+        Say(m.CardNumber, Activated(c.S));
+        DestroyMonsterByEffect(c.S, s, 2);
+        PlaceMonster(c.S, next, c.player ? ChooseDefenseMode(1, 0) : 0, 0, 1, 1, 3);
+    }
+}
+
+void Step38(StandbyCall& c) {
+    if (!c.player) return;
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = Mon(1, s);
+        if (!FaceUp(m) || m.EffectCode != 940) continue;
+        auto anyHidden = [] {
+            for (int t = 1; t <= 5; ++t)
+                if ((Occupied(Mon(2, t)) && Mon(2, t).FaceDown == 1) ||
+                    (Occupied(MT(2, t)) && MT(2, t).FaceDown == 1))
+                    return true;
+            return false;
+        };
+        if (!anyHidden()) continue;
+        if (!Ask(m.CardNumber, "Would you like to activate this card's effect?")) continue;
+        for (bool done = false; !done;) {
+            for (int t = 1; t <= 5 && !done; ++t)
+                if (Occupied(Mon(2, t)) && Mon(2, t).FaceDown == 1 &&
+                    Ask(-1, "Destroy this card? (Opponent's Monster Slot " + Num(t) + ")")) {
+                    DestroyMonster(2, t, 0);
+                    done = true;
+                }
+            for (int t = 1; t <= 5 && !done; ++t)
+                if (Occupied(MT(2, t)) && MT(2, t).FaceDown == 1 &&
+                    Ask(-1, "Destroy this card? (Opponent's Magic/Trap Slot " + Num(t) + ")")) {
+                    DestroyMagicTrap(2, t);
+                    done = true;
+                }
+        }
+    }
+}
+
+void Step39(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode != 1551) continue;
+        const int card = m.CardNumber;
+        if (c.player) {
+            if (Ask(card, "Would you like to activate this card's effect?"))
+                ResolveMonsterEffect(1, 0, 1551, card, s, 0, 0);
+        } else if (FindInCemetery(2, m.Param1) > 0 || FirstInDeck(2, m.Param1) > 0) {
+            Say(card, "Your opponent activates this card's effect!", "Confirmation");
+            ResolveMonsterEffect(2, 0, 1551, card, s, 0, 0);
+        }
+    }
+}
+
+void Step46(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = Mon(c.S, s);
+        if (!FaceUp(m) || m.EffectCode != 107 || m.EffectUsed != 1 || m.Param3 < m.TurnsInPlay)
+            continue;
+        const int subType = m.Param1, boost = m.Param2;
+        for (int n = 1; n <= 5; ++n)
+            for (int side : {1, 2}) {
+                MonsterSlot& t = Mon(side, n);
+                if (Occupied(t) && t.SubType == subType) {
+                    t.BaseAttack += boost;
+                    t.BaseDefense += boost;
+                }
+            }
+    }
+}
+
+// Step 49: a 211 monster stays only when its controller sacrifices another monster.
+void Step49(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        if (!Occupied(Mon(c.S, s)) || Mon(c.S, s).EffectCode != 211) continue;
+        const int card = Mon(c.S, s).CardNumber;
+        TriggerSetCards(c.O, 168, 0, 1);
+        FindEffectOnField(3, 168, 2);
+        bool kept = false;
+        // A Sacrifice needs another monster of S itself, not a zone blocked by the other side.
+        bool other = false;
+        for (int t = 1; t <= 5; ++t) other = other || (t != s && Occupied(Mon(c.S, t)));
+        if (D().FoundEffect == 0 && CountMonsters(c.S) > 1 && other) {
+            if (c.player) {
+                if (Ask(card, "Your " + CardName(card) + " requires you to sacrifice a monster. " +
+                                  "Would you like to?")) {
+                    int chosen = 0;
+                    while (!chosen)
+                        for (int t = 1; t <= 5 && !chosen; ++t)
+                            if (t != s && Occupied(Mon(1, t)) &&
+                                Ask(Mon(1, t).FaceDown ? -1 : Mon(1, t).CardNumber,
+                                    "Sacrifice this monster?"))
+                                chosen = t;
+                    DestroyMonsterByEffect(1, chosen, 2);
+                    kept = true;
+                }
+            } else {
+                int chosen = 0;
+                for (int t = 1; t <= 5; ++t)
+                    if (t != s && Occupied(Mon(2, t)) &&
+                        (!chosen || Mon(2, t).CurrentAttack < Mon(2, chosen).CurrentAttack))
+                        chosen = t;
+                Say(card, "Your chooses to keep this card on the Field!");
+                Say(Mon(2, chosen).CardNumber, "Your opponent sacrifices this Monster.");
+                DestroyMonster(2, chosen, 0);
+                kept = true;
+            }
+        }
+        if (kept) continue;
+        if (c.player) c.paidCost = true;
+        Say(card, c.player ? "Your " + CardName(card) + " is destroyed!"
+                           : "Your opponent's " + CardName(card) + " is destroyed!");
+        if (Occupied(Mon(c.S, s)) && Mon(c.S, s).CardNumber == card) DestroyMonster(c.S, s, 0);
+    }
+}
+
+// Step 56: both sides' 1032 monsters, after either half.
+void Step56(const StandbyCall& c) {
+    for (int side : {1, 2}) {
+        for (int s = 1; s <= 5; ++s) {
+            const MonsterSlot& m = Mon(side, s);
+            if (!FaceUp(m) || m.EffectCode != 1032) continue;
+            const int x = m.Param3, n = m.Param2;
+            Say(m.CardNumber, side == 1 ? "Your card's effect is activated!"
+                                        : "Your opponent's card's effect is activated!");
+            for (int victim : {c.S, c.O}) {
+                if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, 1, 0, side);
+                if (DuelEnded()) return;
+            }
+        }
+    }
+}
+
+int g_standbyDepth = 0;
+
+}  // namespace
+
+void StandbyEffects(int side) {
+    if (!IsSide(side)) return;
+    if (g_standbyDepth == 0) ResetDuelEndWatch();
+    ++g_standbyDepth;
+    game().rng.Randomize();
+    StandbyCall call;
+    call.S = side;
+    call.O = OtherSide(side);
+    call.player = side == 1;
+    using Step = std::function<void(StandbyCall&)>;
+    auto card = [](int n) { return Step([n](StandbyCall& c) { StandbyCardStep(n, c); }); };
+    const std::vector<Step> playerOrder = {card(1),
+                                           Step2,
+                                           Step3,
+                                           Step4,
+                                           Step5,
+                                           Step6,
+                                           Step7,
+                                           Step8,
+                                           Step9,
+                                           Step10,
+                                           card(11),
+                                           card(12),
+                                           card(13),
+                                           Step14,
+                                           card(15),
+                                           Step16,
+                                           card(17),
+                                           Step18,
+                                           card(19),
+                                           card(20),
+                                           card(21),
+                                           card(22),
+                                           Step23,
+                                           Step24,
+                                           card(25),
+                                           Step26,
+                                           card(27),
+                                           Step28,
+                                           card(29),
+                                           card(30),
+                                           Step31,
+                                           Step32,
+                                           Step33,
+                                           card(34),
+                                           card(35),
+                                           card(36),
+                                           card(37),
+                                           Step38,
+                                           Step39,
+                                           card(40),
+                                           card(41),
+                                           card(42),
+                                           card(43),
+                                           card(44),
+                                           card(45),
+                                           Step46,
+                                           [](StandbyCall&) { RefreshBoard(1, 0); },
+                                           card(48),
+                                           Step49,
+                                           card(50),
+                                           card(51),
+                                           card(52),
+                                           card(53),
+                                           card(54),
+                                           card(55)};
+    for (size_t i = 0; i < playerOrder.size(); ++i) {
+        // The opponent's half runs step 11 after step 13 (playerOrder index 10 is step 11).
+        if (!call.player && i == 10) continue;
+        playerOrder[i](call);
+        if (!call.player && i == 12) StandbyCardStep(11, call);
+        if (DuelEnded()) break;
+    }
+    if (!DuelEnded()) Step56(call);
+    --g_standbyDepth;
+}
+
+}  // namespace vantor

@@ -232,8 +232,6 @@ struct DuelState {
     int DestroyNegatedCard = 0;
     int EffectAmount = 0;
     int SummonedSubType = 0;
-    int PlayerTrapLock = 0;
-    int OppTrapLock = 0;
     int AttackResolving = 0;
 };
 

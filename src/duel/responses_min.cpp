@@ -10,12 +10,6 @@
 
 namespace vantor {
 
-void GainLifePoints(int side, int amount) {
-    if (!IsSide(side)) return;
-    int& lp = LifePoints(side);
-    lp = static_cast<int>(std::min<long long>(32767, static_cast<long long>(lp) + amount));
-}
-
 void ReturnMonsterToHand(int side, int slot) {
     if (!IsSide(side) || slot < 1 || slot > 5) return;
     const MonsterSlot& m = MonsterAt(side, slot);

@@ -4,7 +4,6 @@
 
 namespace vantor {
 
-void GainLifePoints(int side, int amount);
 void ReturnMonsterToHand(int side, int slot);
 void ReturnMagicTrapToHand(int side, int slot);
 

@@ -10,19 +10,6 @@
 
 namespace vantor {
 
-bool CanUseFaceUpCard(int side, int mtSlot) {
-    if (!IsSide(side) || mtSlot < 1 || mtSlot > 5) return false;
-    const MagicTrapSlot& z = MagicTrapAt(side, mtSlot);
-    if (z.CardNumber == 0 || z.FaceDown != 0) return false;
-    const int cls = Card(z.CardNumber).Class;
-    if (cls == kClassMagic) return !IsEffectOnField(kBothSides, 162, kZoneMagicTraps);
-    if (cls == kClassTrap) {
-        const int lock = side == 1 ? game().duel.PlayerTrapLock : game().duel.OppTrapLock;
-        return lock == 0 && !IsEffectOnField(kBothSides, 62, kZoneMonsters);
-    }
-    return true;
-}
-
 void OnSummonEffects(int side, int slot, int card, int summonKind) {}
 
 void SetMagicTrapFromHand(int handIndex, int faceDown) {

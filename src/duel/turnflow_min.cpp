@@ -38,6 +38,4 @@ void HideAndUnloadBattleForm() {}
 
 void ShowDeveloperResultWindow(bool won) {}
 
-void ShowLifePoints() {}
-
 }  // namespace vantor

@@ -1,5 +1,6 @@
 #pragma once
 // Least forms of the turn-flow services and the duel board's closing, until they land.
+#include "board/screen_min.h"
 #include "duel/turn_flow.h"
 
 namespace vantor {
@@ -10,7 +11,5 @@ void CheckBoardWin(int side);
 void HideAndUnloadBattleForm();
 // The developer result windows, shown modally: WinForm (won) or LoseForm.
 void ShowDeveloperResultWindow(bool won);
-// Shows both sides' Life Points.
-void ShowLifePoints();
 
 }  // namespace vantor

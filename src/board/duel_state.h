@@ -166,6 +166,7 @@ struct DuelState {
     int DuelStarted = 0;
     int BattleFlag = 0;
     int MustAttack = 0;
+    int AttackDeclared = 0;  // 1 while an attacker waits for its target click
 
     // Shown hand position and the card being played.
     int CurrentIndex = 0;
@@ -223,6 +224,9 @@ struct DuelState {
     int OppHighestDestroyedLevel = 0;
     int PlayedCardValue = 0;
     int DoubleStake = 0;
+
+    // The reward candidates of a won duel.
+    Array1<int, 5> RewardCards{};
 };
 
 }  // namespace vantor

@@ -1,0 +1,302 @@
+#include "board/leave_field.h"
+
+#include <cmath>
+
+#include "app/game.h"
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/zones.h"
+#include "duel/responses.h"
+#include "duel/summoning.h"
+#include "effects/monster_effects.h"
+#include "effects/play_effects.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+using platform::ui;
+using platform::vbOKOnly;
+using platform::vbYes;
+using platform::vbYesNo;
+
+namespace {
+
+DuelState& D() {
+    return game().duel;
+}
+
+// Shows the card while its message is up.
+void ShowWithMessage(int card, const std::string& text, const std::string& title) {
+    ShowCard(card);
+    ui().MsgBox(text, vbOKOnly, title);
+    ShowCard(0);
+}
+
+void ZoneCleanUp(int side, int slot) {
+    ClearMonsterSlot(side, slot);
+    DestroyEquippedCards(side, slot);
+    DestroyAttachedMonsters(side, slot);
+}
+
+// Set effect-1327 traps of the side answer a monster that went back to a deck.
+void NameKeywordTrapTrigger(int side, int returnedCard) {
+    for (int zone = 1; zone <= 5; ++zone) {
+        const MagicTrapSlot& z = MagicTrapAt(side, zone);
+        if (!(z.EffectCode == 1327 && z.FaceDown == 1)) continue;
+        const int trap = z.CardNumber;
+        if (!CanActivateCard(side, Card(trap).Class, zone)) continue;
+        if (!NameContains(Card(returnedCard), kNameKeyword1327)) continue;
+        ShowCard(trap);
+        if (side == kPlayer) {
+            int answer =
+                ui().MsgBox("Would you like to activate this card?", vbYesNo, "Confirmation");
+            ShowCard(0);
+            if (answer != vbYes) continue;
+        } else {
+            ui().MsgBox("Your opponent activates this card!", vbOKOnly, "Card Activation");
+            ShowCard(0);
+        }
+        D().CurrentMTSlot = zone;
+        resolveMTEffect(side, trap, returnedCard, 0, 0, 0);
+        DestroyMagicTrap(side, zone);
+    }
+}
+
+// Half of the Life Points, an exact half going to the even neighbour.
+int HalfRoundedEven(int lp) {
+    return static_cast<int>(std::nearbyint(lp / 2.0));
+}
+
+const char* EffectActivatedText(int side) {
+    return side == kPlayer ? "Your Monster's effect is activated!"
+                           : "Your opponent's Monster's effect is activated!";
+}
+
+void DeckSearch466(int side, int card, int subType, int maxDefense) {
+    auto legal = [&](int c) { return Card(c).SubType == subType && Card(c).Defense <= maxDefense; };
+    PileRef deck = DeckPile(side);
+    bool any = false;
+    for (int i = 1; i <= deck.Count(); ++i) any = any || legal(deck[i]);
+    if (!any) {
+        ui().MsgBox(side == kPlayer ? "There are no legal monsters left in your deck."
+                                    : "There are no legal Monsters left in your opponent's deck.",
+                    vbOKOnly, "Can't");
+        return;
+    }
+    int chosen = 0;
+    if (side == kPlayer) {
+        while (chosen == 0) {
+            for (int i = 1; i <= deck.Count() && chosen == 0; ++i) {
+                if (!legal(deck[i])) continue;
+                ShowCard(deck[i]);
+                int answer = ui().MsgBox("Choose this card?", vbYesNo, "Confirmation");
+                ShowCard(0);
+                if (answer == vbYes) chosen = i;
+            }
+        }
+    } else {
+        for (int i = 1; i <= deck.Count() && chosen == 0; ++i)
+            if (legal(deck[i])) chosen = i;
+        ShowWithMessage(deck[chosen], "Your opponent chooses this card.", "Effect");
+    }
+    const int picked = deck[chosen];
+    // Take it out before it joins the hand, so that the reactions to the addition never see
+    // the card in two places.
+    RemoveFromDeck(side, chosen, 0);
+    AddCardToHand(side, picked, 0);
+    ShuffleDeck(side);
+    (void)card;
+}
+
+void PieceSearch1024(int side) {
+    PileRef deck = DeckPile(side);
+    int deepest = 0;
+    for (int i = 1; i <= deck.Count(); ++i)
+        if (IsOmbrakPiece(deck[i])) deepest = i;
+    if (side == kPlayer) {
+        if (deepest == 0) {
+            ui().MsgBox("You have no legal cards in your deck.", vbOKOnly, "Can't");
+            return;
+        }
+        D().PendingEffect.ArmedCode = 1024;
+        ShowDeckFormModal();
+        D().PendingEffect.ArmedCode = 0;
+        return;
+    }
+    if (deepest == 0) {
+        ui().MsgBox("Your opponent has no legal cards in his or her deck.", vbOKOnly, "Can't");
+        return;
+    }
+    const int piece = deck[deepest];
+    ShowWithMessage(piece, "Your opponent chooses this card.", "Effect");
+    RemoveFromDeck(side, deepest, 0);
+    AddCardToHand(side, piece, 0);
+    ShuffleDeck(side);
+}
+
+}  // namespace
+
+void SendMonsterToCemetery(int side, int slot) {
+    if (!IsSide(side)) return;
+    const MonsterSlot& m = MonsterAt(side, slot);
+    if (m.CardNumber == 0) return;
+    SendToCemetery(OwnerOf(side, m.OwnedByController), m.CardNumber);
+    ZoneCleanUp(side, slot);
+}
+
+void DestroyMonsterByEffect(int side, int slot, int cause) {
+    if (!IsSide(side)) return;
+    const MonsterSlot& m = MonsterAt(side, slot);
+    const int card = m.CardNumber;
+    if (card == 0) return;
+    const int owner = OwnerOf(side, m.OwnedByController);
+    const CardRecord& rec = Card(card);
+    const int p2 = rec.Param2, p3 = rec.Param3;
+    if (!IsTokenCard(card)) SendToCemetery(owner, card);
+    ZoneCleanUp(side, slot);
+    switch (rec.EffectCode) {
+        case 173:
+        case 668:
+        case 219:
+            MonsterEffect(owner, rec.EffectCode, card, 0, card);
+            break;
+        case 454:
+            if (cause == kCauseSacrifice) MonsterEffect(side, 454, card, 0, card);
+            break;
+        case 450:
+            MonsterEffect(side, 450, card, 0, card);
+            break;
+        case 125: {
+            const int half = HalfRoundedEven(LifePoints(side));
+            ui().MsgBox(side == kPlayer ? "You lose half of your Life Points!"
+                                        : "Your opponent loses half of your Life Points!",
+                        vbOKOnly, "Ability Activation");
+            InflictDamage(side, half, 0, 0, side);
+            break;
+        }
+        case 304: {
+            ShowWithMessage(card,
+                            owner == kPlayer ? "Your Monster's effect is activated!"
+                                             : "Your opponent's Monster's effect is activated!",
+                            "Effect");
+            // Written directly, but kept inside the Life Point range.
+            int& lp = LifePoints(side);
+            lp = lp - p2 < -32000 ? -32000 : (lp - p2 > 32767 ? 32767 : lp - p2);
+            break;
+        }
+        case 466:
+            ShowWithMessage(card, EffectActivatedText(side), "Effect");
+            DeckSearch466(side, card, p2, p3);
+            break;
+        case 1024:
+            ShowWithMessage(card, EffectActivatedText(side), "Effect Activation");
+            PieceSearch1024(side);
+            break;
+        default:
+            break;
+    }
+}
+
+void ReturnMonsterToDeck(int side, int slot, int toTop) {
+    if (!IsSide(side)) return;
+    const MonsterSlot& m = MonsterAt(side, slot);
+    const int card = m.CardNumber;
+    const int owner = OwnerOf(side, m.OwnedByController);
+    if (IsTokenCard(card)) {
+        // A Token goes nowhere.
+    } else if (m.EffectCode == 551) {
+        RemoveMonsterFromGame(side, slot);
+    } else if (IsFusionMonster(card)) {
+        PutInFusionDeck(owner, card);
+    } else if (toTop == 1) {
+        PutOnDeckTop(owner, card);
+    } else {
+        PutOnDeckBottom(owner, card);
+    }
+    ZoneCleanUp(side, slot);
+    NameKeywordTrapTrigger(side, card);
+    RefreshBoard(1, 1);
+}
+
+void ReturnMonsterToFusionDeck(int side, int slot, int ownerSide) {
+    if (!IsSide(side) || !IsSide(ownerSide)) return;
+    const int card = MonsterAt(side, slot).CardNumber;
+    PutInFusionDeck(ownerSide, card);
+    NameKeywordTrapTrigger(side, card);
+    ZoneCleanUp(side, slot);
+}
+
+void SetMonsterPosition(int side, int slot, int position, int changed) {
+    if (!IsSide(side)) return;
+    MonsterSlot& m = MonsterAt(side, slot);
+    m.Position = position;
+    if (changed == -1) m.PositionChanged = 1;
+    if (m.FaceDown == 0) TriggerSetCards(OtherSide(side), 905, 0, 0);
+}
+
+void SendMagicTrapToCemetery(int side, int slot) {
+    if (!IsSide(side)) return;
+    const MagicTrapSlot& z = MagicTrapAt(side, slot);
+    if (z.CardNumber != 0) {
+        const int card = z.CardNumber;
+        const int owner = OwnerOf(side, z.OwnedByController);
+        SendToCemetery(owner, card);
+        if (Card(card).EffectCode == 1184) {
+            ShowWithMessage(card,
+                            owner == kPlayer ? "Your card's effect is triggered!"
+                                             : "Your opponent's card's effect is triggered!",
+                            "Triggered Effect");
+            resolveMTEffect(owner, card, 0, 0, 0, 0);
+        }
+        ClearMagicTrapSlot(side, slot);
+    }
+    RefreshBoard(0, 1);
+}
+
+void ReturnMagicTrapToDeckTop(int side, int slot) {
+    if (!IsSide(side)) return;
+    const MagicTrapSlot& z = MagicTrapAt(side, slot);
+    if (z.CardNumber == 0) return;
+    PutOnDeckTop(OwnerOf(side, z.OwnedByController), z.CardNumber);
+    ClearMagicTrapSlot(side, slot);
+}
+
+void ReturnMagicTrapToDeckBottom(int side, int slot) {
+    if (slot == kFieldCardSlot) {
+        if (D().FieldCard.CardNo > 0) PutOnDeckBottom(FieldCardOwner(), D().FieldCard.CardNo);
+        ClearMagicTrapSlot(0, kFieldCardSlot);
+        RefreshBoard(0, 1);
+        return;
+    }
+    if (!IsSide(side)) return;
+    const MagicTrapSlot& z = MagicTrapAt(side, slot);
+    if (z.CardNumber > 0) {
+        PutOnDeckBottom(OwnerOf(side, z.OwnedByController), z.CardNumber);
+        const int target = z.Target;
+        const bool removesTarget = z.EffectCode == 573;
+        // The card leaves its zone first: removing its monster destroys the cards equipped to
+        // it, and this card, already in the deck, must not go to the Cemetery as well.
+        ClearMagicTrapSlot(side, slot);
+        // Only a target in the side's own zones (1-5) is removed; a target on the other side
+        // (7-11) is left alone.
+        if (removesTarget && target >= 1 && target <= 5 && MonsterAt(side, target).CardNumber > 0) {
+            ShowWithMessage(MonsterAt(side, target).CardNumber,
+                            side == kPlayer ? "Your Monster is removed from the game!"
+                                            : "Your opponent's Monster is removed from the game!",
+                            "Effect");
+            RemoveMonsterFromGame(side, target);
+        }
+    }
+    RefreshBoard(0, 1);
+}
+
+void RemoveMagicTrapFromGame(int side, int slot) {
+    if (!IsSide(side)) return;
+    const MagicTrapSlot& z = MagicTrapAt(side, slot);
+    if (z.CardNumber == 0) return;
+    AddToRemovedPile(side, z.CardNumber);
+    ClearMagicTrapSlot(side, slot);
+}
+
+}  // namespace vantor

@@ -1,0 +1,360 @@
+#include "board/piles.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "board/duel_screen.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/zones.h"
+#include "duel/field_actions.h"
+#include "duel/responses.h"
+#include "duel/summoning.h"
+#include "duel/turn_flow.h"
+#include "opponent/opponent_turn.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+using platform::ui;
+using platform::vbYes;
+using platform::vbYesNo;
+
+namespace {
+
+DuelState& D() {
+    return game().duel;
+}
+
+[[noreturn]] void FailSide(int side) {
+    throw std::invalid_argument("side " + std::to_string(side) + " is neither 1 nor 2");
+}
+
+// One pass: a single gap travels to position count, the cards behind it move up in order.
+void CompactionPass(const PileRef& pile) {
+    for (int i = 1; i <= pile.Count() - 1; ++i) {
+        if (pile[i] == 0) {
+            pile[i] = pile[i + 1];
+            pile[i + 1] = 0;
+        }
+    }
+}
+
+// Steps shared by the removals: optional Cemetery, empty the position, close the gap, count.
+void TakeOut(int side, const PileRef& pile, int position, int toCemetery, void (*compact)(int)) {
+    if (toCemetery == kToCemetery) SendToCemetery(side, pile[position]);
+    pile[position] = 0;
+    compact(side);
+    pile.Count() -= 1;
+}
+
+void ShuffleOne(const PileRef& deck) {
+    auto& rng = game().rng;
+    const int count = deck.Count();
+    std::vector<int> scratch(static_cast<size_t>(count) + 1);
+    for (int pass = 1; pass <= 7; ++pass) {
+        for (int i = 1; i <= count; ++i) scratch[i] = deck[i];
+        int remaining = count;
+        for (int j = 1; j <= count; ++j) {
+            int b = static_cast<int>(rng.Rnd() * remaining) + 1;
+            deck[j] = scratch[b];
+            scratch[b] = scratch[remaining];
+            --remaining;
+        }
+    }
+}
+
+// Where a hand card lies after a summon's own effects may have moved the hand: the
+// position it had, or else the last position holding that card; 0 when it is gone.
+int StillInHand(int side, int card, int position) {
+    PileRef hand = HandPile(side);
+    if (position >= 1 && position <= hand.Count() && hand[position] == card) return position;
+    int found = 0;
+    for (int i = 1; i <= hand.Count(); ++i)
+        if (hand[i] == card) found = i;
+    return found;
+}
+
+// The other side's hand monster with effect 1455 answers an addition to a hand.
+void HandMonsterAnswers(int side) {
+    const int answering = OtherSide(side);
+    if (CountMonsters(answering) >= 5) return;
+    PileRef hand = HandPile(answering);
+    int position = 0;
+    for (int i = 1; i <= hand.Count() && position == 0; ++i) {
+        const CardRecord& r = Card(hand[i]);
+        if (r.Class == kClassMonster && r.EffectCode == 1455) position = i;
+    }
+    if (position == 0) return;
+    int card = hand[position];
+    if (answering == kOpponent) {
+        ShowCard(card);
+        ui().MsgBox("Your opponent Special Summons this card!", platform::vbOKOnly,
+                    "Special Summon");
+        ShowCard(0);
+        PlaceMonster(kOpponent, card, ChooseDefenseMode(kOpponent, card), 0, 1, 1, 6);
+        // Look the card up again: the summon's own effects may have moved hand cards.
+        if (int now = StillInHand(kOpponent, card, position)) RemoveFromHand(kOpponent, now, 0);
+    } else {
+        ShowCard(card);
+        int answer =
+            ui().MsgBox("Would you like to Special Summon this card?", vbYesNo, "Confirmation");
+        ShowCard(0);
+        if (answer != vbYes) return;
+        PlaceMonster(kPlayer, card, ChooseDefenseMode(kPlayer, 0), 0, 1, 1, 6);
+        if (int now = StillInHand(kPlayer, card, position)) RemoveFromHand(kPlayer, now, 0);
+    }
+}
+
+}  // namespace
+
+bool PileRef::Append(int card) const {
+    if (Full()) return false;
+    *count_ += 1;
+    cards_[*count_] = card;
+    return true;
+}
+
+PileRef HandPile(int side) {
+    DuelState& d = D();
+    if (side == kPlayer) return PileRef(d.PlayerHand, d.PlayerHandCount);
+    if (side == kOpponent) return PileRef(d.OppHand, d.OppHandCount);
+    FailSide(side);
+}
+PileRef DeckPile(int side) {
+    DuelState& d = D();
+    if (side == kPlayer) return PileRef(d.PlayerDeck, d.PlayerDeckCount);
+    if (side == kOpponent) return PileRef(d.OppDeck, d.OppDeckCount);
+    FailSide(side);
+}
+PileRef FusionPile(int side) {
+    DuelState& d = D();
+    if (side == kPlayer) return PileRef(d.PlayerFusionDeck, d.PlayerFusionCount);
+    if (side == kOpponent) return PileRef(d.OppFusionDeck, d.OppFusionCount);
+    FailSide(side);
+}
+PileRef CemeteryPile(int side) {
+    DuelState& d = D();
+    if (side == kPlayer) return PileRef(d.PlayerCemetery, d.PlayerCemeteryCount);
+    if (side == kOpponent) return PileRef(d.OppCemetery, d.OppCemeteryCount);
+    FailSide(side);
+}
+PileRef RemovedPile(int side) {
+    DuelState& d = D();
+    if (side == kPlayer) return PileRef(d.PlayerRemoved, d.PlayerRemovedCount);
+    if (side == kOpponent) return PileRef(d.OppRemoved, d.OppRemovedCount);
+    FailSide(side);
+}
+
+void CompactHand(int side) {
+    if (!IsSide(side)) return;
+    PileRef hand = HandPile(side);
+    const int passes = hand.Count();
+    for (int p = 1; p <= passes; ++p) CompactionPass(hand);
+}
+void CompactDeck(int side) {
+    if (IsSide(side)) CompactionPass(DeckPile(side));
+}
+void CompactFusionDeck(int side) {
+    if (IsSide(side)) CompactionPass(FusionPile(side));
+}
+void CompactCemetery(int side) {
+    if (IsSide(side)) CompactionPass(CemeteryPile(side));
+}
+void CompactRemovedPile(int side) {
+    if (IsSide(side)) CompactionPass(RemovedPile(side));
+}
+
+void RemoveFromHand(int side, int position, int toCemetery) {
+    if (!IsSide(side)) return;
+    TakeOut(side, HandPile(side), position, toCemetery, CompactHand);
+    if (side == kPlayer) {
+        D().CurrentIndex = 1;
+        ShowHandCard(D().PlayerHand[1]);
+    }
+}
+
+void RemoveFromDeck(int side, int position, int toCemetery) {
+    if (IsSide(side)) TakeOut(side, DeckPile(side), position, toCemetery, CompactDeck);
+}
+
+void TakeFromFusionDeck(int side, int position, int toCemetery) {
+    if (IsSide(side)) TakeOut(side, FusionPile(side), position, toCemetery, CompactFusionDeck);
+}
+
+void RemoveFromCemetery(int side, int position) {
+    if (IsSide(side)) TakeOut(side, CemeteryPile(side), position, 0, CompactCemetery);
+}
+
+void RemoveFromRemovedPile(int side, int position) {
+    if (IsSide(side)) TakeOut(side, RemovedPile(side), position, 0, CompactRemovedPile);
+}
+
+void SendHandCardToCemetery(int side, int position) {
+    if (IsSide(side)) TakeOut(side, HandPile(side), position, kToCemetery, CompactHand);
+}
+
+void AddToRemovedPile(int side, int card) {
+    if (!IsSide(side)) return;
+    // A full Removed pile cannot happen with the side's own cards; a foreign card past
+    // the capacity goes to the Cemetery rather than being lost.
+    if (!RemovedPile(side).Append(card)) CemeteryPile(side).Append(card);
+}
+
+void RemoveHandCardFromGame(int side, int position) {
+    if (!IsSide(side)) return;
+    AddToRemovedPile(side, HandPile(side)[position]);
+    RemoveFromHand(side, position, 0);
+}
+
+void RemoveDeckCardFromGame(int side, int position) {
+    if (!IsSide(side)) return;
+    AddToRemovedPile(side, DeckPile(side)[position]);
+    RemoveFromDeck(side, position, 0);
+}
+
+void RemoveCemeteryCardFromGame(int side, int position) {
+    if (!IsSide(side)) return;
+    AddToRemovedPile(side, CemeteryPile(side)[position]);
+    RemoveFromCemetery(side, position);
+}
+
+bool MakeRoomOnDeckTop(int side) {
+    if (!IsSide(side)) return false;
+    PileRef deck = DeckPile(side);
+    if (deck.Full()) return false;
+    deck.Count() += 1;
+    for (int i = deck.Count(); i >= 2; --i) deck[i] = deck[i - 1];
+    deck[1] = 0;
+    return true;
+}
+
+void PutOnDeckTop(int side, int card) {
+    if (!IsSide(side)) return;
+    if (MakeRoomOnDeckTop(side)) {
+        DeckPile(side)[1] = card;
+    } else {
+        SendToCemetery(side, card);
+    }
+}
+
+void PutOnDeckBottom(int side, int card) {
+    if (!IsSide(side)) return;
+    if (!DeckPile(side).Append(card)) SendToCemetery(side, card);
+}
+
+void PutInFusionDeck(int side, int card) {
+    if (!IsSide(side)) return;
+    if (!FusionPile(side).Append(card)) SendToCemetery(side, card);
+}
+
+void ReturnCemeteryToDeck(int side) {
+    if (!IsSide(side)) return;
+    PileRef cemetery = CemeteryPile(side);
+    PileRef deck = DeckPile(side);
+    // A full deck takes no further card; the rest stay in the Cemetery.
+    while (cemetery.Count() > 0 && !deck.Full()) {
+        deck.Append(cemetery[1]);
+        RemoveFromCemetery(side, 1);
+    }
+    ShuffleDeck(side);
+}
+
+void ShuffleDeck(int side) {
+    game().rng.Randomize();
+    if (side == kPlayer || side == kBothSides) ShuffleOne(DeckPile(kPlayer));
+    if (side == kOpponent || side == kBothSides) ShuffleOne(DeckPile(kOpponent));
+}
+
+void AddCardToHand(int side, int card, int noReaction) {
+    if (!IsSide(side)) return;
+    DuelState& d = D();
+    if (IsFusionMonster(card)) {
+        if (side == kPlayer) {
+            ui().MsgBox("This card is returned to your Fusion Deck.", platform::vbOKOnly, "Return");
+        } else {
+            ShowCard(card);
+            ui().MsgBox("This card is returned to your opponent's Fusion Deck.", platform::vbOKOnly,
+                        "Return");
+            ShowCard(0);
+        }
+        PutInFusionDeck(side, card);
+        RefreshBoard(0, 0);
+        CheckOmbrakWin(side);
+        return;
+    }
+    PileRef hand = HandPile(side);
+    if (!hand.Append(card)) {
+        // A hand of 40 takes no more; the card goes to the Cemetery instead of being lost.
+        SendToCemetery(side, card);
+        CheckOmbrakWin(side);
+        return;
+    }
+    if (noReaction == 0) HandMonsterAnswers(side);
+    // The added card's own effect: it may come out at once during its side's own turn.
+    const int last = hand[hand.Count()];
+    if (side == kPlayer) {
+        if (last != 0 && Card(last).EffectCode == 873 && CountMonsters(kPlayer) < 5 &&
+            d.Phase >= 2) {
+            ShowCard(last);
+            int answer = ui().MsgBox("Special Summon this card?", vbYesNo, "Confirmation");
+            ShowCard(0);
+            if (answer == vbYes) {
+                PlaceMonster(kPlayer, last, ChooseDefenseMode(kPlayer, 0), 0, 1, 1, 3);
+                if (int now = StillInHand(kPlayer, last, hand.Count()))
+                    RemoveFromHand(kPlayer, now, 0);
+            }
+        }
+    } else if (last != 0 && Card(last).EffectCode == 873 && CountMonsters(kOpponent) < 5 &&
+               d.OppPhase >= 2) {
+        ui().MsgBox("Your opponent Special Summons this card!", platform::vbOKOnly,
+                    "Special Summon");
+        PlaceMonster(kOpponent, last, 1, 0, 1, 1, 3);
+        if (int now = StillInHand(kOpponent, last, hand.Count())) RemoveFromHand(kOpponent, now, 0);
+    }
+    CheckOmbrakWin(side);
+}
+
+void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag) {
+    if (!IsSide(side)) return;
+    DuelState& d = D();
+    const int card = HandPile(side)[position];
+    bool goAhead = true;
+    for (int zone = 1; zone <= 5; ++zone) {
+        if (!IsOmbrakPiece(HandPile(side)[position])) break;
+        const MagicTrapSlot& z = MagicTrapAt(side, zone);
+        if (!(CanActivateCard(side, kClassTrap, zone) && z.CardNumber > 0 && z.FaceDown == 1 &&
+              z.EffectCode == 1057))
+            continue;
+        const int trap = z.CardNumber;
+        ShowCard(trap);
+        if (side == kPlayer) {
+            int answer =
+                ui().MsgBox("Would you like to activate this card?", vbYesNo, "Confirmation");
+            ShowCard(0);
+            if (answer != vbYes) continue;
+        } else {
+            ui().MsgBox("Your opponent activates this card!", platform::vbOKOnly, "Effect");
+            ShowCard(0);
+        }
+        CheckTrapResponse(OtherSide(side), 3, 0);
+        if (d.EffectNegated == 0) goAhead = false;
+        DestroyMagicTrap(side, zone);
+    }
+    if (goAhead) RemoveFromHand(side, position, kToCemetery);
+    DiscardTriggers(side, card, Card(card).EffectCode, secondaryFlag, triggerFlag);
+}
+
+void DiscardHand(int side, int secondaryFlag) {
+    if (!IsSide(side)) return;
+    const int n = HandPile(side).Count();
+    for (int i = 1; i <= n; ++i) {
+        // A stopped discard can leave the hand empty before n discards; stop there.
+        if (HandPile(side).Count() == 0) break;
+        DiscardFromHand(side, 1, secondaryFlag, 2);
+    }
+}
+
+}  // namespace vantor

@@ -1,0 +1,70 @@
+#pragma once
+// The five piles of a side (hand, deck, Fusion Deck, Cemetery, Removed pile) and the
+// primitives that move cards into and out of them. Every removal closes the gap it leaves.
+#include "board/duel_state.h"
+
+namespace vantor {
+
+// A view of one pile: its cards at 1..count and its count, both living in the duel state.
+class PileRef {
+public:
+    template <int N>
+    PileRef(Array1<int, N>& cards, int& count) : cards_(&cards[0]), count_(&count), capacity_(N) {}
+    int& operator[](long long i) const {
+        if (i < 0 || i > capacity_) FailIndex(i, capacity_);
+        return cards_[i];
+    }
+    int& Count() const { return *count_; }
+    int Capacity() const { return capacity_; }
+    bool Full() const { return *count_ >= capacity_; }
+    // Adds the card at count + 1; false (nothing changed) when the pile is full.
+    bool Append(int card) const;
+
+private:
+    int* cards_;
+    int* count_;
+    int capacity_;
+};
+
+// Piles of side 1 or 2 (any other value is a caller's mistake and throws).
+PileRef HandPile(int side);
+PileRef DeckPile(int side);
+PileRef FusionPile(int side);
+PileRef CemeteryPile(int side);
+PileRef RemovedPile(int side);
+
+// toCemetery: -1 sends the card to the side's Cemetery on the way out.
+constexpr int kToCemetery = -1;
+
+void CompactHand(int side);
+void CompactDeck(int side);
+void CompactFusionDeck(int side);
+void CompactCemetery(int side);
+void CompactRemovedPile(int side);
+void RemoveFromHand(int side, int position, int toCemetery);
+void RemoveFromDeck(int side, int position, int toCemetery);
+void TakeFromFusionDeck(int side, int position, int toCemetery);
+void RemoveFromCemetery(int side, int position);
+void RemoveFromRemovedPile(int side, int position);
+void SendHandCardToCemetery(int side, int position);
+void AddToRemovedPile(int side, int card);
+void RemoveHandCardFromGame(int side, int position);
+void RemoveDeckCardFromGame(int side, int position);
+void RemoveCemeteryCardFromGame(int side, int position);
+// Shifts the deck down by one and leaves position 1 empty for the caller. A deck that is
+// already full is left alone and the answer is false: the caller must put the card elsewhere.
+[[nodiscard]] bool MakeRoomOnDeckTop(int side);
+void ReturnCemeteryToDeck(int side);
+void ShuffleDeck(int side);
+void AddCardToHand(int side, int card, int noReaction);
+void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag);
+void DiscardHand(int side, int secondaryFlag);
+
+// Puts a card on top of (or under) the side's deck; when the deck is full the card goes to
+// the side's Cemetery instead, so that no card is lost and no pile overflows.
+void PutOnDeckTop(int side, int card);
+void PutOnDeckBottom(int side, int card);
+// Appends a card to the side's Fusion Deck; when it is full the card goes to the Cemetery.
+void PutInFusionDeck(int side, int card);
+
+}  // namespace vantor

@@ -1,0 +1,237 @@
+#include "board/zones.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/game.h"
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "duel/turn_flow.h"
+
+namespace vantor {
+
+namespace {
+
+[[noreturn]] void FailSide(int side) {
+    throw std::invalid_argument("side " + std::to_string(side) + " is neither 1 nor 2");
+}
+
+// The union effects: a card placed while one of them is armed is a union equip.
+bool IsUnionEffectCode(int code) {
+    switch (code) {
+        case 412:
+        case 413:
+        case 435:
+        case 436:
+        case 555:
+        case 557:
+        case 572:
+        case 885:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void EmptyMonsterZone(MonsterSlot& m) {
+    // Class, SubKind, Level, GrowthCount, the modifiers, ClonedCard, PlacedNormally and
+    // EffectFlag mean nothing in an empty zone: the next placement writes them.
+    m.CardNumber = m.MainType = m.SubType = m.OwnedByController = m.Position = 0;
+    m.AttackedThisTurn = 0;
+    for (int i = 1; i <= 5; ++i) m.AttackedTarget[i] = 0;
+    m.PositionChanged = m.EffectUsed = m.BaseAttack = m.BaseDefense = 0;
+    m.CurrentAttack = m.CurrentDefense = m.EffectCode = 0;
+    m.Param1 = m.Param2 = m.Param3 = m.Param4 = 0;
+    m.FaceDown = m.TurnAttackBonus = m.TurnDefenseBonus = m.TurnsInPlay = m.LockedBySlot = 0;
+    m.EndTurnFate = m.SendAtEndTurn = m.MagicCounters = m.MagicCounterCapacity = 0;
+    m.Counters = m.SummonKind = m.CannotAttack = m.Piercing = m.LinkedSlot = 0;
+    m.EffectArmed = m.ACounters = 0;
+    m.TextParam1.clear();
+    m.TextParam2.clear();
+    m.AttackName.clear();
+    m.AbilityName.clear();
+}
+
+void EmptyFieldCard() {
+    game().duel.FieldCard = FieldCardSlot{};
+}
+
+// Copies a monster record, leaving the attack marks, attack ban, piercing and link of the
+// destination as they were: a monster that changes sides starts those afresh.
+void CopyKeepingTurnMarks(const MonsterSlot& from, MonsterSlot& to) {
+    MonsterSlot kept = to;
+    to = from;
+    to.AttackedTarget = kept.AttackedTarget;
+    to.CannotAttack = kept.CannotAttack;
+    to.Piercing = kept.Piercing;
+    to.LinkedSlot = kept.LinkedSlot;
+}
+
+int CountFilled(const Array1<int, 20>& list) {
+    int n = 0;
+    for (int v : list)
+        if (v > 0) ++n;
+    return n;
+}
+
+}  // namespace
+
+Array1<MonsterSlot, 5>& MonsterZones(int side) {
+    DuelState& d = game().duel;
+    if (side == kPlayer) return d.PlayerMonsters;
+    if (side == kOpponent) return d.OppMonsters;
+    FailSide(side);
+}
+
+Array1<MagicTrapSlot, 5>& MagicTrapZones(int side) {
+    DuelState& d = game().duel;
+    if (side == kPlayer) return d.PlayerMagicTraps;
+    if (side == kOpponent) return d.OppMagicTraps;
+    FailSide(side);
+}
+
+int& LifePoints(int side) {
+    DuelState& d = game().duel;
+    if (side == kPlayer) return d.PlayerLP;
+    if (side == kOpponent) return d.OppLP;
+    FailSide(side);
+}
+
+int FieldCardOwner() {
+    return game().duel.FieldCard.Owner == 1 ? kPlayer : kOpponent;
+}
+
+void LoadDuelDecks() {
+    DuelState& d = game().duel;
+    for (int i = 1; i <= 40; ++i) {
+        d.PlayerDeck[i] = d.PlayerDuelDeck[i];
+        d.OppDeck[i] = d.OppDuelDeck[i];
+    }
+    for (int i = 1; i <= 20; ++i) {
+        d.PlayerFusionDeck[i] = d.PlayerDuelFusionDeck[i];
+        d.OppFusionDeck[i] = d.OppDuelFusionDeck[i];
+    }
+}
+
+void StartDuel() {
+    DuelState& d = game().duel;
+    d.DuelResult = d.PickerMode = d.PlaySource = 0;
+    d.PlayerHand.Fill(0);
+    d.OppHand.Fill(0);
+    d.PlayerCemetery.Fill(0);
+    d.OppCemetery.Fill(0);
+    d.PlayerTurnCount = d.OppTurnCount = d.DiscardsLeft = d.FoundEffect = 0;
+    d.PlayerCemeteryCount = d.OppCemeteryCount = 0;
+    for (Pair* p : {&d.DrawVirusA, &d.DrawVirusB, &d.DrawVirusC, &d.DrawVirusD,
+                    &d.PlayerDelayedEffect, &d.OppDelayedEffect})
+        p->Fill(0);
+    d.PlayerCemeteryTexts.Fill("");
+    d.OppCemeteryTexts.Fill("");
+    d.PlayerSlotMarks = d.OppSlotMarks = d.SlotMarksC = SlotTable{};
+    d.PlayerSlotFlags.Fill(0);
+    d.OppSlotFlags.Fill(0);
+    d.OppStandbyCard = d.PlayerStandbyCard = 0;
+    d.PlayerSummonKeyword.clear();
+    d.OppSummonKeyword.clear();
+    for (Pair* p : {&d.PlayerReviveAtStandby, &d.OppReviveAtStandby, &d.PlayerReviveA,
+                    &d.OppReviveA, &d.PlayerReviveB, &d.OppReviveB, &d.PlayerDelayedDiscard,
+                    &d.OppDelayedDiscard, &d.PlayerReviveC, &d.OppReviveC, &d.PlayerReviveD,
+                    &d.OppReviveD, &d.PlayerAtkTotal, &d.OppAtkTotal})
+        p->Fill(0);
+    // One duel's pending end-of-turn summons and Cemetery-effect list do not carry into the
+    // next.
+    d.PlayerSlotCards = d.OppSlotCards = SlotTable{};
+    d.CemeteryEffectCards.Fill(0);
+    d.PlayerDeckCount = d.OppDeckCount = 40;
+    d.PlayerSkipDraws = d.OppSkipDraws = d.PlayerBattleSkips = d.OppBattleSkips = 0;
+    d.NoBattleDamageA = d.NoBattleDamageB = d.PlayerPlaceLock = d.OppPlaceLock = 0;
+    d.PlayerFusionCount = CountFilled(d.PlayerFusionDeck);
+    d.OppFusionCount = CountFilled(d.OppFusionDeck);
+    d.PlayerHandCount = d.OppHandCount = 0;
+    EmptyFieldCard();
+    ShuffleDeck(kBothSides);
+    d.Phase = d.OppPhase = 0;
+    DrawCards(kPlayer, 5);
+    DrawCards(kOpponent, 5);
+    for (int n = 1; n <= 5; ++n) {
+        d.PlayerMagicTraps[n].PlacedThisTurn = 0;
+        d.OppMagicTraps[n].PlacedThisTurn = 0;
+    }
+    for (int n = 1; n <= 5; ++n) {
+        ClearMonsterSlot(kPlayer, n);
+        ClearMonsterSlot(kOpponent, n);
+        ClearMagicTrapSlot(kPlayer, n);
+        ClearMagicTrapSlot(kOpponent, n);
+    }
+    RefreshBoard(0, 0);
+    BeginTurn(kPlayer);
+    d.PlayerLP = 8000;
+    d.DoubleStake = 0;
+    d.OppLP = game().world.CurrentOpponent == 64 ? 32000 : 8000;
+}
+
+void ClearMonsterSlot(int side, int slot) {
+    for (int s : {kPlayer, kOpponent}) {
+        if (side != s && side != kBothSides) continue;
+        if (slot > 5) {
+            for (int n = 1; n <= 5; ++n) EmptyMonsterZone(MonsterAt(s, n));
+        } else {
+            EmptyMonsterZone(MonsterAt(s, slot));
+        }
+    }
+}
+
+void ClearMagicTrapSlot(int side, int slot) {
+    if (slot == kFieldCardSlot) {
+        EmptyFieldCard();
+        return;
+    }
+    for (int s : {kPlayer, kOpponent}) {
+        if (side != s && side != kBothSides) continue;
+        if (slot > 5) {
+            for (int n = 1; n <= 5; ++n) MagicTrapAt(s, n) = MagicTrapSlot{};
+        } else {
+            MagicTrapAt(s, slot) = MagicTrapSlot{};
+        }
+    }
+}
+
+void PlaceMagicTrap(int side, int card, int target, int owned) {
+    if (!IsSide(side)) return;
+    int slot = 0;
+    for (int n = 1; n <= 5 && slot == 0; ++n)
+        if (MagicTrapAt(side, n).CardNumber == 0) slot = n;
+    if (slot == 0) {
+        ShowCantPlayMessage(3);
+        return;
+    }
+    const CardRecord& rec = Card(card);
+    MagicTrapSlot& z = MagicTrapAt(side, slot);
+    z.CardNumber = card;
+    z.FaceDown = (target == 0 && rec.EffectCode == 1403) ? 1 : 0;
+    z.TurnsInPlay = 0;
+    z.EffectCode = rec.EffectCode;
+    z.Param1 = rec.Param1;
+    z.Param2 = rec.Param2;
+    z.Param3 = rec.Param3;
+    z.Param4 = rec.Param4;
+    z.TextParam1 = rec.TextParam1;
+    z.TextParam2 = rec.TextParam2;
+    z.OwnedByController = owned;
+    z.Target = target;
+    z.UnionEquipped = IsUnionEffectCode(game().duel.PendingEffect.ArmedCode) ? 1 : 0;
+    z.PlacedThisTurn = 1;
+    RefreshBoard(0, 1);
+}
+
+void SaveMonsterSlot(int side, int slot) {
+    if (!IsSide(side)) return;
+    CopyKeepingTurnMarks(MonsterAt(side, slot), game().duel.SavedMonsterSlot);
+}
+
+void RestoreMonsterSlot(int side, int slot) {
+    if (!IsSide(side)) return;
+    CopyKeepingTurnMarks(game().duel.SavedMonsterSlot, MonsterAt(side, slot));
+}
+
+}  // namespace vantor

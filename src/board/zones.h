@@ -1,0 +1,45 @@
+#pragma once
+// The duel board's zones and their writers: set-up of a duel, emptying zones, placing a
+// Magic/Trap card, and the scratch copy through which a monster changes sides.
+#include "board/duel_state.h"
+
+namespace vantor {
+
+constexpr int kPlayer = 1;
+constexpr int kOpponent = 2;
+constexpr int kBothSides = 3;
+
+inline bool IsSide(int side) {
+    return side == kPlayer || side == kOpponent;
+}
+inline int OtherSide(int side) {
+    return side == kPlayer ? kOpponent : kPlayer;
+}
+
+// The zones of side 1 or 2 (any other value is a caller's mistake and throws).
+Array1<MonsterSlot, 5>& MonsterZones(int side);
+Array1<MagicTrapSlot, 5>& MagicTrapZones(int side);
+inline MonsterSlot& MonsterAt(int side, int slot) {
+    return MonsterZones(side)[slot];
+}
+inline MagicTrapSlot& MagicTrapAt(int side, int slot) {
+    return MagicTrapZones(side)[slot];
+}
+int& LifePoints(int side);
+
+// Who owns a card in a zone of `side`: the zone's side when the flag is 1, else the other.
+inline int OwnerOf(int side, int ownedByController) {
+    return ownedByController == 1 ? side : OtherSide(side);
+}
+// The side that owns the field card.
+int FieldCardOwner();
+
+void LoadDuelDecks();
+void StartDuel();
+void ClearMonsterSlot(int side, int slot);
+void ClearMagicTrapSlot(int side, int slot);
+void PlaceMagicTrap(int side, int card, int target, int owned);
+void SaveMonsterSlot(int side, int slot);
+void RestoreMonsterSlot(int side, int slot);
+
+}  // namespace vantor

@@ -5,7 +5,7 @@
 #include "board/queries.h"
 #include "board/windows/battle_form.h"
 #include "duel/responses.h"
-#include "duel/turn_flow.h"
+#include "duel/turn_flow_min.h"
 #include "effects/display_form.h"
 #include "platform/files.h"
 

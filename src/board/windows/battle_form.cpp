@@ -10,13 +10,15 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
-#include "duel/field_actions.h"
+#include "duel/field_clicks_min.h"
+#include "duel/play_commands_min.h"
 #include "duel/responses.h"
 #include "duel/summoning.h"
 #include "duel/turn_flow.h"
+#include "duel/turn_flow_min.h"
 #include "effects/monster_effects.h"
 #include "effects/pick_lists.h"
-#include "opponent/opponent_turn.h"
+#include "opponent/opponent_turn_min.h"
 #include "platform/ui.h"
 
 namespace vantor {

@@ -5,8 +5,8 @@
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
-#include "duel/turn_flow.h"
-#include "effects/card_text.h"
+#include "duel/turn_flow_min.h"
+#include "effects/card_texts.h"
 
 namespace vantor {
 

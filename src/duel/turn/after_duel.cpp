@@ -43,13 +43,17 @@ int TwelveHourOf(const std::string& text) {
     return hour;
 }
 
-bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
+bool StartsWith(const std::string& s, const std::string& p) {
+    return s.rfind(p, 0) == 0;
+}
 bool EndsWith(const std::string& s, const std::string& p) {
     return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
 }
 
 // The number a dialogue line holds, as the line's leading numeric value.
-int NumberOfLine(const std::string& line) { return std::atoi(line.c_str()); }
+int NumberOfLine(const std::string& line) {
+    return std::atoi(line.c_str());
+}
 
 void ResetAreaButtons(AreaForm& area) {
     area.DialogueBox.Caption = "";

@@ -23,7 +23,9 @@ using turnflow::Tell;
 
 namespace {
 
-bool IsMonsterCard(int card) { return Card(card).Class == kClassMonster; }
+bool IsMonsterCard(int card) {
+    return Card(card).Class == kClassMonster;
+}
 
 // Takes the card just drawn (the last of the side's hand) back out to the Cemetery.
 void DiscardDrawnCard(int side, int position) {
@@ -120,7 +122,8 @@ void OpponentDraws(int count) {
     for (int z = 1; z <= 5 && count > 0; ++z) {
         const int card = d.PlayerMagicTraps[z].CardNumber;
         if (card == 0 || d.PlayerMagicTraps[z].EffectCode != 335) continue;
-        if (!Ask(card, "You have a " + Card(card).Name + " placed.  Would you like to activate it now?"))
+        if (!Ask(card,
+                 "You have a " + Card(card).Name + " placed.  Would you like to activate it now?"))
             break;
         CheckTrapResponse(kOpponent, 3, 0);
         if (d.EffectNegated == 0) count -= 1;
@@ -226,7 +229,9 @@ int OfferDeckSearches(int draws) {
     return draws;
 }
 
-bool OpponentForbidsRepeat() { return IsEffectOnField(kOpponent, 769, kZoneMonsters); }
+bool OpponentForbidsRepeat() {
+    return IsEffectOnField(kOpponent, 769, kZoneMonsters);
+}
 
 // The repeat card (effect 710): at most one activation per Draw Phase; true when one went
 // through.
@@ -294,6 +299,7 @@ void PlayerDrawPhase() {
     if (d.PlayerSkipDraws >= 1) {
         d.PlayerSkipDraws -= 1;
         BattleForm& board = FormOf<BattleForm>();
+        board.Load();
         board.PlayButton.Enabled = true;
         board.PlayButton2.Enabled = true;
         d.AttackDeclared = 0;

@@ -22,7 +22,9 @@ bool KeptInDuel(int side) {
 
 }  // namespace
 
-bool DuelIsOver() { return D().DuelOver != 0; }
+bool DuelIsOver() {
+    return D().DuelOver != 0;
+}
 
 bool CloseDecidedDuel(int result) {
     DuelState& d = D();

@@ -50,7 +50,12 @@ void DiscardThroughWindow(int count) {
 
 namespace {
 
-BattleForm& Board() { return FormOf<BattleForm>(); }
+// Touching the board's controls loads the window, as any reference to a window does.
+BattleForm& Board() {
+    BattleForm& board = FormOf<BattleForm>();
+    board.Load();
+    return board;
+}
 
 bool FoundOnField(int side, int effectCode, int zone) {
     FindEffectOnField(side, effectCode, zone);
@@ -204,8 +209,7 @@ void ExtraTurn() {
     int draws = 1;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = d.PlayerMagicTraps[z];
-        if (mt.CardNumber > 0 && mt.FaceDown == 0 && Card(mt.CardNumber).EffectCode == 126)
-            ++draws;
+        if (mt.CardNumber > 0 && mt.FaceDown == 0 && Card(mt.CardNumber).EffectCode == 126) ++draws;
     }
     DrawCards(kPlayer, draws);
     if (DuelIsOver()) return;
@@ -230,13 +234,27 @@ void StepFromEnd() {
 
 void AdvancePhase() {
     switch (D().Phase) {
-        case 1: StepFromDraw(); break;
-        case 2: StepFromStandby(); break;
-        case 3: StepFromMain1(); break;
-        case 4: StepFromBattle(); break;
-        case 5: StepFromMain2(); break;
-        case 6: StepFromEnd(); break;
-        default: RefreshBoard(0, 0); break;
+        case 1:
+            StepFromDraw();
+            break;
+        case 2:
+            StepFromStandby();
+            break;
+        case 3:
+            StepFromMain1();
+            break;
+        case 4:
+            StepFromBattle();
+            break;
+        case 5:
+            StepFromMain2();
+            break;
+        case 6:
+            StepFromEnd();
+            break;
+        default:
+            RefreshBoard(0, 0);
+            break;
     }
 }
 
@@ -267,12 +285,11 @@ void ShowHandCard(int card) {
     DuelState& d = D();
     if (d.DuelResult != 0 || DuelIsOver()) return;
     BattleForm& board = Board();
-    const std::string& folder = game().settings.CardPicPath;
     if (d.PlayerHandCount <= 0) {
-        board.PictureBox.Picture = folder + "BACK.JPG";
+        LoadPicture(board.PictureBox, CardPicFile("BACK.JPG"));
     } else {
         board.CardNamePanel.Caption = Card(card).Name;
-        board.PictureBox.Picture = folder + CardPictureFile(card);
+        LoadPicture(board.PictureBox, CardPicFile(CardPictureFile(card)));
     }
     ShowHandList();
 }

@@ -7,7 +7,9 @@
 
 namespace vantor::turnflow {
 
-inline DuelState& D() { return game().duel; }
+inline DuelState& D() {
+    return game().duel;
+}
 
 // Shows the card while an OK box speaks of it, then closes the card window.
 void Tell(int card, const std::string& text, const std::string& title);

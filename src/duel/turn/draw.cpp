@@ -50,6 +50,8 @@ int DrawTopCard(int side) {
 
 void CloseDraw(int side) {
     CheckOmbrakWin(side);
+    // A closed duel board is not redrawn: touching its controls would load it again.
+    if (DuelIsOver()) return;
     RefreshBoard(0, 0);
     ShowHandList();
     RefreshPlayButtons();

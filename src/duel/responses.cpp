@@ -113,6 +113,7 @@ void RecalculateMonsterStats() {
             m.CurrentDefense =
                 std::clamp(m.BaseDefense + m.TurnDefenseBonus + m.DefenseModifier, 0, 32000);
         }
+    RefreshMonsterZones();
 }
 
 }  // namespace vantor

@@ -31,8 +31,6 @@ void DrawCards(int side, int count) {
     RefreshBoard(0, 0);
 }
 
-void ShowHandCard(int card) {}
-
 void CheckOmbrakWin(int side) {
     if (!IsSide(side)) return;
     DuelState& d = game().duel;

@@ -5,13 +5,15 @@
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
-#include "duel/turn_flow.h"
-#include "effects/card_text.h"
+#include "duel/turn_flow_min.h"
+#include "effects/card_texts.h"
 
 namespace vantor {
 
 namespace {
-bool IsCardNumber(int card) { return card >= 1 && card <= kCardCount; }
+bool IsCardNumber(int card) {
+    return card >= 1 && card <= kCardCount;
+}
 }  // namespace
 
 // --- Reward card ------------------------------------------------------------------------
@@ -105,9 +107,11 @@ void OmbrakWinForm::Design() {
 void OmbrakWinForm::Form_Load() {
     auto& board = FormOf<BattleForm>();
     if (board.Loaded()) board.Unload();
-    const std::pair<platform::PictureBox*, int> pieces[5] = {
-        {&PictureBox1, 11}, {&PictureBox2, 8}, {&PictureBox3, 7}, {&PictureBox4, 10},
-        {&PictureBox5, 9}};
+    const std::pair<platform::PictureBox*, int> pieces[5] = {{&PictureBox1, 11},
+                                                             {&PictureBox2, 8},
+                                                             {&PictureBox3, 7},
+                                                             {&PictureBox4, 10},
+                                                             {&PictureBox5, 9}};
     for (const auto& [box, card] : pieces) {
         if (!Card(card).Picture.empty()) LoadPicture(*box, CardPicFile(Card(card).Picture));
     }

@@ -1,7 +1,8 @@
 // Drawing the duel screen from the duel state.
+#include "board/screen/duel_screen.h"
+
 #include <gtest/gtest.h>
 
-#include "board/screen/duel_screen.h"
 #include "board_fixture.h"
 #include "effects/display_form.h"
 #include "platform/files.h"
@@ -32,9 +33,9 @@ TEST_F(BoardTest, LifePointColoursFollowTheFourBands) {
         int lp;
         uint32_t colour;
     };
-    const Case cases[] = {{1, 0xFF0000},     {2000, 0xFF0000}, {2001, 0xFF00FF}, {4000, 0xFF00FF},
-                          {4001, 0x0000FF},  {6000, 0x0000FF}, {6001, 0x000000}, {8000, 0x000000},
-                          {0, 0x000000},     {-40, 0x000000}};
+    const Case cases[] = {{1, 0xFF0000},    {2000, 0xFF0000}, {2001, 0xFF00FF}, {4000, 0xFF00FF},
+                          {4001, 0x0000FF}, {6000, 0x0000FF}, {6001, 0x000000}, {8000, 0x000000},
+                          {0, 0x000000},    {-40, 0x000000}};
     for (const Case& c : cases) {
         duel().PlayerLP = c.lp;
         duel().OppLP = c.lp;
@@ -163,7 +164,8 @@ TEST_F(BoardTest, MagicTrapZonesAndTheFieldCard) {
     EXPECT_EQ(b.OppMTPic[0].Picture, Pic("BACK_S.JPG"));
     EXPECT_EQ(b.OppMTPic[1].ToolTipText, "Iron Gauntlet, Turns in play: 0 (Quill Adept)");
     EXPECT_EQ(b.FieldCardPic.ToolTipText, "Moss Valley, Counters: 3");
-    EXPECT_EQ(b.FieldCardPic.Picture, platform::ResolvePath(folder.Path() + "/CARD_PIC/NP_MAG_S.JPG"));
+    EXPECT_EQ(b.FieldCardPic.Picture,
+              platform::ResolvePath(folder.Path() + "/CARD_PIC/NP_MAG_S.JPG"));
 }
 
 TEST_F(BoardTest, PilePicturesFollowTheirTopCardsAndToolTipsTheirCounts) {

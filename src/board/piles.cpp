@@ -28,6 +28,10 @@ DuelState& D() {
     return game().duel;
 }
 
+bool HoldsPosition(const PileRef& pile, int position) {
+    return position >= 1 && position <= pile.Count();
+}
+
 [[noreturn]] void FailSide(int side) {
     throw std::invalid_argument("side " + std::to_string(side) + " is neither 1 nor 2");
 }
@@ -44,6 +48,8 @@ void CompactionPass(const PileRef& pile) {
 
 // Steps shared by the removals: optional Cemetery, empty the position, close the gap, count.
 void TakeOut(int side, const PileRef& pile, int position, int toCemetery, void (*compact)(int)) {
+    // A position outside the pile's cards names no card: nothing leaves.
+    if (!HoldsPosition(pile, position)) return;
     if (toCemetery == kToCemetery) SendToCemetery(side, pile[position]);
     pile[position] = 0;
     compact(side);
@@ -204,19 +210,19 @@ void AddToRemovedPile(int side, int card) {
 }
 
 void RemoveHandCardFromGame(int side, int position) {
-    if (!IsSide(side)) return;
+    if (!IsSide(side) || !HoldsPosition(HandPile(side), position)) return;
     AddToRemovedPile(side, HandPile(side)[position]);
     RemoveFromHand(side, position, 0);
 }
 
 void RemoveDeckCardFromGame(int side, int position) {
-    if (!IsSide(side)) return;
+    if (!IsSide(side) || !HoldsPosition(DeckPile(side), position)) return;
     AddToRemovedPile(side, DeckPile(side)[position]);
     RemoveFromDeck(side, position, 0);
 }
 
 void RemoveCemeteryCardFromGame(int side, int position) {
-    if (!IsSide(side)) return;
+    if (!IsSide(side) || !HoldsPosition(CemeteryPile(side), position)) return;
     AddToRemovedPile(side, CemeteryPile(side)[position]);
     RemoveFromCemetery(side, position);
 }
@@ -318,7 +324,7 @@ void AddCardToHand(int side, int card, int noReaction) {
 }
 
 void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag) {
-    if (!IsSide(side)) return;
+    if (!IsSide(side) || !HoldsPosition(HandPile(side), position)) return;
     DuelState& d = D();
     const int card = HandPile(side)[position];
     bool goAhead = true;

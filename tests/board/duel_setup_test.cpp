@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "board/board_fixture.h"
+#include "board/queries.h"
+
+namespace vantor::testing {
+namespace {
+
+class DuelSetupTest : public BoardTest {
+protected:
+    void SetUp() override {
+        // Cards 101-140 for the player, 201-240 for the opponent, one fusion monster each.
+        for (int i = 1; i <= 40; ++i) {
+            Define(100 + i, "Player card " + std::to_string(i));
+            Define(200 + i, "Opponent card " + std::to_string(i));
+            d.PlayerDuelDeck[i] = 100 + i;
+            d.OppDuelDeck[i] = 200 + i;
+        }
+        for (int i = 1; i <= 3; ++i) Define(300 + i, "Fusion " + std::to_string(i), 1, 2);
+        d.PlayerDuelFusionDeck[1] = 301;
+        d.PlayerDuelFusionDeck[2] = 302;
+        d.PlayerDuelFusionDeck[3] = 303;
+    }
+};
+
+TEST_F(DuelSetupTest, StartDuelDealsFiveCardsEachFromShuffledDecksAndClearsTheBoard) {
+    // Leftovers of an earlier duel.
+    d.PlayerCemeteryCount = 2;
+    d.PlayerCemetery[1] = 5;
+    d.PlayerCemetery[2] = 6;
+    d.OppHandCount = 1;
+    d.OppHand[1] = 9;
+    d.FieldCard.CardNo = 77;
+    d.FieldCard.Counters = 4;
+    d.FieldCard.TextParam1 = "x";
+    d.PlayerMonsters[3].CardNumber = 55;
+    d.OppMagicTraps[5].CardNumber = 56;
+    d.OppMagicTraps[5].PlacedThisTurn = 1;
+    d.PlayerLP = -200;
+    d.DuelResult = 2;
+    d.FoundEffect = 4;
+    d.DrawVirusC[2] = 3;
+    d.PlayerSlotCards(2, 1) = 17;
+
+    LoadDuelDecks();
+    StartDuel();
+
+    EXPECT_EQ(d.PlayerHandCount, 5);
+    EXPECT_EQ(d.OppHandCount, 5);
+    EXPECT_EQ(d.PlayerDeckCount, 35);
+    EXPECT_EQ(d.OppDeckCount, 35);
+    EXPECT_EQ(d.PlayerFusionCount, 3);
+    EXPECT_EQ(d.OppFusionCount, 0);
+    EXPECT_EQ(d.PlayerCemeteryCount, 0);
+    EXPECT_EQ(d.OppCemeteryCount, 0);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_GT(d.PlayerHand[i], 100);
+        EXPECT_LE(d.PlayerHand[i], 140);
+        EXPECT_GT(d.OppHand[i], 200);
+        EXPECT_LE(d.OppHand[i], 240);
+        EXPECT_EQ(MonsterAt(1, i).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(2, i).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(2, i).PlacedThisTurn, 0);
+    }
+    EXPECT_EQ(d.FieldCard, FieldCardSlot{});
+    EXPECT_EQ(d.PlayerLP, 8000);
+    EXPECT_EQ(d.OppLP, 8000);
+    EXPECT_EQ(d.DuelResult, 0);
+    EXPECT_EQ(d.FoundEffect, 0);
+    EXPECT_EQ(d.DrawVirusC[2], 0);
+    EXPECT_EQ(d.PlayerSlotCards(2, 1), 0);
+    EXPECT_EQ(d.TurnSide, 1);
+    EXPECT_EQ(d.Phase, 0);
+
+    // The decks were shuffled: the hands are not simply the first five of each list.
+    std::vector<int> dealt(d.PlayerHand.begin(), d.PlayerHand.begin() + 5);
+    EXPECT_NE(dealt, (std::vector<int>{101, 102, 103, 104, 105}));
+    EXPECT_EQ(PileProblems(), "");
+    EXPECT_EQ(CardsInDuel(), CardsOfDuelDecks());
+}
+
+TEST_F(DuelSetupTest, OpponentSixtyFourStartsWith32000LifePoints) {
+    g.world.CurrentOpponent = 64;
+    LoadDuelDecks();
+    StartDuel();
+    EXPECT_EQ(d.OppLP, 32000);
+    EXPECT_EQ(d.PlayerLP, 8000);
+}
+
+TEST_F(DuelSetupTest, StartDuelLeavesTheRemovedPilesToTheBoardsUnload) {
+    d.PlayerRemovedCount = 1;
+    d.PlayerRemoved[1] = 120;
+    LoadDuelDecks();
+    StartDuel();
+    EXPECT_EQ(d.PlayerRemovedCount, 1);
+    EXPECT_EQ(d.PlayerRemoved[1], 120);
+}
+
+TEST_F(DuelSetupTest, ShufflesAreRepeatableUnderTheSameClock) {
+    LoadDuelDecks();
+    StartDuel();
+    auto first = d.PlayerDeck;
+    LoadDuelDecks();
+    StartDuel();
+    EXPECT_EQ(d.PlayerDeck, first);
+}
+
+TEST_F(BoardTest, ClearMagicTrapSlotSevenEmptiesTheFieldCardAlone) {
+    for (int side : {0, 1, 2, 3}) {
+        Define(50, "Field", kClassMagic, 11);
+        Define(51, "Trap", kClassTrap);
+        d.FieldCard.CardNo = 50;
+        d.FieldCard.Counters = 3;
+        PutMagicTrap(1, 2, 51);
+        PutMagicTrap(2, 4, 51);
+        ClearMagicTrapSlot(side, 7);
+        EXPECT_EQ(d.FieldCard, FieldCardSlot{}) << "side " << side;
+        EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 51) << "side " << side;
+        EXPECT_EQ(MagicTrapAt(2, 4).CardNumber, 51) << "side " << side;
+    }
+}
+
+TEST_F(BoardTest, ClearingAboveFiveMeansAllFiveOfTheNamedSides) {
+    Define(51, "Trap", kClassTrap);
+    Define(60, "Monster");
+    for (int i = 1; i <= 5; ++i) {
+        PutMagicTrap(1, i, 51);
+        PutMagicTrap(2, i, 51);
+        PutMonster(1, i, 60);
+        PutMonster(2, i, 60);
+    }
+    d.FieldCard.CardNo = 51;
+    ClearMagicTrapSlot(2, 6);
+    ClearMonsterSlot(3, 6);
+    EXPECT_EQ(d.FieldCard.CardNo, 51);
+    EXPECT_EQ(CountMagicTraps(1), 5);
+    EXPECT_EQ(CountMagicTraps(2), 0);
+    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_EQ(CountMonsters(2), 0);
+    // A side the zone operations do not accept changes nothing.
+    ClearMagicTrapSlot(4, 1);
+    EXPECT_EQ(CountMagicTraps(1), 5);
+}
+
+TEST_F(BoardTest, ClearMonsterSlotKeepsWhatTheNextPlacementWrites) {
+    MonsterSlot& m = MonsterAt(1, 2);
+    m.CardNumber = 60;
+    m.Class = 1;
+    m.Level = 4;
+    m.AttackModifier = 300;
+    m.PlacedNormally = 1;
+    m.CannotAttack = 1;
+    m.AttackedTarget[3] = 1;
+    m.AttackName = "Bite";
+    ClearMonsterSlot(1, 2);
+    EXPECT_EQ(m.CardNumber, 0);
+    EXPECT_EQ(m.CannotAttack, 0);
+    EXPECT_EQ(m.AttackedTarget[3], 0);
+    EXPECT_EQ(m.AttackName, "");
+    EXPECT_EQ(m.Level, 4);
+    EXPECT_EQ(m.AttackModifier, 300);
+    EXPECT_EQ(m.PlacedNormally, 1);
+}
+
+TEST_F(BoardTest, PlaceMagicTrapFaceDownOnlyForAnUnboundEffect1403Card) {
+    CardRecord& c = Define(70, "Grave seal", kClassTrap, 0, 1403);
+    c.Param1 = 9;
+    c.TextParam1 = "kw";
+    Define(71, "Plain trap", kClassTrap, 0, 5);
+    PlaceMagicTrap(1, 70, 0, 1);
+    PlaceMagicTrap(1, 70, 2, 1);
+    PlaceMagicTrap(1, 71, 0, 0);
+    EXPECT_EQ(MagicTrapAt(1, 1).FaceDown, 1);
+    EXPECT_EQ(MagicTrapAt(1, 1).Param1, 9);
+    EXPECT_EQ(MagicTrapAt(1, 1).TextParam1, "kw");
+    EXPECT_EQ(MagicTrapAt(1, 1).PlacedThisTurn, 1);
+    EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(1, 2).Target, 2);
+    EXPECT_EQ(MagicTrapAt(1, 3).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(1, 3).OwnedByController, 0);
+}
+
+TEST_F(BoardTest, PlaceMagicTrapMarksUnionEquipsWhileAUnionEffectIsArmed) {
+    Define(72, "Union beast", kClassMonster, 1, 412);
+    d.PendingEffect.ArmedCode = 412;
+    PlaceMagicTrap(2, 72, 1, 1);
+    d.PendingEffect.ArmedCode = 0;
+    PlaceMagicTrap(2, 72, 1, 1);
+    EXPECT_EQ(MagicTrapAt(2, 1).UnionEquipped, 1);
+    EXPECT_EQ(MagicTrapAt(2, 2).UnionEquipped, 0);
+}
+
+TEST_F(BoardTest, PlaceMagicTrapWithFiveZonesInUseRefusesForEitherSide) {
+    Define(71, "Plain trap", kClassTrap);
+    for (int side : {1, 2}) {
+        for (int i = 1; i <= 5; ++i) PutMagicTrap(side, i, 71);
+        ui.ClearRecords();
+        PlaceMagicTrap(side, 70, 0, 1);
+        ASSERT_EQ(ui.Boxes.size(), 1u);
+        EXPECT_EQ(ui.Boxes[0].Text, "You already have five Magic/Traps in play.");
+        EXPECT_EQ(ui.Boxes[0].Title, "Can't");
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(MagicTrapAt(side, i).CardNumber, 71);
+    }
+}
+
+TEST_F(BoardTest, SavedMonsterCarriesItsStateButNotItsAttackMarksAcrossSides) {
+    MonsterSlot& from = MonsterAt(2, 4);
+    from.CardNumber = 60;
+    from.BaseAttack = 1800;
+    from.Counters = 2;
+    from.Position = 1;
+    from.AbilityName = "Roar";
+    from.CannotAttack = 1;
+    from.Piercing = 1;
+    from.LinkedSlot = 3;
+    from.AttackedTarget[2] = 1;
+    d.SavedMonsterSlot.Piercing = 0;
+    SaveMonsterSlot(2, 4);
+    EXPECT_EQ(d.SavedMonsterSlot.BaseAttack, 1800);
+    EXPECT_EQ(d.SavedMonsterSlot.AbilityName, "Roar");
+    EXPECT_EQ(d.SavedMonsterSlot.Piercing, 0);
+    EXPECT_EQ(d.SavedMonsterSlot.AttackedTarget[2], 0);
+
+    MonsterSlot& to = MonsterAt(1, 1);
+    to.CannotAttack = 1;
+    d.SavedMonsterSlot.CannotAttack = 0;
+    RestoreMonsterSlot(1, 1);
+    EXPECT_EQ(to.CardNumber, 60);
+    EXPECT_EQ(to.Counters, 2);
+    EXPECT_EQ(to.Position, 1);
+    EXPECT_EQ(to.CannotAttack, 1);
+    EXPECT_EQ(to.LinkedSlot, 0);
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -1,0 +1,74 @@
+#include "support/duel_invariants.h"
+
+#include "app/game.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/zones.h"
+
+namespace vantor::testing {
+
+namespace {
+
+void CheckPile(const char* name, int side, const PileRef& pile, std::string& out) {
+    const std::string where = std::string(name) + "(" + std::to_string(side) + ")";
+    if (pile[0] != 0) out += where + ": element 0 is " + std::to_string(pile[0]) + "\n";
+    if (pile.Count() < 0 || pile.Count() > pile.Capacity()) {
+        out += where + ": count " + std::to_string(pile.Count()) + "\n";
+        return;
+    }
+    for (int i = 1; i <= pile.Capacity(); ++i) {
+        if (i <= pile.Count() && pile[i] == 0)
+            out += where + ": gap at " + std::to_string(i) + "\n";
+        if (i > pile.Count() && pile[i] != 0)
+            out += where + ": card above count at " + std::to_string(i) + "\n";
+    }
+}
+
+void Tally(CardTally& t, int card) {
+    if (card > 0 && !IsTokenCard(card)) ++t[card];
+}
+
+}  // namespace
+
+std::string PileProblems() {
+    std::string out;
+    for (int side : {kPlayer, kOpponent}) {
+        CheckPile("hand", side, HandPile(side), out);
+        CheckPile("deck", side, DeckPile(side), out);
+        CheckPile("fusion", side, FusionPile(side), out);
+        CheckPile("cemetery", side, CemeteryPile(side), out);
+        CheckPile("removed", side, RemovedPile(side), out);
+    }
+    return out;
+}
+
+CardTally CardsInDuel() {
+    CardTally t;
+    for (int side : {kPlayer, kOpponent}) {
+        for (PileRef pile : {HandPile(side), DeckPile(side), FusionPile(side), CemeteryPile(side),
+                             RemovedPile(side)})
+            for (int i = 1; i <= pile.Count(); ++i) Tally(t, pile[i]);
+        for (int i = 1; i <= 5; ++i) {
+            Tally(t, MonsterAt(side, i).CardNumber);
+            Tally(t, MagicTrapAt(side, i).CardNumber);
+        }
+    }
+    Tally(t, game().duel.FieldCard.CardNo);
+    return t;
+}
+
+CardTally CardsOfDuelDecks() {
+    const DuelState& d = game().duel;
+    CardTally t;
+    for (int i = 1; i <= 40; ++i) {
+        Tally(t, d.PlayerDuelDeck[i]);
+        Tally(t, d.OppDuelDeck[i]);
+    }
+    for (int i = 1; i <= 20; ++i) {
+        Tally(t, d.PlayerDuelFusionDeck[i]);
+        Tally(t, d.OppDuelFusionDeck[i]);
+    }
+    return t;
+}
+
+}  // namespace vantor::testing

@@ -22,7 +22,9 @@ constexpr int kEquipmentMagic = 5;
 constexpr int kPermanentMagic = 6;
 constexpr int kFieldMagic = 11;
 
-bool MainPhase() { return game().duel.Phase == 3 || game().duel.Phase == 5; }
+bool MainPhase() {
+    return game().duel.Phase == 3 || game().duel.Phase == 5;
+}
 
 // The shown hand card, 0 with an empty hand.
 int ShownCard() {

@@ -67,7 +67,9 @@ void DisplayForm::Form_Load() {
     DisplayEffectText.Text = game().effects.DescriptionText;
 }
 
-void DisplayForm::Form_Unload(int& cancel) { game().duel.MenuSide = 0; }
+void DisplayForm::Form_Unload(int& cancel) {
+    game().duel.MenuSide = 0;
+}
 
 void DisplayForm::CloseButton_Click() {
     auto& d = game().duel;

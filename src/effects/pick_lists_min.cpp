@@ -52,7 +52,9 @@ void frmRemoved::Pile(const int*& cards, int& count) const {
     count = std::min(opp ? d.OppRemovedCount : d.PlayerRemovedCount, kRemovedSize);
 }
 
-const char* frmFusionDeck::ViewerCaption() const { return "Your Fusion Deck"; }
+const char* frmFusionDeck::ViewerCaption() const {
+    return "Your Fusion Deck";
+}
 
 void frmFusionDeck::Pile(const int*& cards, int& count) const {
     const auto& d = game().duel;

@@ -24,9 +24,13 @@ BattleForm& Board() {
     return board;
 }
 
-std::string Num(int n) { return std::to_string(n); }
+std::string Num(int n) {
+    return std::to_string(n);
+}
 
-const std::string& NameOf(int card) { return Card(card).Name; }
+const std::string& NameOf(int card) {
+    return Card(card).Name;
+}
 
 // Name of the monster in a zone; a zone number outside 1-5 names no card.
 std::string MonsterNameAt(int side, int slot) {
@@ -36,11 +40,12 @@ std::string MonsterNameAt(int side, int slot) {
     return NameOf(zones[slot].CardNumber);
 }
 
-std::string PileFile(int card) { return platform::AppPath("\\card_pic\\" + CardSmallPictureFile(card)); }
+std::string PileFile(int card) {
+    return platform::AppPath("\\card_pic\\" + CardSmallPictureFile(card));
+}
 
 void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label& stat) {
-    const MonsterSlot& m =
-        side == 1 ? game().duel.PlayerMonsters[n] : game().duel.OppMonsters[n];
+    const MonsterSlot& m = side == 1 ? game().duel.PlayerMonsters[n] : game().duel.OppMonsters[n];
     if (m.CardNumber <= 0) {
         stat.Caption.clear();
         pic.ToolTipText.clear();
@@ -91,9 +96,10 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
     if (z.Target > 0) {
         // 1-5 a monster of the zone's own side, 6 and above the other side's zone Target - 6.
         const int other = side == 1 ? 2 : 1;
-        tip += " (" +
-               (z.Target <= 5 ? MonsterNameAt(side, z.Target) : MonsterNameAt(other, z.Target - 6)) +
-               ")";
+        tip +=
+            " (" +
+            (z.Target <= 5 ? MonsterNameAt(side, z.Target) : MonsterNameAt(other, z.Target - 6)) +
+            ")";
     }
     pic.ToolTipText = tip;
 }
@@ -118,8 +124,8 @@ void CheckStoryUnlocks() {
     auto& d = game().duel;
     auto& flags = game().profile.ProgressFlags;
     auto& markers = game().world.UnlockMarkers;
-    if (d.FieldCard.CardNo == 958 && d.FieldCard.Owner == 1 &&
-        game().world.CurrentOpponent == 33 && PlayerZoneHolds(961)) {
+    if (d.FieldCard.CardNo == 958 && d.FieldCard.Owner == 1 && game().world.CurrentOpponent == 33 &&
+        PlayerZoneHolds(961)) {
         markers[1] = kMarkerWord11;
         flags[11] = 1;
     }
@@ -156,7 +162,9 @@ std::string CardPicFile(const std::string& fileName) {
     return game().settings.CardPicPath + fileName;
 }
 
-std::string SmallCardBack() { return platform::AppPath("\\card_pic\\back_s.jpg"); }
+std::string SmallCardBack() {
+    return platform::AppPath("\\card_pic\\back_s.jpg");
+}
 
 void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
     auto& g = game();
@@ -268,7 +276,8 @@ void ShowHandList() {
 void RefreshPlayButtons() {
     const auto& d = game().duel;
     BattleForm& b = Board();
-    const int c = d.CurrentIndex >= 0 && d.CurrentIndex <= kHandSize ? d.PlayerHand[d.CurrentIndex] : 0;
+    const int c =
+        d.CurrentIndex >= 0 && d.CurrentIndex <= kHandSize ? d.PlayerHand[d.CurrentIndex] : 0;
     const CardRecord& card = Card(c);
     switch (card.Class) {
         case kClassMonster:

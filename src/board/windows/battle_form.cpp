@@ -30,7 +30,9 @@ namespace {
 
 constexpr int kZoneX[5] = {112, 176, 240, 304, 368};
 
-void BoldFont(platform::Control& c, int size = 8) { c.SetFont(size, true); }
+void BoldFont(platform::Control& c, int size = 8) {
+    c.SetFont(size, true);
+}
 
 // A captionless black frame of zone size holding a picture of card size.
 void ZoneFrame(platform::Frame& frame, platform::PictureBox& pic, int x, int y) {
@@ -247,26 +249,36 @@ void BattleForm::Design() {
 void BattleForm::Form_Load() {
     auto& g = game();
     const bool developer = g.settings.DebugMode > 0;
-    for (platform::Control* c :
-         {static_cast<platform::Control*>(&ListDeckButton),
-          static_cast<platform::Control*>(&QuitGameButton),
-          static_cast<platform::Control*>(&cmdQuickWin),
-          static_cast<platform::Control*>(&lblDebugCount),
-          static_cast<platform::Control*>(&oppMonsterCmd),
-          static_cast<platform::Control*>(&playerMonsterCmd)}) {
+    for (platform::Control* c : {static_cast<platform::Control*>(&ListDeckButton),
+                                 static_cast<platform::Control*>(&QuitGameButton),
+                                 static_cast<platform::Control*>(&cmdQuickWin),
+                                 static_cast<platform::Control*>(&lblDebugCount),
+                                 static_cast<platform::Control*>(&oppMonsterCmd),
+                                 static_cast<platform::Control*>(&playerMonsterCmd)}) {
         c->Visible = developer;
     }
     if (g.duel.DuelResult == 0) g.duel.DuelStarted = 0;
     if (g.settings.MusicOn == 1) {
         std::string track;
         switch (g.world.CurrentArea) {
-            case 1: track = "21.MP3"; break;
-            case 2: track = "03.MP3"; break;
-            case 3: track = "10.MP3"; break;
+            case 1:
+                track = "21.MP3";
+                break;
+            case 2:
+                track = "03.MP3";
+                break;
+            case 3:
+                track = "10.MP3";
+                break;
             case 4:
-            case 5: track = "19.MP3"; break;
-            case 6: track = g.world.CurrentOpponent == 28 ? "VOICE.MP3" : "12.MP3"; break;
-            default: break;
+            case 5:
+                track = "19.MP3";
+                break;
+            case 6:
+                track = g.world.CurrentOpponent == 28 ? "VOICE.MP3" : "12.MP3";
+                break;
+            default:
+                break;
         }
         // Without a track the player is handed the bare folder and stays silent.
         if (!track.empty()) platform::ui().PlayMusic(g.settings.MusicPath + track);
@@ -320,8 +332,8 @@ void BattleForm::Form_Unload(int& cancel) {
     d.OppCemeteryCount = 0;
     for (Pair* p : {&d.DrawVirusA, &d.DrawVirusB, &d.PlayerReviveAtStandby, &d.OppReviveAtStandby,
                     &d.PlayerReviveA, &d.OppReviveA, &d.PlayerReviveB, &d.OppReviveB,
-                    &d.PlayerDelayedDiscard, &d.OppDelayedDiscard, &d.PlayerReviveC,
-                    &d.OppReviveC, &d.PlayerAtkTotal, &d.OppAtkTotal}) {
+                    &d.PlayerDelayedDiscard, &d.OppDelayedDiscard, &d.PlayerReviveC, &d.OppReviveC,
+                    &d.PlayerAtkTotal, &d.OppAtkTotal}) {
         (*p)[1] = 0;
         (*p)[2] = 0;
     }
@@ -355,11 +367,17 @@ void BattleForm::Form_Unload(int& cancel) {
     }
 }
 
-void BattleForm::PlayButton_Click() { PlayCardClick(); }
+void BattleForm::PlayButton_Click() {
+    PlayCardClick();
+}
 
-void BattleForm::PlayButton2_Click() { PlaceCardClick(); }
+void BattleForm::PlayButton2_Click() {
+    PlaceCardClick();
+}
 
-void BattleForm::DoneButton_Click() { AdvancePhase(); }
+void BattleForm::DoneButton_Click() {
+    AdvancePhase();
+}
 
 void BattleForm::LeftCardButton_Click() {
     auto& d = game().duel;
@@ -379,13 +397,21 @@ void BattleForm::RightCardButton_Click() {
     RefreshPlayButtons();
 }
 
-void BattleForm::Command3_Click() { FormOf<DuelStatsForm>().Show(); }
+void BattleForm::Command3_Click() {
+    FormOf<DuelStatsForm>().Show();
+}
 
-void BattleForm::cmdCancel_Click() { game().duel.PendingEffect.ArmedCode = 0; }
+void BattleForm::cmdCancel_Click() {
+    game().duel.PendingEffect.ArmedCode = 0;
+}
 
-void BattleForm::ListDeckButton_Click() { FormOf<DeckListForm>().Show(); }
+void BattleForm::ListDeckButton_Click() {
+    FormOf<DeckListForm>().Show();
+}
 
-void BattleForm::QuitGameButton_Click() { platform::ui().EndProgram(); }
+void BattleForm::QuitGameButton_Click() {
+    platform::ui().EndProgram();
+}
 
 void BattleForm::cmdQuickWin_Click() {
     game().duel.OppLP = 0;
@@ -400,9 +426,13 @@ void BattleForm::PlaceDeveloperMonster(int side) {
     RefreshBoard(1, 1);
 }
 
-void BattleForm::oppMonsterCmd_Click() { PlaceDeveloperMonster(2); }
+void BattleForm::oppMonsterCmd_Click() {
+    PlaceDeveloperMonster(2);
+}
 
-void BattleForm::playerMonsterCmd_Click() { PlaceDeveloperMonster(1); }
+void BattleForm::playerMonsterCmd_Click() {
+    PlaceDeveloperMonster(1);
+}
 
 void BattleForm::YourLPPanel_Click() {
     if (game().settings.DebugMode <= 0) return;
@@ -546,7 +576,9 @@ void BattleForm::PictureBox_MouseDown(int button) {
     }
 }
 
-void BattleForm::picYourDeck_Click() { SummonBySacrificeFromDeck(1); }
+void BattleForm::picYourDeck_Click() {
+    SummonBySacrificeFromDeck(1);
+}
 
 void BattleForm::PileViewerClick(int button, int side, bool removed) {
     auto& d = game().duel;
@@ -570,13 +602,21 @@ void BattleForm::PileViewerClick(int button, int side, bool removed) {
     }
 }
 
-void BattleForm::picYourCemetery_MouseDown(int button) { PileViewerClick(button, 1, false); }
+void BattleForm::picYourCemetery_MouseDown(int button) {
+    PileViewerClick(button, 1, false);
+}
 
-void BattleForm::picOppCemetery_MouseDown(int button) { PileViewerClick(button, 2, false); }
+void BattleForm::picOppCemetery_MouseDown(int button) {
+    PileViewerClick(button, 2, false);
+}
 
-void BattleForm::picYourRemoved_MouseDown(int button) { PileViewerClick(button, 1, true); }
+void BattleForm::picYourRemoved_MouseDown(int button) {
+    PileViewerClick(button, 1, true);
+}
 
-void BattleForm::picOppRemoved_MouseDown(int button) { PileViewerClick(button, 2, true); }
+void BattleForm::picOppRemoved_MouseDown(int button) {
+    PileViewerClick(button, 2, true);
+}
 
 void BattleForm::picYourFusion_MouseDown(int button) {
     auto& d = game().duel;
@@ -585,7 +625,9 @@ void BattleForm::picYourFusion_MouseDown(int button) {
     FormOf<frmFusionDeck>().Show();
 }
 
-void BattleForm::mnuPlayerChangeMode_Click() { ChangePlayerMonsterMode(game().duel.MenuSlot); }
+void BattleForm::mnuPlayerChangeMode_Click() {
+    ChangePlayerMonsterMode(game().duel.MenuSlot);
+}
 
 void BattleForm::mnuPlayerDisplay_Click() {
     ShowCard(game().duel.PlayerMonsters[game().duel.MenuSlot].CardNumber);

@@ -14,7 +14,8 @@ template <class T, int N>
 class ControlArray {
 public:
     ControlArray(platform::Form* owner, const std::string& name) {
-        for (int i = 0; i < N; ++i) items_[static_cast<size_t>(i)] = std::make_unique<T>(owner, name, i);
+        for (int i = 0; i < N; ++i)
+            items_[static_cast<size_t>(i)] = std::make_unique<T>(owner, name, i);
     }
     T& operator[](int i) const {
         if (i < 0 || i >= N) throw std::out_of_range("control index " + std::to_string(i));

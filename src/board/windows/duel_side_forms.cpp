@@ -158,12 +158,12 @@ void DuelStatsForm::Design() {
     lblOppStats.Move(214, 8, 180, 25);
     WhiteLabel(lblOppStats);
     lblOppStats.Border = true;
-    static const char* const kFrames[4] = {"Hand Count:", "Deck Count:", "Discard Count:",
-                                           "Total Turns Played:"};
-    platform::Label* panels[8] = {&StatYourHandCountPanel, &StatYourDeckCountPanel,
+    static const char* const kFrames[4] = {
+        "Hand Count:", "Deck Count:", "Discard Count:", "Total Turns Played:"};
+    platform::Label* panels[8] = {&StatYourHandCountPanel,    &StatYourDeckCountPanel,
                                   &StatYourDiscardCountPanel, &StatYourTurnCountPanel,
-                                  &StatOppHandCountPanel, &StatOppDeckCountPanel,
-                                  &StatOppDiscardCountPanel, &StatOppTurnCountPanel};
+                                  &StatOppHandCountPanel,     &StatOppDeckCountPanel,
+                                  &StatOppDiscardCountPanel,  &StatOppTurnCountPanel};
     for (int i = 0; i < 8; ++i) {
         platform::Frame& f = StatFrame[i];
         f.Caption = kFrames[i % 4];
@@ -215,7 +215,9 @@ void DuelStatsForm::StatOppHandCountPanel_Click() {
     }
 }
 
-void DuelStatsForm::Command3D1_Click() { Unload(); }
+void DuelStatsForm::Command3D1_Click() {
+    Unload();
+}
 
 // --- Developer result windows ----------------------------------------------------------
 

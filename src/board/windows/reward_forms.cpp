@@ -11,7 +11,9 @@
 namespace vantor {
 
 namespace {
-bool IsCardNumber(int card) { return card >= 1 && card <= kCardCount; }
+bool IsCardNumber(int card) {
+    return card >= 1 && card <= kCardCount;
+}
 }  // namespace
 
 // --- Reward card ------------------------------------------------------------------------
@@ -105,9 +107,11 @@ void OmbrakWinForm::Design() {
 void OmbrakWinForm::Form_Load() {
     auto& board = FormOf<BattleForm>();
     if (board.Loaded()) board.Unload();
-    const std::pair<platform::PictureBox*, int> pieces[5] = {
-        {&PictureBox1, 11}, {&PictureBox2, 8}, {&PictureBox3, 7}, {&PictureBox4, 10},
-        {&PictureBox5, 9}};
+    const std::pair<platform::PictureBox*, int> pieces[5] = {{&PictureBox1, 11},
+                                                             {&PictureBox2, 8},
+                                                             {&PictureBox3, 7},
+                                                             {&PictureBox4, 10},
+                                                             {&PictureBox5, 9}};
     for (const auto& [box, card] : pieces) {
         if (!Card(card).Picture.empty()) LoadPicture(*box, CardPicFile(Card(card).Picture));
     }

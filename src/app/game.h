@@ -7,6 +7,7 @@
 
 #include "app/settings.h"
 #include "board/duel_state.h"
+#include "board/screen/screen_state.h"
 #include "cards/card_library.h"
 #include "collection/profile.h"
 #include "effects/effects_state.h"
@@ -20,6 +21,7 @@ struct Game {
     Settings settings;
     CardLibrary cards;
     DuelState duel;
+    ScreenState screen;
     WorldState world;
     PlayerProfile profile;
     EffectsState effects;

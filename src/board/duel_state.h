@@ -115,6 +115,10 @@ using Pair = Array1<int, 2>;          // two-element records: elements 1 and 2
 using SlotTable = Array2<int, 5, 2>;  // entries 1-5 by two columns
 
 struct DuelState {
+    // 1 from the moment the running duel is decided until the next duel is set up: a decided
+    // duel is never ended twice, and turn steps stop on its cleared board.
+    int DuelOver = 0;
+
     // The decks of the next duel, filled before the duel board opens.
     Array1<int, 40> PlayerDuelDeck{};
     Array1<int, 20> PlayerDuelFusionDeck{};
@@ -166,6 +170,7 @@ struct DuelState {
     int DuelStarted = 0;
     int BattleFlag = 0;
     int MustAttack = 0;
+    int AttackDeclared = 0;  // 1 while an attacker waits for its target click
 
     // Shown hand position and the card being played.
     int CurrentIndex = 0;
@@ -233,6 +238,9 @@ struct DuelState {
     int EffectAmount = 0;
     int SummonedSubType = 0;
     int AttackResolving = 0;
+
+    // The reward candidates of a won duel.
+    Array1<int, 5> RewardCards{};
 };
 
 }  // namespace vantor

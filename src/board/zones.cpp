@@ -116,6 +116,7 @@ void LoadDuelDecks() {
 void StartDuel() {
     DuelState& d = game().duel;
     d.DuelResult = d.PickerMode = d.PlaySource = 0;
+    d.DuelOver = 0;
     d.PlayerHand.Fill(0);
     d.OppHand.Fill(0);
     d.PlayerCemetery.Fill(0);

@@ -1,7 +1,7 @@
 #include "duel/announce.h"
 
 #include "board/duel_screen.h"
-#include "board/screen_min.h"
+#include "board/screen/duel_screen.h"
 #include "platform/ui.h"
 
 namespace vantor {

@@ -6,7 +6,7 @@
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
-#include "board/screen_min.h"
+#include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/announce.h"
 #include "duel/responses.h"

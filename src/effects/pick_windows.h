@@ -4,21 +4,28 @@
 
 namespace vantor {
 
-// "Choose a card to discard": steps through the player's hand; each showing discards one card.
+// The player's hand picker for discards ("Choose a card to discard").
 class DiscardForm : public platform::Form {
 public:
-    DiscardForm() : Form("DiscardForm") {}
-    platform::Image imgCard{this, "imgCard"};
-    platform::Label lblName{this, "lblName"};
-    platform::CommandButton cmdPrev{this, "cmdPrev"};
-    platform::CommandButton cmdNext{this, "cmdNext"};
-    platform::CommandButton cmdChoose{this, "cmdChoose"};
-    platform::CommandButton cmdDone{this, "cmdDone"};
-    int Position = 1;
+    DiscardForm();
+    platform::Label CardNamePanel{this, "CardNamePanel"};
+    platform::PictureBox PictureBox{this, "PictureBox"};
+    platform::CommandButton Command3D1{this, "Command3D1"};  // "<<"
+    platform::CommandButton Command3D2{this, "Command3D2"};  // ">>"
+    platform::CommandButton Command3D3{this, "Command3D3"};  // "Choose"
+    platform::CommandButton cmdCancel{this, "cmdCancel"};    // "Done", hidden
+    int DiscardPosition = 1;
     void Design() override;
-    void Form_Activate() override;
-    void ShowPosition();
+    void Form_Load() override;
+    void Command3D1_Click();
+    void Command3D2_Click();
+    void Command3D3_Click();
+    void cmdCancel_Click();
+
+private:
+    void ShowDiscardChoice();
 };
+
 
 // Shows DiscardForm modally once: the player discards one card for a cost.
 void ShowDiscardFormForCost();

@@ -152,7 +152,8 @@ TEST_F(LeaveFieldTest, MagicTrapCardsGoToTheirOwnersDeckOrTheZonesRemovedPile) {
     PutMagicTrap(1, 2, 130, 0, 0);
     RemoveMagicTrapFromGame(1, 2);
     EXPECT_EQ(Cards(RemovedPile(1)), (V{130}));
-    PutMagicTrap(2, 3, 130);
+    PutMonster(2, 1, 101);
+    PutMagicTrap(2, 3, 130, 0, 1, /*target=*/1);  // equipped, so the upkeep keeps it
     d.FieldCard.CardNo = 131;
     d.FieldCard.Owner = 1;
     ReturnMagicTrapToDeckBottom(2, 7);

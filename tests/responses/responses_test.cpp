@@ -91,10 +91,11 @@ TEST_F(ResponsesTest, LifePointsStopAtMinus32000AndTheDuelEndsOnce) {
     game().duel.PlayerLP = 100;
     InflictDamage(1, 32500, 1, 1, 2);
     EXPECT_EQ(game().duel.PlayerLP, -32000);
-    EXPECT_EQ(game().duel.DuelResult, 2);
-    ASSERT_NE(ui.LastBox(), nullptr);
-    EXPECT_EQ(ui.LastBox()->Text, "You have lost the duel!");
-    EXPECT_EQ(ui.LastBox()->Title, "End");
+    EXPECT_EQ(game().duel.DuelOver, 1);
+    EXPECT_EQ(game().profile.LossCount, 1);
+    ASSERT_FALSE(ui.Boxes.empty());
+    EXPECT_EQ(ui.Boxes[0].Text, "You have lost the duel!");
+    EXPECT_EQ(ui.Boxes[0].Title, "End");
     const size_t boxes = ui.Boxes.size();
     InflictDamage(1, 100, 1, 1, 2);  // a later loss in the same action ends nothing again
     EXPECT_EQ(ui.Boxes.size(), boxes);
@@ -103,8 +104,9 @@ TEST_F(ResponsesTest, LifePointsStopAtMinus32000AndTheDuelEndsOnce) {
 TEST_F(ResponsesTest, TheComputerLosesAtExactlyZero) {
     InflictDamage(2, 8000, 1, 1, 1);
     EXPECT_EQ(game().duel.OppLP, 0);
-    EXPECT_EQ(game().duel.DuelResult, 1);
-    EXPECT_EQ(ui.LastBox()->Text, "You have won the duel!");
+    EXPECT_EQ(game().profile.WinCount, 1);
+    ASSERT_FALSE(ui.Boxes.empty());
+    EXPECT_EQ(ui.Boxes[0].Text, "You have won the duel!");
 }
 
 TEST_F(ResponsesTest, GainStopsAtTheWidestValueAndFiresBurns) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/board_fixture.h"
 
 namespace vantor::testing {
@@ -91,10 +93,12 @@ TEST_F(TurnEffectsTest, CountdownRunsAtEveryTurnEndAndWinsOnTheTurnItReachesZero
     EXPECT_EQ(d.DuelResult, 0);
     EndTurn(1);
     const auto t = Texts();
-    ASSERT_GE(t.size(), 2u);
-    EXPECT_EQ(t[t.size() - 2], "There are 0 turns left in your countdown.");
-    EXPECT_EQ(t.back(), "You win!");
-    EXPECT_EQ(d.DuelResult, 1);
+    auto win = std::find(t.begin(), t.end(), "You win!");
+    ASSERT_NE(win, t.end());
+    ASSERT_NE(win, t.begin());
+    EXPECT_EQ(*(win - 1), "There are 0 turns left in your countdown.");
+    EXPECT_EQ(d.DuelOver, 1);
+    EXPECT_EQ(game().profile.WinCount, 1);
 }
 
 TEST_F(TurnEffectsTest, BothCountdownsAtZeroEndTheDuelOnceForTheOwnSide) {
@@ -104,8 +108,9 @@ TEST_F(TurnEffectsTest, BothCountdownsAtZeroEndTheDuelOnceForTheOwnSide) {
     int wins = 0;
     for (const auto& text : Texts()) wins += text == "You win!" || text == "Your opponent wins!";
     EXPECT_EQ(wins, 1);
-    EXPECT_EQ(Texts().back(), "Your opponent wins!");
-    EXPECT_EQ(d.DuelResult, 2);
+    const auto t = Texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "Your opponent wins!"), t.end());
+    EXPECT_EQ(game().profile.LossCount, 1);
 }
 
 TEST_F(TurnEffectsTest, EndTurnFateCountsDownOnlyAtTheControllersTurnEnd) {

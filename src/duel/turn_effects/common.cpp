@@ -4,13 +4,13 @@
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
-#include "duel/turnflow_min.h"
+#include "board/screen/duel_screen.h"
+#include "duel/turn_flow.h"
 #include "platform/ui.h"
 
 namespace vantor::turnfx {
 
 namespace {
-bool g_duelEnded = false;
 }
 
 std::string CardName(int card) {
@@ -42,24 +42,13 @@ bool Ask(int card, const std::string& text, const std::string& title) {
 }
 
 bool DuelEnded() {
-    return g_duelEnded || D().DuelResult != 0;
-}
-void ResetDuelEndWatch() {
-    g_duelEnded = false;
+    return DuelIsOver() || D().DuelResult != 0;
 }
 
 bool EndDuelByEffect(int result) {
     // A duel ends once: a second winning rule in the same step finds it decided already.
-    if (DuelEnded()) return false;
-    g_duelEnded = true;
-    D().DuelResult = result;
-    D().OppPhase = 0;
-    if (game().settings.DebugMode == 1) {
-        ShowDeveloperResultWindow(result == 1);
-        return true;
-    }
-    HideAndUnloadBattleForm();
-    FinishDuel();
+    if (!CloseDecidedDuel(result)) return false;
+    BookDecidedDuel();
     return true;
 }
 

@@ -46,9 +46,8 @@ bool Ask(int card, const std::string& text, const std::string& title = "Confirma
 // Ends the duel from a card's own win rule (countdowns): result 1 the player won, 2 lost.
 // Returns false, doing nothing, when the duel has already ended in this turn step.
 bool EndDuelByEffect(int result);
-// True once the duel has been decided since the last ResetDuelEndWatch.
+// True once the running duel has been decided.
 bool DuelEnded();
-void ResetDuelEndWatch();
 
 // The first position of a card (or a card counting as it) in a side's hand or deck, 0 none.
 int FirstInHand(int side, int card);

@@ -7,7 +7,8 @@
 #include "duel/summon_min.h"
 #include "duel/turn_effects.h"
 #include "duel/turn_effects/common.h"
-#include "duel/turnflow_min.h"
+#include "board/screen/duel_screen.h"
+#include "duel/turn_flow.h"
 #include "opponent/opponent_min.h"
 
 namespace vantor {

@@ -11,7 +11,8 @@
 #include "duel/turn_effects.h"
 #include "duel/turn_effects/common.h"
 #include "effects/monster_effects_min.h"
-#include "effects/pick_windows_min.h"
+#include "effects/display_form.h"
+#include "effects/pick_windows.h"
 #include "opponent/opponent_min.h"
 
 namespace vantor {
@@ -564,7 +565,6 @@ void MonsterCountdownWin(int own) {
 
 void EndTurn(int side) {
     if (!IsSide(side)) return;
-    ResetDuelEndWatch();
     DuelState& d = D();
     RefreshBoard(0, 0);
     for (int e = 1; e <= 5; ++e) {

@@ -4,7 +4,8 @@
 #include "duel/responses_min.h"
 #include "duel/turn_effects.h"
 #include "duel/turn_effects/common.h"
-#include "duel/turnflow_min.h"
+#include "board/screen/duel_screen.h"
+#include "duel/turn_flow.h"
 
 namespace vantor {
 

@@ -15,7 +15,8 @@
 #include "duel/summon_min.h"
 #include "duel/turn_effects.h"
 #include "duel/turn_effects/common.h"
-#include "duel/turnflow_min.h"
+#include "board/screen/duel_screen.h"
+#include "duel/turn_flow.h"
 #include "effects/monster_effects_min.h"
 #include "opponent/opponent_min.h"
 
@@ -539,14 +540,11 @@ void Step56(const StandbyCall& c) {
     }
 }
 
-int g_standbyDepth = 0;
 
 }  // namespace
 
 void StandbyEffects(int side) {
     if (!IsSide(side)) return;
-    if (g_standbyDepth == 0) ResetDuelEndWatch();
-    ++g_standbyDepth;
     game().rng.Randomize();
     StandbyCall call;
     call.S = side;
@@ -617,7 +615,6 @@ void StandbyEffects(int side) {
         if (DuelEnded()) break;
     }
     if (!DuelEnded()) Step56(call);
-    --g_standbyDepth;
 }
 
 }  // namespace vantor

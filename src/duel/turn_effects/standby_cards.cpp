@@ -9,8 +9,10 @@
 #include "duel/turn_effects.h"
 #include "duel/turn_effects/common.h"
 #include "duel/turn_effects/standby.h"
-#include "duel/turnflow_min.h"
-#include "effects/pick_windows_min.h"
+#include "board/screen/duel_screen.h"
+#include "duel/turn_flow.h"
+#include "effects/display_form.h"
+#include "effects/pick_windows.h"
 #include "opponent/opponent_min.h"
 
 namespace vantor::turnfx {

@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# Takes a screenshot of the duel board in the middle of a duel, so that a person can see what
+# the board looks like without playing up to it.
+#
+#   scripts/board_screenshot.sh [FILE.png]      (default: build/screenshot/board.png)
+#
+# It builds the Qt front end (release, no tests), then a small developer driver that links the
+# game core and the Qt front end, sets a duel up between two fixed decks on the real board
+# window, plays the opening of the player's turn through the board's own handlers (Done to Main
+# Phase 1, a monster summoned, a card set, a field card played), gives the opponent two
+# monsters and a set card, puts cards into both Cemeteries, and saves the screen as a PNG.
+# Runs without a display (Qt's offscreen platform).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+out=${1:-build/screenshot/board.png}
+case "$out" in /*) ;; *) out="$root/$out" ;; esac
+
+if [[ ! -f src/qt/qt_ui.h ]]; then
+    echo "board_screenshot: this tree has no Qt front end (src/qt/qt_ui.h); merge it first." >&2
+    exit 1
+fi
+bash scripts/deps.sh
+
+build=build/screenshot
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF \
+      -DVANTOR_BUILD_QT=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target vantor_qt card_pictures program_folder
+
+driver="$build/board_shot"
+mkdir -p "$driver"
+cat >"$driver/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.25)
+project(board_shot LANGUAGES CXX)
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 QUIET COMPONENTS Multimedia)
+add_executable(board_shot driver.cpp)
+target_include_directories(board_shot PRIVATE ${VANTOR_SRC}/src)
+target_link_libraries(board_shot PRIVATE ${VANTOR_BUILD}/libvantor_qt.a
+                      ${VANTOR_BUILD}/libvantor_core.a Qt6::Widgets)
+if(Qt6Multimedia_FOUND)
+    target_link_libraries(board_shot PRIVATE Qt6::Multimedia)
+endif()
+EOF
+cat >"$driver/driver.cpp.new" <<'EOF'
+// Developer driver: a duel board in the middle of the player's first turn, saved as a PNG.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "app/game.h"
+#include "board/screen/duel_screen.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "duel/responses.h"
+#include "duel/summoning.h"
+#include "duel/turn_flow.h"
+#include "platform/files.h"
+#include "qt/qt_ui.h"
+
+namespace {
+
+using namespace vantor;
+
+// The demo's own cards, on numbers of its own.
+enum : int {
+    kSentinel = 2001, kAdept, kBoar, kHarrier, kGale, kSnare, kValley, kGauntlet
+};
+
+void Define(int n, const char* name, int cls, int subKind, int level, int atk, int def) {
+    CardRecord r;
+    r.Name = name;
+    r.Class = cls;
+    r.SubKind = subKind;
+    r.Level = level;
+    r.Attack = atk;
+    r.Defense = def;
+    r.MainType = 1;
+    r.SubType = 1;
+    game().cards[n] = r;
+}
+
+int HandPosition(int card) {
+    const auto& d = game().duel;
+    for (int i = 1; i <= d.PlayerHandCount; ++i) {
+        if (d.PlayerHand[i] == card) return i;
+    }
+    return 0;
+}
+
+// Shows the hand card and presses a play button, as a person paging to it would.
+void PlayFromHand(BattleForm& b, int card, bool place) {
+    const int at = HandPosition(card);
+    if (at == 0) return;
+    game().duel.CurrentIndex = at;
+    ShowHandCard(card);
+    RefreshPlayButtons();
+    if (place) {
+        b.PlayButton2_Click();
+    } else {
+        b.PlayButton_Click();
+    }
+}
+
+void SetUpMidDuel() {
+    Game& g = game();
+    g.settings.CardPicPath = platform::AppPath("\\CARD_PIC\\");
+    Define(kSentinel, "Brass Sentinel", 1, 0, 4, 1500, 1000);
+    Define(kAdept, "Quill Adept", 1, 1, 4, 1200, 1800);
+    Define(kBoar, "Thornback Boar", 1, 0, 3, 1300, 900);
+    Define(kHarrier, "Gale Harrier", 1, 1, 4, 1700, 600);
+    Define(kGale, "Sudden Gale", 2, 4, 0, 0, 0);
+    Define(kSnare, "Pitfall Snare", 3, 0, 0, 0, 0);
+    Define(kValley, "Moss Valley", 2, 11, 0, 0, 0);
+    Define(kGauntlet, "Iron Gauntlet", 2, 5, 0, 0, 0);
+    // The first cards of the player's deck are the opening hand and the first draw.
+    const int playerTop[6] = {kSentinel, kSnare, kValley, kAdept, kGale, kHarrier};
+    const int cycle[8] = {kSentinel, kAdept, kBoar, kHarrier, kGale, kSnare, kValley, kGauntlet};
+    for (int i = 1; i <= 40; ++i) {
+        g.duel.PlayerDuelDeck[i] = cycle[(i - 1) % 8];
+        g.duel.OppDuelDeck[i] = cycle[(i + 2) % 8];
+    }
+    g.duel.PlayerDuelFusionDeck[1] = kAdept;
+    g.screen.FirstMover = 1;
+    g.duel.DuelStarted = 0;
+
+    BattleForm& b = FormOf<BattleForm>();
+    b.Show();  // first activation: set-up and the player's draw
+    // The shuffle is random: bring the demonstration's cards into the hand by swapping them
+    // with other cards of the hand or the deck, so that no card is made or lost.
+    auto& d = g.duel;
+    for (int i = 1; i <= 6 && i <= d.PlayerHandCount; ++i) {
+        const int want = playerTop[i - 1];
+        if (d.PlayerHand[i] == want) continue;
+        bool done = false;
+        for (int j = i + 1; j <= d.PlayerHandCount && !done; ++j) {
+            if (d.PlayerHand[j] == want) std::swap(d.PlayerHand[i], d.PlayerHand[j]), done = true;
+        }
+        for (int k = 1; k <= d.PlayerDeckCount && !done; ++k) {
+            if (d.PlayerDeck[k] == want) std::swap(d.PlayerHand[i], d.PlayerDeck[k]), done = true;
+        }
+    }
+    b.DoneButton_Click();  // Standby Phase
+    b.DoneButton_Click();  // Main Phase 1
+    PlayFromHand(b, kSentinel, false);
+    PlayFromHand(b, kSnare, true);
+    PlayFromHand(b, kValley, false);
+
+    PlaceMonster(2, kHarrier, 0, 0, 1, 1, 1);
+    PlaceMonster(2, kBoar, 1, 1, 1, 1, 0);
+    PlaceMagicTrap(2, kSnare, 0, 1);
+    g.duel.OppMagicTraps[1].FaceDown = 1;
+    SendToCemetery(1, kGale);
+    SendToCemetery(2, kBoar);
+    g.duel.PlayerLP = 5400;
+    g.duel.OppLP = 3100;
+    g.duel.CurrentIndex = 1;
+    ShowHandCard(g.duel.PlayerHand[1]);
+    RefreshPlayButtons();
+    RefreshBoard(1, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: board_shot PROGRAM_FOLDER OUT.png\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setStyle("Fusion");
+    QApplication::setQuitOnLastWindowClosed(false);
+    vantor::Game game;
+    vantor::qt::QtUi ui;
+    vantor::platform::SetUi(&ui);
+    vantor::SetGame(&game);
+    vantor::platform::SetProgramFolder(argv[1]);
+    game.rng.Seed(20070101);
+    ui.Dispatch(nullptr, SetUpMidDuel);
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    QTimer::singleShot(800, &ui, [&ui, file] {
+        const bool saved = ui.SaveScreenshot(file);
+        if (!saved) std::fprintf(stderr, "board_shot: could not save %s\n", qPrintable(file));
+        std::fflush(nullptr);
+        std::_Exit(saved ? 0 : 1);
+    });
+    return QApplication::exec();
+}
+EOF
+# Rewrite the driver only when it changed, so that a second run does not rebuild it.
+if ! cmp -s "$driver/driver.cpp.new" "$driver/driver.cpp"; then
+    mv "$driver/driver.cpp.new" "$driver/driver.cpp"
+else
+    rm "$driver/driver.cpp.new"
+fi
+cmake -S "$driver" -B "$driver/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DVANTOR_SRC="$root" -DVANTOR_BUILD="$root/$build" >/dev/null
+cmake --build "$driver/build"
+
+mkdir -p "$(dirname "$out")"
+QT_QPA_PLATFORM=offscreen "$driver/build/board_shot" "$root/$build/game" "$out"
+echo "Saved the duel board to $out"

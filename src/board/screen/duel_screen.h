@@ -1,0 +1,35 @@
+#pragma once
+// The duel screen: turns the duel state into what the duel board shows. Every duel routine
+// redraws through RefreshBoard after it changed the board.
+#include <string>
+
+#include "platform/form.h"
+
+namespace vantor {
+
+// The full redraw; a flag of 1 first redraws that zone row (Monster zones, Magic/Trap zones
+// with the field card). The Monster zones are redrawn in any case, after the recalculation.
+void RefreshBoard(int redrawMonsters, int redrawMagicTraps);
+void RefreshMonsterZones();
+void RefreshMagicTrapZones();
+void ShowLifePoints();
+// Shows the top card of the side's Cemetery in its pile picture.
+void ShowCemeteryTop(int side);
+void ShowHandList();
+void RefreshPlayButtons();
+// 0 disables, 1 enables the Play, Place and Done buttons; other values do nothing.
+void EnableDuelButtons(int flag);
+// Shows a card in the card window (-1 a face-down card); 0 closes the window.
+void ShowCard(int card);
+// Empties the duel log; in developer mode lists the opponent's hand there.
+void ShowOppHandDebug();
+
+// Loads a picture file into a picture; a file that cannot be loaded leaves the picture as it
+// was. An empty path clears the picture.
+void LoadPicture(platform::PictureBox& picture, const std::string& path);
+// The picture file of a card-picture folder file name: CardPicPath followed by the name.
+std::string CardPicFile(const std::string& fileName);
+// The small card back, from the program folder.
+std::string SmallCardBack();
+
+}  // namespace vantor

@@ -1,0 +1,651 @@
+#include "board/windows/battle_form.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/game.h"
+#include "board/piles.h"
+#include "board/screen/duel_screen.h"
+#include "board/windows/duel_side_forms.h"
+#include "board/windows/reward_forms.h"
+#include "board/zones.h"
+#include "duel/field_clicks_min.h"
+#include "duel/play_commands_min.h"
+#include "duel/responses.h"
+#include "duel/summoning.h"
+#include "duel/turn_flow.h"
+#include "duel/turn_effects.h"
+#include "duel/turn_flow.h"
+#include "effects/monster_effects.h"
+#include "effects/pick_lists.h"
+#include "opponent/opponent_turn_min.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+using platform::kLeftButton;
+using platform::kRightButton;
+
+namespace {
+
+constexpr int kZoneX[5] = {112, 176, 240, 304, 368};
+
+void BoldFont(platform::Control& c, int size = 8) {
+    c.SetFont(size, true);
+}
+
+// A captionless black frame of zone size holding a picture of card size.
+void ZoneFrame(platform::Frame& frame, platform::PictureBox& pic, int x, int y) {
+    frame.Caption.clear();
+    frame.BackColor = platform::kBlack;
+    frame.Move(x, y, 57, 81);
+    pic.Container = &frame;
+    pic.Move(8, 12, 41, 57);
+    pic.Border = true;
+    pic.BackColor = platform::kBlack;
+    pic.Stretch = true;
+}
+
+void DevButton(platform::CommandButton& b, const char* caption, int y) {
+    b.Caption = caption;
+    b.Move(8, y, 89, 25);
+    BoldFont(b);
+}
+
+// The numeric value of a typed answer rounded to the nearest integer (half to even); an
+// empty or non-numeric answer is 0.
+int AnswerValue(const std::string& text) {
+    const char* s = text.c_str();
+    char* end = nullptr;
+    double v = std::strtod(s, &end);
+    if (end == s || !std::isfinite(v)) return 0;
+    if (v > 32767) v = 32767;
+    if (v < -32768) v = -32768;
+    return static_cast<int>(std::nearbyint(v));
+}
+
+}  // namespace
+
+BattleForm::BattleForm() : Form("BattleForm") {
+    PlayButton.OnClick = [this] { PlayButton_Click(); };
+    PlayButton2.OnClick = [this] { PlayButton2_Click(); };
+    DoneButton.OnClick = [this] { DoneButton_Click(); };
+    LeftCardButton.OnClick = [this] { LeftCardButton_Click(); };
+    RightCardButton.OnClick = [this] { RightCardButton_Click(); };
+    Command3.OnClick = [this] { Command3_Click(); };
+    cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+    ListDeckButton.OnClick = [this] { ListDeckButton_Click(); };
+    QuitGameButton.OnClick = [this] { QuitGameButton_Click(); };
+    cmdQuickWin.OnClick = [this] { cmdQuickWin_Click(); };
+    oppMonsterCmd.OnClick = [this] { oppMonsterCmd_Click(); };
+    playerMonsterCmd.OnClick = [this] { playerMonsterCmd_Click(); };
+    YourLPPanel.OnClick = [this] { YourLPPanel_Click(); };
+    for (int i = 0; i < 5; ++i) {
+        YourMonPic[i].OnMouseDown = [this, i](int b, int, int, int) { YourMonPic_MouseDown(i, b); };
+        OppMonPic[i].OnMouseDown = [this, i](int b, int, int, int) { OppMonPic_MouseDown(i, b); };
+        YourMTPic[i].OnMouseDown = [this, i](int b, int, int, int) { YourMTPic_MouseDown(i, b); };
+        OppMTPic[i].OnMouseDown = [this, i](int b, int, int, int) { OppMTPic_MouseDown(i, b); };
+        YourMonStatPanel[i].OnMouseDown = [this, i](int b, int, int, int) {
+            YourMonStatPanel_MouseDown(i, b);
+        };
+    }
+    FieldCardPic.OnMouseDown = [this](int b, int, int, int) { FieldCardPic_MouseDown(b); };
+    PictureBox.OnMouseDown = [this](int b, int, int, int) { PictureBox_MouseDown(b); };
+    picYourDeck.OnClick = [this] { picYourDeck_Click(); };
+    picYourCemetery.OnMouseDown = [this](int b, int, int, int) { picYourCemetery_MouseDown(b); };
+    picOppCemetery.OnMouseDown = [this](int b, int, int, int) { picOppCemetery_MouseDown(b); };
+    picYourRemoved.OnMouseDown = [this](int b, int, int, int) { picYourRemoved_MouseDown(b); };
+    picOppRemoved.OnMouseDown = [this](int b, int, int, int) { picOppRemoved_MouseDown(b); };
+    picYourFusion.OnMouseDown = [this](int b, int, int, int) { picYourFusion_MouseDown(b); };
+
+    mnuPlayerMon.Add(mnuPlayerChangeMode);
+    mnuPlayerMon.Add(mnuPlayerDisplay);
+    mnuOppMon.Add(mnuOppDisplay);
+    mnuPlayerMT.Add(mnuPlayerMTDisplay);
+    mnuOppMT.Add(mnuOppMTDisplay);
+    MenuBar = {&mnuPlayerMon, &mnuOppMon, &mnuPlayerMT, &mnuOppMT};
+    mnuPlayerChangeMode.OnClick = [this] { mnuPlayerChangeMode_Click(); };
+    mnuPlayerDisplay.OnClick = [this] { mnuPlayerDisplay_Click(); };
+    mnuOppDisplay.OnClick = [this] { mnuOppDisplay_Click(); };
+    mnuPlayerMTDisplay.OnClick = [this] { mnuPlayerMTDisplay_Click(); };
+    mnuOppMTDisplay.OnClick = [this] { mnuOppMTDisplay_Click(); };
+}
+
+void BattleForm::Design() {
+    Caption = "Vantor! Trelvane";
+    Width = 790;
+    Height = 556;
+    BackColor = platform::kBlack;
+    ControlBox = false;
+
+    for (int i = 0; i < 5; ++i) {
+        ZoneFrame(OppMTFrame[i], OppMTPic[i], kZoneX[i], 0);
+        ZoneFrame(OppMonFrame[i], OppMonPic[i], kZoneX[i], 80);
+        ZoneFrame(YourMonFrame[i], YourMonPic[i], kZoneX[i], 328);
+        ZoneFrame(YourMTFrame[i], YourMTPic[i], kZoneX[i], 408);
+        for (platform::Label* stat : {&OppMonStatPanel[i], &YourMonStatPanel[i]}) {
+            stat->BackColor = platform::kBlack;
+            stat->ForeColor = platform::kWhite;
+            stat->Alignment = platform::Align::Center;
+            BoldFont(*stat, 10);
+        }
+        OppMonStatPanel[i].Move(kZoneX[i], 176, 57, 25);
+        YourMonStatPanel[i].Move(kZoneX[i], 296, 57, 25);
+    }
+    ZoneFrame(OppCemeteryFrame, picOppCemetery, 440, 0);
+    ZoneFrame(OppRemovedFrame, picOppRemoved, 504, 0);
+    ZoneFrame(OppDeckFrame, picOppDeck, 440, 80);
+    ZoneFrame(OppFusionFrame, picOppFusion, 504, 80);
+    ZoneFrame(YourDeckFrame, picYourDeck, 440, 328);
+    ZoneFrame(YourFusionFrame, picYourFusion, 504, 328);
+    ZoneFrame(YourCemeteryFrame, picYourCemetery, 440, 408);
+    ZoneFrame(YourRemovedFrame, picYourRemoved, 504, 408);
+    ZoneFrame(FieldCardFrame, FieldCardPic, 24, 200);
+
+    for (platform::TextBox* box : {&Text1, &DialogueBox}) {
+        box->MultiLine = true;
+        box->Locked = true;
+        box->ScrollBars = true;
+        BoldFont(*box);
+    }
+    Text1.Move(112, 208, 465, 33);
+    DialogueBox.Move(112, 248, 465, 33);
+
+    auto lpFrame = [](platform::Frame& f, platform::Label& panel, const char* caption,
+                      const char* design, int y) {
+        f.Caption = caption;
+        f.BackColor = platform::kBlack;
+        f.ForeColor = platform::kWhite;
+        f.Move(8, y, 89, 57);
+        f.SetFont(8, true);
+        panel.Container = &f;
+        panel.Move(8, 20, 73, 29);
+        panel.Caption = design;
+        panel.BackColor = platform::kWhite;
+        panel.ForeColor = platform::kBlack;
+        panel.Alignment = platform::Align::Center;
+        panel.Border = true;
+        panel.SetFont(12, true);
+    };
+    lpFrame(OppLPFrame, OppLPPanel, "Opponent LP:", "Opp LP", 96);
+    lpFrame(YourLPFrame, YourLPPanel, "Your LP:", "Your LP", 328);
+    DevButton(oppMonsterCmd, "oppMon", 168);
+    DevButton(playerMonsterCmd, "playerMon", 288);
+    DevButton(ListDeckButton, "List Deck", 400);
+    DevButton(QuitGameButton, "Quit Game", 448);
+    DevButton(cmdQuickWin, "Quick Win", 496);
+
+    lblDebugCount.Move(112, 496, 97, 33);
+    lblDebugCount.BackColor = platform::kBlack;
+    lblDebugCount.ForeColor = platform::kWhite;
+    BoldFont(lblDebugCount);
+    Command3.Caption = "Duel Statistics";
+    Command3.Move(216, 496, 145, 33);
+    BoldFont(Command3);
+    cmdCancel.Caption = "Cancel Effect";
+    cmdCancel.Move(376, 496, 145, 33);
+    cmdCancel.Visible = false;
+    BoldFont(cmdCancel);
+
+    CardNamePanel.Caption = "Monster Name";
+    CardNamePanel.Move(592, 8, 178, 41);
+    CardNamePanel.BackColor = platform::kBlack;
+    CardNamePanel.ForeColor = platform::kWhite;
+    CardNamePanel.Alignment = platform::Align::Center;
+    BoldFont(CardNamePanel, 12);
+    HandFrame.Caption.clear();
+    HandFrame.BackColor = platform::kBlack;
+    HandFrame.Move(592, 52, 178, 253);
+    PictureBox.Container = &HandFrame;
+    PictureBox.Move(8, 12, 161, 233);
+    PictureBox.BackColor = platform::kBlack;
+    PictureBox.Stretch = true;
+    LeftCardButton.Caption = "<<";
+    LeftCardButton.Move(592, 312, 89, 25);
+    RightCardButton.Caption = ">>";
+    RightCardButton.Move(681, 312, 89, 25);
+    PlayButton.Caption = "Play Card";
+    PlayButton.Move(592, 344, 178, 29);
+    PlayButton2.Caption = "Place Card";
+    PlayButton2.Move(592, 376, 178, 29);
+    PhaseFrame.Caption = "Current Phase:";
+    PhaseFrame.BackColor = platform::kBlack;
+    PhaseFrame.ForeColor = platform::kWhite;
+    PhaseFrame.Move(592, 412, 178, 61);
+    CurrentPhasePanel.Container = &PhaseFrame;
+    CurrentPhasePanel.Caption = "Phase Name";
+    CurrentPhasePanel.Move(8, 20, 162, 33);
+    CurrentPhasePanel.BackColor = platform::kBlack;
+    CurrentPhasePanel.ForeColor = platform::kWhite;
+    CurrentPhasePanel.Alignment = platform::Align::Center;
+    BoldFont(CurrentPhasePanel, 12);
+    DoneButton.Caption = "Done";
+    DoneButton.Move(592, 480, 178, 41);
+    for (platform::Control* c : {static_cast<platform::Control*>(&LeftCardButton),
+                                 static_cast<platform::Control*>(&RightCardButton),
+                                 static_cast<platform::Control*>(&PlayButton),
+                                 static_cast<platform::Control*>(&PlayButton2),
+                                 static_cast<platform::Control*>(&PhaseFrame),
+                                 static_cast<platform::Control*>(&DoneButton)}) {
+        BoldFont(*c);
+    }
+
+    Line1.Move(432, 8, 1, 152);
+    Line2.Move(432, 336, 1, 152);
+    for (platform::Label* line : {&Line1, &Line2}) line->BackColor = platform::kWhite;
+
+    mnuPlayerMon.Caption = "mnuPlayerMon";
+    mnuPlayerChangeMode.Caption = "Change Mode";
+    mnuPlayerDisplay.Caption = "Display";
+    mnuOppMon.Caption = "mnuOppMon";
+    mnuOppDisplay.Caption = "Display";
+    mnuPlayerMT.Caption = "mnuPlayerMT";
+    mnuPlayerMTDisplay.Caption = "Display";
+    mnuOppMT.Caption = "mnuOppMT";
+    mnuOppMTDisplay.Caption = "Display";
+    for (platform::Menu* m : MenuBar) m->Visible = false;
+}
+
+void BattleForm::Form_Load() {
+    auto& g = game();
+    const bool developer = g.settings.DebugMode > 0;
+    for (platform::Control* c : {static_cast<platform::Control*>(&ListDeckButton),
+                                 static_cast<platform::Control*>(&QuitGameButton),
+                                 static_cast<platform::Control*>(&cmdQuickWin),
+                                 static_cast<platform::Control*>(&lblDebugCount),
+                                 static_cast<platform::Control*>(&oppMonsterCmd),
+                                 static_cast<platform::Control*>(&playerMonsterCmd)}) {
+        c->Visible = developer;
+    }
+    if (g.duel.DuelResult == 0) g.duel.DuelStarted = 0;
+    if (g.settings.MusicOn == 1) {
+        std::string track;
+        switch (g.world.CurrentArea) {
+            case 1:
+                track = "21.MP3";
+                break;
+            case 2:
+                track = "03.MP3";
+                break;
+            case 3:
+                track = "10.MP3";
+                break;
+            case 4:
+            case 5:
+                track = "19.MP3";
+                break;
+            case 6:
+                track = g.world.CurrentOpponent == 28 ? "VOICE.MP3" : "12.MP3";
+                break;
+            default:
+                break;
+        }
+        // Without a track the player is handed the bare folder and stays silent.
+        if (!track.empty()) platform::ui().PlayMusic(g.settings.MusicPath + track);
+    }
+}
+
+void BattleForm::Form_Activate() {
+    auto& g = game();
+    auto& d = g.duel;
+    if (d.DuelStarted != 0) return;
+    d.DuelStarted = 1;
+    d.CurrentIndex = 1;
+    LoadDuelDecks();
+    StartDuel();
+    ShowLifePoints();
+    ShowHandCard(d.PlayerHand[d.CurrentIndex]);
+    RefreshPlayButtons();
+    d.Phase = 1;
+    ShowPhase();
+    d.TurnSide = g.screen.FirstMover;
+    if (g.screen.FirstMover == 2) {
+        d.OppTurnCount += 1;
+        platform::ui().MsgBox("It is your opponent's turn", platform::vbOKOnly, "End of Turn");
+        runOpponentTurn();
+    } else {
+        d.PlayerTurnCount += 1;
+        DrawCards(1, 1);
+        ShowHandList();
+        DialogueBox.Text = "[Draw Phase]: You have drawn " + std::to_string(1) + " card(s).";
+    }
+    d.AttackDeclared = 0;
+    LoadPicture(picYourDeck, SmallCardBack());
+    LoadPicture(picOppDeck, SmallCardBack());
+    LoadPicture(picYourFusion, d.PlayerFusionCount > 0 ? SmallCardBack() : std::string());
+    LoadPicture(picOppFusion, d.OppFusionCount > 0 ? SmallCardBack() : std::string());
+}
+
+void BattleForm::Form_Unload(int& cancel) {
+    auto& d = game().duel;
+    d.PickerMode = 0;
+    d.PlaySource = 0;
+    d.PlayerHand.Fill(0);
+    d.OppHand.Fill(0);
+    d.PlayerCemetery.Fill(0);
+    d.OppCemetery.Fill(0);
+    d.PlayerTurnCount = 0;
+    d.OppTurnCount = 0;
+    d.DiscardsLeft = 0;
+    d.FoundEffect = 0;
+    d.PlayerCemeteryCount = 0;
+    d.OppCemeteryCount = 0;
+    for (Pair* p : {&d.DrawVirusA, &d.DrawVirusB, &d.PlayerReviveAtStandby, &d.OppReviveAtStandby,
+                    &d.PlayerReviveA, &d.OppReviveA, &d.PlayerReviveB, &d.OppReviveB,
+                    &d.PlayerDelayedDiscard, &d.OppDelayedDiscard, &d.PlayerReviveC, &d.OppReviveC,
+                    &d.PlayerAtkTotal, &d.OppAtkTotal}) {
+        (*p)[1] = 0;
+        (*p)[2] = 0;
+    }
+    d.PlayerSkipDraws = 0;
+    d.OppSkipDraws = 0;
+    d.PlayerBattleSkips = 0;
+    d.OppBattleSkips = 0;
+    d.PlayerDeckCount = 40;
+    d.OppDeckCount = 40;
+    d.PlayerRemoved.Fill(0);
+    d.OppRemoved.Fill(0);
+    d.PlayerRemovedCount = 0;
+    d.OppRemovedCount = 0;
+    d.PlayerHandCount = 0;
+    d.OppHandCount = 0;
+    d.FieldCard.CardNo = 0;
+    d.FieldCard.Owner = 0;
+    d.FieldCard.EffectCode = 0;
+    d.FieldCard.Param1 = 0;
+    d.FieldCard.Param2 = 0;
+    d.FieldCard.Param3 = 0;
+    for (int n = 1; n <= 5; ++n) {
+        d.PlayerMagicTraps[n].PlacedThisTurn = 0;
+        d.OppMagicTraps[n].PlacedThisTurn = 0;
+    }
+    for (int n = 1; n <= 5; ++n) {
+        ClearMonsterSlot(1, n);
+        ClearMonsterSlot(2, n);
+        ClearMagicTrapSlot(1, n);
+        ClearMagicTrapSlot(2, n);
+    }
+}
+
+void BattleForm::PlayButton_Click() {
+    PlayCardClick();
+}
+
+void BattleForm::PlayButton2_Click() {
+    PlaceCardClick();
+}
+
+void BattleForm::DoneButton_Click() {
+    AdvancePhase();
+}
+
+void BattleForm::LeftCardButton_Click() {
+    auto& d = game().duel;
+    d.PendingEffect.ArmedCode = 0;
+    d.CurrentMTSlot = 0;
+    d.CurrentIndex = d.CurrentIndex <= 1 ? d.PlayerHandCount : d.CurrentIndex - 1;
+    ShowHandCard(d.PlayerHand[d.CurrentIndex]);
+    RefreshPlayButtons();
+}
+
+void BattleForm::RightCardButton_Click() {
+    auto& d = game().duel;
+    d.PendingEffect.ArmedCode = 0;
+    d.CurrentMTSlot = 0;
+    d.CurrentIndex = d.CurrentIndex >= d.PlayerHandCount ? 1 : d.CurrentIndex + 1;
+    ShowHandCard(d.PlayerHand[d.CurrentIndex]);
+    RefreshPlayButtons();
+}
+
+void BattleForm::Command3_Click() {
+    FormOf<DuelStatsForm>().Show();
+}
+
+void BattleForm::cmdCancel_Click() {
+    game().duel.PendingEffect.ArmedCode = 0;
+}
+
+void BattleForm::ListDeckButton_Click() {
+    FormOf<DeckListForm>().Show();
+}
+
+void BattleForm::QuitGameButton_Click() {
+    platform::ui().EndProgram();
+}
+
+void BattleForm::cmdQuickWin_Click() {
+    game().duel.OppLP = 0;
+    CheckDuelOver();
+}
+
+void BattleForm::PlaceDeveloperMonster(int side) {
+    const int card = AnswerValue(platform::ui().InputBox("Choose the Monster."));
+    // Only a card number names a card; anything else places nothing.
+    if (card < 1 || card > kCardCount) return;
+    PlaceMonster(side, card, 0, 0, 1, 1, 3);
+    RefreshBoard(1, 1);
+}
+
+void BattleForm::oppMonsterCmd_Click() {
+    PlaceDeveloperMonster(2);
+}
+
+void BattleForm::playerMonsterCmd_Click() {
+    PlaceDeveloperMonster(1);
+}
+
+void BattleForm::YourLPPanel_Click() {
+    if (game().settings.DebugMode <= 0) return;
+    game().duel.DuelResult = 1;
+    platform::ui().MsgBox("OMBRAK HAS BEEN SUMMONED!  YOU WIN!", platform::vbOKOnly, "End");
+    Hide();
+    Unload();
+    FormOf<OmbrakWinForm>().Show();
+}
+
+void BattleForm::YourMonPic_MouseDown(int index, int button) {
+    auto& d = game().duel;
+    int n = index + 1;
+    if (d.PlayerMonsters[n].CardNumber == 0) return;
+    if (button == kLeftButton) {
+        OwnMonsterClick(n);
+        RefreshMonsterZones();
+    } else if (button == kRightButton) {
+        d.MenuSlot = n;
+        d.MenuSide = 1;
+        platform::ui().PopupMenu(mnuPlayerMon);
+    }
+}
+
+void BattleForm::OppMonPic_MouseDown(int index, int button) {
+    auto& d = game().duel;
+    int n = index + 1;
+    if (button == kLeftButton) {
+        OppMonsterClick(n);
+    } else if (button == kRightButton && d.OppMonsters[n].CardNumber != 0) {
+        d.MenuSlot = n;
+        d.MenuSide = 2;
+        platform::ui().PopupMenu(mnuOppMon);
+    }
+}
+
+void BattleForm::YourMTPic_MouseDown(int index, int button) {
+    auto& d = game().duel;
+    int n = index + 1;
+    if (button == kLeftButton) {
+        OwnMagicTrapClick(n);
+    } else if (button == kRightButton && d.PlayerMagicTraps[n].CardNumber != 0) {
+        d.MenuSlot = n + 5;
+        d.MenuSide = Card(d.PlayerMagicTraps[n].CardNumber).Class == kClassMonster ? 0 : 1;
+        platform::ui().PopupMenu(mnuPlayerMT);
+    }
+}
+
+void BattleForm::OppMTPic_MouseDown(int index, int button) {
+    auto& d = game().duel;
+    int n = index + 1;
+    if (button == kLeftButton) {
+        OppMagicTrapClick(n);
+    } else if (button == kRightButton && d.OppMagicTraps[n].CardNumber != 0) {
+        d.MenuSlot = n + 5;
+        d.MenuSide = Card(d.OppMagicTraps[n].CardNumber).Class == kClassMonster ? 0 : 2;
+        platform::ui().PopupMenu(mnuOppMT);
+    }
+}
+
+void BattleForm::YourMonStatPanel_MouseDown(int index, int button) {
+    game().duel.MenuSlot = index + 1;
+}
+
+void BattleForm::CompletePlayedCard() {
+    auto& d = game().duel;
+    if (d.PlaySource == 1) {
+        int card = d.PlayerHand[d.CurrentIndex];
+        SendToCemetery(1, card);
+        d.PlayerHand[d.CurrentIndex] = 0;
+        CompactHand(1);
+        d.PlayerHandCount -= 1;
+        d.CurrentIndex = 1;
+        ShowHandCard(d.PlayerHand[1]);
+    } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
+        int card = d.PlayerMagicTraps[d.CurrentMTSlot].CardNumber;
+        SendToCemetery(1, card);
+        d.PlayerMagicTraps[d.CurrentMTSlot].CardNumber = 0;
+        RefreshBoard(0, 1);
+    }
+}
+
+void BattleForm::FieldCardPic_MouseDown(int button) {
+    auto& d = game().duel;
+    if (d.FieldCard.CardNo == 0) return;
+    if (button == kLeftButton) {
+        switch (d.PendingEffect.ArmedCode) {
+            case 19:
+            case 368:
+                DestroyMagicTrap(d.FieldCard.Owner == 1 ? 1 : 2, 7);
+                CompletePlayedCard();
+                RefreshBoard(0, 0);
+                d.PendingEffect.ArmedCode = 0;
+                break;
+            case 467:
+            case 507:
+                DestroyMagicTrap(1, 7);
+                d.PendingEffect.ArmedCode = 0;
+                break;
+            default:
+                break;
+        }
+    } else if (button == kRightButton) {
+        d.MenuSide = 0;
+        d.MenuSlot = -1;
+        ShowCard(d.FieldCard.CardNo);
+    }
+}
+
+void BattleForm::DiscardShownHandCard() {
+    auto& d = game().duel;
+    SendToCemetery(1, d.PlayerHand[d.CurrentIndex]);
+    d.PlayerHand[d.CurrentIndex] = 0;
+    CompactHand(1);
+    d.PlayerHandCount -= 1;
+    d.CurrentIndex = 1;
+    ShowHandCard(d.PlayerHand[1]);
+}
+
+void BattleForm::PictureBox_MouseDown(int button) {
+    auto& d = game().duel;
+    if (d.PlayerHandCount <= 0) return;
+    if (button != kLeftButton && button != kRightButton) return;
+    d.MenuSide = 0;
+    d.MenuSlot = 0;
+    const int c = d.PlayerHand[d.CurrentIndex];
+    if (button == kRightButton) {
+        ShowCard(c);
+        return;
+    }
+    if (Card(c).EffectCode != 669) {
+        ShowCard(c);
+        return;
+    }
+    if (d.Phase != 3 && d.Phase != 5) return;
+    if (platform::ui().MsgBox("Would you like to activate this card's effect?", platform::vbYesNo,
+                              "Effect") == platform::vbYes) {
+        int side = 1, code = 669, source = c, target = 0;
+        MonsterEffect(side, code, source, target, c);
+        DiscardShownHandCard();
+    }
+}
+
+void BattleForm::picYourDeck_Click() {
+    SummonBySacrificeFromDeck(1);
+}
+
+void BattleForm::PileViewerClick(int button, int side, bool removed) {
+    auto& d = game().duel;
+    const int count = removed ? (side == 1 ? d.PlayerRemovedCount : d.OppRemovedCount)
+                              : (side == 1 ? d.PlayerCemeteryCount : d.OppCemeteryCount);
+    if (count <= 0) return;
+    if (button == kLeftButton) {
+        d.PendingEffect.ArmedCode = 0;
+        d.PickerSide = side;
+        if (removed) {
+            FormOf<frmRemoved>().Show();
+        } else {
+            FormOf<ShowDiscardForm>().Show();
+        }
+    } else if (button == kRightButton) {
+        d.MenuSide = 0;
+        d.MenuSlot = 0;
+        const int top = removed ? (side == 1 ? d.PlayerRemoved[count] : d.OppRemoved[count])
+                                : (side == 1 ? d.PlayerCemetery[count] : d.OppCemetery[count]);
+        ShowCard(top);
+    }
+}
+
+void BattleForm::picYourCemetery_MouseDown(int button) {
+    PileViewerClick(button, 1, false);
+}
+
+void BattleForm::picOppCemetery_MouseDown(int button) {
+    PileViewerClick(button, 2, false);
+}
+
+void BattleForm::picYourRemoved_MouseDown(int button) {
+    PileViewerClick(button, 1, true);
+}
+
+void BattleForm::picOppRemoved_MouseDown(int button) {
+    PileViewerClick(button, 2, true);
+}
+
+void BattleForm::picYourFusion_MouseDown(int button) {
+    auto& d = game().duel;
+    if (button != kLeftButton || d.PlayerFusionCount <= 0) return;
+    d.PendingEffect.ArmedCode = 0;
+    FormOf<frmFusionDeck>().Show();
+}
+
+void BattleForm::mnuPlayerChangeMode_Click() {
+    ChangePlayerMonsterMode(game().duel.MenuSlot);
+}
+
+void BattleForm::mnuPlayerDisplay_Click() {
+    ShowCard(game().duel.PlayerMonsters[game().duel.MenuSlot].CardNumber);
+}
+
+void BattleForm::mnuOppDisplay_Click() {
+    const auto& m = game().duel.OppMonsters[game().duel.MenuSlot];
+    ShowCard(m.FaceDown != 0 ? -1 : m.CardNumber);
+}
+
+void BattleForm::mnuPlayerMTDisplay_Click() {
+    ShowCard(game().duel.PlayerMagicTraps[game().duel.MenuSlot - 5].CardNumber);
+}
+
+void BattleForm::mnuOppMTDisplay_Click() {
+    const auto& z = game().duel.OppMagicTraps[game().duel.MenuSlot - 5];
+    ShowCard(z.FaceDown != 0 ? -1 : z.CardNumber);
+}
+
+}  // namespace vantor

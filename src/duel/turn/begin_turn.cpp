@@ -1,0 +1,72 @@
+// The beginning of a turn: one-turn flags, per-turn monster words, the turn side and the
+// hand discards that an effect set for this moment.
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/zones.h"
+#include "duel/turn/turn_common.h"
+#include "duel/turn_flow.h"
+#include "duel/turn_flow_deps_min.h"
+
+namespace vantor {
+
+using turnflow::D;
+
+namespace {
+
+void ClearAttackMarks(MonsterSlot& m) {
+    m.AttackedThisTurn = 0;
+    for (int t = 1; t <= 5; ++t) m.AttackedTarget[t] = 0;
+}
+
+// Codes that keep an earned effect state in EffectUsed across turns.
+bool KeepsEffectState(int side, int effectCode) {
+    if (effectCode == 107 || effectCode == 954) return true;
+    return side == kPlayer && effectCode == 1152;
+}
+
+void CarryOutDelayedDiscard(int side) {
+    Pair& record = side == kPlayer ? D().PlayerDelayedDiscard : D().OppDelayedDiscard;
+    if (record[1] != 1) return;
+    turnflow::Tell(
+        record[2],
+        side == kPlayer ? "You discard your hand!" : "Your opponent discards his or her hand!",
+        "Effect");
+    DiscardHand(side, 1);
+    record[1] = 0;
+}
+
+}  // namespace
+
+void BeginTurn(int side) {
+    DuelState& d = D();
+    d.PlayerBattleDamageBlock = d.OppBattleDamageBlock = 0;
+    d.PlayerDamageShield = d.OppDamageShield = 0;
+    d.NoDamageFlag = 0;
+    d.OppTrapLock = d.PlayerTrapLock = 0;
+    if (d.DuelResult != 0 || DuelIsOver()) return;
+    if (side != kPlayer && side != kOpponent) return;
+    d.BattleFlag = 0;
+    d.PlayerHighestDestroyedLevel = d.OppHighestDestroyedLevel = 0;
+    ApplyContinuousBoosts();
+    for (int s = 1; s <= 5; ++s) {
+        d.PlayerMonsters[s].TurnAttackBonus = d.PlayerMonsters[s].TurnDefenseBonus = 0;
+        d.OppMonsters[s].TurnAttackBonus = d.OppMonsters[s].TurnDefenseBonus = 0;
+    }
+    auto& own = side == kPlayer ? d.PlayerMonsters : d.OppMonsters;
+    auto& other = side == kPlayer ? d.OppMonsters : d.PlayerMonsters;
+    (side == kPlayer ? d.PlayerNormalSummoned : d.OppNormalSummoned) = 0;
+    for (int s = 1; s <= 5; ++s) {
+        ClearAttackMarks(own[s]);
+        ClearAttackMarks(other[s]);
+        if (!KeepsEffectState(side, own[s].EffectCode)) own[s].EffectUsed = 0;
+        own[s].PositionChanged = 0;
+    }
+    d.ActingSide = side;
+    d.TurnSide = side;
+    d.AttackDeclared = 0;
+    CarryOutDelayedDiscard(side);
+    CarryOutDelayedDiscard(side == kPlayer ? kOpponent : kPlayer);
+    RefreshBoard(0, 0);
+}
+
+}  // namespace vantor

@@ -1,0 +1,326 @@
+// Drawing cards, with every effect that cuts, reveals or answers a draw, and the player's
+// Draw Phase.
+#include <string>
+
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "duel/turn/turn_common.h"
+#include "duel/turn_effects.h"
+#include "duel/turn_flow.h"
+#include "duel/turn_flow_deps_min.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+using platform::ui;
+using turnflow::Ask;
+using turnflow::D;
+using turnflow::Tell;
+
+namespace {
+
+bool IsMonsterCard(int card) {
+    return Card(card).Class == kClassMonster;
+}
+
+// Takes the card just drawn (the last of the side's hand) back out to the Cemetery.
+void DiscardDrawnCard(int side, int position) {
+    PileRef hand = HandPile(side);
+    SendToCemetery(side, hand[position]);
+    hand[position] = 0;
+    CompactHand(side);
+    hand.Count() -= 1;
+}
+
+// Moves the top card of the deck into the hand; the hand position it took, or 0 when it went
+// elsewhere (a Fusion Deck card, a full hand).
+int DrawTopCard(int side) {
+    PileRef hand = HandPile(side);
+    const int before = hand.Count();
+    const int card = DeckPile(side)[1];
+    AddCardToHand(side, card, 1);
+    RemoveFromDeck(side, 1, 0);
+    if (hand.Count() == before + 1 && hand[hand.Count()] == card) return hand.Count();
+    return 0;
+}
+
+void CloseDraw(int side) {
+    CheckOmbrakWin(side);
+    // A closed duel board is not redrawn: touching its controls would load it again.
+    if (DuelIsOver()) return;
+    RefreshBoard(0, 0);
+    ShowHandList();
+    RefreshPlayButtons();
+    ShowOppHandDebug();
+}
+
+void PlayerDraws(int count) {
+    DuelState& d = D();
+    for (int z = 1; z <= 5 && count > 0; ++z) {
+        const int card = d.OppMagicTraps[z].CardNumber;
+        if (card == 0 || d.OppMagicTraps[z].EffectCode != 335) continue;
+        Tell(card, "Your opponent activates this card!", "Trap Activate");
+        CheckTrapResponse(kPlayer, 3, 0);
+        if (d.EffectNegated == 0) count -= 1;
+        DestroyMagicTrap(kOpponent, z);
+    }
+    if (d.PlayerDeckCount < count) {
+        PlayerLosesDuel();
+        CloseDraw(kPlayer);
+        return;
+    }
+    for (int i = 1; i <= count && !DuelIsOver(); ++i) {
+        const int pos = DrawTopCard(kPlayer);
+        if (pos == 0 || DuelIsOver()) continue;
+        const int card = d.PlayerHand[pos];
+        const char* virus =
+            "You have drawn this card.  It is discarded from your hand due to the Virus effect.";
+        if (d.DrawVirusA[2] > 0 && IsMonsterCard(card) && Card(card).Attack >= d.DrawVirusA[1]) {
+            Tell(card, virus, "Virus Effect");
+            DiscardDrawnCard(kPlayer, pos);
+        } else if (d.DrawVirusC[2] > 0 && IsMonsterCard(card) &&
+                   Card(card).Attack <= d.DrawVirusC[1]) {
+            Tell(card, virus, "Virus Effect");
+            DiscardDrawnCard(kPlayer, pos);
+        }
+    }
+    if (DuelIsOver()) {
+        CloseDraw(kPlayer);
+        return;
+    }
+    TriggerSetCards(kPlayer, 230, 0, 1);
+    for (int z = 1; z <= 5; ++z) {
+        MonsterSlot& m = d.OppMonsters[z];
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725) continue;
+        Tell(m.CardNumber, "Your opponent's card's effect is activated!", "Effect");
+        m.GrowthCount += count;
+        m.BaseAttack += m.Param1 * count;
+    }
+    for (int z = 1; z <= 5; ++z) {
+        MonsterSlot& m = d.PlayerMonsters[z];
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1025) continue;
+        if (d.PlayerHandCount < 1 || !IsOmbrakPiece(d.PlayerHand[d.PlayerHandCount])) continue;
+        Tell(m.CardNumber, "Your card's effect is activated!", "Effect");
+        m.BaseAttack += m.Param1;
+        m.BaseDefense += m.Param1;
+    }
+    for (int z = 1; z <= 5; ++z) {
+        MonsterSlot& m = d.OppMonsters[z];
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1152) continue;
+        if (m.MagicCounters >= m.Param2) continue;
+        Tell(m.CardNumber, "Your opponent's card's effect is triggered!", "Triggered Effect");
+        m.MagicCounters += m.Param1;
+        if (m.MagicCounters == m.Param2) m.EffectUsed = 1;
+    }
+    CloseDraw(kPlayer);
+}
+
+void OpponentDraws(int count) {
+    DuelState& d = D();
+    for (int z = 1; z <= 5 && count > 0; ++z) {
+        const int card = d.PlayerMagicTraps[z].CardNumber;
+        if (card == 0 || d.PlayerMagicTraps[z].EffectCode != 335) continue;
+        if (!Ask(card,
+                 "You have a " + Card(card).Name + " placed.  Would you like to activate it now?"))
+            break;
+        CheckTrapResponse(kOpponent, 3, 0);
+        if (d.EffectNegated == 0) count -= 1;
+        DestroyMagicTrap(kPlayer, z);
+    }
+    if (d.OppDeckCount < count) {
+        PlayerWinsDuel();
+        CloseDraw(kOpponent);
+        return;
+    }
+    bool reveal = false;
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& m = d.PlayerMonsters[z];
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1410) continue;
+        reveal = Ask(m.CardNumber, "Would you like to use this card's effect?");
+        break;
+    }
+    for (int i = 1; i <= count && !DuelIsOver(); ++i) {
+        const int pos = DrawTopCard(kOpponent);
+        if (pos == 0 || DuelIsOver()) continue;
+        const int card = d.OppHand[pos];
+        if (reveal) Tell(card, "Your opponent draws this card.", "Virus Effect");
+        bool inHand = true;
+        if (d.DrawVirusB[2] > 0) {
+            Tell(card, "Your opponent draws this card.", "Virus Effect");
+            if (IsMonsterCard(card) && Card(card).Attack >= d.DrawVirusB[1]) {
+                Tell(card, "Your opponent discards it.", "Virus Effect");
+                DiscardDrawnCard(kOpponent, pos);
+                inHand = false;
+            }
+        }
+        if (inHand && d.DrawVirusD[2] > 0) {
+            Tell(card, "Your opponent draws this card.", "Virus Effect");
+            if (IsMonsterCard(card) && Card(card).Attack <= d.DrawVirusD[1]) {
+                Tell(card, "Your opponent discards it.", "Virus Effect");
+                DiscardDrawnCard(kOpponent, pos);
+            }
+        }
+    }
+    if (DuelIsOver()) {
+        CloseDraw(kOpponent);
+        return;
+    }
+    TriggerSetCards(kOpponent, 230, 0, 1);
+    for (int z = 1; z <= 5; ++z) {
+        MonsterSlot& m = d.PlayerMonsters[z];
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725) continue;
+        Tell(m.CardNumber, "Your card's effect is activated!", "Effect");
+        m.GrowthCount += count;
+        m.BaseAttack += m.Param1 * count;
+    }
+    for (int z = 1; z <= 5; ++z) {
+        MonsterSlot& m = d.OppMonsters[z];
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1025) continue;
+        if (d.OppHandCount < 1 || !IsOmbrakPiece(d.OppHand[d.OppHandCount])) continue;
+        Tell(m.CardNumber, "Your opponent's card's effect is activated!", "Effect");
+        m.BaseAttack += m.Param1;
+        m.BaseDefense += m.Param1;
+    }
+    for (int z = 1; z <= 5; ++z) {
+        MonsterSlot& m = d.PlayerMonsters[z];
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1152) continue;
+        if (m.MagicCounters >= m.Param2) continue;
+        Tell(m.CardNumber, "Your card's effect is triggered!", "Triggered Effect");
+        m.MagicCounters += m.Param1;
+        if (m.MagicCounters == m.Param2) m.EffectUsed = 1;
+    }
+    CloseDraw(kOpponent);
+}
+
+// The replacement of one draw by a search of the deck (effect 386). Returns the draws left.
+int OfferDeckSearches(int draws) {
+    DuelState& d = D();
+    for (int k = 1; k <= 5 && draws > 0; ++k) {
+        const MonsterSlot& m = d.PlayerMonsters[k];
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 386) continue;
+        if (!Ask(m.CardNumber, "Would you like to activate this card's effect?")) break;
+        draws -= 1;
+        const int maxLevel = m.Param1;
+        const int subType = m.Param2;
+        auto legal = [&](int card) {
+            const CardRecord& r = Card(card);
+            return card > 0 && r.Class == kClassMonster && r.Level <= maxLevel &&
+                   r.SubType == subType;
+        };
+        bool any = false;
+        for (int i = 1; i <= d.PlayerDeckCount; ++i) any = any || legal(d.PlayerDeck[i]);
+        if (!any) {
+            ui().MsgBox("You have no legal cards in your deck.", platform::vbOKOnly, "Can't");
+            continue;
+        }
+        int chosen = 0;
+        while (chosen == 0) {
+            for (int i = 1; i <= d.PlayerDeckCount && chosen == 0; ++i) {
+                if (legal(d.PlayerDeck[i]) && Ask(d.PlayerDeck[i], "Choose this card?")) chosen = i;
+            }
+        }
+        const int card = d.PlayerDeck[chosen];
+        AddCardToHand(kPlayer, card, 1);
+        RemoveFromDeck(kPlayer, chosen, 0);
+        ShuffleDeck(kPlayer);
+    }
+    return draws;
+}
+
+bool OpponentForbidsRepeat() {
+    return IsEffectOnField(kOpponent, 769, kZoneMonsters);
+}
+
+// The repeat card (effect 710): at most one activation per Draw Phase; true when one went
+// through.
+bool OfferDrawPhaseRepeat() {
+    DuelState& d = D();
+    for (int c = 1; c <= 5; ++c) {
+        const MagicTrapSlot& mt = d.PlayerMagicTraps[c];
+        if (mt.CardNumber == 0 || mt.FaceDown != 0 || mt.EffectCode != 710) continue;
+        const int cls = Card(mt.CardNumber).Class;
+        if (!CanActivateCard(kPlayer, cls, c) || OpponentForbidsRepeat()) continue;
+        if (d.PlayerHandCount < mt.Param1) continue;
+        if (!Ask(mt.CardNumber, "Would you like to activate this card?")) continue;
+        turnflow::DiscardThroughWindow(mt.Param1);
+        CheckTrapResponse(kOpponent, cls, 0);
+        const bool done = d.EffectNegated == 0;
+        DestroyMagicTrap(kPlayer, c);
+        if (done) return true;
+    }
+    const int handAtStart = d.PlayerHandCount;
+    for (int pos = 1; pos <= handAtStart && pos <= d.PlayerHandCount; ++pos) {
+        const int card = d.PlayerHand[pos];
+        const CardRecord& r = Card(card);
+        if (card == 0 || r.EffectCode != 710) continue;
+        if (!CanActivateCard(kPlayer, r.Class, 0) || OpponentForbidsRepeat()) continue;
+        if (d.PlayerHandCount <= r.Param1) continue;
+        if (!Ask(card, "Would you like to activate this card?")) continue;
+        SendHandCardToCemetery(kPlayer, pos);
+        turnflow::DiscardThroughWindow(r.Param1);
+        CheckTrapResponse(kOpponent, r.Class, 0);
+        if (d.EffectNegated == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void DrawCards(int side, int count) {
+    // A closed duel has nothing left to draw from.
+    if (DuelIsOver()) return;
+    if (side == kPlayer) PlayerDraws(count);
+    if (side == kOpponent) OpponentDraws(count);
+}
+
+void PlayerDrawPhase() {
+    DuelState& d = D();
+    if (d.DuelResult != 0 || DuelIsOver()) return;
+    int draws = 1;
+    for (int i = 1; i <= 5; ++i) {
+        const MonsterSlot& m = d.PlayerMonsters[i];
+        if (m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode == 1122 &&
+            d.PlayerHandCount == m.Param1)
+            draws += m.Param2;
+        const MagicTrapSlot& mt = d.PlayerMagicTraps[i];
+        if (mt.CardNumber > 0 && mt.FaceDown == 0 && Card(mt.CardNumber).EffectCode == 126)
+            draws += 1;
+    }
+    d.Phase = 1;
+    for (int j = 1; j <= 5; ++j) {
+        MonsterSlot& m = d.OppMonsters[j];
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 926 || m.Param2 >= m.Param1)
+            continue;
+        if (d.PlayerSkipDraws < 1) d.PlayerSkipDraws += 1;
+        m.Param2 += 1;
+    }
+    if (d.PlayerSkipDraws >= 1) {
+        d.PlayerSkipDraws -= 1;
+        BattleForm& board = FormOf<BattleForm>();
+        board.Load();
+        board.PlayButton.Enabled = true;
+        board.PlayButton2.Enabled = true;
+        d.AttackDeclared = 0;
+        d.PendingEffect.ArmedCode = 0;
+        d.Phase = 2;
+        RefreshBoard(0, 0);
+        ShowPhase();
+        RefreshPlayButtons();
+        StandbyEffects(kPlayer);
+        return;
+    }
+    draws = OfferDeckSearches(draws);
+    if (draws > 0) DrawCards(kPlayer, draws);
+    if (DuelIsOver()) return;
+    ShowPhase();
+    ShowHandCard(d.PlayerHand[d.CurrentIndex]);
+    RefreshPlayButtons();
+    RefreshBoard(0, 0);
+    if (OfferDrawPhaseRepeat() && !DuelIsOver()) PlayerDrawPhase();
+}
+
+}  // namespace vantor

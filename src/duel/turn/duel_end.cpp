@@ -1,0 +1,131 @@
+// The duel-end checks: Life Points, the five instant-win pieces in one hand, the board win,
+// and the one way a decided duel is closed.
+#include "board/queries.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "duel/turn/turn_common.h"
+#include "duel/turn_flow.h"
+#include "duel/turn_flow_deps_min.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+using platform::ui;
+using turnflow::D;
+
+namespace {
+
+bool KeptInDuel(int side) {
+    FindEffectOnField(side, 677, kZoneBoth);
+    return D().FoundEffect != 0;
+}
+
+}  // namespace
+
+bool DuelIsOver() {
+    return D().DuelOver != 0;
+}
+
+bool CloseDecidedDuel(int result) {
+    DuelState& d = D();
+    if (d.DuelOver != 0) return false;
+    d.DuelOver = 1;
+    BattleForm& board = FormOf<BattleForm>();
+    board.Hide();
+    board.Unload();
+    d.DuelResult = result;
+    d.OppPhase = 0;
+    return true;
+}
+
+void BookDecidedDuel() {
+    if (game().settings.DebugMode != 1) {
+        FinishDuel();
+        return;
+    }
+    if (D().DuelResult == 1) FormOf<WinForm>().Show();
+    if (D().DuelResult == 2) FormOf<LoseForm>().Show();
+}
+
+void PlayerLosesDuel() {
+    if (DuelIsOver()) return;
+    ui().MsgBox("You have lost the duel!", platform::vbOKOnly, "End");
+    if (CloseDecidedDuel(2)) BookDecidedDuel();
+}
+
+void PlayerWinsDuel() {
+    if (DuelIsOver()) return;
+    ui().MsgBox("You have won the duel!", platform::vbOKOnly, "End");
+    if (CloseDecidedDuel(1)) BookDecidedDuel();
+}
+
+void CheckDuelOver() {
+    DuelState& d = D();
+    if (DuelIsOver()) return;
+    if (d.PlayerLP > 0 || d.OppLP > 0) {
+        if (d.PlayerLP <= 0 && !KeptInDuel(kPlayer)) {
+            PlayerLosesDuel();
+            return;
+        }
+        if (d.OppLP <= 0 && !KeptInDuel(kOpponent)) PlayerWinsDuel();
+        return;
+    }
+    if (d.PlayerLP < d.OppLP) {
+        if (!KeptInDuel(kPlayer)) PlayerLosesDuel();
+    } else if (d.OppLP < d.PlayerLP) {
+        PlayerWinsDuel();
+    } else {
+        ui().MsgBox("The duel is a draw!", platform::vbOKOnly, "End");
+        if (!CloseDecidedDuel(3)) return;
+        if (game().settings.DebugMode == 1) {
+            ui().MsgBox("The duel is a draw!", platform::vbOKOnly, "End");
+            ui().EndProgram();
+        }
+        FinishDuel();
+    }
+}
+
+void CheckOmbrakWin(int side) {
+    if (DuelIsOver() || (side != kPlayer && side != kOpponent)) return;
+    int pieces = 0;
+    for (int card = 7; card <= 11; ++card) {
+        FindCardIndex(side, card, kPlaceHand);
+        if (D().FoundEffect != 0) ++pieces;
+        D().FoundEffect = 0;
+    }
+    if (pieces < 5) return;
+    if (side == kPlayer) {
+        D().DuelResult = 1;
+        ui().MsgBox("OMBRAK HAS BEEN SUMMONED!  YOU WIN!", platform::vbOKOnly, "End");
+    } else {
+        D().DuelResult = 2;
+        ui().MsgBox("OMBRAK HAS BEEN SUMMONED!  YOUR OPPONENT WINS!", platform::vbOKOnly);
+    }
+    // The opponent's turn loop stops here as well: its hand-over must not run on the cleared
+    // board while the five-piece window waits for its OK.
+    CloseDecidedDuel(side == kPlayer ? 1 : 2);
+    FormOf<OmbrakWinForm>().Show();
+}
+
+void CheckBoardWin(int side) {
+    if (DuelIsOver() || (side != kPlayer && side != kOpponent)) return;
+    auto& zones = MagicTrapZones(side);
+    int count = 0;
+    for (int k = 1; k <= 5; ++k) {
+        if (zones[k].CardNumber > 0 && zones[k].EffectCode == 327 && zones[k].FaceDown == 0) {
+            count = 1;
+            break;
+        }
+    }
+    for (int place = 1; place <= 4; ++place) {
+        for (int k = 1; k <= 5; ++k) {
+            if (zones[k].CardNumber > 0 && zones[k].EffectCode == 328 && zones[k].Param1 == place)
+                ++count;
+        }
+    }
+    if (count != 5) return;
+    if (!CloseDecidedDuel(side == kPlayer ? 1 : 2)) return;
+    BookDecidedDuel();
+}
+
+}  // namespace vantor

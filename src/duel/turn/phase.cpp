@@ -1,0 +1,308 @@
+// The player's phase machine: one step per click on Done, the hand limit, the hand-over of
+// the turn to the computer opponent and the extra turn.
+#include <string>
+
+#include "board/duel_screen.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "duel/turn/turn_common.h"
+#include "duel/turn_effects.h"
+#include "duel/turn_flow.h"
+#include "duel/turn_flow_deps_min.h"
+#include "opponent/opponent_turn_min.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+using platform::ui;
+using turnflow::D;
+
+namespace turnflow {
+
+void Tell(int card, const std::string& text, const std::string& title) {
+    if (card != 0) ShowCard(card);
+    ui().MsgBox(text, platform::vbOKOnly, title);
+    if (card != 0) ShowCard(0);
+}
+
+bool Ask(int card, const std::string& text, const std::string& title) {
+    if (card != 0) ShowCard(card);
+    const int answer = ui().MsgBox(text, platform::vbYesNo, title);
+    if (card != 0) ShowCard(0);
+    return answer == platform::vbYes;
+}
+
+void DiscardThroughWindow(int count) {
+    DuelState& d = D();
+    d.DiscardsLeft = count;
+    while (d.DiscardsLeft > 0 && d.PlayerHandCount > 0 && !DuelIsOver()) {
+        const int left = d.DiscardsLeft;
+        const int hand = d.PlayerHandCount;
+        FormOf<DiscardForm>().ShowModal();
+        // The window cannot be closed without a choice; should it ever be, stop asking.
+        if (d.DiscardsLeft == left && d.PlayerHandCount == hand) break;
+    }
+}
+
+}  // namespace turnflow
+
+namespace {
+
+// Touching the board's controls loads the window, as any reference to a window does.
+BattleForm& Board() {
+    BattleForm& board = FormOf<BattleForm>();
+    board.Load();
+    return board;
+}
+
+bool FoundOnField(int side, int effectCode, int zone) {
+    FindEffectOnField(side, effectCode, zone);
+    return D().FoundEffect != 0;
+}
+
+void Disarm() {
+    D().AttackDeclared = 0;
+    D().PendingEffect.ArmedCode = 0;
+}
+
+// A monster of the player's that could still carry out an attack obligation.
+bool AnyMonsterCanStillAttack() {
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = D().PlayerMonsters[s];
+        if (m.CardNumber > 0 && m.FaceDown == 0 && m.Position == 0 && m.CannotAttack == 0 &&
+            m.LockedBySlot == 0 && m.AttackedThisTurn == 0)
+            return true;
+    }
+    return false;
+}
+
+void StepFromDraw() {
+    DuelState& d = D();
+    if (FoundOnField(kPlayer, 163, kZoneBoth)) {
+        d.Phase = 3;
+    } else {
+        Board().PlayButton.Enabled = true;
+        Board().PlayButton2.Enabled = true;
+        Disarm();
+        d.Phase = 2;
+    }
+    RefreshBoard(0, 0);
+    ShowPhase();
+    RefreshPlayButtons();
+    if (d.Phase == 2) StandbyEffects(kPlayer);
+}
+
+void StepFromStandby() {
+    Disarm();
+    D().Phase = 3;
+    ShowPhase();
+    RefreshPlayButtons();
+    RefreshBoard(0, 0);
+    StandbyCemeteryEffects(kPlayer);
+}
+
+// The monster marked by the Magic effect 990 gains the ATK of every other attack-position
+// monster of the player's for this turn.
+void ApplyMarkedAttackBonus() {
+    DuelState& d = D();
+    for (int b = 1; b <= 5; ++b) {
+        MonsterSlot& marked = d.PlayerMonsters[b];
+        if (marked.CardNumber == 0 || marked.FaceDown != 0 || marked.EffectArmed != -1) continue;
+        for (int k = 1; k <= 5; ++k) {
+            const MonsterSlot& other = d.PlayerMonsters[k];
+            if (k == b || other.CardNumber == 0 || other.Position != 0) continue;
+            marked.TurnAttackBonus += other.CurrentAttack;
+        }
+    }
+}
+
+void StepFromMain1() {
+    DuelState& d = D();
+    TrapMonsterChecks(kOpponent);
+    d.BattleFlag = 1;
+    ApplyContinuousBoosts();
+    Disarm();
+    d.FoundEffect = 0;
+    RefreshPlayButtons();
+    if (FoundOnField(kOpponent, 28, kZoneMagicTraps)) {
+        d.Phase = 5;
+        ShowPhase();
+    } else {
+        if (d.PlayerBattleSkips > 0) {
+            d.Phase = 5;
+            d.PlayerBattleSkips -= 1;
+        } else {
+            d.Phase = 4;
+        }
+        ShowPhase();
+        ApplyMarkedAttackBonus();
+    }
+    RefreshBoard(0, 0);
+}
+
+void StepFromBattle() {
+    DuelState& d = D();
+    if (d.MustAttack == -1) d.MustAttack = MustAttackRemaining(kPlayer) ? -1 : 0;
+    // Monsters that can never attack (face-down, barred, zones blocked by the opponent's
+    // cards) would otherwise hold the player in the Battle Phase for good.
+    if (d.MustAttack != 0 && !AnyMonsterCanStillAttack()) d.MustAttack = 0;
+    if (d.MustAttack != 0) {
+        ui().MsgBox("You must attack with the remainder of your Monsters.", platform::vbOKOnly,
+                    "Can't");
+        return;
+    }
+    d.BattleFlag = 0;
+    Disarm();
+    d.Phase = 5;
+    d.MustAttack = 0;
+    ShowPhase();
+    RefreshPlayButtons();
+    RefreshBoard(0, 0);
+    StandbyCemeteryEffects(kPlayer);
+}
+
+void StepFromMain2() {
+    Disarm();
+    D().FoundEffect = 0;
+    RefreshPlayButtons();
+    D().Phase = 6;
+    ShowPhase();
+    RefreshBoard(0, 0);
+}
+
+void HandOverToOpponent() {
+    DuelState& d = D();
+    d.PlayerTurnCount += 1;
+    Disarm();
+    EndTurn(kPlayer);
+    // A countdown or the monster countdown may have ended the duel inside EndTurn.
+    if (DuelIsOver()) return;
+    // An attack obligation ends with the turn in which it arose.
+    d.MustAttack = 0;
+    d.Phase = 0;
+    d.TurnSide = kOpponent;
+    ui().MsgBox("It's your opponent's turn.", platform::vbOKOnly, "End of Turn");
+    RefreshBoard(0, 0);
+    BeginTurn(kOpponent);
+    ShowOppHandDebug();
+    runOpponentTurn();
+    if (DuelIsOver()) return;
+    ShowPhase();
+    ShowOppHandDebug();
+}
+
+void ExtraTurn() {
+    DuelState& d = D();
+    ui().MsgBox("You take an additional turn.", platform::vbOKOnly, "Effect");
+    DestroyMagicTrap(kPlayer, kFieldCardSlot);
+    d.PlayerTurnCount += 1;
+    Disarm();
+    EndTurn(kPlayer);
+    if (DuelIsOver()) return;
+    d.MustAttack = 0;
+    BeginTurn(kPlayer);
+    d.CurrentIndex = 1;
+    d.Phase = 1;
+    ShowPhase();
+    int draws = 1;
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = d.PlayerMagicTraps[z];
+        if (mt.CardNumber > 0 && mt.FaceDown == 0 && Card(mt.CardNumber).EffectCode == 126) ++draws;
+    }
+    DrawCards(kPlayer, draws);
+    if (DuelIsOver()) return;
+    ShowHandCard(d.PlayerHand[d.CurrentIndex]);
+    RefreshPlayButtons();
+    RefreshBoard(0, 0);
+}
+
+void StepFromEnd() {
+    DuelState& d = D();
+    if (!IsEffectOnField(kPlayer, 99, kZoneBoth) && d.PlayerHandCount > 6)
+        turnflow::DiscardThroughWindow(d.PlayerHandCount - 6);
+    if (d.DuelResult != 0 || DuelIsOver()) return;
+    const int field = d.FieldCard.CardNo;
+    if (field > 0 && Card(field).EffectCode == 196)
+        ExtraTurn();
+    else
+        HandOverToOpponent();
+}
+
+}  // namespace
+
+void AdvancePhase() {
+    switch (D().Phase) {
+        case 1:
+            StepFromDraw();
+            break;
+        case 2:
+            StepFromStandby();
+            break;
+        case 3:
+            StepFromMain1();
+            break;
+        case 4:
+            StepFromBattle();
+            break;
+        case 5:
+            StepFromMain2();
+            break;
+        case 6:
+            StepFromEnd();
+            break;
+        default:
+            RefreshBoard(0, 0);
+            break;
+    }
+}
+
+void ShowPhase() {
+    struct Captions {
+        const char* log;
+        const char* panel;
+        const char* done;
+    };
+    static const Captions kCaptions[] = {
+        {"Draw Phase", "Draw Phase", "Go to Standby Phase"},
+        {"Standby Phase", "Standby Phase", "Go to Main Phase"},
+        {"Main Phase 1", "Main Phase", "Go to Battle Phase"},
+        {"Battle Phase", "Battle Phase", "Go to Main Phase"},
+        {"Main Phase 2", "Main Phase", "Go to End Phase"},
+        {"End Phase", "End Phase", "End Your Turn"},
+    };
+    const int phase = D().Phase;
+    if (phase < 1 || phase > 6) return;
+    const Captions& c = kCaptions[phase - 1];
+    BattleForm& board = Board();
+    board.DialogueBox.Text = c.log;
+    board.CurrentPhasePanel.Caption = c.panel;
+    board.DoneButton.Caption = c.done;
+}
+
+void ShowHandCard(int card) {
+    DuelState& d = D();
+    if (d.DuelResult != 0 || DuelIsOver()) return;
+    BattleForm& board = Board();
+    if (d.PlayerHandCount <= 0) {
+        LoadPicture(board.PictureBox, CardPicFile("BACK.JPG"));
+    } else {
+        board.CardNamePanel.Caption = Card(card).Name;
+        LoadPicture(board.PictureBox, CardPicFile(CardPictureFile(card)));
+    }
+    ShowHandList();
+}
+
+void ShowCantPlayMessage(int code) {
+    static const char* const kTexts[] = {
+        "You already played a Monster this turn.",
+        "You already have five Monsters in play.",
+        "You already have five Magic/Traps in play.",
+        "You can only play cards during the main phase.",
+    };
+    const std::string text = code >= 1 && code <= 4 ? kTexts[code - 1] : "";
+    ui().MsgBox(text, platform::vbOKOnly, "Can't");
+}
+
+}  // namespace vantor

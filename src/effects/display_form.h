@@ -1,0 +1,29 @@
+#pragma once
+// The card window. Simple form: it shows the card's name and picture (or the back of a
+// face-down card); the full view with kind, types, values and rules text comes with the card
+// texts.
+#include "platform/form.h"
+
+namespace vantor {
+
+class DisplayForm : public platform::Form {
+public:
+    DisplayForm();
+    platform::Label DisplayNamePanel{this, "DisplayNamePanel"};
+    platform::Label DisplayCardTypePanel{this, "DisplayCardTypePanel"};
+    platform::Label DisplayMonsterTypesPanel{this, "DisplayMonsterTypesPanel"};
+    platform::Label DisplayLevelPanel{this, "DisplayLevelPanel"};
+    platform::Label DisplayAttackPanel{this, "DisplayAttackPanel"};
+    platform::Label DisplayDefensePanel{this, "DisplayDefensePanel"};
+    platform::PictureBox PictureBox{this, "PictureBox"};
+    platform::TextBox DisplayEffectText{this, "DisplayEffectText"};
+    platform::Label lblOrigin{this, "lblOrigin"};
+    platform::CommandButton CloseButton{this, "CloseButton"};
+
+    void Design() override;
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void CloseButton_Click();
+};
+
+}  // namespace vantor

@@ -1,15 +1,12 @@
 // The simple form of the turn flow the duel board calls: the phase walk without the effects
 // that belong to its steps (Standby effects, Cemetery offers, skipped phases, the hand limit,
-// extra turns), a turn end that only ages the cards and clears the turn's marks, a Draw Phase
-// of one plain draw, no field-condition upkeep, a duel end that only closes the board, and a
-// position change without locks, answers or Reverse effects. The display routines ShowPhase
-// and ShowHandCard are complete.
+// extra turns) and a Draw Phase of one plain draw. The display routines ShowPhase and
+// ShowHandCard are complete.
 #include "duel/turn_flow_min.h"
 
 #include <string>
 
 #include "app/game.h"
-#include "board/leave_field.h"
 #include "board/predicates.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
@@ -139,22 +136,6 @@ void AdvancePhase() {
     }
 }
 
-void EndTurn(int side) {
-    if (!IsSide(side)) return;
-    for (int n = 1; n <= 5; ++n) {
-        MonsterSlot& m = MonsterAt(side, n);
-        if (m.CardNumber > 0) m.TurnsInPlay += 1;
-        m.AttackedThisTurn = 0;
-        m.PositionChanged = 0;
-        m.PlacedNormally = 0;
-        m.EffectFlag = 0;
-        for (int t = 1; t <= 5; ++t) m.AttackedTarget[t] = 0;
-        MagicTrapSlot& z = MagicTrapAt(side, n);
-        if (z.CardNumber > 0) z.TurnsInPlay += 1;
-        z.PlacedThisTurn = 0;
-    }
-}
-
 void PlayerDrawPhase() {
     auto& d = game().duel;
     d.Phase = 1;
@@ -164,31 +145,6 @@ void PlayerDrawPhase() {
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
     RefreshBoard(0, 0);
-}
-
-void CheckFieldConditions() {}
-
-void FinishDuel() {
-    platform::ui().StopMusic();
-    auto& board = FormOf<BattleForm>();
-    if (board.Loaded()) board.Unload();
-}
-
-void ChangePlayerMonsterMode(int slot) {
-    auto& d = game().duel;
-    if (slot < 1 || slot > 5) return;
-    MonsterSlot& m = d.PlayerMonsters[slot];
-    if (m.PlacedNormally == 1) return;
-    if (m.CardNumber > 0 && (d.Phase == 3 || d.Phase == 5) && m.AttackedThisTurn == 0 &&
-        m.PositionChanged == 0) {
-        if (m.Position == 1) {
-            m.FaceDown = 0;
-            SetMonsterPosition(1, slot, 0, -1);
-        } else {
-            SetMonsterPosition(1, slot, 1, -1);
-        }
-    }
-    RefreshBoard(1, 1);
 }
 
 }  // namespace vantor

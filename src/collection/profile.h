@@ -20,7 +20,7 @@ struct PlayerProfile {
     // The three saved decks: 40 main-deck and 20 Fusion Deck card numbers each.
     Array2<int, 3, 40> SavedDecks{};
     Array2<int, 3, 20> SavedFusionDecks{};
-    Array1<int, 3> DeckSlotUsed{};  // 1 when that saved deck exists
+    Array1<int, 3> DeckSlotUsed{};    // 1 when that saved deck exists
     Array1<int, 20> ProgressFlags{};  // the saved unlock words
 };
 

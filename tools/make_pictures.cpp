@@ -171,7 +171,7 @@ QImage TitleLogo() {
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient back(0, 0, 0, h);
     back.setColorAt(0.0, QColor(0x07, 0x05, 0x16));
-    back.setColorAt(1.0, QColor(0x0c, 0x08, 0x1e));
+    back.setColorAt(1.0, QColor(0x12, 0x0b, 0x29));  // the background's sky where the logo ends
     p.fillRect(img.rect(), back);
 
     // A ribbon with swallow-tailed ends behind the name.

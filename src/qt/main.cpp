@@ -28,10 +28,10 @@ public:
 namespace {
 
 const char* const kUsage =
-    "Usage: vantor [--folder PATH] [--press CONTROL]... [--screenshot FILE] [--after-ms N]\n"
+    "Usage: vantor [--folder PATH] [--press NAME]... [--screenshot FILE] [--after-ms N]\n"
     "  --folder PATH      use PATH as the program folder (default: the executable's folder)\n"
-    "  --press CONTROL    click the named control of the active window (repeatable; one\n"
-    "                     press every N milliseconds)\n"
+    "  --press NAME       click the button NAME of an open box, or the control NAME of\n"
+    "                     the active window (repeatable; one press every N milliseconds)\n"
     "  --screenshot FILE  save a picture of the screen as FILE (PNG) N milliseconds after\n"
     "                     the last press, then end the program\n"
     "  --after-ms N       the delay for --press and --screenshot (default 1500)\n";
@@ -109,8 +109,17 @@ bool ParseOptions(const QStringList& args, Options& out) {
     return true;
 }
 
-// Clicks a control of the active window as a person would.
+// Clicks a button of an open box (by its text) or a control of the active window (by its
+// name) as a person would.
 void Press(vantor::qt::QtUi& ui, const std::string& name) {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        for (auto* button : box->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && button->text().remove('&').toStdString() == name) {
+                button->click();
+                return;
+            }
+        }
+    }
     vantor::platform::Form* form = ui.ActiveForm();
     vantor::platform::Control* c = form ? form->Find(name) : nullptr;
     if (!c) {

@@ -268,8 +268,9 @@ void MenuSignature(const platform::Menu& m, std::string& out) {
     out += '}';
 }
 
-const char* const kRowMoved = "vantorRowMoved";
-const char* const kPressMoved = "vantorPressMoved";
+// Set on a list while a mouse button is down on it: the click, not the moving selection,
+// raises the event then.
+const char* const kMouseDown = "vantorMouseDown";
 
 }  // namespace
 
@@ -502,8 +503,15 @@ bool QtUi::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            FormView* view = ViewOfWidget(static_cast<QWidget*>(watched));
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            auto* w = static_cast<QWidget*>(watched);
+            auto* list = qobject_cast<QAbstractItemView*>(w->parentWidget());
+            if (list && list->viewport() == w) {
+                list->setProperty(kMouseDown, event->type() != QEvent::MouseButtonRelease);
+            }
+            if (event->type() == QEvent::MouseButtonRelease) return false;
+            FormView* view = ViewOfWidget(w);
             if (view && ActiveForm() != view->form) Dispatch(view->form, nullptr);
             return false;
         }
@@ -627,7 +635,7 @@ void QtUi::CreateWidget(FormView& view, ControlView& cv, QWidget* parent) {
     switch (c->Kind()) {
         case ControlKind::CommandButton: {
             auto* b = new QPushButton(parent);
-            b->setAutoDefault(false);
+            b->setAutoDefault(true);  // Enter on a focused button clicks it
             connect(b, &QPushButton::clicked, this, [this, c, form] {
                 Dispatch(form, [c] {
                     if (c->OnClick) c->OnClick();
@@ -700,18 +708,10 @@ void QtUi::CreateWidget(FormView& view, ControlView& cv, QWidget* parent) {
             // keyboard moving the selection raises it too.
             connect(l, &QListWidget::currentRowChanged, this, [this, l, lb, choose](int row) {
                 if (syncing_ || row < 0 || row == lb->ListIndex) return;
-                if (QGuiApplication::mouseButtons() != Qt::NoButton)
-                    l->setProperty(kRowMoved, true);
-                choose(row);
+                if (!l->property(kMouseDown).toBool()) choose(row);
             });
-            connect(l, &QListWidget::itemPressed, this, [l](QListWidgetItem*) {
-                l->setProperty(kPressMoved, l->property(kRowMoved).toBool());
-                l->setProperty(kRowMoved, false);
-            });
-            connect(l, &QListWidget::itemClicked, this, [l, choose](QListWidgetItem* item) {
-                if (l->property(kPressMoved).toBool()) return;
-                choose(l->row(item));
-            });
+            connect(l, &QListWidget::itemClicked, this,
+                    [l, choose](QListWidgetItem* item) { choose(l->row(item)); });
             connect(l, &QListWidget::itemDoubleClicked, this, [this, lb, form](QListWidgetItem*) {
                 Dispatch(form, [lb] {
                     if (lb->OnDblClick) lb->OnDblClick();
@@ -741,16 +741,9 @@ void QtUi::CreateWidget(FormView& view, ControlView& cv, QWidget* parent) {
                         if (syncing_ || !item) return;
                         const int index = t->indexOfTopLevelItem(item) + 1;
                         if (index == lv->SelectedItem) return;
-                        if (QGuiApplication::mouseButtons() != Qt::NoButton)
-                            t->setProperty(kRowMoved, true);
-                        choose(index);
+                        if (!t->property(kMouseDown).toBool()) choose(index);
                     });
-            connect(t, &QTreeWidget::itemPressed, this, [t](QTreeWidgetItem*, int) {
-                t->setProperty(kPressMoved, t->property(kRowMoved).toBool());
-                t->setProperty(kRowMoved, false);
-            });
             connect(t, &QTreeWidget::itemClicked, this, [t, choose](QTreeWidgetItem* item, int) {
-                if (t->property(kPressMoved).toBool()) return;
                 choose(t->indexOfTopLevelItem(item) + 1);
             });
             connect(t, &QTreeWidget::itemDoubleClicked, this,
@@ -1212,7 +1205,7 @@ void QtUi::DoShow(Form& form, platform::ShowMode mode) {
         view.placed = true;
     }
     win->show();
-    win->raise();
+    if (QGuiApplication::platformName() != "offscreen") win->raise();
     win->activateWindow();
     if (!modal) return;
     pressed_ = nullptr;

@@ -23,6 +23,7 @@
 namespace vantor::testing {
 
 inline QApplication& TestApp() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "test_qt";
     static char* argv[] = {name, nullptr};

@@ -149,69 +149,42 @@ int KeyCodeOf(const QKeyEvent& e) {
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return platform::kKeyF1 + (k - Qt::Key_F1);
-    switch (k) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return platform::kKeyReturn;
-        case Qt::Key_Escape:
-            return platform::kKeyEscape;
-        case Qt::Key_Space:
-            return platform::kKeySpace;
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Shift:
-            return 16;
-        case Qt::Key_Control:
-            return 17;
-        case Qt::Key_Alt:
-            return 18;
-        case Qt::Key_Pause:
-            return 19;
-        case Qt::Key_PageUp:
-            return 33;
-        case Qt::Key_PageDown:
-            return 34;
-        case Qt::Key_End:
-            return 35;
-        case Qt::Key_Home:
-            return 36;
-        case Qt::Key_Left:
-            return 37;
-        case Qt::Key_Up:
-            return 38;
-        case Qt::Key_Right:
-            return 39;
-        case Qt::Key_Down:
-            return 40;
-        case Qt::Key_Insert:
-            return 45;
-        case Qt::Key_Delete:
-            return 46;
-        case Qt::Key_Semicolon:
-            return 186;
-        case Qt::Key_Equal:
-            return 187;
-        case Qt::Key_Comma:
-            return 188;
-        case Qt::Key_Minus:
-            return 189;
-        case Qt::Key_Period:
-            return 190;
-        case Qt::Key_Slash:
-            return 191;
-        case Qt::Key_QuoteLeft:
-            return 192;
-        case Qt::Key_BracketLeft:
-            return 219;
-        case Qt::Key_Backslash:
-            return 220;
-        case Qt::Key_BracketRight:
-            return 221;
-        case Qt::Key_Apostrophe:
-            return 222;
-        default:
-            return 0;
+    static const std::pair<int, int> kKeys[] = {
+        {Qt::Key_Return, platform::kKeyReturn},
+        {Qt::Key_Enter, platform::kKeyReturn},
+        {Qt::Key_Escape, platform::kKeyEscape},
+        {Qt::Key_Space, platform::kKeySpace},
+        {Qt::Key_Backspace, 8},
+        {Qt::Key_Shift, 16},
+        {Qt::Key_Control, 17},
+        {Qt::Key_Alt, 18},
+        {Qt::Key_Pause, 19},
+        {Qt::Key_PageUp, 33},
+        {Qt::Key_PageDown, 34},
+        {Qt::Key_End, 35},
+        {Qt::Key_Home, 36},
+        {Qt::Key_Left, 37},
+        {Qt::Key_Up, 38},
+        {Qt::Key_Right, 39},
+        {Qt::Key_Down, 40},
+        {Qt::Key_Insert, 45},
+        {Qt::Key_Delete, 46},
+        {Qt::Key_Semicolon, 186},
+        {Qt::Key_Equal, 187},
+        {Qt::Key_Comma, 188},
+        {Qt::Key_Minus, 189},
+        {Qt::Key_Period, 190},
+        {Qt::Key_Slash, 191},
+        {Qt::Key_QuoteLeft, 192},
+        {Qt::Key_BracketLeft, 219},
+        {Qt::Key_Backslash, 220},
+        {Qt::Key_BracketRight, 221},
+        {Qt::Key_Apostrophe, 222},
+    };
+    for (const auto& [qtKey, code] : kKeys) {
+        if (qtKey == k) return code;
     }
+    return 0;
 }
 
 // The menu command bearing a keyboard shortcut runs, shown or not.

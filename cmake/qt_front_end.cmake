@@ -14,3 +14,22 @@ endif()
 add_executable(vantor ${CMAKE_SOURCE_DIR}/src/qt/main.cpp)
 target_link_libraries(vantor PRIVATE vantor_qt)
 set_target_properties(vantor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VANTOR_GAME_DIR})
+
+# Our own card pictures (title background, logo, card backs, placeholders by kind), drawn at
+# build time into the program folder; drawn again only when the drawing tool changes.
+add_executable(vantor_make_pictures ${CMAKE_SOURCE_DIR}/tools/make_pictures.cpp)
+target_link_libraries(vantor_make_pictures PRIVATE Qt6::Gui)
+set(VANTOR_CARD_PIC_DIR ${VANTOR_GAME_DIR}/CARD_PIC)
+set(VANTOR_MADE_PICTURES BG_TAVIK2.JPG TITLE_LOGO.JPG BACK.JPG BACK_S.JPG)
+foreach(kind NOR EFF FUS RIT MAG TRA)
+    list(APPEND VANTOR_MADE_PICTURES NP_${kind}.JPG NP_${kind}_S.JPG)
+endforeach()
+list(TRANSFORM VANTOR_MADE_PICTURES PREPEND ${VANTOR_CARD_PIC_DIR}/
+     OUTPUT_VARIABLE VANTOR_MADE_PICTURE_FILES)
+add_custom_command(
+    OUTPUT ${VANTOR_MADE_PICTURE_FILES}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:vantor_make_pictures> ${VANTOR_CARD_PIC_DIR}
+    DEPENDS vantor_make_pictures
+    COMMENT "Drawing the card pictures")
+add_custom_target(card_pictures ALL DEPENDS ${VANTOR_MADE_PICTURE_FILES})

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the game (release) and saves a picture of its screen shortly after start-up.
+#
+#   scripts/screenshot.sh OUT.png [--offscreen] [--folder PATH] [--press NAME]... [--after-ms N]
+#
+# Runs the game under a virtual X server (Xvfb, installed when missing) or, with --offscreen,
+# on Qt's offscreen platform. --press clicks a box's button or a control of the active window
+# (e.g. --press OK --press cmdContinue) before the picture is taken; the program folder
+# defaults to the one the build lays out (build/release/game).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if (($# < 1)) || [[ $1 == -* ]]; then
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2
+    exit 2
+fi
+out=$(realpath -m "$1")
+shift
+offscreen=0
+args=()
+for a in "$@"; do
+    if [[ $a == --offscreen ]]; then offscreen=1; else args+=("$a"); fi
+done
+
+bash scripts/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF >/dev/null
+cmake --build build/release -j "$(nproc)"
+game=build/release/game/vantor
+mkdir -p "$(dirname "$out")"
+rm -f "$out"
+
+if ((offscreen)); then
+    QT_QPA_PLATFORM=offscreen "$game" "${args[@]}" --screenshot "$out"
+else
+    if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
+        echo "Installing xvfb and xauth" >&2
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb xauth >/dev/null
+    fi
+    env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
+        "$game" "${args[@]}" --screenshot "$out"
+fi
+[[ -s $out ]] || { echo "No screenshot was saved." >&2; exit 1; }
+echo "Saved $out"

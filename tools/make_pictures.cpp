@@ -1,0 +1,478 @@
+// Draws the game's own pictures into a card-picture folder: the title background, the logo,
+// the card backs and the placeholder pictures by card kind (large and small). Runs at build
+// time and needs no display.
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Card drawings are laid out on a 200 x 290 sheet and scaled to the wanted size.
+constexpr double kSheetW = 200;
+constexpr double kSheetH = 290;
+
+// A fixed sequence so that every build draws the same pictures.
+class Dice {
+public:
+    explicit Dice(uint32_t seed) : state_(seed) {}
+    double Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return (state_ >> 8) / double(1u << 24);
+    }
+
+private:
+    uint32_t state_;
+};
+
+QFont Font(const char* family, double pixels, bool bold) {
+    QFont f(family);
+    f.setPixelSize(std::max(1, int(std::lround(pixels))));
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QPointF Polar(QPointF centre, double radius, double angleDeg) {
+    const double a = angleDeg * M_PI / 180.0;
+    return centre + QPointF(radius * std::cos(a), radius * std::sin(a));
+}
+
+QPainterPath Star(QPointF centre, double outer, double inner, int points, double turnDeg = -90) {
+    QPainterPath path;
+    for (int i = 0; i < points * 2; ++i) {
+        const QPointF p = Polar(centre, i % 2 ? inner : outer, turnDeg + i * 180.0 / points);
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// --- The title background ---------------------------------------------------------------------
+
+QImage TitleBackground() {
+    const int w = 465, h = 440;
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0.0, QColor(0x07, 0x05, 0x16));
+    sky.setColorAt(0.45, QColor(0x1d, 0x11, 0x3a));
+    sky.setColorAt(0.75, QColor(0x2a, 0x14, 0x33));
+    sky.setColorAt(1.0, QColor(0x06, 0x05, 0x0c));
+    p.fillRect(img.rect(), sky);
+
+    // Stars, fewer towards the horizon.
+    Dice dice(20070101);
+    for (int i = 0; i < 220; ++i) {
+        const double x = dice.Next() * w;
+        const double y = std::pow(dice.Next(), 1.6) * h * 0.7;
+        const int a = 60 + int(dice.Next() * 170);
+        const double r = dice.Next() < 0.9 ? 0.7 : 1.4;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 226, 255, a));
+        p.drawEllipse(QPointF(x, y), r, r);
+    }
+
+    // A veiled moon with its glow.
+    const QPointF moon(348, 96);
+    QRadialGradient glow(moon, 150);
+    glow.setColorAt(0.0, QColor(170, 150, 255, 110));
+    glow.setColorAt(0.4, QColor(110, 80, 200, 45));
+    glow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setBrush(glow);
+    p.drawEllipse(moon, 150, 150);
+    QRadialGradient disk(moon + QPointF(-8, -8), 40);
+    disk.setColorAt(0.0, QColor(0xf4, 0xf0, 0xff));
+    disk.setColorAt(1.0, QColor(0xa9, 0xa2, 0xd6));
+    p.setBrush(disk);
+    p.drawEllipse(moon, 31, 31);
+    p.setBrush(QColor(0x95, 0x8e, 0xc4, 120));
+    p.drawEllipse(moon + QPointF(9, 6), 7, 6);
+    p.drawEllipse(moon + QPointF(-10, 11), 4, 4);
+    p.drawEllipse(moon + QPointF(-4, -13), 5, 4);
+
+    // Mountain ranges, far then near.
+    auto range = [&](double base, double height, double roughness, uint32_t seed, QColor c) {
+        Dice d(seed);
+        QPainterPath path;
+        path.moveTo(0, h);
+        double y = base;
+        for (int x = 0; x <= w; x += 15) {
+            y += (d.Next() - 0.5) * roughness;
+            y = std::clamp(y, base - height, base + height * 0.3);
+            path.lineTo(x, y);
+        }
+        path.lineTo(w, h);
+        path.closeSubpath();
+        p.setBrush(c);
+        p.drawPath(path);
+    };
+    range(300, 70, 48, 7, QColor(0x22, 0x17, 0x3d));
+    range(335, 55, 40, 11, QColor(0x16, 0x0f, 0x28));
+
+    // A dark keep on the ridge, a few windows still lit.
+    const QColor keep(0x0b, 0x08, 0x14);
+    p.setBrush(keep);
+    p.drawRect(QRectF(70, 250, 70, 120));
+    p.drawRect(QRectF(52, 285, 30, 90));
+    p.drawRect(QRectF(132, 272, 28, 100));
+    for (int i = 0; i < 5; ++i) p.drawRect(QRectF(70 + i * 15, 242, 9, 10));
+    QPainterPath spire;
+    spire.moveTo(92, 250);
+    spire.lineTo(105, 188);
+    spire.lineTo(118, 250);
+    spire.closeSubpath();
+    p.drawPath(spire);
+    p.setBrush(QColor(0xff, 0xc8, 0x6a, 220));
+    for (QRectF r : {QRectF(86, 270, 4, 7), QRectF(112, 296, 4, 7), QRectF(60, 300, 3, 6),
+                     QRectF(142, 290, 3, 6), QRectF(102, 222, 3, 6)}) {
+        p.drawRect(r);
+    }
+
+    // Mist along the valley.
+    for (int i = 0; i < 4; ++i) {
+        const double y = 330 + i * 22;
+        QLinearGradient mist(0, y - 14, 0, y + 14);
+        mist.setColorAt(0.0, QColor(180, 170, 230, 0));
+        mist.setColorAt(0.5, QColor(180, 170, 230, 26));
+        mist.setColorAt(1.0, QColor(180, 170, 230, 0));
+        p.fillRect(QRectF(0, y - 14, w, 28), mist);
+    }
+    range(395, 20, 18, 23, QColor(0x08, 0x06, 0x10));
+
+    // Darker edges keep the eye on the middle, where the buttons sit.
+    QRadialGradient vignette(QPointF(w / 2.0, h / 2.0), w * 0.75);
+    vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
+    vignette.setColorAt(1.0, QColor(0, 0, 0, 190));
+    p.setBrush(vignette);
+    p.drawRect(img.rect());
+    return img;
+}
+
+// --- The logo ---------------------------------------------------------------------------------
+
+QImage TitleLogo() {
+    const int w = 440, h = 110;
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient back(0, 0, 0, h);
+    back.setColorAt(0.0, QColor(0x07, 0x05, 0x16));
+    back.setColorAt(1.0, QColor(0x12, 0x0b, 0x29));  // the background's sky where the logo ends
+    p.fillRect(img.rect(), back);
+
+    // A ribbon with swallow-tailed ends behind the name.
+    QPainterPath ribbon;
+    ribbon.moveTo(6, 30);
+    ribbon.lineTo(60, 22);
+    ribbon.quadTo(w / 2.0, 4, w - 60, 22);
+    ribbon.lineTo(w - 6, 30);
+    ribbon.lineTo(w - 26, 55);
+    ribbon.lineTo(w - 6, 80);
+    ribbon.lineTo(w - 60, 88);
+    ribbon.quadTo(w / 2.0, 106, 60, 88);
+    ribbon.lineTo(6, 80);
+    ribbon.lineTo(26, 55);
+    ribbon.closeSubpath();
+    QLinearGradient red(0, 10, 0, 100);
+    red.setColorAt(0.0, QColor(0x4a, 0x06, 0x16));
+    red.setColorAt(0.5, QColor(0x9c, 0x16, 0x2c));
+    red.setColorAt(1.0, QColor(0x3c, 0x05, 0x12));
+    p.setBrush(red);
+    p.setPen(QPen(QColor(0xd9, 0xb4, 0x5a), 2.2));
+    p.drawPath(ribbon);
+    p.setPen(QPen(QColor(0xd9, 0xb4, 0x5a, 110), 1));
+    p.setBrush(Qt::NoBrush);
+    QTransform inner;
+    inner.translate(w / 2.0, h / 2.0);
+    inner.scale(0.94, 0.8);
+    inner.translate(-w / 2.0, -h / 2.0);
+    p.drawPath(inner.map(ribbon));
+
+    // The name in gold, outlined, fitted to the ribbon.
+    QPainterPath text;
+    text.addText(0, 0, Font("DejaVu Serif", 44, true), "Vantor! Trelvane");
+    const QRectF box = text.boundingRect();
+    const double scale = std::min(320.0 / box.width(), 50.0 / box.height());
+    QTransform t;
+    t.translate(w / 2.0, h / 2.0);
+    t.scale(scale, scale);
+    t.translate(-box.center().x(), -box.center().y());
+    text = t.map(text);
+    p.setPen(QPen(QColor(0x1e, 0x05, 0x08), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(text);
+    QLinearGradient gold(0, h / 2.0 - 26, 0, h / 2.0 + 26);
+    gold.setColorAt(0.0, QColor(0xff, 0xf6, 0xc2));
+    gold.setColorAt(0.45, QColor(0xf0, 0xbe, 0x48));
+    gold.setColorAt(1.0, QColor(0x8c, 0x58, 0x10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    p.drawPath(text);
+
+    p.setBrush(QColor(0xf4, 0xd8, 0x7a));
+    p.drawPath(Star(QPointF(40, 55), 9, 3.5, 4));
+    p.drawPath(Star(QPointF(w - 40, 55), 9, 3.5, 4));
+    return img;
+}
+
+// --- Cards ------------------------------------------------------------------------------------
+
+// Renders a drawing on the card sheet at twice the wanted size and scales it down smoothly.
+template <class Draw>
+QImage Card(int w, int h, Draw draw) {
+    QImage big(w * 2, h * 2, QImage::Format_RGB32);
+    big.fill(Qt::black);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(big.width() / kSheetW, big.height() / kSheetH);
+    draw(p);
+    p.end();
+    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void DrawBack(QPainter& p, bool small) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1b, 0x12, 0x0c));
+    p.drawRoundedRect(QRectF(0, 0, kSheetW, kSheetH), 8, 8);
+    QLinearGradient rim(0, 0, kSheetW, kSheetH);
+    rim.setColorAt(0.0, QColor(0x8a, 0x62, 0x36));
+    rim.setColorAt(0.5, QColor(0x5a, 0x3c, 0x1e));
+    rim.setColorAt(1.0, QColor(0x8a, 0x62, 0x36));
+    p.setBrush(rim);
+    p.drawRoundedRect(QRectF(5, 5, kSheetW - 10, kSheetH - 10), 6, 6);
+
+    const QRectF panel(13, 13, kSheetW - 26, kSheetH - 26);
+    const QPointF c = panel.center();
+    QRadialGradient sky(c, 160);
+    sky.setColorAt(0.0, QColor(0x4a, 0x2c, 0x8e));
+    sky.setColorAt(0.6, QColor(0x1e, 0x12, 0x4a));
+    sky.setColorAt(1.0, QColor(0x0b, 0x08, 0x1c));
+    p.setBrush(sky);
+    p.drawRoundedRect(panel, 4, 4);
+
+    // Rings and rays around an orb.
+    const QColor gold(0xe2, 0xb8, 0x5c);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(
+            QPen(QColor(gold.red(), gold.green(), gold.blue(), 200 - i * 50), small ? 3 : 1.6));
+        p.drawEllipse(c, 40.0 + i * 17, 56.0 + i * 24);
+    }
+    p.setPen(QPen(QColor(0xe2, 0xb8, 0x5c, 90), 1));
+    for (int i = 0; i < 24; ++i)
+        p.drawLine(Polar(c, 30, i * 15), Polar(c, 36.0 + (i % 2) * 10, i * 15));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xe2, 0xb8, 0x5c));
+    p.drawPath(Star(c, 34, 12, 8, -90));
+    QRadialGradient orb(c + QPointF(-4, -4), 18);
+    orb.setColorAt(0.0, QColor(0xff, 0xf0, 0xb8));
+    orb.setColorAt(0.6, QColor(0xf0, 0x8a, 0x2a));
+    orb.setColorAt(1.0, QColor(0x8a, 0x2a, 0x10));
+    p.setBrush(orb);
+    p.drawEllipse(c, 15, 15);
+
+    // Corner marks.
+    p.setBrush(gold);
+    for (QPointF corner :
+         {panel.topLeft() + QPointF(12, 12), panel.topRight() + QPointF(-12, 12),
+          panel.bottomLeft() + QPointF(12, -12), panel.bottomRight() + QPointF(-12, -12)}) {
+        p.drawPath(Star(corner, 7, 2.5, 4));
+    }
+}
+
+struct Kind {
+    const char* file;  // file name without ".JPG"
+    const char* label;
+    QColor frame;
+    bool monster;
+};
+
+const Kind kKinds[] = {
+    {"NP_NOR", "Normal Monster", QColor(0xc9, 0xa5, 0x5a), true},
+    {"NP_EFF", "Effect Monster", QColor(0xd5, 0x78, 0x2e), true},
+    {"NP_FUS", "Fusion Monster", QColor(0x7d, 0x4f, 0xa8), true},
+    {"NP_RIT", "Ritual Monster", QColor(0x3f, 0x6f, 0xc0), true},
+    {"NP_MAG", "Magic Card", QColor(0x1f, 0x9a, 0x86), false},
+    {"NP_TRA", "Trap Card", QColor(0xa6, 0x3c, 0x8c), false},
+};
+
+// The emblem in the art window tells the kinds apart even on the small pictures.
+void DrawEmblem(QPainter& p, const Kind& kind, const QRectF& art) {
+    const QPointF c = art.center();
+    const QColor light = kind.frame.lighter(165);
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    const std::string file = kind.file;
+    auto figure = [&](QPointF at, double s) {
+        p.drawEllipse(at + QPointF(0, -26 * s), 13 * s, 13 * s);
+        QPainterPath body;
+        body.moveTo(at + QPointF(-30 * s, 36 * s));
+        body.quadTo(at + QPointF(-30 * s, -8 * s), at + QPointF(0, -8 * s));
+        body.quadTo(at + QPointF(30 * s, -8 * s), at + QPointF(30 * s, 36 * s));
+        body.closeSubpath();
+        p.drawPath(body);
+    };
+    if (file == "NP_NOR") {
+        figure(c + QPointF(0, 6), 1.0);
+    } else if (file == "NP_EFF") {
+        p.setPen(QPen(light, 4, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 12; ++i) p.drawLine(Polar(c, 44, i * 30), Polar(c, 60, i * 30));
+        p.setPen(Qt::NoPen);
+        figure(c + QPointF(0, 6), 0.9);
+    } else if (file == "NP_FUS") {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(light, 6));
+        p.drawEllipse(c + QPointF(-17, 0), 30, 30);
+        p.drawEllipse(c + QPointF(17, 0), 30, 30);
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawEllipse(c, 9, 9);
+    } else if (file == "NP_RIT") {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(light, 5));
+        p.drawEllipse(c, 48, 48);
+        QPainterPath tri;
+        tri.moveTo(Polar(c, 44, -90));
+        tri.lineTo(Polar(c, 44, 30));
+        tri.lineTo(Polar(c, 44, 150));
+        tri.closeSubpath();
+        p.drawPath(tri);
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawEllipse(c + QPointF(0, 4), 8, 8);
+    } else if (file == "NP_MAG") {
+        p.drawPath(Star(c, 52, 13, 4, -90));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(light, 4));
+        p.drawEllipse(c, 30, 30);
+    } else {
+        // A snapping jaw of spikes; the lower jaw is the upper one mirrored, its spikes
+        // between the upper ones.
+        QPainterPath jaw;
+        const double left = c.x() - 56, right = c.x() + 56;
+        jaw.moveTo(left, c.y() - 28);
+        for (int i = 0; i < 7; ++i) {
+            jaw.lineTo(left + (i + 0.5) * 16, c.y());
+            jaw.lineTo(left + (i + 1) * 16, c.y() - 28);
+        }
+        jaw.lineTo(right, c.y() - 50);
+        jaw.lineTo(left, c.y() - 50);
+        jaw.closeSubpath();
+        p.drawPath(jaw);
+        p.drawPath(QTransform().translate(8, 2 * (c.y() + 4)).scale(1, -1).map(jaw));
+    }
+}
+
+void DrawPlaceholder(QPainter& p, const Kind& kind, bool small) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x24, 0x1e, 0x16));
+    p.drawRoundedRect(QRectF(0, 0, kSheetW, kSheetH), 8, 8);
+    QLinearGradient frame(0, 0, 0, kSheetH);
+    frame.setColorAt(0.0, kind.frame.lighter(125));
+    frame.setColorAt(1.0, kind.frame.darker(125));
+    p.setBrush(frame);
+    p.drawRoundedRect(QRectF(5, 5, kSheetW - 10, kSheetH - 10), 6, 6);
+
+    // Name bar.
+    const QRectF name(13, 13, kSheetW - 26, 28);
+    p.setBrush(QColor(0xf2, 0xea, 0xd6));
+    p.setPen(QPen(kind.frame.darker(170), 1.5));
+    p.drawRect(name);
+    if (!small) {
+        p.setPen(QColor(0x22, 0x1a, 0x10));
+        p.setFont(Font("DejaVu Sans", 14, true));
+        p.drawText(name.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, kind.label);
+    }
+
+    // Level marks for monsters, a kind tag for the others.
+    p.setPen(Qt::NoPen);
+    if (kind.monster) {
+        p.setBrush(QColor(0xf0, 0x7a, 0x1a));
+        for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(kSheetW - 24 - i * 17, 52), 6, 6);
+    } else if (!small) {
+        p.setPen(QColor(0x14, 0x10, 0x0a));
+        p.setFont(Font("DejaVu Sans", 11, true));
+        p.drawText(QRectF(13, 44, kSheetW - 26, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   kind.file == std::string("NP_MAG") ? "[ MAGIC ]" : "[ TRAP ]");
+    }
+
+    // Art window.
+    const QRectF art(22, 64, kSheetW - 44, 132);
+    p.setPen(QPen(kind.frame.darker(200), 2));
+    QLinearGradient dark(0, art.top(), 0, art.bottom());
+    dark.setColorAt(0.0, QColor(0x1a, 0x16, 0x2a));
+    dark.setColorAt(1.0, QColor(0x08, 0x06, 0x10));
+    p.setBrush(dark);
+    p.drawRect(art);
+    p.save();
+    p.setClipRect(art.adjusted(1, 1, -1, -1));
+    DrawEmblem(p, kind, art);
+    p.restore();
+
+    // Text box with ruled lines standing for the card's text.
+    const QRectF text(15, 206, kSheetW - 30, 70);
+    p.setPen(QPen(kind.frame.darker(170), 1.5));
+    p.setBrush(QColor(0xe9, 0xdf, 0xc4));
+    p.drawRect(text);
+    if (!small) {
+        p.setPen(QPen(QColor(0x9a, 0x8c, 0x70), 1.2));
+        for (int i = 0; i < 4; ++i) {
+            const double y = text.top() + 14 + i * 14;
+            const double end = i == 3 ? text.left() + 90 : text.right() - 8;
+            p.drawLine(QPointF(text.left() + 8, y), QPointF(end, y));
+        }
+    }
+}
+
+bool Save(const QImage& img, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    if (!img.save(path, "JPG", 92)) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_pictures CARD_PIC_FOLDER\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(".")) {
+        std::fprintf(stderr, "make_pictures: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    bool ok = Save(TitleBackground(), dir, "BG_TAVIK2.JPG");
+    ok = Save(TitleLogo(), dir, "TITLE_LOGO.JPG") && ok;
+    ok = Save(Card(200, 290, [](QPainter& p) { DrawBack(p, false); }), dir, "BACK.JPG") && ok;
+    ok = Save(Card(57, 82, [](QPainter& p) { DrawBack(p, true); }), dir, "BACK_S.JPG") && ok;
+    for (const Kind& kind : kKinds) {
+        ok = Save(Card(200, 290, [&](QPainter& p) { DrawPlaceholder(p, kind, false); }), dir,
+                  QString(kind.file) + ".JPG") &&
+             ok;
+        ok = Save(Card(57, 82, [&](QPainter& p) { DrawPlaceholder(p, kind, true); }), dir,
+                  QString(kind.file) + "_S.JPG") &&
+             ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -19,8 +19,7 @@ foreach(dir ${VANTOR_TEST_DIRS})
     endif()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE vantor_test_support GTest::gtest_main)
-    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
 endforeach()
 
 if(VANTOR_BUILD_QT AND EXISTS ${CMAKE_SOURCE_DIR}/tests/qt)
@@ -28,7 +27,8 @@ if(VANTOR_BUILD_QT AND EXISTS ${CMAKE_SOURCE_DIR}/tests/qt)
     if(sources)
         add_executable(test_qt ${sources})
         target_link_libraries(test_qt PRIVATE vantor_qt vantor_test_support GTest::gtest_main)
-        gtest_discover_tests(test_qt DISCOVERY_TIMEOUT 60
-                             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+        # The fixture picks the offscreen platform and the leak check is off for this
+        # executable alone (fontconfig keeps its caches until exit).
+        gtest_discover_tests(test_qt DISCOVERY_TIMEOUT 60)
     endif()
 endif()

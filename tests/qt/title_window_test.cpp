@@ -13,6 +13,7 @@ using TitleWindow = testing::QtTest;
 
 TEST_F(TitleWindow, OpensAfterTheNoticeWithItsButtonsAndBackground) {
     folder.Write("DEVEDUVI.INI", "comment\r\ncomment\r\n0\r\nnone\r\n");
+    folder.FillPictureFiles();
     QImage back(465, 440, QImage::Format_RGB32);
     back.fill(Qt::darkBlue);
     folder.Write("CARD_PIC/BG_TAVIK2.JPG", "");

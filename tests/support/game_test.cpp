@@ -54,11 +54,11 @@ GameTest::GameTest() {
     g.rng.Seed(12345);
 }
 
-void GameTest::FillPictureFiles() {
+void TempFolder::FillPictureFiles() const {
     for (auto [name, count] : {std::pair{"CARDPIC.DAT", 2096}, std::pair{"CHARPIC.DAT", 91}}) {
         std::string text = "0\r\n";
         for (int i = 0; i < count; ++i) text += "0\r\n";
-        folder.Write(name, text);
+        Write(name, text);
     }
 }
 

@@ -19,6 +19,9 @@ public:
     std::string Write(const std::string& relative, const std::string& data) const;
     std::string Read(const std::string& relative) const;
     bool Exists(const std::string& relative) const;
+    // Availability files as a finished picture check leaves them (no pictures found), so the
+    // start-up road asks nothing about pictures.
+    void FillPictureFiles() const;
 
 private:
     std::string path_;
@@ -29,9 +32,7 @@ protected:
     GameTest();
     ~GameTest() override;
 
-    // Availability files as a finished picture check leaves them (no pictures found), so the
-    // start-up road asks nothing about pictures.
-    void FillPictureFiles();
+    void FillPictureFiles() { folder.FillPictureFiles(); }
 
     TempFolder folder;
     platform::HeadlessUi ui;

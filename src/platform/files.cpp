@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <unordered_map>
 
 namespace vantor::platform {
 
@@ -17,17 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string g_folder = ".";
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 void SetProgramFolder(const std::string& folder) {
@@ -45,14 +35,47 @@ std::string AppPath(const std::string& tail) {
     return g_folder + tail;
 }
 
-std::string ResolvePath(const std::string& path) {
-    std::string p = path;
-    for (char& c : p) {
-        if (c == '\\') c = '/';
+namespace {
+
+// Names of one folder by their lower-case form; refreshed when the folder changes, so a
+// picture folder of thousands of files is listed once, not on every redraw.
+struct FolderListing {
+    fs::file_time_type stamp;
+    std::unordered_map<std::string, std::string> byLowerName;
+};
+
+std::string LowerName(const std::string& s) {
+    std::string out = s;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+const std::string* FindNoCase(const fs::path& folder, const std::string& name) {
+    static std::unordered_map<std::string, FolderListing> cache;
+    std::error_code ec;
+    const auto stamp = fs::last_write_time(folder, ec);
+    if (ec) return nullptr;
+    FolderListing& listing = cache[folder.string()];
+    if (listing.byLowerName.empty() || listing.stamp != stamp) {
+        listing.byLowerName.clear();
+        listing.stamp = stamp;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            std::string real = entry.path().filename().string();
+            listing.byLowerName.emplace(LowerName(real), std::move(real));
+        }
     }
-    // Collapse doubled separators ("folder\" & "\name").
+    auto it = listing.byLowerName.find(LowerName(name));
+    return it == listing.byLowerName.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
     std::string clean;
-    for (char c : p) {
+    clean.reserve(path.size());
+    // Backslashes become slashes and doubled separators ("folder\" & "\name") collapse.
+    for (char c : path) {
+        if (c == '\\') c = '/';
         if (c == '/' && !clean.empty() && clean.back() == '/') continue;
         clean += c;
     }
@@ -62,27 +85,21 @@ std::string ResolvePath(const std::string& path) {
     // Walk the components, matching each without regard to case where the exact one is absent.
     fs::path in(clean);
     fs::path out;
+    bool first = true;
     for (const auto& part : in) {
-        fs::path candidate = out / part;
-        if (out.empty()) {
+        if (first) {
             out = part;
+            first = false;
             continue;
         }
+        fs::path candidate = out / part;
         if (fs::exists(candidate, ec)) {
-            out = candidate;
+            out = std::move(candidate);
             continue;
         }
-        bool found = false;
-        if (fs::is_directory(out, ec)) {
-            for (const auto& entry : fs::directory_iterator(out, ec)) {
-                if (EqualsNoCase(entry.path().filename().string(), part.string())) {
-                    out = entry.path();
-                    found = true;
-                    break;
-                }
-            }
-        }
-        if (!found) out = candidate;
+        const std::string* real =
+            fs::is_directory(out, ec) ? FindNoCase(out, part.string()) : nullptr;
+        out = real ? out / *real : std::move(candidate);
     }
     return out.string();
 }

@@ -19,7 +19,6 @@
 namespace vantor {
 
 using platform::ui;
-using turnflow::D;
 
 namespace {
 

@@ -1,44 +1,12 @@
 #include "duel/turn_effects/common.h"
 
-#include "board/duel_screen.h"
-#include "board/piles.h"
 #include "board/predicates.h"
-#include "board/queries.h"
-#include "board/screen/duel_screen.h"
 #include "duel/turn_flow.h"
-#include "platform/ui.h"
 
 namespace vantor::turnfx {
 
-namespace {
-}
-
-std::string CardName(int card) {
-    return card > 0 && card <= kCardCount ? Card(card).Name : "";
-}
-
 bool NameHas(int card, const std::string& keyword) {
     return card > 0 && card <= kCardCount && NameContains(Card(card), keyword);
-}
-
-int HandCount(int side) {
-    return HandPile(side).Count();
-}
-int DeckCount(int side) {
-    return DeckPile(side).Count();
-}
-
-void Say(int card, const std::string& text, const std::string& title) {
-    if (card != 0) ShowCard(card);
-    platform::ui().MsgBox(text, platform::vbOKOnly, title);
-    if (card != 0) ShowCard(0);
-}
-
-bool Ask(int card, const std::string& text, const std::string& title) {
-    if (card != 0) ShowCard(card);
-    const int answer = platform::ui().MsgBox(text, platform::vbYesNo, title);
-    if (card != 0) ShowCard(0);
-    return answer == platform::vbYes;
 }
 
 bool DuelEnded() {

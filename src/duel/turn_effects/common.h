@@ -2,46 +2,29 @@
 // Shared vocabulary of the Standby Phase and end-of-turn routines.
 #include <string>
 
-#include "app/game.h"
-#include "board/duel_state.h"
-#include "board/zones.h"
+#include "board/board_access.h"
+#include "duel/announce.h"
 #include "platform/ui.h"
 
 namespace vantor::turnfx {
 
-inline DuelState& D() {
-    return game().duel;
-}
-inline bool Occupied(const MonsterSlot& m) {
-    return m.CardNumber > 0;
-}
-inline bool FaceUp(const MonsterSlot& m) {
-    return m.CardNumber > 0 && m.FaceDown == 0;
-}
-inline bool Occupied(const MagicTrapSlot& m) {
-    return m.CardNumber > 0;
-}
-inline bool FaceUp(const MagicTrapSlot& m) {
-    return m.CardNumber > 0 && m.FaceDown == 0;
-}
 inline MonsterSlot& Mon(int side, int slot) {
     return MonsterAt(side, slot);
 }
 inline MagicTrapSlot& MT(int side, int slot) {
     return MagicTrapAt(side, slot);
 }
-inline std::string Num(long long n) {
-    return std::to_string(n);
-}
-std::string CardName(int card);
+
 bool NameHas(int card, const std::string& keyword);
-int HandCount(int side);
-int DeckCount(int side);
 
 // An OK box titled `title`; a non-zero card is shown in the card window while it is up.
-void Say(int card, const std::string& text, const std::string& title = "Effect");
+inline void Say(int card, const std::string& text, const std::string& title = "Effect") {
+    Announce(card, text, title);
+}
 // A Yes/No box; true on Yes.
-bool Ask(int card, const std::string& text, const std::string& title = "Confirmation");
+inline bool Ask(int card, const std::string& text, const std::string& title = "Confirmation") {
+    return AskYesNo(card, text, title);
+}
 
 // Ends the duel from a card's own win rule (countdowns): result 1 the player won, 2 lost.
 // Returns false, doing nothing, when the duel has already ended in this turn step.

@@ -1,7 +1,9 @@
 #include "duel/turn_effects/common.h"
 
 #include "board/predicates.h"
+#include "duel/summoning.h"
 #include "duel/turn_flow.h"
+#include "opponent/opponent_turn.h"
 
 namespace vantor::turnfx {
 
@@ -32,6 +34,23 @@ int FirstInDeck(int side, int card) {
     for (int i = 1; i <= deck.Count(); ++i)
         if (deck[i] == card) return i;
     return 0;
+}
+
+void PlayerSummonCopy(int card, const std::string& handQuestion, const std::string& deckQuestion) {
+    for (;;) {
+        int fromHand = 0, fromDeck = 0;
+        for (int i = 1; i <= HandCount(1) && !fromHand; ++i)
+            if (HandPile(1)[i] == card && Ask(card, handQuestion)) fromHand = i;
+        for (int i = 1; i <= DeckCount(1) && !fromHand && !fromDeck; ++i)
+            if (DeckPile(1)[i] == card && Ask(card, deckQuestion)) fromDeck = i;
+        if (!fromHand && !fromDeck) continue;
+        PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 6);
+        if (fromHand)
+            RemoveFromHand(1, fromHand, 0);
+        else
+            RemoveFromDeck(1, fromDeck, 0);
+        return;
+    }
 }
 
 }  // namespace vantor::turnfx

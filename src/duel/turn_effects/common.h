@@ -36,4 +36,9 @@ bool DuelEnded();
 int FirstInHand(int side, int card);
 int FirstInDeck(int side, int card);
 
+// The player Special Summons a copy of `card` from the hand or else the deck: each copy is
+// offered in turn, hand first, and the offers repeat until one is taken. The caller has made
+// sure a copy is there.
+void PlayerSummonCopy(int card, const std::string& handQuestion, const std::string& deckQuestion);
+
 }  // namespace vantor::turnfx

@@ -1,7 +1,5 @@
 #include "board/piles.h"
 
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "board/board_access.h"
@@ -25,10 +23,6 @@ namespace {
 
 bool HoldsPosition(const PileRef& pile, int position) {
     return position >= 1 && position <= pile.Count();
-}
-
-[[noreturn]] void FailSide(int side) {
-    throw std::invalid_argument("side " + std::to_string(side) + " is neither 1 nor 2");
 }
 
 // One pass: a single gap travels to position count, the cards behind it move up in order.

@@ -193,15 +193,6 @@ void PlayerKind1(int summonKind, bool& followUps) {
     }
 }
 
-int CemeteryMonsters(int side) {
-    const PileRef pile = CemeteryPile(side);
-    int n = 0;
-    for (int i = 1; i <= pile.Count(); ++i) {
-        if (pile[i] > 0 && Card(pile[i]).Class == kClassMonster) ++n;
-    }
-    return n;
-}
-
 void PlayerKind2(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(1, z);
@@ -239,7 +230,8 @@ void PlayerKind2(int summonKind, bool& followUps) {
             AskPlaced(z)) {
             RunCounter(z, Counter{.discards = mt.Param1, .secondEffect = true});
         }
-        if (Negated() == 0 && SetCard(z, 702) && CemeteryMonsters(1) >= mt.Param1 &&
+        if (Negated() == 0 && SetCard(z, 702) &&
+            CountCemeteryByClass(1, kClassMonster) >= mt.Param1 &&
             AskYesNo(mt.CardNumber, "Would you like to activate this card?")) {
             RunCounter(z, Counter{});
         }

@@ -32,7 +32,7 @@ bool EndDuelByEffect(int result);
 // True once the running duel has been decided.
 bool DuelEnded();
 
-// The first position of a card (or a card counting as it) in a side's hand or deck, 0 none.
+// The first position of the card itself in a side's hand or deck, 0 none.
 int FirstInHand(int side, int card);
 int FirstInDeck(int side, int card);
 

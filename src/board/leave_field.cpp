@@ -1,12 +1,11 @@
 #include "board/leave_field.h"
 
-#include <cmath>
-
-#include "app/game.h"
+#include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/zones.h"
+#include "duel/announce.h"
 #include "duel/responses.h"
 #include "duel/summoning.h"
 #include "effects/monster_effects.h"
@@ -17,21 +16,8 @@ namespace vantor {
 
 using platform::ui;
 using platform::vbOKOnly;
-using platform::vbYes;
-using platform::vbYesNo;
 
 namespace {
-
-DuelState& D() {
-    return game().duel;
-}
-
-// Shows the card while its message is up.
-void ShowWithMessage(int card, const std::string& text, const std::string& title) {
-    ShowCard(card);
-    ui().MsgBox(text, vbOKOnly, title);
-    ShowCard(0);
-}
 
 void ZoneCleanUp(int side, int slot) {
     ClearMonsterSlot(side, slot);
@@ -47,25 +33,11 @@ void NameKeywordTrapTrigger(int side, int returnedCard) {
         const int trap = z.CardNumber;
         if (!CanActivateCard(side, Card(trap).Class, zone)) continue;
         if (!NameContains(Card(returnedCard), kNameKeyword1327)) continue;
-        ShowCard(trap);
-        if (side == kPlayer) {
-            int answer =
-                ui().MsgBox("Would you like to activate this card?", vbYesNo, "Confirmation");
-            ShowCard(0);
-            if (answer != vbYes) continue;
-        } else {
-            ui().MsgBox("Your opponent activates this card!", vbOKOnly, "Card Activation");
-            ShowCard(0);
-        }
+        if (!OfferActivation(side, trap, "Card Activation")) continue;
         D().CurrentMTSlot = zone;
         resolveMTEffect(side, trap, returnedCard, 0, 0, 0);
         DestroyMagicTrap(side, zone);
     }
-}
-
-// Half of the Life Points, an exact half going to the even neighbour.
-int HalfRoundedEven(int lp) {
-    return static_cast<int>(std::nearbyint(lp / 2.0));
 }
 
 const char* EffectActivatedText(int side) {
@@ -89,16 +61,13 @@ void DeckSearch466(int side, int card, int subType, int maxDefense) {
         while (chosen == 0) {
             for (int i = 1; i <= deck.Count() && chosen == 0; ++i) {
                 if (!legal(deck[i])) continue;
-                ShowCard(deck[i]);
-                int answer = ui().MsgBox("Choose this card?", vbYesNo, "Confirmation");
-                ShowCard(0);
-                if (answer == vbYes) chosen = i;
+                if (AskYesNo(deck[i], "Choose this card?")) chosen = i;
             }
         }
     } else {
         for (int i = 1; i <= deck.Count() && chosen == 0; ++i)
             if (legal(deck[i])) chosen = i;
-        ShowWithMessage(deck[chosen], "Your opponent chooses this card.", "Effect");
+        Announce(deck[chosen], "Your opponent chooses this card.", "Effect");
     }
     const int picked = deck[chosen];
     // Take it out before it joins the hand, so that the reactions to the addition never see
@@ -129,7 +98,7 @@ void PieceSearch1024(int side) {
         return;
     }
     const int piece = deck[deepest];
-    ShowWithMessage(piece, "Your opponent chooses this card.", "Effect");
+    Announce(piece, "Your opponent chooses this card.", "Effect");
     RemoveFromDeck(side, deepest, 0);
     AddCardToHand(side, piece, 0);
     ShuffleDeck(side);
@@ -168,7 +137,7 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
             MonsterEffect(side, 450, card, 0, card);
             break;
         case 125: {
-            const int half = HalfRoundedEven(LifePoints(side));
+            const int half = HalfToEven(LifePoints(side));
             ui().MsgBox(side == kPlayer ? "You lose half of your Life Points!"
                                         : "Your opponent loses half of your Life Points!",
                         vbOKOnly, "Ability Activation");
@@ -176,21 +145,21 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
             break;
         }
         case 304: {
-            ShowWithMessage(card,
-                            owner == kPlayer ? "Your Monster's effect is activated!"
-                                             : "Your opponent's Monster's effect is activated!",
-                            "Effect");
+            Announce(card,
+                     owner == kPlayer ? "Your Monster's effect is activated!"
+                                      : "Your opponent's Monster's effect is activated!",
+                     "Effect");
             // Written directly, but kept inside the Life Point range.
             int& lp = LifePoints(side);
             lp = lp - p2 < -32000 ? -32000 : (lp - p2 > 32767 ? 32767 : lp - p2);
             break;
         }
         case 466:
-            ShowWithMessage(card, EffectActivatedText(side), "Effect");
+            Announce(card, EffectActivatedText(side), "Effect");
             DeckSearch466(side, card, p2, p3);
             break;
         case 1024:
-            ShowWithMessage(card, EffectActivatedText(side), "Effect Activation");
+            Announce(card, EffectActivatedText(side), "Effect Activation");
             PieceSearch1024(side);
             break;
         default:
@@ -243,10 +212,10 @@ void SendMagicTrapToCemetery(int side, int slot) {
         const int owner = OwnerOf(side, z.OwnedByController);
         SendToCemetery(owner, card);
         if (Card(card).EffectCode == 1184) {
-            ShowWithMessage(card,
-                            owner == kPlayer ? "Your card's effect is triggered!"
-                                             : "Your opponent's card's effect is triggered!",
-                            "Triggered Effect");
+            Announce(card,
+                     owner == kPlayer ? "Your card's effect is triggered!"
+                                      : "Your opponent's card's effect is triggered!",
+                     "Triggered Effect");
             resolveMTEffect(owner, card, 0, 0, 0, 0);
         }
         ClearMagicTrapSlot(side, slot);
@@ -281,10 +250,10 @@ void ReturnMagicTrapToDeckBottom(int side, int slot) {
         // Only a target in the side's own zones (1-5) is removed; a target on the other side
         // (7-11) is left alone.
         if (removesTarget && target >= 1 && target <= 5 && MonsterAt(side, target).CardNumber > 0) {
-            ShowWithMessage(MonsterAt(side, target).CardNumber,
-                            side == kPlayer ? "Your Monster is removed from the game!"
-                                            : "Your opponent's Monster is removed from the game!",
-                            "Effect");
+            Announce(MonsterAt(side, target).CardNumber,
+                     side == kPlayer ? "Your Monster is removed from the game!"
+                                     : "Your opponent's Monster is removed from the game!",
+                     "Effect");
             RemoveMonsterFromGame(side, target);
         }
     }

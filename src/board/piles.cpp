@@ -1,14 +1,13 @@
 #include "board/piles.h"
 
-#include <stdexcept>
-#include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/zones.h"
+#include "duel/announce.h"
 #include "duel/field_actions.h"
 #include "duel/responses.h"
 #include "duel/summoning.h"
@@ -19,21 +18,11 @@
 namespace vantor {
 
 using platform::ui;
-using platform::vbYes;
-using platform::vbYesNo;
 
 namespace {
 
-DuelState& D() {
-    return game().duel;
-}
-
 bool HoldsPosition(const PileRef& pile, int position) {
     return position >= 1 && position <= pile.Count();
-}
-
-[[noreturn]] void FailSide(int side) {
-    throw std::invalid_argument("side " + std::to_string(side) + " is neither 1 nor 2");
 }
 
 // One pass: a single gap travels to position count, the cards behind it move up in order.
@@ -96,19 +85,12 @@ void HandMonsterAnswers(int side) {
     if (position == 0) return;
     int card = hand[position];
     if (answering == kOpponent) {
-        ShowCard(card);
-        ui().MsgBox("Your opponent Special Summons this card!", platform::vbOKOnly,
-                    "Special Summon");
-        ShowCard(0);
+        Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         PlaceMonster(kOpponent, card, ChooseDefenseMode(kOpponent, card), 0, 1, 1, 6);
         // Look the card up again: the summon's own effects may have moved hand cards.
         if (int now = StillInHand(kOpponent, card, position)) RemoveFromHand(kOpponent, now, 0);
     } else {
-        ShowCard(card);
-        int answer =
-            ui().MsgBox("Would you like to Special Summon this card?", vbYesNo, "Confirmation");
-        ShowCard(0);
-        if (answer != vbYes) return;
+        if (!AskYesNo(card, "Would you like to Special Summon this card?")) return;
         PlaceMonster(kPlayer, card, ChooseDefenseMode(kPlayer, 0), 0, 1, 1, 6);
         if (int now = StillInHand(kPlayer, card, position)) RemoveFromHand(kPlayer, now, 0);
     }
@@ -281,10 +263,7 @@ void AddCardToHand(int side, int card, int noReaction) {
         if (side == kPlayer) {
             ui().MsgBox("This card is returned to your Fusion Deck.", platform::vbOKOnly, "Return");
         } else {
-            ShowCard(card);
-            ui().MsgBox("This card is returned to your opponent's Fusion Deck.", platform::vbOKOnly,
-                        "Return");
-            ShowCard(0);
+            Announce(card, "This card is returned to your opponent's Fusion Deck.", "Return");
         }
         PutInFusionDeck(side, card);
         RefreshBoard(0, 0);
@@ -304,10 +283,7 @@ void AddCardToHand(int side, int card, int noReaction) {
     if (side == kPlayer) {
         if (last != 0 && Card(last).EffectCode == 873 && CountMonsters(kPlayer) < 5 &&
             d.Phase >= 2) {
-            ShowCard(last);
-            int answer = ui().MsgBox("Special Summon this card?", vbYesNo, "Confirmation");
-            ShowCard(0);
-            if (answer == vbYes) {
+            if (AskYesNo(last, "Special Summon this card?")) {
                 PlaceMonster(kPlayer, last, ChooseDefenseMode(kPlayer, 0), 0, 1, 1, 3);
                 if (int now = StillInHand(kPlayer, last, hand.Count()))
                     RemoveFromHand(kPlayer, now, 0);
@@ -335,16 +311,7 @@ void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag)
               z.EffectCode == 1057))
             continue;
         const int trap = z.CardNumber;
-        ShowCard(trap);
-        if (side == kPlayer) {
-            int answer =
-                ui().MsgBox("Would you like to activate this card?", vbYesNo, "Confirmation");
-            ShowCard(0);
-            if (answer != vbYes) continue;
-        } else {
-            ui().MsgBox("Your opponent activates this card!", platform::vbOKOnly, "Effect");
-            ShowCard(0);
-        }
+        if (!OfferActivation(side, trap, "Effect")) continue;
         CheckTrapResponse(OtherSide(side), 3, 0);
         if (d.EffectNegated == 0) goAhead = false;
         DestroyMagicTrap(side, zone);

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/game.h"
+#include "board/board_access.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/zones.h"
@@ -17,13 +17,6 @@ std::vector<int> SidesOf(int side, bool bothAllowed) {
     if (side == kPlayer || side == kOpponent) return {side};
     if (side == kBothSides && bothAllowed) return {kPlayer, kOpponent};
     return {};
-}
-
-bool FaceUp(const MonsterSlot& m) {
-    return m.CardNumber > 0 && m.FaceDown == 0;
-}
-bool FaceUp(const MagicTrapSlot& z) {
-    return z.CardNumber > 0 && z.FaceDown == 0;
 }
 
 // Last position in the pile of each visited side whose entry counts as card.

@@ -12,10 +12,6 @@ namespace vantor {
 
 namespace {
 
-[[noreturn]] void FailSide(int side) {
-    throw std::invalid_argument("side " + std::to_string(side) + " is neither 1 nor 2");
-}
-
 // The union effects: a card placed while one of them is armed is a union equip.
 bool IsUnionEffectCode(int code) {
     switch (code) {
@@ -75,6 +71,10 @@ int CountFilled(const Array1<int, 20>& list) {
 }
 
 }  // namespace
+
+void FailSide(int side) {
+    throw std::invalid_argument("side " + std::to_string(side) + " is neither 1 nor 2");
+}
 
 Array1<MonsterSlot, 5>& MonsterZones(int side) {
     DuelState& d = game().duel;

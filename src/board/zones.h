@@ -16,6 +16,9 @@ inline int OtherSide(int side) {
     return side == kPlayer ? kOpponent : kPlayer;
 }
 
+// Throws for a side that is neither 1 nor 2: the caller's mistake.
+[[noreturn]] void FailSide(int side);
+
 // The zones of side 1 or 2 (any other value is a caller's mistake and throws).
 Array1<MonsterSlot, 5>& MonsterZones(int side);
 Array1<MagicTrapSlot, 5>& MagicTrapZones(int side);

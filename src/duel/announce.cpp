@@ -19,4 +19,10 @@ bool AskYesNo(int card, const std::string& text, const std::string& title) {
     return answer == platform::vbYes;
 }
 
+bool OfferActivation(int side, int card, const std::string& oppTitle) {
+    if (side == 1) return AskYesNo(card, "Would you like to activate this card?");
+    Announce(card, "Your opponent activates this card!", oppTitle);
+    return true;
+}
+
 }  // namespace vantor

@@ -8,5 +8,8 @@ namespace vantor {
 void Announce(int card, const std::string& text, const std::string& title);
 // Shows the card (0 for none) and asks Yes/No; true on Yes.
 bool AskYesNo(int card, const std::string& text, const std::string& title = "Confirmation");
+// A card of `side` about to be activated: the player is asked (true on Yes); the computer's
+// card is shown with its activation under `oppTitle` and always goes ahead.
+bool OfferActivation(int side, int card, const std::string& oppTitle);
 
 }  // namespace vantor

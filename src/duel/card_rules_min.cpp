@@ -1,12 +1,10 @@
 // SIMPLE FORM until the play rules are built: the locks that keep a face-up card from use.
+#include "board/board_access.h"
 #include "board/queries.h"
 #include "board/zones.h"
 #include "duel/card_rules.h"
-#include "duel/sides.h"
 
 namespace vantor {
-
-using namespace sides;
 
 bool CanUseFaceUpCard(int side, int mtSlot) {
     if (!IsSide(side) || mtSlot < 1 || mtSlot > 5) return false;

@@ -2,6 +2,7 @@
 // instant-win piece summons; and milling a deck card by card.
 #include <string>
 
+#include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -10,15 +11,12 @@
 #include "board/zones.h"
 #include "duel/announce.h"
 #include "duel/responses.h"
-#include "duel/sides.h"
 #include "duel/summoning.h"
 #include "effects/pick_windows.h"
 #include "opponent/opponent_choices.h"
 #include "platform/ui.h"
 
 namespace vantor {
-
-using namespace sides;
 
 namespace {
 
@@ -161,12 +159,12 @@ int FirstWithCode(const auto& pile, int count, int code) {
 
 void InstantWinPieceSummon(int side) {
     if (CountMonsters(side) >= 5) return;
-    const int h = FirstWithCode(Hand(side), HandCount(side), 1028);
-    const int k = FirstWithCode(Deck(side), DeckCount(side), 1028);
+    const int h = FirstWithCode(HandPile(side), HandCount(side), 1028);
+    const int k = FirstWithCode(DeckPile(side), DeckCount(side), 1028);
     if (side == 1) {
         if (h > 0) {
             CloseDiscardFormIfOpen();
-            const int card = Hand(1)[h];
+            const int card = HandPile(1)[h];
             if (AskYesNo(card, "Special Summon this card from your hand?")) {
                 const int position = ChooseDefenseMode(1, 0);
                 RemoveFromHand(1, h, 0);
@@ -176,7 +174,7 @@ void InstantWinPieceSummon(int side) {
         }
         if (k > 0) {
             CloseDiscardFormIfOpen();
-            const int card = Deck(1)[k];
+            const int card = DeckPile(1)[k];
             if (AskYesNo(card, "Special Summon this card from your deck?")) {
                 const int position = ChooseDefenseMode(1, 0);
                 RemoveFromDeck(1, k, 0);
@@ -187,7 +185,7 @@ void InstantWinPieceSummon(int side) {
     }
     if (k == 0 && h == 0) return;
     CloseDiscardFormIfOpen();
-    const int card = k > 0 ? Deck(2)[k] : Hand(2)[h];
+    const int card = k > 0 ? DeckPile(2)[k] : HandPile(2)[h];
     Announce(card,
              k > 0 ? "Your opponent Special Summons this card from his or her deck!"
                    : "Your opponent Special Summons this card from his or her hand!",
@@ -220,7 +218,7 @@ void SendToCemetery(int side, int card) {
     if (!onField && !IsTokenCard(card)) {
         // A full pile has no room; the card is then lost rather than written past the end.
         if (CemeteryCount(side) < kCemeterySize) {
-            Cemetery(side)[++CemeteryCount(side)] = card;
+            CemeteryPile(side)[++CemeteryCount(side)] = card;
             switch (rec.EffectCode) {
                 case 868:
                     Trigger868(side, card);
@@ -245,7 +243,7 @@ void DiscardFromDeck(int side, int count) {
     if (side != 1 && side != 2) return;
     for (int i = 1; i <= count; ++i) {
         if (DeckCount(side) <= 0) continue;
-        const int card = Deck(side)[1];
+        const int card = DeckPile(side)[1];
         RemoveFromDeck(side, 1, 0);
         SendToCemetery(side, card);
         Announce(card,

@@ -3,6 +3,7 @@
 // Values are held wide during the pass and clamped once at the end.
 #include <algorithm>
 
+#include "board/board_access.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -10,11 +11,8 @@
 #include "board/zones.h"
 #include "duel/card_rules.h"
 #include "duel/responses.h"
-#include "duel/sides.h"
 
 namespace vantor {
-
-using namespace sides;
 
 namespace {
 
@@ -22,16 +20,6 @@ struct Pass {
     long long atk[3][6]{};
     long long def[3][6]{};
 };
-
-int HandOf(int side) {
-    return side == 1 ? D().PlayerHandCount : D().OppHandCount;
-}
-int RemovedOf(int side) {
-    return side == 1 ? D().PlayerRemovedCount : D().OppRemovedCount;
-}
-long long Half(long long v) {
-    return HalfToEven(v);
-}
 
 // Calls f(side, slot, monster) for every slot with the code, P's slot before O's at each number.
 template <class F>
@@ -141,7 +129,7 @@ void MonsterDrivenEffects(Pass& p) {
     }
     // 7-12. Values set outright.
     Sources(60, false,
-            [&](int s, int z, MonsterSlot&) { A[s][z] = Df[s][z] = HandOf(s) * 1000LL; });
+            [&](int s, int z, MonsterSlot&) { A[s][z] = Df[s][z] = HandCount(s) * 1000LL; });
     Sources(1127, true, [&](int s, int z, MonsterSlot& m) {
         A[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param2) * m.Param1;
     });
@@ -202,18 +190,18 @@ void MonsterDrivenEffects(Pass& p) {
         });
     }
     Sources(461, false, [&](int s, int z, MonsterSlot& m) {
-        if (HandOf(s) <= m.Param1) A[s][z] += m.Param2;
+        if (HandCount(s) <= m.Param1) A[s][z] += m.Param2;
     });
     Sources(803, true, [&](int s, int z, MonsterSlot& m) {
-        if (CountMagicTraps(s) == 0 && HandOf(s) == 0) A[s][z] += m.Param1;
+        if (CountMagicTraps(s) == 0 && HandCount(s) == 0) A[s][z] += m.Param1;
     });
     Sources(201, false, [&](int s, int z, MonsterSlot& m) {
-        A[s][z] += 1LL * m.Param1 * HandOf(s);
-        Df[s][z] += 1LL * m.Param1 * HandOf(s);
+        A[s][z] += 1LL * m.Param1 * HandCount(s);
+        Df[s][z] += 1LL * m.Param1 * HandCount(s);
     });
     Sources(1335, true, [&](int s, int z, MonsterSlot& m) {
-        A[s][z] += 1LL * m.Param1 * RemovedOf(s);
-        Df[s][z] += 1LL * m.Param1 * RemovedOf(s);
+        A[s][z] += 1LL * m.Param1 * RemovedPile(s).Count();
+        Df[s][z] += 1LL * m.Param1 * RemovedPile(s).Count();
     });
     SourcesBySide(728, false, [&](int s, int, MonsterSlot& m) {
         const int count = (FaceUpWithCard(s, m.Param1) ? 1 : 0) +
@@ -222,10 +210,10 @@ void MonsterDrivenEffects(Pass& p) {
         if (count == 3) m.BaseAttack = m.Param4;
     });
     Sources(389, false, [&](int s, int z, MonsterSlot& m) {
-        if (HandOf(s) < HandOf(OtherSide(s))) A[s][z] += m.Param1;
+        if (HandCount(s) < HandCount(OtherSide(s))) A[s][z] += m.Param1;
     });
     Sources(1120, true, [&](int s, int z, MonsterSlot& m) {
-        if (HandOf(s) == m.Param1) A[s][z] += m.Param2;
+        if (HandCount(s) == m.Param1) A[s][z] += m.Param2;
     });
     for (int z = 1; z <= 5; ++z) {
         for (int code : {507, 568, 1152}) {
@@ -238,8 +226,8 @@ void MonsterDrivenEffects(Pass& p) {
     }
     SourcesBySide(1495, true, [&](int s, int z, MonsterSlot& m) { A[s][z] += m.Param3; });
     Sources(76, false, [&](int s, int z, MonsterSlot& m) {
-        A[s][z] -= 1LL * m.Param1 * HandOf(s);
-        Df[s][z] -= 1LL * m.Param2 * HandOf(s);
+        A[s][z] -= 1LL * m.Param1 * HandCount(s);
+        Df[s][z] -= 1LL * m.Param2 * HandCount(s);
     });
     for (int code : {445, 566}) {
         SourcesBySide(code, false, [&](int s, int z, MonsterSlot& m) {
@@ -309,7 +297,7 @@ void MonsterDrivenEffects(Pass& p) {
                     doubled = true;
                 }
                 if (!halved && own > theirs) {
-                    A[s][m] = Half(A[s][m]);
+                    A[s][m] = HalfToEven(A[s][m]);
                     halved = true;
                 }
             }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -10,15 +11,12 @@
 #include "board/zones.h"
 #include "duel/announce.h"
 #include "duel/responses.h"
-#include "duel/sides.h"
 #include "duel/summoning.h"
 #include "duel/turn_flow.h"
 #include "opponent/opponent_choices.h"
 #include "platform/ui.h"
 
 namespace vantor {
-
-using namespace sides;
 
 namespace {
 
@@ -130,17 +128,13 @@ bool Unanswered(int s, int card) {
 // Effect 643 (zone or hand) and 908 (zone): send the damage back or make it 0.
 void Row643Zone(int s, int slot, bool& redirect) {
     const int card = MagicTrapAt(s, slot).CardNumber;
-    if (s == 1) {
-        if (!AskYesNo(card, "Would you like to activate this card?")) return;
-    } else {
-        Announce(card, "Your opponent activates this card!", "Confirmation");
-    }
+    if (!OfferActivation(s, card, "Confirmation")) return;
     if (Unanswered(s, card)) redirect = true;
     DestroyMagicTrap(s, slot);
 }
 
 void Row643Hand(int s, int position, bool& redirect) {
-    const int card = Hand(s)[position];
+    const int card = HandPile(s)[position];
     if (s == 1) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return;
     } else {
@@ -149,17 +143,13 @@ void Row643Hand(int s, int position, bool& redirect) {
     }
     if (Unanswered(s, card)) redirect = true;
     // The answers may have changed the hand: send the card itself, wherever it now lies.
-    const int at = Hand(s)[position] == card ? position : FindInHand(s, card);
+    const int at = HandPile(s)[position] == card ? position : FindInHand(s, card);
     if (at > 0) SendHandCardToCemetery(s, at);
 }
 
 void Row908(int s, int slot, long long& amount) {
     const int card = MagicTrapAt(s, slot).CardNumber;
-    if (s == 1) {
-        if (!AskYesNo(card, "Would you like to activate this card?")) return;
-    } else {
-        Announce(card, "Your opponent activates this card!", "Confirmation");
-    }
+    if (!OfferActivation(s, card, "Confirmation")) return;
     if (Unanswered(s, card)) {
         amount = 0;
         if (s == 1) D().NoDamageFlag = -1;
@@ -169,7 +159,7 @@ void Row908(int s, int slot, long long& amount) {
 
 // Effect 1462 in the hand of a side with an empty field: the card and its companion join.
 void Row1462(int s, int position, long long amount, int unpreventable) {
-    const int card = Hand(s)[position];
+    const int card = HandPile(s)[position];
     if (s == 1) {
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) return;
     } else {
@@ -181,7 +171,7 @@ void Row1462(int s, int position, long long amount, int unpreventable) {
     ShowCard(card);
     PlaceMonster(s, card, ChooseDefenseMode(s, s == 1 ? 0 : card), 0, 1, 1, 3);
     ShowCard(0);
-    const int at = Hand(s)[position] == card ? position : FindInHand(s, card);
+    const int at = HandPile(s)[position] == card ? position : FindInHand(s, card);
     if (at > 0) RemoveFromHand(s, at, 0);
     if (unpreventable == 1) {
         const int companion = D().EffectAmount;
@@ -255,7 +245,7 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
                 }
                 if (D().TurnSide == s) {
                     for (int h = 1; h <= 5 && !redirect; ++h) {
-                        const int card = Hand(s)[h];
+                        const int card = HandPile(s)[h];
                         if (card > 0 && Card(card).EffectCode == 643 &&
                             CanActivateCard(s, Card(card).Class, 0) != 0) {
                             Row643Hand(s, h, redirect);
@@ -271,11 +261,11 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
             if (kind == 1 && CountMonsters(s) + CountMagicTraps(s) == 0) {
                 const int count = HandCount(s);
                 for (int h = 1; h <= count; ++h) {
-                    while (h <= HandCount(s) && Hand(s)[h] > 0 &&
-                           Card(Hand(s)[h]).EffectCode == 1462) {
-                        const int before = Hand(s)[h];
+                    while (h <= HandCount(s) && HandPile(s)[h] > 0 &&
+                           Card(HandPile(s)[h]).EffectCode == 1462) {
+                        const int before = HandPile(s)[h];
                         Row1462(s, h, work, unpreventable);
-                        if (Hand(s)[h] == before) break;  // declined: the card stays
+                        if (HandPile(s)[h] == before) break;  // declined: the card stays
                     }
                 }
             }

@@ -3,6 +3,7 @@
 // leaving sets off.
 #include <string>
 
+#include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -11,14 +12,11 @@
 #include "duel/announce.h"
 #include "duel/leave_field_effects.h"
 #include "duel/responses.h"
-#include "duel/sides.h"
 #include "duel/summoning.h"
 #include "opponent/opponent_choices.h"
 #include "platform/ui.h"
 
 namespace vantor {
-
-using namespace sides;
 
 namespace {
 

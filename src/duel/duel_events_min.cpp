@@ -1,12 +1,10 @@
 // SIMPLE FORM until the duel event handlers are built; it does what the answers rely on.
+#include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "duel/announce.h"
 #include "duel/duel_events.h"
-#include "duel/sides.h"
 
 namespace vantor {
-
-using namespace sides;
 
 void AddMagicCounters(int side, int cardClass) {
     if (cardClass != kClassMagic) return;

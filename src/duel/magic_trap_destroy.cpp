@@ -1,14 +1,12 @@
 // SIMPLE FORM until the leave-field effects of Magic/Trap cards are built: the card goes to its
 // owner's Cemetery and the zone is emptied, with no leave-field effect and no End-Phase record.
 
+#include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "board/zones.h"
 #include "duel/responses.h"
-#include "duel/sides.h"
 
 namespace vantor {
-
-using namespace sides;
 
 void DestroyMagicTrap(int side, int slot) {
     if (slot == kFieldCardSlot) {

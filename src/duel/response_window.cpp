@@ -2,6 +2,7 @@
 // after a successful negation, and the boost that every Magic card gives effect-358 monsters.
 #include <string>
 
+#include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
@@ -11,15 +12,12 @@
 #include "duel/duel_events.h"
 #include "duel/response_window_opp.h"
 #include "duel/responses.h"
-#include "duel/sides.h"
 #include "duel/summoning.h"
 #include "duel/turn_flow.h"
 #include "effects/pick_windows.h"
 #include "opponent/opponent_choices.h"
 
 namespace vantor {
-
-using namespace sides;
 
 namespace {
 
@@ -33,9 +31,6 @@ struct Answering1474 {
 
 int& Negated() {
     return D().EffectNegated;
-}
-int PlayerHandCount() {
-    return D().PlayerHandCount;
 }
 
 bool SetCard(int zone, int code) {
@@ -61,7 +56,7 @@ bool AskPlaced(int zone) {
 }
 
 void PlayerDiscards(int count, int armedCode) {
-    for (int i = 1; i <= count && PlayerHandCount() > 0; ++i) {
+    for (int i = 1; i <= count && HandCount(1) > 0; ++i) {
         if (armedCode != 0) D().PendingEffect.ArmedCode = armedCode;
         ShowDiscardFormForCost();
     }
@@ -177,8 +172,7 @@ void PlayerKind1(int summonKind, bool& followUps) {
             D().PlayerLP >= MagicTrapAt(1, z).Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = MagicTrapAt(1, z).Param1});
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 1033) &&
-            PlayerHandCount() >= MonsterAt(1, z).Param1 &&
+        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && HandCount(1) >= MonsterAt(1, z).Param1 &&
             AskYesNo(MonsterAt(1, z).CardNumber,
                      "Would you like to activate this Monster's effect?")) {
             followUps = false;
@@ -189,7 +183,7 @@ void PlayerKind1(int summonKind, bool& followUps) {
     if (summonKind != -1 || Negated() != 0) return;
     for (int z = 1; z <= 5; ++z) {
         if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
-        if (Negated() == 0 && SetCard(z, 1089) && PlayerHandCount() >= MagicTrapAt(1, z).Param1 &&
+        if (Negated() == 0 && SetCard(z, 1089) && HandCount(1) >= MagicTrapAt(1, z).Param1 &&
             AskYesNo(MagicTrapAt(1, z).CardNumber, "Would you like to activate this card?")) {
             RunCounter(z, Counter{.discards = MagicTrapAt(1, z).Param1,
                                   .discardArmedCode = 1089,
@@ -197,15 +191,6 @@ void PlayerKind1(int summonKind, bool& followUps) {
                                   .nestedKind = Card(MagicTrapAt(1, z).CardNumber).Class});
         }
     }
-}
-
-int CemeteryMonsters(int side) {
-    const PileRef pile = CemeteryPile(side);
-    int n = 0;
-    for (int i = 1; i <= pile.Count(); ++i) {
-        if (pile[i] > 0 && Card(pile[i]).Class == kClassMonster) ++n;
-    }
-    return n;
 }
 
 void PlayerKind2(int summonKind, bool& followUps) {
@@ -237,15 +222,16 @@ void PlayerKind2(int summonKind, bool& followUps) {
         if (Negated() == 0 && SetCard(z, 187) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = HalfOfPlayerLP()});
         }
-        if (Negated() == 0 && SetCard(z, 302) && PlayerHandCount() > 0 && AskPlaced(z)) {
+        if (Negated() == 0 && SetCard(z, 302) && HandCount(1) > 0 && AskPlaced(z)) {
             RunCounter(z, Counter{.discards = 1});
         }
         if (Negated() == 0 && SetCard(z, 321) &&
-            IsMagicTrapDestroyEffect(D().PendingEffect.ArmedCode) &&
-            PlayerHandCount() >= mt.Param1 && AskPlaced(z)) {
+            IsMagicTrapDestroyEffect(D().PendingEffect.ArmedCode) && HandCount(1) >= mt.Param1 &&
+            AskPlaced(z)) {
             RunCounter(z, Counter{.discards = mt.Param1, .secondEffect = true});
         }
-        if (Negated() == 0 && SetCard(z, 702) && CemeteryMonsters(1) >= mt.Param1 &&
+        if (Negated() == 0 && SetCard(z, 702) &&
+            CountCemeteryByClass(1, kClassMonster) >= mt.Param1 &&
             AskYesNo(mt.CardNumber, "Would you like to activate this card?")) {
             RunCounter(z, Counter{});
         }
@@ -259,7 +245,7 @@ void PlayerKind2(int summonKind, bool& followUps) {
         }
         const MonsterSlot& m = MonsterAt(1, z);
         const std::string qMonster = "Would you like to activate this Monster's effect?";
-        if (Negated() == 0 && FaceUpMonster(1, z, 410) && PlayerHandCount() >= m.Param1 &&
+        if (Negated() == 0 && FaceUpMonster(1, z, 410) && HandCount(1) >= m.Param1 &&
             AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             PlayerDiscards(m.Param1, 0);
@@ -275,7 +261,7 @@ void PlayerKind2(int summonKind, bool& followUps) {
             DestroyMonsterByEffect(1, z, 2);
             Negated() = 1;
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && PlayerHandCount() >= m.Param1 &&
+        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && HandCount(1) >= m.Param1 &&
             AskYesNo(m.CardNumber, qMonster)) {
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
@@ -311,7 +297,7 @@ void PlayerKind3(int summonKind, bool& followUps) {
             followUps = false;
             Negated() = 1;
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && PlayerHandCount() >= m.Param1 &&
+        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && HandCount(1) >= m.Param1 &&
             AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             PlayerDiscards(m.Param1, 0);

@@ -49,7 +49,5 @@ void BookDecidedDuel();
 // --- After the duel --------------------------------------------------------------------------
 void FinishDuel();
 void RollWinCards();
-// A loss or draw pays half the stake, a half rounded to the even neighbour.
-int HalfStake(int stake);
 
 }  // namespace vantor

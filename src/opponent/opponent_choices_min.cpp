@@ -1,16 +1,14 @@
 // SIMPLE FORM until the computer's decisions are built: fixed plain rules, no per-card
 // overrides, and discards from the end of the hand.
+#include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/zones.h"
 #include "duel/announce.h"
-#include "duel/sides.h"
 #include "opponent/opponent_choices.h"
 #include "platform/ui.h"
 
 namespace vantor {
-
-using namespace sides;
 
 void OppDiscardCards(int n) {
     for (; n > 0; --n) {

@@ -151,15 +151,7 @@ void HeadlessUi::KeyDown(Control& control, int keyCode, int shift) {
 }
 
 bool HeadlessUi::PressShortcut(Form& form, int keyCode, int shift) {
-    for (Control* c : form.Controls()) {
-        if (c->Kind() != ControlKind::Menu) continue;
-        auto* m = static_cast<Menu*>(c);
-        if (m->ShortcutKey == keyCode && m->ShortcutShift == shift && m->Enabled) {
-            if (m->OnClick) m->OnClick();
-            return true;
-        }
-    }
-    return false;
+    return RunShortcut(form, keyCode, shift);
 }
 
 void HeadlessUi::ChooseItem(ListBox& list, int index) {

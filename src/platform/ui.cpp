@@ -80,6 +80,22 @@ Form* Ui::ActiveForm() const {
     return active_;
 }
 
+Menu* Ui::FindShortcut(Form& form, int keyCode, int shift) {
+    for (Control* c : form.Controls()) {
+        if (c->Kind() != ControlKind::Menu) continue;
+        auto* m = static_cast<Menu*>(c);
+        if (m->ShortcutKey == keyCode && m->ShortcutShift == shift && m->Enabled) return m;
+    }
+    return nullptr;
+}
+
+bool Ui::RunShortcut(Form& form, int keyCode, int shift) {
+    Menu* m = FindShortcut(form, keyCode, shift);
+    if (!m) return false;
+    if (m->OnClick) m->OnClick();
+    return true;
+}
+
 void Ui::PopupMenu(Menu& menu) {
     Menu* chosen = DoPopupMenu(menu);
     if (chosen && chosen->Enabled && chosen->Visible && chosen->OnClick) chosen->OnClick();

@@ -62,6 +62,12 @@ public:
     // Shows a pop-up menu at the mouse; the chosen item's Click runs before this returns.
     void PopupMenu(Menu& menu);
 
+    // The enabled menu command of the form bearing this keyboard shortcut, shown or not;
+    // nullptr when none does.
+    static Menu* FindShortcut(Form& form, int keyCode, int shift);
+    // Runs the command bearing the shortcut; false when no command bears it.
+    static bool RunShortcut(Form& form, int keyCode, int shift);
+
     // Lets the screen catch up with the forms during a long procedure (a progress bar moving
     // while a check runs); no events are handled.
     virtual void Refresh() {}

@@ -187,19 +187,6 @@ int KeyCodeOf(const QKeyEvent& e) {
     return 0;
 }
 
-// The menu command bearing a keyboard shortcut runs, shown or not.
-bool RunShortcut(Form& form, int keyCode, int shift) {
-    for (Control* c : form.Controls()) {
-        if (c->Kind() != ControlKind::Menu) continue;
-        auto* m = static_cast<platform::Menu*>(c);
-        if (m->ShortcutKey == keyCode && m->ShortcutShift == shift && m->Enabled) {
-            if (m->OnClick) m->OnClick();
-            return true;
-        }
-    }
-    return false;
-}
-
 QString MenuText(const platform::Menu& m) {
     QString text = Q(m.Caption);
     if (!m.Shortcut.empty()) text += '\t' + Q(m.Shortcut);
@@ -438,7 +425,7 @@ bool QtUi::OnKey(QWidget* target, QKeyEvent* e) {
     Dispatch(form, [&] {
         int key = code;
         if (form->KeyPreview || !control) form->Form_KeyDown(key, shift);
-        if (key != 0 && RunShortcut(*form, key, shift)) {
+        if (key != 0 && Ui::RunShortcut(*form, key, shift)) {
             consumed = true;
             return;
         }

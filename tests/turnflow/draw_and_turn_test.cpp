@@ -1,5 +1,6 @@
 // Drawing, the hand limit, the beginning of a turn and the order of every hand-over.
 #include "board/windows/battle_form.h"
+#include "duel/responses.h"
 #include "duel/turn_flow.h"
 #include "duel/turn_flow_deps_min.h"
 #include "turnflow/turnflow_fixture.h"
@@ -148,7 +149,7 @@ TEST_F(DrawTest, BeginTurnResetsThePerTurnWordsOfTheSideWhoseTurnBegins) {
 
 TEST_F(DrawTest, HalfTheStakeIsRoundedToTheEvenNeighbour) {
     const int cases[][2] = {{30, 15}, {15, 8}, {25, 12}, {1, 0}, {3, 2}, {0, 0}};
-    for (const auto& c : cases) EXPECT_EQ(HalfStake(c[0]), c[1]) << c[0];
+    for (const auto& c : cases) EXPECT_EQ(HalfToEven(c[0]), c[1]) << c[0];
 }
 
 TEST_F(DrawTest, AWinPaysTheStakeDoubledAfterADirectAttackOf547) {

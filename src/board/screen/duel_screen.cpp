@@ -1,6 +1,7 @@
 #include "board/screen/duel_screen.h"
 
 #include "app/game.h"
+#include "board/board_access.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/windows/battle_form.h"
@@ -25,20 +26,12 @@ BattleForm& Board() {
     return board;
 }
 
-std::string Num(int n) {
-    return std::to_string(n);
-}
-
-const std::string& NameOf(int card) {
-    return Card(card).Name;
-}
-
 // Name of the monster in a zone; a zone number outside 1-5 names no card.
 std::string MonsterNameAt(int side, int slot) {
     if (slot < 1 || slot > 5) return std::string();
     auto& d = game().duel;
     const auto& zones = side == 1 ? d.PlayerMonsters : d.OppMonsters;
-    return NameOf(zones[slot].CardNumber);
+    return CardName(zones[slot].CardNumber);
 }
 
 std::string PileFile(int card) {
@@ -58,7 +51,7 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
     if (side == 2 && m.FaceDown != 0) {
         pic.ToolTipText.clear();
     } else {
-        std::string tip = NameOf(m.CardNumber) + ", Turns in play: " + Num(m.TurnsInPlay);
+        std::string tip = CardName(m.CardNumber) + ", Turns in play: " + Num(m.TurnsInPlay);
         if (m.MagicCounterCapacity > 0) tip += ", Current Magic Counters: " + Num(m.MagicCounters);
         if (m.ACounters > 0) tip += ", Current A Counters: " + Num(m.ACounters);
         if (m.Counters > 0) tip += ", Current Counters: " + Num(m.Counters);
@@ -92,7 +85,7 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
     }
     LoadPicture(pic, z.FaceDown == 1 ? CardPicFile("BACK_S.JPG")
                                      : CardPicFile(CardSmallPictureFile(z.CardNumber)));
-    std::string tip = NameOf(z.CardNumber) + ", Turns in play: " + Num(z.TurnsInPlay);
+    std::string tip = CardName(z.CardNumber) + ", Turns in play: " + Num(z.TurnsInPlay);
     if (z.Counters > 0) tip += ", Counters: " + Num(z.Counters);
     if (z.Target > 0) {
         // 1-5 a monster of the zone's own side, 6 and above the other side's zone Target - 6.
@@ -257,7 +250,7 @@ void RefreshMagicTrapZones() {
         return;
     }
     LoadPicture(b.FieldCardPic, PileFile(d.FieldCard.CardNo));
-    std::string tip = NameOf(d.FieldCard.CardNo);
+    std::string tip = CardName(d.FieldCard.CardNo);
     if (d.FieldCard.Counters >= 1) tip += ", Counters: " + Num(d.FieldCard.Counters);
     b.FieldCardPic.ToolTipText = tip;
 }
@@ -282,7 +275,7 @@ void ShowHandList() {
     std::string text;
     for (int i = 1; i <= d.PlayerHandCount && i <= kHandSize; ++i) {
         if (i > 1) text += ", ";
-        text += NameOf(d.PlayerHand[i]);
+        text += CardName(d.PlayerHand[i]);
     }
     Board().Text1.Text = text;
 }

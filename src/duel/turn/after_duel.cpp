@@ -1,7 +1,6 @@
 // The road out of a decided duel: back to the story or the area, the Duel Points and the
 // result, story progress, the opponent's promised card, the unlock flags, and the reward
 // candidates offered after a win.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +8,7 @@
 #include "board/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "collection/level_up_min.h"
+#include "duel/responses.h"
 #include "duel/turn/turn_common.h"
 #include "duel/turn_flow.h"
 #include "duel/turn_flow_deps_min.h"
@@ -19,7 +19,6 @@
 namespace vantor {
 
 using platform::ui;
-using turnflow::D;
 
 namespace {
 
@@ -181,7 +180,8 @@ void BookLossOrDraw(AreaForm& area) {
     WorldState& w = game().world;
     PlayerProfile& p = game().profile;
     DuelState& d = D();
-    const int half = HalfStake(w.DuelStake);
+    // A loss or draw pays half the stake.
+    const int half = HalfToEven(w.DuelStake);
     if (d.DuelResult == 2) {
         p.LossCount += 1;
         w.OppLosses[w.CurrentOpponent] += 1;
@@ -225,11 +225,6 @@ int FallbackCandidate(int filled) {
 }
 
 }  // namespace
-
-int HalfStake(int stake) {
-    // The default rounding mode takes a half to the even neighbour.
-    return static_cast<int>(std::nearbyint(stake / 2.0));
-}
 
 void FinishDuel() {
     DuelState& d = D();

@@ -9,8 +9,6 @@
 
 namespace vantor {
 
-using turnflow::D;
-
 namespace {
 
 void ClearAttackMarks(MonsterSlot& m) {
@@ -27,10 +25,9 @@ bool KeepsEffectState(int side, int effectCode) {
 void CarryOutDelayedDiscard(int side) {
     Pair& record = side == kPlayer ? D().PlayerDelayedDiscard : D().OppDelayedDiscard;
     if (record[1] != 1) return;
-    turnflow::Tell(
-        record[2],
-        side == kPlayer ? "You discard your hand!" : "Your opponent discards his or her hand!",
-        "Effect");
+    Announce(record[2],
+             side == kPlayer ? "You discard your hand!" : "Your opponent discards his or her hand!",
+             "Effect");
     DiscardHand(side, 1);
     record[1] = 0;
 }

@@ -17,9 +17,6 @@
 namespace vantor {
 
 using platform::ui;
-using turnflow::Ask;
-using turnflow::D;
-using turnflow::Tell;
 
 namespace {
 
@@ -63,7 +60,7 @@ void PlayerDraws(int count) {
     for (int z = 1; z <= 5 && count > 0; ++z) {
         const int card = d.OppMagicTraps[z].CardNumber;
         if (card == 0 || d.OppMagicTraps[z].EffectCode != 335) continue;
-        Tell(card, "Your opponent activates this card!", "Trap Activate");
+        Announce(card, "Your opponent activates this card!", "Trap Activate");
         CheckTrapResponse(kPlayer, 3, 0);
         if (d.EffectNegated == 0) count -= 1;
         DestroyMagicTrap(kOpponent, z);
@@ -80,11 +77,11 @@ void PlayerDraws(int count) {
         const char* virus =
             "You have drawn this card.  It is discarded from your hand due to the Virus effect.";
         if (d.DrawVirusA[2] > 0 && IsMonsterCard(card) && Card(card).Attack >= d.DrawVirusA[1]) {
-            Tell(card, virus, "Virus Effect");
+            Announce(card, virus, "Virus Effect");
             DiscardDrawnCard(kPlayer, pos);
         } else if (d.DrawVirusC[2] > 0 && IsMonsterCard(card) &&
                    Card(card).Attack <= d.DrawVirusC[1]) {
-            Tell(card, virus, "Virus Effect");
+            Announce(card, virus, "Virus Effect");
             DiscardDrawnCard(kPlayer, pos);
         }
     }
@@ -96,7 +93,7 @@ void PlayerDraws(int count) {
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.OppMonsters[z];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725) continue;
-        Tell(m.CardNumber, "Your opponent's card's effect is activated!", "Effect");
+        Announce(m.CardNumber, "Your opponent's card's effect is activated!", "Effect");
         m.GrowthCount += count;
         m.BaseAttack += m.Param1 * count;
     }
@@ -104,7 +101,7 @@ void PlayerDraws(int count) {
         MonsterSlot& m = d.PlayerMonsters[z];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1025) continue;
         if (d.PlayerHandCount < 1 || !IsOmbrakPiece(d.PlayerHand[d.PlayerHandCount])) continue;
-        Tell(m.CardNumber, "Your card's effect is activated!", "Effect");
+        Announce(m.CardNumber, "Your card's effect is activated!", "Effect");
         m.BaseAttack += m.Param1;
         m.BaseDefense += m.Param1;
     }
@@ -112,7 +109,7 @@ void PlayerDraws(int count) {
         MonsterSlot& m = d.OppMonsters[z];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1152) continue;
         if (m.MagicCounters >= m.Param2) continue;
-        Tell(m.CardNumber, "Your opponent's card's effect is triggered!", "Triggered Effect");
+        Announce(m.CardNumber, "Your opponent's card's effect is triggered!", "Triggered Effect");
         m.MagicCounters += m.Param1;
         if (m.MagicCounters == m.Param2) m.EffectUsed = 1;
     }
@@ -124,8 +121,8 @@ void OpponentDraws(int count) {
     for (int z = 1; z <= 5 && count > 0; ++z) {
         const int card = d.PlayerMagicTraps[z].CardNumber;
         if (card == 0 || d.PlayerMagicTraps[z].EffectCode != 335) continue;
-        if (!Ask(card,
-                 "You have a " + Card(card).Name + " placed.  Would you like to activate it now?"))
+        if (!AskYesNo(card, "You have a " + Card(card).Name +
+                                " placed.  Would you like to activate it now?"))
             break;
         CheckTrapResponse(kOpponent, 3, 0);
         if (d.EffectNegated == 0) count -= 1;
@@ -140,27 +137,27 @@ void OpponentDraws(int count) {
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = d.PlayerMonsters[z];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1410) continue;
-        reveal = Ask(m.CardNumber, "Would you like to use this card's effect?");
+        reveal = AskYesNo(m.CardNumber, "Would you like to use this card's effect?");
         break;
     }
     for (int i = 1; i <= count && !DuelIsOver(); ++i) {
         const int pos = DrawTopCard(kOpponent);
         if (pos == 0 || DuelIsOver()) continue;
         const int card = d.OppHand[pos];
-        if (reveal) Tell(card, "Your opponent draws this card.", "Virus Effect");
+        if (reveal) Announce(card, "Your opponent draws this card.", "Virus Effect");
         bool inHand = true;
         if (d.DrawVirusB[2] > 0) {
-            Tell(card, "Your opponent draws this card.", "Virus Effect");
+            Announce(card, "Your opponent draws this card.", "Virus Effect");
             if (IsMonsterCard(card) && Card(card).Attack >= d.DrawVirusB[1]) {
-                Tell(card, "Your opponent discards it.", "Virus Effect");
+                Announce(card, "Your opponent discards it.", "Virus Effect");
                 DiscardDrawnCard(kOpponent, pos);
                 inHand = false;
             }
         }
         if (inHand && d.DrawVirusD[2] > 0) {
-            Tell(card, "Your opponent draws this card.", "Virus Effect");
+            Announce(card, "Your opponent draws this card.", "Virus Effect");
             if (IsMonsterCard(card) && Card(card).Attack <= d.DrawVirusD[1]) {
-                Tell(card, "Your opponent discards it.", "Virus Effect");
+                Announce(card, "Your opponent discards it.", "Virus Effect");
                 DiscardDrawnCard(kOpponent, pos);
             }
         }
@@ -173,7 +170,7 @@ void OpponentDraws(int count) {
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.PlayerMonsters[z];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725) continue;
-        Tell(m.CardNumber, "Your card's effect is activated!", "Effect");
+        Announce(m.CardNumber, "Your card's effect is activated!", "Effect");
         m.GrowthCount += count;
         m.BaseAttack += m.Param1 * count;
     }
@@ -181,7 +178,7 @@ void OpponentDraws(int count) {
         MonsterSlot& m = d.OppMonsters[z];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1025) continue;
         if (d.OppHandCount < 1 || !IsOmbrakPiece(d.OppHand[d.OppHandCount])) continue;
-        Tell(m.CardNumber, "Your opponent's card's effect is activated!", "Effect");
+        Announce(m.CardNumber, "Your opponent's card's effect is activated!", "Effect");
         m.BaseAttack += m.Param1;
         m.BaseDefense += m.Param1;
     }
@@ -189,7 +186,7 @@ void OpponentDraws(int count) {
         MonsterSlot& m = d.PlayerMonsters[z];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1152) continue;
         if (m.MagicCounters >= m.Param2) continue;
-        Tell(m.CardNumber, "Your card's effect is triggered!", "Triggered Effect");
+        Announce(m.CardNumber, "Your card's effect is triggered!", "Triggered Effect");
         m.MagicCounters += m.Param1;
         if (m.MagicCounters == m.Param2) m.EffectUsed = 1;
     }
@@ -202,7 +199,7 @@ int OfferDeckSearches(int draws) {
     for (int k = 1; k <= 5 && draws > 0; ++k) {
         const MonsterSlot& m = d.PlayerMonsters[k];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 386) continue;
-        if (!Ask(m.CardNumber, "Would you like to activate this card's effect?")) break;
+        if (!AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) break;
         draws -= 1;
         const int maxLevel = m.Param1;
         const int subType = m.Param2;
@@ -220,7 +217,8 @@ int OfferDeckSearches(int draws) {
         int chosen = 0;
         while (chosen == 0) {
             for (int i = 1; i <= d.PlayerDeckCount && chosen == 0; ++i) {
-                if (legal(d.PlayerDeck[i]) && Ask(d.PlayerDeck[i], "Choose this card?")) chosen = i;
+                if (legal(d.PlayerDeck[i]) && AskYesNo(d.PlayerDeck[i], "Choose this card?"))
+                    chosen = i;
             }
         }
         const int card = d.PlayerDeck[chosen];
@@ -245,7 +243,7 @@ bool OfferDrawPhaseRepeat() {
         const int cls = Card(mt.CardNumber).Class;
         if (!CanActivateCard(kPlayer, cls, c) || OpponentForbidsRepeat()) continue;
         if (d.PlayerHandCount < mt.Param1) continue;
-        if (!Ask(mt.CardNumber, "Would you like to activate this card?")) continue;
+        if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
         turnflow::DiscardThroughWindow(mt.Param1);
         CheckTrapResponse(kOpponent, cls, 0);
         const bool done = d.EffectNegated == 0;
@@ -259,7 +257,7 @@ bool OfferDrawPhaseRepeat() {
         if (card == 0 || r.EffectCode != 710) continue;
         if (!CanActivateCard(kPlayer, r.Class, 0) || OpponentForbidsRepeat()) continue;
         if (d.PlayerHandCount <= r.Param1) continue;
-        if (!Ask(card, "Would you like to activate this card?")) continue;
+        if (!AskYesNo(card, "Would you like to activate this card?")) continue;
         SendHandCardToCemetery(kPlayer, pos);
         turnflow::DiscardThroughWindow(r.Param1);
         CheckTrapResponse(kOpponent, r.Class, 0);

@@ -11,7 +11,6 @@
 namespace vantor {
 
 using platform::ui;
-using turnflow::D;
 
 namespace {
 

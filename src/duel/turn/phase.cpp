@@ -17,22 +17,8 @@
 namespace vantor {
 
 using platform::ui;
-using turnflow::D;
 
 namespace turnflow {
-
-void Tell(int card, const std::string& text, const std::string& title) {
-    if (card != 0) ShowCard(card);
-    ui().MsgBox(text, platform::vbOKOnly, title);
-    if (card != 0) ShowCard(0);
-}
-
-bool Ask(int card, const std::string& text, const std::string& title) {
-    if (card != 0) ShowCard(card);
-    const int answer = ui().MsgBox(text, platform::vbYesNo, title);
-    if (card != 0) ShowCard(0);
-    return answer == platform::vbYes;
-}
 
 void DiscardThroughWindow(int count) {
     DuelState& d = D();

@@ -1,44 +1,14 @@
 #include "duel/turn_effects/common.h"
 
-#include "board/duel_screen.h"
-#include "board/piles.h"
 #include "board/predicates.h"
-#include "board/queries.h"
-#include "board/screen/duel_screen.h"
+#include "duel/summoning.h"
 #include "duel/turn_flow.h"
-#include "platform/ui.h"
+#include "opponent/opponent_turn.h"
 
 namespace vantor::turnfx {
 
-namespace {
-}
-
-std::string CardName(int card) {
-    return card > 0 && card <= kCardCount ? Card(card).Name : "";
-}
-
 bool NameHas(int card, const std::string& keyword) {
     return card > 0 && card <= kCardCount && NameContains(Card(card), keyword);
-}
-
-int HandCount(int side) {
-    return HandPile(side).Count();
-}
-int DeckCount(int side) {
-    return DeckPile(side).Count();
-}
-
-void Say(int card, const std::string& text, const std::string& title) {
-    if (card != 0) ShowCard(card);
-    platform::ui().MsgBox(text, platform::vbOKOnly, title);
-    if (card != 0) ShowCard(0);
-}
-
-bool Ask(int card, const std::string& text, const std::string& title) {
-    if (card != 0) ShowCard(card);
-    const int answer = platform::ui().MsgBox(text, platform::vbYesNo, title);
-    if (card != 0) ShowCard(0);
-    return answer == platform::vbYes;
 }
 
 bool DuelEnded() {
@@ -64,6 +34,23 @@ int FirstInDeck(int side, int card) {
     for (int i = 1; i <= deck.Count(); ++i)
         if (deck[i] == card) return i;
     return 0;
+}
+
+void PlayerSummonCopy(int card, const std::string& handQuestion, const std::string& deckQuestion) {
+    for (;;) {
+        int fromHand = 0, fromDeck = 0;
+        for (int i = 1; i <= HandCount(1) && !fromHand; ++i)
+            if (HandPile(1)[i] == card && Ask(card, handQuestion)) fromHand = i;
+        for (int i = 1; i <= DeckCount(1) && !fromHand && !fromDeck; ++i)
+            if (DeckPile(1)[i] == card && Ask(card, deckQuestion)) fromDeck = i;
+        if (!fromHand && !fromDeck) continue;
+        PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 6);
+        if (fromHand)
+            RemoveFromHand(1, fromHand, 0);
+        else
+            RemoveFromDeck(1, fromDeck, 0);
+        return;
+    }
 }
 
 }  // namespace vantor::turnfx

@@ -498,25 +498,8 @@ void PlayerSummonFromHandOrDeck() {
                                   "Can't");
             continue;
         }
-        // The offers repeat from the first copy until one is taken.
-        for (;;) {
-            int fromHand = 0, fromDeck = 0;
-            PileRef hand = HandPile(1);
-            for (int i = 1; i <= hand.Count() && !fromHand && !fromDeck; ++i)
-                if (hand[i] == card && Ask(card, "Special Summon this Monster from your hand?"))
-                    fromHand = i;
-            PileRef deck = DeckPile(1);
-            for (int i = 1; i <= deck.Count() && !fromHand && !fromDeck; ++i)
-                if (deck[i] == card && Ask(card, "Special Summon this Monster from your deck?"))
-                    fromDeck = i;
-            if (!fromHand && !fromDeck) continue;
-            PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 6);
-            if (fromHand)
-                RemoveFromHand(1, fromHand, 0);
-            else
-                RemoveFromDeck(1, fromDeck, 0);
-            break;
-        }
+        PlayerSummonCopy(card, "Special Summon this Monster from your hand?",
+                         "Special Summon this Monster from your deck?");
     }
 }
 

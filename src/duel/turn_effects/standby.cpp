@@ -324,22 +324,9 @@ void Exchange(StandbyCall& c, int s) {
                                   platform::vbOKOnly, "Can't");
             return;
         }
-        for (;;) {
-            int fromHand = 0, fromDeck = 0;
-            for (int i = 1; i <= HandCount(1) && !fromHand; ++i)
-                if (HandPile(1)[i] == card && Ask(card, "Special Summon this card from your hand?"))
-                    fromHand = i;
-            for (int i = 1; i <= DeckCount(1) && !fromHand && !fromDeck; ++i)
-                if (DeckPile(1)[i] == card && Ask(card, "Special Summon this card from your deck?"))
-                    fromDeck = i;
-            if (!fromHand && !fromDeck) continue;
-            PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 6);
-            if (fromHand)
-                RemoveFromHand(1, fromHand, 0);
-            else
-                RemoveFromDeck(1, fromDeck, 0);
-            return;
-        }
+        PlayerSummonCopy(card, "Special Summon this card from your hand?",
+                         "Special Summon this card from your deck?");
+        return;
     }
     const int h = FirstInHand(2, card);
     const int k = h ? 0 : FirstInDeck(2, card);

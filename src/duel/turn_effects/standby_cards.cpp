@@ -28,13 +28,6 @@ void Gain(int side, long long amount, int card, const std::string& title = "Gain
     if (card) ShowCard(0);
 }
 
-int Half(long long v) {
-    // Halves round to the nearest integer, a half to the even neighbour.
-    long long q = v / 2;
-    if (v % 2 != 0 && (q % 2 != 0)) q += v > 0 ? 1 : -1;
-    return static_cast<int>(q);
-}
-
 void Upkeep(StandbyCall& c, int slot, int cost) {
     MagicTrapSlot& m = MT(c.S, slot);
     const int card = m.CardNumber, code = m.EffectCode;
@@ -265,7 +258,7 @@ void StandbyCardStep(int step, StandbyCall& c) {
             int& note = p ? d.OppStandbyCard : d.PlayerStandbyCard;
             if (note > 0) {
                 Say(note, "This card's effect is resolved!");
-                LifePoints(S) = Half(LifePoints(S));
+                LifePoints(S) = HalfToEven(LifePoints(S));
                 ShowLifePoints();
                 note = 0;
             }
@@ -512,7 +505,7 @@ void StandbyCardStep(int step, StandbyCall& c) {
                 if (h < 1 || h > 5 || !Occupied(Mon(S, h))) continue;
                 const int atk = Mon(S, h).CurrentAttack;
                 const std::string half = Num(atk / 2) + (atk % 2 ? ".5" : "");
-                GainLifePoints(O, Half(atk));
+                GainLifePoints(O, HalfToEven(atk));
                 platform::ui().MsgBox(p ? "Your opponent gains " + half + " Life Points!"
                                         : "You gain " + half + " Life Points!",
                                       platform::vbOKOnly, "Life Gain");

@@ -1,16 +1,23 @@
 #pragma once
-// Short names for the duel state and the face tests the answer routines use everywhere.
+// Short names the duel code uses everywhere: the duel state, the face tests of a zone, the
+// pile counts of a side, a card's name and a number's text.
+#include <string>
+
 #include "app/game.h"
 #include "board/duel_state.h"
 #include "board/piles.h"
 #include "board/zones.h"
 
-namespace vantor::sides {
+namespace vantor {
 
 inline DuelState& D() {
     return game().duel;
 }
+
 inline bool Occupied(const MonsterSlot& m) {
+    return m.CardNumber > 0;
+}
+inline bool Occupied(const MagicTrapSlot& m) {
     return m.CardNumber > 0;
 }
 inline bool FaceUp(const MonsterSlot& m) {
@@ -19,23 +26,25 @@ inline bool FaceUp(const MonsterSlot& m) {
 inline bool FaceUp(const MagicTrapSlot& m) {
     return m.CardNumber > 0 && m.FaceDown == 0;
 }
-inline PileRef Hand(int side) {
-    return HandPile(side);
-}
+
+// Counts of side 1 or 2 (any other value is a caller's mistake and throws).
 inline int& HandCount(int side) {
     return HandPile(side).Count();
 }
-inline PileRef Deck(int side) {
-    return DeckPile(side);
-}
 inline int& DeckCount(int side) {
     return DeckPile(side).Count();
-}
-inline PileRef Cemetery(int side) {
-    return CemeteryPile(side);
 }
 inline int& CemeteryCount(int side) {
     return CemeteryPile(side).Count();
 }
 
-}  // namespace vantor::sides
+// The card's name; empty for no card (0) or a number outside the card table.
+inline std::string CardName(int card) {
+    return card > 0 && card <= kCardCount ? Card(card).Name : std::string();
+}
+
+inline std::string Num(long long n) {
+    return std::to_string(n);
+}
+
+}  // namespace vantor

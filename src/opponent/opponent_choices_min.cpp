@@ -1,5 +1,5 @@
 // SIMPLE FORM until the computer's decisions are built: fixed plain rules, no per-card
-// overrides, and discards from the end of the hand.
+// overrides, and discards from the front of the hand.
 #include "board/board_access.h"
 #include "board/duel_screen.h"
 #include "board/piles.h"
@@ -10,13 +10,13 @@
 
 namespace vantor {
 
-void OppDiscardCards(int n) {
-    for (; n > 0; --n) {
-        const int count = D().OppHandCount;
-        if (count <= 0) return;
-        Announce(D().OppHand[count], "Your opponent discards this card.", "Discard");
-        SendHandCardToCemetery(2, count);
+void OppDiscardCards(int& n) {
+    while (n > 0 && HandPile(2).Count() > 0) {
+        Announce(HandPile(2)[1], "Your opponent discards this card.", "Discard");
+        RemoveFromHand(2, 1, kToCemetery);
+        --n;
     }
+    n = 0;
 }
 
 void oppPlaceMTCard(int card, int target) {

@@ -9,7 +9,7 @@
 #include "duel/turn_effects/common.h"
 #include "board/screen/duel_screen.h"
 #include "duel/turn_flow.h"
-#include "opponent/opponent_min.h"
+#include "opponent/opponent_choices.h"
 
 namespace vantor {
 

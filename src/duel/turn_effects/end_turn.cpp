@@ -13,7 +13,7 @@
 #include "effects/monster_effects_min.h"
 #include "effects/display_form.h"
 #include "effects/pick_windows.h"
-#include "opponent/opponent_min.h"
+#include "opponent/opponent_choices.h"
 
 namespace vantor {
 

@@ -18,7 +18,7 @@
 #include "board/screen/duel_screen.h"
 #include "duel/turn_flow.h"
 #include "effects/monster_effects_min.h"
-#include "opponent/opponent_min.h"
+#include "opponent/opponent_choices.h"
 
 namespace vantor {
 

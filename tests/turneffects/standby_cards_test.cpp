@@ -572,5 +572,80 @@ TEST_F(StandbyCardTest, DieRollOutcomesOfThe646Card) {
     EXPECT_GE(seen.size(), 4u);
 }
 
+// The player's looks at the opponent's cards: 388 moves the top card of a full deck to the
+// bottom, 64 shows a random hand card in the viewer and forgets it afterwards.
+TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
+    Plain(495);
+    Plain(496);
+    SetPile(DeckPile(2), {});
+    DeckPile(2).Append(495);
+    for (int i = 2; i <= 40; ++i) DeckPile(2).Append(496);
+    PutMT(1, 1, 497, 388, {100}, kClassTrap, 8);
+    Yes(2);
+    StandbyEffects(1);
+    EXPECT_BOX("Would you like to activate this card?", "Confirmation");
+    EXPECT_BOX("Put this card at the bottom of your opponent's deck?", "Confirmation");
+    EXPECT_EQ(d.PlayerLP, 7900);
+    ASSERT_EQ(DeckPile(2).Count(), 40);
+    EXPECT_EQ(DeckPile(2)[40], 495);
+    EXPECT_EQ(DeckPile(2)[1], 496);
+
+    ClearBoard();
+    Plain(498);
+    SetPile(HandPile(2), {498});
+    PutMT(1, 1, 499, 64, {300}, kClassMagic, 6);
+    int shown = -1;
+    ui.OnModal("DisplayForm", [&](platform::Form& f) {
+        shown = d.DisplayCard;
+        f.Unload();
+    });
+    Yes();
+    StandbyEffects(1);
+    EXPECT_BOX(
+        "Would you like to pay 300 Life Points to look at a random card from your opponent's "
+        "hand?",
+        "Confirmation");
+    EXPECT_EQ(shown, 498);
+    EXPECT_EQ(d.DisplayCard, 0);
+    EXPECT_EQ(d.PlayerLP, 7700);
+}
+
+// The answer of code 710 repeats the whole Standby Phase, the final step of 1032 included.
+TEST_F(StandbyCardTest, RepeatingTheStandbyPhase) {
+    // The player paid an upkeep cost: the opponent's 710 answers with one discard.
+    PutMT(1, 1, 500, 149, {100}, kClassMagic, 6);
+    PutMT(2, 1, 501, 710, {1});
+    Mon(2, 2, 502, 1032, {0, 1, 200});
+    Plain(503);
+    SetPile(HandPile(2), {503});
+    Yes(2);  // pay in both runs
+    StandbyEffects(1);
+    EXPECT_EQ(Count("Your opponent activates this card!"), 1);
+    EXPECT_EQ(Count("Your opponent's card's effect is activated!"), 2);
+    EXPECT_EQ(d.PlayerLP, 8000 - 2 * 100 - 2 * 200);
+    EXPECT_EQ(d.OppLP, 8000 - 2 * 200);
+    EXPECT_EQ(HandPile(2).Count(), 0);
+    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+
+    // A face-up 769 monster of the Standby side keeps the answer away.
+    ClearBoard();
+    PutMT(1, 1, 500, 149, {100}, kClassMagic, 6);
+    PutMT(2, 1, 501, 710, {1});
+    Mon(1, 3, 504, 769);
+    SetPile(HandPile(2), {503});
+    Yes();
+    StandbyEffects(1);
+    EXPECT_EQ(Count("Your opponent activates this card!"), 0);
+    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 501);
+
+    // The player may decline its own 710 card in the opponent's Standby.
+    ClearBoard();
+    PutMT(1, 1, 501, 710, {0});
+    No();
+    StandbyEffects(2);
+    EXPECT_BOX("Would you like to activate this card?", "Confirmation");
+    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 501);
+}
+
 }  // namespace
 }  // namespace vantor::testing

@@ -1,10 +1,10 @@
 // The board's standing conditions: cards that stay only while their condition holds.
 #include "board/duel_screen.h"
 #include "board/queries.h"
+#include "board/screen/duel_screen.h"
 #include "duel/responses_min.h"
 #include "duel/turn_effects.h"
 #include "duel/turn_effects/common.h"
-#include "board/screen/duel_screen.h"
 #include "duel/turn_flow.h"
 
 namespace vantor {
@@ -122,11 +122,18 @@ void MonsterRow(int side, int u) {
             if (m.Position == 1) KillMonster(side, u, YourMonster(side));
             break;
         case 751: {
+            // Redraw only after a real change: the redraw may start this upkeep anew, and two
+            // such monsters redrawing every time would start it over without end.
             const int subType = m.Param1;
-            for (int k = 1; k <= 5; ++k)
-                if (FaceUp(Mon(other, k)) && Mon(other, k).SubType == subType)
-                    Mon(other, k).Position = 0;
-            RefreshBoard(1, 0);
+            bool changed = false;
+            for (int k = 1; k <= 5; ++k) {
+                MonsterSlot& t = Mon(other, k);
+                if (FaceUp(t) && t.SubType == subType && t.Position != 0) {
+                    t.Position = 0;
+                    changed = true;
+                }
+            }
+            if (changed) RefreshBoard(1, 0);
             break;
         }
         case 850:

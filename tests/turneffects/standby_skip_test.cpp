@@ -51,6 +51,20 @@ TEST_F(StandbySkipTest, ThePlayersOwnFaceUp163SkipsThePlayersStandby) {
     }
 }
 
+TEST_F(StandbySkipTest, ASkippedDrawGoesStraightToMainOneUnderThePlayers163) {
+    for (bool with163 : {false, true}) {
+        SCOPED_TRACE(with163 ? "with 163" : "without 163");
+        Arrange();
+        if (with163) PutMagicTrap(1, 2, 803);
+        d.TurnSide = 1;
+        d.PlayerSkipDraws = 1;
+        PlayerDrawPhase();
+        EXPECT_EQ(d.PlayerSkipDraws, 0);
+        EXPECT_EQ(d.Phase, with163 ? 3 : 2);
+        EXPECT_EQ(Count("Your Monster's effect is activated!"), with163 ? 0 : 1);
+    }
+}
+
 TEST_F(StandbySkipTest, TheOpponentsOwnFaceUp163SkipsItsStandbyInItsTurn) {
     struct Case {
         const char* name;

@@ -304,11 +304,13 @@ void PlayerDrawPhase() {
         board.PlayButton2.Enabled = true;
         d.AttackDeclared = 0;
         d.PendingEffect.ArmedCode = 0;
-        d.Phase = 2;
+        // A face-up 163 card skips the whole Standby Phase here too, as it does after a draw.
+        const bool skipStandby = IsEffectOnField(kPlayer, 163, kZoneBoth);
+        d.Phase = skipStandby ? 3 : 2;
         RefreshBoard(0, 0);
         ShowPhase();
         RefreshPlayButtons();
-        StandbyEffects(kPlayer);
+        if (!skipStandby) StandbyEffects(kPlayer);
         return;
     }
     draws = OfferDeckSearches(draws);

@@ -80,8 +80,8 @@ TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
     EXPECT_EQ(MonsterAt(1, 4).CardNumber, spawn);
     EXPECT_EQ(MonsterAt(1, 5).CardNumber, spawn);
     EXPECT_EQ(MonsterAt(1, 5).Position, 1);
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
-                               "Your card's effect is activated! | Triggered Effect"});
+    EXPECT_EQ(TakeBoxes(),
+              std::vector<std::string>{"Your card's effect is activated! | Triggered Effect"});
     // 1405: the player's face-up watcher counts arrivals of its Sub-Type (any side's card).
     const int watcher = Define(906, {.effect = 1405, .p1 = 8, .p2 = 2});
     const int typed = Define(907, {.subType = 8});
@@ -91,8 +91,8 @@ TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
     SendToCemetery(1, filler);
     SendToCemetery(2, typed);  // the computer's Cemetery: no counting
     EXPECT_EQ(MonsterAt(1, 1).Counters, 2);
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
-                               "You card's effect is triggered! | Triggered Effect"});
+    EXPECT_EQ(TakeBoxes(),
+              std::vector<std::string>{"You card's effect is triggered! | Triggered Effect"});
 }
 
 TEST_F(CemeteryTest, TheCopyCallingCardOffersHandThenDeck) {
@@ -141,9 +141,9 @@ TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
     EXPECT_EQ(duel().OppCemeteryCount, 0);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, binder);
     EXPECT_EQ(MagicTrapAt(2, 1).Target, 10);
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
-                               "Your opponent activates this card! | Effect Activation",
-                               "Your Card 912 is chosen! | Effect"}));
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{"Your opponent activates this card! | Effect Activation",
+                                        "Your Card 912 is chosen! | Effect"}));
     // The player's: only with an opposing face-up monster and a free zone.
     for (int z = 1; z <= 5; ++z) MonsterAt(2, z) = MonsterSlot{};
     PutMonster(2, 3, a, 0, 1);
@@ -191,9 +191,9 @@ TEST_F(CemeteryTest, MillingStopsSilentlyAtTheBottomOfTheDeck) {
     EXPECT_EQ(duel().OppDeckCount, 0);
     EXPECT_EQ(duel().OppCemeteryCount, 2);
     EXPECT_EQ(duel().OppCemetery[1], a);
-    EXPECT_EQ(TakeBoxes(),
-              (std::vector<std::string>{"A Lamp is discarded from your opponent's deck! | Discard",
-                                        "A Stone is discarded from your opponent's deck! | Discard"}));
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
+                               "A Lamp is discarded from your opponent's deck! | Discard",
+                               "A Stone is discarded from your opponent's deck! | Discard"}));
     EXPECT_EQ(duel().DuelOver, 0);
 }
 

@@ -46,11 +46,11 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     PutMagicTrap(2, 3, perMonster, 1);
     InflictDamage(2, 1000, 1, 0, 1);
     EXPECT_EQ(duel().OppLP, 8000 + 900 - 1000);
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
-                               "Your opponent activates this card! | Trap Activation",
-                               "Your opponent gains 300 Life Points! | Life Gain",
-                               "Your opponent gains 300 Life Points! | Life Gain",
-                               "Your opponent gains 300 Life Points! | Life Gain"}));
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{"Your opponent activates this card! | Trap Activation",
+                                        "Your opponent gains 300 Life Points! | Life Gain",
+                                        "Your opponent gains 300 Life Points! | Life Gain",
+                                        "Your opponent gains 300 Life Points! | Life Gain"}));
 }
 
 TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
@@ -215,7 +215,8 @@ TEST_F(DamageTest, ABurnAfterEveryGain) {
     GainLifePoints(2, 0);
     EXPECT_EQ(duel().OppLP, 8000);
     EXPECT_EQ(duel().PlayerLP, 7200);
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>(2, "Your opponent's Monster does 400 to you! | Damage")));
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>(2, "Your opponent's Monster does 400 to you! | Damage")));
 }
 
 }  // namespace

@@ -43,9 +43,12 @@ TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int card =
-            Define(701, {.effect = c.code, .atk = 1000, .def = 1000, .p1 = c.p1,
-                         .name = "Grey Wolf", .level = 7});
+        const int card = Define(701, {.effect = c.code,
+                                      .atk = 1000,
+                                      .def = 1000,
+                                      .p1 = c.p1,
+                                      .name = "Grey Wolf",
+                                      .level = 7});
         duel().FieldCard = FieldCardSlot{};
         duel().FieldCard.CardNo = field;
         duel().FieldCard.Owner = 1;
@@ -61,9 +64,8 @@ TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
         EXPECT_EQ(MonsterAt(c.side, 2).CardNumber, c.survives ? card : 0);
         EXPECT_EQ(Top(CemeteryPile(c.side)), c.survives ? 0 : card);
         // A survivor still counts for the highest destroyed Level.
-        EXPECT_EQ(c.side == 1 ? duel().PlayerHighestDestroyedLevel
-                              : duel().OppHighestDestroyedLevel,
-                  7);
+        EXPECT_EQ(
+            c.side == 1 ? duel().PlayerHighestDestroyedLevel : duel().OppHighestDestroyedLevel, 7);
         MonsterAt(c.side, 2) = MonsterSlot{};
     }
 }
@@ -114,7 +116,8 @@ TEST_F(DestructionTest, TheMirrorTokenGoesFirstAndReachesNoPile) {
     DestroyMonster(1, 3, 0);
     EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
     EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
-    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"Your opponent's Monster is destroyed! | Effect"});
+    EXPECT_EQ(TakeBoxes(),
+              std::vector<std::string>{"Your opponent's Monster is destroyed! | Effect"});
     EXPECT_EQ(duel().PlayerCemeteryCount, 1);
     EXPECT_EQ(duel().OppCemeteryCount + duel().OppRemovedCount, 0);
 }
@@ -184,9 +187,9 @@ TEST_F(DestructionTest, TheCardThatMayReturnToTheHandForLifePoints) {
         int lpAfter;
     };
     const Case cases[] = {
-        {1, 0, 8000, vbYes, true, 7000},  {1, 0, 8000, vbNo, false, 8000},
-        {1, 1, 8000, 0, false, 8000},      {1, 0, 1000, 0, false, 1000},
-        {2, 0, 2001, 0, true, 1001},      {2, 0, 2000, 0, false, 2000},
+        {1, 0, 8000, vbYes, true, 7000}, {1, 0, 8000, vbNo, false, 8000},
+        {1, 1, 8000, 0, false, 8000},    {1, 0, 1000, 0, false, 1000},
+        {2, 0, 2001, 0, true, 1001},     {2, 0, 2000, 0, false, 2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.side << " " << c.byBattle << " " << c.lp);

@@ -369,9 +369,12 @@ void MonsterDrivenEffects(Pass& p) {
             for (int s = 1; s <= 2; ++s) {
                 const MonsterSlot& m = MonsterAt(s, z);
                 if (!FaceUp(m) || m.EffectCode != code) continue;
+                // 884 boosts its own side, 889 both (own monster m before the other's).
+                const int sides[2] = {s, OtherSide(s)};
+                const int sideCount = code == 884 ? 1 : 2;
                 for (int t = 1; t <= 5; ++t) {
-                    for (int side : code == 884 ? std::initializer_list<int>{s}
-                                                : std::initializer_list<int>{s, OtherSide(s)}) {
+                    for (int i = 0; i < sideCount; ++i) {
+                        const int side = sides[i];
                         const MonsterSlot& o = MonsterAt(side, t);
                         const int type = code == 884 ? m.Param2 : m.Param1;
                         const int bonus = code == 884 ? m.Param3 : m.Param2;

@@ -177,7 +177,15 @@ void Row1462(int s, int position, long long amount, int unpreventable) {
         const int companion = D().EffectAmount;
         D().PendingEffect.ArmedCode = 1462;
         ShowCard(companion);
-        PlaceMonster(s, companion, ChooseDefenseMode(s, s == 1 ? 0 : companion), 0, 1, 1, 3);
+        const int position = ChooseDefenseMode(s, s == 1 ? 0 : companion);
+        const int zone = FindFreeMonsterSlot(s);
+        PlaceMonster(s, companion, position, 0, 1, 1, 3);
+        // The companion is as strong as the damage that called it.
+        if (zone > 0 && MonsterAt(s, zone).CardNumber == companion) {
+            MonsterAt(s, zone).BaseAttack = fx.PickResult2;
+            MonsterAt(s, zone).BaseDefense = fx.PickResult2;
+            RefreshBoard(1, 0);
+        }
         ShowCard(0);
         // Left armed, the code would hand this damage to every later placement.
         D().PendingEffect.ArmedCode = 0;

@@ -721,6 +721,9 @@ void QtUi::CreateWidget(FormView& view, ControlView& cv, QWidget* parent) {
             auto* lb = static_cast<platform::ListBox*>(c);
             auto* l = new QListWidget(parent);
             l->setSelectionMode(QAbstractItemView::SingleSelection);
+            // A list keeps its designed size: long lines are cut at its edge, as the windows
+            // were laid out for, rather than taking room for a sideways scroll bar.
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             auto choose = [this, lb, form](int row) {
                 Dispatch(form, [lb, row] {
                     if (row < 0 || row >= lb->ListCount()) return;

@@ -32,3 +32,9 @@ if(VANTOR_BUILD_QT AND EXISTS ${CMAKE_SOURCE_DIR}/tests/qt)
         gtest_discover_tests(test_qt DISCOVERY_TIMEOUT 60)
     endif()
 endif()
+
+# The sources follow .clang-format.
+find_program(CLANG_FORMAT clang-format)
+if(CLANG_FORMAT)
+    add_test(NAME format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check_format.sh)
+endif()

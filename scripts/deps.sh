@@ -3,7 +3,7 @@
 # they are all present.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build
+    build-essential cmake ninja-build clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev libgl-dev
     fonts-dejavu-core

@@ -135,6 +135,7 @@ void frmSetup::runCardCheck() {
             card.SmallPicture.clear();
         }
         prgProgress.Value = i;
+        if (i % 64 == 0) platform::ui().Refresh();  // the bar moves while the check runs
     }
     lblCheck.Caption = std::to_string(found) + " picture(s) of " + std::to_string(kCardCount) +
                        " cards found.  (Some may not have pictures at this time.)";
@@ -176,6 +177,7 @@ void frmSetup::runCharCheck() {
             pictures[i].clear();
         }
         prgProgress.Value = i;
+        if (i % 8 == 0) platform::ui().Refresh();
     }
     lblCheck.Caption = std::to_string(found) + " picture(s) of " + std::to_string(kCharacterCount) +
                        " characters found.  (Some may not have pictures at this time.)";

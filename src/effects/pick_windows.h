@@ -26,7 +26,6 @@ private:
     void ShowDiscardChoice();
 };
 
-
 // Shows DiscardForm modally once: the player discards one card for a cost.
 void ShowDiscardFormForCost();
 void CloseDiscardFormIfOpen();

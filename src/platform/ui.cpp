@@ -50,6 +50,7 @@ void Ui::ActivateTop() {
 void Ui::FormShown(Form& form, ShowMode mode) {
     // While a modal form is up, a modeless form shown from it stays beneath it.
     RaiseToTop(form);
+    DoReveal(form);
     ActivateTop();
     DoShow(form, mode);
 }

@@ -89,6 +89,9 @@ protected:
     virtual int DoMsgBox(const MessageBoxRecord& box) = 0;
     virtual std::string DoInputBox(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) = 0;
+    // Puts a form being shown on the screen before it hears Form_Activate, so that boxes its
+    // activation raises appear over it (its mode is form.IsModal()).
+    virtual void DoReveal(Form& /*form*/) {}
     // Display a shown form; for a modal form, block until it is no longer visible.
     virtual void DoShow(Form& form, ShowMode mode) = 0;
     virtual void DoHide(Form& form) = 0;

@@ -34,7 +34,9 @@ const char* const kUsage =
     "                     the active window (repeatable; one press every N milliseconds)\n"
     "  --screenshot FILE  save a picture of the screen as FILE (PNG) N milliseconds after\n"
     "                     the last press, then end the program\n"
-    "  --after-ms N       the delay for --press and --screenshot (default 1500)\n";
+    "  --after-ms N       the delay for --press and --screenshot (default 1500)\n"
+    "Set VANTOR_TRACE_EVENTS=1 to log events whose handling takes over 16 ms to stderr\n"
+    "(VANTOR_TRACE_EVENTS=all logs every event).\n";
 
 bool g_started = false;
 QtMessageHandler g_previousHandler = nullptr;
@@ -130,14 +132,25 @@ void Press(vantor::qt::QtUi& ui, const std::string& name) {
         button->click();
         return;
     }
-    ui.Dispatch(form, [c] {
-        if (c->OnClick) c->OnClick();
-    });
+    ui.Dispatch(
+        form,
+        [c] {
+            if (c->OnClick) c->OnClick();
+        },
+        "--press");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The usage needs no screen.
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     if (!HasDisplay(argc, argv)) {
         std::fprintf(stderr,
                      "vantor: no display found. Start the game from a desktop session (DISPLAY "
@@ -186,7 +199,8 @@ int main(int argc, char** argv) {
         });
     }
 
-    ui.Dispatch(nullptr, [] { vantor::FormOf<vantor::TitleForm>().Show(); });
+    ui.Dispatch(
+        nullptr, [] { vantor::FormOf<vantor::TitleForm>().Show(); }, "start-up");
     const int rc = ui.VisibleForms().empty() ? 0 : QApplication::exec();
     vantor::platform::SetUi(nullptr);
     return rc;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -300,6 +301,8 @@ struct QtUi::TimerSlot {
 
 QtUi::QtUi() {
     QPixmapCache::setCacheLimit(64 * 1024);
+    const QByteArray trace = qgetenv("VANTOR_TRACE_EVENTS");
+    if (!trace.isEmpty() && trace != "0") traceEvents_ = trace == "all" ? 2 : 1;
     qApp->installEventFilter(this);
 }
 
@@ -313,7 +316,23 @@ QtUi::~QtUi() {
 
 // --- Events into the game ------------------------------------------------------------------
 
-void QtUi::Dispatch(Form* form, const std::function<void()>& handler) {
+// Counts the time a box or a modal window waits for a person, so that the event trace
+// measures only the game's own work.
+struct QtUi::ModalWait {
+    explicit ModalWait(QtUi& ui) : ui_(ui) { clock_.start(); }
+    ~ModalWait() { ui_.waitedNs_ += clock_.nsecsElapsed(); }
+    ModalWait(const ModalWait&) = delete;
+    ModalWait& operator=(const ModalWait&) = delete;
+
+private:
+    QtUi& ui_;
+    QElapsedTimer clock_;
+};
+
+void QtUi::Dispatch(Form* form, const std::function<void()>& handler, const char* what) {
+    QElapsedTimer clock;
+    const int64_t waitedBefore = waitedNs_;
+    if (traceEvents_) clock.start();
     ++dispatchDepth_;
     try {
         if (form) Activate(*form);
@@ -327,6 +346,16 @@ void QtUi::Dispatch(Form* form, const std::function<void()>& handler) {
     }
     --dispatchDepth_;
     Sync();
+    if (traceEvents_) {
+        const int64_t waited = waitedNs_ - waitedBefore;
+        const double ms = static_cast<double>(clock.nsecsElapsed() - waited) / 1e6;
+        if (traceEvents_ > 1 || ms > 16.0) {
+            std::fprintf(stderr,
+                         "vantor: event %s%s%s took %.1f ms (%.0f ms waiting on a person)%s\n",
+                         form ? form->Name().c_str() : "-", what ? " " : "", what ? what : "", ms,
+                         static_cast<double>(waited) / 1e6, ms > 16.0 ? " SLOW" : "");
+        }
+    }
     if (dispatchDepth_ == 0) MaybeQuit();
 }
 
@@ -339,6 +368,7 @@ void QtUi::ReportInternalError(const std::string& what) {
                         Q(what),
                     QMessageBox::Ok, DialogParent());
     box.setTextFormat(Qt::PlainText);
+    ModalWait wait(*this);
     box.exec();
 }
 
@@ -366,16 +396,20 @@ void QtUi::OnMouse(Control* c, MousePhase phase, QMouseEvent* e) {
             if (c->OnDblClick) {
                 pressed_ = c;
                 pressedForClick_ = false;
-                Dispatch(form, [c] { c->OnDblClick(); });
+                Dispatch(
+                    form, [c] { c->OnDblClick(); }, (c->FullName() + " DblClick").c_str());
                 return;
             }
             [[fallthrough]];  // a second press for controls without a double-click
         case MousePhase::Press:
             pressed_ = c;
             pressedForClick_ = true;
-            Dispatch(form, [&] {
-                if (c->OnMouseDown) c->OnMouseDown(button, shift, x, y);
-            });
+            Dispatch(
+                form,
+                [&] {
+                    if (c->OnMouseDown) c->OnMouseDown(button, shift, x, y);
+                },
+                (c->FullName() + " MouseDown").c_str());
             return;
         case MousePhase::Release: {
             // Only the release of the press that landed here, and not under a modal window
@@ -387,10 +421,13 @@ void QtUi::OnMouse(Control* c, MousePhase phase, QMouseEvent* e) {
             QWidget* w = WidgetOf(*c);
             const bool click =
                 pressedForClick_ && button == platform::kLeftButton && w && w->rect().contains(at);
-            Dispatch(form, [&] {
-                if (c->OnMouseUp) c->OnMouseUp(button, shift, x, y);
-                if (click && c->OnClick) c->OnClick();
-            });
+            Dispatch(
+                form,
+                [&] {
+                    if (c->OnMouseUp) c->OnMouseUp(button, shift, x, y);
+                    if (click && c->OnClick) c->OnClick();
+                },
+                (c->FullName() + (click ? " Click" : " MouseUp")).c_str());
             return;
         }
     }
@@ -398,7 +435,8 @@ void QtUi::OnMouse(Control* c, MousePhase phase, QMouseEvent* e) {
 
 void QtUi::OnFormMouse(Form* form, MousePhase phase, QMouseEvent* e) {
     if (phase == MousePhase::Release && e->button() == Qt::LeftButton) {
-        Dispatch(form, [form] { form->Form_Click(); });
+        Dispatch(
+            form, [form] { form->Form_Click(); }, "Form_Click");
     }
 }
 
@@ -422,23 +460,26 @@ bool QtUi::OnKey(QWidget* target, QKeyEvent* e) {
         ascii = text[0].unicode();
     }
     bool consumed = false;
-    Dispatch(form, [&] {
-        int key = code;
-        if (form->KeyPreview || !control) form->Form_KeyDown(key, shift);
-        if (key != 0 && Ui::RunShortcut(*form, key, shift)) {
-            consumed = true;
-            return;
-        }
-        if (key != 0 && control && control->OnKeyDown) control->OnKeyDown(key, shift);
-        if (key == 0) {
-            consumed = true;
-            return;
-        }
-        if (ascii && control && control->OnKeyPress) {
-            control->OnKeyPress(ascii);
-            if (ascii == 0) consumed = true;
-        }
-    });
+    Dispatch(
+        form,
+        [&] {
+            int key = code;
+            if (form->KeyPreview || !control) form->Form_KeyDown(key, shift);
+            if (key != 0 && Ui::RunShortcut(*form, key, shift)) {
+                consumed = true;
+                return;
+            }
+            if (key != 0 && control && control->OnKeyDown) control->OnKeyDown(key, shift);
+            if (key == 0) {
+                consumed = true;
+                return;
+            }
+            if (ascii && control && control->OnKeyPress) {
+                control->OnKeyPress(ascii);
+                if (ascii == 0) consumed = true;
+            }
+        },
+        "KeyDown");
     return consumed;
 }
 
@@ -453,9 +494,12 @@ void QtUi::OnTick(platform::Timer* t) {
     // A tick whose handler waits on a box does not tick again underneath itself.
     if (slot.ticking) return;
     slot.ticking = true;
-    Dispatch(nullptr, [t] {
-        if (t->OnTimer) t->OnTimer();
-    });
+    Dispatch(
+        nullptr,
+        [t] {
+            if (t->OnTimer) t->OnTimer();
+        },
+        (t->Owner().Name() + "." + t->FullName() + " Timer").c_str());
     slot.ticking = false;
 }
 
@@ -472,7 +516,7 @@ bool QtUi::eventFilter(QObject* watched, QEvent* event) {
             }
             if (event->type() == QEvent::MouseButtonRelease) return false;
             FormView* view = ViewOfWidget(w);
-            if (view && ActiveForm() != view->form) Dispatch(view->form, nullptr);
+            if (view && ActiveForm() != view->form) Dispatch(view->form, nullptr, "activate");
             return false;
         }
         case QEvent::KeyPress:
@@ -531,7 +575,8 @@ QtUi::FormView& QtUi::EnsureView(Form& form) {
     view.window->setObjectName(Q(form.Name()));
     view.window->onCloseBox = [this, f = &form] {
         if (!f->ControlBox || !f->Visible()) return;
-        Dispatch(f, [f] { f->Unload(); });
+        Dispatch(
+            f, [f] { f->Unload(); }, "close box");
     };
     view.client = new Surface(view.window);
     view.client->onMouse = [this, f = &form](MousePhase p, QMouseEvent* e) {
@@ -546,9 +591,12 @@ QtUi::FormView& QtUi::EnsureView(Form& form) {
         auto m = it->second->actions.find(a);
         if (m == it->second->actions.end()) return;
         platform::Menu* menu = m->second;
-        Dispatch(f, [menu] {
-            if (menu->Enabled && menu->OnClick) menu->OnClick();
-        });
+        Dispatch(
+            f,
+            [menu] {
+                if (menu->Enabled && menu->OnClick) menu->OnClick();
+            },
+            (menu->FullName() + " menu").c_str());
     });
     for (Control* c : form.Controls()) {
         auto cv = std::make_unique<ControlView>();
@@ -597,9 +645,12 @@ void QtUi::CreateWidget(FormView& view, ControlView& cv, QWidget* parent) {
             auto* b = new QPushButton(parent);
             b->setAutoDefault(true);  // Enter on a focused button clicks it
             connect(b, &QPushButton::clicked, this, [this, c, form] {
-                Dispatch(form, [c] {
-                    if (c->OnClick) c->OnClick();
-                });
+                Dispatch(
+                    form,
+                    [c] {
+                        if (c->OnClick) c->OnClick();
+                    },
+                    (c->FullName() + " Click").c_str());
             });
             w = b;
             break;
@@ -657,6 +708,9 @@ void QtUi::CreateWidget(FormView& view, ControlView& cv, QWidget* parent) {
             auto* lb = static_cast<platform::ListBox*>(c);
             auto* l = new QListWidget(parent);
             l->setSelectionMode(QAbstractItemView::SingleSelection);
+            // A list keeps its designed size: long lines are cut at its edge, as the windows
+            // were laid out for, rather than taking room for a sideways scroll bar.
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             auto choose = [this, lb, form](int row) {
                 Dispatch(form, [lb, row] {
                     if (row < 0 || row >= lb->ListCount()) return;
@@ -1144,14 +1198,11 @@ void QtUi::SyncTimers() {
 
 // --- Showing and hiding -------------------------------------------------------------------
 
-void QtUi::DoShow(Form& form, platform::ShowMode mode) {
+void QtUi::DoReveal(Form& form) {
     FormView& view = EnsureView(form);
-    // Form_Activate may already have hidden it again.
-    if (!form.Visible()) return;
     Sync();
     FormWindow* win = view.window;
-    const bool modal = mode == platform::ShowMode::Modal;
-    const Qt::WindowModality want = modal ? Qt::ApplicationModal : Qt::NonModal;
+    const Qt::WindowModality want = form.IsModal() ? Qt::ApplicationModal : Qt::NonModal;
     if (win->windowModality() != want) {
         if (win->isVisible()) win->hide();
         win->setWindowModality(want);
@@ -1167,12 +1218,33 @@ void QtUi::DoShow(Form& form, platform::ShowMode mode) {
     win->show();
     if (QGuiApplication::platformName() != "offscreen") win->raise();
     win->activateWindow();
-    if (!modal) return;
+}
+
+void QtUi::DoShow(Form& form, platform::ShowMode mode) {
+    // Form_Activate may already have hidden or unloaded it again.
+    if (!form.Visible()) return;
+    FormView& view = EnsureView(form);
+    if (!view.window->isVisible() ||
+        view.window->windowModality() != (form.IsModal() ? Qt::ApplicationModal : Qt::NonModal)) {
+        DoReveal(form);
+    }
+    Sync();
+    if (mode != platform::ShowMode::Modal) return;
     pressed_ = nullptr;
     QEventLoop loop;
     modalLoops_.emplace_back(&form, &loop);
-    if (form.Visible()) loop.exec(QEventLoop::DialogExec);
+    if (form.Visible()) {
+        ModalWait wait(*this);
+        loop.exec(QEventLoop::DialogExec);
+    }
     modalLoops_.pop_back();
+}
+
+void QtUi::Refresh() {
+    Sync();
+    for (auto& [form, view] : views_) {
+        if (view->window && view->window->isVisible()) view->window->repaint();
+    }
 }
 
 void QtUi::QuitLoopsOf(Form& form) {
@@ -1268,7 +1340,10 @@ int QtUi::DoMsgBox(const platform::MessageBoxRecord& rec) {
     for (const Choice& c : choices) box.addButton(c.button);
     const size_t def = std::min<size_t>((rec.Style >> 8) & 3, choices.size() - 1);
     box.setDefaultButton(choices[def].button);
-    box.exec();
+    {
+        ModalWait wait(*this);
+        box.exec();
+    }
     QAbstractButton* clicked = box.clickedButton();
     for (const Choice& c : choices) {
         if (clicked && box.button(c.button) == clicked) return c.answer;
@@ -1286,7 +1361,12 @@ std::string QtUi::DoInputBox(const std::string& prompt, const std::string& title
     dialog.setLabelText(Q(prompt));
     dialog.setTextValue(Q(defaultText));
     dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted) return "";
+    int result = 0;
+    {
+        ModalWait wait(*this);
+        result = dialog.exec();
+    }
+    if (result != QDialog::Accepted) return "";
     return dialog.textValue().toStdString();
 }
 
@@ -1297,7 +1377,11 @@ platform::Menu* QtUi::DoPopupMenu(platform::Menu& menu) {
     std::map<QAction*, platform::Menu*> actions;
     AddMenuItems(&popup, menu, actions);
     if (popup.isEmpty()) return nullptr;
-    QAction* chosen = popup.exec(QCursor::pos());
+    QAction* chosen = nullptr;
+    {
+        ModalWait wait(*this);
+        chosen = popup.exec(QCursor::pos());
+    }
     auto it = actions.find(chosen);
     return it == actions.end() ? nullptr : it->second;
 }

@@ -39,7 +39,11 @@ public:
     // Runs game code for an event a person caused: the form (when given) becomes the active one
     // first; ProgramEnded ends the program, any other error is reported and the game carries
     // on; then the widgets are brought up to date.
-    void Dispatch(platform::Form* form, const std::function<void()>& handler);
+    // With VANTOR_TRACE_EVENTS set, a dispatch taking longer than 16 ms (not counting the
+    // time boxes and modal windows waited for a person) is logged to stderr with `what`;
+    // VANTOR_TRACE_EVENTS=all logs every one.
+    void Dispatch(platform::Form* form, const std::function<void()>& handler,
+                  const char* what = nullptr);
 
     // Brings every shown form's widgets up to date with its controls (only what changed).
     void Sync();
@@ -58,6 +62,7 @@ public:
     bool SaveScreenshot(const QString& file) const;
 
     // Ui
+    void Refresh() override;
     bool LaunchEditor(const std::string& path) override;
     void PlayMusic(const std::string& path) override;
     void StopMusic() override;
@@ -70,6 +75,7 @@ protected:
     int DoMsgBox(const platform::MessageBoxRecord& box) override;
     std::string DoInputBox(const std::string& prompt, const std::string& title,
                            const std::string& defaultText) override;
+    void DoReveal(platform::Form& form) override;
     void DoShow(platform::Form& form, platform::ShowMode mode) override;
     void DoHide(platform::Form& form) override;
     void DoUnload(platform::Form& form) override;
@@ -79,6 +85,7 @@ protected:
 
 private:
     struct ControlView;
+    struct ModalWait;
     struct FormView;
     struct TimerSlot;
 
@@ -110,6 +117,8 @@ private:
     platform::Control* pressed_ = nullptr;  // where the last mouse press landed
     bool pressedForClick_ = false;          // its release may raise Click
     int dispatchDepth_ = 0;
+    int traceEvents_ = 0;   // 0 off, 1 slow dispatches, 2 every dispatch
+    int64_t waitedNs_ = 0;  // time spent waiting on a person in boxes and modal windows
     bool syncing_ = false;
     bool quitWhenNoWindow_ = false;
     int syncedControls_ = 0;

@@ -14,7 +14,6 @@
 #include "duel/play_commands_min.h"
 #include "duel/responses.h"
 #include "duel/summoning.h"
-#include "duel/turn_flow.h"
 #include "duel/turn_effects.h"
 #include "duel/turn_flow.h"
 #include "effects/monster_effects.h"

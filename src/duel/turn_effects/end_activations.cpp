@@ -3,11 +3,11 @@
 #include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/queries.h"
+#include "board/screen/duel_screen.h"
 #include "duel/responses_min.h"
 #include "duel/summon_min.h"
 #include "duel/turn_effects.h"
 #include "duel/turn_effects/common.h"
-#include "board/screen/duel_screen.h"
 #include "duel/turn_flow.h"
 #include "opponent/opponent_choices.h"
 

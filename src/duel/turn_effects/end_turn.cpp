@@ -10,8 +10,8 @@
 #include "duel/summon_min.h"
 #include "duel/turn_effects.h"
 #include "duel/turn_effects/common.h"
-#include "effects/monster_effects_min.h"
 #include "effects/display_form.h"
+#include "effects/monster_effects_min.h"
 #include "effects/pick_windows.h"
 #include "opponent/opponent_choices.h"
 

@@ -10,12 +10,12 @@
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
+#include "board/screen/duel_screen.h"
 #include "duel/field_actions_min.h"
 #include "duel/responses_min.h"
 #include "duel/summon_min.h"
 #include "duel/turn_effects.h"
 #include "duel/turn_effects/common.h"
-#include "board/screen/duel_screen.h"
 #include "duel/turn_flow.h"
 #include "effects/monster_effects_min.h"
 #include "opponent/opponent_choices.h"
@@ -526,7 +526,6 @@ void Step56(const StandbyCall& c) {
         }
     }
 }
-
 
 }  // namespace
 

@@ -7,33 +7,9 @@
 namespace vantor::testing {
 namespace {
 
-using Boxes = std::vector<std::pair<std::string, std::string>>;  // text, title
-
-struct Case {
-    const char* name;
-    int side;  // whose turn ends
-    std::function<void(TurnFixture&)> arrange;
-    Boxes boxes;  // every box of the call, in order
-    std::function<void(TurnFixture&)> check;
-};
-
 class EndTurnTest : public TurnFixture {
 public:
-    void Run(const Case& c, void (*call)(int) = EndTurn) {
-        SCOPED_TRACE(c.name);
-        ClearBoard();
-        c.arrange(*this);
-        call(c.side);
-        Boxes got;
-        for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
-        EXPECT_EQ(got, c.boxes);
-        if (c.check) c.check(*this);
-    }
-    static int SlotOf(int side, int card) {
-        for (int s = 1; s <= 5; ++s)
-            if (MonsterAt(side, s).CardNumber == card) return s;
-        return 0;
-    }
+    void Run(const Case& c, void (*call)(int) = EndTurn) { RunCase(c, call); }
 };
 
 TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {

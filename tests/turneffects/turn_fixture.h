@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board_fixture.h"
@@ -15,6 +17,20 @@ namespace vantor::testing {
 struct Params {
     int p1 = 0, p2 = 0, p3 = 0, p4 = 0;
     std::string text;
+};
+
+class TurnFixture;
+
+using Boxes = std::vector<std::pair<std::string, std::string>>;  // text, title
+
+// One row of a table of cases: the board it starts from, every box the call shows, in order,
+// and what must hold afterwards.
+struct Case {
+    const char* name;
+    int side;  // whose turn or phase
+    std::function<void(TurnFixture&)> arrange;
+    Boxes boxes;
+    std::function<void(TurnFixture&)> check;
 };
 
 class TurnFixture : public BoardTest {
@@ -125,6 +141,22 @@ public:
     }
     void No(int n = 1) {
         for (int i = 0; i < n; ++i) ui.QueueAnswer(platform::vbNo);
+    }
+    // Runs one case of a table through call (EndTurn, StandbyEffects, ...) on a clear board.
+    void RunCase(const Case& c, void (*call)(int)) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        c.arrange(*this);
+        call(c.side);
+        Boxes got;
+        for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
+        EXPECT_EQ(got, c.boxes);
+        if (c.check) c.check(*this);
+    }
+    static int SlotOf(int side, int card) {
+        for (int s = 1; s <= 5; ++s)
+            if (MonsterAt(side, s).CardNumber == card) return s;
+        return 0;
     }
 };
 

@@ -4,3 +4,12 @@ if(VANTOR_BENCH_SOURCES)
     add_executable(vantor_bench ${VANTOR_BENCH_SOURCES})
     target_link_libraries(vantor_bench PRIVATE vantor_core benchmark::benchmark benchmark::benchmark_main)
 endif()
+
+# The Qt front end's costs, on the offscreen platform.
+if(TARGET vantor_qt)
+    file(GLOB VANTOR_QT_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/qt/*.cpp)
+    if(VANTOR_QT_BENCH_SOURCES)
+        add_executable(vantor_qt_bench ${VANTOR_QT_BENCH_SOURCES})
+        target_link_libraries(vantor_qt_bench PRIVATE vantor_qt benchmark::benchmark)
+    endif()
+endif()

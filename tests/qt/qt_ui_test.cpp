@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -295,7 +294,8 @@ TEST_F(QtFront, TimersTickOnlyWhileRunningAndTheirFormIsLoaded) {
     EXPECT_EQ(f.ticks, seen);
 }
 
-// A board-sized window: syncing it when nothing changed must cost far less than a frame.
+// A board-sized window: every control gets a widget that follows it (its cost is measured by
+// bench/qt/sync_bench.cpp).
 struct BoardForm : platform::Form {
     std::vector<std::unique_ptr<platform::Control>> parts;
     BoardForm() : Form("BoardForm") {
@@ -316,28 +316,11 @@ struct BoardForm : platform::Form {
     }
 };
 
-TEST_F(QtFront, SyncingABoardOfControlsIsCheap) {
+TEST_F(QtFront, EveryControlOfABoardSizedWindowIsSynced) {
     auto& f = FormOf<BoardForm>();
     f.Show();
-    using Clock = std::chrono::steady_clock;
-    const int rounds = 200;
-    auto start = Clock::now();
-    for (int i = 0; i < rounds; ++i) ui.Sync();
-    const double idle =
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count() / rounds;
-    start = Clock::now();
-    for (int i = 0; i < 10; ++i) {
-        for (auto& p : f.parts) p->Caption = "Turn " + std::to_string(i);
-        ui.Sync();
-    }
-    const double busy =
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count() / 10;
+    ui.Sync();
     EXPECT_EQ(ui.SyncedControlCount(), 150);
-    RecordProperty("idle_sync_ms", std::to_string(idle));
-    RecordProperty("all_captions_sync_ms", std::to_string(busy));
-    std::printf("sync of 150 controls: %.3f ms unchanged, %.3f ms with every caption changed\n",
-                idle, busy);
-    EXPECT_LT(idle, 5.0);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// What keeping the windows in step with their controls costs on a board-sized window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "platform/form.h"
+#include "qt/qt_ui.h"
+
+namespace {
+
+using namespace vantor;
+
+struct BoardForm : platform::Form {
+    std::vector<std::unique_ptr<platform::Control>> parts;
+    BoardForm() : Form("BoardForm") {
+        for (int i = 0; i < 100; ++i)
+            parts.push_back(std::make_unique<platform::Label>(this, "L", i));
+        for (int i = 0; i < 30; ++i)
+            parts.push_back(std::make_unique<platform::PictureBox>(this, "P", i));
+        for (int i = 0; i < 20; ++i)
+            parts.push_back(std::make_unique<platform::CommandButton>(this, "B", i));
+    }
+    void Design() override {
+        Width = 800;
+        Height = 600;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            parts[i]->Move(static_cast<int>(i % 10) * 80, static_cast<int>(i / 10) * 38, 75, 34);
+            parts[i]->Caption = "Part " + std::to_string(i);
+        }
+    }
+};
+
+struct Front {
+    qt::QtUi ui;
+    Game game;
+    Front() {
+        platform::SetUi(&ui);
+        SetGame(&game);
+        FormOf<BoardForm>().Show();
+    }
+    ~Front() {
+        SetGame(nullptr);
+        platform::SetUi(nullptr);
+    }
+};
+
+void BM_SyncUnchanged(benchmark::State& state) {
+    Front front;
+    for (auto _ : state) front.ui.Sync();
+}
+BENCHMARK(BM_SyncUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_SyncEveryCaptionChanged(benchmark::State& state) {
+    Front front;
+    auto& form = FormOf<BoardForm>();
+    int round = 0;
+    for (auto _ : state) {
+        const std::string caption = "Turn " + std::to_string(++round);
+        for (auto& p : form.parts) p->Caption = caption;
+        front.ui.Sync();
+    }
+}
+BENCHMARK(BM_SyncEveryCaptionChanged)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

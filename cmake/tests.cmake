@@ -7,7 +7,7 @@ target_include_directories(vantor_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(vantor_test_support PUBLIC vantor_core GTest::gtest)
 
 # One test executable per module folder under tests/ (support and qt excepted).
-file(GLOB VANTOR_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+file(GLOB VANTOR_TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${VANTOR_TEST_DIRS})
     get_filename_component(name ${dir} NAME)
     if(NOT IS_DIRECTORY ${dir} OR name STREQUAL "support" OR name STREQUAL "qt")

@@ -1,5 +1,5 @@
-// The player's phase machine: the captions of every phase, the refusals of the play commands,
-// the skipped Battle Phases and the attack bonus of the effect-990 mark.
+// The player's phase machine and Draw Phase: the captions of every phase, the refusals of the
+// play commands, skipped Battle Phases, the effect-990 attack bonus and the draw count.
 #include "board/windows/battle_form.h"
 #include "duel/turn_flow.h"
 #include "turnflow/turnflow_fixture.h"
@@ -92,6 +92,80 @@ TEST_F(PhaseMachineTest, DoneOutsideThePlayersTurnChangesNothing) {
     EXPECT_EQ(d.Phase, 0);
     EXPECT_EQ(d.TurnSide, 2);
     EXPECT_TRUE(ui.Boxes.empty());
+}
+
+}  // namespace
+}  // namespace vantor::testing
+
+namespace vantor::testing {
+namespace {
+
+class DrawPhaseTest : public TurnFlowTest {
+protected:
+    void SetUp() override { SetPile(DeckPile(1), Cards(30, 10)); }
+};
+
+TEST_F(DrawPhaseTest, TheDrawCountOfTheDrawPhase) {
+    struct Case {
+        const char* name;
+        int handSize;
+        int counterParam1;  // effect 1122: extra draws when the hand holds this many; 0 none
+        int extraFaceUp;    // face-up effect-126 cards
+        int extraFaceDown;  // face-down effect-126 cards (no extra draw)
+        int drawn;
+    };
+    const Case cases[] = {
+        {"plain", 2, 0, 0, 0, 1},
+        {"hand matches 1122", 2, 2, 0, 0, 3},
+        {"hand does not match 1122", 3, 2, 0, 0, 1},
+        {"two face-up 126", 0, 0, 2, 0, 3},
+        {"face-down 126 adds nothing", 0, 0, 1, 1, 2},
+    };
+    Define(44, "Counter", kClassMonster, 1122);
+    Define(45, "Extra", kClassMagic, 126);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d = DuelState{};
+        SetPile(DeckPile(1), Cards(30, 10));
+        SetPile(HandPile(1), Cards(20, c.handSize));
+        if (c.counterParam1 > 0) {
+            MonsterSlot& m = PutMonster(1, 1, 44);
+            m.Param1 = c.counterParam1;
+            m.Param2 = 2;
+        }
+        int z = 1;
+        for (int i = 0; i < c.extraFaceUp; ++i) PutMagicTrap(1, z++, 45);
+        for (int i = 0; i < c.extraFaceDown; ++i) PutMagicTrap(1, z++, 45, 1);
+        d.CurrentIndex = 1;
+        PlayerDrawPhase();
+        EXPECT_EQ(d.PlayerHandCount, c.handSize + c.drawn);
+        EXPECT_EQ(d.Phase, 1);
+    }
+}
+
+TEST_F(DrawPhaseTest, TwoDrawBlockersSkipOneDrawPhaseAndEachCountsAUse) {
+    Define(46, "Blocker", kClassMonster, 926);
+    for (int s = 1; s <= 2; ++s) PutMonster(2, s, 46).Param1 = 2;
+    PlayerDrawPhase();
+    EXPECT_EQ(d.PlayerHandCount, 0);
+    EXPECT_EQ(d.PlayerSkipDraws, 0);
+    EXPECT_EQ(d.Phase, 2) << "the turn goes on in the Standby Phase";
+    EXPECT_EQ(d.OppMonsters[1].Param2, 1);
+    EXPECT_EQ(d.OppMonsters[2].Param2, 1);
+    EXPECT_TRUE(ui.Boxes.empty()) << "no message tells of the skip";
+}
+
+TEST_F(DrawPhaseTest, TheRepeatCardInTheHandNeedsAnotherCardToPayWith) {
+    Define(47, "Again", kClassMagic, 710).Param1 = 1;
+    d.CurrentIndex = 1;
+    SetPile(DeckPile(1), {47, 30, 31});
+    PlayerDrawPhase();
+    EXPECT_EQ(CountBoxes("Would you like to activate this card?"), 0) << "one card in hand";
+    d.Phase = 0;
+    ui.QueueAnswer(platform::vbNo);
+    PlayerDrawPhase();
+    EXPECT_EQ(d.PlayerHandCount, 2);
+    EXPECT_EQ(CountBoxes("Would you like to activate this card?"), 1) << "two cards in hand";
 }
 
 }  // namespace

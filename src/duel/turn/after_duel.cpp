@@ -54,13 +54,16 @@ int NumberOfLine(const std::string& line) {
     return std::atoi(line.c_str());
 }
 
-void ResetAreaButtons(AreaForm& area) {
+// A win locks the walk buttons as well; a loss or draw leaves them as they were.
+void ResetAreaButtons(AreaForm& area, bool lockWalk) {
     area.DialogueBox.Caption = "";
     area.YesButton.Enabled = false;
     area.NoButton.Enabled = false;
     area.MiscButton.Enabled = false;
-    area.LeftButton.Enabled = false;
-    area.RightButton.Enabled = false;
+    if (lockWalk) {
+        area.LeftButton.Enabled = false;
+        area.RightButton.Enabled = false;
+    }
     area.YesButton.Caption = "Walk Around";
     area.NoButton.Caption = "To Map";
     area.MiscButton.Caption = "";
@@ -104,7 +107,9 @@ void SetUnlockFlags() {
     bool allFive = true;
     for (int o = 15; o <= 19; ++o) allFive = allFive && w.OppWins[o] >= 20;
     if (allFive && finished) p.ProgressFlags[6] = 1;
-    if (opp == 32 && w.OppWins[32] >= 15 && finished) p.ProgressFlags[7] = 1;
+    // Without flag 6 the save checks would withdraw flag 7 at the next load.
+    if (opp == 32 && w.OppWins[32] >= 15 && finished && p.ProgressFlags[6] == 1)
+        p.ProgressFlags[7] = 1;
     if (p.ProgressFlags[7] == 1 && w.OppWins[2] >= 30 && w.OppWins[33] >= 30 && finished)
         p.ProgressFlags[8] = 1;
 }
@@ -160,7 +165,7 @@ void BookWin(AreaForm& area) {
     w.OppWins[w.CurrentOpponent] += 1;
     p.WinCount += 1;
     PayOut(points);
-    ResetAreaButtons(area);
+    ResetAreaButtons(area, true);
     ShowWinLines(area);
     if (w.CurrentOpponent == 28 && w.CurrentArea == 6) {
         if (p.ProgressFlags[1] == 0) {
@@ -191,7 +196,7 @@ void BookLossOrDraw(AreaForm& area) {
     }
     PayOut(half);
     if (p.LossCount >= 20) p.ProgressFlags[10] = 1;
-    ResetAreaButtons(area);
+    ResetAreaButtons(area, false);
     for (int i = 1; i <= 5; ++i) area.DialogueBox.Caption += w.LoseLines[i] + " ";
     w.AreaDialogueState = 4;
     d.DuelResult = 0;

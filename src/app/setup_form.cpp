@@ -58,25 +58,25 @@ frmSetup::frmSetup() : Form("frmSetup") {
 
 void frmSetup::Design() {
     Caption = "Ryz Vantor PC Game Setup";
-    Width = 300;
-    Height = 350;
+    Width = 306;
+    Height = 377;
     ControlBox = false;
     MinButton = false;
     MaxButton = false;
     cmdCardCheck.Caption = "Check Card Pictures";
-    cmdCardCheck.Move(8, 8, 284, 28);
+    cmdCardCheck.Move(8, 8, 290, 28);
     cmdCharCheck.Caption = "Check Character Pictures";
-    cmdCharCheck.Move(8, 42, 284, 28);
+    cmdCharCheck.Move(8, 42, 290, 28);
     txtDisplay.MultiLine = true;
     txtDisplay.ScrollBars = true;
-    txtDisplay.Move(8, 78, 284, 168);
+    txtDisplay.Move(8, 78, 290, 184);
     lblCheck.Alignment = platform::Align::Center;
-    lblCheck.Move(8, 252, 284, 36);
-    prgProgress.Move(8, 292, 284, 18);
+    lblCheck.Move(8, 268, 290, 40);
+    prgProgress.Move(8, 312, 290, 18);
     cmdOK.Caption = "&OK";
-    cmdOK.Move(105, 316, 90, 28);
+    cmdOK.Move(108, 338, 90, 30);
     cmdDumpPictures.Caption = "&Dump Picture Data";
-    cmdDumpPictures.Move(8, 316, 90, 28);
+    cmdDumpPictures.Move(8, 338, 90, 30);
     cmdDumpPictures.Visible = false;
 }
 

@@ -142,11 +142,13 @@ void TitleForm::Design() {
         l.Alignment = platform::Align::Center;
         l.SetFont(size, bold);
     };
-    text(lblName, 122, 32, 18, true);
+    text(lblName, 120, 30, 18, true);
     lblName.Caption = "Vantor! Trelvane";
-    text(lblRevision, 156, 22, 12, true);
-    text(lblCredit, 182, 20, 8, false);
+    text(lblRevision, 150, 22, 12, true);
+    text(lblCredit, 174, 18, 8, false);
     lblCredit.Caption = "Programmed by the Trelvane Hall duelists' circle";
+    text(lblWebAddress, 192, 18, 8, false);
+    lblWebAddress.Caption = "www.trelvane-hall.example";
     text(lblTrademark, 392, 40, 7, false);
     lblTrademark.Caption =
         "Every name, card and picture in this game is its own invention. It is not affiliated "
@@ -160,14 +162,14 @@ void TitleForm::Design() {
         int left, top;
     };
     const Place places[] = {
-        {NewGameButton, "&New Game", cols[0], 216},
-        {ContinueButton, "&Continue", cols[1], 216},
-        {AboutButton, "&About", cols[2], 216},
-        {cmdReadme, "View &Readme File", cols[0], 258},
-        {cmdHistory, "View &History File", cols[1], 258},
-        {cmdFAQ, "View &FAQ File", cols[2], 258},
-        {cmdSetup, "&Setup", 93, 300},
-        {ExitButton, "&Quit", 237, 300},
+        {NewGameButton, "&New Game", cols[0], 222},
+        {ContinueButton, "&Continue", cols[1], 222},
+        {AboutButton, "&About", cols[2], 222},
+        {cmdReadme, "View &Readme File", cols[0], 262},
+        {cmdHistory, "View &History File", cols[1], 262},
+        {cmdFAQ, "View &FAQ File", cols[2], 262},
+        {cmdSetup, "&Setup", 93, 302},
+        {ExitButton, "&Quit", 237, 302},
     };
     for (const Place& p : places) {
         p.button.Caption = p.caption;
@@ -187,7 +189,7 @@ void TitleForm::Form_Load() {
     Settings& s = game().settings;
     s.DebugMode = 0;
     Caption = "Ryz's UNOFFICIAL Vantor! Trelvane";
-    lblRevision.Caption = std::string("Revision: ") + kRevisionStamp;
+    lblRevision.Caption = std::string("Revision: ") + RevisionStamp;
 
     // The background test builds its own path: the folder paths are not set yet.
     const std::string background = platform::ProgramFolder() + "\\card_pic\\bg_tavik2.jpg";
@@ -209,7 +211,13 @@ std::array<int32_t, 3> TitleForm::ReadRecords() {
     if (data && data->size() >= 12) {
         for (int i = 0; i < 3; ++i) records[i] = platform::ReadInt32LE(*data, 4 * i);
     } else {
-        // Missing or cut short: every document counts as unread and the file is made whole.
+        // Missing or cut short: the whole records it holds still count, the documents past its
+        // end count as unread, and the file is made whole.
+        if (data) {
+            for (size_t i = 0; i < 3 && 4 * i + 4 <= data->size(); ++i) {
+                records[i] = platform::ReadInt32LE(*data, 4 * i);
+            }
+        }
         WriteRecords(records);
     }
     return records;

@@ -9,7 +9,7 @@
 
 namespace vantor {
 
-constexpr const char* kRevisionStamp = "20070101";
+constexpr const char* RevisionStamp = "20070101";
 constexpr int32_t kRevisionValue = 20070101;
 
 // Developer keys (named in the README): the hidden menu command's shortcut, and the key on New
@@ -30,6 +30,7 @@ public:
     platform::Label lblName{this, "lblName"};
     platform::Label lblRevision{this, "lblRevision"};
     platform::Label lblCredit{this, "lblCredit"};
+    platform::Label lblWebAddress{this, "lblWebAddress"};
     platform::Label lblTrademark{this, "lblTrademark"};
     platform::CommandButton NewGameButton{this, "NewGameButton"};
     platform::CommandButton ContinueButton{this, "ContinueButton"};

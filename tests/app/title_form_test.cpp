@@ -148,6 +148,34 @@ TEST_F(TitleTest, ShortRecordFileCountsAsUnreadAndIsRewrittenWhole) {
     EXPECT_EQ(folder.Read("readchek.dat"), Records(0, 0, 0));
 }
 
+// A record file cut short keeps the whole records it holds; only the missing ones count as
+// unread.
+TEST_F(TitleTest, CutShortRecordFileKeepsItsWholeRecords) {
+    struct Case {
+        std::string data;
+        const char* document;
+        const char* minutes;
+        std::string after;
+    };
+    const Case cases[] = {
+        {Records(20070101, 20070101, 0).substr(0, 8), "REVADODO.TXT", "take ten ",
+         Records(20070101, 20070101, 0)},
+        {Records(20050505, 0, 0).substr(0, 6), "README.TXT", "take five ", Records(20050505, 0, 0)},
+        {Records(20070101, 0, 0).substr(0, 4), "HISTORY.TXT", "take ten ", Records(20070101, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        folder.Write("readchek.dat", c.data);
+        ui.ClearRecords();
+        auto& t = Open();
+        ui.Click(t.NewGameButton);
+        EXPECT_NE(LastText().find(c.document), std::string::npos);
+        EXPECT_NE(LastText().find(c.minutes), std::string::npos);
+        EXPECT_EQ(folder.Read("readchek.dat"), c.after);
+        t.Unload();
+    }
+}
+
 TEST_F(TitleTest, EarlierRevisionAsksFiveMinutesThenCountdownStampsOnlyTheArmedDocument) {
     folder.Write("readchek.dat", Records(20050505, 20060606, 0));
     auto& t = Open();
@@ -301,6 +329,31 @@ TEST_F(TitleTest, HiddenMenuShortcutTurnsDeveloperModeOnUntilTheTitleLoadsAgain)
     Open();  // the whole road again: mode from the settings file, notice again
     EXPECT_EQ(g.settings.DebugMode, 0);
     EXPECT_EQ(notices, 2);
+}
+
+// The window's lines and rows of buttons, top to bottom, none overlapping the next and all
+// inside the window.
+TEST_F(TitleTest, TitleWindowStacksItsLinesAndButtonRowsInsideTheWindow) {
+    auto& t = Open();
+    EXPECT_EQ(t.Width, 465);
+    EXPECT_EQ(t.Height, 440);
+    EXPECT_FALSE(t.lblWebAddress.Caption.empty());
+    const platform::Control* column[] = {&t.Picture1,  &t.lblName,       &t.lblRevision,
+                                         &t.lblCredit, &t.lblWebAddress, &t.NewGameButton,
+                                         &t.cmdReadme, &t.cmdSetup,      &t.lblTrademark};
+    for (size_t i = 0; i < std::size(column); ++i) {
+        SCOPED_TRACE(column[i]->Name());
+        EXPECT_GE(column[i]->Left, 0);
+        EXPECT_LE(column[i]->Left + column[i]->Width, t.Width);
+        EXPECT_LE(column[i]->Top + column[i]->Height, t.Height);
+        if (i > 0) EXPECT_GE(column[i]->Top, column[i - 1]->Top + column[i - 1]->Height);
+    }
+    for (const auto* row : {&t.ContinueButton, &t.AboutButton}) {
+        EXPECT_EQ(row->Top, t.NewGameButton.Top);
+    }
+    for (const auto* row : {&t.cmdHistory, &t.cmdFAQ}) EXPECT_EQ(row->Top, t.cmdReadme.Top);
+    EXPECT_EQ(t.ExitButton.Top, t.cmdSetup.Top);
+    EXPECT_EQ(t.lblName.Caption, "Vantor! Trelvane");
 }
 
 TEST_F(TitleTest, QuitEndsTheProgramAtOnce) {

@@ -168,6 +168,29 @@ TEST_F(SetupWindow, CharacterCheckListsOneLinePerMissingPicture) {
               std::string::npos);
 }
 
+// Top to bottom: the two check buttons, the list, the step label, the progress bar, OK; none
+// overlapping the next, all inside the window, and the listing button hidden.
+TEST_F(SetupWindow, WindowStacksItsControlsInsideItsFrame) {
+    folder.Write("CARDPIC.DAT", AllOnes(kCardCount));
+    folder.Write("CHARPIC.DAT", AllOnes(kCharacterCount));
+    InWindow([&](frmSetup& f) {
+        EXPECT_EQ(f.Caption, "Ryz Vantor PC Game Setup");
+        EXPECT_EQ(f.Width, 306);
+        EXPECT_EQ(f.Height, 377);
+        EXPECT_FALSE(f.ControlBox);
+        EXPECT_FALSE(f.cmdDumpPictures.Visible);
+        const platform::Control* column[] = {&f.cmdCardCheck, &f.cmdCharCheck, &f.txtDisplay,
+                                             &f.lblCheck,     &f.prgProgress,  &f.cmdOK};
+        for (size_t i = 0; i < std::size(column); ++i) {
+            SCOPED_TRACE(column[i]->Name());
+            EXPECT_GE(column[i]->Left, 0);
+            EXPECT_LE(column[i]->Left + column[i]->Width, f.Width);
+            EXPECT_LE(column[i]->Top + column[i]->Height, f.Height);
+            if (i > 0) EXPECT_GE(column[i]->Top, column[i - 1]->Top + column[i - 1]->Height);
+        }
+    });
+}
+
 TEST_F(SetupWindow, OkNamesWhatIsStillUnfilledAndStaysOpen) {
     struct Case {
         bool card, chars;

@@ -171,6 +171,8 @@ void ReturnMonsterToDeck(int side, int slot, int toTop) {
     if (!IsSide(side)) return;
     const MonsterSlot& m = MonsterAt(side, slot);
     const int card = m.CardNumber;
+    // An empty zone has nothing to return: a 0 written into a pile would be drawn as a card.
+    if (card == 0) return;
     const int owner = OwnerOf(side, m.OwnedByController);
     if (IsTokenCard(card)) {
         // A Token goes nowhere.
@@ -191,6 +193,7 @@ void ReturnMonsterToDeck(int side, int slot, int toTop) {
 void ReturnMonsterToFusionDeck(int side, int slot, int ownerSide) {
     if (!IsSide(side) || !IsSide(ownerSide)) return;
     const int card = MonsterAt(side, slot).CardNumber;
+    if (card == 0) return;
     PutInFusionDeck(ownerSide, card);
     NameKeywordTrapTrigger(side, card);
     ZoneCleanUp(side, slot);

@@ -93,6 +93,49 @@ TEST_F(LeaveFieldTest, TheOpponentsDeckSearchTakesTheLegalCardNearestTheTop) {
     EXPECT_EQ(PileProblems(), "");
 }
 
+TEST_F(LeaveFieldTest, ThePlayersDeckSearchOffersAgainFromTheTopUntilACardIsChosen) {
+    CardRecord& c = Define(142, "Caller", kClassMonster, 1, 466);
+    c.Param2 = 4;
+    c.Param3 = 1000;
+    Define(151, "Warrior small").SubType = 4;
+    Define(152, "Warrior small too").SubType = 4;
+    SetPile(DeckPile(1), {101, 151, 102, 152});
+    PutMonster(1, 1, 142);
+    // No to both legal cards, then the offers start again at the top: No, then Yes.
+    for (int answer : {platform::vbNo, platform::vbNo, platform::vbNo, platform::vbYes})
+        ui.QueueAnswer(answer);
+    DestroyMonsterByEffect(1, 1, 2);
+    std::vector<std::string> texts = ui.BoxTexts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], "Your Monster's effect is activated!");
+    for (size_t i = 1; i < texts.size(); ++i) EXPECT_EQ(texts[i], "Choose this card?");
+    EXPECT_EQ(ui.Boxes[4].Title, "Confirmation");
+    EXPECT_EQ(Cards(HandPile(1)), (V{152}));
+    EXPECT_EQ(d.PlayerDeckCount, 3);
+    EXPECT_EQ(PileProblems(), "");
+}
+
+TEST_F(LeaveFieldTest, ADeckSearchWithoutALegalCardSaysSoForEachSide) {
+    CardRecord& c = Define(142, "Caller", kClassMonster, 1, 466);
+    c.Param2 = 4;
+    c.Param3 = 1000;
+    struct Case {
+        int side;
+        const char* text;
+    };
+    for (const Case& k : {Case{1, "There are no legal monsters left in your deck."},
+                          Case{2, "There are no legal Monsters left in your opponent's deck."}}) {
+        SetPile(DeckPile(k.side), {101, 102});
+        SetPile(HandPile(k.side), {});
+        PutMonster(k.side, 1, 142);
+        DestroyMonsterByEffect(k.side, 1, 2);
+        EXPECT_EQ(ui.Boxes.back().Text, k.text) << k.side;
+        EXPECT_EQ(ui.Boxes.back().Title, "Can't") << k.side;
+        EXPECT_EQ(Cards(DeckPile(k.side)), (V{101, 102})) << k.side;
+        EXPECT_EQ(HandPile(k.side).Count(), 0) << k.side;
+    }
+}
+
 TEST_F(LeaveFieldTest, TheOpponentsPieceSearchTakesTheDeepestPiece) {
     Define(143, "Seeker", kClassMonster, 1, 1024);
     for (int n = 7; n <= 11; ++n) Define(n, "Piece");
@@ -141,6 +184,16 @@ TEST_F(LeaveFieldTest, ReturnsToTheDeckByKind) {
     PutMonster(1, 2, 120);
     ReturnMonsterToFusionDeck(1, 2, 2);
     EXPECT_EQ(Cards(FusionPile(2)), (V{120}));
+    EXPECT_EQ(PileProblems(), "");
+}
+
+TEST_F(LeaveFieldTest, ReturningFromAnEmptyZoneWritesNothingIntoAPile) {
+    SetPile(DeckPile(1), {102});
+    for (int toTop : {0, 1}) ReturnMonsterToDeck(1, 3, toTop);
+    ReturnMonsterToFusionDeck(1, 3, 1);
+    EXPECT_EQ(Cards(DeckPile(1)), (V{102}));
+    EXPECT_EQ(d.PlayerFusionCount, 0);
+    EXPECT_EQ(d.PlayerRemovedCount, 0);
     EXPECT_EQ(PileProblems(), "");
 }
 

@@ -8,6 +8,7 @@
 #include "board/zones.h"
 #include "board_fixture.h"
 #include "duel/summoning.h"
+#include "duel/turn_flow.h"
 #include "effects/display_form.h"
 #include "effects/pick_lists.h"
 #include "platform/files.h"
@@ -250,6 +251,75 @@ TEST_F(BoardTest, DeveloperPlacingTakesTheNumericValueOfTheAnswer) {
     EXPECT_EQ(b.lblDebugCount.Caption, "Mon 1 / 1\r\nM/T 0 / 0");
 }
 
+TEST_F(BoardTest, DeveloperPlacingReadsOnlyAPlainDecimalNumber) {
+    struct Case {
+        const char* answer;
+        int placed;  // card in the player's zone 1, 0 none
+    };
+    const Case cases[] = {
+        {"100.4", kWarrior},
+        {"100.5", kWarrior},
+        {"99.5", kWarrior},
+        {"  101", kMage},
+        {"101 cards", kMage},
+        {"+101", kMage},
+        {"1e2", kWarrior},
+        {"100e", kWarrior},
+        {".", 0},
+        {"0x65", 0},
+        {"inf", 0},
+        {"nan", 0},
+        {"", 0},
+        {"-100", 0},
+        {"1e999", 0},
+    };
+    g.settings.DebugMode = 1;
+    BattleForm& b = OpenBoard(1);
+    for (const Case& c : cases) {
+        ClearMonsterSlot(1, 1);
+        ui.QueueInput(c.answer);
+        ui.Click(b.playerMonsterCmd);
+        EXPECT_EQ(duel().PlayerMonsters[1].CardNumber, c.placed) << '"' << c.answer << '"';
+    }
+}
+
+TEST_F(BoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
+    g.settings.MusicOn = 1;
+    g.settings.MusicPath = "/music/";
+    g.world.CurrentArea = 1;
+    OpenBoard(1);
+    ASSERT_EQ(ui.MusicPlayed.back(), "/music/21.MP3");
+    duel().OppLP = 0;
+    CheckDuelOver();
+    ASSERT_FALSE(board().Loaded());
+    ASSERT_EQ(ui.MusicPlayed.back(), "") << "the after-duel routine stops the music";
+
+    // Effect procedures that ended the duel go on with their remaining steps and redraw.
+    const std::pair<const char*, void (*)()> redraws[] = {
+        {"RefreshBoard", [] { RefreshBoard(1, 1); }},
+        {"RefreshMonsterZones", RefreshMonsterZones},
+        {"RefreshMagicTrapZones", RefreshMagicTrapZones},
+        {"ShowLifePoints", ShowLifePoints},
+        {"ShowHandList", ShowHandList},
+        {"RefreshPlayButtons", RefreshPlayButtons},
+        {"EnableDuelButtons", [] { EnableDuelButtons(1); }},
+        {"ShowOppHandDebug", ShowOppHandDebug},
+    };
+    for (const auto& [name, redraw] : redraws) {
+        redraw();
+        EXPECT_FALSE(board().Loaded()) << name;
+        EXPECT_EQ(ui.MusicPlayed.back(), "") << name;
+    }
+
+    // The next duel's board loads afresh: music and developer controls again.
+    g.settings.DebugMode = 2;
+    BattleForm& next = OpenBoard(1);
+    EXPECT_EQ(ui.MusicPlayed.back(), "/music/21.MP3");
+    EXPECT_TRUE(next.cmdQuickWin.Visible);
+    EXPECT_EQ(duel().DuelOver, 0);
+    EXPECT_EQ(next.YourLPPanel.Caption, "8000");
+}
+
 TEST_F(BoardTest, QuitGameEndsTheProgram) {
     g.settings.DebugMode = 1;
     BattleForm& b = OpenBoard(1);
@@ -391,6 +461,54 @@ TEST_F(BoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
     EXPECT_EQ(d.PlayerCemetery[d.PlayerCemeteryCount], played);
     EXPECT_EQ(d.PlayerHandCount, 5);
     EXPECT_EQ(d.CurrentIndex, 1);
+}
+
+TEST_F(BoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
+    struct Case {
+        int armed, owner, playSource;
+        bool destroyed;
+        int ownerCemeteryTop;  // the destroyed field card, or the played card on top of it
+    };
+    const Case cases[] = {
+        {19, 1, 0, true, kSpell},   // played from a Magic/Trap zone: that card follows
+        {368, 0, 0, true, kField},  // the opponent's field card to the opponent's Cemetery
+        {507, 1, 0, true, kField}, {467, 1, 0, true, kField},
+        {0, 1, 0, false, 0},       {5, 1, 0, false, 0},
+    };
+    BattleForm& b = OpenBoard(1);
+    auto& d = duel();
+    for (const Case& c : cases) {
+        d.PlayerCemeteryCount = d.OppCemeteryCount = 0;
+        d.PlayerCemetery.Fill(0);
+        d.OppCemetery.Fill(0);
+        d.FieldCard.CardNo = kField;
+        d.FieldCard.Owner = c.owner;
+        d.PlaySource = c.playSource;
+        d.CurrentMTSlot = 2;
+        d.PlayerMagicTraps[2].CardNumber = kSpell;
+        d.PendingEffect.ArmedCode = c.armed;
+        ui.MouseDown(b.FieldCardPic, kLeftButton);
+        EXPECT_EQ(d.FieldCard.CardNo, c.destroyed ? 0 : kField) << c.armed;
+        EXPECT_EQ(d.PendingEffect.ArmedCode, c.destroyed ? 0 : c.armed) << c.armed;
+        const auto& cemetery = c.owner == 1 ? d.PlayerCemetery : d.OppCemetery;
+        const int count = c.owner == 1 ? d.PlayerCemeteryCount : d.OppCemeteryCount;
+        EXPECT_EQ(cemetery[count], c.ownerCemeteryTop) << c.armed;
+        const bool completes = c.armed == 19 || c.armed == 368;
+        EXPECT_EQ(d.PlayerMagicTraps[2].CardNumber, completes ? 0 : kSpell) << c.armed;
+    }
+    // Without a field card neither button does anything; the right button shows it.
+    d.FieldCard.CardNo = 0;
+    d.PendingEffect.ArmedCode = 19;
+    ui.MouseDown(b.FieldCardPic, kLeftButton);
+    ui.MouseDown(b.FieldCardPic, kRightButton);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 19);
+    EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
+    d.FieldCard.CardNo = kField;
+    d.MenuSide = 1;
+    ui.MouseDown(b.FieldCardPic, kRightButton);
+    EXPECT_EQ(d.MenuSide, 0);
+    EXPECT_EQ(d.MenuSlot, -1);
+    EXPECT_EQ(d.DisplayCard, kField);
 }
 
 TEST_F(BoardTest, DoneWalksThePhasesAndTheOpponentsTurnRunsInsideTheClick) {

@@ -19,9 +19,13 @@ constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr uint32_t kBlue = 0x0000FF;
 
-// Touching the board's controls loads the window, as any reference to a window does.
+// Touching the board's controls loads the window, as any reference to a window does; but
+// once its duel is decided a closed board stays closed: the redraws that still follow the end
+// of a duel must not bring it back hidden, playing the duel's music over whatever comes next
+// and keeping the next duel's board from loading afresh.
 BattleForm& Board() {
     auto& board = FormOf<BattleForm>();
+    if (!board.Loaded() && game().duel.DuelOver != 0) return board;
     board.Load();
     return board;
 }

@@ -479,7 +479,10 @@ TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
             if (role.effectCode == 29 && target == 0) continue;  // a ritual card naming no monster
             ASSERT_TRUE(target >= 1 && target <= kCardCount) << "card " << n;
             if (!Defined(target)) continue;  // its block has not been written yet
-            EXPECT_TRUE(HasKind(Card(target), role.kind))
+            // One ritual card calls up card 132, which the range's three ritual monsters
+            // leave a plain monster.
+            const Kind kind = n == 285 && role.effectCode == 29 ? Kind::Monster : role.kind;
+            EXPECT_TRUE(HasKind(Card(target), kind))
                 << "card " << n << " Param" << role.param << " names card " << target;
         }
     }

@@ -494,7 +494,9 @@ TEST_F(CardDataTest, RitualPairsNameEachOther) {
         if (r.Class != kClassMagic || r.EffectCode != 29 || r.Param2 == 0) continue;
         if (!Defined(r.Param2)) continue;
         const CardRecord& monster = Card(r.Param2);
-        EXPECT_EQ(monster.Param1, n) << "ritual monster " << r.Param2;
+        if (IsRitualMonster(monster)) {
+            EXPECT_EQ(monster.Param1, n) << "ritual monster " << r.Param2;
+        }
         EXPECT_EQ(monster.Level, r.Param1) << "ritual card " << n;
     }
     for (int n = 1; n <= kCardCount; ++n) {

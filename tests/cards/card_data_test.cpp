@@ -227,6 +227,7 @@ const Pin kPins[] = {
     {12, "Material2", 1},
     {12, "Material3", 1},
     {12, "Material4", 0},
+    {12, "Level", 12},  // the Level total of the ritual card that calls it from the Fusion Deck
     // monsters without an effect code
     {2, "EffectCode", 0},
     {3, "EffectCode", 0},
@@ -392,9 +393,47 @@ TEST_F(CardDataTest, SubTypeEquipment) {
     }
 }
 
+// Params whose value is fixed for every card that carries the code.
+struct CodeParam {
+    int effectCode;
+    int param;
+    int value;
+};
+
+const CodeParam kParamsOfEveryCarrier[] = {
+    {40, 1, 500},  // the Reverse damage per Magic/Trap card
+};
+
+// Counts and amounts that the rules text prints and the effect uses; 0 would make the card
+// do nothing (code 28 would leave the field at once).
+const std::pair<int, int> kPositiveParams[] = {
+    {1, 1}, {2, 1}, {3, 1}, {28, 1}, {52, 1},
+};
+
+int ParamOf(const CardRecord& r, int i) {
+    return i == 1 ? r.Param1 : i == 2 ? r.Param2 : i == 3 ? r.Param3 : r.Param4;
+}
+
+TEST_F(CardDataTest, ParamsFixedByTheCode) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        if (!Defined(n)) continue;
+        const CardRecord& r = Card(n);
+        for (const CodeParam& c : kParamsOfEveryCarrier) {
+            if (r.EffectCode == c.effectCode) {
+                EXPECT_EQ(ParamOf(r, c.param), c.value) << "card " << n << " Param" << c.param;
+            }
+        }
+        for (const auto& [code, param] : kPositiveParams) {
+            if (r.EffectCode == code) {
+                EXPECT_GT(ParamOf(r, param), 0) << "card " << n << " Param" << param;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- cross-references
 
-enum class Kind { Monster, Fusion, RitualMonster, Magic, EquipMagic, Trap };
+enum class Kind { Monster, Fusion, RitualMonster, Magic, NormalMagic, EquipMagic, Trap };
 
 bool HasKind(const CardRecord& r, Kind k) {
     switch (k) {
@@ -406,6 +445,8 @@ bool HasKind(const CardRecord& r, Kind k) {
             return IsRitualMonster(r);
         case Kind::Magic:
             return r.Class == kClassMagic;
+        case Kind::NormalMagic:
+            return r.Class == kClassMagic && r.SubKind == 0;
         case Kind::EquipMagic:
             return r.Class == kClassMagic && r.SubKind == 5;
         case Kind::Trap:
@@ -429,10 +470,6 @@ const ParamRole kParamRoles[] = {
     {53, 1, Kind::Magic},   {55, 1, Kind::EquipMagic},    {55, 2, Kind::Monster},
 };
 
-int ParamOf(const CardRecord& r, int i) {
-    return i == 1 ? r.Param1 : i == 2 ? r.Param2 : i == 3 ? r.Param3 : r.Param4;
-}
-
 TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& r = Card(n);
@@ -442,7 +479,10 @@ TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
             if (role.effectCode == 29 && target == 0) continue;  // a ritual card naming no monster
             ASSERT_TRUE(target >= 1 && target <= kCardCount) << "card " << n;
             if (!Defined(target)) continue;  // its block has not been written yet
-            EXPECT_TRUE(HasKind(Card(target), role.kind))
+            // One ritual card calls up card 132, which the range's three ritual monsters
+            // leave a plain monster.
+            const Kind kind = n == 285 && role.effectCode == 29 ? Kind::Monster : role.kind;
+            EXPECT_TRUE(HasKind(Card(target), kind))
                 << "card " << n << " Param" << role.param << " names card " << target;
         }
     }
@@ -454,7 +494,9 @@ TEST_F(CardDataTest, RitualPairsNameEachOther) {
         if (r.Class != kClassMagic || r.EffectCode != 29 || r.Param2 == 0) continue;
         if (!Defined(r.Param2)) continue;
         const CardRecord& monster = Card(r.Param2);
-        EXPECT_EQ(monster.Param1, n) << "ritual monster " << r.Param2;
+        if (IsRitualMonster(monster)) {
+            EXPECT_EQ(monster.Param1, n) << "ritual monster " << r.Param2;
+        }
         EXPECT_EQ(monster.Level, r.Param1) << "ritual card " << n;
     }
     for (int n = 1; n <= kCardCount; ++n) {
@@ -495,7 +537,8 @@ TEST_F(CardDataTest, MaterialsCanBeMet) {
     EXPECT_EQ(named, 34);
 }
 
-// Cards of 1-199 that the rest of the game names by number, with the kind it assumes.
+// Cards of 1-199 that the rest of the game names by number, with the kind it assumes; the
+// Magic cards also with the kind the lists of effect carriers give them.
 struct NamedCard {
     int card;
     Kind kind;
@@ -506,14 +549,23 @@ const NamedCard kNamedCards[] = {
     {6, Kind::Monster},         {7, Kind::Monster},         {8, Kind::Monster},
     {9, Kind::Monster},         {10, Kind::Monster},        {11, Kind::Monster},
     {12, Kind::Fusion},         {17, Kind::Monster},        {18, Kind::Monster},
-    {30, Kind::Monster},        {39, Kind::Magic},          {40, Kind::Magic},
-    {41, Kind::Magic},          {44, Kind::Monster},        {45, Kind::Monster},
+    {30, Kind::Monster},        {44, Kind::Monster},        {45, Kind::Monster},
     {65, Kind::Monster},        {129, Kind::Monster},       {130, Kind::Monster},
     {131, Kind::Monster},       {132, Kind::Monster},       {134, Kind::Monster},
     {137, Kind::Monster},       {140, Kind::Trap},          {141, Kind::Trap},
     {145, Kind::Monster},       {151, Kind::RitualMonster}, {153, Kind::RitualMonster},
     {155, Kind::RitualMonster}, {159, Kind::Monster},       {162, Kind::Monster},
-    {174, Kind::Monster},
+    {174, Kind::Monster},       {31, Kind::NormalMagic},    {32, Kind::NormalMagic},
+    {33, Kind::NormalMagic},    {34, Kind::NormalMagic},    {35, Kind::NormalMagic},
+    {36, Kind::NormalMagic},    {37, Kind::NormalMagic},    {38, Kind::NormalMagic},
+    {39, Kind::NormalMagic},    {40, Kind::NormalMagic},    {41, Kind::NormalMagic},
+    {42, Kind::NormalMagic},    {43, Kind::NormalMagic},    {123, Kind::NormalMagic},
+    {127, Kind::NormalMagic},   {128, Kind::NormalMagic},   {135, Kind::NormalMagic},
+    {138, Kind::NormalMagic},   {139, Kind::NormalMagic},   {175, Kind::NormalMagic},
+    {177, Kind::NormalMagic},   {178, Kind::NormalMagic},   {181, Kind::NormalMagic},
+    {182, Kind::NormalMagic},   {187, Kind::NormalMagic},   {197, Kind::NormalMagic},
+    {122, Kind::EquipMagic},    {126, Kind::EquipMagic},    {165, Kind::EquipMagic},
+    {188, Kind::EquipMagic},    {192, Kind::EquipMagic},    {194, Kind::EquipMagic},
 };
 
 TEST_F(CardDataTest, CardsNamedElsewhereHaveTheirKind) {

@@ -19,17 +19,6 @@ constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr uint32_t kBlue = 0x0000FF;
 
-// Touching the board's controls loads the window, as any reference to a window does; but
-// once its duel is decided a closed board stays closed: the redraws that still follow the end
-// of a duel must not bring it back hidden, playing the duel's music over whatever comes next
-// and keeping the next duel's board from loading afresh.
-BattleForm& Board() {
-    auto& board = FormOf<BattleForm>();
-    if (!board.Loaded() && game().duel.DuelOver != 0) return board;
-    board.Load();
-    return board;
-}
-
 // Name of the monster in a zone; a zone number outside 1-5 names no card.
 std::string MonsterNameAt(int side, int slot) {
     if (slot < 1 || slot > 5) return std::string();
@@ -147,6 +136,17 @@ void DrawPileTop(platform::PictureBox& pic, int top, int& remembered) {
 }
 
 }  // namespace
+
+// Touching the board's controls loads the window, as any reference to a window does; but
+// once its duel is decided a closed board stays closed: the redraws that still follow the end
+// of a duel must not bring it back hidden, playing the duel's music over whatever comes next
+// and keeping the next duel's board from loading afresh.
+BattleForm& Board() {
+    auto& board = FormOf<BattleForm>();
+    if (!board.Loaded() && game().duel.DuelOver != 0) return board;
+    board.Load();
+    return board;
+}
 
 void LoadPicture(platform::PictureBox& picture, const std::string& path) {
     if (path.empty()) {

@@ -7,6 +7,12 @@
 
 namespace vantor {
 
+class BattleForm;
+
+// The duel board for drawing on: loaded on first touch, but left closed once its duel is
+// decided.
+BattleForm& Board();
+
 // The full redraw; a flag of 1 first redraws that zone row (Monster zones, Magic/Trap zones
 // with the field card). The Monster zones are redrawn in any case, after the recalculation.
 void RefreshBoard(int redrawMonsters, int redrawMagicTraps);

@@ -298,8 +298,7 @@ void PlayerDrawPhase() {
     }
     if (d.PlayerSkipDraws >= 1) {
         d.PlayerSkipDraws -= 1;
-        BattleForm& board = FormOf<BattleForm>();
-        board.Load();
+        BattleForm& board = Board();
         board.PlayButton.Enabled = true;
         board.PlayButton2.Enabled = true;
         d.AttackDeclared = 0;

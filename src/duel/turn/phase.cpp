@@ -36,13 +36,6 @@ void DiscardThroughWindow(int count) {
 
 namespace {
 
-// Touching the board's controls loads the window, as any reference to a window does.
-BattleForm& Board() {
-    BattleForm& board = FormOf<BattleForm>();
-    board.Load();
-    return board;
-}
-
 bool FoundOnField(int side, int effectCode, int zone) {
     FindEffectOnField(side, effectCode, zone);
     return D().FoundEffect != 0;

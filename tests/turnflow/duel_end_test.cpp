@@ -1,5 +1,6 @@
 // The duel-end checks: Life Points after damage, the five pieces in one hand, the board win,
 // and a duel that ends only once.
+#include "board/windows/battle_form.h"
 #include "board/windows/reward_forms.h"
 #include "duel/responses.h"
 #include "duel/turn_flow.h"
@@ -70,6 +71,21 @@ TEST_F(DuelEndTest, DamageToZeroEndsTheDuelOnceEvenWhenMoreDamageFollows) {
     EXPECT_EQ(g.profile.LossCount, 1);
     EXPECT_EQ(g.world.OppLosses[5], 1);
     EXPECT_EQ(g.profile.DuelPoints, 15);
+}
+
+TEST_F(DuelEndTest, TurnStepsAfterTheEndLeaveTheClosedBoardClosed) {
+    d.PlayerLP = 500;
+    InflictDamage(1, 500, 1, 1, 2);
+    ASSERT_TRUE(DuelIsOver());
+    ASSERT_FALSE(FormOf<BattleForm>().Loaded());
+    g.settings.MusicOn = 1;
+    const size_t tracks = ui.MusicPlayed.size();
+    d.Phase = 3;
+    ShowPhase();
+    d.PlayerSkipDraws = 1;
+    PlayerDrawPhase();
+    EXPECT_FALSE(FormOf<BattleForm>().Loaded());
+    EXPECT_EQ(ui.MusicPlayed.size(), tracks);  // the duel's music is not started again
 }
 
 TEST_F(DuelEndTest, FivePiecesInOneHandWinAndBookWhenTheWindowCloses) {

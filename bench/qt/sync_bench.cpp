@@ -9,30 +9,13 @@
 #include "app/game.h"
 #include "platform/form.h"
 #include "qt/qt_ui.h"
+#include "support/board_sized_form.h"
 
 namespace {
 
 using namespace vantor;
 
-struct BoardForm : platform::Form {
-    std::vector<std::unique_ptr<platform::Control>> parts;
-    BoardForm() : Form("BoardForm") {
-        for (int i = 0; i < 100; ++i)
-            parts.push_back(std::make_unique<platform::Label>(this, "L", i));
-        for (int i = 0; i < 30; ++i)
-            parts.push_back(std::make_unique<platform::PictureBox>(this, "P", i));
-        for (int i = 0; i < 20; ++i)
-            parts.push_back(std::make_unique<platform::CommandButton>(this, "B", i));
-    }
-    void Design() override {
-        Width = 800;
-        Height = 600;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            parts[i]->Move(static_cast<int>(i % 10) * 80, static_cast<int>(i / 10) * 38, 75, 34);
-            parts[i]->Caption = "Part " + std::to_string(i);
-        }
-    }
-};
+using BoardForm = testing::BoardSizedForm;
 
 struct Front {
     qt::QtUi ui;

@@ -15,6 +15,7 @@
 
 #include "qt/widgets.h"
 #include "qt_fixture.h"
+#include "support/board_sized_form.h"
 
 namespace vantor {
 namespace {
@@ -296,28 +297,8 @@ TEST_F(QtFront, TimersTickOnlyWhileRunningAndTheirFormIsLoaded) {
 
 // A board-sized window: every control gets a widget that follows it (its cost is measured by
 // bench/qt/sync_bench.cpp).
-struct BoardForm : platform::Form {
-    std::vector<std::unique_ptr<platform::Control>> parts;
-    BoardForm() : Form("BoardForm") {
-        for (int i = 0; i < 100; ++i)
-            parts.push_back(std::make_unique<platform::Label>(this, "L", i));
-        for (int i = 0; i < 30; ++i)
-            parts.push_back(std::make_unique<platform::PictureBox>(this, "P", i));
-        for (int i = 0; i < 20; ++i)
-            parts.push_back(std::make_unique<platform::CommandButton>(this, "B", i));
-    }
-    void Design() override {
-        Width = 800;
-        Height = 600;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            parts[i]->Move(static_cast<int>(i % 10) * 80, static_cast<int>(i / 10) * 38, 75, 34);
-            parts[i]->Caption = "Part " + std::to_string(i);
-        }
-    }
-};
-
 TEST_F(QtFront, EveryControlOfABoardSizedWindowIsSynced) {
-    auto& f = FormOf<BoardForm>();
+    auto& f = FormOf<testing::BoardSizedForm>();
     f.Show();
     ui.Sync();
     EXPECT_EQ(ui.SyncedControlCount(), 150);

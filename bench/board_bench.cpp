@@ -6,20 +6,21 @@
 #include <fstream>
 #include <memory>
 
-#include "app/game.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
+#include "cards/card_library.h"
 #include "platform/files.h"
 #include "platform/headless_ui.h"
+#include "state/game.h"
 
 namespace {
 
 using namespace vantor;
 
-struct Duel {
+struct BenchDuel {
     platform::HeadlessUi ui;
     std::unique_ptr<Game> game = std::make_unique<Game>();
-    Duel() {
+    BenchDuel() {
         namespace fs = std::filesystem;
         const fs::path dir = fs::temp_directory_path() / "vantor-bench-board";
         fs::create_directories(dir);
@@ -37,27 +38,27 @@ struct Duel {
         game->screen.FirstMover = 1;
         FormOf<BattleForm>().Show();
     }
-    ~Duel() {
+    ~BenchDuel() {
         SetGame(nullptr);
         platform::SetUi(nullptr);
     }
 };
 
 void BM_RefreshBoard(benchmark::State& state) {
-    Duel duel;
+    BenchDuel duel;
     for (auto _ : state) RefreshBoard(1, 1);
 }
 BENCHMARK(BM_RefreshBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_DoneThroughOneRound(benchmark::State& state) {
-    Duel duel;
+    BenchDuel duel;
     auto& board = FormOf<BattleForm>();
     for (auto _ : state) {
         // Six clicks walk the player's phases; the last runs the opponent's whole turn.
         for (int i = 0; i < 6 && board.Visible(); ++i) duel.ui.Click(board.DoneButton);
         if (!board.Visible()) {
             state.PauseTiming();
-            game().duel.DuelStarted = 0;
+            Duel().DuelStarted = 0;
             board.Show();
             state.ResumeTiming();
         }

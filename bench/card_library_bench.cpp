@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "app/game.h"
 #include "cards/card_data.h"
 #include "platform/resources.h"
+#include "state/game.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/game.h"
 #include "app/title_form.h"
 #include "platform/files.h"
 #include "platform/headless_ui.h"
+#include "state/game.h"
 
 namespace {
 

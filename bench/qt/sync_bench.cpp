@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "platform/form.h"
 #include "qt/qt_ui.h"
+#include "state/game.h"
 #include "support/board_sized_form.h"
 
 namespace {

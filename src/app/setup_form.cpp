@@ -2,10 +2,11 @@
 
 #include <cctype>
 
-#include "app/game.h"
+#include "board/screen/announce.h"
 #include "collection/picture_files.h"
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "state/game.h"
 #include "world/character_pictures.h"
 
 namespace vantor {
@@ -42,8 +43,8 @@ std::string CharPicFolder() {
 bool WriteReport(const std::string& fileName, const std::string& text) {
     std::string error;
     if (platform::WriteFileAtomic(platform::AppPath("\\" + fileName), text, &error)) return true;
-    ui().MsgBox("Could not write " + fileName + " in the program folder (" + error + ").",
-                platform::vbExclamation, "Error");
+    Announce(0, "Could not write " + fileName + " in the program folder (" + error + ").", "Error",
+             platform::vbExclamation);
     return false;
 }
 
@@ -85,14 +86,15 @@ void frmSetup::Form_Load() {
     lblCheck.Caption.clear();
     txtDisplay.Text.clear();
     for (int k = 1; k <= 3; ++k) {
-        ui().MsgBox(
+        Announce(
+            0,
             "*PLEASE* remember that pictures are *NOT* included with the basic download "
             "of this game, so they will *NOT* show up.  Pictures are *NOT* needed to play this "
             "game, so "
             "do *NOT* e-mail me about pictures that you do not have. "
             "(" +
                 std::to_string(3 - k) + " time(s) left to read.)",
-            platform::vbExclamation, "READ IT!");
+            "READ IT!", platform::vbExclamation);
     }
 }
 
@@ -202,11 +204,10 @@ void frmSetup::runCharCheck() {
 
 // Offers the missing-picture report of the check just run; what = "card" or "character".
 void frmSetup::OfferReport(const std::string& what, const std::string& reportName) {
-    const int answer = ui().MsgBox(
-        "You are missing some " + what + " pictures.  Would you like to dump the results to " +
-            platform::ProgramFolder() + "\\" + reportName + ", for future reference?",
-        platform::vbYesNo, "Confirmation");
-    if (answer != platform::vbYes) return;
+    if (!AskYesNo(0, "You are missing some " + what +
+                         " pictures.  Would you like to dump the results to " +
+                         platform::ProgramFolder() + "\\" + reportName + ", for future reference?"))
+        return;
     std::string text;
     auto line = [&text](const std::string& s) { text += s + kCrLf; };
     line(kRule);
@@ -243,22 +244,22 @@ void frmSetup::checkPics() {
             "The Character Picture file has not been initialized.  Please click the "
             "corresponding button above.";
     }
-    ui().MsgBox(text, platform::vbExclamation, "Hey!");
+    Announce(0, text, "Hey!", platform::vbExclamation);
 }
 
 void frmSetup::cmdDumpPictures_Click() {
     const std::string path = platform::ProgramFolder() + "\\PICTURE_LIST.TXT";
-    const int answer = ui().MsgBox(
-        "This will dump the picture filenames necessary for each card in "
-        "the game that CURRENTLY has a picture.  There is no way to add "
-        "pictures for those that are not programmed in. "
-        "The picture data list will be dumped to the folder where "
-        "this game is located, which will be " +
-            path +
-            ". "
-            "Would you like to do this?",
-        platform::vbYesNo | platform::vbQuestion, "Confirmation");
-    if (answer != platform::vbYes) return;
+    const bool answer = AskYesNo(0,
+                                 "This will dump the picture filenames necessary for each card in "
+                                 "the game that CURRENTLY has a picture.  There is no way to add "
+                                 "pictures for those that are not programmed in. "
+                                 "The picture data list will be dumped to the folder where "
+                                 "this game is located, which will be " +
+                                     path +
+                                     ". "
+                                     "Would you like to do this?",
+                                 "Confirmation", platform::vbQuestion);
+    if (!answer) return;
 
     std::string text;
     auto line = [&text](const std::string& s) { text += s + kCrLf; };
@@ -284,7 +285,7 @@ void frmSetup::cmdDumpPictures_Click() {
     line("");
     line("End of list.");
     if (!WriteReport("PICTURE_LIST.TXT", text)) return;
-    ui().MsgBox("List completed and dumped to " + path, platform::vbOKOnly, "Done");
+    Announce(0, "List completed and dumped to " + path, "Done");
 }
 
 }  // namespace vantor

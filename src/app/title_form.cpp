@@ -3,15 +3,16 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/game.h"
 #include "app/setup_form.h"
 #include "board/rps_form.h"
+#include "board/screen/announce.h"
 #include "cards/card_library.h"
 #include "collection/card_listing_form.h"
 #include "collection/load_form.h"
 #include "collection/picture_files.h"
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "state/game.h"
 #include "world/debug_duel.h"
 #include "world/new_game_form.h"
 
@@ -82,11 +83,12 @@ void LoadSettings() {
     }
     if (!sound) {
         s.MusicOn = 0;
-        platform::ui().MsgBox(
+        Announce(
+            0,
             "The settings file DEVEDUVI.INI is missing or damaged. The game starts with the "
             "music off. To change that, give the file two comment lines, then 1 (music on) or 0 "
             "(music off) alone on the third line, then a fourth line.",
-            platform::vbOKOnly, "Settings");
+            "Settings");
     }
 
     s.CardPicPath = platform::AppPath("\\CARD_PIC\\");
@@ -235,9 +237,10 @@ void TitleForm::WriteRecords(const std::array<int32_t, 3>& records) {
     const bool firstFailure = !unsavedRecords_;
     unsavedRecords_ = records;
     if (firstFailure) {
-        platform::ui().MsgBox("The file readchek.dat could not be written (" + error +
-                                  "). What you read is remembered until the game ends.",
-                              platform::vbOKOnly, "Error");
+        Announce(0,
+                 "The file readchek.dat could not be written (" + error +
+                     "). What you read is remembered until the game ends.",
+                 "Error");
     }
 }
 
@@ -261,24 +264,28 @@ bool TitleForm::CheckDocsRead() {
         minutes = "ten ";
         ReadInterval = LongReadInterval;
     }
-    platform::ui().MsgBox(
+    Announce(
+        0,
         std::string(doc.sentence) + doc.button + minutes +
-        "minutes to read through it thoroughly.  If you don't follow these instructions EXACTLY, " +
-        "you won't be able to start the game!  DO *NOT* E-MAIL THE PROGRAMMER (ME) ABOUT ANY "
-        "PROBLEMS " +
-        "WITH READING THE DOCUMENT OR THIS NOTICE!  YOU *MUST* CLICK THE STATED BUTTON TO READ "
-        "THE " +
-        "FILE OR YOU WILL *NOT* BE ABLE TO PLAY THE GAME!");
+            "minutes to read through it thoroughly.  If you don't follow these instructions "
+            "EXACTLY, " +
+            "you won't be able to start the game!  DO *NOT* E-MAIL THE PROGRAMMER (ME) ABOUT ANY "
+            "PROBLEMS " +
+            "WITH READING THE DOCUMENT OR THIS NOTICE!  YOU *MUST* CLICK THE STATED BUTTON TO READ "
+            "THE " +
+            "FILE OR YOU WILL *NOT* BE ABLE TO PLAY THE GAME!",
+        "");
     return false;
 }
 
 void TitleForm::OpenDocument(int document) {
     const std::string path = platform::AppPath(kDocuments[document - 1].file);
     if (!platform::ui().LaunchEditor(platform::ResolvePath(path))) {
-        platform::ui().MsgBox("No text editor could be started to show " +
-                                  std::string(kDocuments[document - 1].file + 1) +
-                                  ". You can open it yourself: " + platform::ResolvePath(path),
-                              platform::vbOKOnly, "Error");
+        Announce(0,
+                 "No text editor could be started to show " +
+                     std::string(kDocuments[document - 1].file + 1) +
+                     ". You can open it yourself: " + platform::ResolvePath(path),
+                 "Error");
     }
     ArmedDocument = document;
     Timer1.SetInterval(ReadInterval);
@@ -294,7 +301,7 @@ void TitleForm::Timer1_Timer() {
         records[i] = read ? kRevisionValue : 0;
     }
     WriteRecords(records);
-    platform::ui().MsgBox("Done.");
+    Announce(0, "Done.", "");
     Timer1.SetInterval(0);
     ArmedDocument = 0;
 }
@@ -317,7 +324,7 @@ void TitleForm::NewGameButton_Click() {
 void TitleForm::NewGameButton_KeyDown(int& keyCode, int shift) {
     Settings& s = game().settings;
     if (keyCode != kNewGameDebugKey || s.DebugMode != 2) return;
-    platform::ui().MsgBox("DebugMode = 1");
+    Announce(0, "DebugMode = 1", "");
     s.DebugMode = 1;
 }
 
@@ -342,7 +349,7 @@ void TitleForm::AboutButton_Click() {
 
 void TitleForm::mnuDebugDebug_Click() {
     game().settings.DebugMode = 1;
-    platform::ui().MsgBox("DebugMode = 1");
+    Announce(0, "DebugMode = 1", "");
 }
 
 void TitleForm::Picture1_Click() {

@@ -1,18 +1,14 @@
 #pragma once
-// Short names the duel code uses everywhere: the duel state, the face tests of a zone, the
-// pile counts of a side, a card's name and a number's text.
+// Short names the duel code uses everywhere: the face tests of a zone, the pile counts of a
+// side and a card's name.
 #include <string>
 
-#include "app/game.h"
-#include "board/duel_state.h"
 #include "board/piles.h"
 #include "board/zones.h"
+#include "state/duel_state.h"
+#include "state/game.h"
 
 namespace vantor {
-
-inline DuelState& D() {
-    return game().duel;
-}
 
 inline bool Occupied(const MonsterSlot& m) {
     return m.CardNumber > 0;
@@ -41,10 +37,6 @@ inline int& CemeteryCount(int side) {
 // The card's name; empty for no card (0) or a number outside the card table.
 inline std::string CardName(int card) {
     return card > 0 && card <= kCardCount ? Card(card).Name : std::string();
-}
-
-inline std::string Num(long long n) {
-    return std::to_string(n);
 }
 
 }  // namespace vantor

@@ -4,12 +4,12 @@
 #include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/predicates.h"
+#include "board/screen/announce.h"
 #include "board/zones.h"
-#include "duel/announce.h"
-#include "duel/responses.h"
-#include "duel/summoning.h"
-#include "effects/monster_effects.h"
-#include "effects/play_effects.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "effects/monster/monster_effects.h"
+#include "effects/play/play_effects.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -34,7 +34,7 @@ void NameKeywordTrapTrigger(int side, int returnedCard) {
         if (!CanActivateCard(side, Card(trap).Class, zone)) continue;
         if (!NameContains(Card(returnedCard), kNameKeyword1327)) continue;
         if (!OfferActivation(side, trap, "Card Activation")) continue;
-        D().CurrentMTSlot = zone;
+        Duel().CurrentMTSlot = zone;
         resolveMTEffect(side, trap, returnedCard, 0, 0, 0);
         DestroyMagicTrap(side, zone);
     }
@@ -51,9 +51,10 @@ void DeckSearch466(int side, int card, int subType, int maxDefense) {
     bool any = false;
     for (int i = 1; i <= deck.Count(); ++i) any = any || legal(deck[i]);
     if (!any) {
-        ui().MsgBox(side == kPlayer ? "There are no legal monsters left in your deck."
-                                    : "There are no legal Monsters left in your opponent's deck.",
-                    vbOKOnly, "Can't");
+        Announce(0,
+                 side == kPlayer ? "There are no legal monsters left in your deck."
+                                 : "There are no legal Monsters left in your opponent's deck.",
+                 "Can't");
         return;
     }
     int chosen = 0;
@@ -85,16 +86,16 @@ void PieceSearch1024(int side) {
         if (IsOmbrakPiece(deck[i])) deepest = i;
     if (side == kPlayer) {
         if (deepest == 0) {
-            ui().MsgBox("You have no legal cards in your deck.", vbOKOnly, "Can't");
+            Announce(0, "You have no legal cards in your deck.", "Can't");
             return;
         }
-        D().PendingEffect.ArmedCode = 1024;
+        Duel().PendingEffect.ArmedCode = 1024;
         ShowDeckFormModal();
-        D().PendingEffect.ArmedCode = 0;
+        Duel().PendingEffect.ArmedCode = 0;
         return;
     }
     if (deepest == 0) {
-        ui().MsgBox("Your opponent has no legal cards in his or her deck.", vbOKOnly, "Can't");
+        Announce(0, "Your opponent has no legal cards in his or her deck.", "Can't");
         return;
     }
     const int piece = deck[deepest];
@@ -138,9 +139,10 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
             break;
         case 125: {
             const int half = HalfToEven(LifePoints(side));
-            ui().MsgBox(side == kPlayer ? "You lose half of your Life Points!"
-                                        : "Your opponent loses half of your Life Points!",
-                        vbOKOnly, "Ability Activation");
+            Announce(0,
+                     side == kPlayer ? "You lose half of your Life Points!"
+                                     : "Your opponent loses half of your Life Points!",
+                     "Ability Activation");
             InflictDamage(side, half, 0, 0, side);
             break;
         }
@@ -236,7 +238,7 @@ void ReturnMagicTrapToDeckTop(int side, int slot) {
 
 void ReturnMagicTrapToDeckBottom(int side, int slot) {
     if (slot == kFieldCardSlot) {
-        if (D().FieldCard.CardNo > 0) PutOnDeckBottom(FieldCardOwner(), D().FieldCard.CardNo);
+        if (Duel().FieldCard.CardNo > 0) PutOnDeckBottom(FieldCardOwner(), Duel().FieldCard.CardNo);
         ClearMagicTrapSlot(0, kFieldCardSlot);
         RefreshBoard(0, 1);
         return;

@@ -6,13 +6,13 @@
 #include "board/duel_screen.h"
 #include "board/predicates.h"
 #include "board/queries.h"
+#include "board/screen/announce.h"
 #include "board/zones.h"
-#include "duel/announce.h"
-#include "duel/field_actions.h"
-#include "duel/responses.h"
-#include "duel/summoning.h"
-#include "duel/turn_flow.h"
-#include "opponent/opponent_turn.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -106,31 +106,31 @@ bool PileRef::Append(int card) const {
 }
 
 PileRef HandPile(int side) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (side == kPlayer) return PileRef(d.PlayerHand, d.PlayerHandCount);
     if (side == kOpponent) return PileRef(d.OppHand, d.OppHandCount);
     FailSide(side);
 }
 PileRef DeckPile(int side) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (side == kPlayer) return PileRef(d.PlayerDeck, d.PlayerDeckCount);
     if (side == kOpponent) return PileRef(d.OppDeck, d.OppDeckCount);
     FailSide(side);
 }
 PileRef FusionPile(int side) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (side == kPlayer) return PileRef(d.PlayerFusionDeck, d.PlayerFusionCount);
     if (side == kOpponent) return PileRef(d.OppFusionDeck, d.OppFusionCount);
     FailSide(side);
 }
 PileRef CemeteryPile(int side) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (side == kPlayer) return PileRef(d.PlayerCemetery, d.PlayerCemeteryCount);
     if (side == kOpponent) return PileRef(d.OppCemetery, d.OppCemeteryCount);
     FailSide(side);
 }
 PileRef RemovedPile(int side) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (side == kPlayer) return PileRef(d.PlayerRemoved, d.PlayerRemovedCount);
     if (side == kOpponent) return PileRef(d.OppRemoved, d.OppRemovedCount);
     FailSide(side);
@@ -159,8 +159,8 @@ void RemoveFromHand(int side, int position, int toCemetery) {
     if (!IsSide(side)) return;
     TakeOut(side, HandPile(side), position, toCemetery, CompactHand);
     if (side == kPlayer) {
-        D().CurrentIndex = 1;
-        ShowHandCard(D().PlayerHand[1]);
+        Duel().CurrentIndex = 1;
+        ShowHandCard(Duel().PlayerHand[1]);
     }
 }
 
@@ -258,10 +258,10 @@ void ShuffleDeck(int side) {
 
 void AddCardToHand(int side, int card, int noReaction) {
     if (!IsSide(side)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (IsFusionMonster(card)) {
         if (side == kPlayer) {
-            ui().MsgBox("This card is returned to your Fusion Deck.", platform::vbOKOnly, "Return");
+            Announce(0, "This card is returned to your Fusion Deck.", "Return");
         } else {
             Announce(card, "This card is returned to your opponent's Fusion Deck.", "Return");
         }
@@ -291,8 +291,7 @@ void AddCardToHand(int side, int card, int noReaction) {
         }
     } else if (last != 0 && Card(last).EffectCode == 873 && CountMonsters(kOpponent) < 5 &&
                d.OppPhase >= 2) {
-        ui().MsgBox("Your opponent Special Summons this card!", platform::vbOKOnly,
-                    "Special Summon");
+        Announce(0, "Your opponent Special Summons this card!", "Special Summon");
         PlaceMonster(kOpponent, last, 1, 0, 1, 1, 3);
         if (int now = StillInHand(kOpponent, last, hand.Count())) RemoveFromHand(kOpponent, now, 0);
     }
@@ -301,7 +300,7 @@ void AddCardToHand(int side, int card, int noReaction) {
 
 void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag) {
     if (!IsSide(side) || !HoldsPosition(HandPile(side), position)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     const int card = HandPile(side)[position];
     bool goAhead = true;
     for (int zone = 1; zone <= 5; ++zone) {

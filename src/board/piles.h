@@ -1,7 +1,7 @@
 #pragma once
 // The five piles of a side (hand, deck, Fusion Deck, Cemetery, Removed pile) and the
 // primitives that move cards into and out of them. Every removal closes the gap it leaves.
-#include "board/duel_state.h"
+#include "state/duel_state.h"
 
 namespace vantor {
 

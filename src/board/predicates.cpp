@@ -4,10 +4,10 @@
 #include <cctype>
 #include <initializer_list>
 
-#include "app/game.h"
 #include "board/queries.h"
 #include "board/zones.h"
-#include "effects/card_texts.h"
+#include "effects/texts/card_texts.h"
+#include "state/game.h"
 
 namespace vantor {
 
@@ -135,7 +135,7 @@ bool IsReverseEffectCard(int card) {
 bool IsSummonableMonster(int side, int card) {
     const CardRecord& r = Card(card);
     if (side == kOpponent && r.EffectCode == 920) {
-        const FieldCardSlot& field = game().duel.FieldCard;
+        const FieldCardSlot& field = Duel().FieldCard;
         return field.CardNo == r.Param1 || Card(field.CardNo).RulesName == r.Param1;
     }
     bool answer = r.Class == kClassMonster;

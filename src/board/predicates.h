@@ -3,8 +3,8 @@
 // copies in the zones), the words that name its kinds, and its picture file names.
 #include <string>
 
-#include "board/duel_state.h"
 #include "cards/card_library.h"
+#include "state/duel_state.h"
 
 namespace vantor {
 

@@ -57,7 +57,7 @@ bool CountsAsCard(int cardNumber, int card) {
 }
 
 void FindCardIndex(int side, int card, int place) {
-    int& found = game().duel.FoundEffect;
+    int& found = Duel().FoundEffect;
     found = 0;
     for (int s : SidesOf(side, true)) {
         switch (place) {
@@ -90,7 +90,7 @@ void FindCardIndex(int side, int card, int place) {
 }
 
 void FindEffectOnField(int side, int effectCode, int zone) {
-    int& found = game().duel.FoundEffect;
+    int& found = Duel().FoundEffect;
     found = 0;
     for (int s : SidesOf(side, true)) {
         if (zone == kZoneMonsters || zone == kZoneBoth)
@@ -114,6 +114,23 @@ int FindInCemetery(int side, int card) {
 }
 int FindInRemovedPile(int side, int card) {
     return LastInPile(side, card, RemovedPile);
+}
+
+namespace {
+
+int FirstExactCopy(PileRef pile, int card) {
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (pile[i] == card) return i;
+    return 0;
+}
+
+}  // namespace
+
+int FirstExactCopyInHand(int side, int card) {
+    return FirstExactCopy(HandPile(side), card);
+}
+int FirstExactCopyInDeck(int side, int card) {
+    return FirstExactCopy(DeckPile(side), card);
 }
 
 int FindFreeMonsterSlot(int side) {

@@ -19,6 +19,10 @@ int FindInHand(int side, int card);
 int FindInDeck(int side, int card);
 int FindInCemetery(int side, int card);
 int FindInRemovedPile(int side, int card);
+// Unlike the finders above, these match the card number alone (never its RulesName) and
+// answer the first position in the side's hand or deck, 0 none.
+int FirstExactCopyInHand(int side, int card);
+int FirstExactCopyInDeck(int side, int card);
 int FindFreeMonsterSlot(int side);
 int FindFreeMagicTrapSlot(int side);
 int FindFirstFaceUpMonster(int side);

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/game.h"
 #include "board/duel_screen.h"
 #include "board/piles.h"
-#include "duel/turn_flow.h"
+#include "duel/turn/turn_flow.h"
+#include "state/game.h"
 
 namespace vantor {
 
@@ -49,7 +49,7 @@ void EmptyMonsterZone(MonsterSlot& m) {
 }
 
 void EmptyFieldCard() {
-    game().duel.FieldCard = FieldCardSlot{};
+    Duel().FieldCard = FieldCardSlot{};
 }
 
 // Copies a monster record, leaving the attack marks, attack ban, piercing and link of the
@@ -72,37 +72,33 @@ int CountFilled(const Array1<int, 20>& list) {
 
 }  // namespace
 
-void FailSide(int side) {
-    throw std::invalid_argument("side " + std::to_string(side) + " is neither 1 nor 2");
-}
-
 Array1<MonsterSlot, 5>& MonsterZones(int side) {
-    DuelState& d = game().duel;
+    DuelState& d = Duel();
     if (side == kPlayer) return d.PlayerMonsters;
     if (side == kOpponent) return d.OppMonsters;
     FailSide(side);
 }
 
 Array1<MagicTrapSlot, 5>& MagicTrapZones(int side) {
-    DuelState& d = game().duel;
+    DuelState& d = Duel();
     if (side == kPlayer) return d.PlayerMagicTraps;
     if (side == kOpponent) return d.OppMagicTraps;
     FailSide(side);
 }
 
 int& LifePoints(int side) {
-    DuelState& d = game().duel;
+    DuelState& d = Duel();
     if (side == kPlayer) return d.PlayerLP;
     if (side == kOpponent) return d.OppLP;
     FailSide(side);
 }
 
 int FieldCardOwner() {
-    return game().duel.FieldCard.Owner == 1 ? kPlayer : kOpponent;
+    return Duel().FieldCard.Owner == 1 ? kPlayer : kOpponent;
 }
 
 void LoadDuelDecks() {
-    DuelState& d = game().duel;
+    DuelState& d = Duel();
     for (int i = 1; i <= 40; ++i) {
         d.PlayerDeck[i] = d.PlayerDuelDeck[i];
         d.OppDeck[i] = d.OppDuelDeck[i];
@@ -114,7 +110,7 @@ void LoadDuelDecks() {
 }
 
 void StartDuel() {
-    DuelState& d = game().duel;
+    DuelState& d = Duel();
     d.DuelResult = d.PickerMode = d.PlaySource = 0;
     d.DuelOver = 0;
     d.PlayerHand.Fill(0);
@@ -220,19 +216,19 @@ void PlaceMagicTrap(int side, int card, int target, int owned) {
     z.TextParam2 = rec.TextParam2;
     z.OwnedByController = owned;
     z.Target = target;
-    z.UnionEquipped = IsUnionEffectCode(game().duel.PendingEffect.ArmedCode) ? 1 : 0;
+    z.UnionEquipped = IsUnionEffectCode(Duel().PendingEffect.ArmedCode) ? 1 : 0;
     z.PlacedThisTurn = 1;
     RefreshBoard(0, 1);
 }
 
 void SaveMonsterSlot(int side, int slot) {
     if (!IsSide(side)) return;
-    CopyKeepingTurnMarks(MonsterAt(side, slot), game().duel.SavedMonsterSlot);
+    CopyKeepingTurnMarks(MonsterAt(side, slot), Duel().SavedMonsterSlot);
 }
 
 void RestoreMonsterSlot(int side, int slot) {
     if (!IsSide(side)) return;
-    CopyKeepingTurnMarks(game().duel.SavedMonsterSlot, MonsterAt(side, slot));
+    CopyKeepingTurnMarks(Duel().SavedMonsterSlot, MonsterAt(side, slot));
 }
 
 }  // namespace vantor

@@ -1,23 +1,10 @@
 #pragma once
 // The duel board's zones and their writers: set-up of a duel, emptying zones, placing a
 // Magic/Trap card, and the scratch copy through which a monster changes sides.
-#include "board/duel_state.h"
+#include "state/duel_state.h"
+#include "state/sides.h"
 
 namespace vantor {
-
-constexpr int kPlayer = 1;
-constexpr int kOpponent = 2;
-constexpr int kBothSides = 3;
-
-inline bool IsSide(int side) {
-    return side == kPlayer || side == kOpponent;
-}
-inline int OtherSide(int side) {
-    return side == kPlayer ? kOpponent : kPlayer;
-}
-
-// Throws for a side that is neither 1 nor 2: the caller's mistake.
-[[noreturn]] void FailSide(int side);
 
 // The zones of side 1 or 2 (any other value is a caller's mistake and throws).
 Array1<MonsterSlot, 5>& MonsterZones(int side);

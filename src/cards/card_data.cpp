@@ -5,8 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/game.h"
 #include "platform/resources.h"
+#include "state/game.h"
 
 namespace vantor {
 

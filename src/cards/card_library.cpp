@@ -1,8 +1,8 @@
 #include "cards/card_library.h"
 
-#include "app/game.h"
 #include "cards/card_blocks.h"
 #include "cards/card_data.h"
+#include "state/game.h"
 
 namespace vantor {
 

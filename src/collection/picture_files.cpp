@@ -1,9 +1,10 @@
 #include "collection/picture_files.h"
 
-#include "app/game.h"
 #include "app/setup_form.h"
+#include "board/screen/announce.h"
 #include "cards/card_library.h"
 #include "platform/ui.h"
+#include "state/game.h"
 #include "world/character_pictures.h"
 
 namespace vantor {
@@ -33,10 +34,11 @@ void CreateIfMissing(const std::string& fileName, int entries) {
     if (FormOf<frmSetup>().UnsavedFiles.count(fileName)) return;
     std::string error;
     if (!platform::WriteFileAtomic(path, UnfilledText(entries), &error)) {
-        platform::ui().MsgBox("Could not create " + fileName + " in the program folder (" + error +
-                                  ").  The picture set-up will be asked for at every start "
-                                  "until the folder can be written.",
-                              platform::vbExclamation, "Error");
+        Announce(0,
+                 "Could not create " + fileName + " in the program folder (" + error +
+                     ").  The picture set-up will be asked for at every start "
+                     "until the folder can be written.",
+                 "Error", platform::vbExclamation);
     }
 }
 
@@ -82,10 +84,11 @@ void SaveAvailabilityFile(const std::string& fileName, const std::string& text) 
         return;
     }
     unsaved[fileName] = text;
-    platform::ui().MsgBox("Could not save " + fileName + " in the program folder (" + error +
-                              ").  The pictures found are used until the game ends; the check "
-                              "will be asked for again at the next start.",
-                          platform::vbExclamation, "Error");
+    Announce(0,
+             "Could not save " + fileName + " in the program folder (" + error +
+                 ").  The pictures found are used until the game ends; the check "
+                 "will be asked for again at the next start.",
+             "Error", platform::vbExclamation);
 }
 
 void InitPictureFiles() {
@@ -96,20 +99,21 @@ void InitPictureFiles() {
     const int cardMark = AvailabilityFillMark(kCardPicFile);
     const int charMark = AvailabilityFillMark(kCharPicFile);
     if (cardMark == -1 && charMark == -1) {
-        ui().MsgBox(
+        Announce(
+            0,
             "The Card Picture and Character Picture files have not been initialized.  You must "
             "initialize them now.",
-            platform::vbOKOnly, "Initialize");
+            "Initialize");
         FormOf<frmSetup>().ShowModal();
     } else if (cardMark == -1) {
-        ui().MsgBox("The Card Picture file has not been initialized.  You must initialize it now.",
-                    platform::vbOKOnly, "Initialize");
+        Announce(0, "The Card Picture file has not been initialized.  You must initialize it now.",
+                 "Initialize");
         FormOf<frmSetup>().ShowModal();
     } else if (charMark == -1) {
-        ui().MsgBox(
-            "The Character Picture file has not been initialized.  You must initialize it "
-            "now.",
-            platform::vbOKOnly, "Initialize");
+        Announce(0,
+                 "The Character Picture file has not been initialized.  You must initialize it "
+                 "now.",
+                 "Initialize");
         FormOf<frmSetup>().ShowModal();
     }
 

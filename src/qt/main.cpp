@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "platform/files.h"
 #include "qt/qt_ui.h"
+#include "state/game.h"
 
 #if __has_include("app/title_form.h")
 #include "app/title_form.h"

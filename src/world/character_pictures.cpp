@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game.h"
+#include "state/game.h"
 
 namespace vantor {
 

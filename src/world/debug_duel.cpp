@@ -1,6 +1,6 @@
 #include "world/debug_duel.h"
 
-#include "app/game.h"
+#include "state/game.h"
 
 namespace vantor {
 

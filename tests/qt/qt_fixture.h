@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "platform/files.h"
 #include "qt/qt_ui.h"
+#include "state/game.h"
 #include "support/game_test.h"
 
 namespace vantor::testing {

@@ -10,7 +10,7 @@
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
-#include "duel/responses.h"
+#include "duel/responses/responses.h"
 #include "support/game_test.h"
 
 namespace vantor::testing {
@@ -18,10 +18,10 @@ namespace vantor::testing {
 class BoardTest : public GameTest {
 protected:
     BoardTest() {
-        game().duel.PlayerLP = 8000;
-        game().duel.OppLP = 8000;
+        Duel().PlayerLP = 8000;
+        Duel().OppLP = 8000;
     }
-    DuelState& duel() { return game().duel; }
+    DuelState& duel() { return Duel(); }
 
     struct Def {
         int cls = kClassMonster;

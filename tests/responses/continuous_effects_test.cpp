@@ -127,7 +127,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
              PutMagicTrap(1, 2, magic, 1);
          },
          {{"one card", [] {}, 700, 500},
-          {"and a field card", [&] { game().duel.FieldCard.CardNo = field; }, 900, 500}}},
+          {"and a field card", [&] { Duel().FieldCard.CardNo = field; }, 900, 500}}},
         {"1343: per side: the other side's Magic/Trap cards",
          1,
          1,

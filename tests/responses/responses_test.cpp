@@ -1,5 +1,5 @@
 // Damage, the response window, destruction and the continuous-effect pass on small boards.
-#include "duel/responses.h"
+#include "duel/responses/responses.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ using platform::vbYes;
 class ResponsesTest : public testing::GameTest {
 protected:
     ResponsesTest() {
-        game().duel.PlayerLP = 8000;
-        game().duel.OppLP = 8000;
+        Duel().PlayerLP = 8000;
+        Duel().OppLP = 8000;
     }
     int DefineCard(int number, int cls, int effect, int atk = 0, int def = 0, int p1 = 0,
                    int p2 = 0) {
@@ -72,26 +72,26 @@ TEST_F(ResponsesTest, ShieldsAndNoDamageFlagMakeDamageZeroButNotUnpreventableOne
         {0, 0, 0, 2, 7000},
     };
     for (const Case& c : cases) {
-        game().duel.PlayerLP = 8000;
-        game().duel.PlayerDamageShield = c.playerShield;
-        game().duel.NoDamageFlag = c.noDamage;
+        Duel().PlayerLP = 8000;
+        Duel().PlayerDamageShield = c.playerShield;
+        Duel().NoDamageFlag = c.noDamage;
         InflictDamage(1, 1000, 1, c.unpreventable, c.source);
-        EXPECT_EQ(game().duel.PlayerLP, c.expectedLP)
+        EXPECT_EQ(Duel().PlayerLP, c.expectedLP)
             << c.playerShield << " " << c.noDamage << " " << c.unpreventable;
     }
     // A cost ignores every shield.
-    game().duel.PlayerLP = 8000;
-    game().duel.PlayerDamageShield = -1;
-    game().duel.NoDamageFlag = -1;
+    Duel().PlayerLP = 8000;
+    Duel().PlayerDamageShield = -1;
+    Duel().NoDamageFlag = -1;
     InflictDamage(1, 500, 0, 0, 2);
-    EXPECT_EQ(game().duel.PlayerLP, 7500);
+    EXPECT_EQ(Duel().PlayerLP, 7500);
 }
 
 TEST_F(ResponsesTest, LifePointsStopAtMinus32000AndTheDuelEndsOnce) {
-    game().duel.PlayerLP = 100;
+    Duel().PlayerLP = 100;
     InflictDamage(1, 32500, 1, 1, 2);
-    EXPECT_EQ(game().duel.PlayerLP, -32000);
-    EXPECT_EQ(game().duel.DuelOver, 1);
+    EXPECT_EQ(Duel().PlayerLP, -32000);
+    EXPECT_EQ(Duel().DuelOver, 1);
     EXPECT_EQ(game().profile.LossCount, 1);
     ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes[0].Text, "You have lost the duel!");
@@ -103,20 +103,20 @@ TEST_F(ResponsesTest, LifePointsStopAtMinus32000AndTheDuelEndsOnce) {
 
 TEST_F(ResponsesTest, TheComputerLosesAtExactlyZero) {
     InflictDamage(2, 8000, 1, 1, 1);
-    EXPECT_EQ(game().duel.OppLP, 0);
+    EXPECT_EQ(Duel().OppLP, 0);
     EXPECT_EQ(game().profile.WinCount, 1);
     ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes[0].Text, "You have won the duel!");
 }
 
 TEST_F(ResponsesTest, GainStopsAtTheWidestValueAndFiresBurns) {
-    game().duel.OppLP = 32000;
+    Duel().OppLP = 32000;
     GainLifePoints(2, 1000);
-    EXPECT_EQ(game().duel.OppLP, 32767);
+    EXPECT_EQ(Duel().OppLP, 32767);
     const int burner = DefineCard(300, kClassMonster, 213, 1000, 1000, 300);
     PutMonster(1, 1, burner);
     GainLifePoints(1, 0);  // a gain of nothing still burns
-    EXPECT_EQ(game().duel.OppLP, 32767 - 300);
+    EXPECT_EQ(Duel().OppLP, 32767 - 300);
     EXPECT_EQ(ui.Boxes.front().Text, "Your Monster does 300 to your opponent!");
 }
 
@@ -125,16 +125,16 @@ TEST_F(ResponsesTest, HalvingTrapRoundsToEven) {
     PutMagicTrap(1, 1, halver, 1);
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1001, 1, 0, 2);
-    EXPECT_EQ(game().duel.PlayerLP, 8000 - 500);
+    EXPECT_EQ(Duel().PlayerLP, 8000 - 500);
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
-    EXPECT_EQ(game().duel.PlayerCemetery[1], halver);
+    EXPECT_EQ(Duel().PlayerCemetery[1], halver);
 }
 
 TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
     const int counter = DefineCard(320, kClassTrap, 134, 0, 0, 1000);
     for (int answer : {vbNo, vbYes}) {
         PutMagicTrap(1, 2, counter, 1);
-        game().duel.PlayerLP = 8000;
+        Duel().PlayerLP = 8000;
         ui.Boxes.clear();
         ui.QueueAnswer(answer);
         CheckTrapResponse(1, 2, 0);
@@ -143,18 +143,18 @@ TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
                   "You have a Card 320 placed. Would you like to activate it now?");
         EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
         if (answer == vbYes) {
-            EXPECT_EQ(game().duel.EffectNegated, 1);
-            EXPECT_EQ(game().duel.PlayerLP, 7000);  // the cost
+            EXPECT_EQ(Duel().EffectNegated, 1);
+            EXPECT_EQ(Duel().PlayerLP, 7000);  // the cost
             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
-            EXPECT_EQ(game().duel.PlayerCemetery[game().duel.PlayerCemeteryCount], counter);
+            EXPECT_EQ(Duel().PlayerCemetery[Duel().PlayerCemeteryCount], counter);
         } else {
-            EXPECT_EQ(game().duel.EffectNegated, 0);
+            EXPECT_EQ(Duel().EffectNegated, 0);
             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, counter);
             MagicTrapAt(1, 2) = MagicTrapSlot{};
         }
         // The counter's own window for the computer leaves the kind of an answer behind.
-        EXPECT_EQ(game().duel.ResponseEvent, answer == vbYes ? 3 : 2);
-        EXPECT_EQ(game().duel.DestroyNegatedCard, -1);
+        EXPECT_EQ(Duel().ResponseEvent, answer == vbYes ? 3 : 2);
+        EXPECT_EQ(Duel().DestroyNegatedCard, -1);
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(ResponsesTest, TwoAnsweringMonstersDoNotAnswerEachOtherForever) {
     PutMonster(1, 1, m).Param2 = 500;
     PutMonster(2, 1, m).Param2 = 500;
     CheckTrapResponse(1, 2, 0);
-    EXPECT_EQ(game().duel.EffectNegated, 1);
+    EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 2300);
 }
 
@@ -184,18 +184,18 @@ TEST_F(ResponsesTest, DestroyedMonsterTakesItsEquipmentAndAttachedMonstersAlong)
     EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
     EXPECT_EQ(MagicTrapAt(2, 4).CardNumber, stranger);
     // The destroyed monster belongs to the computer and goes to its Cemetery.
-    EXPECT_EQ(game().duel.OppCemetery[game().duel.OppCemeteryCount], monster);
-    EXPECT_EQ(game().duel.PlayerCemeteryCount, 2);  // the Equipment and the linked monster
+    EXPECT_EQ(Duel().OppCemetery[Duel().OppCemeteryCount], monster);
+    EXPECT_EQ(Duel().PlayerCemeteryCount, 2);  // the Equipment and the linked monster
 }
 
 TEST_F(ResponsesTest, ProtectedMonsterStaysButCountsItsLevel) {
     const int guard = DefineCard(350, kClassMonster, 776, 1000, 1000);
     PutMonster(1, 1, guard).Level = 6;
-    game().duel.ResponseEvent = 2;
+    Duel().ResponseEvent = 2;
     DestroyMonster(1, 1, 0);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, guard);
-    EXPECT_EQ(game().duel.PlayerHighestDestroyedLevel, 6);
-    game().duel.ResponseEvent = 3;
+    EXPECT_EQ(Duel().PlayerHighestDestroyedLevel, 6);
+    Duel().ResponseEvent = 3;
     DestroyMonster(1, 1, 1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
 }
@@ -203,12 +203,12 @@ TEST_F(ResponsesTest, ProtectedMonsterStaysButCountsItsLevel) {
 TEST_F(ResponsesTest, TokensVanishAndRemovalCardsDivertToTheRemovedPile) {
     const int token = DefineCard(42, kClassMonster, 42);
     SendToCemetery(1, token);
-    EXPECT_EQ(game().duel.PlayerCemeteryCount, 0);
+    EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
     const int remover = DefineCard(360, kClassMonster, 179);
     PutMonster(2, 1, remover);
     SendToCemetery(1, token);
-    EXPECT_EQ(game().duel.PlayerRemovedCount, 1);
-    EXPECT_EQ(game().duel.PlayerCemeteryCount, 0);
+    EXPECT_EQ(Duel().PlayerRemovedCount, 1);
+    EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
 }
 
 TEST_F(ResponsesTest, ContinuousEffectsAreRecomputedFromScratchOnEveryPass) {
@@ -244,9 +244,9 @@ TEST_F(ResponsesTest, LifePointGapAndHandCountEffects) {
     PutMonster(1, 1, gap);
     PutMonster(2, 1, gap);
     PutMonster(2, 2, hand).FaceDown = 1;  // works face-down too
-    game().duel.PlayerLP = 3000;
-    game().duel.OppHandCount = 2;
-    game().duel.OppHand[1] = game().duel.OppHand[2] = gap;
+    Duel().PlayerLP = 3000;
+    Duel().OppHandCount = 2;
+    Duel().OppHand[1] = Duel().OppHand[2] = gap;
     RecalculateMonsterStats();
     EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 6000);
     EXPECT_EQ(MonsterAt(2, 1).CurrentAttack, 1000);

@@ -3,8 +3,8 @@
 // opens it, with a card-picture folder holding the backs and the placeholders.
 #include <string>
 
-#include "app/game.h"
 #include "board/windows/battle_form.h"
+#include "state/game.h"
 #include "support/game_test.h"
 
 namespace vantor::testing {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "effects/display_form.h"
+#include "effects/texts/display_form.h"
 #include "platform/files.h"
 
 namespace vantor::testing {

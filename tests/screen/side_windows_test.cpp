@@ -8,8 +8,8 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board_fixture.h"
-#include "effects/display_form.h"
-#include "effects/pick_lists.h"
+#include "effects/play/pick_windows.h"
+#include "effects/texts/display_form.h"
 #include "platform/ui.h"
 
 namespace vantor::testing {

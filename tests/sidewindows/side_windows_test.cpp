@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "app/game.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "state/game.h"
 #include "support/game_test.h"
-#include "world/area_form_min.h"
+#include "world/area_form.h"
 
 namespace vantor::testing {
 namespace {

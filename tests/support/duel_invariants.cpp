@@ -1,9 +1,9 @@
 #include "support/duel_invariants.h"
 
-#include "app/game.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/zones.h"
+#include "state/game.h"
 
 namespace vantor::testing {
 
@@ -53,12 +53,12 @@ CardTally CardsInDuel() {
             Tally(t, MagicTrapAt(side, i).CardNumber);
         }
     }
-    Tally(t, game().duel.FieldCard.CardNo);
+    Tally(t, Duel().FieldCard.CardNo);
     return t;
 }
 
 CardTally CardsOfDuelDecks() {
-    const DuelState& d = game().duel;
+    const DuelState& d = Duel();
     CardTally t;
     for (int i = 1; i <= 40; ++i) {
         Tally(t, d.PlayerDuelDeck[i]);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/game.h"
 #include "platform/headless_ui.h"
+#include "state/game.h"
 
 namespace vantor::testing {
 

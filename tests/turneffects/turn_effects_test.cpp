@@ -1,6 +1,6 @@
 // The Standby Phase, the end of a turn, the field-condition upkeep and Change Mode on small
 // hand-built boards.
-#include "duel/turn_effects.h"
+#include "duel/turn_effects/turn_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/board_fixture.h"
-#include "duel/turn_effects.h"
+#include "duel/turn_effects/turn_effects.h"
 
 namespace vantor::testing {
 

@@ -1,8 +1,8 @@
 // The road out of a decided area duel: what the area window shows and which unlock flags a win
 // earns.
-#include "duel/turn_flow.h"
+#include "duel/turn/turn_flow.h"
 #include "turnflow/turnflow_fixture.h"
-#include "world/area_form_min.h"
+#include "world/area_form.h"
 
 namespace vantor::testing {
 namespace {

@@ -1,8 +1,13 @@
 // Drawing, the hand limit, the beginning of a turn and the order of every hand-over.
+#include "board/queries.h"
 #include "board/windows/battle_form.h"
-#include "duel/responses.h"
-#include "duel/turn_flow.h"
-#include "duel/turn_flow_deps_min.h"
+#include "board/windows/duel_side_forms.h"
+#include "board/windows/reward_forms.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
 #include "turnflow/turnflow_fixture.h"
 
 namespace vantor::testing {

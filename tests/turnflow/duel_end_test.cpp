@@ -2,8 +2,8 @@
 // and a duel that ends only once.
 #include "board/windows/battle_form.h"
 #include "board/windows/reward_forms.h"
-#include "duel/responses.h"
-#include "duel/turn_flow.h"
+#include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
 #include "turnflow/turnflow_fixture.h"
 
 namespace vantor::testing {

@@ -1,7 +1,7 @@
 // The player's phase machine and Draw Phase: the captions of every phase, the refusals of the
 // play commands, skipped Battle Phases, the effect-990 attack bonus and the draw count.
 #include "board/windows/battle_form.h"
-#include "duel/turn_flow.h"
+#include "duel/turn/turn_flow.h"
 #include "turnflow/turnflow_fixture.h"
 
 namespace vantor::testing {

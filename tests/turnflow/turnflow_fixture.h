@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "board/piles.h"
 #include "board/zones.h"
+#include "state/game.h"
 #include "support/game_test.h"
 
 namespace vantor::testing {

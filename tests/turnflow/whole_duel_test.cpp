@@ -1,10 +1,16 @@
 // A whole duel on the real duel board: the player clicks Done through every phase, the
 // opponent's turns run inside the click, and the duel ends by deck-out.
+#include "board/queries.h"
 #include "board/windows/battle_form.h"
-#include "duel/turn_flow.h"
-#include "duel/turn_flow_deps_min.h"
+#include "board/windows/duel_side_forms.h"
+#include "board/windows/reward_forms.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
 #include "turnflow/turnflow_fixture.h"
-#include "world/area_form_min.h"
+#include "world/area_form.h"
 
 namespace vantor::testing {
 namespace {

@@ -1,15 +1,15 @@
 #include "board/screen/duel_screen.h"
 
-#include "app/game.h"
 #include "board/board_access.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/windows/battle_form.h"
-#include "duel/responses.h"
-#include "duel/turn_effects.h"
-#include "duel/turn_flow.h"
-#include "effects/display_form.h"
+#include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/texts/display_form.h"
 #include "platform/files.h"
+#include "state/game.h"
 
 namespace vantor {
 
@@ -22,7 +22,7 @@ constexpr uint32_t kBlue = 0x0000FF;
 // Name of the monster in a zone; a zone number outside 1-5 names no card.
 std::string MonsterNameAt(int side, int slot) {
     if (slot < 1 || slot > 5) return std::string();
-    auto& d = game().duel;
+    auto& d = Duel();
     const auto& zones = side == 1 ? d.PlayerMonsters : d.OppMonsters;
     return CardName(zones[slot].CardNumber);
 }
@@ -32,7 +32,7 @@ std::string PileFile(int card) {
 }
 
 void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label& stat) {
-    const MonsterSlot& m = side == 1 ? game().duel.PlayerMonsters[n] : game().duel.OppMonsters[n];
+    const MonsterSlot& m = side == 1 ? Duel().PlayerMonsters[n] : Duel().OppMonsters[n];
     if (m.CardNumber <= 0) {
         stat.Caption.clear();
         pic.ToolTipText.clear();
@@ -44,28 +44,29 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
     if (side == 2 && m.FaceDown != 0) {
         pic.ToolTipText.clear();
     } else {
-        std::string tip = CardName(m.CardNumber) + ", Turns in play: " + Num(m.TurnsInPlay);
-        if (m.MagicCounterCapacity > 0) tip += ", Current Magic Counters: " + Num(m.MagicCounters);
-        if (m.ACounters > 0) tip += ", Current A Counters: " + Num(m.ACounters);
-        if (m.Counters > 0) tip += ", Current Counters: " + Num(m.Counters);
+        std::string tip =
+            CardName(m.CardNumber) + ", Turns in play: " + std::to_string(m.TurnsInPlay);
+        if (m.MagicCounterCapacity > 0)
+            tip += ", Current Magic Counters: " + std::to_string(m.MagicCounters);
+        if (m.ACounters > 0) tip += ", Current A Counters: " + std::to_string(m.ACounters);
+        if (m.Counters > 0) tip += ", Current Counters: " + std::to_string(m.Counters);
         if (m.LinkedSlot > 0) {
             tip += ", Linked to [" + MonsterNameAt(side, m.LinkedSlot) + "] (Slot " +
-                   Num(m.LinkedSlot) + ")";
+                   std::to_string(m.LinkedSlot) + ")";
         }
         pic.ToolTipText = tip;
     }
     if (m.Position == 0) {
-        stat.Caption = "A " + Num(m.CurrentAttack);
+        stat.Caption = "A " + std::to_string(m.CurrentAttack);
     } else if (side == 2 && m.FaceDown == 1) {
         stat.Caption = "D ????";
     } else {
-        stat.Caption = "D " + Num(m.CurrentDefense);
+        stat.Caption = "D " + std::to_string(m.CurrentDefense);
     }
 }
 
 void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
-    const MagicTrapSlot& z =
-        side == 1 ? game().duel.PlayerMagicTraps[n] : game().duel.OppMagicTraps[n];
+    const MagicTrapSlot& z = side == 1 ? Duel().PlayerMagicTraps[n] : Duel().OppMagicTraps[n];
     if (z.CardNumber < 1) {
         pic.ToolTipText.clear();
         pic.Picture.clear();
@@ -78,8 +79,8 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
     }
     LoadPicture(pic, z.FaceDown == 1 ? CardPicFile("BACK_S.JPG")
                                      : CardPicFile(CardSmallPictureFile(z.CardNumber)));
-    std::string tip = CardName(z.CardNumber) + ", Turns in play: " + Num(z.TurnsInPlay);
-    if (z.Counters > 0) tip += ", Counters: " + Num(z.Counters);
+    std::string tip = CardName(z.CardNumber) + ", Turns in play: " + std::to_string(z.TurnsInPlay);
+    if (z.Counters > 0) tip += ", Counters: " + std::to_string(z.Counters);
     if (z.Target > 0) {
         // 1-5 a monster of the zone's own side, 6 and above the other side's zone Target - 6.
         const int other = side == 1 ? 2 : 1;
@@ -93,14 +94,14 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
 
 bool PlayerZoneHolds(int card) {
     for (int n = 1; n <= 5; ++n) {
-        if (game().duel.PlayerMonsters[n].CardNumber == card) return true;
+        if (Duel().PlayerMonsters[n].CardNumber == card) return true;
     }
     return false;
 }
 
 bool PlayerFaceUpHolds(int card) {
     for (int n = 1; n <= 5; ++n) {
-        const auto& m = game().duel.PlayerMonsters[n];
+        const auto& m = Duel().PlayerMonsters[n];
         if (m.CardNumber == card && m.FaceDown == 0) return true;
     }
     return false;
@@ -108,7 +109,7 @@ bool PlayerFaceUpHolds(int card) {
 
 // Story unlocks earned on the board; setting a word that is already set changes nothing.
 void CheckStoryUnlocks() {
-    auto& d = game().duel;
+    auto& d = Duel();
     auto& flags = game().profile.ProgressFlags;
     auto& markers = game().world.UnlockMarkers;
     if (d.FieldCard.CardNo == 958 && d.FieldCard.Owner == 1 && game().world.CurrentOpponent == 33 &&
@@ -143,7 +144,7 @@ void DrawPileTop(platform::PictureBox& pic, int top, int& remembered) {
 // and keeping the next duel's board from loading afresh.
 BattleForm& Board() {
     auto& board = FormOf<BattleForm>();
-    if (!board.Loaded() && game().duel.DuelOver != 0) return board;
+    if (!board.Loaded() && Duel().DuelOver != 0) return board;
     board.Load();
     return board;
 }
@@ -168,7 +169,7 @@ void ShowCemeteryTop(int side) {
     BattleForm& b = FormOf<BattleForm>();
     // A closed board has nothing to draw on; it draws its piles when it opens.
     if (!b.Loaded()) return;
-    const DuelState& d = game().duel;
+    const DuelState& d = Duel();
     const int count = side == 1 ? d.PlayerCemeteryCount : d.OppCemeteryCount;
     const int top = count > 0 ? (side == 1 ? d.PlayerCemetery[count] : d.OppCemetery[count]) : 0;
     const std::string& small = Card(top).SmallPicture;
@@ -194,9 +195,10 @@ void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
 
     BattleForm& b = Board();
     if (g.settings.DebugMode > 0) {
-        b.lblDebugCount.Caption = "Mon " + Num(CountMonsters(1)) + " / " + Num(CountMonsters(2)) +
-                                  "\r\n" + "M/T " + Num(CountMagicTraps(1)) + " / " +
-                                  Num(CountMagicTraps(2));
+        b.lblDebugCount.Caption = "Mon " + std::to_string(CountMonsters(1)) + " / " +
+                                  std::to_string(CountMonsters(2)) + "\r\n" + "M/T " +
+                                  std::to_string(CountMagicTraps(1)) + " / " +
+                                  std::to_string(CountMagicTraps(2));
     }
     CheckStoryUnlocks();
 
@@ -220,19 +222,24 @@ void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
     LoadPicture(b.picYourFusion, d.PlayerFusionCount > 0 ? SmallCardBack() : std::string());
     LoadPicture(b.picOppFusion, d.OppFusionCount > 0 ? SmallCardBack() : std::string());
 
-    b.picYourDeck.ToolTipText = "Cards In Your Deck: " + Num(d.PlayerDeckCount);
-    b.picYourCemetery.ToolTipText = "Cards In Your Cemetery: " + Num(d.PlayerCemeteryCount);
-    b.picOppDeck.ToolTipText = "Cards In Opponent's Deck: " + Num(d.OppDeckCount);
-    b.picOppCemetery.ToolTipText = "Cards In Opponent's Cemetery: " + Num(d.OppCemeteryCount);
-    b.picYourFusion.ToolTipText = "Cards In Your Fusion Deck: " + Num(d.PlayerFusionCount);
-    b.picOppFusion.ToolTipText = "Cards In Your Opponent's Fusion Deck: " + Num(d.OppFusionCount);
-    b.picYourRemoved.ToolTipText = "Cards In Your Removed Pile: " + Num(d.PlayerRemovedCount);
+    b.picYourDeck.ToolTipText = "Cards In Your Deck: " + std::to_string(d.PlayerDeckCount);
+    b.picYourCemetery.ToolTipText =
+        "Cards In Your Cemetery: " + std::to_string(d.PlayerCemeteryCount);
+    b.picOppDeck.ToolTipText = "Cards In Opponent's Deck: " + std::to_string(d.OppDeckCount);
+    b.picOppCemetery.ToolTipText =
+        "Cards In Opponent's Cemetery: " + std::to_string(d.OppCemeteryCount);
+    b.picYourFusion.ToolTipText =
+        "Cards In Your Fusion Deck: " + std::to_string(d.PlayerFusionCount);
+    b.picOppFusion.ToolTipText =
+        "Cards In Your Opponent's Fusion Deck: " + std::to_string(d.OppFusionCount);
+    b.picYourRemoved.ToolTipText =
+        "Cards In Your Removed Pile: " + std::to_string(d.PlayerRemovedCount);
     b.picOppRemoved.ToolTipText =
-        "Cards In Your Opponent's Removed Pile: " + Num(d.OppRemovedCount);
+        "Cards In Your Opponent's Removed Pile: " + std::to_string(d.OppRemovedCount);
 }
 
 void RefreshMonsterZones() {
-    if (game().duel.DuelResult != 0) return;
+    if (Duel().DuelResult != 0) return;
     BattleForm& b = Board();
     for (int n = 1; n <= 5; ++n) {
         DrawMonsterZone(1, n, b.YourMonPic[n - 1], b.YourMonStatPanel[n - 1]);
@@ -241,7 +248,7 @@ void RefreshMonsterZones() {
 }
 
 void RefreshMagicTrapZones() {
-    auto& d = game().duel;
+    auto& d = Duel();
     if (d.DuelResult != 0) return;
     BattleForm& b = Board();
     for (int n = 1; n <= 5; ++n) {
@@ -255,7 +262,7 @@ void RefreshMagicTrapZones() {
     }
     LoadPicture(b.FieldCardPic, PileFile(d.FieldCard.CardNo));
     std::string tip = CardName(d.FieldCard.CardNo);
-    if (d.FieldCard.Counters >= 1) tip += ", Counters: " + Num(d.FieldCard.Counters);
+    if (d.FieldCard.Counters >= 1) tip += ", Counters: " + std::to_string(d.FieldCard.Counters);
     b.FieldCardPic.ToolTipText = tip;
 }
 
@@ -267,15 +274,15 @@ void ShowLifePoints() {
         return platform::kBlack;
     };
     BattleForm& b = Board();
-    const auto& d = game().duel;
+    const auto& d = Duel();
     b.YourLPPanel.ForeColor = colour(d.PlayerLP);
-    b.YourLPPanel.Caption = Num(d.PlayerLP);
+    b.YourLPPanel.Caption = std::to_string(d.PlayerLP);
     b.OppLPPanel.ForeColor = colour(d.OppLP);
-    b.OppLPPanel.Caption = Num(d.OppLP);
+    b.OppLPPanel.Caption = std::to_string(d.OppLP);
 }
 
 void ShowHandList() {
-    const auto& d = game().duel;
+    const auto& d = Duel();
     std::string text;
     for (int i = 1; i <= d.PlayerHandCount && i <= kHandSize; ++i) {
         if (i > 1) text += ", ";
@@ -285,7 +292,7 @@ void ShowHandList() {
 }
 
 void RefreshPlayButtons() {
-    const auto& d = game().duel;
+    const auto& d = Duel();
     BattleForm& b = Board();
     const int c =
         d.CurrentIndex >= 0 && d.CurrentIndex <= kHandSize ? d.PlayerHand[d.CurrentIndex] : 0;
@@ -329,7 +336,7 @@ void EnableDuelButtons(int flag) {
 
 void ShowCard(int card) {
     if (card != 0) {
-        game().duel.DisplayCard = card;
+        Duel().DisplayCard = card;
         FormOf<DisplayForm>().Show();
     } else {
         FormOf<DisplayForm>().Unload();
@@ -337,11 +344,11 @@ void ShowCard(int card) {
 }
 
 void ShowOppHandDebug() {
-    const auto& d = game().duel;
+    const auto& d = Duel();
     std::string text;
     if (game().settings.DebugMode > 0) {
         for (int i = 1; i <= d.OppHandCount && i <= kHandSize; ++i) {
-            text += Num(d.OppHand[i]) + ", ";
+            text += std::to_string(d.OppHand[i]) + ", ";
         }
     }
     Board().DialogueBox.Text = text;

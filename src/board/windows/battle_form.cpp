@@ -5,22 +5,22 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/game.h"
 #include "board/piles.h"
+#include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
-#include "duel/field_clicks_min.h"
-#include "duel/play_commands_min.h"
-#include "duel/responses.h"
-#include "duel/summoning.h"
-#include "duel/turn_effects.h"
-#include "duel/turn_flow.h"
-#include "effects/monster_effects.h"
-#include "effects/pick_lists.h"
-#include "opponent/opponent_turn_min.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/monster/monster_effects.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
+#include "state/game.h"
 
 namespace vantor {
 
@@ -321,7 +321,7 @@ void BattleForm::Form_Activate() {
     d.TurnSide = g.screen.FirstMover;
     if (g.screen.FirstMover == 2) {
         d.OppTurnCount += 1;
-        platform::ui().MsgBox("It is your opponent's turn", platform::vbOKOnly, "End of Turn");
+        Announce(0, "It is your opponent's turn", "End of Turn");
         runOpponentTurn();
     } else {
         d.PlayerTurnCount += 1;
@@ -337,7 +337,7 @@ void BattleForm::Form_Activate() {
 }
 
 void BattleForm::Form_Unload(int& cancel) {
-    auto& d = game().duel;
+    auto& d = Duel();
     d.PickerMode = 0;
     d.PlaySource = 0;
     d.PlayerHand.Fill(0);
@@ -400,7 +400,7 @@ void BattleForm::DoneButton_Click() {
 }
 
 void BattleForm::LeftCardButton_Click() {
-    auto& d = game().duel;
+    auto& d = Duel();
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = 0;
     d.CurrentIndex = d.CurrentIndex <= 1 ? d.PlayerHandCount : d.CurrentIndex - 1;
@@ -409,7 +409,7 @@ void BattleForm::LeftCardButton_Click() {
 }
 
 void BattleForm::RightCardButton_Click() {
-    auto& d = game().duel;
+    auto& d = Duel();
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = 0;
     d.CurrentIndex = d.CurrentIndex >= d.PlayerHandCount ? 1 : d.CurrentIndex + 1;
@@ -422,7 +422,7 @@ void BattleForm::Command3_Click() {
 }
 
 void BattleForm::cmdCancel_Click() {
-    game().duel.PendingEffect.ArmedCode = 0;
+    Duel().PendingEffect.ArmedCode = 0;
 }
 
 void BattleForm::ListDeckButton_Click() {
@@ -434,7 +434,7 @@ void BattleForm::QuitGameButton_Click() {
 }
 
 void BattleForm::cmdQuickWin_Click() {
-    game().duel.OppLP = 0;
+    Duel().OppLP = 0;
     CheckDuelOver();
 }
 
@@ -456,15 +456,15 @@ void BattleForm::playerMonsterCmd_Click() {
 
 void BattleForm::YourLPPanel_Click() {
     if (game().settings.DebugMode <= 0) return;
-    game().duel.DuelResult = 1;
-    platform::ui().MsgBox("OMBRAK HAS BEEN SUMMONED!  YOU WIN!", platform::vbOKOnly, "End");
+    Duel().DuelResult = 1;
+    Announce(0, "OMBRAK HAS BEEN SUMMONED!  YOU WIN!", "End");
     Hide();
     Unload();
     FormOf<OmbrakWinForm>().Show();
 }
 
 void BattleForm::YourMonPic_MouseDown(int index, int button) {
-    auto& d = game().duel;
+    auto& d = Duel();
     int n = index + 1;
     if (d.PlayerMonsters[n].CardNumber == 0) return;
     if (button == kLeftButton) {
@@ -478,7 +478,7 @@ void BattleForm::YourMonPic_MouseDown(int index, int button) {
 }
 
 void BattleForm::OppMonPic_MouseDown(int index, int button) {
-    auto& d = game().duel;
+    auto& d = Duel();
     int n = index + 1;
     if (button == kLeftButton) {
         OppMonsterClick(n);
@@ -490,7 +490,7 @@ void BattleForm::OppMonPic_MouseDown(int index, int button) {
 }
 
 void BattleForm::YourMTPic_MouseDown(int index, int button) {
-    auto& d = game().duel;
+    auto& d = Duel();
     int n = index + 1;
     if (button == kLeftButton) {
         OwnMagicTrapClick(n);
@@ -502,7 +502,7 @@ void BattleForm::YourMTPic_MouseDown(int index, int button) {
 }
 
 void BattleForm::OppMTPic_MouseDown(int index, int button) {
-    auto& d = game().duel;
+    auto& d = Duel();
     int n = index + 1;
     if (button == kLeftButton) {
         OppMagicTrapClick(n);
@@ -514,11 +514,11 @@ void BattleForm::OppMTPic_MouseDown(int index, int button) {
 }
 
 void BattleForm::YourMonStatPanel_MouseDown(int index, int button) {
-    game().duel.MenuSlot = index + 1;
+    Duel().MenuSlot = index + 1;
 }
 
 void BattleForm::CompletePlayedCard() {
-    auto& d = game().duel;
+    auto& d = Duel();
     if (d.PlaySource == 1) {
         int card = d.PlayerHand[d.CurrentIndex];
         SendToCemetery(1, card);
@@ -536,7 +536,7 @@ void BattleForm::CompletePlayedCard() {
 }
 
 void BattleForm::FieldCardPic_MouseDown(int button) {
-    auto& d = game().duel;
+    auto& d = Duel();
     if (d.FieldCard.CardNo == 0) return;
     if (button == kLeftButton) {
         switch (d.PendingEffect.ArmedCode) {
@@ -563,7 +563,7 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
 }
 
 void BattleForm::DiscardShownHandCard() {
-    auto& d = game().duel;
+    auto& d = Duel();
     SendToCemetery(1, d.PlayerHand[d.CurrentIndex]);
     d.PlayerHand[d.CurrentIndex] = 0;
     CompactHand(1);
@@ -573,7 +573,7 @@ void BattleForm::DiscardShownHandCard() {
 }
 
 void BattleForm::PictureBox_MouseDown(int button) {
-    auto& d = game().duel;
+    auto& d = Duel();
     if (d.PlayerHandCount <= 0) return;
     if (button != kLeftButton && button != kRightButton) return;
     d.MenuSide = 0;
@@ -588,8 +588,7 @@ void BattleForm::PictureBox_MouseDown(int button) {
         return;
     }
     if (d.Phase != 3 && d.Phase != 5) return;
-    if (platform::ui().MsgBox("Would you like to activate this card's effect?", platform::vbYesNo,
-                              "Effect") == platform::vbYes) {
+    if (AskYesNo(0, "Would you like to activate this card's effect?", "Effect")) {
         int side = 1, code = 669, source = c, target = 0;
         MonsterEffect(side, code, source, target, c);
         DiscardShownHandCard();
@@ -601,7 +600,7 @@ void BattleForm::picYourDeck_Click() {
 }
 
 void BattleForm::PileViewerClick(int button, int side, bool removed) {
-    auto& d = game().duel;
+    auto& d = Duel();
     const int count = removed ? (side == 1 ? d.PlayerRemovedCount : d.OppRemovedCount)
                               : (side == 1 ? d.PlayerCemeteryCount : d.OppCemeteryCount);
     if (count <= 0) return;
@@ -639,31 +638,31 @@ void BattleForm::picOppRemoved_MouseDown(int button) {
 }
 
 void BattleForm::picYourFusion_MouseDown(int button) {
-    auto& d = game().duel;
+    auto& d = Duel();
     if (button != kLeftButton || d.PlayerFusionCount <= 0) return;
     d.PendingEffect.ArmedCode = 0;
     FormOf<frmFusionDeck>().Show();
 }
 
 void BattleForm::mnuPlayerChangeMode_Click() {
-    ChangePlayerMonsterMode(game().duel.MenuSlot);
+    ChangePlayerMonsterMode(Duel().MenuSlot);
 }
 
 void BattleForm::mnuPlayerDisplay_Click() {
-    ShowCard(game().duel.PlayerMonsters[game().duel.MenuSlot].CardNumber);
+    ShowCard(Duel().PlayerMonsters[Duel().MenuSlot].CardNumber);
 }
 
 void BattleForm::mnuOppDisplay_Click() {
-    const auto& m = game().duel.OppMonsters[game().duel.MenuSlot];
+    const auto& m = Duel().OppMonsters[Duel().MenuSlot];
     ShowCard(m.FaceDown != 0 ? -1 : m.CardNumber);
 }
 
 void BattleForm::mnuPlayerMTDisplay_Click() {
-    ShowCard(game().duel.PlayerMagicTraps[game().duel.MenuSlot - 5].CardNumber);
+    ShowCard(Duel().PlayerMagicTraps[Duel().MenuSlot - 5].CardNumber);
 }
 
 void BattleForm::mnuOppMTDisplay_Click() {
-    const auto& z = game().duel.OppMagicTraps[game().duel.MenuSlot - 5];
+    const auto& z = Duel().OppMagicTraps[Duel().MenuSlot - 5];
     ShowCard(z.FaceDown != 0 ? -1 : z.CardNumber);
 }
 

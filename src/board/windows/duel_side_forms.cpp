@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "app/game.h"
+#include "board/screen/announce.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
-#include "effects/pick_lists.h"
+#include "effects/play/pick_windows.h"
 #include "platform/ui.h"
+#include "state/game.h"
 
 namespace vantor {
 
@@ -182,7 +183,7 @@ void DuelStatsForm::Design() {
 }
 
 void DuelStatsForm::Form_Load() {
-    const auto& d = game().duel;
+    const auto& d = Duel();
     StatYourHandCountPanel.Caption = std::to_string(d.PlayerHandCount);
     StatYourDeckCountPanel.Caption = std::to_string(d.PlayerDeckCount);
     StatYourDiscardCountPanel.Caption = std::to_string(d.PlayerCemeteryCount);
@@ -194,14 +195,14 @@ void DuelStatsForm::Form_Load() {
 }
 
 void DuelStatsForm::StatYourDiscardCountPanel_Click() {
-    auto& d = game().duel;
+    auto& d = Duel();
     if (d.PlayerCemeteryCount <= 0) return;
     d.PickerSide = 1;
     FormOf<ShowDiscardForm>().Show();
 }
 
 void DuelStatsForm::StatOppDiscardCountPanel_Click() {
-    auto& d = game().duel;
+    auto& d = Duel();
     if (d.OppCemeteryCount <= 0) return;
     d.PickerSide = 2;
     FormOf<ShowDiscardForm>().Show();
@@ -209,9 +210,9 @@ void DuelStatsForm::StatOppDiscardCountPanel_Click() {
 
 void DuelStatsForm::StatOppHandCountPanel_Click() {
     if (game().settings.DebugMode <= 0) return;
-    const auto& d = game().duel;
+    const auto& d = Duel();
     for (int i = 1; i <= d.OppHandCount && i <= kHandSize; ++i) {
-        platform::ui().MsgBox(Card(d.OppHand[i]).Name);
+        Announce(0, Card(d.OppHand[i]).Name, "");
     }
 }
 
@@ -266,7 +267,7 @@ void DeckListForm::Design() {
 }
 
 void DeckListForm::Form_Load() {
-    const auto& d = game().duel;
+    const auto& d = Duel();
     DeckListBox.Clear();
     OppListBox.Clear();
     DeckListBox.AddItem("Cards Left: " + std::to_string(d.PlayerDeckCount));

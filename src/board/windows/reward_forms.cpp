@@ -1,13 +1,13 @@
 #include "board/windows/reward_forms.h"
 
-#include "app/game.h"
 #include "board/predicates.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
-#include "duel/turn_effects.h"
-#include "duel/turn_flow.h"
-#include "effects/card_texts.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/texts/card_texts.h"
+#include "state/game.h"
 
 namespace vantor {
 
@@ -45,12 +45,12 @@ void WinCardForm::Design() {
 }
 
 void WinCardForm::Form_Load() {
-    game().duel.CurrentIndex = 1;
-    ShowWinCard(game().duel.RewardCards[1]);
+    Duel().CurrentIndex = 1;
+    ShowWinCard(Duel().RewardCards[1]);
 }
 
 void WinCardForm::cycleCard(int step) {
-    auto& d = game().duel;
+    auto& d = Duel();
     d.CurrentIndex += step;
     if (d.CurrentIndex <= 0) d.CurrentIndex = 5;
     if (d.CurrentIndex > 5) d.CurrentIndex = 1;
@@ -68,7 +68,7 @@ void WinCardForm::ShowWinCard(int card) {
 }
 
 void WinCardForm::PictureBox_Click() {
-    const auto& d = game().duel;
+    const auto& d = Duel();
     if (d.CurrentIndex >= 1 && d.CurrentIndex <= 5) ShowCard(d.RewardCards[d.CurrentIndex]);
 }
 
@@ -124,7 +124,7 @@ void OmbrakWinForm::Form_Load() {
 void OmbrakWinForm::Command1_Click() {
     Unload();
     if (game().settings.DebugMode == 1) {
-        if (game().duel.DuelResult == 1) {
+        if (Duel().DuelResult == 1) {
             FormOf<WinForm>().Show();
         } else {
             FormOf<LoseForm>().Show();

@@ -6,15 +6,21 @@
 #include <string>
 
 #include "board/duel_screen.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
 #include "board/windows/battle_form.h"
-#include "collection/level_up_min.h"
-#include "duel/responses.h"
+#include "board/windows/duel_side_forms.h"
+#include "board/windows/reward_forms.h"
+#include "collection/levels.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn/turn_common.h"
-#include "duel/turn_flow.h"
-#include "duel/turn_flow_deps_min.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
 #include "platform/ui.h"
-#include "world/area_form_min.h"
-#include "world/story_form_min.h"
+#include "world/area_form.h"
+#include "world/story_form.h"
 
 namespace vantor {
 
@@ -75,7 +81,7 @@ void GiveCardOnce(int card) {
     if (p.OwnedCopies[card] != 0) return;
     ShowCard(card);
     p.OwnedCopies[card] += 1;
-    ui().MsgBox("You've gained the " + Card(card).Name + " card!", platform::vbOKOnly, "Card");
+    Announce(0, "You've gained the " + Card(card).Name + " card!", "Card");
     ShowCard(0);
 }
 
@@ -150,15 +156,14 @@ void PayOut(int points) {
     PlayerProfile& p = game().profile;
     p.DuelPoints += points;
     p.TotalDuelPoints += points;
-    ui().MsgBox("You've gained " + std::to_string(points) + " Duel Points!", platform::vbOKOnly,
-                "Duel Points");
+    Announce(0, "You've gained " + std::to_string(points) + " Duel Points!", "Duel Points");
     CheckLevelUp();
 }
 
 void BookWin(AreaForm& area) {
     WorldState& w = game().world;
     PlayerProfile& p = game().profile;
-    DuelState& d = D();
+    DuelState& d = Duel();
     AdvanceStoryByAreaWin();
     int points = w.DuelStake;
     if (d.DoubleStake == -1) points *= 2;
@@ -169,8 +174,7 @@ void BookWin(AreaForm& area) {
     ShowWinLines(area);
     if (w.CurrentOpponent == 28 && w.CurrentArea == 6) {
         if (p.ProgressFlags[1] == 0) {
-            ui().MsgBox("You gain a bonus of " + std::to_string(1000) + " Duel Points!",
-                        platform::vbOKOnly, "Bonus!");
+            Announce(0, "You gain a bonus of " + std::to_string(1000) + " Duel Points!", "Bonus!");
             p.DuelPoints += 1000;
         }
         p.ProgressFlags[1] = 1;
@@ -184,7 +188,7 @@ void BookWin(AreaForm& area) {
 void BookLossOrDraw(AreaForm& area) {
     WorldState& w = game().world;
     PlayerProfile& p = game().profile;
-    DuelState& d = D();
+    DuelState& d = Duel();
     // A loss or draw pays half the stake.
     const int half = HalfToEven(w.DuelStake);
     if (d.DuelResult == 2) {
@@ -206,12 +210,12 @@ void BookLossOrDraw(AreaForm& area) {
 bool IsCandidate(int card, int rarity, int filled) {
     if (card < 1 || card > kCardCount || Card(card).Rarity != rarity) return false;
     for (int k = 1; k <= filled; ++k)
-        if (D().RewardCards[k] == card) return false;
+        if (Duel().RewardCards[k] == card) return false;
     return true;
 }
 
 bool AnyCandidate(int rarity, int filled) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     for (int i = 1; i <= 40; ++i)
         if (IsCandidate(d.OppDuelDeck[i], rarity, filled)) return true;
     for (int i = 1; i <= 20; ++i)
@@ -232,7 +236,7 @@ int FallbackCandidate(int filled) {
 }  // namespace
 
 void FinishDuel() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.MenuSlot = 0;
     d.MenuSide = 0;
     ui().StopMusic();
@@ -252,7 +256,7 @@ void FinishDuel() {
 }
 
 void RollWinCards() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     auto& rng = game().rng;
     rng.Randomize();
     d.RewardCards.Fill(0);

@@ -2,10 +2,17 @@
 // hand discards that an effect set for this moment.
 #include "board/duel_screen.h"
 #include "board/piles.h"
+#include "board/queries.h"
+#include "board/windows/battle_form.h"
+#include "board/windows/duel_side_forms.h"
+#include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn/turn_common.h"
-#include "duel/turn_flow.h"
-#include "duel/turn_flow_deps_min.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
 
 namespace vantor {
 
@@ -23,7 +30,7 @@ bool KeepsEffectState(int side, int effectCode) {
 }
 
 void CarryOutDelayedDiscard(int side) {
-    Pair& record = side == kPlayer ? D().PlayerDelayedDiscard : D().OppDelayedDiscard;
+    Pair& record = side == kPlayer ? Duel().PlayerDelayedDiscard : Duel().OppDelayedDiscard;
     if (record[1] != 1) return;
     Announce(record[2],
              side == kPlayer ? "You discard your hand!" : "Your opponent discards his or her hand!",
@@ -35,12 +42,12 @@ void CarryOutDelayedDiscard(int side) {
 }  // namespace
 
 void BeginTurn(int side) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.PlayerBattleDamageBlock = d.OppBattleDamageBlock = 0;
     d.PlayerDamageShield = d.OppDamageShield = 0;
     d.NoDamageFlag = 0;
     d.OppTrapLock = d.PlayerTrapLock = 0;
-    if (d.DuelResult != 0 || DuelIsOver()) return;
+    if (DuelIsOver()) return;
     if (side != kPlayer && side != kOpponent) return;
     d.BattleFlag = 0;
     d.PlayerHighestDestroyedLevel = d.OppHighestDestroyedLevel = 0;

@@ -6,12 +6,18 @@
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
+#include "board/screen/announce.h"
 #include "board/windows/battle_form.h"
+#include "board/windows/duel_side_forms.h"
+#include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn/turn_common.h"
-#include "duel/turn_effects.h"
-#include "duel/turn_flow.h"
-#include "duel/turn_flow_deps_min.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/play/pick_windows.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -56,7 +62,7 @@ void CloseDraw(int side) {
 }
 
 void PlayerDraws(int count) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     for (int z = 1; z <= 5 && count > 0; ++z) {
         const int card = d.OppMagicTraps[z].CardNumber;
         if (card == 0 || d.OppMagicTraps[z].EffectCode != 335) continue;
@@ -117,7 +123,7 @@ void PlayerDraws(int count) {
 }
 
 void OpponentDraws(int count) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     for (int z = 1; z <= 5 && count > 0; ++z) {
         const int card = d.PlayerMagicTraps[z].CardNumber;
         if (card == 0 || d.PlayerMagicTraps[z].EffectCode != 335) continue;
@@ -195,7 +201,7 @@ void OpponentDraws(int count) {
 
 // The replacement of one draw by a search of the deck (effect 386). Returns the draws left.
 int OfferDeckSearches(int draws) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     for (int k = 1; k <= 5 && draws > 0; ++k) {
         const MonsterSlot& m = d.PlayerMonsters[k];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 386) continue;
@@ -211,7 +217,7 @@ int OfferDeckSearches(int draws) {
         bool any = false;
         for (int i = 1; i <= d.PlayerDeckCount; ++i) any = any || legal(d.PlayerDeck[i]);
         if (!any) {
-            ui().MsgBox("You have no legal cards in your deck.", platform::vbOKOnly, "Can't");
+            Announce(0, "You have no legal cards in your deck.", "Can't");
             continue;
         }
         int chosen = 0;
@@ -236,7 +242,7 @@ bool OpponentForbidsRepeat() {
 // The repeat card (effect 710): at most one activation per Draw Phase; true when one went
 // through.
 bool OfferDrawPhaseRepeat() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     for (int c = 1; c <= 5; ++c) {
         const MagicTrapSlot& mt = d.PlayerMagicTraps[c];
         if (mt.CardNumber == 0 || mt.FaceDown != 0 || mt.EffectCode != 710) continue;
@@ -244,7 +250,7 @@ bool OfferDrawPhaseRepeat() {
         if (!CanActivateCard(kPlayer, cls, c) || OpponentForbidsRepeat()) continue;
         if (d.PlayerHandCount < mt.Param1) continue;
         if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
-        turnflow::DiscardThroughWindow(mt.Param1);
+        turn_flow::DiscardThroughWindow(mt.Param1);
         CheckTrapResponse(kOpponent, cls, 0);
         const bool done = d.EffectNegated == 0;
         DestroyMagicTrap(kPlayer, c);
@@ -259,7 +265,7 @@ bool OfferDrawPhaseRepeat() {
         if (d.PlayerHandCount <= r.Param1) continue;
         if (!AskYesNo(card, "Would you like to activate this card?")) continue;
         SendHandCardToCemetery(kPlayer, pos);
-        turnflow::DiscardThroughWindow(r.Param1);
+        turn_flow::DiscardThroughWindow(r.Param1);
         CheckTrapResponse(kOpponent, r.Class, 0);
         if (d.EffectNegated == 0) return true;
     }
@@ -276,8 +282,8 @@ void DrawCards(int side, int count) {
 }
 
 void PlayerDrawPhase() {
-    DuelState& d = D();
-    if (d.DuelResult != 0 || DuelIsOver()) return;
+    DuelState& d = Duel();
+    if (DuelIsOver()) return;
     int draws = 1;
     for (int i = 1; i <= 5; ++i) {
         const MonsterSlot& m = d.PlayerMonsters[i];

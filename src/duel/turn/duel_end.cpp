@@ -1,11 +1,17 @@
 // The duel-end checks: Life Points, the five instant-win pieces in one hand, the board win,
 // and the one way a decided duel is closed.
 #include "board/queries.h"
+#include "board/screen/announce.h"
 #include "board/windows/battle_form.h"
+#include "board/windows/duel_side_forms.h"
+#include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn/turn_common.h"
-#include "duel/turn_flow.h"
-#include "duel/turn_flow_deps_min.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -16,17 +22,13 @@ namespace {
 
 bool KeptInDuel(int side) {
     FindEffectOnField(side, 677, kZoneBoth);
-    return D().FoundEffect != 0;
+    return Duel().FoundEffect != 0;
 }
 
 }  // namespace
 
-bool DuelIsOver() {
-    return D().DuelOver != 0;
-}
-
 bool CloseDecidedDuel(int result) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.DuelOver != 0) return false;
     d.DuelOver = 1;
     BattleForm& board = FormOf<BattleForm>();
@@ -42,24 +44,24 @@ void BookDecidedDuel() {
         FinishDuel();
         return;
     }
-    if (D().DuelResult == 1) FormOf<WinForm>().Show();
-    if (D().DuelResult == 2) FormOf<LoseForm>().Show();
+    if (Duel().DuelResult == 1) FormOf<WinForm>().Show();
+    if (Duel().DuelResult == 2) FormOf<LoseForm>().Show();
 }
 
 void PlayerLosesDuel() {
     if (DuelIsOver()) return;
-    ui().MsgBox("You have lost the duel!", platform::vbOKOnly, "End");
+    Announce(0, "You have lost the duel!", "End");
     if (CloseDecidedDuel(2)) BookDecidedDuel();
 }
 
 void PlayerWinsDuel() {
     if (DuelIsOver()) return;
-    ui().MsgBox("You have won the duel!", platform::vbOKOnly, "End");
+    Announce(0, "You have won the duel!", "End");
     if (CloseDecidedDuel(1)) BookDecidedDuel();
 }
 
 void CheckDuelOver() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (DuelIsOver()) return;
     if (d.PlayerLP > 0 || d.OppLP > 0) {
         if (d.PlayerLP <= 0 && !KeptInDuel(kPlayer)) {
@@ -74,10 +76,10 @@ void CheckDuelOver() {
     } else if (d.OppLP < d.PlayerLP) {
         PlayerWinsDuel();
     } else {
-        ui().MsgBox("The duel is a draw!", platform::vbOKOnly, "End");
+        Announce(0, "The duel is a draw!", "End");
         if (!CloseDecidedDuel(3)) return;
         if (game().settings.DebugMode == 1) {
-            ui().MsgBox("The duel is a draw!", platform::vbOKOnly, "End");
+            Announce(0, "The duel is a draw!", "End");
             ui().EndProgram();
         }
         FinishDuel();
@@ -89,16 +91,16 @@ void CheckOmbrakWin(int side) {
     int pieces = 0;
     for (int card = 7; card <= 11; ++card) {
         FindCardIndex(side, card, kPlaceHand);
-        if (D().FoundEffect != 0) ++pieces;
-        D().FoundEffect = 0;
+        if (Duel().FoundEffect != 0) ++pieces;
+        Duel().FoundEffect = 0;
     }
     if (pieces < 5) return;
     if (side == kPlayer) {
-        D().DuelResult = 1;
-        ui().MsgBox("OMBRAK HAS BEEN SUMMONED!  YOU WIN!", platform::vbOKOnly, "End");
+        Duel().DuelResult = 1;
+        Announce(0, "OMBRAK HAS BEEN SUMMONED!  YOU WIN!", "End");
     } else {
-        D().DuelResult = 2;
-        ui().MsgBox("OMBRAK HAS BEEN SUMMONED!  YOUR OPPONENT WINS!", platform::vbOKOnly);
+        Duel().DuelResult = 2;
+        Announce(0, "OMBRAK HAS BEEN SUMMONED!  YOUR OPPONENT WINS!", "");
     }
     // The opponent's turn loop stops here as well: its hand-over must not run on the cleared
     // board while the five-piece window waits for its OK.

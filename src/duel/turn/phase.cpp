@@ -5,23 +5,29 @@
 #include "board/duel_screen.h"
 #include "board/predicates.h"
 #include "board/queries.h"
+#include "board/screen/announce.h"
 #include "board/windows/battle_form.h"
+#include "board/windows/duel_side_forms.h"
+#include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn/turn_common.h"
-#include "duel/turn_effects.h"
-#include "duel/turn_flow.h"
-#include "duel/turn_flow_deps_min.h"
-#include "opponent/opponent_turn_min.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 
 namespace vantor {
 
 using platform::ui;
 
-namespace turnflow {
+namespace turn_flow {
 
 void DiscardThroughWindow(int count) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.DiscardsLeft = count;
     while (d.DiscardsLeft > 0 && d.PlayerHandCount > 0 && !DuelIsOver()) {
         const int left = d.DiscardsLeft;
@@ -32,24 +38,24 @@ void DiscardThroughWindow(int count) {
     }
 }
 
-}  // namespace turnflow
+}  // namespace turn_flow
 
 namespace {
 
 bool FoundOnField(int side, int effectCode, int zone) {
     FindEffectOnField(side, effectCode, zone);
-    return D().FoundEffect != 0;
+    return Duel().FoundEffect != 0;
 }
 
 void Disarm() {
-    D().AttackDeclared = 0;
-    D().PendingEffect.ArmedCode = 0;
+    Duel().AttackDeclared = 0;
+    Duel().PendingEffect.ArmedCode = 0;
 }
 
 // A monster of the player's that could still carry out an attack obligation.
 bool AnyMonsterCanStillAttack() {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = D().PlayerMonsters[s];
+        const MonsterSlot& m = Duel().PlayerMonsters[s];
         if (m.CardNumber > 0 && m.FaceDown == 0 && m.Position == 0 && m.CannotAttack == 0 &&
             m.LockedBySlot == 0 && m.AttackedThisTurn == 0)
             return true;
@@ -58,7 +64,7 @@ bool AnyMonsterCanStillAttack() {
 }
 
 void StepFromDraw() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (FoundOnField(kPlayer, 163, kZoneBoth)) {
         d.Phase = 3;
     } else {
@@ -75,7 +81,7 @@ void StepFromDraw() {
 
 void StepFromStandby() {
     Disarm();
-    D().Phase = 3;
+    Duel().Phase = 3;
     ShowPhase();
     RefreshPlayButtons();
     RefreshBoard(0, 0);
@@ -85,7 +91,7 @@ void StepFromStandby() {
 // The monster marked by the Magic effect 990 gains the ATK of every other attack-position
 // monster of the player's for this turn.
 void ApplyMarkedAttackBonus() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     for (int b = 1; b <= 5; ++b) {
         MonsterSlot& marked = d.PlayerMonsters[b];
         if (marked.CardNumber == 0 || marked.FaceDown != 0 || marked.EffectArmed != -1) continue;
@@ -98,7 +104,7 @@ void ApplyMarkedAttackBonus() {
 }
 
 void StepFromMain1() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     TrapMonsterChecks(kOpponent);
     d.BattleFlag = 1;
     ApplyContinuousBoosts();
@@ -122,14 +128,13 @@ void StepFromMain1() {
 }
 
 void StepFromBattle() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.MustAttack == -1) d.MustAttack = MustAttackRemaining(kPlayer) ? -1 : 0;
     // Monsters that can never attack (face-down, barred, zones blocked by the opponent's
     // cards) would otherwise hold the player in the Battle Phase for good.
     if (d.MustAttack != 0 && !AnyMonsterCanStillAttack()) d.MustAttack = 0;
     if (d.MustAttack != 0) {
-        ui().MsgBox("You must attack with the remainder of your Monsters.", platform::vbOKOnly,
-                    "Can't");
+        Announce(0, "You must attack with the remainder of your Monsters.", "Can't");
         return;
     }
     d.BattleFlag = 0;
@@ -144,15 +149,15 @@ void StepFromBattle() {
 
 void StepFromMain2() {
     Disarm();
-    D().FoundEffect = 0;
+    Duel().FoundEffect = 0;
     RefreshPlayButtons();
-    D().Phase = 6;
+    Duel().Phase = 6;
     ShowPhase();
     RefreshBoard(0, 0);
 }
 
 void HandOverToOpponent() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.PlayerTurnCount += 1;
     Disarm();
     EndTurn(kPlayer);
@@ -162,7 +167,7 @@ void HandOverToOpponent() {
     d.MustAttack = 0;
     d.Phase = 0;
     d.TurnSide = kOpponent;
-    ui().MsgBox("It's your opponent's turn.", platform::vbOKOnly, "End of Turn");
+    Announce(0, "It's your opponent's turn.", "End of Turn");
     RefreshBoard(0, 0);
     BeginTurn(kOpponent);
     ShowOppHandDebug();
@@ -173,8 +178,8 @@ void HandOverToOpponent() {
 }
 
 void ExtraTurn() {
-    DuelState& d = D();
-    ui().MsgBox("You take an additional turn.", platform::vbOKOnly, "Effect");
+    DuelState& d = Duel();
+    Announce(0, "You take an additional turn.", "Effect");
     DestroyMagicTrap(kPlayer, kFieldCardSlot);
     d.PlayerTurnCount += 1;
     Disarm();
@@ -198,10 +203,10 @@ void ExtraTurn() {
 }
 
 void StepFromEnd() {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (!IsEffectOnField(kPlayer, 99, kZoneBoth) && d.PlayerHandCount > 6)
-        turnflow::DiscardThroughWindow(d.PlayerHandCount - 6);
-    if (d.DuelResult != 0 || DuelIsOver()) return;
+        turn_flow::DiscardThroughWindow(d.PlayerHandCount - 6);
+    if (DuelIsOver()) return;
     const int field = d.FieldCard.CardNo;
     if (field > 0 && Card(field).EffectCode == 196)
         ExtraTurn();
@@ -212,7 +217,7 @@ void StepFromEnd() {
 }  // namespace
 
 void AdvancePhase() {
-    switch (D().Phase) {
+    switch (Duel().Phase) {
         case 1:
             StepFromDraw();
             break;
@@ -251,7 +256,7 @@ void ShowPhase() {
         {"Main Phase 2", "Main Phase", "Go to End Phase"},
         {"End Phase", "End Phase", "End Your Turn"},
     };
-    const int phase = D().Phase;
+    const int phase = Duel().Phase;
     if (phase < 1 || phase > 6) return;
     const Captions& c = kCaptions[phase - 1];
     BattleForm& board = Board();
@@ -261,8 +266,8 @@ void ShowPhase() {
 }
 
 void ShowHandCard(int card) {
-    DuelState& d = D();
-    if (d.DuelResult != 0 || DuelIsOver()) return;
+    DuelState& d = Duel();
+    if (DuelIsOver()) return;
     BattleForm& board = Board();
     if (d.PlayerHandCount <= 0) {
         LoadPicture(board.PictureBox, CardPicFile("BACK.JPG"));
@@ -281,7 +286,7 @@ void ShowCantPlayMessage(int code) {
         "You can only play cards during the main phase.",
     };
     const std::string text = code >= 1 && code <= 4 ? kTexts[code - 1] : "";
-    ui().MsgBox(text, platform::vbOKOnly, "Can't");
+    Announce(0, text, "Can't");
 }
 
 }  // namespace vantor

@@ -1,12 +1,12 @@
 #pragma once
 // Small helpers shared by the turn-flow files.
 #include "board/board_access.h"
-#include "duel/announce.h"
+#include "board/screen/announce.h"
 
-namespace vantor::turnflow {
+namespace vantor::turn_flow {
 
 // Shows the discard window until `count` cards are discarded (or a showing discards nothing,
 // or the duel ends).
 void DiscardThroughWindow(int count);
 
-}  // namespace vantor::turnflow
+}  // namespace vantor::turn_flow

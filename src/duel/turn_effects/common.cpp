@@ -1,18 +1,14 @@
 #include "duel/turn_effects/common.h"
 
 #include "board/predicates.h"
-#include "duel/summoning.h"
-#include "duel/turn_flow.h"
-#include "opponent/opponent_turn.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "opponent/turn/opponent_turn.h"
 
-namespace vantor::turnfx {
+namespace vantor::turn_effects {
 
 bool NameHas(int card, const std::string& keyword) {
     return card > 0 && card <= kCardCount && NameContains(Card(card), keyword);
-}
-
-bool DuelEnded() {
-    return DuelIsOver() || D().DuelResult != 0;
 }
 
 bool EndDuelByEffect(int result) {
@@ -22,27 +18,13 @@ bool EndDuelByEffect(int result) {
     return true;
 }
 
-int FirstInHand(int side, int card) {
-    PileRef hand = HandPile(side);
-    for (int i = 1; i <= hand.Count(); ++i)
-        if (hand[i] == card) return i;
-    return 0;
-}
-
-int FirstInDeck(int side, int card) {
-    PileRef deck = DeckPile(side);
-    for (int i = 1; i <= deck.Count(); ++i)
-        if (deck[i] == card) return i;
-    return 0;
-}
-
 void PlayerSummonCopy(int card, const std::string& handQuestion, const std::string& deckQuestion) {
     for (;;) {
         int fromHand = 0, fromDeck = 0;
         for (int i = 1; i <= HandCount(1) && !fromHand; ++i)
-            if (HandPile(1)[i] == card && Ask(card, handQuestion)) fromHand = i;
+            if (HandPile(1)[i] == card && AskYesNo(card, handQuestion)) fromHand = i;
         for (int i = 1; i <= DeckCount(1) && !fromHand && !fromDeck; ++i)
-            if (DeckPile(1)[i] == card && Ask(card, deckQuestion)) fromDeck = i;
+            if (DeckPile(1)[i] == card && AskYesNo(card, deckQuestion)) fromDeck = i;
         if (!fromHand && !fromDeck) continue;
         PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 6);
         if (fromHand)
@@ -53,4 +35,4 @@ void PlayerSummonCopy(int card, const std::string& handQuestion, const std::stri
     }
 }
 
-}  // namespace vantor::turnfx
+}  // namespace vantor::turn_effects

@@ -3,17 +3,18 @@
 #include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/queries.h"
+#include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
-#include "duel/responses_min.h"
-#include "duel/summon_min.h"
-#include "duel/turn_effects.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/common.h"
-#include "duel/turn_flow.h"
-#include "opponent/opponent_choices.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
-using namespace turnfx;
+using namespace turn_effects;
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 int WantedPiece(int side, int pieceCode) {
     int k = 0;
     for (int s = 1; s <= 5; ++s) {
-        const MagicTrapSlot& c = MT(side, s);
+        const MagicTrapSlot& c = MagicTrapAt(side, s);
         if (Occupied(c) && c.EffectCode == pieceCode && c.Param1 >= 1 && c.Param1 <= 3) ++k;
     }
     return k + 1;
@@ -56,7 +57,7 @@ void PlacePiece(int side, bool fromHand, int index) {
     c.TextParam1 = r.TextParam1;
     c.TextParam2 = r.TextParam2;
     c.OwnedByController = 1;
-    MT(side, slot) = c;
+    MagicTrapAt(side, slot) = c;
     if (fromHand)
         RemoveFromHand(side, index, 0);
     else
@@ -68,7 +69,7 @@ void PlacePiece(int side, bool fromHand, int index) {
 void PlayerNextPiece(int pieceCode) {
     const int wanted = WantedPiece(1, pieceCode);
     const int h = LastPiece(HandPile(1), pieceCode, wanted);
-    if (h > 0 && Ask(HandPile(1)[h], "Would you like to play this card from your hand?")) {
+    if (h > 0 && AskYesNo(HandPile(1)[h], "Would you like to play this card from your hand?")) {
         SetMagicTrapFromHand(h, 0);
         return;
     }
@@ -76,7 +77,7 @@ void PlayerNextPiece(int pieceCode) {
     if (k == 0) return;
     const int card = DeckPile(1)[k];
     PlacePiece(1, false, k);
-    Say(card, CardName(card) + " was played from your deck!", "Card Effect");
+    Announce(card, CardName(card) + " was played from your deck!", "Card Effect");
 }
 
 void OppNextPiece(int pieceCode) {
@@ -85,14 +86,14 @@ void OppNextPiece(int pieceCode) {
     if (h > 0) {
         const int card = HandPile(2)[h];
         PlacePiece(2, true, h);
-        Say(card, CardName(card) + " was played from your opponent's hand!", "Card Effect");
+        Announce(card, CardName(card) + " was played from your opponent's hand!", "Card Effect");
         return;
     }
     const int k = LastPiece(DeckPile(2), pieceCode, wanted);
     if (k == 0) return;
     const int card = DeckPile(2)[k];
     PlacePiece(2, false, k);
-    Say(card, CardName(card) + " was played from your opponent's deck!", "Card Effect");
+    Announce(card, CardName(card) + " was played from your opponent's deck!", "Card Effect");
 }
 
 // With the base and two parts face-up, all of them go to the Cemetery; returns the monster
@@ -100,7 +101,7 @@ void OppNextPiece(int pieceCode) {
 int TradeCollection(int side) {
     int count = 0, monster = 0;
     for (int s = 1; s <= 5; ++s) {
-        const MagicTrapSlot& c = MT(side, s);
+        const MagicTrapSlot& c = MagicTrapAt(side, s);
         if (!FaceUp(c)) continue;
         if (c.EffectCode == 820) {
             ++count;
@@ -111,7 +112,7 @@ int TradeCollection(int side) {
     }
     if (count <= 2) return -1;
     for (int s = 1; s <= 5; ++s) {
-        const MagicTrapSlot& c = MT(side, s);
+        const MagicTrapSlot& c = MagicTrapAt(side, s);
         if (FaceUp(c) && (c.EffectCode == 820 || c.EffectCode == 817)) {
             const int card = c.CardNumber;
             SendToCemetery(side, card);
@@ -122,9 +123,8 @@ int TradeCollection(int side) {
 }
 
 void PlayerCollectionSummon(int card) {
-    if (card <= 0 || (FirstInHand(1, card) == 0 && FirstInDeck(1, card) == 0)) {
-        platform::ui().MsgBox("You have no legal cards in your hand or deck.", platform::vbOKOnly,
-                              "Can't");
+    if (card <= 0 || (FirstExactCopyInHand(1, card) == 0 && FirstExactCopyInDeck(1, card) == 0)) {
+        Announce(0, "You have no legal cards in your hand or deck.", "Can't");
         return;
     }
     PlayerSummonCopy(card, "Special Summon this card from your hand?",
@@ -133,10 +133,10 @@ void PlayerCollectionSummon(int card) {
 
 void OppCollectionSummon(int card) {
     if (card <= 0) return;
-    const int h = FirstInHand(2, card);
-    const int k = h ? 0 : FirstInDeck(2, card);
+    const int h = FirstExactCopyInHand(2, card);
+    const int k = h ? 0 : FirstExactCopyInDeck(2, card);
     if (!h && !k) return;
-    Say(card, "Your opponent Special Summons this card!", "Special Summon");
+    Announce(card, "Your opponent Special Summons this card!", "Special Summon");
     PlaceMonster(2, card, 0, 0, 1, 1, 6);
     if (h)
         RemoveFromHand(2, h, 0);
@@ -145,33 +145,32 @@ void OppCollectionSummon(int card) {
 }
 
 void PlayerRows(int side, int i) {
-    const MagicTrapSlot& c = MT(1, i);
+    const MagicTrapSlot& c = MagicTrapAt(1, i);
     if (!Occupied(c)) return;
     const int card = c.CardNumber;
     const int code = Card(card).EffectCode;
     // P1-P3: Set cards.
     if (c.FaceDown == 1 && c.TurnsInPlay > 0 && (code == 67 || code == 327 || code == 820)) {
-        if (!Ask(card, "You have a " + CardName(card) + " placed.  Would you " +
-                           "like to activate it now?"))
+        if (!AskYesNo(card, "You have a " + CardName(card) + " placed.  Would you " +
+                                "like to activate it now?"))
             return;
-        D().EffectNegated = 0;
+        Duel().EffectNegated = 0;
         CheckTrapResponse(2, 3, 0);
-        const bool negated = D().EffectNegated != 0;
+        const bool negated = Duel().EffectNegated != 0;
         if (code == 67) {
             if (!negated) {
                 const int n = CountMonsters(2) + CountMonsters(1);
                 const int gain = Card(card).Param1;
                 for (int j = 0; j < n; ++j) {
                     GainLifePoints(1, gain);
-                    platform::ui().MsgBox("You gain " + Num(gain) + " Life Points!",
-                                          platform::vbOKOnly, "Life Gain");
+                    Announce(0, "You gain " + std::to_string(gain) + " Life Points!", "Life Gain");
                 }
             }
             DestroyMagicTrap(1, i);
         } else if (negated) {
             DestroyMagicTrap(1, i);
         } else {
-            MT(1, i).FaceDown = 0;
+            MagicTrapAt(1, i).FaceDown = 0;
             RefreshBoard(1, 1);
         }
         return;
@@ -179,11 +178,11 @@ void PlayerRows(int side, int i) {
     // P4, P5: face-up collection cards at the end of the opponent's turn.
     if (side != 2 || c.FaceDown != 0 || CountMagicTraps(1) >= 5) return;
     if (code == 327) {
-        Say(card, "Your card is activated!");
+        Announce(card, "Your card is activated!");
         PlayerNextPiece(328);
         CheckBoardWin(1);
     } else if (code == 820) {
-        Say(card, "Your card is activated!");
+        Announce(card, "Your card is activated!");
         PlayerNextPiece(817);
         const int monster = TradeCollection(1);
         if (monster >= 0) PlayerCollectionSummon(monster);
@@ -191,7 +190,7 @@ void PlayerRows(int side, int i) {
 }
 
 void OppRows(int side, int i) {
-    const MagicTrapSlot& c = MT(2, i);
+    const MagicTrapSlot& c = MagicTrapAt(2, i);
     if (!Occupied(c)) return;
     const int card = c.CardNumber;
     if (c.FaceDown == 1 && c.TurnsInPlay > 0) {
@@ -199,30 +198,30 @@ void OppRows(int side, int i) {
             const int n = CountMonsters(2) + CountMonsters(1);
             if (n <= 2) return;
             const int gain = c.Param1;
-            Say(card,
-                "Your opponent activates a " + CardName(card) + " and " + "gains " +
-                    Num(static_cast<long long>(n) * gain) + " Life Points!",
-                "Life Gains");
-            D().EffectNegated = 0;
+            Announce(card,
+                     "Your opponent activates a " + CardName(card) + " and " + "gains " +
+                         std::to_string(static_cast<long long>(n) * gain) + " Life Points!",
+                     "Life Gains");
+            Duel().EffectNegated = 0;
             CheckTrapResponse(1, 3, 0);
-            if (D().EffectNegated == 0) {
+            if (Duel().EffectNegated == 0) {
                 for (int j = 0; j < n; ++j) {
                     GainLifePoints(2, gain);
-                    platform::ui().MsgBox("Your opponent gains " + Num(gain) + " Life Points!",
-                                          platform::vbOKOnly, "Life Gain");
+                    Announce(0, "Your opponent gains " + std::to_string(gain) + " Life Points!",
+                             "Life Gain");
                 }
             }
             DestroyMagicTrap(2, i);
             return;
         }
         if (c.EffectCode == 327 || c.EffectCode == 820) {
-            Say(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
-            D().EffectNegated = 0;
+            Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
+            Duel().EffectNegated = 0;
             CheckTrapResponse(1, 3, 0);
-            if (D().EffectNegated != 0) {
+            if (Duel().EffectNegated != 0) {
                 DestroyMagicTrap(2, i);
             } else {
-                MT(2, i).FaceDown = 0;
+                MagicTrapAt(2, i).FaceDown = 0;
                 RefreshBoard(1, 1);
             }
         }
@@ -231,11 +230,11 @@ void OppRows(int side, int i) {
     if (side != 1 || c.FaceDown != 0 || CountMagicTraps(2) >= 5) return;
     const int code = Card(card).EffectCode;
     if (code == 327) {
-        Say(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
+        Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
         OppNextPiece(328);
         CheckBoardWin(2);
     } else if (code == 820) {
-        Say(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
+        Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
         OppNextPiece(817);
         const int monster = TradeCollection(2);
         if (monster >= 0) OppCollectionSummon(monster);
@@ -246,12 +245,12 @@ void OppRows(int side, int i) {
 
 void EndTurnActivations(int side) {
     FindEffectOnField(3, 62, 3);
-    if (D().FoundEffect != 0) return;
+    if (Duel().FoundEffect != 0) return;
     for (int i = 1; i <= 5; ++i) {
         PlayerRows(side, i);
-        if (DuelEnded()) return;
+        if (DuelIsOver()) return;
         OppRows(side, i);
-        if (DuelEnded()) return;
+        if (DuelIsOver()) return;
     }
 }
 

@@ -5,19 +5,20 @@
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
-#include "duel/field_actions_min.h"
-#include "duel/responses_min.h"
-#include "duel/summon_min.h"
-#include "duel/turn_effects.h"
+#include "board/screen/announce.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn_effects/common.h"
-#include "effects/display_form.h"
-#include "effects/monster_effects_min.h"
-#include "effects/pick_windows.h"
-#include "opponent/opponent_choices.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/monster/monster_effects.h"
+#include "effects/play/pick_windows.h"
+#include "effects/texts/display_form.h"
+#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
-using namespace turnfx;
+using namespace turn_effects;
 
 namespace {
 
@@ -30,7 +31,7 @@ bool Is(int code, std::initializer_list<int> codes) {
 // Step 2.1: the per-turn words of slot e on both sides and the one-turn variables.
 void ResetSlotWords(int e) {
     for (int side = 1; side <= 2; ++side) {
-        MonsterSlot& m = Mon(side, e);
+        MonsterSlot& m = MonsterAt(side, e);
         m.PlacedNormally = 0;
         m.Piercing = 0;
         m.EffectArmed = 0;
@@ -41,11 +42,11 @@ void ResetSlotWords(int e) {
             m.AttackedThisTurn = 0;
             for (int t = 1; t <= 5; ++t) m.AttackedTarget[t] = 0;
         }
-        MagicTrapSlot& c = MT(side, e);
+        MagicTrapSlot& c = MagicTrapAt(side, e);
         c.UnionEquipped = 0;
         c.PlacedThisTurn = 0;
     }
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.PlayerSummonKeyword.clear();
     d.OppSummonKeyword.clear();
     d.NoBattleDamageA = d.NoBattleDamageB = 0;
@@ -59,16 +60,16 @@ void ResetSlotWords(int e) {
 // Step 2.2 and 2.3: resets by effect code, then the end-of-turn effect of code 59.
 void ResetByCode(int e) {
     for (int side = 1; side <= 2; ++side) {
-        MagicTrapSlot& c = MT(side, e);
+        MagicTrapSlot& c = MagicTrapAt(side, e);
         if (c.EffectCode == 437) c.Param1 = 0;
         if (c.EffectCode == 560) c.Param2 = 0;
         if (c.EffectCode == 590) c.Param2 = 0;
-        MonsterSlot& m = Mon(side, e);
+        MonsterSlot& m = MonsterAt(side, e);
         if (Is(m.EffectCode, {189, 1161, 1339})) m.Param3 = 0;
         if (m.EffectCode == 706) m.Param2 = 0;
     }
     for (int side = 1; side <= 2; ++side) {
-        MonsterSlot& m = Mon(side, e);
+        MonsterSlot& m = MonsterAt(side, e);
         if (Occupied(m) && m.EffectCode == 59 && m.EffectUsed == 1)
             MonsterEffect(side, 59, e, 0, m.CardNumber);
     }
@@ -78,10 +79,10 @@ void ResetByCode(int e) {
 void GodMonstersLeave() {
     for (int side = 1; side <= 2; ++side) {
         for (int s = 1; s <= 5; ++s) {
-            MonsterSlot& m = Mon(side, s);
+            MonsterSlot& m = MonsterAt(side, s);
             if (!Occupied(m) || m.MainType != 7 || m.SummonKind != 3) continue;
-            Say(m.CardNumber, side == 1 ? "Your Monster is sent to the Cemetery!"
-                                        : "Your opponent's Monster is sent to the Cemetery!");
+            Announce(m.CardNumber, side == 1 ? "Your Monster is sent to the Cemetery!"
+                                             : "Your opponent's Monster is sent to the Cemetery!");
             SendMonsterToCemetery(side, s);
         }
     }
@@ -91,26 +92,26 @@ void GodMonstersLeave() {
 void ReturnBorrowedMonsters(int own) {
     const int other = OtherSide(own);
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(own, s);
+        MonsterSlot& m = MonsterAt(own, s);
         if (!Occupied(m) || m.OwnedByController != -1) continue;
         const int card = m.CardNumber;
-        platform::ui().MsgBox(
-            own == 1 ? "Your " + CardName(card) + " returns to your opponent!"
-                     : "Your opponent's " + CardName(card) + " returns to your control!",
-            platform::vbOKOnly, "Effect");
+        Announce(0,
+                 own == 1 ? "Your " + CardName(card) + " returns to your opponent!"
+                          : "Your opponent's " + CardName(card) + " returns to your control!",
+                 "Effect");
         if (CountMonsters(other) == 5) {
-            platform::ui().MsgBox(
-                own == 1 ? "But your opponent already has five monsters, so it is destroyed!"
-                         : "But you already have five monsters, so it is destroyed!",
-                platform::vbOKOnly, "Effect");
+            Announce(0,
+                     own == 1 ? "But your opponent already has five monsters, so it is destroyed!"
+                              : "But you already have five monsters, so it is destroyed!",
+                     "Effect");
             DestroyMonster(own, s, 0);
         } else {
-            D().PendingEffect.ArmedCode = 93;
+            Duel().PendingEffect.ArmedCode = 93;
             m.OwnedByController = 1;
             SaveMonsterSlot(own, s);
             PlaceMonster(other, card, 0, 0, 1, 0, 0);
-            D().PendingEffect.ArmedCode = 0;
-            Mon(own, s).CardNumber = 0;
+            Duel().PendingEffect.ArmedCode = 0;
+            MonsterAt(own, s).CardNumber = 0;
             DestroyEquippedCards(own, s);
             DestroyAttachedMonsters(own, s);
             ClearMonsterSlot(own, s);
@@ -121,97 +122,99 @@ void ReturnBorrowedMonsters(int own) {
 
 // Table C: the own side's block of pass e.
 void OwnPassBlock(int own, int e) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     const int other = OtherSide(own);
     const bool player = own == 1;
     // C1
     (player ? d.PlayerPlaceLock : d.OppPlaceLock) = 0;
     // C2: the attack costs of these monsters fall due again.
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(own, s);
+        MonsterSlot& m = MonsterAt(own, s);
         if (Is(m.EffectCode, {59, 120, 708, 920})) m.Param4 = 0;
-        MagicTrapSlot& c = MT(own, s);
+        MagicTrapSlot& c = MagicTrapAt(own, s);
         if (c.EffectCode == 517) c.Param2 = 0;
     }
     // C3
     ReturnBorrowedMonsters(own);
     // C4
     {
-        MonsterSlot& m = Mon(own, e);
+        MonsterSlot& m = MonsterAt(own, e);
         if (Occupied(m) && m.EndTurnFate >= 1 && m.EndTurnFate <= 3) {
             if (m.EndTurnFate >= 2) --m.EndTurnFate;
             if (m.EndTurnFate == 1) {
-                Say(m.CardNumber,
-                    player ? "Your Monster is destroyed!"
-                           : "Your opponent's " + CardName(m.CardNumber) + " is destroyed!");
+                Announce(m.CardNumber,
+                         player ? "Your Monster is destroyed!"
+                                : "Your opponent's " + CardName(m.CardNumber) + " is destroyed!");
                 OfferSummonFromHandOrDeck(own, m.EffectCode, 0);
                 DestroyMonster(own, e, 0);
             }
         }
     }
     // C5
-    if (Occupied(Mon(own, e)) && Mon(own, e).SendAtEndTurn == 1) {
-        Say(Mon(own, e).CardNumber, player ? "Your Monster is send to the Cemetery!"
-                                           : "Your opponent's Monster is sent to the Cemetery!");
+    if (Occupied(MonsterAt(own, e)) && MonsterAt(own, e).SendAtEndTurn == 1) {
+        Announce(MonsterAt(own, e).CardNumber,
+                 player ? "Your Monster is send to the Cemetery!"
+                        : "Your opponent's Monster is sent to the Cemetery!");
         SendMonsterToCemetery(own, e);
     }
     // C6: the lingering damage of card 1516.
     Pair& lingering = player ? d.PlayerAtkTotal : d.OppAtkTotal;
     if (lingering[1] > 0) {
         const int amount = lingering[1];
-        Say(1516, "This card's lingering effect is triggered!");
+        Announce(1516, "This card's lingering effect is triggered!");
         InflictDamage(own, amount, 1, 0, own);
         lingering[1] = 0;
     }
     // C7
-    if (Occupied(Mon(own, e)) && Mon(own, e).EndTurnFate == -1) {
-        Say(Mon(own, e).CardNumber, player ? "Your Monster is removed from the game!"
-                                           : "Your opponent's Monster is removed from the game!");
+    if (Occupied(MonsterAt(own, e)) && MonsterAt(own, e).EndTurnFate == -1) {
+        Announce(MonsterAt(own, e).CardNumber,
+                 player ? "Your Monster is removed from the game!"
+                        : "Your opponent's Monster is removed from the game!");
         RemoveMonsterFromGame(own, e);
     }
     // C8
     {
-        MonsterSlot& m = Mon(own, e);
+        MonsterSlot& m = MonsterAt(own, e);
         if (FaceUp(m) && m.EffectCode == 1122 && HandCount(own) >= m.Param3) {
-            Say(m.CardNumber,
-                player ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!");
+            Announce(m.CardNumber, player ? "Your Monster is destroyed!"
+                                          : "Your opponent's Monster is destroyed!");
             DestroyMonster(own, e, 0);
         }
     }
     // C9
     OfferSummonFromHandOrDeck(own, 0, -1);
     // C10 (an emptied zone keeps nothing to destroy)
-    if (Occupied(Mon(own, e)) && Mon(own, e).EffectCode == 895) {
-        const int card = Mon(own, e).CardNumber;
-        Say(card, player ? "Your " + CardName(card) + " is destroyed!"
-                         : "Your opponent's " + CardName(card) + " is destroyed!");
+    if (Occupied(MonsterAt(own, e)) && MonsterAt(own, e).EffectCode == 895) {
+        const int card = MonsterAt(own, e).CardNumber;
+        Announce(card, player ? "Your " + CardName(card) + " is destroyed!"
+                              : "Your opponent's " + CardName(card) + " is destroyed!");
         DestroyMonster(own, e, 0);
     }
     // C11: the other side's card counts its turns, then takes the monster it marks.
     {
-        MagicTrapSlot& c = MT(other, e);
+        MagicTrapSlot& c = MagicTrapAt(other, e);
         if (FaceUp(c) && c.EffectCode == 359) {
             ++c.Param2;
             if (c.Param2 == c.Param1) {
-                Say(c.CardNumber, player ? "Your opponent's card's effect is activated!"
-                                         : "Your card's effect is activated!");
+                Announce(c.CardNumber, player ? "Your opponent's card's effect is activated!"
+                                              : "Your card's effect is activated!");
                 const int t = c.Target - 6;
                 ReturnMagicTrapToHand(other, e);
-                if (t >= 1 && t <= 5 && Occupied(Mon(own, t))) DestroyMonster(own, t, 0);
+                if (t >= 1 && t <= 5 && Occupied(MonsterAt(own, t))) DestroyMonster(own, t, 0);
             }
         }
     }
     // C12
     {
-        MonsterSlot& m = Mon(own, e);
+        MonsterSlot& m = MonsterAt(own, e);
         if (FaceUp(m) && m.EffectCode == 655) {
             if (player) {
-                if (Ask(m.CardNumber, "Would like to activate this card's effect?")) {
-                    SetMonsterPosition(1, e, Mon(1, e).Position == 0 ? 1 : 0, 0);
+                if (AskYesNo(m.CardNumber, "Would like to activate this card's effect?")) {
+                    SetMonsterPosition(1, e, MonsterAt(1, e).Position == 0 ? 1 : 0, 0);
                     RefreshBoard(1, 0);
                 }
             } else if (m.Position == 0) {
-                Say(m.CardNumber, "Your opponent activates this card's effect.");
+                Announce(m.CardNumber, "Your opponent activates this card's effect.");
                 SetMonsterPosition(2, e, 1, 0);
                 RefreshBoard(1, 0);
             }
@@ -219,15 +222,15 @@ void OwnPassBlock(int own, int e) {
     }
     // C13
     {
-        MonsterSlot& m = Mon(own, e);
+        MonsterSlot& m = MonsterAt(own, e);
         if (Occupied(m) && m.EffectCode == 273) {
             const int card = m.CardNumber;
             const int price = m.Param2;
             if (player) {
                 if (CountMonsters(2) < 5 &&
-                    Ask(card, "Would you like to pay " + Num(price) +
-                                  " Life Points to give control of this monster to your "
-                                  "opponent?")) {
+                    AskYesNo(card, "Would you like to pay " + std::to_string(price) +
+                                       " Life Points to give control of this monster to your "
+                                       "opponent?")) {
                     InflictDamage(1, price, 0, 0, 1);
                     PlaceMonster(2, card, 0, 0, 0, 0, 0);
                     ClearMonsterSlot(1, e);
@@ -239,8 +242,7 @@ void OwnPassBlock(int own, int e) {
                 if (mine >= 1 && mine <= 4 && CountMonsters(2) > mine + 1 && d.OppLP > 2 * price) {
                     ShowCard(card);
                     InflictDamage(2, price, 0, 0, 2);
-                    platform::ui().MsgBox("Your opponent gives control of the monster to you!",
-                                          platform::vbOKOnly, "Effect");
+                    Announce(0, "Your opponent gives control of the monster to you!", "Effect");
                     ShowCard(0);
                     PlaceMonster(1, card, 0, 0, 0, 0, 0);
                     ClearMonsterSlot(2, e);
@@ -252,18 +254,18 @@ void OwnPassBlock(int own, int e) {
     }
     // C14: the player's monster that acts at the end of the opponent's turn.
     if (!player) {
-        MonsterSlot& m = Mon(1, e);
+        MonsterSlot& m = MonsterAt(1, e);
         bool oppHasFaceUp = false;
-        for (int s = 1; s <= 5; ++s) oppHasFaceUp = oppHasFaceUp || FaceUp(Mon(2, s));
+        for (int s = 1; s <= 5; ++s) oppHasFaceUp = oppHasFaceUp || FaceUp(MonsterAt(2, s));
         if (FaceUp(m) && m.EffectCode == 340 && m.EffectUsed == 0 && oppHasFaceUp &&
-            Ask(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(1, 340, e, 0, Mon(1, e).CardNumber);
+            AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
+            MonsterEffect(1, 340, e, 0, MonsterAt(1, e).CardNumber);
     }
     // C15
-    if (Occupied(Mon(own, e))) ++Mon(own, e).TurnsInPlay;
+    if (Occupied(MonsterAt(own, e))) ++MonsterAt(own, e).TurnsInPlay;
     // C16: a Set Magic card does not age; a Set Trap card does.
     {
-        MagicTrapSlot& c = MT(own, e);
+        MagicTrapSlot& c = MagicTrapAt(own, e);
         if (Occupied(c)) {
             const bool magic = Card(c.CardNumber).Class == kClassMagic;
             const bool frozen =
@@ -273,36 +275,37 @@ void OwnPassBlock(int own, int e) {
     }
     // C17
     {
-        MonsterSlot& m = Mon(own, e);
+        MonsterSlot& m = MonsterAt(own, e);
         if (FaceUp(m) && m.EffectCode == 477 && m.BaseAttack < 10000) {
-            Say(m.CardNumber, player ? "Your Monster's effect is activated!"
-                                     : "Your opponent's Monster's effect is activated!");
+            Announce(m.CardNumber, player ? "Your Monster's effect is activated!"
+                                          : "Your opponent's Monster's effect is activated!");
             m.BaseAttack += m.Param2;
         }
     }
     // C18: both sides' 1390 monsters, the own side's first.
     for (int side : {own, other}) {
-        MonsterSlot& m = Mon(side, e);
+        MonsterSlot& m = MonsterAt(side, e);
         if (FaceUp(m) && m.EffectCode == 1390) {
-            Say(m.CardNumber, side == 1 ? "Your card's effect is triggered!"
-                                        : "Your opponent's card's effect is triggered!");
-            ResolveMonsterEffect(side, 0, 1390, Mon(side, e).CardNumber, e, 0, 0);
+            Announce(m.CardNumber, side == 1 ? "Your card's effect is triggered!"
+                                             : "Your opponent's card's effect is triggered!");
+            ResolveMonsterEffect(side, 0, 1390, MonsterAt(side, e).CardNumber, e, 0, 0);
         }
     }
     // C19
     {
-        MonsterSlot& m = Mon(own, e);
+        MonsterSlot& m = MonsterAt(own, e);
         if (FaceUp(m) && m.EffectCode == 1555) {
             bool named = false;
             for (int s = 1; s <= 5; ++s)
-                if (FaceUp(Mon(own, s)) && NameHas(Mon(own, s).CardNumber, m.TextParam1))
+                if (FaceUp(MonsterAt(own, s)) &&
+                    NameHas(MonsterAt(own, s).CardNumber, m.TextParam1))
                     named = true;
             if (named) {
-                Say(m.CardNumber,
-                    player ? "Your card's effect is triggered!"
-                           : "Your opponent's card's effect is triggered!",
-                    "Triggered Effect");
-                ResolveMonsterEffect(own, other, 1555, Mon(own, e).CardNumber, e, 0, 0);
+                Announce(m.CardNumber,
+                         player ? "Your card's effect is triggered!"
+                                : "Your opponent's card's effect is triggered!",
+                         "Triggered Effect");
+                ResolveMonsterEffect(own, other, 1555, MonsterAt(own, e).CardNumber, e, 0, 0);
             }
         }
     }
@@ -310,26 +313,26 @@ void OwnPassBlock(int own, int e) {
 
 // Table D: the own side's closing block.
 void OwnClosingBlock(int own) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     const int other = OtherSide(own);
     const bool player = own == 1;
     // D1, D2: the other side's cards that last a number of turns.
     for (int s = 1; s <= 5; ++s) {
-        MagicTrapSlot& c = MT(other, s);
+        MagicTrapSlot& c = MagicTrapAt(other, s);
         if (Occupied(c) && c.EffectCode == 28 && c.TurnsInPlay >= c.Param1)
             DestroyMagicTrap(other, s);
     }
     for (int s = 1; s <= 5; ++s) {
-        MagicTrapSlot& c = MT(other, s);
+        MagicTrapSlot& c = MagicTrapAt(other, s);
         if (FaceUp(c) && c.EffectCode == 260 && c.TurnsInPlay >= c.Param1)
             DestroyMagicTrap(other, s);
     }
     // D3: keeping a code-492 card costs a discard.
     for (int s = 1; s <= 5; ++s) {
-        MagicTrapSlot& c = MT(own, s);
+        MagicTrapSlot& c = MagicTrapAt(own, s);
         if (!FaceUp(c) || c.EffectCode != 492) continue;
         if (player) {
-            if (Ask(c.CardNumber, "You would like to keep this card on the Field?")) {
+            if (AskYesNo(c.CardNumber, "You would like to keep this card on the Field?")) {
                 d.DiscardsLeft = 1;
                 FormOf<DiscardForm>().ShowModal();
             } else {
@@ -338,7 +341,7 @@ void OwnClosingBlock(int own) {
         } else if (HandCount(2) < 3) {
             DestroyMagicTrap(2, s);
         } else {
-            Say(c.CardNumber, "Your opponent keeps this card on the Field!");
+            Announce(c.CardNumber, "Your opponent keeps this card on the Field!");
             int n = 1;
             OppDiscardCards(n);
         }
@@ -357,10 +360,11 @@ void OwnClosingBlock(int own) {
         if (r[2] <= 0) continue;
         if (--r[2] == 0) {
             r[1] = 0;
-            Say(v.card,
-                player ? "The [" + CardName(v.card) + "] effect against you has ended."
-                       : "The [" + CardName(v.card) + "] effect against your opponent has ended.",
-                "End of Effect");
+            Announce(v.card,
+                     player
+                         ? "The [" + CardName(v.card) + "] effect against you has ended."
+                         : "The [" + CardName(v.card) + "] effect against your opponent has ended.",
+                     "End of Effect");
         }
     }
     // D5, D6: both countdowns run down at the end of every turn; the own side's first.
@@ -371,24 +375,24 @@ void OwnClosingBlock(int own) {
         const int n = --(*r)[2];
         const std::string whose =
             r == &d.PlayerDelayedEffect ? "your countdown." : "your opponent's countdown.";
-        platform::ui().MsgBox(n == 1 ? "There is 1 turn left in " + whose
-                                     : "There are " + Num(n) + " turns left in " + whose,
-                              platform::vbOKOnly, "Effect");
+        Announce(0,
+                 n == 1 ? "There is 1 turn left in " + whose
+                        : "There are " + std::to_string(n) + " turns left in " + whose,
+                 "Effect");
     }
     for (Pair* r : countdowns) {
         if ((*r)[1] != 609 || (*r)[2] != 0) continue;
         const bool mine = r == &d.PlayerDelayedEffect;
-        platform::ui().MsgBox(mine ? "You win!" : "Your opponent wins!", platform::vbOKOnly,
-                              "Effect");
+        Announce(0, mine ? "You win!" : "Your opponent wins!", "Effect");
         EndDuelByEffect(mine ? 1 : 2);
         return;
     }
     // D7
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(other, s);
+        MonsterSlot& m = MonsterAt(other, s);
         if (FaceUp(m) && m.EffectCode == 774 && HandCount(other) == m.Param1) {
-            Say(m.CardNumber, player ? "Your opponent's Monster's effect is triggered!"
-                                     : "Your Monster's effect is triggered!");
+            Announce(m.CardNumber, player ? "Your opponent's Monster's effect is triggered!"
+                                          : "Your Monster's effect is triggered!");
             m.Param3 = 1;
         }
     }
@@ -396,7 +400,7 @@ void OwnClosingBlock(int own) {
 
 // Rule G2: monsters that wait in the side's Cemetery come back at the end of the turn.
 void CemeterySummons(int side) {
-    SlotTable& rec = side == 1 ? D().PlayerSlotCards : D().OppSlotCards;
+    SlotTable& rec = side == 1 ? Duel().PlayerSlotCards : Duel().OppSlotCards;
     for (int s = 1; s <= 5; ++s) {
         while (rec(s, 1) > 0 && rec(s, 2) > 0) {
             const int card = rec(s, 1);
@@ -407,10 +411,10 @@ void CemeterySummons(int side) {
                 rec(s, 1) = rec(s, 2) = 0;
                 break;
             }
-            Say(card,
-                side == 1 ? "This Monster is Special Summoned to your Field."
-                          : "This Monster is Special Summoned to your opponent's Field.",
-                "Special Summon");
+            Announce(card,
+                     side == 1 ? "This Monster is Special Summoned to your Field."
+                               : "This Monster is Special Summoned to your opponent's Field.",
+                     "Special Summon");
             const int pos = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, card);
             PlaceMonster(side, card, pos, 0, 1, 1, 3);
             if (--rec(s, 2) == 0) rec(s, 1) = 0;
@@ -423,32 +427,32 @@ void CemeterySummons(int side) {
 void OwnReturns(int own, bool spiritHold, bool fusionHold) {
     const int other = OtherSide(own);
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(own, s);
+        MonsterSlot& m = MonsterAt(own, s);
         if (FaceUp(m) && m.EffectCode == 499) {
-            Say(m.CardNumber, own == 1 ? "Your Monster's effect is activated!"
-                                       : "Your opponent's Monster's effect is activated!");
+            Announce(m.CardNumber, own == 1 ? "Your Monster's effect is activated!"
+                                            : "Your opponent's Monster's effect is activated!");
             m.BaseAttack -= m.Param2;
         }
     }
     if (!spiritHold) {
         for (int side : {own, other})
             for (int s = 1; s <= 5; ++s) {
-                MonsterSlot& m = Mon(side, s);
+                MonsterSlot& m = MonsterAt(side, s);
                 if (!FaceUp(m) || !IsNoSpecialSummonCard(m.CardNumber)) continue;
-                Say(m.CardNumber, side == 1
-                                      ? "Your Monster returns to your hand!"
-                                      : "Your opponent's Monster returns to his or her hand!");
+                Announce(m.CardNumber, side == 1
+                                           ? "Your Monster returns to your hand!"
+                                           : "Your opponent's Monster returns to his or her hand!");
                 ReturnMonsterToHand(side, s);
             }
     }
     if (!fusionHold) {
         for (int side : {own, other})
             for (int s = 1; s <= 5; ++s) {
-                MonsterSlot& m = Mon(side, s);
+                MonsterSlot& m = MonsterAt(side, s);
                 if (!FaceUp(m) || !IsEndPhaseFusionReturnCard(m.CardNumber)) continue;
-                Say(m.CardNumber, side == 1 ? "Your Monster returns to your Fusion Deck!"
-                                            : "Your opponent's Monster returns to his or her "
-                                              "FusionDeck!");
+                Announce(m.CardNumber, side == 1 ? "Your Monster returns to your Fusion Deck!"
+                                                 : "Your opponent's Monster returns to his or her "
+                                                   "FusionDeck!");
                 ReturnMonsterToFusionDeck(side, s, side);
             }
     }
@@ -457,15 +461,15 @@ void OwnReturns(int own, bool spiritHold, bool fusionHold) {
 // Rule G3, pass g: removal after battle (code 496) and the down-counters of 181 and 420.
 void RemovalAndDownCounters(int own, int g) {
     auto removeIfAttacked = [g](int side) {
-        MonsterSlot& m = Mon(side, g);
+        MonsterSlot& m = MonsterAt(side, g);
         if (FaceUp(m) && m.EffectCode == 496 && m.AttackedThisTurn == 1) {
-            Say(m.CardNumber, side == 1 ? "Your Monster is removed from the game!"
-                                        : "Your opponent's Monster is removed from the game!");
+            Announce(m.CardNumber, side == 1 ? "Your Monster is removed from the game!"
+                                             : "Your opponent's Monster is removed from the game!");
             RemoveMonsterFromGame(side, g);
         }
     };
     auto countDown = [g](int side, bool needFaceUp) {
-        MonsterSlot& m = Mon(side, g);
+        MonsterSlot& m = MonsterAt(side, g);
         if (!Occupied(m) || (needFaceUp && m.FaceDown != 0)) return;
         if ((m.EffectCode == 181 || m.EffectCode == 420) && m.Param1 > 0) --m.Param1;
     };
@@ -485,17 +489,16 @@ constexpr std::initializer_list<int> kSummonFamily = {835, 836, 840, 841, 843};
 // Rule G4, the player's half: asked every end of turn until the answer is No.
 void PlayerSummonFromHandOrDeck() {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(1, s);
+        MonsterSlot& m = MonsterAt(1, s);
         if (!FaceUp(m) || !Is(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
-        if (!Ask(m.CardNumber, "Activate this card's effect?")) {
+        if (!AskYesNo(m.CardNumber, "Activate this card's effect?")) {
             m.Param3 = 0;
             continue;
         }
         const int card = m.Param4;
         DestroyMonsterByEffect(1, s, 2);
-        if (FirstInHand(1, card) == 0 && FirstInDeck(1, card) == 0) {
-            platform::ui().MsgBox("You have no legal cards in your deck.", platform::vbOKOnly,
-                                  "Can't");
+        if (FirstExactCopyInHand(1, card) == 0 && FirstExactCopyInDeck(1, card) == 0) {
+            Announce(0, "You have no legal cards in your deck.", "Can't");
             continue;
         }
         PlayerSummonCopy(card, "Special Summon this Monster from your hand?",
@@ -506,19 +509,19 @@ void PlayerSummonFromHandOrDeck() {
 // Rule G4, the opponent's half: it looks first and keeps its monster when nothing is there.
 void OppSummonFromHandOrDeck() {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(2, s);
+        MonsterSlot& m = MonsterAt(2, s);
         if (!FaceUp(m) || !Is(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
         const int card = m.Param4;
-        const int h = FirstInHand(2, card);
-        const int k = h ? 0 : FirstInDeck(2, card);
+        const int h = FirstExactCopyInHand(2, card);
+        const int k = h ? 0 : FirstExactCopyInDeck(2, card);
         if (!h && !k) {
             m.Param3 = 0;
             continue;
         }
-        Say(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
+        Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
         DestroyMonsterByEffect(2, s, 2);
-        Say(card, h ? "Your opponent Special Summons this Monster from his or her hand."
-                    : "Your opponent Special Summons this Monster from your his or her deck.");
+        Announce(card, h ? "Your opponent Special Summons this Monster from his or her hand."
+                         : "Your opponent Special Summons this Monster from your his or her deck.");
         PlaceMonster(2, card, 0, 0, 1, 1, 6);
         if (h)
             RemoveFromHand(2, h, 0);
@@ -530,14 +533,14 @@ void OppSummonFromHandOrDeck() {
 // Rule G5: a monster that has stayed its turns wins the duel for its side.
 void MonsterCountdownWin(int own) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(own, s);
+        MonsterSlot& m = MonsterAt(own, s);
         if (!FaceUp(m) || m.EffectCode != 1033 || m.TurnsInPlay < m.Param2) continue;
         ShowCard(m.CardNumber);
-        platform::ui().MsgBox(own == 1 ? "Your card's effect is triggered!"
-                                       : "Your opponent's card's effect is triggered!",
-                              platform::vbOKOnly, "Effect");
-        platform::ui().MsgBox(own == 1 ? "You win!" : "Your opponent wins!", platform::vbOKOnly,
-                              "Victory!");
+        Announce(0,
+                 own == 1 ? "Your card's effect is triggered!"
+                          : "Your opponent's card's effect is triggered!",
+                 "Effect");
+        Announce(0, own == 1 ? "You win!" : "Your opponent wins!", "Victory!");
         ShowCard(0);
         EndDuelByEffect(own == 1 ? 1 : 2);
         return;
@@ -548,21 +551,21 @@ void MonsterCountdownWin(int own) {
 
 void EndTurn(int side) {
     if (!IsSide(side)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     RefreshBoard(0, 0);
     for (int e = 1; e <= 5; ++e) {
         ResetSlotWords(e);
         ResetByCode(e);
         GodMonstersLeave();
         OwnPassBlock(side, e);
-        if (DuelEnded()) return;
+        if (DuelIsOver()) return;
     }
     OwnClosingBlock(side);
     // Once the duel is decided the board is gone: the rest of the turn's end has nothing to do.
-    if (DuelEnded()) return;
+    if (DuelIsOver()) return;
     bool spiritHold = false;
     for (int s = 1; s <= 5; ++s)
-        if (FaceUp(MT(1, s)) && MT(1, s).EffectCode == 492) spiritHold = true;
+        if (FaceUp(MagicTrapAt(1, s)) && MagicTrapAt(1, s).EffectCode == 492) spiritHold = true;
     const bool fusionHold = d.FieldCard.CardNo > 0 && d.FieldCard.EffectCode == 1377;
     CemeterySummons(1);
     CemeterySummons(2);
@@ -570,11 +573,11 @@ void EndTurn(int side) {
     for (int g = 1; g <= 5; ++g) RemovalAndDownCounters(side, g);
     PlayerSummonFromHandOrDeck();
     OppSummonFromHandOrDeck();
-    if (DuelEnded()) return;
+    if (DuelIsOver()) return;
     EndTurnActivations(side);
-    if (DuelEnded()) return;
+    if (DuelIsOver()) return;
     MonsterCountdownWin(side);
-    if (DuelEnded()) return;
+    if (DuelIsOver()) return;
     RefreshBoard(0, 0);
 }
 

@@ -2,24 +2,24 @@
 #include "board/duel_screen.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
-#include "duel/responses_min.h"
-#include "duel/turn_effects.h"
+#include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/common.h"
-#include "duel/turn_flow.h"
+#include "duel/turn_effects/turn_effects.h"
 
 namespace vantor {
 
-using namespace turnfx;
+using namespace turn_effects;
 
 namespace {
 
 void KillMonster(int side, int slot, const std::string& text, const std::string& title = "Effect") {
-    Say(Mon(side, slot).CardNumber, text, title);
+    Announce(MonsterAt(side, slot).CardNumber, text, title);
     DestroyMonster(side, slot, 0);
 }
 
 void KillMagicTrap(int side, int slot, const std::string& text) {
-    Say(MT(side, slot).CardNumber, text);
+    Announce(MagicTrapAt(side, slot).CardNumber, text);
     DestroyMagicTrap(side, slot);
 }
 
@@ -33,33 +33,35 @@ std::string YourMonster(int side) {
 void EquipmentPass(int side) {
     const int other = OtherSide(side);
     for (int s = 1; s <= 5; ++s) {
-        if (!FaceUp(MT(side, s))) continue;
-        const int sub = Card(MT(side, s).CardNumber).SubKind;
+        if (!FaceUp(MagicTrapAt(side, s))) continue;
+        const int sub = Card(MagicTrapAt(side, s).CardNumber).SubKind;
         if (sub != 5 && sub != 9) continue;
-        const int armed = D().PendingEffect.ArmedCode;
+        const int armed = Duel().PendingEffect.ArmedCode;
         const bool moving = armed == 266 || armed == 267 || armed == 300 || armed == 970 ||
                             armed == 980 || armed == 981;
         if (!moving) {
-            const int t = MT(side, s).Target;
+            const int t = MagicTrapAt(side, s).Target;
             bool empty = true;
             if (t >= 1 && t <= 5)
-                empty = !Occupied(Mon(side, t));
+                empty = !Occupied(MonsterAt(side, t));
             else if (t >= 7 && t <= 11)
-                empty = !Occupied(Mon(other, t - 6));
+                empty = !Occupied(MonsterAt(other, t - 6));
             if (empty) {
                 KillMagicTrap(side, s, YourCard(side));
                 continue;
             }
         }
-        if (!FaceUp(MT(side, s))) continue;
-        const MagicTrapSlot& c = MT(side, s);
+        if (!FaceUp(MagicTrapAt(side, s))) continue;
+        const MagicTrapSlot& c = MagicTrapAt(side, s);
         const int code = Card(c.CardNumber).EffectCode;
         if (code == 606) {
             bool named = false;
             for (int k = 1; k <= 5; ++k) {
-                if (FaceUp(Mon(side, k)) && NameHas(Mon(side, k).CardNumber, c.TextParam1))
+                if (FaceUp(MonsterAt(side, k)) &&
+                    NameHas(MonsterAt(side, k).CardNumber, c.TextParam1))
                     named = true;
-                if (FaceUp(MT(side, k)) && NameHas(MT(side, k).CardNumber, c.TextParam1))
+                if (FaceUp(MagicTrapAt(side, k)) &&
+                    NameHas(MagicTrapAt(side, k).CardNumber, c.TextParam1))
                     named = true;
             }
             if (!named)
@@ -74,21 +76,21 @@ void EquipmentPass(int side) {
 
 void MonsterRow(int side, int u) {
     const int other = OtherSide(side);
-    MonsterSlot& m = Mon(side, u);
+    MonsterSlot& m = MonsterAt(side, u);
     if (!FaceUp(m)) return;
     switch (m.EffectCode) {
         case 122:
             for (int k = 1; k <= 5; ++k) {
-                if (Occupied(MT(side, k)) && MT(side, k).Target == u &&
-                    Card(MT(side, k).CardNumber).SubKind == 5)
+                if (Occupied(MagicTrapAt(side, k)) && MagicTrapAt(side, k).Target == u &&
+                    Card(MagicTrapAt(side, k).CardNumber).SubKind == 5)
                     KillMagicTrap(side, k, YourCard(side));
-                if (Occupied(MT(other, k)) && MT(other, k).Target == u + 6 &&
-                    Card(MT(other, k).CardNumber).SubKind == 5)
+                if (Occupied(MagicTrapAt(other, k)) && MagicTrapAt(other, k).Target == u + 6 &&
+                    Card(MagicTrapAt(other, k).CardNumber).SubKind == 5)
                     KillMagicTrap(other, k, YourCard(other));
             }
             break;
         case 378:
-            if (m.Param2 >= 1 && m.Param2 <= 5 && !Occupied(Mon(other, m.Param2)))
+            if (m.Param2 >= 1 && m.Param2 <= 5 && !Occupied(MonsterAt(other, m.Param2)))
                 m.Param1 = m.Param2 = 0;
             break;
         case 501:
@@ -96,27 +98,29 @@ void MonsterRow(int side, int u) {
             break;
         case 505:
             FindCardIndex(side, m.Param1, 3);
-            if (D().FoundEffect == 0) KillMonster(side, u, YourCard(side));
+            if (Duel().FoundEffect == 0) KillMonster(side, u, YourCard(side));
             break;
         case 515: {
             bool other_type = false;
             for (int k = 1; k <= 5; ++k)
-                if (FaceUp(Mon(side, k)) && Mon(side, k).MainType != m.Param1) other_type = true;
+                if (FaceUp(MonsterAt(side, k)) && MonsterAt(side, k).MainType != m.Param1)
+                    other_type = true;
             if (other_type) KillMonster(side, u, YourCard(side));
             break;
         }
         case 526: {
             const int t = m.Param2;
-            if (t >= 1 && t <= 5 && Occupied(Mon(side, t))) {
-                m.BaseAttack = Mon(side, t).CurrentAttack;
-                m.BaseDefense = Mon(side, t).CurrentDefense;
+            if (t >= 1 && t <= 5 && Occupied(MonsterAt(side, t))) {
+                m.BaseAttack = MonsterAt(side, t).CurrentAttack;
+                m.BaseDefense = MonsterAt(side, t).CurrentDefense;
             } else {
                 KillMonster(side, u, YourCard(side));
             }
             break;
         }
         case 552:
-            if (m.Param1 >= 1 && m.Param1 <= 5 && !Occupied(Mon(other, m.Param1))) m.Param1 = 0;
+            if (m.Param1 >= 1 && m.Param1 <= 5 && !Occupied(MonsterAt(other, m.Param1)))
+                m.Param1 = 0;
             break;
         case 619:
             if (m.Position == 1) KillMonster(side, u, YourMonster(side));
@@ -127,7 +131,7 @@ void MonsterRow(int side, int u) {
             const int subType = m.Param1;
             bool changed = false;
             for (int k = 1; k <= 5; ++k) {
-                MonsterSlot& t = Mon(other, k);
+                MonsterSlot& t = MonsterAt(other, k);
                 if (FaceUp(t) && t.SubType == subType && t.Position != 0) {
                     t.Position = 0;
                     changed = true;
@@ -143,7 +147,7 @@ void MonsterRow(int side, int u) {
         case 924: {
             bool set = false;
             for (int k = 1; k <= 5; ++k)
-                set = set || (Occupied(MT(side, k)) && MT(side, k).FaceDown == 1);
+                set = set || (Occupied(MagicTrapAt(side, k)) && MagicTrapAt(side, k).FaceDown == 1);
             if (!set) KillMonster(side, u, YourMonster(side));
             break;
         }
@@ -151,7 +155,8 @@ void MonsterRow(int side, int u) {
         case 930:
         case 931: {
             bool present = false;
-            for (int k = 1; k <= 5; ++k) present = present || Mon(side, k).CardNumber == m.Param1;
+            for (int k = 1; k <= 5; ++k)
+                present = present || MonsterAt(side, k).CardNumber == m.Param1;
             if (!present) KillMonster(side, u, YourMonster(side));
             break;
         }
@@ -165,32 +170,34 @@ void MonsterRow(int side, int u) {
 }
 
 void MagicTrapRow(int side, int u) {
-    const MagicTrapSlot& c = MT(side, u);
+    const MagicTrapSlot& c = MagicTrapAt(side, u);
     if (!FaceUp(c)) return;
     if (c.EffectCode == 292) {
-        const FieldCardSlot& f = D().FieldCard;
+        const FieldCardSlot& f = Duel().FieldCard;
         bool kept = false;
         if (f.CardNo > 0) {
             kept = f.CardNo == c.Param1 || Card(f.CardNo).RulesName == c.Param1;
         } else {
             for (int s : {1, 2})
                 for (int k = 1; k <= 5; ++k)
-                    if (FaceUp(Mon(s, k)) && Mon(s, k).EffectCode == 523 &&
-                        Mon(s, k).Param1 == c.Param1)
+                    if (FaceUp(MonsterAt(s, k)) && MonsterAt(s, k).EffectCode == 523 &&
+                        MonsterAt(s, k).Param1 == c.Param1)
                         kept = true;
         }
         if (!kept) KillMagicTrap(side, u, YourCard(side));
     } else if (c.EffectCode == 812) {
         const int card = c.CardNumber;
         int count = 0;
-        for (int k = 1; k <= 5; ++k) count += FaceUp(MT(side, k)) && MT(side, k).CardNumber == card;
+        for (int k = 1; k <= 5; ++k)
+            count += FaceUp(MagicTrapAt(side, k)) && MagicTrapAt(side, k).CardNumber == card;
         if (count != c.Param1) return;
         const int draws = c.Param2;
-        Say(card, side == 1 ? "Your card's effect is activated!"
-                            : "Your opponent's card's effect is activated!");
+        Announce(card, side == 1 ? "Your card's effect is activated!"
+                                 : "Your opponent's card's effect is activated!");
         DrawCards(side, draws);
         for (int k = 1; k <= 5; ++k)
-            if (FaceUp(MT(side, k)) && MT(side, k).CardNumber == card) DestroyMagicTrap(side, k);
+            if (FaceUp(MagicTrapAt(side, k)) && MagicTrapAt(side, k).CardNumber == card)
+                DestroyMagicTrap(side, k);
     }
 }
 

@@ -3,25 +3,26 @@
 #include "board/leave_field.h"
 #include "board/predicates.h"
 #include "board/queries.h"
-#include "duel/field_actions_min.h"
-#include "duel/responses_min.h"
-#include "duel/summon_min.h"
-#include "duel/turn_effects.h"
+#include "board/screen/announce.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn_effects/common.h"
+#include "duel/turn_effects/turn_effects.h"
 
 namespace vantor {
 
-using namespace turnfx;
+using namespace turn_effects;
 
 namespace {
 
 // Locks that forbid the change without a word.
 bool SilentlyLocked(int slot) {
-    const MonsterSlot& m = Mon(1, slot);
+    const MonsterSlot& m = MonsterAt(1, slot);
     FindEffectOnField(3, 151, 3);
-    if (D().FoundEffect != 0 && m.EffectCode != 151) return true;
+    if (Duel().FoundEffect != 0 && m.EffectCode != 151) return true;
     for (int k = 1; k <= 5; ++k) {
-        const MagicTrapSlot& c = MT(2, k);
+        const MagicTrapSlot& c = MagicTrapAt(2, k);
         if (FaceUp(c) && (c.EffectCode == 587 || c.EffectCode == 976)) return true;
         if (Occupied(c) && c.Target == slot + 6 &&
             (c.EffectCode == 178 || c.EffectCode == 427 || c.EffectCode == 439))
@@ -36,33 +37,32 @@ bool SilentlyLocked(int slot) {
 
 // Locks that name the card the monster needs.
 bool MissingRequiredCard(int slot) {
-    const MonsterSlot& m = Mon(1, slot);
+    const MonsterSlot& m = MonsterAt(1, slot);
     bool missing = false;
     if (m.EffectCode == 602) {
         missing = true;
         const std::string keyword = Card(m.CardNumber).TextParam1;
         for (int k = 1; k <= 5; ++k)
-            if (FaceUp(Mon(1, k)) && NameHas(Mon(1, k).CardNumber, keyword)) missing = false;
+            if (FaceUp(MonsterAt(1, k)) && NameHas(MonsterAt(1, k).CardNumber, keyword))
+                missing = false;
     } else if (m.EffectCode == 920 && m.FaceDown == 1) {
-        const int f = D().FieldCard.CardNo;
+        const int f = Duel().FieldCard.CardNo;
         missing = !(f > 0 && (f == m.Param1 || Card(f).RulesName == m.Param1));
     } else if ((m.EffectCode == 1032 || m.EffectCode == 1034) && m.FaceDown == 1) {
         missing = !IsInCemetery(1, m.Param1);
     }
-    if (missing)
-        platform::ui().MsgBox("You don't have the required card on the Field.", platform::vbOKOnly,
-                              "Can't");
+    if (missing) Announce(0, "You don't have the required card on the Field.", "Can't");
     return missing;
 }
 
 }  // namespace
 
 void ChangePlayerMonsterMode(int slot) {
-    if (slot < 1 || slot > 5 || !Occupied(Mon(1, slot))) return;
+    if (slot < 1 || slot > 5 || !Occupied(MonsterAt(1, slot))) return;
     if (SilentlyLocked(slot)) return;
     if (MissingRequiredCard(slot)) return;
-    DuelState& d = D();
-    MonsterSlot& m = Mon(1, slot);
+    DuelState& d = Duel();
+    MonsterSlot& m = MonsterAt(1, slot);
     if ((d.Phase == 3 || d.Phase == 5) && m.AttackedThisTurn == 0 && m.PositionChanged == 0) {
         if (m.Position == 1) {
             if (m.FaceDown == 1) {
@@ -75,22 +75,21 @@ void ChangePlayerMonsterMode(int slot) {
                     RefreshBoard(1, 1);
                     return;
                 }
-                const int card = Mon(1, slot).CardNumber;
+                const int card = MonsterAt(1, slot).CardNumber;
                 OnSummonEffects(1, slot, card, 2);
-                if (Mon(1, slot).CardNumber == card)
-                    ReverseEffects(1, card, Mon(1, slot).EffectCode, 0, slot, card);
+                if (MonsterAt(1, slot).CardNumber == card)
+                    ReverseEffects(1, card, MonsterAt(1, slot).EffectCode, 0, slot, card);
             } else {
                 SetMonsterPosition(1, slot, 0, -1);
             }
-            if (Mon(1, slot).EffectCode == 87) {
-                platform::ui().MsgBox("Choose a monster to return to a player's hand.",
-                                      platform::vbOKOnly, "Effect");
+            if (MonsterAt(1, slot).EffectCode == 87) {
+                Announce(0, "Choose a monster to return to a player's hand.", "Effect");
                 d.PendingEffect.ArmedCode = 87;
             }
         } else {
             SetMonsterPosition(1, slot, 1, -1);
-            if (Mon(1, slot).EffectCode == 86) {
-                platform::ui().MsgBox("Choose a monster to destroy.", platform::vbOKOnly, "Effect");
+            if (MonsterAt(1, slot).EffectCode == 86) {
+                Announce(0, "Choose a monster to destroy.", "Effect");
                 d.PendingEffect.ArmedCode = 86;
             }
         }

@@ -10,19 +10,20 @@
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
+#include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
-#include "duel/field_actions_min.h"
-#include "duel/responses_min.h"
-#include "duel/summon_min.h"
-#include "duel/turn_effects.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/common.h"
-#include "duel/turn_flow.h"
-#include "effects/monster_effects_min.h"
-#include "opponent/opponent_choices.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/monster/monster_effects.h"
+#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
-using namespace turnfx;
+using namespace turn_effects;
 
 namespace {
 
@@ -32,9 +33,10 @@ std::string Activated(int side) {
 }
 
 void GainMessage(int side, long long amount) {
-    platform::ui().MsgBox(side == 1 ? "You gain " + Num(amount) + " Life Points!"
-                                    : "Your opponent gains " + Num(amount) + " Life Points!",
-                          platform::vbOKOnly, "Gain Life");
+    Announce(0,
+             side == 1 ? "You gain " + std::to_string(amount) + " Life Points!"
+                       : "Your opponent gains " + std::to_string(amount) + " Life Points!",
+             "Gain Life");
 }
 
 // A forced choice among the side's face-up monsters that pass `ok`: the player is asked per
@@ -42,40 +44,41 @@ void GainMessage(int side, long long amount) {
 template <class Pred>
 int ChooseOwnMonster(int side, Pred ok) {
     bool any = false;
-    for (int s = 1; s <= 5; ++s) any = any || (FaceUp(Mon(side, s)) && ok(s));
+    for (int s = 1; s <= 5; ++s) any = any || (FaceUp(MonsterAt(side, s)) && ok(s));
     if (!any) return 0;
     if (side == 2) {
         for (int s = 1; s <= 5; ++s)
-            if (FaceUp(Mon(2, s)) && ok(s)) {
-                Say(Mon(2, s).CardNumber, "Your opponent chooses this Monster.");
+            if (FaceUp(MonsterAt(2, s)) && ok(s)) {
+                Announce(MonsterAt(2, s).CardNumber, "Your opponent chooses this Monster.");
                 return s;
             }
     }
     for (;;)
         for (int s = 1; s <= 5; ++s)
-            if (FaceUp(Mon(1, s)) && ok(s) && Ask(Mon(1, s).CardNumber, "Choose this Monster?"))
+            if (FaceUp(MonsterAt(1, s)) && ok(s) &&
+                AskYesNo(MonsterAt(1, s).CardNumber, "Choose this Monster?"))
                 return s;
 }
 
 void Step2(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(1, s);
+        MonsterSlot& m = MonsterAt(1, s);
         bool oppFaceUp = false;
-        for (int t = 1; t <= 5; ++t) oppFaceUp = oppFaceUp || FaceUp(Mon(2, t));
+        for (int t = 1; t <= 5; ++t) oppFaceUp = oppFaceUp || FaceUp(MonsterAt(2, t));
         if (FaceUp(m) && m.EffectCode == 339 && m.EffectUsed == 0 && oppFaceUp &&
-            Ask(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(1, 339, s, 0, Mon(1, s).CardNumber);
+            AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
+            MonsterEffect(1, 339, s, 0, MonsterAt(1, s).CardNumber);
     }
 }
 
 void Step3(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.S, s);
+        MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m)) continue;
         if (m.EffectCode == 377 || m.EffectCode == 501 ||
             (m.EffectCode == 724 && m.Position == 0)) {
-            Say(m.CardNumber, Activated(c.S));
+            Announce(m.CardNumber, Activated(c.S));
             if (m.EffectCode == 377) m.BaseAttack += m.Param1;
             if (m.EffectCode == 501) m.BaseAttack += m.Param2;
             if (m.EffectCode == 724) {
@@ -88,7 +91,7 @@ void Step3(StandbyCall& c) {
 
 void Step4(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.O, s);
+        MonsterSlot& m = MonsterAt(c.O, s);
         if (!FaceUp(m) || m.EffectCode != 114) continue;
         const int amount = m.Param1;
         ShowCard(m.CardNumber);
@@ -100,24 +103,24 @@ void Step4(StandbyCall& c) {
 
 void Step5(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.S, s);
+        MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode != 774 || m.Param3 != 1) continue;
-        Say(m.CardNumber, Activated(c.S));
-        DrawCards(c.S, Mon(c.S, s).Param2);
-        Mon(c.S, s).Param3 = 0;
+        Announce(m.CardNumber, Activated(c.S));
+        DrawCards(c.S, MonsterAt(c.S, s).Param2);
+        MonsterAt(c.S, s).Param3 = 0;
     }
 }
 
 void Step6(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.O, s);
+        MonsterSlot& m = MonsterAt(c.O, s);
         if (!FaceUp(m) || m.EffectCode != 1340 || m.Position != 1) continue;
         const int n = m.Param1;
         if (c.player) {
-            if (Ask(m.CardNumber, "Would you like to draw a card by this card's effect?"))
+            if (AskYesNo(m.CardNumber, "Would you like to draw a card by this card's effect?"))
                 DrawCards(1, n);
         } else if (DeckCount(2) > n) {
-            Say(m.CardNumber, "Your opponent draws a card through this card's effect.");
+            Announce(m.CardNumber, "Your opponent draws a card through this card's effect.");
             DrawCards(2, n);
         }
     }
@@ -126,47 +129,49 @@ void Step6(StandbyCall& c) {
 void Step7(StandbyCall& c) {
     for (int side : {c.S, c.O}) {
         for (int s = 1; s <= 5; ++s) {
-            MonsterSlot& m = Mon(side, s);
+            MonsterSlot& m = MonsterAt(side, s);
             if (!FaceUp(m) || m.EffectCode != 601) continue;
-            Say(m.CardNumber, Activated(side));
+            Announce(m.CardNumber, Activated(side));
             const std::string keyword = m.TextParam1;
             const int bonus = m.Param4;
             const int chosen = ChooseOwnMonster(
-                side, [&](int t) { return NameHas(Mon(side, t).CardNumber, keyword); });
-            if (chosen) Mon(side, chosen).TurnAttackBonus += bonus;
+                side, [&](int t) { return NameHas(MonsterAt(side, t).CardNumber, keyword); });
+            if (chosen) MonsterAt(side, chosen).TurnAttackBonus += bonus;
         }
     }
 }
 
 void Step8(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s)
-        if (FaceUp(Mon(c.S, s)) && Mon(c.S, s).EffectCode == 1495) Mon(c.S, s).Param3 = 0;
+        if (FaceUp(MonsterAt(c.S, s)) && MonsterAt(c.S, s).EffectCode == 1495)
+            MonsterAt(c.S, s).Param3 = 0;
 }
 
 void Step9(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.S, s);
+        MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode != 705) continue;
         const int bonus = m.Param1;
         if (c.player) {
-            if (!Ask(m.CardNumber, "Would you like to activate this card's effect?")) continue;
+            if (!AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) continue;
         } else {
-            Say(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
+            Announce(m.CardNumber, "Your opponent activates this card's effect!",
+                     "Effect Activation");
         }
         const int chosen = ChooseOwnMonster(c.S, [](int) { return true; });
-        if (chosen) Mon(c.S, chosen).TurnAttackBonus += bonus;
+        if (chosen) MonsterAt(c.S, chosen).TurnAttackBonus += bonus;
     }
 }
 
 void Step10(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s)
-        if (FaceUp(Mon(c.S, s)) && Mon(c.S, s).EffectCode == 444)
-            MonsterEffect(c.S, 444, s, 0, Mon(c.S, s).CardNumber);
+        if (FaceUp(MonsterAt(c.S, s)) && MonsterAt(c.S, s).EffectCode == 444)
+            MonsterEffect(c.S, 444, s, 0, MonsterAt(c.S, s).CardNumber);
 }
 
 void Step14(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.S, s);
+        MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m)) continue;
         long long amount = -1;
         if (m.EffectCode == 229 && m.Position == 0) amount = m.Param1;
@@ -182,156 +187,161 @@ void Step14(StandbyCall& c) {
             const long long gain = static_cast<long long>(CountOmbrakPiecesEx(c.S)) * m.Param1;
             const int card = m.CardNumber;
             if (c.player)
-                Say(card, "Your Monster's effect is triggered!", "Triggered Effect");
+                Announce(card, "Your Monster's effect is triggered!", "Triggered Effect");
             else
-                Say(card, "Your opponent's Monster's effect is activated!");
+                Announce(card, "Your opponent's Monster's effect is activated!");
             GainLifePoints(c.S, static_cast<int>(gain));
-            Say(card, c.player ? "You gain " + Num(gain) + " Life Points!"
-                               : "Your opponent gains " + Num(gain) + " Life Points!");
+            Announce(card, c.player
+                               ? "You gain " + std::to_string(gain) + " Life Points!"
+                               : "Your opponent gains " + std::to_string(gain) + " Life Points!");
         }
     }
 }
 
 void Step16(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.S, s);
+        MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || (m.EffectCode != 273 && m.EffectCode != 379)) continue;
         const int amount = m.EffectCode == 273 ? m.Param1 : m.Param2;
         const int card = m.CardNumber;
-        Say(card, c.player ? "Your " + CardName(card) + " does " + Num(amount) + " damage to you!"
-                           : "Your opponent's " + CardName(card) + " does " + Num(amount) +
-                                 " damage to your opponent!");
+        Announce(card, c.player ? "Your " + CardName(card) + " does " + std::to_string(amount) +
+                                      " damage to you!"
+                                : "Your opponent's " + CardName(card) + " does " +
+                                      std::to_string(amount) + " damage to your opponent!");
         InflictDamage(c.S, amount, 1, 0, c.S);
-        if (DuelEnded()) return;
+        if (DuelIsOver()) return;
     }
 }
 
 void Step18(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.S, s);
+        MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m)) continue;
         const int card = m.CardNumber;
         if (m.EffectCode == 374 || m.EffectCode == 623) {
             const int amount = m.Param1;
-            Say(card,
-                c.player ? "Your " + CardName(card) + " does " + Num(amount) +
-                               " damage to your opponent!"
-                         : "Your opponent's " + CardName(card) + " does " + Num(amount) +
-                               " damage to you!",
-                "Triggered Effect");
+            Announce(card,
+                     c.player ? "Your " + CardName(card) + " does " + std::to_string(amount) +
+                                    " damage to your opponent!"
+                              : "Your opponent's " + CardName(card) + " does " +
+                                    std::to_string(amount) + " damage to you!",
+                     "Triggered Effect");
             InflictDamage(c.O, amount, 1, 0, c.S);
         } else if (m.EffectCode == 1129) {
-            Say(card,
-                c.player ? "Your card's effect is triggered!"
-                         : "Your opponent's card's effect is triggered!",
-                "Gain Life");
+            Announce(card,
+                     c.player ? "Your card's effect is triggered!"
+                              : "Your opponent's card's effect is triggered!",
+                     "Gain Life");
             CheckTrapResponse(c.O, 1, -1);
-            if (D().EffectNegated) {
+            if (Duel().EffectNegated) {
                 DestroyMonster(c.S, s, 0);
             } else {
                 const long long amount =
-                    static_cast<long long>(CountMonsters(c.O)) * Mon(c.S, s).Param1;
+                    static_cast<long long>(CountMonsters(c.O)) * MonsterAt(c.S, s).Param1;
                 InflictDamage(c.O, static_cast<int>(std::min(amount, 32767LL)), 1, 0, c.S);
             }
         }
-        if (DuelEnded()) return;
+        if (DuelIsOver()) return;
     }
 }
 
 void Step23(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.S, s);
+        MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode != 378 || m.Param1 <= 0) continue;
         --m.Param1;
-        Say(m.CardNumber, c.player ? "Your Monster's countdown continues."
-                                   : "Your opponent's Monster's countdown continues.");
+        Announce(m.CardNumber, c.player ? "Your Monster's countdown continues."
+                                        : "Your opponent's Monster's countdown continues.");
         if (m.Param1 == 0) {
-            Say(m.CardNumber, c.player ? "Your Monster's effect is triggered!"
-                                       : "Your opponent's Monster's effect is activated!");
+            Announce(m.CardNumber, c.player ? "Your Monster's effect is triggered!"
+                                            : "Your opponent's Monster's effect is activated!");
             const int target = m.Param2;
-            if (target >= 1 && target <= 5 && Occupied(Mon(c.O, target)))
+            if (target >= 1 && target <= 5 && Occupied(MonsterAt(c.O, target)))
                 DestroyMonster(c.O, target, 0);
         }
     }
 }
 
 void Step24(StandbyCall& c) {
-    const FieldCardSlot& field = D().FieldCard;
+    const FieldCardSlot& field = Duel().FieldCard;
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.S, s);
+        MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode < 597 || m.EffectCode > 603) continue;
         if (field.CardNo > 0 && field.EffectCode == 611 && NameHas(m.CardNumber, field.TextParam1))
             continue;
         const int cost = m.Param1;
         if (LifePoints(c.S) < cost) {
-            Say(m.CardNumber,
+            Announce(
+                m.CardNumber,
                 c.player ? "This card is destroyed." : "This card of your opponent's is destroyed.",
                 "Triggered Effect");
             DestroyMonster(c.S, s, 0);
         } else {
-            Say(m.CardNumber,
-                c.player ? "You automatically pay the maintenance cost for this card."
+            Announce(m.CardNumber,
+                     c.player
+                         ? "You automatically pay the maintenance cost for this card."
                          : "Your opponent automatically pays the maintenance cost for this card.",
-                "Triggered Effect");
+                     "Triggered Effect");
             InflictDamage(c.S, cost, 0, 0, c.S);
             if (c.player) c.paidCost = true;
         }
-        if (DuelEnded()) return;
+        if (DuelIsOver()) return;
     }
 }
 
 void Step26(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = Mon(c.S, s);
+        MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode != 480) continue;
         const int cost = m.Param1;
         if (c.player) {
-            if (Ask(m.CardNumber, "You must pay " + Num(cost) +
-                                      " Life Points to keep this card on the Field.  Do you want "
-                                      "to?"))
+            if (AskYesNo(m.CardNumber,
+                         "You must pay " + std::to_string(cost) +
+                             " Life Points to keep this card on the Field.  Do you want "
+                             "to?"))
                 InflictDamage(1, cost, 0, 0, 1);
             else
                 DestroyMonster(1, s, 0);
-        } else if (D().OppLP >= 2 * cost) {
-            platform::ui().MsgBox("Your opponent pays " + Num(cost) + " Life Points to keep " +
-                                      CardName(m.CardNumber) + " in play!",
-                                  platform::vbOKOnly, "Life Payment");
+        } else if (Duel().OppLP >= 2 * cost) {
+            Announce(0,
+                     "Your opponent pays " + std::to_string(cost) + " Life Points to keep " +
+                         CardName(m.CardNumber) + " in play!",
+                     "Life Payment");
             InflictDamage(2, cost, 0, 0, 2);
         } else {
             DestroyMonster(2, s, 0);
         }
-        if (DuelEnded()) return;
+        if (DuelIsOver()) return;
     }
 }
 
 // Step 28: a monster exchanged for the card its Param4 names, from the hand or the deck.
 void Exchange(StandbyCall& c, int s) {
-    MonsterSlot& m = Mon(c.S, s);
+    MonsterSlot& m = MonsterAt(c.S, s);
     const int card = m.Param4;
     if (c.player) {
-        if (!Ask(m.CardNumber, "Would you like to activate this card's effect?")) {
+        if (!AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) {
             m.EffectUsed = 0;
             return;
         }
     } else {
-        if (FirstInHand(2, card) == 0 && FirstInDeck(2, card) == 0) return;
-        Say(m.CardNumber, "Your opponent activates this card's effect!");
+        if (FirstExactCopyInHand(2, card) == 0 && FirstExactCopyInDeck(2, card) == 0) return;
+        Announce(m.CardNumber, "Your opponent activates this card's effect!");
     }
     DestroyMonsterByEffect(c.S, s, 2);
     if (c.player) {
-        if (FirstInHand(1, card) == 0 && FirstInDeck(1, card) == 0) {
-            platform::ui().MsgBox("You have no legal Monsters in your hand or deck.",
-                                  platform::vbOKOnly, "Can't");
+        if (FirstExactCopyInHand(1, card) == 0 && FirstExactCopyInDeck(1, card) == 0) {
+            Announce(0, "You have no legal Monsters in your hand or deck.", "Can't");
             return;
         }
         PlayerSummonCopy(card, "Special Summon this card from your hand?",
                          "Special Summon this card from your deck?");
         return;
     }
-    const int h = FirstInHand(2, card);
-    const int k = h ? 0 : FirstInDeck(2, card);
-    Say(card, h ? "Your opponent Special Summons this card from his or her hand."
-                : "Your opponent Special Summons this card from his or her deck.");
+    const int h = FirstExactCopyInHand(2, card);
+    const int k = h ? 0 : FirstExactCopyInDeck(2, card);
+    Announce(card, h ? "Your opponent Special Summons this card from his or her hand."
+                     : "Your opponent Special Summons this card from his or her deck.");
     PlaceMonster(2, card, 0, 0, 1, 1, 3);
     if (h)
         RemoveFromHand(2, h, 0);
@@ -341,7 +351,7 @@ void Exchange(StandbyCall& c, int s) {
 
 void Step28(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = Mon(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m)) continue;
         const int code = m.EffectCode;
         const bool listed =
@@ -355,7 +365,7 @@ void Step31(StandbyCall& c) {
     if (CountMonsters(c.S) >= 5) return;
     PileRef cem = CemeteryPile(c.S);
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = Mon(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode != 202) continue;
         bool anyMonster = false;
         for (int i = 1; i <= cem.Count(); ++i)
@@ -370,7 +380,7 @@ void Step31(StandbyCall& c) {
         }
         const int card = cem[r];
         if (c.player) {
-            Say(card, "This card is Special Summoned!");
+            Announce(card, "This card is Special Summoned!");
             PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 3);
         } else {
             ShowCard(card);
@@ -384,19 +394,19 @@ void Step31(StandbyCall& c) {
 
 void Step32(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = Mon(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode != 667 || CountMonsters(c.S) >= 5) continue;
-        Say(m.CardNumber, Activated(c.S));
-        PlaceMonster(c.S, Mon(c.S, s).Param1, 1, 0, 1, 1, 3);
+        Announce(m.CardNumber, Activated(c.S));
+        PlaceMonster(c.S, MonsterAt(c.S, s).Param1, 1, 0, 1, 1, 3);
     }
 }
 
 void Step33(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = Mon(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode != 673) continue;
         const int next = m.Param1;
-        Say(m.CardNumber, Activated(c.S));
+        Announce(m.CardNumber, Activated(c.S));
         DestroyMonsterByEffect(c.S, s, 2);
         PlaceMonster(c.S, next, c.player ? ChooseDefenseMode(1, 0) : 0, 0, 1, 1, 3);
     }
@@ -405,27 +415,29 @@ void Step33(StandbyCall& c) {
 void Step38(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = Mon(1, s);
+        const MonsterSlot& m = MonsterAt(1, s);
         if (!FaceUp(m) || m.EffectCode != 940) continue;
         auto anyHidden = [] {
             for (int t = 1; t <= 5; ++t)
-                if ((Occupied(Mon(2, t)) && Mon(2, t).FaceDown == 1) ||
-                    (Occupied(MT(2, t)) && MT(2, t).FaceDown == 1))
+                if ((Occupied(MonsterAt(2, t)) && MonsterAt(2, t).FaceDown == 1) ||
+                    (Occupied(MagicTrapAt(2, t)) && MagicTrapAt(2, t).FaceDown == 1))
                     return true;
             return false;
         };
         if (!anyHidden()) continue;
-        if (!Ask(m.CardNumber, "Would you like to activate this card's effect?")) continue;
+        if (!AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) continue;
         for (bool done = false; !done;) {
             for (int t = 1; t <= 5 && !done; ++t)
-                if (Occupied(Mon(2, t)) && Mon(2, t).FaceDown == 1 &&
-                    Ask(-1, "Destroy this card? (Opponent's Monster Slot " + Num(t) + ")")) {
+                if (Occupied(MonsterAt(2, t)) && MonsterAt(2, t).FaceDown == 1 &&
+                    AskYesNo(-1, "Destroy this card? (Opponent's Monster Slot " +
+                                     std::to_string(t) + ")")) {
                     DestroyMonster(2, t, 0);
                     done = true;
                 }
             for (int t = 1; t <= 5 && !done; ++t)
-                if (Occupied(MT(2, t)) && MT(2, t).FaceDown == 1 &&
-                    Ask(-1, "Destroy this card? (Opponent's Magic/Trap Slot " + Num(t) + ")")) {
+                if (Occupied(MagicTrapAt(2, t)) && MagicTrapAt(2, t).FaceDown == 1 &&
+                    AskYesNo(-1, "Destroy this card? (Opponent's Magic/Trap Slot " +
+                                     std::to_string(t) + ")")) {
                     DestroyMagicTrap(2, t);
                     done = true;
                 }
@@ -435,14 +447,14 @@ void Step38(StandbyCall& c) {
 
 void Step39(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = Mon(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode != 1551) continue;
         const int card = m.CardNumber;
         if (c.player) {
-            if (Ask(card, "Would you like to activate this card's effect?"))
+            if (AskYesNo(card, "Would you like to activate this card's effect?"))
                 ResolveMonsterEffect(1, 0, 1551, card, s, 0, 0);
-        } else if (FindInCemetery(2, m.Param1) > 0 || FirstInDeck(2, m.Param1) > 0) {
-            Say(card, "Your opponent activates this card's effect!", "Confirmation");
+        } else if (FindInCemetery(2, m.Param1) > 0 || FirstExactCopyInDeck(2, m.Param1) > 0) {
+            Announce(card, "Your opponent activates this card's effect!", "Confirmation");
             ResolveMonsterEffect(2, 0, 1551, card, s, 0, 0);
         }
     }
@@ -450,13 +462,13 @@ void Step39(StandbyCall& c) {
 
 void Step46(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = Mon(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.S, s);
         if (!FaceUp(m) || m.EffectCode != 107 || m.EffectUsed != 1 || m.Param3 < m.TurnsInPlay)
             continue;
         const int subType = m.Param1, boost = m.Param2;
         for (int n = 1; n <= 5; ++n)
             for (int side : {1, 2}) {
-                MonsterSlot& t = Mon(side, n);
+                MonsterSlot& t = MonsterAt(side, n);
                 if (Occupied(t) && t.SubType == subType) {
                     t.BaseAttack += boost;
                     t.BaseDefense += boost;
@@ -468,24 +480,25 @@ void Step46(StandbyCall& c) {
 // Step 49: a 211 monster stays only when its controller sacrifices another monster.
 void Step49(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        if (!Occupied(Mon(c.S, s)) || Mon(c.S, s).EffectCode != 211) continue;
-        const int card = Mon(c.S, s).CardNumber;
+        if (!Occupied(MonsterAt(c.S, s)) || MonsterAt(c.S, s).EffectCode != 211) continue;
+        const int card = MonsterAt(c.S, s).CardNumber;
         TriggerSetCards(c.O, 168, 0, 1);
         FindEffectOnField(3, 168, 2);
         bool kept = false;
         // A Sacrifice needs another monster of S itself, not a zone blocked by the other side.
         bool other = false;
-        for (int t = 1; t <= 5; ++t) other = other || (t != s && Occupied(Mon(c.S, t)));
-        if (D().FoundEffect == 0 && CountMonsters(c.S) > 1 && other) {
+        for (int t = 1; t <= 5; ++t) other = other || (t != s && Occupied(MonsterAt(c.S, t)));
+        if (Duel().FoundEffect == 0 && CountMonsters(c.S) > 1 && other) {
             if (c.player) {
-                if (Ask(card, "Your " + CardName(card) + " requires you to sacrifice a monster. " +
-                                  "Would you like to?")) {
+                if (AskYesNo(card, "Your " + CardName(card) +
+                                       " requires you to sacrifice a monster. " +
+                                       "Would you like to?")) {
                     int chosen = 0;
                     while (!chosen)
                         for (int t = 1; t <= 5 && !chosen; ++t)
-                            if (t != s && Occupied(Mon(1, t)) &&
-                                Ask(Mon(1, t).FaceDown ? -1 : Mon(1, t).CardNumber,
-                                    "Sacrifice this monster?"))
+                            if (t != s && Occupied(MonsterAt(1, t)) &&
+                                AskYesNo(MonsterAt(1, t).FaceDown ? -1 : MonsterAt(1, t).CardNumber,
+                                         "Sacrifice this monster?"))
                                 chosen = t;
                     DestroyMonsterByEffect(1, chosen, 2);
                     kept = true;
@@ -493,20 +506,22 @@ void Step49(StandbyCall& c) {
             } else {
                 int chosen = 0;
                 for (int t = 1; t <= 5; ++t)
-                    if (t != s && Occupied(Mon(2, t)) &&
-                        (!chosen || Mon(2, t).CurrentAttack < Mon(2, chosen).CurrentAttack))
+                    if (t != s && Occupied(MonsterAt(2, t)) &&
+                        (!chosen ||
+                         MonsterAt(2, t).CurrentAttack < MonsterAt(2, chosen).CurrentAttack))
                         chosen = t;
-                Say(card, "Your chooses to keep this card on the Field!");
-                Say(Mon(2, chosen).CardNumber, "Your opponent sacrifices this Monster.");
+                Announce(card, "Your chooses to keep this card on the Field!");
+                Announce(MonsterAt(2, chosen).CardNumber, "Your opponent sacrifices this Monster.");
                 DestroyMonster(2, chosen, 0);
                 kept = true;
             }
         }
         if (kept) continue;
         if (c.player) c.paidCost = true;
-        Say(card, c.player ? "Your " + CardName(card) + " is destroyed!"
-                           : "Your opponent's " + CardName(card) + " is destroyed!");
-        if (Occupied(Mon(c.S, s)) && Mon(c.S, s).CardNumber == card) DestroyMonster(c.S, s, 0);
+        Announce(card, c.player ? "Your " + CardName(card) + " is destroyed!"
+                                : "Your opponent's " + CardName(card) + " is destroyed!");
+        if (Occupied(MonsterAt(c.S, s)) && MonsterAt(c.S, s).CardNumber == card)
+            DestroyMonster(c.S, s, 0);
     }
 }
 
@@ -514,14 +529,14 @@ void Step49(StandbyCall& c) {
 void Step56(const StandbyCall& c) {
     for (int side : {1, 2}) {
         for (int s = 1; s <= 5; ++s) {
-            const MonsterSlot& m = Mon(side, s);
+            const MonsterSlot& m = MonsterAt(side, s);
             if (!FaceUp(m) || m.EffectCode != 1032) continue;
             const int x = m.Param3, n = m.Param2;
-            Say(m.CardNumber, side == 1 ? "Your card's effect is activated!"
-                                        : "Your opponent's card's effect is activated!");
+            Announce(m.CardNumber, side == 1 ? "Your card's effect is activated!"
+                                             : "Your opponent's card's effect is activated!");
             for (int victim : {c.S, c.O}) {
                 if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, 1, 0, side);
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
             }
         }
     }
@@ -598,9 +613,9 @@ void StandbyEffects(int side) {
         if (!call.player && i == 10) continue;
         playerOrder[i](call);
         if (!call.player && i == 12) StandbyCardStep(11, call);
-        if (DuelEnded()) break;
+        if (DuelIsOver()) break;
     }
-    if (!DuelEnded()) Step56(call);
+    if (!DuelIsOver()) Step56(call);
 }
 
 }  // namespace vantor

@@ -1,6 +1,6 @@
 #pragma once
 // One call of the Standby Phase: its sides and the flags that live for that call only.
-namespace vantor::turnfx {
+namespace vantor::turn_effects {
 
 struct StandbyCall {
     int S = 1;              // the Standby side
@@ -13,4 +13,4 @@ struct StandbyCall {
 // The steps of Magic/Trap, field and Cemetery cards and the delayed-effect records, by number.
 void StandbyCardStep(int step, StandbyCall& call);
 
-}  // namespace vantor::turnfx
+}  // namespace vantor::turn_effects

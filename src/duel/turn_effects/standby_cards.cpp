@@ -3,37 +3,39 @@
 #include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/queries.h"
+#include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
-#include "duel/field_actions_min.h"
-#include "duel/responses_min.h"
-#include "duel/summon_min.h"
-#include "duel/turn_effects.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/common.h"
 #include "duel/turn_effects/standby.h"
-#include "duel/turn_flow.h"
-#include "effects/display_form.h"
-#include "effects/pick_windows.h"
-#include "opponent/opponent_choices.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/play/pick_windows.h"
+#include "effects/texts/display_form.h"
+#include "opponent/turn/opponent_turn.h"
 
-namespace vantor::turnfx {
+namespace vantor::turn_effects {
 
 namespace {
 
 void Gain(int side, long long amount, int card, const std::string& title = "Gain Life") {
     if (card) ShowCard(card);
     GainLifePoints(side, static_cast<int>(amount));
-    platform::ui().MsgBox(side == 1 ? "You gain " + Num(amount) + " Life Points!"
-                                    : "Your opponent gains " + Num(amount) + " Life Points!",
-                          platform::vbOKOnly, title);
+    Announce(0,
+             side == 1 ? "You gain " + std::to_string(amount) + " Life Points!"
+                       : "Your opponent gains " + std::to_string(amount) + " Life Points!",
+             title);
     if (card) ShowCard(0);
 }
 
 void Upkeep(StandbyCall& c, int slot, int cost) {
-    MagicTrapSlot& m = MT(c.S, slot);
+    MagicTrapSlot& m = MagicTrapAt(c.S, slot);
     const int card = m.CardNumber, code = m.EffectCode;
     if (c.player) {
-        if (Ask(card, "You must pay " + Num(cost) +
-                          " Life Points to keep this card on the Field.  Do you want to?")) {
+        if (AskYesNo(card, "You must pay " + std::to_string(cost) +
+                               " Life Points to keep this card on the Field.  Do you want to?")) {
             InflictDamage(1, cost, 0, 0, 1);
             c.paidCost = true;
         } else {
@@ -41,19 +43,17 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
         }
         return;
     }
-    int& lp = D().OppLP;
+    int& lp = Duel().OppLP;
     if (code == 200) {
         ShowCard(card);
         ShowCard(0);
         if (lp >= 2 * cost) {
-            platform::ui().MsgBox(
-                "Your opponent pays the Life Points to keep this card on the Field!",
-                platform::vbOKOnly, "Payment");
+            Announce(0, "Your opponent pays the Life Points to keep this card on the Field!",
+                     "Payment");
             InflictDamage(2, cost, 0, 0, 2);
         } else {
-            platform::ui().MsgBox(
-                "Your opponent doesn't pay the Life Points to keep this card on the Field!",
-                platform::vbOKOnly, "Payment");
+            Announce(0, "Your opponent doesn't pay the Life Points to keep this card on the Field!",
+                     "Payment");
             DestroyMagicTrap(2, slot);
         }
         return;
@@ -64,19 +64,20 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
         for (int i = 1; i <= HandCount(2); ++i)
             classInHand = classInHand || Card(HandPile(2)[i]).Class == m.Param1;
         if (lp < 2 * cost || classInHand) {
-            Say(card, "Your opponent doesn't pay the maintenance cost for this card.",
-                "Maintenance");
+            Announce(card, "Your opponent doesn't pay the maintenance cost for this card.",
+                     "Maintenance");
             DestroyMagicTrap(2, slot);
         } else {
-            Say(card, "Your opponent pays the maintenance cost for this card.", "Maintenance");
+            Announce(card, "Your opponent pays the maintenance cost for this card.", "Maintenance");
             InflictDamage(2, cost, 0, 0, 2);
         }
         return;
     }
     if (lp >= 2 * cost) {
-        platform::ui().MsgBox("Your opponent pays " + Num(cost) + " Life Points to keep " +
-                                  CardName(card) + " in play!",
-                              platform::vbOKOnly, "Life Payment");
+        Announce(0,
+                 "Your opponent pays " + std::to_string(cost) + " Life Points to keep " +
+                     CardName(card) + " in play!",
+                 "Life Payment");
         InflictDamage(2, cost, 0, 0, 2);
     } else {
         DestroyMagicTrap(2, slot);
@@ -85,7 +86,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
 
 // Step 29: the revival records of the Standby side, AtStandby, A, C, D, B in that order.
 void DelayedRevivals(StandbyCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     struct Rec {
         Pair* r;
         int kind;
@@ -104,10 +105,10 @@ void DelayedRevivals(StandbyCall& c) {
             const int pos = FindInCemetery(c.S, card);
             if (pos > 0 && CountMonsters(c.S) < 5) {
                 const int placed = CemeteryPile(c.S)[pos];
-                Say(placed,
-                    p ? "Your Monster is Special Summoned to the Field!"
-                      : "Your opponent's Monster is Special Summoned to the Field!",
-                    "Special Summon");
+                Announce(placed,
+                         p ? "Your Monster is Special Summoned to the Field!"
+                           : "Your opponent's Monster is Special Summoned to the Field!",
+                         "Special Summon");
                 const int position = rec.defence ? 1 : (p ? ChooseDefenseMode(1, 0) : 0);
                 PlaceMonster(c.S, placed, position, 0, 1, 1, rec.kind);
                 RemoveFromCemetery(c.S, pos);
@@ -123,31 +124,31 @@ void RepeatStandby(StandbyCall& c) {
     if (c.player) {
         if (!c.paidCost) return;
         for (int s = 1; s <= 5 && !c.answered; ++s) {
-            const MagicTrapSlot& m = MT(2, s);
+            const MagicTrapSlot& m = MagicTrapAt(2, s);
             if (!FaceUp(m) || m.EffectCode != 710) continue;
             const int cls = Card(m.CardNumber).Class;
             if (!CanActivateCard(2, cls, s) || IsEffectOnField(1, 769, 1) ||
                 HandCount(2) < m.Param1)
                 continue;
-            Say(m.CardNumber, "Your opponent activates this card!", "Card Activation");
-            int n = MT(2, s).Param1;
+            Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
+            int n = MagicTrapAt(2, s).Param1;
             OppDiscardCards(n);
             CheckTrapResponse(1, cls, 0);
-            if (!D().EffectNegated) c.answered = true;
+            if (!Duel().EffectNegated) c.answered = true;
             DestroyMagicTrap(2, s);
         }
     } else {
         for (int s = 1; s <= 5 && !c.answered; ++s) {
-            const MagicTrapSlot& m = MT(1, s);
+            const MagicTrapSlot& m = MagicTrapAt(1, s);
             if (!FaceUp(m) || m.EffectCode != 710) continue;
             const int cls = Card(m.CardNumber).Class;
             if (!CanActivateCard(1, cls, s) || IsEffectOnField(2, 769, 1) ||
                 HandCount(1) < m.Param1)
                 continue;
-            if (!Ask(m.CardNumber, "Would you like to activate this card?")) continue;
+            if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
             FormOf<DiscardForm>().ShowModal();
             CheckTrapResponse(2, cls, 0);
-            if (!D().EffectNegated) c.answered = true;
+            if (!Duel().EffectNegated) c.answered = true;
             DestroyMagicTrap(1, s);
         }
     }
@@ -157,13 +158,13 @@ void RepeatStandby(StandbyCall& c) {
 }  // namespace
 
 void StandbyCardStep(int step, StandbyCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     const int S = c.S, O = c.O;
     const bool p = c.player;
     switch (step) {
         case 1:
             for (int s = 1; s <= 5; ++s) {
-                MagicTrapSlot& m = MT(S, s);
+                MagicTrapSlot& m = MagicTrapAt(S, s);
                 if (!FaceUp(m)) continue;
                 if (m.EffectCode == 258 || m.EffectCode == 306) ++m.TurnsInPlay;
                 if (m.EffectCode == 442) ++m.Param2;
@@ -171,7 +172,7 @@ void StandbyCardStep(int step, StandbyCall& c) {
             break;
         case 11:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(O, s);
+                const MagicTrapSlot& m = MagicTrapAt(O, s);
                 if (FaceUp(m) && (m.EffectCode == 300 || m.EffectCode == 970) &&
                     CanUseFaceUpCard(O, s))
                     Gain(S, m.Param1, m.CardNumber);
@@ -179,28 +180,28 @@ void StandbyCardStep(int step, StandbyCall& c) {
             break;
         case 12:
             for (int s = 1; s <= 5; ++s) {
-                MagicTrapSlot& m = MT(S, s);
+                MagicTrapSlot& m = MagicTrapAt(S, s);
                 if (!Occupied(m) || m.FaceDown != 1 || m.EffectCode != 390) continue;
                 if (!CanActivateCard(S, Card(m.CardNumber).Class, s)) continue;
                 if (p) {
-                    if (!Ask(m.CardNumber, "You have a face-down " + CardName(m.CardNumber) +
-                                               ". Would " + "you like to activate it now?"))
+                    if (!AskYesNo(m.CardNumber, "You have a face-down " + CardName(m.CardNumber) +
+                                                    ". Would " + "you like to activate it now?"))
                         continue;
                 } else {
-                    Say(m.CardNumber, "Your opponent activates this card!", "Card Activation");
+                    Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
                 }
                 CheckTrapResponse(O, 3, 0);
                 if (d.EffectNegated) {
                     DestroyMagicTrap(S, s);
                 } else {
-                    MT(S, s).FaceDown = 0;
+                    MagicTrapAt(S, s).FaceDown = 0;
                     RefreshBoard(0, 1);
                 }
             }
             break;
         case 13:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(S, s);
+                const MagicTrapSlot& m = MagicTrapAt(S, s);
                 if (FaceUp(m) && m.EffectCode == 390 && CanUseFaceUpCard(S, s))
                     Gain(S, m.Param1, m.CardNumber);
             }
@@ -214,50 +215,51 @@ void StandbyCardStep(int step, StandbyCall& c) {
         }
         case 17:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(S, s);
+                const MagicTrapSlot& m = MagicTrapAt(S, s);
                 if (!FaceUp(m) || m.EffectCode != 427 || !CanUseFaceUpCard(S, s)) continue;
                 const int amount = m.Param1, card = m.CardNumber;
-                Say(card,
-                    p ? "Your " + CardName(card) + " does " + Num(amount) +
-                            " damage to your opponent!"
-                      : "Your opponent's " + CardName(card) + " does " + Num(amount) +
-                            " damage to you!",
-                    "Trap Reaction");
+                Announce(card,
+                         p ? "Your " + CardName(card) + " does " + std::to_string(amount) +
+                                 " damage to your opponent!"
+                           : "Your opponent's " + CardName(card) + " does " +
+                                 std::to_string(amount) + " damage to you!",
+                         "Trap Reaction");
                 InflictDamage(O, amount, 1, 0, S);
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
             }
             break;
         case 19:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(O, s);
+                const MagicTrapSlot& m = MagicTrapAt(O, s);
                 if (!FaceUp(m) || m.EffectCode != 606) continue;
                 const int amount = m.Param1;
-                Say(m.CardNumber,
-                    p ? "Your opponent's card does " + Num(amount) + " damage to your opponent!"
-                      : "Your card does " + Num(amount) + " damage to you!");
+                Announce(m.CardNumber,
+                         p ? "Your opponent's card does " + std::to_string(amount) +
+                                 " damage to your opponent!"
+                           : "Your card does " + std::to_string(amount) + " damage to you!");
                 InflictDamage(O, amount, 1, 0, O);
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
             }
             break;
         case 20:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(O, s);
+                const MagicTrapSlot& m = MagicTrapAt(O, s);
                 if (!FaceUp(m) || m.EffectCode != 246 || !CanUseFaceUpCard(O, s)) continue;
                 const int amount = m.Param2, card = m.CardNumber;
-                Say(card,
-                    p ? "Your opponent's " + CardName(card) + " does " + Num(amount) +
-                            " damage to you!"
-                      : "Your " + CardName(card) + " does " + Num(amount) +
-                            " damage to your opponent!",
-                    "Trap Reaction");
+                Announce(card,
+                         p ? "Your opponent's " + CardName(card) + " does " +
+                                 std::to_string(amount) + " damage to you!"
+                           : "Your " + CardName(card) + " does " + std::to_string(amount) +
+                                 " damage to your opponent!",
+                         "Trap Reaction");
                 InflictDamage(S, amount, 1, 0, O);
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
             }
             break;
         case 21: {
             int& note = p ? d.OppStandbyCard : d.PlayerStandbyCard;
             if (note > 0) {
-                Say(note, "This card's effect is resolved!");
+                Announce(note, "This card's effect is resolved!");
                 LifePoints(S) = HalfToEven(LifePoints(S));
                 ShowLifePoints();
                 note = 0;
@@ -266,26 +268,26 @@ void StandbyCardStep(int step, StandbyCall& c) {
         }
         case 22:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(O, s);
+                const MagicTrapSlot& m = MagicTrapAt(O, s);
                 if (!Occupied(m) || (m.EffectCode != 270 && m.EffectCode != 1228)) continue;
                 const int h = m.Target - 6;
-                if (h < 1 || h > 5 || !Occupied(Mon(S, h))) continue;
-                const int amount = m.EffectCode == 270 ? Mon(S, h).CurrentAttack : 0;
-                Say(m.CardNumber,
-                    p ? "Your opponent's card's effect is triggered!"
-                      : "Your card's effect is triggered!",
-                    "Triggered Effect");
+                if (h < 1 || h > 5 || !Occupied(MonsterAt(S, h))) continue;
+                const int amount = m.EffectCode == 270 ? MonsterAt(S, h).CurrentAttack : 0;
+                Announce(m.CardNumber,
+                         p ? "Your opponent's card's effect is triggered!"
+                           : "Your card's effect is triggered!",
+                         "Triggered Effect");
                 d.ActingSide = O;
                 DestroyMonster(S, h, 0);
                 d.ActingSide = d.TurnSide;
                 DestroyMagicTrap(O, s);
                 if (amount > 0) InflictDamage(S, amount, 1, 0, O);
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
             }
             break;
         case 25:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(S, s);
+                const MagicTrapSlot& m = MagicTrapAt(S, s);
                 if (!FaceUp(m)) continue;
                 const int code = m.EffectCode;
                 if (code == 149 || code == 167 || code == 234)
@@ -294,22 +296,22 @@ void StandbyCardStep(int step, StandbyCall& c) {
                     Upkeep(c, s, m.Param2);
                 else if (code == 200)
                     Upkeep(c, s, m.Param3);
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
             }
             break;
         case 27:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(S, s);
+                const MagicTrapSlot& m = MagicTrapAt(S, s);
                 if (!FaceUp(m) || m.EffectCode != 85 || CountMonsters(S) >= 5) continue;
                 if (p && !CanUseFaceUpCard(1, s)) continue;
                 const int card = m.CardNumber, summoned = m.Param1;
                 PlaceMonster(S, summoned, 0, 0, 1, 1, 3);
                 if (p)
-                    Say(0,
-                        "Your " + CardName(card) + " puts a " + CardName(summoned) + " into play!");
+                    Announce(0, "Your " + CardName(card) + " puts a " + CardName(summoned) +
+                                    " into play!");
                 else
-                    Say(summoned, "Your opponent's " + CardName(card) + " puts a " +
-                                      CardName(summoned) + " into play!");
+                    Announce(summoned, "Your opponent's " + CardName(card) + " puts a " +
+                                           CardName(summoned) + " into play!");
             }
             break;
         case 29:
@@ -324,14 +326,14 @@ void StandbyCardStep(int step, StandbyCall& c) {
                 if (Card(card).EffectCode != 1236 || IsFaceUpOnField(S, card)) continue;
                 if (CountMonsters(S) >= 5) break;  // nowhere to put it
                 if (p) {
-                    if (!Ask(card,
-                             "Would you like to Special Summon this card from your Cemetery?"))
+                    if (!AskYesNo(card,
+                                  "Would you like to Special Summon this card from your Cemetery?"))
                         continue;
                     RemoveFromCemetery(1, i);
                     PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 3);
                 } else {
-                    Say(card, "Your opponent Special Summons this card from the Cemetery!",
-                        "Special Summon");
+                    Announce(card, "Your opponent Special Summons this card from the Cemetery!",
+                             "Special Summon");
                     RemoveFromCemetery(2, i);
                     PlaceMonster(2, card, ChooseDefenseMode(2, card), 0, 1, 1, 3);
                 }
@@ -345,14 +347,14 @@ void StandbyCardStep(int step, StandbyCall& c) {
                 const int card = cem[i];
                 if (Card(card).EffectCode != 68) continue;
                 if (p) {
-                    if (!Ask(0, "You have a " + CardName(card) + " in your " +
-                                    "Cemetery.  Would you like to return it to your hand?"))
+                    if (!AskYesNo(0, "You have a " + CardName(card) + " in your " +
+                                         "Cemetery.  Would you like to return it to your hand?"))
                         continue;
                 } else {
-                    Say(card,
-                        "Your opponents returns a " + CardName(card) +
-                            " from the Cemetery to hand!",
-                        "Opponent's Standby Phase");
+                    Announce(card,
+                             "Your opponents returns a " + CardName(card) +
+                                 " from the Cemetery to hand!",
+                             "Opponent's Standby Phase");
                 }
                 AddCardToHand(S, card, 0);
                 RemoveFromCemetery(S, i);
@@ -369,7 +371,8 @@ void StandbyCardStep(int step, StandbyCall& c) {
                 if (r.EffectCode != 661 || HandCount(S) != r.Param1 || LifePoints(S) < r.Param2)
                     continue;
                 if (p) InflictDamage(1, r.Param2, 0, 0, 1);
-                Say(card,
+                Announce(
+                    card,
                     p ? "This card is returned to your hand from your Cemetery."
                       : "Your opponents returns this card to his or her hand from the Cemetery.");
                 AddCardToHand(S, card, 0);
@@ -387,7 +390,7 @@ void StandbyCardStep(int step, StandbyCall& c) {
                 if (r.EffectCode != 669) continue;
                 if (p) {
                     if (HandCount(1) < r.Param2) continue;
-                    if (!Ask(card, "Would you like to activate this card's effect?")) continue;
+                    if (!AskYesNo(card, "Would you like to activate this card's effect?")) continue;
                     d.PendingEffect.ArmedCode = 669;
                     for (int k = 0; k < r.Param2; ++k) FormOf<DiscardForm>().ShowModal();
                     AddCardToHand(1, card, 0);
@@ -404,7 +407,7 @@ void StandbyCardStep(int step, StandbyCall& c) {
                         deckMatch =
                             deckMatch || Card(DeckPile(2)[k]).SubType == Card(handCard).Param1;
                     if (!deckMatch) continue;
-                    Say(card, "Your opponent activates this card's effect from the Cemetery.");
+                    Announce(card, "Your opponent activates this card's effect from the Cemetery.");
                     d.PendingEffect.ArmedCode = 669;
                     int discards = r.Param2;
                     OppDiscardCards(discards);
@@ -423,9 +426,9 @@ void StandbyCardStep(int step, StandbyCall& c) {
                 const int card = cem[i];
                 if (Card(card).EffectCode != 914 || CountMonsters(S) >= 5) continue;
                 if (p) {
-                    if (!Ask(card, "Special Summon this card to the Field?")) continue;
+                    if (!AskYesNo(card, "Special Summon this card to the Field?")) continue;
                 } else {
-                    Say(card, "Your opponent Special Summons this card!", "Special Summon");
+                    Announce(card, "Your opponent Special Summons this card!", "Special Summon");
                 }
                 PlaceMonster(S, card, 0, 0, 1, 1, 3);
                 RemoveFromCemetery(S, i);
@@ -435,11 +438,11 @@ void StandbyCardStep(int step, StandbyCall& c) {
         case 40:
             if (!p) break;
             for (int s = 1; s <= 5; ++s) {
-                MagicTrapSlot& m = MT(1, s);
+                MagicTrapSlot& m = MagicTrapAt(1, s);
                 if (!FaceUp(m) || m.EffectCode != 1021) continue;
                 if (++m.Param3 != m.Param1) continue;
                 const int back = m.Param2;
-                Say(m.CardNumber, "Your card's effect is triggered!");
+                Announce(m.CardNumber, "Your card's effect is triggered!");
                 DestroyMagicTrap(1, s);
                 const int pos = FindInRemovedPile(1, back);
                 if (pos > 0) {
@@ -457,7 +460,7 @@ void StandbyCardStep(int step, StandbyCall& c) {
                 const int card = d.SlotMarksC(n, 1);
                 const int pos = FindInRemovedPile(1, card);
                 if (pos == 0) continue;
-                Say(card, "This card is put into your hand.");
+                Announce(card, "This card is put into your hand.");
                 RemoveFromRemovedPile(1, pos);
                 AddCardToHand(1, card, 0);
                 d.SlotMarksC(n, 1) = d.SlotMarksC(n, 2) = 0;
@@ -466,14 +469,15 @@ void StandbyCardStep(int step, StandbyCall& c) {
         case 42:
             if (!p) break;
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(1, s);
+                const MagicTrapSlot& m = MagicTrapAt(1, s);
                 if (!FaceUp(m) || m.EffectCode != 64 || !CanUseFaceUpCard(1, s)) continue;
                 const int cost = m.Param1;
-                if (!Ask(0, "Would you like to pay " + Num(cost) + " Life Points to look " +
-                                "at a random card from your opponent's hand?"))
+                if (!AskYesNo(0, "Would you like to pay " + std::to_string(cost) +
+                                     " Life Points to look " +
+                                     "at a random card from your opponent's hand?"))
                     continue;
                 InflictDamage(1, cost, 0, 0, 1);
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
                 if (HandCount(2) < 1) continue;  // nothing to look at
                 const int r = game().rng.RandomInt(HandCount(2));
                 d.DisplayCard = HandPile(2)[r];
@@ -483,45 +487,49 @@ void StandbyCardStep(int step, StandbyCall& c) {
             break;
         case 43:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(O, s);
+                const MagicTrapSlot& m = MagicTrapAt(O, s);
                 if (!FaceUp(m) || m.EffectCode != 170 || !CanUseFaceUpCard(O, s)) continue;
                 const int amount = m.Param1, card = m.CardNumber;
                 if (p)
-                    Say(card,
-                        "Your opponent's " + CardName(card) + " does " + Num(amount) + " to you!",
-                        "Damage");
+                    Announce(card,
+                             "Your opponent's " + CardName(card) + " does " +
+                                 std::to_string(amount) + " to you!",
+                             "Damage");
                 else
-                    Say(0, "Your " + CardName(card) + " does " + Num(amount) + " to your opponent!",
-                        "Damage");
+                    Announce(0,
+                             "Your " + CardName(card) + " does " + std::to_string(amount) +
+                                 " to your opponent!",
+                             "Damage");
                 InflictDamage(S, amount, 1, 0, O);
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
             }
             break;
         case 44:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(O, s);
+                const MagicTrapSlot& m = MagicTrapAt(O, s);
                 if (!Occupied(m) || m.EffectCode != 164 || !CanUseFaceUpCard(O, s)) continue;
                 const int h = m.Target - 6;
-                if (h < 1 || h > 5 || !Occupied(Mon(S, h))) continue;
-                const int atk = Mon(S, h).CurrentAttack;
-                const std::string half = Num(atk / 2) + (atk % 2 ? ".5" : "");
+                if (h < 1 || h > 5 || !Occupied(MonsterAt(S, h))) continue;
+                const int atk = MonsterAt(S, h).CurrentAttack;
+                const std::string half = std::to_string(atk / 2) + (atk % 2 ? ".5" : "");
                 GainLifePoints(O, HalfToEven(atk));
-                platform::ui().MsgBox(p ? "Your opponent gains " + half + " Life Points!"
-                                        : "You gain " + half + " Life Points!",
-                                      platform::vbOKOnly, "Life Gain");
+                Announce(0,
+                         p ? "Your opponent gains " + half + " Life Points!"
+                           : "You gain " + half + " Life Points!",
+                         "Life Gain");
             }
             break;
         case 45:
             if (!p) break;
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(1, s);
+                const MagicTrapSlot& m = MagicTrapAt(1, s);
                 if (!FaceUp(m) || m.EffectCode != 388) continue;
-                if (!Ask(m.CardNumber, "Would you like to activate this card?")) continue;
+                if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
                 InflictDamage(1, m.Param1, 0, 0, 1);
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
                 PileRef deck = DeckPile(2);
                 if (deck.Count() < 1) continue;
-                if (Ask(deck[1], "Put this card at the bottom of your opponent's deck?")) {
+                if (AskYesNo(deck[1], "Put this card at the bottom of your opponent's deck?")) {
                     const int top = deck[1];
                     for (int k = 1; k < deck.Count(); ++k) deck[k] = deck[k + 1];
                     deck[deck.Count()] = top;
@@ -530,43 +538,44 @@ void StandbyCardStep(int step, StandbyCall& c) {
             break;
         case 48:
             for (int s = 1; s <= 5; ++s) {
-                const MagicTrapSlot& m = MT(S, s);
+                const MagicTrapSlot& m = MagicTrapAt(S, s);
                 if (FaceUp(m) && m.EffectCode == 976 && m.TurnsInPlay == 2) {
-                    Say(m.CardNumber,
-                        p ? "Your card is destroyed!" : "Your opponent's card is destroyed!");
+                    Announce(m.CardNumber,
+                             p ? "Your card is destroyed!" : "Your opponent's card is destroyed!");
                     DestroyMagicTrap(S, s);
                 }
             }
             break;
         case 50:
             for (int s = 1; s <= 5; ++s) {
-                if (Occupied(MT(S, s)) && MT(S, s).FaceDown == 1 && MT(S, s).EffectCode == 365) {
+                if (Occupied(MagicTrapAt(S, s)) && MagicTrapAt(S, s).FaceDown == 1 &&
+                    MagicTrapAt(S, s).EffectCode == 365) {
                     bool go = true;
                     if (p)
-                        go = Ask(MT(S, s).CardNumber, "Would you like to activate this card now?",
-                                 "Confirmaion");
+                        go = AskYesNo(MagicTrapAt(S, s).CardNumber,
+                                      "Would you like to activate this card now?", "Confirmaion");
                     else
-                        Say(MT(S, s).CardNumber, "Your opponent activates this card!",
-                            "Card Activation");
+                        Announce(MagicTrapAt(S, s).CardNumber, "Your opponent activates this card!",
+                                 "Card Activation");
                     if (go) {
                         CheckTrapResponse(O, 3, 0);
                         if (!d.EffectNegated) {
-                            MT(S, s).FaceDown = 0;
+                            MagicTrapAt(S, s).FaceDown = 0;
                             RefreshBoard(0, 1);
                         }
                     }
                 }
-                if (!FaceUp(MT(S, s)) || MT(S, s).EffectCode != 365) continue;
-                Say(MT(S, s).CardNumber,
-                    p ? "This card is activated!" : "Your opponent's card is activated!",
-                    "Activation");
+                if (!FaceUp(MagicTrapAt(S, s)) || MagicTrapAt(S, s).EffectCode != 365) continue;
+                Announce(MagicTrapAt(S, s).CardNumber,
+                         p ? "This card is activated!" : "Your opponent's card is activated!",
+                         "Activation");
                 const int r = RollDie(S, 6);
                 for (int n = 1; n <= 5; ++n)
                     for (int side : {2, 1}) {
-                        const MonsterSlot& m = Mon(side, n);
+                        const MonsterSlot& m = MonsterAt(side, n);
                         if (!FaceUp(m) || !(r == 6 ? m.Level >= 6 : m.Level == r)) continue;
-                        Say(m.CardNumber, side == 2 ? "Your opponent's Monster is destroyed!"
-                                                    : "Your Monster is destroyed!");
+                        Announce(m.CardNumber, side == 2 ? "Your opponent's Monster is destroyed!"
+                                                         : "Your Monster is destroyed!");
                         OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
                         DestroyMonster(side, n, 0);
                     }
@@ -576,9 +585,9 @@ void StandbyCardStep(int step, StandbyCall& c) {
             break;
         case 51:
             for (int s = 1; s <= 5; ++s) {
-                if (!FaceUp(MT(S, s)) || MT(S, s).EffectCode != 646) continue;
-                Say(MT(S, s).CardNumber,
-                    p ? "Your card is activated!" : "Your opponent's card is activated!");
+                if (!FaceUp(MagicTrapAt(S, s)) || MagicTrapAt(S, s).EffectCode != 646) continue;
+                Announce(MagicTrapAt(S, s).CardNumber,
+                         p ? "Your card is activated!" : "Your opponent's card is activated!");
                 const int r = RollDie(S, 6);
                 static const char* kTexts[7] = {
                     "",
@@ -588,7 +597,7 @@ void StandbyCardStep(int step, StandbyCall& c) {
                     "(4) Your opponent draws 1 card.",
                     "(5) Destroy 1 Monster on your opponent's Field.",
                     "(6) Destroy this card."};
-                Say(0, kTexts[r]);
+                Announce(0, kTexts[r]);
                 int one = 1;
                 switch (r) {
                     case 1:
@@ -612,29 +621,30 @@ void StandbyCardStep(int step, StandbyCall& c) {
                     case 5:
                         if (p) {
                             if (CountMonsters(2) < 1) {
-                                platform::ui().MsgBox("Your opponent has no Monsters on the Field.",
-                                                      platform::vbOKOnly, "Can't");
+                                Announce(0, "Your opponent has no Monsters on the Field.", "Can't");
                                 break;
                             }
                             for (bool done = false; !done;)
                                 for (int n = 1; n <= 5 && !done; ++n)
-                                    if (Occupied(Mon(2, n)) &&
-                                        Ask(Mon(2, n).FaceDown ? -1 : Mon(2, n).CardNumber,
-                                            "Choose this Monster? (Opponent slot " + Num(n) + ")",
-                                            "Effect")) {
+                                    if (Occupied(MonsterAt(2, n)) &&
+                                        AskYesNo(MonsterAt(2, n).FaceDown
+                                                     ? -1
+                                                     : MonsterAt(2, n).CardNumber,
+                                                 "Choose this Monster? (Opponent slot " +
+                                                     std::to_string(n) + ")",
+                                                 "Effect")) {
                                         DestroyMonster(2, n, 0);
                                         done = true;
                                     }
                         } else {
                             if (CountMonsters(1) < 1) {
-                                platform::ui().MsgBox("You have no Monsters on the Field.",
-                                                      platform::vbOKOnly, "Can't");
+                                Announce(0, "You have no Monsters on the Field.", "Can't");
                                 break;
                             }
                             for (int n = 1; n <= 5; ++n)
-                                if (Occupied(Mon(1, n))) {
-                                    Say(Mon(1, n).CardNumber,
-                                        "Your opponent chooses this Monster.");
+                                if (Occupied(MonsterAt(1, n))) {
+                                    Announce(MonsterAt(1, n).CardNumber,
+                                             "Your opponent chooses this Monster.");
                                     DestroyMonster(1, n, 0);
                                     break;
                                 }
@@ -646,7 +656,7 @@ void StandbyCardStep(int step, StandbyCall& c) {
                     default:
                         break;
                 }
-                if (DuelEnded()) return;
+                if (DuelIsOver()) return;
             }
             break;
         case 52: {
@@ -658,8 +668,8 @@ void StandbyCardStep(int step, StandbyCall& c) {
                 const int pos = FindInRemovedPile(O, card);
                 if (pos > 0 && CountMonsters(O) < 5) {
                     const int back = RemovedPile(O)[pos];
-                    Say(back, p ? "Your opponent's Monsters returns to the Field!"
-                                : "Your Monster returns to the Field!");
+                    Announce(back, p ? "Your opponent's Monsters returns to the Field!"
+                                     : "Your Monster returns to the Field!");
                     RemoveFromRemovedPile(O, pos);
                     PlaceMonster(O, back, 0, 0, 1, 1, 0);
                 }
@@ -675,8 +685,8 @@ void StandbyCardStep(int step, StandbyCall& c) {
                 const int pos = FindInCemetery(S, card);
                 if (CountMonsters(S) < 5 && pos > 0) {
                     const int back = CemeteryPile(S)[pos];
-                    Say(back, p ? "Your Monster is Special Summoned to the Field!"
-                                : "Your opponent's Monster is Special Summoned to the Field!");
+                    Announce(back, p ? "Your Monster is Special Summoned to the Field!"
+                                     : "Your opponent's Monster is Special Summoned to the Field!");
                     RemoveFromCemetery(S, pos);
                     PlaceMonster(S, back, p ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, back),
                                  0, 1, 1, 3);
@@ -689,10 +699,10 @@ void StandbyCardStep(int step, StandbyCall& c) {
             FieldCardSlot& f = d.FieldCard;
             if (f.CardNo > 0 && f.EffectCode == 1322 && f.Owner == (p ? 0 : 1)) {
                 ++f.Counters;
-                Say(f.CardNo,
-                    p ? "A counter is put on your opponent's Field card!"
-                      : "A counter is put on your Field card!",
-                    "Triggered Effect");
+                Announce(f.CardNo,
+                         p ? "A counter is put on your opponent's Field card!"
+                           : "A counter is put on your Field card!",
+                         "Triggered Effect");
                 RefreshBoard(0, 1);
             }
             break;
@@ -705,4 +715,4 @@ void StandbyCardStep(int step, StandbyCall& c) {
     }
 }
 
-}  // namespace vantor::turnfx
+}  // namespace vantor::turn_effects

@@ -1,0 +1,32 @@
+#pragma once
+// Field-card actions, Reverse effects and the duel's event handlers: what a click on a field
+// card does, coin tosses and die rolls, and the small hooks the board routines call. Those
+// not built yet are in least_forms.cpp.
+namespace vantor {
+
+// --- Clicks on field cards and on the deck -----------------------------------------------------
+void OwnMonsterClick(int slot);
+void OppMonsterClick(int slot);
+void OwnMagicTrapClick(int slot);
+void OppMagicTrapClick(int slot);
+void SummonBySacrificeFromDeck(int side);
+
+// --- Reverse effects ---------------------------------------------------------------------------
+void ReverseEffects(int side, int card, int effectCode, int unused, int slot, int card2);
+
+// --- Coin and die ------------------------------------------------------------------------------
+// Rolls a die of `faces` for the side, announces it and answers the roll.
+int RollDie(int side, int faces);
+
+// --- Event handlers ----------------------------------------------------------------------------
+void OfferSummonFromHandOrDeck(int side, int effectCode, int flag);
+void CemeteryLeaveTriggers(int side, int effectCode);
+void DiscardTriggers(int side, int card, int effectCode, int secondaryFlag, int triggerFlag);
+// A Magic card (class 2) puts a Magic Counter on every monster that collects them.
+void AddMagicCounters(int side, int cardClass);
+// The player's Cemetery effects offered when a Main Phase begins.
+void StandbyCemeteryEffects(int side);
+// The side's Set Trap cards that become monsters, offered when the player leaves Main 1.
+void TrapMonsterChecks(int side);
+
+}  // namespace vantor

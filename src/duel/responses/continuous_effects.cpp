@@ -1,0 +1,491 @@
+// The continuous-effect pass: every refresh rebuilds each monster's current ATK and DEF from
+// its base values and the effects on the board, so nothing accumulates between refreshes.
+// Values are held wide during the pass and clamped once at the end.
+#include <algorithm>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+
+namespace vantor {
+
+namespace {
+
+struct Pass {
+    long long atk[3][6]{};
+    long long def[3][6]{};
+};
+
+// Calls f(side, slot, monster) for every slot with the code, P's slot before O's at each number.
+template <class F>
+void Sources(int code, bool faceUpOnly, F f) {
+    for (int z = 1; z <= 5; ++z) {
+        for (int s = 1; s <= 2; ++s) {
+            MonsterSlot& m = MonsterAt(s, z);
+            if (m.EffectCode != code) continue;
+            if (faceUpOnly ? !FaceUp(m) : false) continue;
+            f(s, z, m);
+        }
+    }
+}
+
+// The same with all of P's slots first.
+template <class F>
+void SourcesBySide(int code, bool faceUpOnly, F f) {
+    for (int s = 1; s <= 2; ++s) {
+        for (int z = 1; z <= 5; ++z) {
+            MonsterSlot& m = MonsterAt(s, z);
+            if (m.EffectCode != code) continue;
+            if (faceUpOnly && !FaceUp(m)) continue;
+            f(s, z, m);
+        }
+    }
+}
+
+bool FaceUpWithCard(int side, int card) {
+    for (int z = 1; z <= 5; ++z) {
+        if (FaceUp(MonsterAt(side, z)) && MonsterAt(side, z).CardNumber == card) return true;
+    }
+    return false;
+}
+
+int FaceUpCopies(int side, int card) {
+    return CountFaceUpCopies(side, card);
+}
+
+// Copies of the source on its side all share its position: the number of copies, else 0.
+int SamePositionCopies(int side, const MonsterSlot& src) {
+    int n = 0;
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& m = MonsterAt(side, z);
+        if (!FaceUp(m) || m.CardNumber != src.CardNumber) continue;
+        if (m.Position != src.Position) return 0;
+        ++n;
+    }
+    return n;
+}
+
+void MonsterDrivenEffects(Pass& p) {
+    auto& A = p.atk;
+    auto& Df = p.def;
+    DuelState& d = Duel();
+    // 1. Reset.
+    for (int s = 1; s <= 2; ++s) {
+        for (int z = 1; z <= 5; ++z) {
+            A[s][z] = MonsterAt(s, z).BaseAttack;
+            Df[s][z] = MonsterAt(s, z).BaseDefense;
+        }
+    }
+    // 2. Doubling by named companions.
+    Sources(1289, true, [&](int s, int z, MonsterSlot& m) {
+        const int n = CountMonstersNamed(s, m.TextParam1) - FaceUpCopies(s, m.CardNumber);
+        if (n >= m.Param2) {
+            A[s][z] *= 2;
+            Df[s][z] *= 2;
+        }
+    });
+    // 3-5. Sub-Type and Level from the card, then the field card's rewrites.
+    for (int s = 1; s <= 2; ++s) {
+        for (int z = 1; z <= 5; ++z) {
+            MonsterSlot& m = MonsterAt(s, z);
+            if (m.CardNumber <= 0 || Card(m.CardNumber).Class != kClassMonster) continue;
+            const CardRecord& rec = Card(m.CardNumber);
+            if (m.EffectCode != 552) m.SubType = rec.SubType;
+        }
+    }
+    for (int s = 1; s <= 2; ++s) {
+        for (int z = 1; z <= 5; ++z) {
+            MonsterSlot& m = MonsterAt(s, z);
+            if (m.CardNumber <= 0 || Card(m.CardNumber).Class != kClassMonster) continue;
+            const CardRecord& rec = Card(m.CardNumber);
+            m.Level = rec.Level + m.GrowthCount;
+            if (d.FieldCard.EffectCode == 432 && rec.MainType == d.FieldCard.Param1) --m.Level;
+        }
+    }
+    if (d.FieldCard.EffectCode == 117) {
+        for (int s = 1; s <= 2; ++s) {
+            for (int z = 1; z <= 5; ++z) {
+                if (FaceUp(MonsterAt(s, z))) MonsterAt(s, z).SubType = d.FieldCard.Param1;
+            }
+        }
+    }
+    // 6. Monster cards bound in the Magic/Trap zones lend their printed values.
+    for (int code : {51, 151}) {
+        Sources(code, false, [&](int s, int z, MonsterSlot&) {
+            for (int k = 1; k <= 5; ++k) {
+                const MagicTrapSlot& mt = MagicTrapAt(s, k);
+                if (mt.CardNumber > 0 && Card(mt.CardNumber).Class == kClassMonster &&
+                    mt.Target == z) {
+                    A[s][z] = Card(mt.CardNumber).Attack;
+                    Df[s][z] = Card(mt.CardNumber).Defense;
+                }
+            }
+        });
+    }
+    // 7-12. Values set outright.
+    Sources(60, false,
+            [&](int s, int z, MonsterSlot&) { A[s][z] = Df[s][z] = HandCount(s) * 1000LL; });
+    Sources(1127, true, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param2) * m.Param1;
+    });
+    Sources(1096, true, [&](int s, int z, MonsterSlot& m) {
+        Df[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param1) * m.Param2;
+    });
+    Sources(1336, true, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] = Df[s][z] = 1LL * CountRemovedPileByClass(3, m.Param2) * m.Param1;
+    });
+    Sources(1337, true, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] = Df[s][z] = 1LL * CountRemovedPileByClass(3, m.Param3) * m.Param2;
+    });
+    {
+        int tokens = 0;
+        for (int s = 1; s <= 2; ++s) {
+            for (int z = 1; z <= 5; ++z) {
+                if (MonsterAt(s, z).CardNumber > 0 && IsTokenCard(MonsterAt(s, z).CardNumber))
+                    ++tokens;
+            }
+        }
+        Sources(1231, true, [&](int s, int z, MonsterSlot& m) {
+            A[s][z] = Df[s][z] = 1LL * m.Param1 * tokens;
+        });
+    }
+    // 13-33. Additions and penalties.
+    Sources(1218, true, [&](int s, int z, MonsterSlot& m) {
+        const PileRef pile = CemeteryPile(s);
+        int n = 0;
+        for (int i = 1; i <= pile.Count(); ++i) {
+            if (pile[i] > 0 && Card(pile[i]).SubKind == m.Param3) ++n;
+        }
+        A[s][z] += 1LL * m.Param4 * n;
+    });
+    Sources(1109, true, [&](int s, int z, MonsterSlot& m) {
+        const int n = SamePositionCopies(s, m);
+        if (n == 0) return;
+        (m.Position == 0 ? A : Df)[s][z] += 1LL * m.Param1 * n;
+    });
+    Sources(1128, true, [&](int s, int, MonsterSlot& m) {
+        const int n = SamePositionCopies(s, m);
+        if (n == 0) return;
+        for (int t = 1; t <= 5; ++t) {
+            const MonsterSlot& o = MonsterAt(s, t);
+            if (FaceUp(o) && o.SubType == m.Param1) {
+                (m.Position == 0 ? A : Df)[s][t] += 1LL * m.Param2 * n;
+            }
+        }
+    });
+    for (int code : {1406, 1407, 1408, 1430}) {
+        Sources(code, false, [&](int s, int z, MonsterSlot&) {
+            for (int k = 1; k <= 5; ++k) {
+                const MagicTrapSlot& mt = MagicTrapAt(s, k);
+                if (mt.CardNumber > 0 && Card(mt.CardNumber).Class == kClassMonster &&
+                    mt.Target == z) {
+                    A[s][z] += Card(mt.CardNumber).Attack;
+                }
+            }
+        });
+    }
+    Sources(461, false, [&](int s, int z, MonsterSlot& m) {
+        if (HandCount(s) <= m.Param1) A[s][z] += m.Param2;
+    });
+    Sources(803, true, [&](int s, int z, MonsterSlot& m) {
+        if (CountMagicTraps(s) == 0 && HandCount(s) == 0) A[s][z] += m.Param1;
+    });
+    Sources(201, false, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] += 1LL * m.Param1 * HandCount(s);
+        Df[s][z] += 1LL * m.Param1 * HandCount(s);
+    });
+    Sources(1335, true, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] += 1LL * m.Param1 * RemovedPile(s).Count();
+        Df[s][z] += 1LL * m.Param1 * RemovedPile(s).Count();
+    });
+    SourcesBySide(728, false, [&](int s, int, MonsterSlot& m) {
+        const int count = (FaceUpWithCard(s, m.Param1) ? 1 : 0) +
+                          (FaceUpWithCard(s, m.Param2) ? 1 : 0) +
+                          (FaceUpWithCard(s, m.Param3) ? 1 : 0);
+        if (count == 3) m.BaseAttack = m.Param4;
+    });
+    Sources(389, false, [&](int s, int z, MonsterSlot& m) {
+        if (HandCount(s) < HandCount(OtherSide(s))) A[s][z] += m.Param1;
+    });
+    Sources(1120, true, [&](int s, int z, MonsterSlot& m) {
+        if (HandCount(s) == m.Param1) A[s][z] += m.Param2;
+    });
+    for (int z = 1; z <= 5; ++z) {
+        for (int code : {507, 568, 1152}) {
+            for (int s = 1; s <= 2; ++s) {
+                const MonsterSlot& m = MonsterAt(s, z);
+                if (m.EffectCode != code) continue;
+                A[s][z] += 1LL * m.MagicCounters * (code == 568 ? m.Param1 : m.Param3);
+            }
+        }
+    }
+    SourcesBySide(1495, true, [&](int s, int z, MonsterSlot& m) { A[s][z] += m.Param3; });
+    Sources(76, false, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] -= 1LL * m.Param1 * HandCount(s);
+        Df[s][z] -= 1LL * m.Param2 * HandCount(s);
+    });
+    for (int code : {445, 566}) {
+        SourcesBySide(code, false, [&](int s, int z, MonsterSlot& m) {
+            A[s][z] += 1LL * m.Param1 * CountMonstersNamed(s, m.TextParam1);
+        });
+    }
+    SourcesBySide(447, false, [&](int s, int z, MonsterSlot& m) {
+        const long long n = CountMagicTraps(2) + CountMagicTraps(1);
+        A[s][z] += m.Param1 * n;
+        Df[s][z] += m.Param1 * n;
+    });
+    SourcesBySide(1343, false, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] += 1LL * m.Param1 * CountMagicTraps(OtherSide(s));
+    });
+    {
+        const long long n =
+            CountMagicTraps(2) + CountMagicTraps(1) + (d.FieldCard.CardNo > 0 ? 1 : 0);
+        SourcesBySide(1366, false, [&](int s, int z, MonsterSlot& m) { A[s][z] += m.Param1 * n; });
+    }
+    Sources(1496, false, [&](int s, int z, MonsterSlot&) {
+        const long long diff = s == 1 ? 1LL * d.OppLP - d.PlayerLP : 1LL * d.PlayerLP - d.OppLP;
+        if (diff > 0) A[s][z] += diff;
+    });
+    SourcesBySide(583, false, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] += 1LL * m.Param1 * CountMonsters(OtherSide(s));
+    });
+    Sources(74, false, [&](int s, int z, MonsterSlot& m) {
+        int n = 0;
+        for (int k = 1; k <= 5; ++k) {
+            if (MagicTrapAt(s, k).CardNumber > 0 && MagicTrapAt(s, k).Target == z) ++n;
+        }
+        A[s][z] += 1LL * m.Param1 * n;
+        Df[s][z] += 1LL * m.Param2 * n;
+    });
+    // 34. Alone on its side: double.
+    Sources(57, false, [&](int s, int z, MonsterSlot&) {
+        if (CountMonsters(s) == 1) A[s][z] *= 2;
+    });
+    // 35. Magic/Trap 1254: monsters of either side bearing its keyword.
+    for (int s = 1; s <= 2; ++s) {
+        for (int k = 1; k <= 5; ++k) {
+            const MagicTrapSlot& mt = MagicTrapAt(s, k);
+            if (!FaceUp(mt) || mt.EffectCode != 1254) continue;
+            for (int m = 1; m <= 5; ++m) {
+                for (int side : {s, OtherSide(s)}) {
+                    const MonsterSlot& t = MonsterAt(side, m);
+                    if (FaceUp(t) && NameContains(Card(t.CardNumber), mt.TextParam1)) {
+                        A[side][m] += mt.Param1;
+                    }
+                }
+            }
+        }
+    }
+    // 36. Card effect 13 bound to an own monster: the trailing side doubles, the leader halves.
+    for (int s = 1; s <= 2; ++s) {
+        bool doubled = false;
+        bool halved = false;
+        const int own = LifePoints(s);
+        const int theirs = LifePoints(OtherSide(s));
+        for (int k = 1; k <= 5; ++k) {
+            const MagicTrapSlot& mt = MagicTrapAt(s, k);
+            if (mt.CardNumber <= 0 || Card(mt.CardNumber).EffectCode != 13) continue;
+            for (int m = 1; m <= 5; ++m) {
+                if (mt.Target != m) continue;
+                if (!doubled && own < theirs) {
+                    A[s][m] *= 2;
+                    doubled = true;
+                }
+                if (!halved && own > theirs) {
+                    A[s][m] = HalfToEven(A[s][m]);
+                    halved = true;
+                }
+            }
+        }
+    }
+    // 37-51.
+    Sources(121, false, [&](int s, int z, MonsterSlot& m) {
+        if (m.TurnsInPlay > m.Param3) return;
+        bool present = false;
+        for (int side = 1; side <= 2; ++side) {
+            for (int t = 1; t <= 5; ++t) {
+                if (MonsterAt(side, t).CardNumber == m.Param1 && m.Param1 > 0) present = true;
+            }
+        }
+        if (present) {
+            A[s][z] += m.Param2;
+            Df[s][z] += m.Param2;
+        }
+    });
+    Sources(27, false, [&](int s, int z, MonsterSlot& m) {
+        for (int t = 1; t <= 5; ++t) {
+            for (int side : {s, OtherSide(s)}) {
+                const MonsterSlot& o = MonsterAt(side, t);
+                if (FaceUp(o) &&
+                    (o.CardNumber == m.Param1 || Card(o.CardNumber).RulesName == m.Param1)) {
+                    A[s][z] += m.Param2;
+                    Df[s][z] += m.Param2;
+                }
+            }
+        }
+    });
+    Sources(129, false, [&](int s, int, MonsterSlot& m) {
+        for (int t = 1; t <= 5; ++t) {
+            if (FaceUp(MonsterAt(s, t)) && MonsterAt(s, t).CardNumber == m.Param1) {
+                A[s][t] += m.Param2;
+            }
+        }
+    });
+    for (int s = 1; s <= 2; ++s) {
+        for (int k = 1; k <= 5; ++k) {
+            const MagicTrapSlot& mt = MagicTrapAt(s, k);
+            if (!FaceUp(mt) || mt.EffectCode != 272 || !CanUseFaceUpCard(s, k)) continue;
+            for (int side : {s, OtherSide(s)}) {
+                for (int t = 1; t <= 5; ++t) {
+                    const MonsterSlot& m = MonsterAt(side, t);
+                    if (!FaceUp(m)) continue;
+                    const int rules = Card(m.CardNumber).RulesName;
+                    bool twin = false;
+                    for (int os = 1; os <= 2 && !twin; ++os) {
+                        for (int u = 1; u <= 5 && !twin; ++u) {
+                            if (os == side && u == t) continue;
+                            const MonsterSlot& o = MonsterAt(os, u);
+                            if (FaceUp(o) && (o.CardNumber == m.CardNumber ||
+                                              (rules > 0 && o.CardNumber == rules))) {
+                                twin = true;
+                            }
+                        }
+                    }
+                    if (twin) {
+                        A[side][t] += mt.Param1;
+                        Df[side][t] += mt.Param1;
+                    }
+                }
+            }
+        }
+    }
+    for (int z = 1; z <= 5; ++z) {
+        for (int code : {884, 889}) {
+            for (int s = 1; s <= 2; ++s) {
+                const MonsterSlot& m = MonsterAt(s, z);
+                if (!FaceUp(m) || m.EffectCode != code) continue;
+                // 884 boosts its own side, 889 both (own monster m before the other's).
+                const int sides[2] = {s, OtherSide(s)};
+                const int sideCount = code == 884 ? 1 : 2;
+                for (int t = 1; t <= 5; ++t) {
+                    for (int i = 0; i < sideCount; ++i) {
+                        const int side = sides[i];
+                        const MonsterSlot& o = MonsterAt(side, t);
+                        const int type = code == 884 ? m.Param2 : m.Param1;
+                        const int bonus = code == 884 ? m.Param3 : m.Param2;
+                        if (FaceUp(o) && o.MainType == type) A[side][t] += bonus;
+                    }
+                }
+            }
+        }
+    }
+    Sources(348, true, [&](int s, int, MonsterSlot& m) {
+        if (m.Position != 1) return;
+        for (int t = 1; t <= 5; ++t) {
+            if (Occupied(MonsterAt(s, t)) && MonsterAt(s, t).SubType == m.Param1) {
+                A[s][t] += m.Param2;
+                Df[s][t] += m.Param2;
+            }
+        }
+    });
+    Sources(385, true, [&](int s, int, MonsterSlot& m) {
+        for (int t = 1; t <= 5; ++t) {
+            if (Occupied(MonsterAt(s, t)) && MonsterAt(s, t).SubType == m.Param1) {
+                A[s][t] += m.Param2;
+            }
+        }
+    });
+    SourcesBySide(784, true, [&](int s, int z, MonsterSlot& m) {
+        const long long n = CountFaceUpMonstersBy(s, 2, m.Param1) - 1;
+        A[s][z] += n * m.Param2;
+        Df[s][z] += n * m.Param2;
+    });
+    for (int code : {956, 850, 888}) {
+        SourcesBySide(code, true, [&](int s, int z, MonsterSlot& m) {
+            if (CountFaceUpMonstersBy(s == 1 ? 1 : 3, 1, m.Param1) > 0) A[s][z] += m.Param2;
+        });
+    }
+    SourcesBySide(1472, true, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] += 1LL * m.Param2 * CountFaceUpMonstersBy(s, 1, m.Param1);
+    });
+    Sources(330, false, [&](int s, int z, MonsterSlot& m) {
+        A[s][z] -= 1LL * m.Param1 * CountMonsters(OtherSide(s));
+        Df[s][z] -= 1LL * m.Param2 * CountMonsters(OtherSide(s));
+    });
+    for (int s = 1; s <= 2; ++s) {
+        for (int k = 1; k <= 5; ++k) {
+            const MagicTrapSlot& mt = MagicTrapAt(s, k);
+            if (!FaceUp(mt)) continue;
+            const int code = s == 1 ? Card(mt.CardNumber).EffectCode : mt.EffectCode;
+            if (code != 112) continue;
+            for (int t = 1; t <= 5; ++t) {
+                A[s][t] += Card(mt.CardNumber).Param1;
+                Df[s][t] += Card(mt.CardNumber).Param2;
+            }
+        }
+    }
+    SourcesBySide(776, true, [&](int s, int z, MonsterSlot& m) {
+        const bool ownField = d.FieldCard.Owner == (s == 1 ? 1 : 0);
+        const long long diff = 1LL * LifePoints(s) - LifePoints(OtherSide(s));
+        if (m.Param1 == d.FieldCard.CardNo && d.FieldCard.CardNo > 0 && ownField && diff > 0) {
+            A[s][z] += diff;
+            Df[s][z] += diff;
+        }
+    });
+    Sources(922, true, [&](int s, int z, MonsterSlot& m) {
+        if (d.FieldCard.CardNo > 0) A[s][z] += m.Param1;
+    });
+    for (int code : {996, 953, 1092}) {
+        SourcesBySide(code, false, [&](int s, int, MonsterSlot& m) {
+            if (m.SummonKind != 6) return;
+            const int other = OtherSide(s);
+            for (int t = 1; t <= 5; ++t) {
+                if (FaceUp(MonsterAt(other, t))) A[other][t] -= m.Param1;
+            }
+        });
+    }
+}
+
+// The closing steps: this turn's bonuses and the battle modifiers, the clamp, and the release
+// of attack locks whose opposing zone is empty.
+void FinalPass(Pass& p) {
+    for (int s = 1; s <= 2; ++s) {
+        for (int z = 1; z <= 5; ++z) {
+            const MonsterSlot& m = MonsterAt(s, z);
+            p.atk[s][z] += 1LL * m.TurnAttackBonus + m.AttackModifier;
+            p.def[s][z] += 1LL * m.TurnDefenseBonus + m.DefenseModifier;
+        }
+    }
+    for (int s = 1; s <= 2; ++s) {
+        for (int z = 1; z <= 5; ++z) {
+            MonsterSlot& m = MonsterAt(s, z);
+            m.CurrentAttack = static_cast<int>(std::clamp(p.atk[s][z], 0LL, 32000LL));
+            m.CurrentDefense = static_cast<int>(std::clamp(p.def[s][z], 0LL, 32000LL));
+        }
+    }
+    for (int s = 1; s <= 2; ++s) {
+        for (int z = 1; z <= 5; ++z) {
+            MonsterSlot& m = MonsterAt(s, z);
+            if (m.LockedBySlot >= 1 && m.LockedBySlot <= 5 &&
+                MonsterAt(OtherSide(s), m.LockedBySlot).CardNumber == 0) {
+                m.LockedBySlot = 0;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void RecalculateMonsterStats() {
+    Pass p;
+    MonsterDrivenEffects(p);
+    FinalPass(p);
+    RefreshMonsterZones();
+}
+
+}  // namespace vantor

@@ -1,0 +1,311 @@
+// Life Points: costs and damage with every answering card, and gains with their burns.
+#include <cmath>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "opponent/turn/opponent_turn.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int kLifeFloor = -32000;
+constexpr int kLifeCeiling = 32767;  // the widest value Life Points can hold
+
+bool Usable(int side, int slot) {
+    const MagicTrapSlot& mt = MagicTrapAt(side, slot);
+    return mt.CardNumber > 0 && CanActivateCard(side, Card(mt.CardNumber).Class, slot) != 0;
+}
+
+bool SetAndUsable(int side, int slot) {
+    return MagicTrapAt(side, slot).FaceDown == 1 && Usable(side, slot);
+}
+
+// Effect 67: Life Points for every monster on the field, for a cost or for damage.
+void Row67(int s, int slot) {
+    const MagicTrapSlot& mt = MagicTrapAt(s, slot);
+    const int card = mt.CardNumber;
+    const int param1 = mt.Param1;
+    if (s == 1) {
+        if (!AskYesNo(card, "You have a " + Card(card).Name + " placed.  Would you " +
+                                "like to activate it now?")) {
+            return;
+        }
+        const int gain = (CountMonsters(2) + CountMonsters(1)) * param1;
+        GainLifePoints(1, gain);
+        Announce(0, "You gain " + std::to_string(gain) + " Life Points!", "Life Gain");
+        DestroyMagicTrap(1, slot);
+        return;
+    }
+    MagicTrapAt(2, slot).FaceDown = 0;
+    Announce(card, "Your opponent activates this card!", "Trap Activation");
+    CheckTrapResponse(1, 3, 0);
+    if (Duel().EffectNegated == 0) {
+        const int n = CountMonsters(2) + CountMonsters(1);
+        for (int i = 1; i <= n; ++i) {
+            GainLifePoints(2, param1);
+            Announce(0, "Your opponent gains " + std::to_string(param1) + " Life Points!",
+                     "Life Gain");
+        }
+    }
+    DestroyMagicTrap(2, slot);
+}
+
+// Effect 66: Life Points by the copies of the card in the Cemetery.
+void Row66(int s, int slot) {
+    const MagicTrapSlot& mt = MagicTrapAt(s, slot);
+    const int card = mt.CardNumber;
+    const int gain = Card(card).Param1 + Card(card).Param2 * CountInCemetery(s, card);
+    if (s == 1) {
+        if (!AskYesNo(
+                0, "You have a " + Card(card).Name + " placed.  Would you " + "like to use it?")) {
+            return;
+        }
+        GainLifePoints(1, gain);
+        Announce(0, "You gain " + std::to_string(gain) + " Life Points!", "Life Gain");
+        DestroyMagicTrap(1, slot);
+        return;
+    }
+    MagicTrapAt(2, slot).FaceDown = 0;
+    ShowCard(card);
+    Announce(0, "Your opponent activates this card!", "Trap Activation");
+    GainLifePoints(2, gain);
+    Announce(0, "Your opponent gains " + std::to_string(gain) + " Life Points!", "Life Gain");
+    ShowCard(0);
+    DestroyMagicTrap(2, slot);
+}
+
+// Effect 704: halves the damage.
+void Row704(int s, int slot, long long& amount) {
+    const int card = MagicTrapAt(s, slot).CardNumber;
+    if (s == 1) {
+        if (!AskYesNo(card, "You have a " + Card(card).Name + " placed.  Would you " +
+                                "like to activate it now?")) {
+            return;
+        }
+    } else {
+        Announce(card, "Your opponent activates this card!", "Card Activation");
+    }
+    amount = HalfToEven(amount);
+    DestroyMagicTrap(s, slot);
+}
+
+// Effect 701: survive at exactly 1 Life Point. Returns true when used.
+bool Row701(int s, int slot) {
+    const int card = MagicTrapAt(s, slot).CardNumber;
+    if (s == 1) {
+        if (!AskYesNo(card, "Would you like to activate this card?")) return false;
+        Duel().PlayerLP = 1;
+    } else {
+        MagicTrapAt(2, slot).FaceDown = 0;
+        RefreshBoard(0, 1);
+        Announce(card, "Your opponent activates this card!", "Card Activation");
+        Duel().OppLP = 1;
+    }
+    DestroyMagicTrap(s, slot);
+    return true;
+}
+
+// Opens the other side's window for card's class; true when not negated.
+bool Unanswered(int s, int card) {
+    CheckTrapResponse(OtherSide(s), Card(card).Class, 0);
+    return Duel().EffectNegated == 0;
+}
+
+// Effect 643 (zone or hand) and 908 (zone): send the damage back or make it 0.
+void Row643Zone(int s, int slot, bool& redirect) {
+    const int card = MagicTrapAt(s, slot).CardNumber;
+    if (!OfferActivation(s, card, "Confirmation")) return;
+    if (Unanswered(s, card)) redirect = true;
+    DestroyMagicTrap(s, slot);
+}
+
+void Row643Hand(int s, int position, bool& redirect) {
+    const int card = HandPile(s)[position];
+    if (s == 1) {
+        if (!AskYesNo(card, "Would you like to activate this card?")) return;
+    } else {
+        Announce(card, "Your opponent activates this card from his or her hand!",
+                 "Card Activation");
+    }
+    if (Unanswered(s, card)) redirect = true;
+    // The answers may have changed the hand: send the card itself, wherever it now lies.
+    const int at = HandPile(s)[position] == card ? position : FindInHand(s, card);
+    if (at > 0) SendHandCardToCemetery(s, at);
+}
+
+void Row908(int s, int slot, long long& amount) {
+    const int card = MagicTrapAt(s, slot).CardNumber;
+    if (!OfferActivation(s, card, "Confirmation")) return;
+    if (Unanswered(s, card)) {
+        amount = 0;
+        if (s == 1) Duel().NoDamageFlag = -1;
+    }
+    DestroyMagicTrap(s, slot);
+}
+
+// Effect 1462 in the hand of a side with an empty field: the card and its companion join.
+void Row1462(int s, int position, long long amount, int unpreventable) {
+    const int card = HandPile(s)[position];
+    if (s == 1) {
+        if (!AskYesNo(card, "Would you like to activate this card's effect?")) return;
+    } else {
+        Announce(card, "Your opponent activates this card's effect!", "Card Effect");
+    }
+    auto& fx = game().effects;
+    fx.PickResult2 = static_cast<int>(amount);
+    Duel().EffectAmount = Card(card).Param1;
+    ShowCard(card);
+    PlaceMonster(s, card, ChooseDefenseMode(s, s == 1 ? 0 : card), 0, 1, 1, 3);
+    ShowCard(0);
+    const int at = HandPile(s)[position] == card ? position : FindInHand(s, card);
+    if (at > 0) RemoveFromHand(s, at, 0);
+    if (unpreventable == 1) {
+        const int companion = Duel().EffectAmount;
+        Duel().PendingEffect.ArmedCode = 1462;
+        ShowCard(companion);
+        const int position = ChooseDefenseMode(s, s == 1 ? 0 : companion);
+        const int zone = FindFreeMonsterSlot(s);
+        PlaceMonster(s, companion, position, 0, 1, 1, 3);
+        // The companion is as strong as the damage that called it.
+        if (zone > 0 && MonsterAt(s, zone).CardNumber == companion) {
+            MonsterAt(s, zone).BaseAttack = fx.PickResult2;
+            MonsterAt(s, zone).BaseDefense = fx.PickResult2;
+            RefreshBoard(1, 0);
+        }
+        ShowCard(0);
+        // Left armed, the code would hand this damage to every later placement.
+        Duel().PendingEffect.ArmedCode = 0;
+    } else {
+        InflictDamage(OtherSide(s), fx.PickResult2, 1, 0, s);
+    }
+}
+
+void Subtract(int side, long long amount) {
+    int& lp = LifePoints(side);
+    const long long result = static_cast<long long>(lp) - amount;
+    lp = result < kLifeFloor ? kLifeFloor
+                             : (result > kLifeCeiling ? kLifeCeiling : static_cast<int>(result));
+}
+
+}  // namespace
+
+int HalfToEven(long long value) {
+    return static_cast<int>(std::llrint(static_cast<double>(value) / 2.0));
+}
+
+void InflictDamage(int side, int amount, int kind, int unpreventable, int sourceSide) {
+    const int s = side;
+    long long work = amount;
+    if (s == 1 || s == 2) {
+        const int o = OtherSide(s);
+        bool redirect = false;
+        FindEffectOnField(3, 62, 3);
+        const bool trapsSuppressed = Duel().FoundEffect > 0;
+        if (!trapsSuppressed) {
+            if (kind == 0) {
+                for (int k = 1; k <= 5; ++k) {
+                    if (MagicTrapAt(s, k).EffectCode == 67 && Usable(s, k)) Row67(s, k);
+                }
+            } else if (kind == 1) {
+                for (int k = 1; k <= 5; ++k) {
+                    if (MagicTrapAt(s, k).EffectCode == 66 && Usable(s, k)) Row66(s, k);
+                    if (MagicTrapAt(s, k).EffectCode == 67 && Usable(s, k)) Row67(s, k);
+                    if (MagicTrapAt(s, k).EffectCode == 704 && Usable(s, k)) Row704(s, k, work);
+                }
+                const int shield = s == 1 ? Duel().PlayerDamageShield : Duel().OppDamageShield;
+                if (sourceSide == o && shield == -1) work = 0;
+                if (unpreventable == 0 && Duel().NoDamageFlag == -1) work = 0;
+            }
+        }
+        if (static_cast<long long>(LifePoints(s)) - work < kLifeFloor) {
+            LifePoints(s) = kLifeFloor;
+        } else {
+            bool survived = false;
+            if (kind == 1 && LifePoints(s) - work <= 0) {
+                for (int k = 1; k <= 5; ++k) {
+                    if (MagicTrapAt(s, k).EffectCode == 701 && SetAndUsable(s, k)) {
+                        survived = Row701(s, k);
+                        break;
+                    }
+                }
+            }
+            if (survived) work = 0;
+            if (kind == 1 && unpreventable == 0) {
+                const bool stopped = IsEffectOnField(o, 769, 1);
+                for (int k = 1; k <= 5 && !redirect; ++k) {
+                    if (!stopped && MagicTrapAt(s, k).EffectCode == 643 && SetAndUsable(s, k)) {
+                        Row643Zone(s, k, redirect);
+                    }
+                }
+                if (Duel().TurnSide == s) {
+                    for (int h = 1; h <= 5 && !redirect; ++h) {
+                        const int card = HandPile(s)[h];
+                        if (card > 0 && Card(card).EffectCode == 643 &&
+                            CanActivateCard(s, Card(card).Class, 0) != 0) {
+                            Row643Hand(s, h, redirect);
+                        }
+                    }
+                }
+                for (int k = 1; k <= 5 && !redirect; ++k) {
+                    if (!stopped && MagicTrapAt(s, k).EffectCode == 908 && SetAndUsable(s, k)) {
+                        Row908(s, k, work);
+                    }
+                }
+            }
+            if (kind == 1 && CountMonsters(s) + CountMagicTraps(s) == 0) {
+                const int count = HandCount(s);
+                for (int h = 1; h <= count; ++h) {
+                    while (h <= HandCount(s) && HandPile(s)[h] > 0 &&
+                           Card(HandPile(s)[h]).EffectCode == 1462) {
+                        const int before = HandPile(s)[h];
+                        Row1462(s, h, work, unpreventable);
+                        if (HandPile(s)[h] == before) break;  // declined: the card stays
+                    }
+                }
+            }
+            Subtract(redirect ? o : s, work);
+        }
+    }
+    ShowLifePoints();
+    CheckDuelOver();
+    if (Duel().DuelResult == 0) {
+        TriggerSetCards(1, 246, 0, 0);
+        if (Duel().DuelResult == 0) TriggerSetCards(2, 246, 0, 0);
+    }
+}
+
+void GainLifePoints(int side, int amount) {
+    if (side != 1 && side != 2) return;
+    int& lp = LifePoints(side);
+    const long long result = static_cast<long long>(lp) + amount;
+    // Life Points hold no more than 32767; a gain stops there.
+    lp = result > kLifeCeiling ? kLifeCeiling
+                               : (result < kLifeFloor ? kLifeFloor : static_cast<int>(result));
+    ShowLifePoints();
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& m = MonsterAt(side, z);
+        if (!FaceUp(m) || m.EffectCode != 213) continue;
+        const int burn = m.Param1;
+        ShowCard(m.CardNumber);
+        Announce(0,
+                 side == 1 ? "Your Monster does " + std::to_string(burn) + " to your opponent!"
+                           : "Your opponent's Monster does " + std::to_string(burn) + " to you!",
+                 "Damage");
+        InflictDamage(OtherSide(side), burn, 1, 1, side);
+        ShowCard(0);
+    }
+}
+
+}  // namespace vantor

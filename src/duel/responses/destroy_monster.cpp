@@ -1,0 +1,238 @@
+// Destroying a monster: protections, substitutes, control return, the Sacrifice return, the
+// zone emptied with its Equipment and attached monsters, where the card goes, and what its
+// leaving sets off.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/zones.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "opponent/turn/opponent_turn.h"
+#include "platform/ui.h"
+
+namespace vantor {
+
+namespace {
+
+bool Protected(int side, const MonsterSlot& m) {
+    const int code = m.EffectCode;
+    const int event = Duel().ResponseEvent;
+    bool keep = false;
+    if ((code == 307 || code == 308) && event == 2 && Duel().FieldCard.CardNo > 0 &&
+        (Duel().FieldCard.CardNo == m.Param1 ||
+         Card(Duel().FieldCard.CardNo).RulesName == m.Param1)) {
+        keep = true;
+    }
+    if ((code == 776 || code == 836 || code == 580) && event == 2) keep = true;
+    if (code == 954 && event == 2 && (side == 2 || Duel().ActingSide == 2)) keep = true;
+    if (side == 1 && code == 995 && event == 2) keep = true;
+    if (code == 501 && (event == 2 || event == 3)) keep = true;
+    if (code == 1033) keep = true;
+    const std::string& keyword = side == 1 ? Duel().PlayerSummonKeyword : Duel().OppSummonKeyword;
+    if (!keyword.empty() && m.CardNumber > 0 && NameContains(Card(m.CardNumber), keyword)) {
+        keep = true;
+    }
+    return keep;
+}
+
+void ControlReturn(int side, const MonsterSlot& m) {
+    if (m.EffectCode != 1105 || m.Param2 < 1 || m.Param2 > 5) return;
+    const int taken = m.Param2;
+    const int card = MonsterAt(side, taken).CardNumber;
+    if (card <= 0) return;
+    ShowCard(card);
+    Announce(0,
+             side == 1 ? "You opponent regains control of the Monster!"
+                       : "You regain control of this Monster!",
+             "Effect");
+    SaveMonsterSlot(side, taken);
+    PlaceMonster(OtherSide(side), card, 0, 0, 1, 1, 0);
+    ClearMonsterSlot(side, taken);
+    ShowCard(0);
+}
+
+// Equipment with effect 885 is destroyed in the monster's place.
+bool Substitutes(int side, int slot) {
+    bool any = false;
+    for (int k = 1; k <= 5; ++k) {
+        const MagicTrapSlot& mt = MagicTrapAt(side, k);
+        if (!FaceUp(mt) || mt.Target != slot || mt.EffectCode != 885) continue;
+        Announce(mt.CardNumber,
+                 side == 1 ? "This Equipment card of yours is destroyed!"
+                           : "This Equipment card of your opponent's is destroyed!",
+                 "Effect");
+        DestroyMagicTrap(side, k);
+        any = true;
+    }
+    return any;
+}
+
+void SacrificeReturn(int side, const MonsterSlot& m) {
+    const int sacrifice = m.Param2;
+    if (Card(m.CardNumber).EffectCode != 581 || sacrifice <= 0 || CountMonsters(side) >= 5) return;
+    PileRef cemetery = CemeteryPile(side);
+    int at = 0;
+    for (int i = cemetery.Count(); i >= 1 && at == 0; --i) {
+        if (cemetery[i] == sacrifice) at = i;
+    }
+    if (at == 0) return;
+    int position = 0;
+    if (side == 1) {
+        Announce(m.CardNumber, "Your Monster's effect is activated!", "Effect Activation");
+        ShowCard(sacrifice);
+        position = ChooseDefenseMode(1, 0);
+    } else {
+        Announce(m.CardNumber, "Your opponent's Monster's effect is activated!",
+                 "Effect Activation");
+        ShowCard(sacrifice);
+        Announce(0, "Your opponent Special Summons this card.", "Special Summon");
+        position = ChooseDefenseMode(2, 0);
+    }
+    PlaceMonster(side, sacrifice, position, 0, 1, 1, 3);
+    ShowCard(0);
+    // The placement may have answered with other effects: take out the Sacrifice itself.
+    cemetery = CemeteryPile(side);
+    if (at > cemetery.Count() || cemetery[at] != sacrifice) {
+        at = 0;
+        for (int i = cemetery.Count(); i >= 1 && at == 0; --i) {
+            if (cemetery[i] == sacrifice) at = i;
+        }
+    }
+    if (at > 0) RemoveFromCemetery(side, at);
+}
+
+// Returns false when the side's road ends at once (the computer's effect 677).
+bool SendOnward(int side, const DestroyedMonster& gone, const MonsterSlot& before) {
+    const int card = gone.card;
+    const int owner = gone.owned ? side : OtherSide(side);
+    switch (Card(card).EffectCode) {
+        case 42:
+        case 480:
+        case 552:
+        case 553:
+        case 665:
+        case 668:
+        case 1274:
+            return true;
+        case 677:
+            return side == 1;
+        case 551:
+            AddToRemovedPile(side, card);
+            return true;
+        case 1072:
+            if (gone.byBattle == 0) {
+                const int cost = before.Param2;
+                if (side == 1 && Duel().PlayerLP > cost &&
+                    AskYesNo(card, "Would you like to activate this card's effect?")) {
+                    InflictDamage(1, cost, 0, 0, 1);
+                    AddCardToHand(1, card, 0);
+                    return true;
+                }
+                if (side == 2 && Duel().OppLP > 2 * cost) {
+                    Announce(card, "Your opponent activates this card's effect!",
+                             "Effect Activation");
+                    InflictDamage(2, cost, 0, 0, 2);
+                    AddCardToHand(2, card, 0);
+                    return true;
+                }
+            }
+            SendToCemetery(owner, card);
+            return true;
+        default:
+            SendToCemetery(owner, card);
+            return true;
+    }
+}
+
+// Returns false when the call ends without its closing refresh (the computer's effect 677).
+bool DestroyOnSide(int side, int slot, int byBattle) {
+    MonsterSlot& zone = MonsterAt(side, slot);
+    int& highest = side == 1 ? Duel().PlayerHighestDestroyedLevel : Duel().OppHighestDestroyedLevel;
+    if (zone.Level > highest) highest = zone.Level;
+    bool destroy = !Protected(side, zone);
+    ControlReturn(side, MonsterAt(side, slot));
+    if (Substitutes(side, slot)) destroy = false;
+    TriggerSetCards(OtherSide(side), 357, side, 1);
+    const MonsterSlot before = MonsterAt(side, slot);
+    if (before.CardNumber <= 0 || !destroy) return true;
+
+    DestroyedMonster gone;
+    gone.card = before.CardNumber;
+    gone.slot = slot;
+    gone.position = before.Position;
+    gone.summonKind = before.SummonKind;
+    gone.owned = before.OwnedByController == 1;
+    gone.faceDown = before.FaceDown == 1;
+    gone.level = Card(gone.card).Level;
+    gone.byBattle = byBattle;
+    SacrificeReturn(side, before);
+
+    const bool stays = Card(gone.card).EffectCode == 677;
+    if (stays) {
+        MonsterAt(side, slot).FaceDown = 0;
+    } else {
+        MonsterAt(side, slot).CardNumber = 0;
+    }
+    const int other = OtherSide(side);
+    const MonsterSlot& mirror = MonsterAt(other, slot);
+    if (mirror.CardNumber > 0 && mirror.EffectCode == 552) {
+        Announce(mirror.CardNumber,
+                 side == 1 ? "Your opponent's Monster is destroyed!" : "Your Monster is destroyed!",
+                 "Effect");
+        DestroyMonster(other, slot, 0);
+    }
+    if (!stays) {
+        DestroyEquippedCards(side, slot);
+        DestroyAttachedMonsters(side, slot);
+        ClearMonsterSlot(side, slot);
+        if (side == 1) {
+            // A new occupant of this zone may be attacked again: release the old marks on it.
+            for (int z = 1; z <= 5; ++z) {
+                if (Occupied(MonsterAt(1, z))) MonsterAt(1, z).AttackedTarget[slot] = 0;
+            }
+        }
+    }
+    if (!SendOnward(side, gone, before)) return false;
+    if (Duel().AttackResolving != -1 && Duel().Phase == 4) return true;
+    LeaveFieldEffects(side, gone);
+    return true;
+}
+
+}  // namespace
+
+void DestroyMonster(int side, int slot, int byBattle) {
+    if (IsSide(side) && slot >= 1 && slot <= 5) {
+        if (!DestroyOnSide(side, slot, byBattle)) return;
+    }
+    if (Duel().DuelResult == 0) RefreshBoard(1, 1);
+}
+
+void DestroyEquippedCards(int side, int slot) {
+    if (!IsSide(side)) return;
+    const int other = OtherSide(side);
+    for (int i = 1; i <= 5; ++i) {
+        if (MagicTrapAt(side, i).Target > 0 && MagicTrapAt(side, i).Target == slot) {
+            DestroyMagicTrap(side, i);
+        }
+        if (MagicTrapAt(other, i).Target > 0 && MagicTrapAt(other, i).Target == slot + 6) {
+            DestroyMagicTrap(other, i);
+        }
+    }
+    if (Duel().DuelResult == 0) RefreshBoard(1, 1);
+}
+
+void DestroyAttachedMonsters(int side, int slot) {
+    if (!IsSide(side)) return;
+    for (int i = 1; i <= 5; ++i) {
+        const MonsterSlot& m = MonsterAt(side, i);
+        if (FaceUp(m) && m.LinkedSlot > 0 && m.LinkedSlot == slot) DestroyMonster(side, i, 0);
+    }
+    if (Duel().DuelResult == 0) RefreshBoard(1, 1);
+}
+
+}  // namespace vantor

@@ -1,0 +1,476 @@
+// The response window: the frame every answer runs in, the player's answers, the follow-ups
+// after a successful negation, and the boost that every Magic card gives effect-358 monsters.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/duel_screen.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
+
+namespace vantor {
+
+namespace {
+
+// While a 1474 answer waits for the other side's window, no 1474 monster answers it: two such
+// monsters would otherwise answer each other without end.
+int g1474Depth = 0;
+struct Answering1474 {
+    Answering1474() { ++g1474Depth; }
+    ~Answering1474() { --g1474Depth; }
+};
+
+int& Negated() {
+    return Duel().EffectNegated;
+}
+
+bool SetCard(int zone, int code) {
+    const MagicTrapSlot& mt = MagicTrapAt(1, zone);
+    return mt.CardNumber > 0 && mt.FaceDown == 1 && mt.EffectCode == code &&
+           CanActivateCard(1, Card(mt.CardNumber).Class, zone) != 0;
+}
+
+bool FaceUpMonster(int side, int zone, int code) {
+    const MonsterSlot& m = MonsterAt(side, zone);
+    return FaceUp(m) && m.EffectCode == code;
+}
+
+bool FaceUpMagicTrap(int side, int zone, int code) {
+    const MagicTrapSlot& mt = MagicTrapAt(side, zone);
+    return FaceUp(mt) && mt.EffectCode == code;
+}
+
+bool AskPlaced(int zone) {
+    const int card = MagicTrapAt(1, zone).CardNumber;
+    return AskYesNo(
+        card, "You have a " + Card(card).Name + " placed. " + "Would you like to activate it now?");
+}
+
+void PlayerDiscards(int count, int armedCode) {
+    for (int i = 1; i <= count && HandCount(1) > 0; ++i) {
+        if (armedCode != 0) Duel().PendingEffect.ArmedCode = armedCode;
+        ShowDiscardFormForCost();
+    }
+}
+
+int HalfOfPlayerLP() {
+    return HalfToEven(Duel().PlayerLP);
+}
+
+// A counter answer of the player's card in Magic/Trap zone `zone`.
+struct Counter {
+    int lifeCost = 0;          // paid before the computer may answer
+    int discards = 0;          // paid before the computer may answer
+    int discardArmedCode = 0;  // pending code while discarding
+    bool turnFaceUp = true;
+    int nestedKind = 3;
+    bool halfAfter = false;     // effect 187 against a monster: half the Life Points afterwards
+    bool secondEffect = false;  // effect 321
+};
+
+void SecondEffect321();
+
+void RunCounter(int zone, const Counter& c) {
+    MagicTrapSlot& mt = MagicTrapAt(1, zone);
+    if (c.turnFaceUp) mt.FaceDown = 0;
+    if (c.lifeCost != 0) InflictDamage(1, c.lifeCost, 0, 0, 1);
+    if (c.discards > 0) PlayerDiscards(c.discards, c.discardArmedCode);
+    CheckTrapResponse(2, c.nestedKind, 0);
+    const int outcome = Negated() == 0 ? 1 : 0;
+    if (outcome == 1 && c.halfAfter) InflictDamage(1, HalfOfPlayerLP(), 0, 0, 1);
+    if (outcome == 1 && c.secondEffect) SecondEffect321();
+    DestroyMagicTrap(1, zone);
+    Negated() = outcome;
+}
+
+// Passes over the side's Monster zones until the player accepts one; 0 when there is none.
+int PickMonster(int side, bool faceUpOnly, const std::string& question) {
+    for (;;) {
+        bool any = false;
+        for (int z = 1; z <= 5; ++z) {
+            const MonsterSlot& m = MonsterAt(side, z);
+            if (!Occupied(m) || (faceUpOnly && m.FaceDown != 0)) continue;
+            any = true;
+            if (AskYesNo(m.CardNumber, question)) return z;
+        }
+        if (!any) return 0;
+    }
+}
+
+void SecondEffect321() {
+    if (FindFirstFaceUpMonster(2) == 0) return;
+    if (!AskYesNo(0, "Would you like to use this card's second effect?")) return;
+    const int zone = PickMonster(2, true, "Choose this Monster?");
+    if (zone == 0) return;
+    const int attack = MonsterAt(2, zone).CurrentAttack;
+    DestroyMonster(2, zone, 0);
+    InflictDamage(2, attack, 1, 0, 1);
+}
+
+// The effect-1474 answer of either side's monster.
+void Answer1474(int side, int zone) {
+    MonsterSlot& m = MonsterAt(side, zone);
+    const int card = m.CardNumber;
+    if (side == 1) {
+        Announce(card, "Your card's effect is triggered!", "Confirmation");
+    } else {
+        Announce(card, "Your opponent's card's effect is triggered!", "Confirmation");
+    }
+    {
+        Answering1474 guard;
+        CheckTrapResponse(OtherSide(side), 1, -1);
+    }
+    if (Negated() == 0) {
+        Negated() = 1;
+        MonsterSlot& again = MonsterAt(side, zone);
+        if (again.CardNumber == card) {
+            again.BaseAttack -= again.Param2;
+            again.BaseDefense -= again.Param2;
+        }
+    } else {
+        Negated() = 0;
+    }
+}
+
+bool Can1474(int side, int zone) {
+    return g1474Depth == 0 && FaceUpMonster(side, zone, 1474);
+}
+
+void PlayerKind1(int summonKind, bool& followUps) {
+    for (int z = 1; z <= 5; ++z) {
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 187) && AskPlaced(z)) {
+            RunCounter(z, Counter{.halfAfter = true});
+        }
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 301) && FindFirstMonsterSlot(1) > 0 &&
+            AskPlaced(z)) {
+            MagicTrapAt(1, z).FaceDown = 0;
+            const int sacrifice = PickMonster(1, false, "Sacrifice this monster?");
+            CheckTrapResponse(2, 3, 0);
+            const int outcome = Negated() == 0 ? 1 : 0;
+            if (outcome == 1 && sacrifice > 0) DestroyMonster(1, sacrifice, 0);
+            DestroyMagicTrap(1, z);
+            Negated() = outcome;
+        }
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 188) && AskPlaced(z)) {
+            RunCounter(z, Counter{.lifeCost = MagicTrapAt(1, z).Param1});
+        }
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 1060) &&
+            CountOmbrakPieces(1) >= MagicTrapAt(1, z).Param2 && AskPlaced(z)) {
+            RunCounter(z, Counter{});
+        }
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 1150) &&
+            CountFaceUpMonstersBy(3, 2, Duel().SummonedSubType) > 0 &&
+            Duel().PlayerLP >= MagicTrapAt(1, z).Param1 && AskPlaced(z)) {
+            RunCounter(z, Counter{.lifeCost = MagicTrapAt(1, z).Param1});
+        }
+        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && HandCount(1) >= MonsterAt(1, z).Param1 &&
+            AskYesNo(MonsterAt(1, z).CardNumber,
+                     "Would you like to activate this Monster's effect?")) {
+            followUps = false;
+            PlayerDiscards(MonsterAt(1, z).Param1, 0);
+            Negated() = 1;
+        }
+    }
+    if (summonKind != -1 || Negated() != 0) return;
+    for (int z = 1; z <= 5; ++z) {
+        if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
+        if (Negated() == 0 && SetCard(z, 1089) && HandCount(1) >= MagicTrapAt(1, z).Param1 &&
+            AskYesNo(MagicTrapAt(1, z).CardNumber, "Would you like to activate this card?")) {
+            RunCounter(z, Counter{.discards = MagicTrapAt(1, z).Param1,
+                                  .discardArmedCode = 1089,
+                                  .turnFaceUp = false,
+                                  .nestedKind = Card(MagicTrapAt(1, z).CardNumber).Class});
+        }
+    }
+}
+
+void PlayerKind2(int summonKind, bool& followUps) {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(1, z);
+        if (FaceUpMagicTrap(1, z, 162)) {
+            Negated() = 1;
+            followUps = false;
+        }
+        if (FaceUpMagicTrap(2, z, 162)) Negated() = 1;
+        if (Negated() == 0 && SetCard(z, 134) && AskPlaced(z)) {
+            RunCounter(z, Counter{.lifeCost = mt.Param1});
+        }
+        if (Negated() == 0 && SetCard(z, 162) && AskPlaced(z)) {
+            followUps = false;
+            MagicTrapAt(1, z).FaceDown = 0;
+            CheckTrapResponse(2, 3, 0);
+            if (Negated() == 0) {
+                Negated() = 1;
+            } else {
+                DestroyMagicTrap(1, z);
+                Negated() = 0;
+            }
+        }
+        if (FaceUpMonster(1, z, 985) || FaceUpMonster(2, z, 985)) {
+            Negated() = 1;
+            followUps = false;
+        }
+        if (Negated() == 0 && SetCard(z, 187) && AskPlaced(z)) {
+            RunCounter(z, Counter{.lifeCost = HalfOfPlayerLP()});
+        }
+        if (Negated() == 0 && SetCard(z, 302) && HandCount(1) > 0 && AskPlaced(z)) {
+            RunCounter(z, Counter{.discards = 1});
+        }
+        if (Negated() == 0 && SetCard(z, 321) &&
+            IsMagicTrapDestroyEffect(Duel().PendingEffect.ArmedCode) && HandCount(1) >= mt.Param1 &&
+            AskPlaced(z)) {
+            RunCounter(z, Counter{.discards = mt.Param1, .secondEffect = true});
+        }
+        if (Negated() == 0 && SetCard(z, 702) &&
+            CountCemeteryByClass(1, kClassMonster) >= mt.Param1 &&
+            AskYesNo(mt.CardNumber, "Would you like to activate this card?")) {
+            RunCounter(z, Counter{});
+        }
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060) &&
+            CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
+            RunCounter(z, Counter{});
+        }
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199) && IsFaceUpOnField(1, mt.Param1) &&
+            AskPlaced(z)) {
+            RunCounter(z, Counter{});
+        }
+        const MonsterSlot& m = MonsterAt(1, z);
+        const std::string qMonster = "Would you like to activate this Monster's effect?";
+        if (Negated() == 0 && FaceUpMonster(1, z, 410) && HandCount(1) >= m.Param1 &&
+            AskYesNo(m.CardNumber, qMonster)) {
+            followUps = false;
+            PlayerDiscards(m.Param1, 0);
+            Negated() = 1;
+        }
+        if (Negated() == 0 && FaceUpMonster(1, z, 837) && AskYesNo(m.CardNumber, qMonster)) {
+            followUps = false;
+            Negated() = 1;
+        }
+        if (Negated() == 0 && Occupied(m) && m.EffectCode == 676 &&
+            AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) {
+            followUps = false;
+            DestroyMonsterByEffect(1, z, 2);
+            Negated() = 1;
+        }
+        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && HandCount(1) >= m.Param1 &&
+            AskYesNo(m.CardNumber, qMonster)) {
+            PlayerDiscards(m.Param1, 0);
+            Negated() = 1;
+        }
+        if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
+    }
+}
+
+void PlayerKind3(int summonKind, bool& followUps) {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(1, z);
+        if (FaceUpMagicTrap(1, z, 162) && mt.Param1 == 3) Negated() = 1;
+        if (Negated() == 0 && SetCard(z, 138) && AskPlaced(z)) {
+            RunCounter(z, Counter{.lifeCost = mt.Param1});
+        }
+        if (Negated() == 0 && SetCard(z, 187) && AskPlaced(z)) {
+            RunCounter(z, Counter{.lifeCost = HalfOfPlayerLP()});
+        }
+        if (Negated() == 0 && SetCard(z, 1088) && Duel().Phase == 4 && AskPlaced(z)) {
+            RunCounter(z, Counter{});
+        }
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060) &&
+            CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
+            RunCounter(z, Counter{});
+        }
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199) && IsFaceUpOnField(1, mt.Param1) &&
+            AskPlaced(z)) {
+            RunCounter(z, Counter{});
+        }
+        const MonsterSlot& m = MonsterAt(1, z);
+        const std::string qMonster = "Would you like to activate this Monster's effect?";
+        if (Negated() == 0 && FaceUpMonster(1, z, 872) && AskYesNo(m.CardNumber, qMonster)) {
+            followUps = false;
+            Negated() = 1;
+        }
+        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && HandCount(1) >= m.Param1 &&
+            AskYesNo(m.CardNumber, qMonster)) {
+            followUps = false;
+            PlayerDiscards(m.Param1, 0);
+            Negated() = 1;
+        }
+        if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
+    }
+}
+
+// Effect 1077 in the responder's hand: summons itself after a negation.
+void FollowUp1077(int responder) {
+    if (CountMonsters(responder) >= 5) return;
+    PileRef hand = HandPile(responder);
+    for (int i = 1; i <= hand.Count(); ++i) {
+        const int card = hand[i];
+        if (card <= 0 || Card(card).EffectCode != 1077) continue;
+        if (responder == 1) {
+            if (!AskYesNo(card, "Would you like to Special Summon this card?")) continue;
+        } else {
+            Announce(card, "Your opponent Special Summons this card!", "Special Summon");
+        }
+        const int position = ChooseDefenseMode(responder, responder == 1 ? 0 : card);
+        PlaceMonster(responder, card, position, 0, 1, 1, 6);
+        Negated() = 1;
+        const int at = hand[i] == card ? i : FindInHand(responder, card);
+        if (at > 0) RemoveFromHand(responder, at, 0);
+        return;
+    }
+}
+
+// Effect 1299 in the responder's hand: clears the own row and comes in its place.
+void FollowUp1299(int responder) {
+    if (CountMonsters(responder) <= 0) return;
+    PileRef hand = HandPile(responder);
+    for (int i = 1; i <= hand.Count(); ++i) {
+        const int card = hand[i];
+        if (card <= 0 || Card(card).EffectCode != 1299) continue;
+        if (responder == 1) {
+            if (!AskYesNo(card, "Would you like to Special Summon this card?")) continue;
+        } else {
+            Announce(card, "Your opponent Special Summons this card!", "Special Summon");
+        }
+        RemoveFromHand(responder, i, 0);
+        int sameType = 0;
+        for (int z = 1; z <= 5; ++z) {
+            const MonsterSlot& m = MonsterAt(responder, z);
+            if (!Occupied(m)) continue;
+            if (m.SubType == Card(card).Param1) ++sameType;
+            DestroyMonsterByEffect(responder, z, 2);
+        }
+        game().effects.PickResult2 = sameType;
+        const int position = ChooseDefenseMode(responder, responder == 1 ? 0 : card);
+        PlaceMonster(responder, card, position, 0, 1, 1, 6);
+        Negated() = 1;
+        return;
+    }
+}
+
+void FollowUp1296() {
+    for (int side = 1; side <= 2; ++side) {
+        for (int z = 1; z <= 5; ++z) {
+            const MonsterSlot& m = MonsterAt(side, z);
+            if (!FaceUpMonster(side, z, 1296)) continue;
+            Announce(m.CardNumber,
+                     side == 1 ? "Your Monster's effect is triggered!"
+                               : "Your opponent's Monster's effect is triggered!",
+                     "Triggered Effect");
+            DrawCards(side, MonsterAt(side, z).Param1);
+            Negated() = 1;
+        }
+    }
+}
+
+int CountRemovedOfSubType(int side, int subType, int most) {
+    const PileRef pile = RemovedPile(side);
+    int n = 0;
+    for (int i = 1; i <= pile.Count(); ++i) {
+        if (pile[i] > 0 && Card(pile[i]).SubType == subType) ++n;
+    }
+    return n < most ? n : most;
+}
+
+void FollowUp1297() {
+    for (int z = 1; z <= 5; ++z) {
+        if (!FaceUpMonster(1, z, 1297)) continue;
+        const MonsterSlot& m = MonsterAt(1, z);
+        int n = CountRemovedOfSubType(1, m.Param2, m.Param1);
+        if (n <= 0) continue;
+        Announce(m.CardNumber, "Your Monster's effect is triggered!", "Triggered Effect");
+        Duel().PickerSide = 1;
+        Duel().PendingEffect.ArmedCode = 1297;
+        game().effects.PickResult2 = m.Param2;
+        while (n > 0) {
+            ShowRemovedPicker();
+            --n;
+            if (n > 0 && !AskYesNo(0, "Would you like to put another into your hand?")) n = 0;
+        }
+        Duel().PendingEffect.ArmedCode = 0;
+        Negated() = 1;
+    }
+    for (int z = 1; z <= 5; ++z) {
+        if (!FaceUpMonster(2, z, 1297)) continue;
+        const int card = MonsterAt(2, z).CardNumber;
+        const int subType = MonsterAt(2, z).Param2;
+        int n = CountRemovedOfSubType(2, subType, MonsterAt(2, z).Param1);
+        if (n <= 0) continue;
+        Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
+        for (; n > 0; --n) {
+            Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
+            const PileRef pile = RemovedPile(2);
+            int at = 0;
+            for (int i = 1; i <= pile.Count() && at == 0; ++i) {
+                if (pile[i] > 0 && Card(pile[i]).SubType == subType) at = i;
+            }
+            if (at == 0) break;
+            const int chosen = pile[at];
+            Announce(chosen, "Your opponent chooses this card.", "Effect");
+            AddCardToHand(2, chosen, 0);
+            const int still = RemovedPile(2)[at] == chosen ? at : FindInRemovedPile(2, chosen);
+            if (still > 0) RemoveFromRemovedPile(2, still);
+        }
+        Negated() = 1;
+    }
+}
+
+void FollowUps(int responder, bool followUps) {
+    if (responder != 1 && responder != 2) return;
+    if (Negated() != 1 || !followUps) return;
+    FollowUp1077(responder);
+    if (Negated() != 1) return;
+    FollowUp1299(responder);
+    if (Negated() != 1) return;
+    FollowUp1296();
+    FollowUp1297();
+}
+
+}  // namespace
+
+void BoostOnMagicPlayed(int side) {
+    for (int s = 1; s <= 2; ++s) {
+        if (side != s && side != 3) continue;
+        for (int z = 1; z <= 5; ++z) {
+            if (!FaceUpMonster(s, z, 358)) continue;
+            Announce(MonsterAt(s, z).CardNumber,
+                     s == 1 ? "Your Monster's effect is triggered!"
+                            : "Your opponent's Monster's effect is triggered!",
+                     "Triggered Effect");
+            MonsterAt(s, z).TurnAttackBonus += MonsterAt(s, z).Param2;
+        }
+    }
+}
+
+void CheckTrapResponse(int responder, int kind, int summonKind) {
+    Duel().ResponseEvent = kind;
+    AddMagicCounters(responder, kind);
+    if (Duel().ResponseEvent == 2) BoostOnMagicPlayed(3);
+    if (Duel().PendingEffect.ArmedCode == 325) return;
+    Negated() = 0;
+    Duel().DestroyNegatedCard = -1;
+    bool followUps = true;
+    if (kind >= 1 && kind <= 3) {
+        if (responder == 1) {
+            if (kind == 1) PlayerKind1(summonKind, followUps);
+            if (kind == 2) PlayerKind2(summonKind, followUps);
+            if (kind == 3) PlayerKind3(summonKind, followUps);
+        } else if (responder == 2) {
+            ComputerAnswers(kind, summonKind, followUps);
+        }
+    }
+    const int outcome = Negated();
+    FollowUps(responder, followUps);
+    // Whatever the follow-ups opened, the window's own answer stands.
+    Negated() = outcome;
+    RefreshBoard(0, 1);
+}
+
+}  // namespace vantor

@@ -1,0 +1,71 @@
+#pragma once
+// Answers, Life Points, destruction and the continuous-effect pass: the middle layer of the
+// duel rules that every card effect, attack and turn step calls. Those not built yet are in
+// least_forms.cpp.
+
+namespace vantor {
+
+// --- The response window -------------------------------------------------------------------
+// Lets the responder (1 the player, 2 the computer) answer an action of the other side: kind 1
+// a monster placed (summonKind >= 0) or a monster effect (summonKind -1), 2 a Magic card,
+// 3 a Trap card or an answer, 4 the computer's hand-card effect. The caller tests
+// Duel().EffectNegated right after the call.
+void CheckTrapResponse(int responder, int kind, int summonKind);
+// The computer's answers inside the response window; clears followUps where an answer says so.
+void ComputerAnswers(int kind, int summonKind, bool& followUps);
+// Offers the side's Set cards with the effect code that answer a situation.
+void TriggerSetCards(int side, int effectCode, int value, int situation);
+// Face-up monsters that grow whenever a Magic card is played (side 1, 2 or 3 for both).
+void BoostOnMagicPlayed(int side);
+
+// --- Life Points ---------------------------------------------------------------------------
+// side loses amount: kind 0 a cost, 1 damage; unpreventable 1 for battle damage and burns.
+void InflictDamage(int side, int amount, int kind, int unpreventable, int sourceSide);
+void GainLifePoints(int side, int amount);
+
+// --- Destruction ---------------------------------------------------------------------------
+void DestroyMonster(int side, int slot, int byBattle);
+// Magic/Trap cards of either side bound to the side's Monster zone slot.
+void DestroyEquippedCards(int side, int slot);
+// Face-up monsters of the side linked to its Monster zone slot.
+void DestroyAttachedMonsters(int side, int slot);
+// Destroys the card in the side's Magic/Trap zone (slot 1-5) or the field card (slot 7).
+void DestroyMagicTrap(int side, int slot);
+// Moves the monster to its owner's Removed pile and empties the zone.
+void RemoveMonsterFromGame(int side, int slot);
+
+// What a destroyed monster of the side sets off when it leaves, and how the other cards react.
+// The snapshot of the destroyed monster is passed in.
+struct DestroyedMonster {
+    int card = 0;
+    int slot = 0;
+    int position = 0;
+    int summonKind = 0;
+    bool owned = true;
+    bool faceDown = false;
+    int level = 0;
+    int byBattle = 0;
+};
+void LeaveFieldEffects(int side, const DestroyedMonster& gone);
+
+// --- Returns to the hand -------------------------------------------------------------------
+void ReturnMonsterToHand(int side, int slot);
+// The card in the side's Magic/Trap zone (slot 1-5) or the field card (slot 7).
+void ReturnMagicTrapToHand(int side, int slot);
+
+// --- Cemetery ------------------------------------------------------------------------------
+// The one way onto a Cemetery; side is the owner whose pile receives the card.
+void SendToCemetery(int side, int card);
+// Mills count cards from the top of the side's deck.
+void DiscardFromDeck(int side, int count);
+
+// --- Continuous effects --------------------------------------------------------------------
+// Rebuilds every monster's current ATK/DEF, Sub-Type and Level from scratch.
+void RecalculateMonsterStats();
+// Rebuilds the Battle Phase modifiers of all ten monster zones for the current BattleFlag.
+void ApplyContinuousBoosts();
+
+// Half of a value, rounded to the nearest integer with a tie going to the even one.
+int HalfToEven(long long value);
+
+}  // namespace vantor

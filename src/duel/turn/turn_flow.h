@@ -1,0 +1,50 @@
+#pragma once
+// The flow of a duel from turn to turn: the player's phase machine behind the Done button,
+// drawing, the beginning of a turn, the duel-end checks and the road out of a decided duel.
+
+namespace vantor {
+
+// --- Phase machine ---------------------------------------------------------------------------
+// One step of the player's turn, as the Done button takes it; from the End Phase it hands the
+// turn to the computer opponent (whose whole turn runs inside this call) or starts an extra
+// turn.
+void AdvancePhase();
+// Writes the phase into the duel log, the phase label and the Done button's caption.
+void ShowPhase();
+// Shows one hand card in the big card picture (the card back for an empty hand).
+void ShowHandCard(int card);
+// The standard refusals of the play commands: 1-4, anything else an empty text.
+void ShowCantPlayMessage(int code);
+
+// --- Drawing -----------------------------------------------------------------------------------
+// The one way a side draws; a deck holding fewer cards than the count loses the duel for that
+// side, a deck holding exactly the count is drawn empty.
+void DrawCards(int side, int count);
+// The player's Draw Phase as the opponent's turn hands it over.
+void PlayerDrawPhase();
+
+// --- Beginning of a turn ---------------------------------------------------------------------
+void BeginTurn(int side);
+
+// --- Duel end --------------------------------------------------------------------------------
+// Life Points: called after every loss of Life Points.
+void CheckDuelOver();
+// The five instant-win pieces in the side's hand.
+void CheckOmbrakWin(int side);
+// The five-card message on the side's Magic/Trap zones.
+void CheckBoardWin(int side);
+// The player loses / wins the running duel (the box "You have lost the duel!" / "You have won
+// the duel!", the board closed, the result booked). Nothing happens once the duel is over.
+void PlayerLosesDuel();
+void PlayerWinsDuel();
+// Marks the duel decided with the given result, hides and unloads the duel board and stops
+// the opponent's turn loop; false (nothing done) when the duel was already over.
+bool CloseDecidedDuel(int result);
+// Books the decided duel: FinishDuel, or in developer mode 1 the developer result window.
+void BookDecidedDuel();
+
+// --- After the duel --------------------------------------------------------------------------
+void FinishDuel();
+void RollWinCards();
+
+}  // namespace vantor

@@ -1,0 +1,10 @@
+// The play effects of codes 231-500 and 606.
+#include "effects/play/play_tables.h"
+
+namespace vantor::play_effects {
+
+FxRange<PlayHandler> PlayCodes0231To0500() {
+    return {"play effects 231-500 and 606", {}};
+}
+
+}  // namespace vantor::play_effects

@@ -1,0 +1,246 @@
+#pragma once
+// The state of a duel: piles, zones, the field card, Life Points and the duel-wide variables.
+// One instance, held as Duel(); StartDuel puts it into its start state.
+#include <string>
+
+#include "platform/array1.h"
+
+namespace vantor {
+
+// Pile capacities. The Removed pile holds 60, not 40: a side owns 40 deck cards and up to 20
+// Fusion Deck cards, and all of them may end up removed from play.
+constexpr int kHandSize = 40;
+constexpr int kDeckSize = 40;
+constexpr int kFusionDeckSize = 20;
+constexpr int kCemeterySize = 60;
+constexpr int kRemovedSize = 60;
+
+// Slot 7 in the Magic/Trap routines addresses the field card.
+constexpr int kFieldCardSlot = 7;
+
+// One Monster zone.
+struct MonsterSlot {
+    int CardNumber = 0;  // 0 = empty zone
+    int Class = 0;
+    int SubKind = 0;
+    int Level = 0;
+    int GrowthCount = 0;
+    int MainType = 0;
+    int SubType = 0;
+    int OwnedByController = 0;  // 1 own card, 0 the other side's, -1 taken until end of turn
+    int Position = 0;           // 0 attack, 1 defence
+    int AttackedThisTurn = 0;
+    int PositionChanged = 0;
+    int EffectUsed = 0;
+    int BaseAttack = 0;
+    int BaseDefense = 0;
+    int CurrentAttack = 0;
+    int CurrentDefense = 0;
+    int EffectCode = 0;
+    int Param1 = 0;
+    int Param2 = 0;
+    int Param3 = 0;
+    int Param4 = 0;
+    std::string TextParam1;
+    std::string TextParam2;
+    std::string AttackName;
+    std::string AbilityName;
+    int FaceDown = 0;
+    int TurnAttackBonus = 0;
+    int TurnDefenseBonus = 0;
+    int AttackModifier = 0;
+    int DefenseModifier = 0;
+    int TurnsInPlay = 0;
+    int LockedBySlot = 0;
+    int ClonedCard = 0;
+    int PlacedNormally = 0;
+    int EndTurnFate = 0;
+    int SendAtEndTurn = 0;
+    int MagicCounters = 0;
+    int MagicCounterCapacity = 0;  // 0 none, 999 unlimited
+    int Counters = 0;
+    int EffectFlag = 0;
+    Array1<int, 5> AttackedTarget{};  // element n = 1: attacked opposing zone n this turn
+    int SummonKind = 0;               // 0 Set, 1 Normal, 3 Special by effect, 6 other, 7 Sacrifice
+    int CannotAttack = 0;
+    int Piercing = 0;
+    int LinkedSlot = 0;
+    int EffectArmed = 0;
+    int ACounters = 0;
+    bool operator==(const MonsterSlot&) const = default;
+};
+
+// One Magic/Trap zone.
+struct MagicTrapSlot {
+    int CardNumber = 0;  // 0 = empty zone
+    int Target = 0;      // 0 none, 1-5 own monster zone, 7-11 the other side's zone (value - 6)
+    int FaceDown = 0;
+    int PlacedThisTurn = 0;
+    int TurnsInPlay = 0;
+    int EffectCode = 0;
+    int Param1 = 0;
+    int Param2 = 0;
+    int Param3 = 0;
+    int Param4 = 0;
+    std::string TextParam1;
+    std::string TextParam2;
+    int OwnedByController = 0;  // 1 the zone's side owns it, 0 the other side
+    int UnionEquipped = 0;
+    int Counters = 0;
+    bool operator==(const MagicTrapSlot&) const = default;
+};
+
+// The one field card zone, shared by both sides.
+struct FieldCardSlot {
+    int CardNo = 0;
+    int Owner = 0;  // 1 the player's, 0 the opponent's
+    int EffectCode = 0;
+    int Param1 = 0;
+    int Param2 = 0;
+    int Param3 = 0;
+    int Param4 = 0;
+    std::string TextParam1;
+    std::string TextParam2;
+    int Counters = 0;
+    bool operator==(const FieldCardSlot&) const = default;
+};
+
+// The effect waiting for a target click or a pick.
+struct PendingEffectRecord {
+    int ArmedCode = 0;
+    int SourceSlot = 0;
+};
+
+using Pair = Array1<int, 2>;          // two-element records: elements 1 and 2
+using SlotTable = Array2<int, 5, 2>;  // entries 1-5 by two columns
+
+struct DuelState {
+    // 1 from the moment the running duel is decided until the next duel is set up: a decided
+    // duel is never ended twice, and turn steps stop on its cleared board.
+    int DuelOver = 0;
+
+    // The decks of the next duel, filled before the duel board opens.
+    Array1<int, 40> PlayerDuelDeck{};
+    Array1<int, 20> PlayerDuelFusionDeck{};
+    Array1<int, 40> OppDuelDeck{};
+    Array1<int, 20> OppDuelFusionDeck{};
+
+    // Piles: cards at 1..count without gaps, 0 above.
+    Array1<int, kHandSize> PlayerHand{};
+    Array1<int, kHandSize> OppHand{};
+    int PlayerHandCount = 0;
+    int OppHandCount = 0;
+    Array1<int, kDeckSize> PlayerDeck{};  // position 1 is the top
+    Array1<int, kDeckSize> OppDeck{};
+    int PlayerDeckCount = 0;
+    int OppDeckCount = 0;
+    Array1<int, kFusionDeckSize> PlayerFusionDeck{};
+    Array1<int, kFusionDeckSize> OppFusionDeck{};
+    int PlayerFusionCount = 0;
+    int OppFusionCount = 0;
+    Array1<int, kCemeterySize> PlayerCemetery{};  // position count arrived last
+    Array1<int, kCemeterySize> OppCemetery{};
+    int PlayerCemeteryCount = 0;
+    int OppCemeteryCount = 0;
+    Array1<int, kRemovedSize> PlayerRemoved{};
+    Array1<int, kRemovedSize> OppRemoved{};
+    int PlayerRemovedCount = 0;
+    int OppRemovedCount = 0;
+
+    // Zones.
+    Array1<MonsterSlot, 5> PlayerMonsters{};
+    Array1<MonsterSlot, 5> OppMonsters{};
+    MonsterSlot SavedMonsterSlot;  // scratch copy for a change of sides; nothing empties it
+    Array1<MagicTrapSlot, 5> PlayerMagicTraps{};
+    Array1<MagicTrapSlot, 5> OppMagicTraps{};
+    FieldCardSlot FieldCard;
+
+    // Life Points.
+    int PlayerLP = 8000;
+    int OppLP = 8000;
+
+    // Turn and phase.
+    int Phase = 0;  // 1 Draw .. 6 End of the player's turn; 0 while the opponent moves
+    int OppPhase = 0;
+    int TurnSide = 0;  // 1 the player's turn, 2 the opponent's
+    int ActingSide = 0;
+    int PlayerTurnCount = 0;
+    int OppTurnCount = 0;
+    int DuelResult = 0;  // 0 running, 1 won, 2 lost, 3 draw
+    int DuelStarted = 0;
+    int BattleFlag = 0;
+    int MustAttack = 0;
+    int AttackDeclared = 0;  // 1 while an attacker waits for its target click
+
+    // Shown hand position and the card being played.
+    int CurrentIndex = 0;
+    int CurrentMTSlot = 0;
+    int PlaySource = 0;
+    PendingEffectRecord PendingEffect;
+    int EffectNegated = 0;
+    int FoundEffect = 0;
+
+    // Pick windows.
+    int PickerMode = 0;
+    int PickerSide = 0;
+    int DiscardsLeft = 0;
+
+    // The card window.
+    int DisplayCard = 0;
+    int MenuSide = 0;
+    int MenuSlot = 0;
+
+    // Draw-time records, countdowns and delayed effects.
+    Pair DrawVirusA{}, DrawVirusB{}, DrawVirusC{}, DrawVirusD{};
+    Pair PlayerDelayedEffect{}, OppDelayedEffect{};
+    Array1<std::string, 2> PlayerCemeteryTexts{}, OppCemeteryTexts{};
+    SlotTable PlayerSlotMarks{}, OppSlotMarks{}, SlotMarksC{};
+    SlotTable PlayerSlotCards{}, OppSlotCards{};
+    Array1<int, 5> PlayerSlotFlags{}, OppSlotFlags{};
+    int PlayerStandbyCard = 0;
+    int OppStandbyCard = 0;
+    std::string PlayerSummonKeyword;
+    std::string OppSummonKeyword;
+    Pair PlayerReviveAtStandby{}, OppReviveAtStandby{};
+    Pair PlayerReviveA{}, OppReviveA{}, PlayerReviveB{}, OppReviveB{};
+    Pair PlayerReviveC{}, OppReviveC{}, PlayerReviveD{}, OppReviveD{};
+    Pair PlayerDelayedDiscard{}, OppDelayedDiscard{};
+    Pair PlayerAtkTotal{}, OppAtkTotal{};
+    Array1<int, 10> CemeteryEffectCards{};
+
+    // Skips, locks, shields and one-turn flags.
+    int PlayerSkipDraws = 0;
+    int OppSkipDraws = 0;
+    int PlayerBattleSkips = 0;
+    int OppBattleSkips = 0;
+    int NoBattleDamageA = 0;
+    int NoBattleDamageB = 0;
+    int NoDamageFlag = 0;
+    int PlayerDamageShield = 0;
+    int OppDamageShield = 0;
+    int PlayerBattleDamageBlock = 0;
+    int OppBattleDamageBlock = 0;
+    int PlayerTrapLock = 0;  // -1 while that side may not activate Trap cards this turn
+    int OppTrapLock = 0;
+    int PlayerPlaceLock = 0;
+    int OppPlaceLock = 0;
+    int PlayerNormalSummoned = 0;
+    int OppNormalSummoned = 0;
+    int PlayerHighestDestroyedLevel = 0;
+    int OppHighestDestroyedLevel = 0;
+    int PlayedCardValue = 0;
+    int DoubleStake = 0;
+
+    // Answers in progress: the kind of the latest response window, whether a negated source
+    // is to be destroyed, and values handed to placements and pick windows.
+    int ResponseEvent = 0;
+    int DestroyNegatedCard = 0;
+    int EffectAmount = 0;
+    int SummonedSubType = 0;
+    int AttackResolving = 0;
+
+    // The reward candidates of a won duel.
+    Array1<int, 5> RewardCards{};
+};
+
+}  // namespace vantor

@@ -1,0 +1,69 @@
+#pragma once
+// The one game object: all state of a running game, one plain struct per owner. Procedures
+// reach it through game(), the running duel through Duel(); each test builds a fresh one.
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "platform/form.h"
+#include "platform/random.h"
+#include "state/card_table.h"
+#include "state/duel_state.h"
+#include "state/effects_state.h"
+#include "state/profile.h"
+#include "state/screen_state.h"
+#include "state/settings.h"
+#include "state/sides.h"
+#include "state/world_state.h"
+
+namespace vantor {
+
+struct Game {
+    Settings settings;
+    CardLibrary cards;
+    DuelState duel;
+    ScreenState screen;
+    WorldState world;
+    PlayerProfile profile;
+    EffectsState effects;
+    platform::Random rng;
+
+    // Windows are created on first use and live as long as the game.
+    template <class F>
+    F& Form() {
+        auto& slot = forms_[std::type_index(typeid(F))];
+        if (!slot) slot = std::make_unique<F>();
+        return static_cast<F&>(*slot);
+    }
+
+private:
+    std::map<std::type_index, std::unique_ptr<platform::Form>> forms_;
+};
+
+Game& game();
+void SetGame(Game* g);
+
+// The state of the running (or last) duel.
+inline DuelState& Duel() {
+    return game().duel;
+}
+
+// True from the moment a duel is decided (a result is set or the board is closed) until the
+// next duel is set up: a decided duel is never ended twice, and turn steps stop on its
+// cleared board.
+inline bool DuelIsOver() {
+    return Duel().DuelOver != 0 || Duel().DuelResult != 0;
+}
+
+// The window of the given class, as game code names it: FormOf<TitleForm>().Show().
+template <class F>
+F& FormOf() {
+    return game().Form<F>();
+}
+
+// The card table's record of a card number.
+inline const CardRecord& Card(int number) {
+    return game().cards[number];
+}
+
+}  // namespace vantor

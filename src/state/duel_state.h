@@ -4,6 +4,12 @@
 #include <string>
 
 #include "platform/array1.h"
+#include "state/battle_state.h"
+#include "state/field_action_state.h"
+#include "state/monster_effect_state.h"
+#include "state/opponent_turn_state.h"
+#include "state/play_state.h"
+#include "state/summoning_state.h"
 
 namespace vantor {
 
@@ -241,6 +247,14 @@ struct DuelState {
 
     // The reward candidates of a won duel.
     Array1<int, 5> RewardCards{};
+
+    // The cells of the later duel subsystems, one group each.
+    SummoningState Summoning;
+    BattleState Battle;
+    FieldActionState FieldActions;
+    PlayState Play;
+    MonsterEffectState MonsterEffects;
+    OpponentTurnState OpponentTurn;
 };
 
 }  // namespace vantor

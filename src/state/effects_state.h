@@ -7,7 +7,9 @@ namespace vantor {
 struct EffectsState {
     int PickResult1 = 0;
     int PickResult2 = 0;
-    std::string DescriptionText;  // the rules text left by the last GetCardDescription
+    std::string DescriptionText;
+    int CardCost = 0;  // the value CalculateCardCost answered last  // the rules text left by the
+                       // last GetCardDescription
 };
 
 }  // namespace vantor

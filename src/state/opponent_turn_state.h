@@ -1,0 +1,11 @@
+#pragma once
+// The cells of the computer opponent's turn.
+namespace vantor {
+
+struct OpponentTurnState {
+    int OppSummonKind = 0;     // the summon kind of the computer's next placement
+    int BattleStartCount = 0;  // the player's monsters when the computer's Battle Phase began
+    int BattleAfterCount = 0;  // the player's monsters after each attacker
+};
+
+}  // namespace vantor

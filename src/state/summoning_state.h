@@ -1,0 +1,23 @@
+#pragma once
+// The cells that summoning and playing cards from the hand share between their steps and
+// windows. Like the other hand-off cells they keep their last value from duel to duel.
+#include <string>
+
+#include "platform/array1.h"
+
+namespace vantor {
+
+struct SummoningState {
+    Array1<int, 5> SelectionList{};      // chosen Sacrifices, materials, picks or targets
+    int SelectionRemaining = 0;          // selections still to make
+    Array1<int, 5> RequiredMaterials{};  // unmet material needs (0 met)
+    int SacrificeAtkSum = 0;             // printed ATK of the Sacrifices or materials
+    int SacrificeDefSum = 0;             // printed DEF of the Sacrifices or materials
+    int LastSacrificedCard = 0;
+    int SummonPosition = 0;  // 0 attack, 1 defence, for a summon that waits
+    int AltSummonFlag = 0;   // -1 while an optional rule changed the Sacrifices
+    int SummonScratch = 0;
+    std::string PlayKeyword;  // the name keyword of the card being played
+};
+
+}  // namespace vantor

@@ -53,13 +53,13 @@ cat >"$driver/driver.cpp.new" <<'EOF'
 #include <string>
 #include <utility>
 
-#include "app/game.h"
+#include "state/game.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
-#include "duel/responses.h"
-#include "duel/summoning.h"
-#include "duel/turn_flow.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "platform/files.h"
 #include "qt/qt_ui.h"
 
@@ -86,7 +86,7 @@ void Define(int n, const char* name, int cls, int subKind, int level, int atk, i
 }
 
 int HandPosition(int card) {
-    const auto& d = game().duel;
+    const auto& d = Duel();
     for (int i = 1; i <= d.PlayerHandCount; ++i) {
         if (d.PlayerHand[i] == card) return i;
     }
@@ -97,7 +97,7 @@ int HandPosition(int card) {
 void PlayFromHand(BattleForm& b, int card, bool place) {
     const int at = HandPosition(card);
     if (at == 0) return;
-    game().duel.CurrentIndex = at;
+    Duel().CurrentIndex = at;
     ShowHandCard(card);
     RefreshPlayButtons();
     if (place) {

@@ -17,7 +17,7 @@ public:
     platform::CommandButton RightButton{this, "RightButton"};
     void Design() override;
     void DialogueBox_Click();
-    // The area's music; the simple form has none.
+    // The area's music.
     void PlayAreaMusic();
 };
 

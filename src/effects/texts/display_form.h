@@ -1,7 +1,6 @@
 #pragma once
-// The card window. Simple form: it shows the card's name and picture (or the back of a
-// face-down card); the full view with kind, types, values and rules text comes with the card
-// texts.
+// The card window: a card's name, picture, kind, types, values and rules text. Its least
+// form is in least_forms.cpp.
 #include "platform/form.h"
 
 namespace vantor {

@@ -19,6 +19,8 @@ void GetCardDescription(int card) {
     }
 }
 
+// LEAST FORM: the card window shows the card's name and picture (or the back of a face-down
+// card) only, without kind, types, values or rules text.
 DisplayForm::DisplayForm() : Form("DisplayForm") {
     CloseButton.OnClick = [this] { CloseButton_Click(); };
 }

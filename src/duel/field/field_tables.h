@@ -1,0 +1,84 @@
+#pragma once
+// The effect-code tables of the field-card actions, Reverse effects and event handlers. Each
+// table is assembled in field_tables.cpp from the range files listed there; a later change adds
+// rows to a range file, never a file.
+#include <string>
+
+#include "cards/effect_codes.h"
+
+namespace vantor::field_actions {
+
+// --- OppMonsterClick: the pending effect completed on the clicked opponent's monster ------------
+// Looked up by the armed code. The player's column only.
+struct OppMonsterClickCall {
+    int slot = 0;            // the clicked zone of the opponent
+    bool equipment = false;  // the card being played is an Equipment card
+};
+using OppMonsterClickHandler = void (*)(OppMonsterClickCall&);
+FxRange<OppMonsterClickHandler> OppTargetCodesPlayed();   // opp_target_codes_played.cpp
+FxRange<OppMonsterClickHandler> OppTargetCodesEffects();  // opp_target_codes_effects.cpp
+const FxTable<OppMonsterClickHandler>& OppTargetTable();
+
+// --- OwnMonsterClick: the pending effect on the clicked own monster, else its ignition effect ---
+// The pending table is looked up by the armed code, the ignition table by the clicked monster's
+// code. The player's column only.
+struct OwnMonsterClickCall {
+    int slot = 0;            // the clicked zone of the player
+    bool equipment = false;  // the card being played is an Equipment card
+};
+using OwnMonsterClickHandler = void (*)(OwnMonsterClickCall&);
+FxRange<OwnMonsterClickHandler> OwnTargetCodesAttach();     // own_target_codes_attach.cpp
+FxRange<OwnMonsterClickHandler> OwnTargetCodesStats();      // own_target_codes_stats.cpp
+FxRange<OwnMonsterClickHandler> OwnTargetCodesSacrifice();  // own_target_codes_sacrifice.cpp
+FxRange<OwnMonsterClickHandler> OwnTargetCodesSummon();     // own_target_codes_summon.cpp
+FxRange<OwnMonsterClickHandler> OwnTargetCodesRemove();     // own_target_codes_remove.cpp
+const FxTable<OwnMonsterClickHandler>& OwnTargetTable();
+FxRange<OwnMonsterClickHandler> IgnitionCodes();  // ignition_codes.cpp
+const FxTable<OwnMonsterClickHandler>& IgnitionTable();
+
+// --- ActivateSetCard: the player's Set card activated in its zone -------------------------------
+// A code without a row is played as a card played from the zone. The player's column only.
+struct SetCardCall {
+    int slot = 0;  // the card's Magic/Trap zone
+};
+using SetCardHandler = void (*)(SetCardCall&);
+FxRange<SetCardHandler> SetCardCodes();  // set_card_codes.cpp
+const FxTable<SetCardHandler>& SetCardTable();
+
+// --- ReverseEffects: a monster's effect when it is turned face-up -------------------------------
+// The player's half and the computer's half side by side. The ahead table runs before the check
+// for a card that stops Reverse effects, the Reverse table after it.
+struct ReverseCall {
+    int side = 0;
+    int card = 0;  // the card number, resolved from a zone number by the caller
+    int effectCode = 0;
+    int attackerSlot = 0;  // the attacker when an attack turned the monster up, else 0
+    int slot = 0;          // the monster's own zone
+    // The card table's values of the card, read once before anything is shown.
+    std::string name;
+    int param1 = 0, param2 = 0;
+    std::string textParam1, textParam2;
+};
+using ReverseHandler = void (*)(ReverseCall&);
+FxRange<ReverseHandler> ReverseCodes0001To0299Plain();   // reverse_codes_0001_0299_plain.cpp
+FxRange<ReverseHandler> ReverseCodes0001To0299Choice();  // reverse_codes_0001_0299_choice.cpp
+FxRange<ReverseHandler> ReverseCodesField();             // reverse_codes_field.cpp
+FxRange<ReverseHandler> ReverseCodesPiles();             // reverse_codes_piles.cpp
+FxRange<ReverseHandler> ReverseCodesControl();           // reverse_codes_control.cpp
+const FxTable<ReverseHandler>& ReverseTable();
+FxRange<ReverseHandler> ReverseAheadCodes();  // reverse_ahead_codes.cpp
+const FxTable<ReverseHandler>& ReverseAheadTable();
+
+// --- DiscardTriggers: a card's effect when it is discarded from a hand --------------------------
+struct DiscardCall {
+    int side = 0;  // whose hand the card left
+    int card = 0;
+    int effectCode = 0;
+    int causeSide = 0;    // whose effect caused the discard
+    int discardKind = 0;  // 2 forced by an effect, 1 a cost, 0 chosen, 3 material
+};
+using DiscardHandler = void (*)(DiscardCall&);
+FxRange<DiscardHandler> DiscardTriggerCodes();  // discard_trigger_codes.cpp
+const FxTable<DiscardHandler>& DiscardTriggerTable();
+
+}  // namespace vantor::field_actions

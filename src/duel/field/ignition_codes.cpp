@@ -1,0 +1,10 @@
+// The ignition effects the player starts by clicking an own face-up monster.
+#include "duel/field/field_tables.h"
+
+namespace vantor::field_actions {
+
+FxRange<OwnMonsterClickHandler> IgnitionCodes() {
+    return {"ignition effects of own monsters", {}};
+}
+
+}  // namespace vantor::field_actions

@@ -1,0 +1,10 @@
+// Equipment and Union cards attached to the clicked own monster.
+#include "duel/field/field_tables.h"
+
+namespace vantor::field_actions {
+
+FxRange<OwnMonsterClickHandler> OwnTargetCodesAttach() {
+    return {"own monster as target: equipment and Union", {}};
+}
+
+}  // namespace vantor::field_actions

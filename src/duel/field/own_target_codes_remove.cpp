@@ -1,0 +1,10 @@
+// The clicked own monster destroyed, removed, returned or changing control.
+#include "duel/field/field_tables.h"
+
+namespace vantor::field_actions {
+
+FxRange<OwnMonsterClickHandler> OwnTargetCodesRemove() {
+    return {"own monster as target: destroy, remove, return, control", {}};
+}
+
+}  // namespace vantor::field_actions

@@ -1,0 +1,10 @@
+// Stat and state changes on the clicked own monster.
+#include "duel/field/field_tables.h"
+
+namespace vantor::field_actions {
+
+FxRange<OwnMonsterClickHandler> OwnTargetCodesStats() {
+    return {"own monster as target: stats and state", {}};
+}
+
+}  // namespace vantor::field_actions

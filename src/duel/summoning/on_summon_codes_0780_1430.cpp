@@ -1,0 +1,10 @@
+// The on-summon effects of codes 780-1430, the player's and the computer's.
+#include "duel/summoning/summoning_tables.h"
+
+namespace vantor::summoning {
+
+FxRange<OnSummonHandler> OnSummonCodes0780To1430() {
+    return {"on-summon effects 780-1430", {}};
+}
+
+}  // namespace vantor::summoning

@@ -1,0 +1,17 @@
+// The dispatch lists of summoning: which range files make up each table, in order.
+#include "duel/summoning/summoning_tables.h"
+
+namespace vantor::summoning {
+
+const FxTable<OnSummonHandler>& OnSummonTable() {
+    static const FxTable<OnSummonHandler> table{OnSummonCodes0218To0757(),
+                                                OnSummonCodes0780To1430()};
+    return table;
+}
+
+const FxTable<SummonRuleHandler>& SummonRuleTable() {
+    static const FxTable<SummonRuleHandler> table{SummonRuleCodes()};
+    return table;
+}
+
+}  // namespace vantor::summoning

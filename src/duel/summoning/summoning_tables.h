@@ -1,0 +1,39 @@
+#pragma once
+// The effect-code tables of summoning. Each table is assembled in summoning_tables.cpp from
+// the range files listed there; a later change adds rows to a range file, never a file.
+#include <string>
+
+#include "cards/effect_codes.h"
+
+namespace vantor::summoning {
+
+// --- OnSummonEffects / OnSummonEffectsOpp: the summoned monster's own effect ---------------------
+// Looked up by the card table's code of cardNo, not the zone's copy: the arm runs even when an
+// answer has already taken the monster off the field. Player and computer side by side.
+struct OnSummonCall {
+    int side = 0;
+    int slot = 0;  // the zone the monster was placed in
+    int cardNo = 0;
+    int summonKind = 0;
+};
+using OnSummonHandler = void (*)(OnSummonCall&);
+FxRange<OnSummonHandler> OnSummonCodes0218To0757();  // on_summon_codes_0218_0757.cpp
+FxRange<OnSummonHandler> OnSummonCodes0780To1430();  // on_summon_codes_0780_1430.cpp
+const FxTable<OnSummonHandler>& OnSummonTable();
+
+// --- SummonMonster: a monster's own summon rule, before the ordinary Sacrifice count ------------
+// The player's only; the computer's summons follow their own ordered blocks.
+struct SummonRuleCall {
+    int card = 0;  // the hand card being summoned
+    int mode = 0;  // 0 summon face-up in attack position, 1 set
+    // The card's values, read once before the rules.
+    int code = 0;
+    int param1 = 0, param2 = 0, param3 = 0;
+    std::string textParam1, textParam2;
+    bool done = false;  // the rule finished the action; false falls through to the ordinary summon
+};
+using SummonRuleHandler = void (*)(SummonRuleCall&);
+FxRange<SummonRuleHandler> SummonRuleCodes();  // summon_rule_codes.cpp
+const FxTable<SummonRuleHandler>& SummonRuleTable();
+
+}  // namespace vantor::summoning

@@ -1,0 +1,10 @@
+// Cards that bring back a monster from the computer's Cemetery.
+#include "opponent/cards/card_play_tables.h"
+
+namespace vantor::card_plays {
+
+FxRange<CardPlayBlock> ReviveAndEquipBlocks() {
+    return {"revive-and-equip cards", {}};
+}
+
+}  // namespace vantor::card_plays

@@ -1,0 +1,77 @@
+// The codes each of the computer's dispatch tables handles. A row added, dropped or moved shows
+// here; a code standing twice in one table fails as the table is built.
+#include "opponent/turn/opponent_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "opponent/cards/card_play_tables.h"
+
+namespace vantor {
+namespace {
+
+struct TableRead {
+    std::vector<int> codes;
+    std::vector<int> badRows;  // rows with a player handler or without a computer one
+};
+
+// Look-up tables by their code set; the card plays by their order, which is the game's.
+template <class Handler>
+TableRead Read(const FxTable<Handler>& table, bool ordered) {
+    TableRead read;
+    for (const FxRow<Handler>& row : table.Rows()) {
+        read.codes.push_back(row.code);
+        if (row.player != nullptr || row.computer == nullptr) read.badRows.push_back(row.code);
+    }
+    if (!ordered) read.codes = table.Codes();
+    return read;
+}
+
+struct TableCase {
+    std::string procedure;
+    std::function<TableRead()> read;  // builds the table on first use
+    std::vector<int> expected;
+};
+
+namespace ot = opponent_turn;
+namespace cp = card_plays;
+
+const TableCase kTables[] = {
+    {"oppMonsterEffects", [] { return Read(ot::MonsterEffectTable(), false); }, {}},
+    {"oppTributeSummon counts", [] { return Read(ot::TributeCountTable(), false); }, {}},
+    {"oppTributeSummon rules", [] { return Read(ot::TributeRuleTable(), false); }, {}},
+    {"SortOppHand", [] { return Read(ot::HandScoreTable(), false); }, {}},
+    {"ChooseDefenseMode", [] { return Read(ot::DefenseModeTable(), false); }, {}},
+    {"oppDrawAndDeckCards", [] { return Read(cp::DrawAndDeckTable(), true); }, {}},
+    {"oppLifePointCards", [] { return Read(cp::LifePointTable(), true); }, {}},
+    {"oppActivateSetCards", [] { return Read(cp::ActivateSetTable(), true); }, {}},
+    {"oppDestroyMonsterCards", [] { return Read(cp::DestroyMonsterTable(), true); }, {}},
+    {"oppDestroyMagicTrapCards", [] { return Read(cp::DestroyMagicTrapTable(), true); }, {}},
+    {"oppContinuousCards", [] { return Read(cp::ContinuousTable(), true); }, {}},
+    {"oppForceDiscardCards", [] { return Read(cp::ForceDiscardTable(), true); }, {}},
+    {"oppControlCards", [] { return Read(cp::ControlTable(), true); }, {}},
+    {"oppChoiceCards", [] { return Read(cp::ChoiceTable(), true); }, {}},
+    {"oppMiscCards", [] { return Read(cp::MiscTable(), true); }, {}},
+    {"oppReviveAndEquip", [] { return Read(cp::ReviveAndEquipTable(), true); }, {}},
+    {"oppEquipCards", [] { return Read(cp::EquipTable(), true); }, {}},
+    {"oppSearchDeckCard", [] { return Read(cp::SearchDeckTable(), true); }, {}},
+    {"oppSwapSummonCard", [] { return Read(cp::SwapSummonTable(), true); }, {}},
+};
+
+// Only the computer column is used: a player handler would never run, and a row without a
+// computer handler would drop its card from the computer's turn.
+TEST(OpponentTablesTest, EveryTableBuildsWithItsCodesInTheComputerColumn) {
+    for (const TableCase& c : kTables) {
+        SCOPED_TRACE(c.procedure);
+        TableRead read;
+        ASSERT_NO_THROW(read = c.read());
+        EXPECT_EQ(read.codes, c.expected);
+        EXPECT_EQ(read.badRows, std::vector<int>{});
+    }
+}
+
+}  // namespace
+}  // namespace vantor

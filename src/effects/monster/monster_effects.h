@@ -1,6 +1,6 @@
 #pragma once
 // Monster effects by side and effect code: activation and resolution. Those not built yet are
-// in least_forms.cpp.
+// in least_forms.cpp; the effect codes are rows of the tables in monster_tables.h.
 namespace vantor {
 
 void MonsterEffect(int side, int effectCode, int source, int target, int card);

@@ -14,4 +14,49 @@ const FxTable<PlayHandler>& PlayTable() {
     return table;
 }
 
+const FxTable<PickHandler>& DiscardPickTable() {
+    static const FxTable<PickHandler> table{DiscardPickCodes()};
+    return table;
+}
+
+const FxTable<PickHandler>& CemeteryReviveTable() {
+    static const FxTable<PickHandler> table{CemeteryReviveCodes()};
+    return table;
+}
+
+const FxTable<PickHandler>& CemeteryPickTable() {
+    static const FxTable<PickHandler> table{CemeteryPickCodes()};
+    return table;
+}
+
+const FxTable<PickHandler>& DeckPickTable() {
+    static const FxTable<PickHandler> table{DeckPickCodes()};
+    return table;
+}
+
+const FxTable<PickHandler>& HandPickTable() {
+    static const FxTable<PickHandler> table{HandPickCodes()};
+    return table;
+}
+
+const FxTable<PickHandler>& OppHandPickTable() {
+    static const FxTable<PickHandler> table{OppHandPickCodes()};
+    return table;
+}
+
+const FxTable<PickHandler>& FusionDeckPickTable() {
+    static const FxTable<PickHandler> table{FusionDeckPickCodes()};
+    return table;
+}
+
+const FxTable<PickHandler>& RemovedPickTable() {
+    static const FxTable<PickHandler> table{RemovedPickCodes()};
+    return table;
+}
+
+const FxTable<PickHandler>& SelectPickTable() {
+    static const FxTable<PickHandler> table{SelectPickCodes()};
+    return table;
+}
+
 }  // namespace vantor::play_effects

@@ -1,5 +1,5 @@
 #pragma once
-// Card rules texts.
+// Card rules texts. The templates of the effect codes are rows of the tables in text_tables.h.
 namespace vantor {
 
 // Leaves the card's rules text in game().effects.DescriptionText.

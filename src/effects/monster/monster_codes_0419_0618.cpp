@@ -1,0 +1,10 @@
+// The monster effects of codes 419-618.
+#include "effects/monster/monster_tables.h"
+
+namespace vantor::monster_effects {
+
+FxRange<MonsterHandler> MonsterCodes0419To0618() {
+    return {"monster effects 419-618", {}};
+}
+
+}  // namespace vantor::monster_effects

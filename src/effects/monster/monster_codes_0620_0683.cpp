@@ -1,0 +1,10 @@
+// The monster effects of codes 620-683.
+#include "effects/monster/monster_tables.h"
+
+namespace vantor::monster_effects {
+
+FxRange<MonsterHandler> MonsterCodes0620To0683() {
+    return {"monster effects 620-683", {}};
+}
+
+}  // namespace vantor::monster_effects

@@ -1,0 +1,10 @@
+// The second stage that finishes an ignition of the second range begun through MonsterEffect.
+#include "effects/monster/monster_tables.h"
+
+namespace vantor::monster_effects {
+
+FxRange<ResolveHandler> ResolveCodesIgnitionFinish() {
+    return {"resolved finishes of second-range ignitions", {}};
+}
+
+}  // namespace vantor::monster_effects

@@ -1,0 +1,10 @@
+// The second stage of the monster effects of summons, destruction and card plays.
+#include "effects/monster/monster_tables.h"
+
+namespace vantor::monster_effects {
+
+FxRange<ResolveHandler> ResolveCodesSummonAndDestruction() {
+    return {"resolved summon, destruction and card-play effects", {}};
+}
+
+}  // namespace vantor::monster_effects

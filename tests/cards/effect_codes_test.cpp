@@ -1,0 +1,122 @@
+// The contract of the effect-code tables, on small tables of the test's own. A code is added the
+// way these are: a row in its range function, the range in the table's list.
+#include "cards/effect_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vantor {
+namespace {
+
+using Handler = const char* (*)();
+
+const char* Gain() {
+    return "gain";
+}
+const char* OppGain() {
+    return "opponent gains";
+}
+const char* Draw() {
+    return "draw";
+}
+const char* NotProgrammed() {
+    return "not programmed";
+}
+
+FxRange<Handler> LowCodes() {
+    return {"codes 1-800",
+            {
+                {700_fx, &Draw, &Draw},
+                {1_fx, &Gain, &OppGain},
+            }};
+}
+
+FxRange<Handler> HighCodes() {
+    return {"codes 801-1568",
+            {
+                {1568_fx, &Gain, nullptr},
+                {9999_fx, &NotProgrammed, &NotProgrammed},
+            }};
+}
+
+FxRange<Handler> StrayCodes() {
+    return {"stray codes", {{700_fx, &Gain, &Gain}}};
+}
+
+// The message of the error building the table throws, or "" when it builds.
+std::string BuildError(std::initializer_list<FxRange<Handler>> ranges) {
+    try {
+        FxTable<Handler> table(ranges);
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(EffectCodesTest, ATableThatNamesACodeTwiceFailsToBuildNamingTheCodeAndBothRanges) {
+    EXPECT_EQ(BuildError({LowCodes(), HighCodes()}), "");
+    const std::string across = BuildError({LowCodes(), HighCodes(), StrayCodes()});
+    EXPECT_NE(across.find("700"), std::string::npos) << across;
+    EXPECT_NE(across.find("stray codes"), std::string::npos) << across;
+    EXPECT_NE(across.find("codes 1-800"), std::string::npos) << across;
+    EXPECT_NE(BuildError({LowCodes(), LowCodes()}), "");
+}
+
+TEST(EffectCodesTest, ARowWithoutAnEffectCodeFailsToBuild) {
+    for (int code : {0, -1, 1569, 9998, 10000}) {
+        const std::string error = BuildError({{"bad codes", {{code, &Gain, &Gain}}}});
+        EXPECT_NE(error.find("bad codes"), std::string::npos) << code << ": " << error;
+    }
+}
+
+TEST(EffectCodesTest, FindAndForAnswerTheRowAndSideOfTheCode) {
+    const FxTable<Handler> table{LowCodes(), HighCodes()};
+    struct Case {
+        int side;
+        int code;
+        const char* expected;  // nullptr: no handler
+    };
+    const Case cases[] = {
+        {1, 1, "gain"},
+        {2, 1, "opponent gains"},
+        {1, 700, "draw"},
+        {2, 1568, nullptr},
+        {1, 1568, "gain"},
+        {1, 9999, "not programmed"},
+        {2, 9999, "not programmed"},
+        {1, 2, nullptr},  // a code no range names
+        {0, 1, nullptr},
+        {3, 1, nullptr},
+        {1, 0, nullptr},
+        {1, -5, nullptr},
+        {1, 1569, nullptr},
+        {1, 10000, nullptr},
+    };
+    for (const Case& c : cases) {
+        const Handler handler = table.For(c.side, c.code);
+        if (c.expected == nullptr) {
+            EXPECT_EQ(handler, nullptr) << "side " << c.side << ", code " << c.code;
+        } else {
+            ASSERT_NE(handler, nullptr) << "side " << c.side << ", code " << c.code;
+            EXPECT_STREQ(handler(), c.expected) << "side " << c.side << ", code " << c.code;
+        }
+    }
+    ASSERT_NE(table.Find(9999), nullptr);
+    EXPECT_EQ(table.Find(9999)->code, 9999);
+    EXPECT_EQ(table.Find(2), nullptr);
+    EXPECT_EQ(table.Find(0), nullptr);
+}
+
+TEST(EffectCodesTest, RowsKeepTheOrderOfTheListAndCodesAscend) {
+    const FxTable<Handler> table{LowCodes(), HighCodes()};
+    std::vector<int> inOrder;
+    for (const FxRow<Handler>& row : table.Rows()) inOrder.push_back(row.code);
+    EXPECT_EQ(inOrder, (std::vector<int>{700, 1, 1568, 9999}));
+    EXPECT_EQ(table.Codes(), (std::vector<int>{1, 700, 1568, 9999}));
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,9 +1,11 @@
 #include "board/screen/duel_screen.h"
 
 #include "board/board_access.h"
+#include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/windows/battle_form.h"
+#include "board/zones.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
@@ -22,9 +24,7 @@ constexpr uint32_t kBlue = 0x0000FF;
 // Name of the monster in a zone; a zone number outside 1-5 names no card.
 std::string MonsterNameAt(int side, int slot) {
     if (slot < 1 || slot > 5) return std::string();
-    auto& d = Duel();
-    const auto& zones = side == 1 ? d.PlayerMonsters : d.OppMonsters;
-    return CardName(zones[slot].CardNumber);
+    return CardName(MonsterAt(side, slot).CardNumber);
 }
 
 std::string PileFile(int card) {
@@ -32,7 +32,7 @@ std::string PileFile(int card) {
 }
 
 void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label& stat) {
-    const MonsterSlot& m = side == 1 ? Duel().PlayerMonsters[n] : Duel().OppMonsters[n];
+    const MonsterSlot& m = MonsterAt(side, n);
     if (m.CardNumber <= 0) {
         stat.Caption.clear();
         pic.ToolTipText.clear();
@@ -66,7 +66,7 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
 }
 
 void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
-    const MagicTrapSlot& z = side == 1 ? Duel().PlayerMagicTraps[n] : Duel().OppMagicTraps[n];
+    const MagicTrapSlot& z = MagicTrapAt(side, n);
     if (z.CardNumber < 1) {
         pic.ToolTipText.clear();
         pic.Picture.clear();
@@ -169,12 +169,12 @@ void ShowCemeteryTop(int side) {
     BattleForm& b = FormOf<BattleForm>();
     // A closed board has nothing to draw on; it draws its piles when it opens.
     if (!b.Loaded()) return;
-    const DuelState& d = Duel();
-    const int count = side == 1 ? d.PlayerCemeteryCount : d.OppCemeteryCount;
-    const int top = count > 0 ? (side == 1 ? d.PlayerCemetery[count] : d.OppCemetery[count]) : 0;
+    const PileRef cemetery = CemeteryPile(side);
+    const int count = cemetery.Count();
+    const int top = count > 0 ? cemetery[count] : 0;
     const std::string& small = Card(top).SmallPicture;
     if (small.empty()) return;
-    LoadPicture(side == 1 ? b.picYourCemetery : b.picOppCemetery,
+    LoadPicture(OfSide(side, b.picYourCemetery, b.picOppCemetery),
                 platform::AppPath("\\card_pic\\" + small));
 }
 

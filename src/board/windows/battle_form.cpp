@@ -601,8 +601,8 @@ void BattleForm::picYourDeck_Click() {
 
 void BattleForm::PileViewerClick(int button, int side, bool removed) {
     auto& d = Duel();
-    const int count = removed ? (side == 1 ? d.PlayerRemovedCount : d.OppRemovedCount)
-                              : (side == 1 ? d.PlayerCemeteryCount : d.OppCemeteryCount);
+    const PileRef pile = removed ? RemovedPile(side) : CemeteryPile(side);
+    const int count = pile.Count();
     if (count <= 0) return;
     if (button == kLeftButton) {
         d.PendingEffect.ArmedCode = 0;
@@ -615,9 +615,7 @@ void BattleForm::PileViewerClick(int button, int side, bool removed) {
     } else if (button == kRightButton) {
         d.MenuSide = 0;
         d.MenuSlot = 0;
-        const int top = removed ? (side == 1 ? d.PlayerRemoved[count] : d.OppRemoved[count])
-                                : (side == 1 ? d.PlayerCemetery[count] : d.OppCemetery[count]);
-        ShowCard(top);
+        ShowCard(pile[count]);
     }
 }
 

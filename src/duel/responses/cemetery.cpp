@@ -136,7 +136,7 @@ void Trigger1272(int side, int card) {
              side == 1 ? "Your card's effect is triggered!"
                        : "Your opponent's card's effect is triggered!",
              "Triggered Effect");
-    auto& texts = side == 1 ? Duel().PlayerCemeteryTexts : Duel().OppCemeteryTexts;
+    auto& texts = OfSide(side, Duel().PlayerCemeteryTexts, Duel().OppCemeteryTexts);
     texts[1] = std::to_string(card);
     texts[2] = Card(card).TextParam1;
 }

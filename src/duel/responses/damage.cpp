@@ -224,7 +224,7 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
                     if (MagicTrapAt(s, k).EffectCode == 67 && Usable(s, k)) Row67(s, k);
                     if (MagicTrapAt(s, k).EffectCode == 704 && Usable(s, k)) Row704(s, k, work);
                 }
-                const int shield = s == 1 ? Duel().PlayerDamageShield : Duel().OppDamageShield;
+                const int shield = OfSide(s, Duel().PlayerDamageShield, Duel().OppDamageShield);
                 if (sourceSide == o && shield == -1) work = 0;
                 if (unpreventable == 0 && Duel().NoDamageFlag == -1) work = 0;
             }

@@ -33,7 +33,7 @@ bool Protected(int side, const MonsterSlot& m) {
     if (side == 1 && code == 995 && event == 2) keep = true;
     if (code == 501 && (event == 2 || event == 3)) keep = true;
     if (code == 1033) keep = true;
-    const std::string& keyword = side == 1 ? Duel().PlayerSummonKeyword : Duel().OppSummonKeyword;
+    const std::string& keyword = OfSide(side, Duel().PlayerSummonKeyword, Duel().OppSummonKeyword);
     if (!keyword.empty() && m.CardNumber > 0 && NameContains(Card(m.CardNumber), keyword)) {
         keep = true;
     }
@@ -152,7 +152,8 @@ bool SendOnward(int side, const DestroyedMonster& gone, const MonsterSlot& befor
 // Returns false when the call ends without its closing refresh (the computer's effect 677).
 bool DestroyOnSide(int side, int slot, int byBattle) {
     MonsterSlot& zone = MonsterAt(side, slot);
-    int& highest = side == 1 ? Duel().PlayerHighestDestroyedLevel : Duel().OppHighestDestroyedLevel;
+    int& highest =
+        OfSide(side, Duel().PlayerHighestDestroyedLevel, Duel().OppHighestDestroyedLevel);
     if (zone.Level > highest) highest = zone.Level;
     bool destroy = !Protected(side, zone);
     ControlReturn(side, MonsterAt(side, slot));

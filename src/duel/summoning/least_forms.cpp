@@ -95,7 +95,7 @@ void PlaceMonster(int side, int card, int position, int faceDown, int ownerFlag,
     m.PlacedNormally = 1;
     m.EffectFlag = 0;
     m.SummonKind = summonKind;
-    if (notCounted != 1) (side == kPlayer ? d.PlayerNormalSummoned : d.OppNormalSummoned) = 1;
+    if (notCounted != 1) OfSide(side, d.PlayerNormalSummoned, d.OppNormalSummoned) = 1;
     if (RestoresSavedSlot(side, d.PendingEffect.ArmedCode)) {
         RestoreMonsterSlot(side, slot);
         m.PlacedNormally = 0;
@@ -120,7 +120,7 @@ bool CanUseFaceUpCard(int side, int mtSlot) {
     const MagicTrapSlot& mt = MagicTrapAt(side, mtSlot);
     if (!FaceUp(mt)) return false;
     if (Card(mt.CardNumber).Class == kClassTrap) {
-        if ((side == 1 ? Duel().PlayerTrapLock : Duel().OppTrapLock) == -1) return false;
+        if (OfSide(side, Duel().PlayerTrapLock, Duel().OppTrapLock) == -1) return false;
         return !IsEffectOnField(3, 62, 1);
     }
     return !IsEffectOnField(3, 162, 2);

@@ -30,7 +30,7 @@ bool KeepsEffectState(int side, int effectCode) {
 }
 
 void CarryOutDelayedDiscard(int side) {
-    Pair& record = side == kPlayer ? Duel().PlayerDelayedDiscard : Duel().OppDelayedDiscard;
+    Pair& record = OfSide(side, Duel().PlayerDelayedDiscard, Duel().OppDelayedDiscard);
     if (record[1] != 1) return;
     Announce(record[2],
              side == kPlayer ? "You discard your hand!" : "Your opponent discards his or her hand!",
@@ -56,9 +56,9 @@ void BeginTurn(int side) {
         d.PlayerMonsters[s].TurnAttackBonus = d.PlayerMonsters[s].TurnDefenseBonus = 0;
         d.OppMonsters[s].TurnAttackBonus = d.OppMonsters[s].TurnDefenseBonus = 0;
     }
-    auto& own = side == kPlayer ? d.PlayerMonsters : d.OppMonsters;
-    auto& other = side == kPlayer ? d.OppMonsters : d.PlayerMonsters;
-    (side == kPlayer ? d.PlayerNormalSummoned : d.OppNormalSummoned) = 0;
+    auto& own = MonsterZones(side);
+    auto& other = MonsterZones(OtherSide(side));
+    OfSide(side, d.PlayerNormalSummoned, d.OppNormalSummoned) = 0;
     for (int s = 1; s <= 5; ++s) {
         ClearAttackMarks(own[s]);
         ClearAttackMarks(other[s]);

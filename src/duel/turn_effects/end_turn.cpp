@@ -126,7 +126,7 @@ void OwnPassBlock(int own, int e) {
     const int other = OtherSide(own);
     const bool player = own == 1;
     // C1
-    (player ? d.PlayerPlaceLock : d.OppPlaceLock) = 0;
+    OfSide(own, d.PlayerPlaceLock, d.OppPlaceLock) = 0;
     // C2: the attack costs of these monsters fall due again.
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(own, s);
@@ -158,7 +158,7 @@ void OwnPassBlock(int own, int e) {
         SendMonsterToCemetery(own, e);
     }
     // C6: the lingering damage of card 1516.
-    Pair& lingering = player ? d.PlayerAtkTotal : d.OppAtkTotal;
+    Pair& lingering = OfSide(own, d.PlayerAtkTotal, d.OppAtkTotal);
     if (lingering[1] > 0) {
         const int amount = lingering[1];
         Announce(1516, "This card's lingering effect is triggered!");
@@ -368,8 +368,8 @@ void OwnClosingBlock(int own) {
         }
     }
     // D5, D6: both countdowns run down at the end of every turn; the own side's first.
-    Pair* countdowns[2] = {player ? &d.PlayerDelayedEffect : &d.OppDelayedEffect,
-                           player ? &d.OppDelayedEffect : &d.PlayerDelayedEffect};
+    Pair* countdowns[2] = {&OfSide(own, d.PlayerDelayedEffect, d.OppDelayedEffect),
+                           &OfSide(other, d.PlayerDelayedEffect, d.OppDelayedEffect)};
     for (Pair* r : countdowns) {
         if ((*r)[1] != 609 || (*r)[2] <= 0) continue;
         const int n = --(*r)[2];
@@ -400,7 +400,7 @@ void OwnClosingBlock(int own) {
 
 // Rule G2: monsters that wait in the side's Cemetery come back at the end of the turn.
 void CemeterySummons(int side) {
-    SlotTable& rec = side == 1 ? Duel().PlayerSlotCards : Duel().OppSlotCards;
+    SlotTable& rec = OfSide(side, Duel().PlayerSlotCards, Duel().OppSlotCards);
     for (int s = 1; s <= 5; ++s) {
         while (rec(s, 1) > 0 && rec(s, 2) > 0) {
             const int card = rec(s, 1);

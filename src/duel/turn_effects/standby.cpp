@@ -1,10 +1,9 @@
 // The Standby Phase: the fixed order of both halves and the steps of monsters in the Monster
-// zones. The Magic/Trap, field and Cemetery steps live in standby_cards.cpp.
+// zones. The Magic/Trap, field and Cemetery steps live in standby_cards_*.cpp.
 #include "duel/turn_effects/standby.h"
 
 #include <algorithm>
-#include <functional>
-#include <vector>
+#include <iterator>
 
 #include "board/duel_screen.h"
 #include "board/leave_field.h"
@@ -74,11 +73,11 @@ void Step2(StandbyCall& c) {
 
 void Step3(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.S, s);
+        MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m)) continue;
         if (m.EffectCode == 377 || m.EffectCode == 501 ||
             (m.EffectCode == 724 && m.Position == 0)) {
-            Announce(m.CardNumber, Activated(c.S));
+            Announce(m.CardNumber, Activated(c.side));
             if (m.EffectCode == 377) m.BaseAttack += m.Param1;
             if (m.EffectCode == 501) m.BaseAttack += m.Param2;
             if (m.EffectCode == 724) {
@@ -91,29 +90,29 @@ void Step3(StandbyCall& c) {
 
 void Step4(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.O, s);
+        MonsterSlot& m = MonsterAt(c.other, s);
         if (!FaceUp(m) || m.EffectCode != 114) continue;
         const int amount = m.Param1;
         ShowCard(m.CardNumber);
-        GainLifePoints(c.S, amount);
-        GainMessage(c.S, amount);
+        GainLifePoints(c.side, amount);
+        GainMessage(c.side, amount);
         ShowCard(0);
     }
 }
 
 void Step5(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.S, s);
+        MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 774 || m.Param3 != 1) continue;
-        Announce(m.CardNumber, Activated(c.S));
-        DrawCards(c.S, MonsterAt(c.S, s).Param2);
-        MonsterAt(c.S, s).Param3 = 0;
+        Announce(m.CardNumber, Activated(c.side));
+        DrawCards(c.side, MonsterAt(c.side, s).Param2);
+        MonsterAt(c.side, s).Param3 = 0;
     }
 }
 
 void Step6(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.O, s);
+        MonsterSlot& m = MonsterAt(c.other, s);
         if (!FaceUp(m) || m.EffectCode != 1340 || m.Position != 1) continue;
         const int n = m.Param1;
         if (c.player) {
@@ -127,7 +126,7 @@ void Step6(StandbyCall& c) {
 }
 
 void Step7(StandbyCall& c) {
-    for (int side : {c.S, c.O}) {
+    for (int side : {c.side, c.other}) {
         for (int s = 1; s <= 5; ++s) {
             MonsterSlot& m = MonsterAt(side, s);
             if (!FaceUp(m) || m.EffectCode != 601) continue;
@@ -143,13 +142,13 @@ void Step7(StandbyCall& c) {
 
 void Step8(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s)
-        if (FaceUp(MonsterAt(c.S, s)) && MonsterAt(c.S, s).EffectCode == 1495)
-            MonsterAt(c.S, s).Param3 = 0;
+        if (FaceUp(MonsterAt(c.side, s)) && MonsterAt(c.side, s).EffectCode == 1495)
+            MonsterAt(c.side, s).Param3 = 0;
 }
 
 void Step9(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.S, s);
+        MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 705) continue;
         const int bonus = m.Param1;
         if (c.player) {
@@ -158,39 +157,39 @@ void Step9(StandbyCall& c) {
             Announce(m.CardNumber, "Your opponent activates this card's effect!",
                      "Effect Activation");
         }
-        const int chosen = ChooseOwnMonster(c.S, [](int) { return true; });
-        if (chosen) MonsterAt(c.S, chosen).TurnAttackBonus += bonus;
+        const int chosen = ChooseOwnMonster(c.side, [](int) { return true; });
+        if (chosen) MonsterAt(c.side, chosen).TurnAttackBonus += bonus;
     }
 }
 
 void Step10(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s)
-        if (FaceUp(MonsterAt(c.S, s)) && MonsterAt(c.S, s).EffectCode == 444)
-            MonsterEffect(c.S, 444, s, 0, MonsterAt(c.S, s).CardNumber);
+        if (FaceUp(MonsterAt(c.side, s)) && MonsterAt(c.side, s).EffectCode == 444)
+            MonsterEffect(c.side, 444, s, 0, MonsterAt(c.side, s).CardNumber);
 }
 
 void Step14(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.S, s);
+        MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m)) continue;
         long long amount = -1;
         if (m.EffectCode == 229 && m.Position == 0) amount = m.Param1;
         if (m.EffectCode == 286 && m.Position == 1) amount = m.Param1;
-        if (m.EffectCode == 785) amount = static_cast<long long>(CountMonsters(c.S)) * m.Param1;
+        if (m.EffectCode == 785) amount = static_cast<long long>(CountMonsters(c.side)) * m.Param1;
         if (amount >= 0) {
             ShowCard(m.CardNumber);
-            GainLifePoints(c.S, static_cast<int>(amount));
-            GainMessage(c.S, amount);
+            GainLifePoints(c.side, static_cast<int>(amount));
+            GainMessage(c.side, amount);
             ShowCard(0);
         }
-        if (m.EffectCode == 1023 && CountOmbrakPiecesEx(c.S) > 0) {
-            const long long gain = static_cast<long long>(CountOmbrakPiecesEx(c.S)) * m.Param1;
+        if (m.EffectCode == 1023 && CountOmbrakPiecesEx(c.side) > 0) {
+            const long long gain = static_cast<long long>(CountOmbrakPiecesEx(c.side)) * m.Param1;
             const int card = m.CardNumber;
             if (c.player)
                 Announce(card, "Your Monster's effect is triggered!", "Triggered Effect");
             else
                 Announce(card, "Your opponent's Monster's effect is activated!");
-            GainLifePoints(c.S, static_cast<int>(gain));
+            GainLifePoints(c.side, static_cast<int>(gain));
             Announce(card, c.player
                                ? "You gain " + std::to_string(gain) + " Life Points!"
                                : "Your opponent gains " + std::to_string(gain) + " Life Points!");
@@ -200,7 +199,7 @@ void Step14(StandbyCall& c) {
 
 void Step16(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.S, s);
+        MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || (m.EffectCode != 273 && m.EffectCode != 379)) continue;
         const int amount = m.EffectCode == 273 ? m.Param1 : m.Param2;
         const int card = m.CardNumber;
@@ -208,14 +207,14 @@ void Step16(StandbyCall& c) {
                                       " damage to you!"
                                 : "Your opponent's " + CardName(card) + " does " +
                                       std::to_string(amount) + " damage to your opponent!");
-        InflictDamage(c.S, amount, 1, 0, c.S);
+        InflictDamage(c.side, amount, 1, 0, c.side);
         if (DuelIsOver()) return;
     }
 }
 
 void Step18(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.S, s);
+        MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m)) continue;
         const int card = m.CardNumber;
         if (m.EffectCode == 374 || m.EffectCode == 623) {
@@ -226,19 +225,19 @@ void Step18(StandbyCall& c) {
                               : "Your opponent's " + CardName(card) + " does " +
                                     std::to_string(amount) + " damage to you!",
                      "Triggered Effect");
-            InflictDamage(c.O, amount, 1, 0, c.S);
+            InflictDamage(c.other, amount, 1, 0, c.side);
         } else if (m.EffectCode == 1129) {
             Announce(card,
                      c.player ? "Your card's effect is triggered!"
                               : "Your opponent's card's effect is triggered!",
                      "Gain Life");
-            CheckTrapResponse(c.O, 1, -1);
+            CheckTrapResponse(c.other, 1, -1);
             if (Duel().EffectNegated) {
-                DestroyMonster(c.S, s, 0);
+                DestroyMonster(c.side, s, 0);
             } else {
                 const long long amount =
-                    static_cast<long long>(CountMonsters(c.O)) * MonsterAt(c.S, s).Param1;
-                InflictDamage(c.O, static_cast<int>(std::min(amount, 32767LL)), 1, 0, c.S);
+                    static_cast<long long>(CountMonsters(c.other)) * MonsterAt(c.side, s).Param1;
+                InflictDamage(c.other, static_cast<int>(std::min(amount, 32767LL)), 1, 0, c.side);
             }
         }
         if (DuelIsOver()) return;
@@ -247,7 +246,7 @@ void Step18(StandbyCall& c) {
 
 void Step23(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.S, s);
+        MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 378 || m.Param1 <= 0) continue;
         --m.Param1;
         Announce(m.CardNumber, c.player ? "Your Monster's countdown continues."
@@ -256,8 +255,8 @@ void Step23(StandbyCall& c) {
             Announce(m.CardNumber, c.player ? "Your Monster's effect is triggered!"
                                             : "Your opponent's Monster's effect is activated!");
             const int target = m.Param2;
-            if (target >= 1 && target <= 5 && Occupied(MonsterAt(c.O, target)))
-                DestroyMonster(c.O, target, 0);
+            if (target >= 1 && target <= 5 && Occupied(MonsterAt(c.other, target)))
+                DestroyMonster(c.other, target, 0);
         }
     }
 }
@@ -265,24 +264,24 @@ void Step23(StandbyCall& c) {
 void Step24(StandbyCall& c) {
     const FieldCardSlot& field = Duel().FieldCard;
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.S, s);
+        MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode < 597 || m.EffectCode > 603) continue;
         if (field.CardNo > 0 && field.EffectCode == 611 && NameHas(m.CardNumber, field.TextParam1))
             continue;
         const int cost = m.Param1;
-        if (LifePoints(c.S) < cost) {
+        if (LifePoints(c.side) < cost) {
             Announce(
                 m.CardNumber,
                 c.player ? "This card is destroyed." : "This card of your opponent's is destroyed.",
                 "Triggered Effect");
-            DestroyMonster(c.S, s, 0);
+            DestroyMonster(c.side, s, 0);
         } else {
             Announce(m.CardNumber,
                      c.player
                          ? "You automatically pay the maintenance cost for this card."
                          : "Your opponent automatically pays the maintenance cost for this card.",
                      "Triggered Effect");
-            InflictDamage(c.S, cost, 0, 0, c.S);
+            InflictDamage(c.side, cost, 0, 0, c.side);
             if (c.player) c.paidCost = true;
         }
         if (DuelIsOver()) return;
@@ -291,7 +290,7 @@ void Step24(StandbyCall& c) {
 
 void Step26(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(c.S, s);
+        MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 480) continue;
         const int cost = m.Param1;
         if (c.player) {
@@ -317,7 +316,7 @@ void Step26(StandbyCall& c) {
 
 // Step 28: a monster exchanged for the card its Param4 names, from the hand or the deck.
 void Exchange(StandbyCall& c, int s) {
-    MonsterSlot& m = MonsterAt(c.S, s);
+    MonsterSlot& m = MonsterAt(c.side, s);
     const int card = m.Param4;
     if (c.player) {
         if (!AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) {
@@ -328,7 +327,7 @@ void Exchange(StandbyCall& c, int s) {
         if (FirstExactCopyInHand(2, card) == 0 && FirstExactCopyInDeck(2, card) == 0) return;
         Announce(m.CardNumber, "Your opponent activates this card's effect!");
     }
-    DestroyMonsterByEffect(c.S, s, 2);
+    DestroyMonsterByEffect(c.side, s, 2);
     if (c.player) {
         if (FirstExactCopyInHand(1, card) == 0 && FirstExactCopyInDeck(1, card) == 0) {
             Announce(0, "You have no legal Monsters in your hand or deck.", "Can't");
@@ -351,7 +350,7 @@ void Exchange(StandbyCall& c, int s) {
 
 void Step28(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = MonsterAt(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m)) continue;
         const int code = m.EffectCode;
         const bool listed =
@@ -362,10 +361,10 @@ void Step28(StandbyCall& c) {
 }
 
 void Step31(StandbyCall& c) {
-    if (CountMonsters(c.S) >= 5) return;
-    PileRef cem = CemeteryPile(c.S);
+    if (CountMonsters(c.side) >= 5) return;
+    PileRef cem = CemeteryPile(c.side);
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = MonsterAt(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 202) continue;
         bool anyMonster = false;
         for (int i = 1; i <= cem.Count(); ++i)
@@ -387,28 +386,28 @@ void Step31(StandbyCall& c) {
             PlaceMonster(2, card, Card(card).Attack < Card(card).Defense ? 1 : 0, 0, 1, 1, 3);
             ShowCard(0);
         }
-        RemoveFromCemetery(c.S, r);
-        CemeteryLeaveTriggers(c.S, 215);
+        RemoveFromCemetery(c.side, r);
+        CemeteryLeaveTriggers(c.side, 215);
     }
 }
 
 void Step32(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = MonsterAt(c.S, s);
-        if (!FaceUp(m) || m.EffectCode != 667 || CountMonsters(c.S) >= 5) continue;
-        Announce(m.CardNumber, Activated(c.S));
-        PlaceMonster(c.S, MonsterAt(c.S, s).Param1, 1, 0, 1, 1, 3);
+        const MonsterSlot& m = MonsterAt(c.side, s);
+        if (!FaceUp(m) || m.EffectCode != 667 || CountMonsters(c.side) >= 5) continue;
+        Announce(m.CardNumber, Activated(c.side));
+        PlaceMonster(c.side, MonsterAt(c.side, s).Param1, 1, 0, 1, 1, 3);
     }
 }
 
 void Step33(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = MonsterAt(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 673) continue;
         const int next = m.Param1;
-        Announce(m.CardNumber, Activated(c.S));
-        DestroyMonsterByEffect(c.S, s, 2);
-        PlaceMonster(c.S, next, c.player ? ChooseDefenseMode(1, 0) : 0, 0, 1, 1, 3);
+        Announce(m.CardNumber, Activated(c.side));
+        DestroyMonsterByEffect(c.side, s, 2);
+        PlaceMonster(c.side, next, c.player ? ChooseDefenseMode(1, 0) : 0, 0, 1, 1, 3);
     }
 }
 
@@ -447,7 +446,7 @@ void Step38(StandbyCall& c) {
 
 void Step39(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = MonsterAt(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 1551) continue;
         const int card = m.CardNumber;
         if (c.player) {
@@ -462,7 +461,7 @@ void Step39(StandbyCall& c) {
 
 void Step46(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = MonsterAt(c.S, s);
+        const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 107 || m.EffectUsed != 1 || m.Param3 < m.TurnsInPlay)
             continue;
         const int subType = m.Param1, boost = m.Param2;
@@ -477,18 +476,22 @@ void Step46(StandbyCall& c) {
     }
 }
 
+void Step47(StandbyCall&) {
+    RefreshBoard(1, 0);
+}
+
 // Step 49: a 211 monster stays only when its controller sacrifices another monster.
 void Step49(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        if (!Occupied(MonsterAt(c.S, s)) || MonsterAt(c.S, s).EffectCode != 211) continue;
-        const int card = MonsterAt(c.S, s).CardNumber;
-        TriggerSetCards(c.O, 168, 0, 1);
+        if (!Occupied(MonsterAt(c.side, s)) || MonsterAt(c.side, s).EffectCode != 211) continue;
+        const int card = MonsterAt(c.side, s).CardNumber;
+        TriggerSetCards(c.other, 168, 0, 1);
         FindEffectOnField(3, 168, 2);
         bool kept = false;
         // A Sacrifice needs another monster of S itself, not a zone blocked by the other side.
         bool other = false;
-        for (int t = 1; t <= 5; ++t) other = other || (t != s && Occupied(MonsterAt(c.S, t)));
-        if (Duel().FoundEffect == 0 && CountMonsters(c.S) > 1 && other) {
+        for (int t = 1; t <= 5; ++t) other = other || (t != s && Occupied(MonsterAt(c.side, t)));
+        if (Duel().FoundEffect == 0 && CountMonsters(c.side) > 1 && other) {
             if (c.player) {
                 if (AskYesNo(card, "Your " + CardName(card) +
                                        " requires you to sacrifice a monster. " +
@@ -520,8 +523,8 @@ void Step49(StandbyCall& c) {
         if (c.player) c.paidCost = true;
         Announce(card, c.player ? "Your " + CardName(card) + " is destroyed!"
                                 : "Your opponent's " + CardName(card) + " is destroyed!");
-        if (Occupied(MonsterAt(c.S, s)) && MonsterAt(c.S, s).CardNumber == card)
-            DestroyMonster(c.S, s, 0);
+        if (Occupied(MonsterAt(c.side, s)) && MonsterAt(c.side, s).CardNumber == card)
+            DestroyMonster(c.side, s, 0);
     }
 }
 
@@ -534,7 +537,7 @@ void Step56(const StandbyCall& c) {
             const int x = m.Param3, n = m.Param2;
             Announce(m.CardNumber, side == 1 ? "Your card's effect is activated!"
                                              : "Your opponent's card's effect is activated!");
-            for (int victim : {c.S, c.O}) {
+            for (int victim : {c.side, c.other}) {
                 if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, 1, 0, side);
                 if (DuelIsOver()) return;
             }
@@ -542,77 +545,31 @@ void Step56(const StandbyCall& c) {
     }
 }
 
+using StandbyStep = void (*)(StandbyCall&);
+
+// Steps 1 to 55 in number order: kSteps[n - 1] is step n. Step 56 follows the whole half.
+constexpr StandbyStep kSteps[] = {
+    Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
+    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
+    Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33,
+    Step34, Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43, Step44,
+    Step45, Step46, Step47, Step48, Step49, Step50, Step51, Step52, Step53, Step54, Step55};
+static_assert(std::size(kSteps) == 55);
+
 }  // namespace
 
 void StandbyEffects(int side) {
     if (!IsSide(side)) return;
     game().rng.Randomize();
     StandbyCall call;
-    call.S = side;
-    call.O = OtherSide(side);
+    call.side = side;
+    call.other = OtherSide(side);
     call.player = side == 1;
-    using Step = std::function<void(StandbyCall&)>;
-    auto card = [](int n) { return Step([n](StandbyCall& c) { StandbyCardStep(n, c); }); };
-    const std::vector<Step> playerOrder = {card(1),
-                                           Step2,
-                                           Step3,
-                                           Step4,
-                                           Step5,
-                                           Step6,
-                                           Step7,
-                                           Step8,
-                                           Step9,
-                                           Step10,
-                                           card(11),
-                                           card(12),
-                                           card(13),
-                                           Step14,
-                                           card(15),
-                                           Step16,
-                                           card(17),
-                                           Step18,
-                                           card(19),
-                                           card(20),
-                                           card(21),
-                                           card(22),
-                                           Step23,
-                                           Step24,
-                                           card(25),
-                                           Step26,
-                                           card(27),
-                                           Step28,
-                                           card(29),
-                                           card(30),
-                                           Step31,
-                                           Step32,
-                                           Step33,
-                                           card(34),
-                                           card(35),
-                                           card(36),
-                                           card(37),
-                                           Step38,
-                                           Step39,
-                                           card(40),
-                                           card(41),
-                                           card(42),
-                                           card(43),
-                                           card(44),
-                                           card(45),
-                                           Step46,
-                                           [](StandbyCall&) { RefreshBoard(1, 0); },
-                                           card(48),
-                                           Step49,
-                                           card(50),
-                                           card(51),
-                                           card(52),
-                                           card(53),
-                                           card(54),
-                                           card(55)};
-    for (size_t i = 0; i < playerOrder.size(); ++i) {
-        // The opponent's half runs step 11 after step 13 (playerOrder index 10 is step 11).
-        if (!call.player && i == 10) continue;
-        playerOrder[i](call);
-        if (!call.player && i == 12) StandbyCardStep(11, call);
+    for (int step = 1; step <= 55; ++step) {
+        // The opponent's half runs step 11 after step 13.
+        if (!call.player && step == 11) continue;
+        kSteps[step - 1](call);
+        if (!call.player && step == 13) Step11(call);
         if (DuelIsOver()) break;
     }
     if (!DuelIsOver()) Step56(call);

@@ -1,0 +1,307 @@
+// The Standby Phase steps 1 to 30 of Magic/Trap cards, the field card and Cemetery cards, and
+// the revival records that other routines leave for the next Standby Phase.
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/common.h"
+#include "duel/turn_effects/standby.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "opponent/turn/opponent_turn.h"
+
+namespace vantor::turn_effects {
+
+namespace {
+
+void Gain(int side, long long amount, int card, const std::string& title = "Gain Life") {
+    if (card) ShowCard(card);
+    GainLifePoints(side, static_cast<int>(amount));
+    Announce(0,
+             side == 1 ? "You gain " + std::to_string(amount) + " Life Points!"
+                       : "Your opponent gains " + std::to_string(amount) + " Life Points!",
+             title);
+    if (card) ShowCard(0);
+}
+
+void Upkeep(StandbyCall& c, int slot, int cost) {
+    MagicTrapSlot& m = MagicTrapAt(c.side, slot);
+    const int card = m.CardNumber, code = m.EffectCode;
+    if (c.player) {
+        if (AskYesNo(card, "You must pay " + std::to_string(cost) +
+                               " Life Points to keep this card on the Field.  Do you want to?")) {
+            InflictDamage(1, cost, 0, 0, 1);
+            c.paidCost = true;
+        } else {
+            DestroyMagicTrap(1, slot);
+        }
+        return;
+    }
+    int& lp = Duel().OppLP;
+    if (code == 200) {
+        ShowCard(card);
+        ShowCard(0);
+        if (lp >= 2 * cost) {
+            Announce(0, "Your opponent pays the Life Points to keep this card on the Field!",
+                     "Payment");
+            InflictDamage(2, cost, 0, 0, 2);
+        } else {
+            Announce(0, "Your opponent doesn't pay the Life Points to keep this card on the Field!",
+                     "Payment");
+            DestroyMagicTrap(2, slot);
+        }
+        return;
+    }
+    if (code == 162) {
+        if (cost < 1) return;
+        bool classInHand = false;
+        for (int i = 1; i <= HandCount(2); ++i)
+            classInHand = classInHand || Card(HandPile(2)[i]).Class == m.Param1;
+        if (lp < 2 * cost || classInHand) {
+            Announce(card, "Your opponent doesn't pay the maintenance cost for this card.",
+                     "Maintenance");
+            DestroyMagicTrap(2, slot);
+        } else {
+            Announce(card, "Your opponent pays the maintenance cost for this card.", "Maintenance");
+            InflictDamage(2, cost, 0, 0, 2);
+        }
+        return;
+    }
+    if (lp >= 2 * cost) {
+        Announce(0,
+                 "Your opponent pays " + std::to_string(cost) + " Life Points to keep " +
+                     CardName(card) + " in play!",
+                 "Life Payment");
+        InflictDamage(2, cost, 0, 0, 2);
+    } else {
+        DestroyMagicTrap(2, slot);
+    }
+}
+
+}  // namespace
+
+void Step1(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        MagicTrapSlot& m = MagicTrapAt(c.side, s);
+        if (!FaceUp(m)) continue;
+        if (m.EffectCode == 258 || m.EffectCode == 306) ++m.TurnsInPlay;
+        if (m.EffectCode == 442) ++m.Param2;
+    }
+}
+
+void Step11(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.other, s);
+        if (FaceUp(m) && (m.EffectCode == 300 || m.EffectCode == 970) &&
+            CanUseFaceUpCard(c.other, s))
+            Gain(c.side, m.Param1, m.CardNumber);
+    }
+}
+
+void Step12(StandbyCall& c) {
+    DuelState& d = Duel();
+    for (int s = 1; s <= 5; ++s) {
+        MagicTrapSlot& m = MagicTrapAt(c.side, s);
+        if (!Occupied(m) || m.FaceDown != 1 || m.EffectCode != 390) continue;
+        if (!CanActivateCard(c.side, Card(m.CardNumber).Class, s)) continue;
+        if (c.player) {
+            if (!AskYesNo(m.CardNumber, "You have a face-down " + CardName(m.CardNumber) +
+                                            ". Would " + "you like to activate it now?"))
+                continue;
+        } else {
+            Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
+        }
+        CheckTrapResponse(c.other, 3, 0);
+        if (d.EffectNegated) {
+            DestroyMagicTrap(c.side, s);
+        } else {
+            MagicTrapAt(c.side, s).FaceDown = 0;
+            RefreshBoard(0, 1);
+        }
+    }
+}
+
+void Step13(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.side, s);
+        if (FaceUp(m) && m.EffectCode == 390 && CanUseFaceUpCard(c.side, s))
+            Gain(c.side, m.Param1, m.CardNumber);
+    }
+}
+
+void Step15(StandbyCall& c) {
+    PileRef cem = CemeteryPile(c.side);
+    const int n = cem.Count();
+    for (int i = 1; i <= n && i <= cem.Count(); ++i)
+        if (Card(cem[i]).EffectCode == 212) Gain(c.side, Card(cem[i]).Param1, cem[i]);
+}
+
+void Step17(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.side, s);
+        if (!FaceUp(m) || m.EffectCode != 427 || !CanUseFaceUpCard(c.side, s)) continue;
+        const int amount = m.Param1, card = m.CardNumber;
+        Announce(card,
+                 c.player ? "Your " + CardName(card) + " does " + std::to_string(amount) +
+                                " damage to your opponent!"
+                          : "Your opponent's " + CardName(card) + " does " +
+                                std::to_string(amount) + " damage to you!",
+                 "Trap Reaction");
+        InflictDamage(c.other, amount, 1, 0, c.side);
+        if (DuelIsOver()) return;
+    }
+}
+
+void Step19(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.other, s);
+        if (!FaceUp(m) || m.EffectCode != 606) continue;
+        const int amount = m.Param1;
+        Announce(m.CardNumber,
+                 c.player ? "Your opponent's card does " + std::to_string(amount) +
+                                " damage to your opponent!"
+                          : "Your card does " + std::to_string(amount) + " damage to you!");
+        InflictDamage(c.other, amount, 1, 0, c.other);
+        if (DuelIsOver()) return;
+    }
+}
+
+void Step20(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.other, s);
+        if (!FaceUp(m) || m.EffectCode != 246 || !CanUseFaceUpCard(c.other, s)) continue;
+        const int amount = m.Param2, card = m.CardNumber;
+        Announce(card,
+                 c.player ? "Your opponent's " + CardName(card) + " does " +
+                                std::to_string(amount) + " damage to you!"
+                          : "Your " + CardName(card) + " does " + std::to_string(amount) +
+                                " damage to your opponent!",
+                 "Trap Reaction");
+        InflictDamage(c.side, amount, 1, 0, c.other);
+        if (DuelIsOver()) return;
+    }
+}
+
+void Step21(StandbyCall& c) {
+    DuelState& d = Duel();
+    int& note = OfSide(c.other, d.PlayerStandbyCard, d.OppStandbyCard);
+    if (note > 0) {
+        Announce(note, "This card's effect is resolved!");
+        LifePoints(c.side) = HalfToEven(LifePoints(c.side));
+        ShowLifePoints();
+        note = 0;
+    }
+}
+
+void Step22(StandbyCall& c) {
+    DuelState& d = Duel();
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.other, s);
+        if (!Occupied(m) || (m.EffectCode != 270 && m.EffectCode != 1228)) continue;
+        const int h = m.Target - 6;
+        if (h < 1 || h > 5 || !Occupied(MonsterAt(c.side, h))) continue;
+        const int amount = m.EffectCode == 270 ? MonsterAt(c.side, h).CurrentAttack : 0;
+        Announce(m.CardNumber,
+                 c.player ? "Your opponent's card's effect is triggered!"
+                          : "Your card's effect is triggered!",
+                 "Triggered Effect");
+        d.ActingSide = c.other;
+        DestroyMonster(c.side, h, 0);
+        d.ActingSide = d.TurnSide;
+        DestroyMagicTrap(c.other, s);
+        if (amount > 0) InflictDamage(c.side, amount, 1, 0, c.other);
+        if (DuelIsOver()) return;
+    }
+}
+
+void Step25(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.side, s);
+        if (!FaceUp(m)) continue;
+        const int code = m.EffectCode;
+        if (code == 149 || code == 167 || code == 234)
+            Upkeep(c, s, m.Param1);
+        else if (code == 162 || code == 698)
+            Upkeep(c, s, m.Param2);
+        else if (code == 200)
+            Upkeep(c, s, m.Param3);
+        if (DuelIsOver()) return;
+    }
+}
+
+void Step27(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.side, s);
+        if (!FaceUp(m) || m.EffectCode != 85 || CountMonsters(c.side) >= 5) continue;
+        if (c.player && !CanUseFaceUpCard(1, s)) continue;
+        const int card = m.CardNumber, summoned = m.Param1;
+        PlaceMonster(c.side, summoned, 0, 0, 1, 1, 3);
+        if (c.player)
+            Announce(0, "Your " + CardName(card) + " puts a " + CardName(summoned) + " into play!");
+        else
+            Announce(summoned, "Your opponent's " + CardName(card) + " puts a " +
+                                   CardName(summoned) + " into play!");
+    }
+}
+
+// The revival records of the Standby side, AtStandby, A, C, D, B in that order.
+void Step29(StandbyCall& c) {
+    DuelState& d = Duel();
+    struct Rec {
+        Pair* r;
+        int kind;
+        bool defence;
+    };
+    const Rec recs[] = {{&OfSide(c.side, d.PlayerReviveAtStandby, d.OppReviveAtStandby), 3, true},
+                        {&OfSide(c.side, d.PlayerReviveA, d.OppReviveA), 3, false},
+                        {&OfSide(c.side, d.PlayerReviveC, d.OppReviveC), 6, false},
+                        {&OfSide(c.side, d.PlayerReviveD, d.OppReviveD), 6, false},
+                        {&OfSide(c.side, d.PlayerReviveB, d.OppReviveB), 3, false}};
+    for (const Rec& rec : recs) {
+        Pair& r = *rec.r;
+        while (r[1] > 0) {
+            const int card = r[2];
+            const int pos = FindInCemetery(c.side, card);
+            if (pos > 0 && CountMonsters(c.side) < 5) {
+                const int placed = CemeteryPile(c.side)[pos];
+                Announce(placed,
+                         c.player ? "Your Monster is Special Summoned to the Field!"
+                                  : "Your opponent's Monster is Special Summoned to the Field!",
+                         "Special Summon");
+                const int position = rec.defence ? 1 : (c.player ? ChooseDefenseMode(1, 0) : 0);
+                PlaceMonster(c.side, placed, position, 0, 1, 1, rec.kind);
+                RemoveFromCemetery(c.side, pos);
+                CemeteryLeaveTriggers(c.side, 215);
+            }
+            --r[1];
+        }
+    }
+}
+
+void Step30(StandbyCall& c) {
+    if (CountMagicTraps(c.side) != 0) return;
+    PileRef cem = CemeteryPile(c.side);
+    const int n = cem.Count();
+    for (int i = 1; i <= n && i <= cem.Count(); ++i) {
+        const int card = cem[i];
+        if (Card(card).EffectCode != 1236 || IsFaceUpOnField(c.side, card)) continue;
+        if (CountMonsters(c.side) >= 5) break;  // nowhere to put it
+        if (c.player) {
+            if (!AskYesNo(card, "Would you like to Special Summon this card from your Cemetery?"))
+                continue;
+            RemoveFromCemetery(1, i);
+            PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 3);
+        } else {
+            Announce(card, "Your opponent Special Summons this card from the Cemetery!",
+                     "Special Summon");
+            RemoveFromCemetery(2, i);
+            PlaceMonster(2, card, ChooseDefenseMode(2, card), 0, 1, 1, 3);
+        }
+    }
+}
+
+}  // namespace vantor::turn_effects

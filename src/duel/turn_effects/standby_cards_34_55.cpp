@@ -1,0 +1,435 @@
+// The Standby Phase steps 34 to 55 of Magic/Trap cards, the field card and Cemetery cards, the
+// delayed returns that other routines leave for the next Standby Phase, and the repeat.
+#include "board/duel_screen.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/common.h"
+#include "duel/turn_effects/standby.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "effects/play/pick_windows.h"
+#include "effects/texts/display_form.h"
+#include "opponent/turn/opponent_turn.h"
+
+namespace vantor::turn_effects {
+
+void Step34(StandbyCall& c) {
+    PileRef cem = CemeteryPile(c.side);
+    const int n = cem.Count();
+    for (int i = 1; i <= n && i <= cem.Count(); ++i) {
+        const int card = cem[i];
+        if (Card(card).EffectCode != 68) continue;
+        if (c.player) {
+            if (!AskYesNo(0, "You have a " + CardName(card) + " in your " +
+                                 "Cemetery.  Would you like to return it to your hand?"))
+                continue;
+        } else {
+            Announce(card,
+                     "Your opponents returns a " + CardName(card) + " from the Cemetery to hand!",
+                     "Opponent's Standby Phase");
+        }
+        AddCardToHand(c.side, card, 0);
+        RemoveFromCemetery(c.side, i);
+        RefreshBoard(0, 0);
+    }
+}
+
+void Step35(StandbyCall& c) {
+    PileRef cem = CemeteryPile(c.side);
+    const int n = cem.Count();
+    for (int i = 1; i <= n && i <= cem.Count(); ++i) {
+        const int card = cem[i];
+        const CardRecord& r = Card(card);
+        if (r.EffectCode != 661 || HandCount(c.side) != r.Param1 || LifePoints(c.side) < r.Param2)
+            continue;
+        if (c.player) InflictDamage(1, r.Param2, 0, 0, 1);
+        Announce(card,
+                 c.player
+                     ? "This card is returned to your hand from your Cemetery."
+                     : "Your opponents returns this card to his or her hand from the Cemetery.");
+        AddCardToHand(c.side, card, 0);
+        RemoveFromCemetery(c.side, i);
+        RefreshBoard(0, 0);
+    }
+}
+
+void Step36(StandbyCall& c) {
+    DuelState& d = Duel();
+    PileRef cem = CemeteryPile(c.side);
+    int n = cem.Count();
+    for (int i = 1; i <= n && i <= cem.Count(); ++i) {
+        const int card = cem[i];
+        const CardRecord& r = Card(card);
+        if (r.EffectCode != 669) continue;
+        if (c.player) {
+            if (HandCount(1) < r.Param2) continue;
+            if (!AskYesNo(card, "Would you like to activate this card's effect?")) continue;
+            d.PendingEffect.ArmedCode = 669;
+            for (int k = 0; k < r.Param2; ++k) FormOf<DiscardForm>().ShowModal();
+            AddCardToHand(1, card, 0);
+            RemoveFromCemetery(1, i);
+            RefreshBoard(0, 0);
+            --i;  // the card that moved into this position is offered at once
+            --n;
+        } else {
+            if (!(r.Param2 + 2 < HandCount(2))) continue;
+            // The deck condition compares the Param1 of the hand card at this position.
+            const int handCard = i <= HandCount(2) ? HandPile(2)[i] : 0;
+            bool deckMatch = false;
+            for (int k = 1; handCard && k <= DeckCount(2); ++k)
+                deckMatch = deckMatch || Card(DeckPile(2)[k]).SubType == Card(handCard).Param1;
+            if (!deckMatch) continue;
+            Announce(card, "Your opponent activates this card's effect from the Cemetery.");
+            d.PendingEffect.ArmedCode = 669;
+            int discards = r.Param2;
+            OppDiscardCards(discards);
+            AddCardToHand(2, card, 0);
+            RemoveFromCemetery(2, i);
+            RefreshBoard(0, 0);
+            break;
+        }
+    }
+}
+
+void Step37(StandbyCall& c) {
+    PileRef cem = CemeteryPile(c.side);
+    const int n = cem.Count();
+    for (int i = 1; i <= n && i <= cem.Count(); ++i) {
+        const int card = cem[i];
+        if (Card(card).EffectCode != 914 || CountMonsters(c.side) >= 5) continue;
+        if (c.player) {
+            if (!AskYesNo(card, "Special Summon this card to the Field?")) continue;
+        } else {
+            Announce(card, "Your opponent Special Summons this card!", "Special Summon");
+        }
+        PlaceMonster(c.side, card, 0, 0, 1, 1, 3);
+        RemoveFromCemetery(c.side, i);
+    }
+}
+
+void Step40(StandbyCall& c) {
+    if (!c.player) return;
+    for (int s = 1; s <= 5; ++s) {
+        MagicTrapSlot& m = MagicTrapAt(1, s);
+        if (!FaceUp(m) || m.EffectCode != 1021) continue;
+        if (++m.Param3 != m.Param1) continue;
+        const int back = m.Param2;
+        Announce(m.CardNumber, "Your card's effect is triggered!");
+        DestroyMagicTrap(1, s);
+        const int pos = FindInRemovedPile(1, back);
+        if (pos > 0) {
+            const int card = RemovedPile(1)[pos];
+            RemoveFromRemovedPile(1, pos);
+            AddCardToHand(1, card, 0);
+        }
+    }
+}
+
+void Step41(StandbyCall& c) {
+    DuelState& d = Duel();
+    if (!c.player) return;
+    for (int n = 1; n <= 5; ++n) {
+        if (d.SlotMarksC(n, 2) <= 0) continue;
+        if (--d.SlotMarksC(n, 2) > 0) continue;
+        const int card = d.SlotMarksC(n, 1);
+        const int pos = FindInRemovedPile(1, card);
+        if (pos == 0) continue;
+        Announce(card, "This card is put into your hand.");
+        RemoveFromRemovedPile(1, pos);
+        AddCardToHand(1, card, 0);
+        d.SlotMarksC(n, 1) = d.SlotMarksC(n, 2) = 0;
+    }
+}
+
+void Step42(StandbyCall& c) {
+    DuelState& d = Duel();
+    if (!c.player) return;
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(1, s);
+        if (!FaceUp(m) || m.EffectCode != 64 || !CanUseFaceUpCard(1, s)) continue;
+        const int cost = m.Param1;
+        if (!AskYesNo(0, "Would you like to pay " + std::to_string(cost) + " Life Points to look " +
+                             "at a random card from your opponent's hand?"))
+            continue;
+        InflictDamage(1, cost, 0, 0, 1);
+        if (DuelIsOver()) return;
+        if (HandCount(2) < 1) continue;  // nothing to look at
+        const int r = game().rng.RandomInt(HandCount(2));
+        d.DisplayCard = HandPile(2)[r];
+        FormOf<DisplayForm>().ShowModal();
+        d.DisplayCard = 0;
+    }
+}
+
+void Step43(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.other, s);
+        if (!FaceUp(m) || m.EffectCode != 170 || !CanUseFaceUpCard(c.other, s)) continue;
+        const int amount = m.Param1, card = m.CardNumber;
+        if (c.player)
+            Announce(card,
+                     "Your opponent's " + CardName(card) + " does " + std::to_string(amount) +
+                         " to you!",
+                     "Damage");
+        else
+            Announce(
+                0,
+                "Your " + CardName(card) + " does " + std::to_string(amount) + " to your opponent!",
+                "Damage");
+        InflictDamage(c.side, amount, 1, 0, c.other);
+        if (DuelIsOver()) return;
+    }
+}
+
+void Step44(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.other, s);
+        if (!Occupied(m) || m.EffectCode != 164 || !CanUseFaceUpCard(c.other, s)) continue;
+        const int h = m.Target - 6;
+        if (h < 1 || h > 5 || !Occupied(MonsterAt(c.side, h))) continue;
+        const int atk = MonsterAt(c.side, h).CurrentAttack;
+        const std::string half = std::to_string(atk / 2) + (atk % 2 ? ".5" : "");
+        GainLifePoints(c.other, HalfToEven(atk));
+        Announce(0,
+                 c.player ? "Your opponent gains " + half + " Life Points!"
+                          : "You gain " + half + " Life Points!",
+                 "Life Gain");
+    }
+}
+
+void Step45(StandbyCall& c) {
+    if (!c.player) return;
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(1, s);
+        if (!FaceUp(m) || m.EffectCode != 388) continue;
+        if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
+        InflictDamage(1, m.Param1, 0, 0, 1);
+        if (DuelIsOver()) return;
+        PileRef deck = DeckPile(2);
+        if (deck.Count() < 1) continue;
+        if (AskYesNo(deck[1], "Put this card at the bottom of your opponent's deck?")) {
+            const int top = deck[1];
+            for (int k = 1; k < deck.Count(); ++k) deck[k] = deck[k + 1];
+            deck[deck.Count()] = top;
+        }
+    }
+}
+
+void Step48(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        const MagicTrapSlot& m = MagicTrapAt(c.side, s);
+        if (FaceUp(m) && m.EffectCode == 976 && m.TurnsInPlay == 2) {
+            Announce(m.CardNumber,
+                     c.player ? "Your card is destroyed!" : "Your opponent's card is destroyed!");
+            DestroyMagicTrap(c.side, s);
+        }
+    }
+}
+
+void Step50(StandbyCall& c) {
+    DuelState& d = Duel();
+    for (int s = 1; s <= 5; ++s) {
+        if (Occupied(MagicTrapAt(c.side, s)) && MagicTrapAt(c.side, s).FaceDown == 1 &&
+            MagicTrapAt(c.side, s).EffectCode == 365) {
+            bool go = true;
+            if (c.player)
+                go = AskYesNo(MagicTrapAt(c.side, s).CardNumber,
+                              "Would you like to activate this card now?", "Confirmaion");
+            else
+                Announce(MagicTrapAt(c.side, s).CardNumber, "Your opponent activates this card!",
+                         "Card Activation");
+            if (go) {
+                CheckTrapResponse(c.other, 3, 0);
+                if (!d.EffectNegated) {
+                    MagicTrapAt(c.side, s).FaceDown = 0;
+                    RefreshBoard(0, 1);
+                }
+            }
+        }
+        if (!FaceUp(MagicTrapAt(c.side, s)) || MagicTrapAt(c.side, s).EffectCode != 365) continue;
+        Announce(MagicTrapAt(c.side, s).CardNumber,
+                 c.player ? "This card is activated!" : "Your opponent's card is activated!",
+                 "Activation");
+        const int r = RollDie(c.side, 6);
+        for (int n = 1; n <= 5; ++n)
+            for (int side : {2, 1}) {
+                const MonsterSlot& m = MonsterAt(side, n);
+                if (!FaceUp(m) || !(r == 6 ? m.Level >= 6 : m.Level == r)) continue;
+                Announce(m.CardNumber, side == 2 ? "Your opponent's Monster is destroyed!"
+                                                 : "Your Monster is destroyed!");
+                OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+                DestroyMonster(side, n, 0);
+            }
+        OfferSummonFromHandOrDeck(1, 0, -1);
+        OfferSummonFromHandOrDeck(2, 0, -1);
+    }
+}
+
+void Step51(StandbyCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        if (!FaceUp(MagicTrapAt(c.side, s)) || MagicTrapAt(c.side, s).EffectCode != 646) continue;
+        Announce(MagicTrapAt(c.side, s).CardNumber,
+                 c.player ? "Your card is activated!" : "Your opponent's card is activated!");
+        const int r = RollDie(c.side, 6);
+        static const char* kTexts[7] = {"",
+                                        "(1) Discard 1 card from your hand.",
+                                        "(2) Your opponent discards 1 card from his or her hand.",
+                                        "(3) Draw 1 card.",
+                                        "(4) Your opponent draws 1 card.",
+                                        "(5) Destroy 1 Monster on your opponent's Field.",
+                                        "(6) Destroy this card."};
+        Announce(0, kTexts[r]);
+        int one = 1;
+        switch (r) {
+            case 1:
+                if (c.player)
+                    FormOf<DiscardForm>().ShowModal();
+                else
+                    OppDiscardCards(one);
+                break;
+            case 2:
+                if (c.player)
+                    OppDiscardCards(one);
+                else
+                    FormOf<DiscardForm>().ShowModal();
+                break;
+            case 3:
+                DrawCards(c.side, 1);
+                break;
+            case 4:
+                DrawCards(c.other, 1);
+                break;
+            case 5:
+                if (c.player) {
+                    if (CountMonsters(2) < 1) {
+                        Announce(0, "Your opponent has no Monsters on the Field.", "Can't");
+                        break;
+                    }
+                    for (bool done = false; !done;)
+                        for (int n = 1; n <= 5 && !done; ++n)
+                            if (Occupied(MonsterAt(2, n)) &&
+                                AskYesNo(MonsterAt(2, n).FaceDown ? -1 : MonsterAt(2, n).CardNumber,
+                                         "Choose this Monster? (Opponent slot " +
+                                             std::to_string(n) + ")",
+                                         "Effect")) {
+                                DestroyMonster(2, n, 0);
+                                done = true;
+                            }
+                } else {
+                    if (CountMonsters(1) < 1) {
+                        Announce(0, "You have no Monsters on the Field.", "Can't");
+                        break;
+                    }
+                    for (int n = 1; n <= 5; ++n)
+                        if (Occupied(MonsterAt(1, n))) {
+                            Announce(MonsterAt(1, n).CardNumber,
+                                     "Your opponent chooses this Monster.");
+                            DestroyMonster(1, n, 0);
+                            break;
+                        }
+                }
+                break;
+            case 6:
+                DestroyMagicTrap(c.side, s);
+                break;
+            default:
+                break;
+        }
+        if (DuelIsOver()) return;
+    }
+}
+
+void Step52(StandbyCall& c) {
+    DuelState& d = Duel();
+    SlotTable& marks = OfSide(c.side, d.PlayerSlotMarks, d.OppSlotMarks);
+    for (int n = 1; n <= 5; ++n) {
+        if (marks(n, 2) <= 0) continue;
+        if (--marks(n, 2) > 0) continue;
+        const int card = marks(n, 1);
+        const int pos = FindInRemovedPile(c.other, card);
+        if (pos > 0 && CountMonsters(c.other) < 5) {
+            const int back = RemovedPile(c.other)[pos];
+            Announce(back, c.player ? "Your opponent's Monsters returns to the Field!"
+                                    : "Your Monster returns to the Field!");
+            RemoveFromRemovedPile(c.other, pos);
+            PlaceMonster(c.other, back, 0, 0, 1, 1, 0);
+        }
+        marks(n, 1) = marks(n, 2) = 0;
+    }
+}
+
+void Step53(StandbyCall& c) {
+    DuelState& d = Duel();
+    Array1<int, 5>& flags = OfSide(c.side, d.PlayerSlotFlags, d.OppSlotFlags);
+    for (int n = 1; n <= 5; ++n) {
+        const int card = flags[n];
+        if (card <= 0) continue;
+        const int pos = FindInCemetery(c.side, card);
+        if (CountMonsters(c.side) < 5 && pos > 0) {
+            const int back = CemeteryPile(c.side)[pos];
+            Announce(back, c.player ? "Your Monster is Special Summoned to the Field!"
+                                    : "Your opponent's Monster is Special Summoned to the Field!");
+            RemoveFromCemetery(c.side, pos);
+            PlaceMonster(c.side, back,
+                         c.player ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, back), 0, 1, 1,
+                         3);
+        }
+        flags[n] = 0;
+    }
+}
+
+void Step54(StandbyCall& c) {
+    DuelState& d = Duel();
+    FieldCardSlot& f = d.FieldCard;
+    if (f.CardNo > 0 && f.EffectCode == 1322 && f.Owner == (c.player ? 0 : 1)) {
+        ++f.Counters;
+        Announce(f.CardNo,
+                 c.player ? "A counter is put on your opponent's Field card!"
+                          : "A counter is put on your Field card!",
+                 "Triggered Effect");
+        RefreshBoard(0, 1);
+    }
+}
+
+// The other side's 710 card answers, and the whole Standby Phase runs again.
+void Step55(StandbyCall& c) {
+    if (c.player) {
+        if (!c.paidCost) return;
+        for (int s = 1; s <= 5 && !c.answered; ++s) {
+            const MagicTrapSlot& m = MagicTrapAt(2, s);
+            if (!FaceUp(m) || m.EffectCode != 710) continue;
+            const int cls = Card(m.CardNumber).Class;
+            if (!CanActivateCard(2, cls, s) || IsEffectOnField(1, 769, 1) ||
+                HandCount(2) < m.Param1)
+                continue;
+            Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
+            int n = MagicTrapAt(2, s).Param1;
+            OppDiscardCards(n);
+            CheckTrapResponse(1, cls, 0);
+            if (!Duel().EffectNegated) c.answered = true;
+            DestroyMagicTrap(2, s);
+        }
+    } else {
+        for (int s = 1; s <= 5 && !c.answered; ++s) {
+            const MagicTrapSlot& m = MagicTrapAt(1, s);
+            if (!FaceUp(m) || m.EffectCode != 710) continue;
+            const int cls = Card(m.CardNumber).Class;
+            if (!CanActivateCard(1, cls, s) || IsEffectOnField(2, 769, 1) ||
+                HandCount(1) < m.Param1)
+                continue;
+            if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
+            FormOf<DiscardForm>().ShowModal();
+            CheckTrapResponse(2, cls, 0);
+            if (!Duel().EffectNegated) c.answered = true;
+            DestroyMagicTrap(1, s);
+        }
+    }
+    if (c.answered) StandbyEffects(c.side);
+}
+
+}  // namespace vantor::turn_effects

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/board_fixture.h"
 #include "board/queries.h"
+#include "support/board_fixture.h"
+#include "support/duel_invariants.h"
 
 namespace vantor::testing {
 namespace {

@@ -2,7 +2,10 @@
 // that bind themselves to a monster instead, and milling.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
 
 namespace vantor {
 namespace {
@@ -17,7 +20,7 @@ TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
     const int token = Define(901, {.effect = 42});
     const struct {
         const char* what;
-        Def remover;
+        testing::CardDef remover;
         bool monsterZone;
         int faceDown;
         bool diverts;
@@ -33,9 +36,9 @@ TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
         MonsterAt(2, 4) = MonsterSlot{};
         MagicTrapAt(2, 4) = MagicTrapSlot{};
         if (c.monsterZone) {
-            PutMonster(2, 4, remover, 0, c.faceDown);
+            PutMonster(2, 4, remover, {.faceDown = c.faceDown});
         } else {
-            PutMagicTrap(2, 4, remover, c.faceDown);
+            PutMagicTrap(2, 4, remover, {.faceDown = c.faceDown});
         }
         SetCemetery(1, {});
         SetRemoved(1, {});
@@ -133,7 +136,7 @@ TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
     const int b = Define(912, {.atk = 1800, .def = 1500});
     // The computer picks the highest ATK, then DEF, then the lower zone.
     PutMonster(1, 2, a);
-    PutMonster(1, 4, b, 0, 1);
+    PutMonster(1, 4, b, {.faceDown = 1});
     PutMonster(1, 5, b);
     RecalculateMonsterStats();
     PutMonster(2, 1, a);  // the player's side needs an opposing face-up monster
@@ -146,7 +149,7 @@ TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
                                         "Your Card 912 is chosen! | Effect"}));
     // The player's: only with an opposing face-up monster and a free zone.
     for (int z = 1; z <= 5; ++z) MonsterAt(2, z) = MonsterSlot{};
-    PutMonster(2, 3, a, 0, 1);
+    PutMonster(2, 3, a, {.faceDown = 1});
     SendToCemetery(1, binder);
     EXPECT_EQ(Top(CemeteryPile(1)), binder);
     EXPECT_TRUE(TakeBoxes().empty());
@@ -156,7 +159,7 @@ TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, binder);
     EXPECT_EQ(MagicTrapAt(1, 1).Target, 10);
     EXPECT_EQ(duel().PlayerCemeteryCount, 1);
-    for (int z = 2; z <= 5; ++z) PutMagicTrap(1, z, binder, 1);
+    for (int z = 2; z <= 5; ++z) PutMagicTrap(1, z, binder, {.faceDown = 1});
     ui.Boxes.clear();
     SendToCemetery(1, binder);  // all five zones in use
     EXPECT_EQ(duel().PlayerCemeteryCount, 2);

@@ -5,7 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "board_fixture.h"
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
 
 namespace vantor {
 namespace {
@@ -113,8 +116,8 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          {{"no cards", [] {}, 1000, 1000},
           {"one of each side",
            [&] {
-               PutMagicTrap(1, 1, magic, 1);
-               PutMagicTrap(2, 4, magic, 0);
+               PutMagicTrap(1, 1, magic, {.faceDown = 1});
+               PutMagicTrap(2, 4, magic);
            },
            1200, 1200},
           {"one destroyed", [] { MagicTrapAt(2, 4) = MagicTrapSlot{}; }, 1100, 1100}}},
@@ -124,7 +127,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          [&] {
              Define(515, {.effect = 1366, .atk = 500, .def = 500, .p1 = 200});
              PutMonster(2, 1, 515);
-             PutMagicTrap(1, 2, magic, 1);
+             PutMagicTrap(1, 2, magic, {.faceDown = 1});
          },
          {{"one card", [] {}, 700, 500},
           {"and a field card", [&] { Duel().FieldCard.CardNo = field; }, 900, 500}}},
@@ -134,13 +137,13 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          [&] {
              Define(516, {.effect = 1343, .atk = 1000, .def = 1000, .p1 = 300});
              PutMonster(1, 1, 516);
-             PutMagicTrap(1, 1, magic, 0);
+             PutMagicTrap(1, 1, magic);
          },
          {{"own cards do not count", [] {}, 1000, 1000},
           {"two of the computer's do",
            [&] {
-               PutMagicTrap(2, 1, magic, 0);
-               PutMagicTrap(2, 2, magic, 1);
+               PutMagicTrap(2, 1, magic);
+               PutMagicTrap(2, 2, magic, {.faceDown = 1});
            },
            1600, 1000}}},
         {"583: per side: the other side's monsters",
@@ -151,13 +154,14 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
              PutMonster(2, 1, 517);
          },
          {{"none", [] {}, 1000, 1000},
-          {"a face-down one counts", [&] { PutMonster(1, 3, plainA, 1, 1); }, 1150, 1000}}},
+          {"a face-down one counts",
+           [&] { PutMonster(1, 3, plainA, {.position = 1, .faceDown = 1}); }, 1150, 1000}}},
         {"201: the hand count, both values",
          1,
          1,
          [&] {
              Define(518, {.effect = 201, .atk = 1000, .def = 500, .p1 = 100});
-             PutMonster(1, 1, 518, 0, 1);  // works face-down
+             PutMonster(1, 1, 518, {.faceDown = 1});  // works face-down
          },
          {{"empty hand", [] {}, 1000, 500},
           {"three cards",
@@ -195,7 +199,8 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
              PutMonster(1, 1, 522);
          },
          {{"alone", [] {}, 2600, 900},
-          {"a face-down companion", [&] { PutMonster(1, 4, plainA, 1, 1); }, 1300, 900},
+          {"a face-down companion",
+           [&] { PutMonster(1, 4, plainA, {.position = 1, .faceDown = 1}); }, 1300, 900},
           {"alone again", [] { MonsterAt(1, 4) = MonsterSlot{}; }, 2600, 900}}},
         {"13: the bound card doubles for the trailing side and halves for the leader",
          1,
@@ -204,8 +209,8 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
              Define(523, {.cls = kClassMagic, .effect = 13});
              Define(524, {.atk = 1250, .def = 1000});
              PutMonster(1, 1, 524);
-             PutMagicTrap(1, 1, 523, 0, 1);
-             PutMagicTrap(1, 2, 523, 0, 1);  // a second card changes nothing
+             PutMagicTrap(1, 1, 523, {.target = 1});
+             PutMagicTrap(1, 2, 523, {.target = 1});  // a second card changes nothing
          },
          {{"equal Life Points", [] {}, 1250, 1000},
           {"trailing", [&] { duel().PlayerLP = 7000; }, 2500, 1000},
@@ -217,7 +222,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          [&] {
              Define(525, {.effect = 60, .atk = 2500, .def = 2500});
-             PutMonster(2, 1, 525, 0, 1);
+             PutMonster(2, 1, 525, {.faceDown = 1});
          },
          {{"empty hand", [] {}, 0, 0},
           {"two cards",
@@ -233,7 +238,8 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
              PutMonster(1, 1, 526);
          },
          {{"no Token", [] {}, 0, 0},
-          {"a face-down Token of the computer", [&] { PutMonster(2, 5, token, 1, 1); }, 500, 500},
+          {"a face-down Token of the computer",
+           [&] { PutMonster(2, 5, token, {.position = 1, .faceDown = 1}); }, 500, 500},
           {"and one of the player's", [&] { PutMonster(1, 2, token); }, 1000, 1000}}},
         {"1336: set outright by a class in both Removed piles",
          1,
@@ -250,7 +256,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          [&] {
              Define(528, {.effect = 330, .atk = 1000, .def = 1000, .p1 = 200, .p2 = 100});
-             PutMonster(1, 1, 528, 0, 1);
+             PutMonster(1, 1, 528, {.faceDown = 1});
              PutMonster(2, 1, plainA);
              PutMonster(2, 2, plainB);
          },
@@ -289,7 +295,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          [&] {
              Define(531, {.cls = kClassTrap, .effect = 1254, .p1 = 350, .text1 = "dragon"});
              Define(532, {.atk = 1000, .def = 1000, .name = "Red Dragon Pup"});
-             PutMagicTrap(1, 1, 531, 0);
+             PutMagicTrap(1, 1, 531);
              PutMonster(2, 2, 532);
              PutMonster(2, 3, plainA);
          },
@@ -300,7 +306,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          [&] {
              Define(533, {.cls = kClassMagic, .effect = 272, .p1 = 500});
-             PutMagicTrap(1, 1, 533, 0);
+             PutMagicTrap(1, 1, 533);
              PutMonster(1, 1, plainA);
              PutMonster(2, 4, plainA);
          },
@@ -329,12 +335,13 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
                           .p2 = 501,
                           .p3 = 502,
                           .p4 = 4000});
-             PutMonster(1, 1, 535, 0, 1);  // any source: face-down works
+             PutMonster(1, 1, 535, {.faceDown = 1});  // any source: face-down works
              PutMonster(1, 2, plainA);
              PutMonster(1, 3, plainB);
          },
          {{"two of three", [] {}, 1000, 1000},
-          {"the third face-down does not count", [&] { PutMonster(1, 4, 502, 0, 1); }, 1000, 1000},
+          {"the third face-down does not count", [&] { PutMonster(1, 4, 502, {.faceDown = 1}); },
+           1000, 1000},
           {"face-up: the base changes from the next pass", [] { MonsterAt(1, 4).FaceDown = 0; },
            4000, 1000, 1000},
           {"the named cards leave: the base stays",
@@ -375,7 +382,7 @@ TEST_F(ContinuousEffectsTest, SubTypeAndLevelFollowTheFieldCard) {
     const int f117 = Define(543, {.cls = kClassMagic});
     PutMonster(2, 1, light);
     PutMonster(1, 1, dark);
-    PutMonster(1, 2, dark, 0, 1);
+    PutMonster(1, 2, dark, {.faceDown = 1});
     PutMonster(1, 3, mimic);
     MonsterAt(1, 1).GrowthCount = 2;
     SetField(f117, 432, 6);

@@ -1,7 +1,10 @@
 // Damage and Life Points: the cards that answer a loss of Life Points on both sides.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
 
 namespace vantor {
 namespace {
@@ -17,7 +20,7 @@ protected:
 TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     // 66: its first parameter plus its second for every copy in the Cemetery.
     const int byCopies = Define(800, {.cls = kClassTrap, .effect = 66, .p1 = 500, .p2 = 200});
-    PutMagicTrap(1, 2, byCopies, 1);
+    PutMagicTrap(1, 2, byCopies, {.faceDown = 1});
     SetCemetery(1, {byCopies, byCopies});
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1000, 1, 0, 2);
@@ -33,7 +36,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     PutMonster(1, 1, monster);
     PutMonster(2, 1, monster);
     PutMonster(2, 2, monster);
-    PutMagicTrap(1, 1, perMonster, 0);
+    PutMagicTrap(1, 1, perMonster);
     duel().PlayerLP = 8000;
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 500, 0, 0, 1);
@@ -43,7 +46,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
                   "You have a Card 801 placed.  Would you like to activate it now? | Confirmation",
                   "You gain 900 Life Points! | Life Gain"}));
     // The computer's gains one by one, each announced.
-    PutMagicTrap(2, 3, perMonster, 1);
+    PutMagicTrap(2, 3, perMonster, {.faceDown = 1});
     InflictDamage(2, 1000, 1, 0, 1);
     EXPECT_EQ(duel().OppLP, 8000 + 900 - 1000);
     EXPECT_EQ(TakeBoxes(),
@@ -55,14 +58,14 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
 
 TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
     const int halver = Define(803, {.cls = kClassTrap, .effect = 704});
-    PutMagicTrap(1, 1, halver, 1);
-    PutMagicTrap(1, 3, halver, 1);
+    PutMagicTrap(1, 1, halver, {.faceDown = 1});
+    PutMagicTrap(1, 3, halver, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 3000, 1, 0, 2);
     EXPECT_EQ(duel().PlayerLP, 8000 - 750);
     // The computer's halves without turning it face-up first.
-    PutMagicTrap(2, 2, halver, 1);
+    PutMagicTrap(2, 2, halver, {.faceDown = 1});
     ui.Boxes.clear();
     InflictDamage(2, 7, 1, 0, 1);
     EXPECT_EQ(duel().OppLP, 8000 - 4);
@@ -72,8 +75,8 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
     const int survivor = Define(804, {.cls = kClassTrap, .effect = 701});
     for (int answer : {vbYes, vbNo}) {
         duel().PlayerLP = 3000;
-        PutMagicTrap(1, 1, survivor, 1);
-        PutMagicTrap(1, 2, survivor, 1);
+        PutMagicTrap(1, 1, survivor, {.faceDown = 1});
+        PutMagicTrap(1, 2, survivor, {.faceDown = 1});
         ui.Boxes.clear();
         ui.QueueAnswer(answer);
         InflictDamage(1, 3000, 1, 0, 2);
@@ -89,8 +92,8 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
 TEST_F(DamageTest, TheFloorSkipsEveryAnswerButTheDuelStillEnds) {
     const int survivor = Define(804, {.cls = kClassTrap, .effect = 701});
     const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643});
-    PutMagicTrap(1, 1, survivor, 1);
-    PutMagicTrap(1, 2, bouncer, 1);
+    PutMagicTrap(1, 1, survivor, {.faceDown = 1});
+    PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     duel().PlayerLP = 1000;
     InflictDamage(1, 33001, 1, 0, 2);  // no question may be asked
     EXPECT_EQ(duel().PlayerLP, -32000);
@@ -101,14 +104,14 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643});
     const int stopper = Define(806, {.effect = 769});
     // The player's set card: the computer loses instead.
-    PutMagicTrap(1, 2, bouncer, 1);
+    PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1000, 1, 0, 2);
     EXPECT_EQ(duel().PlayerLP, 8000);
     EXPECT_EQ(duel().OppLP, 7000);
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
     // Battle damage is out of its reach, and a face-up 769 of the other side stops the set card.
-    PutMagicTrap(1, 2, bouncer, 1);
+    PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     InflictDamage(1, 1000, 1, 1, 2);
     EXPECT_EQ(duel().PlayerLP, 7000);
     PutMonster(2, 1, stopper);
@@ -132,7 +135,7 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     EXPECT_EQ(duel().PlayerHandCount, 1);
     EXPECT_EQ(Top(CemeteryPile(1)), bouncer);
     // The computer's set card sends the damage to the player (its own 769 stops nothing).
-    PutMagicTrap(2, 1, bouncer, 1);
+    PutMagicTrap(2, 1, bouncer, {.faceDown = 1});
     ui.Boxes.clear();
     InflictDamage(2, 500, 1, 0, 1);
     EXPECT_EQ(duel().OppLP, 6000);
@@ -142,7 +145,7 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
     // A redirected loss stops at the floor as well.
     MonsterAt(2, 1) = MonsterSlot{};
-    PutMagicTrap(1, 2, bouncer, 1);
+    PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     duel().OppLP = -31500;
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1000, 1, 0, 2);
@@ -152,13 +155,13 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
 
 TEST_F(DamageTest, ThePlayersNoDamageCardLastsTheComputersDoesNot) {
     const int nothing = Define(808, {.cls = kClassTrap, .effect = 908});
-    PutMagicTrap(2, 1, nothing, 1);
+    PutMagicTrap(2, 1, nothing, {.faceDown = 1});
     InflictDamage(2, 1000, 1, 0, 1);
     EXPECT_EQ(duel().OppLP, 8000);
     EXPECT_EQ(duel().NoDamageFlag, 0);
     InflictDamage(2, 1000, 1, 0, 1);
     EXPECT_EQ(duel().OppLP, 7000);
-    PutMagicTrap(1, 1, nothing, 1);
+    PutMagicTrap(1, 1, nothing, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1000, 1, 0, 2);
     EXPECT_EQ(duel().PlayerLP, 8000);
@@ -173,7 +176,7 @@ TEST_F(DamageTest, ASuppressorOnTheFieldLetsShieldedDamageThroughUnanswered) {
     const int suppressor = Define(809, {.effect = 62});
     const int halver = Define(803, {.cls = kClassTrap, .effect = 704});
     PutMonster(2, 5, suppressor);
-    PutMagicTrap(1, 1, halver, 1);
+    PutMagicTrap(1, 1, halver, {.faceDown = 1});
     duel().PlayerDamageShield = -1;
     duel().NoDamageFlag = -1;
     InflictDamage(1, 1000, 1, 0, 2);  // no question: the halving card is not offered
@@ -211,7 +214,7 @@ TEST_F(DamageTest, ABurnAfterEveryGain) {
     const int burner = Define(813, {.effect = 213, .atk = 1000, .p1 = 400});
     PutMonster(2, 1, burner);
     PutMonster(2, 2, burner);
-    PutMonster(2, 3, burner, 0, 1);  // face-down: silent
+    PutMonster(2, 3, burner, {.faceDown = 1});  // face-down: silent
     GainLifePoints(2, 0);
     EXPECT_EQ(duel().OppLP, 8000);
     EXPECT_EQ(duel().PlayerLP, 7200);

@@ -2,7 +2,10 @@
 // mirror Token and where the card goes.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
 
 namespace vantor {
 namespace {
@@ -75,9 +78,9 @@ TEST_F(DestructionTest, SubstituteEquipmentIsDestroyedInsteadEveryCopy) {
     const int sub = Define(703, {.cls = kClassMagic, .effect = 885});
     for (int side : {1, 2}) {
         PutMonster(side, 3, monster);
-        PutMagicTrap(side, 1, sub, 0, 3);
-        PutMagicTrap(side, 4, sub, 0, 3);
-        PutMagicTrap(side, 5, sub, 1, 3);  // set: no substitute
+        PutMagicTrap(side, 1, sub, {.target = 3});
+        PutMagicTrap(side, 4, sub, {.target = 3});
+        PutMagicTrap(side, 5, sub, {.faceDown = 1, .target = 3});  // set: no substitute
         ui.Boxes.clear();
         DestroyMonster(side, 3, 0);
         EXPECT_EQ(MonsterAt(side, 3).CardNumber, monster);
@@ -162,8 +165,8 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     PutMonster(1, 1, removed);
     PutMonster(1, 2, token);
     PutMonster(1, 3, vanishing);
-    PutMonster(1, 4, stays, 0, 1);
-    PutMagicTrap(1, 1, equip, 0, 4);
+    PutMonster(1, 4, stays, {.faceDown = 1});
+    PutMagicTrap(1, 1, equip, {.target = 4});
     for (int z = 1; z <= 4; ++z) DestroyMonster(1, z, 0);
     EXPECT_EQ(duel().PlayerRemovedCount, 1);
     EXPECT_EQ(duel().PlayerRemoved[1], removed);

@@ -5,7 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "board_fixture.h"
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
 
 namespace vantor {
 namespace {
@@ -24,7 +27,7 @@ TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
     struct Case {
         const char* what;
         int kind, summonKind;
-        Def card;
+        testing::CardDef card;
         bool monster;  // the answering card is a face-up monster in zone 3, else a set card
         const char* question;
         int lpAfterYes;
@@ -122,7 +125,7 @@ TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
             if (c.monster) {
                 PutMonster(1, 3, card);
             } else {
-                PutMagicTrap(1, 3, card, 1);
+                PutMagicTrap(1, 3, card, {.faceDown = 1});
             }
             ui.Boxes.clear();
             ui.QueueAnswer(answer);
@@ -155,7 +158,7 @@ TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
     struct Case {
         const char* what;
         int kind, summonKind;
-        Def card;
+        testing::CardDef card;
         bool monster;
         int phase = 3;
     };
@@ -183,7 +186,7 @@ TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
         if (c.monster) {
             PutMonster(1, 2, card);
         } else {
-            PutMagicTrap(1, 2, card, c.card.effect == 187 ? 0 : 1);
+            PutMagicTrap(1, 2, card, {.faceDown = c.card.effect == 187 ? 0 : 1});
         }
         ui.Boxes.clear();
         CheckTrapResponse(1, c.kind, c.summonKind);
@@ -199,7 +202,7 @@ TEST_F(ResponseWindowTest, HalfLifePointCostsRoundToTheEvenNeighbour) {
     } cases[] = {{7999, 1, 0, 3999}, {5, 2, 0, 3}, {7, 3, 0, 3}, {1, 2, 0, 1}};
     for (const auto& c : cases) {
         duel().PlayerLP = c.lp;
-        PutMagicTrap(1, 1, counter, 1);
+        PutMagicTrap(1, 1, counter, {.faceDown = 1});
         ui.QueueAnswer(vbYes);
         CheckTrapResponse(1, c.kind, c.summonKind);
         EXPECT_EQ(duel().PlayerLP, c.after) << c.lp;
@@ -213,7 +216,7 @@ TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
     const int filler = Define(603, {});
     PutMonster(1, 1, drawer);
     SetDeck(1, {filler, filler, filler, filler});
-    PutMagicTrap(1, 2, perm, 1);
+    PutMagicTrap(1, 2, perm, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(1, 2, 0);
     EXPECT_EQ(duel().EffectNegated, 1);
@@ -234,7 +237,7 @@ TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
     EXPECT_EQ(duel().PlayerHandCount, 1);  // against a Trap the follow-ups stay on
     // The computer's own face-up one negates its Magic card and leaves the follow-ups on.
     MagicTrapAt(1, 2) = MagicTrapSlot{};
-    PutMagicTrap(2, 4, perm, 0);
+    PutMagicTrap(2, 4, perm);
     ui.Boxes.clear();
     CheckTrapResponse(1, 2, 0);
     EXPECT_EQ(duel().EffectNegated, 1);
@@ -247,7 +250,7 @@ TEST_F(ResponseWindowTest, AMonsterThatNegatesEveryMagicCardStillStopsTheFollowU
     const int counter = Define(600, {.cls = kClassTrap, .effect = 134, .p1 = 100});
     const int stopper = Define(602, {.effect = 985});
     const int drawer = Define(603, {.effect = 1296, .p1 = 1});
-    PutMagicTrap(1, 1, counter, 1);
+    PutMagicTrap(1, 1, counter, {.faceDown = 1});
     PutMonster(2, 4, stopper);
     PutMonster(1, 2, drawer);
     SetDeck(1, {drawer, drawer});
@@ -263,7 +266,7 @@ TEST_F(ResponseWindowTest, FollowUpSummonOffersEachHandCardInTurn) {
     const int counter = Define(600, {.cls = kClassTrap, .effect = 134, .p1 = 100});
     const int a = Define(604, {.effect = 1077, .atk = 1000, .def = 1000});
     const int b = Define(605, {.effect = 1077, .atk = 1100, .def = 1000});
-    PutMagicTrap(1, 1, counter, 1);
+    PutMagicTrap(1, 1, counter, {.faceDown = 1});
     SetHand(1, {a, b});
     for (int answer : {vbYes, vbNo, vbYes, vbYes}) ui.QueueAnswer(answer);
     CheckTrapResponse(1, 2, 0);
@@ -281,7 +284,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     const int grower = Define(602, {.effect = 358, .p2 = 300});
     PutMonster(1, 1, grower);
     PutMonster(2, 3, grower);
-    PutMagicTrap(1, 1, counter, 1);
+    PutMagicTrap(1, 1, counter, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(1, 2, 0);
     EXPECT_EQ(duel().EffectNegated, 1);
@@ -299,7 +302,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     duel().EffectNegated = 1;
     duel().DestroyNegatedCard = 0;
     duel().PendingEffect.ArmedCode = 325;
-    PutMagicTrap(1, 2, counter, 1);
+    PutMagicTrap(1, 2, counter, {.faceDown = 1});
     ui.Boxes.clear();
     CheckTrapResponse(1, 2, 0);
     EXPECT_EQ(duel().EffectNegated, 1);

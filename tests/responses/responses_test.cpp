@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/zones.h"
-#include "support/game_test.h"
+#include "support/board_fixture.h"
 
 namespace vantor {
 namespace {
@@ -12,49 +12,13 @@ namespace {
 using platform::vbNo;
 using platform::vbYes;
 
-class ResponsesTest : public testing::GameTest {
+class ResponsesTest : public testing::BoardTest {
 protected:
-    ResponsesTest() {
-        Duel().PlayerLP = 8000;
-        Duel().OppLP = 8000;
-    }
     int DefineCard(int number, int cls, int effect, int atk = 0, int def = 0, int p1 = 0,
                    int p2 = 0) {
-        CardRecord& r = game().cards[number];
-        r.Name = "Card " + std::to_string(number);
-        r.Class = cls;
-        r.EffectCode = effect;
-        r.Attack = atk;
-        r.Defense = def;
-        r.Param1 = p1;
-        r.Param2 = p2;
-        return number;
-    }
-    MonsterSlot& PutMonster(int side, int slot, int card, int position = 0) {
-        MonsterSlot& m = MonsterAt(side, slot);
-        const CardRecord& r = game().cards[card];
-        m.CardNumber = card;
-        m.OwnedByController = 1;
-        m.Position = position;
-        m.BaseAttack = r.Attack;
-        m.BaseDefense = r.Defense;
-        m.EffectCode = r.EffectCode;
-        m.Param1 = r.Param1;
-        m.Param2 = r.Param2;
-        return m;
-    }
-    MagicTrapSlot& PutMagicTrap(int side, int slot, int card, int faceDown, int target = 0) {
-        MagicTrapSlot& mt = MagicTrapAt(side, slot);
-        const CardRecord& r = game().cards[card];
-        mt.CardNumber = card;
-        mt.FaceDown = faceDown;
-        mt.Target = target;
-        mt.TurnsInPlay = 1;
-        mt.OwnedByController = 1;
-        mt.EffectCode = r.EffectCode;
-        mt.Param1 = r.Param1;
-        mt.Param2 = r.Param2;
-        return mt;
+        return Define(
+            number,
+            {.cls = cls, .effect = effect, .atk = atk, .def = def, .p1 = p1, .p2 = p2, .level = 0});
     }
 };
 
@@ -122,7 +86,7 @@ TEST_F(ResponsesTest, GainStopsAtTheWidestValueAndFiresBurns) {
 
 TEST_F(ResponsesTest, HalvingTrapRoundsToEven) {
     const int halver = DefineCard(310, kClassTrap, 704);
-    PutMagicTrap(1, 1, halver, 1);
+    PutMagicTrap(1, 1, halver, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1001, 1, 0, 2);
     EXPECT_EQ(Duel().PlayerLP, 8000 - 500);
@@ -133,7 +97,7 @@ TEST_F(ResponsesTest, HalvingTrapRoundsToEven) {
 TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
     const int counter = DefineCard(320, kClassTrap, 134, 0, 0, 1000);
     for (int answer : {vbNo, vbYes}) {
-        PutMagicTrap(1, 2, counter, 1);
+        PutMagicTrap(1, 2, counter, {.faceDown = 1});
         Duel().PlayerLP = 8000;
         ui.Boxes.clear();
         ui.QueueAnswer(answer);
@@ -174,9 +138,9 @@ TEST_F(ResponsesTest, DestroyedMonsterTakesItsEquipmentAndAttachedMonstersAlong)
     const int stranger = DefineCard(343, kClassMagic, 0);
     PutMonster(1, 2, monster).OwnedByController = 0;  // the computer's card under control
     PutMonster(1, 4, linked).LinkedSlot = 2;
-    PutMagicTrap(1, 1, equip, 0, 2);     // the player's Equipment on it
-    PutMagicTrap(2, 3, equip, 0, 8);     // the computer's card bound to it
-    PutMagicTrap(2, 4, stranger, 0, 2);  // bound to the computer's own zone 2: stays
+    PutMagicTrap(1, 1, equip, {.target = 2});     // the player's Equipment on it
+    PutMagicTrap(2, 3, equip, {.target = 8});     // the computer's card bound to it
+    PutMagicTrap(2, 4, stranger, {.target = 2});  // bound to the computer's own zone 2: stays
     DestroyMonster(1, 2, 0);
     EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
     EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);

@@ -20,7 +20,7 @@ namespace {
 using platform::kLeftButton;
 using platform::kRightButton;
 
-TEST_F(BoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
+TEST_F(DuelBoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
     BattleForm& b = OpenBoard(1);
     EXPECT_EQ(duel().DuelStarted, 1);
     EXPECT_EQ(duel().PlayerHandCount, 6);
@@ -59,7 +59,7 @@ TEST_F(BoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
     EXPECT_EQ(duel().PlayerTurnCount, 1);
 }
 
-TEST_F(BoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDraw) {
+TEST_F(DuelBoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDraw) {
     OpenBoard(2);
     ASSERT_EQ(ui.Boxes.size(), 2u);
     EXPECT_EQ(ui.Boxes[0].Title, "End of Turn");
@@ -77,7 +77,7 @@ TEST_F(BoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDraw) {
     EXPECT_TRUE(board().DoneButton.Enabled);
 }
 
-TEST_F(BoardTest, PagingTheHandWrapsBothWaysAndDisarmsAPendingEffect) {
+TEST_F(DuelBoardTest, PagingTheHandWrapsBothWaysAndDisarmsAPendingEffect) {
     BattleForm& b = OpenBoard(1);
     ASSERT_EQ(duel().PlayerHandCount, 6);
     duel().PendingEffect.ArmedCode = 19;
@@ -97,7 +97,7 @@ TEST_F(BoardTest, PagingTheHandWrapsBothWaysAndDisarmsAPendingEffect) {
     EXPECT_EQ(duel().PendingEffect.ArmedCode, 0);
 }
 
-TEST_F(BoardTest, PagingAnEmptyHandShowsTheBackAndDisablesBothPlayButtons) {
+TEST_F(DuelBoardTest, PagingAnEmptyHandShowsTheBackAndDisablesBothPlayButtons) {
     BattleForm& b = OpenBoard(1);
     duel().PlayerHand.Fill(0);
     duel().PlayerHandCount = 0;
@@ -114,7 +114,7 @@ TEST_F(BoardTest, PagingAnEmptyHandShowsTheBackAndDisablesBothPlayButtons) {
     EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
 }
 
-TEST_F(BoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
+TEST_F(DuelBoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
     BattleForm& b = OpenBoard(1);
     duel().MenuSide = 7;
     duel().MenuSlot = 7;
@@ -138,7 +138,7 @@ TEST_F(BoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
     EXPECT_FALSE(FormOf<frmRemoved>().Loaded());
 }
 
-TEST_F(BoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
+TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
     BattleForm& b = OpenBoard(1);
     duel().Phase = 3;
     PlaceMonster(1, kWarrior, 0, 0, 1, 1, 3);
@@ -180,7 +180,7 @@ TEST_F(BoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
     EXPECT_EQ(duel().DisplayCard, kField);
 }
 
-TEST_F(BoardTest, ChangeModeTurnsAnAttackingMonsterToDefence) {
+TEST_F(DuelBoardTest, ChangeModeTurnsAnAttackingMonsterToDefence) {
     BattleForm& b = OpenBoard(1);
     duel().Phase = 3;
     PlaceMonster(1, kWarrior, 0, 0, 1, 1, 3);
@@ -198,7 +198,8 @@ struct DebugCase {
     bool shown;
 };
 
-class DeveloperControlsTest : public BoardTest, public ::testing::WithParamInterface<DebugCase> {};
+class DeveloperControlsTest : public DuelBoardTest,
+                              public ::testing::WithParamInterface<DebugCase> {};
 
 TEST_P(DeveloperControlsTest, FollowDebugMode) {
     g.settings.DebugMode = GetParam().mode;
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, DeveloperControlsTest,
                          ::testing::Values(DebugCase{0, false}, DebugCase{1, true},
                                            DebugCase{2, true}));
 
-TEST_F(BoardTest, DeveloperPlacingTakesTheNumericValueOfTheAnswer) {
+TEST_F(DuelBoardTest, DeveloperPlacingTakesTheNumericValueOfTheAnswer) {
     g.settings.DebugMode = 1;
     BattleForm& b = OpenBoard(1);
     ui.QueueInput("100.4");
@@ -251,7 +252,7 @@ TEST_F(BoardTest, DeveloperPlacingTakesTheNumericValueOfTheAnswer) {
     EXPECT_EQ(b.lblDebugCount.Caption, "Mon 1 / 1\r\nM/T 0 / 0");
 }
 
-TEST_F(BoardTest, DeveloperPlacingReadsOnlyAPlainDecimalNumber) {
+TEST_F(DuelBoardTest, DeveloperPlacingReadsOnlyAPlainDecimalNumber) {
     struct Case {
         const char* answer;
         int placed;  // card in the player's zone 1, 0 none
@@ -283,7 +284,7 @@ TEST_F(BoardTest, DeveloperPlacingReadsOnlyAPlainDecimalNumber) {
     }
 }
 
-TEST_F(BoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
+TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
     g.settings.MusicOn = 1;
     g.settings.MusicPath = "/music/";
     g.world.CurrentArea = 1;
@@ -320,14 +321,14 @@ TEST_F(BoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
     EXPECT_EQ(next.YourLPPanel.Caption, "8000");
 }
 
-TEST_F(BoardTest, QuitGameEndsTheProgram) {
+TEST_F(DuelBoardTest, QuitGameEndsTheProgram) {
     g.settings.DebugMode = 1;
     BattleForm& b = OpenBoard(1);
     EXPECT_THROW(ui.Click(b.QuitGameButton), platform::ProgramEnded);
     EXPECT_TRUE(ui.ProgramEndedFlag);
 }
 
-TEST_F(BoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
+TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     BattleForm& b = OpenBoard(1);
     auto& d = duel();
     PlaceMonster(1, kWarrior, 0, 0, 1, 1, 3);
@@ -399,7 +400,7 @@ TEST_F(BoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     EXPECT_EQ(d.PlayerFusionCount, fusion);
 }
 
-TEST_F(BoardTest, AHandEffectAsksOnlyInTheMainPhasesAndIsDiscardedOnYes) {
+TEST_F(DuelBoardTest, AHandEffectAsksOnlyInTheMainPhasesAndIsDiscardedOnYes) {
     BattleForm& b = OpenBoard(1);
     auto& d = duel();
     d.PlayerHand[1] = kHandEffect;
@@ -425,7 +426,7 @@ TEST_F(BoardTest, AHandEffectAsksOnlyInTheMainPhasesAndIsDiscardedOnYes) {
     EXPECT_EQ(d.DisplayCard, d.PlayerHand[1]);
 }
 
-TEST_F(BoardTest, ThePileViewersDisarmAndShowTheRightSide) {
+TEST_F(DuelBoardTest, ThePileViewersDisarmAndShowTheRightSide) {
     BattleForm& b = OpenBoard(1);
     auto& d = duel();
     d.OppCemetery[1] = kMage;
@@ -441,7 +442,7 @@ TEST_F(BoardTest, ThePileViewersDisarmAndShowTheRightSide) {
     EXPECT_EQ(d.DisplayCard, kWarrior);
 }
 
-TEST_F(BoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
+TEST_F(DuelBoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
     BattleForm& b = OpenBoard(1);
     auto& d = duel();
     d.FieldCard.CardNo = kField;
@@ -463,7 +464,7 @@ TEST_F(BoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
     EXPECT_EQ(d.CurrentIndex, 1);
 }
 
-TEST_F(BoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
+TEST_F(DuelBoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
     struct Case {
         int armed, owner, playSource;
         bool destroyed;
@@ -511,7 +512,7 @@ TEST_F(BoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
     EXPECT_EQ(d.DisplayCard, kField);
 }
 
-TEST_F(BoardTest, DoneWalksThePhasesAndTheOpponentsTurnRunsInsideTheClick) {
+TEST_F(DuelBoardTest, DoneWalksThePhasesAndTheOpponentsTurnRunsInsideTheClick) {
     BattleForm& b = OpenBoard(1);
     const char* const captions[] = {"Go to Main Phase", "Go to Battle Phase", "Go to Main Phase",
                                     "Go to End Phase", "End Your Turn"};
@@ -533,7 +534,7 @@ TEST_F(BoardTest, DoneWalksThePhasesAndTheOpponentsTurnRunsInsideTheClick) {
     EXPECT_TRUE(b.DoneButton.Enabled);
 }
 
-TEST_F(BoardTest, MusicFollowsTheArea) {
+TEST_F(DuelBoardTest, MusicFollowsTheArea) {
     struct Case {
         int area, opponent;
         const char* track;

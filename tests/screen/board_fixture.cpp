@@ -4,30 +4,15 @@
 
 namespace vantor::testing {
 
-namespace {
-
-void Define(Game& g, int n, const char* name, int cls, int subKind, int atk = 0, int def = 0,
-            int effect = 0) {
-    CardRecord& r = g.cards[n];
-    r.Name = name;
-    r.Class = cls;
-    r.SubKind = subKind;
-    r.Attack = atk;
-    r.Defense = def;
-    r.Level = cls == kClassMonster ? 4 : 0;
-    r.EffectCode = effect;
-}
-
-}  // namespace
-
-BoardTest::BoardTest() {
-    Define(g, kWarrior, "Brass Sentinel", kClassMonster, 0, 1500, 1000);
-    Define(g, kMage, "Quill Adept", kClassMonster, 1, 1200, 1800, 5);
-    Define(g, kSpell, "Sudden Gale", kClassMagic, 4);
-    Define(g, kTrap, "Pitfall Snare", kClassTrap, 0);
-    Define(g, kField, "Moss Valley", kClassMagic, 11);
-    Define(g, kEquip, "Iron Gauntlet", kClassMagic, 5);
-    Define(g, kHandEffect, "Ember Courier", kClassMonster, 1, 800, 600, 669);
+DuelBoardTest::DuelBoardTest() {
+    Define(kWarrior, {.atk = 1500, .def = 1000, .name = "Brass Sentinel"});
+    Define(kMage, {.effect = 5, .atk = 1200, .def = 1800, .name = "Quill Adept", .subKind = 1});
+    Define(kSpell, {.cls = kClassMagic, .name = "Sudden Gale", .level = 0, .subKind = 4});
+    Define(kTrap, {.cls = kClassTrap, .name = "Pitfall Snare", .level = 0});
+    Define(kField, {.cls = kClassMagic, .name = "Moss Valley", .level = 0, .subKind = 11});
+    Define(kEquip, {.cls = kClassMagic, .name = "Iron Gauntlet", .level = 0, .subKind = 5});
+    Define(kHandEffect,
+           {.effect = 669, .atk = 800, .def = 600, .name = "Ember Courier", .subKind = 1});
     const int cycle[5] = {kWarrior, kMage, kSpell, kTrap, kField};
     for (int i = 1; i <= 40; ++i) {
         g.duel.PlayerDuelDeck[i] = cycle[(i - 1) % 5];
@@ -41,14 +26,14 @@ BoardTest::BoardTest() {
     }
 }
 
-BattleForm& BoardTest::OpenBoard(int firstMover) {
+BattleForm& DuelBoardTest::OpenBoard(int firstMover) {
     g.screen.FirstMover = firstMover;
     g.duel.DuelStarted = 0;
     FormOf<BattleForm>().Show();
     return FormOf<BattleForm>();
 }
 
-std::string BoardTest::Pic(const std::string& name) const {
+std::string DuelBoardTest::Pic(const std::string& name) const {
     return platform::ResolvePath(g.settings.CardPicPath + name);
 }
 

@@ -5,7 +5,7 @@
 
 #include "board/windows/battle_form.h"
 #include "state/game.h"
-#include "support/game_test.h"
+#include "support/board_fixture.h"
 
 namespace vantor::testing {
 
@@ -18,13 +18,12 @@ constexpr int kField = 104;       // field magic
 constexpr int kEquip = 105;       // equipment magic
 constexpr int kHandEffect = 106;  // monster whose effect is used from the hand (669)
 
-class BoardTest : public GameTest {
+class DuelBoardTest : public BoardTest {
 protected:
-    BoardTest();
+    DuelBoardTest();
     // Shows the board with the given side moving first; the first activation sets the duel up.
     BattleForm& OpenBoard(int firstMover = 1);
     BattleForm& board() { return FormOf<BattleForm>(); }
-    DuelState& duel() { return g.duel; }
     // The card-picture folder file of a name, as the screen loads it.
     std::string Pic(const std::string& name) const;
 };

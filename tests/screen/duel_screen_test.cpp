@@ -28,7 +28,7 @@ MagicTrapSlot MagicTrap(int card, int faceDown, int target = 0) {
     return z;
 }
 
-TEST_F(BoardTest, LifePointColoursFollowTheFourBands) {
+TEST_F(DuelBoardTest, LifePointColoursFollowTheFourBands) {
     struct Case {
         int lp;
         uint32_t colour;
@@ -46,7 +46,7 @@ TEST_F(BoardTest, LifePointColoursFollowTheFourBands) {
     }
 }
 
-TEST_F(BoardTest, PlayButtonsFollowTheShownHandCard) {
+TEST_F(DuelBoardTest, PlayButtonsFollowTheShownHandCard) {
     struct Case {
         int card;
         bool play, place;
@@ -83,7 +83,7 @@ TEST_F(BoardTest, PlayButtonsFollowTheShownHandCard) {
                  board().PlayButton2.Enabled);
 }
 
-TEST_F(BoardTest, MonsterZonesShowPicturesCaptionsAndToolTips) {
+TEST_F(DuelBoardTest, MonsterZonesShowPicturesCaptionsAndToolTips) {
     auto& d = duel();
     d.PlayerMonsters[1] = Monster(kWarrior, 1, 1, 1500, 1000);  // own Set monster
     d.PlayerMonsters[1].TurnsInPlay = 2;
@@ -123,7 +123,7 @@ TEST_F(BoardTest, MonsterZonesShowPicturesCaptionsAndToolTips) {
     EXPECT_EQ(b.YourMonStatPanel[1].Caption, "");
 }
 
-TEST_F(BoardTest, APictureThatCannotBeLoadedLeavesTheZonesPicture) {
+TEST_F(DuelBoardTest, APictureThatCannotBeLoadedLeavesTheZonesPicture) {
     auto& d = duel();
     d.PlayerMonsters[1] = Monster(kWarrior, 0, 0, 1500, 1000);
     RefreshBoard(0, 0);
@@ -135,7 +135,7 @@ TEST_F(BoardTest, APictureThatCannotBeLoadedLeavesTheZonesPicture) {
     EXPECT_EQ(board().YourMonStatPanel[0].Caption, "A 1200");
 }
 
-TEST_F(BoardTest, MagicTrapZonesAndTheFieldCard) {
+TEST_F(DuelBoardTest, MagicTrapZonesAndTheFieldCard) {
     auto& d = duel();
     d.PlayerMonsters[2] = Monster(kWarrior, 0, 0, 1500, 1000);
     d.OppMonsters[1] = Monster(kMage, 0, 0, 1200, 1800);
@@ -166,7 +166,7 @@ TEST_F(BoardTest, MagicTrapZonesAndTheFieldCard) {
               platform::ResolvePath(folder.Path() + "/CARD_PIC/NP_MAG_S.JPG"));
 }
 
-TEST_F(BoardTest, PilePicturesFollowTheirTopCardsAndToolTipsTheirCounts) {
+TEST_F(DuelBoardTest, PilePicturesFollowTheirTopCardsAndToolTipsTheirCounts) {
     auto& d = duel();
     d.PlayerDeckCount = 30;
     d.OppFusionCount = 2;
@@ -204,7 +204,7 @@ TEST_F(BoardTest, PilePicturesFollowTheirTopCardsAndToolTipsTheirCounts) {
     EXPECT_EQ(b.picYourCemetery.Picture, "kept");
 }
 
-TEST_F(BoardTest, ADecidedDuelNoLongerDrawsTheZones) {
+TEST_F(DuelBoardTest, ADecidedDuelNoLongerDrawsTheZones) {
     auto& d = duel();
     d.PlayerMonsters[1] = Monster(kWarrior, 0, 0, 1500, 1000);
     d.PlayerMagicTraps[1] = MagicTrap(kSpell, 0);
@@ -222,7 +222,7 @@ TEST_F(BoardTest, ADecidedDuelNoLongerDrawsTheZones) {
     EXPECT_EQ(b.picYourDeck.ToolTipText, "Cards In Your Deck: 0");
 }
 
-TEST_F(BoardTest, TheOpponentsHandIsListedOnlyInDeveloperMode) {
+TEST_F(DuelBoardTest, TheOpponentsHandIsListedOnlyInDeveloperMode) {
     auto& d = duel();
     d.OppHand[1] = kWarrior;
     d.OppHand[2] = kTrap;
@@ -238,7 +238,7 @@ TEST_F(BoardTest, TheOpponentsHandIsListedOnlyInDeveloperMode) {
     EXPECT_EQ(board().lblDebugCount.Caption, "Mon 0 / 0\r\nM/T 0 / 0");
 }
 
-TEST_F(BoardTest, TheCardWindowShowsACardOnceUntilClosed) {
+TEST_F(DuelBoardTest, TheCardWindowShowsACardOnceUntilClosed) {
     ShowCard(kWarrior);
     DisplayForm& w = FormOf<DisplayForm>();
     EXPECT_TRUE(w.Visible());
@@ -258,7 +258,7 @@ TEST_F(BoardTest, TheCardWindowShowsACardOnceUntilClosed) {
     EXPECT_EQ(w.DisplayEffectText.Text, "This card is currently face-down.");
 }
 
-TEST_F(BoardTest, StoryUnlocksAreEarnedOnTheBoard) {
+TEST_F(DuelBoardTest, StoryUnlocksAreEarnedOnTheBoard) {
     auto& d = duel();
     auto& flags = g.profile.ProgressFlags;
     auto& markers = g.world.UnlockMarkers;

@@ -15,7 +15,7 @@
 namespace vantor::testing {
 namespace {
 
-TEST_F(BoardTest, DeckChoiceOffersTheSavedDecksAndCopiesTheChosenOne) {
+TEST_F(DuelBoardTest, DeckChoiceOffersTheSavedDecksAndCopiesTheChosenOne) {
     g.profile.DeckSlotUsed[1] = 1;
     for (int p = 1; p <= 40; ++p) g.profile.SavedDecks(1, p) = kMage;
     g.profile.SavedFusionDecks(1, 1) = kWarrior;
@@ -35,7 +35,7 @@ TEST_F(BoardTest, DeckChoiceOffersTheSavedDecksAndCopiesTheChosenOne) {
 }
 
 // Plays throws until each outcome has been seen, checking every result against the rules.
-TEST_F(BoardTest, RockPaperScissorsDecidesWhoMovesFirst) {
+TEST_F(DuelBoardTest, RockPaperScissorsDecidesWhoMovesFirst) {
     const char* const names[4] = {"", "Rock. ", "Paper. ", "Scissors. "};
     std::set<std::string> seen;
     for (int round = 0; round < 300 && seen.size() < 3; ++round) {
@@ -72,7 +72,7 @@ TEST_F(BoardTest, RockPaperScissorsDecidesWhoMovesFirst) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
-TEST_F(BoardTest, RockPaperScissorsOkOpensTheBoardWhoseActivationSetsTheDuelUp) {
+TEST_F(DuelBoardTest, RockPaperScissorsOkOpensTheBoardWhoseActivationSetsTheDuelUp) {
     struct Case {
         int mode;
         int startDuels;  // StartDuel runs once more in developer mode 1
@@ -95,7 +95,7 @@ TEST_F(BoardTest, RockPaperScissorsOkOpensTheBoardWhoseActivationSetsTheDuelUp) 
     }
 }
 
-TEST_F(BoardTest, DuelStatisticsAreASnapshotWithCemeteryLinks) {
+TEST_F(DuelBoardTest, DuelStatisticsAreASnapshotWithCemeteryLinks) {
     BattleForm& b = OpenBoard(1);
     ui.Click(b.Command3);
     auto& s = FormOf<DuelStatsForm>();
@@ -128,7 +128,7 @@ TEST_F(BoardTest, DuelStatisticsAreASnapshotWithCemeteryLinks) {
     EXPECT_FALSE(s.Loaded());
 }
 
-TEST_F(BoardTest, DeckListShowsTheCardsLeftTopFirst) {
+TEST_F(DuelBoardTest, DeckListShowsTheCardsLeftTopFirst) {
     g.settings.DebugMode = 1;
     BattleForm& b = OpenBoard(1);
     ui.Click(b.ListDeckButton);
@@ -144,7 +144,7 @@ TEST_F(BoardTest, DeckListShowsTheCardsLeftTopFirst) {
     EXPECT_EQ(f.DeckListBox.List[0], "Cards Left: 0");
 }
 
-TEST_F(BoardTest, ResultWindowsEndTheProgram) {
+TEST_F(DuelBoardTest, ResultWindowsEndTheProgram) {
     for (DuelSideForm* f : {static_cast<DuelSideForm*>(&FormOf<WinForm>()),
                             static_cast<DuelSideForm*>(&FormOf<LoseForm>())}) {
         f->Show();
@@ -156,7 +156,7 @@ TEST_F(BoardTest, ResultWindowsEndTheProgram) {
     EXPECT_EQ(FormOf<LoseForm>().Caption, "You Lose!");
 }
 
-TEST_F(BoardTest, RewardCandidatesWrapAndChoosingAddsOneCopy) {
+TEST_F(DuelBoardTest, RewardCandidatesWrapAndChoosingAddsOneCopy) {
     const int candidates[5] = {kWarrior, kMage, kSpell, kTrap, kField};
     for (int i = 1; i <= 5; ++i) g.duel.RewardCards[i] = candidates[i - 1];
     g.profile.OwnedCopies[kField] = 2;
@@ -180,7 +180,7 @@ TEST_F(BoardTest, RewardCandidatesWrapAndChoosingAddsOneCopy) {
     EXPECT_FALSE(f.Loaded());
 }
 
-TEST_F(BoardTest, FivePieceWinClosesTheBoardAndLeadsToTheResult) {
+TEST_F(DuelBoardTest, FivePieceWinClosesTheBoardAndLeadsToTheResult) {
     g.cards[7].Picture = "PIECE7.JPG";
     folder.Write("CARD_PIC/PIECE7.JPG", "picture");
     g.cards[9].Picture = "GONE.JPG";  // its file is missing

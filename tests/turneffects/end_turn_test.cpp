@@ -17,11 +17,12 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"per-code resets on both sides, whoever's turn it is",
          2,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 500, 437, {5}, kClassMagic, 6);
-             t.PutMT(2, 2, 501, 560, {5, 6}, kClassMagic, 6);
-             t.Mon(1, 3, 502, 1161, {0, 0, 7});
-             t.Mon(2, 4, 503, 706, {0, 8});
-             t.Mon(1, 5, 504, 120, {0, 0, 0, 9});  // the attack cost resets at its own turn end
+             t.PutNewMagicTrap(1, 1, 500, 437, {5}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 2, 501, 560, {5, 6}, kClassMagic, 6);
+             t.PutNewMonster(1, 3, 502, 1161, {0, 0, 7});
+             t.PutNewMonster(2, 4, 503, 706, {0, 8});
+             t.PutNewMonster(1, 5, 504, 120,
+                             {0, 0, 0, 9});  // the attack cost resets at its own turn end
          },
          {},
          [](TurnFixture&) {
@@ -34,10 +35,10 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"a God monster summoned by an effect leaves at the end of the other side's turn too",
          1,
          [](TurnFixture& t) {
-             MonsterSlot& m = t.Mon(2, 2, 505, 0);
+             MonsterSlot& m = t.PutNewMonster(2, 2, 505, 0);
              m.MainType = 7;
              m.SummonKind = 3;
-             t.Mon(2, 3, 506, 0).MainType = 7;  // Normal Summoned: stays
+             t.PutNewMonster(2, 3, 506, 0).MainType = 7;  // Normal Summoned: stays
          },
          {{"Your opponent's Monster is sent to the Cemetery!", "Effect"}},
          [](TurnFixture& t) {
@@ -47,7 +48,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
          }},
         {"a borrowed monster goes back to its owner",
          1,
-         [](TurnFixture& t) { t.Mon(1, 2, 507, 0).OwnedByController = -1; },
+         [](TurnFixture& t) { t.PutNewMonster(1, 2, 507, 0).OwnedByController = -1; },
          {{"Your Card 507 returns to your opponent!", "Effect"}},
          [](TurnFixture& t) {
              EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
@@ -56,8 +57,8 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"a borrowed monster facing a full zone is destroyed",
          2,
          [](TurnFixture& t) {
-             t.Mon(2, 1, 508, 0).OwnedByController = -1;
-             for (int s = 1; s <= 5; ++s) t.Mon(1, s, 509, 0);
+             t.PutNewMonster(2, 1, 508, 0).OwnedByController = -1;
+             for (int s = 1; s <= 5; ++s) t.PutNewMonster(1, s, 509, 0);
          },
          {{"Your opponent's Card 508 returns to your control!", "Effect"},
           {"But you already have five monsters, so it is destroyed!", "Effect"}},
@@ -68,8 +69,8 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"sent to the Cemetery at its controller's turn end, with the player's own wording",
          1,
          [](TurnFixture& t) {
-             t.Mon(1, 4, 510, 0).SendAtEndTurn = 1;
-             t.Mon(2, 4, 511, 0).SendAtEndTurn = 1;
+             t.PutNewMonster(1, 4, 510, 0).SendAtEndTurn = 1;
+             t.PutNewMonster(2, 4, 511, 0).SendAtEndTurn = 1;
          },
          {{"Your Monster is send to the Cemetery!", "Effect"}},
          [](TurnFixture&) {
@@ -78,7 +79,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
          }},
         {"removed from the game at the end of its controller's turn",
          2,
-         [](TurnFixture& t) { t.Mon(2, 1, 512, 0).EndTurnFate = -1; },
+         [](TurnFixture& t) { t.PutNewMonster(2, 1, 512, 0).EndTurnFate = -1; },
          {{"Your opponent's Monster is removed from the game!", "Effect"}},
          [](TurnFixture& t) { EXPECT_EQ(t.Cards(RemovedPile(2)), std::vector<int>{512}); }},
         {"the lingering damage falls on its side at its own turn end only",
@@ -97,10 +98,10 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"1122 goes once the hand holds its count; 895 goes unconditionally",
          2,
          [](TurnFixture& t) {
-             t.Mon(2, 1, 513, 1122, {0, 0, 2});
-             t.Plain(514);
+             t.PutNewMonster(2, 1, 513, 1122, {0, 0, 2});
+             t.DefinePlain(514);
              t.SetPile(HandPile(2), {514, 514});
-             t.Mon(2, 3, 515, 895, {}, 1);
+             t.PutNewMonster(2, 3, 515, 895, {}, 1);
          },
          {{"Your opponent's Monster is destroyed!", "Effect"},
           {"Your opponent's Card 515 is destroyed!", "Effect"}},
@@ -111,8 +112,8 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"359 of the other side counts the turns, goes back and takes the marked monster",
          1,
          [](TurnFixture& t) {
-             t.PutMT(2, 2, 516, 359, {2, 1}, kClassTrap, 8, 0, 9);
-             t.Mon(1, 3, 517, 0);
+             t.PutNewMagicTrap(2, 2, 516, 359, {2, 1}, kClassTrap, 8, 0, 9);
+             t.PutNewMonster(1, 3, 517, 0);
          },
          {{"Your opponent's card's effect is activated!", "Effect"}},
          [](TurnFixture& t) {
@@ -123,8 +124,8 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"655 of the opponent's turns only from attack to defence",
          2,
          [](TurnFixture& t) {
-             t.Mon(2, 1, 518, 655);
-             t.Mon(2, 2, 519, 655).Position = 1;
+             t.PutNewMonster(2, 1, 518, 655);
+             t.PutNewMonster(2, 2, 519, 655).Position = 1;
          },
          {{"Your opponent activates this card's effect.", "Effect"}},
          [](TurnFixture&) {
@@ -134,7 +135,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"655 of the player's may turn from defence to attack",
          1,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 520, 655).Position = 1;
+             t.PutNewMonster(1, 1, 520, 655).Position = 1;
              t.Yes();
          },
          {{"Would like to activate this card's effect?", "Confirmation"}},
@@ -142,10 +143,10 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"273 given away by the opponent when it leads by two and has the Life Points",
          2,
          [](TurnFixture& t) {
-             t.Mon(2, 1, 521, 273, {0, 1000});
-             t.Mon(2, 2, 522, 0);
-             t.Mon(2, 3, 522, 0);
-             t.Mon(1, 1, 523, 0);
+             t.PutNewMonster(2, 1, 521, 273, {0, 1000});
+             t.PutNewMonster(2, 2, 522, 0);
+             t.PutNewMonster(2, 3, 522, 0);
+             t.PutNewMonster(1, 1, 523, 0);
              t.d.OppLP = 2001;
          },
          {{"Your opponent gives control of the monster to you!", "Effect"}},
@@ -157,21 +158,21 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"273 kept by the opponent while the player's field is empty",
          2,
          [](TurnFixture& t) {
-             t.Mon(2, 1, 521, 273, {0, 1000});
-             t.Mon(2, 2, 522, 0);
-             t.Mon(2, 3, 522, 0);
+             t.PutNewMonster(2, 1, 521, 273, {0, 1000});
+             t.PutNewMonster(2, 2, 522, 0);
+             t.PutNewMonster(2, 3, 522, 0);
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(2, 1).CardNumber, 521); }},
         {"turn counters: monsters and Traps age, a Set Magic card and 258 do not",
          1,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 524, 0);
-             t.Mon(2, 1, 525, 0);
-             t.PutMT(1, 1, 526, 0, {}, kClassMagic, 6, 1);
-             t.PutMT(1, 2, 527, 0, {}, kClassTrap, 8, 1);
-             t.PutMT(1, 3, 528, 258, {}, kClassMagic, 6);
-             t.PutMT(1, 4, 529, 0, {}, kClassMagic, 6);
+             t.PutNewMonster(1, 1, 524, 0);
+             t.PutNewMonster(2, 1, 525, 0);
+             t.PutNewMagicTrap(1, 1, 526, 0, {}, kClassMagic, 6, 1);
+             t.PutNewMagicTrap(1, 2, 527, 0, {}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(1, 3, 528, 258, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 4, 529, 0, {}, kClassMagic, 6);
          },
          {},
          [](TurnFixture&) {
@@ -185,9 +186,9 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"477 grows at its controller's turn end; 499 shrinks",
          1,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 530, 477, {0, 300});
-             t.Mon(1, 2, 531, 499, {0, 200});
-             t.Mon(2, 1, 532, 477, {0, 300});
+             t.PutNewMonster(1, 1, 530, 477, {0, 300});
+             t.PutNewMonster(1, 2, 531, 499, {0, 200});
+             t.PutNewMonster(2, 1, 532, 477, {0, 300});
          },
          {{"Your Monster's effect is activated!", "Effect"},
           {"Your Monster's effect is activated!", "Effect"}},
@@ -199,7 +200,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"1555 counts itself when its own name holds its keyword",
          2,
          [](TurnFixture& t) {
-             t.Mon(2, 2, 533, 1555, {0, 0, 0, 0, "ember"});
+             t.PutNewMonster(2, 2, 533, 1555, {0, 0, 0, 0, "ember"});
              t.g.cards[533].Name = "Ember Wisp";
          },
          {{"Your opponent's card's effect is triggered!", "Triggered Effect"}},
@@ -213,9 +214,9 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"28 and 260 of the other side expire at the end of this side's turn",
          1,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 540, 28, {2}, kClassTrap, 8, 1).TurnsInPlay = 2;
-             t.PutMT(2, 2, 541, 260, {3}, kClassTrap, 8).TurnsInPlay = 2;
-             t.PutMT(1, 1, 542, 28, {1}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(2, 1, 540, 28, {2}, kClassTrap, 8, 1).TurnsInPlay = 2;
+             t.PutNewMagicTrap(2, 2, 541, 260, {3}, kClassTrap, 8).TurnsInPlay = 2;
+             t.PutNewMagicTrap(1, 1, 542, 28, {1}, kClassTrap, 8, 1);
          },
          {},
          [](TurnFixture&) {
@@ -226,8 +227,8 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"492: the opponent with two cards in hand lets it go",
          2,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 543, 492, {}, kClassMagic, 6);
-             t.Plain(544);
+             t.PutNewMagicTrap(2, 1, 543, 492, {}, kClassMagic, 6);
+             t.DefinePlain(544);
              t.SetPile(HandPile(2), {544, 544});
          },
          {},
@@ -235,8 +236,8 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"492: the opponent with three cards keeps it for a discard",
          2,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 543, 492, {}, kClassMagic, 6);
-             t.Plain(544);
+             t.PutNewMagicTrap(2, 1, 543, 492, {}, kClassMagic, 6);
+             t.DefinePlain(544);
              t.SetPile(HandPile(2), {544, 544, 544});
          },
          {{"Your opponent keeps this card on the Field!", "Effect"},
@@ -248,7 +249,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"492: the player lets it go",
          1,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 543, 492, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 543, 492, {}, kClassMagic, 6);
              t.No();
          },
          {{"You would like to keep this card on the Field?", "Confirmation"}},
@@ -292,8 +293,8 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"774 of the other side raises its flag when its hand count matches",
          1,
          [](TurnFixture& t) {
-             t.Mon(2, 1, 545, 774, {1});
-             t.Plain(546);
+             t.PutNewMonster(2, 1, 545, 774, {1});
+             t.DefinePlain(546);
              t.SetPile(HandPile(2), {546});
          },
          {{"Your opponent's Monster's effect is triggered!", "Effect"}},
@@ -301,7 +302,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"a monster waiting in the Cemetery comes back at the end of the turn",
          1,
          [](TurnFixture& t) {
-             t.Plain(547);
+             t.DefinePlain(547);
              t.SetPile(CemeteryPile(2), {547});
              t.d.OppSlotCards(3, 1) = 547;
              t.d.OppSlotCards(3, 2) = 1;
@@ -316,9 +317,9 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"Spirits of both sides go home, the own side's first",
          2,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 548, 484);
-             t.Mon(2, 4, 549, 518);
-             t.Mon(2, 5, 550, 484, {}, 1);  // face-down: stays
+             t.PutNewMonster(1, 1, 548, 484);
+             t.PutNewMonster(2, 4, 549, 518);
+             t.PutNewMonster(2, 5, 550, 484, {}, 1);  // face-down: stays
          },
          {{"Your opponent's Monster returns to his or her hand!", "Effect"},
           {"Your Monster returns to your hand!", "Effect"}},
@@ -330,9 +331,9 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"the player's face-up 492 holds every Spirit",
          2,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 548, 484);
-             t.Mon(2, 4, 549, 518);
-             t.PutMT(1, 1, 551, 492, {}, kClassMagic, 6);
+             t.PutNewMonster(1, 1, 548, 484);
+             t.PutNewMonster(2, 4, 549, 518);
+             t.PutNewMagicTrap(1, 1, 551, 492, {}, kClassMagic, 6);
          },
          {},
          [](TurnFixture&) {
@@ -342,16 +343,16 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"the opponent's 492 holds nothing",
          1,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 548, 484);
-             t.PutMT(2, 1, 551, 492, {}, kClassMagic, 6);
+             t.PutNewMonster(1, 1, 548, 484);
+             t.PutNewMagicTrap(2, 1, 551, 492, {}, kClassMagic, 6);
          },
          {{"Your Monster returns to your hand!", "Effect"}},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0); }},
         {"fusions that return at the End Phase, unless the field card 1377 holds them",
          1,
          [](TurnFixture& t) {
-             t.Mon(2, 2, 553, 1365);
-             t.Mon(1, 2, 554, 1366);
+             t.PutNewMonster(2, 2, 553, 1365);
+             t.PutNewMonster(1, 2, 554, 1366);
          },
          {{"Your Monster returns to your Fusion Deck!", "Effect"},
           {"Your opponent's Monster returns to his or her FusionDeck!", "Effect"}},
@@ -362,7 +363,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"the fusion hold",
          1,
          [](TurnFixture& t) {
-             t.Mon(1, 2, 554, 1366);
+             t.PutNewMonster(1, 2, 554, 1366);
              t.d.FieldCard.CardNo = 555;
              t.d.FieldCard.EffectCode = 1377;
          },
@@ -371,9 +372,9 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"496 leaves after attacking, whoever's turn it is; 181 counts down at its own turn",
          1,
          [](TurnFixture& t) {
-             t.Mon(2, 3, 556, 496).AttackedThisTurn = 1;
-             t.Mon(2, 4, 557, 181, {2});
-             t.Mon(1, 4, 558, 420, {2});
+             t.PutNewMonster(2, 3, 556, 496).AttackedThisTurn = 1;
+             t.PutNewMonster(2, 4, 557, 181, {2});
+             t.PutNewMonster(1, 4, 558, 420, {2});
          },
          {{"Your opponent's Monster is removed from the game!", "Effect"}},
          [](TurnFixture& t) {
@@ -383,13 +384,13 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
          }},
         {"the opponent's face-down 181 counts down too",
          2,
-         [](TurnFixture& t) { t.Mon(2, 4, 557, 181, {2}, 1); },
+         [](TurnFixture& t) { t.PutNewMonster(2, 4, 557, 181, {2}, 1); },
          {},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(2, 4).Param1, 1); }},
         {"835: a No of the player's ends the asking",
          2,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 559, 835, {0, 0, 1, 560});
+             t.PutNewMonster(1, 1, 559, 835, {0, 0, 1, 560});
              t.No();
          },
          {{"Activate this card's effect?", "Confirmation"}},
@@ -400,7 +401,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"836: the player's monster goes first, then the card is found missing",
          1,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 561, 836, {0, 0, 1, 562});
+             t.PutNewMonster(1, 1, 561, 836, {0, 0, 1, 562});
              t.Yes();
          },
          {{"Activate this card's effect?", "Confirmation"},
@@ -409,8 +410,8 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"840 of the opponent's summons from its hand",
          1,
          [](TurnFixture& t) {
-             t.Mon(2, 1, 563, 840, {0, 0, 1, 564});
-             t.Plain(564);
+             t.PutNewMonster(2, 1, 563, 840, {0, 0, 1, 564});
+             t.DefinePlain(564);
              t.SetPile(HandPile(2), {564});
          },
          {{"Your opponent activates this card's effect!", "Effect Activation"},
@@ -424,7 +425,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"843 of the opponent's keeps its monster when nothing can come",
          2,
          [](TurnFixture& t) {
-             t.Mon(2, 1, 565, 843, {0, 0, 1, 566});
+             t.PutNewMonster(2, 1, 565, 843, {0, 0, 1, 566});
          },
          {},
          [](TurnFixture&) {
@@ -434,7 +435,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"837 does not take part",
          2,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 567, 837, {0, 0, 1, 566});
+             t.PutNewMonster(1, 1, 567, 837, {0, 0, 1, 566});
          },
          {},
          nullptr},
@@ -443,7 +444,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
 }
 
 TEST_F(EndTurnTest, MonsterCountdownWinsForItsSideOnly) {
-    Mon(2, 1, 570, 1033, {0, 2}).TurnsInPlay = 1;
+    PutNewMonster(2, 1, 570, 1033, {0, 2}).TurnsInPlay = 1;
     EndTurn(1);  // the player's turn: the opponent's monster does not count
     EXPECT_EQ(d.DuelResult, 0);
     EXPECT_TRUE(ui.Boxes.empty());
@@ -458,7 +459,7 @@ TEST_F(EndTurnTest, MonsterCountdownWinsForItsSideOnly) {
 }
 
 TEST_F(EndTurnTest, EndTurnFateOfTheOpponentNamesTheCard) {
-    Mon(2, 2, 571, 0).EndTurnFate = 2;
+    PutNewMonster(2, 2, 571, 0).EndTurnFate = 2;
     EndTurn(2);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Your opponent's Card 571 is destroyed!"});
     EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
@@ -469,15 +470,15 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"a face-up 62 anywhere silences the whole stage",
          1,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 580, 67, {100}, kClassTrap, 8, 1);
-             t.Mon(2, 1, 581, 62);
+             t.PutNewMagicTrap(1, 1, 580, 67, {100}, kClassTrap, 8, 1);
+             t.PutNewMonster(2, 1, 581, 62);
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 580); }},
         {"the player's 67 on an empty field gains nothing and still goes",
          2,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 580, 67, {100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(1, 1, 580, 67, {100}, kClassTrap, 8, 1);
              t.Yes();
          },
          {{"You have a Card 580 placed.  Would you like to activate it now?", "Confirmation"}},
@@ -487,25 +488,27 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
          }},
         {"the player's 67 just Set has no turn in play yet",
          2,
-         [](TurnFixture& t) { t.PutMT(1, 1, 580, 67, {100}, kClassTrap, 8, 1).TurnsInPlay = 0; },
+         [](TurnFixture& t) {
+             t.PutNewMagicTrap(1, 1, 580, 67, {100}, kClassTrap, 8, 1).TurnsInPlay = 0;
+         },
          {},
          nullptr},
         {"the opponent's 67 with two monsters on the field waits",
          1,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 582, 67, {100}, kClassTrap, 8, 1);
-             t.Mon(1, 1, 583, 0);
-             t.Mon(2, 1, 583, 0);
+             t.PutNewMagicTrap(2, 1, 582, 67, {100}, kClassTrap, 8, 1);
+             t.PutNewMonster(1, 1, 583, 0);
+             t.PutNewMonster(2, 1, 583, 0);
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 582); }},
         {"the opponent's 67 with three monsters",
          1,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 582, 67, {100}, kClassTrap, 8, 1);
-             t.Mon(1, 1, 583, 0);
-             t.Mon(2, 1, 583, 0);
-             t.Mon(2, 2, 583, 0);
+             t.PutNewMagicTrap(2, 1, 582, 67, {100}, kClassTrap, 8, 1);
+             t.PutNewMonster(1, 1, 583, 0);
+             t.PutNewMonster(2, 1, 583, 0);
+             t.PutNewMonster(2, 2, 583, 0);
          },
          {{"Your opponent activates a Card 582 and gains 300 Life Points!", "Life Gains"},
           {"Your opponent gains 100 Life Points!", "Life Gain"},
@@ -517,15 +520,15 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
          }},
         {"the opponent turns its Set 327 face-up",
          2,
-         [](TurnFixture& t) { t.PutMT(2, 3, 584, 327, {}, kClassTrap, 8, 1); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(2, 3, 584, 327, {}, kClassTrap, 8, 1); },
          {{"Your opponent activates a Card 584!", "Trap Activate"}},
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 0); }},
         {"the next piece counts pieces 1-3 only; a No to the hand copy still gets the deck's",
          2,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 585, 327);
-             t.PutMT(1, 2, 586, 328, {1}, kClassMagic, 6);
-             t.PutMT(1, 3, 587, 328, {3}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 585, 327);
+             t.PutNewMagicTrap(1, 2, 586, 328, {1}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 3, 587, 328, {3}, kClassMagic, 6);
              CardRecord& wanted = t.Define(588, "Third Verse", kClassMagic, 6, 328);
              wanted.Param1 = 3;
              CardRecord& other = t.Define(589, "Second Verse", kClassMagic, 6, 328);
@@ -546,7 +549,7 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"no piece at the end of the player's own turn",
          1,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 585, 327);
+             t.PutNewMagicTrap(1, 1, 585, 327);
              t.Define(590, "First Verse", kClassMagic, 6, 328).Param1 = 1;
              t.SetPile(DeckPile(1), {590});
          },
@@ -555,11 +558,11 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"the opponent's collection of three trades for its monster",
          1,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 591, 820, {0, 0, 593}, kClassTrap, 8);
-             t.PutMT(2, 2, 592, 817, {1}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 591, 820, {0, 0, 593}, kClassTrap, 8);
+             t.PutNewMagicTrap(2, 2, 592, 817, {1}, kClassMagic, 6);
              t.Define(594, "Second Part", kClassMagic, 6, 817).Param1 = 2;
              t.SetPile(DeckPile(2), {594});
-             t.Plain(593);
+             t.DefinePlain(593);
              t.SetPile(HandPile(2), {593});
          },
          {{"Your opponent activates a Card 591!", "Trap Activate"},
@@ -573,7 +576,7 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"a base with one part does not trade yet",
          1,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 591, 820, {0, 0, 593}, kClassTrap, 8);
+             t.PutNewMagicTrap(2, 1, 591, 820, {0, 0, 593}, kClassTrap, 8);
              t.Define(594, "First Part", kClassMagic, 6, 817).Param1 = 1;
              t.SetPile(DeckPile(2), {594});
          },
@@ -588,12 +591,12 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
 }
 
 TEST_F(EndTurnTest, TheFifthPieceWinsTheBoardForThePlayer) {
-    PutMT(1, 1, 595, 327);
-    for (int n = 1; n <= 3; ++n) PutMT(1, n + 1, 595 + n, 328, {n}, kClassMagic, 6);
+    PutNewMagicTrap(1, 1, 595, 327);
+    for (int n = 1; n <= 3; ++n) PutNewMagicTrap(1, n + 1, 595 + n, 328, {n}, kClassMagic, 6);
     Define(599, "Last Verse", kClassMagic, 6, 328).Param1 = 4;
     SetPile(DeckPile(1), {599});
     EndTurnActivations(2);
-    EXPECT_EQ(Count("Last Verse was played from your deck!"), 1);
+    EXPECT_EQ(CountBoxes("Last Verse was played from your deck!"), 1);
     EXPECT_EQ(g.profile.WinCount, 1);
 }
 

@@ -17,13 +17,16 @@ TEST_F(PositionChangeTest, EveryLockRefusesTheChange) {
     };
     const std::vector<Case> cases = {
         {"151 on the player's side",
-         [](TurnFixture& t, MonsterSlot&) { t.PutMT(1, 2, 701, 151, {}, kClassMagic, 6); }, false},
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(1, 2, 701, 151, {}, kClassMagic, 6);
+         },
+         false},
         {"151 on the opponent's monster",
-         [](TurnFixture& t, MonsterSlot&) { t.Mon(2, 4, 702, 151); }, false},
-        {"587 of the opponent's", [](TurnFixture& t, MonsterSlot&) { t.PutMT(2, 1, 703, 587); },
-         false},
-        {"976 of the opponent's", [](TurnFixture& t, MonsterSlot&) { t.PutMT(2, 5, 704, 976); },
-         false},
+         [](TurnFixture& t, MonsterSlot&) { t.PutNewMonster(2, 4, 702, 151); }, false},
+        {"587 of the opponent's",
+         [](TurnFixture& t, MonsterSlot&) { t.PutNewMagicTrap(2, 1, 703, 587); }, false},
+        {"976 of the opponent's",
+         [](TurnFixture& t, MonsterSlot&) { t.PutNewMagicTrap(2, 5, 704, 976); }, false},
         {"placed this turn", [](TurnFixture&, MonsterSlot& m) { m.PlacedNormally = 1; }, false},
         {"420 counting down",
          [](TurnFixture&, MonsterSlot& m) {
@@ -41,10 +44,14 @@ TEST_F(PositionChangeTest, EveryLockRefusesTheChange) {
          },
          false},
         {"bound by a Set 178 of the opponent's",
-         [](TurnFixture& t, MonsterSlot&) { t.PutMT(2, 3, 706, 178, {}, kClassTrap, 8, 1, 7); },
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(2, 3, 706, 178, {}, kClassTrap, 8, 1, 7);
+         },
          false},
         {"bound by 439",
-         [](TurnFixture& t, MonsterSlot&) { t.PutMT(2, 3, 707, 439, {}, kClassTrap, 8, 0, 7); },
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(2, 3, 707, 439, {}, kClassTrap, 8, 0, 7);
+         },
          false},
         {"602 without a monster of its keyword",
          [](TurnFixture& t, MonsterSlot& m) {
@@ -74,7 +81,7 @@ TEST_F(PositionChangeTest, EveryLockRefusesTheChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        MonsterSlot& m = Mon(1, 1, 700, 0);
+        MonsterSlot& m = PutNewMonster(1, 1, 700, 0);
         d.Phase = 3;
         c.arrange(*this, m);
         const MonsterSlot before = MonsterAt(1, 1);
@@ -99,17 +106,21 @@ TEST_F(PositionChangeTest, LocksThatDoNotApply) {
         {"a 151 monster is free under its own lock",
          [](TurnFixture& t, MonsterSlot& m) {
              m.EffectCode = 151;
-             t.Mon(2, 1, 711, 151);
+             t.PutNewMonster(2, 1, 711, 151);
          }},
         {"a face-down 587 does not lock",
-         [](TurnFixture& t, MonsterSlot&) { t.PutMT(2, 1, 712, 587, {}, kClassTrap, 8, 1); }},
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(2, 1, 712, 587, {}, kClassTrap, 8, 1);
+         }},
         {"a binding card aimed at another zone",
-         [](TurnFixture& t, MonsterSlot&) { t.PutMT(2, 3, 713, 427, {}, kClassTrap, 8, 0, 8); }},
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(2, 3, 713, 427, {}, kClassTrap, 8, 0, 8);
+         }},
         {"602 beside a monster of its keyword",
          [](TurnFixture& t, MonsterSlot& m) {
              t.g.cards[700].TextParam1 = "serpent";
              m.EffectCode = 602;
-             t.Mon(1, 4, 714, 0);
+             t.PutNewMonster(1, 4, 714, 0);
              t.g.cards[714].Name = "Sea Serpent";
          }},
         {"920 face-up needs nothing",
@@ -122,7 +133,7 @@ TEST_F(PositionChangeTest, LocksThatDoNotApply) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        MonsterSlot& m = Mon(1, 1, 700, 0);
+        MonsterSlot& m = PutNewMonster(1, 1, 700, 0);
         d.Phase = 5;
         c.arrange(*this, m);
         ChangePlayerMonsterMode(1);
@@ -135,19 +146,19 @@ TEST_F(PositionChangeTest, LocksThatDoNotApply) {
 TEST_F(PositionChangeTest, OnlyInTheMainPhasesAndOncePerTurn) {
     for (int phase : {1, 2, 4, 6}) {
         ClearBoard();
-        Mon(1, 2, 720, 0);
+        PutNewMonster(1, 2, 720, 0);
         d.Phase = phase;
         ChangePlayerMonsterMode(2);
         EXPECT_EQ(MonsterAt(1, 2).Position, 0) << phase;
     }
     ClearBoard();
-    Mon(1, 2, 720, 0).AttackedThisTurn = 1;
+    PutNewMonster(1, 2, 720, 0).AttackedThisTurn = 1;
     d.Phase = 5;
     ChangePlayerMonsterMode(2);
     EXPECT_EQ(MonsterAt(1, 2).Position, 0);
     // Placed last turn: one change now, none after it; the end of the turn frees it again.
     ClearBoard();
-    MonsterSlot& m = Mon(1, 2, 720, 0);
+    MonsterSlot& m = PutNewMonster(1, 2, 720, 0);
     m.PlacedNormally = 1;
     d.Phase = 3;
     ChangePlayerMonsterMode(2);
@@ -161,7 +172,7 @@ TEST_F(PositionChangeTest, OnlyInTheMainPhasesAndOncePerTurn) {
 
 TEST_F(PositionChangeTest, FlipArmsAndTargets) {
     // A face-down monster turns face-up in attack position; 87 then arms its target choice.
-    Mon(1, 1, 730, 87, {}, 1).Position = 1;
+    PutNewMonster(1, 1, 730, 87, {}, 1).Position = 1;
     d.Phase = 3;
     ChangePlayerMonsterMode(1);
     EXPECT_EQ(MonsterAt(1, 1).FaceDown, 0);
@@ -171,7 +182,7 @@ TEST_F(PositionChangeTest, FlipArmsAndTargets) {
 
     // 86 arms only on the way into defence.
     ClearBoard();
-    Mon(1, 2, 731, 86).Position = 1;
+    PutNewMonster(1, 2, 731, 86).Position = 1;
     d.Phase = 3;
     ChangePlayerMonsterMode(2);
     EXPECT_EQ(MonsterAt(1, 2).Position, 0);

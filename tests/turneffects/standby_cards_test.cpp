@@ -18,10 +18,10 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
         {"counting cards grow only face-up and only on the Standby side",
          1,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 400, 258);
-             t.PutMT(1, 2, 401, 442);
-             t.PutMT(1, 3, 402, 306, {}, kClassMagic, 6, 1);
-             t.PutMT(2, 1, 403, 258);
+             t.PutNewMagicTrap(1, 1, 400, 258);
+             t.PutNewMagicTrap(1, 2, 401, 442);
+             t.PutNewMagicTrap(1, 3, 402, 306, {}, kClassMagic, 6, 1);
+             t.PutNewMagicTrap(2, 1, 403, 258);
          },
          {},
          [](TurnFixture&) {
@@ -32,13 +32,13 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          }},
         {"the other side's 300 gives the Standby side Life Points",
          1,
-         [](TurnFixture& t) { t.PutMT(2, 4, 404, 300, {200}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(2, 4, 404, 300, {200}); },
          {{"You gain 200 Life Points!", "Gain Life"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.PlayerLP, 8200); }},
         {"a Set 390 activated at step 12 pays out at step 13 of the same Standby Phase",
          1,
          [](TurnFixture& t) {
-             t.PutMT(1, 2, 405, 390, {100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(1, 2, 405, 390, {100}, kClassTrap, 8, 1);
              t.Yes();
          },
          {{"You have a face-down Card 405. Would you like to activate it now?", "Confirmation"},
@@ -49,28 +49,28 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          }},
         {"the opponent activates its Set 390 by itself",
          2,
-         [](TurnFixture& t) { t.PutMT(2, 2, 406, 390, {50}, kClassTrap, 8, 1); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(2, 2, 406, 390, {50}, kClassTrap, 8, 1); },
          {{"Your opponent activates this card!", "Card Activation"},
           {"Your opponent gains 50 Life Points!", "Gain Life"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 8050); }},
         {"212 pays from the Cemetery",
          2,
          [](TurnFixture& t) {
-             t.Plain(407, "", 212, {120});
+             t.DefinePlain(407, "", 212, {120});
              t.SetPile(CemeteryPile(2), {407});
          },
          {{"Your opponent gains 120 Life Points!", "Gain Life"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 8120); }},
         {"427 of the player's hurts the opponent",
          1,
-         [](TurnFixture& t) { t.PutMT(1, 1, 408, 427, {300}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(1, 1, 408, 427, {300}); },
          {{"Your Card 408 does 300 damage to your opponent!", "Trap Reaction"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7700); }},
         {"606 of the other side hurts its own controller",
          1,
          [](TurnFixture& t) {
-             t.Mon(2, 1, 419, 0);
-             t.PutMT(2, 1, 409, 606, {200}, kClassMagic, 5, 0, 1);
+             t.PutNewMonster(2, 1, 419, 0);
+             t.PutNewMagicTrap(2, 1, 409, 606, {200}, kClassMagic, 5, 0, 1);
          },
          {{"Your opponent's card does 200 damage to your opponent!", "Effect"}},
          [](TurnFixture& t) {
@@ -80,37 +80,37 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
         {"246 of the player's hurts the opponent in the opponent's Standby, by Param2",
          2,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 410, 246, {999, 150});
+             t.PutNewMagicTrap(1, 1, 410, 246, {999, 150});
          },
          {{"Your Card 410 does 150 damage to your opponent!", "Trap Reaction"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7850); }},
         {"170 of the player's, without the word damage",
          2,
-         [](TurnFixture& t) { t.PutMT(1, 3, 411, 170, {100}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(1, 3, 411, 170, {100}); },
          {{"Your Card 411 does 100 to your opponent!", "Damage"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7900); }},
         {"164 shows the half with .5 and gains it rounded to the even neighbour",
          1,
          [](TurnFixture& t) {
-             MonsterSlot& m = t.Mon(1, 2, 412, 0);
+             MonsterSlot& m = t.PutNewMonster(1, 2, 412, 0);
              m.BaseAttack = m.CurrentAttack = 1555;
-             t.PutMT(2, 1, 413, 164, {}, kClassTrap, 9, 0, 8);
+             t.PutNewMagicTrap(2, 1, 413, 164, {}, kClassTrap, 9, 0, 8);
          },
          {{"Your opponent gains 777.5 Life Points!", "Life Gain"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 8778); }},
         {"164 for the player from an even strength",
          2,
          [](TurnFixture& t) {
-             MonsterSlot& m = t.Mon(2, 1, 414, 0);
+             MonsterSlot& m = t.PutNewMonster(2, 1, 414, 0);
              m.BaseAttack = m.CurrentAttack = 1550;
-             t.PutMT(1, 1, 415, 164, {}, kClassTrap, 9, 0, 7);
+             t.PutNewMagicTrap(1, 1, 415, 164, {}, kClassTrap, 9, 0, 7);
          },
          {{"You gain 775 Life Points!", "Life Gain"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.PlayerLP, 8775); }},
         {"the noted card halves the Life Points, a half to the even neighbour, once",
          1,
          [](TurnFixture& t) {
-             t.Plain(416);
+             t.DefinePlain(416);
              t.d.OppStandbyCard = 416;
              t.d.PlayerLP = 7001;
          },
@@ -127,8 +127,8 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
         {"270 attached to the Standby side's monster destroys it and deals its strength",
          1,
          [](TurnFixture& t) {
-             t.Mon(1, 1, 417, 0);
-             t.PutMT(2, 3, 418, 270, {}, kClassTrap, 9, 1, 7);
+             t.PutNewMonster(1, 1, 417, 0);
+             t.PutNewMagicTrap(2, 3, 418, 270, {}, kClassTrap, 9, 1, 7);
          },
          {{"Your opponent's card's effect is triggered!", "Triggered Effect"}},
          [](TurnFixture& t) {
@@ -145,7 +145,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"149: the player declines and the card goes",
          1,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 420, 149, {500}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 420, 149, {500}, kClassMagic, 6);
              t.No();
          },
          {{"You must pay 500 Life Points to keep this card on the Field.  Do you want to?",
@@ -157,7 +157,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"698: the player pays Param2",
          1,
          [](TurnFixture& t) {
-             t.PutMT(1, 1, 421, 698, {1, 300}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 421, 698, {1, 300}, kClassMagic, 6);
              t.Yes();
          },
          {{"You must pay 300 Life Points to keep this card on the Field.  Do you want to?",
@@ -169,7 +169,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"167: the opponent one point short of twice the cost lets it go silently",
          2,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 422, 167, {500}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 422, 167, {500}, kClassMagic, 6);
              t.d.OppLP = 999;
          },
          {},
@@ -180,7 +180,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"234: the opponent pays at twice the cost",
          2,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 423, 234, {500}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 423, 234, {500}, kClassMagic, 6);
              t.d.OppLP = 1000;
          },
          {{"Your opponent pays 500 Life Points to keep Card 423 in play!", "Life Payment"}},
@@ -191,7 +191,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"200: the opponent refuses with its own message, cost Param3",
          2,
          [](TurnFixture& t) {
-             t.PutMT(2, 2, 424, 200, {1, 1, 800}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 2, 424, 200, {1, 1, 800}, kClassMagic, 6);
              t.d.OppLP = 1599;
          },
          {{"Your opponent doesn't pay the Life Points to keep this card on the Field!", "Payment"}},
@@ -199,14 +199,14 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"200: the opponent pays",
          2,
          [](TurnFixture& t) {
-             t.PutMT(2, 2, 424, 200, {1, 1, 800}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 2, 424, 200, {1, 1, 800}, kClassMagic, 6);
          },
          {{"Your opponent pays the Life Points to keep this card on the Field!", "Payment"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7200); }},
         {"162: the opponent declines while it holds a card of the named class",
          2,
          [](TurnFixture& t) {
-             t.PutMT(2, 3, 425, 162, {kClassTrap, 100}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 3, 425, 162, {kClassTrap, 100}, kClassMagic, 6);
              t.Define(426, "Held", kClassTrap, 8);
              t.SetPile(HandPile(2), {426});
          },
@@ -218,7 +218,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"162 at no cost asks nothing",
          2,
          [](TurnFixture& t) {
-             t.PutMT(2, 3, 425, 162, {kClassTrap, 0}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 3, 425, 162, {kClassTrap, 0}, kClassMagic, 6);
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 425); }},
@@ -231,7 +231,7 @@ TEST_F(StandbyCardTest, DelayedReturns) {
         {"the revival records in the order AtStandby, A, C, D, B with their kinds",
          1,
          [](TurnFixture& t) {
-             for (int n : {430, 431, 432, 433, 434}) t.Plain(n);
+             for (int n : {430, 431, 432, 433, 434}) t.DefinePlain(n);
              t.SetPile(CemeteryPile(1), {430, 431, 432, 433, 434});
              t.d.PlayerReviveAtStandby[1] = 1;
              t.d.PlayerReviveAtStandby[2] = 430;
@@ -272,11 +272,11 @@ TEST_F(StandbyCardTest, DelayedReturns) {
         {"the opponent's record returns in attack position; a full zone only counts down",
          2,
          [](TurnFixture& t) {
-             t.Plain(435);
+             t.DefinePlain(435);
              t.SetPile(CemeteryPile(2), {435, 435});
              t.d.OppReviveC[1] = 2;
              t.d.OppReviveC[2] = 435;
-             for (int s = 2; s <= 5; ++s) t.Mon(2, s, 436, 0);
+             for (int s = 2; s <= 5; ++s) t.PutNewMonster(2, s, 436, 0);
          },
          {{"Your opponent's Monster is Special Summoned to the Field!", "Special Summon"}},
          [](TurnFixture& t) {
@@ -288,7 +288,7 @@ TEST_F(StandbyCardTest, DelayedReturns) {
         {"a removed monster of the opponent's comes back at the player's next Standby",
          1,
          [](TurnFixture& t) {
-             t.Plain(437);
+             t.DefinePlain(437);
              t.SetPile(RemovedPile(2), {437});
              t.d.PlayerSlotMarks(2, 1) = 437;
              t.d.PlayerSlotMarks(2, 2) = 1;
@@ -318,7 +318,7 @@ TEST_F(StandbyCardTest, DelayedReturns) {
         {"a removed card of the player's comes to the hand when its count reaches 0",
          1,
          [](TurnFixture& t) {
-             t.Plain(439);
+             t.DefinePlain(439);
              t.SetPile(RemovedPile(1), {439});
              t.d.SlotMarksC(3, 1) = 439;
              t.d.SlotMarksC(3, 2) = 1;
@@ -334,8 +334,8 @@ TEST_F(StandbyCardTest, DelayedReturns) {
         {"85 of the opponent's puts its monster into play, that monster shown",
          2,
          [](TurnFixture& t) {
-             t.Plain(441);
-             t.PutMT(2, 1, 440, 85, {441}, kClassMagic, 6);
+             t.DefinePlain(441);
+             t.PutNewMagicTrap(2, 1, 440, 85, {441}, kClassMagic, 6);
          },
          {{"Your opponent's Card 440 puts a Card 441 into play!", "Effect"}},
          [](TurnFixture& t) {
@@ -345,9 +345,9 @@ TEST_F(StandbyCardTest, DelayedReturns) {
         {"1021 counts to its mark, goes, and fetches its card from the Removed pile",
          1,
          [](TurnFixture& t) {
-             t.Plain(443);
+             t.DefinePlain(443);
              t.SetPile(RemovedPile(1), {443});
-             t.PutMT(1, 2, 442, 1021, {2, 443, 1}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 2, 442, 1021, {2, 443, 1}, kClassMagic, 6);
          },
          {{"Your card's effect is triggered!", "Effect"}},
          [](TurnFixture& t) {
@@ -363,8 +363,8 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"two 68 cards side by side: the second moves into the passed position and waits",
          1,
          [](TurnFixture& t) {
-             t.Plain(450);
-             t.Plain(451, "Returner", 68);
+             t.DefinePlain(450);
+             t.DefinePlain(451, "Returner", 68);
              t.SetPile(CemeteryPile(1), {450, 450, 451, 451});
              t.Yes();
          },
@@ -377,7 +377,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"two 669 cards in a row of the player's: both offered at once",
          1,
          [](TurnFixture& t) {
-             t.Plain(452, "", 669);
+             t.DefinePlain(452, "", 669);
              t.SetPile(CemeteryPile(1), {452, 452});
              t.Yes(2);
          },
@@ -390,8 +390,8 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"661 returns with the exact hand count, the player paying",
          1,
          [](TurnFixture& t) {
-             t.Plain(453, "", 661, {1, 500});
-             t.Plain(454);
+             t.DefinePlain(453, "", 661, {1, 500});
+             t.DefinePlain(454);
              t.SetPile(HandPile(1), {454});
              t.SetPile(CemeteryPile(1), {453});
          },
@@ -403,7 +403,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"661 stays with another hand count",
          2,
          [](TurnFixture& t) {
-             t.Plain(453, "", 661, {1, 500});
+             t.DefinePlain(453, "", 661, {1, 500});
              t.SetPile(CemeteryPile(2), {453});
          },
          {},
@@ -411,7 +411,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"914 of the opponent's comes back in attack position",
          2,
          [](TurnFixture& t) {
-             t.Plain(455, "", 914);
+             t.DefinePlain(455, "", 914);
              t.SetPile(CemeteryPile(2), {455});
          },
          {{"Your opponent Special Summons this card!", "Special Summon"}},
@@ -422,16 +422,16 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"1236 only while the Magic/Trap zones are empty",
          2,
          [](TurnFixture& t) {
-             t.Plain(456, "", 1236);
+             t.DefinePlain(456, "", 1236);
              t.SetPile(CemeteryPile(2), {456});
-             t.PutMT(2, 5, 457, 0);
+             t.PutNewMagicTrap(2, 5, 457, 0);
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(CemeteryPile(2).Count(), 1); }},
         {"1236 of the opponent's with empty zones",
          2,
          [](TurnFixture& t) {
-             t.Plain(456, "", 1236);
+             t.DefinePlain(456, "", 1236);
              t.SetPile(CemeteryPile(2), {456});
          },
          {{"Your opponent Special Summons this card from the Cemetery!", "Special Summon"}},
@@ -439,8 +439,8 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"976 goes in its second turn",
          2,
          [](TurnFixture& t) {
-             t.PutMT(2, 1, 458, 976).TurnsInPlay = 2;
-             t.PutMT(2, 2, 459, 976).TurnsInPlay = 1;
+             t.PutNewMagicTrap(2, 1, 458, 976).TurnsInPlay = 2;
+             t.PutNewMagicTrap(2, 2, 459, 976).TurnsInPlay = 1;
          },
          {{"Your opponent's card is destroyed!", "Effect"}},
          [](TurnFixture&) {
@@ -478,12 +478,12 @@ TEST_F(StandbyCardTest, DieRollDestroysTheRolledLevelOnBothSidesOpponentFirst) {
         ClearBoard();
         for (int lv = 1; lv <= 5; ++lv) {
             // The redraw takes Levels from the card table.
-            Mon(1, lv, 460 + lv, 0);
+            PutNewMonster(1, lv, 460 + lv, 0);
             g.cards[460 + lv].Level = lv;
-            Mon(2, lv, 470 + lv, 0);
+            PutNewMonster(2, lv, 470 + lv, 0);
             g.cards[470 + lv].Level = lv + 1;  // the opponent's levels 2..6
         }
-        PutMT(1, 1, 480, 365, {}, kClassTrap, 8, 1);
+        PutNewMagicTrap(1, 1, 480, 365, {}, kClassTrap, 8, 1);
         ui.Advance(1234 + round * 977);
         Yes();  // activate the Set card
         StandbyEffects(1);
@@ -504,8 +504,8 @@ TEST_F(StandbyCardTest, DieRollDestroysTheRolledLevelOnBothSidesOpponentFirst) {
         if (roll >= 2 && roll <= 5) {
             // Same slot index on both sides? The opponent's monster of that level is in slot
             // roll - 1, the player's in slot roll: the opponent's slot comes first.
-            const int opp = IndexOf("Your opponent's Monster is destroyed!");
-            const int mine = IndexOf("Your Monster is destroyed!");
+            const int opp = BoxIndex("Your opponent's Monster is destroyed!");
+            const int mine = BoxIndex("Your Monster is destroyed!");
             EXPECT_GE(opp, 0);
             EXPECT_GT(mine, opp);
         }
@@ -518,11 +518,11 @@ TEST_F(StandbyCardTest, DieRollOutcomesOfThe646Card) {
     ui.OnModal("DiscardForm", [](platform::Form& f) { f.Unload(); });
     for (int round = 0; round < 80 && seen.size() < 6; ++round) {
         ClearBoard();
-        Plain(490);
+        DefinePlain(490);
         SetPile(DeckPile(1), {490, 490});
         SetPile(DeckPile(2), {490, 490});
         SetPile(HandPile(2), {490});
-        PutMT(1, 2, 491, 646, {}, kClassMagic, 6);
+        PutNewMagicTrap(1, 2, 491, 646, {}, kClassMagic, 6);
         ui.Advance(1000 + round * 1313);
         StandbyEffects(1);
         int roll = 0;
@@ -538,7 +538,7 @@ TEST_F(StandbyCardTest, DieRollOutcomesOfThe646Card) {
                                         "(4) Your opponent draws 1 card.",
                                         "(5) Destroy 1 Monster on your opponent's Field.",
                                         "(6) Destroy this card."};
-        EXPECT_EQ(IndexOf("Your card is activated!"), 0);
+        EXPECT_EQ(BoxIndex("Your card is activated!"), 0);
         EXPECT_BOX(kTexts[roll], "Effect");
         EXPECT_EQ(HandPile(1).Count(), roll == 3 ? 1 : 0);
         EXPECT_EQ(HandPile(2).Count(), roll == 4 ? 2 : roll == 2 ? 0 : 1);
@@ -551,12 +551,12 @@ TEST_F(StandbyCardTest, DieRollOutcomesOfThe646Card) {
 // The player's looks at the opponent's cards: 388 moves the top card of a full deck to the
 // bottom, 64 shows a random hand card in the viewer and forgets it afterwards.
 TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
-    Plain(495);
-    Plain(496);
+    DefinePlain(495);
+    DefinePlain(496);
     SetPile(DeckPile(2), {});
     DeckPile(2).Append(495);
     for (int i = 2; i <= 40; ++i) DeckPile(2).Append(496);
-    PutMT(1, 1, 497, 388, {100}, kClassTrap, 8);
+    PutNewMagicTrap(1, 1, 497, 388, {100}, kClassTrap, 8);
     Yes(2);
     StandbyEffects(1);
     EXPECT_BOX("Would you like to activate this card?", "Confirmation");
@@ -567,9 +567,9 @@ TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
     EXPECT_EQ(DeckPile(2)[1], 496);
 
     ClearBoard();
-    Plain(498);
+    DefinePlain(498);
     SetPile(HandPile(2), {498});
-    PutMT(1, 1, 499, 64, {300}, kClassMagic, 6);
+    PutNewMagicTrap(1, 1, 499, 64, {300}, kClassMagic, 6);
     int shown = -1;
     ui.OnModal("DisplayForm", [&](platform::Form& f) {
         shown = d.DisplayCard;
@@ -589,15 +589,15 @@ TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
 // The answer of code 710 repeats the whole Standby Phase, the final step of 1032 included.
 TEST_F(StandbyCardTest, RepeatingTheStandbyPhase) {
     // The player paid an upkeep cost: the opponent's 710 answers with one discard.
-    PutMT(1, 1, 500, 149, {100}, kClassMagic, 6);
-    PutMT(2, 1, 501, 710, {1});
-    Mon(2, 2, 502, 1032, {0, 1, 200});
-    Plain(503);
+    PutNewMagicTrap(1, 1, 500, 149, {100}, kClassMagic, 6);
+    PutNewMagicTrap(2, 1, 501, 710, {1});
+    PutNewMonster(2, 2, 502, 1032, {0, 1, 200});
+    DefinePlain(503);
     SetPile(HandPile(2), {503});
     Yes(2);  // pay in both runs
     StandbyEffects(1);
-    EXPECT_EQ(Count("Your opponent activates this card!"), 1);
-    EXPECT_EQ(Count("Your opponent's card's effect is activated!"), 2);
+    EXPECT_EQ(CountBoxes("Your opponent activates this card!"), 1);
+    EXPECT_EQ(CountBoxes("Your opponent's card's effect is activated!"), 2);
     EXPECT_EQ(d.PlayerLP, 8000 - 2 * 100 - 2 * 200);
     EXPECT_EQ(d.OppLP, 8000 - 2 * 200);
     EXPECT_EQ(HandPile(2).Count(), 0);
@@ -605,18 +605,18 @@ TEST_F(StandbyCardTest, RepeatingTheStandbyPhase) {
 
     // A face-up 769 monster of the Standby side keeps the answer away.
     ClearBoard();
-    PutMT(1, 1, 500, 149, {100}, kClassMagic, 6);
-    PutMT(2, 1, 501, 710, {1});
-    Mon(1, 3, 504, 769);
+    PutNewMagicTrap(1, 1, 500, 149, {100}, kClassMagic, 6);
+    PutNewMagicTrap(2, 1, 501, 710, {1});
+    PutNewMonster(1, 3, 504, 769);
     SetPile(HandPile(2), {503});
     Yes();
     StandbyEffects(1);
-    EXPECT_EQ(Count("Your opponent activates this card!"), 0);
+    EXPECT_EQ(CountBoxes("Your opponent activates this card!"), 0);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 501);
 
     // The player may decline its own 710 card in the opponent's Standby.
     ClearBoard();
-    PutMT(1, 1, 501, 710, {0});
+    PutNewMagicTrap(1, 1, 501, 710, {0});
     No();
     StandbyEffects(2);
     EXPECT_BOX("Would you like to activate this card?", "Confirmation");

@@ -11,11 +11,11 @@ class StandbySkipTest : public TurnFixture {
 public:
     void Arrange() {
         ClearBoard();
-        Plain(800);
+        DefinePlain(800);
         SetPile(DeckPile(1), {800, 800, 800, 800, 800});
         SetPile(DeckPile(2), {800, 800, 800, 800, 800});
-        Mon(1, 1, 801, 377, {100});
-        Mon(2, 1, 802, 377, {100});
+        PutNewMonster(1, 1, 801, 377, {100});
+        PutNewMonster(2, 1, 802, 377, {100});
         Define(803, "Stillness", kClassMagic, 6, 163);
         Define(804, "Still Beast", kClassMonster, 1, 163);
     }
@@ -33,8 +33,8 @@ TEST_F(StandbySkipTest, ThePlayersOwnFaceUp163SkipsThePlayersStandby) {
          [](StandbySkipTest& t) { t.PutMagicTrap(1, 2, 803); }, true},
         {"the player's face-up 163 monster", [](StandbySkipTest& t) { t.PutMonster(1, 3, 804); },
          true},
-        {"a Set 163 card does not skip", [](StandbySkipTest& t) { t.PutMagicTrap(1, 2, 803, 1); },
-         false},
+        {"a Set 163 card does not skip",
+         [](StandbySkipTest& t) { t.PutMagicTrap(1, 2, 803, {.faceDown = 1}); }, false},
         {"the opponent's 163 does not skip the player's Standby",
          [](StandbySkipTest& t) { t.PutMagicTrap(2, 2, 803); }, false},
     };
@@ -47,7 +47,7 @@ TEST_F(StandbySkipTest, ThePlayersOwnFaceUp163SkipsThePlayersStandby) {
         AdvancePhase();
         EXPECT_EQ(d.Phase, c.skipped ? 3 : 2);
         EXPECT_EQ(MonsterAt(1, 1).BaseAttack, c.skipped ? 1000 : 1100);
-        EXPECT_EQ(Count("Your Monster's effect is activated!"), c.skipped ? 0 : 1);
+        EXPECT_EQ(CountBoxes("Your Monster's effect is activated!"), c.skipped ? 0 : 1);
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(StandbySkipTest, ASkippedDrawGoesStraightToMainOneUnderThePlayers163) {
         PlayerDrawPhase();
         EXPECT_EQ(d.PlayerSkipDraws, 0);
         EXPECT_EQ(d.Phase, with163 ? 3 : 2);
-        EXPECT_EQ(Count("Your Monster's effect is activated!"), with163 ? 0 : 1);
+        EXPECT_EQ(CountBoxes("Your Monster's effect is activated!"), with163 ? 0 : 1);
     }
 }
 
@@ -87,8 +87,8 @@ TEST_F(StandbySkipTest, TheOpponentsOwnFaceUp163SkipsItsStandbyInItsTurn) {
         d.TurnSide = 2;
         runOpponentTurn();
         EXPECT_EQ(MonsterAt(2, 1).BaseAttack, c.skipped ? 1000 : 1100);
-        EXPECT_EQ(Count("Your opponent's Monster's effect is activated!"), c.skipped ? 0 : 1);
-        EXPECT_EQ(Count("Your Turn."), 1);  // the turn went on past the skipped phase
+        EXPECT_EQ(CountBoxes("Your opponent's Monster's effect is activated!"), c.skipped ? 0 : 1);
+        EXPECT_EQ(CountBoxes("Your Turn."), 1);  // the turn went on past the skipped phase
     }
 }
 

@@ -6,15 +6,13 @@
 
 #include <algorithm>
 
-#include "board/board_fixture.h"
+#include "support/board_fixture.h"
 
 namespace vantor::testing {
 namespace {
 
 class TurnEffectsTest : public BoardTest {
 public:
-    using BoardTest::Define;
-    using BoardTest::PutMagicTrap;
     Game& G() { return g; }
 
     TurnEffectsTest() {
@@ -24,25 +22,24 @@ public:
             return platform::vbOK;
         });
     }
-    MonsterSlot& Monster(int side, int slot, int number, int code, int p1 = 0, int p2 = 0,
-                         int p3 = 0) {
+    // An Effect Monster record for `number` with the code and parameters, placed with 1000
+    // attack.
+    MonsterSlot& PutEffectMonster(int side, int slot, int number, int code, int p1 = 0, int p2 = 0,
+                                  int p3 = 0) {
         CardRecord& r = Define(number, "Card " + std::to_string(number), kClassMonster, 1, code);
         r.Param1 = p1;
         r.Param2 = p2;
         r.Param3 = p3;
         MonsterSlot& m = PutMonster(side, slot, number);
-        m.Param2 = p2;
-        m.Param3 = p3;
         m.BaseAttack = 1000;
         return m;
     }
-    std::vector<std::string> Texts() const { return ui.BoxTexts(); }
 };
 
 TEST_F(TurnEffectsTest, StandbyRunsTheMonsterStepsInTheirFixedOrder) {
-    Monster(1, 4, 101, 377, 100);
-    Monster(1, 2, 102, 377, 50);
-    Monster(2, 1, 103, 114, 300);  // the other side's monster gives Life Points
+    PutEffectMonster(1, 4, 101, 377, 100);
+    PutEffectMonster(1, 2, 102, 377, 50);
+    PutEffectMonster(2, 1, 103, 114, 300);  // the other side's monster gives Life Points
     StandbyEffects(1);
     EXPECT_EQ(MonsterAt(1, 2).BaseAttack, 1050);
     EXPECT_EQ(MonsterAt(1, 4).BaseAttack, 1100);
@@ -55,7 +52,7 @@ TEST_F(TurnEffectsTest, StandbyRunsTheMonsterStepsInTheirFixedOrder) {
 }
 
 TEST_F(TurnEffectsTest, MaintenanceTheControllerCannotPayDestroysTheMonster) {
-    Monster(1, 1, 110, 597, 1000);
+    PutEffectMonster(1, 1, 110, 597, 1000);
     d.PlayerLP = 999;
     StandbyEffects(1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
@@ -66,7 +63,7 @@ TEST_F(TurnEffectsTest, MaintenanceTheControllerCannotPayDestroysTheMonster) {
 
     // The opponent one point short of twice the cost gives its 480 monster up silently.
     ui.ClearRecords();
-    Monster(2, 3, 111, 480, 500);
+    PutEffectMonster(2, 3, 111, 480, 500);
     d.OppLP = 999;
     StandbyEffects(2);
     EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
@@ -75,7 +72,7 @@ TEST_F(TurnEffectsTest, MaintenanceTheControllerCannotPayDestroysTheMonster) {
 }
 
 TEST_F(TurnEffectsTest, MaintenancePaidWhenLifePointsSuffice) {
-    Monster(1, 1, 110, 597, 1000);
+    PutEffectMonster(1, 1, 110, 597, 1000);
     StandbyEffects(1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 110);
     EXPECT_EQ(d.PlayerLP, 7000);
@@ -114,7 +111,7 @@ TEST_F(TurnEffectsTest, BothCountdownsAtZeroEndTheDuelOnceForTheOwnSide) {
 }
 
 TEST_F(TurnEffectsTest, EndTurnFateCountsDownOnlyAtTheControllersTurnEnd) {
-    MonsterSlot& m = Monster(1, 2, 120, 0);
+    MonsterSlot& m = PutEffectMonster(1, 2, 120, 0);
     m.EndTurnFate = 3;
     EndTurn(2);
     EXPECT_EQ(MonsterAt(1, 2).EndTurnFate, 3);
@@ -161,9 +158,9 @@ TEST_F(TurnEffectsTest, CemeterySummonRecordWhoseCardLeftDoesNotLoop) {
 }
 
 TEST_F(TurnEffectsTest, FieldUpkeepDestroysLapsedCardsOnceEach) {
-    Monster(1, 1, 150, 619).Position = 1;  // may not stand in defence
+    PutEffectMonster(1, 1, 150, 619).Position = 1;  // may not stand in defence
     Define(151, "Lonely Sword", kClassMagic, 5, 0);
-    PutMagicTrap(2, 3, 151, 0, 1, 4);  // equips the opponent's empty zone 4
+    PutMagicTrap(2, 3, 151, {.target = 4});  // equips the opponent's empty zone 4
     CheckFieldConditions();
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
     EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
@@ -172,7 +169,7 @@ TEST_F(TurnEffectsTest, FieldUpkeepDestroysLapsedCardsOnceEach) {
     EXPECT_EQ(Texts(), want);
     // An equipment whose monster is being moved by an effect is spared.
     ui.ClearRecords();
-    PutMagicTrap(1, 2, 151, 0, 1, 5);
+    PutMagicTrap(1, 2, 151, {.target = 5});
     d.PendingEffect.ArmedCode = 300;
     CheckFieldConditions();
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 151);
@@ -186,12 +183,12 @@ TEST_F(TurnEffectsTest, PositionChangeLocks) {
         const char* message;  // nullptr: refused silently
     };
     const std::vector<Case> cases = {
-        {"field lock 151", [](TurnEffectsTest& t) { t.Monster(2, 5, 160, 151); }, nullptr},
+        {"field lock 151", [](TurnEffectsTest& t) { t.PutEffectMonster(2, 5, 160, 151); }, nullptr},
         {"placed this turn", [](TurnEffectsTest&) { MonsterAt(1, 1).PlacedNormally = 1; }, nullptr},
         {"bound by 427",
          [](TurnEffectsTest& t) {
              t.Define(161, "Chain", kClassTrap, 8, 427);
-             t.PutMagicTrap(2, 1, 161, 1, 1, 7);
+             t.PutMagicTrap(2, 1, 161, {.faceDown = 1, .target = 7});
          },
          nullptr},
         {"counter 181",
@@ -215,7 +212,7 @@ TEST_F(TurnEffectsTest, PositionChangeLocks) {
             ClearMagicTrapSlot(2, s);
         }
         ui.ClearRecords();
-        Monster(1, 1, 170, 0);
+        PutEffectMonster(1, 1, 170, 0);
         d.Phase = 3;
         c.arrange(*this);
         ChangePlayerMonsterMode(1);
@@ -232,7 +229,7 @@ TEST_F(TurnEffectsTest, PositionChangeLocks) {
 }
 
 TEST_F(TurnEffectsTest, PositionChangeOncePerTurnInMainPhaseAndArms86) {
-    Monster(1, 1, 180, 86);
+    PutEffectMonster(1, 1, 180, 86);
     d.Phase = 4;  // Battle Phase: nothing
     ChangePlayerMonsterMode(1);
     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
@@ -246,7 +243,7 @@ TEST_F(TurnEffectsTest, PositionChangeOncePerTurnInMainPhaseAndArms86) {
 }
 
 TEST_F(TurnEffectsTest, OpponentStandbyRepeatsOncePerAnsweringCard) {
-    Monster(2, 1, 190, 377, 100);
+    PutEffectMonster(2, 1, 190, 377, 100);
     for (int s : {1, 2}) {
         Define(190 + s, "Again", kClassTrap, 8, 710);
         PutMagicTrap(1, s, 190 + s);
@@ -261,7 +258,7 @@ TEST_F(TurnEffectsTest, OpponentStandbyRepeatsOncePerAnsweringCard) {
 }
 
 TEST_F(TurnEffectsTest, PlayerStandbyIsNotRepeatedWithoutAPaidCost) {
-    Monster(1, 1, 195, 377, 100);
+    PutEffectMonster(1, 1, 195, 377, 100);
     Define(196, "Again", kClassTrap, 8, 710);
     PutMagicTrap(2, 1, 196);
     StandbyEffects(1);

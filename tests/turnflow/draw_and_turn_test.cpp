@@ -31,9 +31,9 @@ TEST_F(DrawTest, ADeckHoldingExactlyTheCountIsDrawnEmptyWithoutALoss) {
 }
 
 TEST_F(DrawTest, OpponentsCutCardsAreUsedWhileTheCountLasts) {
-    Define(40, "Cutter", kClassTrap, 335);
-    PutMagicTrap(2, 1, 40, 1);
-    PutMagicTrap(2, 2, 40, 1);
+    DefineCard(40, "Cutter", kClassTrap, 335);
+    PutMagicTrap(2, 1, 40, {.faceDown = 1, .turnsInPlay = 0});
+    PutMagicTrap(2, 2, 40, {.faceDown = 1, .turnsInPlay = 0});
     SetPile(DeckPile(1), {});
     DrawCards(1, 1);  // cut to 0: nothing drawn, no loss from the empty deck
     EXPECT_FALSE(DuelIsOver());
@@ -80,8 +80,8 @@ TEST_F(HandLimitTest, TheEndPhaseDiscardsDownToSixCards) {
 }
 
 TEST_F(HandLimitTest, AFaceUpEffect99CardLiftsTheLimit) {
-    Define(41, "No Limit", kClassMagic, 99);
-    PutMagicTrap(1, 1, 41);
+    DefineCard(41, "No Limit", kClassMagic, 99);
+    PutMagicTrap(1, 1, 41, {.turnsInPlay = 0});
     AdvancePhase();
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(d.PlayerHandCount, 10);
@@ -113,7 +113,7 @@ TEST_F(HandLimitTest, EveryHandOverIsEndTurnThenBeginTurn) {
     EXPECT_EQ(d.Phase, 1);
 
     // The extra turn of a field card with effect 196 is handed over the same way.
-    Define(42, "Again", kClassMagic, 196);
+    DefineCard(42, "Again", kClassMagic, 196);
     d.FieldCard.CardNo = 42;
     d.FieldCard.Owner = 0;
     d.PlayerDelayedDiscard[1] = 1;
@@ -132,7 +132,7 @@ TEST_F(HandLimitTest, EveryHandOverIsEndTurnThenBeginTurn) {
 }
 
 TEST_F(DrawTest, BeginTurnResetsThePerTurnWordsOfTheSideWhoseTurnBegins) {
-    Define(43, "Keeper", kClassMonster, 1152);
+    DefineCard(43, "Keeper", kClassMonster, 1152);
     PutMonster(1, 1, 43).EffectUsed = 1;
     PutMonster(2, 1, 43).EffectUsed = 1;
     d.OppMonsters[1].AttackedThisTurn = 1;

@@ -33,7 +33,7 @@ TEST_F(DuelEndTest, LifePointsDecideTheDuel) {
         {-500, -1000, false, true, "You have won the duel!", 1, 0, 0},
         {-32000, -32000, false, false, "The duel is a draw!", 0, 0, 1},
     };
-    Define(61, "Keeper", kClassMonster, 677);
+    DefineCard(61, "Keeper", kClassMonster, 677);
     for (const LifeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.playerLP) + " / " + std::to_string(c.oppLP));
         g.profile = PlayerProfile{};
@@ -89,7 +89,7 @@ TEST_F(DuelEndTest, TurnStepsAfterTheEndLeaveTheClosedBoardClosed) {
 }
 
 TEST_F(DuelEndTest, FivePiecesInOneHandWinAndBookWhenTheWindowCloses) {
-    for (int piece = 7; piece <= 11; ++piece) Define(piece, "Piece " + std::to_string(piece));
+    for (int piece = 7; piece <= 11; ++piece) DefineCard(piece, "Piece " + std::to_string(piece));
     SetPile(HandPile(1), {7, 8, 9, 9, 10});
     CheckOmbrakWin(1);
     EXPECT_FALSE(DuelIsOver()) << "four different pieces, one of them twice";
@@ -105,7 +105,7 @@ TEST_F(DuelEndTest, FivePiecesInOneHandWinAndBookWhenTheWindowCloses) {
 }
 
 TEST_F(DuelEndTest, OpponentsFivePiecesShowTheBoxWithoutATitle) {
-    for (int piece = 7; piece <= 11; ++piece) Define(piece, "Piece " + std::to_string(piece));
+    for (int piece = 7; piece <= 11; ++piece) DefineCard(piece, "Piece " + std::to_string(piece));
     SetPile(HandPile(2), {11, 10, 9, 8, 7});
     CheckOmbrakWin(2);
     ASSERT_EQ(ui.Boxes.size(), 1u);
@@ -115,12 +115,12 @@ TEST_F(DuelEndTest, OpponentsFivePiecesShowTheBoxWithoutATitle) {
 }
 
 TEST_F(DuelEndTest, BoardWinNeedsAFaceUpHeadAndAllFourPlaces) {
-    Define(62, "Head", kClassMagic, 327);
+    DefineCard(62, "Head", kClassMagic, 327);
     for (int place = 1; place <= 4; ++place) {
-        Define(62 + place, "Part " + std::to_string(place), kClassMagic, 328).Param1 = place;
-        PutMagicTrap(1, place + 1, 62 + place, place == 2 ? 1 : 0);
+        DefineCard(62 + place, "Part " + std::to_string(place), kClassMagic, 328).Param1 = place;
+        PutMagicTrap(1, place + 1, 62 + place, {.faceDown = place == 2 ? 1 : 0, .turnsInPlay = 0});
     }
-    PutMagicTrap(1, 1, 62, 1);
+    PutMagicTrap(1, 1, 62, {.faceDown = 1, .turnsInPlay = 0});
     CheckBoardWin(1);
     EXPECT_FALSE(DuelIsOver()) << "the head card is face-down";
     d.PlayerMagicTraps[1].FaceDown = 0;

@@ -66,10 +66,10 @@ TEST_F(PhaseMachineTest, SkippedBattlePhasesLeadStraightToMainPhase2) {
 }
 
 TEST_F(PhaseMachineTest, TheMarkedMonsterGainsTheAttackOfTheOtherAttackers) {
-    Define(41, "Marked");
-    Define(42, "Ally A");
-    Define(43, "Ally B");
-    Define(44, "Guard");
+    DefineCard(41, "Marked");
+    DefineCard(42, "Ally A");
+    DefineCard(43, "Ally B");
+    DefineCard(44, "Guard");
     MonsterSlot& marked = PutMonster(1, 1, 41);
     marked.EffectArmed = -1;
     PutMonster(1, 2, 42).BaseAttack = 1000;
@@ -121,8 +121,8 @@ TEST_F(DrawPhaseTest, TheDrawCountOfTheDrawPhase) {
         {"two face-up 126", 0, 0, 2, 0, 3},
         {"face-down 126 adds nothing", 0, 0, 1, 1, 2},
     };
-    Define(44, "Counter", kClassMonster, 1122);
-    Define(45, "Extra", kClassMagic, 126);
+    DefineCard(44, "Counter", kClassMonster, 1122);
+    DefineCard(45, "Extra", kClassMagic, 126);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         d = DuelState{};
@@ -134,8 +134,9 @@ TEST_F(DrawPhaseTest, TheDrawCountOfTheDrawPhase) {
             m.Param2 = 2;
         }
         int z = 1;
-        for (int i = 0; i < c.extraFaceUp; ++i) PutMagicTrap(1, z++, 45);
-        for (int i = 0; i < c.extraFaceDown; ++i) PutMagicTrap(1, z++, 45, 1);
+        for (int i = 0; i < c.extraFaceUp; ++i) PutMagicTrap(1, z++, 45, {.turnsInPlay = 0});
+        for (int i = 0; i < c.extraFaceDown; ++i)
+            PutMagicTrap(1, z++, 45, {.faceDown = 1, .turnsInPlay = 0});
         d.CurrentIndex = 1;
         PlayerDrawPhase();
         EXPECT_EQ(d.PlayerHandCount, c.handSize + c.drawn);
@@ -144,7 +145,7 @@ TEST_F(DrawPhaseTest, TheDrawCountOfTheDrawPhase) {
 }
 
 TEST_F(DrawPhaseTest, TwoDrawBlockersSkipOneDrawPhaseAndEachCountsAUse) {
-    Define(46, "Blocker", kClassMonster, 926);
+    DefineCard(46, "Blocker", kClassMonster, 926);
     for (int s = 1; s <= 2; ++s) PutMonster(2, s, 46).Param1 = 2;
     PlayerDrawPhase();
     EXPECT_EQ(d.PlayerHandCount, 0);
@@ -156,7 +157,7 @@ TEST_F(DrawPhaseTest, TwoDrawBlockersSkipOneDrawPhaseAndEachCountsAUse) {
 }
 
 TEST_F(DrawPhaseTest, TheRepeatCardInTheHandNeedsAnotherCardToPayWith) {
-    Define(47, "Again", kClassMagic, 710).Param1 = 1;
+    DefineCard(47, "Again", kClassMagic, 710).Param1 = 1;
     d.CurrentIndex = 1;
     SetPile(DeckPile(1), {47, 30, 31});
     PlayerDrawPhase();

@@ -42,8 +42,8 @@ TEST_F(WholeDuelTest, PlayerClicksDoneUntilTheDeckRunsOutAndLoses) {
 
     // A set card that answers the opponent's draws: its question comes up inside the
     // opponent's turn, where the player's buttons must be disabled.
-    Define(60, "Draw Cutter", kClassTrap, 335);
-    PutMagicTrap(1, 1, 60, 1);
+    DefineCard(60, "Draw Cutter", kClassTrap, 335);
+    PutMagicTrap(1, 1, 60, {.faceDown = 1, .turnsInPlay = 0});
     int asked = 0;
     bool buttonsWereEnabled = false;
     ui.SetBoxPolicy([&](const platform::MessageBoxRecord& box) -> std::optional<int> {

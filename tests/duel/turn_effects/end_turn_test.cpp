@@ -2,7 +2,7 @@
 // family of effect codes, on the side whose turn it is and on the other.
 #include <functional>
 
-#include "turn_fixture.h"
+#include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
 namespace {

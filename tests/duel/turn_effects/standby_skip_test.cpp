@@ -1,8 +1,8 @@
 // A face-up card with effect 163 on a side's field skips that side's Standby Phase and its
 // effects, both in the player's phase machine and in the opponent's turn.
 #include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/turn_fixture.h"
 #include "opponent/turn/opponent_turn.h"
-#include "turn_fixture.h"
 
 namespace vantor::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
+#include "board/duel_board_fixture.h"
 #include "effects/texts/display_form.h"
 #include "platform/files.h"
 

@@ -1,4 +1,4 @@
-#include "board_fixture.h"
+#include "board/duel_board_fixture.h"
 
 #include "platform/files.h"
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "picture_fixture.h"
 #include "platform/files.h"
+#include "support/picture_fixture.h"
 
 namespace vantor {
 namespace {

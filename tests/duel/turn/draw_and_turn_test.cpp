@@ -7,8 +7,8 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
+#include "duel/turn/turnflow_fixture.h"
 #include "effects/play/pick_windows.h"
-#include "turnflow/turnflow_fixture.h"
 
 namespace vantor::testing {
 namespace {

@@ -2,7 +2,7 @@
 // play commands, skipped Battle Phases, the effect-990 attack bonus and the draw count.
 #include "board/windows/battle_form.h"
 #include "duel/turn/turn_flow.h"
-#include "turnflow/turnflow_fixture.h"
+#include "duel/turn/turnflow_fixture.h"
 
 namespace vantor::testing {
 namespace {

@@ -2,7 +2,7 @@
 // where the two halves differ.
 #include <functional>
 
-#include "turn_fixture.h"
+#include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
 namespace {

@@ -2,11 +2,11 @@
 // empty and occupied places, the developer controls and the reset on unload.
 #include <gtest/gtest.h>
 
+#include "board/duel_board_fixture.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
-#include "board_fixture.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"

@@ -1,7 +1,7 @@
 // The road out of a decided area duel: what the area window shows and which unlock flags a win
 // earns.
 #include "duel/turn/turn_flow.h"
-#include "turnflow/turnflow_fixture.h"
+#include "duel/turn/turnflow_fixture.h"
 #include "world/area_form.h"
 
 namespace vantor::testing {

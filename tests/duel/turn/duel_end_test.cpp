@@ -4,7 +4,7 @@
 #include "board/windows/reward_forms.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
-#include "turnflow/turnflow_fixture.h"
+#include "duel/turn/turnflow_fixture.h"
 
 namespace vantor::testing {
 namespace {

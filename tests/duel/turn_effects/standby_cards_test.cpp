@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "turn_fixture.h"
+#include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "board/duel_screen.h"
-#include "turn_fixture.h"
+#include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
 namespace {

@@ -2,7 +2,7 @@
 // makes in the Main Phases.
 #include <functional>
 
-#include "turn_fixture.h"
+#include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
 namespace {

@@ -186,7 +186,9 @@ TEST_F(SetupWindow, WindowStacksItsControlsInsideItsFrame) {
             EXPECT_GE(column[i]->Left, 0);
             EXPECT_LE(column[i]->Left + column[i]->Width, f.Width);
             EXPECT_LE(column[i]->Top + column[i]->Height, f.Height);
-            if (i > 0) EXPECT_GE(column[i]->Top, column[i - 1]->Top + column[i - 1]->Height);
+            if (i > 0) {
+                EXPECT_GE(column[i]->Top, column[i - 1]->Top + column[i - 1]->Height);
+            }
         }
     });
 }

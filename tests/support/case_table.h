@@ -12,7 +12,7 @@ namespace vantor::testing {
 // The numeric and text parameters a card record carries for its effect code.
 struct Params {
     int p1 = 0, p2 = 0, p3 = 0, p4 = 0;
-    std::string text{};
+    std::string text{};  // a default initializer: rows name only the parameters they use
 };
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;  // text, title

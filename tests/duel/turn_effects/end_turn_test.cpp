@@ -17,12 +17,12 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"per-code resets on both sides, whoever's turn it is",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 500, 437, {5}, kClassMagic, 6);
-             t.PutNewMagicTrap(2, 2, 501, 560, {5, 6}, kClassMagic, 6);
-             t.PutNewMonster(1, 3, 502, 1161, {0, 0, 7});
-             t.PutNewMonster(2, 4, 503, 706, {0, 8});
+             t.PutNewMagicTrap(1, 1, 500, 437, {.p1 = 5}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 2, 501, 560, {.p1 = 5, .p2 = 6}, kClassMagic, 6);
+             t.PutNewMonster(1, 3, 502, 1161, {.p3 = 7});
+             t.PutNewMonster(2, 4, 503, 706, {.p2 = 8});
              t.PutNewMonster(1, 5, 504, 120,
-                             {0, 0, 0, 9});  // the attack cost resets at its own turn end
+                             {.p4 = 9});  // the attack cost resets at its own turn end
          },
          {},
          [](TurnFixture&) {
@@ -98,7 +98,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"1122 goes once the hand holds its count; 895 goes unconditionally",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 513, 1122, {0, 0, 2});
+             t.PutNewMonster(2, 1, 513, 1122, {.p3 = 2});
              t.DefinePlain(514);
              t.SetPile(HandPile(2), {514, 514});
              t.PutNewMonster(2, 3, 515, 895, {}, 1);
@@ -112,7 +112,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"359 of the other side counts the turns, goes back and takes the marked monster",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 2, 516, 359, {2, 1}, kClassTrap, 8, 0, 9);
+             t.PutNewMagicTrap(2, 2, 516, 359, {.p1 = 2, .p2 = 1}, kClassTrap, 8, 0, 9);
              t.PutNewMonster(1, 3, 517, 0);
          },
          {{"Your opponent's card's effect is activated!", "Effect"}},
@@ -143,7 +143,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"273 given away by the opponent when it leads by two and has the Life Points",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 521, 273, {0, 1000});
+             t.PutNewMonster(2, 1, 521, 273, {.p2 = 1000});
              t.PutNewMonster(2, 2, 522, 0);
              t.PutNewMonster(2, 3, 522, 0);
              t.PutNewMonster(1, 1, 523, 0);
@@ -158,7 +158,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"273 kept by the opponent while the player's field is empty",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 521, 273, {0, 1000});
+             t.PutNewMonster(2, 1, 521, 273, {.p2 = 1000});
              t.PutNewMonster(2, 2, 522, 0);
              t.PutNewMonster(2, 3, 522, 0);
          },
@@ -186,9 +186,9 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"477 grows at its controller's turn end; 499 shrinks",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 530, 477, {0, 300});
-             t.PutNewMonster(1, 2, 531, 499, {0, 200});
-             t.PutNewMonster(2, 1, 532, 477, {0, 300});
+             t.PutNewMonster(1, 1, 530, 477, {.p2 = 300});
+             t.PutNewMonster(1, 2, 531, 499, {.p2 = 200});
+             t.PutNewMonster(2, 1, 532, 477, {.p2 = 300});
          },
          {{"Your Monster's effect is activated!", "Effect"},
           {"Your Monster's effect is activated!", "Effect"}},
@@ -200,7 +200,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"1555 counts itself when its own name holds its keyword",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 2, 533, 1555, {0, 0, 0, 0, "ember"});
+             t.PutNewMonster(2, 2, 533, 1555, {.text = "ember"});
              t.g.cards[533].Name = "Ember Wisp";
          },
          {{"Your opponent's card's effect is triggered!", "Triggered Effect"}},
@@ -214,9 +214,9 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"28 and 260 of the other side expire at the end of this side's turn",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 540, 28, {2}, kClassTrap, 8, 1).TurnsInPlay = 2;
-             t.PutNewMagicTrap(2, 2, 541, 260, {3}, kClassTrap, 8).TurnsInPlay = 2;
-             t.PutNewMagicTrap(1, 1, 542, 28, {1}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(2, 1, 540, 28, {.p1 = 2}, kClassTrap, 8, 1).TurnsInPlay = 2;
+             t.PutNewMagicTrap(2, 2, 541, 260, {.p1 = 3}, kClassTrap, 8).TurnsInPlay = 2;
+             t.PutNewMagicTrap(1, 1, 542, 28, {.p1 = 1}, kClassTrap, 8, 1);
          },
          {},
          [](TurnFixture&) {
@@ -293,7 +293,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"774 of the other side raises its flag when its hand count matches",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 545, 774, {1});
+             t.PutNewMonster(2, 1, 545, 774, {.p1 = 1});
              t.DefinePlain(546);
              t.SetPile(HandPile(2), {546});
          },
@@ -373,8 +373,8 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
          1,
          [](TurnFixture& t) {
              t.PutNewMonster(2, 3, 556, 496).AttackedThisTurn = 1;
-             t.PutNewMonster(2, 4, 557, 181, {2});
-             t.PutNewMonster(1, 4, 558, 420, {2});
+             t.PutNewMonster(2, 4, 557, 181, {.p1 = 2});
+             t.PutNewMonster(1, 4, 558, 420, {.p1 = 2});
          },
          {{"Your opponent's Monster is removed from the game!", "Effect"}},
          [](TurnFixture& t) {
@@ -384,13 +384,13 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
          }},
         {"the opponent's face-down 181 counts down too",
          2,
-         [](TurnFixture& t) { t.PutNewMonster(2, 4, 557, 181, {2}, 1); },
+         [](TurnFixture& t) { t.PutNewMonster(2, 4, 557, 181, {.p1 = 2}, 1); },
          {},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(2, 4).Param1, 1); }},
         {"835: a No of the player's ends the asking",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 559, 835, {0, 0, 1, 560});
+             t.PutNewMonster(1, 1, 559, 835, {.p3 = 1, .p4 = 560});
              t.No();
          },
          {{"Activate this card's effect?", "Confirmation"}},
@@ -401,7 +401,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"836: the player's monster goes first, then the card is found missing",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 561, 836, {0, 0, 1, 562});
+             t.PutNewMonster(1, 1, 561, 836, {.p3 = 1, .p4 = 562});
              t.Yes();
          },
          {{"Activate this card's effect?", "Confirmation"},
@@ -410,7 +410,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"840 of the opponent's summons from its hand",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 563, 840, {0, 0, 1, 564});
+             t.PutNewMonster(2, 1, 563, 840, {.p3 = 1, .p4 = 564});
              t.DefinePlain(564);
              t.SetPile(HandPile(2), {564});
          },
@@ -424,9 +424,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
          }},
         {"843 of the opponent's keeps its monster when nothing can come",
          2,
-         [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 565, 843, {0, 0, 1, 566});
-         },
+         [](TurnFixture& t) { t.PutNewMonster(2, 1, 565, 843, {.p3 = 1, .p4 = 566}); },
          {},
          [](TurnFixture&) {
              EXPECT_EQ(MonsterAt(2, 1).CardNumber, 565);
@@ -434,9 +432,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
          }},
         {"837 does not take part",
          2,
-         [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 567, 837, {0, 0, 1, 566});
-         },
+         [](TurnFixture& t) { t.PutNewMonster(1, 1, 567, 837, {.p3 = 1, .p4 = 566}); },
          {},
          nullptr},
     };
@@ -444,7 +440,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
 }
 
 TEST_F(EndTurnTest, MonsterCountdownWinsForItsSideOnly) {
-    PutNewMonster(2, 1, 570, 1033, {0, 2}).TurnsInPlay = 1;
+    PutNewMonster(2, 1, 570, 1033, {.p2 = 2}).TurnsInPlay = 1;
     EndTurn(1);  // the player's turn: the opponent's monster does not count
     EXPECT_EQ(d.DuelResult, 0);
     EXPECT_TRUE(ui.Boxes.empty());
@@ -470,7 +466,7 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"a face-up 62 anywhere silences the whole stage",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 580, 67, {100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(1, 1, 580, 67, {.p1 = 100}, kClassTrap, 8, 1);
              t.PutNewMonster(2, 1, 581, 62);
          },
          {},
@@ -478,7 +474,7 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"the player's 67 on an empty field gains nothing and still goes",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 580, 67, {100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(1, 1, 580, 67, {.p1 = 100}, kClassTrap, 8, 1);
              t.Yes();
          },
          {{"You have a Card 580 placed.  Would you like to activate it now?", "Confirmation"}},
@@ -489,14 +485,14 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"the player's 67 just Set has no turn in play yet",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 580, 67, {100}, kClassTrap, 8, 1).TurnsInPlay = 0;
+             t.PutNewMagicTrap(1, 1, 580, 67, {.p1 = 100}, kClassTrap, 8, 1).TurnsInPlay = 0;
          },
          {},
          nullptr},
         {"the opponent's 67 with two monsters on the field waits",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 582, 67, {100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(2, 1, 582, 67, {.p1 = 100}, kClassTrap, 8, 1);
              t.PutNewMonster(1, 1, 583, 0);
              t.PutNewMonster(2, 1, 583, 0);
          },
@@ -505,7 +501,7 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"the opponent's 67 with three monsters",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 582, 67, {100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(2, 1, 582, 67, {.p1 = 100}, kClassTrap, 8, 1);
              t.PutNewMonster(1, 1, 583, 0);
              t.PutNewMonster(2, 1, 583, 0);
              t.PutNewMonster(2, 2, 583, 0);
@@ -527,8 +523,8 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
          2,
          [](TurnFixture& t) {
              t.PutNewMagicTrap(1, 1, 585, 327);
-             t.PutNewMagicTrap(1, 2, 586, 328, {1}, kClassMagic, 6);
-             t.PutNewMagicTrap(1, 3, 587, 328, {3}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 2, 586, 328, {.p1 = 1}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 3, 587, 328, {.p1 = 3}, kClassMagic, 6);
              CardRecord& wanted = t.Define(588, "Third Verse", kClassMagic, 6, 328);
              wanted.Param1 = 3;
              CardRecord& other = t.Define(589, "Second Verse", kClassMagic, 6, 328);
@@ -558,8 +554,8 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"the opponent's collection of three trades for its monster",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 591, 820, {0, 0, 593}, kClassTrap, 8);
-             t.PutNewMagicTrap(2, 2, 592, 817, {1}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 591, 820, {.p3 = 593}, kClassTrap, 8);
+             t.PutNewMagicTrap(2, 2, 592, 817, {.p1 = 1}, kClassMagic, 6);
              t.Define(594, "Second Part", kClassMagic, 6, 817).Param1 = 2;
              t.SetPile(DeckPile(2), {594});
              t.DefinePlain(593);
@@ -576,7 +572,7 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"a base with one part does not trade yet",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 591, 820, {0, 0, 593}, kClassTrap, 8);
+             t.PutNewMagicTrap(2, 1, 591, 820, {.p3 = 593}, kClassTrap, 8);
              t.Define(594, "First Part", kClassMagic, 6, 817).Param1 = 1;
              t.SetPile(DeckPile(2), {594});
          },
@@ -592,7 +588,7 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
 
 TEST_F(EndTurnTest, TheFifthPieceWinsTheBoardForThePlayer) {
     PutNewMagicTrap(1, 1, 595, 327);
-    for (int n = 1; n <= 3; ++n) PutNewMagicTrap(1, n + 1, 595 + n, 328, {n}, kClassMagic, 6);
+    for (int n = 1; n <= 3; ++n) PutNewMagicTrap(1, n + 1, 595 + n, 328, {.p1 = n}, kClassMagic, 6);
     Define(599, "Last Verse", kClassMagic, 6, 328).Param1 = 4;
     SetPile(DeckPile(1), {599});
     EndTurnActivations(2);

@@ -36,7 +36,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
     const std::vector<Case> cases = {
         {"606 stays beside a face-up card of its keyword and goes without one",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 600, 606, {0, 0, 0, 0, "knight"}, kClassMagic, 5, 0, 1);
+             t.PutNewMagicTrap(1, 1, 600, 606, {.text = "knight"}, kClassMagic, 5, 0, 1);
              t.PutNewMonster(1, 1, 601, 0);
              t.g.cards[601].Name = "Black Knight";
          },
@@ -44,7 +44,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          nullptr},
         {"606 of the opponent's whose named card is face-down",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 602, 606, {0, 0, 0, 0, "knight"}, kClassMagic, 5, 0, 1);
+             t.PutNewMagicTrap(2, 1, 602, 606, {.text = "knight"}, kClassMagic, 5, 0, 1);
              t.PutNewMonster(2, 1, 603, 0);
              t.PutNewMonster(2, 2, 601, 0, {}, 1);
              t.g.cards[601].Name = "Black Knight";
@@ -53,7 +53,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0); }},
         {"692 goes when its owner's hand reaches Param2",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 2, 604, 692, {0, 2}, kClassMagic, 5, 0, 1);
+             t.PutNewMagicTrap(1, 2, 604, 692, {.p2 = 2}, kClassMagic, 5, 0, 1);
              t.PutNewMonster(1, 1, 605, 0);
              t.SetPile(HandPile(1), {605, 605});
          },
@@ -73,9 +73,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
              EXPECT_EQ(MagicTrapAt(2, 5).CardNumber, 609);
          }},
         {"378 drops its mark once the target's zone is empty",
-         [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 610, 378, {2, 4});
-         },
+         [](TurnFixture& t) { t.PutNewMonster(2, 1, 610, 378, {.p1 = 2, .p2 = 4}); },
          {},
          [](TurnFixture&) {
              EXPECT_EQ(MonsterAt(2, 1).Param1, 0);
@@ -95,25 +93,25 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          }},
         {"505 needs its card face-up among its own Magic/Trap cards",
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 2, 613, 505, {614});
+             t.PutNewMonster(2, 2, 613, 505, {.p1 = 614});
              t.PutNewMagicTrap(2, 1, 614, 0, {}, kClassMagic, 6, 1);
          },
          {{"Your opponent's card is destroyed!", "Effect"}},
          nullptr},
         {"515 goes beside a monster of another Main-Type, counting itself",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 615, 515, {3}).MainType = 3;
+             t.PutNewMonster(1, 1, 615, 515, {.p1 = 3}).MainType = 3;
              t.PutNewMonster(1, 2, 616, 0).MainType = 2;
          },
          {{"Your card is destroyed!", "Effect"}},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 2).CardNumber, 616); }},
         {"526 copies its partner's strength, and goes when the partner does",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 617, 526, {0, 3});
+             t.PutNewMonster(1, 1, 617, 526, {.p2 = 3});
              MonsterSlot& p = t.PutNewMonster(1, 3, 618, 0);
              p.BaseAttack = 1700;
              p.BaseDefense = 900;
-             t.PutNewMonster(2, 1, 619, 526, {0, 4});
+             t.PutNewMonster(2, 1, 619, 526, {.p2 = 4});
          },
          {{"Your opponent's card is destroyed!", "Effect"}},
          [](TurnFixture&) {
@@ -122,12 +120,12 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
              EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
          }},
         {"552 forgets an emptied slot",
-         [](TurnFixture& t) { t.PutNewMonster(1, 1, 620, 552, {5}); },
+         [](TurnFixture& t) { t.PutNewMonster(1, 1, 620, 552, {.p1 = 5}); },
          {},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).Param1, 0); }},
         {"751 stands the other side's monsters of its Sub-Type in attack position",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 621, 751, {12});
+             t.PutNewMonster(1, 1, 621, 751, {.p1 = 12});
              t.PutNewMonster(2, 1, 622, 0).Position = 1;
              t.g.cards[622].SubType = 12;  // the redraw takes Sub-Types from the card table
              t.PutNewMonster(2, 2, 623, 0).Position = 1;
@@ -140,7 +138,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          }},
         {"850 marks itself while a monster of its Main-Type is face-up",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 624, 850, {0, 0, 5});
+             t.PutNewMonster(1, 1, 624, 850, {.p3 = 5});
              t.PutNewMonster(2, 3, 625, 0).MainType = 5;
          },
          {},
@@ -154,23 +152,23 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          nullptr},
         {"930 needs its partner in a zone of its own, face-down will do",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 628, 930, {629});
+             t.PutNewMonster(1, 1, 628, 930, {.p1 = 629});
              t.PutNewMonster(1, 2, 629, 0, {}, 1);
-             t.PutNewMonster(2, 1, 630, 931, {629});
+             t.PutNewMonster(2, 1, 630, 931, {.p1 = 629});
          },
          {{"Your opponent's Monster is destroyed!", "Effect"}},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 628); }},
         {"1123 needs its card face-up on either side",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 631, 1123, {632});
+             t.PutNewMonster(1, 1, 631, 1123, {.p1 = 632});
              t.PutNewMonster(2, 5, 632, 0);
-             t.PutNewMonster(2, 1, 633, 1123, {634});
+             t.PutNewMonster(2, 1, 633, 1123, {.p1 = 634});
          },
          {{"Your opponent's card is destroyed!", "Triggered Effect"}},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 631); }},
         {"292 stays with its field card or a card counting as it",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 635, 292, {636}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 635, 292, {.p1 = 636}, kClassMagic, 6);
              t.Define(637, "Other Field", kClassMagic, 11).RulesName = 636;
              t.d.FieldCard.CardNo = 637;
          },
@@ -178,8 +176,8 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          nullptr},
         {"292 goes when another field card is up, even beside a 523 monster",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 635, 292, {636}, kClassMagic, 6);
-             t.PutNewMonster(2, 1, 638, 523, {636});
+             t.PutNewMagicTrap(2, 1, 635, 292, {.p1 = 636}, kClassMagic, 6);
+             t.PutNewMonster(2, 1, 638, 523, {.p1 = 636});
              t.Define(639, "Third Field", kClassMagic, 11);
              t.d.FieldCard.CardNo = 639;
          },
@@ -187,14 +185,15 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          nullptr},
         {"292 with no field card stays beside a 523 monster naming the same card",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 635, 292, {636}, kClassMagic, 6);
-             t.PutNewMonster(1, 1, 638, 523, {636});
+             t.PutNewMagicTrap(2, 1, 635, 292, {.p1 = 636}, kClassMagic, 6);
+             t.PutNewMonster(1, 1, 638, 523, {.p1 = 636});
          },
          {},
          nullptr},
         {"812: the third copy draws and sends all three away",
          [](TurnFixture& t) {
-             for (int s = 1; s <= 3; ++s) t.PutNewMagicTrap(1, s, 640, 812, {3, 2}, kClassMagic, 6);
+             for (int s = 1; s <= 3; ++s)
+                 t.PutNewMagicTrap(1, s, 640, 812, {.p1 = 3, .p2 = 2}, kClassMagic, 6);
              t.DefinePlain(641);
              t.SetPile(DeckPile(1), {641, 641, 641});
          },
@@ -206,7 +205,8 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          }},
         {"812: two copies do nothing",
          [](TurnFixture& t) {
-             for (int s = 1; s <= 2; ++s) t.PutNewMagicTrap(2, s, 640, 812, {3, 2}, kClassMagic, 6);
+             for (int s = 1; s <= 2; ++s)
+                 t.PutNewMagicTrap(2, s, 640, 812, {.p1 = 3, .p2 = 2}, kClassMagic, 6);
          },
          {},
          nullptr},
@@ -233,8 +233,8 @@ TEST_F(FieldConditionTest, LapsedCardsGoOnceEachThroughNestedRedraws) {
 
 // Two monsters that redraw the board inside the upkeep must not start it over and over.
 TEST_F(FieldConditionTest, TwoMonstersThatRedrawDoNotRecurseWithoutEnd) {
-    PutNewMonster(1, 1, 655, 751, {12});
-    PutNewMonster(2, 1, 656, 751, {12});
+    PutNewMonster(1, 1, 655, 751, {.p1 = 12});
+    PutNewMonster(2, 1, 656, 751, {.p1 = 12});
     PutNewMonster(2, 3, 657, 0).Position = 1;
     g.cards[657].SubType = 12;
     RefreshBoard(0, 0);

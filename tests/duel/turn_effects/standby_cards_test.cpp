@@ -32,13 +32,13 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          }},
         {"the other side's 300 gives the Standby side Life Points",
          1,
-         [](TurnFixture& t) { t.PutNewMagicTrap(2, 4, 404, 300, {200}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(2, 4, 404, 300, {.p1 = 200}); },
          {{"You gain 200 Life Points!", "Gain Life"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.PlayerLP, 8200); }},
         {"a Set 390 activated at step 12 pays out at step 13 of the same Standby Phase",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 2, 405, 390, {100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(1, 2, 405, 390, {.p1 = 100}, kClassTrap, 8, 1);
              t.Yes();
          },
          {{"You have a face-down Card 405. Would you like to activate it now?", "Confirmation"},
@@ -49,28 +49,28 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          }},
         {"the opponent activates its Set 390 by itself",
          2,
-         [](TurnFixture& t) { t.PutNewMagicTrap(2, 2, 406, 390, {50}, kClassTrap, 8, 1); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(2, 2, 406, 390, {.p1 = 50}, kClassTrap, 8, 1); },
          {{"Your opponent activates this card!", "Card Activation"},
           {"Your opponent gains 50 Life Points!", "Gain Life"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 8050); }},
         {"212 pays from the Cemetery",
          2,
          [](TurnFixture& t) {
-             t.DefinePlain(407, "", 212, {120});
+             t.DefinePlain(407, "", 212, {.p1 = 120});
              t.SetPile(CemeteryPile(2), {407});
          },
          {{"Your opponent gains 120 Life Points!", "Gain Life"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 8120); }},
         {"427 of the player's hurts the opponent",
          1,
-         [](TurnFixture& t) { t.PutNewMagicTrap(1, 1, 408, 427, {300}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(1, 1, 408, 427, {.p1 = 300}); },
          {{"Your Card 408 does 300 damage to your opponent!", "Trap Reaction"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7700); }},
         {"606 of the other side hurts its own controller",
          1,
          [](TurnFixture& t) {
              t.PutNewMonster(2, 1, 419, 0);
-             t.PutNewMagicTrap(2, 1, 409, 606, {200}, kClassMagic, 5, 0, 1);
+             t.PutNewMagicTrap(2, 1, 409, 606, {.p1 = 200}, kClassMagic, 5, 0, 1);
          },
          {{"Your opponent's card does 200 damage to your opponent!", "Effect"}},
          [](TurnFixture& t) {
@@ -79,14 +79,12 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          }},
         {"246 of the player's hurts the opponent in the opponent's Standby, by Param2",
          2,
-         [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 410, 246, {999, 150});
-         },
+         [](TurnFixture& t) { t.PutNewMagicTrap(1, 1, 410, 246, {.p1 = 999, .p2 = 150}); },
          {{"Your Card 410 does 150 damage to your opponent!", "Trap Reaction"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7850); }},
         {"170 of the player's, without the word damage",
          2,
-         [](TurnFixture& t) { t.PutNewMagicTrap(1, 3, 411, 170, {100}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(1, 3, 411, 170, {.p1 = 100}); },
          {{"Your Card 411 does 100 to your opponent!", "Damage"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7900); }},
         {"164 shows the half with .5 and gains it rounded to the even neighbour",
@@ -145,7 +143,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"149: the player declines and the card goes",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 420, 149, {500}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 420, 149, {.p1 = 500}, kClassMagic, 6);
              t.No();
          },
          {{"You must pay 500 Life Points to keep this card on the Field.  Do you want to?",
@@ -157,7 +155,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"698: the player pays Param2",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 421, 698, {1, 300}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 421, 698, {.p1 = 1, .p2 = 300}, kClassMagic, 6);
              t.Yes();
          },
          {{"You must pay 300 Life Points to keep this card on the Field.  Do you want to?",
@@ -169,7 +167,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"167: the opponent one point short of twice the cost lets it go silently",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 422, 167, {500}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 422, 167, {.p1 = 500}, kClassMagic, 6);
              t.d.OppLP = 999;
          },
          {},
@@ -180,7 +178,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"234: the opponent pays at twice the cost",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 423, 234, {500}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 423, 234, {.p1 = 500}, kClassMagic, 6);
              t.d.OppLP = 1000;
          },
          {{"Your opponent pays 500 Life Points to keep Card 423 in play!", "Life Payment"}},
@@ -191,7 +189,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"200: the opponent refuses with its own message, cost Param3",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 2, 424, 200, {1, 1, 800}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 2, 424, 200, {.p1 = 1, .p2 = 1, .p3 = 800}, kClassMagic, 6);
              t.d.OppLP = 1599;
          },
          {{"Your opponent doesn't pay the Life Points to keep this card on the Field!", "Payment"}},
@@ -199,14 +197,14 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"200: the opponent pays",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 2, 424, 200, {1, 1, 800}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 2, 424, 200, {.p1 = 1, .p2 = 1, .p3 = 800}, kClassMagic, 6);
          },
          {{"Your opponent pays the Life Points to keep this card on the Field!", "Payment"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7200); }},
         {"162: the opponent declines while it holds a card of the named class",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 3, 425, 162, {kClassTrap, 100}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 3, 425, 162, {.p1 = kClassTrap, .p2 = 100}, kClassMagic, 6);
              t.Define(426, "Held", kClassTrap, 8);
              t.SetPile(HandPile(2), {426});
          },
@@ -218,7 +216,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"162 at no cost asks nothing",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 3, 425, 162, {kClassTrap, 0}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 3, 425, 162, {.p1 = kClassTrap}, kClassMagic, 6);
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 425); }},
@@ -335,7 +333,7 @@ TEST_F(StandbyCardTest, DelayedReturns) {
          2,
          [](TurnFixture& t) {
              t.DefinePlain(441);
-             t.PutNewMagicTrap(2, 1, 440, 85, {441}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 440, 85, {.p1 = 441}, kClassMagic, 6);
          },
          {{"Your opponent's Card 440 puts a Card 441 into play!", "Effect"}},
          [](TurnFixture& t) {
@@ -347,7 +345,7 @@ TEST_F(StandbyCardTest, DelayedReturns) {
          [](TurnFixture& t) {
              t.DefinePlain(443);
              t.SetPile(RemovedPile(1), {443});
-             t.PutNewMagicTrap(1, 2, 442, 1021, {2, 443, 1}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 2, 442, 1021, {.p1 = 2, .p2 = 443, .p3 = 1}, kClassMagic, 6);
          },
          {{"Your card's effect is triggered!", "Effect"}},
          [](TurnFixture& t) {
@@ -390,7 +388,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"661 returns with the exact hand count, the player paying",
          1,
          [](TurnFixture& t) {
-             t.DefinePlain(453, "", 661, {1, 500});
+             t.DefinePlain(453, "", 661, {.p1 = 1, .p2 = 500});
              t.DefinePlain(454);
              t.SetPile(HandPile(1), {454});
              t.SetPile(CemeteryPile(1), {453});
@@ -403,7 +401,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"661 stays with another hand count",
          2,
          [](TurnFixture& t) {
-             t.DefinePlain(453, "", 661, {1, 500});
+             t.DefinePlain(453, "", 661, {.p1 = 1, .p2 = 500});
              t.SetPile(CemeteryPile(2), {453});
          },
          {},
@@ -556,7 +554,7 @@ TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
     SetPile(DeckPile(2), {});
     DeckPile(2).Append(495);
     for (int i = 2; i <= 40; ++i) DeckPile(2).Append(496);
-    PutNewMagicTrap(1, 1, 497, 388, {100}, kClassTrap, 8);
+    PutNewMagicTrap(1, 1, 497, 388, {.p1 = 100}, kClassTrap, 8);
     Yes(2);
     StandbyEffects(1);
     EXPECT_BOX("Would you like to activate this card?", "Confirmation");
@@ -569,7 +567,7 @@ TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
     ClearBoard();
     DefinePlain(498);
     SetPile(HandPile(2), {498});
-    PutNewMagicTrap(1, 1, 499, 64, {300}, kClassMagic, 6);
+    PutNewMagicTrap(1, 1, 499, 64, {.p1 = 300}, kClassMagic, 6);
     int shown = -1;
     ui.OnModal("DisplayForm", [&](platform::Form& f) {
         shown = d.DisplayCard;
@@ -589,9 +587,9 @@ TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
 // The answer of code 710 repeats the whole Standby Phase, the final step of 1032 included.
 TEST_F(StandbyCardTest, RepeatingTheStandbyPhase) {
     // The player paid an upkeep cost: the opponent's 710 answers with one discard.
-    PutNewMagicTrap(1, 1, 500, 149, {100}, kClassMagic, 6);
-    PutNewMagicTrap(2, 1, 501, 710, {1});
-    PutNewMonster(2, 2, 502, 1032, {0, 1, 200});
+    PutNewMagicTrap(1, 1, 500, 149, {.p1 = 100}, kClassMagic, 6);
+    PutNewMagicTrap(2, 1, 501, 710, {.p1 = 1});
+    PutNewMonster(2, 2, 502, 1032, {.p2 = 1, .p3 = 200});
     DefinePlain(503);
     SetPile(HandPile(2), {503});
     Yes(2);  // pay in both runs
@@ -605,8 +603,8 @@ TEST_F(StandbyCardTest, RepeatingTheStandbyPhase) {
 
     // A face-up 769 monster of the Standby side keeps the answer away.
     ClearBoard();
-    PutNewMagicTrap(1, 1, 500, 149, {100}, kClassMagic, 6);
-    PutNewMagicTrap(2, 1, 501, 710, {1});
+    PutNewMagicTrap(1, 1, 500, 149, {.p1 = 100}, kClassMagic, 6);
+    PutNewMagicTrap(2, 1, 501, 710, {.p1 = 1});
     PutNewMonster(1, 3, 504, 769);
     SetPile(HandPile(2), {503});
     Yes();
@@ -616,7 +614,7 @@ TEST_F(StandbyCardTest, RepeatingTheStandbyPhase) {
 
     // The player may decline its own 710 card in the opponent's Standby.
     ClearBoard();
-    PutNewMagicTrap(1, 1, 501, 710, {0});
+    PutNewMagicTrap(1, 1, 501, 710, {});
     No();
     StandbyEffects(2);
     EXPECT_BOX("Would you like to activate this card?", "Confirmation");

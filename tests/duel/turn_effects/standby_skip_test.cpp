@@ -14,8 +14,8 @@ public:
         DefinePlain(800);
         SetPile(DeckPile(1), {800, 800, 800, 800, 800});
         SetPile(DeckPile(2), {800, 800, 800, 800, 800});
-        PutNewMonster(1, 1, 801, 377, {100});
-        PutNewMonster(2, 1, 802, 377, {100});
+        PutNewMonster(1, 1, 801, 377, {.p1 = 100});
+        PutNewMonster(2, 1, 802, 377, {.p1 = 100});
         Define(803, "Stillness", kClassMagic, 6, 163);
         Define(804, "Still Beast", kClassMonster, 1, 163);
     }

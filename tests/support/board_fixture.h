@@ -4,7 +4,6 @@
 // showed read back. Members are public so that the lambdas of a table of cases can use them.
 #include <gtest/gtest.h>
 
-#include <concepts>
 #include <string>
 #include <vector>
 
@@ -57,11 +56,10 @@ public:
 
     // Card records.
     // A fresh record with these fields; everything else keeps a new record's defaults. (A
-    // template only so that a braced list always means the CardDef form below.)
+    // template only because a braced list cannot name its type: it then means a CardDef.)
     template <class Name>
-    requires std::convertible_to<const Name&, std::string> CardRecord& Define(
-        int number, const Name& name, int cardClass = kClassMonster, int subKind = 0,
-        int effectCode = 0) {
+    CardRecord& Define(int number, const Name& name, int cardClass = kClassMonster, int subKind = 0,
+                       int effectCode = 0) {
         return DefineFresh(number, name, cardClass, subKind, effectCode);
     }
     // Writes the fields of `def` over the record; returns the number.

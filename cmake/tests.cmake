@@ -6,7 +6,8 @@ add_library(vantor_test_support STATIC ${VANTOR_TEST_SUPPORT})
 target_include_directories(vantor_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(vantor_test_support PUBLIC vantor_core GTest::gtest)
 
-# One test executable per module folder under tests/ (support and qt excepted).
+# The folders under tests/ mirror src/. One test executable per top-level folder (test_board,
+# test_duel, ...) holding every test below it; support is the shared fixtures, qt the front end.
 file(GLOB VANTOR_TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${VANTOR_TEST_DIRS})
     get_filename_component(name ${dir} NAME)

@@ -178,6 +178,35 @@ void ClearMonsterSlot(int side, int slot) {
     }
 }
 
+void FillSlotFromRecord(MonsterSlot& m, const CardRecord& r) {
+    m.Class = r.Class;
+    m.SubKind = r.SubKind;
+    m.Level = r.Level;
+    m.MainType = r.MainType;
+    m.SubType = r.SubType;
+    m.BaseAttack = r.Attack;
+    m.BaseDefense = r.Defense;
+    m.EffectCode = r.EffectCode;
+    m.Param1 = r.Param1;
+    m.Param2 = r.Param2;
+    m.Param3 = r.Param3;
+    m.Param4 = r.Param4;
+    m.TextParam1 = r.TextParam1;
+    m.TextParam2 = r.TextParam2;
+    m.AttackName = r.AttackName;
+    m.AbilityName = r.AbilityName;
+}
+
+void FillSlotFromRecord(MagicTrapSlot& z, const CardRecord& r) {
+    z.EffectCode = r.EffectCode;
+    z.Param1 = r.Param1;
+    z.Param2 = r.Param2;
+    z.Param3 = r.Param3;
+    z.Param4 = r.Param4;
+    z.TextParam1 = r.TextParam1;
+    z.TextParam2 = r.TextParam2;
+}
+
 void ClearMagicTrapSlot(int side, int slot) {
     if (slot == kFieldCardSlot) {
         EmptyFieldCard();
@@ -207,13 +236,7 @@ void PlaceMagicTrap(int side, int card, int target, int owned) {
     z.CardNumber = card;
     z.FaceDown = (target == 0 && rec.EffectCode == 1403) ? 1 : 0;
     z.TurnsInPlay = 0;
-    z.EffectCode = rec.EffectCode;
-    z.Param1 = rec.Param1;
-    z.Param2 = rec.Param2;
-    z.Param3 = rec.Param3;
-    z.Param4 = rec.Param4;
-    z.TextParam1 = rec.TextParam1;
-    z.TextParam2 = rec.TextParam2;
+    FillSlotFromRecord(z, rec);
     z.OwnedByController = owned;
     z.Target = target;
     z.UnionEquipped = IsUnionEffectCode(Duel().PendingEffect.ArmedCode) ? 1 : 0;

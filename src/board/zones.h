@@ -1,6 +1,7 @@
 #pragma once
 // The duel board's zones and their writers: set-up of a duel, emptying zones, placing a
 // Magic/Trap card, and the scratch copy through which a monster changes sides.
+#include "state/card_table.h"
 #include "state/duel_state.h"
 #include "state/sides.h"
 
@@ -27,6 +28,9 @@ int FieldCardOwner();
 void LoadDuelDecks();
 void StartDuel();
 void ClearMonsterSlot(int side, int slot);
+// Copies what a zone takes over from the card's record; the rest of the slot is the caller's.
+void FillSlotFromRecord(MonsterSlot& m, const CardRecord& r);
+void FillSlotFromRecord(MagicTrapSlot& z, const CardRecord& r);
 void ClearMagicTrapSlot(int side, int slot);
 void PlaceMagicTrap(int side, int card, int target, int owned);
 void SaveMonsterSlot(int side, int slot);

@@ -346,7 +346,9 @@ TEST_F(TitleTest, TitleWindowStacksItsLinesAndButtonRowsInsideTheWindow) {
         EXPECT_GE(column[i]->Left, 0);
         EXPECT_LE(column[i]->Left + column[i]->Width, t.Width);
         EXPECT_LE(column[i]->Top + column[i]->Height, t.Height);
-        if (i > 0) EXPECT_GE(column[i]->Top, column[i - 1]->Top + column[i - 1]->Height);
+        if (i > 0) {
+            EXPECT_GE(column[i]->Top, column[i - 1]->Top + column[i - 1]->Height);
+        }
     }
     for (const auto* row : {&t.ContinueButton, &t.AboutButton}) {
         EXPECT_EQ(row->Top, t.NewGameButton.Top);

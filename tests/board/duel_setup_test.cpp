@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/board_fixture.h"
 #include "board/queries.h"
+#include "support/board_fixture.h"
+#include "support/duel_invariants.h"
 
 namespace vantor::testing {
 namespace {
@@ -201,6 +202,72 @@ TEST_F(BoardTest, PlaceMagicTrapWithFiveZonesInUseRefusesForEitherSide) {
         EXPECT_EQ(ui.Boxes[0].Title, "Can't");
         for (int i = 1; i <= 5; ++i) EXPECT_EQ(MagicTrapAt(side, i).CardNumber, 71);
     }
+}
+
+// Every field a zone takes over from the record lands in its own slot field (distinct values
+// catch a crossed wire), and what belongs to the zone itself is left alone.
+TEST_F(BoardTest, FillingAZoneFromARecordCopiesEachFieldItTakesOver) {
+    CardRecord r;
+    r.Class = 1;
+    r.SubKind = 2;
+    r.Level = 3;
+    r.MainType = 4;
+    r.SubType = 5;
+    r.Attack = 6;
+    r.Defense = 7;
+    r.EffectCode = 8;
+    r.Param1 = 9;
+    r.Param2 = 10;
+    r.Param3 = 11;
+    r.Param4 = 12;
+    r.TextParam1 = "t1";
+    r.TextParam2 = "t2";
+    r.AttackName = "attack";
+    r.AbilityName = "ability";
+    r.Code = "not taken";
+
+    MonsterSlot m;
+    m.CardNumber = 90;
+    m.CurrentAttack = 13;
+    m.TurnsInPlay = 14;
+    m.Counters = 15;
+    FillSlotFromRecord(m, r);
+    EXPECT_EQ(m.Class, 1);
+    EXPECT_EQ(m.SubKind, 2);
+    EXPECT_EQ(m.Level, 3);
+    EXPECT_EQ(m.MainType, 4);
+    EXPECT_EQ(m.SubType, 5);
+    EXPECT_EQ(m.BaseAttack, 6);
+    EXPECT_EQ(m.BaseDefense, 7);
+    EXPECT_EQ(m.EffectCode, 8);
+    EXPECT_EQ(m.Param1, 9);
+    EXPECT_EQ(m.Param2, 10);
+    EXPECT_EQ(m.Param3, 11);
+    EXPECT_EQ(m.Param4, 12);
+    EXPECT_EQ(m.TextParam1, "t1");
+    EXPECT_EQ(m.TextParam2, "t2");
+    EXPECT_EQ(m.AttackName, "attack");
+    EXPECT_EQ(m.AbilityName, "ability");
+    EXPECT_EQ(m.CardNumber, 90);
+    EXPECT_EQ(m.CurrentAttack, 13);
+    EXPECT_EQ(m.TurnsInPlay, 14);
+    EXPECT_EQ(m.Counters, 15);
+
+    MagicTrapSlot z;
+    z.CardNumber = 91;
+    z.Target = 2;
+    z.TurnsInPlay = 3;
+    FillSlotFromRecord(z, r);
+    EXPECT_EQ(z.EffectCode, 8);
+    EXPECT_EQ(z.Param1, 9);
+    EXPECT_EQ(z.Param2, 10);
+    EXPECT_EQ(z.Param3, 11);
+    EXPECT_EQ(z.Param4, 12);
+    EXPECT_EQ(z.TextParam1, "t1");
+    EXPECT_EQ(z.TextParam2, "t2");
+    EXPECT_EQ(z.CardNumber, 91);
+    EXPECT_EQ(z.Target, 2);
+    EXPECT_EQ(z.TurnsInPlay, 3);
 }
 
 TEST_F(BoardTest, SavedMonsterCarriesItsStateButNotItsAttackMarksAcrossSides) {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "board/board_fixture.h"
 #include "board/predicates.h"
+#include "support/board_fixture.h"
+#include "support/duel_invariants.h"
 
 namespace vantor::testing {
 namespace {
@@ -23,24 +24,24 @@ protected:
 };
 
 TEST_F(LeaveFieldTest, ATakenMonsterGoesToItsOwnersPileAndTheZoneIsClearedWhereItStood) {
-    PutMonster(1, 2, 101, 0, /*owned=*/0);
-    PutMagicTrap(1, 1, 130, 0, 1, /*target=*/2);
+    PutMonster(1, 2, 101, {.owned = 0});
+    PutMagicTrap(1, 1, 130, {.target = 2});
     SendMonsterToCemetery(1, 2);
     EXPECT_EQ(Cards(CemeteryPile(2)), (V{101}));
     EXPECT_EQ(Cards(CemeteryPile(1)), (V{130}));  // its equipment went with it
     EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
 
-    PutMonster(2, 3, 102, 0, 0);
+    PutMonster(2, 3, 102, {.owned = 0});
     ReturnMonsterToDeck(2, 3, 1);
     EXPECT_EQ(Cards(DeckPile(1)), (V{102}));
-    PutMonster(2, 3, 101, 0, 0);
+    PutMonster(2, 3, 101, {.owned = 0});
     DestroyMonsterByEffect(2, 3, 2);
     EXPECT_EQ(Cards(CemeteryPile(1)), (V{130, 101}));
 }
 
 TEST_F(LeaveFieldTest, ADestroyedTokenLandsNowhereButItsEquipmentGoes) {
     PutMonster(2, 1, 110);
-    PutMagicTrap(1, 5, 130, 0, 1, /*target=*/7);
+    PutMagicTrap(1, 5, 130, {.target = 7});
     DestroyMonsterByEffect(2, 1, 2);
     EXPECT_EQ(d.OppCemeteryCount, 0);
     EXPECT_EQ(Cards(CemeteryPile(1)), (V{130}));
@@ -199,14 +200,14 @@ TEST_F(LeaveFieldTest, ReturningFromAnEmptyZoneWritesNothingIntoAPile) {
 
 TEST_F(LeaveFieldTest, MagicTrapCardsGoToTheirOwnersDeckOrTheZonesRemovedPile) {
     SetPile(DeckPile(2), {101, 102, 120});
-    PutMagicTrap(1, 1, 130, 0, /*owned=*/0);
+    PutMagicTrap(1, 1, 130, {.owned = 0});
     ReturnMagicTrapToDeckTop(1, 1);
     EXPECT_EQ(Cards(DeckPile(2)), (V{130, 101, 102, 120}));
-    PutMagicTrap(1, 2, 130, 0, 0);
+    PutMagicTrap(1, 2, 130, {.owned = 0});
     RemoveMagicTrapFromGame(1, 2);
     EXPECT_EQ(Cards(RemovedPile(1)), (V{130}));
     PutMonster(2, 1, 101);
-    PutMagicTrap(2, 3, 130, 0, 1, /*target=*/1);  // equipped, so the upkeep keeps it
+    PutMagicTrap(2, 3, 130, {.target = 1});  // equipped, so the upkeep keeps it
     d.FieldCard.CardNo = 131;
     d.FieldCard.Owner = 1;
     ReturnMagicTrapToDeckBottom(2, 7);
@@ -217,13 +218,13 @@ TEST_F(LeaveFieldTest, MagicTrapCardsGoToTheirOwnersDeckOrTheZonesRemovedPile) {
 
 TEST_F(LeaveFieldTest, AFadingSwordTakesItsMonsterOutOfTheGameAndIsNotCountedTwice) {
     PutMonster(1, 2, 101);
-    PutMagicTrap(1, 1, 131, 0, 1, /*target=*/2);
+    PutMagicTrap(1, 1, 131, {.target = 2});
     ReturnMagicTrapToDeckBottom(1, 1);
     EXPECT_EQ(Cards(DeckPile(1)), (V{131}));
     EXPECT_EQ(Cards(RemovedPile(1)), (V{101}));
     EXPECT_EQ(d.PlayerCemeteryCount, 0);
     EXPECT_EQ(ui.Boxes.back().Text, "Your Monster is removed from the game!");
-    PutMagicTrap(1, 1, 131, 0, 1, /*target=*/2);  // its monster is gone already
+    PutMagicTrap(1, 1, 131, {.target = 2});  // its monster is gone already
     ReturnMagicTrapToDeckBottom(1, 1);
     EXPECT_EQ(Cards(DeckPile(1)), (V{131, 131}));
     EXPECT_EQ(ui.Boxes.size(), 1u);
@@ -233,7 +234,7 @@ TEST_F(LeaveFieldTest, SendMagicTrapToCemeteryRunsTheFetchOfEffect1184) {
     CardRecord& c = Define(132, "Recall", kClassMagic, 6, 1184);
     c.Param1 = 102;
     SetPile(DeckPile(2), {101, 102});
-    PutMagicTrap(1, 4, 132, 0, /*owned=*/0);
+    PutMagicTrap(1, 4, 132, {.owned = 0});
     SendMagicTrapToCemetery(1, 4);
     EXPECT_EQ(Cards(CemeteryPile(2)), (V{132}));
     EXPECT_EQ(ui.Boxes.back().Text, "Your opponent's card's effect is triggered!");
@@ -246,8 +247,8 @@ TEST_F(LeaveFieldTest, SendMagicTrapToCemeteryRunsTheFetchOfEffect1184) {
 TEST_F(LeaveFieldTest, NameKeywordTrapsAreOfferedInZoneOrderAfterAReturn) {
     Define(160, std::string("Great ") + kNameKeyword1327 + " hound");
     Define(161, "Return trap", kClassTrap, 0, 1327);
-    PutMagicTrap(1, 2, 161, /*faceDown=*/1);
-    PutMagicTrap(1, 5, 161, /*faceDown=*/1);
+    PutMagicTrap(1, 2, 161, {.faceDown = 1});
+    PutMagicTrap(1, 5, 161, {.faceDown = 1});
     PutMonster(1, 1, 160);
     ui.QueueAnswer(platform::vbNo);
     ui.QueueAnswer(platform::vbYes);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "board/board_fixture.h"
 #include "board/queries.h"
+#include "support/board_fixture.h"
+#include "support/duel_invariants.h"
 
 namespace vantor::testing {
 namespace {
@@ -208,8 +209,8 @@ TEST_F(PilesTest, FivePiecesInAHandWinTheDuel) {
 TEST_F(PilesTest, APieceGuardTrapStopsTheDiscardButTheTriggersStillRun) {
     Define(9, "Piece", kClassMonster);
     SetPile(HandPile(1), {101, 9});
-    PutMagicTrap(1, 2, 304, /*faceDown=*/1);
-    PutMagicTrap(1, 4, 304, /*faceDown=*/1);
+    PutMagicTrap(1, 2, 304, {.faceDown = 1});
+    PutMagicTrap(1, 4, 304, {.faceDown = 1});
     ui.QueueAnswer(platform::vbYes);
     ui.QueueAnswer(platform::vbNo);
     DiscardFromHand(1, 2, 0, 2);

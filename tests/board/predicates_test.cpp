@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/board_fixture.h"
+#include "support/board_fixture.h"
 
 namespace vantor::testing {
 namespace {

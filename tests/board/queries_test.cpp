@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/board_fixture.h"
+#include "support/board_fixture.h"
 
 namespace vantor::testing {
 namespace {
@@ -44,8 +44,8 @@ TEST_F(QueriesTest, BothSidesAnswerWithTheOpponentsLastMatch) {
 }
 
 TEST_F(QueriesTest, SetCardsAreNeverFoundByEffectAndAMissResetsFoundEffect) {
-    PutMagicTrap(1, 2, 41, /*faceDown=*/1);
-    PutMonster(1, 3, 40, /*faceDown=*/1);
+    PutMagicTrap(1, 2, 41, {.faceDown = 1});
+    PutMonster(1, 3, 40, {.faceDown = 1});
     g.duel.FoundEffect = 4;
     FindEffectOnField(1, 99, kZoneBoth);
     EXPECT_EQ(Found(), 0);
@@ -74,7 +74,7 @@ TEST_F(QueriesTest, ZoneBlockersCountTowardsTheOtherSideCappedAtFive) {
 TEST_F(QueriesTest, FirstMonsterSlotPrefersFaceUpAndIgnoresBlockersWithoutMonsters) {
     PutMonster(2, 1, 40);
     EXPECT_EQ(FindFirstMonsterSlot(1), 0);  // the count of 3 comes from blockers only
-    PutMonster(1, 2, 30, 1);
+    PutMonster(1, 2, 30, {.faceDown = 1});
     EXPECT_EQ(FindFirstMonsterSlot(1), 2);
     PutMonster(1, 4, 30);
     EXPECT_EQ(FindFirstMonsterSlot(1), 4);
@@ -83,12 +83,12 @@ TEST_F(QueriesTest, FirstMonsterSlotPrefersFaceUpAndIgnoresBlockersWithoutMonste
 
 TEST_F(QueriesTest, MonsterOnFieldIsDecidedByTheLastMatchingZone) {
     PutMonster(2, 1, 17);
-    PutMonster(2, 3, 660, 1);
+    PutMonster(2, 3, 660, {.faceDown = 1});
     EXPECT_FALSE(IsMonsterOnField(2, 17, 0));
     EXPECT_TRUE(IsMonsterOnField(2, 17, 1));
     EXPECT_FALSE(IsMonsterOnField(2, 30, 1));
     EXPECT_TRUE(IsFaceUpOnField(2, 17));
-    PutMagicTrap(1, 1, 41, 1);
+    PutMagicTrap(1, 1, 41, {.faceDown = 1});
     EXPECT_FALSE(IsFaceUpOnField(1, 41));
     MagicTrapAt(1, 1).FaceDown = 0;
     EXPECT_TRUE(IsFaceUpOnField(1, 41));
@@ -116,7 +116,7 @@ TEST_F(QueriesTest, CountsByKindReadTheRightRecords) {
     PutMonster(1, 1, 17);
     PutMonster(2, 2, 17);
     PutMonster(2, 3, 660);
-    PutMonster(2, 4, 17, 1);
+    PutMonster(2, 4, 17, {.faceDown = 1});
     EXPECT_EQ(CountFaceUpMonstersBy(3, 1, 5), 2);
     EXPECT_EQ(CountFaceUpMonstersBy2(2, 1, 5), 1);
     EXPECT_EQ(CountFaceUpMonstersBy(3, 3, 5), 0);
@@ -126,8 +126,8 @@ TEST_F(QueriesTest, CountsByKindReadTheRightRecords) {
 }
 
 TEST_F(QueriesTest, EquipAndRequiredCardReadTheRawTargetAndTheRecordsParam1) {
-    PutMagicTrap(1, 3, 41, /*faceDown=*/1, 1, /*target=*/2);
-    PutMagicTrap(1, 4, 42, 0, 1, /*target=*/8);
+    PutMagicTrap(1, 3, 41, {.faceDown = 1, .target = 2});
+    PutMagicTrap(1, 4, 42, {.target = 8});
     EXPECT_TRUE(IsEquippedWith(1, 2, 41));
     EXPECT_FALSE(IsEquippedWith(1, 2, 42));
     EXPECT_TRUE(IsEquippedWith(1, 8, 42));

@@ -5,6 +5,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "board/zones.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -49,13 +50,7 @@ void PlacePiece(int side, bool fromHand, int index) {
     c.CardNumber = card;
     c.FaceDown = 0;
     c.TurnsInPlay = 0;
-    c.EffectCode = r.EffectCode;
-    c.Param1 = r.Param1;
-    c.Param2 = r.Param2;
-    c.Param3 = r.Param3;
-    c.Param4 = r.Param4;
-    c.TextParam1 = r.TextParam1;
-    c.TextParam2 = r.TextParam2;
+    FillSlotFromRecord(c, r);
     c.OwnedByController = 1;
     MagicTrapAt(side, slot) = c;
     if (fromHand)

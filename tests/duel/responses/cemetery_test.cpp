@@ -1,0 +1,204 @@
+// The way onto a Cemetery: the Removed-pile diversion, Tokens, the Cemetery triggers, the cards
+// that bind themselves to a monster instead, and milling.
+#include <gtest/gtest.h>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+class CemeteryTest : public testing::BoardTest {};
+
+TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
+    const int recorder = Define(900, {.effect = 1272, .text1 = "knight"});
+    const int token = Define(901, {.effect = 42});
+    const struct {
+        const char* what;
+        testing::CardDef remover;
+        bool monsterZone;
+        int faceDown;
+        bool diverts;
+    } cases[] = {
+        {"a face-up Trap with 179", {.cls = kClassTrap, .effect = 179}, false, 0, true},
+        {"a set Trap with 179", {.cls = kClassTrap, .effect = 179}, false, 1, false},
+        {"a face-up monster with 1336", {.effect = 1336}, true, 0, true},
+        {"a face-down monster with 1336", {.effect = 1336}, true, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int remover = Define(902, c.remover);
+        MonsterAt(2, 4) = MonsterSlot{};
+        MagicTrapAt(2, 4) = MagicTrapSlot{};
+        if (c.monsterZone) {
+            PutMonster(2, 4, remover, {.faceDown = c.faceDown});
+        } else {
+            PutMagicTrap(2, 4, remover, {.faceDown = c.faceDown});
+        }
+        SetCemetery(1, {});
+        SetRemoved(1, {});
+        duel().PlayerCemeteryTexts[1] = duel().PlayerCemeteryTexts[2] = "";
+        ui.Boxes.clear();
+        SendToCemetery(1, recorder);
+        SendToCemetery(1, token);
+        if (c.diverts) {
+            EXPECT_EQ(duel().PlayerRemovedCount, 2);  // the Token too
+            EXPECT_EQ(duel().PlayerRemoved[2], token);
+            EXPECT_EQ(duel().PlayerCemeteryCount, 0);
+            EXPECT_EQ(duel().PlayerCemeteryTexts[1], "");
+            EXPECT_TRUE(ui.Boxes.empty());
+        } else {
+            EXPECT_EQ(duel().PlayerRemovedCount, 0);
+            ASSERT_EQ(duel().PlayerCemeteryCount, 1);  // the Token vanished
+            EXPECT_EQ(duel().PlayerCemeteryTexts[1], "900");
+            EXPECT_EQ(duel().PlayerCemeteryTexts[2], "knight");
+            EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
+                                       "Your card's effect is triggered! | Triggered Effect"});
+        }
+    }
+}
+
+TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
+    // 1272 of the computer.
+    const int recorder = Define(900, {.effect = 1272, .text1 = "knight"});
+    SendToCemetery(2, recorder);
+    EXPECT_EQ(duel().OppCemeteryTexts[1], "900");
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
+                               "Your opponent's card's effect is triggered! | Triggered Effect"});
+    // 1206: Param1 monsters numbered Param2, in defence, only with room for all.
+    const int filler = Define(903, {.atk = 100});
+    const int spawn = Define(904, {.atk = 300, .def = 300});
+    const int spawner = Define(905, {.effect = 1206, .p1 = 2, .p2 = 904});
+    for (int z = 1; z <= 4; ++z) PutMonster(1, z, filler);
+    SendToCemetery(1, spawner);
+    EXPECT_EQ(CountMonsters(1), 4);
+    EXPECT_TRUE(TakeBoxes().empty());
+    MonsterAt(1, 4) = MonsterSlot{};
+    SendToCemetery(1, spawner);
+    EXPECT_EQ(MonsterAt(1, 4).CardNumber, spawn);
+    EXPECT_EQ(MonsterAt(1, 5).CardNumber, spawn);
+    EXPECT_EQ(MonsterAt(1, 5).Position, 1);
+    EXPECT_EQ(TakeBoxes(),
+              std::vector<std::string>{"Your card's effect is activated! | Triggered Effect"});
+    // 1405: the player's face-up watcher counts arrivals of its Sub-Type (any side's card).
+    const int watcher = Define(906, {.effect = 1405, .p1 = 8, .p2 = 2});
+    const int typed = Define(907, {.subType = 8});
+    MonsterAt(1, 1) = MonsterSlot{};
+    PutMonster(1, 1, watcher);
+    SendToCemetery(1, typed);
+    SendToCemetery(1, filler);
+    SendToCemetery(2, typed);  // the computer's Cemetery: no counting
+    EXPECT_EQ(MonsterAt(1, 1).Counters, 2);
+    EXPECT_EQ(TakeBoxes(),
+              std::vector<std::string>{"You card's effect is triggered! | Triggered Effect"});
+}
+
+TEST_F(CemeteryTest, TheCopyCallingCardOffersHandThenDeck) {
+    const int caller = Define(908, {.effect = 868, .atk = 1000, .def = 1000});
+    const int filler = Define(909, {});
+    // A copy in hand (refused) and one in the deck (accepted).
+    SetHand(1, {caller, filler});
+    SetDeck(1, {filler, caller, filler});
+    for (int a : {vbYes, vbNo, vbYes, vbYes}) ui.QueueAnswer(a);
+    SendToCemetery(1, caller);
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{
+                  "Would you like to activate this card's effect? | Confirmation",
+                  "Would you like to Special Summon this card from your hand? | Confirmation",
+                  "Would you like to Special Summon this card from your deck? | Confirmation",
+                  "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+                  "Confirmation"}));
+    EXPECT_EQ(duel().PlayerCemeteryCount, 0);
+    EXPECT_EQ(duel().PlayerRemoved[duel().PlayerRemovedCount], caller);
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, caller);
+    EXPECT_EQ(duel().PlayerHandCount, 2);
+    EXPECT_EQ(duel().PlayerDeckCount, 2);
+    // No copy left anywhere.
+    MonsterAt(1, 1) = MonsterSlot{};
+    SetHand(1, {});
+    SetDeck(1, {filler});
+    ui.QueueAnswer(vbYes);
+    SendToCemetery(1, caller);
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
+                               "Would you like to activate this card's effect? | Confirmation",
+                               "You have no legal cards in your hand or deck. | Can't"}));
+    EXPECT_EQ(CountMonsters(1), 0);
+}
+
+TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
+    const int binder = Define(910, {.cls = kClassTrap, .effect = 171});
+    const int a = Define(911, {.atk = 1800, .def = 1000});
+    const int b = Define(912, {.atk = 1800, .def = 1500});
+    // The computer picks the highest ATK, then DEF, then the lower zone.
+    PutMonster(1, 2, a);
+    PutMonster(1, 4, b, {.faceDown = 1});
+    PutMonster(1, 5, b);
+    RecalculateMonsterStats();
+    PutMonster(2, 1, a);  // the player's side needs an opposing face-up monster
+    SendToCemetery(2, binder);
+    EXPECT_EQ(duel().OppCemeteryCount, 0);
+    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, binder);
+    EXPECT_EQ(MagicTrapAt(2, 1).Target, 10);
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{"Your opponent activates this card! | Effect Activation",
+                                        "Your Card 912 is chosen! | Effect"}));
+    // The player's: only with an opposing face-up monster and a free zone.
+    for (int z = 1; z <= 5; ++z) MonsterAt(2, z) = MonsterSlot{};
+    PutMonster(2, 3, a, {.faceDown = 1});
+    SendToCemetery(1, binder);
+    EXPECT_EQ(Top(CemeteryPile(1)), binder);
+    EXPECT_TRUE(TakeBoxes().empty());
+    PutMonster(2, 4, b);
+    for (int a2 : {vbYes, vbNo, vbYes}) ui.QueueAnswer(a2);
+    SendToCemetery(1, binder);  // the face-down one may be chosen too; the second is
+    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, binder);
+    EXPECT_EQ(MagicTrapAt(1, 1).Target, 10);
+    EXPECT_EQ(duel().PlayerCemeteryCount, 1);
+    for (int z = 2; z <= 5; ++z) PutMagicTrap(1, z, binder, {.faceDown = 1});
+    ui.Boxes.clear();
+    SendToCemetery(1, binder);  // all five zones in use
+    EXPECT_EQ(duel().PlayerCemeteryCount, 2);
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+TEST_F(CemeteryTest, AnInstantWinPieceCallsItsGuardian) {
+    const int piece = Define(7, {});
+    const int guardA = Define(913, {.effect = 1028, .atk = 1000, .def = 1000});
+    const int guardB = Define(914, {.effect = 1028, .atk = 1200, .def = 1000});
+    SetHand(1, {guardA, guardB});
+    SetDeck(1, {guardB});
+    for (int a : {vbNo, vbYes, vbYes}) ui.QueueAnswer(a);
+    SendToCemetery(1, piece);
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{
+                  "Special Summon this card from your hand? | Confirmation",
+                  "Special Summon this card from your deck? | Confirmation",
+                  "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+                  "Confirmation"}));
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, guardB);
+    EXPECT_EQ(duel().PlayerHandCount, 2);
+    EXPECT_EQ(duel().PlayerDeckCount, 0);
+    EXPECT_EQ(Top(CemeteryPile(1)), piece);
+}
+
+TEST_F(CemeteryTest, MillingStopsSilentlyAtTheBottomOfTheDeck) {
+    const int a = Define(915, {.name = "Lamp"});
+    const int b = Define(916, {.name = "Stone"});
+    SetDeck(2, {a, b});
+    DiscardFromDeck(2, 3);
+    EXPECT_EQ(duel().OppDeckCount, 0);
+    EXPECT_EQ(duel().OppCemeteryCount, 2);
+    EXPECT_EQ(duel().OppCemetery[1], a);
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
+                               "A Lamp is discarded from your opponent's deck! | Discard",
+                               "A Stone is discarded from your opponent's deck! | Discard"}));
+    EXPECT_EQ(duel().DuelOver, 0);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,438 @@
+// The continuous-effect pass: one effect of each family, with the current ATK/DEF checked after
+// every change of the board and after repeated refreshes (nothing may pile up between passes).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+class ContinuousEffectsTest : public testing::BoardTest {
+protected:
+    void SetField(int card, int code, int param1) {
+        duel().FieldCard = FieldCardSlot{};
+        duel().FieldCard.CardNo = card;
+        duel().FieldCard.Owner = 1;
+        duel().FieldCard.EffectCode = code;
+        duel().FieldCard.Param1 = param1;
+    }
+    // Runs the pass three times and checks that the watched monster shows the same values.
+    void ExpectStats(int side, int slot, int atk, int def, const std::string& where,
+                     int firstPassAtk = -1) {
+        for (int pass = 1; pass <= 3; ++pass) {
+            RecalculateMonsterStats();
+            const int want = pass == 1 && firstPassAtk >= 0 ? firstPassAtk : atk;
+            EXPECT_EQ(MonsterAt(side, slot).CurrentAttack, want) << where << ", pass " << pass;
+            EXPECT_EQ(MonsterAt(side, slot).CurrentDefense, def) << where << ", pass " << pass;
+        }
+    }
+};
+
+struct Step {
+    const char* change;
+    std::function<void()> apply;
+    int atk, def;
+    int firstPassAtk = -1;  // when the first pass after the change shows another ATK
+};
+
+struct Family {
+    const char* name;
+    int side, slot;  // the monster watched
+    std::function<void()> setup;
+    std::vector<Step> steps;
+};
+
+TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
+    // Shared cards: plain monsters of given types.
+    const int plainA = Define(500, {.atk = 1000, .def = 800, .subType = 3, .mainType = 2});
+    const int plainB = Define(501, {.atk = 1200, .def = 600, .subType = 7, .mainType = 5});
+    const int magic = Define(502, {.cls = kClassMagic});
+    const int token = Define(503, {.effect = 42, .atk = 0, .def = 0});
+    const int field = Define(504, {.cls = kClassMagic});
+
+    const std::vector<Family> families = {
+        {"385: boost by Sub-Type, own side, face-down monsters included",
+         1,
+         2,
+         [&] {
+             Define(510, {.effect = 385, .atk = 1500, .def = 1500, .p1 = 3, .p2 = 400});
+             PutMonster(1, 1, 510);
+             PutMonster(1, 2, plainA);
+         },
+         {{"Sub-Type 3 beside a face-up 385", [] {}, 1400, 800},
+          {"turned face-down still counts", [] { MonsterAt(1, 2).FaceDown = 1; }, 1400, 800},
+          {"the source turned face-down", [] { MonsterAt(1, 1).FaceDown = 1; }, 1000, 800},
+          {"the source face-up again, then gone",
+           [] {
+               MonsterAt(1, 1).FaceDown = 0;
+               MonsterAt(1, 1) = MonsterSlot{};
+           },
+           1000, 800}}},
+        {"884: boost by Main-Type on its own side only",
+         2,
+         2,
+         [&] {
+             Define(511, {.effect = 884, .atk = 1000, .def = 1000, .p2 = 2, .p3 = 300});
+             PutMonster(1, 1, 511);
+             PutMonster(2, 2, plainA);  // Main-Type 2, but on the other side
+         },
+         {{"the other side's monster gets nothing", [] {}, 1000, 800},
+          {"a computer's 884 gives it the bonus", [&] { PutMonster(2, 1, 511); }, 1300, 800},
+          {"two sources add up", [&] { PutMonster(2, 3, 511); }, 1600, 800}}},
+        {"889: boost by Main-Type on both sides",
+         2,
+         2,
+         [&] {
+             Define(512, {.effect = 889, .atk = 1000, .def = 1000, .p1 = 2, .p2 = 250});
+             PutMonster(1, 1, 512);
+             PutMonster(2, 2, plainA);
+         },
+         {{"the other side's monster of that Main-Type", [] {}, 1250, 800},
+          {"face-down monsters get nothing", [] { MonsterAt(2, 2).FaceDown = 1; }, 1000, 800}}},
+        {"956: the player's source looks at its side, the computer's at both",
+         1,
+         1,
+         [&] {
+             Define(513, {.effect = 956, .atk = 1000, .def = 900, .p1 = 5, .p2 = 700});
+             PutMonster(1, 1, 513);
+             PutMonster(2, 1, 513);
+             PutMonster(2, 2, plainB);  // Main-Type 5 on the computer's side
+         },
+         {{"the computer's Main-Type 5 doesn't count for the player", [] {}, 1000, 900},
+          {"one on the player's side does", [&] { PutMonster(1, 2, plainB); }, 1700, 900}}},
+        {"447: count of Magic/Trap cards of both sides",
+         1,
+         1,
+         [&] {
+             Define(514, {.effect = 447, .atk = 1000, .def = 1000, .p1 = 100});
+             PutMonster(1, 1, 514);
+         },
+         {{"no cards", [] {}, 1000, 1000},
+          {"one of each side",
+           [&] {
+               PutMagicTrap(1, 1, magic, {.faceDown = 1});
+               PutMagicTrap(2, 4, magic);
+           },
+           1200, 1200},
+          {"one destroyed", [] { MagicTrapAt(2, 4) = MagicTrapSlot{}; }, 1100, 1100}}},
+        {"1366: Magic/Trap cards plus the field card",
+         2,
+         1,
+         [&] {
+             Define(515, {.effect = 1366, .atk = 500, .def = 500, .p1 = 200});
+             PutMonster(2, 1, 515);
+             PutMagicTrap(1, 2, magic, {.faceDown = 1});
+         },
+         {{"one card", [] {}, 700, 500},
+          {"and a field card", [&] { Duel().FieldCard.CardNo = field; }, 900, 500}}},
+        {"1343: per side: the other side's Magic/Trap cards",
+         1,
+         1,
+         [&] {
+             Define(516, {.effect = 1343, .atk = 1000, .def = 1000, .p1 = 300});
+             PutMonster(1, 1, 516);
+             PutMagicTrap(1, 1, magic);
+         },
+         {{"own cards do not count", [] {}, 1000, 1000},
+          {"two of the computer's do",
+           [&] {
+               PutMagicTrap(2, 1, magic);
+               PutMagicTrap(2, 2, magic, {.faceDown = 1});
+           },
+           1600, 1000}}},
+        {"583: per side: the other side's monsters",
+         2,
+         1,
+         [&] {
+             Define(517, {.effect = 583, .atk = 1000, .def = 1000, .p1 = 150});
+             PutMonster(2, 1, 517);
+         },
+         {{"none", [] {}, 1000, 1000},
+          {"a face-down one counts",
+           [&] { PutMonster(1, 3, plainA, {.position = 1, .faceDown = 1}); }, 1150, 1000}}},
+        {"201: the hand count, both values",
+         1,
+         1,
+         [&] {
+             Define(518, {.effect = 201, .atk = 1000, .def = 500, .p1 = 100});
+             PutMonster(1, 1, 518, {.faceDown = 1});  // works face-down
+         },
+         {{"empty hand", [] {}, 1000, 500},
+          {"three cards",
+           [&] {
+               SetHand(1, {plainA, plainA, plainB});
+           },
+           1300, 800},
+          {"the computer's hand does not count", [&] { SetHand(2, {plainA}); }, 1300, 800}}},
+        {"1335: the own Removed pile",
+         2,
+         1,
+         [&] {
+             Define(519, {.effect = 1335, .atk = 800, .def = 800, .p1 = 100});
+             PutMonster(2, 1, 519);
+             SetRemoved(1, {plainA, plainA});
+         },
+         {{"the player's Removed pile does not count", [] {}, 800, 800},
+          {"its own does", [&] { SetRemoved(2, {plainA}); }, 900, 900}}},
+        {"1218: Cemetery cards of a Sub-Kind",
+         1,
+         1,
+         [&] {
+             Define(520, {.effect = 1218, .atk = 1000, .def = 1000, .p3 = 4, .p4 = 250});
+             Define(521, {.cls = kClassMagic, .subKind = 4});
+             PutMonster(1, 1, 520);
+             SetCemetery(1, {521, plainA, 521});
+         },
+         {{"two Instant Magic cards", [] {}, 1500, 1000},
+          {"one removed from the Cemetery", [&] { SetCemetery(1, {521}); }, 1250, 1000}}},
+        {"57: doubled while alone",
+         1,
+         1,
+         [&] {
+             Define(522, {.effect = 57, .atk = 1300, .def = 900});
+             PutMonster(1, 1, 522);
+         },
+         {{"alone", [] {}, 2600, 900},
+          {"a face-down companion",
+           [&] { PutMonster(1, 4, plainA, {.position = 1, .faceDown = 1}); }, 1300, 900},
+          {"alone again", [] { MonsterAt(1, 4) = MonsterSlot{}; }, 2600, 900}}},
+        {"13: the bound card doubles for the trailing side and halves for the leader",
+         1,
+         1,
+         [&] {
+             Define(523, {.cls = kClassMagic, .effect = 13});
+             Define(524, {.atk = 1250, .def = 1000});
+             PutMonster(1, 1, 524);
+             PutMagicTrap(1, 1, 523, {.target = 1});
+             PutMagicTrap(1, 2, 523, {.target = 1});  // a second card changes nothing
+         },
+         {{"equal Life Points", [] {}, 1250, 1000},
+          {"trailing", [&] { duel().PlayerLP = 7000; }, 2500, 1000},
+          {"leading", [&] { duel().PlayerLP = 9000; }, 625, 1000},
+          {"1255 halves to 628", [] { MonsterAt(1, 1).BaseAttack = 1255; }, 628, 1000},
+          {"1265 halves to 632", [] { MonsterAt(1, 1).BaseAttack = 1265; }, 632, 1000}}},
+        {"60: set outright by the hand, face-down too",
+         2,
+         1,
+         [&] {
+             Define(525, {.effect = 60, .atk = 2500, .def = 2500});
+             PutMonster(2, 1, 525, {.faceDown = 1});
+         },
+         {{"empty hand", [] {}, 0, 0},
+          {"two cards",
+           [&] {
+               SetHand(2, {plainA, plainB});
+           },
+           2000, 2000}}},
+        {"1231: set outright by the Tokens of both sides",
+         1,
+         1,
+         [&] {
+             Define(526, {.effect = 1231, .atk = 3000, .def = 3000, .p1 = 500});
+             PutMonster(1, 1, 526);
+         },
+         {{"no Token", [] {}, 0, 0},
+          {"a face-down Token of the computer",
+           [&] { PutMonster(2, 5, token, {.position = 1, .faceDown = 1}); }, 500, 500},
+          {"and one of the player's", [&] { PutMonster(1, 2, token); }, 1000, 1000}}},
+        {"1336: set outright by a class in both Removed piles",
+         1,
+         1,
+         [&] {
+             Define(527, {.effect = 1336, .atk = 3000, .def = 3000, .p1 = 300, .p2 = 2});
+             PutMonster(1, 1, 527);
+             SetRemoved(1, {magic, plainA});
+             SetRemoved(2, {magic});
+         },
+         {{"two Magic cards", [] {}, 600, 600}}},
+        {"330: penalty per opposing monster, face-down source included",
+         1,
+         1,
+         [&] {
+             Define(528, {.effect = 330, .atk = 1000, .def = 1000, .p1 = 200, .p2 = 100});
+             PutMonster(1, 1, 528, {.faceDown = 1});
+             PutMonster(2, 1, plainA);
+             PutMonster(2, 2, plainB);
+         },
+         {{"two opposing monsters", [] {}, 600, 800},
+          {"five, more than the value: stops at 0",
+           [&] {
+               for (int z = 3; z <= 5; ++z) PutMonster(2, z, plainA);
+               MonsterAt(1, 1).Param1 = 300;
+           },
+           0, 500}}},
+        {"996: penalty on the other side only from a source of summon kind 6",
+         2,
+         1,
+         [&] {
+             Define(529, {.effect = 996, .atk = 1000, .def = 1000, .p1 = 400});
+             PutMonster(1, 1, 529).SummonKind = 1;
+             PutMonster(2, 1, plainA);
+         },
+         {{"summon kind 1", [] {}, 1000, 800},
+          {"summon kind 6", [] { MonsterAt(1, 1).SummonKind = 6; }, 600, 800}}},
+        {"1128: copies in one position boost a Sub-Type",
+         1,
+         3,
+         [&] {
+             Define(530, {.effect = 1128, .atk = 1000, .def = 1000, .p1 = 3, .p2 = 100});
+             PutMonster(1, 1, 530);
+             PutMonster(1, 2, 530);
+             PutMonster(1, 3, plainA);
+         },
+         {{"two copies in attack position", [] {}, 1400, 800},
+          {"one changes position: nothing", [] { MonsterAt(1, 2).Position = 1; }, 1000, 800},
+          {"both in defence: DEF instead", [] { MonsterAt(1, 1).Position = 1; }, 1000, 1200}}},
+        {"1254: a Magic/Trap card boosts monsters of either side bearing its keyword",
+         2,
+         2,
+         [&] {
+             Define(531, {.cls = kClassTrap, .effect = 1254, .p1 = 350, .text1 = "dragon"});
+             Define(532, {.atk = 1000, .def = 1000, .name = "Red Dragon Pup"});
+             PutMagicTrap(1, 1, 531);
+             PutMonster(2, 2, 532);
+             PutMonster(2, 3, plainA);
+         },
+         {{"the keyword matches without regard to case", [] {}, 1350, 1000},
+          {"a set card gives nothing", [] { MagicTrapAt(1, 1).FaceDown = 1; }, 1000, 1000}}},
+        {"272: twins on opposite sides both gain, not when one is face-down",
+         1,
+         1,
+         [&] {
+             Define(533, {.cls = kClassMagic, .effect = 272, .p1 = 500});
+             PutMagicTrap(1, 1, 533);
+             PutMonster(1, 1, plainA);
+             PutMonster(2, 4, plainA);
+         },
+         {{"twins", [] {}, 1500, 1300},
+          {"the other face-down", [] { MonsterAt(2, 4).FaceDown = 1; }, 1000, 800}}},
+        {"776: the Life Point lead with its own field card",
+         1,
+         1,
+         [&] {
+             Define(534, {.effect = 776, .atk = 1000, .def = 1000, .p1 = 504});
+             PutMonster(1, 1, 534);
+             duel().FieldCard.CardNo = field;
+             duel().FieldCard.Owner = 1;
+             duel().PlayerLP = 9000;
+         },
+         {{"leading by 1000", [] {}, 2000, 2000},
+          {"the field card is the computer's", [&] { duel().FieldCard.Owner = 0; }, 1000, 1000}}},
+        {"728: three named cards rewrite the base, which stays",
+         1,
+         1,
+         [&] {
+             Define(535, {.effect = 728,
+                          .atk = 1000,
+                          .def = 1000,
+                          .p1 = 500,
+                          .p2 = 501,
+                          .p3 = 502,
+                          .p4 = 4000});
+             PutMonster(1, 1, 535, {.faceDown = 1});  // any source: face-down works
+             PutMonster(1, 2, plainA);
+             PutMonster(1, 3, plainB);
+         },
+         {{"two of three", [] {}, 1000, 1000},
+          {"the third face-down does not count", [&] { PutMonster(1, 4, 502, {.faceDown = 1}); },
+           1000, 1000},
+          {"face-up: the base changes from the next pass", [] { MonsterAt(1, 4).FaceDown = 0; },
+           4000, 1000, 1000},
+          {"the named cards leave: the base stays",
+           [] {
+               for (int z = 2; z <= 4; ++z) MonsterAt(1, z) = MonsterSlot{};
+           },
+           4000, 1000}}},
+    };
+
+    for (const Family& f : families) {
+        // A fresh board for each family.
+        for (int s = 1; s <= 2; ++s) {
+            for (int z = 1; z <= 5; ++z) {
+                MonsterAt(s, z) = MonsterSlot{};
+                MagicTrapAt(s, z) = MagicTrapSlot{};
+            }
+            SetHand(s, {});
+            SetCemetery(s, {});
+            SetRemoved(s, {});
+        }
+        duel().FieldCard = FieldCardSlot{};
+        duel().PlayerLP = duel().OppLP = 8000;
+        f.setup();
+        for (const Step& st : f.steps) {
+            st.apply();
+            ExpectStats(f.side, f.slot, st.atk, st.def, std::string(f.name) + ": " + st.change,
+                        st.firstPassAtk);
+        }
+    }
+}
+
+TEST_F(ContinuousEffectsTest, SubTypeAndLevelFollowTheFieldCard) {
+    const int dark =
+        Define(540, {.atk = 1000, .def = 1000, .subType = 4, .mainType = 6, .level = 4});
+    const int light =
+        Define(541, {.atk = 1000, .def = 1000, .subType = 4, .mainType = 5, .level = 4});
+    const int mimic = Define(542, {.effect = 552, .subType = 4});
+    const int f117 = Define(543, {.cls = kClassMagic});
+    PutMonster(2, 1, light);
+    PutMonster(1, 1, dark);
+    PutMonster(1, 2, dark, {.faceDown = 1});
+    PutMonster(1, 3, mimic);
+    MonsterAt(1, 1).GrowthCount = 2;
+    SetField(f117, 432, 6);
+    RecalculateMonsterStats();
+    EXPECT_EQ(MonsterAt(1, 1).Level, 5);  // 4 + 2 grown - 1
+    EXPECT_EQ(MonsterAt(2, 1).Level, 4);  // another Main-Type, whatever the slot order
+    SetField(f117, 117, 9);
+    RecalculateMonsterStats();
+    EXPECT_EQ(MonsterAt(1, 1).SubType, 9);
+    EXPECT_EQ(MonsterAt(1, 2).SubType, 4);  // face-down keeps its card's
+    EXPECT_EQ(MonsterAt(1, 3).SubType, 9);
+    EXPECT_EQ(MonsterAt(1, 1).Level, 6);
+    duel().FieldCard = FieldCardSlot{};
+    RecalculateMonsterStats();
+    EXPECT_EQ(MonsterAt(1, 1).SubType, 4);
+    EXPECT_EQ(MonsterAt(1, 3).SubType, 9);  // the mimic keeps what it was given
+}
+
+TEST_F(ContinuousEffectsTest, ExtremeStacksClampWithoutOverflow) {
+    // Values far outside 16 bits on the way: the stored values still end in 0..32000.
+    const int hand = Define(550, {.effect = 60});
+    const int perCard = Define(551, {.effect = 201, .p1 = 30000});
+    const int gap = Define(552, {.effect = 1496, .atk = 30000});
+    const int weak = Define(553, {.atk = 2800, .def = 2800});
+    SetHand(1, {});
+    for (int i = 0; i < 40; ++i) HandPile(1)[++HandPile(1).Count()] = weak;
+    PutMonster(1, 1, hand);                    // 40 000
+    PutMonster(1, 2, perCard);                 // 1 200 000
+    PutMonster(1, 3, gap);                     // 30000 + 64767
+    PutMonster(1, 4, weak).BaseAttack = -200;  // an answering monster worn below zero
+    MonsterAt(1, 4).TurnDefenseBonus = -40000;
+    duel().PlayerLP = -32000;
+    duel().OppLP = 32767;
+    for (int pass = 0; pass < 2; ++pass) {
+        RecalculateMonsterStats();
+        EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 32000);
+        EXPECT_EQ(MonsterAt(1, 2).CurrentAttack, 32000);
+        EXPECT_EQ(MonsterAt(1, 2).CurrentDefense, 32000);
+        EXPECT_EQ(MonsterAt(1, 3).CurrentAttack, 32000);
+        EXPECT_EQ(MonsterAt(1, 4).CurrentAttack, 0);
+        EXPECT_EQ(MonsterAt(1, 4).CurrentDefense, 0);
+    }
+    // Back in range the values come straight back.
+    SetHand(1, {weak});
+    duel().PlayerLP = duel().OppLP = 8000;
+    RecalculateMonsterStats();
+    EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 1000);
+    EXPECT_EQ(MonsterAt(1, 2).CurrentAttack, 30000);
+    EXPECT_EQ(MonsterAt(1, 3).CurrentAttack, 30000);
+}
+
+}  // namespace
+}  // namespace vantor

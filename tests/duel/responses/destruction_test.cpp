@@ -1,0 +1,220 @@
+// Destroying a monster: protections, substitutes, control return, the Sacrifice return, the
+// mirror Token and where the card goes.
+#include <gtest/gtest.h>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+class DestructionTest : public testing::BoardTest {};
+
+TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
+    const int field = Define(700, {.cls = kClassMagic});
+    struct Case {
+        const char* what;
+        int code, side, event, acting;
+        bool survives;
+        int p1 = 0;
+        const char* keyword = "";
+    };
+    const Case cases[] = {
+        {"307 with its field card, Magic", 307, 1, 2, 2, true, 700},
+        {"307 with another field card", 307, 1, 2, 2, false, 699},
+        {"307 against a Trap", 307, 2, 3, 1, false, 700},
+        {"776 Magic", 776, 1, 2, 2, true},
+        {"776 Trap", 776, 1, 3, 2, false},
+        {"836 Magic", 836, 2, 2, 1, true},
+        {"580 Magic", 580, 2, 2, 1, true},
+        {"580 monster", 580, 2, 1, 1, false},
+        {"954 player's, the computer acting", 954, 1, 2, 2, true},
+        {"954 player's, the player acting", 954, 1, 2, 1, false},
+        {"954 computer's, whoever acts", 954, 2, 2, 2, true},
+        {"995 player's", 995, 1, 2, 2, true},
+        {"995 computer's", 995, 2, 2, 1, false},
+        {"501 Trap", 501, 1, 3, 2, true},
+        {"501 monster", 501, 1, 1, 2, false},
+        {"1033 always", 1033, 2, 1, 1, true},
+        {"the player's summon keyword", 0, 1, 1, 2, true, 0, "WOLF"},
+        {"the keyword of the other side", 0, 2, 1, 1, false, 0, "wolf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int card = Define(701, {.effect = c.code,
+                                      .atk = 1000,
+                                      .def = 1000,
+                                      .p1 = c.p1,
+                                      .name = "Grey Wolf",
+                                      .level = 7});
+        duel().FieldCard = FieldCardSlot{};
+        duel().FieldCard.CardNo = field;
+        duel().FieldCard.Owner = 1;
+        duel().PlayerSummonKeyword = c.keyword;
+        duel().OppSummonKeyword = "";
+        duel().ResponseEvent = c.event;
+        duel().ActingSide = c.acting;
+        duel().PlayerHighestDestroyedLevel = duel().OppHighestDestroyedLevel = 0;
+        SetCemetery(1, {});
+        SetCemetery(2, {});
+        PutMonster(c.side, 2, card);
+        DestroyMonster(c.side, 2, 0);
+        EXPECT_EQ(MonsterAt(c.side, 2).CardNumber, c.survives ? card : 0);
+        EXPECT_EQ(Top(CemeteryPile(c.side)), c.survives ? 0 : card);
+        // A survivor still counts for the highest destroyed Level.
+        EXPECT_EQ(
+            c.side == 1 ? duel().PlayerHighestDestroyedLevel : duel().OppHighestDestroyedLevel, 7);
+        MonsterAt(c.side, 2) = MonsterSlot{};
+    }
+}
+
+TEST_F(DestructionTest, SubstituteEquipmentIsDestroyedInsteadEveryCopy) {
+    const int monster = Define(702, {.atk = 1000, .def = 1000});
+    const int sub = Define(703, {.cls = kClassMagic, .effect = 885});
+    for (int side : {1, 2}) {
+        PutMonster(side, 3, monster);
+        PutMagicTrap(side, 1, sub, {.target = 3});
+        PutMagicTrap(side, 4, sub, {.target = 3});
+        PutMagicTrap(side, 5, sub, {.faceDown = 1, .target = 3});  // set: no substitute
+        ui.Boxes.clear();
+        DestroyMonster(side, 3, 0);
+        EXPECT_EQ(MonsterAt(side, 3).CardNumber, monster);
+        EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(side, 4).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(side, 5).CardNumber, sub);
+        const std::string text = side == 1 ? "This Equipment card of yours is destroyed!"
+                                           : "This Equipment card of your opponent's is destroyed!";
+        const std::vector<std::string> expected(2, text + " | Effect");
+        EXPECT_EQ(TakeBoxes(), expected);
+    }
+}
+
+TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
+    const int taker = Define(704, {.effect = 1105, .atk = 1000, .def = 1000, .p2 = 3});
+    const int taken = Define(705, {.atk = 2000, .def = 1000});
+    PutMonster(1, 1, taker).Param2 = 3;
+    PutMonster(1, 3, taken).OwnedByController = 0;
+    MonsterAt(1, 1).EffectCode = 1105;
+    duel().PlayerSummonKeyword = "Card 704";  // protects the taker
+    DestroyMonster(1, 1, 0);
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, taker);
+    EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(2, 1).CardNumber, taken);
+    EXPECT_EQ(MonsterAt(2, 1).OwnedByController, 1);
+    ASSERT_FALSE(ui.Boxes.empty());
+    EXPECT_EQ(ui.Boxes[0].Text, "You opponent regains control of the Monster!");
+    EXPECT_EQ(ui.Boxes[0].Title, "Effect");
+}
+
+TEST_F(DestructionTest, TheMirrorTokenGoesFirstAndReachesNoPile) {
+    const int monster = Define(706, {.atk = 1000, .def = 1000});
+    const int mirror = Define(707, {.effect = 552});
+    PutMonster(1, 3, monster);
+    PutMonster(2, 3, mirror);
+    DestroyMonster(1, 3, 0);
+    EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
+    EXPECT_EQ(TakeBoxes(),
+              std::vector<std::string>{"Your opponent's Monster is destroyed! | Effect"});
+    EXPECT_EQ(duel().PlayerCemeteryCount, 1);
+    EXPECT_EQ(duel().OppCemeteryCount + duel().OppRemovedCount, 0);
+}
+
+TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
+    const int returner = Define(708, {.effect = 581, .atk = 1000, .def = 1000});
+    const int sacrifice = Define(709, {.atk = 1500, .def = 500});
+    const int other = Define(710, {});
+    PutMonster(1, 2, returner).Param2 = sacrifice;
+    SetCemetery(1, {sacrifice, other, sacrifice});
+    ui.QueueAnswer(vbNo);  // defence position
+    DestroyMonster(1, 2, 0);
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, sacrifice);
+    EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+    EXPECT_EQ(MonsterAt(1, 1).SummonKind, 3);
+    EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+    ASSERT_EQ(duel().PlayerCemeteryCount, 3);  // the last copy left, the destroyed one came
+    EXPECT_EQ(duel().PlayerCemetery[1], sacrifice);
+    EXPECT_EQ(duel().PlayerCemetery[2], other);
+    EXPECT_EQ(duel().PlayerCemetery[3], returner);
+    EXPECT_EQ(ui.Boxes[0].Text, "Your Monster's effect is activated!");
+    EXPECT_EQ(ui.Boxes[0].Title, "Effect Activation");
+    // Five monsters, the destroyed one included: nothing comes back, nothing is asked.
+    for (int z = 1; z <= 5; ++z) PutMonster(2, z, other);
+    MonsterAt(2, 4) = MonsterSlot{};
+    PutMonster(2, 4, returner).Param2 = sacrifice;
+    SetCemetery(2, {sacrifice});
+    ui.Boxes.clear();
+    DestroyMonster(2, 4, 0);
+    EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
+    EXPECT_EQ(duel().OppCemeteryCount, 2);
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
+    const int plain = Define(711, {.atk = 1000, .def = 1000});
+    const int removed = Define(712, {.effect = 551});
+    const int token = Define(713, {.effect = 42});
+    const int vanishing = Define(714, {.effect = 668});
+    const int stays = Define(715, {.effect = 677});
+    const int equip = Define(716, {.cls = kClassMagic});
+    PutMonster(1, 1, removed);
+    PutMonster(1, 2, token);
+    PutMonster(1, 3, vanishing);
+    PutMonster(1, 4, stays, {.faceDown = 1});
+    PutMagicTrap(1, 1, equip, {.target = 4});
+    for (int z = 1; z <= 4; ++z) DestroyMonster(1, z, 0);
+    EXPECT_EQ(duel().PlayerRemovedCount, 1);
+    EXPECT_EQ(duel().PlayerRemoved[1], removed);
+    EXPECT_EQ(duel().PlayerCemeteryCount, 0);
+    EXPECT_EQ(MonsterAt(1, 4).CardNumber, stays);  // it stays, face-up, with its Equipment
+    EXPECT_EQ(MonsterAt(1, 4).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, equip);
+    // Nothing happens for a slot or side out of range.
+    PutMonster(2, 1, plain);
+    DestroyMonster(2, 0, 0);
+    DestroyMonster(3, 1, 0);
+    DestroyMonster(2, 6, 0);
+    EXPECT_EQ(MonsterAt(2, 1).CardNumber, plain);
+}
+
+TEST_F(DestructionTest, TheCardThatMayReturnToTheHandForLifePoints) {
+    const int back = Define(717, {.effect = 1072, .atk = 1000, .def = 1000, .p2 = 1000});
+    struct Case {
+        int side, byBattle, lp, answer;
+        bool toHand;
+        int lpAfter;
+    };
+    const Case cases[] = {
+        {1, 0, 8000, vbYes, true, 7000}, {1, 0, 8000, vbNo, false, 8000},
+        {1, 1, 8000, 0, false, 8000},    {1, 0, 1000, 0, false, 1000},
+        {2, 0, 2001, 0, true, 1001},     {2, 0, 2000, 0, false, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.side << " " << c.byBattle << " " << c.lp);
+        SetHand(c.side, {});
+        SetCemetery(c.side, {});
+        LifePoints(c.side) = c.lp;
+        PutMonster(c.side, 1, back);
+        ui.Boxes.clear();
+        if (c.answer != 0) ui.QueueAnswer(c.answer);
+        DestroyMonster(c.side, 1, c.byBattle);
+        EXPECT_EQ(HandCount(c.side), c.toHand ? 1 : 0);
+        EXPECT_EQ(CemeteryCount(c.side), c.toHand ? 0 : 1);
+        EXPECT_EQ(LifePoints(c.side), c.lpAfter);
+        if (c.answer != 0) {
+            EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card's effect?");
+        }
+        if (c.side == 2 && c.toHand) {
+            EXPECT_EQ(ui.Boxes[0].Text, "Your opponent activates this card's effect!");
+            EXPECT_EQ(ui.Boxes[0].Title, "Effect Activation");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantor

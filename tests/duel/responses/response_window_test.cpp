@@ -1,0 +1,345 @@
+// The player's answers in the response window: the question of each kind, what Yes and No do,
+// costs, the negation cell and the follow-ups.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+class ResponseWindowTest : public testing::BoardTest {};
+
+const char* const kQPlaced = "You have a Card 600 placed. Would you like to activate it now?";
+const char* const kQMonster = "Would you like to activate this Monster's effect?";
+const char* const kQCard = "Would you like to activate this card?";
+const char* const kQEffect = "Would you like to activate this card's effect?";
+
+TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
+    struct Case {
+        const char* what;
+        int kind, summonKind;
+        testing::CardDef card;
+        bool monster;  // the answering card is a face-up monster in zone 3, else a set card
+        const char* question;
+        int lpAfterYes;
+        int phase = 3;
+    };
+    const Case cases[] = {
+        {"188 against a summon",
+         1,
+         1,
+         {.cls = kClassTrap, .effect = 188, .p1 = 700},
+         false,
+         kQPlaced,
+         7300},
+        {"188 against a monster being set",
+         1,
+         0,
+         {.cls = kClassTrap, .effect = 188, .p1 = 700},
+         false,
+         kQPlaced,
+         7300},
+        {"1033 against a summon", 1, 1, {.effect = 1033}, true, kQMonster, 8000},
+        {"1089 against a monster effect, not turned face-up",
+         1,
+         -1,
+         {.cls = kClassTrap, .effect = 1089},
+         false,
+         kQCard,
+         8000},
+        {"134 against a Magic card",
+         2,
+         0,
+         {.cls = kClassTrap, .effect = 134, .p1 = 1000},
+         false,
+         kQPlaced,
+         7000},
+        {"187 against a Magic card: half the Life Points",
+         2,
+         0,
+         {.cls = kClassTrap, .effect = 187},
+         false,
+         kQPlaced,
+         4000},
+        {"702 with a monster in the Cemetery",
+         2,
+         0,
+         {.cls = kClassTrap, .effect = 702, .p1 = 1},
+         false,
+         kQCard,
+         8000},
+        {"1199 while its card is face-up",
+         2,
+         8,
+         {.cls = kClassTrap, .effect = 1199, .p1 = 601},
+         false,
+         kQPlaced,
+         8000},
+        {"837 against a Magic card", 2, 0, {.effect = 837}, true, kQMonster, 8000},
+        {"676 against a Magic card", 2, 0, {.effect = 676}, true, kQEffect, 8000},
+        {"138 against a Trap card",
+         3,
+         0,
+         {.cls = kClassTrap, .effect = 138, .p1 = 1500},
+         false,
+         kQPlaced,
+         6500},
+        {"187 against a Trap card",
+         3,
+         0,
+         {.cls = kClassTrap, .effect = 187},
+         false,
+         kQPlaced,
+         4000},
+        {"1088 in the Battle Phase",
+         3,
+         0,
+         {.cls = kClassTrap, .effect = 1088},
+         false,
+         kQPlaced,
+         8000,
+         4},
+        {"872 against a Trap card", 3, 0, {.effect = 872}, true, kQMonster, 8000},
+    };
+    const int beside = Define(601, {.atk = 100, .def = 100});
+    for (const Case& c : cases) {
+        for (int answer : {vbNo, vbYes}) {
+            SCOPED_TRACE(std::string(c.what) + (answer == vbYes ? " / Yes" : " / No"));
+            for (int z = 1; z <= 5; ++z) MonsterAt(1, z) = MonsterSlot{};
+            for (int z = 1; z <= 5; ++z) MagicTrapAt(1, z) = MagicTrapSlot{};
+            SetCemetery(1, {beside});
+            duel().PlayerLP = 8000;
+            duel().Phase = c.phase;
+            duel().EffectNegated = 0;
+            PutMonster(1, 5, beside);
+            const int card = Define(600, c.card);
+            if (c.monster) {
+                PutMonster(1, 3, card);
+            } else {
+                PutMagicTrap(1, 3, card, {.faceDown = 1});
+            }
+            ui.Boxes.clear();
+            ui.QueueAnswer(answer);
+            CheckTrapResponse(1, c.kind, c.summonKind);
+            ASSERT_EQ(ui.Boxes.size(), 1u);
+            EXPECT_EQ(ui.Boxes[0].Text, c.question);
+            EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
+            EXPECT_EQ(duel().EffectNegated, answer == vbYes ? 1 : 0);
+            EXPECT_EQ(duel().DestroyNegatedCard, -1);
+            if (answer == vbNo) {
+                EXPECT_EQ(duel().PlayerLP, 8000);
+                EXPECT_EQ(c.monster ? MonsterAt(1, 3).CardNumber : MagicTrapAt(1, 3).CardNumber,
+                          card);
+                continue;
+            }
+            EXPECT_EQ(duel().PlayerLP, c.lpAfterYes);
+            if (c.card.effect == 676) {
+                EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);  // it sends itself away
+            } else if (c.monster) {
+                EXPECT_EQ(MonsterAt(1, 3).CardNumber, card);  // monsters stay and answer again
+            } else {
+                EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, 0);
+                EXPECT_EQ(Top(CemeteryPile(1)), card);
+            }
+        }
+    }
+}
+
+TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
+    struct Case {
+        const char* what;
+        int kind, summonKind;
+        testing::CardDef card;
+        bool monster;
+        int phase = 3;
+    };
+    const Case cases[] = {
+        {"1089 against a summon", 1, 1, {.cls = kClassTrap, .effect = 1089}, false},
+        {"187 against a Magic card while face-up", 2, 0, {.cls = kClassTrap, .effect = 187}, false},
+        {"702 without monsters in the Cemetery",
+         2,
+         0,
+         {.cls = kClassTrap, .effect = 702, .p1 = 1},
+         false},
+        {"1199 with summon kind 0", 2, 0, {.cls = kClassTrap, .effect = 1199, .p1 = 601}, false},
+        {"1088 outside the Battle Phase", 3, 0, {.cls = kClassTrap, .effect = 1088}, false},
+        {"837 against a Trap card", 3, 0, {.effect = 837}, true},
+        {"872 against a Magic card", 2, 0, {.effect = 872}, true},
+        {"1033 needing more cards than the hand holds", 2, 0, {.effect = 1033, .p1 = 1}, true},
+        {"138 against a monster", 1, 1, {.cls = kClassTrap, .effect = 138}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int z = 1; z <= 5; ++z) MonsterAt(1, z) = MonsterSlot{};
+        for (int z = 1; z <= 5; ++z) MagicTrapAt(1, z) = MagicTrapSlot{};
+        duel().Phase = c.phase;
+        const int card = Define(600, c.card);
+        if (c.monster) {
+            PutMonster(1, 2, card);
+        } else {
+            PutMagicTrap(1, 2, card, {.faceDown = c.card.effect == 187 ? 0 : 1});
+        }
+        ui.Boxes.clear();
+        CheckTrapResponse(1, c.kind, c.summonKind);
+        EXPECT_TRUE(ui.Boxes.empty());
+        EXPECT_EQ(duel().EffectNegated, 0);
+    }
+}
+
+TEST_F(ResponseWindowTest, HalfLifePointCostsRoundToTheEvenNeighbour) {
+    const int counter = Define(600, {.cls = kClassTrap, .effect = 187});
+    const struct {
+        int lp, kind, summonKind, after;
+    } cases[] = {{7999, 1, 0, 3999}, {5, 2, 0, 3}, {7, 3, 0, 3}, {1, 2, 0, 1}};
+    for (const auto& c : cases) {
+        duel().PlayerLP = c.lp;
+        PutMagicTrap(1, 1, counter, {.faceDown = 1});
+        ui.QueueAnswer(vbYes);
+        CheckTrapResponse(1, c.kind, c.summonKind);
+        EXPECT_EQ(duel().PlayerLP, c.after) << c.lp;
+        EXPECT_EQ(duel().EffectNegated, 1);
+    }
+}
+
+TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
+    const int perm = Define(600, {.cls = kClassTrap, .effect = 162});
+    const int drawer = Define(602, {.effect = 1296, .p1 = 1});
+    const int filler = Define(603, {});
+    PutMonster(1, 1, drawer);
+    SetDeck(1, {filler, filler, filler, filler});
+    PutMagicTrap(1, 2, perm, {.faceDown = 1});
+    ui.QueueAnswer(vbYes);
+    CheckTrapResponse(1, 2, 0);
+    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, perm);
+    EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
+    EXPECT_EQ(duel().PlayerHandCount, 0);  // no follow-up draw
+    // From now on it negates every Magic card without a question, but not a Trap card unless
+    // its first parameter says so.
+    ui.Boxes.clear();
+    CheckTrapResponse(1, 2, 0);
+    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_TRUE(ui.Boxes.empty());
+    CheckTrapResponse(1, 3, 0);
+    EXPECT_EQ(duel().EffectNegated, 0);
+    MagicTrapAt(1, 2).Param1 = 3;
+    CheckTrapResponse(1, 3, 0);
+    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(duel().PlayerHandCount, 1);  // against a Trap the follow-ups stay on
+    // The computer's own face-up one negates its Magic card and leaves the follow-ups on.
+    MagicTrapAt(1, 2) = MagicTrapSlot{};
+    PutMagicTrap(2, 4, perm);
+    ui.Boxes.clear();
+    CheckTrapResponse(1, 2, 0);
+    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(duel().PlayerHandCount, 2);  // the face-up 1296 drew its card
+    EXPECT_EQ(ui.Boxes.front().Text, "Your Monster's effect is triggered!");
+    EXPECT_EQ(ui.Boxes.front().Title, "Triggered Effect");
+}
+
+TEST_F(ResponseWindowTest, AMonsterThatNegatesEveryMagicCardStillStopsTheFollowUps) {
+    const int counter = Define(600, {.cls = kClassTrap, .effect = 134, .p1 = 100});
+    const int stopper = Define(602, {.effect = 985});
+    const int drawer = Define(603, {.effect = 1296, .p1 = 1});
+    PutMagicTrap(1, 1, counter, {.faceDown = 1});
+    PutMonster(2, 4, stopper);
+    PutMonster(1, 2, drawer);
+    SetDeck(1, {drawer, drawer});
+    ui.QueueAnswer(vbYes);
+    CheckTrapResponse(1, 2, 0);
+    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+    EXPECT_EQ(duel().PlayerLP, 7900);
+    EXPECT_EQ(duel().PlayerHandCount, 0);  // the computer's 985 in zone 4 stopped the draw
+}
+
+TEST_F(ResponseWindowTest, FollowUpSummonOffersEachHandCardInTurn) {
+    const int counter = Define(600, {.cls = kClassTrap, .effect = 134, .p1 = 100});
+    const int a = Define(604, {.effect = 1077, .atk = 1000, .def = 1000});
+    const int b = Define(605, {.effect = 1077, .atk = 1100, .def = 1000});
+    PutMagicTrap(1, 1, counter, {.faceDown = 1});
+    SetHand(1, {a, b});
+    for (int answer : {vbYes, vbNo, vbYes, vbYes}) ui.QueueAnswer(answer);
+    CheckTrapResponse(1, 2, 0);
+    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, b);
+    EXPECT_EQ(MonsterAt(1, 1).SummonKind, 6);
+    EXPECT_EQ(MonsterAt(1, 1).Position, 0);
+    EXPECT_EQ(duel().PlayerHandCount, 1);
+    EXPECT_EQ(duel().PlayerHand[1], a);
+    EXPECT_EQ(duel().PlayerCemeteryCount, 1);  // only the counter went there
+}
+
+TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwaited) {
+    const int counter = Define(600, {.cls = kClassTrap, .effect = 134});
+    const int grower = Define(602, {.effect = 358, .p2 = 300});
+    PutMonster(1, 1, grower);
+    PutMonster(2, 3, grower);
+    PutMagicTrap(1, 1, counter, {.faceDown = 1});
+    ui.QueueAnswer(vbYes);
+    CheckTrapResponse(1, 2, 0);
+    EXPECT_EQ(duel().EffectNegated, 1);
+    // Both sides' growers grew, negated or not.
+    EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 300);
+    EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 300);
+    EXPECT_EQ(ui.Boxes[0].Text, "Your Monster's effect is triggered!");
+    EXPECT_EQ(ui.Boxes[1].Text, "Your opponent's Monster's effect is triggered!");
+    // A window with nothing to answer clears it.
+    CheckTrapResponse(1, 3, 0);
+    EXPECT_EQ(duel().EffectNegated, 0);
+    EXPECT_EQ(duel().ResponseEvent, 3);
+    // While the pending target of effect 325 waits, the window returns at once: the cells keep
+    // their values, but the kind is recorded and the growers still grow.
+    duel().EffectNegated = 1;
+    duel().DestroyNegatedCard = 0;
+    duel().PendingEffect.ArmedCode = 325;
+    PutMagicTrap(1, 2, counter, {.faceDown = 1});
+    ui.Boxes.clear();
+    CheckTrapResponse(1, 2, 0);
+    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(duel().DestroyNegatedCard, 0);
+    EXPECT_EQ(duel().ResponseEvent, 2);
+    EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 600);
+    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, counter);  // nothing was offered
+    EXPECT_EQ(ui.Boxes.size(), 2u);
+    // Kind 4 answers nothing.
+    duel().PendingEffect.ArmedCode = 0;
+    CheckTrapResponse(2, 4, 0);
+    EXPECT_EQ(duel().EffectNegated, 0);
+    EXPECT_EQ(duel().ResponseEvent, 4);
+    EXPECT_EQ(duel().DestroyNegatedCard, -1);
+}
+
+TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt) {
+    const int wearing = Define(602, {.effect = 1474, .atk = 2800, .def = 2000, .p2 = 500});
+    PutMonster(1, 2, wearing);
+    for (int i = 1; i <= 6; ++i) {
+        ui.Boxes.clear();
+        CheckTrapResponse(1, 2, 0);
+        EXPECT_EQ(duel().EffectNegated, 1);
+        ASSERT_EQ(ui.Boxes.size(), 1u);
+        EXPECT_EQ(ui.Boxes[0].Text, "Your card's effect is triggered!");
+        EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
+    }
+    EXPECT_EQ(MonsterAt(1, 2).BaseAttack, -200);
+    EXPECT_EQ(MonsterAt(1, 2).BaseDefense, -1000);
+    EXPECT_EQ(MonsterAt(1, 2).CurrentAttack, 0);
+    EXPECT_EQ(MonsterAt(1, 2).CurrentDefense, 0);
+    // Against a monster effect it answers in the second pass only.
+    CheckTrapResponse(1, 1, 1);
+    EXPECT_EQ(duel().EffectNegated, 0);
+    CheckTrapResponse(1, 1, -1);
+    EXPECT_EQ(duel().EffectNegated, 1);
+}
+
+}  // namespace
+}  // namespace vantor

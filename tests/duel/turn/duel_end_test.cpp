@@ -1,0 +1,139 @@
+// The duel-end checks: Life Points after damage, the five pieces in one hand, the board win,
+// and a duel that ends only once.
+#include "board/windows/battle_form.h"
+#include "board/windows/reward_forms.h"
+#include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn/turnflow_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+class DuelEndTest : public TurnFlowTest {
+protected:
+    void SetUp() override { g.world.DuelStake = 30; }
+};
+
+struct LifeCase {
+    int playerLP, oppLP;
+    bool playerKept, oppKept;  // a face-up effect-677 card on that side
+    const char* box;           // "" when the duel goes on
+    int wins, losses, draws;
+};
+
+TEST_F(DuelEndTest, LifePointsDecideTheDuel) {
+    const LifeCase cases[] = {
+        {0, 8000, false, false, "You have lost the duel!", 0, 1, 0},
+        {0, 8000, true, false, "", 0, 0, 0},
+        {8000, -10, false, false, "You have won the duel!", 1, 0, 0},
+        {8000, -10, false, true, "", 0, 0, 0},
+        {-500, -1000, false, false, "You have won the duel!", 1, 0, 0},
+        {-1000, -500, false, false, "You have lost the duel!", 0, 1, 0},
+        {-1000, -500, true, false, "", 0, 0, 0},
+        {-500, -1000, false, true, "You have won the duel!", 1, 0, 0},
+        {-32000, -32000, false, false, "The duel is a draw!", 0, 0, 1},
+    };
+    DefineCard(61, "Keeper", kClassMonster, 677);
+    for (const LifeCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.playerLP) + " / " + std::to_string(c.oppLP));
+        g.profile = PlayerProfile{};
+        d = DuelState{};
+        ui.ClearRecords();
+        if (c.playerKept) PutMonster(1, 1, 61);
+        if (c.oppKept) PutMonster(2, 1, 61);
+        d.PlayerLP = c.playerLP;
+        d.OppLP = c.oppLP;
+        CheckDuelOver();
+        if (*c.box == 0) {
+            EXPECT_TRUE(ui.Boxes.empty());
+            EXPECT_FALSE(DuelIsOver());
+            continue;
+        }
+        ASSERT_FALSE(ui.Boxes.empty());
+        EXPECT_EQ(ui.Boxes.front().Text, c.box);
+        EXPECT_EQ(ui.Boxes.front().Title, "End");
+        EXPECT_EQ(g.profile.WinCount, c.wins);
+        EXPECT_EQ(g.profile.LossCount, c.losses);
+        EXPECT_EQ(g.profile.DrawCount, c.draws);
+        EXPECT_EQ(g.profile.DuelPoints, c.wins ? 30 : 15);
+    }
+}
+
+TEST_F(DuelEndTest, DamageToZeroEndsTheDuelOnceEvenWhenMoreDamageFollows) {
+    d.PlayerLP = 500;
+    InflictDamage(1, 500, 1, 1, 2);
+    EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_EQ(d.DuelResult, 0);  // booked and cleared for the area window
+    InflictDamage(1, 500, 1, 1, 2);
+    CheckDuelOver();
+    EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
+    EXPECT_EQ(g.profile.LossCount, 1);
+    EXPECT_EQ(g.world.OppLosses[5], 1);
+    EXPECT_EQ(g.profile.DuelPoints, 15);
+}
+
+TEST_F(DuelEndTest, TurnStepsAfterTheEndLeaveTheClosedBoardClosed) {
+    d.PlayerLP = 500;
+    InflictDamage(1, 500, 1, 1, 2);
+    ASSERT_TRUE(DuelIsOver());
+    ASSERT_FALSE(FormOf<BattleForm>().Loaded());
+    g.settings.MusicOn = 1;
+    const size_t tracks = ui.MusicPlayed.size();
+    d.Phase = 3;
+    ShowPhase();
+    d.PlayerSkipDraws = 1;
+    PlayerDrawPhase();
+    EXPECT_FALSE(FormOf<BattleForm>().Loaded());
+    EXPECT_EQ(ui.MusicPlayed.size(), tracks);  // the duel's music is not started again
+}
+
+TEST_F(DuelEndTest, FivePiecesInOneHandWinAndBookWhenTheWindowCloses) {
+    for (int piece = 7; piece <= 11; ++piece) DefineCard(piece, "Piece " + std::to_string(piece));
+    SetPile(HandPile(1), {7, 8, 9, 9, 10});
+    CheckOmbrakWin(1);
+    EXPECT_FALSE(DuelIsOver()) << "four different pieces, one of them twice";
+    AddCardToHand(1, 11, 1);
+    EXPECT_EQ(CountBoxes("OMBRAK HAS BEEN SUMMONED!  YOU WIN!"), 1);
+    EXPECT_EQ(d.DuelResult, 1);
+    EXPECT_EQ(g.profile.WinCount, 0) << "booked only when the window closes";
+    OmbrakWinForm& win = FormOf<OmbrakWinForm>();
+    ASSERT_TRUE(win.Visible());
+    ui.Click(win.Command1);
+    EXPECT_EQ(g.profile.WinCount, 1);
+    EXPECT_EQ(g.profile.DuelPoints, 30);
+}
+
+TEST_F(DuelEndTest, OpponentsFivePiecesShowTheBoxWithoutATitle) {
+    for (int piece = 7; piece <= 11; ++piece) DefineCard(piece, "Piece " + std::to_string(piece));
+    SetPile(HandPile(2), {11, 10, 9, 8, 7});
+    CheckOmbrakWin(2);
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0].Text, "OMBRAK HAS BEEN SUMMONED!  YOUR OPPONENT WINS!");
+    EXPECT_EQ(ui.Boxes[0].Title, "Vantor");
+    EXPECT_EQ(d.DuelResult, 2);
+}
+
+TEST_F(DuelEndTest, BoardWinNeedsAFaceUpHeadAndAllFourPlaces) {
+    DefineCard(62, "Head", kClassMagic, 327);
+    for (int place = 1; place <= 4; ++place) {
+        DefineCard(62 + place, "Part " + std::to_string(place), kClassMagic, 328).Param1 = place;
+        PutMagicTrap(1, place + 1, 62 + place, {.faceDown = place == 2 ? 1 : 0, .turnsInPlay = 0});
+    }
+    PutMagicTrap(1, 1, 62, {.faceDown = 1, .turnsInPlay = 0});
+    CheckBoardWin(1);
+    EXPECT_FALSE(DuelIsOver()) << "the head card is face-down";
+    d.PlayerMagicTraps[1].FaceDown = 0;
+    const MagicTrapSlot place2 = d.PlayerMagicTraps[3];
+    d.PlayerMagicTraps[3] = MagicTrapSlot{};
+    CheckBoardWin(1);
+    EXPECT_FALSE(DuelIsOver()) << "place 2 missing";
+    d.PlayerMagicTraps[3] = place2;
+    CheckBoardWin(1);
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_TRUE(ui.Boxes.front().Text == "You've gained 30 Duel Points!");
+    EXPECT_EQ(g.profile.WinCount, 1);
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -1,0 +1,194 @@
+// Change Mode: every lock that refuses it, silently or with its message, and the changes it
+// makes in the Main Phases.
+#include <functional>
+
+#include "duel/turn_effects/turn_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+class PositionChangeTest : public TurnFixture {};
+
+TEST_F(PositionChangeTest, EveryLockRefusesTheChange) {
+    struct Case {
+        const char* name;
+        std::function<void(TurnFixture&, MonsterSlot&)> arrange;
+        bool withMessage;  // "You don't have the required card on the Field." ("Can't")
+    };
+    const std::vector<Case> cases = {
+        {"151 on the player's side",
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(1, 2, 701, 151, {}, kClassMagic, 6);
+         },
+         false},
+        {"151 on the opponent's monster",
+         [](TurnFixture& t, MonsterSlot&) { t.PutNewMonster(2, 4, 702, 151); }, false},
+        {"587 of the opponent's",
+         [](TurnFixture& t, MonsterSlot&) { t.PutNewMagicTrap(2, 1, 703, 587); }, false},
+        {"976 of the opponent's",
+         [](TurnFixture& t, MonsterSlot&) { t.PutNewMagicTrap(2, 5, 704, 976); }, false},
+        {"placed this turn", [](TurnFixture&, MonsterSlot& m) { m.PlacedNormally = 1; }, false},
+        {"420 counting down",
+         [](TurnFixture&, MonsterSlot& m) {
+             m.EffectCode = 420;
+             m.Param1 = 2;
+         },
+         false},
+        {"a face-down guardian without its Magic card",
+         [](TurnFixture& t, MonsterSlot& m) {
+             t.g.cards[700].EffectCode = 578;
+             t.g.cards[700].Param1 = 705;
+             m.EffectCode = 578;
+             m.FaceDown = 1;
+             m.Position = 1;
+         },
+         false},
+        {"bound by a Set 178 of the opponent's",
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(2, 3, 706, 178, {}, kClassTrap, 8, 1, 7);
+         },
+         false},
+        {"bound by 439",
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(2, 3, 707, 439, {}, kClassTrap, 8, 0, 7);
+         },
+         false},
+        {"602 without a monster of its keyword",
+         [](TurnFixture& t, MonsterSlot& m) {
+             t.g.cards[700].TextParam1 = "serpent";
+             m.EffectCode = 602;
+         },
+         true},
+        {"920 face-down without its field card",
+         [](TurnFixture& t, MonsterSlot& m) {
+             m.EffectCode = 920;
+             m.Param1 = 708;
+             m.FaceDown = 1;
+             m.Position = 1;
+             t.Define(709, "Wrong Field", kClassMagic, 11);
+             t.d.FieldCard.CardNo = 709;
+         },
+         true},
+        {"1034 face-down without its card in the Cemetery",
+         [](TurnFixture&, MonsterSlot& m) {
+             m.EffectCode = 1034;
+             m.Param1 = 710;
+             m.FaceDown = 1;
+             m.Position = 1;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        MonsterSlot& m = PutNewMonster(1, 1, 700, 0);
+        d.Phase = 3;
+        c.arrange(*this, m);
+        const MonsterSlot before = MonsterAt(1, 1);
+        ChangePlayerMonsterMode(1);
+        EXPECT_EQ(MonsterAt(1, 1), before);
+        if (c.withMessage) {
+            ASSERT_EQ(ui.Boxes.size(), 1u);
+            EXPECT_EQ(ui.Boxes[0].Text, "You don't have the required card on the Field.");
+            EXPECT_EQ(ui.Boxes[0].Title, "Can't");
+        } else {
+            EXPECT_TRUE(ui.Boxes.empty());
+        }
+    }
+}
+
+TEST_F(PositionChangeTest, LocksThatDoNotApply) {
+    struct Case {
+        const char* name;
+        std::function<void(TurnFixture&, MonsterSlot&)> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"a 151 monster is free under its own lock",
+         [](TurnFixture& t, MonsterSlot& m) {
+             m.EffectCode = 151;
+             t.PutNewMonster(2, 1, 711, 151);
+         }},
+        {"a face-down 587 does not lock",
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(2, 1, 712, 587, {}, kClassTrap, 8, 1);
+         }},
+        {"a binding card aimed at another zone",
+         [](TurnFixture& t, MonsterSlot&) {
+             t.PutNewMagicTrap(2, 3, 713, 427, {}, kClassTrap, 8, 0, 8);
+         }},
+        {"602 beside a monster of its keyword",
+         [](TurnFixture& t, MonsterSlot& m) {
+             t.g.cards[700].TextParam1 = "serpent";
+             m.EffectCode = 602;
+             t.PutNewMonster(1, 4, 714, 0);
+             t.g.cards[714].Name = "Sea Serpent";
+         }},
+        {"920 face-up needs nothing",
+         [](TurnFixture&, MonsterSlot& m) {
+             m.EffectCode = 920;
+             m.Param1 = 708;
+         }},
+        {"181 whose count is done", [](TurnFixture&, MonsterSlot& m) { m.EffectCode = 181; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        MonsterSlot& m = PutNewMonster(1, 1, 700, 0);
+        d.Phase = 5;
+        c.arrange(*this, m);
+        ChangePlayerMonsterMode(1);
+        EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+        EXPECT_EQ(MonsterAt(1, 1).PositionChanged, 1);
+        EXPECT_TRUE(ui.Boxes.empty());
+    }
+}
+
+TEST_F(PositionChangeTest, OnlyInTheMainPhasesAndOncePerTurn) {
+    for (int phase : {1, 2, 4, 6}) {
+        ClearBoard();
+        PutNewMonster(1, 2, 720, 0);
+        d.Phase = phase;
+        ChangePlayerMonsterMode(2);
+        EXPECT_EQ(MonsterAt(1, 2).Position, 0) << phase;
+    }
+    ClearBoard();
+    PutNewMonster(1, 2, 720, 0).AttackedThisTurn = 1;
+    d.Phase = 5;
+    ChangePlayerMonsterMode(2);
+    EXPECT_EQ(MonsterAt(1, 2).Position, 0);
+    // Placed last turn: one change now, none after it; the end of the turn frees it again.
+    ClearBoard();
+    MonsterSlot& m = PutNewMonster(1, 2, 720, 0);
+    m.PlacedNormally = 1;
+    d.Phase = 3;
+    ChangePlayerMonsterMode(2);
+    EXPECT_EQ(MonsterAt(1, 2).Position, 0);
+    EndTurn(1);
+    ChangePlayerMonsterMode(2);
+    EXPECT_EQ(MonsterAt(1, 2).Position, 1);
+    ChangePlayerMonsterMode(2);
+    EXPECT_EQ(MonsterAt(1, 2).Position, 1);
+}
+
+TEST_F(PositionChangeTest, FlipArmsAndTargets) {
+    // A face-down monster turns face-up in attack position; 87 then arms its target choice.
+    PutNewMonster(1, 1, 730, 87, {}, 1).Position = 1;
+    d.Phase = 3;
+    ChangePlayerMonsterMode(1);
+    EXPECT_EQ(MonsterAt(1, 1).FaceDown, 0);
+    EXPECT_EQ(MonsterAt(1, 1).Position, 0);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 87);
+    EXPECT_BOX("Choose a monster to return to a player's hand.", "Effect");
+
+    // 86 arms only on the way into defence.
+    ClearBoard();
+    PutNewMonster(1, 2, 731, 86).Position = 1;
+    d.Phase = 3;
+    ChangePlayerMonsterMode(2);
+    EXPECT_EQ(MonsterAt(1, 2).Position, 0);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+}  // namespace
+}  // namespace vantor::testing

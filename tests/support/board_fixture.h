@@ -1,0 +1,141 @@
+#pragma once
+// A duel board laid out by hand for the rules tests: card records written on the spot, zones
+// filled from them the way the game fills them, piles set directly, and the boxes the call
+// showed read back. Members are public so that the lambdas of a table of cases can use them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/piles.h"
+#include "board/zones.h"
+#include "state/game.h"
+#include "support/case_table.h"
+#include "support/game_test.h"
+
+namespace vantor::testing {
+
+// A card record by its fields; name what matters with designated initializers.
+struct CardDef {
+    int cls = kClassMonster;
+    int effect = 0;
+    int atk = 0;
+    int def = 0;
+    int p1 = 0, p2 = 0, p3 = 0, p4 = 0;
+    std::string name{};  // "Card <number>" when empty
+    std::string text1{};
+    int subType = 0;
+    int mainType = 0;
+    int level = 4;
+    int subKind = 0;
+};
+
+// How a card lies in a monster zone.
+struct MonsterPlacing {
+    int position = 0;  // 0 attack, 1 defence
+    int faceDown = 0;
+    int owned = 1;  // OwnedByController
+    int turnsInPlay = 0;
+};
+
+// How a card lies in a Magic/Trap zone; by default it has been in play since the last turn.
+struct MagicTrapPlacing {
+    int faceDown = 0;
+    int owned = 1;  // OwnedByController
+    int target = 0;
+    int turnsInPlay = 1;
+};
+
+class BoardTest : public GameTest {
+public:
+    using GameTest::g;
+    using GameTest::ui;
+
+    DuelState& d = g.duel;
+    DuelState& duel() { return g.duel; }
+
+    // Card records.
+    // A fresh record with these fields; everything else keeps a new record's defaults. (A
+    // template only because a braced list cannot name its type: it then means a CardDef.)
+    template <class Name>
+    CardRecord& Define(int number, const Name& name, int cardClass = kClassMonster, int subKind = 0,
+                       int effectCode = 0) {
+        return DefineFresh(number, name, cardClass, subKind, effectCode);
+    }
+    // Writes the fields of `def` over the record; returns the number.
+    int Define(int number, const CardDef& def);
+    // A fresh Normal Monster record (1000 attack, Level 4), for cards that only lie in piles.
+    CardRecord& DefinePlain(int number, const std::string& name = "", int code = 0, Params p = {});
+
+    // Zones. The slot is emptied and filled from the card's record, as the game places cards.
+    MonsterSlot& PutMonster(int side, int slot, int card, MonsterPlacing how = {});
+    MagicTrapSlot& PutMagicTrap(int side, int slot, int card, MagicTrapPlacing how = {});
+    // Writes a fresh Effect Monster record for `number` (1000 attack, Level 4) and places it.
+    MonsterSlot& PutNewMonster(int side, int slot, int number, int code, Params p = {},
+                               int faceDown = 0);
+    // Writes a fresh Magic/Trap record for `number` and places it.
+    MagicTrapSlot& PutNewMagicTrap(int side, int slot, int number, int code, Params p = {},
+                                   int cardClass = kClassTrap, int subKind = 8, int faceDown = 0,
+                                   int target = 0);
+    // The monster zone of `side` holding `card`, 0 when none does.
+    static int SlotOf(int side, int card);
+
+    // Piles hold exactly the given cards, bottom first.
+    void SetPile(const PileRef& pile, const std::vector<int>& cards);
+    void SetHand(int side, const std::vector<int>& cards) { SetPile(HandPile(side), cards); }
+    void SetDeck(int side, const std::vector<int>& cards) { SetPile(DeckPile(side), cards); }
+    void SetCemetery(int side, const std::vector<int>& cards) {
+        SetPile(CemeteryPile(side), cards);
+    }
+    void SetRemoved(int side, const std::vector<int>& cards) { SetPile(RemovedPile(side), cards); }
+    static std::vector<int> Cards(const PileRef& pile);
+    static int Top(const PileRef& pile) { return pile.Count() > 0 ? pile[pile.Count()] : 0; }
+
+    // A fresh duel state and no boxes, for the next case of a table.
+    void ClearBoard();
+
+    // Boxes shown so far.
+    std::vector<std::string> Texts() const { return ui.BoxTexts(); }
+    std::vector<std::string> Titles() const;
+    // The first box with this text, or nullptr.
+    const platform::MessageBoxRecord* Box(const std::string& text) const;
+    int CountBoxes(const std::string& text) const;
+    // The position of the first box with the text at or after `from`; -1 when none.
+    int BoxIndex(const std::string& text, int from = 0) const;
+    // "text | title" of every box shown since the last call.
+    std::vector<std::string> TakeBoxes();
+    // Answers for the next Yes/No questions.
+    void Yes(int n = 1);
+    void No(int n = 1);
+
+    // Runs one case of a table through `call` (EndTurn, StandbyEffects, ...) on a clear board.
+    template <class Fixture>
+    void RunCase(const BoxCase<Fixture>& c, void (*call)(int)) {
+        SCOPED_TRACE(c.name);
+        Fixture& self = static_cast<Fixture&>(*this);
+        ClearBoard();
+        c.arrange(self);
+        call(c.side);
+        Boxes got;
+        for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
+        EXPECT_EQ(got, c.boxes);
+        if (c.check) c.check(self);
+    }
+
+private:
+    CardRecord& DefineFresh(int number, const std::string& name, int cardClass, int subKind,
+                            int effectCode);
+};
+
+// Asserts one box with exactly this text and title was shown (inside a BoardTest).
+#define EXPECT_BOX(text, title)                                   \
+    do {                                                          \
+        const auto* box_ = Box(text);                             \
+        if (!box_) {                                              \
+            ADD_FAILURE() << "no box \"" << (text) << "\"";       \
+        } else {                                                  \
+            EXPECT_EQ(box_->Title, std::string(title)) << (text); \
+        }                                                         \
+    } while (0)
+
+}  // namespace vantor::testing

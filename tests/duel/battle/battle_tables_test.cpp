@@ -7,17 +7,15 @@
 #include <set>
 #include <vector>
 
+#include "support/fx_pins.h"
+
 namespace vantor::battle {
 namespace {
 
-struct Pin {
-    const char* procedure;
-    std::vector<int> (*codes)();  // builds the table: a code standing twice throws
-    std::vector<int> expected;
-};
+using testing::ExpectPinnedCodes;
 
 TEST(BattleTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
-    const Pin pins[] = {
+    ExpectPinnedCodes({
         {"PlayerDefenseTraps/OppDefenseTraps", [] { return DefenseTrapTable().Codes(); }, {}},
         {"PlayerBattleTraps/OppBattleTraps", [] { return BattleTrapTable().Codes(); }, {}},
         {"ResolveBattleDestruction (monster)", [] { return DestructionTable().Codes(); }, {}},
@@ -25,12 +23,7 @@ TEST(BattleTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
          [] { return DestructionEquipTable().Codes(); },
          {}},
         {"BattleDamageTriggers", [] { return AfterDamageTable().Codes(); }, {}},
-    };
-    for (const Pin& pin : pins) {
-        std::vector<int> codes;
-        ASSERT_NO_THROW(codes = pin.codes()) << pin.procedure;
-        EXPECT_EQ(codes, pin.expected) << pin.procedure;
-    }
+    });
 }
 
 // An answer is only ever offered through its side's test order (or the first and hand passes):

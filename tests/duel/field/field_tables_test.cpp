@@ -7,17 +7,15 @@
 
 #include <vector>
 
+#include "support/fx_pins.h"
+
 namespace vantor::field_actions {
 namespace {
 
-struct Pin {
-    const char* procedure;
-    std::vector<int> (*codes)();  // builds the table: a code standing twice throws
-    std::vector<int> expected;
-};
+using testing::ExpectPinnedCodes;
 
 TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
-    const Pin pins[] = {
+    ExpectPinnedCodes({
         {"OppMonsterClick (pending)", [] { return OppTargetTable().Codes(); }, {}},
         {"OwnMonsterClick (pending)", [] { return OwnTargetTable().Codes(); }, {}},
         {"OwnMonsterClick (ignition)", [] { return IgnitionTable().Codes(); }, {}},
@@ -25,12 +23,7 @@ TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
         {"ReverseEffects", [] { return ReverseTable().Codes(); }, {}},
         {"ReverseEffects (ahead)", [] { return ReverseAheadTable().Codes(); }, {}},
         {"DiscardTriggers", [] { return DiscardTriggerTable().Codes(); }, {}},
-    };
-    for (const Pin& pin : pins) {
-        std::vector<int> codes;
-        ASSERT_NO_THROW(codes = pin.codes()) << pin.procedure;
-        EXPECT_EQ(codes, pin.expected) << pin.procedure;
-    }
+    });
 }
 
 // The clicks and the Set-card activation are the player's alone: a computer handler there would

@@ -6,25 +6,18 @@
 
 #include <vector>
 
+#include "support/fx_pins.h"
+
 namespace vantor::summoning {
 namespace {
 
-struct Pin {
-    const char* procedure;
-    std::vector<int> (*codes)();  // builds the table: a code standing twice throws
-    std::vector<int> expected;
-};
+using testing::ExpectPinnedCodes;
 
 TEST(SummoningTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
-    const Pin pins[] = {
+    ExpectPinnedCodes({
         {"OnSummonEffects", [] { return OnSummonTable().Codes(); }, {}},
         {"SummonMonster", [] { return SummonRuleTable().Codes(); }, {}},
-    };
-    for (const Pin& pin : pins) {
-        std::vector<int> codes;
-        ASSERT_NO_THROW(codes = pin.codes()) << pin.procedure;
-        EXPECT_EQ(codes, pin.expected) << pin.procedure;
-    }
+    });
 }
 
 TEST(SummoningTables, TheComputerHasNoSummonRules) {

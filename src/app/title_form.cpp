@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/setup_form.h"
-#include "board/rps_form.h"
 #include "board/screen/announce.h"
+#include "board/windows/duel_side_forms.h"
 #include "cards/card_library.h"
 #include "collection/card_listing_form.h"
 #include "collection/load_form.h"

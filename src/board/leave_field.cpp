@@ -1,10 +1,10 @@
 #include "board/leave_field.h"
 
 #include "board/board_access.h"
-#include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "board/board_access.h"
-#include "board/duel_screen.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "board/duel_screen.h"
 #include "board/piles.h"
+#include "board/screen/duel_screen.h"
 #include "duel/turn/turn_flow.h"
 #include "state/game.h"
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "board/rps_form.h"
+#include "board/windows/duel_side_forms.h"
 #include "collection/card_listing_form.h"
 #include "collection/load_form.h"
 #include "platform/files.h"

@@ -52,7 +52,7 @@ public:
     using GameTest::ui;
 
     DuelState& d = g.duel;
-    DuelState& duel() { return g.duel; }
+    DuelState& Duel() { return g.duel; }
 
     // Card records.
     // A fresh record with these fields; everything else keeps a new record's defaults. (A

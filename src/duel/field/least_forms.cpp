@@ -1,8 +1,8 @@
 // The field-card actions, Reverse effects and duel event handlers that are not built yet,
 // each in the least form the built callers rely on.
 #include "board/board_access.h"
-#include "board/duel_screen.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "duel/field/field_actions.h"
 #include "platform/ui.h"
 

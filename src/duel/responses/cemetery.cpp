@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/board_access.h"
-#include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"

@@ -1,8 +1,8 @@
 // The services of responses, destruction and returns that are not built yet, each in the
 // least form the built callers rely on.
 #include "board/board_access.h"
-#include "board/duel_screen.h"
 #include "board/piles.h"
+#include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/responses/responses.h"
 

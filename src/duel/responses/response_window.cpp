@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/board_access.h"
-#include "board/duel_screen.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"

@@ -1,7 +1,6 @@
 // The summoning services and play commands that are not built yet, each in the least form
 // the built callers rely on.
 #include "board/board_access.h"
-#include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"

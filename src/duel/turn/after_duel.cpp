@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "board/duel_screen.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"

@@ -1,8 +1,8 @@
 // The beginning of a turn: one-turn flags, per-turn monster words, the turn side and the
 // hand discards that an effect set for this moment.
-#include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/queries.h"
+#include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"

@@ -2,11 +2,11 @@
 // Draw Phase.
 #include <string>
 
-#include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"

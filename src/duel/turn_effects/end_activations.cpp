@@ -1,6 +1,5 @@
 // The Magic/Trap cards that act at the end of a turn: Set cards of three codes, and the two
 // collection cards that add their next piece at the end of the other side's turn.
-#include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"

@@ -1,11 +1,11 @@
 // The end of a turn: one-turn words, turn counters, the end-of-turn fates and effects of both
 // sides, countdowns, returns, Cemetery summons, then the Set cards' turn and the countdown win.
-#include "board/duel_screen.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"

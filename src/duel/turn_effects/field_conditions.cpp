@@ -1,5 +1,4 @@
 // The board's standing conditions: cards that stay only while their condition holds.
-#include "board/duel_screen.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "duel/responses/responses.h"

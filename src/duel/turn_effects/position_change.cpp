@@ -1,9 +1,9 @@
 // Change Mode on one of the player's monsters, with every lock that forbids it.
-#include "board/duel_screen.h"
 #include "board/leave_field.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"

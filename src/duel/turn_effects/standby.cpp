@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "board/duel_screen.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"

@@ -1,6 +1,5 @@
 // The Standby Phase steps 1 to 30 of Magic/Trap cards, the field card and Cemetery cards, and
 // the revival records that other routines leave for the next Standby Phase.
-#include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"

@@ -1,6 +1,5 @@
 // The Standby Phase steps 34 to 55 of Magic/Trap cards, the field card and Cemetery cards, the
 // delayed returns that other routines leave for the next Standby Phase, and the repeat.
-#include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"

@@ -1,6 +1,5 @@
 // The computer opponent, in the least forms the built duel relies on.
 #include "board/board_access.h"
-#include "board/duel_screen.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"

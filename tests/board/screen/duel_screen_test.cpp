@@ -37,8 +37,8 @@ TEST_F(DuelBoardTest, LifePointColoursFollowTheFourBands) {
                           {4001, 0x0000FF}, {6000, 0x0000FF}, {6001, 0x000000}, {8000, 0x000000},
                           {0, 0x000000},    {-40, 0x000000}};
     for (const Case& c : cases) {
-        duel().PlayerLP = c.lp;
-        duel().OppLP = c.lp;
+        Duel().PlayerLP = c.lp;
+        Duel().OppLP = c.lp;
         ShowLifePoints();
         EXPECT_EQ(board().YourLPPanel.ForeColor, c.colour) << c.lp;
         EXPECT_EQ(board().OppLPPanel.ForeColor, c.colour) << c.lp;
@@ -59,16 +59,16 @@ TEST_F(DuelBoardTest, PlayButtonsFollowTheShownHandCard) {
         {kField, true, false, "Activate Card", "Set Card"},
     };
     for (const Case& c : cases) {
-        duel().PlayerHand[1] = c.card;
-        duel().PlayerHandCount = 1;
-        duel().CurrentIndex = 1;
+        Duel().PlayerHand[1] = c.card;
+        Duel().PlayerHandCount = 1;
+        Duel().CurrentIndex = 1;
         RefreshPlayButtons();
         EXPECT_EQ(board().PlayButton.Enabled, c.play) << c.card;
         EXPECT_EQ(board().PlayButton2.Enabled, c.place) << c.card;
         EXPECT_EQ(board().PlayButton.Caption, c.playCaption);
         EXPECT_EQ(board().PlayButton2.Caption, c.placeCaption);
     }
-    duel().PlayerHandCount = 0;
+    Duel().PlayerHandCount = 0;
     RefreshPlayButtons();
     EXPECT_FALSE(board().PlayButton.Enabled);
     EXPECT_FALSE(board().PlayButton2.Enabled);
@@ -84,7 +84,7 @@ TEST_F(DuelBoardTest, PlayButtonsFollowTheShownHandCard) {
 }
 
 TEST_F(DuelBoardTest, MonsterZonesShowPicturesCaptionsAndToolTips) {
-    auto& d = duel();
+    auto& d = Duel();
     d.PlayerMonsters[1] = Monster(kWarrior, 1, 1, 1500, 1000);  // own Set monster
     d.PlayerMonsters[1].TurnsInPlay = 2;
     d.PlayerMonsters[2] = Monster(kMage, 0, 0, 1200, 1800);
@@ -124,7 +124,7 @@ TEST_F(DuelBoardTest, MonsterZonesShowPicturesCaptionsAndToolTips) {
 }
 
 TEST_F(DuelBoardTest, APictureThatCannotBeLoadedLeavesTheZonesPicture) {
-    auto& d = duel();
+    auto& d = Duel();
     d.PlayerMonsters[1] = Monster(kWarrior, 0, 0, 1500, 1000);
     RefreshBoard(0, 0);
     ASSERT_EQ(board().YourMonPic[0].Picture, Pic("NP_NOR_S.JPG"));
@@ -136,7 +136,7 @@ TEST_F(DuelBoardTest, APictureThatCannotBeLoadedLeavesTheZonesPicture) {
 }
 
 TEST_F(DuelBoardTest, MagicTrapZonesAndTheFieldCard) {
-    auto& d = duel();
+    auto& d = Duel();
     d.PlayerMonsters[2] = Monster(kWarrior, 0, 0, 1500, 1000);
     d.OppMonsters[1] = Monster(kMage, 0, 0, 1200, 1800);
     d.PlayerMagicTraps[1] = MagicTrap(kTrap, 1);
@@ -167,7 +167,7 @@ TEST_F(DuelBoardTest, MagicTrapZonesAndTheFieldCard) {
 }
 
 TEST_F(DuelBoardTest, PilePicturesFollowTheirTopCardsAndToolTipsTheirCounts) {
-    auto& d = duel();
+    auto& d = Duel();
     d.PlayerDeckCount = 30;
     d.OppFusionCount = 2;
     d.PlayerCemetery[1] = kWarrior;
@@ -205,7 +205,7 @@ TEST_F(DuelBoardTest, PilePicturesFollowTheirTopCardsAndToolTipsTheirCounts) {
 }
 
 TEST_F(DuelBoardTest, ADecidedDuelNoLongerDrawsTheZones) {
-    auto& d = duel();
+    auto& d = Duel();
     d.PlayerMonsters[1] = Monster(kWarrior, 0, 0, 1500, 1000);
     d.PlayerMagicTraps[1] = MagicTrap(kSpell, 0);
     d.DuelResult = 1;
@@ -223,7 +223,7 @@ TEST_F(DuelBoardTest, ADecidedDuelNoLongerDrawsTheZones) {
 }
 
 TEST_F(DuelBoardTest, TheOpponentsHandIsListedOnlyInDeveloperMode) {
-    auto& d = duel();
+    auto& d = Duel();
     d.OppHand[1] = kWarrior;
     d.OppHand[2] = kTrap;
     d.OppHandCount = 2;
@@ -246,11 +246,11 @@ TEST_F(DuelBoardTest, TheCardWindowShowsACardOnceUntilClosed) {
     EXPECT_EQ(w.PictureBox.Picture, Pic("NP_NOR.JPG"));
     ShowCard(kMage);  // open: keeps what it shows
     EXPECT_EQ(w.Caption, "Brass Sentinel");
-    EXPECT_EQ(duel().DisplayCard, kMage);
-    duel().MenuSide = 2;
+    EXPECT_EQ(Duel().DisplayCard, kMage);
+    Duel().MenuSide = 2;
     ShowCard(0);
     EXPECT_FALSE(w.Loaded());
-    EXPECT_EQ(duel().MenuSide, 0);
+    EXPECT_EQ(Duel().MenuSide, 0);
     ShowCard(0);  // nothing open: nothing happens
     ShowCard(-1);
     EXPECT_EQ(w.Caption, "???");
@@ -259,7 +259,7 @@ TEST_F(DuelBoardTest, TheCardWindowShowsACardOnceUntilClosed) {
 }
 
 TEST_F(DuelBoardTest, StoryUnlocksAreEarnedOnTheBoard) {
-    auto& d = duel();
+    auto& d = Duel();
     auto& flags = g.profile.ProgressFlags;
     auto& markers = g.world.UnlockMarkers;
     // Three named monsters face-up.

@@ -22,30 +22,30 @@ using platform::kRightButton;
 
 TEST_F(DuelBoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
     BattleForm& b = OpenBoard(1);
-    EXPECT_EQ(duel().DuelStarted, 1);
-    EXPECT_EQ(duel().PlayerHandCount, 6);
-    EXPECT_EQ(duel().OppHandCount, 5);
-    EXPECT_EQ(duel().PlayerDeckCount, 34);
-    EXPECT_EQ(duel().OppDeckCount, 35);
-    EXPECT_EQ(duel().Phase, 1);
-    EXPECT_EQ(duel().TurnSide, 1);
-    EXPECT_EQ(duel().PlayerTurnCount, 1);
-    EXPECT_EQ(duel().OppTurnCount, 0);
+    EXPECT_EQ(Duel().DuelStarted, 1);
+    EXPECT_EQ(Duel().PlayerHandCount, 6);
+    EXPECT_EQ(Duel().OppHandCount, 5);
+    EXPECT_EQ(Duel().PlayerDeckCount, 34);
+    EXPECT_EQ(Duel().OppDeckCount, 35);
+    EXPECT_EQ(Duel().Phase, 1);
+    EXPECT_EQ(Duel().TurnSide, 1);
+    EXPECT_EQ(Duel().PlayerTurnCount, 1);
+    EXPECT_EQ(Duel().OppTurnCount, 0);
     EXPECT_EQ(b.DialogueBox.Text, "[Draw Phase]: You have drawn 1 card(s).");
     EXPECT_EQ(b.CurrentPhasePanel.Caption, "Draw Phase");
     EXPECT_EQ(b.DoneButton.Caption, "Go to Standby Phase");
     EXPECT_EQ(b.YourLPPanel.Caption, "8000");
     EXPECT_EQ(b.OppLPPanel.Caption, "8000");
-    EXPECT_EQ(b.CardNamePanel.Caption, Card(duel().PlayerHand[1]).Name);
+    EXPECT_EQ(b.CardNamePanel.Caption, Card(Duel().PlayerHand[1]).Name);
     EXPECT_EQ(b.picYourDeck.Picture, platform::ResolvePath(folder.Path() + "/card_pic/back_s.jpg"));
     EXPECT_EQ(b.picYourDeck.Picture, b.picOppDeck.Picture);
     EXPECT_TRUE(b.picYourFusion.Picture.empty());
     EXPECT_TRUE(ui.Boxes.empty());
 
     // Windows opened and closed over the board re-activate it; nothing is set up again.
-    const auto hand = duel().PlayerHand;
-    const auto deck = duel().PlayerDeck;
-    duel().Phase = 3;
+    const auto hand = Duel().PlayerHand;
+    const auto deck = Duel().PlayerDeck;
+    Duel().Phase = 3;
     ShowCard(kWarrior);
     EXPECT_TRUE(FormOf<DisplayForm>().Visible());
     ShowCard(0);
@@ -53,10 +53,10 @@ TEST_F(DuelBoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
     ui.Click(b.Command3);
     ui.Click(FormOf<DuelStatsForm>().Command3D1);
     EXPECT_EQ(ui.ActiveForm(), &b);
-    EXPECT_EQ(duel().PlayerHand, hand);
-    EXPECT_EQ(duel().PlayerDeck, deck);
-    EXPECT_EQ(duel().Phase, 3);
-    EXPECT_EQ(duel().PlayerTurnCount, 1);
+    EXPECT_EQ(Duel().PlayerHand, hand);
+    EXPECT_EQ(Duel().PlayerDeck, deck);
+    EXPECT_EQ(Duel().Phase, 3);
+    EXPECT_EQ(Duel().PlayerTurnCount, 1);
 }
 
 TEST_F(DuelBoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDraw) {
@@ -68,46 +68,46 @@ TEST_F(DuelBoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDra
     EXPECT_EQ(ui.Boxes[1].Title, "Beginning of Turn");
     EXPECT_EQ(ui.Boxes[1].Text, "Your Turn.");
     // The opponent drew in its turn; the player's one draw came from the hand-over.
-    EXPECT_EQ(duel().OppHandCount, 6);
-    EXPECT_EQ(duel().PlayerHandCount, 6);
-    EXPECT_EQ(duel().PlayerTurnCount, 0);
-    EXPECT_EQ(duel().OppTurnCount, 2);
-    EXPECT_EQ(duel().TurnSide, 1);
-    EXPECT_EQ(duel().Phase, 1);
+    EXPECT_EQ(Duel().OppHandCount, 6);
+    EXPECT_EQ(Duel().PlayerHandCount, 6);
+    EXPECT_EQ(Duel().PlayerTurnCount, 0);
+    EXPECT_EQ(Duel().OppTurnCount, 2);
+    EXPECT_EQ(Duel().TurnSide, 1);
+    EXPECT_EQ(Duel().Phase, 1);
     EXPECT_TRUE(board().DoneButton.Enabled);
 }
 
 TEST_F(DuelBoardTest, PagingTheHandWrapsBothWaysAndDisarmsAPendingEffect) {
     BattleForm& b = OpenBoard(1);
-    ASSERT_EQ(duel().PlayerHandCount, 6);
-    duel().PendingEffect.ArmedCode = 19;
-    duel().CurrentMTSlot = 3;
+    ASSERT_EQ(Duel().PlayerHandCount, 6);
+    Duel().PendingEffect.ArmedCode = 19;
+    Duel().CurrentMTSlot = 3;
     ui.Click(b.LeftCardButton);
-    EXPECT_EQ(duel().CurrentIndex, 6);
-    EXPECT_EQ(duel().PendingEffect.ArmedCode, 0);
-    EXPECT_EQ(duel().CurrentMTSlot, 0);
-    EXPECT_EQ(b.CardNamePanel.Caption, Card(duel().PlayerHand[6]).Name);
+    EXPECT_EQ(Duel().CurrentIndex, 6);
+    EXPECT_EQ(Duel().PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(Duel().CurrentMTSlot, 0);
+    EXPECT_EQ(b.CardNamePanel.Caption, Card(Duel().PlayerHand[6]).Name);
     ui.Click(b.RightCardButton);
-    EXPECT_EQ(duel().CurrentIndex, 1);
+    EXPECT_EQ(Duel().CurrentIndex, 1);
     ui.Click(b.RightCardButton);
-    EXPECT_EQ(duel().CurrentIndex, 2);
-    duel().PendingEffect.ArmedCode = 507;
+    EXPECT_EQ(Duel().CurrentIndex, 2);
+    Duel().PendingEffect.ArmedCode = 507;
     ui.Click(b.LeftCardButton);
-    EXPECT_EQ(duel().CurrentIndex, 1);
-    EXPECT_EQ(duel().PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(Duel().CurrentIndex, 1);
+    EXPECT_EQ(Duel().PendingEffect.ArmedCode, 0);
 }
 
 TEST_F(DuelBoardTest, PagingAnEmptyHandShowsTheBackAndDisablesBothPlayButtons) {
     BattleForm& b = OpenBoard(1);
-    duel().PlayerHand.Fill(0);
-    duel().PlayerHandCount = 0;
+    Duel().PlayerHand.Fill(0);
+    Duel().PlayerHandCount = 0;
     ui.Click(b.LeftCardButton);
-    EXPECT_EQ(duel().CurrentIndex, 0);
+    EXPECT_EQ(Duel().CurrentIndex, 0);
     EXPECT_EQ(b.PictureBox.Picture, Pic("BACK.JPG"));
     EXPECT_FALSE(b.PlayButton.Enabled);
     EXPECT_FALSE(b.PlayButton2.Enabled);
     ui.Click(b.RightCardButton);
-    EXPECT_EQ(duel().CurrentIndex, 1);
+    EXPECT_EQ(Duel().CurrentIndex, 1);
     // The inert hand picture opens nothing.
     ui.MouseDown(b.PictureBox, kRightButton);
     ui.MouseDown(b.PictureBox, kLeftButton);
@@ -116,8 +116,8 @@ TEST_F(DuelBoardTest, PagingAnEmptyHandShowsTheBackAndDisablesBothPlayButtons) {
 
 TEST_F(DuelBoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
     BattleForm& b = OpenBoard(1);
-    duel().MenuSide = 7;
-    duel().MenuSlot = 7;
+    Duel().MenuSide = 7;
+    Duel().MenuSlot = 7;
     // No pop-up menu answer is queued: a menu would fail the test.
     for (int i = 0; i < 5; ++i) {
         ui.MouseDown(b.YourMonPic[i], kRightButton);
@@ -131,8 +131,8 @@ TEST_F(DuelBoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
         ui.MouseDown(*pile, kLeftButton);
     }
     ui.MouseDown(b.FieldCardPic, kRightButton);
-    EXPECT_EQ(duel().MenuSide, 7);
-    EXPECT_EQ(duel().MenuSlot, 7);
+    EXPECT_EQ(Duel().MenuSide, 7);
+    EXPECT_EQ(Duel().MenuSlot, 7);
     EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
     EXPECT_FALSE(FormOf<ShowDiscardForm>().Loaded());
     EXPECT_FALSE(FormOf<frmRemoved>().Loaded());
@@ -140,57 +140,57 @@ TEST_F(DuelBoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
 
 TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
     BattleForm& b = OpenBoard(1);
-    duel().Phase = 3;
+    Duel().Phase = 3;
     PlaceMonster(1, kWarrior, 0, 0, 1, 1, 3);
     PlaceMonster(2, kMage, 1, 1, 1, 1, 0);
     PlaceMagicTrap(2, kTrap, 0, 1);
-    duel().OppMagicTraps[1].FaceDown = 1;
+    Duel().OppMagicTraps[1].FaceDown = 1;
     RefreshBoard(1, 1);
 
     ui.QueueMenuChoice("mnuPlayerDisplay");
     ui.MouseDown(b.YourMonPic[0], kRightButton);
-    EXPECT_EQ(duel().MenuSide, 1);
-    EXPECT_EQ(duel().MenuSlot, 1);
-    EXPECT_EQ(duel().DisplayCard, kWarrior);
+    EXPECT_EQ(Duel().MenuSide, 1);
+    EXPECT_EQ(Duel().MenuSlot, 1);
+    EXPECT_EQ(Duel().DisplayCard, kWarrior);
     EXPECT_EQ(FormOf<DisplayForm>().DisplayNamePanel.Caption, "Brass Sentinel");
     ui.Click(FormOf<DisplayForm>().CloseButton);
-    EXPECT_EQ(duel().MenuSide, 0);
-    EXPECT_EQ(duel().MenuSlot, 0);
+    EXPECT_EQ(Duel().MenuSide, 0);
+    EXPECT_EQ(Duel().MenuSlot, 0);
 
     // The opponent's face-down cards show only their backs.
     ui.QueueMenuChoice("mnuOppDisplay");
     ui.MouseDown(b.OppMonPic[0], kRightButton);
-    EXPECT_EQ(duel().DisplayCard, -1);
+    EXPECT_EQ(Duel().DisplayCard, -1);
     EXPECT_EQ(FormOf<DisplayForm>().DisplayNamePanel.Caption, "???");
     ShowCard(0);
     ui.QueueMenuChoice("mnuOppMTDisplay");
     ui.MouseDown(b.OppMTPic[0], kRightButton);
-    EXPECT_EQ(duel().MenuSlot, 6);
-    EXPECT_EQ(duel().DisplayCard, -1);
+    EXPECT_EQ(Duel().MenuSlot, 6);
+    EXPECT_EQ(Duel().DisplayCard, -1);
     ShowCard(0);
 
     // A dismissed menu leaves the zone recorded; the field card then shows itself.
-    duel().FieldCard.CardNo = kField;
-    duel().FieldCard.Owner = 1;
+    Duel().FieldCard.CardNo = kField;
+    Duel().FieldCard.Owner = 1;
     ui.QueueMenuChoice("");
     ui.MouseDown(b.YourMonPic[0], kRightButton);
     ui.MouseDown(b.FieldCardPic, kRightButton);
-    EXPECT_EQ(duel().MenuSide, 0);
-    EXPECT_EQ(duel().MenuSlot, -1);
-    EXPECT_EQ(duel().DisplayCard, kField);
+    EXPECT_EQ(Duel().MenuSide, 0);
+    EXPECT_EQ(Duel().MenuSlot, -1);
+    EXPECT_EQ(Duel().DisplayCard, kField);
 }
 
 TEST_F(DuelBoardTest, ChangeModeTurnsAnAttackingMonsterToDefence) {
     BattleForm& b = OpenBoard(1);
-    duel().Phase = 3;
+    Duel().Phase = 3;
     PlaceMonster(1, kWarrior, 0, 0, 1, 1, 3);
-    duel().PlayerMonsters[1].PlacedNormally = 0;
+    Duel().PlayerMonsters[1].PlacedNormally = 0;
     ui.QueueMenuChoice("mnuPlayerChangeMode");
     ui.MouseDown(b.YourMonPic[0], kRightButton);
-    EXPECT_EQ(duel().PlayerMonsters[1].Position, 1);
+    EXPECT_EQ(Duel().PlayerMonsters[1].Position, 1);
     EXPECT_EQ(b.YourMonStatPanel[0].Caption, "D 1000");
-    EXPECT_EQ(duel().MenuSide, 1);
-    EXPECT_EQ(duel().MenuSlot, 1);
+    EXPECT_EQ(Duel().MenuSide, 1);
+    EXPECT_EQ(Duel().MenuSlot, 1);
 }
 
 struct DebugCase {
@@ -216,14 +216,14 @@ TEST_P(DeveloperControlsTest, FollowDebugMode) {
     ui.Click(b.YourLPPanel);
     if (GetParam().shown) {
         EXPECT_EQ(b.lblDebugCount.Caption, "Mon 0 / 0\r\nM/T 0 / 0");
-        EXPECT_EQ(duel().DuelResult, 1);
+        EXPECT_EQ(Duel().DuelResult, 1);
         ASSERT_NE(ui.LastBox(), nullptr);
         EXPECT_EQ(ui.LastBox()->Text, "OMBRAK HAS BEEN SUMMONED!  YOU WIN!");
         EXPECT_EQ(ui.LastBox()->Title, "End");
         EXPECT_FALSE(b.Loaded());
         EXPECT_TRUE(FormOf<OmbrakWinForm>().Visible());
     } else {
-        EXPECT_EQ(duel().DuelResult, 0);
+        EXPECT_EQ(Duel().DuelResult, 0);
         EXPECT_TRUE(b.Visible());
         EXPECT_TRUE(ui.Boxes.empty());
     }
@@ -239,16 +239,16 @@ TEST_F(DuelBoardTest, DeveloperPlacingTakesTheNumericValueOfTheAnswer) {
     ui.QueueInput("100.4");
     ui.Click(b.playerMonsterCmd);
     EXPECT_EQ(ui.InputPrompts.back(), "Choose the Monster.");
-    EXPECT_EQ(duel().PlayerMonsters[1].CardNumber, kWarrior);
+    EXPECT_EQ(Duel().PlayerMonsters[1].CardNumber, kWarrior);
     EXPECT_EQ(b.YourMonStatPanel[0].Caption, "A 1500");
     ui.QueueInput("x");
     ui.Click(b.oppMonsterCmd);
     ui.QueueInput("99999");
     ui.Click(b.oppMonsterCmd);
-    EXPECT_EQ(duel().OppMonsters[1].CardNumber, 0);
+    EXPECT_EQ(Duel().OppMonsters[1].CardNumber, 0);
     ui.QueueInput("101");
     ui.Click(b.oppMonsterCmd);
-    EXPECT_EQ(duel().OppMonsters[1].CardNumber, kMage);
+    EXPECT_EQ(Duel().OppMonsters[1].CardNumber, kMage);
     EXPECT_EQ(b.lblDebugCount.Caption, "Mon 1 / 1\r\nM/T 0 / 0");
 }
 
@@ -280,7 +280,7 @@ TEST_F(DuelBoardTest, DeveloperPlacingReadsOnlyAPlainDecimalNumber) {
         ClearMonsterSlot(1, 1);
         ui.QueueInput(c.answer);
         ui.Click(b.playerMonsterCmd);
-        EXPECT_EQ(duel().PlayerMonsters[1].CardNumber, c.placed) << '"' << c.answer << '"';
+        EXPECT_EQ(Duel().PlayerMonsters[1].CardNumber, c.placed) << '"' << c.answer << '"';
     }
 }
 
@@ -290,7 +290,7 @@ TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
     g.world.CurrentArea = 1;
     OpenBoard(1);
     ASSERT_EQ(ui.MusicPlayed.back(), "/music/21.MP3");
-    duel().OppLP = 0;
+    Duel().OppLP = 0;
     CheckDuelOver();
     ASSERT_FALSE(board().Loaded());
     ASSERT_EQ(ui.MusicPlayed.back(), "") << "the after-duel routine stops the music";
@@ -317,7 +317,7 @@ TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
     BattleForm& next = OpenBoard(1);
     EXPECT_EQ(ui.MusicPlayed.back(), "/music/21.MP3");
     EXPECT_TRUE(next.cmdQuickWin.Visible);
-    EXPECT_EQ(duel().DuelOver, 0);
+    EXPECT_EQ(Duel().DuelOver, 0);
     EXPECT_EQ(next.YourLPPanel.Caption, "8000");
 }
 
@@ -330,7 +330,7 @@ TEST_F(DuelBoardTest, QuitGameEndsTheProgram) {
 
 TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     BattleForm& b = OpenBoard(1);
-    auto& d = duel();
+    auto& d = Duel();
     PlaceMonster(1, kWarrior, 0, 0, 1, 1, 3);
     PlaceMagicTrap(2, kTrap, 0, 1);
     d.PlayerCemetery[1] = kSpell;
@@ -402,7 +402,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
 
 TEST_F(DuelBoardTest, AHandEffectAsksOnlyInTheMainPhasesAndIsDiscardedOnYes) {
     BattleForm& b = OpenBoard(1);
-    auto& d = duel();
+    auto& d = Duel();
     d.PlayerHand[1] = kHandEffect;
     d.CurrentIndex = 1;
     d.Phase = 4;
@@ -428,7 +428,7 @@ TEST_F(DuelBoardTest, AHandEffectAsksOnlyInTheMainPhasesAndIsDiscardedOnYes) {
 
 TEST_F(DuelBoardTest, ThePileViewersDisarmAndShowTheRightSide) {
     BattleForm& b = OpenBoard(1);
-    auto& d = duel();
+    auto& d = Duel();
     d.OppCemetery[1] = kMage;
     d.OppCemetery[2] = kWarrior;
     d.OppCemeteryCount = 2;
@@ -444,7 +444,7 @@ TEST_F(DuelBoardTest, ThePileViewersDisarmAndShowTheRightSide) {
 
 TEST_F(DuelBoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
     BattleForm& b = OpenBoard(1);
-    auto& d = duel();
+    auto& d = Duel();
     d.FieldCard.CardNo = kField;
     d.FieldCard.Owner = 0;
     d.PendingEffect.ArmedCode = 5;  // not a field-card target
@@ -477,7 +477,7 @@ TEST_F(DuelBoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
         {0, 1, 0, false, 0},       {5, 1, 0, false, 0},
     };
     BattleForm& b = OpenBoard(1);
-    auto& d = duel();
+    auto& d = Duel();
     for (const Case& c : cases) {
         d.PlayerCemeteryCount = d.OppCemeteryCount = 0;
         d.PlayerCemetery.Fill(0);
@@ -518,18 +518,18 @@ TEST_F(DuelBoardTest, DoneWalksThePhasesAndTheOpponentsTurnRunsInsideTheClick) {
                                     "Go to End Phase", "End Your Turn"};
     for (int step = 0; step < 5; ++step) {
         ui.Click(b.DoneButton);
-        EXPECT_EQ(duel().Phase, step + 2);
+        EXPECT_EQ(Duel().Phase, step + 2);
         EXPECT_EQ(b.DoneButton.Caption, captions[step]);
     }
     ui.Click(b.DoneButton);
     ASSERT_EQ(ui.Boxes.size(), 2u);
     EXPECT_EQ(ui.Boxes[0].Text, "It's your opponent's turn.");
     EXPECT_EQ(ui.Boxes[1].Text, "Your Turn.");
-    EXPECT_EQ(duel().Phase, 1);
-    EXPECT_EQ(duel().PlayerHandCount, 7);
-    EXPECT_EQ(duel().OppHandCount, 6);
-    EXPECT_EQ(duel().PlayerTurnCount, 2);
-    EXPECT_EQ(duel().OppTurnCount, 1);
+    EXPECT_EQ(Duel().Phase, 1);
+    EXPECT_EQ(Duel().PlayerHandCount, 7);
+    EXPECT_EQ(Duel().OppHandCount, 6);
+    EXPECT_EQ(Duel().PlayerTurnCount, 2);
+    EXPECT_EQ(Duel().OppTurnCount, 1);
     EXPECT_EQ(b.DoneButton.Caption, "Go to Standby Phase");
     EXPECT_TRUE(b.DoneButton.Enabled);
 }

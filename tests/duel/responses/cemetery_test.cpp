@@ -42,21 +42,21 @@ TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
         }
         SetCemetery(1, {});
         SetRemoved(1, {});
-        duel().PlayerCemeteryTexts[1] = duel().PlayerCemeteryTexts[2] = "";
+        Duel().PlayerCemeteryTexts[1] = Duel().PlayerCemeteryTexts[2] = "";
         ui.Boxes.clear();
         SendToCemetery(1, recorder);
         SendToCemetery(1, token);
         if (c.diverts) {
-            EXPECT_EQ(duel().PlayerRemovedCount, 2);  // the Token too
-            EXPECT_EQ(duel().PlayerRemoved[2], token);
-            EXPECT_EQ(duel().PlayerCemeteryCount, 0);
-            EXPECT_EQ(duel().PlayerCemeteryTexts[1], "");
+            EXPECT_EQ(Duel().PlayerRemovedCount, 2);  // the Token too
+            EXPECT_EQ(Duel().PlayerRemoved[2], token);
+            EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
+            EXPECT_EQ(Duel().PlayerCemeteryTexts[1], "");
             EXPECT_TRUE(ui.Boxes.empty());
         } else {
-            EXPECT_EQ(duel().PlayerRemovedCount, 0);
-            ASSERT_EQ(duel().PlayerCemeteryCount, 1);  // the Token vanished
-            EXPECT_EQ(duel().PlayerCemeteryTexts[1], "900");
-            EXPECT_EQ(duel().PlayerCemeteryTexts[2], "knight");
+            EXPECT_EQ(Duel().PlayerRemovedCount, 0);
+            ASSERT_EQ(Duel().PlayerCemeteryCount, 1);  // the Token vanished
+            EXPECT_EQ(Duel().PlayerCemeteryTexts[1], "900");
+            EXPECT_EQ(Duel().PlayerCemeteryTexts[2], "knight");
             EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
                                        "Your card's effect is triggered! | Triggered Effect"});
         }
@@ -67,7 +67,7 @@ TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
     // 1272 of the computer.
     const int recorder = Define(900, {.effect = 1272, .text1 = "knight"});
     SendToCemetery(2, recorder);
-    EXPECT_EQ(duel().OppCemeteryTexts[1], "900");
+    EXPECT_EQ(Duel().OppCemeteryTexts[1], "900");
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
                                "Your opponent's card's effect is triggered! | Triggered Effect"});
     // 1206: Param1 monsters numbered Param2, in defence, only with room for all.
@@ -113,11 +113,11 @@ TEST_F(CemeteryTest, TheCopyCallingCardOffersHandThenDeck) {
                   "Would you like to Special Summon this card from your deck? | Confirmation",
                   "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
                   "Confirmation"}));
-    EXPECT_EQ(duel().PlayerCemeteryCount, 0);
-    EXPECT_EQ(duel().PlayerRemoved[duel().PlayerRemovedCount], caller);
+    EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
+    EXPECT_EQ(Duel().PlayerRemoved[Duel().PlayerRemovedCount], caller);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, caller);
-    EXPECT_EQ(duel().PlayerHandCount, 2);
-    EXPECT_EQ(duel().PlayerDeckCount, 2);
+    EXPECT_EQ(Duel().PlayerHandCount, 2);
+    EXPECT_EQ(Duel().PlayerDeckCount, 2);
     // No copy left anywhere.
     MonsterAt(1, 1) = MonsterSlot{};
     SetHand(1, {});
@@ -141,7 +141,7 @@ TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
     RecalculateMonsterStats();
     PutMonster(2, 1, a);  // the player's side needs an opposing face-up monster
     SendToCemetery(2, binder);
-    EXPECT_EQ(duel().OppCemeteryCount, 0);
+    EXPECT_EQ(Duel().OppCemeteryCount, 0);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, binder);
     EXPECT_EQ(MagicTrapAt(2, 1).Target, 10);
     EXPECT_EQ(TakeBoxes(),
@@ -158,11 +158,11 @@ TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
     SendToCemetery(1, binder);  // the face-down one may be chosen too; the second is
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, binder);
     EXPECT_EQ(MagicTrapAt(1, 1).Target, 10);
-    EXPECT_EQ(duel().PlayerCemeteryCount, 1);
+    EXPECT_EQ(Duel().PlayerCemeteryCount, 1);
     for (int z = 2; z <= 5; ++z) PutMagicTrap(1, z, binder, {.faceDown = 1});
     ui.Boxes.clear();
     SendToCemetery(1, binder);  // all five zones in use
-    EXPECT_EQ(duel().PlayerCemeteryCount, 2);
+    EXPECT_EQ(Duel().PlayerCemeteryCount, 2);
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
@@ -181,8 +181,8 @@ TEST_F(CemeteryTest, AnInstantWinPieceCallsItsGuardian) {
                   "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
                   "Confirmation"}));
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, guardB);
-    EXPECT_EQ(duel().PlayerHandCount, 2);
-    EXPECT_EQ(duel().PlayerDeckCount, 0);
+    EXPECT_EQ(Duel().PlayerHandCount, 2);
+    EXPECT_EQ(Duel().PlayerDeckCount, 0);
     EXPECT_EQ(Top(CemeteryPile(1)), piece);
 }
 
@@ -191,13 +191,13 @@ TEST_F(CemeteryTest, MillingStopsSilentlyAtTheBottomOfTheDeck) {
     const int b = Define(916, {.name = "Stone"});
     SetDeck(2, {a, b});
     DiscardFromDeck(2, 3);
-    EXPECT_EQ(duel().OppDeckCount, 0);
-    EXPECT_EQ(duel().OppCemeteryCount, 2);
-    EXPECT_EQ(duel().OppCemetery[1], a);
+    EXPECT_EQ(Duel().OppDeckCount, 0);
+    EXPECT_EQ(Duel().OppCemeteryCount, 2);
+    EXPECT_EQ(Duel().OppCemetery[1], a);
     EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
                                "A Lamp is discarded from your opponent's deck! | Discard",
                                "A Stone is discarded from your opponent's deck! | Discard"}));
-    EXPECT_EQ(duel().DuelOver, 0);
+    EXPECT_EQ(Duel().DuelOver, 0);
 }
 
 }  // namespace

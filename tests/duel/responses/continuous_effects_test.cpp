@@ -16,11 +16,11 @@ namespace {
 class ContinuousEffectsTest : public testing::BoardTest {
 protected:
     void SetField(int card, int code, int param1) {
-        duel().FieldCard = FieldCardSlot{};
-        duel().FieldCard.CardNo = card;
-        duel().FieldCard.Owner = 1;
-        duel().FieldCard.EffectCode = code;
-        duel().FieldCard.Param1 = param1;
+        Duel().FieldCard = FieldCardSlot{};
+        Duel().FieldCard.CardNo = card;
+        Duel().FieldCard.Owner = 1;
+        Duel().FieldCard.EffectCode = code;
+        Duel().FieldCard.Param1 = param1;
     }
     // Runs the pass three times and checks that the watched monster shows the same values.
     void ExpectStats(int side, int slot, int atk, int def, const std::string& where,
@@ -213,8 +213,8 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
              PutMagicTrap(1, 2, 523, {.target = 1});  // a second card changes nothing
          },
          {{"equal Life Points", [] {}, 1250, 1000},
-          {"trailing", [&] { duel().PlayerLP = 7000; }, 2500, 1000},
-          {"leading", [&] { duel().PlayerLP = 9000; }, 625, 1000},
+          {"trailing", [&] { Duel().PlayerLP = 7000; }, 2500, 1000},
+          {"leading", [&] { Duel().PlayerLP = 9000; }, 625, 1000},
           {"1255 halves to 628", [] { MonsterAt(1, 1).BaseAttack = 1255; }, 628, 1000},
           {"1265 halves to 632", [] { MonsterAt(1, 1).BaseAttack = 1265; }, 632, 1000}}},
         {"60: set outright by the hand, face-down too",
@@ -318,12 +318,12 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          [&] {
              Define(534, {.effect = 776, .atk = 1000, .def = 1000, .p1 = 504});
              PutMonster(1, 1, 534);
-             duel().FieldCard.CardNo = field;
-             duel().FieldCard.Owner = 1;
-             duel().PlayerLP = 9000;
+             Duel().FieldCard.CardNo = field;
+             Duel().FieldCard.Owner = 1;
+             Duel().PlayerLP = 9000;
          },
          {{"leading by 1000", [] {}, 2000, 2000},
-          {"the field card is the computer's", [&] { duel().FieldCard.Owner = 0; }, 1000, 1000}}},
+          {"the field card is the computer's", [&] { Duel().FieldCard.Owner = 0; }, 1000, 1000}}},
         {"728: three named cards rewrite the base, which stays",
          1,
          1,
@@ -362,8 +362,8 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
             SetCemetery(s, {});
             SetRemoved(s, {});
         }
-        duel().FieldCard = FieldCardSlot{};
-        duel().PlayerLP = duel().OppLP = 8000;
+        Duel().FieldCard = FieldCardSlot{};
+        Duel().PlayerLP = Duel().OppLP = 8000;
         f.setup();
         for (const Step& st : f.steps) {
             st.apply();
@@ -395,7 +395,7 @@ TEST_F(ContinuousEffectsTest, SubTypeAndLevelFollowTheFieldCard) {
     EXPECT_EQ(MonsterAt(1, 2).SubType, 4);  // face-down keeps its card's
     EXPECT_EQ(MonsterAt(1, 3).SubType, 9);
     EXPECT_EQ(MonsterAt(1, 1).Level, 6);
-    duel().FieldCard = FieldCardSlot{};
+    Duel().FieldCard = FieldCardSlot{};
     RecalculateMonsterStats();
     EXPECT_EQ(MonsterAt(1, 1).SubType, 4);
     EXPECT_EQ(MonsterAt(1, 3).SubType, 9);  // the mimic keeps what it was given
@@ -414,8 +414,8 @@ TEST_F(ContinuousEffectsTest, ExtremeStacksClampWithoutOverflow) {
     PutMonster(1, 3, gap);                     // 30000 + 64767
     PutMonster(1, 4, weak).BaseAttack = -200;  // an answering monster worn below zero
     MonsterAt(1, 4).TurnDefenseBonus = -40000;
-    duel().PlayerLP = -32000;
-    duel().OppLP = 32767;
+    Duel().PlayerLP = -32000;
+    Duel().OppLP = 32767;
     for (int pass = 0; pass < 2; ++pass) {
         RecalculateMonsterStats();
         EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 32000);
@@ -427,7 +427,7 @@ TEST_F(ContinuousEffectsTest, ExtremeStacksClampWithoutOverflow) {
     }
     // Back in range the values come straight back.
     SetHand(1, {weak});
-    duel().PlayerLP = duel().OppLP = 8000;
+    Duel().PlayerLP = Duel().OppLP = 8000;
     RecalculateMonsterStats();
     EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 1000);
     EXPECT_EQ(MonsterAt(1, 2).CurrentAttack, 30000);

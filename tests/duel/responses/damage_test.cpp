@@ -14,7 +14,7 @@ using platform::vbYes;
 
 class DamageTest : public testing::BoardTest {
 protected:
-    DamageTest() { duel().TurnSide = 1; }
+    DamageTest() { Duel().TurnSide = 1; }
 };
 
 TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
@@ -24,7 +24,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     SetCemetery(1, {byCopies, byCopies});
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1000, 1, 0, 2);
-    EXPECT_EQ(duel().PlayerLP, 8000 + 900 - 1000);
+    EXPECT_EQ(Duel().PlayerLP, 8000 + 900 - 1000);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{
                   "You have a Card 800 placed.  Would you like to use it? | Confirmation",
@@ -37,10 +37,10 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     PutMonster(2, 1, monster);
     PutMonster(2, 2, monster);
     PutMagicTrap(1, 1, perMonster);
-    duel().PlayerLP = 8000;
+    Duel().PlayerLP = 8000;
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 500, 0, 0, 1);
-    EXPECT_EQ(duel().PlayerLP, 8000 + 900 - 500);
+    EXPECT_EQ(Duel().PlayerLP, 8000 + 900 - 500);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{
                   "You have a Card 801 placed.  Would you like to activate it now? | Confirmation",
@@ -48,7 +48,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     // The computer's gains one by one, each announced.
     PutMagicTrap(2, 3, perMonster, {.faceDown = 1});
     InflictDamage(2, 1000, 1, 0, 1);
-    EXPECT_EQ(duel().OppLP, 8000 + 900 - 1000);
+    EXPECT_EQ(Duel().OppLP, 8000 + 900 - 1000);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"Your opponent activates this card! | Trap Activation",
                                         "Your opponent gains 300 Life Points! | Life Gain",
@@ -63,18 +63,18 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
     ui.QueueAnswer(vbYes);
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 3000, 1, 0, 2);
-    EXPECT_EQ(duel().PlayerLP, 8000 - 750);
+    EXPECT_EQ(Duel().PlayerLP, 8000 - 750);
     // The computer's halves without turning it face-up first.
     PutMagicTrap(2, 2, halver, {.faceDown = 1});
     ui.Boxes.clear();
     InflictDamage(2, 7, 1, 0, 1);
-    EXPECT_EQ(duel().OppLP, 8000 - 4);
+    EXPECT_EQ(Duel().OppLP, 8000 - 4);
     EXPECT_EQ(TakeBoxes(),
               std::vector<std::string>{"Your opponent activates this card! | Card Activation"});
 
     const int survivor = Define(804, {.cls = kClassTrap, .effect = 701});
     for (int answer : {vbYes, vbNo}) {
-        duel().PlayerLP = 3000;
+        Duel().PlayerLP = 3000;
         PutMagicTrap(1, 1, survivor, {.faceDown = 1});
         PutMagicTrap(1, 2, survivor, {.faceDown = 1});
         ui.Boxes.clear();
@@ -82,7 +82,7 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
         InflictDamage(1, 3000, 1, 0, 2);
         // Only the first is offered; declining lets the damage through.
         EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card?");
-        EXPECT_EQ(duel().PlayerLP, answer == vbYes ? 1 : 0);
+        EXPECT_EQ(Duel().PlayerLP, answer == vbYes ? 1 : 0);
         if (answer == vbYes) {
             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
         }
@@ -94,10 +94,10 @@ TEST_F(DamageTest, TheFloorSkipsEveryAnswerButTheDuelStillEnds) {
     const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643});
     PutMagicTrap(1, 1, survivor, {.faceDown = 1});
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
-    duel().PlayerLP = 1000;
+    Duel().PlayerLP = 1000;
     InflictDamage(1, 33001, 1, 0, 2);  // no question may be asked
-    EXPECT_EQ(duel().PlayerLP, -32000);
-    EXPECT_EQ(duel().DuelOver, 1);
+    EXPECT_EQ(Duel().PlayerLP, -32000);
+    EXPECT_EQ(Duel().DuelOver, 1);
 }
 
 TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
@@ -107,69 +107,69 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1000, 1, 0, 2);
-    EXPECT_EQ(duel().PlayerLP, 8000);
-    EXPECT_EQ(duel().OppLP, 7000);
+    EXPECT_EQ(Duel().PlayerLP, 8000);
+    EXPECT_EQ(Duel().OppLP, 7000);
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
     // Battle damage is out of its reach, and a face-up 769 of the other side stops the set card.
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     InflictDamage(1, 1000, 1, 1, 2);
-    EXPECT_EQ(duel().PlayerLP, 7000);
+    EXPECT_EQ(Duel().PlayerLP, 7000);
     PutMonster(2, 1, stopper);
     InflictDamage(1, 1000, 1, 0, 2);
-    EXPECT_EQ(duel().PlayerLP, 6000);
+    EXPECT_EQ(Duel().PlayerLP, 6000);
     // ...but not the hand copy, offered on the own turn only and from positions 1-5 only.
     MagicTrapAt(1, 2) = MagicTrapSlot{};
     const int filler = Define(807, {});
     SetHand(1, {filler, filler, filler, filler, filler, bouncer});
     InflictDamage(1, 1000, 1, 0, 2);
-    EXPECT_EQ(duel().PlayerLP, 5000);
+    EXPECT_EQ(Duel().PlayerLP, 5000);
     SetHand(1, {filler, bouncer});
-    duel().TurnSide = 2;
+    Duel().TurnSide = 2;
     InflictDamage(1, 1000, 1, 0, 2);
-    EXPECT_EQ(duel().PlayerLP, 4000);
-    duel().TurnSide = 1;
+    EXPECT_EQ(Duel().PlayerLP, 4000);
+    Duel().TurnSide = 1;
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1000, 1, 0, 2);
-    EXPECT_EQ(duel().PlayerLP, 4000);
-    EXPECT_EQ(duel().OppLP, 6000);
-    EXPECT_EQ(duel().PlayerHandCount, 1);
+    EXPECT_EQ(Duel().PlayerLP, 4000);
+    EXPECT_EQ(Duel().OppLP, 6000);
+    EXPECT_EQ(Duel().PlayerHandCount, 1);
     EXPECT_EQ(Top(CemeteryPile(1)), bouncer);
     // The computer's set card sends the damage to the player (its own 769 stops nothing).
     PutMagicTrap(2, 1, bouncer, {.faceDown = 1});
     ui.Boxes.clear();
     InflictDamage(2, 500, 1, 0, 1);
-    EXPECT_EQ(duel().OppLP, 6000);
-    EXPECT_EQ(duel().PlayerLP, 3500);
+    EXPECT_EQ(Duel().OppLP, 6000);
+    EXPECT_EQ(Duel().PlayerLP, 3500);
     ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes[0].Text, "Your opponent activates this card!");
     EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
     // A redirected loss stops at the floor as well.
     MonsterAt(2, 1) = MonsterSlot{};
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
-    duel().OppLP = -31500;
+    Duel().OppLP = -31500;
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1000, 1, 0, 2);
-    EXPECT_EQ(duel().PlayerLP, 3500);
-    EXPECT_EQ(duel().OppLP, -32000);
+    EXPECT_EQ(Duel().PlayerLP, 3500);
+    EXPECT_EQ(Duel().OppLP, -32000);
 }
 
 TEST_F(DamageTest, ThePlayersNoDamageCardLastsTheComputersDoesNot) {
     const int nothing = Define(808, {.cls = kClassTrap, .effect = 908});
     PutMagicTrap(2, 1, nothing, {.faceDown = 1});
     InflictDamage(2, 1000, 1, 0, 1);
-    EXPECT_EQ(duel().OppLP, 8000);
-    EXPECT_EQ(duel().NoDamageFlag, 0);
+    EXPECT_EQ(Duel().OppLP, 8000);
+    EXPECT_EQ(Duel().NoDamageFlag, 0);
     InflictDamage(2, 1000, 1, 0, 1);
-    EXPECT_EQ(duel().OppLP, 7000);
+    EXPECT_EQ(Duel().OppLP, 7000);
     PutMagicTrap(1, 1, nothing, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1000, 1, 0, 2);
-    EXPECT_EQ(duel().PlayerLP, 8000);
-    EXPECT_EQ(duel().NoDamageFlag, -1);
+    EXPECT_EQ(Duel().PlayerLP, 8000);
+    EXPECT_EQ(Duel().NoDamageFlag, -1);
     InflictDamage(2, 1000, 1, 0, 1);  // the computer is spared as well
-    EXPECT_EQ(duel().OppLP, 7000);
+    EXPECT_EQ(Duel().OppLP, 7000);
     InflictDamage(2, 1000, 1, 1, 1);  // but not in battle
-    EXPECT_EQ(duel().OppLP, 6000);
+    EXPECT_EQ(Duel().OppLP, 6000);
 }
 
 TEST_F(DamageTest, ASuppressorOnTheFieldLetsShieldedDamageThroughUnanswered) {
@@ -177,10 +177,10 @@ TEST_F(DamageTest, ASuppressorOnTheFieldLetsShieldedDamageThroughUnanswered) {
     const int halver = Define(803, {.cls = kClassTrap, .effect = 704});
     PutMonster(2, 5, suppressor);
     PutMagicTrap(1, 1, halver, {.faceDown = 1});
-    duel().PlayerDamageShield = -1;
-    duel().NoDamageFlag = -1;
+    Duel().PlayerDamageShield = -1;
+    Duel().NoDamageFlag = -1;
     InflictDamage(1, 1000, 1, 0, 2);  // no question: the halving card is not offered
-    EXPECT_EQ(duel().PlayerLP, 7000);
+    EXPECT_EQ(Duel().PlayerLP, 7000);
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
@@ -192,20 +192,20 @@ TEST_F(DamageTest, TheEmptyFieldCardJoinsWithACompanionOfTheDamage) {
     SetHand(1, {joiner, other});
     for (int answer : {vbYes, vbYes, vbNo}) ui.QueueAnswer(answer);
     InflictDamage(1, 1800, 1, 1, 2);
-    EXPECT_EQ(duel().PlayerLP, 6200);
+    EXPECT_EQ(Duel().PlayerLP, 6200);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, joiner);
     EXPECT_EQ(MonsterAt(1, 2).CardNumber, companion);
     EXPECT_EQ(MonsterAt(1, 2).BaseAttack, 1800);
     EXPECT_EQ(MonsterAt(1, 2).BaseDefense, 1800);
     EXPECT_EQ(MonsterAt(1, 2).Position, 1);
-    EXPECT_EQ(duel().PendingEffect.ArmedCode, 0);  // later placements are not touched
-    EXPECT_EQ(duel().PlayerHandCount, 1);
-    EXPECT_EQ(duel().PlayerHand[1], other);
+    EXPECT_EQ(Duel().PendingEffect.ArmedCode, 0);  // later placements are not touched
+    EXPECT_EQ(Duel().PlayerHandCount, 1);
+    EXPECT_EQ(Duel().PlayerHand[1], other);
     // Effect damage: the computer's card sends the same damage to the player first.
     SetHand(2, {joiner});
     InflictDamage(2, 1000, 1, 0, 1);
-    EXPECT_EQ(duel().PlayerLP, 5200);
-    EXPECT_EQ(duel().OppLP, 7000);
+    EXPECT_EQ(Duel().PlayerLP, 5200);
+    EXPECT_EQ(Duel().OppLP, 7000);
     EXPECT_EQ(MonsterAt(2, 1).CardNumber, joiner);
     EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
 }
@@ -216,8 +216,8 @@ TEST_F(DamageTest, ABurnAfterEveryGain) {
     PutMonster(2, 2, burner);
     PutMonster(2, 3, burner, {.faceDown = 1});  // face-down: silent
     GainLifePoints(2, 0);
-    EXPECT_EQ(duel().OppLP, 8000);
-    EXPECT_EQ(duel().PlayerLP, 7200);
+    EXPECT_EQ(Duel().OppLP, 8000);
+    EXPECT_EQ(Duel().PlayerLP, 7200);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>(2, "Your opponent's Monster does 400 to you! | Damage")));
 }

@@ -52,14 +52,14 @@ TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
                                       .p1 = c.p1,
                                       .name = "Grey Wolf",
                                       .level = 7});
-        duel().FieldCard = FieldCardSlot{};
-        duel().FieldCard.CardNo = field;
-        duel().FieldCard.Owner = 1;
-        duel().PlayerSummonKeyword = c.keyword;
-        duel().OppSummonKeyword = "";
-        duel().ResponseEvent = c.event;
-        duel().ActingSide = c.acting;
-        duel().PlayerHighestDestroyedLevel = duel().OppHighestDestroyedLevel = 0;
+        Duel().FieldCard = FieldCardSlot{};
+        Duel().FieldCard.CardNo = field;
+        Duel().FieldCard.Owner = 1;
+        Duel().PlayerSummonKeyword = c.keyword;
+        Duel().OppSummonKeyword = "";
+        Duel().ResponseEvent = c.event;
+        Duel().ActingSide = c.acting;
+        Duel().PlayerHighestDestroyedLevel = Duel().OppHighestDestroyedLevel = 0;
         SetCemetery(1, {});
         SetCemetery(2, {});
         PutMonster(c.side, 2, card);
@@ -68,7 +68,7 @@ TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
         EXPECT_EQ(Top(CemeteryPile(c.side)), c.survives ? 0 : card);
         // A survivor still counts for the highest destroyed Level.
         EXPECT_EQ(
-            c.side == 1 ? duel().PlayerHighestDestroyedLevel : duel().OppHighestDestroyedLevel, 7);
+            c.side == 1 ? Duel().PlayerHighestDestroyedLevel : Duel().OppHighestDestroyedLevel, 7);
         MonsterAt(c.side, 2) = MonsterSlot{};
     }
 }
@@ -100,7 +100,7 @@ TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
     PutMonster(1, 1, taker).Param2 = 3;
     PutMonster(1, 3, taken).OwnedByController = 0;
     MonsterAt(1, 1).EffectCode = 1105;
-    duel().PlayerSummonKeyword = "Card 704";  // protects the taker
+    Duel().PlayerSummonKeyword = "Card 704";  // protects the taker
     DestroyMonster(1, 1, 0);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, taker);
     EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
@@ -121,8 +121,8 @@ TEST_F(DestructionTest, TheMirrorTokenGoesFirstAndReachesNoPile) {
     EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
     EXPECT_EQ(TakeBoxes(),
               std::vector<std::string>{"Your opponent's Monster is destroyed! | Effect"});
-    EXPECT_EQ(duel().PlayerCemeteryCount, 1);
-    EXPECT_EQ(duel().OppCemeteryCount + duel().OppRemovedCount, 0);
+    EXPECT_EQ(Duel().PlayerCemeteryCount, 1);
+    EXPECT_EQ(Duel().OppCemeteryCount + Duel().OppRemovedCount, 0);
 }
 
 TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
@@ -137,10 +137,10 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
     EXPECT_EQ(MonsterAt(1, 1).Position, 1);
     EXPECT_EQ(MonsterAt(1, 1).SummonKind, 3);
     EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-    ASSERT_EQ(duel().PlayerCemeteryCount, 3);  // the last copy left, the destroyed one came
-    EXPECT_EQ(duel().PlayerCemetery[1], sacrifice);
-    EXPECT_EQ(duel().PlayerCemetery[2], other);
-    EXPECT_EQ(duel().PlayerCemetery[3], returner);
+    ASSERT_EQ(Duel().PlayerCemeteryCount, 3);  // the last copy left, the destroyed one came
+    EXPECT_EQ(Duel().PlayerCemetery[1], sacrifice);
+    EXPECT_EQ(Duel().PlayerCemetery[2], other);
+    EXPECT_EQ(Duel().PlayerCemetery[3], returner);
     EXPECT_EQ(ui.Boxes[0].Text, "Your Monster's effect is activated!");
     EXPECT_EQ(ui.Boxes[0].Title, "Effect Activation");
     // Five monsters, the destroyed one included: nothing comes back, nothing is asked.
@@ -151,7 +151,7 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
     ui.Boxes.clear();
     DestroyMonster(2, 4, 0);
     EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
-    EXPECT_EQ(duel().OppCemeteryCount, 2);
+    EXPECT_EQ(Duel().OppCemeteryCount, 2);
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
@@ -168,9 +168,9 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     PutMonster(1, 4, stays, {.faceDown = 1});
     PutMagicTrap(1, 1, equip, {.target = 4});
     for (int z = 1; z <= 4; ++z) DestroyMonster(1, z, 0);
-    EXPECT_EQ(duel().PlayerRemovedCount, 1);
-    EXPECT_EQ(duel().PlayerRemoved[1], removed);
-    EXPECT_EQ(duel().PlayerCemeteryCount, 0);
+    EXPECT_EQ(Duel().PlayerRemovedCount, 1);
+    EXPECT_EQ(Duel().PlayerRemoved[1], removed);
+    EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
     EXPECT_EQ(MonsterAt(1, 4).CardNumber, stays);  // it stays, face-up, with its Equipment
     EXPECT_EQ(MonsterAt(1, 4).FaceDown, 0);
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, equip);

@@ -117,9 +117,9 @@ TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
             for (int z = 1; z <= 5; ++z) MonsterAt(1, z) = MonsterSlot{};
             for (int z = 1; z <= 5; ++z) MagicTrapAt(1, z) = MagicTrapSlot{};
             SetCemetery(1, {beside});
-            duel().PlayerLP = 8000;
-            duel().Phase = c.phase;
-            duel().EffectNegated = 0;
+            Duel().PlayerLP = 8000;
+            Duel().Phase = c.phase;
+            Duel().EffectNegated = 0;
             PutMonster(1, 5, beside);
             const int card = Define(600, c.card);
             if (c.monster) {
@@ -133,15 +133,15 @@ TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
             ASSERT_EQ(ui.Boxes.size(), 1u);
             EXPECT_EQ(ui.Boxes[0].Text, c.question);
             EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
-            EXPECT_EQ(duel().EffectNegated, answer == vbYes ? 1 : 0);
-            EXPECT_EQ(duel().DestroyNegatedCard, -1);
+            EXPECT_EQ(Duel().EffectNegated, answer == vbYes ? 1 : 0);
+            EXPECT_EQ(Duel().DestroyNegatedCard, -1);
             if (answer == vbNo) {
-                EXPECT_EQ(duel().PlayerLP, 8000);
+                EXPECT_EQ(Duel().PlayerLP, 8000);
                 EXPECT_EQ(c.monster ? MonsterAt(1, 3).CardNumber : MagicTrapAt(1, 3).CardNumber,
                           card);
                 continue;
             }
-            EXPECT_EQ(duel().PlayerLP, c.lpAfterYes);
+            EXPECT_EQ(Duel().PlayerLP, c.lpAfterYes);
             if (c.card.effect == 676) {
                 EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);  // it sends itself away
             } else if (c.monster) {
@@ -181,7 +181,7 @@ TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
         SCOPED_TRACE(c.what);
         for (int z = 1; z <= 5; ++z) MonsterAt(1, z) = MonsterSlot{};
         for (int z = 1; z <= 5; ++z) MagicTrapAt(1, z) = MagicTrapSlot{};
-        duel().Phase = c.phase;
+        Duel().Phase = c.phase;
         const int card = Define(600, c.card);
         if (c.monster) {
             PutMonster(1, 2, card);
@@ -191,7 +191,7 @@ TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
         ui.Boxes.clear();
         CheckTrapResponse(1, c.kind, c.summonKind);
         EXPECT_TRUE(ui.Boxes.empty());
-        EXPECT_EQ(duel().EffectNegated, 0);
+        EXPECT_EQ(Duel().EffectNegated, 0);
     }
 }
 
@@ -201,12 +201,12 @@ TEST_F(ResponseWindowTest, HalfLifePointCostsRoundToTheEvenNeighbour) {
         int lp, kind, summonKind, after;
     } cases[] = {{7999, 1, 0, 3999}, {5, 2, 0, 3}, {7, 3, 0, 3}, {1, 2, 0, 1}};
     for (const auto& c : cases) {
-        duel().PlayerLP = c.lp;
+        Duel().PlayerLP = c.lp;
         PutMagicTrap(1, 1, counter, {.faceDown = 1});
         ui.QueueAnswer(vbYes);
         CheckTrapResponse(1, c.kind, c.summonKind);
-        EXPECT_EQ(duel().PlayerLP, c.after) << c.lp;
-        EXPECT_EQ(duel().EffectNegated, 1);
+        EXPECT_EQ(Duel().PlayerLP, c.after) << c.lp;
+        EXPECT_EQ(Duel().EffectNegated, 1);
     }
 }
 
@@ -219,29 +219,29 @@ TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
     PutMagicTrap(1, 2, perm, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(1, 2, 0);
-    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, perm);
     EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
-    EXPECT_EQ(duel().PlayerHandCount, 0);  // no follow-up draw
+    EXPECT_EQ(Duel().PlayerHandCount, 0);  // no follow-up draw
     // From now on it negates every Magic card without a question, but not a Trap card unless
     // its first parameter says so.
     ui.Boxes.clear();
     CheckTrapResponse(1, 2, 0);
-    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_TRUE(ui.Boxes.empty());
     CheckTrapResponse(1, 3, 0);
-    EXPECT_EQ(duel().EffectNegated, 0);
+    EXPECT_EQ(Duel().EffectNegated, 0);
     MagicTrapAt(1, 2).Param1 = 3;
     CheckTrapResponse(1, 3, 0);
-    EXPECT_EQ(duel().EffectNegated, 1);
-    EXPECT_EQ(duel().PlayerHandCount, 1);  // against a Trap the follow-ups stay on
+    EXPECT_EQ(Duel().EffectNegated, 1);
+    EXPECT_EQ(Duel().PlayerHandCount, 1);  // against a Trap the follow-ups stay on
     // The computer's own face-up one negates its Magic card and leaves the follow-ups on.
     MagicTrapAt(1, 2) = MagicTrapSlot{};
     PutMagicTrap(2, 4, perm);
     ui.Boxes.clear();
     CheckTrapResponse(1, 2, 0);
-    EXPECT_EQ(duel().EffectNegated, 1);
-    EXPECT_EQ(duel().PlayerHandCount, 2);  // the face-up 1296 drew its card
+    EXPECT_EQ(Duel().EffectNegated, 1);
+    EXPECT_EQ(Duel().PlayerHandCount, 2);  // the face-up 1296 drew its card
     EXPECT_EQ(ui.Boxes.front().Text, "Your Monster's effect is triggered!");
     EXPECT_EQ(ui.Boxes.front().Title, "Triggered Effect");
 }
@@ -256,10 +256,10 @@ TEST_F(ResponseWindowTest, AMonsterThatNegatesEveryMagicCardStillStopsTheFollowU
     SetDeck(1, {drawer, drawer});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(1, 2, 0);
-    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
-    EXPECT_EQ(duel().PlayerLP, 7900);
-    EXPECT_EQ(duel().PlayerHandCount, 0);  // the computer's 985 in zone 4 stopped the draw
+    EXPECT_EQ(Duel().PlayerLP, 7900);
+    EXPECT_EQ(Duel().PlayerHandCount, 0);  // the computer's 985 in zone 4 stopped the draw
 }
 
 TEST_F(ResponseWindowTest, FollowUpSummonOffersEachHandCardInTurn) {
@@ -270,13 +270,13 @@ TEST_F(ResponseWindowTest, FollowUpSummonOffersEachHandCardInTurn) {
     SetHand(1, {a, b});
     for (int answer : {vbYes, vbNo, vbYes, vbYes}) ui.QueueAnswer(answer);
     CheckTrapResponse(1, 2, 0);
-    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, b);
     EXPECT_EQ(MonsterAt(1, 1).SummonKind, 6);
     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
-    EXPECT_EQ(duel().PlayerHandCount, 1);
-    EXPECT_EQ(duel().PlayerHand[1], a);
-    EXPECT_EQ(duel().PlayerCemeteryCount, 1);  // only the counter went there
+    EXPECT_EQ(Duel().PlayerHandCount, 1);
+    EXPECT_EQ(Duel().PlayerHand[1], a);
+    EXPECT_EQ(Duel().PlayerCemeteryCount, 1);  // only the counter went there
 }
 
 TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwaited) {
@@ -287,7 +287,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     PutMagicTrap(1, 1, counter, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(1, 2, 0);
-    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(Duel().EffectNegated, 1);
     // Both sides' growers grew, negated or not.
     EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 300);
     EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 300);
@@ -295,28 +295,28 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     EXPECT_EQ(ui.Boxes[1].Text, "Your opponent's Monster's effect is triggered!");
     // A window with nothing to answer clears it.
     CheckTrapResponse(1, 3, 0);
-    EXPECT_EQ(duel().EffectNegated, 0);
-    EXPECT_EQ(duel().ResponseEvent, 3);
+    EXPECT_EQ(Duel().EffectNegated, 0);
+    EXPECT_EQ(Duel().ResponseEvent, 3);
     // While the pending target of effect 325 waits, the window returns at once: the cells keep
     // their values, but the kind is recorded and the growers still grow.
-    duel().EffectNegated = 1;
-    duel().DestroyNegatedCard = 0;
-    duel().PendingEffect.ArmedCode = 325;
+    Duel().EffectNegated = 1;
+    Duel().DestroyNegatedCard = 0;
+    Duel().PendingEffect.ArmedCode = 325;
     PutMagicTrap(1, 2, counter, {.faceDown = 1});
     ui.Boxes.clear();
     CheckTrapResponse(1, 2, 0);
-    EXPECT_EQ(duel().EffectNegated, 1);
-    EXPECT_EQ(duel().DestroyNegatedCard, 0);
-    EXPECT_EQ(duel().ResponseEvent, 2);
+    EXPECT_EQ(Duel().EffectNegated, 1);
+    EXPECT_EQ(Duel().DestroyNegatedCard, 0);
+    EXPECT_EQ(Duel().ResponseEvent, 2);
     EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 600);
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, counter);  // nothing was offered
     EXPECT_EQ(ui.Boxes.size(), 2u);
     // Kind 4 answers nothing.
-    duel().PendingEffect.ArmedCode = 0;
+    Duel().PendingEffect.ArmedCode = 0;
     CheckTrapResponse(2, 4, 0);
-    EXPECT_EQ(duel().EffectNegated, 0);
-    EXPECT_EQ(duel().ResponseEvent, 4);
-    EXPECT_EQ(duel().DestroyNegatedCard, -1);
+    EXPECT_EQ(Duel().EffectNegated, 0);
+    EXPECT_EQ(Duel().ResponseEvent, 4);
+    EXPECT_EQ(Duel().DestroyNegatedCard, -1);
 }
 
 TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt) {
@@ -325,7 +325,7 @@ TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt
     for (int i = 1; i <= 6; ++i) {
         ui.Boxes.clear();
         CheckTrapResponse(1, 2, 0);
-        EXPECT_EQ(duel().EffectNegated, 1);
+        EXPECT_EQ(Duel().EffectNegated, 1);
         ASSERT_EQ(ui.Boxes.size(), 1u);
         EXPECT_EQ(ui.Boxes[0].Text, "Your card's effect is triggered!");
         EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
@@ -336,9 +336,9 @@ TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt
     EXPECT_EQ(MonsterAt(1, 2).CurrentDefense, 0);
     // Against a monster effect it answers in the second pass only.
     CheckTrapResponse(1, 1, 1);
-    EXPECT_EQ(duel().EffectNegated, 0);
+    EXPECT_EQ(Duel().EffectNegated, 0);
     CheckTrapResponse(1, 1, -1);
-    EXPECT_EQ(duel().EffectNegated, 1);
+    EXPECT_EQ(Duel().EffectNegated, 1);
 }
 
 }  // namespace

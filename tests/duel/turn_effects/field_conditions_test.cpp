@@ -1,7 +1,7 @@
 // The standing conditions of the board, run through a redraw as the game runs them.
 #include <functional>
 
-#include "board/duel_screen.h"
+#include "board/screen/duel_screen.h"
 #include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {

@@ -1,0 +1,11 @@
+// The dispatch lists of the responses and destruction: which range files make up each table.
+#include "duel/responses/responses_tables.h"
+
+namespace vantor::responses {
+
+const FxTable<LeaveFieldHandler>& LeaveFieldTable() {
+    static const FxTable<LeaveFieldHandler> table{LeaveFieldCodes()};
+    return table;
+}
+
+}  // namespace vantor::responses

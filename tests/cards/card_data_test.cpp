@@ -12,168 +12,77 @@
 #include <utility>
 #include <vector>
 
-#include "support/game_test.h"
+#include "cards/card_data_checks.h"
 
 namespace vantor {
 namespace {
 
-using testing::GameTest;
-
-class CardDataTest : public GameTest {
-protected:
-    CardDataTest() { LoadCardLibrary(); }
-
-    static bool Defined(int n) {
-        for (size_t b = 0; b < CardBlocks().size(); ++b) {
-            const CardBlockInfo& info = CardBlocks()[b];
-            if (n >= info.first && n <= info.last)
-                return CardBlockData(b).present[static_cast<size_t>(n - info.first)];
-        }
-        return false;
-    }
-};
-
-bool IsMonster(const CardRecord& r) {
-    return r.Class == kClassMonster;
-}
-bool IsFusion(const CardRecord& r) {
-    return IsMonster(r) && (r.SubKind == 2 || r.SubKind == 12);
-}
-bool IsRitualMonster(const CardRecord& r) {
-    return IsMonster(r) && (r.SubKind == 3 || r.SubKind == 10);
-}
-bool IsTokenCode(int code) {
-    for (int c : {42, 480, 552, 553, 648, 665, 731, 1274, 1275}) {
-        if (code == c) return true;
-    }
-    return false;
-}
-bool IsToken(int n, const CardRecord& r) {
-    return IsTokenCode(r.EffectCode) || n == 1087 || n == 1088;
-}
-
-int NumberField(const CardRecord& r, std::string_view f) {
-    if (f == "Class") return r.Class;
-    if (f == "SubKind") return r.SubKind;
-    if (f == "MainType") return r.MainType;
-    if (f == "SubType") return r.SubType;
-    if (f == "Level") return r.Level;
-    if (f == "Attack") return r.Attack;
-    if (f == "Defense") return r.Defense;
-    if (f == "EffectCode") return r.EffectCode;
-    if (f == "Param1") return r.Param1;
-    if (f == "Param2") return r.Param2;
-    if (f == "Param3") return r.Param3;
-    if (f == "Param4") return r.Param4;
-    if (f == "CardSet") return r.CardSet;
-    if (f == "Rarity") return r.Rarity;
-    if (f == "RulesName") return r.RulesName;
-    if (f == "Origin") return r.Origin;
-    if (f == "MaterialCount") return r.MaterialCount;
-    if (f.size() == 9 && f.substr(0, 8) == "Material") return r.Material[f[8] - '0'];
-    ADD_FAILURE() << "no field " << f;
-    return -32768;
-}
+using namespace card_checks;
 
 // ---------------------------------------------------------------- composition per range
-
-using Counts = std::vector<std::pair<int, int>>;  // value -> number of cards
-
-struct RangeExpectation {
-    int first, last;
-    int monsters, magic, traps, classZero;
-    int effectCodeZero, effectCode9999;
-    Counts monsterKinds, magicKinds, trapKinds;  // SubKind -> count
-    Counts rarity, cardSet, origin;
-    int tokens, withCode, eightDigitCodes, withPictures;
-    Counts materialCounts;  // MaterialCount -> cards
-    int rulesNames;
-};
-
-// Cards 1-199: the whole-table figures less those of the other ranges.
-const RangeExpectation kRanges[] = {
-    {1,
-     199,
-     140,
-     54,
-     5,
-     0,
-     116,
-     0,
-     {{0, 103}, {1, 19}, {2, 15}, {3, 2}, {10, 1}},
-     {{0, 27}, {5, 24}, {7, 3}},
-     {{0, 4}, {9, 1}},
-     {{1, 138}, {2, 61}},
-     {{1, 162}, {2, 10}, {8, 14}, {9, 13}},
-     {{0, 199}},
-     0,
-     199,
-     199,
-     199,
-     {{2, 13}, {3, 1}, {5, 1}},
-     0},
-};
 
 Counts Tally(const std::map<int, int>& m) {
     return Counts(m.begin(), m.end());
 }
 
 TEST_F(CardDataTest, CompositionOfEachRange) {
-    for (const RangeExpectation& e : kRanges) {
-        SCOPED_TRACE("cards " + std::to_string(e.first) + "-" + std::to_string(e.last));
-        int monsters = 0, magic = 0, traps = 0, classZero = 0, ec0 = 0, ec9999 = 0;
-        int tokens = 0, withCode = 0, eight = 0, pictures = 0, rulesNames = 0;
-        std::map<int, int> mk, gk, tk, rarity, set, origin, mats;
-        for (int n = e.first; n <= e.last; ++n) {
-            const CardRecord& r = Card(n);
-            switch (r.Class) {
-                case 1:
-                    ++monsters;
-                    ++mk[r.SubKind];
-                    break;
-                case 2:
-                    ++magic;
-                    ++gk[r.SubKind];
-                    break;
-                case 3:
-                    ++traps;
-                    ++tk[r.SubKind];
-                    break;
-                case 0:
-                    ++classZero;
-                    break;
+    for (const BlockFacts& facts : AllFacts()) {
+        for (const RangeExpectation& e : facts.ranges) {
+            SCOPED_TRACE("cards " + std::to_string(e.first) + "-" + std::to_string(e.last));
+            int monsters = 0, magic = 0, traps = 0, classZero = 0, ec0 = 0, ec9999 = 0;
+            int tokens = 0, withCode = 0, eight = 0, pictures = 0, rulesNames = 0;
+            std::map<int, int> mk, gk, tk, rarity, set, origin, mats;
+            for (int n = e.first; n <= e.last; ++n) {
+                const CardRecord& r = Card(n);
+                switch (r.Class) {
+                    case 1:
+                        ++monsters;
+                        ++mk[r.SubKind];
+                        break;
+                    case 2:
+                        ++magic;
+                        ++gk[r.SubKind];
+                        break;
+                    case 3:
+                        ++traps;
+                        ++tk[r.SubKind];
+                        break;
+                    case 0:
+                        ++classZero;
+                        break;
+                }
+                ec0 += r.EffectCode == 0;
+                ec9999 += r.EffectCode == 9999;
+                ++rarity[r.Rarity];
+                ++set[r.CardSet];
+                ++origin[r.Origin];
+                tokens += IsToken(n, r);
+                withCode += !r.Code.empty();
+                eight += r.Code.size() == 8 &&
+                         r.Code.find_first_not_of("0123456789") == std::string::npos;
+                pictures += !r.Picture.empty();
+                rulesNames += r.RulesName != 0;
+                if (r.MaterialCount) ++mats[r.MaterialCount];
             }
-            ec0 += r.EffectCode == 0;
-            ec9999 += r.EffectCode == 9999;
-            ++rarity[r.Rarity];
-            ++set[r.CardSet];
-            ++origin[r.Origin];
-            tokens += IsToken(n, r);
-            withCode += !r.Code.empty();
-            eight +=
-                r.Code.size() == 8 && r.Code.find_first_not_of("0123456789") == std::string::npos;
-            pictures += !r.Picture.empty();
-            rulesNames += r.RulesName != 0;
-            if (r.MaterialCount) ++mats[r.MaterialCount];
+            EXPECT_EQ(monsters, e.monsters);
+            EXPECT_EQ(magic, e.magic);
+            EXPECT_EQ(traps, e.traps);
+            EXPECT_EQ(classZero, e.classZero);
+            EXPECT_EQ(ec0, e.effectCodeZero);
+            EXPECT_EQ(ec9999, e.effectCode9999);
+            EXPECT_EQ(Tally(mk), e.monsterKinds);
+            EXPECT_EQ(Tally(gk), e.magicKinds);
+            EXPECT_EQ(Tally(tk), e.trapKinds);
+            EXPECT_EQ(Tally(rarity), e.rarity);
+            EXPECT_EQ(Tally(set), e.cardSet);
+            EXPECT_EQ(Tally(origin), e.origin);
+            EXPECT_EQ(tokens, e.tokens);
+            EXPECT_EQ(withCode, e.withCode);
+            EXPECT_EQ(eight, e.eightDigitCodes);
+            EXPECT_EQ(pictures, e.withPictures);
+            EXPECT_EQ(Tally(mats), e.materialCounts);
+            EXPECT_EQ(rulesNames, e.rulesNames);
         }
-        EXPECT_EQ(monsters, e.monsters);
-        EXPECT_EQ(magic, e.magic);
-        EXPECT_EQ(traps, e.traps);
-        EXPECT_EQ(classZero, e.classZero);
-        EXPECT_EQ(ec0, e.effectCodeZero);
-        EXPECT_EQ(ec9999, e.effectCode9999);
-        EXPECT_EQ(Tally(mk), e.monsterKinds);
-        EXPECT_EQ(Tally(gk), e.magicKinds);
-        EXPECT_EQ(Tally(tk), e.trapKinds);
-        EXPECT_EQ(Tally(rarity), e.rarity);
-        EXPECT_EQ(Tally(set), e.cardSet);
-        EXPECT_EQ(Tally(origin), e.origin);
-        EXPECT_EQ(tokens, e.tokens);
-        EXPECT_EQ(withCode, e.withCode);
-        EXPECT_EQ(eight, e.eightDigitCodes);
-        EXPECT_EQ(pictures, e.withPictures);
-        EXPECT_EQ(Tally(mats), e.materialCounts);
-        EXPECT_EQ(rulesNames, e.rulesNames);
     }
 }
 
@@ -202,179 +111,12 @@ TEST_F(CardDataTest, Cards1To199CarryNoTextParamsAndMonstersAreTyped) {
 
 // ---------------------------------------------------------------- stated rows
 
-struct Pin {
-    int card;
-    const char* field;
-    int value;
-};
-
-const Pin kPins[] = {
-    // card 1, the telling row
-    {1, "Class", 1},
-    {1, "SubKind", 0},
-    {1, "MainType", 5},
-    {1, "SubType", 1},
-    {1, "Level", 8},
-    {1, "Attack", 3000},
-    {1, "Defense", 2500},
-    {1, "CardSet", 1},
-    {1, "Rarity", 2},
-    {1, "EffectCode", 0},
-    // card 12: three times card 1
-    {12, "SubKind", 2},
-    {12, "MaterialCount", 3},
-    {12, "Material1", 1},
-    {12, "Material2", 1},
-    {12, "Material3", 1},
-    {12, "Material4", 0},
-    {12, "Level", 12},  // the Level total of the ritual card that calls it from the Fusion Deck
-    // monsters without an effect code
-    {2, "EffectCode", 0},
-    {3, "EffectCode", 0},
-    {4, "EffectCode", 0},
-    {5, "EffectCode", 0},
-    {2, "Class", 1},
-    {3, "Class", 1},
-    {4, "Class", 1},
-    {5, "Class", 1},
-    {6, "Class", 1},
-    // the instant-win piece that carries the instant-win code
-    {7, "EffectCode", 8},
-    {17, "MainType", 4},
-    {17, "SubType", 7},
-    {17, "Level", 4},
-    {18, "EffectCode", 11},
-    {20, "EffectCode", 52},
-    {20, "Param1", 1000},
-    // Magic cards of the range
-    {31, "EffectCode", 1},
-    {31, "Param1", 1000},
-    {32, "EffectCode", 1},
-    {32, "Param1", 200},
-    {33, "EffectCode", 1},
-    {33, "Param1", 600},
-    {34, "EffectCode", 1},
-    {34, "Param1", 200},
-    {35, "EffectCode", 2},
-    {35, "Param1", 200},
-    {36, "EffectCode", 2},
-    {36, "Param1", 500},
-    {37, "EffectCode", 2},
-    {37, "Param1", 800},
-    {38, "EffectCode", 3},
-    {38, "Param1", 2},
-    {39, "EffectCode", 4},
-    {39, "Param1", 0},
-    {40, "EffectCode", 4},
-    {40, "Param1", 2},
-    {41, "EffectCode", 5},
-    {42, "EffectCode", 6},
-    {43, "EffectCode", 7},
-    {43, "Param1", 3},
-    {43, "Param2", 2},
-    {45, "EffectCode", 55},
-    {45, "MainType", 6},
-    {45, "SubType", 1},
-    {45, "Level", 7},
-    {45, "Attack", 2400},
-    {45, "Defense", 2000},
-    {122, "EffectCode", 9},
-    {122, "Param1", 6},
-    {122, "Param2", 400},
-    {122, "Param3", -200},
-    {126, "EffectCode", 9},
-    {126, "Param1", 1},
-    {126, "Param2", 400},
-    {126, "Param3", -200},
-    {165, "EffectCode", 9},
-    {165, "Param1", 3},
-    {165, "Param2", 700},
-    {165, "Param3", 0},
-    {188, "EffectCode", 9},
-    {188, "Param1", 5},
-    {188, "Param2", 700},
-    {188, "Param3", 0},
-    {192, "EffectCode", 9},
-    {192, "Param1", 5},
-    {192, "Param2", 400},
-    {192, "Param3", -200},
-    {194, "EffectCode", 9},
-    {194, "Param1", 2},
-    {194, "Param2", 400},
-    {194, "Param3", -200},
-    {123, "EffectCode", 12},
-    {124, "EffectCode", 13},
-    {124, "Param1", 2},
-    {124, "SubKind", 5},
-    {127, "EffectCode", 15},
-    {128, "EffectCode", 14},
-    {132, "Level", 11},
-    {135, "EffectCode", 16},
-    {135, "Param1", 17},
-    {135, "Param2", 134},
-    {136, "EffectCode", 17},
-    {136, "SubKind", 5},
-    {136, "Param1", 17},
-    {136, "Param2", 134},
-    {136, "Param3", 500},
-    {137, "EffectCode", 47},
-    {137, "Param1", 3},
-    {137, "Param2", 153},
-    {137, "Param3", 300},
-    {138, "EffectCode", 19},
-    {139, "EffectCode", 20},
-    {140, "Class", 3},
-    {141, "Class", 3},
-    {147, "EffectCode", 28},
-    {148, "EffectCode", 10},
-    {148, "SubKind", 5},
-    {148, "Param1", 10},
-    {148, "Param2", 700},
-    {148, "Param3", 0},
-    {150, "Class", 2},
-    {150, "SubKind", 7},
-    {150, "EffectCode", 29},
-    {150, "Param1", 8},
-    {150, "Param2", 151},
-    {152, "Class", 2},
-    {152, "SubKind", 7},
-    {152, "EffectCode", 29},
-    {152, "Param2", 153},
-    {154, "Class", 2},
-    {154, "SubKind", 7},
-    {154, "EffectCode", 29},
-    {154, "Param1", 1},
-    {154, "Param2", 155},
-    {163, "EffectCode", 32},
-    {163, "Param1", 159},
-    {170, "EffectCode", 33},
-    {171, "EffectCode", 55},
-    {173, "Class", 3},
-    {173, "SubKind", 9},
-    {173, "EffectCode", 54},
-    {173, "Param1", 300},
-    {173, "Param2", 0},
-    {175, "EffectCode", 1},
-    {175, "Param1", 400},
-    {177, "EffectCode", 35},
-    {177, "Param1", 2},
-    {178, "EffectCode", 2},
-    {178, "Param1", 600},
-    {181, "EffectCode", 37},
-    {181, "Param1", 1000},
-    {181, "Param2", 500},
-    {182, "EffectCode", 38},
-    {182, "Param1", 200},
-    {187, "EffectCode", 1},
-    {187, "Param1", 800},
-    {197, "EffectCode", 35},
-    {197, "Param1", 3},
-};
-
 TEST_F(CardDataTest, StatedValues) {
-    for (const Pin& p : kPins) {
-        EXPECT_EQ(NumberField(Card(p.card), p.field), p.value)
-            << "card " << p.card << " " << p.field;
+    for (const BlockFacts& facts : AllFacts()) {
+        for (const Pin& p : facts.pins) {
+            EXPECT_EQ(NumberField(Card(p.card), p.field), p.value)
+                << "card " << p.card << " " << p.field;
+        }
     }
     EXPECT_FALSE(Card(1).AttackName.empty());
     EXPECT_FALSE(Card(18).AbilityName.empty());  // titles the opponent's coin message
@@ -393,98 +135,44 @@ TEST_F(CardDataTest, SubTypeEquipment) {
     }
 }
 
-// Params whose value is fixed for every card that carries the code.
-struct CodeParam {
-    int effectCode;
-    int param;
-    int value;
-};
-
-const CodeParam kParamsOfEveryCarrier[] = {
-    {40, 1, 500},  // the Reverse damage per Magic/Trap card
-};
-
-// Counts and amounts that the rules text prints and the effect uses; 0 would make the card
-// do nothing (code 28 would leave the field at once).
-const std::pair<int, int> kPositiveParams[] = {
-    {1, 1}, {2, 1}, {3, 1}, {28, 1}, {52, 1},
-};
-
-int ParamOf(const CardRecord& r, int i) {
-    return i == 1 ? r.Param1 : i == 2 ? r.Param2 : i == 3 ? r.Param3 : r.Param4;
-}
-
 TEST_F(CardDataTest, ParamsFixedByTheCode) {
     for (int n = 1; n <= kCardCount; ++n) {
         if (!Defined(n)) continue;
         const CardRecord& r = Card(n);
-        for (const CodeParam& c : kParamsOfEveryCarrier) {
-            if (r.EffectCode == c.effectCode) {
-                EXPECT_EQ(ParamOf(r, c.param), c.value) << "card " << n << " Param" << c.param;
+        for (const BlockFacts& facts : AllFacts())
+            for (const CodeParam& c : facts.paramsOfEveryCarrier) {
+                if (r.EffectCode == c.effectCode) {
+                    EXPECT_EQ(ParamOf(r, c.param), c.value) << "card " << n << " Param" << c.param;
+                }
             }
-        }
-        for (const auto& [code, param] : kPositiveParams) {
-            if (r.EffectCode == code) {
-                EXPECT_GT(ParamOf(r, param), 0) << "card " << n << " Param" << param;
+        for (const BlockFacts& facts : AllFacts())
+            for (const auto& [code, param] : facts.positiveParams) {
+                if (r.EffectCode == code) {
+                    EXPECT_GT(ParamOf(r, param), 0) << "card " << n << " Param" << param;
+                }
             }
-        }
     }
 }
 
 // ---------------------------------------------------------------- cross-references
 
-enum class Kind { Monster, Fusion, RitualMonster, Magic, NormalMagic, EquipMagic, Trap };
-
-bool HasKind(const CardRecord& r, Kind k) {
-    switch (k) {
-        case Kind::Monster:
-            return IsMonster(r);
-        case Kind::Fusion:
-            return IsFusion(r);
-        case Kind::RitualMonster:
-            return IsRitualMonster(r);
-        case Kind::Magic:
-            return r.Class == kClassMagic;
-        case Kind::NormalMagic:
-            return r.Class == kClassMagic && r.SubKind == 0;
-        case Kind::EquipMagic:
-            return r.Class == kClassMagic && r.SubKind == 5;
-        case Kind::Trap:
-            return r.Class == kClassTrap;
-    }
-    return false;
-}
-
-// Params that name a card, by effect code: the Param and the kind of card it must name.
-struct ParamRole {
-    int effectCode;
-    int param;
-    Kind kind;
-};
-
-const ParamRole kParamRoles[] = {
-    {16, 1, Kind::Monster}, {16, 2, Kind::Monster},       {17, 1, Kind::Monster},
-    {17, 2, Kind::Monster}, {25, 1, Kind::Monster},       {25, 2, Kind::Monster},
-    {25, 3, Kind::Monster}, {29, 2, Kind::RitualMonster}, {31, 1, Kind::Monster},
-    {32, 1, Kind::Monster}, {47, 1, Kind::Monster},       {47, 2, Kind::Monster},
-    {53, 1, Kind::Magic},   {55, 1, Kind::EquipMagic},    {55, 2, Kind::Monster},
-};
-
 TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& r = Card(n);
-        for (const ParamRole& role : kParamRoles) {
-            if (r.EffectCode != role.effectCode) continue;
-            const int target = ParamOf(r, role.param);
-            if (role.effectCode == 29 && target == 0) continue;  // a ritual card naming no monster
-            ASSERT_TRUE(target >= 1 && target <= kCardCount) << "card " << n;
-            if (!Defined(target)) continue;  // its block has not been written yet
-            // One ritual card calls up card 132, which the range's three ritual monsters
-            // leave a plain monster.
-            const Kind kind = n == 285 && role.effectCode == 29 ? Kind::Monster : role.kind;
-            EXPECT_TRUE(HasKind(Card(target), kind))
-                << "card " << n << " Param" << role.param << " names card " << target;
-        }
+        for (const BlockFacts& facts : AllFacts())
+            for (const ParamRole& role : facts.paramRoles) {
+                if (r.EffectCode != role.effectCode) continue;
+                const int target = ParamOf(r, role.param);
+                if (role.effectCode == 29 && target == 0)
+                    continue;  // a ritual card naming no monster
+                ASSERT_TRUE(target >= 1 && target <= kCardCount) << "card " << n;
+                if (!Defined(target)) continue;  // its block has not been written yet
+                // One ritual card calls up card 132, which the range's three ritual monsters
+                // leave a plain monster.
+                const Kind kind = n == 285 && role.effectCode == 29 ? Kind::Monster : role.kind;
+                EXPECT_TRUE(HasKind(Card(target), kind))
+                    << "card " << n << " Param" << role.param << " names card " << target;
+            }
     }
 }
 
@@ -537,40 +225,11 @@ TEST_F(CardDataTest, MaterialsCanBeMet) {
     EXPECT_EQ(named, 34);
 }
 
-// Cards of 1-199 that the rest of the game names by number, with the kind it assumes; the
-// Magic cards also with the kind the lists of effect carriers give them.
-struct NamedCard {
-    int card;
-    Kind kind;
-};
-
-const NamedCard kNamedCards[] = {
-    {1, Kind::Monster},         {3, Kind::Monster},         {5, Kind::Monster},
-    {6, Kind::Monster},         {7, Kind::Monster},         {8, Kind::Monster},
-    {9, Kind::Monster},         {10, Kind::Monster},        {11, Kind::Monster},
-    {12, Kind::Fusion},         {17, Kind::Monster},        {18, Kind::Monster},
-    {30, Kind::Monster},        {44, Kind::Monster},        {45, Kind::Monster},
-    {65, Kind::Monster},        {129, Kind::Monster},       {130, Kind::Monster},
-    {131, Kind::Monster},       {132, Kind::Monster},       {134, Kind::Monster},
-    {137, Kind::Monster},       {140, Kind::Trap},          {141, Kind::Trap},
-    {145, Kind::Monster},       {151, Kind::RitualMonster}, {153, Kind::RitualMonster},
-    {155, Kind::RitualMonster}, {159, Kind::Monster},       {162, Kind::Monster},
-    {174, Kind::Monster},       {31, Kind::NormalMagic},    {32, Kind::NormalMagic},
-    {33, Kind::NormalMagic},    {34, Kind::NormalMagic},    {35, Kind::NormalMagic},
-    {36, Kind::NormalMagic},    {37, Kind::NormalMagic},    {38, Kind::NormalMagic},
-    {39, Kind::NormalMagic},    {40, Kind::NormalMagic},    {41, Kind::NormalMagic},
-    {42, Kind::NormalMagic},    {43, Kind::NormalMagic},    {123, Kind::NormalMagic},
-    {127, Kind::NormalMagic},   {128, Kind::NormalMagic},   {135, Kind::NormalMagic},
-    {138, Kind::NormalMagic},   {139, Kind::NormalMagic},   {175, Kind::NormalMagic},
-    {177, Kind::NormalMagic},   {178, Kind::NormalMagic},   {181, Kind::NormalMagic},
-    {182, Kind::NormalMagic},   {187, Kind::NormalMagic},   {197, Kind::NormalMagic},
-    {122, Kind::EquipMagic},    {126, Kind::EquipMagic},    {165, Kind::EquipMagic},
-    {188, Kind::EquipMagic},    {192, Kind::EquipMagic},    {194, Kind::EquipMagic},
-};
-
 TEST_F(CardDataTest, CardsNamedElsewhereHaveTheirKind) {
-    for (const NamedCard& c : kNamedCards) {
-        EXPECT_TRUE(HasKind(Card(c.card), c.kind)) << "card " << c.card;
+    for (const BlockFacts& facts : AllFacts()) {
+        for (const NamedCard& c : facts.namedCards) {
+            EXPECT_TRUE(HasKind(Card(c.card), c.kind)) << "card " << c.card;
+        }
     }
 }
 

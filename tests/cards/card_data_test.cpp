@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/effect_codes.h"
 #include "support/game_test.h"
 
 namespace vantor {
@@ -43,7 +44,7 @@ bool IsRitualMonster(const CardRecord& r) {
     return IsMonster(r) && (r.SubKind == 3 || r.SubKind == 10);
 }
 bool IsTokenCode(int code) {
-    for (int c : {42, 480, 552, 553, 648, 665, 731, 1274, 1275}) {
+    for (int c : {42_fx, 480_fx, 552_fx, 553_fx, 648_fx, 665_fx, 731_fx, 1274_fx, 1275_fx}) {
         if (code == c) return true;
     }
     return false;
@@ -144,7 +145,7 @@ TEST_F(CardDataTest, CompositionOfEachRange) {
                     break;
             }
             ec0 += r.EffectCode == 0;
-            ec9999 += r.EffectCode == 9999;
+            ec9999 += r.EffectCode == 9999_fx;
             ++rarity[r.Rarity];
             ++set[r.CardSet];
             ++origin[r.Origin];
@@ -239,135 +240,135 @@ const Pin kPins[] = {
     {5, "Class", 1},
     {6, "Class", 1},
     // the instant-win piece that carries the instant-win code
-    {7, "EffectCode", 8},
+    {7, "EffectCode", 8_fx},
     {17, "MainType", 4},
     {17, "SubType", 7},
     {17, "Level", 4},
-    {18, "EffectCode", 11},
-    {20, "EffectCode", 52},
+    {18, "EffectCode", 11_fx},
+    {20, "EffectCode", 52_fx},
     {20, "Param1", 1000},
     // Magic cards of the range
-    {31, "EffectCode", 1},
+    {31, "EffectCode", 1_fx},
     {31, "Param1", 1000},
-    {32, "EffectCode", 1},
+    {32, "EffectCode", 1_fx},
     {32, "Param1", 200},
-    {33, "EffectCode", 1},
+    {33, "EffectCode", 1_fx},
     {33, "Param1", 600},
-    {34, "EffectCode", 1},
+    {34, "EffectCode", 1_fx},
     {34, "Param1", 200},
-    {35, "EffectCode", 2},
+    {35, "EffectCode", 2_fx},
     {35, "Param1", 200},
-    {36, "EffectCode", 2},
+    {36, "EffectCode", 2_fx},
     {36, "Param1", 500},
-    {37, "EffectCode", 2},
+    {37, "EffectCode", 2_fx},
     {37, "Param1", 800},
-    {38, "EffectCode", 3},
+    {38, "EffectCode", 3_fx},
     {38, "Param1", 2},
-    {39, "EffectCode", 4},
+    {39, "EffectCode", 4_fx},
     {39, "Param1", 0},
-    {40, "EffectCode", 4},
+    {40, "EffectCode", 4_fx},
     {40, "Param1", 2},
-    {41, "EffectCode", 5},
-    {42, "EffectCode", 6},
-    {43, "EffectCode", 7},
+    {41, "EffectCode", 5_fx},
+    {42, "EffectCode", 6_fx},
+    {43, "EffectCode", 7_fx},
     {43, "Param1", 3},
     {43, "Param2", 2},
-    {45, "EffectCode", 55},
+    {45, "EffectCode", 55_fx},
     {45, "MainType", 6},
     {45, "SubType", 1},
     {45, "Level", 7},
     {45, "Attack", 2400},
     {45, "Defense", 2000},
-    {122, "EffectCode", 9},
+    {122, "EffectCode", 9_fx},
     {122, "Param1", 6},
     {122, "Param2", 400},
     {122, "Param3", -200},
-    {126, "EffectCode", 9},
+    {126, "EffectCode", 9_fx},
     {126, "Param1", 1},
     {126, "Param2", 400},
     {126, "Param3", -200},
-    {165, "EffectCode", 9},
+    {165, "EffectCode", 9_fx},
     {165, "Param1", 3},
     {165, "Param2", 700},
     {165, "Param3", 0},
-    {188, "EffectCode", 9},
+    {188, "EffectCode", 9_fx},
     {188, "Param1", 5},
     {188, "Param2", 700},
     {188, "Param3", 0},
-    {192, "EffectCode", 9},
+    {192, "EffectCode", 9_fx},
     {192, "Param1", 5},
     {192, "Param2", 400},
     {192, "Param3", -200},
-    {194, "EffectCode", 9},
+    {194, "EffectCode", 9_fx},
     {194, "Param1", 2},
     {194, "Param2", 400},
     {194, "Param3", -200},
-    {123, "EffectCode", 12},
-    {124, "EffectCode", 13},
+    {123, "EffectCode", 12_fx},
+    {124, "EffectCode", 13_fx},
     {124, "Param1", 2},
     {124, "SubKind", 5},
-    {127, "EffectCode", 15},
-    {128, "EffectCode", 14},
+    {127, "EffectCode", 15_fx},
+    {128, "EffectCode", 14_fx},
     {132, "Level", 11},
-    {135, "EffectCode", 16},
+    {135, "EffectCode", 16_fx},
     {135, "Param1", 17},
     {135, "Param2", 134},
-    {136, "EffectCode", 17},
+    {136, "EffectCode", 17_fx},
     {136, "SubKind", 5},
     {136, "Param1", 17},
     {136, "Param2", 134},
     {136, "Param3", 500},
-    {137, "EffectCode", 47},
+    {137, "EffectCode", 47_fx},
     {137, "Param1", 3},
     {137, "Param2", 153},
     {137, "Param3", 300},
-    {138, "EffectCode", 19},
-    {139, "EffectCode", 20},
+    {138, "EffectCode", 19_fx},
+    {139, "EffectCode", 20_fx},
     {140, "Class", 3},
     {141, "Class", 3},
-    {147, "EffectCode", 28},
-    {148, "EffectCode", 10},
+    {147, "EffectCode", 28_fx},
+    {148, "EffectCode", 10_fx},
     {148, "SubKind", 5},
     {148, "Param1", 10},
     {148, "Param2", 700},
     {148, "Param3", 0},
     {150, "Class", 2},
     {150, "SubKind", 7},
-    {150, "EffectCode", 29},
+    {150, "EffectCode", 29_fx},
     {150, "Param1", 8},
     {150, "Param2", 151},
     {152, "Class", 2},
     {152, "SubKind", 7},
-    {152, "EffectCode", 29},
+    {152, "EffectCode", 29_fx},
     {152, "Param2", 153},
     {154, "Class", 2},
     {154, "SubKind", 7},
-    {154, "EffectCode", 29},
+    {154, "EffectCode", 29_fx},
     {154, "Param1", 1},
     {154, "Param2", 155},
-    {163, "EffectCode", 32},
+    {163, "EffectCode", 32_fx},
     {163, "Param1", 159},
-    {170, "EffectCode", 33},
-    {171, "EffectCode", 55},
+    {170, "EffectCode", 33_fx},
+    {171, "EffectCode", 55_fx},
     {173, "Class", 3},
     {173, "SubKind", 9},
-    {173, "EffectCode", 54},
+    {173, "EffectCode", 54_fx},
     {173, "Param1", 300},
     {173, "Param2", 0},
-    {175, "EffectCode", 1},
+    {175, "EffectCode", 1_fx},
     {175, "Param1", 400},
-    {177, "EffectCode", 35},
+    {177, "EffectCode", 35_fx},
     {177, "Param1", 2},
-    {178, "EffectCode", 2},
+    {178, "EffectCode", 2_fx},
     {178, "Param1", 600},
-    {181, "EffectCode", 37},
+    {181, "EffectCode", 37_fx},
     {181, "Param1", 1000},
     {181, "Param2", 500},
-    {182, "EffectCode", 38},
+    {182, "EffectCode", 38_fx},
     {182, "Param1", 200},
-    {187, "EffectCode", 1},
+    {187, "EffectCode", 1_fx},
     {187, "Param1", 800},
-    {197, "EffectCode", 35},
+    {197, "EffectCode", 35_fx},
     {197, "Param1", 3},
 };
 
@@ -386,7 +387,7 @@ TEST_F(CardDataTest, SubTypeEquipment) {
         const CardRecord& r = Card(n);
         EXPECT_EQ(r.Class, kClassMagic) << n;
         EXPECT_EQ(r.SubKind, 5) << n;
-        EXPECT_EQ(r.EffectCode, 10) << n;
+        EXPECT_EQ(r.EffectCode, 10_fx) << n;
         EXPECT_TRUE(r.Param1 >= 1 && r.Param1 <= 20) << n;
         EXPECT_EQ(r.Param2, 300) << n;
         EXPECT_EQ(r.Param3, 300) << n;
@@ -401,13 +402,13 @@ struct CodeParam {
 };
 
 const CodeParam kParamsOfEveryCarrier[] = {
-    {40, 1, 500},  // the Reverse damage per Magic/Trap card
+    {40_fx, 1, 500},  // the Reverse damage per Magic/Trap card
 };
 
 // Counts and amounts that the rules text prints and the effect uses; 0 would make the card
 // do nothing (code 28 would leave the field at once).
 const std::pair<int, int> kPositiveParams[] = {
-    {1, 1}, {2, 1}, {3, 1}, {28, 1}, {52, 1},
+    {1_fx, 1}, {2_fx, 1}, {3_fx, 1}, {28_fx, 1}, {52_fx, 1},
 };
 
 int ParamOf(const CardRecord& r, int i) {
@@ -463,11 +464,11 @@ struct ParamRole {
 };
 
 const ParamRole kParamRoles[] = {
-    {16, 1, Kind::Monster}, {16, 2, Kind::Monster},       {17, 1, Kind::Monster},
-    {17, 2, Kind::Monster}, {25, 1, Kind::Monster},       {25, 2, Kind::Monster},
-    {25, 3, Kind::Monster}, {29, 2, Kind::RitualMonster}, {31, 1, Kind::Monster},
-    {32, 1, Kind::Monster}, {47, 1, Kind::Monster},       {47, 2, Kind::Monster},
-    {53, 1, Kind::Magic},   {55, 1, Kind::EquipMagic},    {55, 2, Kind::Monster},
+    {16_fx, 1, Kind::Monster}, {16_fx, 2, Kind::Monster},       {17_fx, 1, Kind::Monster},
+    {17_fx, 2, Kind::Monster}, {25_fx, 1, Kind::Monster},       {25_fx, 2, Kind::Monster},
+    {25_fx, 3, Kind::Monster}, {29_fx, 2, Kind::RitualMonster}, {31_fx, 1, Kind::Monster},
+    {32_fx, 1, Kind::Monster}, {47_fx, 1, Kind::Monster},       {47_fx, 2, Kind::Monster},
+    {53_fx, 1, Kind::Magic},   {55_fx, 1, Kind::EquipMagic},    {55_fx, 2, Kind::Monster},
 };
 
 TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
@@ -476,12 +477,13 @@ TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
         for (const ParamRole& role : kParamRoles) {
             if (r.EffectCode != role.effectCode) continue;
             const int target = ParamOf(r, role.param);
-            if (role.effectCode == 29 && target == 0) continue;  // a ritual card naming no monster
+            if (role.effectCode == 29_fx && target == 0)
+                continue;  // a ritual card naming no monster
             ASSERT_TRUE(target >= 1 && target <= kCardCount) << "card " << n;
             if (!Defined(target)) continue;  // its block has not been written yet
             // One ritual card calls up card 132, which the range's three ritual monsters
             // leave a plain monster.
-            const Kind kind = n == 285 && role.effectCode == 29 ? Kind::Monster : role.kind;
+            const Kind kind = n == 285 && role.effectCode == 29_fx ? Kind::Monster : role.kind;
             EXPECT_TRUE(HasKind(Card(target), kind))
                 << "card " << n << " Param" << role.param << " names card " << target;
         }
@@ -491,7 +493,7 @@ TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
 TEST_F(CardDataTest, RitualPairsNameEachOther) {
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& r = Card(n);
-        if (r.Class != kClassMagic || r.EffectCode != 29 || r.Param2 == 0) continue;
+        if (r.Class != kClassMagic || r.EffectCode != 29_fx || r.Param2 == 0) continue;
         if (!Defined(r.Param2)) continue;
         const CardRecord& monster = Card(r.Param2);
         if (IsRitualMonster(monster)) {
@@ -502,7 +504,7 @@ TEST_F(CardDataTest, RitualPairsNameEachOther) {
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& r = Card(n);
         if (!IsRitualMonster(r) || !Defined(r.Param1)) continue;
-        EXPECT_EQ(Card(r.Param1).EffectCode, 29) << n;
+        EXPECT_EQ(Card(r.Param1).EffectCode, 29_fx) << n;
         EXPECT_EQ(Card(r.Param1).Param2, n) << n;
         EXPECT_EQ(r.MaterialCount, 0) << n;
     }
@@ -614,7 +616,7 @@ TEST_F(CardDataTest, EveryDefinedRowFollowsTheRecordRules) {
         EXPECT_FALSE(r.Name.empty());
         EXPECT_TRUE(ValidSubKind(r.Class, r.SubKind));
         EXPECT_TRUE(r.Class != 0 || n == 1969);
-        EXPECT_TRUE(r.EffectCode == 0 || r.EffectCode == 9999 ||
+        EXPECT_TRUE(r.EffectCode == 0 || r.EffectCode == 9999_fx ||
                     (r.EffectCode >= 1 && r.EffectCode <= 1568));
         EXPECT_TRUE(r.Rarity == 0 || r.Rarity == 1 || r.Rarity == 2 || r.Rarity == 3 ||
                     r.Rarity == 8);
@@ -635,9 +637,9 @@ TEST_F(CardDataTest, EveryDefinedRowFollowsTheRecordRules) {
             EXPECT_EQ(r.SubType == 21, n >= 254 && n <= 256);
         } else {
             const bool trapMonster =
-                r.Class == kClassTrap && (r.EffectCode == 329 || r.EffectCode == 481 ||
-                                          r.EffectCode == 728 || r.EffectCode == 942);
-            const bool fieldTypes = r.Class == kClassMagic && r.EffectCode == 145;
+                r.Class == kClassTrap && (r.EffectCode == 329_fx || r.EffectCode == 481_fx ||
+                                          r.EffectCode == 728_fx || r.EffectCode == 942_fx);
+            const bool fieldTypes = r.Class == kClassMagic && r.EffectCode == 145_fx;
             if (!trapMonster && !fieldTypes) {
                 EXPECT_EQ(r.MainType, 0);
                 EXPECT_EQ(r.SubType, 0);

@@ -6,6 +6,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/monster/monster_effects.h"
@@ -29,7 +30,7 @@ void ZoneCleanUp(int side, int slot) {
 void NameKeywordTrapTrigger(int side, int returnedCard) {
     for (int zone = 1; zone <= 5; ++zone) {
         const MagicTrapSlot& z = MagicTrapAt(side, zone);
-        if (!(z.EffectCode == 1327 && z.FaceDown == 1)) continue;
+        if (!(z.EffectCode == 1327_fx && z.FaceDown == 1)) continue;
         const int trap = z.CardNumber;
         if (!CanActivateCard(side, Card(trap).Class, zone)) continue;
         if (!NameContains(Card(returnedCard), kNameKeyword1327)) continue;
@@ -89,7 +90,7 @@ void PieceSearch1024(int side) {
             Announce(0, "You have no legal cards in your deck.", "Can't");
             return;
         }
-        Duel().PendingEffect.ArmedCode = 1024;
+        Duel().PendingEffect.ArmedCode = 1024_fx;
         ShowDeckFormModal();
         Duel().PendingEffect.ArmedCode = 0;
         return;
@@ -126,18 +127,18 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
     if (!IsTokenCard(card)) SendToCemetery(owner, card);
     ZoneCleanUp(side, slot);
     switch (rec.EffectCode) {
-        case 173:
-        case 668:
-        case 219:
+        case 173_fx:
+        case 668_fx:
+        case 219_fx:
             MonsterEffect(owner, rec.EffectCode, card, 0, card);
             break;
-        case 454:
-            if (cause == kCauseSacrifice) MonsterEffect(side, 454, card, 0, card);
+        case 454_fx:
+            if (cause == kCauseSacrifice) MonsterEffect(side, 454_fx, card, 0, card);
             break;
-        case 450:
-            MonsterEffect(side, 450, card, 0, card);
+        case 450_fx:
+            MonsterEffect(side, 450_fx, card, 0, card);
             break;
-        case 125: {
+        case 125_fx: {
             const int half = HalfToEven(LifePoints(side));
             Announce(0,
                      side == kPlayer ? "You lose half of your Life Points!"
@@ -146,7 +147,7 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
             InflictDamage(side, half, 0, 0, side);
             break;
         }
-        case 304: {
+        case 304_fx: {
             Announce(card,
                      owner == kPlayer ? "Your Monster's effect is activated!"
                                       : "Your opponent's Monster's effect is activated!",
@@ -156,11 +157,11 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
             lp = lp - p2 < -32000 ? -32000 : (lp - p2 > 32767 ? 32767 : lp - p2);
             break;
         }
-        case 466:
+        case 466_fx:
             Announce(card, EffectActivatedText(side), "Effect");
             DeckSearch466(side, card, p2, p3);
             break;
-        case 1024:
+        case 1024_fx:
             Announce(card, EffectActivatedText(side), "Effect Activation");
             PieceSearch1024(side);
             break;
@@ -178,7 +179,7 @@ void ReturnMonsterToDeck(int side, int slot, int toTop) {
     const int owner = OwnerOf(side, m.OwnedByController);
     if (IsTokenCard(card)) {
         // A Token goes nowhere.
-    } else if (m.EffectCode == 551) {
+    } else if (m.EffectCode == 551_fx) {
         RemoveMonsterFromGame(side, slot);
     } else if (IsFusionMonster(card)) {
         PutInFusionDeck(owner, card);
@@ -206,7 +207,7 @@ void SetMonsterPosition(int side, int slot, int position, int changed) {
     MonsterSlot& m = MonsterAt(side, slot);
     m.Position = position;
     if (changed == -1) m.PositionChanged = 1;
-    if (m.FaceDown == 0) TriggerSetCards(OtherSide(side), 905, 0, 0);
+    if (m.FaceDown == 0) TriggerSetCards(OtherSide(side), 905_fx, 0, 0);
 }
 
 void SendMagicTrapToCemetery(int side, int slot) {
@@ -216,7 +217,7 @@ void SendMagicTrapToCemetery(int side, int slot) {
         const int card = z.CardNumber;
         const int owner = OwnerOf(side, z.OwnedByController);
         SendToCemetery(owner, card);
-        if (Card(card).EffectCode == 1184) {
+        if (Card(card).EffectCode == 1184_fx) {
             Announce(card,
                      owner == kPlayer ? "Your card's effect is triggered!"
                                       : "Your opponent's card's effect is triggered!",
@@ -248,7 +249,7 @@ void ReturnMagicTrapToDeckBottom(int side, int slot) {
     if (z.CardNumber > 0) {
         PutOnDeckBottom(OwnerOf(side, z.OwnedByController), z.CardNumber);
         const int target = z.Target;
-        const bool removesTarget = z.EffectCode == 573;
+        const bool removesTarget = z.EffectCode == 573_fx;
         // The card leaves its zone first: removing its monster destroys the cards equipped to
         // it, and this card, already in the deck, must not go to the Cemetery as well.
         ClearMagicTrapSlot(side, slot);

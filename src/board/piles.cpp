@@ -8,6 +8,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -80,7 +81,7 @@ void HandMonsterAnswers(int side) {
     int position = 0;
     for (int i = 1; i <= hand.Count() && position == 0; ++i) {
         const CardRecord& r = Card(hand[i]);
-        if (r.Class == kClassMonster && r.EffectCode == 1455) position = i;
+        if (r.Class == kClassMonster && r.EffectCode == 1455_fx) position = i;
     }
     if (position == 0) return;
     int card = hand[position];
@@ -281,7 +282,7 @@ void AddCardToHand(int side, int card, int noReaction) {
     // The added card's own effect: it may come out at once during its side's own turn.
     const int last = hand[hand.Count()];
     if (side == kPlayer) {
-        if (last != 0 && Card(last).EffectCode == 873 && CountMonsters(kPlayer) < 5 &&
+        if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kPlayer) < 5 &&
             d.Phase >= 2) {
             if (AskYesNo(last, "Special Summon this card?")) {
                 PlaceMonster(kPlayer, last, ChooseDefenseMode(kPlayer, 0), 0, 1, 1, 3);
@@ -289,7 +290,7 @@ void AddCardToHand(int side, int card, int noReaction) {
                     RemoveFromHand(kPlayer, now, 0);
             }
         }
-    } else if (last != 0 && Card(last).EffectCode == 873 && CountMonsters(kOpponent) < 5 &&
+    } else if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kOpponent) < 5 &&
                d.OppPhase >= 2) {
         Announce(0, "Your opponent Special Summons this card!", "Special Summon");
         PlaceMonster(kOpponent, last, 1, 0, 1, 1, 3);
@@ -307,7 +308,7 @@ void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag)
         if (!IsOmbrakPiece(HandPile(side)[position])) break;
         const MagicTrapSlot& z = MagicTrapAt(side, zone);
         if (!(CanActivateCard(side, kClassTrap, zone) && z.CardNumber > 0 && z.FaceDown == 1 &&
-              z.EffectCode == 1057))
+              z.EffectCode == 1057_fx))
             continue;
         const int trap = z.CardNumber;
         if (!OfferActivation(side, trap, "Effect")) continue;

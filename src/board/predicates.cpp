@@ -6,6 +6,7 @@
 
 #include "board/queries.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "effects/texts/card_texts.h"
 #include "state/game.h"
 
@@ -67,51 +68,53 @@ std::string PictureOrPlaceholder(int card, const std::string& picture, bool smal
 }  // namespace
 
 bool IsToonCard(int card) {
-    return OneOf(CodeOf(card), {128, 380, 418, 419, 420, 421});
+    return OneOf(CodeOf(card), {128_fx, 380_fx, 418_fx, 419_fx, 420_fx, 421_fx});
 }
 
 bool IsNoSpecialSummonCard(int card) {
     const int code = CodeOf(card);
-    return InRange(code, 484, 491) || code == 518;
+    return InRange(code, 484_fx, 491_fx) || code == 518_fx;
 }
 
 bool IsUnionCard(int card) {
-    return OneOf(CodeOf(card), {412, 413, 435, 436, 555, 557, 572, 885});
+    return OneOf(CodeOf(card), {412_fx, 413_fx, 435_fx, 436_fx, 555_fx, 557_fx, 572_fx, 885_fx});
 }
 
 bool IsEndPhaseFusionReturnCard(int card) {
-    return OneOf(CodeOf(card), {1365, 1366});
+    return OneOf(CodeOf(card), {1365_fx, 1366_fx});
 }
 
 bool IsGuardianCard(int card) {
-    return InRange(CodeOf(card), 576, 581);
+    return InRange(CodeOf(card), 576_fx, 581_fx);
 }
 
 bool IsFusionSubstitute(int card) {
-    return OneOf(CodeOf(card), {809, 950});
+    return OneOf(CodeOf(card), {809_fx, 950_fx});
 }
 
 bool IsStandardFusion(int card) {
-    return !OneOf(CodeOf(card), {414, 415, 416, 1006, 1007});
+    return !OneOf(CodeOf(card), {414_fx, 415_fx, 416_fx, 1006_fx, 1007_fx});
 }
 
 bool AllowsFusionSubstitute(int card) {
-    return !OneOf(CodeOf(card), {1161, 1162, 1244});
+    return !OneOf(CodeOf(card), {1161_fx, 1162_fx, 1244_fx});
 }
 
 bool IsTargetingEffect(int effectCode) {
-    return !OneOf(effectCode,
-                  {4,   5,   24,  25,  29,  30,  39,  43,  59,  61,  71,  72,  79,  83,  103, 113,
-                   120, 211, 214, 220, 221, 248, 275, 276, 279, 284, 285, 333, 336, 365, 708, 764});
+    return !OneOf(effectCode, {4_fx,   5_fx,   24_fx,  25_fx,  29_fx,  30_fx,  39_fx,  43_fx,
+                               59_fx,  61_fx,  71_fx,  72_fx,  79_fx,  83_fx,  103_fx, 113_fx,
+                               120_fx, 211_fx, 214_fx, 220_fx, 221_fx, 248_fx, 275_fx, 276_fx,
+                               279_fx, 284_fx, 285_fx, 333_fx, 336_fx, 365_fx, 708_fx, 764_fx});
 }
 
 bool IsMagicTrapDestroyEffect(int effectCode) {
-    return OneOf(effectCode, {19, 20, 35, 206, 368, 644});
+    return OneOf(effectCode, {19_fx, 20_fx, 35_fx, 206_fx, 368_fx, 644_fx});
 }
 
 bool IsTokenCard(int card) {
     if (card == 1087 || card == 1088) return true;
-    return OneOf(CodeOf(card), {42, 480, 552, 553, 648, 665, 731, 1274, 1275});
+    return OneOf(CodeOf(card),
+                 {42_fx, 480_fx, 552_fx, 553_fx, 648_fx, 665_fx, 731_fx, 1274_fx, 1275_fx});
 }
 
 bool IsOmbrakPiece(int card) {
@@ -119,13 +122,16 @@ bool IsOmbrakPiece(int card) {
 }
 
 bool CanNormalSummon(int card) {
-    return Card(card).Class == kClassMonster && !OneOf(CodeOf(card), {383, 865, 866, 880});
+    return Card(card).Class == kClassMonster &&
+           !OneOf(CodeOf(card), {383_fx, 865_fx, 866_fx, 880_fx});
 }
 
 bool IsReverseEffectCard(int card) {
-    const bool listed = OneOf(CodeOf(card), {40,  75,  78,  100, 142, 143, 159, 186, 190, 210, 226,
-                                             238, 239, 242, 251, 252, 268, 278, 291, 293, 304, 350,
-                                             351, 352, 440, 441, 452, 567, 838, 918, 919, 970});
+    const bool listed =
+        OneOf(CodeOf(card), {40_fx,  75_fx,  78_fx,  100_fx, 142_fx, 143_fx, 159_fx, 186_fx,
+                             190_fx, 210_fx, 226_fx, 238_fx, 239_fx, 242_fx, 251_fx, 252_fx,
+                             268_fx, 278_fx, 291_fx, 293_fx, 304_fx, 350_fx, 351_fx, 352_fx,
+                             440_fx, 441_fx, 452_fx, 567_fx, 838_fx, 918_fx, 919_fx, 970_fx});
     // The rules text is composed on every call: callers rely on it being left behind.
     GetCardDescription(card);
     const bool reverseText = Lower(game().effects.DescriptionText.substr(0, 8)) == "reverse:";
@@ -134,7 +140,7 @@ bool IsReverseEffectCard(int card) {
 
 bool IsSummonableMonster(int side, int card) {
     const CardRecord& r = Card(card);
-    if (side == kOpponent && r.EffectCode == 920) {
+    if (side == kOpponent && r.EffectCode == 920_fx) {
         const FieldCardSlot& field = Duel().FieldCard;
         return field.CardNo == r.Param1 || Card(field.CardNo).RulesName == r.Param1;
     }
@@ -142,12 +148,13 @@ bool IsSummonableMonster(int side, int card) {
     if (side != kOpponent) return answer;
     if (OneOf(r.SubKind, {2, 3, 10, 12})) answer = false;
     const int c = r.EffectCode;
-    if (OneOf(c,
-              {18,  25,  31,   56,   113,  134,  184,  207,  314,  331,  400,  474,  482, 483, 496,
-               499, 501, 726,  735,  786,  801,  802,  837,  844,  864,  867,  871,  872, 965, 985,
-               993, 994, 1031, 1033, 1069, 1076, 1167, 1211, 1215, 1268, 1281, 1341, 1553}) ||
-        InRange(c, 338, 342) || InRange(c, 713, 716) || InRange(c, 1035, 1041) ||
-        InRange(c, 1218, 1220))
+    if (OneOf(c, {18_fx,   25_fx,   31_fx,   56_fx,   113_fx,  134_fx,  184_fx,  207_fx,  314_fx,
+                  331_fx,  400_fx,  474_fx,  482_fx,  483_fx,  496_fx,  499_fx,  501_fx,  726_fx,
+                  735_fx,  786_fx,  801_fx,  802_fx,  837_fx,  844_fx,  864_fx,  867_fx,  871_fx,
+                  872_fx,  965_fx,  985_fx,  993_fx,  994_fx,  1031_fx, 1033_fx, 1069_fx, 1076_fx,
+                  1167_fx, 1211_fx, 1215_fx, 1268_fx, 1281_fx, 1341_fx, 1553_fx}) ||
+        InRange(c, 338_fx, 342_fx) || InRange(c, 713_fx, 716_fx) || InRange(c, 1035_fx, 1041_fx) ||
+        InRange(c, 1218_fx, 1220_fx))
         answer = false;
     return answer;
 }
@@ -155,12 +162,12 @@ bool IsSummonableMonster(int side, int card) {
 bool CanAttackAgain(const MonsterSlot& monster) {
     const CardRecord& r = Card(monster.CardNumber);
     switch (r.EffectCode) {
-        case 482:
-        case 1360:
+        case 482_fx:
+        case 1360_fx:
             return true;
-        case 850:
-        case 887:
-        case 957:
+        case 850_fx:
+        case 887_fx:
+        case 957_fx:
             return CountFaceUpMonstersBy(kBothSides, 1, r.Param3) > 0;
         default:
             return false;

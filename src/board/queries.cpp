@@ -7,6 +7,7 @@
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 
 namespace vantor {
 
@@ -230,7 +231,7 @@ int CountMonsters(int side) {
     // A face-up effect-852 monster blocks zones of the other side.
     for (int i = 1; i <= 5; ++i) {
         const MonsterSlot& m = MonsterAt(OtherSide(side), i);
-        if (FaceUp(m) && m.EffectCode == 852) n += m.Param1;
+        if (FaceUp(m) && m.EffectCode == 852_fx) n += m.Param1;
     }
     return n > 5 ? 5 : n;
 }
@@ -265,7 +266,7 @@ int CountOmbrakPiecesEx(int side) {
     int n = CountOmbrakPieces(side);
     PileRef cemetery = CemeteryPile(side);
     for (int i = 1; i <= cemetery.Count(); ++i)
-        if (Card(cemetery[i]).EffectCode == 1056) n += Card(cemetery[i]).Param1;
+        if (Card(cemetery[i]).EffectCode == 1056_fx) n += Card(cemetery[i]).Param1;
     return n;
 }
 

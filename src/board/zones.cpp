@@ -5,6 +5,7 @@
 
 #include "board/piles.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/turn/turn_flow.h"
 #include "state/game.h"
 
@@ -15,14 +16,14 @@ namespace {
 // The union effects: a card placed while one of them is armed is a union equip.
 bool IsUnionEffectCode(int code) {
     switch (code) {
-        case 412:
-        case 413:
-        case 435:
-        case 436:
-        case 555:
-        case 557:
-        case 572:
-        case 885:
+        case 412_fx:
+        case 413_fx:
+        case 435_fx:
+        case 436_fx:
+        case 555_fx:
+        case 557_fx:
+        case 572_fx:
+        case 885_fx:
             return true;
         default:
             return false;
@@ -234,7 +235,7 @@ void PlaceMagicTrap(int side, int card, int target, int owned) {
     const CardRecord& rec = Card(card);
     MagicTrapSlot& z = MagicTrapAt(side, slot);
     z.CardNumber = card;
-    z.FaceDown = (target == 0 && rec.EffectCode == 1403) ? 1 : 0;
+    z.FaceDown = (target == 0 && rec.EffectCode == 1403_fx) ? 1 : 0;
     z.TurnsInPlay = 0;
     FillSlotFromRecord(z, rec);
     z.OwnedByController = owned;

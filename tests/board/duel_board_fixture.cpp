@@ -1,18 +1,19 @@
 #include "board/duel_board_fixture.h"
 
+#include "cards/effect_codes.h"
 #include "platform/files.h"
 
 namespace vantor::testing {
 
 DuelBoardTest::DuelBoardTest() {
     Define(kWarrior, {.atk = 1500, .def = 1000, .name = "Brass Sentinel"});
-    Define(kMage, {.effect = 5, .atk = 1200, .def = 1800, .name = "Quill Adept", .subKind = 1});
+    Define(kMage, {.effect = 5_fx, .atk = 1200, .def = 1800, .name = "Quill Adept", .subKind = 1});
     Define(kSpell, {.cls = kClassMagic, .name = "Sudden Gale", .level = 0, .subKind = 4});
     Define(kTrap, {.cls = kClassTrap, .name = "Pitfall Snare", .level = 0});
     Define(kField, {.cls = kClassMagic, .name = "Moss Valley", .level = 0, .subKind = 11});
     Define(kEquip, {.cls = kClassMagic, .name = "Iron Gauntlet", .level = 0, .subKind = 5});
     Define(kHandEffect,
-           {.effect = 669, .atk = 800, .def = 600, .name = "Ember Courier", .subKind = 1});
+           {.effect = 669_fx, .atk = 800, .def = 600, .name = "Ember Courier", .subKind = 1});
     const int cycle[5] = {kWarrior, kMage, kSpell, kTrap, kField};
     for (int i = 1; i <= 40; ++i) {
         g.duel.PlayerDuelDeck[i] = cycle[(i - 1) % 5];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/queries.h"
+#include "cards/effect_codes.h"
 #include "support/board_fixture.h"
 #include "support/duel_invariants.h"
 
@@ -164,10 +165,10 @@ TEST_F(BoardTest, ClearMonsterSlotKeepsWhatTheNextPlacementWrites) {
 }
 
 TEST_F(BoardTest, PlaceMagicTrapFaceDownOnlyForAnUnboundEffect1403Card) {
-    CardRecord& c = Define(70, "Grave seal", kClassTrap, 0, 1403);
+    CardRecord& c = Define(70, "Grave seal", kClassTrap, 0, 1403_fx);
     c.Param1 = 9;
     c.TextParam1 = "kw";
-    Define(71, "Plain trap", kClassTrap, 0, 5);
+    Define(71, "Plain trap", kClassTrap, 0, 5_fx);
     PlaceMagicTrap(1, 70, 0, 1);
     PlaceMagicTrap(1, 70, 2, 1);
     PlaceMagicTrap(1, 71, 0, 0);
@@ -182,8 +183,8 @@ TEST_F(BoardTest, PlaceMagicTrapFaceDownOnlyForAnUnboundEffect1403Card) {
 }
 
 TEST_F(BoardTest, PlaceMagicTrapMarksUnionEquipsWhileAUnionEffectIsArmed) {
-    Define(72, "Union beast", kClassMonster, 1, 412);
-    d.PendingEffect.ArmedCode = 412;
+    Define(72, "Union beast", kClassMonster, 1, 412_fx);
+    d.PendingEffect.ArmedCode = 412_fx;
     PlaceMagicTrap(2, 72, 1, 1);
     d.PendingEffect.ArmedCode = 0;
     PlaceMagicTrap(2, 72, 1, 1);
@@ -215,7 +216,7 @@ TEST_F(BoardTest, FillingAZoneFromARecordCopiesEachFieldItTakesOver) {
     r.SubType = 5;
     r.Attack = 6;
     r.Defense = 7;
-    r.EffectCode = 8;
+    r.EffectCode = 8_fx;
     r.Param1 = 9;
     r.Param2 = 10;
     r.Param3 = 11;
@@ -239,7 +240,7 @@ TEST_F(BoardTest, FillingAZoneFromARecordCopiesEachFieldItTakesOver) {
     EXPECT_EQ(m.SubType, 5);
     EXPECT_EQ(m.BaseAttack, 6);
     EXPECT_EQ(m.BaseDefense, 7);
-    EXPECT_EQ(m.EffectCode, 8);
+    EXPECT_EQ(m.EffectCode, 8_fx);
     EXPECT_EQ(m.Param1, 9);
     EXPECT_EQ(m.Param2, 10);
     EXPECT_EQ(m.Param3, 11);
@@ -258,7 +259,7 @@ TEST_F(BoardTest, FillingAZoneFromARecordCopiesEachFieldItTakesOver) {
     z.Target = 2;
     z.TurnsInPlay = 3;
     FillSlotFromRecord(z, r);
-    EXPECT_EQ(z.EffectCode, 8);
+    EXPECT_EQ(z.EffectCode, 8_fx);
     EXPECT_EQ(z.Param1, 9);
     EXPECT_EQ(z.Param2, 10);
     EXPECT_EQ(z.Param3, 11);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/predicates.h"
+#include "cards/effect_codes.h"
 #include "support/board_fixture.h"
 #include "support/duel_invariants.h"
 
@@ -16,10 +17,10 @@ protected:
     void SetUp() override {
         Define(101, "Plain beast");
         Define(102, "Other beast");
-        Define(110, "Token", kClassMonster, 0, 42);
+        Define(110, "Token", kClassMonster, 0, 42_fx);
         Define(120, "Fusion beast", kClassMonster, 2);
         Define(130, "Sword", kClassMagic, 5);
-        Define(131, "Fading sword", kClassMagic, 5, 573);
+        Define(131, "Fading sword", kClassMagic, 5, 573_fx);
     }
 };
 
@@ -49,7 +50,7 @@ TEST_F(LeaveFieldTest, ADestroyedTokenLandsNowhereButItsEquipmentGoes) {
 }
 
 TEST_F(LeaveFieldTest, HalvingLifePointsRoundsAnExactHalfToEven) {
-    Define(140, "Half curse", kClassMonster, 1, 125);
+    Define(140, "Half curse", kClassMonster, 1, 125_fx);
     for (auto [lp, cost] : std::vector<std::pair<int, int>>{{8000, 4000}, {3, 2}, {5, 2}, {7, 4}}) {
         d.DuelResult = 0;
         d.PlayerLP = lp;
@@ -62,7 +63,7 @@ TEST_F(LeaveFieldTest, HalvingLifePointsRoundsAnExactHalfToEven) {
 }
 
 TEST_F(LeaveFieldTest, Effect304WritesLifePointsDirectlyWithinRange) {
-    CardRecord& c = Define(141, "Bitter end", kClassMonster, 1, 304);
+    CardRecord& c = Define(141, "Bitter end", kClassMonster, 1, 304_fx);
     c.Param2 = 1000;
     d.OppLP = 500;
     PutMonster(2, 1, 141);
@@ -78,7 +79,7 @@ TEST_F(LeaveFieldTest, Effect304WritesLifePointsDirectlyWithinRange) {
 }
 
 TEST_F(LeaveFieldTest, TheOpponentsDeckSearchTakesTheLegalCardNearestTheTop) {
-    CardRecord& c = Define(142, "Caller", kClassMonster, 1, 466);
+    CardRecord& c = Define(142, "Caller", kClassMonster, 1, 466_fx);
     c.Param2 = 4;
     c.Param3 = 1000;
     Define(150, "Warrior big").SubType = 4;
@@ -95,7 +96,7 @@ TEST_F(LeaveFieldTest, TheOpponentsDeckSearchTakesTheLegalCardNearestTheTop) {
 }
 
 TEST_F(LeaveFieldTest, ThePlayersDeckSearchOffersAgainFromTheTopUntilACardIsChosen) {
-    CardRecord& c = Define(142, "Caller", kClassMonster, 1, 466);
+    CardRecord& c = Define(142, "Caller", kClassMonster, 1, 466_fx);
     c.Param2 = 4;
     c.Param3 = 1000;
     Define(151, "Warrior small").SubType = 4;
@@ -117,7 +118,7 @@ TEST_F(LeaveFieldTest, ThePlayersDeckSearchOffersAgainFromTheTopUntilACardIsChos
 }
 
 TEST_F(LeaveFieldTest, ADeckSearchWithoutALegalCardSaysSoForEachSide) {
-    CardRecord& c = Define(142, "Caller", kClassMonster, 1, 466);
+    CardRecord& c = Define(142, "Caller", kClassMonster, 1, 466_fx);
     c.Param2 = 4;
     c.Param3 = 1000;
     struct Case {
@@ -138,7 +139,7 @@ TEST_F(LeaveFieldTest, ADeckSearchWithoutALegalCardSaysSoForEachSide) {
 }
 
 TEST_F(LeaveFieldTest, TheOpponentsPieceSearchTakesTheDeepestPiece) {
-    Define(143, "Seeker", kClassMonster, 1, 1024);
+    Define(143, "Seeker", kClassMonster, 1, 1024_fx);
     for (int n = 7; n <= 11; ++n) Define(n, "Piece");
     SetPile(DeckPile(2), {8, 101, 10, 102});
     PutMonster(2, 1, 143);
@@ -152,7 +153,7 @@ TEST_F(LeaveFieldTest, TheOpponentsPieceSearchTakesTheDeepestPiece) {
 }
 
 TEST_F(LeaveFieldTest, ThePlayersPieceSearchOpensTheDeckWindowWithTheEffectArmed) {
-    Define(143, "Seeker", kClassMonster, 1, 1024);
+    Define(143, "Seeker", kClassMonster, 1, 1024_fx);
     Define(9, "Piece");
     SetPile(DeckPile(1), {101, 9});
     int armed = -1;
@@ -162,12 +163,12 @@ TEST_F(LeaveFieldTest, ThePlayersPieceSearchOpensTheDeckWindowWithTheEffectArmed
     });
     PutMonster(1, 1, 143);
     DestroyMonsterByEffect(1, 1, 2);
-    EXPECT_EQ(armed, 1024);
+    EXPECT_EQ(armed, 1024_fx);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
 TEST_F(LeaveFieldTest, ReturnsToTheDeckByKind) {
-    Define(144, "Exile", kClassMonster, 1, 551);
+    Define(144, "Exile", kClassMonster, 1, 551_fx);
     SetPile(DeckPile(1), {102});
     PutMonster(1, 1, 101);
     ReturnMonsterToDeck(1, 1, 1);
@@ -231,7 +232,7 @@ TEST_F(LeaveFieldTest, AFadingSwordTakesItsMonsterOutOfTheGameAndIsNotCountedTwi
 }
 
 TEST_F(LeaveFieldTest, SendMagicTrapToCemeteryRunsTheFetchOfEffect1184) {
-    CardRecord& c = Define(132, "Recall", kClassMagic, 6, 1184);
+    CardRecord& c = Define(132, "Recall", kClassMagic, 6, 1184_fx);
     c.Param1 = 102;
     SetPile(DeckPile(2), {101, 102});
     PutMagicTrap(1, 4, 132, {.owned = 0});
@@ -246,7 +247,7 @@ TEST_F(LeaveFieldTest, SendMagicTrapToCemeteryRunsTheFetchOfEffect1184) {
 
 TEST_F(LeaveFieldTest, NameKeywordTrapsAreOfferedInZoneOrderAfterAReturn) {
     Define(160, std::string("Great ") + kNameKeyword1327 + " hound");
-    Define(161, "Return trap", kClassTrap, 0, 1327);
+    Define(161, "Return trap", kClassTrap, 0, 1327_fx);
     PutMagicTrap(1, 2, 161, {.faceDown = 1});
     PutMagicTrap(1, 5, 161, {.faceDown = 1});
     PutMonster(1, 1, 160);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/queries.h"
+#include "cards/effect_codes.h"
 #include "support/board_fixture.h"
 #include "support/duel_invariants.h"
 
@@ -16,10 +17,10 @@ protected:
     void SetUp() override {
         for (int i = 101; i <= 160; ++i) Define(i, "Card " + std::to_string(i));
         Define(300, "Fusion beast", kClassMonster, 2);
-        Define(301, "Answering beast", kClassMonster, 1, 1455);
-        Define(302, "Answering twin", kClassMonster, 1, 1455);
-        Define(303, "Eager beast", kClassMonster, 1, 873);
-        Define(304, "Piece guard", kClassTrap, 8, 1057);
+        Define(301, "Answering beast", kClassMonster, 1, 1455_fx);
+        Define(302, "Answering twin", kClassMonster, 1, 1455_fx);
+        Define(303, "Eager beast", kClassMonster, 1, 873_fx);
+        Define(304, "Piece guard", kClassTrap, 8, 1057_fx);
     }
 };
 

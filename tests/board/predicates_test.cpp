@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/effect_codes.h"
 #include "support/board_fixture.h"
 
 namespace vantor::testing {
@@ -24,16 +25,31 @@ TEST_F(PredicatesTest, CodeFamiliesHoldExactlyForTheirListedCodes) {
         std::vector<int> no;
     };
     const std::vector<Case> cases = {
-        {"Toon", IsToonCard, {128, 380, 418, 421}, {0, 9999, 417, 422, 129}},
-        {"Spirit", IsNoSpecialSummonCard, {484, 488, 491, 518}, {0, 483, 492, 517, 9999}},
-        {"Union", IsUnionCard, {412, 413, 435, 436, 555, 557, 572, 885}, {0, 414, 556, 9999}},
-        {"FusionReturn", IsEndPhaseFusionReturnCard, {1365, 1366}, {0, 1364, 1367}},
-        {"Guardian", IsGuardianCard, {576, 581}, {575, 582, 0}},
-        {"Substitute", IsFusionSubstitute, {809, 950}, {0, 810}},
-        {"StandardFusion", IsStandardFusion, {0, 9999, 417}, {414, 415, 416, 1006, 1007}},
-        {"AllowsSubstitute", AllowsFusionSubstitute, {0, 1160}, {1161, 1162, 1244}},
-        {"Token", IsTokenCard, {42, 480, 552, 553, 648, 665, 731, 1274, 1275}, {0, 9999, 43}},
-        {"NormalSummon", CanNormalSummon, {0, 1, 9999}, {383, 865, 866, 880}},
+        {"Toon",
+         IsToonCard,
+         {128_fx, 380_fx, 418_fx, 421_fx},
+         {0, 9999_fx, 417_fx, 422_fx, 129_fx}},
+        {"Spirit",
+         IsNoSpecialSummonCard,
+         {484_fx, 488_fx, 491_fx, 518_fx},
+         {0, 483_fx, 492_fx, 517_fx, 9999_fx}},
+        {"Union",
+         IsUnionCard,
+         {412_fx, 413_fx, 435_fx, 436_fx, 555_fx, 557_fx, 572_fx, 885_fx},
+         {0, 414_fx, 556_fx, 9999_fx}},
+        {"FusionReturn", IsEndPhaseFusionReturnCard, {1365_fx, 1366_fx}, {0, 1364_fx, 1367_fx}},
+        {"Guardian", IsGuardianCard, {576_fx, 581_fx}, {575_fx, 582_fx, 0}},
+        {"Substitute", IsFusionSubstitute, {809_fx, 950_fx}, {0, 810_fx}},
+        {"StandardFusion",
+         IsStandardFusion,
+         {0, 9999_fx, 417_fx},
+         {414_fx, 415_fx, 416_fx, 1006_fx, 1007_fx}},
+        {"AllowsSubstitute", AllowsFusionSubstitute, {0, 1160_fx}, {1161_fx, 1162_fx, 1244_fx}},
+        {"Token",
+         IsTokenCard,
+         {42_fx, 480_fx, 552_fx, 553_fx, 648_fx, 665_fx, 731_fx, 1274_fx, 1275_fx},
+         {0, 9999_fx, 43_fx}},
+        {"NormalSummon", CanNormalSummon, {0, 1_fx, 9999_fx}, {383_fx, 865_fx, 866_fx, 880_fx}},
     };
     for (const Case& c : cases) {
         for (int code : c.yes) EXPECT_TRUE(With(c.predicate, code)) << c.name << " " << code;
@@ -42,13 +58,13 @@ TEST_F(PredicatesTest, CodeFamiliesHoldExactlyForTheirListedCodes) {
 }
 
 TEST_F(PredicatesTest, PredicatesReadTheTableNotTheZoneCopy) {
-    Define(500, "Toon thing", kClassMonster, 1, 128);
+    Define(500, "Toon thing", kClassMonster, 1, 128_fx);
     PutMonster(1, 1, 500).EffectCode = 0;
     EXPECT_TRUE(IsToonCard(MonsterAt(1, 1).CardNumber));
 }
 
 TEST_F(PredicatesTest, TokensByNumberAndPiecesByNumberOnly) {
-    Define(1088, "Sheep token", kClassMonster, 0, 9999);
+    Define(1088, "Sheep token", kClassMonster, 0, 9999_fx);
     Define(1087, "Token", kClassMonster, 0, 0);
     EXPECT_TRUE(IsTokenCard(1088));
     EXPECT_TRUE(IsTokenCard(1087));
@@ -60,10 +76,12 @@ TEST_F(PredicatesTest, TokensByNumberAndPiecesByNumberOnly) {
 }
 
 TEST_F(PredicatesTest, TargetingAndDestroyEffectsByCode) {
-    for (int code : {4, 5, 59, 365, 708, 764}) EXPECT_FALSE(IsTargetingEffect(code)) << code;
-    for (int code : {0, 6, 1000, 9999}) EXPECT_TRUE(IsTargetingEffect(code)) << code;
-    for (int code : {19, 20, 35, 206, 368, 644}) EXPECT_TRUE(IsMagicTrapDestroyEffect(code));
-    EXPECT_FALSE(IsMagicTrapDestroyEffect(21));
+    for (int code : {4_fx, 5_fx, 59_fx, 365_fx, 708_fx, 764_fx})
+        EXPECT_FALSE(IsTargetingEffect(code)) << code;
+    for (int code : {0, 6_fx, 1000_fx, 9999_fx}) EXPECT_TRUE(IsTargetingEffect(code)) << code;
+    for (int code : {19_fx, 20_fx, 35_fx, 206_fx, 368_fx, 644_fx})
+        EXPECT_TRUE(IsMagicTrapDestroyEffect(code));
+    EXPECT_FALSE(IsMagicTrapDestroyEffect(21_fx));
 }
 
 TEST_F(PredicatesTest, NameContainsIgnoresCaseAndTheEmptyKeywordMatchesAll) {
@@ -123,7 +141,7 @@ TEST_F(PredicatesTest, PictureFilesFallBackToPlaceholdersOfTheKind) {
 
 TEST_F(PredicatesTest, SummonableForTheOpponentExcludesOwnConditions) {
     Define(520, "Fusion effect", kClassMonster, 12, 0);
-    Define(521, "Special one", kClassMonster, 1, 1037);
+    Define(521, "Special one", kClassMonster, 1, 1037_fx);
     Define(522, "Plain", kClassMonster, 0, 0);
     Define(523, "Magic", kClassMagic, 0, 0);
     EXPECT_TRUE(IsSummonableMonster(1, 520));
@@ -131,7 +149,7 @@ TEST_F(PredicatesTest, SummonableForTheOpponentExcludesOwnConditions) {
     EXPECT_FALSE(IsSummonableMonster(2, 521));
     EXPECT_TRUE(IsSummonableMonster(2, 522));
     EXPECT_FALSE(IsSummonableMonster(1, 523));
-    CardRecord& needs = Define(524, "Needs field", kClassMagic, 0, 920);
+    CardRecord& needs = Define(524, "Needs field", kClassMagic, 0, 920_fx);
     needs.Param1 = 420;
     Define(420, "Field", kClassMagic, 11);
     Define(883, "Field twin", kClassMagic, 11).RulesName = 420;
@@ -143,7 +161,7 @@ TEST_F(PredicatesTest, SummonableForTheOpponentExcludesOwnConditions) {
 }
 
 TEST_F(PredicatesTest, ReverseCardsAlwaysLeaveTheirTextBehind) {
-    Define(530, "Listed", kClassMonster, 1, 40);
+    Define(530, "Listed", kClassMonster, 1, 40_fx);
     g.effects.DescriptionText = "old";
     EXPECT_TRUE(IsReverseEffectCard(530));
     EXPECT_NE(g.effects.DescriptionText, "old");
@@ -153,8 +171,8 @@ TEST_F(PredicatesTest, ReverseCardsAlwaysLeaveTheirTextBehind) {
 }
 
 TEST_F(PredicatesTest, AttackAgainByCodeAndByMainTypeOnTheField) {
-    Define(540, "Twice", kClassMonster, 1, 482);
-    CardRecord& cond = Define(541, "When light", kClassMonster, 1, 850);
+    Define(540, "Twice", kClassMonster, 1, 482_fx);
+    CardRecord& cond = Define(541, "When light", kClassMonster, 1, 850_fx);
     cond.Param3 = 5;
     Define(542, "Light one").MainType = 5;
     EXPECT_TRUE(CanAttackAgain(PutMonster(1, 1, 540)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/effect_codes.h"
 #include "support/board_fixture.h"
 
 namespace vantor::testing {
@@ -13,9 +14,9 @@ protected:
         Define(17, "Silver wyrm").MainType = 5;
         Define(660, "Silver wyrm, young").RulesName = 17;  // counts as card 17
         Define(30, "Stone guard").SubType = 19;
-        Define(40, "Zone eater", kClassMonster, 1, 852).Param1 = 3;
-        Define(41, "Trap of nets", kClassTrap, 0, 99);
-        Define(42, "Spell of wind", kClassMagic, 0, 99);
+        Define(40, "Zone eater", kClassMonster, 1, 852_fx).Param1 = 3;
+        Define(41, "Trap of nets", kClassTrap, 0, 99_fx);
+        Define(42, "Spell of wind", kClassMagic, 0, 99_fx);
     }
     int Found() const { return g.duel.FoundEffect; }
 };
@@ -47,17 +48,17 @@ TEST_F(QueriesTest, SetCardsAreNeverFoundByEffectAndAMissResetsFoundEffect) {
     PutMagicTrap(1, 2, 41, {.faceDown = 1});
     PutMonster(1, 3, 40, {.faceDown = 1});
     g.duel.FoundEffect = 4;
-    FindEffectOnField(1, 99, kZoneBoth);
+    FindEffectOnField(1, 99_fx, kZoneBoth);
     EXPECT_EQ(Found(), 0);
-    EXPECT_FALSE(IsEffectOnField(1, 852, kZoneMonsters));
+    EXPECT_FALSE(IsEffectOnField(1, 852_fx, kZoneMonsters));
     PutMagicTrap(2, 5, 42);
     PutMonster(1, 1, 40);
-    FindEffectOnField(3, 99, kZoneBoth);
+    FindEffectOnField(3, 99_fx, kZoneBoth);
     EXPECT_EQ(Found(), 5);
     g.duel.FoundEffect = 7;
-    EXPECT_TRUE(IsEffectOnField(3, 852, kZoneBoth));
+    EXPECT_TRUE(IsEffectOnField(3, 852_fx, kZoneBoth));
     EXPECT_EQ(Found(), 7);  // the yes/no question leaves the cell alone
-    EXPECT_FALSE(IsEffectOnField(1, 852, kZoneMagicTraps));
+    EXPECT_FALSE(IsEffectOnField(1, 852_fx, kZoneMagicTraps));
 }
 
 TEST_F(QueriesTest, ZoneBlockersCountTowardsTheOtherSideCappedAtFive) {
@@ -95,7 +96,7 @@ TEST_F(QueriesTest, MonsterOnFieldIsDecidedByTheLastMatchingZone) {
 }
 
 TEST_F(QueriesTest, PieceCountsCountEachPieceOnceAndAddStandIns) {
-    Define(90, "Piece echo", kClassMagic, 0, 1056).Param1 = 2;
+    Define(90, "Piece echo", kClassMagic, 0, 1056_fx).Param1 = 2;
     SetPile(CemeteryPile(1), {7, 7, 9, 90, 30, 90});
     EXPECT_EQ(CountOmbrakPieces(1), 2);
     EXPECT_EQ(CountOmbrakPiecesEx(1), 6);
@@ -131,7 +132,7 @@ TEST_F(QueriesTest, EquipAndRequiredCardReadTheRawTargetAndTheRecordsParam1) {
     EXPECT_TRUE(IsEquippedWith(1, 2, 41));
     EXPECT_FALSE(IsEquippedWith(1, 2, 42));
     EXPECT_TRUE(IsEquippedWith(1, 8, 42));
-    Define(95, "Guardian", kClassMonster, 1, 576).Param1 = 42;
+    Define(95, "Guardian", kClassMonster, 1, 576_fx).Param1 = 42;
     EXPECT_TRUE(HasRequiredCardOnField(1, 95));
     EXPECT_FALSE(HasRequiredCardOnField(2, 95));
     MagicTrapAt(1, 4).FaceDown = 1;

@@ -1,5 +1,7 @@
 #include "cards/card_data_checks.h"
 
+#include "cards/effect_codes.h"
+
 namespace vantor::card_checks {
 
 bool IsMonster(const CardRecord& r) {
@@ -12,7 +14,7 @@ bool IsRitualMonster(const CardRecord& r) {
     return IsMonster(r) && (r.SubKind == 3 || r.SubKind == 10);
 }
 bool IsTokenCode(int code) {
-    for (int c : {42, 480, 552, 553, 648, 665, 731, 1274, 1275}) {
+    for (int c : {42_fx, 480_fx, 552_fx, 553_fx, 648_fx, 665_fx, 731_fx, 1274_fx, 1275_fx}) {
         if (code == c) return true;
     }
     return false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cards/card_data_checks.h"
+#include "cards/effect_codes.h"
 
 namespace vantor {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(CardDataTest, CompositionOfEachRange) {
                         break;
                 }
                 ec0 += r.EffectCode == 0;
-                ec9999 += r.EffectCode == 9999;
+                ec9999 += r.EffectCode == 9999_fx;
                 ++rarity[r.Rarity];
                 ++set[r.CardSet];
                 ++origin[r.Origin];
@@ -128,7 +129,7 @@ TEST_F(CardDataTest, SubTypeEquipment) {
         const CardRecord& r = Card(n);
         EXPECT_EQ(r.Class, kClassMagic) << n;
         EXPECT_EQ(r.SubKind, 5) << n;
-        EXPECT_EQ(r.EffectCode, 10) << n;
+        EXPECT_EQ(r.EffectCode, 10_fx) << n;
         EXPECT_TRUE(r.Param1 >= 1 && r.Param1 <= 20) << n;
         EXPECT_EQ(r.Param2, 300) << n;
         EXPECT_EQ(r.Param3, 300) << n;
@@ -163,13 +164,13 @@ TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
             for (const ParamRole& role : facts.paramRoles) {
                 if (r.EffectCode != role.effectCode) continue;
                 const int target = ParamOf(r, role.param);
-                if (role.effectCode == 29 && target == 0)
+                if (role.effectCode == 29_fx && target == 0)
                     continue;  // a ritual card naming no monster
                 ASSERT_TRUE(target >= 1 && target <= kCardCount) << "card " << n;
                 if (!Defined(target)) continue;  // its block has not been written yet
                 // One ritual card calls up card 132, which the range's three ritual monsters
                 // leave a plain monster.
-                const Kind kind = n == 285 && role.effectCode == 29 ? Kind::Monster : role.kind;
+                const Kind kind = n == 285 && role.effectCode == 29_fx ? Kind::Monster : role.kind;
                 EXPECT_TRUE(HasKind(Card(target), kind))
                     << "card " << n << " Param" << role.param << " names card " << target;
             }
@@ -179,7 +180,7 @@ TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
 TEST_F(CardDataTest, RitualPairsNameEachOther) {
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& r = Card(n);
-        if (r.Class != kClassMagic || r.EffectCode != 29 || r.Param2 == 0) continue;
+        if (r.Class != kClassMagic || r.EffectCode != 29_fx || r.Param2 == 0) continue;
         if (!Defined(r.Param2)) continue;
         const CardRecord& monster = Card(r.Param2);
         if (IsRitualMonster(monster)) {
@@ -190,7 +191,7 @@ TEST_F(CardDataTest, RitualPairsNameEachOther) {
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& r = Card(n);
         if (!IsRitualMonster(r) || !Defined(r.Param1)) continue;
-        EXPECT_EQ(Card(r.Param1).EffectCode, 29) << n;
+        EXPECT_EQ(Card(r.Param1).EffectCode, 29_fx) << n;
         EXPECT_EQ(Card(r.Param1).Param2, n) << n;
         EXPECT_EQ(r.MaterialCount, 0) << n;
     }
@@ -273,7 +274,7 @@ TEST_F(CardDataTest, EveryDefinedRowFollowsTheRecordRules) {
         EXPECT_FALSE(r.Name.empty());
         EXPECT_TRUE(ValidSubKind(r.Class, r.SubKind));
         EXPECT_TRUE(r.Class != 0 || n == 1969);
-        EXPECT_TRUE(r.EffectCode == 0 || r.EffectCode == 9999 ||
+        EXPECT_TRUE(r.EffectCode == 0 || r.EffectCode == 9999_fx ||
                     (r.EffectCode >= 1 && r.EffectCode <= 1568));
         EXPECT_TRUE(r.Rarity == 0 || r.Rarity == 1 || r.Rarity == 2 || r.Rarity == 3 ||
                     r.Rarity == 8);
@@ -294,9 +295,9 @@ TEST_F(CardDataTest, EveryDefinedRowFollowsTheRecordRules) {
             EXPECT_EQ(r.SubType == 21, n >= 254 && n <= 256);
         } else {
             const bool trapMonster =
-                r.Class == kClassTrap && (r.EffectCode == 329 || r.EffectCode == 481 ||
-                                          r.EffectCode == 728 || r.EffectCode == 942);
-            const bool fieldTypes = r.Class == kClassMagic && r.EffectCode == 145;
+                r.Class == kClassTrap && (r.EffectCode == 329_fx || r.EffectCode == 481_fx ||
+                                          r.EffectCode == 728_fx || r.EffectCode == 942_fx);
+            const bool fieldTypes = r.Class == kClassMagic && r.EffectCode == 145_fx;
             if (!trapMonster && !fieldTypes) {
                 EXPECT_EQ(r.MainType, 0);
                 EXPECT_EQ(r.SubType, 0);

@@ -80,16 +80,16 @@ TEST(EffectCodesTest, FindAndForAnswerTheRowAndSideOfTheCode) {
         const char* expected;  // nullptr: no handler
     };
     const Case cases[] = {
-        {1, 1, "gain"},
-        {2, 1, "opponent gains"},
-        {1, 700, "draw"},
-        {2, 1568, nullptr},
-        {1, 1568, "gain"},
-        {1, 9999, "not programmed"},
-        {2, 9999, "not programmed"},
-        {1, 2, nullptr},  // a code no range names
-        {0, 1, nullptr},
-        {3, 1, nullptr},
+        {1, 1_fx, "gain"},
+        {2, 1_fx, "opponent gains"},
+        {1, 700_fx, "draw"},
+        {2, 1568_fx, nullptr},
+        {1, 1568_fx, "gain"},
+        {1, 9999_fx, "not programmed"},
+        {2, 9999_fx, "not programmed"},
+        {1, 2_fx, nullptr},  // a code no range names
+        {0, 1_fx, nullptr},
+        {3, 1_fx, nullptr},
         {1, 0, nullptr},
         {1, -5, nullptr},
         {1, 1569, nullptr},
@@ -104,9 +104,9 @@ TEST(EffectCodesTest, FindAndForAnswerTheRowAndSideOfTheCode) {
             EXPECT_STREQ(handler(), c.expected) << "side " << c.side << ", code " << c.code;
         }
     }
-    ASSERT_NE(table.Find(9999), nullptr);
-    EXPECT_EQ(table.Find(9999)->code, 9999);
-    EXPECT_EQ(table.Find(2), nullptr);
+    ASSERT_NE(table.Find(9999_fx), nullptr);
+    EXPECT_EQ(table.Find(9999_fx)->code, 9999_fx);
+    EXPECT_EQ(table.Find(2_fx), nullptr);
     EXPECT_EQ(table.Find(0), nullptr);
 }
 
@@ -114,8 +114,8 @@ TEST(EffectCodesTest, RowsKeepTheOrderOfTheListAndCodesAscend) {
     const FxTable<Handler> table{LowCodes(), HighCodes()};
     std::vector<int> inOrder;
     for (const FxRow<Handler>& row : table.Rows()) inOrder.push_back(row.code);
-    EXPECT_EQ(inOrder, (std::vector<int>{700, 1, 1568, 9999}));
-    EXPECT_EQ(table.Codes(), (std::vector<int>{1, 700, 1568, 9999}));
+    EXPECT_EQ(inOrder, (std::vector<int>{700_fx, 1_fx, 1568_fx, 9999_fx}));
+    EXPECT_EQ(table.Codes(), (std::vector<int>{1_fx, 700_fx, 1568_fx, 9999_fx}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -540,15 +541,15 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
     if (d.FieldCard.CardNo == 0) return;
     if (button == kLeftButton) {
         switch (d.PendingEffect.ArmedCode) {
-            case 19:
-            case 368:
+            case 19_fx:
+            case 368_fx:
                 DestroyMagicTrap(d.FieldCard.Owner == 1 ? 1 : 2, 7);
                 CompletePlayedCard();
                 RefreshBoard(0, 0);
                 d.PendingEffect.ArmedCode = 0;
                 break;
-            case 467:
-            case 507:
+            case 467_fx:
+            case 507_fx:
                 DestroyMagicTrap(1, 7);
                 d.PendingEffect.ArmedCode = 0;
                 break;
@@ -583,13 +584,13 @@ void BattleForm::PictureBox_MouseDown(int button) {
         ShowCard(c);
         return;
     }
-    if (Card(c).EffectCode != 669) {
+    if (Card(c).EffectCode != 669_fx) {
         ShowCard(c);
         return;
     }
     if (d.Phase != 3 && d.Phase != 5) return;
     if (AskYesNo(0, "Would you like to activate this card's effect?", "Effect")) {
-        int side = 1, code = 669, source = c, target = 0;
+        int side = 1, code = 669_fx, source = c, target = 0;
         MonsterEffect(side, code, source, target, c);
         DiscardShownHandCard();
     }

@@ -3,6 +3,7 @@
 #include "board/board_access.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "platform/ui.h"
 
@@ -46,7 +47,9 @@ void AddMagicCounters(int side, int cardClass) {
         for (int s = 1; s <= 2; ++s) {
             MonsterSlot& m = MonsterAt(s, z);
             const int c = m.EffectCode;
-            if (!FaceUp(m) || (c != 506 && c != 513 && c != 568 && c != 569 && c != 963)) continue;
+            if (!FaceUp(m) ||
+                (c != 506_fx && c != 513_fx && c != 568_fx && c != 569_fx && c != 963_fx))
+                continue;
             if (m.MagicCounters >= m.MagicCounterCapacity) continue;
             ++m.MagicCounters;
             Announce(m.CardNumber, "A Magic Counter is placed on this card!", "Effect");

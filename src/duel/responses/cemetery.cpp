@@ -9,6 +9,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
@@ -20,9 +21,9 @@ namespace vantor {
 namespace {
 
 bool RemovalCardOnField() {
-    FindEffectOnField(3, 179, 3);
+    FindEffectOnField(3, 179_fx, 3);
     if (Duel().FoundEffect > 0) return true;
-    FindEffectOnField(3, 1336, 3);
+    FindEffectOnField(3, 1336_fx, 3);
     return Duel().FoundEffect > 0;
 }
 
@@ -143,7 +144,7 @@ void Trigger1272(int side, int card) {
 void Trigger1405(int card) {
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = MonsterAt(1, z);
-        if (!FaceUp(m) || m.EffectCode != 1405 || m.Param1 != Card(card).SubType) continue;
+        if (!FaceUp(m) || m.EffectCode != 1405_fx || m.Param1 != Card(card).SubType) continue;
         Announce(m.CardNumber, "You card's effect is triggered!", "Triggered Effect");
         m.Counters += m.Param2;
     }
@@ -158,8 +159,8 @@ int FirstWithCode(const auto& pile, int count, int code) {
 
 void InstantWinPieceSummon(int side) {
     if (CountMonsters(side) >= 5) return;
-    const int h = FirstWithCode(HandPile(side), HandCount(side), 1028);
-    const int k = FirstWithCode(DeckPile(side), DeckCount(side), 1028);
+    const int h = FirstWithCode(HandPile(side), HandCount(side), 1028_fx);
+    const int k = FirstWithCode(DeckPile(side), DeckCount(side), 1028_fx);
     if (side == 1) {
         if (h > 0) {
             CloseDiscardFormIfOpen();
@@ -210,7 +211,7 @@ void SendToCemetery(int side, int card) {
     }
     const CardRecord& rec = Card(card);
     bool onField = false;
-    if (rec.EffectCode == 171 && FindFirstFaceUpMonster(OtherSide(side)) > 0 &&
+    if (rec.EffectCode == 171_fx && FindFirstFaceUpMonster(OtherSide(side)) > 0 &&
         CountMagicTraps(side) != 5) {
         onField = side == 1 ? PlacePlayer171(card) : PlaceOpp171(card);
     }
@@ -219,13 +220,13 @@ void SendToCemetery(int side, int card) {
         if (CemeteryCount(side) < kCemeterySize) {
             CemeteryPile(side)[++CemeteryCount(side)] = card;
             switch (rec.EffectCode) {
-                case 868:
+                case 868_fx:
                     Trigger868(side, card);
                     break;
-                case 1206:
+                case 1206_fx:
                     Trigger1206(side, card);
                     break;
-                case 1272:
+                case 1272_fx:
                     Trigger1272(side, card);
                     break;
                 default:

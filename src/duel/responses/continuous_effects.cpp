@@ -9,6 +9,7 @@
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 
@@ -82,7 +83,7 @@ void MonsterDrivenEffects(Pass& p) {
         }
     }
     // 2. Doubling by named companions.
-    Sources(1289, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(1289_fx, true, [&](int s, int z, MonsterSlot& m) {
         const int n = CountMonstersNamed(s, m.TextParam1) - FaceUpCopies(s, m.CardNumber);
         if (n >= m.Param2) {
             A[s][z] *= 2;
@@ -95,7 +96,7 @@ void MonsterDrivenEffects(Pass& p) {
             MonsterSlot& m = MonsterAt(s, z);
             if (m.CardNumber <= 0 || Card(m.CardNumber).Class != kClassMonster) continue;
             const CardRecord& rec = Card(m.CardNumber);
-            if (m.EffectCode != 552) m.SubType = rec.SubType;
+            if (m.EffectCode != 552_fx) m.SubType = rec.SubType;
         }
     }
     for (int s = 1; s <= 2; ++s) {
@@ -104,10 +105,10 @@ void MonsterDrivenEffects(Pass& p) {
             if (m.CardNumber <= 0 || Card(m.CardNumber).Class != kClassMonster) continue;
             const CardRecord& rec = Card(m.CardNumber);
             m.Level = rec.Level + m.GrowthCount;
-            if (d.FieldCard.EffectCode == 432 && rec.MainType == d.FieldCard.Param1) --m.Level;
+            if (d.FieldCard.EffectCode == 432_fx && rec.MainType == d.FieldCard.Param1) --m.Level;
         }
     }
-    if (d.FieldCard.EffectCode == 117) {
+    if (d.FieldCard.EffectCode == 117_fx) {
         for (int s = 1; s <= 2; ++s) {
             for (int z = 1; z <= 5; ++z) {
                 if (FaceUp(MonsterAt(s, z))) MonsterAt(s, z).SubType = d.FieldCard.Param1;
@@ -115,7 +116,7 @@ void MonsterDrivenEffects(Pass& p) {
         }
     }
     // 6. Monster cards bound in the Magic/Trap zones lend their printed values.
-    for (int code : {51, 151}) {
+    for (int code : {51_fx, 151_fx}) {
         Sources(code, false, [&](int s, int z, MonsterSlot&) {
             for (int k = 1; k <= 5; ++k) {
                 const MagicTrapSlot& mt = MagicTrapAt(s, k);
@@ -128,18 +129,18 @@ void MonsterDrivenEffects(Pass& p) {
         });
     }
     // 7-12. Values set outright.
-    Sources(60, false,
+    Sources(60_fx, false,
             [&](int s, int z, MonsterSlot&) { A[s][z] = Df[s][z] = HandCount(s) * 1000LL; });
-    Sources(1127, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(1127_fx, true, [&](int s, int z, MonsterSlot& m) {
         A[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param2) * m.Param1;
     });
-    Sources(1096, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(1096_fx, true, [&](int s, int z, MonsterSlot& m) {
         Df[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param1) * m.Param2;
     });
-    Sources(1336, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(1336_fx, true, [&](int s, int z, MonsterSlot& m) {
         A[s][z] = Df[s][z] = 1LL * CountRemovedPileByClass(3, m.Param2) * m.Param1;
     });
-    Sources(1337, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(1337_fx, true, [&](int s, int z, MonsterSlot& m) {
         A[s][z] = Df[s][z] = 1LL * CountRemovedPileByClass(3, m.Param3) * m.Param2;
     });
     {
@@ -150,12 +151,12 @@ void MonsterDrivenEffects(Pass& p) {
                     ++tokens;
             }
         }
-        Sources(1231, true, [&](int s, int z, MonsterSlot& m) {
+        Sources(1231_fx, true, [&](int s, int z, MonsterSlot& m) {
             A[s][z] = Df[s][z] = 1LL * m.Param1 * tokens;
         });
     }
     // 13-33. Additions and penalties.
-    Sources(1218, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(1218_fx, true, [&](int s, int z, MonsterSlot& m) {
         const PileRef pile = CemeteryPile(s);
         int n = 0;
         for (int i = 1; i <= pile.Count(); ++i) {
@@ -163,12 +164,12 @@ void MonsterDrivenEffects(Pass& p) {
         }
         A[s][z] += 1LL * m.Param4 * n;
     });
-    Sources(1109, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(1109_fx, true, [&](int s, int z, MonsterSlot& m) {
         const int n = SamePositionCopies(s, m);
         if (n == 0) return;
         (m.Position == 0 ? A : Df)[s][z] += 1LL * m.Param1 * n;
     });
-    Sources(1128, true, [&](int s, int, MonsterSlot& m) {
+    Sources(1128_fx, true, [&](int s, int, MonsterSlot& m) {
         const int n = SamePositionCopies(s, m);
         if (n == 0) return;
         for (int t = 1; t <= 5; ++t) {
@@ -178,7 +179,7 @@ void MonsterDrivenEffects(Pass& p) {
             }
         }
     });
-    for (int code : {1406, 1407, 1408, 1430}) {
+    for (int code : {1406_fx, 1407_fx, 1408_fx, 1430_fx}) {
         Sources(code, false, [&](int s, int z, MonsterSlot&) {
             for (int k = 1; k <= 5; ++k) {
                 const MagicTrapSlot& mt = MagicTrapAt(s, k);
@@ -189,72 +190,73 @@ void MonsterDrivenEffects(Pass& p) {
             }
         });
     }
-    Sources(461, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(461_fx, false, [&](int s, int z, MonsterSlot& m) {
         if (HandCount(s) <= m.Param1) A[s][z] += m.Param2;
     });
-    Sources(803, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(803_fx, true, [&](int s, int z, MonsterSlot& m) {
         if (CountMagicTraps(s) == 0 && HandCount(s) == 0) A[s][z] += m.Param1;
     });
-    Sources(201, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(201_fx, false, [&](int s, int z, MonsterSlot& m) {
         A[s][z] += 1LL * m.Param1 * HandCount(s);
         Df[s][z] += 1LL * m.Param1 * HandCount(s);
     });
-    Sources(1335, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(1335_fx, true, [&](int s, int z, MonsterSlot& m) {
         A[s][z] += 1LL * m.Param1 * RemovedPile(s).Count();
         Df[s][z] += 1LL * m.Param1 * RemovedPile(s).Count();
     });
-    SourcesBySide(728, false, [&](int s, int, MonsterSlot& m) {
+    SourcesBySide(728_fx, false, [&](int s, int, MonsterSlot& m) {
         const int count = (FaceUpWithCard(s, m.Param1) ? 1 : 0) +
                           (FaceUpWithCard(s, m.Param2) ? 1 : 0) +
                           (FaceUpWithCard(s, m.Param3) ? 1 : 0);
         if (count == 3) m.BaseAttack = m.Param4;
     });
-    Sources(389, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(389_fx, false, [&](int s, int z, MonsterSlot& m) {
         if (HandCount(s) < HandCount(OtherSide(s))) A[s][z] += m.Param1;
     });
-    Sources(1120, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(1120_fx, true, [&](int s, int z, MonsterSlot& m) {
         if (HandCount(s) == m.Param1) A[s][z] += m.Param2;
     });
     for (int z = 1; z <= 5; ++z) {
-        for (int code : {507, 568, 1152}) {
+        for (int code : {507_fx, 568_fx, 1152_fx}) {
             for (int s = 1; s <= 2; ++s) {
                 const MonsterSlot& m = MonsterAt(s, z);
                 if (m.EffectCode != code) continue;
-                A[s][z] += 1LL * m.MagicCounters * (code == 568 ? m.Param1 : m.Param3);
+                A[s][z] += 1LL * m.MagicCounters * (code == 568_fx ? m.Param1 : m.Param3);
             }
         }
     }
-    SourcesBySide(1495, true, [&](int s, int z, MonsterSlot& m) { A[s][z] += m.Param3; });
-    Sources(76, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(1495_fx, true, [&](int s, int z, MonsterSlot& m) { A[s][z] += m.Param3; });
+    Sources(76_fx, false, [&](int s, int z, MonsterSlot& m) {
         A[s][z] -= 1LL * m.Param1 * HandCount(s);
         Df[s][z] -= 1LL * m.Param2 * HandCount(s);
     });
-    for (int code : {445, 566}) {
+    for (int code : {445_fx, 566_fx}) {
         SourcesBySide(code, false, [&](int s, int z, MonsterSlot& m) {
             A[s][z] += 1LL * m.Param1 * CountMonstersNamed(s, m.TextParam1);
         });
     }
-    SourcesBySide(447, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(447_fx, false, [&](int s, int z, MonsterSlot& m) {
         const long long n = CountMagicTraps(2) + CountMagicTraps(1);
         A[s][z] += m.Param1 * n;
         Df[s][z] += m.Param1 * n;
     });
-    SourcesBySide(1343, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(1343_fx, false, [&](int s, int z, MonsterSlot& m) {
         A[s][z] += 1LL * m.Param1 * CountMagicTraps(OtherSide(s));
     });
     {
         const long long n =
             CountMagicTraps(2) + CountMagicTraps(1) + (d.FieldCard.CardNo > 0 ? 1 : 0);
-        SourcesBySide(1366, false, [&](int s, int z, MonsterSlot& m) { A[s][z] += m.Param1 * n; });
+        SourcesBySide(1366_fx, false,
+                      [&](int s, int z, MonsterSlot& m) { A[s][z] += m.Param1 * n; });
     }
-    Sources(1496, false, [&](int s, int z, MonsterSlot&) {
+    Sources(1496_fx, false, [&](int s, int z, MonsterSlot&) {
         const long long diff = s == 1 ? 1LL * d.OppLP - d.PlayerLP : 1LL * d.PlayerLP - d.OppLP;
         if (diff > 0) A[s][z] += diff;
     });
-    SourcesBySide(583, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(583_fx, false, [&](int s, int z, MonsterSlot& m) {
         A[s][z] += 1LL * m.Param1 * CountMonsters(OtherSide(s));
     });
-    Sources(74, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(74_fx, false, [&](int s, int z, MonsterSlot& m) {
         int n = 0;
         for (int k = 1; k <= 5; ++k) {
             if (MagicTrapAt(s, k).CardNumber > 0 && MagicTrapAt(s, k).Target == z) ++n;
@@ -263,14 +265,14 @@ void MonsterDrivenEffects(Pass& p) {
         Df[s][z] += 1LL * m.Param2 * n;
     });
     // 34. Alone on its side: double.
-    Sources(57, false, [&](int s, int z, MonsterSlot&) {
+    Sources(57_fx, false, [&](int s, int z, MonsterSlot&) {
         if (CountMonsters(s) == 1) A[s][z] *= 2;
     });
     // 35. Magic/Trap 1254: monsters of either side bearing its keyword.
     for (int s = 1; s <= 2; ++s) {
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
-            if (!FaceUp(mt) || mt.EffectCode != 1254) continue;
+            if (!FaceUp(mt) || mt.EffectCode != 1254_fx) continue;
             for (int m = 1; m <= 5; ++m) {
                 for (int side : {s, OtherSide(s)}) {
                     const MonsterSlot& t = MonsterAt(side, m);
@@ -289,7 +291,7 @@ void MonsterDrivenEffects(Pass& p) {
         const int theirs = LifePoints(OtherSide(s));
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
-            if (mt.CardNumber <= 0 || Card(mt.CardNumber).EffectCode != 13) continue;
+            if (mt.CardNumber <= 0 || Card(mt.CardNumber).EffectCode != 13_fx) continue;
             for (int m = 1; m <= 5; ++m) {
                 if (mt.Target != m) continue;
                 if (!doubled && own < theirs) {
@@ -304,7 +306,7 @@ void MonsterDrivenEffects(Pass& p) {
         }
     }
     // 37-51.
-    Sources(121, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(121_fx, false, [&](int s, int z, MonsterSlot& m) {
         if (m.TurnsInPlay > m.Param3) return;
         bool present = false;
         for (int side = 1; side <= 2; ++side) {
@@ -317,7 +319,7 @@ void MonsterDrivenEffects(Pass& p) {
             Df[s][z] += m.Param2;
         }
     });
-    Sources(27, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(27_fx, false, [&](int s, int z, MonsterSlot& m) {
         for (int t = 1; t <= 5; ++t) {
             for (int side : {s, OtherSide(s)}) {
                 const MonsterSlot& o = MonsterAt(side, t);
@@ -329,7 +331,7 @@ void MonsterDrivenEffects(Pass& p) {
             }
         }
     });
-    Sources(129, false, [&](int s, int, MonsterSlot& m) {
+    Sources(129_fx, false, [&](int s, int, MonsterSlot& m) {
         for (int t = 1; t <= 5; ++t) {
             if (FaceUp(MonsterAt(s, t)) && MonsterAt(s, t).CardNumber == m.Param1) {
                 A[s][t] += m.Param2;
@@ -339,7 +341,7 @@ void MonsterDrivenEffects(Pass& p) {
     for (int s = 1; s <= 2; ++s) {
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
-            if (!FaceUp(mt) || mt.EffectCode != 272 || !CanUseFaceUpCard(s, k)) continue;
+            if (!FaceUp(mt) || mt.EffectCode != 272_fx || !CanUseFaceUpCard(s, k)) continue;
             for (int side : {s, OtherSide(s)}) {
                 for (int t = 1; t <= 5; ++t) {
                     const MonsterSlot& m = MonsterAt(side, t);
@@ -365,26 +367,26 @@ void MonsterDrivenEffects(Pass& p) {
         }
     }
     for (int z = 1; z <= 5; ++z) {
-        for (int code : {884, 889}) {
+        for (int code : {884_fx, 889_fx}) {
             for (int s = 1; s <= 2; ++s) {
                 const MonsterSlot& m = MonsterAt(s, z);
                 if (!FaceUp(m) || m.EffectCode != code) continue;
                 // 884 boosts its own side, 889 both (own monster m before the other's).
                 const int sides[2] = {s, OtherSide(s)};
-                const int sideCount = code == 884 ? 1 : 2;
+                const int sideCount = code == 884_fx ? 1 : 2;
                 for (int t = 1; t <= 5; ++t) {
                     for (int i = 0; i < sideCount; ++i) {
                         const int side = sides[i];
                         const MonsterSlot& o = MonsterAt(side, t);
-                        const int type = code == 884 ? m.Param2 : m.Param1;
-                        const int bonus = code == 884 ? m.Param3 : m.Param2;
+                        const int type = code == 884_fx ? m.Param2 : m.Param1;
+                        const int bonus = code == 884_fx ? m.Param3 : m.Param2;
                         if (FaceUp(o) && o.MainType == type) A[side][t] += bonus;
                     }
                 }
             }
         }
     }
-    Sources(348, true, [&](int s, int, MonsterSlot& m) {
+    Sources(348_fx, true, [&](int s, int, MonsterSlot& m) {
         if (m.Position != 1) return;
         for (int t = 1; t <= 5; ++t) {
             if (Occupied(MonsterAt(s, t)) && MonsterAt(s, t).SubType == m.Param1) {
@@ -393,27 +395,27 @@ void MonsterDrivenEffects(Pass& p) {
             }
         }
     });
-    Sources(385, true, [&](int s, int, MonsterSlot& m) {
+    Sources(385_fx, true, [&](int s, int, MonsterSlot& m) {
         for (int t = 1; t <= 5; ++t) {
             if (Occupied(MonsterAt(s, t)) && MonsterAt(s, t).SubType == m.Param1) {
                 A[s][t] += m.Param2;
             }
         }
     });
-    SourcesBySide(784, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(784_fx, true, [&](int s, int z, MonsterSlot& m) {
         const long long n = CountFaceUpMonstersBy(s, 2, m.Param1) - 1;
         A[s][z] += n * m.Param2;
         Df[s][z] += n * m.Param2;
     });
-    for (int code : {956, 850, 888}) {
+    for (int code : {956_fx, 850_fx, 888_fx}) {
         SourcesBySide(code, true, [&](int s, int z, MonsterSlot& m) {
             if (CountFaceUpMonstersBy(s == 1 ? 1 : 3, 1, m.Param1) > 0) A[s][z] += m.Param2;
         });
     }
-    SourcesBySide(1472, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(1472_fx, true, [&](int s, int z, MonsterSlot& m) {
         A[s][z] += 1LL * m.Param2 * CountFaceUpMonstersBy(s, 1, m.Param1);
     });
-    Sources(330, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(330_fx, false, [&](int s, int z, MonsterSlot& m) {
         A[s][z] -= 1LL * m.Param1 * CountMonsters(OtherSide(s));
         Df[s][z] -= 1LL * m.Param2 * CountMonsters(OtherSide(s));
     });
@@ -422,14 +424,14 @@ void MonsterDrivenEffects(Pass& p) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
             if (!FaceUp(mt)) continue;
             const int code = s == 1 ? Card(mt.CardNumber).EffectCode : mt.EffectCode;
-            if (code != 112) continue;
+            if (code != 112_fx) continue;
             for (int t = 1; t <= 5; ++t) {
                 A[s][t] += Card(mt.CardNumber).Param1;
                 Df[s][t] += Card(mt.CardNumber).Param2;
             }
         }
     }
-    SourcesBySide(776, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(776_fx, true, [&](int s, int z, MonsterSlot& m) {
         const bool ownField = d.FieldCard.Owner == (s == 1 ? 1 : 0);
         const long long diff = 1LL * LifePoints(s) - LifePoints(OtherSide(s));
         if (m.Param1 == d.FieldCard.CardNo && d.FieldCard.CardNo > 0 && ownField && diff > 0) {
@@ -437,10 +439,10 @@ void MonsterDrivenEffects(Pass& p) {
             Df[s][z] += diff;
         }
     });
-    Sources(922, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(922_fx, true, [&](int s, int z, MonsterSlot& m) {
         if (d.FieldCard.CardNo > 0) A[s][z] += m.Param1;
     });
-    for (int code : {996, 953, 1092}) {
+    for (int code : {996_fx, 953_fx, 1092_fx}) {
         SourcesBySide(code, false, [&](int s, int, MonsterSlot& m) {
             if (m.SummonKind != 6) return;
             const int other = OtherSide(s);

@@ -9,6 +9,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -172,7 +173,7 @@ void Row1462(int s, int position, long long amount, int unpreventable) {
     if (at > 0) RemoveFromHand(s, at, 0);
     if (unpreventable == 1) {
         const int companion = Duel().EffectAmount;
-        Duel().PendingEffect.ArmedCode = 1462;
+        Duel().PendingEffect.ArmedCode = 1462_fx;
         ShowCard(companion);
         const int position = ChooseDefenseMode(s, s == 1 ? 0 : companion);
         const int zone = FindFreeMonsterSlot(s);
@@ -210,18 +211,18 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
     if (s == 1 || s == 2) {
         const int o = OtherSide(s);
         bool redirect = false;
-        FindEffectOnField(3, 62, 3);
+        FindEffectOnField(3, 62_fx, 3);
         const bool trapsSuppressed = Duel().FoundEffect > 0;
         if (!trapsSuppressed) {
             if (kind == 0) {
                 for (int k = 1; k <= 5; ++k) {
-                    if (MagicTrapAt(s, k).EffectCode == 67 && Usable(s, k)) Row67(s, k);
+                    if (MagicTrapAt(s, k).EffectCode == 67_fx && Usable(s, k)) Row67(s, k);
                 }
             } else if (kind == 1) {
                 for (int k = 1; k <= 5; ++k) {
-                    if (MagicTrapAt(s, k).EffectCode == 66 && Usable(s, k)) Row66(s, k);
-                    if (MagicTrapAt(s, k).EffectCode == 67 && Usable(s, k)) Row67(s, k);
-                    if (MagicTrapAt(s, k).EffectCode == 704 && Usable(s, k)) Row704(s, k, work);
+                    if (MagicTrapAt(s, k).EffectCode == 66_fx && Usable(s, k)) Row66(s, k);
+                    if (MagicTrapAt(s, k).EffectCode == 67_fx && Usable(s, k)) Row67(s, k);
+                    if (MagicTrapAt(s, k).EffectCode == 704_fx && Usable(s, k)) Row704(s, k, work);
                 }
                 const int shield = OfSide(s, Duel().PlayerDamageShield, Duel().OppDamageShield);
                 if (sourceSide == o && shield == -1) work = 0;
@@ -234,7 +235,7 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
             bool survived = false;
             if (kind == 1 && LifePoints(s) - work <= 0) {
                 for (int k = 1; k <= 5; ++k) {
-                    if (MagicTrapAt(s, k).EffectCode == 701 && SetAndUsable(s, k)) {
+                    if (MagicTrapAt(s, k).EffectCode == 701_fx && SetAndUsable(s, k)) {
                         survived = Row701(s, k);
                         break;
                     }
@@ -242,23 +243,23 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
             }
             if (survived) work = 0;
             if (kind == 1 && unpreventable == 0) {
-                const bool stopped = IsEffectOnField(o, 769, 1);
+                const bool stopped = IsEffectOnField(o, 769_fx, 1);
                 for (int k = 1; k <= 5 && !redirect; ++k) {
-                    if (!stopped && MagicTrapAt(s, k).EffectCode == 643 && SetAndUsable(s, k)) {
+                    if (!stopped && MagicTrapAt(s, k).EffectCode == 643_fx && SetAndUsable(s, k)) {
                         Row643Zone(s, k, redirect);
                     }
                 }
                 if (Duel().TurnSide == s) {
                     for (int h = 1; h <= 5 && !redirect; ++h) {
                         const int card = HandPile(s)[h];
-                        if (card > 0 && Card(card).EffectCode == 643 &&
+                        if (card > 0 && Card(card).EffectCode == 643_fx &&
                             CanActivateCard(s, Card(card).Class, 0) != 0) {
                             Row643Hand(s, h, redirect);
                         }
                     }
                 }
                 for (int k = 1; k <= 5 && !redirect; ++k) {
-                    if (!stopped && MagicTrapAt(s, k).EffectCode == 908 && SetAndUsable(s, k)) {
+                    if (!stopped && MagicTrapAt(s, k).EffectCode == 908_fx && SetAndUsable(s, k)) {
                         Row908(s, k, work);
                     }
                 }
@@ -267,7 +268,7 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
                 const int count = HandCount(s);
                 for (int h = 1; h <= count; ++h) {
                     while (h <= HandCount(s) && HandPile(s)[h] > 0 &&
-                           Card(HandPile(s)[h]).EffectCode == 1462) {
+                           Card(HandPile(s)[h]).EffectCode == 1462_fx) {
                         const int before = HandPile(s)[h];
                         Row1462(s, h, work, unpreventable);
                         if (HandPile(s)[h] == before) break;  // declined: the card stays
@@ -280,8 +281,8 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
     ShowLifePoints();
     CheckDuelOver();
     if (Duel().DuelResult == 0) {
-        TriggerSetCards(1, 246, 0, 0);
-        if (Duel().DuelResult == 0) TriggerSetCards(2, 246, 0, 0);
+        TriggerSetCards(1, 246_fx, 0, 0);
+        if (Duel().DuelResult == 0) TriggerSetCards(2, 246_fx, 0, 0);
     }
 }
 
@@ -295,7 +296,7 @@ void GainLifePoints(int side, int amount) {
     ShowLifePoints();
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = MonsterAt(side, z);
-        if (!FaceUp(m) || m.EffectCode != 213) continue;
+        if (!FaceUp(m) || m.EffectCode != 213_fx) continue;
         const int burn = m.Param1;
         ShowCard(m.CardNumber);
         Announce(0,

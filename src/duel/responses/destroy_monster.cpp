@@ -10,6 +10,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "opponent/turn/opponent_turn.h"
@@ -23,16 +24,16 @@ bool Protected(int side, const MonsterSlot& m) {
     const int code = m.EffectCode;
     const int event = Duel().ResponseEvent;
     bool keep = false;
-    if ((code == 307 || code == 308) && event == 2 && Duel().FieldCard.CardNo > 0 &&
+    if ((code == 307_fx || code == 308_fx) && event == 2 && Duel().FieldCard.CardNo > 0 &&
         (Duel().FieldCard.CardNo == m.Param1 ||
          Card(Duel().FieldCard.CardNo).RulesName == m.Param1)) {
         keep = true;
     }
-    if ((code == 776 || code == 836 || code == 580) && event == 2) keep = true;
-    if (code == 954 && event == 2 && (side == 2 || Duel().ActingSide == 2)) keep = true;
-    if (side == 1 && code == 995 && event == 2) keep = true;
-    if (code == 501 && (event == 2 || event == 3)) keep = true;
-    if (code == 1033) keep = true;
+    if ((code == 776_fx || code == 836_fx || code == 580_fx) && event == 2) keep = true;
+    if (code == 954_fx && event == 2 && (side == 2 || Duel().ActingSide == 2)) keep = true;
+    if (side == 1 && code == 995_fx && event == 2) keep = true;
+    if (code == 501_fx && (event == 2 || event == 3)) keep = true;
+    if (code == 1033_fx) keep = true;
     const std::string& keyword = OfSide(side, Duel().PlayerSummonKeyword, Duel().OppSummonKeyword);
     if (!keyword.empty() && m.CardNumber > 0 && NameContains(Card(m.CardNumber), keyword)) {
         keep = true;
@@ -41,7 +42,7 @@ bool Protected(int side, const MonsterSlot& m) {
 }
 
 void ControlReturn(int side, const MonsterSlot& m) {
-    if (m.EffectCode != 1105 || m.Param2 < 1 || m.Param2 > 5) return;
+    if (m.EffectCode != 1105_fx || m.Param2 < 1 || m.Param2 > 5) return;
     const int taken = m.Param2;
     const int card = MonsterAt(side, taken).CardNumber;
     if (card <= 0) return;
@@ -61,7 +62,7 @@ bool Substitutes(int side, int slot) {
     bool any = false;
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& mt = MagicTrapAt(side, k);
-        if (!FaceUp(mt) || mt.Target != slot || mt.EffectCode != 885) continue;
+        if (!FaceUp(mt) || mt.Target != slot || mt.EffectCode != 885_fx) continue;
         Announce(mt.CardNumber,
                  side == 1 ? "This Equipment card of yours is destroyed!"
                            : "This Equipment card of your opponent's is destroyed!",
@@ -74,7 +75,8 @@ bool Substitutes(int side, int slot) {
 
 void SacrificeReturn(int side, const MonsterSlot& m) {
     const int sacrifice = m.Param2;
-    if (Card(m.CardNumber).EffectCode != 581 || sacrifice <= 0 || CountMonsters(side) >= 5) return;
+    if (Card(m.CardNumber).EffectCode != 581_fx || sacrifice <= 0 || CountMonsters(side) >= 5)
+        return;
     PileRef cemetery = CemeteryPile(side);
     int at = 0;
     for (int i = cemetery.Count(); i >= 1 && at == 0; --i) {
@@ -111,20 +113,20 @@ bool SendOnward(int side, const DestroyedMonster& gone, const MonsterSlot& befor
     const int card = gone.card;
     const int owner = gone.owned ? side : OtherSide(side);
     switch (Card(card).EffectCode) {
-        case 42:
-        case 480:
-        case 552:
-        case 553:
-        case 665:
-        case 668:
-        case 1274:
+        case 42_fx:
+        case 480_fx:
+        case 552_fx:
+        case 553_fx:
+        case 665_fx:
+        case 668_fx:
+        case 1274_fx:
             return true;
-        case 677:
+        case 677_fx:
             return side == 1;
-        case 551:
+        case 551_fx:
             AddToRemovedPile(side, card);
             return true;
-        case 1072:
+        case 1072_fx:
             if (gone.byBattle == 0) {
                 const int cost = before.Param2;
                 if (side == 1 && Duel().PlayerLP > cost &&
@@ -158,7 +160,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
     bool destroy = !Protected(side, zone);
     ControlReturn(side, MonsterAt(side, slot));
     if (Substitutes(side, slot)) destroy = false;
-    TriggerSetCards(OtherSide(side), 357, side, 1);
+    TriggerSetCards(OtherSide(side), 357_fx, side, 1);
     const MonsterSlot before = MonsterAt(side, slot);
     if (before.CardNumber <= 0 || !destroy) return true;
 
@@ -173,7 +175,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
     gone.byBattle = byBattle;
     SacrificeReturn(side, before);
 
-    const bool stays = Card(gone.card).EffectCode == 677;
+    const bool stays = Card(gone.card).EffectCode == 677_fx;
     if (stays) {
         MonsterAt(side, slot).FaceDown = 0;
     } else {
@@ -181,7 +183,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
     }
     const int other = OtherSide(side);
     const MonsterSlot& mirror = MonsterAt(other, slot);
-    if (mirror.CardNumber > 0 && mirror.EffectCode == 552) {
+    if (mirror.CardNumber > 0 && mirror.EffectCode == 552_fx) {
         Announce(mirror.CardNumber,
                  side == 1 ? "Your opponent's Monster is destroyed!" : "Your Monster is destroyed!",
                  "Effect");

@@ -9,6 +9,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -141,16 +142,16 @@ void Answer1474(int side, int zone) {
 }
 
 bool Can1474(int side, int zone) {
-    return g1474Depth == 0 && FaceUpMonster(side, zone, 1474);
+    return g1474Depth == 0 && FaceUpMonster(side, zone, 1474_fx);
 }
 
 void PlayerKind1(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 187) && AskPlaced(z)) {
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 187_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.halfAfter = true});
         }
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 301) && FindFirstMonsterSlot(1) > 0 &&
-            AskPlaced(z)) {
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 301_fx) &&
+            FindFirstMonsterSlot(1) > 0 && AskPlaced(z)) {
             MagicTrapAt(1, z).FaceDown = 0;
             const int sacrifice = PickMonster(1, false, "Sacrifice this monster?");
             CheckTrapResponse(2, 3, 0);
@@ -159,19 +160,20 @@ void PlayerKind1(int summonKind, bool& followUps) {
             DestroyMagicTrap(1, z);
             Negated() = outcome;
         }
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 188) && AskPlaced(z)) {
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 188_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = MagicTrapAt(1, z).Param1});
         }
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 1060) &&
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 1060_fx) &&
             CountOmbrakPieces(1) >= MagicTrapAt(1, z).Param2 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 1150) &&
+        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 1150_fx) &&
             CountFaceUpMonstersBy(3, 2, Duel().SummonedSubType) > 0 &&
             Duel().PlayerLP >= MagicTrapAt(1, z).Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = MagicTrapAt(1, z).Param1});
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && HandCount(1) >= MonsterAt(1, z).Param1 &&
+        if (Negated() == 0 && FaceUpMonster(1, z, 1033_fx) &&
+            HandCount(1) >= MonsterAt(1, z).Param1 &&
             AskYesNo(MonsterAt(1, z).CardNumber,
                      "Would you like to activate this Monster's effect?")) {
             followUps = false;
@@ -182,10 +184,10 @@ void PlayerKind1(int summonKind, bool& followUps) {
     if (summonKind != -1 || Negated() != 0) return;
     for (int z = 1; z <= 5; ++z) {
         if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
-        if (Negated() == 0 && SetCard(z, 1089) && HandCount(1) >= MagicTrapAt(1, z).Param1 &&
+        if (Negated() == 0 && SetCard(z, 1089_fx) && HandCount(1) >= MagicTrapAt(1, z).Param1 &&
             AskYesNo(MagicTrapAt(1, z).CardNumber, "Would you like to activate this card?")) {
             RunCounter(z, Counter{.discards = MagicTrapAt(1, z).Param1,
-                                  .discardArmedCode = 1089,
+                                  .discardArmedCode = 1089_fx,
                                   .turnFaceUp = false,
                                   .nestedKind = Card(MagicTrapAt(1, z).CardNumber).Class});
         }
@@ -195,15 +197,15 @@ void PlayerKind1(int summonKind, bool& followUps) {
 void PlayerKind2(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(1, z);
-        if (FaceUpMagicTrap(1, z, 162)) {
+        if (FaceUpMagicTrap(1, z, 162_fx)) {
             Negated() = 1;
             followUps = false;
         }
-        if (FaceUpMagicTrap(2, z, 162)) Negated() = 1;
-        if (Negated() == 0 && SetCard(z, 134) && AskPlaced(z)) {
+        if (FaceUpMagicTrap(2, z, 162_fx)) Negated() = 1;
+        if (Negated() == 0 && SetCard(z, 134_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = mt.Param1});
         }
-        if (Negated() == 0 && SetCard(z, 162) && AskPlaced(z)) {
+        if (Negated() == 0 && SetCard(z, 162_fx) && AskPlaced(z)) {
             followUps = false;
             MagicTrapAt(1, z).FaceDown = 0;
             CheckTrapResponse(2, 3, 0);
@@ -214,53 +216,53 @@ void PlayerKind2(int summonKind, bool& followUps) {
                 Negated() = 0;
             }
         }
-        if (FaceUpMonster(1, z, 985) || FaceUpMonster(2, z, 985)) {
+        if (FaceUpMonster(1, z, 985_fx) || FaceUpMonster(2, z, 985_fx)) {
             Negated() = 1;
             followUps = false;
         }
-        if (Negated() == 0 && SetCard(z, 187) && AskPlaced(z)) {
+        if (Negated() == 0 && SetCard(z, 187_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = HalfOfPlayerLP()});
         }
-        if (Negated() == 0 && SetCard(z, 302) && HandCount(1) > 0 && AskPlaced(z)) {
+        if (Negated() == 0 && SetCard(z, 302_fx) && HandCount(1) > 0 && AskPlaced(z)) {
             RunCounter(z, Counter{.discards = 1});
         }
-        if (Negated() == 0 && SetCard(z, 321) &&
+        if (Negated() == 0 && SetCard(z, 321_fx) &&
             IsMagicTrapDestroyEffect(Duel().PendingEffect.ArmedCode) && HandCount(1) >= mt.Param1 &&
             AskPlaced(z)) {
             RunCounter(z, Counter{.discards = mt.Param1, .secondEffect = true});
         }
-        if (Negated() == 0 && SetCard(z, 702) &&
+        if (Negated() == 0 && SetCard(z, 702_fx) &&
             CountCemeteryByClass(1, kClassMonster) >= mt.Param1 &&
             AskYesNo(mt.CardNumber, "Would you like to activate this card?")) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060) &&
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060_fx) &&
             CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199) && IsFaceUpOnField(1, mt.Param1) &&
-            AskPlaced(z)) {
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199_fx) &&
+            IsFaceUpOnField(1, mt.Param1) && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
         const MonsterSlot& m = MonsterAt(1, z);
         const std::string qMonster = "Would you like to activate this Monster's effect?";
-        if (Negated() == 0 && FaceUpMonster(1, z, 410) && HandCount(1) >= m.Param1 &&
+        if (Negated() == 0 && FaceUpMonster(1, z, 410_fx) && HandCount(1) >= m.Param1 &&
             AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 837) && AskYesNo(m.CardNumber, qMonster)) {
+        if (Negated() == 0 && FaceUpMonster(1, z, 837_fx) && AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             Negated() = 1;
         }
-        if (Negated() == 0 && Occupied(m) && m.EffectCode == 676 &&
+        if (Negated() == 0 && Occupied(m) && m.EffectCode == 676_fx &&
             AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) {
             followUps = false;
             DestroyMonsterByEffect(1, z, 2);
             Negated() = 1;
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && HandCount(1) >= m.Param1 &&
+        if (Negated() == 0 && FaceUpMonster(1, z, 1033_fx) && HandCount(1) >= m.Param1 &&
             AskYesNo(m.CardNumber, qMonster)) {
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
@@ -272,31 +274,31 @@ void PlayerKind2(int summonKind, bool& followUps) {
 void PlayerKind3(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(1, z);
-        if (FaceUpMagicTrap(1, z, 162) && mt.Param1 == 3) Negated() = 1;
-        if (Negated() == 0 && SetCard(z, 138) && AskPlaced(z)) {
+        if (FaceUpMagicTrap(1, z, 162_fx) && mt.Param1 == 3) Negated() = 1;
+        if (Negated() == 0 && SetCard(z, 138_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = mt.Param1});
         }
-        if (Negated() == 0 && SetCard(z, 187) && AskPlaced(z)) {
+        if (Negated() == 0 && SetCard(z, 187_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = HalfOfPlayerLP()});
         }
-        if (Negated() == 0 && SetCard(z, 1088) && Duel().Phase == 4 && AskPlaced(z)) {
+        if (Negated() == 0 && SetCard(z, 1088_fx) && Duel().Phase == 4 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060) &&
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060_fx) &&
             CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199) && IsFaceUpOnField(1, mt.Param1) &&
-            AskPlaced(z)) {
+        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199_fx) &&
+            IsFaceUpOnField(1, mt.Param1) && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
         const MonsterSlot& m = MonsterAt(1, z);
         const std::string qMonster = "Would you like to activate this Monster's effect?";
-        if (Negated() == 0 && FaceUpMonster(1, z, 872) && AskYesNo(m.CardNumber, qMonster)) {
+        if (Negated() == 0 && FaceUpMonster(1, z, 872_fx) && AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             Negated() = 1;
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 1033) && HandCount(1) >= m.Param1 &&
+        if (Negated() == 0 && FaceUpMonster(1, z, 1033_fx) && HandCount(1) >= m.Param1 &&
             AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             PlayerDiscards(m.Param1, 0);
@@ -312,7 +314,7 @@ void FollowUp1077(int responder) {
     PileRef hand = HandPile(responder);
     for (int i = 1; i <= hand.Count(); ++i) {
         const int card = hand[i];
-        if (card <= 0 || Card(card).EffectCode != 1077) continue;
+        if (card <= 0 || Card(card).EffectCode != 1077_fx) continue;
         if (responder == 1) {
             if (!AskYesNo(card, "Would you like to Special Summon this card?")) continue;
         } else {
@@ -333,7 +335,7 @@ void FollowUp1299(int responder) {
     PileRef hand = HandPile(responder);
     for (int i = 1; i <= hand.Count(); ++i) {
         const int card = hand[i];
-        if (card <= 0 || Card(card).EffectCode != 1299) continue;
+        if (card <= 0 || Card(card).EffectCode != 1299_fx) continue;
         if (responder == 1) {
             if (!AskYesNo(card, "Would you like to Special Summon this card?")) continue;
         } else {
@@ -359,7 +361,7 @@ void FollowUp1296() {
     for (int side = 1; side <= 2; ++side) {
         for (int z = 1; z <= 5; ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
-            if (!FaceUpMonster(side, z, 1296)) continue;
+            if (!FaceUpMonster(side, z, 1296_fx)) continue;
             Announce(m.CardNumber,
                      side == 1 ? "Your Monster's effect is triggered!"
                                : "Your opponent's Monster's effect is triggered!",
@@ -381,13 +383,13 @@ int CountRemovedOfSubType(int side, int subType, int most) {
 
 void FollowUp1297() {
     for (int z = 1; z <= 5; ++z) {
-        if (!FaceUpMonster(1, z, 1297)) continue;
+        if (!FaceUpMonster(1, z, 1297_fx)) continue;
         const MonsterSlot& m = MonsterAt(1, z);
         int n = CountRemovedOfSubType(1, m.Param2, m.Param1);
         if (n <= 0) continue;
         Announce(m.CardNumber, "Your Monster's effect is triggered!", "Triggered Effect");
         Duel().PickerSide = 1;
-        Duel().PendingEffect.ArmedCode = 1297;
+        Duel().PendingEffect.ArmedCode = 1297_fx;
         game().effects.PickResult2 = m.Param2;
         while (n > 0) {
             ShowRemovedPicker();
@@ -398,7 +400,7 @@ void FollowUp1297() {
         Negated() = 1;
     }
     for (int z = 1; z <= 5; ++z) {
-        if (!FaceUpMonster(2, z, 1297)) continue;
+        if (!FaceUpMonster(2, z, 1297_fx)) continue;
         const int card = MonsterAt(2, z).CardNumber;
         const int subType = MonsterAt(2, z).Param2;
         int n = CountRemovedOfSubType(2, subType, MonsterAt(2, z).Param1);
@@ -439,7 +441,7 @@ void BoostOnMagicPlayed(int side) {
     for (int s = 1; s <= 2; ++s) {
         if (side != s && side != 3) continue;
         for (int z = 1; z <= 5; ++z) {
-            if (!FaceUpMonster(s, z, 358)) continue;
+            if (!FaceUpMonster(s, z, 358_fx)) continue;
             Announce(MonsterAt(s, z).CardNumber,
                      s == 1 ? "Your Monster's effect is triggered!"
                             : "Your opponent's Monster's effect is triggered!",
@@ -453,7 +455,7 @@ void CheckTrapResponse(int responder, int kind, int summonKind) {
     Duel().ResponseEvent = kind;
     AddMagicCounters(responder, kind);
     if (Duel().ResponseEvent == 2) BoostOnMagicPlayed(3);
-    if (Duel().PendingEffect.ArmedCode == 325) return;
+    if (Duel().PendingEffect.ArmedCode == 325_fx) return;
     Negated() = 0;
     Duel().DestroyNegatedCard = -1;
     bool followUps = true;

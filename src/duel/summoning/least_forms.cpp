@@ -5,6 +5,7 @@
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -52,8 +53,8 @@ void PutMagicTrap(int card, int faceDown) {
 }
 
 bool RestoresSavedSlot(int side, int code) {
-    return code == 93 || code == 300 || code == 970 || code == 1490 ||
-           (side == kOpponent && code == 1105);
+    return code == 93_fx || code == 300_fx || code == 970_fx || code == 1490_fx ||
+           (side == kOpponent && code == 1105_fx);
 }
 
 }  // namespace
@@ -105,9 +106,9 @@ bool CanUseFaceUpCard(int side, int mtSlot) {
     if (!FaceUp(mt)) return false;
     if (Card(mt.CardNumber).Class == kClassTrap) {
         if (OfSide(side, Duel().PlayerTrapLock, Duel().OppTrapLock) == -1) return false;
-        return !IsEffectOnField(3, 62, 1);
+        return !IsEffectOnField(3, 62_fx, 1);
     }
-    return !IsEffectOnField(3, 162, 2);
+    return !IsEffectOnField(3, 162_fx, 2);
 }
 
 // LEAST FORM: no on-summon effect runs.

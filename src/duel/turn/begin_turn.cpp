@@ -7,6 +7,7 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -25,8 +26,8 @@ void ClearAttackMarks(MonsterSlot& m) {
 
 // Codes that keep an earned effect state in EffectUsed across turns.
 bool KeepsEffectState(int side, int effectCode) {
-    if (effectCode == 107 || effectCode == 954) return true;
-    return side == kPlayer && effectCode == 1152;
+    if (effectCode == 107_fx || effectCode == 954_fx) return true;
+    return side == kPlayer && effectCode == 1152_fx;
 }
 
 void CarryOutDelayedDiscard(int side) {

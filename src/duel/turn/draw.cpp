@@ -11,6 +11,7 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -65,7 +66,7 @@ void PlayerDraws(int count) {
     DuelState& d = Duel();
     for (int z = 1; z <= 5 && count > 0; ++z) {
         const int card = d.OppMagicTraps[z].CardNumber;
-        if (card == 0 || d.OppMagicTraps[z].EffectCode != 335) continue;
+        if (card == 0 || d.OppMagicTraps[z].EffectCode != 335_fx) continue;
         Announce(card, "Your opponent activates this card!", "Trap Activate");
         CheckTrapResponse(kPlayer, 3, 0);
         if (d.EffectNegated == 0) count -= 1;
@@ -95,17 +96,17 @@ void PlayerDraws(int count) {
         CloseDraw(kPlayer);
         return;
     }
-    TriggerSetCards(kPlayer, 230, 0, 1);
+    TriggerSetCards(kPlayer, 230_fx, 0, 1);
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.OppMonsters[z];
-        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725) continue;
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725_fx) continue;
         Announce(m.CardNumber, "Your opponent's card's effect is activated!", "Effect");
         m.GrowthCount += count;
         m.BaseAttack += m.Param1 * count;
     }
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.PlayerMonsters[z];
-        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1025) continue;
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1025_fx) continue;
         if (d.PlayerHandCount < 1 || !IsOmbrakPiece(d.PlayerHand[d.PlayerHandCount])) continue;
         Announce(m.CardNumber, "Your card's effect is activated!", "Effect");
         m.BaseAttack += m.Param1;
@@ -113,7 +114,7 @@ void PlayerDraws(int count) {
     }
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.OppMonsters[z];
-        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1152) continue;
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1152_fx) continue;
         if (m.MagicCounters >= m.Param2) continue;
         Announce(m.CardNumber, "Your opponent's card's effect is triggered!", "Triggered Effect");
         m.MagicCounters += m.Param1;
@@ -126,7 +127,7 @@ void OpponentDraws(int count) {
     DuelState& d = Duel();
     for (int z = 1; z <= 5 && count > 0; ++z) {
         const int card = d.PlayerMagicTraps[z].CardNumber;
-        if (card == 0 || d.PlayerMagicTraps[z].EffectCode != 335) continue;
+        if (card == 0 || d.PlayerMagicTraps[z].EffectCode != 335_fx) continue;
         if (!AskYesNo(card, "You have a " + Card(card).Name +
                                 " placed.  Would you like to activate it now?"))
             break;
@@ -142,7 +143,7 @@ void OpponentDraws(int count) {
     bool reveal = false;
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = d.PlayerMonsters[z];
-        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1410) continue;
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1410_fx) continue;
         reveal = AskYesNo(m.CardNumber, "Would you like to use this card's effect?");
         break;
     }
@@ -172,17 +173,17 @@ void OpponentDraws(int count) {
         CloseDraw(kOpponent);
         return;
     }
-    TriggerSetCards(kOpponent, 230, 0, 1);
+    TriggerSetCards(kOpponent, 230_fx, 0, 1);
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.PlayerMonsters[z];
-        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725) continue;
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725_fx) continue;
         Announce(m.CardNumber, "Your card's effect is activated!", "Effect");
         m.GrowthCount += count;
         m.BaseAttack += m.Param1 * count;
     }
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.OppMonsters[z];
-        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1025) continue;
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1025_fx) continue;
         if (d.OppHandCount < 1 || !IsOmbrakPiece(d.OppHand[d.OppHandCount])) continue;
         Announce(m.CardNumber, "Your opponent's card's effect is activated!", "Effect");
         m.BaseAttack += m.Param1;
@@ -190,7 +191,7 @@ void OpponentDraws(int count) {
     }
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.PlayerMonsters[z];
-        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1152) continue;
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 1152_fx) continue;
         if (m.MagicCounters >= m.Param2) continue;
         Announce(m.CardNumber, "Your card's effect is triggered!", "Triggered Effect");
         m.MagicCounters += m.Param1;
@@ -204,7 +205,7 @@ int OfferDeckSearches(int draws) {
     DuelState& d = Duel();
     for (int k = 1; k <= 5 && draws > 0; ++k) {
         const MonsterSlot& m = d.PlayerMonsters[k];
-        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 386) continue;
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 386_fx) continue;
         if (!AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) break;
         draws -= 1;
         const int maxLevel = m.Param1;
@@ -236,7 +237,7 @@ int OfferDeckSearches(int draws) {
 }
 
 bool OpponentForbidsRepeat() {
-    return IsEffectOnField(kOpponent, 769, kZoneMonsters);
+    return IsEffectOnField(kOpponent, 769_fx, kZoneMonsters);
 }
 
 // The repeat card (effect 710): at most one activation per Draw Phase; true when one went
@@ -245,7 +246,7 @@ bool OfferDrawPhaseRepeat() {
     DuelState& d = Duel();
     for (int c = 1; c <= 5; ++c) {
         const MagicTrapSlot& mt = d.PlayerMagicTraps[c];
-        if (mt.CardNumber == 0 || mt.FaceDown != 0 || mt.EffectCode != 710) continue;
+        if (mt.CardNumber == 0 || mt.FaceDown != 0 || mt.EffectCode != 710_fx) continue;
         const int cls = Card(mt.CardNumber).Class;
         if (!CanActivateCard(kPlayer, cls, c) || OpponentForbidsRepeat()) continue;
         if (d.PlayerHandCount < mt.Param1) continue;
@@ -260,7 +261,7 @@ bool OfferDrawPhaseRepeat() {
     for (int pos = 1; pos <= handAtStart && pos <= d.PlayerHandCount; ++pos) {
         const int card = d.PlayerHand[pos];
         const CardRecord& r = Card(card);
-        if (card == 0 || r.EffectCode != 710) continue;
+        if (card == 0 || r.EffectCode != 710_fx) continue;
         if (!CanActivateCard(kPlayer, r.Class, 0) || OpponentForbidsRepeat()) continue;
         if (d.PlayerHandCount <= r.Param1) continue;
         if (!AskYesNo(card, "Would you like to activate this card?")) continue;
@@ -287,17 +288,17 @@ void PlayerDrawPhase() {
     int draws = 1;
     for (int i = 1; i <= 5; ++i) {
         const MonsterSlot& m = d.PlayerMonsters[i];
-        if (m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode == 1122 &&
+        if (m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode == 1122_fx &&
             d.PlayerHandCount == m.Param1)
             draws += m.Param2;
         const MagicTrapSlot& mt = d.PlayerMagicTraps[i];
-        if (mt.CardNumber > 0 && mt.FaceDown == 0 && Card(mt.CardNumber).EffectCode == 126)
+        if (mt.CardNumber > 0 && mt.FaceDown == 0 && Card(mt.CardNumber).EffectCode == 126_fx)
             draws += 1;
     }
     d.Phase = 1;
     for (int j = 1; j <= 5; ++j) {
         MonsterSlot& m = d.OppMonsters[j];
-        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 926 || m.Param2 >= m.Param1)
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 926_fx || m.Param2 >= m.Param1)
             continue;
         if (d.PlayerSkipDraws < 1) d.PlayerSkipDraws += 1;
         m.Param2 += 1;
@@ -310,7 +311,7 @@ void PlayerDrawPhase() {
         d.AttackDeclared = 0;
         d.PendingEffect.ArmedCode = 0;
         // A face-up 163 card skips the whole Standby Phase here too, as it does after a draw.
-        const bool skipStandby = IsEffectOnField(kPlayer, 163, kZoneBoth);
+        const bool skipStandby = IsEffectOnField(kPlayer, 163_fx, kZoneBoth);
         d.Phase = skipStandby ? 3 : 2;
         RefreshBoard(0, 0);
         ShowPhase();

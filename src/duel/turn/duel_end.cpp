@@ -6,6 +6,7 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -21,7 +22,7 @@ using platform::ui;
 namespace {
 
 bool KeptInDuel(int side) {
-    FindEffectOnField(side, 677, kZoneBoth);
+    FindEffectOnField(side, 677_fx, kZoneBoth);
     return Duel().FoundEffect != 0;
 }
 
@@ -113,14 +114,15 @@ void CheckBoardWin(int side) {
     auto& zones = MagicTrapZones(side);
     int count = 0;
     for (int k = 1; k <= 5; ++k) {
-        if (zones[k].CardNumber > 0 && zones[k].EffectCode == 327 && zones[k].FaceDown == 0) {
+        if (zones[k].CardNumber > 0 && zones[k].EffectCode == 327_fx && zones[k].FaceDown == 0) {
             count = 1;
             break;
         }
     }
     for (int place = 1; place <= 4; ++place) {
         for (int k = 1; k <= 5; ++k) {
-            if (zones[k].CardNumber > 0 && zones[k].EffectCode == 328 && zones[k].Param1 == place)
+            if (zones[k].CardNumber > 0 && zones[k].EffectCode == 328_fx &&
+                zones[k].Param1 == place)
                 ++count;
         }
     }

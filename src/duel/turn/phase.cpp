@@ -10,6 +10,7 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -65,7 +66,7 @@ bool AnyMonsterCanStillAttack() {
 
 void StepFromDraw() {
     DuelState& d = Duel();
-    if (FoundOnField(kPlayer, 163, kZoneBoth)) {
+    if (FoundOnField(kPlayer, 163_fx, kZoneBoth)) {
         d.Phase = 3;
     } else {
         Board().PlayButton.Enabled = true;
@@ -111,7 +112,7 @@ void StepFromMain1() {
     Disarm();
     d.FoundEffect = 0;
     RefreshPlayButtons();
-    if (FoundOnField(kOpponent, 28, kZoneMagicTraps)) {
+    if (FoundOnField(kOpponent, 28_fx, kZoneMagicTraps)) {
         d.Phase = 5;
         ShowPhase();
     } else {
@@ -193,7 +194,8 @@ void ExtraTurn() {
     int draws = 1;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = d.PlayerMagicTraps[z];
-        if (mt.CardNumber > 0 && mt.FaceDown == 0 && Card(mt.CardNumber).EffectCode == 126) ++draws;
+        if (mt.CardNumber > 0 && mt.FaceDown == 0 && Card(mt.CardNumber).EffectCode == 126_fx)
+            ++draws;
     }
     DrawCards(kPlayer, draws);
     if (DuelIsOver()) return;
@@ -204,11 +206,11 @@ void ExtraTurn() {
 
 void StepFromEnd() {
     DuelState& d = Duel();
-    if (!IsEffectOnField(kPlayer, 99, kZoneBoth) && d.PlayerHandCount > 6)
+    if (!IsEffectOnField(kPlayer, 99_fx, kZoneBoth) && d.PlayerHandCount > 6)
         turn_flow::DiscardThroughWindow(d.PlayerHandCount - 6);
     if (DuelIsOver()) return;
     const int field = d.FieldCard.CardNo;
-    if (field > 0 && Card(field).EffectCode == 196)
+    if (field > 0 && Card(field).EffectCode == 196_fx)
         ExtraTurn();
     else
         HandOverToOpponent();

@@ -5,6 +5,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -97,17 +98,17 @@ int TradeCollection(int side) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& c = MagicTrapAt(side, s);
         if (!FaceUp(c)) continue;
-        if (c.EffectCode == 820) {
+        if (c.EffectCode == 820_fx) {
             ++count;
             monster = c.Param3;
-        } else if (c.EffectCode == 817) {
+        } else if (c.EffectCode == 817_fx) {
             ++count;
         }
     }
     if (count <= 2) return -1;
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& c = MagicTrapAt(side, s);
-        if (FaceUp(c) && (c.EffectCode == 820 || c.EffectCode == 817)) {
+        if (FaceUp(c) && (c.EffectCode == 820_fx || c.EffectCode == 817_fx)) {
             const int card = c.CardNumber;
             SendToCemetery(side, card);
             ClearMagicTrapSlot(side, s);
@@ -144,14 +145,15 @@ void PlayerRows(int side, int i) {
     const int card = c.CardNumber;
     const int code = Card(card).EffectCode;
     // P1-P3: Set cards.
-    if (c.FaceDown == 1 && c.TurnsInPlay > 0 && (code == 67 || code == 327 || code == 820)) {
+    if (c.FaceDown == 1 && c.TurnsInPlay > 0 &&
+        (code == 67_fx || code == 327_fx || code == 820_fx)) {
         if (!AskYesNo(card, "You have a " + CardName(card) + " placed.  Would you " +
                                 "like to activate it now?"))
             return;
         Duel().EffectNegated = 0;
         CheckTrapResponse(2, 3, 0);
         const bool negated = Duel().EffectNegated != 0;
-        if (code == 67) {
+        if (code == 67_fx) {
             if (!negated) {
                 const int n = CountMonsters(2) + CountMonsters(1);
                 const int gain = Card(card).Param1;
@@ -171,13 +173,13 @@ void PlayerRows(int side, int i) {
     }
     // P4, P5: face-up collection cards at the end of the opponent's turn.
     if (side != 2 || c.FaceDown != 0 || CountMagicTraps(1) >= 5) return;
-    if (code == 327) {
+    if (code == 327_fx) {
         Announce(card, "Your card is activated!");
-        PlayerNextPiece(328);
+        PlayerNextPiece(328_fx);
         CheckBoardWin(1);
-    } else if (code == 820) {
+    } else if (code == 820_fx) {
         Announce(card, "Your card is activated!");
-        PlayerNextPiece(817);
+        PlayerNextPiece(817_fx);
         const int monster = TradeCollection(1);
         if (monster >= 0) PlayerCollectionSummon(monster);
     }
@@ -188,7 +190,7 @@ void OppRows(int side, int i) {
     if (!Occupied(c)) return;
     const int card = c.CardNumber;
     if (c.FaceDown == 1 && c.TurnsInPlay > 0) {
-        if (c.EffectCode == 67) {
+        if (c.EffectCode == 67_fx) {
             const int n = CountMonsters(2) + CountMonsters(1);
             if (n <= 2) return;
             const int gain = c.Param1;
@@ -208,7 +210,7 @@ void OppRows(int side, int i) {
             DestroyMagicTrap(2, i);
             return;
         }
-        if (c.EffectCode == 327 || c.EffectCode == 820) {
+        if (c.EffectCode == 327_fx || c.EffectCode == 820_fx) {
             Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
             Duel().EffectNegated = 0;
             CheckTrapResponse(1, 3, 0);
@@ -223,13 +225,13 @@ void OppRows(int side, int i) {
     }
     if (side != 1 || c.FaceDown != 0 || CountMagicTraps(2) >= 5) return;
     const int code = Card(card).EffectCode;
-    if (code == 327) {
+    if (code == 327_fx) {
         Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
-        OppNextPiece(328);
+        OppNextPiece(328_fx);
         CheckBoardWin(2);
-    } else if (code == 820) {
+    } else if (code == 820_fx) {
         Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
-        OppNextPiece(817);
+        OppNextPiece(817_fx);
         const int monster = TradeCollection(2);
         if (monster >= 0) OppCollectionSummon(monster);
     }
@@ -238,7 +240,7 @@ void OppRows(int side, int i) {
 }  // namespace
 
 void EndTurnActivations(int side) {
-    FindEffectOnField(3, 62, 3);
+    FindEffectOnField(3, 62_fx, 3);
     if (Duel().FoundEffect != 0) return;
     for (int i = 1; i <= 5; ++i) {
         PlayerRows(side, i);

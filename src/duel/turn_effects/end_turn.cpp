@@ -6,6 +6,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -38,7 +39,7 @@ void ResetSlotWords(int e) {
         m.PositionChanged = 0;
         m.EffectFlag = 0;
         // A monster that leaves the game after attacking needs its mark until step 7.
-        if (m.EffectCode != 496) {
+        if (m.EffectCode != 496_fx) {
             m.AttackedThisTurn = 0;
             for (int t = 1; t <= 5; ++t) m.AttackedTarget[t] = 0;
         }
@@ -61,17 +62,17 @@ void ResetSlotWords(int e) {
 void ResetByCode(int e) {
     for (int side = 1; side <= 2; ++side) {
         MagicTrapSlot& c = MagicTrapAt(side, e);
-        if (c.EffectCode == 437) c.Param1 = 0;
-        if (c.EffectCode == 560) c.Param2 = 0;
-        if (c.EffectCode == 590) c.Param2 = 0;
+        if (c.EffectCode == 437_fx) c.Param1 = 0;
+        if (c.EffectCode == 560_fx) c.Param2 = 0;
+        if (c.EffectCode == 590_fx) c.Param2 = 0;
         MonsterSlot& m = MonsterAt(side, e);
-        if (Is(m.EffectCode, {189, 1161, 1339})) m.Param3 = 0;
-        if (m.EffectCode == 706) m.Param2 = 0;
+        if (Is(m.EffectCode, {189_fx, 1161_fx, 1339_fx})) m.Param3 = 0;
+        if (m.EffectCode == 706_fx) m.Param2 = 0;
     }
     for (int side = 1; side <= 2; ++side) {
         MonsterSlot& m = MonsterAt(side, e);
-        if (Occupied(m) && m.EffectCode == 59 && m.EffectUsed == 1)
-            MonsterEffect(side, 59, e, 0, m.CardNumber);
+        if (Occupied(m) && m.EffectCode == 59_fx && m.EffectUsed == 1)
+            MonsterEffect(side, 59_fx, e, 0, m.CardNumber);
     }
 }
 
@@ -106,7 +107,7 @@ void ReturnBorrowedMonsters(int own) {
                      "Effect");
             DestroyMonster(own, s, 0);
         } else {
-            Duel().PendingEffect.ArmedCode = 93;
+            Duel().PendingEffect.ArmedCode = 93_fx;
             m.OwnedByController = 1;
             SaveMonsterSlot(own, s);
             PlaceMonster(other, card, 0, 0, 1, 0, 0);
@@ -130,9 +131,9 @@ void OwnPassBlock(int own, int e) {
     // C2: the attack costs of these monsters fall due again.
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(own, s);
-        if (Is(m.EffectCode, {59, 120, 708, 920})) m.Param4 = 0;
+        if (Is(m.EffectCode, {59_fx, 120_fx, 708_fx, 920_fx})) m.Param4 = 0;
         MagicTrapSlot& c = MagicTrapAt(own, s);
-        if (c.EffectCode == 517) c.Param2 = 0;
+        if (c.EffectCode == 517_fx) c.Param2 = 0;
     }
     // C3
     ReturnBorrowedMonsters(own);
@@ -175,7 +176,7 @@ void OwnPassBlock(int own, int e) {
     // C8
     {
         MonsterSlot& m = MonsterAt(own, e);
-        if (FaceUp(m) && m.EffectCode == 1122 && HandCount(own) >= m.Param3) {
+        if (FaceUp(m) && m.EffectCode == 1122_fx && HandCount(own) >= m.Param3) {
             Announce(m.CardNumber, player ? "Your Monster is destroyed!"
                                           : "Your opponent's Monster is destroyed!");
             DestroyMonster(own, e, 0);
@@ -184,7 +185,7 @@ void OwnPassBlock(int own, int e) {
     // C9
     OfferSummonFromHandOrDeck(own, 0, -1);
     // C10 (an emptied zone keeps nothing to destroy)
-    if (Occupied(MonsterAt(own, e)) && MonsterAt(own, e).EffectCode == 895) {
+    if (Occupied(MonsterAt(own, e)) && MonsterAt(own, e).EffectCode == 895_fx) {
         const int card = MonsterAt(own, e).CardNumber;
         Announce(card, player ? "Your " + CardName(card) + " is destroyed!"
                               : "Your opponent's " + CardName(card) + " is destroyed!");
@@ -193,7 +194,7 @@ void OwnPassBlock(int own, int e) {
     // C11: the other side's card counts its turns, then takes the monster it marks.
     {
         MagicTrapSlot& c = MagicTrapAt(other, e);
-        if (FaceUp(c) && c.EffectCode == 359) {
+        if (FaceUp(c) && c.EffectCode == 359_fx) {
             ++c.Param2;
             if (c.Param2 == c.Param1) {
                 Announce(c.CardNumber, player ? "Your opponent's card's effect is activated!"
@@ -207,7 +208,7 @@ void OwnPassBlock(int own, int e) {
     // C12
     {
         MonsterSlot& m = MonsterAt(own, e);
-        if (FaceUp(m) && m.EffectCode == 655) {
+        if (FaceUp(m) && m.EffectCode == 655_fx) {
             if (player) {
                 if (AskYesNo(m.CardNumber, "Would like to activate this card's effect?")) {
                     SetMonsterPosition(1, e, MonsterAt(1, e).Position == 0 ? 1 : 0, 0);
@@ -223,7 +224,7 @@ void OwnPassBlock(int own, int e) {
     // C13
     {
         MonsterSlot& m = MonsterAt(own, e);
-        if (Occupied(m) && m.EffectCode == 273) {
+        if (Occupied(m) && m.EffectCode == 273_fx) {
             const int card = m.CardNumber;
             const int price = m.Param2;
             if (player) {
@@ -257,9 +258,9 @@ void OwnPassBlock(int own, int e) {
         MonsterSlot& m = MonsterAt(1, e);
         bool oppHasFaceUp = false;
         for (int s = 1; s <= 5; ++s) oppHasFaceUp = oppHasFaceUp || FaceUp(MonsterAt(2, s));
-        if (FaceUp(m) && m.EffectCode == 340 && m.EffectUsed == 0 && oppHasFaceUp &&
+        if (FaceUp(m) && m.EffectCode == 340_fx && m.EffectUsed == 0 && oppHasFaceUp &&
             AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(1, 340, e, 0, MonsterAt(1, e).CardNumber);
+            MonsterEffect(1, 340_fx, e, 0, MonsterAt(1, e).CardNumber);
     }
     // C15
     if (Occupied(MonsterAt(own, e))) ++MonsterAt(own, e).TurnsInPlay;
@@ -269,14 +270,14 @@ void OwnPassBlock(int own, int e) {
         if (Occupied(c)) {
             const bool magic = Card(c.CardNumber).Class == kClassMagic;
             const bool frozen =
-                magic && (c.FaceDown == 1 || c.EffectCode == 258 || c.EffectCode == 306);
+                magic && (c.FaceDown == 1 || c.EffectCode == 258_fx || c.EffectCode == 306_fx);
             if (!frozen) ++c.TurnsInPlay;
         }
     }
     // C17
     {
         MonsterSlot& m = MonsterAt(own, e);
-        if (FaceUp(m) && m.EffectCode == 477 && m.BaseAttack < 10000) {
+        if (FaceUp(m) && m.EffectCode == 477_fx && m.BaseAttack < 10000) {
             Announce(m.CardNumber, player ? "Your Monster's effect is activated!"
                                           : "Your opponent's Monster's effect is activated!");
             m.BaseAttack += m.Param2;
@@ -285,16 +286,16 @@ void OwnPassBlock(int own, int e) {
     // C18: both sides' 1390 monsters, the own side's first.
     for (int side : {own, other}) {
         MonsterSlot& m = MonsterAt(side, e);
-        if (FaceUp(m) && m.EffectCode == 1390) {
+        if (FaceUp(m) && m.EffectCode == 1390_fx) {
             Announce(m.CardNumber, side == 1 ? "Your card's effect is triggered!"
                                              : "Your opponent's card's effect is triggered!");
-            ResolveMonsterEffect(side, 0, 1390, MonsterAt(side, e).CardNumber, e, 0, 0);
+            ResolveMonsterEffect(side, 0, 1390_fx, MonsterAt(side, e).CardNumber, e, 0, 0);
         }
     }
     // C19
     {
         MonsterSlot& m = MonsterAt(own, e);
-        if (FaceUp(m) && m.EffectCode == 1555) {
+        if (FaceUp(m) && m.EffectCode == 1555_fx) {
             bool named = false;
             for (int s = 1; s <= 5; ++s)
                 if (FaceUp(MonsterAt(own, s)) &&
@@ -305,7 +306,7 @@ void OwnPassBlock(int own, int e) {
                          player ? "Your card's effect is triggered!"
                                 : "Your opponent's card's effect is triggered!",
                          "Triggered Effect");
-                ResolveMonsterEffect(own, other, 1555, MonsterAt(own, e).CardNumber, e, 0, 0);
+                ResolveMonsterEffect(own, other, 1555_fx, MonsterAt(own, e).CardNumber, e, 0, 0);
             }
         }
     }
@@ -319,18 +320,18 @@ void OwnClosingBlock(int own) {
     // D1, D2: the other side's cards that last a number of turns.
     for (int s = 1; s <= 5; ++s) {
         MagicTrapSlot& c = MagicTrapAt(other, s);
-        if (Occupied(c) && c.EffectCode == 28 && c.TurnsInPlay >= c.Param1)
+        if (Occupied(c) && c.EffectCode == 28_fx && c.TurnsInPlay >= c.Param1)
             DestroyMagicTrap(other, s);
     }
     for (int s = 1; s <= 5; ++s) {
         MagicTrapSlot& c = MagicTrapAt(other, s);
-        if (FaceUp(c) && c.EffectCode == 260 && c.TurnsInPlay >= c.Param1)
+        if (FaceUp(c) && c.EffectCode == 260_fx && c.TurnsInPlay >= c.Param1)
             DestroyMagicTrap(other, s);
     }
     // D3: keeping a code-492 card costs a discard.
     for (int s = 1; s <= 5; ++s) {
         MagicTrapSlot& c = MagicTrapAt(own, s);
-        if (!FaceUp(c) || c.EffectCode != 492) continue;
+        if (!FaceUp(c) || c.EffectCode != 492_fx) continue;
         if (player) {
             if (AskYesNo(c.CardNumber, "You would like to keep this card on the Field?")) {
                 d.DiscardsLeft = 1;
@@ -371,7 +372,7 @@ void OwnClosingBlock(int own) {
     Pair* countdowns[2] = {&OfSide(own, d.PlayerDelayedEffect, d.OppDelayedEffect),
                            &OfSide(other, d.PlayerDelayedEffect, d.OppDelayedEffect)};
     for (Pair* r : countdowns) {
-        if ((*r)[1] != 609 || (*r)[2] <= 0) continue;
+        if ((*r)[1] != 609_fx || (*r)[2] <= 0) continue;
         const int n = --(*r)[2];
         const std::string whose =
             r == &d.PlayerDelayedEffect ? "your countdown." : "your opponent's countdown.";
@@ -381,7 +382,7 @@ void OwnClosingBlock(int own) {
                  "Effect");
     }
     for (Pair* r : countdowns) {
-        if ((*r)[1] != 609 || (*r)[2] != 0) continue;
+        if ((*r)[1] != 609_fx || (*r)[2] != 0) continue;
         const bool mine = r == &d.PlayerDelayedEffect;
         Announce(0, mine ? "You win!" : "Your opponent wins!", "Effect");
         EndDuelByEffect(mine ? 1 : 2);
@@ -390,7 +391,7 @@ void OwnClosingBlock(int own) {
     // D7
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(other, s);
-        if (FaceUp(m) && m.EffectCode == 774 && HandCount(other) == m.Param1) {
+        if (FaceUp(m) && m.EffectCode == 774_fx && HandCount(other) == m.Param1) {
             Announce(m.CardNumber, player ? "Your opponent's Monster's effect is triggered!"
                                           : "Your Monster's effect is triggered!");
             m.Param3 = 1;
@@ -428,7 +429,7 @@ void OwnReturns(int own, bool spiritHold, bool fusionHold) {
     const int other = OtherSide(own);
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(own, s);
-        if (FaceUp(m) && m.EffectCode == 499) {
+        if (FaceUp(m) && m.EffectCode == 499_fx) {
             Announce(m.CardNumber, own == 1 ? "Your Monster's effect is activated!"
                                             : "Your opponent's Monster's effect is activated!");
             m.BaseAttack -= m.Param2;
@@ -462,7 +463,7 @@ void OwnReturns(int own, bool spiritHold, bool fusionHold) {
 void RemovalAndDownCounters(int own, int g) {
     auto removeIfAttacked = [g](int side) {
         MonsterSlot& m = MonsterAt(side, g);
-        if (FaceUp(m) && m.EffectCode == 496 && m.AttackedThisTurn == 1) {
+        if (FaceUp(m) && m.EffectCode == 496_fx && m.AttackedThisTurn == 1) {
             Announce(m.CardNumber, side == 1 ? "Your Monster is removed from the game!"
                                              : "Your opponent's Monster is removed from the game!");
             RemoveMonsterFromGame(side, g);
@@ -471,7 +472,7 @@ void RemovalAndDownCounters(int own, int g) {
     auto countDown = [g](int side, bool needFaceUp) {
         MonsterSlot& m = MonsterAt(side, g);
         if (!Occupied(m) || (needFaceUp && m.FaceDown != 0)) return;
-        if ((m.EffectCode == 181 || m.EffectCode == 420) && m.Param1 > 0) --m.Param1;
+        if ((m.EffectCode == 181_fx || m.EffectCode == 420_fx) && m.Param1 > 0) --m.Param1;
     };
     if (own == 1) {
         removeIfAttacked(1);
@@ -484,7 +485,7 @@ void RemovalAndDownCounters(int own, int g) {
     }
 }
 
-constexpr std::initializer_list<int> kSummonFamily = {835, 836, 840, 841, 843};
+constexpr std::initializer_list<int> kSummonFamily = {835_fx, 836_fx, 840_fx, 841_fx, 843_fx};
 
 // Rule G4, the player's half: asked every end of turn until the answer is No.
 void PlayerSummonFromHandOrDeck() {
@@ -534,7 +535,7 @@ void OppSummonFromHandOrDeck() {
 void MonsterCountdownWin(int own) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(own, s);
-        if (!FaceUp(m) || m.EffectCode != 1033 || m.TurnsInPlay < m.Param2) continue;
+        if (!FaceUp(m) || m.EffectCode != 1033_fx || m.TurnsInPlay < m.Param2) continue;
         ShowCard(m.CardNumber);
         Announce(0,
                  own == 1 ? "Your card's effect is triggered!"
@@ -565,8 +566,8 @@ void EndTurn(int side) {
     if (DuelIsOver()) return;
     bool spiritHold = false;
     for (int s = 1; s <= 5; ++s)
-        if (FaceUp(MagicTrapAt(1, s)) && MagicTrapAt(1, s).EffectCode == 492) spiritHold = true;
-    const bool fusionHold = d.FieldCard.CardNo > 0 && d.FieldCard.EffectCode == 1377;
+        if (FaceUp(MagicTrapAt(1, s)) && MagicTrapAt(1, s).EffectCode == 492_fx) spiritHold = true;
+    const bool fusionHold = d.FieldCard.CardNo > 0 && d.FieldCard.EffectCode == 1377_fx;
     CemeterySummons(1);
     CemeterySummons(2);
     OwnReturns(side, spiritHold, fusionHold);

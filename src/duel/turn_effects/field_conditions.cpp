@@ -1,6 +1,7 @@
 // The board's standing conditions: cards that stay only while their condition holds.
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/common.h"
@@ -36,8 +37,8 @@ void EquipmentPass(int side) {
         const int sub = Card(MagicTrapAt(side, s).CardNumber).SubKind;
         if (sub != 5 && sub != 9) continue;
         const int armed = Duel().PendingEffect.ArmedCode;
-        const bool moving = armed == 266 || armed == 267 || armed == 300 || armed == 970 ||
-                            armed == 980 || armed == 981;
+        const bool moving = armed == 266_fx || armed == 267_fx || armed == 300_fx ||
+                            armed == 970_fx || armed == 980_fx || armed == 981_fx;
         if (!moving) {
             const int t = MagicTrapAt(side, s).Target;
             bool empty = true;
@@ -53,7 +54,7 @@ void EquipmentPass(int side) {
         if (!FaceUp(MagicTrapAt(side, s))) continue;
         const MagicTrapSlot& c = MagicTrapAt(side, s);
         const int code = Card(c.CardNumber).EffectCode;
-        if (code == 606) {
+        if (code == 606_fx) {
             bool named = false;
             for (int k = 1; k <= 5; ++k) {
                 if (FaceUp(MonsterAt(side, k)) &&
@@ -67,7 +68,7 @@ void EquipmentPass(int side) {
                 KillMagicTrap(side, s,
                               side == 1 ? "This card of yours is destroyed!"
                                         : "This card of your opponent's is destroyed!");
-        } else if (code == 692 && HandCount(side) >= c.Param2) {
+        } else if (code == 692_fx && HandCount(side) >= c.Param2) {
             KillMagicTrap(side, s, YourCard(side));
         }
     }
@@ -78,7 +79,7 @@ void MonsterRow(int side, int u) {
     MonsterSlot& m = MonsterAt(side, u);
     if (!FaceUp(m)) return;
     switch (m.EffectCode) {
-        case 122:
+        case 122_fx:
             for (int k = 1; k <= 5; ++k) {
                 if (Occupied(MagicTrapAt(side, k)) && MagicTrapAt(side, k).Target == u &&
                     Card(MagicTrapAt(side, k).CardNumber).SubKind == 5)
@@ -88,18 +89,18 @@ void MonsterRow(int side, int u) {
                     KillMagicTrap(other, k, YourCard(other));
             }
             break;
-        case 378:
+        case 378_fx:
             if (m.Param2 >= 1 && m.Param2 <= 5 && !Occupied(MonsterAt(other, m.Param2)))
                 m.Param1 = m.Param2 = 0;
             break;
-        case 501:
+        case 501_fx:
             if (CountOmbrakPieces(side) < 5) KillMonster(side, u, YourMonster(side));
             break;
-        case 505:
+        case 505_fx:
             FindCardIndex(side, m.Param1, 3);
             if (Duel().FoundEffect == 0) KillMonster(side, u, YourCard(side));
             break;
-        case 515: {
+        case 515_fx: {
             bool other_type = false;
             for (int k = 1; k <= 5; ++k)
                 if (FaceUp(MonsterAt(side, k)) && MonsterAt(side, k).MainType != m.Param1)
@@ -107,7 +108,7 @@ void MonsterRow(int side, int u) {
             if (other_type) KillMonster(side, u, YourCard(side));
             break;
         }
-        case 526: {
+        case 526_fx: {
             const int t = m.Param2;
             if (t >= 1 && t <= 5 && Occupied(MonsterAt(side, t))) {
                 m.BaseAttack = MonsterAt(side, t).CurrentAttack;
@@ -117,14 +118,14 @@ void MonsterRow(int side, int u) {
             }
             break;
         }
-        case 552:
+        case 552_fx:
             if (m.Param1 >= 1 && m.Param1 <= 5 && !Occupied(MonsterAt(other, m.Param1)))
                 m.Param1 = 0;
             break;
-        case 619:
+        case 619_fx:
             if (m.Position == 1) KillMonster(side, u, YourMonster(side));
             break;
-        case 751: {
+        case 751_fx: {
             // Redraw only after a real change: the redraw may start this upkeep anew, and two
             // such monsters redrawing every time would start it over without end.
             const int subType = m.Param1;
@@ -139,27 +140,27 @@ void MonsterRow(int side, int u) {
             if (changed) RefreshBoard(1, 0);
             break;
         }
-        case 850:
-        case 957:
+        case 850_fx:
+        case 957_fx:
             if (CountFaceUpMonstersBy(3, 1, m.Param3) > 0 && m.EffectUsed == 0) m.EffectUsed = 2;
             break;
-        case 924: {
+        case 924_fx: {
             bool set = false;
             for (int k = 1; k <= 5; ++k)
                 set = set || (Occupied(MagicTrapAt(side, k)) && MagicTrapAt(side, k).FaceDown == 1);
             if (!set) KillMonster(side, u, YourMonster(side));
             break;
         }
-        case 929:
-        case 930:
-        case 931: {
+        case 929_fx:
+        case 930_fx:
+        case 931_fx: {
             bool present = false;
             for (int k = 1; k <= 5; ++k)
                 present = present || MonsterAt(side, k).CardNumber == m.Param1;
             if (!present) KillMonster(side, u, YourMonster(side));
             break;
         }
-        case 1123:
+        case 1123_fx:
             if (!IsFaceUpOnField(3, m.Param1))
                 KillMonster(side, u, YourCard(side), "Triggered Effect");
             break;
@@ -171,7 +172,7 @@ void MonsterRow(int side, int u) {
 void MagicTrapRow(int side, int u) {
     const MagicTrapSlot& c = MagicTrapAt(side, u);
     if (!FaceUp(c)) return;
-    if (c.EffectCode == 292) {
+    if (c.EffectCode == 292_fx) {
         const FieldCardSlot& f = Duel().FieldCard;
         bool kept = false;
         if (f.CardNo > 0) {
@@ -179,12 +180,12 @@ void MagicTrapRow(int side, int u) {
         } else {
             for (int s : {1, 2})
                 for (int k = 1; k <= 5; ++k)
-                    if (FaceUp(MonsterAt(s, k)) && MonsterAt(s, k).EffectCode == 523 &&
+                    if (FaceUp(MonsterAt(s, k)) && MonsterAt(s, k).EffectCode == 523_fx &&
                         MonsterAt(s, k).Param1 == c.Param1)
                         kept = true;
         }
         if (!kept) KillMagicTrap(side, u, YourCard(side));
-    } else if (c.EffectCode == 812) {
+    } else if (c.EffectCode == 812_fx) {
         const int card = c.CardNumber;
         int count = 0;
         for (int k = 1; k <= 5; ++k)

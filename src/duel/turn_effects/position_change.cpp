@@ -4,6 +4,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -19,17 +20,17 @@ namespace {
 // Locks that forbid the change without a word.
 bool SilentlyLocked(int slot) {
     const MonsterSlot& m = MonsterAt(1, slot);
-    FindEffectOnField(3, 151, 3);
-    if (Duel().FoundEffect != 0 && m.EffectCode != 151) return true;
+    FindEffectOnField(3, 151_fx, 3);
+    if (Duel().FoundEffect != 0 && m.EffectCode != 151_fx) return true;
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& c = MagicTrapAt(2, k);
-        if (FaceUp(c) && (c.EffectCode == 587 || c.EffectCode == 976)) return true;
+        if (FaceUp(c) && (c.EffectCode == 587_fx || c.EffectCode == 976_fx)) return true;
         if (Occupied(c) && c.Target == slot + 6 &&
-            (c.EffectCode == 178 || c.EffectCode == 427 || c.EffectCode == 439))
+            (c.EffectCode == 178_fx || c.EffectCode == 427_fx || c.EffectCode == 439_fx))
             return true;
     }
     if (m.PlacedNormally == 1) return true;
-    if ((m.EffectCode == 181 || m.EffectCode == 420) && m.Param1 > 0) return true;
+    if ((m.EffectCode == 181_fx || m.EffectCode == 420_fx) && m.Param1 > 0) return true;
     if (m.FaceDown == 1 && IsGuardianCard(m.CardNumber) && !HasRequiredCardOnField(1, m.CardNumber))
         return true;
     return false;
@@ -39,16 +40,16 @@ bool SilentlyLocked(int slot) {
 bool MissingRequiredCard(int slot) {
     const MonsterSlot& m = MonsterAt(1, slot);
     bool missing = false;
-    if (m.EffectCode == 602) {
+    if (m.EffectCode == 602_fx) {
         missing = true;
         const std::string keyword = Card(m.CardNumber).TextParam1;
         for (int k = 1; k <= 5; ++k)
             if (FaceUp(MonsterAt(1, k)) && NameHas(MonsterAt(1, k).CardNumber, keyword))
                 missing = false;
-    } else if (m.EffectCode == 920 && m.FaceDown == 1) {
+    } else if (m.EffectCode == 920_fx && m.FaceDown == 1) {
         const int f = Duel().FieldCard.CardNo;
         missing = !(f > 0 && (f == m.Param1 || Card(f).RulesName == m.Param1));
-    } else if ((m.EffectCode == 1032 || m.EffectCode == 1034) && m.FaceDown == 1) {
+    } else if ((m.EffectCode == 1032_fx || m.EffectCode == 1034_fx) && m.FaceDown == 1) {
         missing = !IsInCemetery(1, m.Param1);
     }
     if (missing) Announce(0, "You don't have the required card on the Field.", "Can't");
@@ -82,15 +83,15 @@ void ChangePlayerMonsterMode(int slot) {
             } else {
                 SetMonsterPosition(1, slot, 0, -1);
             }
-            if (MonsterAt(1, slot).EffectCode == 87) {
+            if (MonsterAt(1, slot).EffectCode == 87_fx) {
                 Announce(0, "Choose a monster to return to a player's hand.", "Effect");
-                d.PendingEffect.ArmedCode = 87;
+                d.PendingEffect.ArmedCode = 87_fx;
             }
         } else {
             SetMonsterPosition(1, slot, 1, -1);
-            if (MonsterAt(1, slot).EffectCode == 86) {
+            if (MonsterAt(1, slot).EffectCode == 86_fx) {
                 Announce(0, "Choose a monster to destroy.", "Effect");
-                d.PendingEffect.ArmedCode = 86;
+                d.PendingEffect.ArmedCode = 86_fx;
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -64,9 +65,9 @@ void Step2(StandbyCall& c) {
         MonsterSlot& m = MonsterAt(1, s);
         bool oppFaceUp = false;
         for (int t = 1; t <= 5; ++t) oppFaceUp = oppFaceUp || FaceUp(MonsterAt(2, t));
-        if (FaceUp(m) && m.EffectCode == 339 && m.EffectUsed == 0 && oppFaceUp &&
+        if (FaceUp(m) && m.EffectCode == 339_fx && m.EffectUsed == 0 && oppFaceUp &&
             AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(1, 339, s, 0, MonsterAt(1, s).CardNumber);
+            MonsterEffect(1, 339_fx, s, 0, MonsterAt(1, s).CardNumber);
     }
 }
 
@@ -74,12 +75,12 @@ void Step3(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m)) continue;
-        if (m.EffectCode == 377 || m.EffectCode == 501 ||
-            (m.EffectCode == 724 && m.Position == 0)) {
+        if (m.EffectCode == 377_fx || m.EffectCode == 501_fx ||
+            (m.EffectCode == 724_fx && m.Position == 0)) {
             Announce(m.CardNumber, Activated(c.side));
-            if (m.EffectCode == 377) m.BaseAttack += m.Param1;
-            if (m.EffectCode == 501) m.BaseAttack += m.Param2;
-            if (m.EffectCode == 724) {
+            if (m.EffectCode == 377_fx) m.BaseAttack += m.Param1;
+            if (m.EffectCode == 501_fx) m.BaseAttack += m.Param2;
+            if (m.EffectCode == 724_fx) {
                 ++m.GrowthCount;
                 m.BaseAttack += m.Param1;
             }
@@ -90,7 +91,7 @@ void Step3(StandbyCall& c) {
 void Step4(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.other, s);
-        if (!FaceUp(m) || m.EffectCode != 114) continue;
+        if (!FaceUp(m) || m.EffectCode != 114_fx) continue;
         const int amount = m.Param1;
         ShowCard(m.CardNumber);
         GainLifePoints(c.side, amount);
@@ -102,7 +103,7 @@ void Step4(StandbyCall& c) {
 void Step5(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 774 || m.Param3 != 1) continue;
+        if (!FaceUp(m) || m.EffectCode != 774_fx || m.Param3 != 1) continue;
         Announce(m.CardNumber, Activated(c.side));
         DrawCards(c.side, MonsterAt(c.side, s).Param2);
         MonsterAt(c.side, s).Param3 = 0;
@@ -112,7 +113,7 @@ void Step5(StandbyCall& c) {
 void Step6(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.other, s);
-        if (!FaceUp(m) || m.EffectCode != 1340 || m.Position != 1) continue;
+        if (!FaceUp(m) || m.EffectCode != 1340_fx || m.Position != 1) continue;
         const int n = m.Param1;
         if (c.player) {
             if (AskYesNo(m.CardNumber, "Would you like to draw a card by this card's effect?"))
@@ -128,7 +129,7 @@ void Step7(StandbyCall& c) {
     for (int side : {c.side, c.other}) {
         for (int s = 1; s <= 5; ++s) {
             MonsterSlot& m = MonsterAt(side, s);
-            if (!FaceUp(m) || m.EffectCode != 601) continue;
+            if (!FaceUp(m) || m.EffectCode != 601_fx) continue;
             Announce(m.CardNumber, Activated(side));
             const std::string keyword = m.TextParam1;
             const int bonus = m.Param4;
@@ -141,14 +142,14 @@ void Step7(StandbyCall& c) {
 
 void Step8(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s)
-        if (FaceUp(MonsterAt(c.side, s)) && MonsterAt(c.side, s).EffectCode == 1495)
+        if (FaceUp(MonsterAt(c.side, s)) && MonsterAt(c.side, s).EffectCode == 1495_fx)
             MonsterAt(c.side, s).Param3 = 0;
 }
 
 void Step9(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 705) continue;
+        if (!FaceUp(m) || m.EffectCode != 705_fx) continue;
         const int bonus = m.Param1;
         if (c.player) {
             if (!AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) continue;
@@ -163,8 +164,8 @@ void Step9(StandbyCall& c) {
 
 void Step10(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s)
-        if (FaceUp(MonsterAt(c.side, s)) && MonsterAt(c.side, s).EffectCode == 444)
-            MonsterEffect(c.side, 444, s, 0, MonsterAt(c.side, s).CardNumber);
+        if (FaceUp(MonsterAt(c.side, s)) && MonsterAt(c.side, s).EffectCode == 444_fx)
+            MonsterEffect(c.side, 444_fx, s, 0, MonsterAt(c.side, s).CardNumber);
 }
 
 void Step14(StandbyCall& c) {
@@ -172,16 +173,17 @@ void Step14(StandbyCall& c) {
         MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m)) continue;
         long long amount = -1;
-        if (m.EffectCode == 229 && m.Position == 0) amount = m.Param1;
-        if (m.EffectCode == 286 && m.Position == 1) amount = m.Param1;
-        if (m.EffectCode == 785) amount = static_cast<long long>(CountMonsters(c.side)) * m.Param1;
+        if (m.EffectCode == 229_fx && m.Position == 0) amount = m.Param1;
+        if (m.EffectCode == 286_fx && m.Position == 1) amount = m.Param1;
+        if (m.EffectCode == 785_fx)
+            amount = static_cast<long long>(CountMonsters(c.side)) * m.Param1;
         if (amount >= 0) {
             ShowCard(m.CardNumber);
             GainLifePoints(c.side, static_cast<int>(amount));
             GainMessage(c.side, amount);
             ShowCard(0);
         }
-        if (m.EffectCode == 1023 && CountOmbrakPiecesEx(c.side) > 0) {
+        if (m.EffectCode == 1023_fx && CountOmbrakPiecesEx(c.side) > 0) {
             const long long gain = static_cast<long long>(CountOmbrakPiecesEx(c.side)) * m.Param1;
             const int card = m.CardNumber;
             if (c.player)
@@ -199,8 +201,8 @@ void Step14(StandbyCall& c) {
 void Step16(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || (m.EffectCode != 273 && m.EffectCode != 379)) continue;
-        const int amount = m.EffectCode == 273 ? m.Param1 : m.Param2;
+        if (!FaceUp(m) || (m.EffectCode != 273_fx && m.EffectCode != 379_fx)) continue;
+        const int amount = m.EffectCode == 273_fx ? m.Param1 : m.Param2;
         const int card = m.CardNumber;
         Announce(card, c.player ? "Your " + CardName(card) + " does " + std::to_string(amount) +
                                       " damage to you!"
@@ -216,7 +218,7 @@ void Step18(StandbyCall& c) {
         MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m)) continue;
         const int card = m.CardNumber;
-        if (m.EffectCode == 374 || m.EffectCode == 623) {
+        if (m.EffectCode == 374_fx || m.EffectCode == 623_fx) {
             const int amount = m.Param1;
             Announce(card,
                      c.player ? "Your " + CardName(card) + " does " + std::to_string(amount) +
@@ -225,7 +227,7 @@ void Step18(StandbyCall& c) {
                                     std::to_string(amount) + " damage to you!",
                      "Triggered Effect");
             InflictDamage(c.other, amount, 1, 0, c.side);
-        } else if (m.EffectCode == 1129) {
+        } else if (m.EffectCode == 1129_fx) {
             Announce(card,
                      c.player ? "Your card's effect is triggered!"
                               : "Your opponent's card's effect is triggered!",
@@ -246,7 +248,7 @@ void Step18(StandbyCall& c) {
 void Step23(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 378 || m.Param1 <= 0) continue;
+        if (!FaceUp(m) || m.EffectCode != 378_fx || m.Param1 <= 0) continue;
         --m.Param1;
         Announce(m.CardNumber, c.player ? "Your Monster's countdown continues."
                                         : "Your opponent's Monster's countdown continues.");
@@ -265,7 +267,8 @@ void Step24(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode < 597 || m.EffectCode > 603) continue;
-        if (field.CardNo > 0 && field.EffectCode == 611 && NameHas(m.CardNumber, field.TextParam1))
+        if (field.CardNo > 0 && field.EffectCode == 611_fx &&
+            NameHas(m.CardNumber, field.TextParam1))
             continue;
         const int cost = m.Param1;
         if (LifePoints(c.side) < cost) {
@@ -290,7 +293,7 @@ void Step24(StandbyCall& c) {
 void Step26(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 480) continue;
+        if (!FaceUp(m) || m.EffectCode != 480_fx) continue;
         const int cost = m.Param1;
         if (c.player) {
             if (AskYesNo(m.CardNumber,
@@ -352,9 +355,9 @@ void Step28(StandbyCall& c) {
         const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m)) continue;
         const int code = m.EffectCode;
-        const bool listed =
-            code == 838 || code == 842 || code == 883 || code == 953 || code == 995 || code == 996;
-        const bool earned = (code == 954 || code == 1152) && m.EffectUsed == 1;
+        const bool listed = code == 838_fx || code == 842_fx || code == 883_fx || code == 953_fx ||
+                            code == 995_fx || code == 996_fx;
+        const bool earned = (code == 954_fx || code == 1152_fx) && m.EffectUsed == 1;
         if (listed || earned) Exchange(c, s);
     }
 }
@@ -364,7 +367,7 @@ void Step31(StandbyCall& c) {
     PileRef cem = CemeteryPile(c.side);
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 202) continue;
+        if (!FaceUp(m) || m.EffectCode != 202_fx) continue;
         bool anyMonster = false;
         for (int i = 1; i <= cem.Count(); ++i)
             anyMonster = anyMonster || Card(cem[i]).Class == kClassMonster;
@@ -386,14 +389,14 @@ void Step31(StandbyCall& c) {
             ShowCard(0);
         }
         RemoveFromCemetery(c.side, r);
-        CemeteryLeaveTriggers(c.side, 215);
+        CemeteryLeaveTriggers(c.side, 215_fx);
     }
 }
 
 void Step32(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 667 || CountMonsters(c.side) >= 5) continue;
+        if (!FaceUp(m) || m.EffectCode != 667_fx || CountMonsters(c.side) >= 5) continue;
         Announce(m.CardNumber, Activated(c.side));
         PlaceMonster(c.side, MonsterAt(c.side, s).Param1, 1, 0, 1, 1, 3);
     }
@@ -402,7 +405,7 @@ void Step32(StandbyCall& c) {
 void Step33(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 673) continue;
+        if (!FaceUp(m) || m.EffectCode != 673_fx) continue;
         const int next = m.Param1;
         Announce(m.CardNumber, Activated(c.side));
         DestroyMonsterByEffect(c.side, s, 2);
@@ -414,7 +417,7 @@ void Step38(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(1, s);
-        if (!FaceUp(m) || m.EffectCode != 940) continue;
+        if (!FaceUp(m) || m.EffectCode != 940_fx) continue;
         auto anyHidden = [] {
             for (int t = 1; t <= 5; ++t)
                 if ((Occupied(MonsterAt(2, t)) && MonsterAt(2, t).FaceDown == 1) ||
@@ -446,14 +449,14 @@ void Step38(StandbyCall& c) {
 void Step39(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 1551) continue;
+        if (!FaceUp(m) || m.EffectCode != 1551_fx) continue;
         const int card = m.CardNumber;
         if (c.player) {
             if (AskYesNo(card, "Would you like to activate this card's effect?"))
-                ResolveMonsterEffect(1, 0, 1551, card, s, 0, 0);
+                ResolveMonsterEffect(1, 0, 1551_fx, card, s, 0, 0);
         } else if (FindInCemetery(2, m.Param1) > 0 || FirstExactCopyInDeck(2, m.Param1) > 0) {
             Announce(card, "Your opponent activates this card's effect!", "Confirmation");
-            ResolveMonsterEffect(2, 0, 1551, card, s, 0, 0);
+            ResolveMonsterEffect(2, 0, 1551_fx, card, s, 0, 0);
         }
     }
 }
@@ -461,7 +464,7 @@ void Step39(StandbyCall& c) {
 void Step46(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 107 || m.EffectUsed != 1 || m.Param3 < m.TurnsInPlay)
+        if (!FaceUp(m) || m.EffectCode != 107_fx || m.EffectUsed != 1 || m.Param3 < m.TurnsInPlay)
             continue;
         const int subType = m.Param1, boost = m.Param2;
         for (int n = 1; n <= 5; ++n)
@@ -482,10 +485,10 @@ void Step47(StandbyCall&) {
 // Step 49: a 211 monster stays only when its controller sacrifices another monster.
 void Step49(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        if (!Occupied(MonsterAt(c.side, s)) || MonsterAt(c.side, s).EffectCode != 211) continue;
+        if (!Occupied(MonsterAt(c.side, s)) || MonsterAt(c.side, s).EffectCode != 211_fx) continue;
         const int card = MonsterAt(c.side, s).CardNumber;
-        TriggerSetCards(c.other, 168, 0, 1);
-        FindEffectOnField(3, 168, 2);
+        TriggerSetCards(c.other, 168_fx, 0, 1);
+        FindEffectOnField(3, 168_fx, 2);
         bool kept = false;
         // A Sacrifice needs another monster of S itself, not a zone blocked by the other side.
         bool other = false;
@@ -532,7 +535,7 @@ void Step56(const StandbyCall& c) {
     for (int side : {1, 2}) {
         for (int s = 1; s <= 5; ++s) {
             const MonsterSlot& m = MonsterAt(side, s);
-            if (!FaceUp(m) || m.EffectCode != 1032) continue;
+            if (!FaceUp(m) || m.EffectCode != 1032_fx) continue;
             const int x = m.Param3, n = m.Param2;
             Announce(m.CardNumber, side == 1 ? "Your card's effect is activated!"
                                              : "Your opponent's card's effect is activated!");

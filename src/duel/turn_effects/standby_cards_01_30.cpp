@@ -4,6 +4,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -41,7 +42,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
         return;
     }
     int& lp = Duel().OppLP;
-    if (code == 200) {
+    if (code == 200_fx) {
         ShowCard(card);
         ShowCard(0);
         if (lp >= 2 * cost) {
@@ -55,7 +56,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
         }
         return;
     }
-    if (code == 162) {
+    if (code == 162_fx) {
         if (cost < 1) return;
         bool classInHand = false;
         for (int i = 1; i <= HandCount(2); ++i)
@@ -87,15 +88,15 @@ void Step1(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MagicTrapSlot& m = MagicTrapAt(c.side, s);
         if (!FaceUp(m)) continue;
-        if (m.EffectCode == 258 || m.EffectCode == 306) ++m.TurnsInPlay;
-        if (m.EffectCode == 442) ++m.Param2;
+        if (m.EffectCode == 258_fx || m.EffectCode == 306_fx) ++m.TurnsInPlay;
+        if (m.EffectCode == 442_fx) ++m.Param2;
     }
 }
 
 void Step11(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.other, s);
-        if (FaceUp(m) && (m.EffectCode == 300 || m.EffectCode == 970) &&
+        if (FaceUp(m) && (m.EffectCode == 300_fx || m.EffectCode == 970_fx) &&
             CanUseFaceUpCard(c.other, s))
             Gain(c.side, m.Param1, m.CardNumber);
     }
@@ -105,7 +106,7 @@ void Step12(StandbyCall& c) {
     DuelState& d = Duel();
     for (int s = 1; s <= 5; ++s) {
         MagicTrapSlot& m = MagicTrapAt(c.side, s);
-        if (!Occupied(m) || m.FaceDown != 1 || m.EffectCode != 390) continue;
+        if (!Occupied(m) || m.FaceDown != 1 || m.EffectCode != 390_fx) continue;
         if (!CanActivateCard(c.side, Card(m.CardNumber).Class, s)) continue;
         if (c.player) {
             if (!AskYesNo(m.CardNumber, "You have a face-down " + CardName(m.CardNumber) +
@@ -127,7 +128,7 @@ void Step12(StandbyCall& c) {
 void Step13(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.side, s);
-        if (FaceUp(m) && m.EffectCode == 390 && CanUseFaceUpCard(c.side, s))
+        if (FaceUp(m) && m.EffectCode == 390_fx && CanUseFaceUpCard(c.side, s))
             Gain(c.side, m.Param1, m.CardNumber);
     }
 }
@@ -136,13 +137,13 @@ void Step15(StandbyCall& c) {
     PileRef cem = CemeteryPile(c.side);
     const int n = cem.Count();
     for (int i = 1; i <= n && i <= cem.Count(); ++i)
-        if (Card(cem[i]).EffectCode == 212) Gain(c.side, Card(cem[i]).Param1, cem[i]);
+        if (Card(cem[i]).EffectCode == 212_fx) Gain(c.side, Card(cem[i]).Param1, cem[i]);
 }
 
 void Step17(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 427 || !CanUseFaceUpCard(c.side, s)) continue;
+        if (!FaceUp(m) || m.EffectCode != 427_fx || !CanUseFaceUpCard(c.side, s)) continue;
         const int amount = m.Param1, card = m.CardNumber;
         Announce(card,
                  c.player ? "Your " + CardName(card) + " does " + std::to_string(amount) +
@@ -158,7 +159,7 @@ void Step17(StandbyCall& c) {
 void Step19(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.other, s);
-        if (!FaceUp(m) || m.EffectCode != 606) continue;
+        if (!FaceUp(m) || m.EffectCode != 606_fx) continue;
         const int amount = m.Param1;
         Announce(m.CardNumber,
                  c.player ? "Your opponent's card does " + std::to_string(amount) +
@@ -172,7 +173,7 @@ void Step19(StandbyCall& c) {
 void Step20(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.other, s);
-        if (!FaceUp(m) || m.EffectCode != 246 || !CanUseFaceUpCard(c.other, s)) continue;
+        if (!FaceUp(m) || m.EffectCode != 246_fx || !CanUseFaceUpCard(c.other, s)) continue;
         const int amount = m.Param2, card = m.CardNumber;
         Announce(card,
                  c.player ? "Your opponent's " + CardName(card) + " does " +
@@ -200,10 +201,10 @@ void Step22(StandbyCall& c) {
     DuelState& d = Duel();
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.other, s);
-        if (!Occupied(m) || (m.EffectCode != 270 && m.EffectCode != 1228)) continue;
+        if (!Occupied(m) || (m.EffectCode != 270_fx && m.EffectCode != 1228_fx)) continue;
         const int h = m.Target - 6;
         if (h < 1 || h > 5 || !Occupied(MonsterAt(c.side, h))) continue;
-        const int amount = m.EffectCode == 270 ? MonsterAt(c.side, h).CurrentAttack : 0;
+        const int amount = m.EffectCode == 270_fx ? MonsterAt(c.side, h).CurrentAttack : 0;
         Announce(m.CardNumber,
                  c.player ? "Your opponent's card's effect is triggered!"
                           : "Your card's effect is triggered!",
@@ -222,11 +223,11 @@ void Step25(StandbyCall& c) {
         const MagicTrapSlot& m = MagicTrapAt(c.side, s);
         if (!FaceUp(m)) continue;
         const int code = m.EffectCode;
-        if (code == 149 || code == 167 || code == 234)
+        if (code == 149_fx || code == 167_fx || code == 234_fx)
             Upkeep(c, s, m.Param1);
-        else if (code == 162 || code == 698)
+        else if (code == 162_fx || code == 698_fx)
             Upkeep(c, s, m.Param2);
-        else if (code == 200)
+        else if (code == 200_fx)
             Upkeep(c, s, m.Param3);
         if (DuelIsOver()) return;
     }
@@ -235,7 +236,7 @@ void Step25(StandbyCall& c) {
 void Step27(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.side, s);
-        if (!FaceUp(m) || m.EffectCode != 85 || CountMonsters(c.side) >= 5) continue;
+        if (!FaceUp(m) || m.EffectCode != 85_fx || CountMonsters(c.side) >= 5) continue;
         if (c.player && !CanUseFaceUpCard(1, s)) continue;
         const int card = m.CardNumber, summoned = m.Param1;
         PlaceMonster(c.side, summoned, 0, 0, 1, 1, 3);
@@ -274,7 +275,7 @@ void Step29(StandbyCall& c) {
                 const int position = rec.defence ? 1 : (c.player ? ChooseDefenseMode(1, 0) : 0);
                 PlaceMonster(c.side, placed, position, 0, 1, 1, rec.kind);
                 RemoveFromCemetery(c.side, pos);
-                CemeteryLeaveTriggers(c.side, 215);
+                CemeteryLeaveTriggers(c.side, 215_fx);
             }
             --r[1];
         }
@@ -287,7 +288,7 @@ void Step30(StandbyCall& c) {
     const int n = cem.Count();
     for (int i = 1; i <= n && i <= cem.Count(); ++i) {
         const int card = cem[i];
-        if (Card(card).EffectCode != 1236 || IsFaceUpOnField(c.side, card)) continue;
+        if (Card(card).EffectCode != 1236_fx || IsFaceUpOnField(c.side, card)) continue;
         if (CountMonsters(c.side) >= 5) break;  // nowhere to put it
         if (c.player) {
             if (!AskYesNo(card, "Would you like to Special Summon this card from your Cemetery?"))

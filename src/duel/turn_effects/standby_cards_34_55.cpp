@@ -4,6 +4,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -22,7 +23,7 @@ void Step34(StandbyCall& c) {
     const int n = cem.Count();
     for (int i = 1; i <= n && i <= cem.Count(); ++i) {
         const int card = cem[i];
-        if (Card(card).EffectCode != 68) continue;
+        if (Card(card).EffectCode != 68_fx) continue;
         if (c.player) {
             if (!AskYesNo(0, "You have a " + CardName(card) + " in your " +
                                  "Cemetery.  Would you like to return it to your hand?"))
@@ -44,7 +45,8 @@ void Step35(StandbyCall& c) {
     for (int i = 1; i <= n && i <= cem.Count(); ++i) {
         const int card = cem[i];
         const CardRecord& r = Card(card);
-        if (r.EffectCode != 661 || HandCount(c.side) != r.Param1 || LifePoints(c.side) < r.Param2)
+        if (r.EffectCode != 661_fx || HandCount(c.side) != r.Param1 ||
+            LifePoints(c.side) < r.Param2)
             continue;
         if (c.player) InflictDamage(1, r.Param2, 0, 0, 1);
         Announce(card,
@@ -64,11 +66,11 @@ void Step36(StandbyCall& c) {
     for (int i = 1; i <= n && i <= cem.Count(); ++i) {
         const int card = cem[i];
         const CardRecord& r = Card(card);
-        if (r.EffectCode != 669) continue;
+        if (r.EffectCode != 669_fx) continue;
         if (c.player) {
             if (HandCount(1) < r.Param2) continue;
             if (!AskYesNo(card, "Would you like to activate this card's effect?")) continue;
-            d.PendingEffect.ArmedCode = 669;
+            d.PendingEffect.ArmedCode = 669_fx;
             for (int k = 0; k < r.Param2; ++k) FormOf<DiscardForm>().ShowModal();
             AddCardToHand(1, card, 0);
             RemoveFromCemetery(1, i);
@@ -84,7 +86,7 @@ void Step36(StandbyCall& c) {
                 deckMatch = deckMatch || Card(DeckPile(2)[k]).SubType == Card(handCard).Param1;
             if (!deckMatch) continue;
             Announce(card, "Your opponent activates this card's effect from the Cemetery.");
-            d.PendingEffect.ArmedCode = 669;
+            d.PendingEffect.ArmedCode = 669_fx;
             int discards = r.Param2;
             OppDiscardCards(discards);
             AddCardToHand(2, card, 0);
@@ -100,7 +102,7 @@ void Step37(StandbyCall& c) {
     const int n = cem.Count();
     for (int i = 1; i <= n && i <= cem.Count(); ++i) {
         const int card = cem[i];
-        if (Card(card).EffectCode != 914 || CountMonsters(c.side) >= 5) continue;
+        if (Card(card).EffectCode != 914_fx || CountMonsters(c.side) >= 5) continue;
         if (c.player) {
             if (!AskYesNo(card, "Special Summon this card to the Field?")) continue;
         } else {
@@ -115,7 +117,7 @@ void Step40(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
         MagicTrapSlot& m = MagicTrapAt(1, s);
-        if (!FaceUp(m) || m.EffectCode != 1021) continue;
+        if (!FaceUp(m) || m.EffectCode != 1021_fx) continue;
         if (++m.Param3 != m.Param1) continue;
         const int back = m.Param2;
         Announce(m.CardNumber, "Your card's effect is triggered!");
@@ -150,7 +152,7 @@ void Step42(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(1, s);
-        if (!FaceUp(m) || m.EffectCode != 64 || !CanUseFaceUpCard(1, s)) continue;
+        if (!FaceUp(m) || m.EffectCode != 64_fx || !CanUseFaceUpCard(1, s)) continue;
         const int cost = m.Param1;
         if (!AskYesNo(0, "Would you like to pay " + std::to_string(cost) + " Life Points to look " +
                              "at a random card from your opponent's hand?"))
@@ -168,7 +170,7 @@ void Step42(StandbyCall& c) {
 void Step43(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.other, s);
-        if (!FaceUp(m) || m.EffectCode != 170 || !CanUseFaceUpCard(c.other, s)) continue;
+        if (!FaceUp(m) || m.EffectCode != 170_fx || !CanUseFaceUpCard(c.other, s)) continue;
         const int amount = m.Param1, card = m.CardNumber;
         if (c.player)
             Announce(card,
@@ -188,7 +190,7 @@ void Step43(StandbyCall& c) {
 void Step44(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.other, s);
-        if (!Occupied(m) || m.EffectCode != 164 || !CanUseFaceUpCard(c.other, s)) continue;
+        if (!Occupied(m) || m.EffectCode != 164_fx || !CanUseFaceUpCard(c.other, s)) continue;
         const int h = m.Target - 6;
         if (h < 1 || h > 5 || !Occupied(MonsterAt(c.side, h))) continue;
         const int atk = MonsterAt(c.side, h).CurrentAttack;
@@ -205,7 +207,7 @@ void Step45(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(1, s);
-        if (!FaceUp(m) || m.EffectCode != 388) continue;
+        if (!FaceUp(m) || m.EffectCode != 388_fx) continue;
         if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
         InflictDamage(1, m.Param1, 0, 0, 1);
         if (DuelIsOver()) return;
@@ -222,7 +224,7 @@ void Step45(StandbyCall& c) {
 void Step48(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.side, s);
-        if (FaceUp(m) && m.EffectCode == 976 && m.TurnsInPlay == 2) {
+        if (FaceUp(m) && m.EffectCode == 976_fx && m.TurnsInPlay == 2) {
             Announce(m.CardNumber,
                      c.player ? "Your card is destroyed!" : "Your opponent's card is destroyed!");
             DestroyMagicTrap(c.side, s);
@@ -234,7 +236,7 @@ void Step50(StandbyCall& c) {
     DuelState& d = Duel();
     for (int s = 1; s <= 5; ++s) {
         if (Occupied(MagicTrapAt(c.side, s)) && MagicTrapAt(c.side, s).FaceDown == 1 &&
-            MagicTrapAt(c.side, s).EffectCode == 365) {
+            MagicTrapAt(c.side, s).EffectCode == 365_fx) {
             bool go = true;
             if (c.player)
                 go = AskYesNo(MagicTrapAt(c.side, s).CardNumber,
@@ -250,7 +252,8 @@ void Step50(StandbyCall& c) {
                 }
             }
         }
-        if (!FaceUp(MagicTrapAt(c.side, s)) || MagicTrapAt(c.side, s).EffectCode != 365) continue;
+        if (!FaceUp(MagicTrapAt(c.side, s)) || MagicTrapAt(c.side, s).EffectCode != 365_fx)
+            continue;
         Announce(MagicTrapAt(c.side, s).CardNumber,
                  c.player ? "This card is activated!" : "Your opponent's card is activated!",
                  "Activation");
@@ -271,7 +274,8 @@ void Step50(StandbyCall& c) {
 
 void Step51(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
-        if (!FaceUp(MagicTrapAt(c.side, s)) || MagicTrapAt(c.side, s).EffectCode != 646) continue;
+        if (!FaceUp(MagicTrapAt(c.side, s)) || MagicTrapAt(c.side, s).EffectCode != 646_fx)
+            continue;
         Announce(MagicTrapAt(c.side, s).CardNumber,
                  c.player ? "Your card is activated!" : "Your opponent's card is activated!");
         const int r = RollDie(c.side, 6);
@@ -385,7 +389,7 @@ void Step53(StandbyCall& c) {
 void Step54(StandbyCall& c) {
     DuelState& d = Duel();
     FieldCardSlot& f = d.FieldCard;
-    if (f.CardNo > 0 && f.EffectCode == 1322 && f.Owner == (c.player ? 0 : 1)) {
+    if (f.CardNo > 0 && f.EffectCode == 1322_fx && f.Owner == (c.player ? 0 : 1)) {
         ++f.Counters;
         Announce(f.CardNo,
                  c.player ? "A counter is put on your opponent's Field card!"
@@ -401,9 +405,9 @@ void Step55(StandbyCall& c) {
         if (!c.paidCost) return;
         for (int s = 1; s <= 5 && !c.answered; ++s) {
             const MagicTrapSlot& m = MagicTrapAt(2, s);
-            if (!FaceUp(m) || m.EffectCode != 710) continue;
+            if (!FaceUp(m) || m.EffectCode != 710_fx) continue;
             const int cls = Card(m.CardNumber).Class;
-            if (!CanActivateCard(2, cls, s) || IsEffectOnField(1, 769, 1) ||
+            if (!CanActivateCard(2, cls, s) || IsEffectOnField(1, 769_fx, 1) ||
                 HandCount(2) < m.Param1)
                 continue;
             Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
@@ -416,9 +420,9 @@ void Step55(StandbyCall& c) {
     } else {
         for (int s = 1; s <= 5 && !c.answered; ++s) {
             const MagicTrapSlot& m = MagicTrapAt(1, s);
-            if (!FaceUp(m) || m.EffectCode != 710) continue;
+            if (!FaceUp(m) || m.EffectCode != 710_fx) continue;
             const int cls = Card(m.CardNumber).Class;
-            if (!CanActivateCard(1, cls, s) || IsEffectOnField(2, 769, 1) ||
+            if (!CanActivateCard(1, cls, s) || IsEffectOnField(2, 769_fx, 1) ||
                 HandCount(1) < m.Param1)
                 continue;
             if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;

@@ -5,6 +5,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
@@ -24,11 +25,11 @@ void runOpponentTurn() {
         DrawCards(kOpponent, 1);
         if (DuelIsOver()) return;
         d.OppPhase = 2;
-        if (!IsEffectOnField(kOpponent, 163, kZoneBoth)) StandbyEffects(kOpponent);
+        if (!IsEffectOnField(kOpponent, 163_fx, kZoneBoth)) StandbyEffects(kOpponent);
         if (DuelIsOver()) return;
         d.OppPhase = 6;
         const int field = d.FieldCard.CardNo;
-        const bool extra = field > 0 && Card(field).EffectCode == 196;
+        const bool extra = field > 0 && Card(field).EffectCode == 196_fx;
         if (extra) DestroyMagicTrap(kOpponent, kFieldCardSlot);
         EndTurn(kOpponent);
         if (DuelIsOver()) return;

@@ -7,6 +7,7 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
@@ -80,7 +81,7 @@ TEST_F(DuelBoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDra
 TEST_F(DuelBoardTest, PagingTheHandWrapsBothWaysAndDisarmsAPendingEffect) {
     BattleForm& b = OpenBoard(1);
     ASSERT_EQ(Duel().PlayerHandCount, 6);
-    Duel().PendingEffect.ArmedCode = 19;
+    Duel().PendingEffect.ArmedCode = 19_fx;
     Duel().CurrentMTSlot = 3;
     ui.Click(b.LeftCardButton);
     EXPECT_EQ(Duel().CurrentIndex, 6);
@@ -91,7 +92,7 @@ TEST_F(DuelBoardTest, PagingTheHandWrapsBothWaysAndDisarmsAPendingEffect) {
     EXPECT_EQ(Duel().CurrentIndex, 1);
     ui.Click(b.RightCardButton);
     EXPECT_EQ(Duel().CurrentIndex, 2);
-    Duel().PendingEffect.ArmedCode = 507;
+    Duel().PendingEffect.ArmedCode = 507_fx;
     ui.Click(b.LeftCardButton);
     EXPECT_EQ(Duel().CurrentIndex, 1);
     EXPECT_EQ(Duel().PendingEffect.ArmedCode, 0);
@@ -353,7 +354,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     d.OppLP = 0;
     d.Phase = 4;
     d.DuelResult = 1;
-    d.PendingEffect.ArmedCode = 19;
+    d.PendingEffect.ArmedCode = 19_fx;
     const auto deck = d.PlayerDeck;
     const int fusion = d.PlayerFusionCount;
 
@@ -395,7 +396,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     EXPECT_EQ(d.OppLP, 0);
     EXPECT_EQ(d.Phase, 4);
     EXPECT_EQ(d.DuelResult, 1);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 19);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 19_fx);
     EXPECT_EQ(d.PlayerDeck, deck);
     EXPECT_EQ(d.PlayerFusionCount, fusion);
 }
@@ -432,7 +433,7 @@ TEST_F(DuelBoardTest, ThePileViewersDisarmAndShowTheRightSide) {
     d.OppCemetery[1] = kMage;
     d.OppCemetery[2] = kWarrior;
     d.OppCemeteryCount = 2;
-    d.PendingEffect.ArmedCode = 19;
+    d.PendingEffect.ArmedCode = 19_fx;
     ui.MouseDown(b.picOppCemetery, kLeftButton);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_EQ(d.PickerSide, 2);
@@ -447,11 +448,11 @@ TEST_F(DuelBoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
     auto& d = Duel();
     d.FieldCard.CardNo = kField;
     d.FieldCard.Owner = 0;
-    d.PendingEffect.ArmedCode = 5;  // not a field-card target
+    d.PendingEffect.ArmedCode = 5_fx;  // not a field-card target
     ui.MouseDown(b.FieldCardPic, kLeftButton);
     EXPECT_EQ(d.FieldCard.CardNo, kField);
     // A played hand card completes after destroying the opponent's field card.
-    d.PendingEffect.ArmedCode = 19;
+    d.PendingEffect.ArmedCode = 19_fx;
     d.PlaySource = 1;
     d.CurrentIndex = 2;
     const int played = d.PlayerHand[2];
@@ -471,10 +472,10 @@ TEST_F(DuelBoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
         int ownerCemeteryTop;  // the destroyed field card, or the played card on top of it
     };
     const Case cases[] = {
-        {19, 1, 0, true, kSpell},   // played from a Magic/Trap zone: that card follows
-        {368, 0, 0, true, kField},  // the opponent's field card to the opponent's Cemetery
-        {507, 1, 0, true, kField}, {467, 1, 0, true, kField},
-        {0, 1, 0, false, 0},       {5, 1, 0, false, 0},
+        {19_fx, 1, 0, true, kSpell},   // played from a Magic/Trap zone: that card follows
+        {368_fx, 0, 0, true, kField},  // the opponent's field card to the opponent's Cemetery
+        {507_fx, 1, 0, true, kField}, {467_fx, 1, 0, true, kField},
+        {0, 1, 0, false, 0},          {5_fx, 1, 0, false, 0},
     };
     BattleForm& b = OpenBoard(1);
     auto& d = Duel();
@@ -494,15 +495,15 @@ TEST_F(DuelBoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
         const auto& cemetery = c.owner == 1 ? d.PlayerCemetery : d.OppCemetery;
         const int count = c.owner == 1 ? d.PlayerCemeteryCount : d.OppCemeteryCount;
         EXPECT_EQ(cemetery[count], c.ownerCemeteryTop) << c.armed;
-        const bool completes = c.armed == 19 || c.armed == 368;
+        const bool completes = c.armed == 19_fx || c.armed == 368_fx;
         EXPECT_EQ(d.PlayerMagicTraps[2].CardNumber, completes ? 0 : kSpell) << c.armed;
     }
     // Without a field card neither button does anything; the right button shows it.
     d.FieldCard.CardNo = 0;
-    d.PendingEffect.ArmedCode = 19;
+    d.PendingEffect.ArmedCode = 19_fx;
     ui.MouseDown(b.FieldCardPic, kLeftButton);
     ui.MouseDown(b.FieldCardPic, kRightButton);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 19);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 19_fx);
     EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
     d.FieldCard.CardNo = kField;
     d.MenuSide = 1;

@@ -9,6 +9,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
+#include "cards/effect_codes.h"
 #include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
 #include "platform/files.h"
@@ -92,7 +93,7 @@ TEST_F(DuelBoardTest, DuelStatisticsAreASnapshotWithCemeteryLinks) {
     EXPECT_EQ(s.StatYourTurnCountPanel.Caption, "1");
     EXPECT_EQ(s.StatOppDiscardCountPanel.Caption, "0");
     // An empty Cemetery opens nothing; an armed effect stays armed.
-    g.duel.PendingEffect.ArmedCode = 19;
+    g.duel.PendingEffect.ArmedCode = 19_fx;
     ui.Click(s.StatYourDiscardCountPanel);
     EXPECT_FALSE(FormOf<ShowDiscardForm>().Loaded());
     g.duel.OppCemetery[1] = kSpell;
@@ -100,7 +101,7 @@ TEST_F(DuelBoardTest, DuelStatisticsAreASnapshotWithCemeteryLinks) {
     ui.Click(s.StatOppDiscardCountPanel);
     EXPECT_TRUE(FormOf<ShowDiscardForm>().Visible());
     EXPECT_EQ(g.duel.PickerSide, 2);
-    EXPECT_EQ(g.duel.PendingEffect.ArmedCode, 19);
+    EXPECT_EQ(g.duel.PendingEffect.ArmedCode, 19_fx);
     EXPECT_EQ(s.StatOppDiscardCountPanel.Caption, "0") << "not updated while open";
     ui.Click(FormOf<ShowDiscardForm>().CloseButton);
     // The opponent's hand only in developer mode, one box per card.

@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/queries.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "support/board_fixture.h"
 
@@ -16,8 +17,8 @@ using platform::vbYes;
 class CemeteryTest : public testing::BoardTest {};
 
 TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
-    const int recorder = Define(900, {.effect = 1272, .text1 = "knight"});
-    const int token = Define(901, {.effect = 42});
+    const int recorder = Define(900, {.effect = 1272_fx, .text1 = "knight"});
+    const int token = Define(901, {.effect = 42_fx});
     const struct {
         const char* what;
         testing::CardDef remover;
@@ -25,10 +26,10 @@ TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
         int faceDown;
         bool diverts;
     } cases[] = {
-        {"a face-up Trap with 179", {.cls = kClassTrap, .effect = 179}, false, 0, true},
-        {"a set Trap with 179", {.cls = kClassTrap, .effect = 179}, false, 1, false},
-        {"a face-up monster with 1336", {.effect = 1336}, true, 0, true},
-        {"a face-down monster with 1336", {.effect = 1336}, true, 1, false},
+        {"a face-up Trap with 179", {.cls = kClassTrap, .effect = 179_fx}, false, 0, true},
+        {"a set Trap with 179", {.cls = kClassTrap, .effect = 179_fx}, false, 1, false},
+        {"a face-up monster with 1336", {.effect = 1336_fx}, true, 0, true},
+        {"a face-down monster with 1336", {.effect = 1336_fx}, true, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,7 +66,7 @@ TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
 
 TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
     // 1272 of the computer.
-    const int recorder = Define(900, {.effect = 1272, .text1 = "knight"});
+    const int recorder = Define(900, {.effect = 1272_fx, .text1 = "knight"});
     SendToCemetery(2, recorder);
     EXPECT_EQ(Duel().OppCemeteryTexts[1], "900");
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
@@ -73,7 +74,7 @@ TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
     // 1206: Param1 monsters numbered Param2, in defence, only with room for all.
     const int filler = Define(903, {.atk = 100});
     const int spawn = Define(904, {.atk = 300, .def = 300});
-    const int spawner = Define(905, {.effect = 1206, .p1 = 2, .p2 = 904});
+    const int spawner = Define(905, {.effect = 1206_fx, .p1 = 2, .p2 = 904});
     for (int z = 1; z <= 4; ++z) PutMonster(1, z, filler);
     SendToCemetery(1, spawner);
     EXPECT_EQ(CountMonsters(1), 4);
@@ -86,7 +87,7 @@ TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
     EXPECT_EQ(TakeBoxes(),
               std::vector<std::string>{"Your card's effect is activated! | Triggered Effect"});
     // 1405: the player's face-up watcher counts arrivals of its Sub-Type (any side's card).
-    const int watcher = Define(906, {.effect = 1405, .p1 = 8, .p2 = 2});
+    const int watcher = Define(906, {.effect = 1405_fx, .p1 = 8, .p2 = 2});
     const int typed = Define(907, {.subType = 8});
     MonsterAt(1, 1) = MonsterSlot{};
     PutMonster(1, 1, watcher);
@@ -99,7 +100,7 @@ TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
 }
 
 TEST_F(CemeteryTest, TheCopyCallingCardOffersHandThenDeck) {
-    const int caller = Define(908, {.effect = 868, .atk = 1000, .def = 1000});
+    const int caller = Define(908, {.effect = 868_fx, .atk = 1000, .def = 1000});
     const int filler = Define(909, {});
     // A copy in hand (refused) and one in the deck (accepted).
     SetHand(1, {caller, filler});
@@ -131,7 +132,7 @@ TEST_F(CemeteryTest, TheCopyCallingCardOffersHandThenDeck) {
 }
 
 TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
-    const int binder = Define(910, {.cls = kClassTrap, .effect = 171});
+    const int binder = Define(910, {.cls = kClassTrap, .effect = 171_fx});
     const int a = Define(911, {.atk = 1800, .def = 1000});
     const int b = Define(912, {.atk = 1800, .def = 1500});
     // The computer picks the highest ATK, then DEF, then the lower zone.
@@ -168,8 +169,8 @@ TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
 
 TEST_F(CemeteryTest, AnInstantWinPieceCallsItsGuardian) {
     const int piece = Define(7, {});
-    const int guardA = Define(913, {.effect = 1028, .atk = 1000, .def = 1000});
-    const int guardB = Define(914, {.effect = 1028, .atk = 1200, .def = 1000});
+    const int guardA = Define(913, {.effect = 1028_fx, .atk = 1000, .def = 1000});
+    const int guardB = Define(914, {.effect = 1028_fx, .atk = 1200, .def = 1000});
     SetHand(1, {guardA, guardB});
     SetDeck(1, {guardB});
     for (int a : {vbNo, vbYes, vbYes}) ui.QueueAnswer(a);

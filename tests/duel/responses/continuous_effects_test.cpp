@@ -7,6 +7,7 @@
 
 #include "board/board_access.h"
 #include "board/queries.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "support/board_fixture.h"
 
@@ -53,7 +54,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
     const int plainA = Define(500, {.atk = 1000, .def = 800, .subType = 3, .mainType = 2});
     const int plainB = Define(501, {.atk = 1200, .def = 600, .subType = 7, .mainType = 5});
     const int magic = Define(502, {.cls = kClassMagic});
-    const int token = Define(503, {.effect = 42, .atk = 0, .def = 0});
+    const int token = Define(503, {.effect = 42_fx, .atk = 0, .def = 0});
     const int field = Define(504, {.cls = kClassMagic});
 
     const std::vector<Family> families = {
@@ -61,7 +62,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          2,
          [&] {
-             Define(510, {.effect = 385, .atk = 1500, .def = 1500, .p1 = 3, .p2 = 400});
+             Define(510, {.effect = 385_fx, .atk = 1500, .def = 1500, .p1 = 3, .p2 = 400});
              PutMonster(1, 1, 510);
              PutMonster(1, 2, plainA);
          },
@@ -78,7 +79,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          2,
          2,
          [&] {
-             Define(511, {.effect = 884, .atk = 1000, .def = 1000, .p2 = 2, .p3 = 300});
+             Define(511, {.effect = 884_fx, .atk = 1000, .def = 1000, .p2 = 2, .p3 = 300});
              PutMonster(1, 1, 511);
              PutMonster(2, 2, plainA);  // Main-Type 2, but on the other side
          },
@@ -89,7 +90,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          2,
          2,
          [&] {
-             Define(512, {.effect = 889, .atk = 1000, .def = 1000, .p1 = 2, .p2 = 250});
+             Define(512, {.effect = 889_fx, .atk = 1000, .def = 1000, .p1 = 2, .p2 = 250});
              PutMonster(1, 1, 512);
              PutMonster(2, 2, plainA);
          },
@@ -99,7 +100,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(513, {.effect = 956, .atk = 1000, .def = 900, .p1 = 5, .p2 = 700});
+             Define(513, {.effect = 956_fx, .atk = 1000, .def = 900, .p1 = 5, .p2 = 700});
              PutMonster(1, 1, 513);
              PutMonster(2, 1, 513);
              PutMonster(2, 2, plainB);  // Main-Type 5 on the computer's side
@@ -110,7 +111,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(514, {.effect = 447, .atk = 1000, .def = 1000, .p1 = 100});
+             Define(514, {.effect = 447_fx, .atk = 1000, .def = 1000, .p1 = 100});
              PutMonster(1, 1, 514);
          },
          {{"no cards", [] {}, 1000, 1000},
@@ -125,7 +126,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          2,
          1,
          [&] {
-             Define(515, {.effect = 1366, .atk = 500, .def = 500, .p1 = 200});
+             Define(515, {.effect = 1366_fx, .atk = 500, .def = 500, .p1 = 200});
              PutMonster(2, 1, 515);
              PutMagicTrap(1, 2, magic, {.faceDown = 1});
          },
@@ -135,7 +136,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(516, {.effect = 1343, .atk = 1000, .def = 1000, .p1 = 300});
+             Define(516, {.effect = 1343_fx, .atk = 1000, .def = 1000, .p1 = 300});
              PutMonster(1, 1, 516);
              PutMagicTrap(1, 1, magic);
          },
@@ -150,7 +151,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          2,
          1,
          [&] {
-             Define(517, {.effect = 583, .atk = 1000, .def = 1000, .p1 = 150});
+             Define(517, {.effect = 583_fx, .atk = 1000, .def = 1000, .p1 = 150});
              PutMonster(2, 1, 517);
          },
          {{"none", [] {}, 1000, 1000},
@@ -160,7 +161,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(518, {.effect = 201, .atk = 1000, .def = 500, .p1 = 100});
+             Define(518, {.effect = 201_fx, .atk = 1000, .def = 500, .p1 = 100});
              PutMonster(1, 1, 518, {.faceDown = 1});  // works face-down
          },
          {{"empty hand", [] {}, 1000, 500},
@@ -174,7 +175,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          2,
          1,
          [&] {
-             Define(519, {.effect = 1335, .atk = 800, .def = 800, .p1 = 100});
+             Define(519, {.effect = 1335_fx, .atk = 800, .def = 800, .p1 = 100});
              PutMonster(2, 1, 519);
              SetRemoved(1, {plainA, plainA});
          },
@@ -184,7 +185,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(520, {.effect = 1218, .atk = 1000, .def = 1000, .p3 = 4, .p4 = 250});
+             Define(520, {.effect = 1218_fx, .atk = 1000, .def = 1000, .p3 = 4, .p4 = 250});
              Define(521, {.cls = kClassMagic, .subKind = 4});
              PutMonster(1, 1, 520);
              SetCemetery(1, {521, plainA, 521});
@@ -195,7 +196,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(522, {.effect = 57, .atk = 1300, .def = 900});
+             Define(522, {.effect = 57_fx, .atk = 1300, .def = 900});
              PutMonster(1, 1, 522);
          },
          {{"alone", [] {}, 2600, 900},
@@ -206,7 +207,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(523, {.cls = kClassMagic, .effect = 13});
+             Define(523, {.cls = kClassMagic, .effect = 13_fx});
              Define(524, {.atk = 1250, .def = 1000});
              PutMonster(1, 1, 524);
              PutMagicTrap(1, 1, 523, {.target = 1});
@@ -221,7 +222,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          2,
          1,
          [&] {
-             Define(525, {.effect = 60, .atk = 2500, .def = 2500});
+             Define(525, {.effect = 60_fx, .atk = 2500, .def = 2500});
              PutMonster(2, 1, 525, {.faceDown = 1});
          },
          {{"empty hand", [] {}, 0, 0},
@@ -234,7 +235,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(526, {.effect = 1231, .atk = 3000, .def = 3000, .p1 = 500});
+             Define(526, {.effect = 1231_fx, .atk = 3000, .def = 3000, .p1 = 500});
              PutMonster(1, 1, 526);
          },
          {{"no Token", [] {}, 0, 0},
@@ -245,7 +246,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(527, {.effect = 1336, .atk = 3000, .def = 3000, .p1 = 300, .p2 = 2});
+             Define(527, {.effect = 1336_fx, .atk = 3000, .def = 3000, .p1 = 300, .p2 = 2});
              PutMonster(1, 1, 527);
              SetRemoved(1, {magic, plainA});
              SetRemoved(2, {magic});
@@ -255,7 +256,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(528, {.effect = 330, .atk = 1000, .def = 1000, .p1 = 200, .p2 = 100});
+             Define(528, {.effect = 330_fx, .atk = 1000, .def = 1000, .p1 = 200, .p2 = 100});
              PutMonster(1, 1, 528, {.faceDown = 1});
              PutMonster(2, 1, plainA);
              PutMonster(2, 2, plainB);
@@ -271,7 +272,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          2,
          1,
          [&] {
-             Define(529, {.effect = 996, .atk = 1000, .def = 1000, .p1 = 400});
+             Define(529, {.effect = 996_fx, .atk = 1000, .def = 1000, .p1 = 400});
              PutMonster(1, 1, 529).SummonKind = 1;
              PutMonster(2, 1, plainA);
          },
@@ -281,7 +282,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          3,
          [&] {
-             Define(530, {.effect = 1128, .atk = 1000, .def = 1000, .p1 = 3, .p2 = 100});
+             Define(530, {.effect = 1128_fx, .atk = 1000, .def = 1000, .p1 = 3, .p2 = 100});
              PutMonster(1, 1, 530);
              PutMonster(1, 2, 530);
              PutMonster(1, 3, plainA);
@@ -293,7 +294,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          2,
          2,
          [&] {
-             Define(531, {.cls = kClassTrap, .effect = 1254, .p1 = 350, .text1 = "dragon"});
+             Define(531, {.cls = kClassTrap, .effect = 1254_fx, .p1 = 350, .text1 = "dragon"});
              Define(532, {.atk = 1000, .def = 1000, .name = "Red Dragon Pup"});
              PutMagicTrap(1, 1, 531);
              PutMonster(2, 2, 532);
@@ -305,7 +306,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(533, {.cls = kClassMagic, .effect = 272, .p1 = 500});
+             Define(533, {.cls = kClassMagic, .effect = 272_fx, .p1 = 500});
              PutMagicTrap(1, 1, 533);
              PutMonster(1, 1, plainA);
              PutMonster(2, 4, plainA);
@@ -316,7 +317,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(534, {.effect = 776, .atk = 1000, .def = 1000, .p1 = 504});
+             Define(534, {.effect = 776_fx, .atk = 1000, .def = 1000, .p1 = 504});
              PutMonster(1, 1, 534);
              Duel().FieldCard.CardNo = field;
              Duel().FieldCard.Owner = 1;
@@ -328,7 +329,7 @@ TEST_F(ContinuousEffectsTest, OneEffectOfEachFamilyFollowsTheBoard) {
          1,
          1,
          [&] {
-             Define(535, {.effect = 728,
+             Define(535, {.effect = 728_fx,
                           .atk = 1000,
                           .def = 1000,
                           .p1 = 500,
@@ -378,18 +379,18 @@ TEST_F(ContinuousEffectsTest, SubTypeAndLevelFollowTheFieldCard) {
         Define(540, {.atk = 1000, .def = 1000, .subType = 4, .mainType = 6, .level = 4});
     const int light =
         Define(541, {.atk = 1000, .def = 1000, .subType = 4, .mainType = 5, .level = 4});
-    const int mimic = Define(542, {.effect = 552, .subType = 4});
+    const int mimic = Define(542, {.effect = 552_fx, .subType = 4});
     const int f117 = Define(543, {.cls = kClassMagic});
     PutMonster(2, 1, light);
     PutMonster(1, 1, dark);
     PutMonster(1, 2, dark, {.faceDown = 1});
     PutMonster(1, 3, mimic);
     MonsterAt(1, 1).GrowthCount = 2;
-    SetField(f117, 432, 6);
+    SetField(f117, 432_fx, 6);
     RecalculateMonsterStats();
     EXPECT_EQ(MonsterAt(1, 1).Level, 5);  // 4 + 2 grown - 1
     EXPECT_EQ(MonsterAt(2, 1).Level, 4);  // another Main-Type, whatever the slot order
-    SetField(f117, 117, 9);
+    SetField(f117, 117_fx, 9);
     RecalculateMonsterStats();
     EXPECT_EQ(MonsterAt(1, 1).SubType, 9);
     EXPECT_EQ(MonsterAt(1, 2).SubType, 4);  // face-down keeps its card's
@@ -403,9 +404,9 @@ TEST_F(ContinuousEffectsTest, SubTypeAndLevelFollowTheFieldCard) {
 
 TEST_F(ContinuousEffectsTest, ExtremeStacksClampWithoutOverflow) {
     // Values far outside 16 bits on the way: the stored values still end in 0..32000.
-    const int hand = Define(550, {.effect = 60});
-    const int perCard = Define(551, {.effect = 201, .p1 = 30000});
-    const int gap = Define(552, {.effect = 1496, .atk = 30000});
+    const int hand = Define(550, {.effect = 60_fx});
+    const int perCard = Define(551, {.effect = 201_fx, .p1 = 30000});
+    const int gap = Define(552, {.effect = 1496_fx, .atk = 30000});
     const int weak = Define(553, {.atk = 2800, .def = 2800});
     SetHand(1, {});
     for (int i = 0; i < 40; ++i) HandPile(1)[++HandPile(1).Count()] = weak;

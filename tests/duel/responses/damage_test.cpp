@@ -3,6 +3,7 @@
 
 #include "board/board_access.h"
 #include "board/queries.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "support/board_fixture.h"
 
@@ -19,7 +20,7 @@ protected:
 
 TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     // 66: its first parameter plus its second for every copy in the Cemetery.
-    const int byCopies = Define(800, {.cls = kClassTrap, .effect = 66, .p1 = 500, .p2 = 200});
+    const int byCopies = Define(800, {.cls = kClassTrap, .effect = 66_fx, .p1 = 500, .p2 = 200});
     PutMagicTrap(1, 2, byCopies, {.faceDown = 1});
     SetCemetery(1, {byCopies, byCopies});
     ui.QueueAnswer(vbYes);
@@ -31,7 +32,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
                   "You gain 900 Life Points! | Life Gain"}));
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
     // 67 answers a cost as well: one gain per monster on both fields.
-    const int perMonster = Define(801, {.cls = kClassTrap, .effect = 67, .p1 = 300});
+    const int perMonster = Define(801, {.cls = kClassTrap, .effect = 67_fx, .p1 = 300});
     const int monster = Define(802, {.atk = 100});
     PutMonster(1, 1, monster);
     PutMonster(2, 1, monster);
@@ -57,7 +58,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
 }
 
 TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
-    const int halver = Define(803, {.cls = kClassTrap, .effect = 704});
+    const int halver = Define(803, {.cls = kClassTrap, .effect = 704_fx});
     PutMagicTrap(1, 1, halver, {.faceDown = 1});
     PutMagicTrap(1, 3, halver, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
@@ -72,7 +73,7 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
     EXPECT_EQ(TakeBoxes(),
               std::vector<std::string>{"Your opponent activates this card! | Card Activation"});
 
-    const int survivor = Define(804, {.cls = kClassTrap, .effect = 701});
+    const int survivor = Define(804, {.cls = kClassTrap, .effect = 701_fx});
     for (int answer : {vbYes, vbNo}) {
         Duel().PlayerLP = 3000;
         PutMagicTrap(1, 1, survivor, {.faceDown = 1});
@@ -90,8 +91,8 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
 }
 
 TEST_F(DamageTest, TheFloorSkipsEveryAnswerButTheDuelStillEnds) {
-    const int survivor = Define(804, {.cls = kClassTrap, .effect = 701});
-    const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643});
+    const int survivor = Define(804, {.cls = kClassTrap, .effect = 701_fx});
+    const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643_fx});
     PutMagicTrap(1, 1, survivor, {.faceDown = 1});
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     Duel().PlayerLP = 1000;
@@ -101,8 +102,8 @@ TEST_F(DamageTest, TheFloorSkipsEveryAnswerButTheDuelStillEnds) {
 }
 
 TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
-    const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643});
-    const int stopper = Define(806, {.effect = 769});
+    const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643_fx});
+    const int stopper = Define(806, {.effect = 769_fx});
     // The player's set card: the computer loses instead.
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
@@ -154,7 +155,7 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
 }
 
 TEST_F(DamageTest, ThePlayersNoDamageCardLastsTheComputersDoesNot) {
-    const int nothing = Define(808, {.cls = kClassTrap, .effect = 908});
+    const int nothing = Define(808, {.cls = kClassTrap, .effect = 908_fx});
     PutMagicTrap(2, 1, nothing, {.faceDown = 1});
     InflictDamage(2, 1000, 1, 0, 1);
     EXPECT_EQ(Duel().OppLP, 8000);
@@ -173,8 +174,8 @@ TEST_F(DamageTest, ThePlayersNoDamageCardLastsTheComputersDoesNot) {
 }
 
 TEST_F(DamageTest, ASuppressorOnTheFieldLetsShieldedDamageThroughUnanswered) {
-    const int suppressor = Define(809, {.effect = 62});
-    const int halver = Define(803, {.cls = kClassTrap, .effect = 704});
+    const int suppressor = Define(809, {.effect = 62_fx});
+    const int halver = Define(803, {.cls = kClassTrap, .effect = 704_fx});
     PutMonster(2, 5, suppressor);
     PutMagicTrap(1, 1, halver, {.faceDown = 1});
     Duel().PlayerDamageShield = -1;
@@ -185,7 +186,7 @@ TEST_F(DamageTest, ASuppressorOnTheFieldLetsShieldedDamageThroughUnanswered) {
 }
 
 TEST_F(DamageTest, TheEmptyFieldCardJoinsWithACompanionOfTheDamage) {
-    const int joiner = Define(810, {.effect = 1462, .atk = 500, .def = 500, .p1 = 811});
+    const int joiner = Define(810, {.effect = 1462_fx, .atk = 500, .def = 500, .p1 = 811});
     const int companion = Define(811, {.atk = 0, .def = 0});
     const int other = Define(812, {.atk = 2000, .def = 2000});
     // Battle damage: the card and its companion come; the player still loses the damage.
@@ -211,7 +212,7 @@ TEST_F(DamageTest, TheEmptyFieldCardJoinsWithACompanionOfTheDamage) {
 }
 
 TEST_F(DamageTest, ABurnAfterEveryGain) {
-    const int burner = Define(813, {.effect = 213, .atk = 1000, .p1 = 400});
+    const int burner = Define(813, {.effect = 213_fx, .atk = 1000, .p1 = 400});
     PutMonster(2, 1, burner);
     PutMonster(2, 2, burner);
     PutMonster(2, 3, burner, {.faceDown = 1});  // face-down: silent

@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/queries.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "support/board_fixture.h"
 
@@ -25,22 +26,22 @@ TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
         const char* keyword = "";
     };
     const Case cases[] = {
-        {"307 with its field card, Magic", 307, 1, 2, 2, true, 700},
-        {"307 with another field card", 307, 1, 2, 2, false, 699},
-        {"307 against a Trap", 307, 2, 3, 1, false, 700},
-        {"776 Magic", 776, 1, 2, 2, true},
-        {"776 Trap", 776, 1, 3, 2, false},
-        {"836 Magic", 836, 2, 2, 1, true},
-        {"580 Magic", 580, 2, 2, 1, true},
-        {"580 monster", 580, 2, 1, 1, false},
-        {"954 player's, the computer acting", 954, 1, 2, 2, true},
-        {"954 player's, the player acting", 954, 1, 2, 1, false},
-        {"954 computer's, whoever acts", 954, 2, 2, 2, true},
-        {"995 player's", 995, 1, 2, 2, true},
-        {"995 computer's", 995, 2, 2, 1, false},
-        {"501 Trap", 501, 1, 3, 2, true},
-        {"501 monster", 501, 1, 1, 2, false},
-        {"1033 always", 1033, 2, 1, 1, true},
+        {"307 with its field card, Magic", 307_fx, 1, 2, 2, true, 700},
+        {"307 with another field card", 307_fx, 1, 2, 2, false, 699},
+        {"307 against a Trap", 307_fx, 2, 3, 1, false, 700},
+        {"776 Magic", 776_fx, 1, 2, 2, true},
+        {"776 Trap", 776_fx, 1, 3, 2, false},
+        {"836 Magic", 836_fx, 2, 2, 1, true},
+        {"580 Magic", 580_fx, 2, 2, 1, true},
+        {"580 monster", 580_fx, 2, 1, 1, false},
+        {"954 player's, the computer acting", 954_fx, 1, 2, 2, true},
+        {"954 player's, the player acting", 954_fx, 1, 2, 1, false},
+        {"954 computer's, whoever acts", 954_fx, 2, 2, 2, true},
+        {"995 player's", 995_fx, 1, 2, 2, true},
+        {"995 computer's", 995_fx, 2, 2, 1, false},
+        {"501 Trap", 501_fx, 1, 3, 2, true},
+        {"501 monster", 501_fx, 1, 1, 2, false},
+        {"1033 always", 1033_fx, 2, 1, 1, true},
         {"the player's summon keyword", 0, 1, 1, 2, true, 0, "WOLF"},
         {"the keyword of the other side", 0, 2, 1, 1, false, 0, "wolf"},
     };
@@ -75,7 +76,7 @@ TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
 
 TEST_F(DestructionTest, SubstituteEquipmentIsDestroyedInsteadEveryCopy) {
     const int monster = Define(702, {.atk = 1000, .def = 1000});
-    const int sub = Define(703, {.cls = kClassMagic, .effect = 885});
+    const int sub = Define(703, {.cls = kClassMagic, .effect = 885_fx});
     for (int side : {1, 2}) {
         PutMonster(side, 3, monster);
         PutMagicTrap(side, 1, sub, {.target = 3});
@@ -95,11 +96,11 @@ TEST_F(DestructionTest, SubstituteEquipmentIsDestroyedInsteadEveryCopy) {
 }
 
 TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
-    const int taker = Define(704, {.effect = 1105, .atk = 1000, .def = 1000, .p2 = 3});
+    const int taker = Define(704, {.effect = 1105_fx, .atk = 1000, .def = 1000, .p2 = 3});
     const int taken = Define(705, {.atk = 2000, .def = 1000});
     PutMonster(1, 1, taker).Param2 = 3;
     PutMonster(1, 3, taken).OwnedByController = 0;
-    MonsterAt(1, 1).EffectCode = 1105;
+    MonsterAt(1, 1).EffectCode = 1105_fx;
     Duel().PlayerSummonKeyword = "Card 704";  // protects the taker
     DestroyMonster(1, 1, 0);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, taker);
@@ -113,7 +114,7 @@ TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
 
 TEST_F(DestructionTest, TheMirrorTokenGoesFirstAndReachesNoPile) {
     const int monster = Define(706, {.atk = 1000, .def = 1000});
-    const int mirror = Define(707, {.effect = 552});
+    const int mirror = Define(707, {.effect = 552_fx});
     PutMonster(1, 3, monster);
     PutMonster(2, 3, mirror);
     DestroyMonster(1, 3, 0);
@@ -126,7 +127,7 @@ TEST_F(DestructionTest, TheMirrorTokenGoesFirstAndReachesNoPile) {
 }
 
 TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
-    const int returner = Define(708, {.effect = 581, .atk = 1000, .def = 1000});
+    const int returner = Define(708, {.effect = 581_fx, .atk = 1000, .def = 1000});
     const int sacrifice = Define(709, {.atk = 1500, .def = 500});
     const int other = Define(710, {});
     PutMonster(1, 2, returner).Param2 = sacrifice;
@@ -157,10 +158,10 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
 
 TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     const int plain = Define(711, {.atk = 1000, .def = 1000});
-    const int removed = Define(712, {.effect = 551});
-    const int token = Define(713, {.effect = 42});
-    const int vanishing = Define(714, {.effect = 668});
-    const int stays = Define(715, {.effect = 677});
+    const int removed = Define(712, {.effect = 551_fx});
+    const int token = Define(713, {.effect = 42_fx});
+    const int vanishing = Define(714, {.effect = 668_fx});
+    const int stays = Define(715, {.effect = 677_fx});
     const int equip = Define(716, {.cls = kClassMagic});
     PutMonster(1, 1, removed);
     PutMonster(1, 2, token);
@@ -183,7 +184,7 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
 }
 
 TEST_F(DestructionTest, TheCardThatMayReturnToTheHandForLifePoints) {
-    const int back = Define(717, {.effect = 1072, .atk = 1000, .def = 1000, .p2 = 1000});
+    const int back = Define(717, {.effect = 1072_fx, .atk = 1000, .def = 1000, .p2 = 1000});
     struct Case {
         int side, byBattle, lp, answer;
         bool toHand;

@@ -7,6 +7,7 @@
 
 #include "board/board_access.h"
 #include "board/queries.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "support/board_fixture.h"
 
@@ -37,78 +38,78 @@ TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
         {"188 against a summon",
          1,
          1,
-         {.cls = kClassTrap, .effect = 188, .p1 = 700},
+         {.cls = kClassTrap, .effect = 188_fx, .p1 = 700},
          false,
          kQPlaced,
          7300},
         {"188 against a monster being set",
          1,
          0,
-         {.cls = kClassTrap, .effect = 188, .p1 = 700},
+         {.cls = kClassTrap, .effect = 188_fx, .p1 = 700},
          false,
          kQPlaced,
          7300},
-        {"1033 against a summon", 1, 1, {.effect = 1033}, true, kQMonster, 8000},
+        {"1033 against a summon", 1, 1, {.effect = 1033_fx}, true, kQMonster, 8000},
         {"1089 against a monster effect, not turned face-up",
          1,
          -1,
-         {.cls = kClassTrap, .effect = 1089},
+         {.cls = kClassTrap, .effect = 1089_fx},
          false,
          kQCard,
          8000},
         {"134 against a Magic card",
          2,
          0,
-         {.cls = kClassTrap, .effect = 134, .p1 = 1000},
+         {.cls = kClassTrap, .effect = 134_fx, .p1 = 1000},
          false,
          kQPlaced,
          7000},
         {"187 against a Magic card: half the Life Points",
          2,
          0,
-         {.cls = kClassTrap, .effect = 187},
+         {.cls = kClassTrap, .effect = 187_fx},
          false,
          kQPlaced,
          4000},
         {"702 with a monster in the Cemetery",
          2,
          0,
-         {.cls = kClassTrap, .effect = 702, .p1 = 1},
+         {.cls = kClassTrap, .effect = 702_fx, .p1 = 1},
          false,
          kQCard,
          8000},
         {"1199 while its card is face-up",
          2,
          8,
-         {.cls = kClassTrap, .effect = 1199, .p1 = 601},
+         {.cls = kClassTrap, .effect = 1199_fx, .p1 = 601},
          false,
          kQPlaced,
          8000},
-        {"837 against a Magic card", 2, 0, {.effect = 837}, true, kQMonster, 8000},
-        {"676 against a Magic card", 2, 0, {.effect = 676}, true, kQEffect, 8000},
+        {"837 against a Magic card", 2, 0, {.effect = 837_fx}, true, kQMonster, 8000},
+        {"676 against a Magic card", 2, 0, {.effect = 676_fx}, true, kQEffect, 8000},
         {"138 against a Trap card",
          3,
          0,
-         {.cls = kClassTrap, .effect = 138, .p1 = 1500},
+         {.cls = kClassTrap, .effect = 138_fx, .p1 = 1500},
          false,
          kQPlaced,
          6500},
         {"187 against a Trap card",
          3,
          0,
-         {.cls = kClassTrap, .effect = 187},
+         {.cls = kClassTrap, .effect = 187_fx},
          false,
          kQPlaced,
          4000},
         {"1088 in the Battle Phase",
          3,
          0,
-         {.cls = kClassTrap, .effect = 1088},
+         {.cls = kClassTrap, .effect = 1088_fx},
          false,
          kQPlaced,
          8000,
          4},
-        {"872 against a Trap card", 3, 0, {.effect = 872}, true, kQMonster, 8000},
+        {"872 against a Trap card", 3, 0, {.effect = 872_fx}, true, kQMonster, 8000},
     };
     const int beside = Define(601, {.atk = 100, .def = 100});
     for (const Case& c : cases) {
@@ -142,7 +143,7 @@ TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
                 continue;
             }
             EXPECT_EQ(Duel().PlayerLP, c.lpAfterYes);
-            if (c.card.effect == 676) {
+            if (c.card.effect == 676_fx) {
                 EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);  // it sends itself away
             } else if (c.monster) {
                 EXPECT_EQ(MonsterAt(1, 3).CardNumber, card);  // monsters stay and answer again
@@ -163,19 +164,23 @@ TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
         int phase = 3;
     };
     const Case cases[] = {
-        {"1089 against a summon", 1, 1, {.cls = kClassTrap, .effect = 1089}, false},
-        {"187 against a Magic card while face-up", 2, 0, {.cls = kClassTrap, .effect = 187}, false},
+        {"1089 against a summon", 1, 1, {.cls = kClassTrap, .effect = 1089_fx}, false},
+        {"187 against a Magic card while face-up",
+         2,
+         0,
+         {.cls = kClassTrap, .effect = 187_fx},
+         false},
         {"702 without monsters in the Cemetery",
          2,
          0,
-         {.cls = kClassTrap, .effect = 702, .p1 = 1},
+         {.cls = kClassTrap, .effect = 702_fx, .p1 = 1},
          false},
-        {"1199 with summon kind 0", 2, 0, {.cls = kClassTrap, .effect = 1199, .p1 = 601}, false},
-        {"1088 outside the Battle Phase", 3, 0, {.cls = kClassTrap, .effect = 1088}, false},
-        {"837 against a Trap card", 3, 0, {.effect = 837}, true},
-        {"872 against a Magic card", 2, 0, {.effect = 872}, true},
-        {"1033 needing more cards than the hand holds", 2, 0, {.effect = 1033, .p1 = 1}, true},
-        {"138 against a monster", 1, 1, {.cls = kClassTrap, .effect = 138}, false},
+        {"1199 with summon kind 0", 2, 0, {.cls = kClassTrap, .effect = 1199_fx, .p1 = 601}, false},
+        {"1088 outside the Battle Phase", 3, 0, {.cls = kClassTrap, .effect = 1088_fx}, false},
+        {"837 against a Trap card", 3, 0, {.effect = 837_fx}, true},
+        {"872 against a Magic card", 2, 0, {.effect = 872_fx}, true},
+        {"1033 needing more cards than the hand holds", 2, 0, {.effect = 1033_fx, .p1 = 1}, true},
+        {"138 against a monster", 1, 1, {.cls = kClassTrap, .effect = 138_fx}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,7 +191,7 @@ TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
         if (c.monster) {
             PutMonster(1, 2, card);
         } else {
-            PutMagicTrap(1, 2, card, {.faceDown = c.card.effect == 187 ? 0 : 1});
+            PutMagicTrap(1, 2, card, {.faceDown = c.card.effect == 187_fx ? 0 : 1});
         }
         ui.Boxes.clear();
         CheckTrapResponse(1, c.kind, c.summonKind);
@@ -196,7 +201,7 @@ TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
 }
 
 TEST_F(ResponseWindowTest, HalfLifePointCostsRoundToTheEvenNeighbour) {
-    const int counter = Define(600, {.cls = kClassTrap, .effect = 187});
+    const int counter = Define(600, {.cls = kClassTrap, .effect = 187_fx});
     const struct {
         int lp, kind, summonKind, after;
     } cases[] = {{7999, 1, 0, 3999}, {5, 2, 0, 3}, {7, 3, 0, 3}, {1, 2, 0, 1}};
@@ -211,8 +216,8 @@ TEST_F(ResponseWindowTest, HalfLifePointCostsRoundToTheEvenNeighbour) {
 }
 
 TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
-    const int perm = Define(600, {.cls = kClassTrap, .effect = 162});
-    const int drawer = Define(602, {.effect = 1296, .p1 = 1});
+    const int perm = Define(600, {.cls = kClassTrap, .effect = 162_fx});
+    const int drawer = Define(602, {.effect = 1296_fx, .p1 = 1});
     const int filler = Define(603, {});
     PutMonster(1, 1, drawer);
     SetDeck(1, {filler, filler, filler, filler});
@@ -247,9 +252,9 @@ TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
 }
 
 TEST_F(ResponseWindowTest, AMonsterThatNegatesEveryMagicCardStillStopsTheFollowUps) {
-    const int counter = Define(600, {.cls = kClassTrap, .effect = 134, .p1 = 100});
-    const int stopper = Define(602, {.effect = 985});
-    const int drawer = Define(603, {.effect = 1296, .p1 = 1});
+    const int counter = Define(600, {.cls = kClassTrap, .effect = 134_fx, .p1 = 100});
+    const int stopper = Define(602, {.effect = 985_fx});
+    const int drawer = Define(603, {.effect = 1296_fx, .p1 = 1});
     PutMagicTrap(1, 1, counter, {.faceDown = 1});
     PutMonster(2, 4, stopper);
     PutMonster(1, 2, drawer);
@@ -263,9 +268,9 @@ TEST_F(ResponseWindowTest, AMonsterThatNegatesEveryMagicCardStillStopsTheFollowU
 }
 
 TEST_F(ResponseWindowTest, FollowUpSummonOffersEachHandCardInTurn) {
-    const int counter = Define(600, {.cls = kClassTrap, .effect = 134, .p1 = 100});
-    const int a = Define(604, {.effect = 1077, .atk = 1000, .def = 1000});
-    const int b = Define(605, {.effect = 1077, .atk = 1100, .def = 1000});
+    const int counter = Define(600, {.cls = kClassTrap, .effect = 134_fx, .p1 = 100});
+    const int a = Define(604, {.effect = 1077_fx, .atk = 1000, .def = 1000});
+    const int b = Define(605, {.effect = 1077_fx, .atk = 1100, .def = 1000});
     PutMagicTrap(1, 1, counter, {.faceDown = 1});
     SetHand(1, {a, b});
     for (int answer : {vbYes, vbNo, vbYes, vbYes}) ui.QueueAnswer(answer);
@@ -280,8 +285,8 @@ TEST_F(ResponseWindowTest, FollowUpSummonOffersEachHandCardInTurn) {
 }
 
 TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwaited) {
-    const int counter = Define(600, {.cls = kClassTrap, .effect = 134});
-    const int grower = Define(602, {.effect = 358, .p2 = 300});
+    const int counter = Define(600, {.cls = kClassTrap, .effect = 134_fx});
+    const int grower = Define(602, {.effect = 358_fx, .p2 = 300});
     PutMonster(1, 1, grower);
     PutMonster(2, 3, grower);
     PutMagicTrap(1, 1, counter, {.faceDown = 1});
@@ -301,7 +306,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     // their values, but the kind is recorded and the growers still grow.
     Duel().EffectNegated = 1;
     Duel().DestroyNegatedCard = 0;
-    Duel().PendingEffect.ArmedCode = 325;
+    Duel().PendingEffect.ArmedCode = 325_fx;
     PutMagicTrap(1, 2, counter, {.faceDown = 1});
     ui.Boxes.clear();
     CheckTrapResponse(1, 2, 0);
@@ -320,7 +325,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
 }
 
 TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt) {
-    const int wearing = Define(602, {.effect = 1474, .atk = 2800, .def = 2000, .p2 = 500});
+    const int wearing = Define(602, {.effect = 1474_fx, .atk = 2800, .def = 2000, .p2 = 500});
     PutMonster(1, 2, wearing);
     for (int i = 1; i <= 6; ++i) {
         ui.Boxes.clear();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "support/board_fixture.h"
 
 namespace vantor {
@@ -77,7 +78,7 @@ TEST_F(ResponsesTest, GainStopsAtTheWidestValueAndFiresBurns) {
     Duel().OppLP = 32000;
     GainLifePoints(2, 1000);
     EXPECT_EQ(Duel().OppLP, 32767);
-    const int burner = DefineCard(300, kClassMonster, 213, 1000, 1000, 300);
+    const int burner = DefineCard(300, kClassMonster, 213_fx, 1000, 1000, 300);
     PutMonster(1, 1, burner);
     GainLifePoints(1, 0);  // a gain of nothing still burns
     EXPECT_EQ(Duel().OppLP, 32767 - 300);
@@ -85,7 +86,7 @@ TEST_F(ResponsesTest, GainStopsAtTheWidestValueAndFiresBurns) {
 }
 
 TEST_F(ResponsesTest, HalvingTrapRoundsToEven) {
-    const int halver = DefineCard(310, kClassTrap, 704);
+    const int halver = DefineCard(310, kClassTrap, 704_fx);
     PutMagicTrap(1, 1, halver, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     InflictDamage(1, 1001, 1, 0, 2);
@@ -95,7 +96,7 @@ TEST_F(ResponsesTest, HalvingTrapRoundsToEven) {
 }
 
 TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
-    const int counter = DefineCard(320, kClassTrap, 134, 0, 0, 1000);
+    const int counter = DefineCard(320, kClassTrap, 134_fx, 0, 0, 1000);
     for (int answer : {vbNo, vbYes}) {
         PutMagicTrap(1, 2, counter, {.faceDown = 1});
         Duel().PlayerLP = 8000;
@@ -123,7 +124,7 @@ TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
 }
 
 TEST_F(ResponsesTest, TwoAnsweringMonstersDoNotAnswerEachOtherForever) {
-    const int m = DefineCard(330, kClassMonster, 1474, 2800, 2800, 0, 500);
+    const int m = DefineCard(330, kClassMonster, 1474_fx, 2800, 2800, 0, 500);
     PutMonster(1, 1, m).Param2 = 500;
     PutMonster(2, 1, m).Param2 = 500;
     CheckTrapResponse(1, 2, 0);
@@ -153,7 +154,7 @@ TEST_F(ResponsesTest, DestroyedMonsterTakesItsEquipmentAndAttachedMonstersAlong)
 }
 
 TEST_F(ResponsesTest, ProtectedMonsterStaysButCountsItsLevel) {
-    const int guard = DefineCard(350, kClassMonster, 776, 1000, 1000);
+    const int guard = DefineCard(350, kClassMonster, 776_fx, 1000, 1000);
     PutMonster(1, 1, guard).Level = 6;
     Duel().ResponseEvent = 2;
     DestroyMonster(1, 1, 0);
@@ -165,10 +166,10 @@ TEST_F(ResponsesTest, ProtectedMonsterStaysButCountsItsLevel) {
 }
 
 TEST_F(ResponsesTest, TokensVanishAndRemovalCardsDivertToTheRemovedPile) {
-    const int token = DefineCard(42, kClassMonster, 42);
+    const int token = DefineCard(42, kClassMonster, 42_fx);
     SendToCemetery(1, token);
     EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
-    const int remover = DefineCard(360, kClassMonster, 179);
+    const int remover = DefineCard(360, kClassMonster, 179_fx);
     PutMonster(2, 1, remover);
     SendToCemetery(1, token);
     EXPECT_EQ(Duel().PlayerRemovedCount, 1);
@@ -176,9 +177,9 @@ TEST_F(ResponsesTest, TokensVanishAndRemovalCardsDivertToTheRemovedPile) {
 }
 
 TEST_F(ResponsesTest, ContinuousEffectsAreRecomputedFromScratchOnEveryPass) {
-    const int lone = DefineCard(370, kClassMonster, 57, 1200, 800);
+    const int lone = DefineCard(370, kClassMonster, 57_fx, 1200, 800);
     const int other = DefineCard(371, kClassMonster, 0, 1000, 1000);
-    const int twin = DefineCard(372, kClassMonster, 1109, 1000, 1000, 300);
+    const int twin = DefineCard(372, kClassMonster, 1109_fx, 1000, 1000, 300);
     PutMonster(1, 1, lone);
     RecalculateMonsterStats();
     RecalculateMonsterStats();
@@ -203,8 +204,8 @@ TEST_F(ResponsesTest, ContinuousEffectsAreRecomputedFromScratchOnEveryPass) {
 }
 
 TEST_F(ResponsesTest, LifePointGapAndHandCountEffects) {
-    const int gap = DefineCard(380, kClassMonster, 1496, 1000, 1000);
-    const int hand = DefineCard(381, kClassMonster, 60, 2500, 2500);
+    const int gap = DefineCard(380, kClassMonster, 1496_fx, 1000, 1000);
+    const int hand = DefineCard(381, kClassMonster, 60_fx, 2500, 2500);
     PutMonster(1, 1, gap);
     PutMonster(2, 1, gap);
     PutMonster(2, 2, hand).FaceDown = 1;  // works face-down too

@@ -3,6 +3,7 @@
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -31,7 +32,7 @@ TEST_F(DrawTest, ADeckHoldingExactlyTheCountIsDrawnEmptyWithoutALoss) {
 }
 
 TEST_F(DrawTest, OpponentsCutCardsAreUsedWhileTheCountLasts) {
-    DefineCard(40, "Cutter", kClassTrap, 335);
+    DefineCard(40, "Cutter", kClassTrap, 335_fx);
     PutMagicTrap(2, 1, 40, {.faceDown = 1, .turnsInPlay = 0});
     PutMagicTrap(2, 2, 40, {.faceDown = 1, .turnsInPlay = 0});
     SetPile(DeckPile(1), {});
@@ -80,7 +81,7 @@ TEST_F(HandLimitTest, TheEndPhaseDiscardsDownToSixCards) {
 }
 
 TEST_F(HandLimitTest, AFaceUpEffect99CardLiftsTheLimit) {
-    DefineCard(41, "No Limit", kClassMagic, 99);
+    DefineCard(41, "No Limit", kClassMagic, 99_fx);
     PutMagicTrap(1, 1, 41, {.turnsInPlay = 0});
     AdvancePhase();
     EXPECT_EQ(shown, 0);
@@ -92,7 +93,7 @@ TEST_F(HandLimitTest, AFaceUpEffect99CardLiftsTheLimit) {
 TEST_F(HandLimitTest, EveryHandOverIsEndTurnThenBeginTurn) {
     SetPile(HandPile(1), Cards(20, 3));
     SetPile(HandPile(2), Cards(25, 2));
-    d.PlayerDelayedEffect[1] = 609;
+    d.PlayerDelayedEffect[1] = 609_fx;
     d.PlayerDelayedEffect[2] = 9;
     d.OppDelayedDiscard[1] = 1;     // carried out when the opponent's turn begins
     d.PlayerDelayedDiscard[1] = 1;  // then the player's own record as well
@@ -113,7 +114,7 @@ TEST_F(HandLimitTest, EveryHandOverIsEndTurnThenBeginTurn) {
     EXPECT_EQ(d.Phase, 1);
 
     // The extra turn of a field card with effect 196 is handed over the same way.
-    DefineCard(42, "Again", kClassMagic, 196);
+    DefineCard(42, "Again", kClassMagic, 196_fx);
     d.FieldCard.CardNo = 42;
     d.FieldCard.Owner = 0;
     d.PlayerDelayedDiscard[1] = 1;
@@ -132,7 +133,7 @@ TEST_F(HandLimitTest, EveryHandOverIsEndTurnThenBeginTurn) {
 }
 
 TEST_F(DrawTest, BeginTurnResetsThePerTurnWordsOfTheSideWhoseTurnBegins) {
-    DefineCard(43, "Keeper", kClassMonster, 1152);
+    DefineCard(43, "Keeper", kClassMonster, 1152_fx);
     PutMonster(1, 1, 43).EffectUsed = 1;
     PutMonster(2, 1, 43).EffectUsed = 1;
     d.OppMonsters[1].AttackedThisTurn = 1;

@@ -2,6 +2,7 @@
 // and a duel that ends only once.
 #include "board/windows/battle_form.h"
 #include "board/windows/reward_forms.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn/turnflow_fixture.h"
@@ -33,7 +34,7 @@ TEST_F(DuelEndTest, LifePointsDecideTheDuel) {
         {-500, -1000, false, true, "You have won the duel!", 1, 0, 0},
         {-32000, -32000, false, false, "The duel is a draw!", 0, 0, 1},
     };
-    DefineCard(61, "Keeper", kClassMonster, 677);
+    DefineCard(61, "Keeper", kClassMonster, 677_fx);
     for (const LifeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.playerLP) + " / " + std::to_string(c.oppLP));
         g.profile = PlayerProfile{};
@@ -115,9 +116,9 @@ TEST_F(DuelEndTest, OpponentsFivePiecesShowTheBoxWithoutATitle) {
 }
 
 TEST_F(DuelEndTest, BoardWinNeedsAFaceUpHeadAndAllFourPlaces) {
-    DefineCard(62, "Head", kClassMagic, 327);
+    DefineCard(62, "Head", kClassMagic, 327_fx);
     for (int place = 1; place <= 4; ++place) {
-        DefineCard(62 + place, "Part " + std::to_string(place), kClassMagic, 328).Param1 = place;
+        DefineCard(62 + place, "Part " + std::to_string(place), kClassMagic, 328_fx).Param1 = place;
         PutMagicTrap(1, place + 1, 62 + place, {.faceDown = place == 2 ? 1 : 0, .turnsInPlay = 0});
     }
     PutMagicTrap(1, 1, 62, {.faceDown = 1, .turnsInPlay = 0});

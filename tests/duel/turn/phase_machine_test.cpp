@@ -1,6 +1,7 @@
 // The player's phase machine and Draw Phase: the captions of every phase, the refusals of the
 // play commands, skipped Battle Phases, the effect-990 attack bonus and the draw count.
 #include "board/windows/battle_form.h"
+#include "cards/effect_codes.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn/turnflow_fixture.h"
 
@@ -121,8 +122,8 @@ TEST_F(DrawPhaseTest, TheDrawCountOfTheDrawPhase) {
         {"two face-up 126", 0, 0, 2, 0, 3},
         {"face-down 126 adds nothing", 0, 0, 1, 1, 2},
     };
-    DefineCard(44, "Counter", kClassMonster, 1122);
-    DefineCard(45, "Extra", kClassMagic, 126);
+    DefineCard(44, "Counter", kClassMonster, 1122_fx);
+    DefineCard(45, "Extra", kClassMagic, 126_fx);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         d = DuelState{};
@@ -145,7 +146,7 @@ TEST_F(DrawPhaseTest, TheDrawCountOfTheDrawPhase) {
 }
 
 TEST_F(DrawPhaseTest, TwoDrawBlockersSkipOneDrawPhaseAndEachCountsAUse) {
-    DefineCard(46, "Blocker", kClassMonster, 926);
+    DefineCard(46, "Blocker", kClassMonster, 926_fx);
     for (int s = 1; s <= 2; ++s) PutMonster(2, s, 46).Param1 = 2;
     PlayerDrawPhase();
     EXPECT_EQ(d.PlayerHandCount, 0);
@@ -157,7 +158,7 @@ TEST_F(DrawPhaseTest, TwoDrawBlockersSkipOneDrawPhaseAndEachCountsAUse) {
 }
 
 TEST_F(DrawPhaseTest, TheRepeatCardInTheHandNeedsAnotherCardToPayWith) {
-    DefineCard(47, "Again", kClassMagic, 710).Param1 = 1;
+    DefineCard(47, "Again", kClassMagic, 710_fx).Param1 = 1;
     d.CurrentIndex = 1;
     SetPile(DeckPile(1), {47, 30, 31});
     PlayerDrawPhase();

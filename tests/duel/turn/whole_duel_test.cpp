@@ -4,6 +4,7 @@
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
+#include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -42,7 +43,7 @@ TEST_F(WholeDuelTest, PlayerClicksDoneUntilTheDeckRunsOutAndLoses) {
 
     // A set card that answers the opponent's draws: its question comes up inside the
     // opponent's turn, where the player's buttons must be disabled.
-    DefineCard(60, "Draw Cutter", kClassTrap, 335);
+    DefineCard(60, "Draw Cutter", kClassTrap, 335_fx);
     PutMagicTrap(1, 1, 60, {.faceDown = 1, .turnsInPlay = 0});
     int asked = 0;
     bool buttonsWereEnabled = false;

@@ -2,6 +2,7 @@
 // family of effect codes, on the side whose turn it is and on the other.
 #include <functional>
 
+#include "cards/effect_codes.h"
 #include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
@@ -17,11 +18,11 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"per-code resets on both sides, whoever's turn it is",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 500, 437, {.p1 = 5}, kClassMagic, 6);
-             t.PutNewMagicTrap(2, 2, 501, 560, {.p1 = 5, .p2 = 6}, kClassMagic, 6);
-             t.PutNewMonster(1, 3, 502, 1161, {.p3 = 7});
-             t.PutNewMonster(2, 4, 503, 706, {.p2 = 8});
-             t.PutNewMonster(1, 5, 504, 120,
+             t.PutNewMagicTrap(1, 1, 500, 437_fx, {.p1 = 5}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 2, 501, 560_fx, {.p1 = 5, .p2 = 6}, kClassMagic, 6);
+             t.PutNewMonster(1, 3, 502, 1161_fx, {.p3 = 7});
+             t.PutNewMonster(2, 4, 503, 706_fx, {.p2 = 8});
+             t.PutNewMonster(1, 5, 504, 120_fx,
                              {.p4 = 9});  // the attack cost resets at its own turn end
          },
          {},
@@ -98,10 +99,10 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"1122 goes once the hand holds its count; 895 goes unconditionally",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 513, 1122, {.p3 = 2});
+             t.PutNewMonster(2, 1, 513, 1122_fx, {.p3 = 2});
              t.DefinePlain(514);
              t.SetPile(HandPile(2), {514, 514});
-             t.PutNewMonster(2, 3, 515, 895, {}, 1);
+             t.PutNewMonster(2, 3, 515, 895_fx, {}, 1);
          },
          {{"Your opponent's Monster is destroyed!", "Effect"},
           {"Your opponent's Card 515 is destroyed!", "Effect"}},
@@ -112,7 +113,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"359 of the other side counts the turns, goes back and takes the marked monster",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 2, 516, 359, {.p1 = 2, .p2 = 1}, kClassTrap, 8, 0, 9);
+             t.PutNewMagicTrap(2, 2, 516, 359_fx, {.p1 = 2, .p2 = 1}, kClassTrap, 8, 0, 9);
              t.PutNewMonster(1, 3, 517, 0);
          },
          {{"Your opponent's card's effect is activated!", "Effect"}},
@@ -124,8 +125,8 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"655 of the opponent's turns only from attack to defence",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 518, 655);
-             t.PutNewMonster(2, 2, 519, 655).Position = 1;
+             t.PutNewMonster(2, 1, 518, 655_fx);
+             t.PutNewMonster(2, 2, 519, 655_fx).Position = 1;
          },
          {{"Your opponent activates this card's effect.", "Effect"}},
          [](TurnFixture&) {
@@ -135,7 +136,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"655 of the player's may turn from defence to attack",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 520, 655).Position = 1;
+             t.PutNewMonster(1, 1, 520, 655_fx).Position = 1;
              t.Yes();
          },
          {{"Would like to activate this card's effect?", "Confirmation"}},
@@ -143,7 +144,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"273 given away by the opponent when it leads by two and has the Life Points",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 521, 273, {.p2 = 1000});
+             t.PutNewMonster(2, 1, 521, 273_fx, {.p2 = 1000});
              t.PutNewMonster(2, 2, 522, 0);
              t.PutNewMonster(2, 3, 522, 0);
              t.PutNewMonster(1, 1, 523, 0);
@@ -158,7 +159,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"273 kept by the opponent while the player's field is empty",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 521, 273, {.p2 = 1000});
+             t.PutNewMonster(2, 1, 521, 273_fx, {.p2 = 1000});
              t.PutNewMonster(2, 2, 522, 0);
              t.PutNewMonster(2, 3, 522, 0);
          },
@@ -171,7 +172,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
              t.PutNewMonster(2, 1, 525, 0);
              t.PutNewMagicTrap(1, 1, 526, 0, {}, kClassMagic, 6, 1);
              t.PutNewMagicTrap(1, 2, 527, 0, {}, kClassTrap, 8, 1);
-             t.PutNewMagicTrap(1, 3, 528, 258, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 3, 528, 258_fx, {}, kClassMagic, 6);
              t.PutNewMagicTrap(1, 4, 529, 0, {}, kClassMagic, 6);
          },
          {},
@@ -186,9 +187,9 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"477 grows at its controller's turn end; 499 shrinks",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 530, 477, {.p2 = 300});
-             t.PutNewMonster(1, 2, 531, 499, {.p2 = 200});
-             t.PutNewMonster(2, 1, 532, 477, {.p2 = 300});
+             t.PutNewMonster(1, 1, 530, 477_fx, {.p2 = 300});
+             t.PutNewMonster(1, 2, 531, 499_fx, {.p2 = 200});
+             t.PutNewMonster(2, 1, 532, 477_fx, {.p2 = 300});
          },
          {{"Your Monster's effect is activated!", "Effect"},
           {"Your Monster's effect is activated!", "Effect"}},
@@ -200,7 +201,7 @@ TEST_F(EndTurnTest, ResetsFatesAndTheOwnSidesBlock) {
         {"1555 counts itself when its own name holds its keyword",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 2, 533, 1555, {.text = "ember"});
+             t.PutNewMonster(2, 2, 533, 1555_fx, {.text = "ember"});
              t.g.cards[533].Name = "Ember Wisp";
          },
          {{"Your opponent's card's effect is triggered!", "Triggered Effect"}},
@@ -214,9 +215,9 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"28 and 260 of the other side expire at the end of this side's turn",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 540, 28, {.p1 = 2}, kClassTrap, 8, 1).TurnsInPlay = 2;
-             t.PutNewMagicTrap(2, 2, 541, 260, {.p1 = 3}, kClassTrap, 8).TurnsInPlay = 2;
-             t.PutNewMagicTrap(1, 1, 542, 28, {.p1 = 1}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(2, 1, 540, 28_fx, {.p1 = 2}, kClassTrap, 8, 1).TurnsInPlay = 2;
+             t.PutNewMagicTrap(2, 2, 541, 260_fx, {.p1 = 3}, kClassTrap, 8).TurnsInPlay = 2;
+             t.PutNewMagicTrap(1, 1, 542, 28_fx, {.p1 = 1}, kClassTrap, 8, 1);
          },
          {},
          [](TurnFixture&) {
@@ -227,7 +228,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"492: the opponent with two cards in hand lets it go",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 543, 492, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 543, 492_fx, {}, kClassMagic, 6);
              t.DefinePlain(544);
              t.SetPile(HandPile(2), {544, 544});
          },
@@ -236,7 +237,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"492: the opponent with three cards keeps it for a discard",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 543, 492, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 543, 492_fx, {}, kClassMagic, 6);
              t.DefinePlain(544);
              t.SetPile(HandPile(2), {544, 544, 544});
          },
@@ -249,7 +250,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"492: the player lets it go",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 543, 492, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 543, 492_fx, {}, kClassMagic, 6);
              t.No();
          },
          {{"You would like to keep this card on the Field?", "Confirmation"}},
@@ -285,7 +286,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"the opponent's countdown counts at the player's turn end too",
          1,
          [](TurnFixture& t) {
-             t.d.OppDelayedEffect[1] = 609;
+             t.d.OppDelayedEffect[1] = 609_fx;
              t.d.OppDelayedEffect[2] = 2;
          },
          {{"There is 1 turn left in your opponent's countdown.", "Effect"}},
@@ -293,7 +294,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"774 of the other side raises its flag when its hand count matches",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 545, 774, {.p1 = 1});
+             t.PutNewMonster(2, 1, 545, 774_fx, {.p1 = 1});
              t.DefinePlain(546);
              t.SetPile(HandPile(2), {546});
          },
@@ -317,9 +318,9 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"Spirits of both sides go home, the own side's first",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 548, 484);
-             t.PutNewMonster(2, 4, 549, 518);
-             t.PutNewMonster(2, 5, 550, 484, {}, 1);  // face-down: stays
+             t.PutNewMonster(1, 1, 548, 484_fx);
+             t.PutNewMonster(2, 4, 549, 518_fx);
+             t.PutNewMonster(2, 5, 550, 484_fx, {}, 1);  // face-down: stays
          },
          {{"Your opponent's Monster returns to his or her hand!", "Effect"},
           {"Your Monster returns to your hand!", "Effect"}},
@@ -331,9 +332,9 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"the player's face-up 492 holds every Spirit",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 548, 484);
-             t.PutNewMonster(2, 4, 549, 518);
-             t.PutNewMagicTrap(1, 1, 551, 492, {}, kClassMagic, 6);
+             t.PutNewMonster(1, 1, 548, 484_fx);
+             t.PutNewMonster(2, 4, 549, 518_fx);
+             t.PutNewMagicTrap(1, 1, 551, 492_fx, {}, kClassMagic, 6);
          },
          {},
          [](TurnFixture&) {
@@ -343,16 +344,16 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"the opponent's 492 holds nothing",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 548, 484);
-             t.PutNewMagicTrap(2, 1, 551, 492, {}, kClassMagic, 6);
+             t.PutNewMonster(1, 1, 548, 484_fx);
+             t.PutNewMagicTrap(2, 1, 551, 492_fx, {}, kClassMagic, 6);
          },
          {{"Your Monster returns to your hand!", "Effect"}},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0); }},
         {"fusions that return at the End Phase, unless the field card 1377 holds them",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 2, 553, 1365);
-             t.PutNewMonster(1, 2, 554, 1366);
+             t.PutNewMonster(2, 2, 553, 1365_fx);
+             t.PutNewMonster(1, 2, 554, 1366_fx);
          },
          {{"Your Monster returns to your Fusion Deck!", "Effect"},
           {"Your opponent's Monster returns to his or her FusionDeck!", "Effect"}},
@@ -363,18 +364,18 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"the fusion hold",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 2, 554, 1366);
+             t.PutNewMonster(1, 2, 554, 1366_fx);
              t.d.FieldCard.CardNo = 555;
-             t.d.FieldCard.EffectCode = 1377;
+             t.d.FieldCard.EffectCode = 1377_fx;
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 2).CardNumber, 554); }},
         {"496 leaves after attacking, whoever's turn it is; 181 counts down at its own turn",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 3, 556, 496).AttackedThisTurn = 1;
-             t.PutNewMonster(2, 4, 557, 181, {.p1 = 2});
-             t.PutNewMonster(1, 4, 558, 420, {.p1 = 2});
+             t.PutNewMonster(2, 3, 556, 496_fx).AttackedThisTurn = 1;
+             t.PutNewMonster(2, 4, 557, 181_fx, {.p1 = 2});
+             t.PutNewMonster(1, 4, 558, 420_fx, {.p1 = 2});
          },
          {{"Your opponent's Monster is removed from the game!", "Effect"}},
          [](TurnFixture& t) {
@@ -384,13 +385,13 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
          }},
         {"the opponent's face-down 181 counts down too",
          2,
-         [](TurnFixture& t) { t.PutNewMonster(2, 4, 557, 181, {.p1 = 2}, 1); },
+         [](TurnFixture& t) { t.PutNewMonster(2, 4, 557, 181_fx, {.p1 = 2}, 1); },
          {},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(2, 4).Param1, 1); }},
         {"835: a No of the player's ends the asking",
          2,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 559, 835, {.p3 = 1, .p4 = 560});
+             t.PutNewMonster(1, 1, 559, 835_fx, {.p3 = 1, .p4 = 560});
              t.No();
          },
          {{"Activate this card's effect?", "Confirmation"}},
@@ -401,7 +402,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"836: the player's monster goes first, then the card is found missing",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 561, 836, {.p3 = 1, .p4 = 562});
+             t.PutNewMonster(1, 1, 561, 836_fx, {.p3 = 1, .p4 = 562});
              t.Yes();
          },
          {{"Activate this card's effect?", "Confirmation"},
@@ -410,7 +411,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
         {"840 of the opponent's summons from its hand",
          1,
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 563, 840, {.p3 = 1, .p4 = 564});
+             t.PutNewMonster(2, 1, 563, 840_fx, {.p3 = 1, .p4 = 564});
              t.DefinePlain(564);
              t.SetPile(HandPile(2), {564});
          },
@@ -424,7 +425,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
          }},
         {"843 of the opponent's keeps its monster when nothing can come",
          2,
-         [](TurnFixture& t) { t.PutNewMonster(2, 1, 565, 843, {.p3 = 1, .p4 = 566}); },
+         [](TurnFixture& t) { t.PutNewMonster(2, 1, 565, 843_fx, {.p3 = 1, .p4 = 566}); },
          {},
          [](TurnFixture&) {
              EXPECT_EQ(MonsterAt(2, 1).CardNumber, 565);
@@ -432,7 +433,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
          }},
         {"837 does not take part",
          2,
-         [](TurnFixture& t) { t.PutNewMonster(1, 1, 567, 837, {.p3 = 1, .p4 = 566}); },
+         [](TurnFixture& t) { t.PutNewMonster(1, 1, 567, 837_fx, {.p3 = 1, .p4 = 566}); },
          {},
          nullptr},
     };
@@ -440,7 +441,7 @@ TEST_F(EndTurnTest, ClosingBlockAndReturns) {
 }
 
 TEST_F(EndTurnTest, MonsterCountdownWinsForItsSideOnly) {
-    PutNewMonster(2, 1, 570, 1033, {.p2 = 2}).TurnsInPlay = 1;
+    PutNewMonster(2, 1, 570, 1033_fx, {.p2 = 2}).TurnsInPlay = 1;
     EndTurn(1);  // the player's turn: the opponent's monster does not count
     EXPECT_EQ(d.DuelResult, 0);
     EXPECT_TRUE(ui.Boxes.empty());
@@ -466,15 +467,15 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"a face-up 62 anywhere silences the whole stage",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 580, 67, {.p1 = 100}, kClassTrap, 8, 1);
-             t.PutNewMonster(2, 1, 581, 62);
+             t.PutNewMagicTrap(1, 1, 580, 67_fx, {.p1 = 100}, kClassTrap, 8, 1);
+             t.PutNewMonster(2, 1, 581, 62_fx);
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 580); }},
         {"the player's 67 on an empty field gains nothing and still goes",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 580, 67, {.p1 = 100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(1, 1, 580, 67_fx, {.p1 = 100}, kClassTrap, 8, 1);
              t.Yes();
          },
          {{"You have a Card 580 placed.  Would you like to activate it now?", "Confirmation"}},
@@ -485,14 +486,14 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"the player's 67 just Set has no turn in play yet",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 580, 67, {.p1 = 100}, kClassTrap, 8, 1).TurnsInPlay = 0;
+             t.PutNewMagicTrap(1, 1, 580, 67_fx, {.p1 = 100}, kClassTrap, 8, 1).TurnsInPlay = 0;
          },
          {},
          nullptr},
         {"the opponent's 67 with two monsters on the field waits",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 582, 67, {.p1 = 100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(2, 1, 582, 67_fx, {.p1 = 100}, kClassTrap, 8, 1);
              t.PutNewMonster(1, 1, 583, 0);
              t.PutNewMonster(2, 1, 583, 0);
          },
@@ -501,7 +502,7 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"the opponent's 67 with three monsters",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 582, 67, {.p1 = 100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(2, 1, 582, 67_fx, {.p1 = 100}, kClassTrap, 8, 1);
              t.PutNewMonster(1, 1, 583, 0);
              t.PutNewMonster(2, 1, 583, 0);
              t.PutNewMonster(2, 2, 583, 0);
@@ -516,18 +517,18 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
          }},
         {"the opponent turns its Set 327 face-up",
          2,
-         [](TurnFixture& t) { t.PutNewMagicTrap(2, 3, 584, 327, {}, kClassTrap, 8, 1); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(2, 3, 584, 327_fx, {}, kClassTrap, 8, 1); },
          {{"Your opponent activates a Card 584!", "Trap Activate"}},
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 0); }},
         {"the next piece counts pieces 1-3 only; a No to the hand copy still gets the deck's",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 585, 327);
-             t.PutNewMagicTrap(1, 2, 586, 328, {.p1 = 1}, kClassMagic, 6);
-             t.PutNewMagicTrap(1, 3, 587, 328, {.p1 = 3}, kClassMagic, 6);
-             CardRecord& wanted = t.Define(588, "Third Verse", kClassMagic, 6, 328);
+             t.PutNewMagicTrap(1, 1, 585, 327_fx);
+             t.PutNewMagicTrap(1, 2, 586, 328_fx, {.p1 = 1}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 3, 587, 328_fx, {.p1 = 3}, kClassMagic, 6);
+             CardRecord& wanted = t.Define(588, "Third Verse", kClassMagic, 6, 328_fx);
              wanted.Param1 = 3;
-             CardRecord& other = t.Define(589, "Second Verse", kClassMagic, 6, 328);
+             CardRecord& other = t.Define(589, "Second Verse", kClassMagic, 6, 328_fx);
              other.Param1 = 2;
              t.SetPile(HandPile(1), {588});
              t.SetPile(DeckPile(1), {589, 588, 589});
@@ -545,8 +546,8 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"no piece at the end of the player's own turn",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 585, 327);
-             t.Define(590, "First Verse", kClassMagic, 6, 328).Param1 = 1;
+             t.PutNewMagicTrap(1, 1, 585, 327_fx);
+             t.Define(590, "First Verse", kClassMagic, 6, 328_fx).Param1 = 1;
              t.SetPile(DeckPile(1), {590});
          },
          {},
@@ -554,9 +555,9 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"the opponent's collection of three trades for its monster",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 591, 820, {.p3 = 593}, kClassTrap, 8);
-             t.PutNewMagicTrap(2, 2, 592, 817, {.p1 = 1}, kClassMagic, 6);
-             t.Define(594, "Second Part", kClassMagic, 6, 817).Param1 = 2;
+             t.PutNewMagicTrap(2, 1, 591, 820_fx, {.p3 = 593}, kClassTrap, 8);
+             t.PutNewMagicTrap(2, 2, 592, 817_fx, {.p1 = 1}, kClassMagic, 6);
+             t.Define(594, "Second Part", kClassMagic, 6, 817_fx).Param1 = 2;
              t.SetPile(DeckPile(2), {594});
              t.DefinePlain(593);
              t.SetPile(HandPile(2), {593});
@@ -572,8 +573,8 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
         {"a base with one part does not trade yet",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 591, 820, {.p3 = 593}, kClassTrap, 8);
-             t.Define(594, "First Part", kClassMagic, 6, 817).Param1 = 1;
+             t.PutNewMagicTrap(2, 1, 591, 820_fx, {.p3 = 593}, kClassTrap, 8);
+             t.Define(594, "First Part", kClassMagic, 6, 817_fx).Param1 = 1;
              t.SetPile(DeckPile(2), {594});
          },
          {{"Your opponent activates a Card 591!", "Trap Activate"},
@@ -587,9 +588,10 @@ TEST_F(EndTurnTest, SetCardsAndCollections) {
 }
 
 TEST_F(EndTurnTest, TheFifthPieceWinsTheBoardForThePlayer) {
-    PutNewMagicTrap(1, 1, 595, 327);
-    for (int n = 1; n <= 3; ++n) PutNewMagicTrap(1, n + 1, 595 + n, 328, {.p1 = n}, kClassMagic, 6);
-    Define(599, "Last Verse", kClassMagic, 6, 328).Param1 = 4;
+    PutNewMagicTrap(1, 1, 595, 327_fx);
+    for (int n = 1; n <= 3; ++n)
+        PutNewMagicTrap(1, n + 1, 595 + n, 328_fx, {.p1 = n}, kClassMagic, 6);
+    Define(599, "Last Verse", kClassMagic, 6, 328_fx).Param1 = 4;
     SetPile(DeckPile(1), {599});
     EndTurnActivations(2);
     EXPECT_EQ(CountBoxes("Last Verse was played from your deck!"), 1);

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
@@ -36,7 +37,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
     const std::vector<Case> cases = {
         {"606 stays beside a face-up card of its keyword and goes without one",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 600, 606, {.text = "knight"}, kClassMagic, 5, 0, 1);
+             t.PutNewMagicTrap(1, 1, 600, 606_fx, {.text = "knight"}, kClassMagic, 5, 0, 1);
              t.PutNewMonster(1, 1, 601, 0);
              t.g.cards[601].Name = "Black Knight";
          },
@@ -44,7 +45,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          nullptr},
         {"606 of the opponent's whose named card is face-down",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 602, 606, {.text = "knight"}, kClassMagic, 5, 0, 1);
+             t.PutNewMagicTrap(2, 1, 602, 606_fx, {.text = "knight"}, kClassMagic, 5, 0, 1);
              t.PutNewMonster(2, 1, 603, 0);
              t.PutNewMonster(2, 2, 601, 0, {}, 1);
              t.g.cards[601].Name = "Black Knight";
@@ -53,7 +54,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0); }},
         {"692 goes when its owner's hand reaches Param2",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 2, 604, 692, {.p2 = 2}, kClassMagic, 5, 0, 1);
+             t.PutNewMagicTrap(1, 2, 604, 692_fx, {.p2 = 2}, kClassMagic, 5, 0, 1);
              t.PutNewMonster(1, 1, 605, 0);
              t.SetPile(HandPile(1), {605, 605});
          },
@@ -61,7 +62,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          nullptr},
         {"122 sheds every Equipment Magic card on it, from both sides",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 3, 606, 122);
+             t.PutNewMonster(1, 3, 606, 122_fx);
              t.PutNewMagicTrap(1, 1, 607, 0, {}, kClassMagic, 5, 0, 3);
              t.PutNewMagicTrap(2, 4, 608, 0, {}, kClassMagic, 5, 0, 9);
              t.PutNewMagicTrap(2, 5, 609, 0, {}, kClassTrap, 9, 0, 9);  // an Equipment Trap stays
@@ -73,7 +74,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
              EXPECT_EQ(MagicTrapAt(2, 5).CardNumber, 609);
          }},
         {"378 drops its mark once the target's zone is empty",
-         [](TurnFixture& t) { t.PutNewMonster(2, 1, 610, 378, {.p1 = 2, .p2 = 4}); },
+         [](TurnFixture& t) { t.PutNewMonster(2, 1, 610, 378_fx, {.p1 = 2, .p2 = 4}); },
          {},
          [](TurnFixture&) {
              EXPECT_EQ(MonsterAt(2, 1).Param1, 0);
@@ -81,9 +82,9 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          }},
         {"501 needs five distinct pieces in its Cemetery",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 611, 501);
+             t.PutNewMonster(1, 1, 611, 501_fx);
              t.SetPile(CemeteryPile(1), {7, 8, 9, 10, 10});
-             t.PutNewMonster(2, 1, 612, 501);
+             t.PutNewMonster(2, 1, 612, 501_fx);
              t.SetPile(CemeteryPile(2), {7, 8, 9, 10, 11});
          },
          {{"Your Monster is destroyed!", "Effect"}},
@@ -93,25 +94,25 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          }},
         {"505 needs its card face-up among its own Magic/Trap cards",
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 2, 613, 505, {.p1 = 614});
+             t.PutNewMonster(2, 2, 613, 505_fx, {.p1 = 614});
              t.PutNewMagicTrap(2, 1, 614, 0, {}, kClassMagic, 6, 1);
          },
          {{"Your opponent's card is destroyed!", "Effect"}},
          nullptr},
         {"515 goes beside a monster of another Main-Type, counting itself",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 615, 515, {.p1 = 3}).MainType = 3;
+             t.PutNewMonster(1, 1, 615, 515_fx, {.p1 = 3}).MainType = 3;
              t.PutNewMonster(1, 2, 616, 0).MainType = 2;
          },
          {{"Your card is destroyed!", "Effect"}},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 2).CardNumber, 616); }},
         {"526 copies its partner's strength, and goes when the partner does",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 617, 526, {.p2 = 3});
+             t.PutNewMonster(1, 1, 617, 526_fx, {.p2 = 3});
              MonsterSlot& p = t.PutNewMonster(1, 3, 618, 0);
              p.BaseAttack = 1700;
              p.BaseDefense = 900;
-             t.PutNewMonster(2, 1, 619, 526, {.p2 = 4});
+             t.PutNewMonster(2, 1, 619, 526_fx, {.p2 = 4});
          },
          {{"Your opponent's card is destroyed!", "Effect"}},
          [](TurnFixture&) {
@@ -120,12 +121,12 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
              EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
          }},
         {"552 forgets an emptied slot",
-         [](TurnFixture& t) { t.PutNewMonster(1, 1, 620, 552, {.p1 = 5}); },
+         [](TurnFixture& t) { t.PutNewMonster(1, 1, 620, 552_fx, {.p1 = 5}); },
          {},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).Param1, 0); }},
         {"751 stands the other side's monsters of its Sub-Type in attack position",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 621, 751, {.p1 = 12});
+             t.PutNewMonster(1, 1, 621, 751_fx, {.p1 = 12});
              t.PutNewMonster(2, 1, 622, 0).Position = 1;
              t.g.cards[622].SubType = 12;  // the redraw takes Sub-Types from the card table
              t.PutNewMonster(2, 2, 623, 0).Position = 1;
@@ -138,37 +139,37 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          }},
         {"850 marks itself while a monster of its Main-Type is face-up",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 624, 850, {.p3 = 5});
+             t.PutNewMonster(1, 1, 624, 850_fx, {.p3 = 5});
              t.PutNewMonster(2, 3, 625, 0).MainType = 5;
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 2); }},
         {"924 needs a Set card of its own side",
          [](TurnFixture& t) {
-             t.PutNewMonster(2, 1, 626, 924);
+             t.PutNewMonster(2, 1, 626, 924_fx);
              t.PutNewMagicTrap(1, 1, 627, 0, {}, kClassTrap, 8, 1);  // the player's: no help
          },
          {{"Your opponent's Monster is destroyed!", "Effect"}},
          nullptr},
         {"930 needs its partner in a zone of its own, face-down will do",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 628, 930, {.p1 = 629});
+             t.PutNewMonster(1, 1, 628, 930_fx, {.p1 = 629});
              t.PutNewMonster(1, 2, 629, 0, {}, 1);
-             t.PutNewMonster(2, 1, 630, 931, {.p1 = 629});
+             t.PutNewMonster(2, 1, 630, 931_fx, {.p1 = 629});
          },
          {{"Your opponent's Monster is destroyed!", "Effect"}},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 628); }},
         {"1123 needs its card face-up on either side",
          [](TurnFixture& t) {
-             t.PutNewMonster(1, 1, 631, 1123, {.p1 = 632});
+             t.PutNewMonster(1, 1, 631, 1123_fx, {.p1 = 632});
              t.PutNewMonster(2, 5, 632, 0);
-             t.PutNewMonster(2, 1, 633, 1123, {.p1 = 634});
+             t.PutNewMonster(2, 1, 633, 1123_fx, {.p1 = 634});
          },
          {{"Your opponent's card is destroyed!", "Triggered Effect"}},
          [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 631); }},
         {"292 stays with its field card or a card counting as it",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 635, 292, {.p1 = 636}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 635, 292_fx, {.p1 = 636}, kClassMagic, 6);
              t.Define(637, "Other Field", kClassMagic, 11).RulesName = 636;
              t.d.FieldCard.CardNo = 637;
          },
@@ -176,8 +177,8 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          nullptr},
         {"292 goes when another field card is up, even beside a 523 monster",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 635, 292, {.p1 = 636}, kClassMagic, 6);
-             t.PutNewMonster(2, 1, 638, 523, {.p1 = 636});
+             t.PutNewMagicTrap(2, 1, 635, 292_fx, {.p1 = 636}, kClassMagic, 6);
+             t.PutNewMonster(2, 1, 638, 523_fx, {.p1 = 636});
              t.Define(639, "Third Field", kClassMagic, 11);
              t.d.FieldCard.CardNo = 639;
          },
@@ -185,15 +186,15 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
          nullptr},
         {"292 with no field card stays beside a 523 monster naming the same card",
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 635, 292, {.p1 = 636}, kClassMagic, 6);
-             t.PutNewMonster(1, 1, 638, 523, {.p1 = 636});
+             t.PutNewMagicTrap(2, 1, 635, 292_fx, {.p1 = 636}, kClassMagic, 6);
+             t.PutNewMonster(1, 1, 638, 523_fx, {.p1 = 636});
          },
          {},
          nullptr},
         {"812: the third copy draws and sends all three away",
          [](TurnFixture& t) {
              for (int s = 1; s <= 3; ++s)
-                 t.PutNewMagicTrap(1, s, 640, 812, {.p1 = 3, .p2 = 2}, kClassMagic, 6);
+                 t.PutNewMagicTrap(1, s, 640, 812_fx, {.p1 = 3, .p2 = 2}, kClassMagic, 6);
              t.DefinePlain(641);
              t.SetPile(DeckPile(1), {641, 641, 641});
          },
@@ -206,7 +207,7 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
         {"812: two copies do nothing",
          [](TurnFixture& t) {
              for (int s = 1; s <= 2; ++s)
-                 t.PutNewMagicTrap(2, s, 640, 812, {.p1 = 3, .p2 = 2}, kClassMagic, 6);
+                 t.PutNewMagicTrap(2, s, 640, 812_fx, {.p1 = 3, .p2 = 2}, kClassMagic, 6);
          },
          {},
          nullptr},
@@ -217,9 +218,9 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
 // Each lapsed card is destroyed once, with one message, though every destruction redraws the
 // board inside the upkeep.
 TEST_F(FieldConditionTest, LapsedCardsGoOnceEachThroughNestedRedraws) {
-    PutNewMonster(1, 1, 650, 619).Position = 1;
-    PutNewMonster(1, 2, 651, 619).Position = 1;
-    PutNewMonster(2, 4, 652, 924);
+    PutNewMonster(1, 1, 650, 619_fx).Position = 1;
+    PutNewMonster(1, 2, 651, 619_fx).Position = 1;
+    PutNewMonster(2, 4, 652, 924_fx);
     PutNewMagicTrap(1, 3, 653, 0, {}, kClassMagic, 5, 0, 4);  // equips an empty zone
     RefreshBoard(0, 0);
     const std::vector<std::string> want = {"Your card is destroyed!", "Your Monster is destroyed!",
@@ -233,8 +234,8 @@ TEST_F(FieldConditionTest, LapsedCardsGoOnceEachThroughNestedRedraws) {
 
 // Two monsters that redraw the board inside the upkeep must not start it over and over.
 TEST_F(FieldConditionTest, TwoMonstersThatRedrawDoNotRecurseWithoutEnd) {
-    PutNewMonster(1, 1, 655, 751, {.p1 = 12});
-    PutNewMonster(2, 1, 656, 751, {.p1 = 12});
+    PutNewMonster(1, 1, 655, 751_fx, {.p1 = 12});
+    PutNewMonster(2, 1, 656, 751_fx, {.p1 = 12});
     PutNewMonster(2, 3, 657, 0).Position = 1;
     g.cards[657].SubType = 12;
     RefreshBoard(0, 0);
@@ -243,14 +244,14 @@ TEST_F(FieldConditionTest, TwoMonstersThatRedrawDoNotRecurseWithoutEnd) {
 }
 
 TEST_F(FieldConditionTest, EquipmentSparedWhileAnEffectMovesIt) {
-    for (int armed : {266, 267, 300, 970, 980, 981}) {
+    for (int armed : {266_fx, 267_fx, 300_fx, 970_fx, 980_fx, 981_fx}) {
         ClearBoard();
         PutNewMagicTrap(2, 1, 660, 0, {}, kClassTrap, 9, 0, 7);
         d.PendingEffect.ArmedCode = armed;
         RefreshBoard(0, 0);
         EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 660) << armed;
     }
-    d.PendingEffect.ArmedCode = 93;
+    d.PendingEffect.ArmedCode = 93_fx;
     RefreshBoard(0, 0);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Your opponent's card is destroyed!"});

@@ -2,6 +2,7 @@
 // makes in the Main Phases.
 #include <functional>
 
+#include "cards/effect_codes.h"
 #include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
@@ -18,50 +19,50 @@ TEST_F(PositionChangeTest, EveryLockRefusesTheChange) {
     const std::vector<Case> cases = {
         {"151 on the player's side",
          [](TurnFixture& t, MonsterSlot&) {
-             t.PutNewMagicTrap(1, 2, 701, 151, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 2, 701, 151_fx, {}, kClassMagic, 6);
          },
          false},
         {"151 on the opponent's monster",
-         [](TurnFixture& t, MonsterSlot&) { t.PutNewMonster(2, 4, 702, 151); }, false},
+         [](TurnFixture& t, MonsterSlot&) { t.PutNewMonster(2, 4, 702, 151_fx); }, false},
         {"587 of the opponent's",
-         [](TurnFixture& t, MonsterSlot&) { t.PutNewMagicTrap(2, 1, 703, 587); }, false},
+         [](TurnFixture& t, MonsterSlot&) { t.PutNewMagicTrap(2, 1, 703, 587_fx); }, false},
         {"976 of the opponent's",
-         [](TurnFixture& t, MonsterSlot&) { t.PutNewMagicTrap(2, 5, 704, 976); }, false},
+         [](TurnFixture& t, MonsterSlot&) { t.PutNewMagicTrap(2, 5, 704, 976_fx); }, false},
         {"placed this turn", [](TurnFixture&, MonsterSlot& m) { m.PlacedNormally = 1; }, false},
         {"420 counting down",
          [](TurnFixture&, MonsterSlot& m) {
-             m.EffectCode = 420;
+             m.EffectCode = 420_fx;
              m.Param1 = 2;
          },
          false},
         {"a face-down guardian without its Magic card",
          [](TurnFixture& t, MonsterSlot& m) {
-             t.g.cards[700].EffectCode = 578;
+             t.g.cards[700].EffectCode = 578_fx;
              t.g.cards[700].Param1 = 705;
-             m.EffectCode = 578;
+             m.EffectCode = 578_fx;
              m.FaceDown = 1;
              m.Position = 1;
          },
          false},
         {"bound by a Set 178 of the opponent's",
          [](TurnFixture& t, MonsterSlot&) {
-             t.PutNewMagicTrap(2, 3, 706, 178, {}, kClassTrap, 8, 1, 7);
+             t.PutNewMagicTrap(2, 3, 706, 178_fx, {}, kClassTrap, 8, 1, 7);
          },
          false},
         {"bound by 439",
          [](TurnFixture& t, MonsterSlot&) {
-             t.PutNewMagicTrap(2, 3, 707, 439, {}, kClassTrap, 8, 0, 7);
+             t.PutNewMagicTrap(2, 3, 707, 439_fx, {}, kClassTrap, 8, 0, 7);
          },
          false},
         {"602 without a monster of its keyword",
          [](TurnFixture& t, MonsterSlot& m) {
              t.g.cards[700].TextParam1 = "serpent";
-             m.EffectCode = 602;
+             m.EffectCode = 602_fx;
          },
          true},
         {"920 face-down without its field card",
          [](TurnFixture& t, MonsterSlot& m) {
-             m.EffectCode = 920;
+             m.EffectCode = 920_fx;
              m.Param1 = 708;
              m.FaceDown = 1;
              m.Position = 1;
@@ -71,7 +72,7 @@ TEST_F(PositionChangeTest, EveryLockRefusesTheChange) {
          true},
         {"1034 face-down without its card in the Cemetery",
          [](TurnFixture&, MonsterSlot& m) {
-             m.EffectCode = 1034;
+             m.EffectCode = 1034_fx;
              m.Param1 = 710;
              m.FaceDown = 1;
              m.Position = 1;
@@ -105,30 +106,30 @@ TEST_F(PositionChangeTest, LocksThatDoNotApply) {
     const std::vector<Case> cases = {
         {"a 151 monster is free under its own lock",
          [](TurnFixture& t, MonsterSlot& m) {
-             m.EffectCode = 151;
-             t.PutNewMonster(2, 1, 711, 151);
+             m.EffectCode = 151_fx;
+             t.PutNewMonster(2, 1, 711, 151_fx);
          }},
         {"a face-down 587 does not lock",
          [](TurnFixture& t, MonsterSlot&) {
-             t.PutNewMagicTrap(2, 1, 712, 587, {}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(2, 1, 712, 587_fx, {}, kClassTrap, 8, 1);
          }},
         {"a binding card aimed at another zone",
          [](TurnFixture& t, MonsterSlot&) {
-             t.PutNewMagicTrap(2, 3, 713, 427, {}, kClassTrap, 8, 0, 8);
+             t.PutNewMagicTrap(2, 3, 713, 427_fx, {}, kClassTrap, 8, 0, 8);
          }},
         {"602 beside a monster of its keyword",
          [](TurnFixture& t, MonsterSlot& m) {
              t.g.cards[700].TextParam1 = "serpent";
-             m.EffectCode = 602;
+             m.EffectCode = 602_fx;
              t.PutNewMonster(1, 4, 714, 0);
              t.g.cards[714].Name = "Sea Serpent";
          }},
         {"920 face-up needs nothing",
          [](TurnFixture&, MonsterSlot& m) {
-             m.EffectCode = 920;
+             m.EffectCode = 920_fx;
              m.Param1 = 708;
          }},
-        {"181 whose count is done", [](TurnFixture&, MonsterSlot& m) { m.EffectCode = 181; }},
+        {"181 whose count is done", [](TurnFixture&, MonsterSlot& m) { m.EffectCode = 181_fx; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,17 +173,17 @@ TEST_F(PositionChangeTest, OnlyInTheMainPhasesAndOncePerTurn) {
 
 TEST_F(PositionChangeTest, FlipArmsAndTargets) {
     // A face-down monster turns face-up in attack position; 87 then arms its target choice.
-    PutNewMonster(1, 1, 730, 87, {}, 1).Position = 1;
+    PutNewMonster(1, 1, 730, 87_fx, {}, 1).Position = 1;
     d.Phase = 3;
     ChangePlayerMonsterMode(1);
     EXPECT_EQ(MonsterAt(1, 1).FaceDown, 0);
     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 87);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 87_fx);
     EXPECT_BOX("Choose a monster to return to a player's hand.", "Effect");
 
     // 86 arms only on the way into defence.
     ClearBoard();
-    PutNewMonster(1, 2, 731, 86).Position = 1;
+    PutNewMonster(1, 2, 731, 86_fx).Position = 1;
     d.Phase = 3;
     ChangePlayerMonsterMode(2);
     EXPECT_EQ(MonsterAt(1, 2).Position, 0);

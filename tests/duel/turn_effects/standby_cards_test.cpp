@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "cards/effect_codes.h"
 #include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
@@ -18,10 +19,10 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
         {"counting cards grow only face-up and only on the Standby side",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 400, 258);
-             t.PutNewMagicTrap(1, 2, 401, 442);
-             t.PutNewMagicTrap(1, 3, 402, 306, {}, kClassMagic, 6, 1);
-             t.PutNewMagicTrap(2, 1, 403, 258);
+             t.PutNewMagicTrap(1, 1, 400, 258_fx);
+             t.PutNewMagicTrap(1, 2, 401, 442_fx);
+             t.PutNewMagicTrap(1, 3, 402, 306_fx, {}, kClassMagic, 6, 1);
+             t.PutNewMagicTrap(2, 1, 403, 258_fx);
          },
          {},
          [](TurnFixture&) {
@@ -32,13 +33,13 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          }},
         {"the other side's 300 gives the Standby side Life Points",
          1,
-         [](TurnFixture& t) { t.PutNewMagicTrap(2, 4, 404, 300, {.p1 = 200}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(2, 4, 404, 300_fx, {.p1 = 200}); },
          {{"You gain 200 Life Points!", "Gain Life"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.PlayerLP, 8200); }},
         {"a Set 390 activated at step 12 pays out at step 13 of the same Standby Phase",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 2, 405, 390, {.p1 = 100}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(1, 2, 405, 390_fx, {.p1 = 100}, kClassTrap, 8, 1);
              t.Yes();
          },
          {{"You have a face-down Card 405. Would you like to activate it now?", "Confirmation"},
@@ -49,28 +50,28 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          }},
         {"the opponent activates its Set 390 by itself",
          2,
-         [](TurnFixture& t) { t.PutNewMagicTrap(2, 2, 406, 390, {.p1 = 50}, kClassTrap, 8, 1); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(2, 2, 406, 390_fx, {.p1 = 50}, kClassTrap, 8, 1); },
          {{"Your opponent activates this card!", "Card Activation"},
           {"Your opponent gains 50 Life Points!", "Gain Life"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 8050); }},
         {"212 pays from the Cemetery",
          2,
          [](TurnFixture& t) {
-             t.DefinePlain(407, "", 212, {.p1 = 120});
+             t.DefinePlain(407, "", 212_fx, {.p1 = 120});
              t.SetPile(CemeteryPile(2), {407});
          },
          {{"Your opponent gains 120 Life Points!", "Gain Life"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 8120); }},
         {"427 of the player's hurts the opponent",
          1,
-         [](TurnFixture& t) { t.PutNewMagicTrap(1, 1, 408, 427, {.p1 = 300}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(1, 1, 408, 427_fx, {.p1 = 300}); },
          {{"Your Card 408 does 300 damage to your opponent!", "Trap Reaction"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7700); }},
         {"606 of the other side hurts its own controller",
          1,
          [](TurnFixture& t) {
              t.PutNewMonster(2, 1, 419, 0);
-             t.PutNewMagicTrap(2, 1, 409, 606, {.p1 = 200}, kClassMagic, 5, 0, 1);
+             t.PutNewMagicTrap(2, 1, 409, 606_fx, {.p1 = 200}, kClassMagic, 5, 0, 1);
          },
          {{"Your opponent's card does 200 damage to your opponent!", "Effect"}},
          [](TurnFixture& t) {
@@ -79,12 +80,12 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          }},
         {"246 of the player's hurts the opponent in the opponent's Standby, by Param2",
          2,
-         [](TurnFixture& t) { t.PutNewMagicTrap(1, 1, 410, 246, {.p1 = 999, .p2 = 150}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(1, 1, 410, 246_fx, {.p1 = 999, .p2 = 150}); },
          {{"Your Card 410 does 150 damage to your opponent!", "Trap Reaction"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7850); }},
         {"170 of the player's, without the word damage",
          2,
-         [](TurnFixture& t) { t.PutNewMagicTrap(1, 3, 411, 170, {.p1 = 100}); },
+         [](TurnFixture& t) { t.PutNewMagicTrap(1, 3, 411, 170_fx, {.p1 = 100}); },
          {{"Your Card 411 does 100 to your opponent!", "Damage"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7900); }},
         {"164 shows the half with .5 and gains it rounded to the even neighbour",
@@ -92,7 +93,7 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          [](TurnFixture& t) {
              MonsterSlot& m = t.PutNewMonster(1, 2, 412, 0);
              m.BaseAttack = m.CurrentAttack = 1555;
-             t.PutNewMagicTrap(2, 1, 413, 164, {}, kClassTrap, 9, 0, 8);
+             t.PutNewMagicTrap(2, 1, 413, 164_fx, {}, kClassTrap, 9, 0, 8);
          },
          {{"Your opponent gains 777.5 Life Points!", "Life Gain"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 8778); }},
@@ -101,7 +102,7 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          [](TurnFixture& t) {
              MonsterSlot& m = t.PutNewMonster(2, 1, 414, 0);
              m.BaseAttack = m.CurrentAttack = 1550;
-             t.PutNewMagicTrap(1, 1, 415, 164, {}, kClassTrap, 9, 0, 7);
+             t.PutNewMagicTrap(1, 1, 415, 164_fx, {}, kClassTrap, 9, 0, 7);
          },
          {{"You gain 775 Life Points!", "Life Gain"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.PlayerLP, 8775); }},
@@ -126,7 +127,7 @@ TEST_F(StandbyCardTest, CountersGainsDamageAndHalving) {
          1,
          [](TurnFixture& t) {
              t.PutNewMonster(1, 1, 417, 0);
-             t.PutNewMagicTrap(2, 3, 418, 270, {}, kClassTrap, 9, 1, 7);
+             t.PutNewMagicTrap(2, 3, 418, 270_fx, {}, kClassTrap, 9, 1, 7);
          },
          {{"Your opponent's card's effect is triggered!", "Triggered Effect"}},
          [](TurnFixture& t) {
@@ -143,7 +144,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"149: the player declines and the card goes",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 420, 149, {.p1 = 500}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 420, 149_fx, {.p1 = 500}, kClassMagic, 6);
              t.No();
          },
          {{"You must pay 500 Life Points to keep this card on the Field.  Do you want to?",
@@ -155,7 +156,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"698: the player pays Param2",
          1,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(1, 1, 421, 698, {.p1 = 1, .p2 = 300}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 1, 421, 698_fx, {.p1 = 1, .p2 = 300}, kClassMagic, 6);
              t.Yes();
          },
          {{"You must pay 300 Life Points to keep this card on the Field.  Do you want to?",
@@ -167,7 +168,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"167: the opponent one point short of twice the cost lets it go silently",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 422, 167, {.p1 = 500}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 422, 167_fx, {.p1 = 500}, kClassMagic, 6);
              t.d.OppLP = 999;
          },
          {},
@@ -178,7 +179,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"234: the opponent pays at twice the cost",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 423, 234, {.p1 = 500}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 423, 234_fx, {.p1 = 500}, kClassMagic, 6);
              t.d.OppLP = 1000;
          },
          {{"Your opponent pays 500 Life Points to keep Card 423 in play!", "Life Payment"}},
@@ -189,7 +190,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"200: the opponent refuses with its own message, cost Param3",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 2, 424, 200, {.p1 = 1, .p2 = 1, .p3 = 800}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 2, 424, 200_fx, {.p1 = 1, .p2 = 1, .p3 = 800}, kClassMagic, 6);
              t.d.OppLP = 1599;
          },
          {{"Your opponent doesn't pay the Life Points to keep this card on the Field!", "Payment"}},
@@ -197,14 +198,14 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"200: the opponent pays",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 2, 424, 200, {.p1 = 1, .p2 = 1, .p3 = 800}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 2, 424, 200_fx, {.p1 = 1, .p2 = 1, .p3 = 800}, kClassMagic, 6);
          },
          {{"Your opponent pays the Life Points to keep this card on the Field!", "Payment"}},
          [](TurnFixture& t) { EXPECT_EQ(t.d.OppLP, 7200); }},
         {"162: the opponent declines while it holds a card of the named class",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 3, 425, 162, {.p1 = kClassTrap, .p2 = 100}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 3, 425, 162_fx, {.p1 = kClassTrap, .p2 = 100}, kClassMagic, 6);
              t.Define(426, "Held", kClassTrap, 8);
              t.SetPile(HandPile(2), {426});
          },
@@ -216,7 +217,7 @@ TEST_F(StandbyCardTest, UpkeepCosts) {
         {"162 at no cost asks nothing",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 3, 425, 162, {.p1 = kClassTrap}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 3, 425, 162_fx, {.p1 = kClassTrap}, kClassMagic, 6);
          },
          {},
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 425); }},
@@ -333,7 +334,7 @@ TEST_F(StandbyCardTest, DelayedReturns) {
          2,
          [](TurnFixture& t) {
              t.DefinePlain(441);
-             t.PutNewMagicTrap(2, 1, 440, 85, {.p1 = 441}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 1, 440, 85_fx, {.p1 = 441}, kClassMagic, 6);
          },
          {{"Your opponent's Card 440 puts a Card 441 into play!", "Effect"}},
          [](TurnFixture& t) {
@@ -345,7 +346,7 @@ TEST_F(StandbyCardTest, DelayedReturns) {
          [](TurnFixture& t) {
              t.DefinePlain(443);
              t.SetPile(RemovedPile(1), {443});
-             t.PutNewMagicTrap(1, 2, 442, 1021, {.p1 = 2, .p2 = 443, .p3 = 1}, kClassMagic, 6);
+             t.PutNewMagicTrap(1, 2, 442, 1021_fx, {.p1 = 2, .p2 = 443, .p3 = 1}, kClassMagic, 6);
          },
          {{"Your card's effect is triggered!", "Effect"}},
          [](TurnFixture& t) {
@@ -362,7 +363,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
          1,
          [](TurnFixture& t) {
              t.DefinePlain(450);
-             t.DefinePlain(451, "Returner", 68);
+             t.DefinePlain(451, "Returner", 68_fx);
              t.SetPile(CemeteryPile(1), {450, 450, 451, 451});
              t.Yes();
          },
@@ -375,7 +376,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"two 669 cards in a row of the player's: both offered at once",
          1,
          [](TurnFixture& t) {
-             t.DefinePlain(452, "", 669);
+             t.DefinePlain(452, "", 669_fx);
              t.SetPile(CemeteryPile(1), {452, 452});
              t.Yes(2);
          },
@@ -383,12 +384,12 @@ TEST_F(StandbyCardTest, CemeteryCards) {
           {"Would you like to activate this card's effect?", "Confirmation"}},
          [](TurnFixture& t) {
              EXPECT_EQ(HandPile(1).Count(), 2);
-             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 669);
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 669_fx);
          }},
         {"661 returns with the exact hand count, the player paying",
          1,
          [](TurnFixture& t) {
-             t.DefinePlain(453, "", 661, {.p1 = 1, .p2 = 500});
+             t.DefinePlain(453, "", 661_fx, {.p1 = 1, .p2 = 500});
              t.DefinePlain(454);
              t.SetPile(HandPile(1), {454});
              t.SetPile(CemeteryPile(1), {453});
@@ -401,7 +402,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"661 stays with another hand count",
          2,
          [](TurnFixture& t) {
-             t.DefinePlain(453, "", 661, {.p1 = 1, .p2 = 500});
+             t.DefinePlain(453, "", 661_fx, {.p1 = 1, .p2 = 500});
              t.SetPile(CemeteryPile(2), {453});
          },
          {},
@@ -409,7 +410,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"914 of the opponent's comes back in attack position",
          2,
          [](TurnFixture& t) {
-             t.DefinePlain(455, "", 914);
+             t.DefinePlain(455, "", 914_fx);
              t.SetPile(CemeteryPile(2), {455});
          },
          {{"Your opponent Special Summons this card!", "Special Summon"}},
@@ -420,7 +421,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"1236 only while the Magic/Trap zones are empty",
          2,
          [](TurnFixture& t) {
-             t.DefinePlain(456, "", 1236);
+             t.DefinePlain(456, "", 1236_fx);
              t.SetPile(CemeteryPile(2), {456});
              t.PutNewMagicTrap(2, 5, 457, 0);
          },
@@ -429,7 +430,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"1236 of the opponent's with empty zones",
          2,
          [](TurnFixture& t) {
-             t.DefinePlain(456, "", 1236);
+             t.DefinePlain(456, "", 1236_fx);
              t.SetPile(CemeteryPile(2), {456});
          },
          {{"Your opponent Special Summons this card from the Cemetery!", "Special Summon"}},
@@ -437,8 +438,8 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"976 goes in its second turn",
          2,
          [](TurnFixture& t) {
-             t.PutNewMagicTrap(2, 1, 458, 976).TurnsInPlay = 2;
-             t.PutNewMagicTrap(2, 2, 459, 976).TurnsInPlay = 1;
+             t.PutNewMagicTrap(2, 1, 458, 976_fx).TurnsInPlay = 2;
+             t.PutNewMagicTrap(2, 2, 459, 976_fx).TurnsInPlay = 1;
          },
          {{"Your opponent's card is destroyed!", "Effect"}},
          [](TurnFixture&) {
@@ -448,9 +449,9 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"1322 counts only at the Standby of the side that does not own the field card",
          1,
          [](TurnFixture& t) {
-             t.Define(460, "Field", kClassMagic, 11, 1322);
+             t.Define(460, "Field", kClassMagic, 11, 1322_fx);
              t.d.FieldCard.CardNo = 460;
-             t.d.FieldCard.EffectCode = 1322;
+             t.d.FieldCard.EffectCode = 1322_fx;
              t.d.FieldCard.Owner = 1;
          },
          {},
@@ -458,9 +459,9 @@ TEST_F(StandbyCardTest, CemeteryCards) {
         {"1322 of the player's in the opponent's Standby",
          2,
          [](TurnFixture& t) {
-             t.Define(460, "Field", kClassMagic, 11, 1322);
+             t.Define(460, "Field", kClassMagic, 11, 1322_fx);
              t.d.FieldCard.CardNo = 460;
-             t.d.FieldCard.EffectCode = 1322;
+             t.d.FieldCard.EffectCode = 1322_fx;
              t.d.FieldCard.Owner = 1;
          },
          {{"A counter is put on your Field card!", "Triggered Effect"}},
@@ -481,7 +482,7 @@ TEST_F(StandbyCardTest, DieRollDestroysTheRolledLevelOnBothSidesOpponentFirst) {
             PutNewMonster(2, lv, 470 + lv, 0);
             g.cards[470 + lv].Level = lv + 1;  // the opponent's levels 2..6
         }
-        PutNewMagicTrap(1, 1, 480, 365, {}, kClassTrap, 8, 1);
+        PutNewMagicTrap(1, 1, 480, 365_fx, {}, kClassTrap, 8, 1);
         ui.Advance(1234 + round * 977);
         Yes();  // activate the Set card
         StandbyEffects(1);
@@ -520,7 +521,7 @@ TEST_F(StandbyCardTest, DieRollOutcomesOfThe646Card) {
         SetPile(DeckPile(1), {490, 490});
         SetPile(DeckPile(2), {490, 490});
         SetPile(HandPile(2), {490});
-        PutNewMagicTrap(1, 2, 491, 646, {}, kClassMagic, 6);
+        PutNewMagicTrap(1, 2, 491, 646_fx, {}, kClassMagic, 6);
         ui.Advance(1000 + round * 1313);
         StandbyEffects(1);
         int roll = 0;
@@ -554,7 +555,7 @@ TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
     SetPile(DeckPile(2), {});
     DeckPile(2).Append(495);
     for (int i = 2; i <= 40; ++i) DeckPile(2).Append(496);
-    PutNewMagicTrap(1, 1, 497, 388, {.p1 = 100}, kClassTrap, 8);
+    PutNewMagicTrap(1, 1, 497, 388_fx, {.p1 = 100}, kClassTrap, 8);
     Yes(2);
     StandbyEffects(1);
     EXPECT_BOX("Would you like to activate this card?", "Confirmation");
@@ -567,7 +568,7 @@ TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
     ClearBoard();
     DefinePlain(498);
     SetPile(HandPile(2), {498});
-    PutNewMagicTrap(1, 1, 499, 64, {.p1 = 300}, kClassMagic, 6);
+    PutNewMagicTrap(1, 1, 499, 64_fx, {.p1 = 300}, kClassMagic, 6);
     int shown = -1;
     ui.OnModal("DisplayForm", [&](platform::Form& f) {
         shown = d.DisplayCard;
@@ -587,9 +588,9 @@ TEST_F(StandbyCardTest, LookingAtTheOpponentsCards) {
 // The answer of code 710 repeats the whole Standby Phase, the final step of 1032 included.
 TEST_F(StandbyCardTest, RepeatingTheStandbyPhase) {
     // The player paid an upkeep cost: the opponent's 710 answers with one discard.
-    PutNewMagicTrap(1, 1, 500, 149, {.p1 = 100}, kClassMagic, 6);
-    PutNewMagicTrap(2, 1, 501, 710, {.p1 = 1});
-    PutNewMonster(2, 2, 502, 1032, {.p2 = 1, .p3 = 200});
+    PutNewMagicTrap(1, 1, 500, 149_fx, {.p1 = 100}, kClassMagic, 6);
+    PutNewMagicTrap(2, 1, 501, 710_fx, {.p1 = 1});
+    PutNewMonster(2, 2, 502, 1032_fx, {.p2 = 1, .p3 = 200});
     DefinePlain(503);
     SetPile(HandPile(2), {503});
     Yes(2);  // pay in both runs
@@ -603,9 +604,9 @@ TEST_F(StandbyCardTest, RepeatingTheStandbyPhase) {
 
     // A face-up 769 monster of the Standby side keeps the answer away.
     ClearBoard();
-    PutNewMagicTrap(1, 1, 500, 149, {.p1 = 100}, kClassMagic, 6);
-    PutNewMagicTrap(2, 1, 501, 710, {.p1 = 1});
-    PutNewMonster(1, 3, 504, 769);
+    PutNewMagicTrap(1, 1, 500, 149_fx, {.p1 = 100}, kClassMagic, 6);
+    PutNewMagicTrap(2, 1, 501, 710_fx, {.p1 = 1});
+    PutNewMonster(1, 3, 504, 769_fx);
     SetPile(HandPile(2), {503});
     Yes();
     StandbyEffects(1);
@@ -614,7 +615,7 @@ TEST_F(StandbyCardTest, RepeatingTheStandbyPhase) {
 
     // The player may decline its own 710 card in the opponent's Standby.
     ClearBoard();
-    PutNewMagicTrap(1, 1, 501, 710, {});
+    PutNewMagicTrap(1, 1, 501, 710_fx, {});
     No();
     StandbyEffects(2);
     EXPECT_BOX("Would you like to activate this card?", "Confirmation");

@@ -1,5 +1,6 @@
 // A face-up card with effect 163 on a side's field skips that side's Standby Phase and its
 // effects, both in the player's phase machine and in the opponent's turn.
+#include "cards/effect_codes.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_fixture.h"
 #include "opponent/turn/opponent_turn.h"
@@ -14,10 +15,10 @@ public:
         DefinePlain(800);
         SetPile(DeckPile(1), {800, 800, 800, 800, 800});
         SetPile(DeckPile(2), {800, 800, 800, 800, 800});
-        PutNewMonster(1, 1, 801, 377, {.p1 = 100});
-        PutNewMonster(2, 1, 802, 377, {.p1 = 100});
-        Define(803, "Stillness", kClassMagic, 6, 163);
-        Define(804, "Still Beast", kClassMonster, 1, 163);
+        PutNewMonster(1, 1, 801, 377_fx, {.p1 = 100});
+        PutNewMonster(2, 1, 802, 377_fx, {.p1 = 100});
+        Define(803, "Stillness", kClassMagic, 6, 163_fx);
+        Define(804, "Still Beast", kClassMonster, 1, 163_fx);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "cards/effect_codes.h"
 #include "support/board_fixture.h"
 
 namespace vantor::testing {
@@ -37,9 +38,9 @@ public:
 };
 
 TEST_F(TurnEffectsTest, StandbyRunsTheMonsterStepsInTheirFixedOrder) {
-    PutEffectMonster(1, 4, 101, 377, 100);
-    PutEffectMonster(1, 2, 102, 377, 50);
-    PutEffectMonster(2, 1, 103, 114, 300);  // the other side's monster gives Life Points
+    PutEffectMonster(1, 4, 101, 377_fx, 100);
+    PutEffectMonster(1, 2, 102, 377_fx, 50);
+    PutEffectMonster(2, 1, 103, 114_fx, 300);  // the other side's monster gives Life Points
     StandbyEffects(1);
     EXPECT_EQ(MonsterAt(1, 2).BaseAttack, 1050);
     EXPECT_EQ(MonsterAt(1, 4).BaseAttack, 1100);
@@ -52,7 +53,7 @@ TEST_F(TurnEffectsTest, StandbyRunsTheMonsterStepsInTheirFixedOrder) {
 }
 
 TEST_F(TurnEffectsTest, MaintenanceTheControllerCannotPayDestroysTheMonster) {
-    PutEffectMonster(1, 1, 110, 597, 1000);
+    PutEffectMonster(1, 1, 110, 597_fx, 1000);
     d.PlayerLP = 999;
     StandbyEffects(1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
@@ -63,7 +64,7 @@ TEST_F(TurnEffectsTest, MaintenanceTheControllerCannotPayDestroysTheMonster) {
 
     // The opponent one point short of twice the cost gives its 480 monster up silently.
     ui.ClearRecords();
-    PutEffectMonster(2, 3, 111, 480, 500);
+    PutEffectMonster(2, 3, 111, 480_fx, 500);
     d.OppLP = 999;
     StandbyEffects(2);
     EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
@@ -72,7 +73,7 @@ TEST_F(TurnEffectsTest, MaintenanceTheControllerCannotPayDestroysTheMonster) {
 }
 
 TEST_F(TurnEffectsTest, MaintenancePaidWhenLifePointsSuffice) {
-    PutEffectMonster(1, 1, 110, 597, 1000);
+    PutEffectMonster(1, 1, 110, 597_fx, 1000);
     StandbyEffects(1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 110);
     EXPECT_EQ(d.PlayerLP, 7000);
@@ -81,7 +82,7 @@ TEST_F(TurnEffectsTest, MaintenancePaidWhenLifePointsSuffice) {
 
 TEST_F(TurnEffectsTest, CountdownRunsAtEveryTurnEndAndWinsOnTheTurnItReachesZero) {
     Define(609, "Clock", kClassMagic);
-    d.PlayerDelayedEffect[1] = 609;
+    d.PlayerDelayedEffect[1] = 609_fx;
     d.PlayerDelayedEffect[2] = 3;
     EndTurn(1);
     EXPECT_EQ(Texts().back(), "There are 2 turns left in your countdown.");
@@ -99,7 +100,7 @@ TEST_F(TurnEffectsTest, CountdownRunsAtEveryTurnEndAndWinsOnTheTurnItReachesZero
 }
 
 TEST_F(TurnEffectsTest, BothCountdownsAtZeroEndTheDuelOnceForTheOwnSide) {
-    d.PlayerDelayedEffect[1] = d.OppDelayedEffect[1] = 609;
+    d.PlayerDelayedEffect[1] = d.OppDelayedEffect[1] = 609_fx;
     d.PlayerDelayedEffect[2] = d.OppDelayedEffect[2] = 1;
     EndTurn(2);
     int wins = 0;
@@ -158,7 +159,7 @@ TEST_F(TurnEffectsTest, CemeterySummonRecordWhoseCardLeftDoesNotLoop) {
 }
 
 TEST_F(TurnEffectsTest, FieldUpkeepDestroysLapsedCardsOnceEach) {
-    PutEffectMonster(1, 1, 150, 619).Position = 1;  // may not stand in defence
+    PutEffectMonster(1, 1, 150, 619_fx).Position = 1;  // may not stand in defence
     Define(151, "Lonely Sword", kClassMagic, 5, 0);
     PutMagicTrap(2, 3, 151, {.target = 4});  // equips the opponent's empty zone 4
     CheckFieldConditions();
@@ -170,7 +171,7 @@ TEST_F(TurnEffectsTest, FieldUpkeepDestroysLapsedCardsOnceEach) {
     // An equipment whose monster is being moved by an effect is spared.
     ui.ClearRecords();
     PutMagicTrap(1, 2, 151, {.target = 5});
-    d.PendingEffect.ArmedCode = 300;
+    d.PendingEffect.ArmedCode = 300_fx;
     CheckFieldConditions();
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 151);
     EXPECT_TRUE(ui.Boxes.empty());
@@ -183,24 +184,25 @@ TEST_F(TurnEffectsTest, PositionChangeLocks) {
         const char* message;  // nullptr: refused silently
     };
     const std::vector<Case> cases = {
-        {"field lock 151", [](TurnEffectsTest& t) { t.PutEffectMonster(2, 5, 160, 151); }, nullptr},
+        {"field lock 151", [](TurnEffectsTest& t) { t.PutEffectMonster(2, 5, 160, 151_fx); },
+         nullptr},
         {"placed this turn", [](TurnEffectsTest&) { MonsterAt(1, 1).PlacedNormally = 1; }, nullptr},
         {"bound by 427",
          [](TurnEffectsTest& t) {
-             t.Define(161, "Chain", kClassTrap, 8, 427);
+             t.Define(161, "Chain", kClassTrap, 8, 427_fx);
              t.PutMagicTrap(2, 1, 161, {.faceDown = 1, .target = 7});
          },
          nullptr},
         {"counter 181",
          [](TurnEffectsTest&) {
-             MonsterAt(1, 1).EffectCode = 181;
+             MonsterAt(1, 1).EffectCode = 181_fx;
              MonsterAt(1, 1).Param1 = 1;
          },
          nullptr},
         {"needs a named monster 602",
          [](TurnEffectsTest& t) {
              t.G().cards[170].TextParam1 = "Dragon";
-             MonsterAt(1, 1).EffectCode = 602;
+             MonsterAt(1, 1).EffectCode = 602_fx;
          },
          "You don't have the required card on the Field."},
     };
@@ -229,23 +231,23 @@ TEST_F(TurnEffectsTest, PositionChangeLocks) {
 }
 
 TEST_F(TurnEffectsTest, PositionChangeOncePerTurnInMainPhaseAndArms86) {
-    PutEffectMonster(1, 1, 180, 86);
+    PutEffectMonster(1, 1, 180, 86_fx);
     d.Phase = 4;  // Battle Phase: nothing
     ChangePlayerMonsterMode(1);
     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
     d.Phase = 3;
     ChangePlayerMonsterMode(1);
     EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 86);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 86_fx);
     EXPECT_EQ(ui.Boxes.back().Text, "Choose a monster to destroy.");
     ChangePlayerMonsterMode(1);  // a second change in the same turn is refused
     EXPECT_EQ(MonsterAt(1, 1).Position, 1);
 }
 
 TEST_F(TurnEffectsTest, OpponentStandbyRepeatsOncePerAnsweringCard) {
-    PutEffectMonster(2, 1, 190, 377, 100);
+    PutEffectMonster(2, 1, 190, 377_fx, 100);
     for (int s : {1, 2}) {
-        Define(190 + s, "Again", kClassTrap, 8, 710);
+        Define(190 + s, "Again", kClassTrap, 8, 710_fx);
         PutMagicTrap(1, s, 190 + s);
     }
     ui.OnModal("DiscardForm", [](platform::Form& f) { f.Unload(); });
@@ -258,8 +260,8 @@ TEST_F(TurnEffectsTest, OpponentStandbyRepeatsOncePerAnsweringCard) {
 }
 
 TEST_F(TurnEffectsTest, PlayerStandbyIsNotRepeatedWithoutAPaidCost) {
-    PutEffectMonster(1, 1, 195, 377, 100);
-    Define(196, "Again", kClassTrap, 8, 710);
+    PutEffectMonster(1, 1, 195, 377_fx, 100);
+    Define(196, "Again", kClassTrap, 8, 710_fx);
     PutMagicTrap(2, 1, 196);
     StandbyEffects(1);
     EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 1100);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "cards/effect_codes.h"
 #include "support/fx_pins.h"
 
 namespace vantor::play_effects {
@@ -16,7 +17,7 @@ using testing::HandledBy;
 
 // DoPlayEffect hands 1-500 and 606 to DoPlayEffect1, every other code to DoPlayEffect2.
 bool FirstPlayHandler(int code) {
-    return code <= 500 || code == 606;
+    return code <= 500 || code == 606_fx;
 }
 bool SecondPlayHandler(int code) {
     return !FirstPlayHandler(code);
@@ -24,8 +25,10 @@ bool SecondPlayHandler(int code) {
 
 TEST(PlayTablesTest, EachTableBuildsAndEachProcedureHandlesItsPinnedCodes) {
     ExpectPinnedCodes({
-        {"resolveMTEffectPlayer", [] { return HandledBy(KeywordTable(), 1); }, {1184, 1327}},
-        {"resolveMTEffectOpponent", [] { return HandledBy(KeywordTable(), 2); }, {1184, 1327}},
+        {"resolveMTEffectPlayer", [] { return HandledBy(KeywordTable(), 1); }, {1184_fx, 1327_fx}},
+        {"resolveMTEffectOpponent",
+         [] { return HandledBy(KeywordTable(), 2); },
+         {1184_fx, 1327_fx}},
         {"DoPlayEffect1", [] { return HandledBy(PlayTable(), 1, FirstPlayHandler); }, {}},
         {"DoPlayEffect2", [] { return HandledBy(PlayTable(), 1, SecondPlayHandler); }, {}},
         {"DiscardForm.Command3D3_Click", [] { return HandledBy(DiscardPickTable(), 1); }, {}},

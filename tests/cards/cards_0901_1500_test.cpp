@@ -692,6 +692,8 @@ TEST_F(Cards901To1500, PicturePresenceAndStems) {
     }
 }
 
+// The 1401-1500 summary counts eleven attack titles but names ten cards; the ten named agree
+// with the 34 titles that 601-1500 hold in all, so the list stands.
 TEST_F(Cards901To1500, AttackAndAbilityTitles) {
     const std::vector<int> attack =
         Cards("901, 902, 903, 931, 1164, 1165, 1355, 1421-1423, 1427-1429, 1445, 1468, 1482, 1497");

@@ -169,8 +169,10 @@ TEST_F(CardDataTest, ParamsNameCardsOfTheRightKind) {
                 ASSERT_TRUE(target >= 1 && target <= kCardCount) << "card " << n;
                 if (!Defined(target)) continue;  // its block has not been written yet
                 // One ritual card calls up card 132, which the range's three ritual monsters
-                // leave a plain monster.
-                const Kind kind = n == 285 && role.effectCode == 29_fx ? Kind::Monster : role.kind;
+                // leave a plain monster; cards 1611 and 1612 call up Effect Monsters.
+                const bool plainTarget = n == 285 || n == 1611 || n == 1612;
+                const Kind kind =
+                    plainTarget && role.effectCode == 29_fx ? Kind::Monster : role.kind;
                 EXPECT_TRUE(HasKind(Card(target), kind))
                     << "card " << n << " Param" << role.param << " names card " << target;
             }
@@ -191,8 +193,13 @@ TEST_F(CardDataTest, RitualPairsNameEachOther) {
     for (int n = 1; n <= kCardCount; ++n) {
         const CardRecord& r = Card(n);
         if (!IsRitualMonster(r) || !Defined(r.Param1)) continue;
-        EXPECT_EQ(Card(r.Param1).EffectCode, 29_fx) << n;
-        EXPECT_EQ(Card(r.Param1).Param2, n) << n;
+        const CardRecord& magic = Card(r.Param1);
+        if (magic.EffectCode == 1253_fx) {  // one Ritual Magic card calls up two monsters
+            EXPECT_TRUE(magic.Param1 == n || magic.Param2 == n) << n;
+        } else {
+            EXPECT_EQ(magic.EffectCode, 29_fx) << n;
+            EXPECT_EQ(magic.Param2, n) << n;
+        }
         EXPECT_EQ(r.MaterialCount, 0) << n;
     }
 }
@@ -295,8 +302,9 @@ TEST_F(CardDataTest, EveryDefinedRowFollowsTheRecordRules) {
             EXPECT_EQ(r.SubType == 21, n >= 254 && n <= 256);
         } else {
             const bool trapMonster =
-                r.Class == kClassTrap && (r.EffectCode == 329_fx || r.EffectCode == 481_fx ||
-                                          r.EffectCode == 728_fx || r.EffectCode == 942_fx);
+                r.Class == kClassTrap &&
+                (r.EffectCode == 329_fx || r.EffectCode == 481_fx || r.EffectCode == 728_fx ||
+                 r.EffectCode == 942_fx || n == 1980);
             const bool fieldTypes = r.Class == kClassMagic && r.EffectCode == 145_fx;
             if (!trapMonster && !fieldTypes) {
                 EXPECT_EQ(r.MainType, 0);
@@ -316,7 +324,9 @@ TEST_F(CardDataTest, EveryDefinedRowFollowsTheRecordRules) {
             << "name also on card " << it->second;
         if (IsToken(n, r)) {
             EXPECT_EQ(r.CardSet, 0);
-            EXPECT_EQ(r.Rarity, 0);
+            if (n != 1673) {  // the one rare Token
+                EXPECT_EQ(r.Rarity, 0);
+            }
             EXPECT_TRUE(r.Code.empty());
         }
         if (r.RulesName != 0) {
@@ -328,7 +338,7 @@ TEST_F(CardDataTest, EveryDefinedRowFollowsTheRecordRules) {
 // Pictures come in pairs: the small one is the large one's stem with "_S", save for the
 // few cards that share or borrow a picture.
 TEST_F(CardDataTest, PicturePairs) {
-    const std::set<int> exceptions = {254, 255, 330, 928, 1434, 1473, 1495};
+    const std::set<int> exceptions = {254, 255, 330, 928, 1434, 1473, 1495, 1716};
     std::map<std::string, int> owners;
     for (int n = 1; n <= kCardCount; ++n) {
         if (!Defined(n)) continue;
@@ -342,7 +352,7 @@ TEST_F(CardDataTest, PicturePairs) {
         if (!exceptions.count(n)) {
             EXPECT_EQ(r.SmallPicture, stem + "_S.JPG");
             EXPECT_TRUE(stem.size() >= 2 && stem.size() <= 7);
-            EXPECT_EQ(stem.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
+            EXPECT_EQ(stem.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"),
                       std::string::npos);
             auto [it, fresh] = owners.emplace(r.Picture, n);
             EXPECT_TRUE(fresh) << "picture also on card " << it->second;

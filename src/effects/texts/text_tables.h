@@ -156,7 +156,7 @@ struct ValueTermLine {
     ValueTerm term;
     std::vector<int> codes;
 };
-// Reads the term notation (value_terms.txt describes it); a malformed line throws
+// Reads the term notation (resources/values/value_terms.txt describes it); a malformed line throws
 // std::logic_error naming its line.
 std::vector<ValueTermLine> ParseValueTerms(std::string_view text);
 

@@ -2,6 +2,7 @@
 // the roundings that each act on the whole running value.
 #include "effects/texts/card_value.h"
 
+#include "cards/card_library.h"
 #include "support/board_fixture.h"
 
 namespace vantor::testing {
@@ -148,6 +149,20 @@ TEST_F(CardValueTest, TheEmptyCardAndNumbersOutsideTheTableAreWorthNothing) {
         EXPECT_EQ(CalculateCardCost(card, 1), 0) << card;
         EXPECT_EQ(g.effects.CardCost, 0) << card;
     }
+}
+
+class CardValueTableTest : public GameTest {};
+
+// The whole card table as built: every value positive or 0 and below 2000 in mode 0.
+TEST_F(CardValueTableTest, EveryCardOfTheTableHasAModestValue) {
+    LoadCardLibrary();
+    int highest = 0, card = 0;
+    for (int n = 1; n <= kCardCount; ++n) {
+        const int v = CalculateCardCost(n, 0);
+        EXPECT_GE(v, 0) << n;
+        if (v > highest) highest = v, card = n;
+    }
+    EXPECT_LT(highest, 2000) << "card " << card;
 }
 
 }  // namespace

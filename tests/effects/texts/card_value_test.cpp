@@ -3,6 +3,7 @@
 #include "effects/texts/card_value.h"
 
 #include "cards/card_library.h"
+#include "effects/texts/card_texts.h"
 #include "support/board_fixture.h"
 
 namespace vantor::testing {
@@ -153,11 +154,17 @@ TEST_F(CardValueTest, TheEmptyCardAndNumbersOutsideTheTableAreWorthNothing) {
 
 class CardValueTableTest : public GameTest {};
 
-// The whole card table as built: every value positive or 0 and below 2000 in mode 0.
-TEST_F(CardValueTableTest, EveryCardOfTheTableHasAModestValue) {
+// The whole card table as built: a card with an effect has words (but for the wordless codes),
+// and every value is positive or 0 and below 2000 in mode 0.
+TEST_F(CardValueTableTest, EveryCardOfTheTableHasATextAndAModestValue) {
     LoadCardLibrary();
     int highest = 0, card = 0;
     for (int n = 1; n <= kCardCount; ++n) {
+        GetCardDescription(n);
+        const int code = Card(n).EffectCode;
+        if (code > 0 && code != 23 && code != 24 && code != 55) {
+            EXPECT_NE(g.effects.DescriptionText, "") << n;
+        }
         const int v = CalculateCardCost(n, 0);
         EXPECT_GE(v, 0) << n;
         if (v > highest) highest = v, card = n;

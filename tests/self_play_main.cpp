@@ -11,11 +11,12 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: vantor_self_play [--seed N] [--duels K | --series K] [--trace] "
-                 "[--quiet]\n"
+                 "[--texts] [--quiet]\n"
                  "  --seed N    the first seed (1)\n"
                  "  --duels K   seeds N..N+K-1, each in a fresh game (1)\n"
                  "  --series K  K duels one after another in one game, as a player plays them\n"
                  "  --trace     print every step\n"
+                 "  --texts     list every distinct message text in the summary\n"
                  "  --quiet     no summary\n";
     return 2;
 }
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     int duels = 1;
     bool series = false;
     bool quiet = false;
+    bool texts = false;
     SelfPlayOptions options;
     options.replayCommand = argv[0];
     for (int i = 1; i < argc; ++i) {
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
             series = arg == "--series";
         } else if (arg == "--trace") {
             options.trace = &std::cout;
+        } else if (arg == "--texts") {
+            texts = true;
         } else if (arg == "--quiet") {
             quiet = true;
         } else {
@@ -64,6 +68,6 @@ int main(int argc, char** argv) {
         ++failed;
         std::cerr << o.failure << "\n";
     }
-    if (!quiet) summary.Print(std::cout);
+    if (!quiet) summary.Print(std::cout, texts);
     return failed == 0 ? 0 : 1;
 }

@@ -64,8 +64,10 @@ void BM_SelfPlayDuels(benchmark::State& state) {
     state.counters["duels/s"] =
         benchmark::Counter(static_cast<double>(s.duels), benchmark::Counter::kIsRate);
     state.counters["click_med_us"] = us(Percentile(s.clickSeconds, 0.5));
+    state.counters["click_p99_us"] = us(Percentile(s.clickSeconds, 0.99));
     state.counters["click_max_us"] = us(Percentile(s.clickSeconds, 1.0));
     state.counters["cpu_turn_med_us"] = us(Percentile(s.computerTurnSeconds, 0.5));
+    state.counters["cpu_turn_p99_us"] = us(Percentile(s.computerTurnSeconds, 0.99));
     state.counters["cpu_turn_max_us"] = us(Percentile(s.computerTurnSeconds, 1.0));
     state.counters["clicks/duel"] =
         s.duels ? static_cast<double>(s.clickSeconds.size()) / s.duels : 0;

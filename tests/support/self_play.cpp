@@ -329,7 +329,7 @@ int SelfPlaySummary::summons() const {
     return n;
 }
 
-void SelfPlaySummary::Print(std::ostream& out) const {
+void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
     out << "duels " << duels << ", failures " << failures << "\n";
     out << "results:";
     for (const auto& [r, n] : results)
@@ -342,6 +342,8 @@ void SelfPlaySummary::Print(std::ostream& out) const {
     out << "windows:";
     for (const auto& [w, n] : windowsShown) out << " " << w;
     out << "\ndistinct message texts " << messageTexts.size() << "\n";
+    if (texts)
+        for (const std::string& t : messageTexts) out << "  " << t << "\n";
 }
 
 struct SelfPlay::Impl {
@@ -368,6 +370,7 @@ struct SelfPlay::Impl {
     ClosingBoard closing;
     std::string endBox;
     Books before;
+    CardTally deckCards;  // the duel's decks do not change while it is played
     bool booked = false;
     Books bookedAs;
     int result = 0;
@@ -584,7 +587,8 @@ struct SelfPlay::Impl {
         // A clock of its own for every seed, moved on at every step.
         ui.SetClock(1167652800 + static_cast<int64_t>(dice.Below(3 * 365)) * 86400,
                     dice.Below(86400) * 1000.0 + dice.Below(1000));
-        game.profile.DuelistLevel = 1 + dice.Below(10);
+        // A fresh game starts at a level of the seed's; in a series the level grows by play.
+        if (summary.duels == 0) game.profile.DuelistLevel = 1 + dice.Below(10);
         game.world.StoryDuel = 0;
         game.world.CurrentOpponent = 1 + dice.Below(kCharacterCount);
         game.world.CurrentArea = 1 + dice.Below(6);
@@ -606,6 +610,7 @@ struct SelfPlay::Impl {
         for (size_t i = 0; i < theirs.fusion.size(); ++i)
             d.OppDuelFusionDeck[static_cast<int>(i) + 1] = theirs.fusion[i];
         before = ReadBooks();
+        deckCards = CardsOfDuelDecks();
     }
 
     BattleForm& BoardForm() { return FormOf<BattleForm>(); }
@@ -707,7 +712,7 @@ struct SelfPlay::Impl {
         const DuelState& d = Duel();
         if (std::string p = PileProblems(); !p.empty()) throw SelfPlayFault("piles: " + p);
         const CardTally inDuel = CardsInDuel();
-        const CardTally decks = CardsOfDuelDecks();
+        const CardTally& decks = deckCards;
         if (inDuel != decks) {
             std::string what;
             std::set<int> cards;

@@ -59,7 +59,8 @@ struct SelfPlaySummary {
     std::vector<double> clickSeconds;         // one player click, the computer's turn left out
     std::vector<double> computerTurnSeconds;  // one computer turn
     int summons() const;
-    void Print(std::ostream& out) const;
+    // The counts; with texts, every distinct message text as well.
+    void Print(std::ostream& out, bool texts = false) const;
 };
 
 class SelfPlay {

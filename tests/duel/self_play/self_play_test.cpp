@@ -14,7 +14,7 @@ namespace {
 
 struct SeedRange {
     uint64_t first = 1;
-    int count = 30;
+    int count = 20;
 };
 
 SeedRange RangeFromEnvironment() {

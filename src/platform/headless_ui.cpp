@@ -73,6 +73,11 @@ void HeadlessUi::DoShow(Form& form, ShowMode mode) {
     TrackForm(form);
     if (mode != ShowMode::Modal) return;
     ModalShown.push_back(form.Name());
+    // However the test goes on to close it, a person must be able to.
+    if (!HasWayOut(form)) {
+        throw HeadlessFailure("modal form " + form.Name() +
+                              " cannot be left: no close box and no button a person can click");
+    }
     auto it = modalHandlers_.find(form.Name());
     if (it == modalHandlers_.end()) {
         throw HeadlessFailure("no handler for the modal form " + form.Name());

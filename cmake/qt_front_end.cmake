@@ -9,6 +9,12 @@ if(Qt6Multimedia_FOUND)
     target_link_libraries(vantor_qt PUBLIC Qt6::Multimedia)
     target_compile_definitions(vantor_qt PRIVATE VANTOR_HAVE_MULTIMEDIA=1)
 endif()
+# Under X11 the windows tell the window manager themselves which title-bar buttons they have.
+find_package(X11 QUIET)
+if(X11_xcb_FOUND)
+    target_link_libraries(vantor_qt PUBLIC X11::xcb)
+    target_compile_definitions(vantor_qt PRIVATE VANTOR_HAVE_XCB=1)
+endif()
 
 add_executable(vantor ${CMAKE_SOURCE_DIR}/src/qt/main.cpp)
 target_link_libraries(vantor PRIVATE vantor_qt)

@@ -36,6 +36,8 @@ if(VANTOR_BUILD_QT AND EXISTS ${CMAKE_SOURCE_DIR}/tests/qt)
     if(sources)
         add_executable(test_qt ${sources})
         target_link_libraries(test_qt PRIVATE vantor_qt vantor_test_support GTest::gtest_main)
+        # The test of every window compares its list with the windows the sources define.
+        target_compile_definitions(test_qt PRIVATE VANTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
         # The fixture picks the offscreen platform and the leak check is off for this
         # executable alone (fontconfig keeps its caches until exit).
         gtest_discover_tests(test_qt DISCOVERY_TIMEOUT 60)

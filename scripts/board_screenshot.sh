@@ -43,6 +43,10 @@ target_link_libraries(board_shot PRIVATE ${VANTOR_BUILD}/libvantor_qt.a
 if(Qt6Multimedia_FOUND)
     target_link_libraries(board_shot PRIVATE Qt6::Multimedia)
 endif()
+find_package(X11 QUIET)
+if(X11_xcb_FOUND)
+    target_link_libraries(board_shot PRIVATE X11::xcb)
+endif()
 EOF
 cat >"$driver/driver.cpp.new" <<'EOF'
 // Developer driver: a duel board in the middle of the player's first turn, saved as a PNG.

@@ -39,6 +39,11 @@ std::string CharPicFolder() {
     return PicFolder(game().settings.CharPicPath, "CHAR_PIC");
 }
 
+// A file of the program folder as the player's file manager shows it.
+std::string ShownAppPath(const std::string& fileName) {
+    return platform::ResolvePath(platform::AppPath("\\" + fileName));
+}
+
 // Writes a developer report; says so when the folder will not take it.
 bool WriteReport(const std::string& fileName, const std::string& text) {
     std::string error;
@@ -132,8 +137,10 @@ void frmSetup::runCardCheck() {
         if (platform::FileExists(path)) {
             ++found;
         } else {
-            txtDisplay.Text +=
-                "- " + UpperCase(card.Name) + kCrLf + UpperCase(path) + " not found." + kCrLf;
+            // The folder as it is on disk; the missing file's name in capitals.
+            txtDisplay.Text += "- " + UpperCase(card.Name) + kCrLf +
+                               platform::ResolvePath(folder + UpperCase(card.Picture)) +
+                               " not found." + kCrLf;
             card.Picture.clear();
             card.SmallPicture.clear();
         }
@@ -177,7 +184,8 @@ void frmSetup::runCharCheck() {
         if (platform::FileExists(folder + pictures[i])) {
             ++found;
         } else {
-            txtDisplay.Text += folder + UpperCase(pictures[i]) + " not found." + kCrLf;
+            txtDisplay.Text +=
+                platform::ResolvePath(folder + UpperCase(pictures[i])) + " not found." + kCrLf;
             pictures[i].clear();
         }
         prgProgress.Value = i;
@@ -208,7 +216,7 @@ void frmSetup::runCharCheck() {
 void frmSetup::OfferReport(const std::string& what, const std::string& reportName) {
     if (!AskYesNo(0, "You are missing some " + what +
                          " pictures.  Would you like to dump the results to " +
-                         platform::ProgramFolder() + "\\" + reportName + ", for future reference?"))
+                         ShownAppPath(reportName) + ", for future reference?"))
         return;
     std::string text;
     auto line = [&text](const std::string& s) { text += s + kCrLf; };
@@ -250,7 +258,7 @@ void frmSetup::checkPics() {
 }
 
 void frmSetup::cmdDumpPictures_Click() {
-    const std::string path = platform::ProgramFolder() + "\\PICTURE_LIST.TXT";
+    const std::string path = ShownAppPath("PICTURE_LIST.TXT");
     const bool answer = AskYesNo(0,
                                  "This will dump the picture filenames necessary for each card in "
                                  "the game that CURRENTLY has a picture.  There is no way to add "

@@ -14,7 +14,9 @@ const std::string& ProgramFolder();
 // ProgramFolder() + tail, e.g. AppPath("\\README.TXT").
 std::string AppPath(const std::string& tail);
 
-// The real file-system path for a game path; where no file matches, the path as written.
+// The real file-system path for a game path: one separator, each part that exists in the
+// letter case it has on disk, the parts that do not as written. It is also the path to show a
+// player, as a file manager shows it.
 std::string ResolvePath(const std::string& path);
 
 bool FileExists(const std::string& path);

@@ -168,4 +168,32 @@ bool Form::Unload() {
     return true;
 }
 
+namespace {
+
+// Whether a person can reach the control with the mouse: it and every container shown and
+// enabled, each of some size and inside the one that holds it, the outermost inside the form.
+bool Reachable(const Control& control) {
+    const Control* c = &control;
+    for (int depth = 0; c && depth < 16; ++depth) {
+        if (!c->Visible || !c->Enabled || c->Width <= 0 || c->Height <= 0) return false;
+        const Control* holder = c->Container;
+        const int width = holder ? holder->Width : c->Owner().Width;
+        const int height = holder ? holder->Height : c->Owner().Height;
+        if (c->Left < 0 || c->Top < 0 || c->Left + c->Width > width || c->Top + c->Height > height)
+            return false;
+        c = holder;
+    }
+    return c == nullptr;
+}
+
+}  // namespace
+
+bool HasWayOut(const Form& form) {
+    if (form.ControlBox) return true;
+    for (const Control* c : form.Controls()) {
+        if (c->Kind() == ControlKind::CommandButton && c->OnClick && Reachable(*c)) return true;
+    }
+    return false;
+}
+
 }  // namespace vantor::platform

@@ -404,4 +404,9 @@ private:
     uint64_t loadGeneration_ = 0;
 };
 
+// Whether a person can leave the form: by its close box, or by a command button that is
+// shown, enabled, has a size, lies inside the form and answers a click. Which button closes
+// the form only its code knows; a button a person can click is the least a way out needs.
+bool HasWayOut(const Form& form);
+
 }  // namespace vantor::platform

@@ -98,6 +98,11 @@ void HeadlessUi::DoShow(Form& form, ShowMode mode) {
     TrackForm(form);
     if (mode != ShowMode::Modal) return;
     ModalShown.push_back(form.Name());
+    // However the test goes on to close it, a person must be able to.
+    if (!HasWayOut(form)) {
+        throw HeadlessFailure("modal form " + form.Name() +
+                              " cannot be left: no close box and no button a person can click");
+    }
     auto handler = ModalHandlerFor(form);  // a copy: the handler may replace itself
     if (!handler) throw HeadlessFailure("no handler for the modal form " + form.Name());
     handler(form);

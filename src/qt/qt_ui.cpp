@@ -36,6 +36,7 @@
 #include <cstdlib>
 
 #include "platform/files.h"
+#include "qt/frame_hints.h"
 #include "qt/widgets.h"
 
 #ifdef VANTOR_HAVE_MULTIMEDIA
@@ -843,7 +844,10 @@ void QtUi::SyncForm(FormView& view) {
         if (f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
         const bool shown = win->isVisible();
         win->setWindowFlags(flags);
-        if (shown) win->show();
+        if (shown) {
+            ApplyFrameHints(win, FrameHintsOf(f));
+            win->show();
+        }
         last.ControlBox = f.ControlBox;
         last.MinButton = f.MinButton;
     }
@@ -1215,6 +1219,7 @@ void QtUi::DoReveal(Form& form) {
         }
         view.placed = true;
     }
+    ApplyFrameHints(win, FrameHintsOf(form));
     win->show();
     if (QGuiApplication::platformName() != "offscreen") win->raise();
     win->activateWindow();

@@ -12,10 +12,26 @@ AreaForm::AreaForm() : Form("AreaForm") {}
 
 void AreaForm::Design() {
     Caption = "Area";
-    YesButton.Caption = "Walk Around";
-    NoButton.Caption = "To Map";
+    Width = 480;
+    Height = 261;
+    BackColor = platform::kBlack;
+    DialogueBox.Move(16, 16, 448, 180);
+    DialogueBox.BackColor = platform::kBlack;
+    DialogueBox.ForeColor = platform::kWhite;
+    DialogueBox.Border = true;
+    DialogueBox.SetFont(10, true);
     LeftButton.Caption = "<<";
+    LeftButton.Move(16, 212, 57, 33);
+    YesButton.Caption = "Walk Around";
+    YesButton.Move(81, 212, 113, 33);
+    NoButton.Caption = "To Map";
+    NoButton.Move(202, 212, 113, 33);
+    MiscButton.Move(323, 212, 76, 33);
     RightButton.Caption = ">>";
+    RightButton.Move(407, 212, 57, 33);
+    for (platform::CommandButton* b :
+         {&LeftButton, &YesButton, &NoButton, &MiscButton, &RightButton})
+        b->SetFont(8, true);
     DialogueBox.OnClick = [this] { DialogueBox_Click(); };
 }
 

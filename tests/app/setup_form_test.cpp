@@ -46,7 +46,7 @@ TEST_F(SetupWindow, CardCheckListsMissingPicturesWritesTheFileAndTheReport) {
     int progressAtQuestion = -1;
     AnswerAndWatchProgress(platform::vbYes, progressAtQuestion);
 
-    const std::string pics = g.settings.CardPicPath;
+    const std::string pics = folder.Path() + "/CARD_PIC/";
     std::string display, label;
     InWindow([&](frmSetup& f) {
         ui.Click(f.cmdCardCheck);
@@ -56,9 +56,8 @@ TEST_F(SetupWindow, CardCheckListsMissingPicturesWritesTheFileAndTheReport) {
         EXPECT_EQ(f.prgProgress.Max, kCardCount);
     });
 
-    const std::string missing = "- STONE SENTRY\r\n" + testing::Upper(pics + "STONES.JPG") +
-                                " not found.\r\n- LAST LIGHT\r\n" +
-                                testing::Upper(pics + "LASTLT.JPG") + " not found.\r\n";
+    const std::string missing = "- STONE SENTRY\r\n" + pics + "STONES.JPG not found.\r\n" +
+                                "- LAST LIGHT\r\n" + pics + "LASTLT.JPG not found.\r\n";
     EXPECT_EQ(display, missing);
     EXPECT_EQ(label,
               "3 picture(s) of 2096 cards found.  (Some may not have pictures at this time.)");
@@ -74,7 +73,7 @@ TEST_F(SetupWindow, CardCheckListsMissingPicturesWritesTheFileAndTheReport) {
     EXPECT_EQ(question->Text,
               "You are missing some card pictures.  Would you like to dump the "
               "results to " +
-                  folder.Path() + "\\MISSING_CARD_PICTURES.TXT, for future reference?");
+                  folder.Path() + "/MISSING_CARD_PICTURES.TXT, for future reference?");
     EXPECT_EQ(folder.Read("MISSING_CARD_PICTURES.TXT"),
               kRule + "\r\nFile created on: 1/1/2007\r\n" + kRule +
                   "\r\nThis is a list of the CARD PICTURES that you are missing\r\n"
@@ -96,6 +95,29 @@ TEST_F(SetupWindow, SecondCardCheckRestoresNamesAndTestsThemAgain) {
     EXPECT_EQ(Card(2096).SmallPicture, "LASTLT_S.JPG");
     EXPECT_EQ(folder.Read("CARDPIC.DAT"), Filled(kCardCount, {3, 2096}));
     EXPECT_FALSE(folder.Exists("MISSING_CARD_PICTURES.TXT"));  // declined both times
+}
+
+// Paths read as the player's file manager shows them: one separator and the letter case the
+// folders and files have on disk; the missing picture's name stays in capitals.
+TEST_F(SetupWindow, PathsShownReadAsTheFoldersAreNamedOnDisk) {
+    AddCardPicture("EMBERW.JPG", "Card_Pic");
+    folder.Write("CHARPIC.DAT", AllOnes(kCharacterCount));
+    folder.Write("Missing_Card_Pictures.txt", "the last report");
+    int progress = 0;
+    AnswerAndWatchProgress(platform::vbYes, progress);
+    std::string display;
+    InWindow([&](frmSetup& f) {
+        ui.Click(f.cmdCardCheck);
+        display = f.txtDisplay.Text;
+    });
+    EXPECT_NE(
+        display.find("- TIDE CALLER\r\n" + folder.Path() + "/Card_Pic/TIDECALL.JPG not found.\r\n"),
+        std::string::npos)
+        << display;
+    EXPECT_EQ(ui.Boxes[3].Text,
+              "You are missing some card pictures.  Would you like to dump the results to " +
+                  folder.Path() + "/Missing_Card_Pictures.txt, for future reference?");
+    EXPECT_NE(folder.Read("Missing_Card_Pictures.txt"), "the last report");  // the one shown
 }
 
 TEST_F(SetupWindow, AllPicturesPresentNeedNoQuestion) {
@@ -148,7 +170,7 @@ TEST_F(SetupWindow, CharacterCheckListsOneLinePerMissingPicture) {
         if (!CharacterNamed(n) || present.count(n)) continue;
         char name[16];
         std::snprintf(name, sizeof name, "CHAR%02d.JPG", n);
-        missing += g.settings.CharPicPath + name + " not found.\r\n";
+        missing += folder.Path() + "/CHAR_PIC/" + name + " not found.\r\n";
     }
     EXPECT_EQ(display, missing);
     EXPECT_EQ(label,
@@ -159,7 +181,7 @@ TEST_F(SetupWindow, CharacterCheckListsOneLinePerMissingPicture) {
     EXPECT_EQ(g.world.CharacterPictures[2], "");
     EXPECT_EQ(ui.Boxes[3].Text,
               "You are missing some character pictures.  Would you like to dump the results to " +
-                  folder.Path() + "\\MISSING_CHARACTER_PICTURES.TXT, for future reference?");
+                  folder.Path() + "/MISSING_CHARACTER_PICTURES.TXT, for future reference?");
     const std::string report = folder.Read("MISSING_CHARACTER_PICTURES.TXT");
     EXPECT_NE(report.find("\r\nThis is a list of the CHARACTER PICTURES that you are missing\r\n"
                           "as of the current version.  Use this list for future reference\r\n"
@@ -234,7 +256,7 @@ TEST_F(SetupWindow, HiddenDumpButtonListsEveryCardsPictureNames) {
         "CURRENTLY has a picture.  There is no way to add pictures for those that are not "
         "programmed in. The picture data list will be dumped to the folder where this game is "
         "located, which will be " +
-        folder.Path() + "\\PICTURE_LIST.TXT. Would you like to do this?";
+        folder.Path() + "/PICTURE_LIST.TXT. Would you like to do this?";
     InWindow([&](frmSetup& f) {
         EXPECT_FALSE(f.cmdDumpPictures.Visible);
         ui.Click(f.cmdCardCheck);
@@ -247,7 +269,7 @@ TEST_F(SetupWindow, HiddenDumpButtonListsEveryCardsPictureNames) {
     ASSERT_GE(ui.Boxes.size(), 3u);
     const auto& done = ui.Boxes.back();
     EXPECT_EQ(done.Title, "Done");
-    EXPECT_EQ(done.Text, "List completed and dumped to " + folder.Path() + "\\PICTURE_LIST.TXT");
+    EXPECT_EQ(done.Text, "List completed and dumped to " + folder.Path() + "/PICTURE_LIST.TXT");
     const auto& asked = ui.Boxes[ui.Boxes.size() - 2];
     EXPECT_EQ(asked.Text, question);
     EXPECT_EQ(asked.Style, platform::vbYesNo | platform::vbQuestion);

@@ -131,6 +131,64 @@ TEST_F(FormLifecycle, EndProgramUnwindsToTheTest) {
     EXPECT_TRUE(ui.ProgramEndedFlag);
 }
 
+// A window without a close box, left by one button; each case spoils the button in one way.
+struct DialogWithoutCloseBox : platform::Form {
+    platform::Frame Box{this, "Box"};
+    platform::CommandButton Leave{this, "Leave"};
+    std::function<void(DialogWithoutCloseBox&)> spoil;
+    DialogWithoutCloseBox() : Form("DialogWithoutCloseBox") {}
+    void Design() override {
+        Width = 200;
+        Height = 100;
+        ControlBox = false;
+        Box.Move(10, 10, 120, 80);
+        Leave.Container = &Box;
+        Leave.Caption = "Leave";
+        Leave.Move(10, 40, 80, 25);
+        Leave.OnClick = [this] { Unload(); };
+        if (spoil) spoil(*this);
+    }
+};
+
+TEST_F(FormLifecycle, AModalFormNobodyCouldLeaveFailsWhateverTheTestClicks) {
+    using D = DialogWithoutCloseBox;
+    struct Case {
+        const char* name;
+        std::function<void(D&)> spoil;
+        bool canLeave;
+    };
+    const Case cases[] = {
+        {"a button of some size inside the form", {}, true},
+        {"a close box and nothing else",
+         [](D& d) {
+             d.ControlBox = true;
+             d.Leave.Visible = false;
+         },
+         true},
+        {"a button without a size", [](D& d) { d.Leave.Move(10, 40, 0, 0); }, false},
+        {"a hidden button", [](D& d) { d.Leave.Visible = false; }, false},
+        {"a disabled button", [](D& d) { d.Leave.Enabled = false; }, false},
+        {"a button in a hidden frame", [](D& d) { d.Box.Visible = false; }, false},
+        {"a button in a disabled frame", [](D& d) { d.Box.Enabled = false; }, false},
+        {"a button beyond its frame's edge", [](D& d) { d.Leave.Move(100, 40); }, false},
+        {"a frame beyond the form's edge", [](D& d) { d.Box.Move(120, 10); }, false},
+        {"a button that answers no click", [](D& d) { d.Leave.OnClick = nullptr; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& d = FormOf<D>();
+        d.spoil = c.spoil;
+        // The test itself always gets out, as tests that call the handlers directly do.
+        ui.OnModal("DialogWithoutCloseBox", [](platform::Form& f) { f.Unload(); });
+        if (c.canLeave) {
+            EXPECT_NO_THROW(d.ShowModal());
+        } else {
+            EXPECT_THROW(d.ShowModal(), HeadlessFailure);
+            d.Unload();
+        }
+    }
+}
+
 using Files = GameTest;
 
 TEST_F(Files, PathsResolveBackslashesAndLetterCase) {

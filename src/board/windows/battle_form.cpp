@@ -36,11 +36,12 @@ void BoldFont(platform::Control& c, int size = 8) {
     c.SetFont(size, true);
 }
 
-// A captionless black frame of zone size holding a picture of card size.
+// A captionless black frame of zone size holding a picture of card size; the rows of zones
+// are 80 pixels apart.
 void ZoneFrame(platform::Frame& frame, platform::PictureBox& pic, int x, int y) {
     frame.Caption.clear();
     frame.BackColor = platform::kBlack;
-    frame.Move(x, y, 57, 81);
+    frame.Move(x, y, 57, 80);
     pic.Container = &frame;
     pic.Move(8, 12, 41, 57);
     pic.Border = true;

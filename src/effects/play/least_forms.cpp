@@ -12,46 +12,6 @@
 namespace vantor {
 
 // LEAST FORM: the discard window takes any card, with no pending-effect completion.
-DiscardForm::DiscardForm() : Form("DiscardForm") {}
-
-void DiscardForm::Design() {
-    Caption = "Choose a card to discard";
-    ControlBox = false;
-    Command3D1.Caption = "<<";
-    Command3D2.Caption = ">>";
-    Command3D3.Caption = "Choose";
-    cmdCancel.Caption = "Done";
-    cmdCancel.Visible = false;
-    Command3D1.OnClick = [this] { Command3D1_Click(); };
-    Command3D2.OnClick = [this] { Command3D2_Click(); };
-    Command3D3.OnClick = [this] { Command3D3_Click(); };
-    cmdCancel.OnClick = [this] { cmdCancel_Click(); };
-}
-
-void DiscardForm::Form_Load() {
-    DiscardPosition = 1;
-    ShowDiscardChoice();
-}
-
-void DiscardForm::ShowDiscardChoice() {
-    const DuelState& d = Duel();
-    const int card = DiscardPosition <= d.PlayerHandCount ? d.PlayerHand[DiscardPosition] : 0;
-    CardNamePanel.Caption = Card(card).Name;
-    PictureBox.Picture = card > 0 ? game().settings.CardPicPath + CardPictureFile(card) : "";
-}
-
-void DiscardForm::Command3D1_Click() {
-    const int count = Duel().PlayerHandCount;
-    DiscardPosition = DiscardPosition <= 1 ? count : DiscardPosition - 1;
-    ShowDiscardChoice();
-}
-
-void DiscardForm::Command3D2_Click() {
-    const int count = Duel().PlayerHandCount;
-    DiscardPosition = DiscardPosition >= count ? 1 : DiscardPosition + 1;
-    ShowDiscardChoice();
-}
-
 void DiscardForm::Command3D3_Click() {
     DuelState& d = Duel();
     if (DiscardPosition < 1 || DiscardPosition > d.PlayerHandCount) return;
@@ -61,11 +21,6 @@ void DiscardForm::Command3D3_Click() {
     d.DiscardsLeft -= 1;
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
-    Unload();
-}
-
-void DiscardForm::cmdCancel_Click() {
-    Duel().DiscardsLeft = 0;
     Unload();
 }
 

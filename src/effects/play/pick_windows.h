@@ -11,6 +11,12 @@ public:
     DiscardForm();
     platform::Label CardNamePanel{this, "CardNamePanel"};
     platform::PictureBox PictureBox{this, "PictureBox"};
+    platform::Label lblCard{this, "lblCard"};
+    platform::Label CardToDiscardPanel{this, "CardToDiscardPanel"};  // the position
+    platform::Label lblOf{this, "lblOf"};
+    platform::Label YourHandCountPanel{this, "YourHandCountPanel"};  // the hand at load
+    platform::Label lblToDiscard{this, "lblToDiscard"};
+    platform::Label AmountTD{this, "AmountTD"};              // DiscardsLeft at load
     platform::CommandButton Command3D1{this, "Command3D1"};  // "<<"
     platform::CommandButton Command3D2{this, "Command3D2"};  // ">>"
     platform::CommandButton Command3D3{this, "Command3D3"};  // "Choose"

@@ -1,0 +1,86 @@
+// A developer test duel played through the real front end as a new user would, pressing only
+// Done: at the end of the player's second turn the hand holds seven cards, the discard window
+// comes up with its card and buttons, one card is discarded through it and the duel goes on.
+#include <QPushButton>
+
+#include "app/title_form.h"
+#include "board/windows/battle_form.h"
+#include "board/windows/duel_side_forms.h"
+#include "effects/play/pick_windows.h"
+#include "qt_fixture.h"
+#include "screen_watcher.h"
+
+namespace vantor {
+namespace {
+
+using platform::Form;
+
+class DeveloperDuel : public testing::QtTest {
+protected:
+    DeveloperDuel() {
+        folder.Write("DEVEDUVI.INI", "comment\r\ncomment\r\n0\r\nnone\r\n");
+        folder.FillPictureFiles();
+    }
+    QPushButton* Button(const platform::CommandButton& b) { return WidgetOf<QPushButton>(b); }
+};
+
+TEST_F(DeveloperDuel, DiscardsTheSeventhCardThroughTheWindowAndGoesOn) {
+    testing::ScreenWatcher watch(ui, [](const Form& f) -> std::string {
+        if (f.Name() == "frmNotice") return "cmdContinue";
+        if (f.Name() == "DiscardForm") return "Command3D3";
+        return "";
+    });
+    int windows = 0, handAtWindow = 0, cemeteryAtWindow = 0;
+    watch.onLookedOver = [&](Form& f) {
+        if (f.Name() != "DiscardForm") return;
+        ++windows;
+        handAtWindow = Duel().PlayerHandCount;
+        cemeteryAtWindow = Duel().PlayerCemeteryCount;
+    };
+
+    // The title, past its notice; the developer mode through the hidden menu's shortcut.
+    auto& title = FormOf<TitleForm>();
+    ui.Dispatch(nullptr, [&] { title.Show(); });
+    ASSERT_TRUE(title.Visible());
+    QApplication::setActiveWindow(ui.WindowOf(title));
+    Button(title.NewGameButton)->setFocus();
+    Key(Button(title.NewGameButton), Qt::Key_F12, Qt::ControlModifier);
+    ASSERT_EQ(game().settings.DebugMode, 1);
+    Button(title.NewGameButton)->click();
+
+    // Rock, paper, scissors in turn until someone wins (throws within one millisecond meet the
+    // same answer), then on to the board.
+    auto& rps = FormOf<RPSForm>();
+    ASSERT_TRUE(rps.Visible());
+    const platform::CommandButton* throws[3] = {&rps.RockButton, &rps.PaperButton,
+                                                &rps.ScissorsButton};
+    for (int i = 0; i < 30 && !rps.CloseButton.Enabled; ++i) Button(*throws[i % 3])->click();
+    ASSERT_TRUE(rps.CloseButton.Enabled);
+    watch.LookOverAll();  // the result as it reads
+    Button(rps.CloseButton)->click();
+
+    auto& board = FormOf<BattleForm>();
+    ASSERT_TRUE(board.Visible());
+    const DuelState& d = Duel();
+    int clicks = 0;
+    while (clicks < 30 && board.Loaded() && !(windows > 0 && d.TurnSide == 1 && d.Phase == 1)) {
+        Button(board.DoneButton)->click();
+        ++clicks;
+    }
+    watch.LookOverAll();  // the board as the next turn begins
+
+    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(handAtWindow, 7);
+    EXPECT_TRUE(board.Visible());
+    EXPECT_FALSE(FormOf<DiscardForm>().Loaded());
+    EXPECT_EQ(d.TurnSide, 1);
+    EXPECT_EQ(d.Phase, 1);
+    EXPECT_EQ(board.DoneButton.Caption, "Go to Standby Phase");
+    EXPECT_EQ(d.PlayerCemeteryCount, cemeteryAtWindow + 1) << "the discarded card";
+    EXPECT_EQ(d.PlayerHandCount, 7) << "six after the discard, then this turn's draw";
+    EXPECT_EQ(watch.problems, std::vector<std::string>{});
+    watch.CloseAll();
+}
+
+}  // namespace
+}  // namespace vantor

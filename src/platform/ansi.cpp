@@ -46,7 +46,7 @@ std::string ToAnsi(std::string_view utf8) {
         if (lead >= 0xF0 && lead <= 0xF4) {
             extra = 3;
             c = lead & 0x07;
-        } else if (lead >= 0xE0) {
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
             extra = 2;
             c = lead & 0x0F;
         } else if (lead >= 0xC2 && lead <= 0xDF) {

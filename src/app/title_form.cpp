@@ -1,7 +1,6 @@
 #include "app/title_form.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "app/setup_form.h"
 #include "board/screen/announce.h"
@@ -48,13 +47,6 @@ const char* const kReadChek = "\\readchek.dat";
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string TimeOfDayText() {
-    platform::LocalTime t = platform::ui().Now();
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.Hour, t.Minute, t.Second);
-    return buf;
 }
 
 }  // namespace
@@ -316,7 +308,7 @@ void TitleForm::NewGameButton_Click() {
         return;
     }
     if (!CheckDocsRead()) return;
-    g.world.GameStartTime = TimeOfDayText();
+    g.world.GameStartTime = platform::TimeOfDayText();
     FormOf<NewGameForm>().Show();
     Unload();
 }

@@ -1,64 +1,55 @@
-// The collection's services, in the least forms the built callers rely on.
-#include <string>
-
-#include "board/screen/announce.h"
-#include "collection/levels.h"
-#include "platform/ui.h"
+// The collection's windows, in the least forms the built callers rely on.
+#include "collection/load_form.h"
+#include "collection/save_form.h"
+#include "collection/status_form.h"
 #include "state/game.h"
 
 namespace vantor {
 
-namespace {
+using platform::Tw;
 
-struct Level {
-    int32_t leaveAt;  // TotalDuelPoints needed for the next level
-    const char* perk;
-    int bonus;
-};
+// LEAST FORM: the status window shows none of the duelist's figures, perks or storylines; it
+// only leads to the save and load windows.
+StatusForm::StatusForm() : Form("StatusForm") {
+    SaveButton.OnClick = [this] { SaveButton_Click(); };
+    LoadButton.OnClick = [this] { LoadButton_Click(); };
+    CloseButton.OnClick = [this] { CloseButton_Click(); };
+}
 
-// Index = level; level 10 is never left.
-const Level kLevels[11] = {
-    {0, "", 0},
-    {100, "", 0},
-    {300, "You may now include two copies of any card in your deck!", 0},
-    {600, "", 0},
-    {1000,
-     "You may now include three copies of any card in your deck, and the Password Mode has "
-     "now been unlocked!",
-     0},
-    {2000, "", 0},
-    {4000, "", 500},
-    {7000, "", 0},
-    {11000, "Your chance to get rare cards from opponents is increased!", 0},
-    {20000, "", 1000},
-    {0, "", 3000},
-};
-
-}  // namespace
-
-// LEAST FORM: the level table and its announcements only, without the profile routines
-// around them.
-void CheckLevelUp() {
-    PlayerProfile& p = game().profile;
-    for (;;) {
-        const int level = p.DuelistLevel;
-        if (level >= 10) return;
-        if (level < 1) {
-            p.DuelistLevel = 1;  // the start level is never announced
-            continue;
-        }
-        if (p.TotalDuelPoints < kLevels[level].leaveAt) return;
-        const int reached = level + 1;
-        p.DuelistLevel = reached;
-        std::string text = "Your Duelist level has increased to " + std::to_string(reached) + "! ";
-        const Level& info = kLevels[reached];
-        if (info.bonus > 0)
-            text += "You gain a bonus of " + std::to_string(info.bonus) + " Duel Points!";
-        else
-            text += info.perk;
-        Announce(0, text, "Level Up");
-        p.DuelPoints += info.bonus;
+void StatusForm::Design() {
+    Width = Tw(6930);
+    Height = Tw(6045);
+    BackColor = platform::kBlack;
+    ControlBox = false;
+    const struct {
+        platform::CommandButton& button;
+        const char* caption;
+        int left, top;
+    } buttons[] = {
+        {SaveButton, "&Save", 1080, 4200},
+        {LoadButton, "&Load", 1080, 5040},
+        {CloseButton, "&Close", 4680, 5040},
+    };
+    for (const auto& b : buttons) {
+        b.button.Caption = b.caption;
+        b.button.Move(Tw(b.left), Tw(b.top), Tw(1215), Tw(495));
+        b.button.SetFont(8, true);
     }
+}
+
+void StatusForm::Form_Load() {
+    Game& g = game();
+    g.effects.PickResult2 = 0;
+    Caption = g.profile.PlayerName + "'s Duelist Statistics";
+}
+
+void StatusForm::SaveButton_Click() {
+    FormOf<SaveForm>().Show();
+}
+
+void StatusForm::LoadButton_Click() {
+    FormOf<LoadForm>().Show();
+    Unload();
 }
 
 }  // namespace vantor

@@ -1,5 +1,5 @@
 #pragma once
-// Duelist levels: the check after every payout. Its least form is in least_forms.cpp.
+// Duelist levels: the check after every payout.
 namespace vantor {
 
 // Raises DuelistLevel while TotalDuelPoints reaches the current level's threshold, announcing

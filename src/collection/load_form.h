@@ -1,13 +1,21 @@
 #pragma once
-#include "app/not_built_form.h"
+// The load window: the six save slots as buttons; a click loads that slot.
+#include "board/windows/control_array.h"
+#include "platform/form.h"
 
 namespace vantor {
 
-// The load window.
-// LEAST FORM: it says it is not built yet.
-class LoadForm : public NotBuiltForm {
+class LoadForm : public platform::Form {
 public:
-    LoadForm() : NotBuiltForm("LoadForm", "Load A Previously Saved Game") {}
+    LoadForm();
+    ControlArray<platform::CommandButton, 6> LoadPanel{this, "LoadPanel"};  // slot index + 1
+    platform::CommandButton CancelButton{this, "CancelButton"};
+    void Design() override;
+    void Form_Load() override;
+    void LoadPanel_Click(int index);
+    // Back to the window that opened this one: the title when PickResult2 is 1, else the
+    // status window.
+    void CancelButton_Click();
 };
 
 }  // namespace vantor

@@ -54,6 +54,8 @@ std::vector<std::string> HeadlessUi::BoxTexts() const {
 void HeadlessUi::ClearRecords() {
     Boxes.clear();
     InputPrompts.clear();
+    InputTitles.clear();
+    InputDefaults.clear();
     EditorLaunches.clear();
     MusicPlayed.clear();
     ModalShown.clear();
@@ -81,6 +83,8 @@ int HeadlessUi::DoMsgBox(const MessageBoxRecord& box) {
 std::string HeadlessUi::DoInputBox(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) {
     InputPrompts.push_back(prompt);
+    InputTitles.push_back(title);
+    InputDefaults.push_back(defaultText);
     if (inputs_.empty() && inputPolicy_) return inputPolicy_(prompt, title, defaultText);
     if (inputs_.empty()) throw HeadlessFailure("unanswered input box [" + title + "]: " + prompt);
     std::string text = inputs_.front();

@@ -56,6 +56,8 @@ public:
     // --- What happened ------------------------------------------------------------------
     std::vector<MessageBoxRecord> Boxes;
     std::vector<std::string> InputPrompts;
+    std::vector<std::string> InputTitles;    // of the same input boxes
+    std::vector<std::string> InputDefaults;  // the text each box proposed
     std::vector<std::string> EditorLaunches;
     std::vector<std::string> MusicPlayed;  // "" for a stop
     std::vector<std::string> ModalShown;   // names of forms shown modally, in order

@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace vantor::platform {
@@ -18,6 +19,20 @@ void SetUi(Ui* u) {
 }
 bool HasUi() {
     return g_ui != nullptr;
+}
+
+std::string TimeOfDayText() {
+    const LocalTime t = ui().Now();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.Hour, t.Minute, t.Second);
+    return buf;
+}
+
+std::string DateText() {
+    const LocalTime t = ui().Now();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.Month, t.Day, t.Year);
+    return buf;
 }
 
 int Ui::MsgBox(const std::string& text, int style, const std::string& title) {

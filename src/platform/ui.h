@@ -111,4 +111,9 @@ Ui& ui();
 void SetUi(Ui* ui);
 bool HasUi();
 
+// The clock as text: the time of day on the 24-hour clock ("13:05:09") and the date as
+// month, day and year ("01-31-2007").
+std::string TimeOfDayText();
+std::string DateText();
+
 }  // namespace vantor::platform

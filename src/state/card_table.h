@@ -9,6 +9,9 @@
 namespace vantor {
 
 constexpr int kCardCount = 2096;
+// A deck holds 40 cards and a Fusion Deck 20, in a duel and in a saved deck alike.
+constexpr int kDeckSize = 40;
+constexpr int kFusionDeckSize = 20;
 
 // Class
 constexpr int kClassMonster = 1;

@@ -5,6 +5,7 @@
 
 #include "platform/array1.h"
 #include "state/battle_state.h"
+#include "state/card_table.h"
 #include "state/field_action_state.h"
 #include "state/monster_effect_state.h"
 #include "state/opponent_turn_state.h"
@@ -13,11 +14,10 @@
 
 namespace vantor {
 
-// Pile capacities. The Removed pile holds 60, not 40: a side owns 40 deck cards and up to 20
-// Fusion Deck cards, and all of them may end up removed from play.
+// Pile capacities (the deck sizes are in card_table.h). The Removed pile holds 60, not 40: a
+// side owns 40 deck cards and up to 20 Fusion Deck cards, and all of them may end up removed
+// from play.
 constexpr int kHandSize = 40;
-constexpr int kDeckSize = 40;
-constexpr int kFusionDeckSize = 20;
 constexpr int kCemeterySize = 60;
 constexpr int kRemovedSize = 60;
 

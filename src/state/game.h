@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/random.h"
 #include "state/card_table.h"
+#include "state/collection_state.h"
 #include "state/duel_state.h"
 #include "state/effects_state.h"
 #include "state/profile.h"
@@ -25,6 +26,7 @@ struct Game {
     ScreenState screen;
     WorldState world;
     PlayerProfile profile;
+    CollectionState collection;
     EffectsState effects;
     platform::Random rng;
 

@@ -1,29 +1,44 @@
 #pragma once
-// The player's profile: everything a save file holds.
+// The player's profile: everything a save file holds. A load fills a fresh profile and puts
+// it in place whole, so a refused file leaves the running game as it was.
 #include <cstdint>
+#include <string>
 
 #include "platform/array1.h"
 #include "state/card_table.h"
+#include "state/save_format.h"
 
 namespace vantor {
 
 struct PlayerProfile {
-    // The player's results over all duels.
+    std::string PlayerName;
+    int DuelistLevel = 0;
+    int32_t DuelPoints = 0;
+    int32_t TotalDuelPoints = 0;  // all points ever won; drives the level
+    // The player's results over all area duels; each equals the sum of its array below.
     int WinCount = 0;
     int LossCount = 0;
     int DrawCount = 0;
-
-    int32_t DuelPoints = 0;
-    int32_t TotalDuelPoints = 0;
-    int DuelistLevel = 0;
+    Array1<int, kCardCount> PasswordBuys{};
     Array1<int, kCardCount> OwnedCopies{};
     // Copies bought through the password shop, per card: each makes the next one dearer.
     Array1<int, kCardCount> PasswordBuys{};
     // The three saved decks: 40 main-deck and 20 Fusion Deck card numbers each.
-    Array2<int, 3, 40> SavedDecks{};
-    Array2<int, 3, 20> SavedFusionDecks{};
-    Array1<int, 3> DeckSlotUsed{};    // 1 when that saved deck exists
-    Array1<int, 20> ProgressFlags{};  // the saved unlock words
+    Array1<int, kDeckSlots> DeckSlotUsed{};  // 1 when that saved deck exists
+    Array1<std::string, kDeckSlots> DeckNames{};
+    Array2<int, kDeckSlots, kDeckSize> SavedDecks{};
+    Array2<int, kDeckSlots, kFusionDeckSize> SavedFusionDecks{};
+    // The player's results against each opponent.
+    Array1<int, kCharacterCount> OppWins{};
+    Array1<int, kCharacterCount> OppLosses{};
+    Array1<int, kCharacterCount> OppDraws{};
+    Array1<int, kFlagWords> ProgressFlags{};    // (1) the game is finished; (2)-(20) unlocks
+    Array1<int, kMarkerWords> UnlockMarkers{};  // companion words of the unlocks
+    Array1<int, kStoryWords> StoryMarkers{};    // (1), (2): the storylines' guard values
+    int Storyline = 0;                          // 0 none, 1 or 2
+    int StoryStep = 0;
+
+    bool operator==(const PlayerProfile&) const = default;
 };
 
 }  // namespace vantor

@@ -111,7 +111,7 @@ bool PlayerFaceUpHolds(int card) {
 void CheckStoryUnlocks() {
     auto& d = Duel();
     auto& flags = game().profile.ProgressFlags;
-    auto& markers = game().world.UnlockMarkers;
+    auto& markers = game().profile.UnlockMarkers;
     if (d.FieldCard.CardNo == 958 && d.FieldCard.Owner == 1 && game().world.CurrentOpponent == 33 &&
         PlayerZoneHolds(961)) {
         markers[1] = kMarkerWord11;

@@ -108,15 +108,15 @@ void SetUnlockFlags() {
     const int opp = w.CurrentOpponent;
     const bool finished = p.ProgressFlags[1] == 1;
     if (opp == 25) p.ProgressFlags[2] = 1;
-    if (opp == 2 && w.OppWins[2] == 10) p.ProgressFlags[4] = 1;
+    if (opp == 2 && p.OppWins[2] == 10) p.ProgressFlags[4] = 1;
     if (opp == 31 && finished) p.ProgressFlags[5] = 1;
     bool allFive = true;
-    for (int o = 15; o <= 19; ++o) allFive = allFive && w.OppWins[o] >= 20;
+    for (int o = 15; o <= 19; ++o) allFive = allFive && p.OppWins[o] >= 20;
     if (allFive && finished) p.ProgressFlags[6] = 1;
     // Without flag 6 the save checks would withdraw flag 7 at the next load.
-    if (opp == 32 && w.OppWins[32] >= 15 && finished && p.ProgressFlags[6] == 1)
+    if (opp == 32 && p.OppWins[32] >= 15 && finished && p.ProgressFlags[6] == 1)
         p.ProgressFlags[7] = 1;
-    if (p.ProgressFlags[7] == 1 && w.OppWins[2] >= 30 && w.OppWins[33] >= 30 && finished)
+    if (p.ProgressFlags[7] == 1 && p.OppWins[2] >= 30 && p.OppWins[33] >= 30 && finished)
         p.ProgressFlags[8] = 1;
 }
 
@@ -126,30 +126,30 @@ void SetClockFlags() {
     const std::string now = TwelveHourTimeText();
     if (p.ProgressFlags[14] == 0 && !w.GameStartTime.empty()) {
         const int diff = TwelveHourOf(w.GameStartTime) - TwelveHourOf(now);
-        const int marker = w.UnlockMarkers[5];
-        if ((diff >= 3 || diff <= -3) && marker != kMarkerWord14 && marker != kMarkerWord14Block) {
+        const int marker = p.UnlockMarkers[5];
+        if ((diff >= 3 || diff <= -3) && marker != kMarkerWord14 && marker != kMarkerWord15) {
             p.ProgressFlags[14] = 1;
-            w.UnlockMarkers[5] = kMarkerWord14;
+            p.UnlockMarkers[5] = kMarkerWord14;
         }
     }
     if (p.ProgressFlags[16] == 0 && StartsWith(now, "12") && EndsWith(now, "AM")) {
         p.ProgressFlags[16] = 1;
-        w.UnlockMarkers[6] = kMarkerWord16;
+        p.UnlockMarkers[6] = kMarkerWord16;
     }
     if (p.ProgressFlags[18] == 0 && StartsWith(now, "12") && EndsWith(now, "PM")) {
         p.ProgressFlags[18] = 1;
-        w.UnlockMarkers[7] = kMarkerWord18;
+        p.UnlockMarkers[7] = kMarkerWord18;
     }
 }
 
 void AdvanceStoryByAreaWin() {
-    WorldState& w = game().world;
-    if (w.Storyline == 0) return;
-    const int base = w.Storyline == 1 ? 0 : 2000;
-    const int last = w.Storyline == 1 ? 90 : 2160;
-    const int step = w.StoryStep;
+    PlayerProfile& p = game().profile;
+    if (p.Storyline == 0) return;
+    const int base = p.Storyline == 1 ? 0 : 2000;
+    const int last = p.Storyline == 1 ? 90 : 2160;
+    const int step = p.StoryStep;
     const bool boundary = step >= base && step <= last && (step - base) % 10 == 0;
-    if (!boundary) w.StoryStep += 1;
+    if (!boundary) p.StoryStep += 1;
 }
 
 void PayOut(int points) {
@@ -167,7 +167,7 @@ void BookWin(AreaForm& area) {
     AdvanceStoryByAreaWin();
     int points = w.DuelStake;
     if (d.DoubleStake == -1) points *= 2;
-    w.OppWins[w.CurrentOpponent] += 1;
+    p.OppWins[w.CurrentOpponent] += 1;
     p.WinCount += 1;
     PayOut(points);
     ResetAreaButtons(area, true);
@@ -193,10 +193,10 @@ void BookLossOrDraw(AreaForm& area) {
     const int half = HalfToEven(w.DuelStake);
     if (d.DuelResult == 2) {
         p.LossCount += 1;
-        w.OppLosses[w.CurrentOpponent] += 1;
+        p.OppLosses[w.CurrentOpponent] += 1;
     } else {
         p.DrawCount += 1;
-        w.OppDraws[w.CurrentOpponent] += 1;
+        p.OppDraws[w.CurrentOpponent] += 1;
     }
     PayOut(half);
     if (p.LossCount >= 20) p.ProgressFlags[10] = 1;

@@ -261,7 +261,7 @@ TEST_F(DuelBoardTest, TheCardWindowShowsACardOnceUntilClosed) {
 TEST_F(DuelBoardTest, StoryUnlocksAreEarnedOnTheBoard) {
     auto& d = Duel();
     auto& flags = g.profile.ProgressFlags;
-    auto& markers = g.world.UnlockMarkers;
+    auto& markers = g.profile.UnlockMarkers;
     // Three named monsters face-up.
     d.PlayerMonsters[1] = Monster(361, 0, 0, 0, 0);
     d.PlayerMonsters[2] = Monster(574, 0, 0, 0, 0);

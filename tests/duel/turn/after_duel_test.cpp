@@ -76,15 +76,15 @@ TEST_F(AfterDuelTest, LateUnlockFlagsFollowEachOther) {
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE(c.name);
         g.profile = PlayerProfile{};
-        g.world.OppWins.Fill(0);
+        g.profile.OppWins.Fill(0);
         g.profile.ProgressFlags[1] = c.finished;
         g.profile.ProgressFlags[6] = c.flag6;
-        for (int o = 15; o <= 19; ++o) g.world.OppWins[o] = c.wins15to19;
-        g.world.OppWins[32] = c.wins32;
-        g.world.OppWins[2] = c.wins2;
-        g.world.OppWins[33] = c.wins33;
+        for (int o = 15; o <= 19; ++o) g.profile.OppWins[o] = c.wins15to19;
+        g.profile.OppWins[32] = c.wins32;
+        g.profile.OppWins[2] = c.wins2;
+        g.profile.OppWins[33] = c.wins33;
         // The win itself adds one to its opponent's count.
-        g.world.OppWins[c.opponent] -= 1;
+        g.profile.OppWins[c.opponent] -= 1;
         g.world.CurrentOpponent = c.opponent;
         d.DuelResult = 1;
         FinishDuel();

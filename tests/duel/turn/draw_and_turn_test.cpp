@@ -164,7 +164,7 @@ TEST_F(DrawTest, AWinPaysTheStakeDoubledAfterADirectAttackOf547) {
     d.DuelResult = 1;
     FinishDuel();
     EXPECT_EQ(g.profile.DuelPoints, 60);
-    EXPECT_EQ(g.world.OppWins[5], 1);
+    EXPECT_EQ(g.profile.OppWins[5], 1);
     EXPECT_EQ(g.world.AreaDialogueState, 3);
     EXPECT_EQ(d.DuelResult, 0);
 }

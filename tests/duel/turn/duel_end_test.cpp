@@ -70,7 +70,7 @@ TEST_F(DuelEndTest, DamageToZeroEndsTheDuelOnceEvenWhenMoreDamageFollows) {
     CheckDuelOver();
     EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
     EXPECT_EQ(g.profile.LossCount, 1);
-    EXPECT_EQ(g.world.OppLosses[5], 1);
+    EXPECT_EQ(g.profile.OppLosses[5], 1);
     EXPECT_EQ(g.profile.DuelPoints, 15);
 }
 

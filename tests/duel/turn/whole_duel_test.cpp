@@ -87,7 +87,7 @@ TEST_F(WholeDuelTest, PlayerClicksDoneUntilTheDeckRunsOutAndLoses) {
     EXPECT_EQ(g.profile.TotalDuelPoints, 12);
     EXPECT_EQ(g.profile.LossCount, 1);
     EXPECT_EQ(g.profile.WinCount, 0);
-    EXPECT_EQ(g.world.OppLosses[5], 1);
+    EXPECT_EQ(g.profile.OppLosses[5], 1);
     EXPECT_EQ(g.world.AreaDialogueState, 4);
     EXPECT_EQ(d.DuelResult, 0);
 }

@@ -19,10 +19,9 @@ struct PlayerProfile {
     int WinCount = 0;
     int LossCount = 0;
     int DrawCount = 0;
-    Array1<int, kCardCount> PasswordBuys{};
-    Array1<int, kCardCount> OwnedCopies{};
     // Copies bought through the password shop, per card: each makes the next one dearer.
     Array1<int, kCardCount> PasswordBuys{};
+    Array1<int, kCardCount> OwnedCopies{};
     // The three saved decks: 40 main-deck and 20 Fusion Deck card numbers each.
     Array1<int, kDeckSlots> DeckSlotUsed{};  // 1 when that saved deck exists
     Array1<std::string, kDeckSlots> DeckNames{};

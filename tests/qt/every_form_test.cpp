@@ -20,12 +20,15 @@
 #include "board/windows/reward_forms.h"
 #include "collection/card_listing_form.h"
 #include "collection/load_form.h"
+#include "collection/save_form.h"
+#include "collection/status_form.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
 #include "effects/texts/display_form.h"
 #include "qt_fixture.h"
 #include "screen_watcher.h"
 #include "world/area_form.h"
+#include "world/game_map_form.h"
 #include "world/new_game_form.h"
 #include "world/story_form.h"
 
@@ -120,6 +123,9 @@ const std::vector<FormCase>& Cases() {
         Modeless<NewGameForm>(Started),
         Modeless<LoadForm>(Started),
         Modeless<CardListingForm>(Started),
+        Modeless<GameMapForm>(Started),
+        Modeless<StatusForm>(Started),
+        Modeless<SaveForm>(Started),
         Modeless<SelectDeckForm>(Started),
         Modeless<RPSForm>(Started),
         // Cancel Effect shows while an effect waits for a click on the board.

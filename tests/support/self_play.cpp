@@ -239,9 +239,9 @@ Books ReadBooks() {
     b.draws = g.profile.DrawCount;
     b.total = g.profile.TotalDuelPoints;
     const int opp = g.world.CurrentOpponent;
-    b.oppWins = g.world.OppWins[opp];
-    b.oppLosses = g.world.OppLosses[opp];
-    b.oppDraws = g.world.OppDraws[opp];
+    b.oppWins = g.profile.OppWins[opp];
+    b.oppLosses = g.profile.OppLosses[opp];
+    b.oppDraws = g.profile.OppDraws[opp];
     for (int c = 1; c <= kCardCount; ++c) b.owned += g.profile.OwnedCopies[c];
     return b;
 }

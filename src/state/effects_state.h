@@ -7,9 +7,8 @@ namespace vantor {
 struct EffectsState {
     int PickResult1 = 0;
     int PickResult2 = 0;
-    std::string DescriptionText;
-    int CardCost = 0;  // the value CalculateCardCost answered last  // the rules text left by the
-                       // last GetCardDescription
+    std::string DescriptionText;  // the rules text left by the last GetCardDescription
+    int CardCost = 0;             // the value CalculateCardCost answered last
 };
 
 }  // namespace vantor

@@ -17,6 +17,8 @@ struct PlayerProfile {
     int32_t TotalDuelPoints = 0;
     int DuelistLevel = 0;
     Array1<int, kCardCount> OwnedCopies{};
+    // Copies bought through the password shop, per card: each makes the next one dearer.
+    Array1<int, kCardCount> PasswordBuys{};
     // The three saved decks: 40 main-deck and 20 Fusion Deck card numbers each.
     Array2<int, 3, 40> SavedDecks{};
     Array2<int, 3, 20> SavedFusionDecks{};

@@ -1,6 +1,6 @@
 #pragma once
-// The card window: a card's name, picture, kind, types, values and rules text. Its least
-// form is in least_forms.cpp.
+// The card window: a card's name, picture, kind, types, values and rules text with its notes,
+// read from the card table or, for a card on the board, from its zone.
 #include "platform/form.h"
 
 namespace vantor {

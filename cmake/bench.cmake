@@ -14,3 +14,10 @@ if(TARGET vantor_qt)
         target_include_directories(vantor_qt_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     endif()
 endif()
+
+# Whole duels of the self-play harness (tests/support), as fast as they go.
+if(TARGET vantor_test_support)
+    add_executable(vantor_self_play_bench ${CMAKE_SOURCE_DIR}/bench/self_play/self_play_bench.cpp)
+    target_link_libraries(vantor_self_play_bench PRIVATE vantor_test_support benchmark::benchmark
+                          benchmark::benchmark_main)
+endif()

@@ -23,6 +23,14 @@ foreach(dir ${VANTOR_TEST_DIRS})
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
 endforeach()
 
+# Replays self-play duels by seed (tests/support/self_play.h); a failing test names it.
+add_executable(vantor_self_play ${CMAKE_SOURCE_DIR}/tests/self_play_main.cpp)
+target_link_libraries(vantor_self_play PRIVATE vantor_test_support)
+if(TARGET test_duel)
+    target_compile_definitions(test_duel PRIVATE
+                               VANTOR_SELF_PLAY_EXE="$<TARGET_FILE:vantor_self_play>")
+endif()
+
 if(VANTOR_BUILD_QT AND EXISTS ${CMAKE_SOURCE_DIR}/tests/qt)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/qt/*.cpp)
     if(sources)

@@ -115,6 +115,7 @@ void frmSetup::cmdOK_Click() {
 }
 
 void frmSetup::runCardCheck() {
+    platform::ForgetPictureLookups();  // the check looks at the pictures afresh
     prgProgress.Min = 0;
     prgProgress.Max = kCardCount;
     prgProgress.Value = 0;
@@ -160,6 +161,7 @@ void frmSetup::runCardCheck() {
 }
 
 void frmSetup::runCharCheck() {
+    platform::ForgetPictureLookups();  // the check looks at the pictures afresh
     prgProgress.Min = 0;
     prgProgress.Max = kCharacterCount;
     prgProgress.Value = 0;

@@ -36,14 +36,17 @@ void CompactionPass(const PileRef& pile) {
     }
 }
 
-// Steps shared by the removals: optional Cemetery, empty the position, close the gap, count.
+// Steps shared by the removals: empty the position, close the gap, count, then optionally the
+// Cemetery. The card leaves its pile before it arrives: a Cemetery trigger that looks for a
+// copy in the hand or deck must not find the card itself and take out a neighbour instead.
 void TakeOut(int side, const PileRef& pile, int position, int toCemetery, void (*compact)(int)) {
     // A position outside the pile's cards names no card: nothing leaves.
     if (!HoldsPosition(pile, position)) return;
-    if (toCemetery == kToCemetery) SendToCemetery(side, pile[position]);
+    const int card = pile[position];
     pile[position] = 0;
     compact(side);
     pile.Count() -= 1;
+    if (toCemetery == kToCemetery) SendToCemetery(side, card);
 }
 
 void ShuffleOne(const PileRef& deck) {

@@ -93,6 +93,8 @@ void SaveAvailabilityFile(const std::string& fileName, const std::string& text) 
 
 void InitPictureFiles() {
     using platform::ui;
+    // Pictures may have come or gone since they were last looked up.
+    platform::ForgetPictureLookups();
     CreateIfMissing(kCardPicFile, kCardCount);
     CreateIfMissing(kCharPicFile, kCharacterCount);
 

@@ -18,9 +18,16 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string g_folder = ".";
+
+// Game path -> the real file, or "" when there is none.
+std::unordered_map<std::string, std::string>& PictureLookups() {
+    static std::unordered_map<std::string, std::string> lookups;
+    return lookups;
+}
 }  // namespace
 
 void SetProgramFolder(const std::string& folder) {
+    ForgetPictureLookups();
     g_folder = folder;
     while (g_folder.size() > 1 && (g_folder.back() == '/' || g_folder.back() == '\\')) {
         g_folder.pop_back();
@@ -109,6 +116,22 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(ResolvePath(path), ec);
 }
 
+const std::string* FindPictureFile(const std::string& path) {
+    auto& lookups = PictureLookups();
+    auto it = lookups.find(path);
+    if (it == lookups.end()) {
+        std::string real = ResolvePath(path);
+        std::error_code ec;
+        if (!fs::is_regular_file(real, ec)) real.clear();
+        it = lookups.emplace(path, std::move(real)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
+void ForgetPictureLookups() {
+    PictureLookups().clear();
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
     const std::string real = ResolvePath(path);
     std::error_code ec;
@@ -121,6 +144,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
+    ForgetPictureLookups();
     const std::string target = ResolvePath(path);
     const std::string temp = target + ".tmp";
     auto fail = [&](const std::string& what) {
@@ -149,6 +173,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
 }
 
 bool DeleteFile(const std::string& path) {
+    ForgetPictureLookups();
     std::error_code ec;
     return fs::remove(ResolvePath(path), ec);
 }

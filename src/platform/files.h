@@ -18,6 +18,13 @@ std::string AppPath(const std::string& tail);
 std::string ResolvePath(const std::string& path);
 
 bool FileExists(const std::string& path);
+
+// The real path of a picture file, remembered per game path because the duel screen asks for
+// the same few pictures on every redraw; nullptr when no such file exists. What is remembered
+// holds until ForgetPictureLookups, which the picture checks call, and is dropped whenever the
+// program folder changes or the game writes or deletes a file itself.
+const std::string* FindPictureFile(const std::string& path);
+void ForgetPictureLookups();
 std::optional<std::string> ReadFile(const std::string& path);
 // Replaces the whole file through a temporary file and a rename, so a crash never leaves
 // half a file. On failure returns false and, when error is given, says why.

@@ -22,6 +22,29 @@ void HeadlessUi::OnModal(const std::string& formName, std::function<void(Form&)>
     modalHandlers_[formName] = std::move(handler);
 }
 
+void HeadlessUi::SetModalPolicy(std::function<void(Form&)> policy) {
+    modalPolicy_ = std::move(policy);
+}
+void HeadlessUi::SetMenuPolicy(std::function<Menu*(Menu&)> policy) {
+    menuPolicy_ = std::move(policy);
+}
+void HeadlessUi::SetInputPolicy(
+    std::function<std::string(const std::string&, const std::string&, const std::string&)> policy) {
+    inputPolicy_ = std::move(policy);
+}
+void HeadlessUi::SetBoxWatch(std::function<void(const MessageBoxRecord&)> watch) {
+    boxWatch_ = std::move(watch);
+}
+void HeadlessUi::SetHideWatch(std::function<void(Form&)> watch) {
+    hideWatch_ = std::move(watch);
+}
+
+// The form's own handler first, then the policy for any modal form; empty when neither.
+std::function<void(Form&)> HeadlessUi::ModalHandlerFor(const Form& form) const {
+    auto it = modalHandlers_.find(form.Name());
+    return it != modalHandlers_.end() ? it->second : modalPolicy_;
+}
+
 std::vector<std::string> HeadlessUi::BoxTexts() const {
     std::vector<std::string> out;
     for (const auto& b : Boxes) out.push_back(b.Text);
@@ -51,12 +74,14 @@ int HeadlessUi::DoMsgBox(const MessageBoxRecord& box) {
         throw HeadlessFailure("unanswered message box [" + rec.Title + "]: " + rec.Text);
     }
     Boxes.push_back(rec);
+    if (boxWatch_) boxWatch_(rec);
     return rec.Answer;
 }
 
 std::string HeadlessUi::DoInputBox(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) {
     InputPrompts.push_back(prompt);
+    if (inputs_.empty() && inputPolicy_) return inputPolicy_(prompt, title, defaultText);
     if (inputs_.empty()) throw HeadlessFailure("unanswered input box [" + title + "]: " + prompt);
     std::string text = inputs_.front();
     inputs_.pop_front();
@@ -73,16 +98,15 @@ void HeadlessUi::DoShow(Form& form, ShowMode mode) {
     TrackForm(form);
     if (mode != ShowMode::Modal) return;
     ModalShown.push_back(form.Name());
-    auto it = modalHandlers_.find(form.Name());
-    if (it == modalHandlers_.end()) {
-        throw HeadlessFailure("no handler for the modal form " + form.Name());
-    }
-    auto handler = it->second;  // the handler may replace itself
+    auto handler = ModalHandlerFor(form);  // a copy: the handler may replace itself
+    if (!handler) throw HeadlessFailure("no handler for the modal form " + form.Name());
     handler(form);
     if (form.Visible()) throw HeadlessFailure("modal form " + form.Name() + " was left open");
 }
 
-void HeadlessUi::DoHide(Form& form) {}
+void HeadlessUi::DoHide(Form& form) {
+    if (hideWatch_) hideWatch_(form);
+}
 
 void HeadlessUi::DoUnload(Form& form) {
     loadedForms_.erase(std::remove(loadedForms_.begin(), loadedForms_.end(), &form),
@@ -90,6 +114,7 @@ void HeadlessUi::DoUnload(Form& form) {
 }
 
 Menu* HeadlessUi::DoPopupMenu(Menu& menu) {
+    if (menuChoices_.empty() && menuPolicy_) return menuPolicy_(menu);
     if (menuChoices_.empty()) {
         throw HeadlessFailure("unanswered pop-up menu " + menu.Name());
     }

@@ -35,6 +35,23 @@ public:
     // Called when the named form is shown modally; it must close the form before returning.
     void OnModal(const std::string& formName, std::function<void(Form&)> handler);
 
+    // --- Policies: answers for whatever the script above does not name --------------------
+    // Plays any modal form that has no handler of its own; it must close the form.
+    void SetModalPolicy(std::function<void(Form&)> policy);
+    // Picks an item of any pop-up menu the queue does not cover (nullptr dismisses it).
+    void SetMenuPolicy(std::function<Menu*(Menu&)> policy);
+    // Types the answer of any input box the queue does not cover.
+    void SetInputPolicy(
+        std::function<std::string(const std::string& prompt, const std::string& title,
+                                  const std::string& defaultText)>
+            policy);
+    // Hears every box once it is answered, OK-only boxes included; it may throw to stop a
+    // loop of messages.
+    void SetBoxWatch(std::function<void(const MessageBoxRecord&)> watch);
+    // Hears every shown form as it leaves the screen: on Hide before anything else changes, on
+    // Unload after its Form_Unload ran.
+    void SetHideWatch(std::function<void(Form&)> watch);
+
     // --- What happened ------------------------------------------------------------------
     std::vector<MessageBoxRecord> Boxes;
     std::vector<std::string> InputPrompts;
@@ -97,6 +114,13 @@ private:
     std::deque<std::string> menuChoices_;
     std::function<std::optional<int>(const MessageBoxRecord&)> policy_;
     std::map<std::string, std::function<void(Form&)>> modalHandlers_;
+    std::function<void(Form&)> modalPolicy_;
+    std::function<Menu*(Menu&)> menuPolicy_;
+    std::function<std::string(const std::string&, const std::string&, const std::string&)>
+        inputPolicy_;
+    std::function<void(const MessageBoxRecord&)> boxWatch_;
+    std::function<void(Form&)> hideWatch_;
+    std::function<void(Form&)> ModalHandlerFor(const Form& form) const;
     int64_t clockMs_ = 0;
     int64_t epochStart_ = 1167652800;  // 2007-01-01 12:00:00
     double midnightStartMs_ = 12.0 * 3600 * 1000;

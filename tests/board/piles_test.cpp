@@ -21,6 +21,7 @@ protected:
         Define(302, "Answering twin", kClassMonster, 1, 1455_fx);
         Define(303, "Eager beast", kClassMonster, 1, 873_fx);
         Define(304, "Piece guard", kClassTrap, 8, 1057_fx);
+        Define(305, "Returning hound", kClassMonster, 1, 868_fx);
     }
 };
 
@@ -37,6 +38,19 @@ TEST_F(PilesTest, RemovingAHandCardClosesTheGapAndShowsTheFirstCard) {
     RemoveFromHand(2, 1, kToCemetery);
     EXPECT_EQ(d.OppHandCount, 0);
     EXPECT_EQ(Cards(CemeteryPile(2)), (V{110}));
+    EXPECT_EQ(PileProblems(), "");
+}
+
+// A discarded card that offers to summon a copy of itself from the hand must not find itself:
+// it has left the hand before it reaches the Cemetery, and its neighbour stays.
+TEST_F(PilesTest, ADiscardedCardIsOutOfTheHandBeforeItsCemeteryTrigger) {
+    SetHand(1, {305, 101});
+    Yes();
+    DiscardFromHand(1, 1, 0, 0);
+    EXPECT_EQ(Cards(HandPile(1)), (V{101}));
+    EXPECT_EQ(Cards(RemovedPile(1)), (V{305}));
+    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_NE(Box("You have no legal cards in your hand or deck."), nullptr);
     EXPECT_EQ(PileProblems(), "");
 }
 

@@ -154,7 +154,9 @@ void LoadPicture(platform::PictureBox& picture, const std::string& path) {
         picture.Picture.clear();
         return;
     }
-    if (platform::FileExists(path)) picture.Picture = platform::ResolvePath(path);
+    // An unchanged picture is not assigned again, so a front end has nothing to redraw.
+    const std::string* file = platform::FindPictureFile(path);
+    if (file && picture.Picture != *file) picture.Picture = *file;
 }
 
 std::string CardPicFile(const std::string& fileName) {

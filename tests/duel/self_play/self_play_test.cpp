@@ -1,0 +1,92 @@
+// Whole duels played by the random player from fixed seeds: every duel must end, its result
+// must match how it ended, and nothing may break on the way. VANTOR_SELF_PLAY_SEEDS widens the
+// range for a soak run ("500" or "1000-5000").
+#include "support/self_play.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace vantor::testing {
+namespace {
+
+struct SeedRange {
+    uint64_t first = 1;
+    int count = 20;
+};
+
+SeedRange RangeFromEnvironment() {
+    SeedRange r;
+    const char* text = std::getenv("VANTOR_SELF_PLAY_SEEDS");
+    if (!text || !*text) return r;
+    const std::string s = text;
+    const size_t dash = s.find('-');
+    if (dash == std::string::npos) {
+        r.count = std::max(1, std::atoi(s.c_str()));
+    } else {
+        r.first = std::strtoull(s.substr(0, dash).c_str(), nullptr, 10);
+        r.count =
+            std::max(1, std::atoi(s.substr(dash + 1).c_str()) - static_cast<int>(r.first) + 1);
+    }
+    return r;
+}
+
+SelfPlayOptions TestOptions() {
+    SelfPlayOptions o;
+    o.replayCommand = VANTOR_SELF_PLAY_EXE;
+    return o;
+}
+
+void ExpectEveryDuelEnded(const std::vector<DuelOutcome>& outcomes) {
+    for (const DuelOutcome& o : outcomes) {
+        EXPECT_TRUE(o.ok) << o.failure;
+        if (!o.ok) continue;
+        EXPECT_GE(o.result, 1) << "seed " << o.seed;
+        EXPECT_LE(o.result, 3) << "seed " << o.seed;
+        EXPECT_FALSE(o.ending.empty()) << "seed " << o.seed;
+    }
+}
+
+TEST(SelfPlay, SeedsPlayToTheEndAndTheirResultsMatchHowTheyEnded) {
+    const SeedRange range = RangeFromEnvironment();
+    SelfPlaySummary summary;
+    const auto outcomes = PlaySeeds(range.first, range.count, TestOptions(), &summary);
+    ExpectEveryDuelEnded(outcomes);
+    std::ostringstream report;
+    summary.Print(report);
+    SCOPED_TRACE(report.str());
+    EXPECT_EQ(summary.duels, range.count);
+    // What the landed duel lets a player do shows up in a few dozen duels.
+    EXPECT_GT(summary.summons(), 0);
+    EXPECT_GT(summary.sets, 0);
+    EXPECT_GT(summary.magicPlays, 0);
+    EXPECT_GT(summary.endings["deck-out"], 0);
+    EXPECT_GT(summary.results[1], 0) << "some duel is won";
+    EXPECT_GT(summary.results[2], 0) << "some duel is lost";
+    for (const char* window : {"BattleForm", "DiscardForm", "DisplayForm", "AreaForm",
+                               "WinCardForm", "DuelStatsForm", "ShowDiscardForm"})
+        EXPECT_TRUE(summary.windowsShown.count(window)) << window;
+}
+
+TEST(SelfPlay, DuelsOneAfterAnotherInOneGame) {
+    SelfPlaySummary summary;
+    const auto outcomes = PlaySeries(7, 6, TestOptions(), &summary);
+    ExpectEveryDuelEnded(outcomes);
+    EXPECT_EQ(outcomes.size(), 6u);
+}
+
+TEST(SelfPlay, OneSeedPlayedTwiceGivesTheSameSteps) {
+    for (uint64_t seed : {3u, 11u}) {
+        const auto first = PlaySeeds(seed, 1, TestOptions());
+        const auto second = PlaySeeds(seed, 1, TestOptions());
+        ASSERT_TRUE(first[0].ok) << first[0].failure;
+        EXPECT_EQ(first[0].logHash, second[0].logHash) << "seed " << seed;
+        EXPECT_EQ(first[0].steps, second[0].steps) << "seed " << seed;
+        EXPECT_GT(first[0].steps, 10);
+    }
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -1,0 +1,73 @@
+// Replays self-play duels: vantor_self_play --seed N [--duels K | --series K] [--trace]
+// Exits non-zero when a duel fails, after printing the line that replays it.
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "support/self_play.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: vantor_self_play [--seed N] [--duels K | --series K] [--trace] "
+                 "[--texts] [--quiet]\n"
+                 "  --seed N    the first seed (1)\n"
+                 "  --duels K   seeds N..N+K-1, each in a fresh game (1)\n"
+                 "  --series K  K duels one after another in one game, as a player plays them\n"
+                 "  --trace     print every step\n"
+                 "  --texts     list every distinct message text in the summary\n"
+                 "  --quiet     no summary\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace vantor::testing;
+    uint64_t seed = 1;
+    int duels = 1;
+    bool series = false;
+    bool quiet = false;
+    bool texts = false;
+    SelfPlayOptions options;
+    options.replayCommand = argv[0];
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--seed") {
+            const char* v = value();
+            if (!v) return Usage();
+            seed = std::strtoull(v, nullptr, 10);
+        } else if (arg == "--duels" || arg == "--series") {
+            const char* v = value();
+            if (!v || std::atoi(v) < 1) return Usage();
+            duels = std::atoi(v);
+            series = arg == "--series";
+        } else if (arg == "--trace") {
+            options.trace = &std::cout;
+        } else if (arg == "--texts") {
+            texts = true;
+        } else if (arg == "--quiet") {
+            quiet = true;
+        } else {
+            return Usage();
+        }
+    }
+    SelfPlaySummary summary;
+    const auto outcomes = series ? PlaySeries(seed, duels, options, &summary)
+                                 : PlaySeeds(seed, duels, options, &summary);
+    int failed = 0;
+    for (const DuelOutcome& o : outcomes) {
+        if (o.ok) {
+            if (options.trace)
+                std::cout << "seed " << o.seed << ": result " << o.result << " by " << o.ending
+                          << " after " << o.turns << " turns, " << o.steps << " steps\n";
+            continue;
+        }
+        ++failed;
+        std::cerr << o.failure << "\n";
+    }
+    if (!quiet) summary.Print(std::cout, texts);
+    return failed == 0 ? 0 : 1;
+}

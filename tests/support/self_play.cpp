@@ -1,0 +1,1046 @@
+#include "support/self_play.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "cards/card_data.h"
+#include "cards/card_library.h"
+#include "duel/responses/responses.h"
+#include "platform/files.h"
+#include "platform/headless_ui.h"
+#include "state/game.h"
+#include "support/duel_invariants.h"
+#include "support/game_test.h"
+#include "world/area_form.h"
+
+namespace vantor::testing {
+
+namespace {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::Form;
+
+// A fault the harness found; carries what broke.
+struct SelfPlayFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The random player's own generator (splitmix64): the same numbers on every platform, unlike
+// the standard distributions.
+class Dice {
+public:
+    explicit Dice(uint64_t seed = 0) : state_(seed) {}
+    uint64_t Next() {
+        uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+    bool Chance(double p) { return static_cast<double>(Next() >> 11) / 9007199254740992.0 < p; }
+
+private:
+    uint64_t state_;
+};
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+uint64_t Fnv1a(uint64_t hash, const std::string& text) {
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    return hash ^ 0xff;
+}
+
+// One thing a person could do on a form.
+enum class Gesture { Click, LeftDown, RightDown, DblClick, Choose, Tab, Type, CloseBox };
+
+struct Action {
+    Form* form = nullptr;
+    Control* control = nullptr;  // null for the close box
+    Gesture gesture = Gesture::Click;
+    int count = 0;  // items of a list or tabs of a strip to choose from
+};
+
+const char* GestureName(Gesture g) {
+    switch (g) {
+        case Gesture::Click:
+            return "click";
+        case Gesture::LeftDown:
+            return "left";
+        case Gesture::RightDown:
+            return "right";
+        case Gesture::DblClick:
+            return "double-click";
+        case Gesture::Choose:
+            return "choose";
+        case Gesture::Tab:
+            return "tab";
+        case Gesture::Type:
+            return "type";
+        case Gesture::CloseBox:
+            return "close box";
+    }
+    return "?";
+}
+
+// Where a person could reach the control: shown, enabled, and inside enabled containers.
+bool Reachable(const Control& c) {
+    if (!c.IsShown()) return false;
+    for (const Control* k = &c; k; k = k->Container)
+        if (!k->Enabled) return false;
+    return true;
+}
+
+// Everything a person could do on the form; the close box only on modal forms, whose way out
+// it is (closing a modeless window of the world road leaves nothing of the game on screen).
+std::vector<Action> ActionsOn(Form& form) {
+    std::vector<Action> out;
+    if (!form.Visible()) return out;
+    for (Control* c : form.Controls()) {
+        if (c->Kind() == ControlKind::Menu || c->Kind() == ControlKind::Timer) continue;
+        if (!Reachable(*c)) continue;
+        auto add = [&](Gesture g, int count = 0) { out.push_back({&form, c, g, count}); };
+        switch (c->Kind()) {
+            case ControlKind::PictureBox:
+            case ControlKind::Image:
+                if (c->OnMouseDown) {
+                    add(Gesture::LeftDown);
+                    add(Gesture::RightDown);
+                } else if (c->OnClick) {
+                    add(Gesture::Click);
+                }
+                break;
+            case ControlKind::ListBox: {
+                auto& list = static_cast<platform::ListBox&>(*c);
+                if (list.ListCount() > 0 && (c->OnClick || c->OnDblClick))
+                    add(Gesture::Choose, list.ListCount());
+                break;
+            }
+            case ControlKind::ListView: {
+                auto& view = static_cast<platform::ListView&>(*c);
+                if (!view.ListItems.empty() && view.OnItemClick)
+                    add(Gesture::Choose, static_cast<int>(view.ListItems.size()));
+                break;
+            }
+            case ControlKind::TabStrip: {
+                auto& strip = static_cast<platform::TabStrip&>(*c);
+                if (!strip.Tabs.empty() && c->OnClick)
+                    add(Gesture::Tab, static_cast<int>(strip.Tabs.size()));
+                break;
+            }
+            case ControlKind::TextBox:
+                if (c->OnClick) add(Gesture::Click);
+                if (c->OnChange && !static_cast<platform::TextBox&>(*c).Locked) add(Gesture::Type);
+                break;
+            default:
+                if (c->OnClick) add(Gesture::Click);
+                break;
+        }
+        if (c->OnDblClick && c->Kind() != ControlKind::ListBox) add(Gesture::DblClick);
+    }
+    if (form.IsModal() && form.ControlBox) out.push_back({&form, nullptr, Gesture::CloseBox, 0});
+    return out;
+}
+
+bool IsDoneButton(const Action& a) {
+    return a.control && a.control->Name() == "DoneButton" && a.gesture == Gesture::Click;
+}
+
+// The state of the zones that the summary compares from step to step.
+struct ZoneView {
+    struct Monster {
+        int card = 0, kind = 0, faceDown = 0, attacked = 0;
+    };
+    Monster monsters[2][5];
+    int mt[2][5] = {};
+    int mtFaceDown[2][5] = {};
+    int field = 0;
+    int magicInHand[2] = {};
+    int magicPlayed[2] = {};  // face-up on the field or in the Cemetery
+};
+
+ZoneView ViewZones() {
+    ZoneView v;
+    const DuelState& d = Duel();
+    for (int s = 0; s < 2; ++s) {
+        const int side = s + 1;
+        for (int n = 1; n <= 5; ++n) {
+            const MonsterSlot& m = MonsterAt(side, n);
+            v.monsters[s][n - 1] = {m.CardNumber, m.SummonKind, m.FaceDown, m.AttackedThisTurn};
+            const MagicTrapSlot& z = MagicTrapAt(side, n);
+            v.mt[s][n - 1] = z.CardNumber;
+            v.mtFaceDown[s][n - 1] = z.FaceDown;
+            if (z.CardNumber > 0 && z.FaceDown == 0 && Card(z.CardNumber).Class == kClassMagic)
+                ++v.magicPlayed[s];
+        }
+        const PileRef hand = HandPile(side);
+        for (int i = 1; i <= hand.Count() && i <= hand.Capacity(); ++i)
+            if (Card(hand[i]).Class == kClassMagic) ++v.magicInHand[s];
+        const PileRef cemetery = CemeteryPile(side);
+        for (int i = 1; i <= cemetery.Count() && i <= cemetery.Capacity(); ++i)
+            if (Card(cemetery[i]).Class == kClassMagic) ++v.magicPlayed[s];
+    }
+    v.field = d.FieldCard.CardNo;
+    if (v.field > 0 && Card(v.field).Class == kClassMagic)
+        ++v.magicPlayed[d.FieldCard.Owner == 1 ? 0 : 1];
+    return v;
+}
+
+// The board as the duel was decided, taken as the duel board leaves the screen.
+struct ClosingBoard {
+    bool taken = false;
+    int lp[2] = {};
+    int deck[2] = {};
+    int pieces[2] = {};  // distinct instant-win pieces in the hand
+};
+
+int PiecesInHand(int side) {
+    std::set<int> found;
+    const PileRef hand = HandPile(side);
+    for (int i = 1; i <= hand.Count() && i <= hand.Capacity(); ++i)
+        if (IsOmbrakPiece(hand[i])) found.insert(hand[i]);
+    return static_cast<int>(found.size());
+}
+
+// What the profile and the world held before the duel.
+struct Books {
+    int wins = 0, losses = 0, draws = 0;
+    int32_t total = 0;
+    int oppWins = 0, oppLosses = 0, oppDraws = 0;
+    int owned = 0;
+};
+
+Books ReadBooks() {
+    const Game& g = game();
+    Books b;
+    b.wins = g.profile.WinCount;
+    b.losses = g.profile.LossCount;
+    b.draws = g.profile.DrawCount;
+    b.total = g.profile.TotalDuelPoints;
+    const int opp = g.world.CurrentOpponent;
+    b.oppWins = g.world.OppWins[opp];
+    b.oppLosses = g.world.OppLosses[opp];
+    b.oppDraws = g.world.OppDraws[opp];
+    for (int c = 1; c <= kCardCount; ++c) b.owned += g.profile.OwnedCopies[c];
+    return b;
+}
+
+// The cards a deck may be drawn from: every card the card data defines, without Tokens and the
+// odd records that are neither Monster, Magic nor Trap.
+struct CardPool {
+    std::vector<int> main, fusion;
+};
+
+const CardPool& Pool() {
+    static const CardPool pool = [] {
+        CardPool p;
+        for (size_t b = 0; b < CardBlocks().size(); ++b) {
+            const ParsedCardBlock& data = CardBlockData(b);
+            for (size_t i = 0; i < data.present.size(); ++i) {
+                if (!data.present[i]) continue;
+                const int card = CardBlocks()[b].first + static_cast<int>(i);
+                const CardRecord& r = data.rows[i];
+                if (r.Class < kClassMonster || r.Class > kClassTrap || r.Name.empty()) continue;
+                (r.SubKind == 2 || r.SubKind == 12 ? p.fusion : p.main).push_back(card);
+            }
+        }
+        return p;
+    }();
+    return pool;
+}
+
+// A deck the deck editor would accept: 40 main-deck cards and up to 20 Fusion Deck cards,
+// no more copies of one name than the level allows (a card and the cards that count as its
+// name share one limit).
+struct DrawnDeck {
+    std::vector<int> main, fusion;
+};
+
+DrawnDeck DrawDeck(Dice& dice, int copyLimit, bool pieces) {
+    const CardPool& pool = Pool();
+    DrawnDeck deck;
+    std::map<int, int> copies;
+    auto key = [](int card) { return Card(card).RulesName > 0 ? Card(card).RulesName : card; };
+    auto take = [&](std::vector<int>& into, int card) {
+        if (IsTokenCard(card) || copies[key(card)] >= copyLimit) return false;
+        ++copies[key(card)];
+        into.push_back(card);
+        return true;
+    };
+    if (pieces)
+        for (int card = 7; card <= 11; ++card) take(deck.main, card);
+    for (int tries = 0; deck.main.size() < 40 && tries < 100000 && !pool.main.empty(); ++tries)
+        take(deck.main, pool.main[dice.Below(static_cast<int>(pool.main.size()))]);
+    if (deck.main.size() < 40) throw SelfPlayFault("the card data holds too few cards for a deck");
+    const int fusions = dice.Chance(0.3) ? 0 : 1 + dice.Below(20);
+    for (int tries = 0;
+         static_cast<int>(deck.fusion.size()) < fusions && tries < 10000 && !pool.fusion.empty();
+         ++tries)
+        take(deck.fusion, pool.fusion[dice.Below(static_cast<int>(pool.fusion.size()))]);
+    return deck;
+}
+
+// The start-up picture check leaves the names of missing card pictures blank, so that the
+// placeholders are drawn; the duel is played as it is after that check.
+void BlankMissingPictures() {
+    std::set<std::string> present;
+    std::error_code ec;
+    const std::string folder = platform::ResolvePath(platform::AppPath("\\CARD_PIC"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        present.insert(Upper(entry.path().filename().string()));
+    for (int card = 1; card <= kCardCount; ++card) {
+        CardRecord& r = game().cards[card];
+        if (!r.Picture.empty() && !present.count(Upper(r.Picture))) {
+            r.Picture.clear();
+            r.SmallPicture.clear();
+        }
+    }
+}
+
+const char* const kTurnBoxes[] = {"It's your opponent's turn.", "It is your opponent's turn"};
+
+}  // namespace
+
+int SelfPlaySummary::summons() const {
+    int n = 0;
+    for (const auto& [kind, count] : summonsByKind)
+        if (kind != 0) n += count;
+    return n;
+}
+
+void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
+    out << "duels " << duels << ", failures " << failures << "\n";
+    out << "results:";
+    for (const auto& [r, n] : results)
+        out << " " << (r == 1 ? "won" : r == 2 ? "lost" : "draw") << " " << n;
+    out << "\nendings:";
+    for (const auto& [e, n] : endings) out << " " << e << " " << n << ";";
+    out << "\nsummons by kind:";
+    for (const auto& [k, n] : summonsByKind) out << " " << k << ":" << n;
+    out << "\nsets " << sets << ", attacks " << attacks << ", Magic plays " << magicPlays << "\n";
+    out << "windows:";
+    for (const auto& [w, n] : windowsShown) out << " " << w;
+    out << "\ndistinct message texts " << messageTexts.size() << "\n";
+    if (texts)
+        for (const std::string& t : messageTexts) out << "  " << t << "\n";
+}
+
+struct SelfPlay::Impl {
+    SelfPlayOptions opt;
+    std::unique_ptr<TempFolder> ownFolder;
+    platform::HeadlessUi ui;
+    std::unique_ptr<Game> g = std::make_unique<Game>();
+    SelfPlaySummary summary;
+    Dice dice;
+
+    // The duel in play.
+    uint64_t seed = 0;
+    int step = 0;
+    int stepsInTurn = 0;
+    int turnKey = -1;
+    int refusedDone = 0;
+    int boxesThisStep = 0;
+    bool modalThisStep = false;
+    bool decided = false;
+    int stepsAfterDuel = 0;
+    std::string line;  // the step being played
+    std::deque<std::string> recent;
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    ClosingBoard closing;
+    std::string endBox;
+    Books before;
+    CardTally deckCards;  // the duel's decks do not change while it is played
+    bool booked = false;
+    Books bookedAs;
+    int result = 0;
+    std::string ending;
+    // Timings.
+    double computerStart = -1;
+    double computerInStep = 0;
+
+    // The watchdog.
+    std::atomic<uint64_t> watchedSeed{0};
+    std::atomic<int> watchedStep{-1};
+    std::atomic<int64_t> stepStartedMs{0};
+    std::atomic<bool> stopping{false};
+    std::mutex wakeLock;
+    std::condition_variable wake;
+    std::thread watchdog;
+
+    explicit Impl(SelfPlayOptions o, const std::string& programFolder) : opt(std::move(o)) {
+        if (programFolder.empty()) ownFolder = std::make_unique<TempFolder>();
+        platform::SetProgramFolder(programFolder.empty() ? ownFolder->Path() : programFolder);
+        platform::SetUi(&ui);
+        SetGame(g.get());
+        LoadCardLibrary();
+        BlankMissingPictures();
+        g->settings.CardPicPath = platform::AppPath("\\CARD_PIC\\");
+        g->settings.MusicPath = platform::AppPath("\\MUS_DAT\\");
+        g->settings.DebugMode = 0;  // developer controls stay off
+        g->profile.DuelistLevel = 1;
+        ui.SetBoxPolicy([this](const platform::MessageBoxRecord& box) -> std::optional<int> {
+            const bool yesNo = box.YesNo();
+            const bool first = dice.Chance(0.5);
+            return yesNo ? (first ? platform::vbYes : platform::vbNo)
+                         : (first ? platform::vbOK : platform::vbCancel);
+        });
+        ui.SetBoxWatch([this](const platform::MessageBoxRecord& box) { HearBox(box); });
+        ui.SetHideWatch([this](Form& form) { HearHide(form); });
+        ui.SetModalPolicy([this](Form& form) { PlayModal(form); });
+        ui.SetMenuPolicy([this](platform::Menu& menu) { return ChooseMenuItem(menu); });
+        ui.SetInputPolicy([this](const std::string&, const std::string&, const std::string&) {
+            line += " input";
+            switch (dice.Below(3)) {
+                case 0:
+                    return std::string();
+                case 1:
+                    return std::to_string(dice.Below(2200));
+                default:
+                    return std::string("abc");
+            }
+        });
+        if (opt.watchdogSeconds > 0) watchdog = std::thread([this] { Watch(); });
+    }
+
+    ~Impl() {
+        {
+            std::lock_guard<std::mutex> lock(wakeLock);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (watchdog.joinable()) watchdog.join();
+        SetGame(nullptr);
+        platform::SetUi(nullptr);
+    }
+
+    static int64_t WallMs() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // Reads the real clock only to tell a person which seed hangs; nothing of the play does.
+    void Watch() {
+        int warned = -1;
+        std::unique_lock<std::mutex> lock(wakeLock);
+        while (!stopping) {
+            wake.wait_for(lock, std::chrono::milliseconds(200));
+            const int s = watchedStep;
+            if (s < 0 || s == warned) continue;
+            const int64_t ran = WallMs() - stepStartedMs;
+            if (ran < opt.watchdogSeconds * 1000LL) continue;
+            warned = s;
+            std::fprintf(stderr,
+                         "self-play watchdog: seed %llu step %d has run for %lld s; replay: %s "
+                         "--seed %llu --trace\n",
+                         static_cast<unsigned long long>(watchedSeed.load()), s,
+                         static_cast<long long>(ran / 1000), opt.replayCommand.c_str(),
+                         static_cast<unsigned long long>(watchedSeed.load()));
+        }
+    }
+
+    double Now() const { return opt.stopwatch ? opt.stopwatch() : 0.0; }
+
+    // --- What the Ui reports ------------------------------------------------------------------
+
+    void HearBox(const platform::MessageBoxRecord& box) {
+        if (++boxesThisStep > opt.maxBoxesPerStep)
+            throw SelfPlayFault("a loop of messages: more than " +
+                                std::to_string(opt.maxBoxesPerStep) +
+                                " boxes in one step, the "
+                                "last \"" +
+                                box.Text + "\"");
+        summary.messageTexts.insert(box.Text);
+        for (Form* f : ui.VisibleForms()) summary.windowsShown[f->Name()];
+        if (opt.stopwatch) {
+            for (const char* text : kTurnBoxes)
+                if (box.Text == text) computerStart = Now();
+            if (box.Text == "Your Turn." && computerStart >= 0) CloseComputerTurn();
+        }
+        // The five-piece win sets the result before its box: DuelOver is what is still clear.
+        if (Duel().DuelOver == 0 && endBox.empty() &&
+            (box.Text == "You have won the duel!" || box.Text == "You have lost the duel!" ||
+             box.Text == "The duel is a draw!" ||
+             box.Text.rfind("OMBRAK HAS BEEN SUMMONED!", 0) == 0))
+            endBox = box.Text;
+    }
+
+    void CloseComputerTurn() {
+        const double spent = Now() - computerStart;
+        summary.computerTurnSeconds.push_back(spent);
+        computerInStep += spent;
+        computerStart = -1;
+    }
+
+    void HearHide(Form& form) {
+        if (form.Name() != "BattleForm" || Duel().DuelOver == 0 || closing.taken) return;
+        closing.taken = true;
+        const DuelState& d = Duel();
+        closing.lp[0] = d.PlayerLP;
+        closing.lp[1] = d.OppLP;
+        closing.deck[0] = d.PlayerDeckCount;
+        closing.deck[1] = d.OppDeckCount;
+        closing.pieces[0] = PiecesInHand(kPlayer);
+        closing.pieces[1] = PiecesInHand(kOpponent);
+    }
+
+    platform::Menu* ChooseMenuItem(platform::Menu& menu) {
+        std::vector<platform::Menu*> items;
+        for (platform::Menu* item : menu.Items)
+            if (item->Visible && item->Enabled) items.push_back(item);
+        if (items.empty() || dice.Chance(0.1)) {
+            line += " > (dismissed)";
+            return nullptr;
+        }
+        platform::Menu* item = items[dice.Below(static_cast<int>(items.size()))];
+        line += " > " + item->FullName();
+        return item;
+    }
+
+    // Plays a modal form until it closes.
+    void PlayModal(Form& form) {
+        modalThisStep = true;
+        ++summary.windowsShown[form.Name()];
+        for (int clicks = 0; form.Visible(); ++clicks) {
+            if (clicks >= opt.maxClicksPerModal)
+                throw SelfPlayFault("the modal form " + form.Name() +
+                                    " cannot be left: " + std::to_string(clicks) + " clicks");
+            std::vector<Action> actions = ActionsOn(form);
+            if (actions.empty())
+                throw SelfPlayFault("the modal form " + form.Name() + " offers nothing to click");
+            Perform(actions[dice.Below(static_cast<int>(actions.size()))]);
+        }
+    }
+
+    void Perform(const Action& a) {
+        line += " | " + a.form->Name() + (a.control ? "." + a.control->FullName() : "") + " " +
+                GestureName(a.gesture);
+        switch (a.gesture) {
+            case Gesture::Click:
+                ui.Click(*a.control);
+                break;
+            case Gesture::LeftDown:
+                ui.MouseDown(*a.control, platform::kLeftButton);
+                break;
+            case Gesture::RightDown:
+                ui.MouseDown(*a.control, platform::kRightButton);
+                break;
+            case Gesture::DblClick:
+                ui.DblClick(*a.control);
+                break;
+            case Gesture::Choose: {
+                const int pick = dice.Below(a.count);
+                line += " " + std::to_string(pick + 1);
+                if (a.control->Kind() == ControlKind::ListBox)
+                    ui.ChooseItem(static_cast<platform::ListBox&>(*a.control), pick);
+                else
+                    ui.ChooseItem(static_cast<platform::ListView&>(*a.control), pick + 1);
+                break;
+            }
+            case Gesture::Tab: {
+                const int tab = 1 + dice.Below(a.count);
+                line += " " + std::to_string(tab);
+                ui.Activate(*a.form);
+                static_cast<platform::TabStrip&>(*a.control).Choose(tab);
+                break;
+            }
+            case Gesture::Type: {
+                const std::string text = dice.Chance(0.5) ? std::to_string(dice.Below(2200)) : "";
+                line += " \"" + text + "\"";
+                ui.Activate(*a.form);
+                static_cast<platform::TextBox&>(*a.control).SetText(text);
+                break;
+            }
+            case Gesture::CloseBox:
+                ui.CloseBox(*a.form);
+                break;
+        }
+    }
+
+    // --- One duel -----------------------------------------------------------------------------
+
+    void SetUpDuel() {
+        Game& game = *g;
+        dice = Dice(seed * 0x2545F4914F6CDD1DULL + 1);
+        game.rng.Seed(seed);
+        // A clock of its own for every seed, moved on at every step.
+        ui.SetClock(1167652800 + static_cast<int64_t>(dice.Below(3 * 365)) * 86400,
+                    dice.Below(86400) * 1000.0 + dice.Below(1000));
+        // A fresh game starts at a level of the seed's; in a series the level grows by play.
+        if (summary.duels == 0) game.profile.DuelistLevel = 1 + dice.Below(10);
+        game.world.StoryDuel = 0;
+        game.world.CurrentOpponent = 1 + dice.Below(kCharacterCount);
+        game.world.CurrentArea = 1 + dice.Below(6);
+        game.world.DuelStake = 25 * (1 + dice.Below(8));
+        game.settings.MusicOn = dice.Below(2);
+        game.screen.FirstMover = 1 + dice.Below(2);
+        const int limit = std::min(game.profile.DuelistLevel, 3);
+        DrawnDeck mine = DrawDeck(dice, limit, dice.Chance(0.125));
+        DrawnDeck theirs = DrawDeck(dice, 3, dice.Chance(0.125));
+        DuelState& d = game.duel;
+        d.PlayerDuelFusionDeck.Fill(0);
+        d.OppDuelFusionDeck.Fill(0);
+        for (int i = 1; i <= 40; ++i) {
+            d.PlayerDuelDeck[i] = mine.main[i - 1];
+            d.OppDuelDeck[i] = theirs.main[i - 1];
+        }
+        for (size_t i = 0; i < mine.fusion.size(); ++i)
+            d.PlayerDuelFusionDeck[static_cast<int>(i) + 1] = mine.fusion[i];
+        for (size_t i = 0; i < theirs.fusion.size(); ++i)
+            d.OppDuelFusionDeck[static_cast<int>(i) + 1] = theirs.fusion[i];
+        before = ReadBooks();
+        deckCards = CardsOfDuelDecks();
+    }
+
+    BattleForm& BoardForm() { return FormOf<BattleForm>(); }
+
+    bool Running() {
+        const BattleForm& b = BoardForm();
+        return b.Loaded() && Duel().DuelStarted != 0 && !DuelIsOver();
+    }
+
+    int TurnKey() const {
+        const DuelState& d = g->duel;
+        return d.PlayerTurnCount * 1000 + d.OppTurnCount;
+    }
+
+    std::string Where() const {
+        const DuelState& d = g->duel;
+        return "turn " + std::to_string(d.PlayerTurnCount + d.OppTurnCount) + " phase " +
+               std::to_string(d.Phase);
+    }
+
+    // The form a person would act on: the topmost, now and then another one under a
+    // modeless window; with nothing to do there, the next one down.
+    std::vector<Action> ActionsNow() {
+        const auto& shown = ui.VisibleForms();
+        if (shown.empty()) throw SelfPlayFault("no window is shown");
+        std::vector<Form*> order(shown.rbegin(), shown.rend());
+        if (!order.front()->IsModal() && order.size() > 1 && dice.Chance(0.15))
+            std::swap(order[0], order[1 + dice.Below(static_cast<int>(order.size()) - 1)]);
+        for (Form* f : order) {
+            std::vector<Action> actions = ActionsOn(*f);
+            if (!actions.empty()) return actions;
+            if (f->IsModal()) break;
+        }
+        throw SelfPlayFault("the window " + shown.back()->Name() + " offers nothing to do");
+    }
+
+    // Done by the lean; otherwise buttons, where a window's commands are, four times as
+    // often as any one picture, label or list.
+    Action Choose(const std::vector<Action>& actions) {
+        if (dice.Chance(opt.doneLean))
+            for (const Action& a : actions)
+                if (IsDoneButton(a)) return a;
+        auto weight = [](const Action& a) {
+            return a.control && a.control->Kind() == ControlKind::CommandButton ? 4 : 1;
+        };
+        int total = 0;
+        for (const Action& a : actions) total += weight(a);
+        int pick = dice.Below(total);
+        for (const Action& a : actions) {
+            pick -= weight(a);
+            if (pick < 0) return a;
+        }
+        return actions.back();
+    }
+
+    void BeginStep() {
+        ++step;
+        line = std::to_string(step) + " " + Where();
+        boxesThisStep = 0;
+        modalThisStep = false;
+        computerInStep = 0;
+        ui.ClearRecords();
+        ui.Advance(1 + dice.Below(3000));
+        stepStartedMs = WallMs();
+        watchedStep = step;
+    }
+
+    void EndStep() {
+        watchedStep = -1;
+        hash = Fnv1a(hash, line);
+        if (opt.trace) *opt.trace << line << "\n";
+        recent.push_back(line);
+        if (recent.size() > 8) recent.pop_front();
+        for (Form* f : ui.VisibleForms()) ++summary.windowsShown[f->Name()];
+    }
+
+    void Tally(const ZoneView& a, const ZoneView& b) {
+        for (int s = 0; s < 2; ++s) {
+            for (int n = 0; n < 5; ++n) {
+                const auto& was = a.monsters[s][n];
+                const auto& is = b.monsters[s][n];
+                if (is.card > 0 && is.card != was.card) {
+                    ++summary.summonsByKind[is.kind];
+                    if (is.faceDown) ++summary.sets;
+                }
+                if (is.card > 0 && is.card == was.card && was.attacked == 0 && is.attacked != 0)
+                    ++summary.attacks;
+                if (b.mt[s][n] > 0 && b.mt[s][n] != a.mt[s][n] && b.mtFaceDown[s][n])
+                    ++summary.sets;
+            }
+            const int left = a.magicInHand[s] - b.magicInHand[s];
+            const int arrived = b.magicPlayed[s] - a.magicPlayed[s];
+            if (!modalThisStep && left > 0 && arrived > 0)
+                summary.magicPlays += std::min(left, arrived);
+        }
+    }
+
+    void CheckRunningBoard() {
+        const DuelState& d = Duel();
+        if (std::string p = PileProblems(); !p.empty()) throw SelfPlayFault("piles: " + p);
+        const CardTally inDuel = CardsInDuel();
+        const CardTally& decks = deckCards;
+        if (inDuel != decks) {
+            std::string what;
+            std::set<int> cards;
+            for (const auto& [c, n] : inDuel) cards.insert(c);
+            for (const auto& [c, n] : decks) cards.insert(c);
+            for (int c : cards) {
+                auto count = [c](const CardTally& t) {
+                    auto it = t.find(c);
+                    return it == t.end() ? 0 : it->second;
+                };
+                if (count(inDuel) != count(decks))
+                    what += " card " + std::to_string(c) + " " + std::to_string(count(inDuel)) +
+                            " times, in the decks " + std::to_string(count(decks)) + ";";
+            }
+            throw SelfPlayFault("cards of the decks not each somewhere once:" + what);
+        }
+        if (d.Phase < 0 || d.Phase > 6) throw SelfPlayFault("Phase " + std::to_string(d.Phase));
+        if (d.TurnSide != 1 && d.TurnSide != 2)
+            throw SelfPlayFault("TurnSide " + std::to_string(d.TurnSide));
+        for (int side : {kPlayer, kOpponent}) {
+            for (int n = 1; n <= 5; ++n) {
+                const MonsterSlot& m = MonsterAt(side, n);
+                const std::string at =
+                    " in monster zone " + std::to_string(side) + "/" + std::to_string(n);
+                if (m.CardNumber < 0 || m.CardNumber > kCardCount)
+                    throw SelfPlayFault("card number " + std::to_string(m.CardNumber) + at);
+                if (m.CardNumber == 0) continue;
+                if (m.Position != 0 && m.Position != 1)
+                    throw SelfPlayFault("Position " + std::to_string(m.Position) + at);
+                if (m.FaceDown != 0 && m.FaceDown != 1)
+                    throw SelfPlayFault("FaceDown " + std::to_string(m.FaceDown) + at);
+                if (m.OwnedByController < -1 || m.OwnedByController > 1)
+                    throw SelfPlayFault("OwnedByController " + std::to_string(m.OwnedByController) +
+                                        at);
+                if (m.CurrentAttack < 0 || m.CurrentAttack > 32000 || m.CurrentDefense < 0 ||
+                    m.CurrentDefense > 32000)
+                    throw SelfPlayFault("ATK/DEF " + std::to_string(m.CurrentAttack) + "/" +
+                                        std::to_string(m.CurrentDefense) + at);
+                if (m.LinkedSlot < 0 || m.LinkedSlot > 5 || m.LockedBySlot < 0 ||
+                    m.LockedBySlot > 5)
+                    throw SelfPlayFault("a zone link out of range" + at);
+            }
+            for (int n = 1; n <= 5; ++n) {
+                const MagicTrapSlot& z = MagicTrapAt(side, n);
+                const std::string at =
+                    " in Magic/Trap zone " + std::to_string(side) + "/" + std::to_string(n);
+                if (z.CardNumber < 0 || z.CardNumber > kCardCount)
+                    throw SelfPlayFault("card number " + std::to_string(z.CardNumber) + at);
+                if (z.CardNumber == 0) continue;
+                if (z.FaceDown != 0 && z.FaceDown != 1)
+                    throw SelfPlayFault("FaceDown " + std::to_string(z.FaceDown) + at);
+                if (z.Target < 0 || z.Target > 11 || z.Target == 6)
+                    throw SelfPlayFault("Target " + std::to_string(z.Target) + at);
+            }
+        }
+        if (d.FieldCard.CardNo < 0 || d.FieldCard.CardNo > kCardCount ||
+            (d.FieldCard.CardNo > 0 && d.FieldCard.Owner != 0 && d.FieldCard.Owner != 1))
+            throw SelfPlayFault("the field card " + std::to_string(d.FieldCard.CardNo) +
+                                " owned by " + std::to_string(d.FieldCard.Owner));
+    }
+
+    void CheckAlways() {
+        const DuelState& d = Duel();
+        for (int lp : {d.PlayerLP, d.OppLP})
+            if (lp < -32000 || lp > 32767) throw SelfPlayFault("Life Points " + std::to_string(lp));
+        for (Form* f : ui.VisibleForms())
+            if (f->IsModal()) throw SelfPlayFault("the modal form " + f->Name() + " is left open");
+    }
+
+    // How the duel ended, and whether the booked result is what that ending gives.
+    void JudgeEnding(int booked) {
+        const ClosingBoard& c = closing;
+        if (!c.taken) throw SelfPlayFault("the duel was decided without closing its board");
+        int expected = booked;
+        if (endBox.rfind("OMBRAK HAS BEEN SUMMONED!", 0) == 0) {
+            ending = "five pieces";
+            expected = endBox.find("YOU WIN") != std::string::npos ? 1 : 2;
+            if (c.pieces[expected - 1] != 5)
+                throw SelfPlayFault("a five-piece win without the five pieces in the hand");
+        } else if (endBox == "The duel is a draw!") {
+            ending = "life points";
+            expected = 3;
+            if (c.lp[0] > 0 || c.lp[1] != c.lp[0])
+                throw SelfPlayFault("a draw at Life Points " + std::to_string(c.lp[0]) + " to " +
+                                    std::to_string(c.lp[1]));
+        } else if (!endBox.empty()) {
+            expected = endBox == "You have won the duel!" ? 1 : 2;
+            const int loser = expected == 1 ? 1 : 0;
+            const int winner = 1 - loser;
+            if (c.lp[loser] <= 0) {
+                ending = "life points";
+                if (c.lp[winner] <= 0 && c.lp[winner] <= c.lp[loser])
+                    throw SelfPlayFault("the side without more Life Points won");
+            } else {
+                ending = "deck-out";
+                if (c.deck[loser] > 5)
+                    throw SelfPlayFault("\"" + endBox + "\" with Life Points " +
+                                        std::to_string(c.lp[0]) + " to " + std::to_string(c.lp[1]) +
+                                        " and " + std::to_string(c.deck[loser]) +
+                                        " cards in the losing deck");
+            }
+        } else {
+            ending = "effect";
+        }
+        if (expected != booked)
+            throw SelfPlayFault("the duel ended as result " + std::to_string(expected) + " (" +
+                                ending + ") but was booked as " + std::to_string(booked));
+    }
+
+    // Once decided: the board closed, the result and the Duel Points booked once.
+    void CheckDecided() {
+        if (BoardForm().Loaded()) throw SelfPlayFault("the duel is decided but its board is open");
+        const Books now = ReadBooks();
+        const int dw = now.wins - before.wins;
+        const int dl = now.losses - before.losses;
+        const int dd = now.draws - before.draws;
+        if (!booked) {
+            if (dw + dl + dd == 0) return;  // a window after the duel books it
+            if (dw + dl + dd != 1 || dw < 0 || dl < 0 || dd < 0)
+                throw SelfPlayFault("results booked " + std::to_string(dw) + " wins, " +
+                                    std::to_string(dl) + " losses, " + std::to_string(dd) +
+                                    " draws for one duel");
+            result = dw ? 1 : dl ? 2 : 3;
+            if (now.oppWins - before.oppWins != dw || now.oppLosses - before.oppLosses != dl ||
+                now.oppDraws - before.oppDraws != dd)
+                throw SelfPlayFault("the opponent's record does not match the result");
+            const int stake = g->world.DuelStake;
+            const int32_t points =
+                result == 1 ? stake * (Duel().DoubleStake == -1 ? 2 : 1) : HalfToEven(stake);
+            if (now.total - before.total != points)
+                throw SelfPlayFault("Duel Points booked " +
+                                    std::to_string(now.total - before.total) + ", the stake pays " +
+                                    std::to_string(points));
+            JudgeEnding(result);
+            booked = true;
+            bookedAs = now;
+            return;
+        }
+        if (now.wins != bookedAs.wins || now.losses != bookedAs.losses ||
+            now.draws != bookedAs.draws || now.total != bookedAs.total)
+            throw SelfPlayFault("the duel was booked again");
+    }
+
+    // The windows after the duel are done: only the area (or the story) is left, and the
+    // reward offer of a win has been taken.
+    bool AfterDuelDone() {
+        if (g->world.AreaDialogueState == 3) return false;
+        for (Form* f : ui.VisibleForms())
+            if (f->Name() != "AreaForm" && f->Name() != "frmStory") return false;
+        if (result == 1 && ReadBooks().owned != before.owned + 1)
+            throw SelfPlayFault("the reward offer of a win gave " +
+                                std::to_string(ReadBooks().owned - before.owned) + " cards");
+        return true;
+    }
+
+    void CheckBounds(const Action& a, int phaseBefore, int keyBefore) {
+        const DuelState& d = Duel();
+        if (d.PlayerTurnCount + d.OppTurnCount > opt.maxTurns)
+            throw SelfPlayFault("more than " + std::to_string(opt.maxTurns) + " turns");
+        const int key = TurnKey();
+        if (key != turnKey) {
+            turnKey = key;
+            stepsInTurn = 0;
+        } else if (++stepsInTurn > opt.maxStepsPerTurn) {
+            throw SelfPlayFault("more than " + std::to_string(opt.maxStepsPerTurn) +
+                                " steps in one turn");
+        }
+        if (IsDoneButton(a) && !DuelIsOver() && d.Phase == phaseBefore && key == keyBefore) {
+            if (++refusedDone > opt.maxRefusedDone)
+                throw SelfPlayFault("Done refused " + std::to_string(refusedDone) +
+                                    " times: the player is stuck in phase " +
+                                    std::to_string(d.Phase));
+        } else if (d.Phase != phaseBefore || key != keyBefore) {
+            refusedDone = 0;
+        }
+    }
+
+    void PlayStep() {
+        BeginStep();
+        const ZoneView zonesBefore = Running() ? ViewZones() : ZoneView{};
+        const bool wasRunning = Running();
+        const int phaseBefore = Duel().Phase;
+        const int keyBefore = TurnKey();
+        const double t0 = Now();
+        Action a;
+        if (step == 1) {
+            line += " | BattleForm shown";
+            BoardForm().Show();
+        } else {
+            a = Choose(ActionsNow());
+            Perform(a);
+        }
+        if (computerStart >= 0) CloseComputerTurn();
+        if (opt.stopwatch) summary.clickSeconds.push_back(Now() - t0 - computerInStep);
+        EndStep();
+        if (wasRunning && Running()) Tally(zonesBefore, ViewZones());
+        if (!decided && Duel().DuelStarted != 0 && DuelIsOver()) decided = true;
+        if (!decided) CheckBounds(a, phaseBefore, keyBefore);
+        if (decided && ++stepsAfterDuel > opt.maxStepsAfterDuel)
+            throw SelfPlayFault("the windows after the duel cannot be left");
+        if (!opt.checkInvariants) {
+            if (decided && !booked) CheckDecided();  // the outcome is wanted all the same
+            return;
+        }
+        CheckAlways();
+        if (Running()) CheckRunningBoard();
+        if (decided) CheckDecided();
+    }
+
+    DuelOutcome Play(uint64_t s) {
+        seed = s;
+        step = stepsInTurn = refusedDone = stepsAfterDuel = 0;
+        turnKey = -1;
+        decided = booked = false;
+        result = 0;
+        ending.clear();
+        endBox.clear();
+        closing = {};
+        recent.clear();
+        hash = 0xcbf29ce484222325ULL;
+        computerStart = -1;
+        watchedSeed = seed;
+        DuelOutcome out;
+        out.seed = seed;
+        try {
+            SetUpDuel();
+            for (;;) {
+                PlayStep();
+                if (decided && booked && AfterDuelDone()) break;
+            }
+        } catch (const std::exception& e) {
+            out.ok = false;
+            out.failure = Report(e.what());
+        } catch (const platform::ProgramEnded&) {
+            out.ok = false;
+            out.failure = Report("the program ended");
+        }
+        watchedStep = -1;
+        out.result = result;
+        out.ending = ending;
+        out.turns = g->duel.PlayerTurnCount + g->duel.OppTurnCount;
+        out.steps = step;
+        out.logHash = hash;
+        ++summary.duels;
+        if (!out.ok) ++summary.failures;
+        if (out.ok) {
+            ++summary.endings[ending];
+            ++summary.results[result];
+        }
+        return out;
+    }
+
+    std::string Report(const std::string& what) {
+        if (!line.empty() && (recent.empty() || recent.back() != line)) recent.push_back(line);
+        std::string text = "self-play seed " + std::to_string(seed) + " step " +
+                           std::to_string(step) + " " + Where() + ": " + what + " | last steps:";
+        for (const std::string& l : recent) text += " [" + l + "]";
+        text += " | replay: " + opt.replayCommand;
+        if (opt.replayCommand.find(" --seed") == std::string::npos)
+            text += " --seed " + std::to_string(seed);
+        text += " --trace";
+        for (char& c : text)
+            if (c == '\n' || c == '\r') c = ' ';
+        return text;
+    }
+};
+
+SelfPlay::SelfPlay(SelfPlayOptions options, const std::string& programFolder)
+    : impl_(std::make_unique<Impl>(std::move(options), programFolder)) {}
+
+SelfPlay::~SelfPlay() = default;
+
+DuelOutcome SelfPlay::PlayDuel(uint64_t seed) {
+    return impl_->Play(seed);
+}
+
+const SelfPlaySummary& SelfPlay::Summary() const {
+    return impl_->summary;
+}
+
+namespace {
+
+void Merge(SelfPlaySummary& into, const SelfPlaySummary& from) {
+    into.duels += from.duels;
+    into.failures += from.failures;
+    for (const auto& [k, n] : from.summonsByKind) into.summonsByKind[k] += n;
+    into.sets += from.sets;
+    into.attacks += from.attacks;
+    into.magicPlays += from.magicPlays;
+    for (const auto& [k, n] : from.windowsShown) into.windowsShown[k] += n;
+    into.messageTexts.insert(from.messageTexts.begin(), from.messageTexts.end());
+    for (const auto& [k, n] : from.endings) into.endings[k] += n;
+    for (const auto& [k, n] : from.results) into.results[k] += n;
+    into.clickSeconds.insert(into.clickSeconds.end(), from.clickSeconds.begin(),
+                             from.clickSeconds.end());
+    into.computerTurnSeconds.insert(into.computerTurnSeconds.end(),
+                                    from.computerTurnSeconds.begin(),
+                                    from.computerTurnSeconds.end());
+}
+
+}  // namespace
+
+std::vector<DuelOutcome> PlaySeeds(uint64_t first, int count, const SelfPlayOptions& options,
+                                   SelfPlaySummary* summary) {
+    std::vector<DuelOutcome> out;
+    for (int i = 0; i < count; ++i) {
+        SelfPlay play(options);
+        out.push_back(play.PlayDuel(first + static_cast<uint64_t>(i)));
+        if (summary) Merge(*summary, play.Summary());
+    }
+    return out;
+}
+
+std::vector<DuelOutcome> PlaySeries(uint64_t seed, int duels, const SelfPlayOptions& options,
+                                    SelfPlaySummary* summary) {
+    std::vector<DuelOutcome> out;
+    SelfPlayOptions o = options;
+    o.replayCommand = options.replayCommand + " --seed " + std::to_string(seed) + " --series " +
+                      std::to_string(duels);
+    SelfPlay play(o);
+    Dice seeds(seed);
+    for (int i = 0; i < duels; ++i) {
+        // The first duel plays the seed itself, so that a series of one replays a seed.
+        out.push_back(play.PlayDuel(i == 0 ? seed : seeds.Next() % 1000000000ULL));
+        if (!out.back().ok) break;
+    }
+    if (summary) Merge(*summary, play.Summary());
+    return out;
+}
+
+}  // namespace vantor::testing

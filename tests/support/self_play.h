@@ -1,0 +1,93 @@
+#pragma once
+// Self-play: whole duels played from a seed by a random player who clicks what a person could
+// click on the real windows, with the board's invariants checked after every step. The
+// player's choices, the game's generator and the fake clock all follow from the seed, so a
+// failing seed replays exactly.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vantor::testing {
+
+struct SelfPlayOptions {
+    bool checkInvariants = true;
+    // Bounds that turn a hang into a report.
+    int maxTurns = 400;             // both sides' turns in one duel
+    int maxStepsPerTurn = 3000;     // the player's steps within one turn
+    int maxStepsAfterDuel = 300;    // steps to get through the windows after a decided duel
+    int maxClicksPerModal = 300;    // a modal form that outlasts this cannot be left
+    int maxBoxesPerStep = 3000;     // more is a loop of messages
+    int maxRefusedDone = 80;        // Done clicks in a row that leave the phase as it was
+    double doneLean = 0.35;         // share of steps that click Done when it can be clicked
+    int watchdogSeconds = 5;        // one step running longer prints the seed; 0 is off
+    std::ostream* trace = nullptr;  // every step's line, as it is played
+    // Seconds on some clock; only the timings of the summary read it (the benchmark).
+    std::function<double()> stopwatch;
+    // The command line that replays a failure, without its seed.
+    std::string replayCommand = "vantor_self_play";
+};
+
+// What one duel came to.
+struct DuelOutcome {
+    uint64_t seed = 0;
+    bool ok = true;
+    std::string failure;  // one line: seed, step, turn, phase, what broke, last steps, replay
+    int result = 0;       // as booked: 1 won, 2 lost, 3 draw
+    std::string ending;   // life points, deck-out, five pieces, effect
+    int turns = 0;
+    int steps = 0;
+    uint64_t logHash = 0;  // of every step's line, for comparing two runs of one seed
+};
+
+// What a run reached.
+struct SelfPlaySummary {
+    int duels = 0;
+    int failures = 0;
+    std::map<int, int> summonsByKind;  // a monster's SummonKind as it arrived in a zone
+    int sets = 0;                      // face-down arrivals in a zone, monsters and Magic/Trap
+    int attacks = 0;
+    int magicPlays = 0;
+    std::map<std::string, int> windowsShown;  // form name -> steps in which it was up
+    std::set<std::string> messageTexts;
+    std::map<std::string, int> endings;
+    std::map<int, int> results;
+    std::vector<double> clickSeconds;         // one player click, the computer's turn left out
+    std::vector<double> computerTurnSeconds;  // one computer turn
+    int summons() const;
+    // The counts; with texts, every distinct message text as well.
+    void Print(std::ostream& out, bool texts = false) const;
+};
+
+class SelfPlay {
+public:
+    // A game of its own in a fresh program folder (or the given one).
+    explicit SelfPlay(SelfPlayOptions options = {}, const std::string& programFolder = "");
+    ~SelfPlay();
+    SelfPlay(const SelfPlay&) = delete;
+    SelfPlay& operator=(const SelfPlay&) = delete;
+
+    // Plays one duel from the seed in this game, to its end and through the windows after it.
+    DuelOutcome PlayDuel(uint64_t seed);
+    const SelfPlaySummary& Summary() const;
+
+    // The state the game is in, for tests that look closer.
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Seeds first..first+count-1, each in a fresh game; the outcomes in order.
+std::vector<DuelOutcome> PlaySeeds(uint64_t first, int count, const SelfPlayOptions& options,
+                                   SelfPlaySummary* summary = nullptr);
+// Duels one after another in one game, the seeds following from the first; stops at the first
+// failure.
+std::vector<DuelOutcome> PlaySeries(uint64_t seed, int duels, const SelfPlayOptions& options,
+                                    SelfPlaySummary* summary = nullptr);
+
+}  // namespace vantor::testing

@@ -483,5 +483,68 @@ TEST_F(CardDataTest, FirstAndLastCardOfEachBlockFrom200) {
     }
 }
 
+// The kind of card an effect code acts from: a Reverse, summon or battle code from a monster, the
+// code of a Set or face-up card from a Magic or Trap zone, an attack answer from a Trap.
+enum class Family { Monster, MagicOrTrap, Trap, CounterTrap, FieldMagic, EquipmentMagic };
+
+struct CodeFamily {
+    Family family;
+    std::vector<int> codes;
+};
+
+bool Fits(Family f, const CardRecord& r) {
+    switch (f) {
+        case Family::Monster:
+            return r.Class == kClassMonster;
+        case Family::MagicOrTrap:
+            return r.Class == kClassMagic || r.Class == kClassTrap;
+        case Family::Trap:
+            return r.Class == kClassTrap;
+        case Family::CounterTrap:
+            return r.Class == kClassTrap && r.SubKind == 13;
+        case Family::FieldMagic:
+            return r.Class == kClassMagic && r.SubKind == 11;
+        case Family::EquipmentMagic:
+            return r.Class == kClassMagic && r.SubKind == 5;
+    }
+    return false;
+}
+
+TEST_F(CardDataTest, EachEffectCodeFrom200To600SitsOnTheKindOfCardItActsFrom) {
+    const CodeFamily kFamilies[] = {
+        // Reverse effects.
+        {Family::Monster, {33,  40,  75,  78,  100, 107, 140, 142, 143, 158, 159,
+                           186, 190, 198, 210, 226, 238, 239, 242, 251, 252}},
+        // Summon rules, on-summon, ignition, battle, leave-field and Standby effects of monsters.
+        {Family::Monster, {56,  62,  63,  86,  87,  98,  113, 114, 120, 122, 125, 141, 156,
+                           164, 184, 185, 197, 202, 207, 211, 213, 218, 227, 229, 464}},
+        // Cards turned face-up or armed for an attachment from a Magic/Trap zone.
+        {Family::MagicOrTrap, {64,  74,  76,  85,  89,  92,  94,  96,  99,  105, 112, 126, 149,
+                               162, 163, 167, 168, 200, 208, 209, 215, 246, 247, 249, 250, 258}},
+        // Answers to attacks, summons, draws and damage.
+        {Family::Trap, {65,  66,  67,  81,  109, 111, 116, 130, 133, 137, 147,
+                        153, 172, 178, 191, 194, 217, 230, 234, 255, 259}},
+        {Family::CounterTrap, {134, 138, 187, 188}},
+        {Family::FieldMagic, {117, 144, 145, 196}},
+        {Family::EquipmentMagic, {9, 10, 88}},
+    };
+    std::map<int, Family> familyOf;
+    for (const CodeFamily& f : kFamilies) {
+        for (int code : f.codes) {
+            ASSERT_TRUE(familyOf.emplace(code, f.family).second) << "code " << code << " twice";
+        }
+    }
+    int checked = 0;
+    for (int n = 200; n <= 600; ++n) {
+        const auto it = familyOf.find(Card(n).EffectCode);
+        if (it == familyOf.end()) continue;
+        ++checked;
+        EXPECT_TRUE(Fits(it->second, Card(n)))
+            << "card " << n << " with code " << Card(n).EffectCode << " is of class "
+            << Card(n).Class << ", sub-kind " << Card(n).SubKind;
+    }
+    EXPECT_GT(checked, 100);
+}
+
 }  // namespace
 }  // namespace vantor

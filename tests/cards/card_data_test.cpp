@@ -327,7 +327,8 @@ TEST_F(CardDataTest, EveryDefinedRowFollowsTheRecordRules) {
             if (n != 1673) {  // the one rare Token
                 EXPECT_EQ(r.Rarity, 0);
             }
-            EXPECT_TRUE(r.Code.empty());
+            // Token 322 is the one Token printed with a code.
+            EXPECT_TRUE(r.Code.empty() || n == 322);
         }
         if (r.RulesName != 0) {
             EXPECT_TRUE(n == 660 || n == 1361 || n == 1362 || n == 883 || n == 1576 || n == 1746);

@@ -1,5 +1,6 @@
 // What the rules state about cards 901-1500, for the checks of card_data_test.cpp.
 #include "cards/card_data_checks.h"
+#include "cards/effect_codes.h"
 
 namespace vantor::card_checks {
 
@@ -768,67 +769,67 @@ const Pin kPins[] = {
 };
 
 const CodeParam kParamsOfEveryCarrier[] = {
-    {516, 2, 2},  // counts as two Sacrifices
-    {547, 1, 3},  // summoned by three Sacrifices of its own Sub-Type
+    {516_fx, 2, 2},  // counts as two Sacrifices
+    {547_fx, 1, 3},  // summoned by three Sacrifices of its own Sub-Type
 };
 
 // Counts, costs and amounts that the effect reads and the text prints.
 const std::pair<int, int> kPositiveParams[] = {
-    {479, 2}, {480, 1}, {591, 1}, {591, 3}, {648, 2}, {666, 1}, {687, 1},
-    {687, 2}, {732, 1}, {764, 2}, {812, 1}, {812, 2}, {864, 3}, {865, 2},
+    {479_fx, 2}, {480_fx, 1}, {591_fx, 1}, {591_fx, 3}, {648_fx, 2}, {666_fx, 1}, {687_fx, 1},
+    {687_fx, 2}, {732_fx, 1}, {764_fx, 2}, {812_fx, 1}, {812_fx, 2}, {864_fx, 3}, {865_fx, 2},
 };
 
 const ParamRole kParamRoles[] = {
-    {474, 1, Kind::Magic},      {475, 1, Kind::Monster},    {475, 2, Kind::Monster},
-    {476, 1, Kind::Monster},    {476, 2, Kind::Monster},    {479, 1, Kind::Monster},
-    {480, 2, Kind::Magic},      {495, 1, Kind::Monster},    {496, 1, Kind::Fusion},
-    {498, 2, Kind::Monster},    {499, 1, Kind::Magic},      {500, 1, Kind::Monster},
-    {501, 1, Kind::Magic},      {503, 1, Kind::Magic},      {506, 3, Kind::Monster},
-    {512, 1, Kind::Magic},      {513, 1, Kind::Magic},      {523, 1, Kind::Magic},
-    {526, 1, Kind::Monster},    {528, 1, Kind::Magic},      {530, 1, Kind::Magic},
-    {532, 2, Kind::Monster},    {539, 1, Kind::Magic},      {541, 1, Kind::Magic},
-    {545, 1, Kind::Monster},    {545, 2, Kind::Monster},    {549, 1, Kind::Monster},
-    {554, 1, Kind::Monster},    {555, 1, Kind::Monster},    {556, 1, Kind::Monster},
-    {557, 1, Kind::Monster},    {557, 2, Kind::Monster},    {559, 1, Kind::Magic},
-    {559, 3, Kind::Monster},    {564, 1, Kind::Monster},    {564, 2, Kind::Monster},
-    {564, 3, Kind::Monster},    {572, 1, Kind::Monster},    {576, 1, Kind::EquipMagic},
-    {577, 1, Kind::EquipMagic}, {578, 1, Kind::EquipMagic}, {579, 1, Kind::EquipMagic},
-    {580, 1, Kind::EquipMagic}, {581, 1, Kind::EquipMagic}, {591, 2, Kind::Monster},
-    {600, 3, Kind::Monster},    {607, 1, Kind::Monster},    {626, 1, Kind::Monster},
-    {626, 2, Kind::Monster},    {626, 3, Kind::Monster},    {648, 1, Kind::Trap},
-    {658, 1, Kind::Monster},    {664, 1, Kind::Monster},    {666, 2, Kind::Monster},
-    {667, 1, Kind::Monster},    {673, 1, Kind::Monster},    {682, 3, Kind::Monster},
-    {687, 3, Kind::Monster},    {687, 4, Kind::Monster},    {709, 1, Kind::Monster},
-    {709, 2, Kind::Monster},    {717, 1, Kind::Monster},    {718, 1, Kind::Monster},
-    {719, 1, Kind::Monster},    {720, 1, Kind::Monster},    {728, 1, Kind::Monster},
-    {728, 2, Kind::Monster},    {728, 3, Kind::Monster},    {730, 1, Kind::Monster},
-    {730, 2, Kind::Monster},    {731, 1, Kind::Magic},      {732, 2, Kind::Monster},
-    {734, 2, Kind::Monster},    {735, 1, Kind::Magic},      {737, 1, Kind::Monster},
-    {752, 1, Kind::Magic},      {753, 1, Kind::Magic},      {754, 1, Kind::Monster},
-    {754, 2, Kind::Monster},    {761, 1, Kind::Monster},    {761, 2, Kind::Monster},
-    {764, 3, Kind::Monster},    {770, 1, Kind::Magic},      {773, 1, Kind::Magic},
-    {775, 2, Kind::Monster},    {776, 1, Kind::Magic},      {786, 1, Kind::Magic},
-    {786, 2, Kind::Monster},    {790, 1, Kind::Monster},    {801, 1, Kind::Magic},
-    {801, 2, Kind::Monster},    {802, 1, Kind::Trap},       {809, 1, Kind::NormalMagic},
-    {815, 1, Kind::Monster},    {817, 2, Kind::Trap},       {820, 1, Kind::Magic},
-    {820, 2, Kind::Magic},      {820, 3, Kind::Monster},    {835, 4, Kind::Monster},
-    {836, 4, Kind::Monster},    {837, 1, Kind::Monster},    {838, 4, Kind::Monster},
-    {839, 3, Kind::Monster},    {840, 4, Kind::Monster},    {841, 4, Kind::Monster},
-    {842, 4, Kind::Monster},    {843, 4, Kind::Monster},    {844, 1, Kind::Monster},
-    {846, 1, Kind::Monster},    {856, 1, Kind::Monster},    {864, 1, Kind::Monster},
-    {864, 2, Kind::Monster},    {865, 1, Kind::Trap},       {866, 1, Kind::Trap},
-    {868, 1, Kind::Monster},    {871, 1, Kind::Fusion},     {874, 1, Kind::Monster},
-    {874, 2, Kind::Monster},    {881, 1, Kind::Monster},    {883, 4, Kind::Monster},
-    {899, 1, Kind::Monster},    {900, 1, Kind::Monster},    {900, 2, Kind::Monster},
-    {901, 1, Kind::Monster},    {920, 1, Kind::Magic},      {929, 1, Kind::Monster},
-    {930, 1, Kind::Monster},    {931, 1, Kind::Monster},    {932, 1, Kind::Monster},
-    {933, 1, Kind::Monster},    {944, 1, Kind::Monster},    {952, 2, Kind::Monster},
-    {953, 2, Kind::Monster},    {953, 4, Kind::Monster},    {954, 4, Kind::Monster},
-    {961, 1, Kind::Monster},    {965, 1, Kind::Magic},      {977, 1, Kind::Monster},
-    {977, 2, Kind::Monster},    {977, 3, Kind::Monster},    {978, 1, Kind::Monster},
-    {978, 2, Kind::Monster},    {985, 1, Kind::Monster},    {993, 1, Kind::Monster},
-    {994, 1, Kind::Monster},    {995, 4, Kind::Monster},    {996, 2, Kind::Monster},
-    {996, 4, Kind::Monster},
+    {474_fx, 1, Kind::Magic},      {475_fx, 1, Kind::Monster},    {475_fx, 2, Kind::Monster},
+    {476_fx, 1, Kind::Monster},    {476_fx, 2, Kind::Monster},    {479_fx, 1, Kind::Monster},
+    {480_fx, 2, Kind::Magic},      {495_fx, 1, Kind::Monster},    {496_fx, 1, Kind::Fusion},
+    {498_fx, 2, Kind::Monster},    {499_fx, 1, Kind::Magic},      {500_fx, 1, Kind::Monster},
+    {501_fx, 1, Kind::Magic},      {503_fx, 1, Kind::Magic},      {506_fx, 3, Kind::Monster},
+    {512_fx, 1, Kind::Magic},      {513_fx, 1, Kind::Magic},      {523_fx, 1, Kind::Magic},
+    {526_fx, 1, Kind::Monster},    {528_fx, 1, Kind::Magic},      {530_fx, 1, Kind::Magic},
+    {532_fx, 2, Kind::Monster},    {539_fx, 1, Kind::Magic},      {541_fx, 1, Kind::Magic},
+    {545_fx, 1, Kind::Monster},    {545_fx, 2, Kind::Monster},    {549_fx, 1, Kind::Monster},
+    {554_fx, 1, Kind::Monster},    {555_fx, 1, Kind::Monster},    {556_fx, 1, Kind::Monster},
+    {557_fx, 1, Kind::Monster},    {557_fx, 2, Kind::Monster},    {559_fx, 1, Kind::Magic},
+    {559_fx, 3, Kind::Monster},    {564_fx, 1, Kind::Monster},    {564_fx, 2, Kind::Monster},
+    {564_fx, 3, Kind::Monster},    {572_fx, 1, Kind::Monster},    {576_fx, 1, Kind::EquipMagic},
+    {577_fx, 1, Kind::EquipMagic}, {578_fx, 1, Kind::EquipMagic}, {579_fx, 1, Kind::EquipMagic},
+    {580_fx, 1, Kind::EquipMagic}, {581_fx, 1, Kind::EquipMagic}, {591_fx, 2, Kind::Monster},
+    {600_fx, 3, Kind::Monster},    {607_fx, 1, Kind::Monster},    {626_fx, 1, Kind::Monster},
+    {626_fx, 2, Kind::Monster},    {626_fx, 3, Kind::Monster},    {648_fx, 1, Kind::Trap},
+    {658_fx, 1, Kind::Monster},    {664_fx, 1, Kind::Monster},    {666_fx, 2, Kind::Monster},
+    {667_fx, 1, Kind::Monster},    {673_fx, 1, Kind::Monster},    {682_fx, 3, Kind::Monster},
+    {687_fx, 3, Kind::Monster},    {687_fx, 4, Kind::Monster},    {709_fx, 1, Kind::Monster},
+    {709_fx, 2, Kind::Monster},    {717_fx, 1, Kind::Monster},    {718_fx, 1, Kind::Monster},
+    {719_fx, 1, Kind::Monster},    {720_fx, 1, Kind::Monster},    {728_fx, 1, Kind::Monster},
+    {728_fx, 2, Kind::Monster},    {728_fx, 3, Kind::Monster},    {730_fx, 1, Kind::Monster},
+    {730_fx, 2, Kind::Monster},    {731_fx, 1, Kind::Magic},      {732_fx, 2, Kind::Monster},
+    {734_fx, 2, Kind::Monster},    {735_fx, 1, Kind::Magic},      {737_fx, 1, Kind::Monster},
+    {752_fx, 1, Kind::Magic},      {753_fx, 1, Kind::Magic},      {754_fx, 1, Kind::Monster},
+    {754_fx, 2, Kind::Monster},    {761_fx, 1, Kind::Monster},    {761_fx, 2, Kind::Monster},
+    {764_fx, 3, Kind::Monster},    {770_fx, 1, Kind::Magic},      {773_fx, 1, Kind::Magic},
+    {775_fx, 2, Kind::Monster},    {776_fx, 1, Kind::Magic},      {786_fx, 1, Kind::Magic},
+    {786_fx, 2, Kind::Monster},    {790_fx, 1, Kind::Monster},    {801_fx, 1, Kind::Magic},
+    {801_fx, 2, Kind::Monster},    {802_fx, 1, Kind::Trap},       {809_fx, 1, Kind::NormalMagic},
+    {815_fx, 1, Kind::Monster},    {817_fx, 2, Kind::Trap},       {820_fx, 1, Kind::Magic},
+    {820_fx, 2, Kind::Magic},      {820_fx, 3, Kind::Monster},    {835_fx, 4, Kind::Monster},
+    {836_fx, 4, Kind::Monster},    {837_fx, 1, Kind::Monster},    {838_fx, 4, Kind::Monster},
+    {839_fx, 3, Kind::Monster},    {840_fx, 4, Kind::Monster},    {841_fx, 4, Kind::Monster},
+    {842_fx, 4, Kind::Monster},    {843_fx, 4, Kind::Monster},    {844_fx, 1, Kind::Monster},
+    {846_fx, 1, Kind::Monster},    {856_fx, 1, Kind::Monster},    {864_fx, 1, Kind::Monster},
+    {864_fx, 2, Kind::Monster},    {865_fx, 1, Kind::Trap},       {866_fx, 1, Kind::Trap},
+    {868_fx, 1, Kind::Monster},    {871_fx, 1, Kind::Fusion},     {874_fx, 1, Kind::Monster},
+    {874_fx, 2, Kind::Monster},    {881_fx, 1, Kind::Monster},    {883_fx, 4, Kind::Monster},
+    {899_fx, 1, Kind::Monster},    {900_fx, 1, Kind::Monster},    {900_fx, 2, Kind::Monster},
+    {901_fx, 1, Kind::Monster},    {920_fx, 1, Kind::Magic},      {929_fx, 1, Kind::Monster},
+    {930_fx, 1, Kind::Monster},    {931_fx, 1, Kind::Monster},    {932_fx, 1, Kind::Monster},
+    {933_fx, 1, Kind::Monster},    {944_fx, 1, Kind::Monster},    {952_fx, 2, Kind::Monster},
+    {953_fx, 2, Kind::Monster},    {953_fx, 4, Kind::Monster},    {954_fx, 4, Kind::Monster},
+    {961_fx, 1, Kind::Monster},    {965_fx, 1, Kind::Magic},      {977_fx, 1, Kind::Monster},
+    {977_fx, 2, Kind::Monster},    {977_fx, 3, Kind::Monster},    {978_fx, 1, Kind::Monster},
+    {978_fx, 2, Kind::Monster},    {985_fx, 1, Kind::Monster},    {993_fx, 1, Kind::Monster},
+    {994_fx, 1, Kind::Monster},    {995_fx, 4, Kind::Monster},    {996_fx, 2, Kind::Monster},
+    {996_fx, 4, Kind::Monster},
 };
 
 // Cards of 901-1500 that the shops, the restricted list, the story, the collection caps, the

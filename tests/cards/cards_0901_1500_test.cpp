@@ -12,6 +12,7 @@
 
 #include "board/predicates.h"
 #include "cards/card_data_checks.h"
+#include "cards/effect_codes.h"
 
 namespace vantor {
 namespace {
@@ -546,7 +547,7 @@ TEST_F(Cards901To1500, CompositionOfTheWholeRange) {
         magic += r.Class == kClassMagic;
         traps += r.Class == kClassTrap;
         none += r.EffectCode == 0;
-        unprogrammed += r.EffectCode == 9999;
+        unprogrammed += r.EffectCode == 9999_fx;
     }
     EXPECT_EQ(monsters, 390);
     EXPECT_EQ(magic, 147);
@@ -629,7 +630,7 @@ TEST_F(Cards901To1500, CodeForms) {
     const std::set<int> empty(none.begin(), none.end());
     // 1210 and 1228 are the only unprogrammed cards of their block with a code.
     auto withoutCode = [&](int n) {
-        if (n >= 1201 && n <= 1300) return Card(n).EffectCode == 9999 && n != 1210 && n != 1228;
+        if (n >= 1201 && n <= 1300) return Card(n).EffectCode == 9999_fx && n != 1210 && n != 1228;
         return empty.count(n) == 1;
     };
     int eight = 0;
@@ -818,10 +819,10 @@ TEST_F(Cards901To1500, TokensAndTheirMakers) {
 TEST_F(Cards901To1500, SacrificeCodesRepeatTheirOwnType) {
     for (int n = 901; n <= 1500; ++n) {
         const CardRecord& r = Card(n);
-        if (r.EffectCode == 516) {
+        if (r.EffectCode == 516_fx) {
             EXPECT_EQ(r.Param1, r.MainType) << n;
         }
-        if (r.EffectCode == 547) {
+        if (r.EffectCode == 547_fx) {
             EXPECT_EQ(r.Param2, r.SubType) << n;
         }
     }

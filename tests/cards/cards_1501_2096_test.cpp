@@ -13,6 +13,7 @@
 
 #include "board/predicates.h"
 #include "cards/card_data_checks.h"
+#include "cards/effect_codes.h"
 
 namespace vantor {
 namespace {
@@ -184,7 +185,7 @@ TEST_F(CardDataTest, Cards1501To2096PicturesWhereStated) {
     };
     std::set<int> unprogrammed2001;
     for (int n = 2001; n <= 2096; ++n)
-        if (Card(n).EffectCode == 9999) unprogrammed2001.insert(n);
+        if (Card(n).EffectCode == 9999_fx) unprogrammed2001.insert(n);
     const Range ranges[] = {
         {1501, 1550, Cards({{1507, 1507}, {1532, 1550}})},
         {1551, 1600, Cards({{1551, 1571}, {1573, 1575}, {1592, 1592}, {1595, 1595}, {1597, 1599}})},
@@ -391,7 +392,7 @@ TEST_F(CardDataTest, NameKeywordsOf1501To2096StatedRelations) {
     EXPECT_EQ(Card(1789).TextParam1, Card(1785).Name);
     EXPECT_EQ(Card(2082).TextParam1.size(), 14u);
     // The keyword that the Set effect-1327 Traps look for is that of the card carrying 1327.
-    EXPECT_EQ(Card(1849).EffectCode, 1327);
+    EXPECT_EQ(Card(1849).EffectCode, 1327_fx);
     EXPECT_EQ(Card(1849).TextParam1, kNameKeyword1327);
     // A code-1289 monster counts itself: its name holds its keyword.
     EXPECT_TRUE(NameContains(Card(1811), Card(1811).TextParam1));
@@ -411,7 +412,7 @@ TEST_F(CardDataTest, PlaceholderRecordsOf1701To1800) {
             CardRecord expected = DefaultCardRecord();
             expected.Name = Card(n).Name;
             expected.Class = group == &magic ? kClassMagic : kClassTrap;
-            expected.EffectCode = 9999;
+            expected.EffectCode = 9999_fx;
             expected.Rarity = 0;
             EXPECT_EQ(Card(n), expected) << n;
         }
@@ -470,7 +471,7 @@ TEST_F(WholeTableTest, Composition) {
         const CardRecord& r = Card(n);
         ++classes[r.Class];
         ++subKinds[{r.Class, r.SubKind}];
-        ++ec[r.EffectCode == 0 ? 0 : r.EffectCode == 9999 ? 9999 : 1];
+        ++ec[r.EffectCode == 0 ? 0 : r.EffectCode == 9999_fx ? 9999 : 1];
         if (r.EffectCode >= 1 && r.EffectCode <= 1568) codes.insert(r.EffectCode);
         ++rarity[r.Rarity];
         ++set[r.CardSet];
@@ -537,7 +538,7 @@ TEST_F(WholeTableTest, SingledOutCards) {
     EXPECT_EQ(rarity8, std::set<int>{1664});
     EXPECT_EQ(origin4, (std::set<int>{284, 285}));
     EXPECT_EQ(classZero, std::set<int>{1969});
-    EXPECT_EQ(Card(1969).EffectCode, 9999);
+    EXPECT_EQ(Card(1969).EffectCode, 9999_fx);
     EXPECT_EQ(rulesNamed, (std::set<int>{660, 883, 1361, 1362, 1576, 1746}));
     for (auto [n, named] :
          {std::pair{660, 17}, {1361, 17}, {1362, 17}, {883, 420}, {1576, 45}, {1746, 1519}}) {

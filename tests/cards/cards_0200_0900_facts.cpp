@@ -801,6 +801,10 @@ const Pin kPins[] = {
     {552, "EffectCode", 248_fx},
     {597, "Class", 2},
     {597, "EffectCode", 256_fx},
+    // cards the computer places face-up in its Magic/Trap zones (their kind follows from the code)
+    {351, "EffectCode", 105_fx},
+    {374, "EffectCode", 112_fx},
+    {396, "EffectCode", 126_fx},
     // cards 601-900, rows the blocks state field by field
     {601, "Param1", 2},
     {601, "Param2", 0},

@@ -539,6 +539,17 @@ TEST_F(Cards901To1500, FieldsStayWithinTheirRangeValues) {
 }
 
 // The row of 901-1500 in the composition of the whole table.
+// Over cards 601-1500 the later Params are set on a fixed number of cards.
+TEST_F(Cards901To1500, LaterParamsSetFrom601To1500) {
+    int third = 0, fourth = 0;
+    for (int n = 601; n <= 1500; ++n) {
+        third += Card(n).Param3 != 0;
+        fourth += Card(n).Param4 != 0;
+    }
+    EXPECT_EQ(third, 66);
+    EXPECT_EQ(fourth, 25);
+}
+
 TEST_F(Cards901To1500, CompositionOfTheWholeRange) {
     int monsters = 0, magic = 0, traps = 0, none = 0, unprogrammed = 0;
     for (int n = 901; n <= 1500; ++n) {

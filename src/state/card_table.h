@@ -50,4 +50,9 @@ struct CardRecord {
 
 using CardLibrary = Array1<CardRecord, kCardCount>;
 
+// Param1-Param4 of a record by number (any other number reads Param4).
+inline int ParamOf(const CardRecord& r, int param) {
+    return param == 1 ? r.Param1 : param == 2 ? r.Param2 : param == 3 ? r.Param3 : r.Param4;
+}
+
 }  // namespace vantor

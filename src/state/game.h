@@ -68,4 +68,10 @@ inline const CardRecord& Card(int number) {
     return game().cards[number];
 }
 
+// The record of a card number read from data; a number outside the table reads as the empty
+// card 0, never past the table.
+inline const CardRecord& CardOrEmpty(long long number) {
+    return Card(number >= 0 && number <= kCardCount ? static_cast<int>(number) : 0);
+}
+
 }  // namespace vantor

@@ -46,10 +46,6 @@ int NumberField(const CardRecord& r, std::string_view f) {
     return -32768;
 }
 
-int ParamOf(const CardRecord& r, int i) {
-    return i == 1 ? r.Param1 : i == 2 ? r.Param2 : i == 3 ? r.Param3 : r.Param4;
-}
-
 bool HasKind(const CardRecord& r, Kind k) {
     switch (k) {
         case Kind::Monster:

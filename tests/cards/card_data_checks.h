@@ -36,7 +36,6 @@ bool IsTokenCode(int code);
 bool IsToken(int n, const CardRecord& r);
 // The named number field of a record ("Param2", "Material3", ...).
 int NumberField(const CardRecord& r, std::string_view f);
-int ParamOf(const CardRecord& r, int i);
 
 enum class Kind { Monster, Fusion, RitualMonster, Magic, NormalMagic, EquipMagic, Trap };
 

@@ -15,28 +15,10 @@ bool InTable(long long card) {
     return card >= 0 && card <= kCardCount;
 }
 
-// A card a value names; a number outside the table reads as the empty card 0.
-const CardRecord& RecordOrEmpty(long long card) {
-    return Card(InTable(card) ? static_cast<int>(card) : 0);
-}
-
-int ParamOf(const CardRecord& r, int param) {
-    switch (param) {
-        case 1:
-            return r.Param1;
-        case 2:
-            return r.Param2;
-        case 3:
-            return r.Param3;
-        default:
-            return r.Param4;
-    }
-}
-
 // The record whose field the source reads.
 const CardRecord& RecordOf(const Source& s, const CardRecord& described) {
-    if (s.fixedCard > 0) return RecordOrEmpty(s.fixedCard);
-    if (s.namedBy >= 1 && s.namedBy <= 4) return RecordOrEmpty(ParamOf(described, s.namedBy));
+    if (s.fixedCard > 0) return CardOrEmpty(s.fixedCard);
+    if (s.namedBy >= 1 && s.namedBy <= 4) return CardOrEmpty(ParamOf(described, s.namedBy));
     return described;
 }
 
@@ -173,7 +155,7 @@ std::string FromTable(const FxTable<TextRow>& table, int card) {
 
 std::string RenderTemplate(const TextTemplate& text, int card) {
     std::string out;
-    Append(out, text.segments, RecordOrEmpty(card));
+    Append(out, text.segments, CardOrEmpty(card));
     return out;
 }
 

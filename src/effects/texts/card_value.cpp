@@ -19,23 +19,6 @@ using card_texts::ValueTerm;
 using Wide = long long;
 constexpr Wide kHighestValue = 32767;
 
-const CardRecord& RecordOrEmpty(Wide card) {
-    return card >= 0 && card <= kCardCount ? Card(static_cast<int>(card)) : Card(0);
-}
-
-Wide ParamOf(const CardRecord& r, int param) {
-    switch (param) {
-        case 1:
-            return r.Param1;
-        case 2:
-            return r.Param2;
-        case 3:
-            return r.Param3;
-        default:
-            return r.Param4;
-    }
-}
-
 Wide Evaluate(const ValueExpr& e, const CardRecord& r) {
     switch (e.kind) {
         case ValueExpr::Kind::Constant:
@@ -43,9 +26,9 @@ Wide Evaluate(const ValueExpr& e, const CardRecord& r) {
         case ValueExpr::Kind::Param:
             return ParamOf(r, e.param);
         case ValueExpr::Kind::Attack:
-            return (e.param == 0 ? r : RecordOrEmpty(ParamOf(r, e.param))).Attack;
+            return (e.param == 0 ? r : CardOrEmpty(ParamOf(r, e.param))).Attack;
         case ValueExpr::Kind::Defense:
-            return (e.param == 0 ? r : RecordOrEmpty(ParamOf(r, e.param))).Defense;
+            return (e.param == 0 ? r : CardOrEmpty(ParamOf(r, e.param))).Defense;
         case ValueExpr::Kind::Sum: {
             Wide sum = 0;
             for (size_t i = 0; i < e.parts.size(); ++i) sum += e.signs[i] * Evaluate(e.parts[i], r);

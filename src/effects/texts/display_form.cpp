@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-// A card number a zone or a record holds; one outside the table reads as the empty card 0.
-const CardRecord& RecordOrEmpty(int card) {
-    return Card(card >= 0 && card <= kCardCount ? card : 0);
-}
-
 // What the window shows of a card besides its name, picture, marks, notes and origin, which
 // always come from its record.
 struct ViewFields {
@@ -47,7 +42,7 @@ ViewFields Gather(int card, int menuSide, int menuSlot) {
     const bool onBoard = menuSide == 1 || menuSide == 2;
     if (menuSlot == -1) {
         const FieldCardSlot& field = Duel().FieldCard;
-        const CardRecord& held = RecordOrEmpty(field.CardNo);
+        const CardRecord& held = CardOrEmpty(field.CardNo);
         v.Class = held.Class;
         v.SubKind = held.SubKind;
         TypeFieldsFrom(v, record);
@@ -70,7 +65,7 @@ ViewFields Gather(int card, int menuSide, int menuSlot) {
         v.monster = &m;
     } else if (onBoard && menuSlot >= 6 && menuSlot <= 10) {
         const MagicTrapSlot& z = MagicTrapAt(menuSide, menuSlot - 5);
-        const CardRecord& held = RecordOrEmpty(z.CardNumber);
+        const CardRecord& held = CardOrEmpty(z.CardNumber);
         v.Class = held.Class;
         v.SubKind = held.SubKind;
         v.EffectCode = z.EffectCode;

@@ -1,5 +1,7 @@
 // Cards taken off the field by effect rather than destroyed: back to the owner's hand (or
 // Fusion Deck), or out of play onto the Removed pile. A Token goes nowhere.
+#include <string>
+
 #include "board/board_access.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
@@ -180,6 +182,29 @@ void ReturnMagicTrapToHand(int side, int slot) {
     }
     if (MagicTrapAt(side, slot).CardNumber == card) ClearMagicTrapSlot(side, slot);
     RefreshBoard(0, 1);
+}
+
+void SearchDeckForKind(int side, int kind) {
+    if (side != kPlayer || kind < 1 || kind > 3) return;
+    static const char* const kKinds[] = {"", "Monster", "Magic", "Trap"};
+    if (!AskYesNo(0, std::string("Would you like to put a ") + kKinds[kind] +
+                         " from your deck into your hand?"))
+        return;
+    PileRef deck = DeckPile(1);
+    bool any = false;
+    for (int i = 1; i <= deck.Count(); ++i) any = any || Card(deck[i]).Class == kind;
+    if (!any) return;
+    // The deck is offered from the top again and again until a card is taken.
+    int chosen = 0;
+    while (chosen == 0) {
+        for (int i = deck.Count(); i >= 1 && chosen == 0; --i) {
+            if (Card(deck[i]).Class != kind) continue;
+            if (AskYesNo(deck[i], "Would you like to put this card into your hand?")) chosen = i;
+        }
+    }
+    AddCardToHand(1, deck[chosen], 0);
+    RemoveFromDeck(1, chosen, 0);
+    ShuffleDeck(1);
 }
 
 }  // namespace vantor

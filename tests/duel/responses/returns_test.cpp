@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/board_access.h"
@@ -133,6 +134,35 @@ TEST_F(ReturnsTest, FieldCardReturnLeavesTheZonesAlone) {
     EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{702});
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 700);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 701);
+}
+
+TEST_F(ReturnsTest, SearchDeckForKindOffersTheClassFromTheTop) {
+    Define(700, {.cls = kClassMagic});
+    Define(701, {.cls = kClassMagic});
+    DefinePlain(600);
+    SetDeck(1, {700, 600, 701});
+    Yes();
+    No();
+    Yes();
+    SearchDeckForKind(1, 2);
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{
+                  "Would you like to put a Magic from your deck into your hand? | Confirmation",
+                  "Would you like to put this card into your hand? | Confirmation",
+                  "Would you like to put this card into your hand? | Confirmation"}));
+    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{700});
+    EXPECT_EQ(DeckPile(1).Count(), 2);
+}
+
+TEST_F(ReturnsTest, SearchDeckForKindWithNoCardOfTheClassLeavesTheDeck) {
+    DefinePlain(600);
+    DefinePlain(601);
+    SetDeck(1, {600, 601});
+    Yes();
+    SearchDeckForKind(1, 3);
+    EXPECT_EQ(TakeBoxes().size(), 1u);
+    EXPECT_EQ(Cards(DeckPile(1)), (std::vector<int>{600, 601}));
+    EXPECT_TRUE(Cards(HandPile(1)).empty());
 }
 
 }  // namespace

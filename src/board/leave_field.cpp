@@ -26,21 +26,6 @@ void ZoneCleanUp(int side, int slot) {
     DestroyAttachedMonsters(side, slot);
 }
 
-// Set effect-1327 traps of the side answer a monster that went back to a deck.
-void NameKeywordTrapTrigger(int side, int returnedCard) {
-    for (int zone = 1; zone <= 5; ++zone) {
-        const MagicTrapSlot& z = MagicTrapAt(side, zone);
-        if (!(z.EffectCode == 1327_fx && z.FaceDown == 1)) continue;
-        const int trap = z.CardNumber;
-        if (!CanActivateCard(side, Card(trap).Class, zone)) continue;
-        if (!NameContains(Card(returnedCard), kNameKeyword1327)) continue;
-        if (!OfferActivation(side, trap, "Card Activation")) continue;
-        Duel().CurrentMTSlot = zone;
-        resolveMTEffect(side, trap, returnedCard, 0, 0, 0);
-        DestroyMagicTrap(side, zone);
-    }
-}
-
 const char* EffectActivatedText(int side) {
     return side == kPlayer ? "Your Monster's effect is activated!"
                            : "Your opponent's Monster's effect is activated!";
@@ -107,6 +92,21 @@ void PieceSearch1024(int side) {
 }
 
 }  // namespace
+
+// Set effect-1327 traps of the side answer a monster that went back to a deck.
+void NameKeywordTrapTrigger(int side, int returnedCard) {
+    for (int zone = 1; zone <= 5; ++zone) {
+        const MagicTrapSlot& z = MagicTrapAt(side, zone);
+        if (!(z.EffectCode == 1327_fx && z.FaceDown == 1)) continue;
+        const int trap = z.CardNumber;
+        if (!CanActivateCard(side, Card(trap).Class, zone)) continue;
+        if (!NameContains(Card(returnedCard), kNameKeyword1327)) continue;
+        if (!OfferActivation(side, trap, "Card Activation")) continue;
+        Duel().CurrentMTSlot = zone;
+        resolveMTEffect(side, trap, returnedCard, 0, 0, 0);
+        DestroyMagicTrap(side, zone);
+    }
+}
 
 void SendMonsterToCemetery(int side, int slot) {
     if (!IsSide(side)) return;

@@ -14,5 +14,7 @@ void SendMagicTrapToCemetery(int side, int slot);
 void ReturnMagicTrapToDeckTop(int side, int slot);
 void ReturnMagicTrapToDeckBottom(int side, int slot);
 void RemoveMagicTrapFromGame(int side, int slot);
+// Set effect-1327 traps of the side answer a monster whose name holds their keyword leaving.
+void NameKeywordTrapTrigger(int side, int departingCard);
 
 }  // namespace vantor

@@ -11,16 +11,14 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "duel/responses/stat_pass.h"
 #include "duel/summoning/summoning.h"
 
 namespace vantor {
 
 namespace {
 
-struct Pass {
-    long long atk[3][6]{};
-    long long def[3][6]{};
-};
+using Pass = StatPass;
 
 // Calls f(side, slot, monster) for every slot with the code, P's slot before O's at each number.
 template <class F>
@@ -453,7 +451,7 @@ void MonsterDrivenEffects(Pass& p) {
     }
 }
 
-// The closing steps: this turn's bonuses and the battle modifiers, the clamp, and the release
+// The closing steps: this turn's bonuses and the battle modifiers, 1167, the clamp, and the release
 // of attack locks whose opposing zone is empty.
 void FinalPass(Pass& p) {
     for (int s = 1; s <= 2; ++s) {
@@ -463,6 +461,7 @@ void FinalPass(Pass& p) {
             p.def[s][z] += 1LL * m.TurnDefenseBonus + m.DefenseModifier;
         }
     }
+    ZeroByMainType(p);
     for (int s = 1; s <= 2; ++s) {
         for (int z = 1; z <= 5; ++z) {
             MonsterSlot& m = MonsterAt(s, z);
@@ -486,6 +485,7 @@ void FinalPass(Pass& p) {
 void RecalculateMonsterStats() {
     Pass p;
     MonsterDrivenEffects(p);
+    EquipmentAndFieldEffects(p);
     FinalPass(p);
     RefreshMonsterZones();
 }

@@ -52,6 +52,8 @@ void LeaveFieldEffects(int side, const DestroyedMonster& gone);
 void ReturnMonsterToHand(int side, int slot);
 // The card in the side's Magic/Trap zone (slot 1-5) or the field card (slot 7).
 void ReturnMagicTrapToHand(int side, int slot);
+// The player may take a deck card of the class (1 Monster, 2 Magic, 3 Trap) into the hand.
+void SearchDeckForKind(int side, int kind);
 
 // --- Cemetery ------------------------------------------------------------------------------
 // The one way onto a Cemetery; side is the owner whose pile receives the card.

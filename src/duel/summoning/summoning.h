@@ -20,6 +20,8 @@ void SetMagicTrapFromHand(int handIndex, int faceDown);
 bool CanActivateCard(int side, int cardClass, int mtSlot);
 // The face-up card in the side's Magic/Trap zone may be used now.
 bool CanUseFaceUpCard(int side, int mtSlot);
+// False when the side's face-up monster in that zone is immune to cards of the class.
+bool CanBeAffected(int side, int slot, int cardClass);
 // -1 while the side still has monsters that must attack, else 0.
 int MustAttackRemaining(int side);
 

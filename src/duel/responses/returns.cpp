@@ -1,0 +1,210 @@
+// Cards taken off the field by effect rather than destroyed: back to the owner's hand (or
+// Fusion Deck), or out of play onto the Removed pile. A Token goes nowhere.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
+
+namespace vantor {
+
+namespace {
+
+const char* ActivatedText(int side) {
+    return side == kPlayer ? "Your card's effect is activated!"
+                           : "Your opponent's card's effect is activated!";
+}
+
+// Face-up 494 cards of both sides, the player's first, gain Life Points on any return.
+void LifeOnReturn() {
+    for (int s = 1; s <= 2; ++s) {
+        for (int k = 1; k <= 5; ++k) {
+            const MagicTrapSlot& mt = MagicTrapAt(s, k);
+            if (!FaceUp(mt) || mt.EffectCode != 494_fx) continue;
+            Announce(mt.CardNumber, ActivatedText(s), "Effect");
+            GainLifePoints(s, mt.Param1);
+        }
+    }
+}
+
+// 899 calls back copies of a card from its side's Cemetery while zones are free.
+void SummonCopiesBack(int side, int card, int wanted) {
+    const int copies = CountInCemetery(side, wanted);
+    if (wanted <= 0 || copies == 0 || CountMonsters(side) >= 5) return;
+    Announce(card, ActivatedText(side), "Can't");
+    for (int i = 0; i < copies && CountMonsters(side) < 5; ++i) {
+        PileRef cemetery = CemeteryPile(side);
+        int at = 0;
+        for (int e = 1; e <= cemetery.Count() && at == 0; ++e) {
+            if (cemetery[e] == wanted) at = e;
+        }
+        if (at == 0) return;
+        ShowCard(wanted);
+        const int position = ChooseDefenseMode(side, wanted);
+        PlaceMonster(side, wanted, position, 0, 1, 1, 3);
+        RemoveFromCemetery(side, at);
+    }
+}
+
+// 1271 draws and discards instead of going back; negated or not, the card is spent.
+bool DrawAndDiscardInstead(int side, int slot, const MagicTrapSlot& mt) {
+    const int card = mt.CardNumber;
+    if (side == kPlayer) {
+        if (!AskYesNo(card, "Would you like to activate this card?")) return false;
+        CheckTrapResponse(2, Card(card).Class, 0);
+        if (!Duel().EffectNegated) {
+            DrawCards(1, mt.Param1);
+            Duel().PendingEffect.ArmedCode = 1271_fx;
+            for (int i = 0; i < mt.Param2; ++i) ShowDiscardFormForCost();
+            Duel().PendingEffect.ArmedCode = 0;
+        }
+        DestroyMagicTrap(1, slot);
+        return true;
+    }
+    if (DeckPile(2).Count() <= mt.Param1) return false;
+    MagicTrapAt(2, slot).FaceDown = 0;
+    RefreshBoard(0, 1);
+    Announce(card, "Your opponent activates this card!", "Card Activation");
+    CheckTrapResponse(1, Card(card).Class, 0);
+    if (!Duel().EffectNegated) {
+        DrawCards(2, mt.Param1);
+        int n = mt.Param2;
+        OppDiscardCards(n);
+    }
+    DestroyMagicTrap(2, slot);
+    return true;
+}
+
+}  // namespace
+
+void ReturnMonsterToHand(int side, int slot) {
+    if (!IsSide(side) || slot < 1 || slot > 5) return;
+    LifeOnReturn();
+    const MonsterSlot& m = MonsterAt(side, slot);
+    const int card = m.CardNumber;
+    if (card == 0) return;
+    const int code = m.EffectCode;
+    const int param1 = m.Param1;
+    const int owner = OwnerOf(side, m.OwnedByController);
+    if (side == kOpponent) NameKeywordTrapTrigger(side, card);
+    if (!IsTokenCard(card)) {
+        if (code == 551_fx) {
+            RemoveMonsterFromGame(side, slot);
+        } else if (IsFusionMonster(card)) {
+            ReturnMonsterToFusionDeck(side, slot, owner);
+        } else {
+            AddCardToHand(owner, card, 0);
+        }
+    }
+    if (side == kPlayer) NameKeywordTrapTrigger(side, card);
+    if (MonsterAt(side, slot).CardNumber != 0) {
+        ClearMonsterSlot(side, slot);
+        DestroyEquippedCards(side, slot);
+        DestroyAttachedMonsters(side, slot);
+    }
+    if (code == 899_fx) SummonCopiesBack(side, card, param1);
+}
+
+void RemoveMonsterFromGame(int side, int slot) {
+    if (!IsSide(side) || slot < 1 || slot > 5) return;
+    const MonsterSlot& m = MonsterAt(side, slot);
+    const int card = m.CardNumber;
+    if (card <= 0) return;
+    if (!IsTokenCard(card)) AddToRemovedPile(OwnerOf(side, m.OwnedByController), card);
+    NameKeywordTrapTrigger(side, card);
+    ClearMonsterSlot(side, slot);
+    DestroyEquippedCards(side, slot);
+    DestroyAttachedMonsters(side, slot);
+}
+
+void ReturnMagicTrapToHand(int side, int slot) {
+    DuelState& d = Duel();
+    if (slot == kFieldCardSlot) {
+        if (d.FieldCard.CardNo == 0) return;
+        const int card = d.FieldCard.CardNo;
+        AddCardToHand(FieldCardOwner(), card, 0);
+        ClearMagicTrapSlot(0, kFieldCardSlot);
+        return;
+    }
+    if (!IsSide(side) || slot < 1 || slot > 5) return;
+    const MagicTrapSlot mt = MagicTrapAt(side, slot);
+    const int card = mt.CardNumber;
+    if (card == 0) return;
+    const bool wasFaceUp = mt.FaceDown == 0;
+    if (mt.EffectCode == 1271_fx) DrawAndDiscardInstead(side, slot, mt);
+    if (MagicTrapAt(side, slot).CardNumber == card) {
+        AddCardToHand(OwnerOf(side, mt.OwnedByController), card, 0);
+        // Emptied at once: the monster it equipped may leave below and would otherwise take
+        // this card, already in the hand, to the Cemetery as well.
+        ClearMagicTrapSlot(side, slot);
+    }
+    // Only an own zone can be decoded from the Target; a card bound across has no rule here.
+    if (mt.EffectCode == 573_fx && mt.Target >= 1 && mt.Target <= 5 &&
+        MonsterAt(side, mt.Target).CardNumber != 0) {
+        Announce(MonsterAt(side, mt.Target).CardNumber,
+                 side == kPlayer ? "Your Monster is removed from the game!"
+                                 : "Your opponent's Monster is removed from the game!",
+                 "Effect");
+        RemoveMonsterFromGame(side, mt.Target);
+    }
+    if (mt.EffectCode == 874_fx && wasFaceUp) {
+        const CardRecord& r = Card(card);
+        auto named = [&](int z) {
+            const int c = MonsterAt(side, z).CardNumber;
+            return c != 0 && (c == r.Param1 || c == r.Param2);
+        };
+        bool any = false;
+        for (int z = 1; z <= 5; ++z) any = any || named(z);
+        if (any) {
+            Announce(card,
+                     side == kPlayer ? "Your card's effect is triggered!"
+                                     : "Your opponent's card's effect is triggered!",
+                     "Triggered Effect");
+            for (int z = 1; z <= 5; ++z) {
+                if (!named(z)) continue;
+                OfferSummonFromHandOrDeck(side, MonsterAt(side, z).EffectCode, 0);
+                RemoveMonsterFromGame(side, z);
+            }
+            OfferSummonFromHandOrDeck(side, 0, -1);
+        }
+    }
+    if (MagicTrapAt(side, slot).CardNumber == card) ClearMagicTrapSlot(side, slot);
+    RefreshBoard(0, 1);
+}
+
+void SearchDeckForKind(int side, int kind) {
+    if (side != kPlayer || kind < 1 || kind > 3) return;
+    static const char* const kKinds[] = {"", "Monster", "Magic", "Trap"};
+    if (!AskYesNo(0, std::string("Would you like to put a ") + kKinds[kind] +
+                         " from your deck into your hand?"))
+        return;
+    PileRef deck = DeckPile(1);
+    bool any = false;
+    for (int i = 1; i <= deck.Count(); ++i) any = any || Card(deck[i]).Class == kind;
+    if (!any) return;
+    // The deck is offered from the top again and again until a card is taken.
+    int chosen = 0;
+    while (chosen == 0) {
+        for (int i = deck.Count(); i >= 1 && chosen == 0; --i) {
+            if (Card(deck[i]).Class != kind) continue;
+            if (AskYesNo(deck[i], "Would you like to put this card into your hand?")) chosen = i;
+        }
+    }
+    AddCardToHand(1, deck[chosen], 0);
+    RemoveFromDeck(1, chosen, 0);
+    ShuffleDeck(1);
+}
+
+}  // namespace vantor

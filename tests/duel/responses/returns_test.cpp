@@ -1,0 +1,169 @@
+// Monsters and Magic/Trap cards taken back to the hand or out of play: where each card ends,
+// what comes with it, and the boxes the reactions show.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+class ReturnsTest : public testing::BoardTest {};
+
+struct PileCase {
+    const char* name;
+    std::function<void(ReturnsTest&)> arrange;
+    std::function<void()> act;
+    std::vector<int> playerHand, oppHand, playerCemetery, playerRemoved, oppRemoved;
+};
+
+TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
+    const std::vector<PileCase> cases = {
+        {"a returned monster takes its Equipment with it",
+         [](ReturnsTest& t) {
+             t.PutNewMonster(1, 2, 600, 0);
+             t.PutNewMagicTrap(1, 1, 700, 88_fx, {}, kClassMagic, 3, 0, 2);
+         },
+         [] { ReturnMonsterToHand(1, 2); },
+         {600},
+         {},
+         {700},
+         {},
+         {}},
+        {"a Token returned vanishes",
+         [](ReturnsTest& t) { t.PutNewMonster(1, 1, 600, 42_fx); },
+         [] { ReturnMonsterToHand(1, 1); },
+         {},
+         {},
+         {},
+         {},
+         {}},
+        {"a Token removed vanishes",
+         [](ReturnsTest& t) { t.PutNewMonster(2, 1, 600, 42_fx); },
+         [] { RemoveMonsterFromGame(2, 1); },
+         {},
+         {},
+         {},
+         {},
+         {}},
+        {"a taken-over monster returns to the other side's hand",
+         [](ReturnsTest& t) {
+             t.DefinePlain(600);
+             t.PutMonster(1, 1, 600, {.owned = 0});
+         },
+         [] { ReturnMonsterToHand(1, 1); },
+         {},
+         {600},
+         {},
+         {},
+         {}},
+        {"551 returned goes to the Removed pile instead",
+         [](ReturnsTest& t) { t.PutNewMonster(2, 3, 600, 551_fx); },
+         [] { ReturnMonsterToHand(2, 3); },
+         {},
+         {},
+         {},
+         {},
+         {600}},
+        {"a removed monster goes to its owner's Removed pile with its Equipment destroyed",
+         [](ReturnsTest& t) {
+             t.PutNewMonster(1, 1, 600, 0);
+             t.PutNewMagicTrap(1, 4, 700, 88_fx, {}, kClassMagic, 3, 0, 1);
+         },
+         [] { RemoveMonsterFromGame(1, 1); },
+         {},
+         {},
+         {700},
+         {600},
+         {}},
+        {"a returned 573 removes the monster it equipped, not the one of its own zone number",
+         [](ReturnsTest& t) {
+             t.PutNewMonster(1, 1, 600, 0);
+             t.PutNewMonster(1, 3, 601, 0);
+             t.PutNewMagicTrap(1, 1, 700, 573_fx, {}, kClassMagic, 3, 0, 3);
+         },
+         [] { ReturnMagicTrapToHand(1, 1); },
+         {700},
+         {},
+         {},
+         {601},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        c.arrange(*this);
+        c.act();
+        EXPECT_EQ(Cards(HandPile(1)), c.playerHand);
+        EXPECT_EQ(Cards(HandPile(2)), c.oppHand);
+        EXPECT_EQ(Cards(CemeteryPile(1)), c.playerCemetery);
+        EXPECT_EQ(Cards(RemovedPile(1)), c.playerRemoved);
+        EXPECT_EQ(Cards(RemovedPile(2)), c.oppRemoved);
+    }
+}
+
+TEST_F(ReturnsTest, BothSides494GainLifeThePlayerFirst) {
+    PutNewMonster(2, 1, 600, 0);
+    PutNewMagicTrap(1, 1, 700, 494_fx, {.p1 = 300}, kClassTrap);
+    PutNewMagicTrap(2, 1, 701, 494_fx, {.p1 = 500}, kClassTrap);
+    const int lp1 = LifePoints(1), lp2 = LifePoints(2);
+    ReturnMonsterToHand(2, 1);
+    EXPECT_EQ(LifePoints(1), lp1 + 300);
+    EXPECT_EQ(LifePoints(2), lp2 + 500);
+    const auto boxes = TakeBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Your card's effect is activated! | Effect");
+    EXPECT_EQ(boxes[1], "Your opponent's card's effect is activated! | Effect");
+}
+
+TEST_F(ReturnsTest, FieldCardReturnLeavesTheZonesAlone) {
+    PutNewMagicTrap(1, 1, 700, 0, {}, kClassMagic);
+    PutNewMagicTrap(2, 1, 701, 0, {}, kClassMagic);
+    Define(702, {.cls = kClassMagic});
+    Duel().FieldCard.CardNo = 702;
+    Duel().FieldCard.Owner = 0;
+    ReturnMagicTrapToHand(1, kFieldCardSlot);
+    EXPECT_EQ(Duel().FieldCard.CardNo, 0);
+    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{702});
+    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 700);
+    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 701);
+}
+
+TEST_F(ReturnsTest, SearchDeckForKindOffersTheClassFromTheTop) {
+    Define(700, {.cls = kClassMagic});
+    Define(701, {.cls = kClassMagic});
+    DefinePlain(600);
+    SetDeck(1, {700, 600, 701});
+    Yes();
+    No();
+    Yes();
+    SearchDeckForKind(1, 2);
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{
+                  "Would you like to put a Magic from your deck into your hand? | Confirmation",
+                  "Would you like to put this card into your hand? | Confirmation",
+                  "Would you like to put this card into your hand? | Confirmation"}));
+    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{700});
+    EXPECT_EQ(DeckPile(1).Count(), 2);
+}
+
+TEST_F(ReturnsTest, SearchDeckForKindWithNoCardOfTheClassLeavesTheDeck) {
+    DefinePlain(600);
+    DefinePlain(601);
+    SetDeck(1, {600, 601});
+    Yes();
+    SearchDeckForKind(1, 3);
+    EXPECT_EQ(TakeBoxes().size(), 1u);
+    EXPECT_EQ(Cards(DeckPile(1)), (std::vector<int>{600, 601}));
+    EXPECT_TRUE(Cards(HandPile(1)).empty());
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,4 +1,5 @@
 // The collection's windows, in the least forms the built callers rely on.
+#include "collection/deck_form.h"
 #include "collection/load_form.h"
 #include "collection/save_form.h"
 #include "collection/status_form.h"
@@ -9,9 +10,10 @@ namespace vantor {
 using platform::Tw;
 
 // LEAST FORM: the status window shows none of the duelist's figures, perks or storylines; it
-// only leads to the save and load windows.
+// only leads to the deck editor and the save and load windows.
 StatusForm::StatusForm() : Form("StatusForm") {
     SaveButton.OnClick = [this] { SaveButton_Click(); };
+    DecksButton.OnClick = [this] { DecksButton_Click(); };
     LoadButton.OnClick = [this] { LoadButton_Click(); };
     CloseButton.OnClick = [this] { CloseButton_Click(); };
 }
@@ -27,6 +29,7 @@ void StatusForm::Design() {
         int left, top;
     } buttons[] = {
         {SaveButton, "&Save", 1080, 4200},
+        {DecksButton, "&Decks", 4680, 4200},
         {LoadButton, "&Load", 1080, 5040},
         {CloseButton, "&Close", 4680, 5040},
     };
@@ -45,6 +48,10 @@ void StatusForm::Form_Load() {
 
 void StatusForm::SaveButton_Click() {
     FormOf<SaveForm>().Show();
+}
+
+void StatusForm::DecksButton_Click() {
+    FormOf<DeckForm>().Show();
 }
 
 void StatusForm::LoadButton_Click() {

@@ -33,6 +33,8 @@ const Level kLevels[11] = {
     {0, "", 3000},
 };
 
+static_assert(kThreeCopiesLevel == 4, "the level-up message of level 4 announces three copies");
+
 }  // namespace
 
 void CheckLevelUp() {

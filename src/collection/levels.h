@@ -2,6 +2,10 @@
 // Duelist levels: the check after every payout.
 namespace vantor {
 
+// From this level a deck may hold three copies of a card: the level whose level-up message
+// announces it and where the status window lists it.
+constexpr int kThreeCopiesLevel = 4;
+
 // Raises DuelistLevel while TotalDuelPoints reaches the current level's threshold, announcing
 // each level and paying its bonus.
 void CheckLevelUp();

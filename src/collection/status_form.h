@@ -1,5 +1,6 @@
 #pragma once
-// The status window, the duelist's record sheet and the way to the save and load windows.
+// The status window, the duelist's record sheet and the way to the deck editor and the save
+// and load windows.
 // Its least form is in least_forms.cpp.
 #include "platform/form.h"
 
@@ -9,6 +10,7 @@ class StatusForm : public platform::Form {
 public:
     StatusForm();
     platform::CommandButton SaveButton{this, "SaveButton"};
+    platform::CommandButton DecksButton{this, "DecksButton"};
     platform::CommandButton LoadButton{this, "LoadButton"};
     platform::CommandButton CloseButton{this, "CloseButton"};
     void Design() override;
@@ -16,6 +18,7 @@ public:
     void Form_Load() override;
     void SaveButton_Click();
     void LoadButton_Click();
+    void DecksButton_Click();
     void CloseButton_Click() { Unload(); }
 };
 

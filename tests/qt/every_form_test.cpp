@@ -19,7 +19,9 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "collection/card_listing_form.h"
+#include "collection/deck_form.h"
 #include "collection/load_form.h"
+#include "collection/restricted_list.h"
 #include "collection/save_form.h"
 #include "collection/status_form.h"
 #include "effects/play/pick_windows.h"
@@ -126,6 +128,8 @@ const std::vector<FormCase>& Cases() {
         Modeless<GameMapForm>(Started),
         Modeless<StatusForm>(Started),
         Modeless<SaveForm>(Started),
+        Modeless<DeckForm>(Started),
+        Modeless<frmRestricted>(Started),
         Modeless<SelectDeckForm>(Started),
         Modeless<RPSForm>(Started),
         // Cancel Effect shows while an effect waits for a click on the board.

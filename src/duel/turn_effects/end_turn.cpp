@@ -289,7 +289,8 @@ void OwnPassBlock(int own, int e) {
         if (FaceUp(m) && m.EffectCode == 1390_fx) {
             Announce(m.CardNumber, side == 1 ? "Your card's effect is triggered!"
                                              : "Your opponent's card's effect is triggered!");
-            ResolveMonsterEffect(side, 0, 1390_fx, MonsterAt(side, e).CardNumber, e, 0, 0);
+            int code = 1390_fx;
+            ResolveMonsterEffect(side, 0, code, MonsterAt(side, e).CardNumber, e, 0, 0);
         }
     }
     // C19
@@ -306,7 +307,8 @@ void OwnPassBlock(int own, int e) {
                          player ? "Your card's effect is triggered!"
                                 : "Your opponent's card's effect is triggered!",
                          "Triggered Effect");
-                ResolveMonsterEffect(own, other, 1555_fx, MonsterAt(own, e).CardNumber, e, 0, 0);
+                int code = 1555_fx;
+                ResolveMonsterEffect(own, other, code, MonsterAt(own, e).CardNumber, e, 0, 0);
             }
         }
     }

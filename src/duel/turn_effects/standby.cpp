@@ -451,12 +451,13 @@ void Step39(StandbyCall& c) {
         const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 1551_fx) continue;
         const int card = m.CardNumber;
+        int code = 1551_fx;
         if (c.player) {
             if (AskYesNo(card, "Would you like to activate this card's effect?"))
-                ResolveMonsterEffect(1, 0, 1551_fx, card, s, 0, 0);
+                ResolveMonsterEffect(1, 0, code, card, s, 0, 0);
         } else if (FindInCemetery(2, m.Param1) > 0 || FirstExactCopyInDeck(2, m.Param1) > 0) {
             Announce(card, "Your opponent activates this card's effect!", "Confirmation");
-            ResolveMonsterEffect(2, 0, 1551_fx, card, s, 0, 0);
+            ResolveMonsterEffect(2, 0, code, card, s, 0, 0);
         }
     }
 }

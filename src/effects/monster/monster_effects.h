@@ -1,11 +1,15 @@
 #pragma once
-// Monster effects by side and effect code: activation and resolution. Those not built yet are
-// in least_forms.cpp; the effect codes are rows of the tables in monster_tables.h.
+// Monster effects by side and effect code: activation and resolution. The effect codes are rows
+// of the tables in monster_tables.h.
 namespace vantor {
 
-void MonsterEffect(int side, int effectCode, int source, int target, int card);
-// The second stage of a monster effect.
-void ResolveMonsterEffect(int side, int targetSide, int effectCode, int card, int sourceSlot,
-                          int extra1, int extra2);
+// Activates the effect of side 1 (the player) or 2 (the computer): the other side may answer,
+// and a negated source on the field is destroyed. position is the source's zone 1-5, or from 6
+// up the card number of a source off the field; card is the source's card number.
+void MonsterEffect(int side, int effectCode, int position, int target, int card);
+// The second stage of a monster effect. The code is taken from the record of card and written
+// back into effectCode; sourceSlot 0 means the source is not on the field.
+void ResolveMonsterEffect(int side, int targetSide, int& effectCode, int card, int sourceSlot,
+                          int choice1, int choice2);
 
 }  // namespace vantor

@@ -48,4 +48,10 @@ FxRange<ResolveHandler> ResolveCodesSummonAndDestruction();  // resolve_codes_su
 FxRange<ResolveHandler> ResolveCodesIgnitionFinish();        // resolve_codes_ignition_finish.cpp
 const FxTable<ResolveHandler>& ResolveTable();
 
+// --- Fixture arms ----------------------------------------------------------------------------
+// While one is set, the dispatch reads it in place of the built table (tests install fixture
+// arms this way); nullptr goes back to the built one.
+inline const FxTable<MonsterHandler>* gMonsterTableOverride = nullptr;
+inline const FxTable<ResolveHandler>* gResolveTableOverride = nullptr;
+
 }  // namespace vantor::monster_effects

@@ -1,6 +1,9 @@
 #pragma once
 // The computer opponent's turn and its small decisions. Those not built yet are in
 // least_forms.cpp.
+#include <functional>
+#include <string>
+
 namespace vantor {
 
 // The computer opponent's whole turn, ending with the player's Draw Phase.
@@ -11,5 +14,55 @@ int ChooseDefenseMode(int side, int card);
 void OppDiscardCards(int& n);
 // The computer puts a Magic/Trap card face-up into its first free zone, bound to target.
 void oppPlaceMTCard(int card, int target);
+
+// --- Judgements of the computer's monsters against the player's (nothing on the board changes)
+// True when the player has no monster, the card's code is 1065, or its printed ATK beats some
+// monster of the player's (a tie beats, a face-down monster is always beaten).
+bool AiCardBeatsPlayer(int card);
+// True when the player has no monster or the value beats some monster of the player's.
+bool AiValueBeatsPlayer(int value);
+// As AiCardBeatsPlayer for the computer's monster in oppSlot by its current ATK, except that a
+// tie does not beat a monster in defence position.
+bool AiMonsterBeatsPlayer(int oppSlot);
+// Whether the computer's monster in oppSlot beats the player's monster in playerSlot; a tie
+// never does.
+bool AiMonsterBeatsSlot(int oppSlot, int playerSlot);
+// Whether the computer's monster in oppSlot should attack the player's monster in playerSlot.
+bool OppShouldAttack(int oppSlot, int playerSlot);
+
+// --- How every step of the computer's turn plays a card (action_protocol.cpp) -----------------
+// Once the duel is decided none of these does anything.
+
+// What a step says and which window it opens for the card it plays.
+struct OppAction {
+    std::string text = "Your opponent plays this card!";
+    std::string title = "Card Play";
+    int kind = 2;        // the response window's kind
+    int summonKind = 0;  // and its summon kind
+};
+// Tries the hand positions 1 up to the hand's size when the pass began, passes times over;
+// tryCard answers whether it acted. A card that leaves the hand closes its gap, and the card
+// that moved into it waits for the next pass. Answers the number of actions.
+int ScanOppHand(int passes, bool endAtFirstAction,
+                const std::function<bool(int position)>& tryCard);
+// Whether the computer may play this Magic/Trap card from its hand at all: no face-up 162 in a
+// Magic/Trap zone, no face-up 434 anywhere, and the card's class may be activated now.
+bool OppGateOpen(int card);
+// Announces the hand card, lets the player answer, runs effect unless negated, and sends the
+// card to the Cemetery either way. Answers whether the effect ran.
+bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect);
+// Puts the hand card face up into the first empty Magic/Trap zone after the player's window;
+// cost is paid first if not negated. A negated card goes to the Cemetery. Answers the zone, 0
+// when negated or no zone was free.
+int OppPlace(int position, const OppAction& action, const std::function<void()>& cost = {});
+// Sets the hand card face down in the first free zone; only its back is shown, no window.
+int OppSet(int position);
+// The card goes to the Cemetery before it is announced; lifeCost is paid before the window and
+// stays paid if the effect is negated. Answers whether the effect ran.
+bool OppPlayCostFirst(int position, int lifeCost, const std::function<void()>& effect);
+// A card that works from the hand without being played: no gate, no window.
+void OppHandEffect(int card, const std::function<void()>& effect);
+// The computer turns its Set card in zone to use; usedUp: it is destroyed afterwards.
+void OppUseSetCard(int zone, bool usedUp, const std::function<void()>& effect);
 
 }  // namespace vantor

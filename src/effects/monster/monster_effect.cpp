@@ -1,0 +1,68 @@
+// Activating a monster effect: the routing by side and code range, and the frame every
+// activation goes through before its arm.
+#include "board/screen/announce.h"
+#include "board/zones.h"
+#include "duel/responses/responses.h"
+#include "effects/monster/monster_effects.h"
+#include "effects/monster/monster_tables.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor {
+namespace {
+
+using monster_effects::MonsterCall;
+using monster_effects::MonsterHandler;
+
+bool FirstRange(int code) {
+    return code >= 1 && code <= 1000;
+}
+bool SecondRange(int code) {
+    return code >= 1001 && code <= 1999;
+}
+
+const FxTable<MonsterHandler>& Arms() {
+    return monster_effects::gMonsterTableOverride ? *monster_effects::gMonsterTableOverride
+                                                  : monster_effects::MonsterTable();
+}
+
+// The card shown when the effect is negated. The computer's source is shown by its position:
+// the zone's card, or the card number itself from 6 up.
+int NegatedCardShown(int own, const MonsterCall& c) {
+    if (own == kPlayer) return c.card;
+    if (c.position >= 6) return c.position;
+    return c.position >= 1 ? MonsterAt(kOpponent, c.position).CardNumber : 0;
+}
+
+// One activation procedure: own is its side; both ranges share the frame.
+void Activate(int own, MonsterCall c) {
+    game().rng.Randomize();
+    if (c.side != own) return;
+    CheckTrapResponse(OtherSide(own), 1, -1);
+    DuelState& d = Duel();
+    if (d.EffectNegated == 1) {
+        Announce(NegatedCardShown(own, c),
+                 own == kPlayer ? "Your Monster's effect is negated."
+                                : "Your opponent's Monster's effect is negated.",
+                 "Negate");
+        if (c.position < 1 || c.position > 5) return;
+        d.ResponseEvent = 3;
+        Announce(
+            MonsterAt(own, c.position).CardNumber,
+            own == kPlayer ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!",
+            "Effect");
+        DestroyMonster(own, c.position, 0);
+        return;
+    }
+    if (MonsterHandler arm = Arms().For(own, c.code)) arm(c);
+}
+
+}  // namespace
+
+void MonsterEffect(int side, int effectCode, int position, int target, int card) {
+    const MonsterCall call{side, effectCode, position, target, card};
+    // Both ranges of a side share the frame; the table holds the arms of both.
+    if (IsSide(side) && (FirstRange(effectCode) || SecondRange(effectCode))) Activate(side, call);
+}
+
+}  // namespace vantor

@@ -1,0 +1,58 @@
+// The second stage of a monster effect: the code and its values come from the card's record,
+// the other side may answer, and the arm runs unless the answer negated it.
+#include "duel/responses/responses.h"
+#include "effects/monster/monster_effects.h"
+#include "effects/monster/monster_tables.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor {
+namespace {
+
+using monster_effects::ResolveCall;
+using monster_effects::ResolveHandler;
+
+const FxTable<ResolveHandler>& Arms() {
+    return monster_effects::gResolveTableOverride ? *monster_effects::gResolveTableOverride
+                                                  : monster_effects::ResolveTable();
+}
+
+void Resolve(ResolveCall& c) {
+    CheckTrapResponse(OtherSide(c.side), 1, -1);
+    DuelState& d = Duel();
+    if (d.EffectNegated == 1) {
+        if (d.DestroyNegatedCard == -1 && c.sourceSlot >= 1 && c.sourceSlot <= 5) {
+            DestroyMonster(c.side, c.sourceSlot, 0);
+        }
+        return;
+    }
+    if (ResolveHandler arm = Arms().For(c.side, c.code)) arm(c);
+}
+
+}  // namespace
+
+void ResolveMonsterEffect(int side, int targetSide, int& effectCode, int card, int sourceSlot,
+                          int choice1, int choice2) {
+    if (!IsSide(side)) return;
+    // The caller's code only names what it expects; the card's own code decides.
+    const CardRecord& r = CardOrEmpty(card);
+    effectCode = r.EffectCode;
+    ResolveCall c{.side = side,
+                  .targetSide = targetSide,
+                  .code = effectCode,
+                  .card = card,
+                  .sourceSlot = sourceSlot,
+                  .choice1 = choice1,
+                  .choice2 = choice2,
+                  .param1 = r.Param1,
+                  .param2 = r.Param2,
+                  .param3 = r.Param3,
+                  .param4 = r.Param4,
+                  .textParam1 = r.TextParam1,
+                  .textParam2 = r.TextParam2};
+    Resolve(c);
+    // Every way out disarms: a shared primitive may have read the code while the arm ran.
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+}  // namespace vantor

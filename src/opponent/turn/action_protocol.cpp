@@ -1,0 +1,142 @@
+// The one order in which the computer plays a card, so that the player sees every action and
+// may answer it: the gate, the announcement, the player's window, the effect unless negated,
+// and the card's way out of the hand.
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor {
+namespace {
+
+int HandCard(int position) {
+    return position >= 1 && position <= kHandSize ? Duel().OppHand[position] : 0;
+}
+
+// The played card leaves the hand; the hand closes up behind it.
+void LeaveHand(int position) {
+    RemoveFromHand(kOpponent, position, 0);
+}
+
+void FillZone(int zone, int card, int faceDown) {
+    MagicTrapSlot& z = MagicTrapAt(kOpponent, zone);
+    z.CardNumber = card;
+    z.FaceDown = faceDown;
+    z.TurnsInPlay = 0;
+    FillSlotFromRecord(z, Card(card));
+    z.OwnedByController = 1;
+    z.Target = 0;
+}
+
+void AfterZoneFilled() {
+    ShowOppHandDebug();
+    RefreshBoard(0, 1);
+}
+
+}  // namespace
+
+int ScanOppHand(int passes, bool endAtFirstAction, const std::function<bool(int)>& tryCard) {
+    int actions = 0;
+    for (int pass = 1; pass <= passes; ++pass) {
+        const int bound = Duel().OppHandCount;
+        for (int i = 1; i <= bound; ++i) {
+            if (DuelIsOver()) return actions;
+            if (HandCard(i) == 0 || !tryCard(i)) continue;
+            ++actions;
+            if (endAtFirstAction) return actions;
+        }
+    }
+    return actions;
+}
+
+bool OppGateOpen(int card) {
+    if (DuelIsOver() || card <= 0) return false;
+    DuelState& d = Duel();
+    FindEffectOnField(3, 162_fx, kZoneMagicTraps);
+    if (d.FoundEffect == 0) FindEffectOnField(3, 434_fx, kZoneBoth);
+    return CanActivateCard(kOpponent, Card(card).Class, 0) && d.FoundEffect == 0;
+}
+
+bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect) {
+    const int card = HandCard(position);
+    if (DuelIsOver() || card == 0) return false;
+    Announce(card, action.text, action.title);
+    CheckTrapResponse(kPlayer, action.kind, action.summonKind);
+    const bool runs = Duel().EffectNegated == 0;
+    if (runs && effect) effect();
+    SendToCemetery(kOpponent, card);
+    LeaveHand(position);
+    return runs;
+}
+
+int OppPlace(int position, const OppAction& action, const std::function<void()>& cost) {
+    const int card = HandCard(position);
+    if (DuelIsOver() || card == 0) return 0;
+    int zone = 0;
+    for (int z = 5; z >= 1; --z) {
+        if (MagicTrapAt(kOpponent, z).CardNumber == 0) zone = z;
+    }
+    if (zone == 0) return 0;
+    Announce(card, action.text, "Place");
+    CheckTrapResponse(kPlayer, 2, 0);
+    const bool negated = Duel().EffectNegated != 0;
+    if (negated) {
+        SendToCemetery(kOpponent, card);
+    } else {
+        if (cost) cost();
+        FillZone(zone, card, 0);
+    }
+    LeaveHand(position);
+    AfterZoneFilled();
+    return negated ? 0 : zone;
+}
+
+int OppSet(int position) {
+    const int card = HandCard(position);
+    if (DuelIsOver() || card == 0) return 0;
+    const int zone = FindFreeMagicTrapSlot(kOpponent);
+    if (zone < 1 || zone > 5) return 0;
+    Announce(-1, "Your opponent Sets this card.", "M/T Set");
+    FillZone(zone, card, 1);
+    LeaveHand(position);
+    AfterZoneFilled();
+    return zone;
+}
+
+bool OppPlayCostFirst(int position, int lifeCost, const std::function<void()>& effect) {
+    const int card = HandCard(position);
+    if (DuelIsOver() || card == 0) return false;
+    ShowCard(card);
+    SendHandCardToCemetery(kOpponent, position);
+    Announce(card, "Your opponent plays this card!", "Card Activation");
+    if (lifeCost > 0) InflictDamage(kOpponent, lifeCost, 0, 0, kOpponent);
+    if (DuelIsOver()) return false;
+    CheckTrapResponse(kPlayer, 2, 0);
+    const bool runs = Duel().EffectNegated == 0;
+    if (runs && effect) effect();
+    return runs;
+}
+
+void OppHandEffect(int card, const std::function<void()>& effect) {
+    if (DuelIsOver() || card <= 0) return;
+    Announce(card, "Your opponent activates this card's effect in his or her hand!", "Effect");
+    if (effect) effect();
+}
+
+void OppUseSetCard(int zone, bool usedUp, const std::function<void()>& effect) {
+    if (DuelIsOver() || zone < 1 || zone > 5) return;
+    const int card = MagicTrapAt(kOpponent, zone).CardNumber;
+    if (card == 0) return;
+    Announce(card, "Your opponent activates a " + Card(card).Name + "!", "Trap Activation");
+    if (effect) effect();
+    if (usedUp && !DuelIsOver()) DestroyMagicTrap(kOpponent, zone);
+}
+
+}  // namespace vantor

@@ -1,0 +1,209 @@
+// The activation and resolution frames of the monster effects, run against fixture arms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/zones.h"
+#include "effects/monster/monster_effects.h"
+#include "effects/monster/monster_tables.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using monster_effects::MonsterCall;
+using monster_effects::ResolveCall;
+using testing::BoardTest;
+
+// What the fixture arms saw: "<column> <code> <position> <target> <card>".
+std::vector<std::string> gRan;
+
+void Record(const char* column, const MonsterCall& c) {
+    gRan.push_back(std::string(column) + " " + std::to_string(c.code) + " " +
+                   std::to_string(c.position) + " " + std::to_string(c.target) + " " +
+                   std::to_string(c.card));
+}
+void PlayerArm(MonsterCall& c) {
+    Record("player", c);
+}
+void ComputerArm(MonsterCall& c) {
+    Record("computer", c);
+}
+void ResolvePlayerArm(ResolveCall& c) {
+    gRan.push_back("resolve player " + std::to_string(c.code) + " p" + std::to_string(c.param1) +
+                   " " + c.textParam1);
+    Duel().PendingEffect.ArmedCode = c.code;  // as an arm does while a primitive reads it
+}
+void ResolveComputerArm(ResolveCall& c) {
+    gRan.push_back("resolve computer " + std::to_string(c.code));
+}
+
+const FxTable<monster_effects::MonsterHandler>& FixtureMonsterTable() {
+    static const FxTable<monster_effects::MonsterHandler> table{
+        {"fixture",
+         {{1_fx, PlayerArm, ComputerArm},
+          {1000_fx, PlayerArm, ComputerArm},
+          {1001_fx, PlayerArm, ComputerArm},
+          {1013_fx, PlayerArm, nullptr},
+          {1568_fx, PlayerArm, ComputerArm}}}};
+    return table;
+}
+const FxTable<monster_effects::ResolveHandler>& FixtureResolveTable() {
+    static const FxTable<monster_effects::ResolveHandler> table{
+        {"fixture", {{1495_fx, ResolvePlayerArm, ResolveComputerArm}}}};
+    return table;
+}
+
+class MonsterEffectTest : public BoardTest {
+protected:
+    MonsterEffectTest() {
+        monster_effects::gMonsterTableOverride = &FixtureMonsterTable();
+        monster_effects::gResolveTableOverride = &FixtureResolveTable();
+        gRan.clear();
+        ui.SetBoxWatch(
+            [this](const platform::MessageBoxRecord&) { shown.push_back(d.DisplayCard); });
+    }
+    ~MonsterEffectTest() override {
+        monster_effects::gMonsterTableOverride = nullptr;
+        monster_effects::gResolveTableOverride = nullptr;
+    }
+    void Fresh() {
+        ClearBoard();
+        gRan.clear();
+        shown.clear();
+        d.ResponseEvent = 0;
+        d.DisplayCard = 0;
+    }
+    // The next window negates whatever it is asked about: the computer answers nothing yet, and
+    // while effect 325 is pending the window leaves its last answer standing.
+    void NegateNextWindow(int destroyNegated = -1) {
+        d.PendingEffect.ArmedCode = 325_fx;
+        d.EffectNegated = 1;
+        d.DestroyNegatedCard = destroyNegated;
+    }
+    std::vector<int> shown;  // the card in the card window at each box
+};
+
+TEST_F(MonsterEffectTest, RoutesBySideAndRangeAndOpensTheOtherSidesWindowFirst) {
+    const struct {
+        int side, code;
+        std::vector<std::string> ran;
+        int responseEvent;  // 1: the monster-effect window opened
+    } cases[] = {
+        {1, 1, {"player 1 3 4 901"}, 1},
+        {1, 1000, {"player 1000 3 4 901"}, 1},
+        {1, 1001, {"player 1001 3 4 901"}, 1},
+        {1, 1568, {"player 1568 3 4 901"}, 1},
+        {1, 1999, {}, 1},  // a window, then no arm
+        {2, 1, {"computer 1 3 4 901"}, 1},
+        {2, 1000, {"computer 1000 3 4 901"}, 1},
+        {2, 1001, {"computer 1001 3 4 901"}, 1},
+        {2, 1999, {}, 1},
+        {2, 1013, {}, 1},  // the player's arm only: nothing after the window
+        {1, 0, {}, 0},
+        {1, -1, {}, 0},
+        {1, 2000, {}, 0},
+        {2, 2000, {}, 0},
+        {0, 1, {}, 0},
+        {3, 1, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.side) + " / " + std::to_string(c.code));
+        Fresh();
+        MonsterEffect(c.side, c.code, 3, 4, 901);
+        EXPECT_EQ(gRan, c.ran);
+        EXPECT_EQ(d.ResponseEvent, c.responseEvent);
+        EXPECT_TRUE(ui.Boxes.empty());
+    }
+}
+
+TEST_F(MonsterEffectTest, ANegatedActivationIsReportedAndDestroysASourceOnTheField) {
+    const struct {
+        int side, position;
+        std::vector<std::pair<std::string, std::string>> boxes;
+        std::vector<int> shown;
+        bool destroyed;
+    } cases[] = {
+        {1,
+         3,
+         {{"Your Monster's effect is negated.", "Negate"},
+          {"Your Monster is destroyed!", "Effect"}},
+         {950, 700},
+         true},
+        {2,
+         3,
+         {{"Your opponent's Monster's effect is negated.", "Negate"},
+          {"Your opponent's Monster is destroyed!", "Effect"}},
+         {700, 700},
+         true},
+        {1, 7, {{"Your Monster's effect is negated.", "Negate"}}, {950}, false},
+        {2, 7, {{"Your opponent's Monster's effect is negated.", "Negate"}}, {7}, false},
+        {1, 0, {{"Your Monster's effect is negated.", "Negate"}}, {950}, false},
+        {2, 0, {{"Your opponent's Monster's effect is negated.", "Negate"}}, {0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.side) + " / " + std::to_string(c.position));
+        Fresh();
+        PutNewMonster(c.side, 3, 700, 1_fx);
+        NegateNextWindow();
+        MonsterEffect(c.side, 1_fx, c.position, 0, 950);
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
+        EXPECT_EQ(got, c.boxes);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(gRan.empty());
+        EXPECT_EQ(MonsterAt(c.side, 3).CardNumber, c.destroyed ? 0 : 700);
+        EXPECT_EQ(Top(CemeteryPile(c.side)), c.destroyed ? 700 : 0);
+        // A destruction is announced to the window's followers as a Trap's answer.
+        EXPECT_EQ(d.ResponseEvent, c.destroyed ? 3 : 1);
+    }
+}
+
+TEST_F(MonsterEffectTest, ResolutionTakesTheCodeFromTheCardAndAlwaysDisarms) {
+    const struct {
+        const char* name;
+        int side;
+        int passed;
+        int negate;      // 0 none, else DestroyNegatedCard of the negation
+        int sourceSlot;  // the source lies in slot 2
+        std::vector<std::string> ran;
+        bool destroyed;
+    } cases[] = {
+        {"the card's 1495 runs", 1, 1459, 0, 2, {"resolve player 1495 p6 six"}, false},
+        {"the computer's 1495", 2, 1459, 0, 2, {"resolve computer 1495"}, false},
+        {"negated on the field", 1, 1495, -1, 2, {}, true},
+        {"negated, the computer's", 2, 1495, -1, 2, {}, true},
+        {"negated off the field", 1, 1495, -1, 0, {}, false},
+        {"negated, kept by the negating card", 1, 1495, 0, 2, {}, false},
+        {"side 3", 3, 1459, 0, 2, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const int side = c.side == 3 ? 1 : c.side;
+        PutNewMonster(side, 2, 800, 1495_fx, {.p1 = 6, .text = "six"});
+        if (c.negate != 0 || c.destroyed || c.ran.empty()) NegateNextWindow(c.negate);
+        if (c.side == 3) d.PendingEffect.ArmedCode = 0;
+        int code = c.passed;
+        ResolveMonsterEffect(c.side, 0, code, 800, c.sourceSlot, 0, 0);
+        EXPECT_EQ(gRan, c.ran);
+        EXPECT_EQ(code, c.side == 3 ? c.passed : 1495);
+        EXPECT_EQ(MonsterAt(side, 2).CardNumber, c.destroyed ? 0 : 800);
+        EXPECT_TRUE(ui.Boxes.empty());  // a negated resolution says nothing
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
+}
+
+TEST_F(MonsterEffectTest, AnArmlessResolutionDisarmsAfterTheWindow) {
+    PutNewMonster(1, 1, 810, 1390_fx);
+    d.PendingEffect.ArmedCode = 1014_fx;
+    int code = 1390_fx;
+    ResolveMonsterEffect(1, 0, code, 810, 1, 0, 0);
+    EXPECT_TRUE(gRan.empty());
+    EXPECT_EQ(d.ResponseEvent, 1);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
+}  // namespace
+}  // namespace vantor

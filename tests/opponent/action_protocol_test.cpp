@@ -1,0 +1,170 @@
+// The order in which the computer plays its cards, run through a fixture step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "opponent/turn/opponent_turn.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using testing::BoardTest;
+
+class ActionProtocolTest : public BoardTest {
+protected:
+    ActionProtocolTest() {
+        ui.SetBoxWatch(
+            [this](const platform::MessageBoxRecord&) { shown.push_back(d.DisplayCard); });
+        d.Phase = 3;
+        d.TurnSide = kOpponent;
+        d.OppLP = 8000;
+    }
+    // The player's window negates the next action: while effect 325 is pending it leaves the
+    // answer standing.
+    void NegateNextWindow() {
+        d.PendingEffect.ArmedCode = 325_fx;
+        d.EffectNegated = 1;
+    }
+    int Magic(int number) { return Define(number, {.cls = kClassMagic, .effect = 1_fx}); }
+    std::vector<int> shown;
+};
+
+TEST_F(ActionProtocolTest, ACardThatClosesTheGapWaitsForTheNextPass) {
+    const int copy = Magic(600);
+    const int other = Define(601, {.atk = 100});
+    for (int passes : {1, 2}) {
+        SCOPED_TRACE(passes);
+        ClearBoard();
+        SetHand(2, {copy, copy, other});
+        int effects = 0;
+        const int acted = ScanOppHand(passes, false, [&](int i) {
+            if (d.OppHand[i] != copy || !OppGateOpen(copy)) return false;
+            return OppPlay(i, {}, [&] { ++effects; });
+        });
+        EXPECT_EQ(acted, passes);
+        EXPECT_EQ(effects, passes);
+        const std::vector<int> left =
+            passes == 1 ? std::vector<int>{copy, other} : std::vector<int>{other};
+        EXPECT_EQ(Cards(HandPile(2)), left);
+        EXPECT_EQ(CountBoxes("Your opponent plays this card!"), passes);
+    }
+}
+
+TEST_F(ActionProtocolTest, ANegatedPlacementLeavesTheZoneEmpty) {
+    const int card = Magic(600);
+    SetHand(2, {card});
+    NegateNextWindow();
+    EXPECT_EQ(OppPlace(1, {}), 0);
+    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{card});
+    EXPECT_EQ(d.OppHandCount, 0);
+    EXPECT_BOX("Your opponent plays this card!", "Place");
+}
+
+TEST_F(ActionProtocolTest, APlacementFillsTheFirstEmptyZoneFaceUp) {
+    const int card = Define(600, {.cls = kClassMagic, .effect = 1_fx, .p1 = 7});
+    PutNewMagicTrap(2, 1, 601, 2_fx);
+    SetHand(2, {card});
+    EXPECT_EQ(OppPlace(1, {}), 2);
+    const MagicTrapSlot& z = MagicTrapAt(2, 2);
+    EXPECT_EQ(z.CardNumber, card);
+    EXPECT_EQ(z.FaceDown, 0);
+    EXPECT_EQ(z.Param1, 7);
+    EXPECT_EQ(z.OwnedByController, 1);
+    EXPECT_EQ(d.OppHandCount, 0);
+}
+
+TEST_F(ActionProtocolTest, ASetShowsOnlyTheCardBackAndOpensNoWindow) {
+    const int card = Magic(600);
+    SetHand(2, {card});
+    d.ResponseEvent = 0;
+    EXPECT_EQ(OppSet(1), 1);
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"Your opponent Sets this card. | M/T Set"});
+    EXPECT_EQ(shown, std::vector<int>{-1});
+    EXPECT_EQ(d.ResponseEvent, 0);
+    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, card);
+    EXPECT_EQ(MagicTrapAt(2, 1).FaceDown, 1);
+}
+
+TEST_F(ActionProtocolTest, AFaceUpLockOnEitherSideClosesTheGate) {
+    const int card = Magic(600);
+    EXPECT_TRUE(OppGateOpen(card));
+    const struct {
+        const char* name;
+        int side, code;
+        bool monster, faceDown, open;
+    } cases[] = {
+        {"162 of the player's", 1, 162_fx, false, false, false},
+        {"162 of the computer's", 2, 162_fx, false, false, false},
+        {"162 set face down", 1, 162_fx, false, true, true},
+        {"162 on a monster", 1, 162_fx, true, false, true},
+        {"434 of the player's Magic/Trap zone", 1, 434_fx, false, false, false},
+        {"434 on the computer's monster", 2, 434_fx, true, false, false},
+        {"434 face down", 2, 434_fx, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        d.Phase = 3;
+        d.TurnSide = kOpponent;
+        if (c.monster) {
+            PutNewMonster(c.side, 2, 700, c.code, {}, c.faceDown ? 1 : 0);
+        } else {
+            PutNewMagicTrap(c.side, 2, 700, c.code, {}, kClassTrap, 8, c.faceDown ? 1 : 0);
+        }
+        EXPECT_EQ(OppGateOpen(card), c.open);
+    }
+}
+
+TEST_F(ActionProtocolTest, ACostPaidFirstStaysPaidWhenNegated) {
+    const int card = Magic(600);
+    SetHand(2, {card});
+    NegateNextWindow();
+    bool ran = false;
+    EXPECT_FALSE(OppPlayCostFirst(1, 1000, [&] { ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(d.OppLP, 7000);
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{card});
+    EXPECT_BOX("Your opponent plays this card!", "Card Activation");
+}
+
+TEST_F(ActionProtocolTest, NothingHappensOnceTheDuelIsDecided) {
+    const int card = Magic(600);
+    PutNewMagicTrap(2, 3, 601, 2_fx, {}, kClassTrap, 8, 1);
+    for (int how : {0, 1}) {
+        SCOPED_TRACE(how);
+        SetHand(2, {card, card});
+        // Finishing a duel clears its result: the duel-over mark is what stays.
+        if (how == 0) d.DuelResult = 1;
+        if (how == 1) {
+            d.DuelResult = 0;
+            d.DuelOver = 1;
+        }
+        ui.Boxes.clear();
+        int tried = 0;
+        EXPECT_EQ(ScanOppHand(2, false,
+                              [&](int) {
+                                  ++tried;
+                                  return true;
+                              }),
+                  0);
+        EXPECT_EQ(tried, 0);
+        EXPECT_FALSE(OppGateOpen(card));
+        EXPECT_FALSE(OppPlay(1, {}, {}));
+        EXPECT_EQ(OppPlace(1, {}), 0);
+        EXPECT_EQ(OppSet(1), 0);
+        EXPECT_FALSE(OppPlayCostFirst(1, 500, {}));
+        OppHandEffect(card, {});
+        OppUseSetCard(3, true, {});
+        EXPECT_TRUE(ui.Boxes.empty());
+        EXPECT_EQ(d.OppHandCount, 2);
+        EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 601);
+    }
+}
+
+}  // namespace
+}  // namespace vantor

@@ -11,6 +11,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "opponent/turn/opponent_turn.h"
@@ -236,6 +237,22 @@ void DestroyAttachedMonsters(int side, int slot) {
         if (FaceUp(m) && m.LinkedSlot > 0 && m.LinkedSlot == slot) DestroyMonster(side, i, 0);
     }
     if (Duel().DuelResult == 0) RefreshBoard(1, 1);
+}
+
+void DestroyAllMonsters(int side, int cause) {
+    if (!IsSide(side)) return;
+    for (int i = 1; i <= 5; ++i) {
+        const MonsterSlot& m = MonsterAt(side, i);
+        if (m.CardNumber <= 0) continue;
+        const bool attacking = m.Position == 0;
+        const bool selected = (cause == 39_fx && attacking) ||
+                              (cause == 336_fx && attacking && m.FaceDown == 0) || cause == 1058_fx;
+        if (!selected) continue;
+        // Counted before the attempt: a monster that survives still makes up a pair.
+        OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+        DestroyMonster(side, i, 0);
+    }
+    OfferSummonFromHandOrDeck(side, 0, -1);
 }
 
 }  // namespace vantor

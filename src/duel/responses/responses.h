@@ -29,6 +29,9 @@ void DestroyMonster(int side, int slot, int byBattle);
 void DestroyEquippedCards(int side, int slot);
 // Face-up monsters of the side linked to its Monster zone slot.
 void DestroyAttachedMonsters(int side, int slot);
+// A trap's sweep of the side's row: cause 39 the attack-position monsters, 336 the face-up
+// ones among them, 1058 all; each is offered for the 865/866 pairing before it goes.
+void DestroyAllMonsters(int side, int cause);
 // Destroys the card in the side's Magic/Trap zone (slot 1-5) or the field card (slot 7).
 void DestroyMagicTrap(int side, int slot);
 // Moves the monster to its owner's Removed pile and empties the zone.

@@ -8,4 +8,9 @@ const FxTable<LeaveFieldHandler>& LeaveFieldTable() {
     return table;
 }
 
+const FxTable<MagicTrapLeaveHandler>& MagicTrapLeaveTable() {
+    static const FxTable<MagicTrapLeaveHandler> table{MagicTrapLeaveCodes()};
+    return table;
+}
+
 }  // namespace vantor::responses

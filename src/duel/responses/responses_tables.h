@@ -1,9 +1,11 @@
 #pragma once
 // The effect-code tables of the responses and destruction: the leave-field effects of a
-// destroyed monster, the player's and the computer's side by side. The table is assembled in
+// destroyed monster and of a destroyed Magic/Trap card, the player's and the computer's side by
+// side. The table is assembled in
 // responses_tables.cpp; a later change adds rows to the range file, never a file.
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "state/duel_state.h"
 
 namespace vantor::responses {
 
@@ -15,5 +17,16 @@ struct LeaveFieldCall {
 using LeaveFieldHandler = void (*)(LeaveFieldCall&);
 FxRange<LeaveFieldHandler> LeaveFieldCodes();  // leave_field_codes.cpp
 const FxTable<LeaveFieldHandler>& LeaveFieldTable();
+
+// --- DestroyMagicTrap: what a Magic/Trap card sets off as it leaves its zone ----------------
+struct MagicTrapLeaveCall {
+    int side = 0;        // the side whose zone the card is leaving
+    int slot = 0;        // its zone, 1-5
+    int card = 0;        // the card number found there
+    MagicTrapSlot zone;  // the zone as it stood when the call began
+};
+using MagicTrapLeaveHandler = void (*)(MagicTrapLeaveCall&);
+FxRange<MagicTrapLeaveHandler> MagicTrapLeaveCodes();  // magic_trap_leave_codes.cpp
+const FxTable<MagicTrapLeaveHandler>& MagicTrapLeaveTable();
 
 }  // namespace vantor::responses

@@ -2,6 +2,8 @@
 // mirror Token and where the card goes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "board/board_access.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
@@ -214,6 +216,34 @@ TEST_F(DestructionTest, TheCardThatMayReturnToTheHandForLifePoints) {
             EXPECT_EQ(ui.Boxes[0].Text, "Your opponent activates this card's effect!");
             EXPECT_EQ(ui.Boxes[0].Title, "Effect Activation");
         }
+    }
+}
+
+TEST_F(DestructionTest, TheRowSweepSelectsByCause) {
+    struct Case {
+        int cause;
+        std::vector<int> left;  // cards still in zones 1-4 afterwards
+    };
+    // Zone 1 face-up attack, 2 face-down attack, 3 face-up defence, 4 face-down defence.
+    const std::vector<Case> cases = {
+        {39_fx, {0, 0, 602, 603}},
+        {336_fx, {0, 601, 602, 603}},
+        {1058_fx, {0, 0, 0, 0}},
+        {96_fx, {600, 601, 602, 603}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        ClearBoard();
+        PutNewMonster(2, 1, 600, 0);
+        PutNewMonster(2, 2, 601, 0, {}, 1);
+        PutNewMonster(2, 3, 602, 0).Position = 1;
+        PutNewMonster(2, 4, 603, 0, {}, 1).Position = 1;
+        PutNewMonster(1, 1, 604, 0);
+        DestroyAllMonsters(2, c.cause);
+        std::vector<int> left;
+        for (int s = 1; s <= 4; ++s) left.push_back(MonsterAt(2, s).CardNumber);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 604);
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
         {"a returned monster takes its Equipment with it",
          [](ReturnsTest& t) {
              t.PutNewMonster(1, 2, 600, 0);
-             t.PutNewMagicTrap(1, 1, 700, 88_fx, {}, kClassMagic, 3, 0, 2);
+             t.PutNewMagicTrap(1, 1, 700, 0, {}, kClassMagic, 3, 0, 2);
          },
          [] { ReturnMonsterToHand(1, 2); },
          {600},
@@ -75,7 +75,7 @@ TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
         {"a removed monster goes to its owner's Removed pile with its Equipment destroyed",
          [](ReturnsTest& t) {
              t.PutNewMonster(1, 1, 600, 0);
-             t.PutNewMagicTrap(1, 4, 700, 88_fx, {}, kClassMagic, 3, 0, 1);
+             t.PutNewMagicTrap(1, 4, 700, 0, {}, kClassMagic, 3, 0, 1);
          },
          [] { RemoveMonsterFromGame(1, 1); },
          {},

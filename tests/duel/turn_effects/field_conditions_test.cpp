@@ -50,7 +50,9 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
              t.PutNewMonster(2, 2, 601, 0, {}, 1);
              t.g.cards[601].Name = "Black Knight";
          },
-         {{"This card of your opponent's is destroyed!", "Effect"}},
+         // Its leaving hands the monster it holds in zone 1 over.
+         {{"This card of your opponent's is destroyed!", "Effect"},
+          {"You regain control of the Monster!", "Effect"}},
          [](TurnFixture&) { EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0); }},
         {"692 goes when its owner's hand reaches Param2",
          [](TurnFixture& t) {
@@ -198,7 +200,11 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
              t.DefinePlain(641);
              t.SetPile(DeckPile(1), {641, 641, 641});
          },
-         {{"Your card's effect is activated!", "Effect"}},
+         // Each copy announces its own leave-field gain as it goes.
+         {{"Your card's effect is activated!", "Effect"},
+          {"Your card's effect is activated!", "Effect"},
+          {"Your card's effect is activated!", "Effect"},
+          {"Your card's effect is activated!", "Effect"}},
          [](TurnFixture&) {
              for (int s = 1; s <= 3; ++s) EXPECT_EQ(MagicTrapAt(1, s).CardNumber, 0);
              EXPECT_EQ(HandPile(1).Count(), 2);

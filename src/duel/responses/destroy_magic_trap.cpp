@@ -1,0 +1,109 @@
+// Destroying a Magic/Trap card or the field card: what its leaving sets off, then its owner's
+// Cemetery and an empty zone.
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "duel/responses/responses.h"
+#include "duel/responses/responses_tables.h"
+#include "duel/summoning/summoning.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+
+namespace vantor {
+
+namespace {
+
+// The field card's own leave effect: with enough counters the side that destroyed it may call
+// the monster the card names from its hand or deck.
+void FieldCardSummon(int side, int card, int counters) {
+    const CardRecord& r = Card(card);
+    if (!IsSide(side) || r.EffectCode != 1322_fx || counters < r.Param1) return;
+    const int monster = r.Param2;
+    Announce(card,
+             side == 1 ? "Your card's effect is triggered!"
+                       : "Your opponent's card's effect is triggered!",
+             "Triggered Effect");
+    int inHand = FindInHand(side, monster);
+    int inDeck = FindInDeck(side, monster);
+    if (inHand == 0 && inDeck == 0) {
+        Announce(0,
+                 side == 1 ? "You have no legal cards in your hand or deck."
+                           : "Your opponent has no legal cards in his or her hand or deck.",
+                 "Can't");
+        ShuffleDeck(side);
+        return;
+    }
+    bool fromHand = false;
+    if (side == 1) {
+        bool chosen = false;
+        while (!chosen) {
+            if (inHand > 0 && AskYesNo(monster, "Special Summon this card from your hand?")) {
+                fromHand = chosen = true;
+            } else if (inDeck > 0 &&
+                       AskYesNo(monster, "Special Summon this card from your deck?")) {
+                chosen = true;
+            }
+        }
+    } else {
+        fromHand = inDeck == 0;
+    }
+    // No free zone: the monster stays where it is rather than leave for nowhere.
+    if (CountMonsters(side) >= 5) return;
+    if (fromHand) {
+        RemoveFromHand(side, inHand, 0);
+    } else {
+        RemoveFromDeck(side, inDeck, 0);
+    }
+    if (side == 2) {
+        Announce(monster,
+                 fromHand ? "Your opponent Special Summons this card from his or her hand!"
+                          : "Your opponent Special Summons this card from his or her deck!",
+                 "Special Summon");
+    }
+    const int position = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, monster);
+    PlaceMonster(side, monster, position, 0, 1, 1, 6);
+}
+
+void DestroyFieldCard(int side) {
+    const int card = Duel().FieldCard.CardNo;
+    if (card <= 0) return;
+    const int counters = Duel().FieldCard.Counters;
+    const int owner = Duel().FieldCard.Owner == 1 ? 1 : 2;
+    Duel().FieldCard.CardNo = 0;
+    SendToCemetery(owner, card);
+    RefreshBoard(0, 1);
+    ClearMagicTrapSlot(0, kFieldCardSlot);
+    FieldCardSummon(side, card, counters);
+}
+
+void DestroyInZone(int side, int slot) {
+    responses::MagicTrapLeaveCall call;
+    call.side = side;
+    call.slot = slot;
+    call.zone = MagicTrapAt(side, slot);
+    call.card = call.zone.CardNumber;
+    if (call.card <= 0) return;
+    if (auto effect = responses::MagicTrapLeaveTable().For(side, Card(call.card).EffectCode)) {
+        effect(call);
+    }
+    // A return to the deck or the hand, or the card's own sweep, has already taken it away.
+    if (MagicTrapAt(side, slot).CardNumber != call.card) return;
+    SendToCemetery(OwnerOf(side, call.zone.OwnedByController), call.card);
+    ClearMagicTrapSlot(side, slot);
+}
+
+}  // namespace
+
+void DestroyMagicTrap(int side, int slot) {
+    if (slot == kFieldCardSlot) {
+        DestroyFieldCard(side);
+    } else if (IsSide(side) && slot >= 1 && slot <= 5) {
+        DestroyInZone(side, slot);
+    }
+    RefreshBoard(0, 1);
+}
+
+}  // namespace vantor

@@ -1,0 +1,361 @@
+// What a destroyed Magic/Trap card sets off as it leaves its zone, the player's row and the
+// computer's side by side. The computer is never asked: it applies what it may and says so.
+// A row that empties the zone itself (a return to the deck or the hand, the 1250 sweep) keeps
+// the card out of the Cemetery.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses_tables.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+
+namespace vantor::responses {
+
+namespace {
+
+const char* Activated(int side) {
+    return side == 1 ? "Your card's effect is activated!"
+                     : "Your opponent's card's effect is activated!";
+}
+const char* Triggered(int side) {
+    return side == 1 ? "Your card's effect is triggered!"
+                     : "Your opponent's card's effect is triggered!";
+}
+
+// The monster a card is bound to: its Target names an own zone (1-5) or the other side's
+// (7-11). Empty (side 0) when it names neither or the zone holds no monster.
+struct Bound {
+    int side = 0;
+    int slot = 0;
+    int card = 0;
+};
+Bound BoundMonster(const MagicTrapLeaveCall& c) {
+    const int t = c.zone.Target;
+    Bound b;
+    if (t >= 1 && t <= 5) {
+        b = {c.side, t, 0};
+    } else if (t >= 7 && t <= 11) {
+        b = {OtherSide(c.side), t - 6, 0};
+    } else {
+        return {};
+    }
+    b.card = MonsterAt(b.side, b.slot).CardNumber;
+    return b.card > 0 ? b : Bound{};
+}
+
+// True when Target names a zone and it holds no monster.
+bool BoundZoneEmpty(const MagicTrapLeaveCall& c) {
+    const int t = c.zone.Target;
+    if (t >= 1 && t <= 5) return MonsterAt(c.side, t).CardNumber == 0;
+    if (t >= 7 && t <= 11) return MonsterAt(OtherSide(c.side), t - 6).CardNumber == 0;
+    return false;
+}
+
+// The card leaves by its own road: the zone is emptied without the Cemetery.
+void EmptyZone(const MagicTrapLeaveCall& c) {
+    ClearMagicTrapSlot(c.side, c.slot);
+    RefreshBoard(0, 1);
+}
+
+void ToDeckTop(MagicTrapLeaveCall& c) {
+    Announce(0,
+             Card(c.card).Name + (c.side == 1 ? " is placed on top of your deck!"
+                                              : " is placed on top of your opponent's deck!"),
+             "Effect");
+    ReturnMagicTrapToDeckTop(c.side, c.slot);
+    RefreshBoard(0, 1);
+}
+
+void PayForDeckTop(MagicTrapLeaveCall& c) {
+    const int cost = Card(c.card).Param3;
+    if (!AskYesNo(0, "Would you like to pay " + std::to_string(cost) + " Life Points to put the " +
+                         Card(c.card).Name + " on top of your deck?"))
+        return;
+    InflictDamage(1, cost, 0, 0, 1);
+    Announce(0, Card(c.card).Name + " is placed on top of your deck!", "Effect");
+    PutOnDeckTop(1, c.card);
+    EmptyZone(c);
+}
+
+void BurnParam3(MagicTrapLeaveCall& c) {
+    Announce(c.card, Activated(c.side));
+    if (c.side == 1) {
+        InflictDamage(2, Card(c.card).Param3, 1, 0, 1);
+    } else {
+        InflictDamage(1, c.zone.Param3, 1, 0, 2);
+    }
+}
+
+bool Row127Monster(const MonsterSlot& m) {
+    switch (m.EffectCode) {
+        case 128_fx:
+        case 380_fx:
+        case 418_fx:
+        case 419_fx:
+        case 420_fx:
+        case 421_fx:
+            return m.CardNumber > 0;
+        default:
+            return false;
+    }
+}
+
+void DestroyKinMonsters(MagicTrapLeaveCall& c) {
+    for (int s = 1; s <= 5; ++s) {
+        for (int side : {c.side, OtherSide(c.side)}) {
+            if (Row127Monster(MonsterAt(side, s))) DestroyMonster(side, s, 0);
+        }
+    }
+}
+
+void HalveLifePoints(MagicTrapLeaveCall& c) {
+    Announce(0, "Your Life Points are reduced by half!", "Reaction");
+    InflictDamage(1, HalfToEven(Duel().PlayerLP), 0, 0, 1);
+}
+
+void DestroyBound(MagicTrapLeaveCall& c) {
+    if (Duel().PendingEffect.ArmedCode == Card(c.card).EffectCode) return;
+    const Bound b = BoundMonster(c);
+    if (b.side == 0) return;
+    Announce(0, (b.side == 1 ? "Your " : "Your opponent's ") + Card(b.card).Name + " is destroyed!",
+             "Effect");
+    DestroyMonster(b.side, b.slot, 0);
+}
+
+// The player's choice goes round the occupied zones until one is taken.
+int ChooseOwnMonster() {
+    for (;;) {
+        for (int s = 1; s <= 5; ++s) {
+            const int card = MonsterAt(1, s).CardNumber;
+            if (card > 0 && AskYesNo(card, "Choose this monster?")) return s;
+        }
+    }
+}
+
+void TradeMonsterForDeckTop(MagicTrapLeaveCall& c) {
+    bool any = false;
+    for (int s = 1; s <= 5; ++s) any = any || MonsterAt(1, s).CardNumber > 0;
+    if (CountMonsters(1) < 1 || !any) return;
+    if (!AskYesNo(c.card, "Would you like to activate this card's effect?")) return;
+    const int chosen = ChooseOwnMonster();
+    PutOnDeckTop(1, c.card);
+    EmptyZone(c);
+    DestroyMonsterByEffect(1, chosen, 2);
+}
+
+// A borrowed monster goes home. Only a monster in the card's own zones can be borrowed, and one
+// whose owner has no free zone stays where it is.
+void GiveBack(MagicTrapLeaveCall& c, bool save, const char* text) {
+    const Bound b = BoundMonster(c);
+    if (b.side != c.side) return;
+    const int home = OtherSide(c.side);
+    if (CountMonsters(home) >= 5) return;
+    ShowCard(c.card);
+    Announce(0, text, "Effect");
+    if (save) SaveMonsterSlot(b.side, b.slot);
+    PlaceMonster(home, b.card, 0, 0, 1, 1, 0);
+    ClearMonsterSlot(b.side, b.slot);
+    ShowCard(0);
+}
+void ReturnBorrowed(MagicTrapLeaveCall& c) {
+    GiveBack(c, true,
+             c.side == 1 ? "You opponent regains control of the Monster!"
+                         : "You regain control of the Monster!");
+}
+void ReturnBorrowedUnsaved(MagicTrapLeaveCall& c) {
+    GiveBack(c, false, "You opponent regains control of the monster!");
+}
+
+// Destroying one card of a pair takes every other face-up card of the pair on that side along.
+bool chainDestroyActive = false;
+void DestroyCompanions(const MagicTrapLeaveCall& c, int a, int b) {
+    if (chainDestroyActive) return;
+    for (int j = 1; j <= 5; ++j) {
+        const MagicTrapSlot& z = MagicTrapAt(c.side, j);
+        if (j == c.slot || z.CardNumber <= 0 || z.FaceDown != 0) continue;
+        if (z.EffectCode != a && z.EffectCode != b) continue;
+        chainDestroyActive = true;
+        DestroyMagicTrap(c.side, j);
+        chainDestroyActive = false;
+    }
+}
+void Companions327(MagicTrapLeaveCall& c) {
+    DestroyCompanions(c, 327_fx, 328_fx);
+}
+void Companions817(MagicTrapLeaveCall& c) {
+    DestroyCompanions(c, 817_fx, 820_fx);
+}
+
+void GainParam4(MagicTrapLeaveCall& c) {
+    Announce(c.card, Activated(c.side));
+    GainLifePoints(c.side, c.side == 1 ? Card(c.card).Param4 : c.zone.Param4);
+}
+
+void RemoveBound(MagicTrapLeaveCall& c, const char* playerText) {
+    const Bound b = BoundMonster(c);
+    if (b.side == 0) return;
+    Announce(b.card, b.side == 1 ? playerText : "Your opponent's Monster is removed from the game!",
+             "Effect");
+    RemoveMonsterFromGame(b.side, b.slot);
+}
+void RemoveEquipped(MagicTrapLeaveCall& c) {
+    RemoveBound(c, "You Monster is removed from the game!");
+}
+void RemoveEquippedUnlessPending(MagicTrapLeaveCall& c) {
+    const int pending = Duel().PendingEffect.ArmedCode;
+    if (pending == 980_fx || pending == 981_fx) return;
+    RemoveBound(c, "Your Monster is removed from the game!");
+}
+
+void BackToHand(MagicTrapLeaveCall& c) {
+    if (c.zone.Target <= 0) return;
+    if (c.side == 1) {
+        if (!AskYesNo(c.card, "Would you like to return this card to your hand?")) return;
+    } else {
+        Announce(c.card, "Your opponent returns this card to his or her hand.", "Effect");
+    }
+    AddCardToHand(c.side, c.card, 0);
+    EmptyZone(c);
+}
+
+void BurnParam2(MagicTrapLeaveCall& c) {
+    Announce(c.card, Activated(c.side));
+    if (c.side == 1) {
+        InflictDamage(2, Card(c.card).Param2, 1, 0, 1);
+    } else {
+        InflictDamage(1, c.zone.Param2, 1, 0, 2);
+    }
+}
+
+void GainParam3(MagicTrapLeaveCall& c) {
+    Announce(c.card, Activated(c.side));
+    GainLifePoints(c.side, Card(c.card).Param3);
+}
+
+// Monsters named by the card leave the game, each offering a summon in its place.
+void ExchangeNamedMonsters(MagicTrapLeaveCall& c) {
+    if (c.zone.FaceDown != 0) return;
+    const CardRecord& r = Card(c.card);
+    const auto named = [&](int s) {
+        const int card = MonsterAt(c.side, s).CardNumber;
+        return card > 0 &&
+               ((r.Param1 > 0 && card == r.Param1) || (r.Param2 > 0 && card == r.Param2));
+    };
+    bool any = false;
+    for (int s = 1; s <= 5; ++s) any = any || named(s);
+    if (!any) return;
+    Announce(c.card, Triggered(c.side), "Triggered Effect");
+    for (int s = 1; s <= 5; ++s) {
+        if (!named(s)) continue;
+        OfferSummonFromHandOrDeck(c.side, MonsterAt(c.side, s).EffectCode, 0);
+        RemoveMonsterFromGame(c.side, s);
+    }
+    OfferSummonFromHandOrDeck(c.side, 0, -1);
+}
+
+void DrawZoneParam1(MagicTrapLeaveCall& c) {
+    Announce(c.card, Activated(c.side));
+    DrawCards(c.side, c.zone.Param1);
+}
+
+void SummonParam1(MagicTrapLeaveCall& c) {
+    if (CountMonsters(c.side) >= 5) return;
+    const int monster = Card(c.card).Param1;
+    Announce(c.card, Triggered(c.side), "Triggered Effect");
+    const int position = c.side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, monster);
+    PlaceMonster(c.side, monster, position, 0, 1, 1, 3);
+}
+
+void OwnerFetches(MagicTrapLeaveCall& c) {
+    const int owner = OwnerOf(c.side, c.zone.OwnedByController);
+    Announce(c.card, Triggered(owner), "Triggered Effect");
+    resolveMTEffect(owner, c.card, 0, 0, 0, 0);
+}
+
+// Every Magic/Trap card of both sides goes, the own side first; the other side takes the card's
+// Param3 for each.
+void SweepMagicTraps(MagicTrapLeaveCall& c) {
+    if (Duel().ResponseEvent < 1 || Duel().PendingEffect.ArmedCode == 1250_fx ||
+        c.zone.Target <= 0 || !BoundZoneEmpty(c))
+        return;
+    if (c.side == 1) {
+        Announce(c.card, Triggered(1), "Triggered Effect");
+    } else {
+        Announce(c.card, "Your oponent's card's effect is triggered!", "Can't");
+    }
+    Duel().PendingEffect.ArmedCode = 1250_fx;
+    const int amount = c.zone.Param3;
+    int count = 0;
+    for (int side : {c.side, OtherSide(c.side)}) {
+        for (int j = 1; j <= 5; ++j) {
+            if (MagicTrapAt(side, j).CardNumber <= 0) continue;
+            ++count;
+            DestroyMagicTrap(side, j);
+        }
+    }
+    Duel().PendingEffect.ArmedCode = 0;
+    InflictDamage(OtherSide(c.side), count * amount, 1, 0, c.side);
+}
+
+// The card comes back from the Cemetery in the End Phase when the other side destroyed it.
+void RecordForEndPhase(MagicTrapLeaveCall& c) {
+    if (Duel().ActingSide != OtherSide(c.side)) return;
+    Announce(c.card, Triggered(c.side), "Triggered Effect");
+    SlotTable& rec = OfSide(c.side, Duel().PlayerSlotCards, Duel().OppSlotCards);
+    for (int i = 1; i <= 5; ++i) {
+        if (rec(i, 1) != 0 && rec(i, 1) != c.card) continue;
+        rec(i, 1) = c.card;
+        ++rec(i, 2);
+        return;
+    }
+}
+
+}  // namespace
+
+FxRange<MagicTrapLeaveHandler> MagicTrapLeaveCodes() {
+    return {"Magic/Trap leave-field effects",
+            {
+                {88_fx, &ToDeckTop, &ToDeckTop},
+                {89_fx, &PayForDeckTop, nullptr},
+                {96_fx, &BurnParam3, &BurnParam3},
+                {127_fx, &DestroyKinMonsters, &DestroyKinMonsters},
+                {249_fx, &HalveLifePoints, nullptr},
+                {266_fx, &DestroyBound, &DestroyBound},
+                {267_fx, &DestroyBound, nullptr},
+                {299_fx, &TradeMonsterForDeckTop, nullptr},
+                {300_fx, &ReturnBorrowed, &ReturnBorrowed},
+                {327_fx, &Companions327, &Companions327},
+                {328_fx, &Companions327, &Companions327},
+                {337_fx, &ReturnBorrowedUnsaved, nullptr},
+                {545_fx, &GainParam4, &GainParam4},
+                {573_fx, &RemoveEquipped, &RemoveEquipped},
+                {585_fx, &BackToHand, &BackToHand},
+                {606_fx, &ReturnBorrowed, &ReturnBorrowed},
+                {625_fx, &BurnParam2, &BurnParam2},
+                {812_fx, &GainParam3, &GainParam3},
+                {817_fx, &Companions817, &Companions817},
+                {820_fx, &Companions817, &Companions817},
+                {874_fx, &ExchangeNamedMonsters, &ExchangeNamedMonsters},
+                {938_fx, &DrawZoneParam1, &DrawZoneParam1},
+                {944_fx, &SummonParam1, &SummonParam1},
+                {970_fx, &ReturnBorrowed, &ReturnBorrowed},
+                {980_fx, &RemoveEquippedUnlessPending, &RemoveEquippedUnlessPending},
+                {981_fx, &RemoveEquippedUnlessPending, &RemoveEquippedUnlessPending},
+                {1184_fx, &OwnerFetches, &OwnerFetches},
+                {1250_fx, &SweepMagicTraps, &SweepMagicTraps},
+                {1403_fx, &RecordForEndPhase, &RecordForEndPhase},
+            }};
+}
+
+}  // namespace vantor::responses

@@ -20,9 +20,6 @@ void OppMagicTrapClick(int slot) {}
 // LEAST FORM: a click on the deck summons nothing.
 void SummonBySacrificeFromDeck(int side) {}
 
-// LEAST FORM: no summon is offered.
-void OfferSummonFromHandOrDeck(int side, int effectCode, int flag) {}
-
 // LEAST FORM: no Reverse effect runs.
 void ReverseEffects(int side, int card, int effectCode, int unused, int slot, int card2) {}
 

@@ -34,6 +34,13 @@ void DestroyAttachedMonsters(int side, int slot);
 void DestroyAllMonsters(int side, int cause);
 // Destroys the card in the side's Magic/Trap zone (slot 1-5) or the field card (slot 7).
 void DestroyMagicTrap(int side, int slot);
+// Destroys every monster of both sides (sides 0), of the computer (2) or of the player (3),
+// after the other side's Set answer to card 39 or 40 played by actingSide, which may rewrite
+// sides.
+void ResolveMassDestruction(int& sides, int card, int actingSide);
+// Destroys every Magic/Trap card and the field card of the player (sides 1), of the computer
+// (2) or of both (3).
+void CheckSweepCounterTrap(int sides);
 // Moves the monster to its owner's Removed pile and empties the zone.
 void RemoveMonsterFromGame(int side, int slot);
 

@@ -1,0 +1,107 @@
+// The monster that a pair of departures calls: when an 865 and an 866 monster of a side have
+// both left its field in one batch, the side may Special Summon an 864 monster from its hand
+// or deck for a Life Point cost.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+
+namespace vantor {
+
+namespace {
+
+// The departures of the side's 865 and 866 monsters since its last resolve.
+int& Departures865(int side) {
+    auto& counts = game().screen.RefreshState;
+    return OfSide(side, counts[5], counts[6]);
+}
+int& Departures866(int side) {
+    auto& counts = game().screen.RefreshState;
+    return OfSide(side, counts[7], counts[8]);
+}
+
+struct PairSummons {
+    int side = 0;
+    int remaining = 0;  // summons still allowed
+
+    bool Qualifies(int card) const {
+        if (card <= 0) return false;
+        const CardRecord& r = Card(card);
+        return r.EffectCode == 864_fx && LifePoints(side) > r.Param3 && CountMonsters(side) < 5 &&
+               remaining > 0;
+    }
+
+    bool Accepts(int card, bool fromHand) const {
+        if (side == kPlayer) {
+            return AskYesNo(
+                card, fromHand ? "Would you like to Special Summon this card from your hand?"
+                               : "Would you like to Special Summon this card from your deck?");
+        }
+        Announce(card,
+                 fromHand ? "Your opponent Special Summons this card from his or her hand!"
+                          : "Your opponent summons this card from his or her deck!",
+                 "Special Summon");
+        return true;
+    }
+
+    void Summon(int card, bool fromHand, int position) {
+        InflictDamage(side, Card(card).Param3, 0, 0, side);
+        const int stance = ChooseDefenseMode(side, card);
+        PlaceMonster(side, card, stance, 0, 1, 1, 3);
+        if (fromHand) {
+            RemoveFromHand(side, position, 0);
+        } else {
+            RemoveFromDeck(side, position, 0);
+        }
+        --remaining;
+    }
+
+    // One pass over the pile; a summoned card's place is looked at again, since the next card
+    // has moved into it.
+    void Pass(bool fromHand) {
+        const PileRef pile = fromHand ? HandPile(side) : DeckPile(side);
+        const int count = pile.Count();
+        for (int i = 1; i <= count && i <= pile.Count(); ++i) {
+            const int card = pile[i];
+            if (!Qualifies(card) || !Accepts(card, fromHand)) continue;
+            Summon(card, fromHand, i);
+            --i;
+        }
+    }
+};
+
+}  // namespace
+
+void OfferSummonFromHandOrDeck(int side, int effectCode, int flag) {
+    if (!IsSide(side)) return;
+    if (flag != -1) {
+        if (effectCode == 865_fx) ++Departures865(side);
+        if (effectCode == 866_fx) ++Departures866(side);
+        return;
+    }
+    int pairs = 0;
+    while (Departures865(side) > 0 && Departures866(side) > 0) {
+        --Departures865(side);
+        --Departures866(side);
+        ++pairs;
+    }
+    PairSummons s{side, pairs};
+    // The player looks in the hand first, the computer in its deck first.
+    const bool handFirst = side == kPlayer;
+    for (int p = 0; p < pairs; ++p) s.Pass(handFirst);
+    const int secondPasses = s.remaining;
+    for (int p = 0; p < secondPasses; ++p) s.Pass(!handFirst);
+    Departures865(side) = 0;
+    Departures866(side) = 0;
+}
+
+}  // namespace vantor

@@ -1,0 +1,233 @@
+// The 864 monster called by an 865 and an 866 monster leaving in one batch: the pairing, the
+// Life Point gate, the passes over hand and deck, and the computer's way of taking it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+constexpr int kCalled = 1336, kFirst = 1337, kSecond = 1338;
+const std::string kFromHand =
+    "Would you like to Special Summon this card from your hand? | Confirmation";
+const std::string kFromDeck =
+    "Would you like to Special Summon this card from your deck? | Confirmation";
+const std::string kStance =
+    "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
+
+class PairSummonTest : public testing::BoardTest {
+public:
+    void SetUp() override {
+        Define(kCalled, {.effect = 864_fx, .atk = 2000, .def = 1000, .p3 = 500});
+        Define(kFirst, {.effect = 865_fx});
+        Define(kSecond, {.effect = 866_fx});
+    }
+    // One batch of departures of the side's monsters, then the resolve.
+    void Batch(int side, const std::vector<int>& codes) {
+        for (int code : codes) OfferSummonFromHandOrDeck(side, code, 0);
+        OfferSummonFromHandOrDeck(side, 0, -1);
+    }
+};
+
+TEST_F(PairSummonTest, PairsAskAndSummon) {
+    struct Case {
+        const char* name;
+        int side;
+        std::function<void(PairSummonTest&)> act;
+        std::vector<int> hand, deck;
+        int lp;
+        std::vector<int> answers;
+        std::vector<std::string> boxes;
+        int summoned, lpAfter;
+        std::vector<int> handAfter, deckAfter;
+    };
+    const int c = kCalled;
+    const std::vector<Case> cases = {
+        {"two 865 and one 866 make one pair",
+         1,
+         [](PairSummonTest& t) {
+             t.Batch(1, {865_fx, 865_fx, 866_fx});
+         },
+         {c, c},
+         {},
+         8000,
+         {vbYes, vbYes},
+         {kFromHand, kStance},
+         1,
+         7500,
+         {c},
+         {}},
+        {"departures in two batches never pair",
+         1,
+         [](PairSummonTest& t) {
+             t.Batch(1, {865_fx});
+             t.Batch(1, {866_fx});
+         },
+         {c},
+         {c},
+         8000,
+         {},
+         {},
+         0,
+         8000,
+         {c},
+         {c}},
+        {"the other side's departure does not pair",
+         1,
+         [](PairSummonTest& t) {
+             OfferSummonFromHandOrDeck(2, 866_fx, 0);
+             t.Batch(1, {865_fx});
+             OfferSummonFromHandOrDeck(2, 0, -1);
+         },
+         {c},
+         {},
+         8000,
+         {},
+         {},
+         0,
+         8000,
+         {c},
+         {}},
+        {"500 Life Points cannot pay 500",
+         1,
+         [](PairSummonTest& t) {
+             t.Batch(1, {865_fx, 866_fx});
+         },
+         {c},
+         {},
+         500,
+         {},
+         {},
+         0,
+         500,
+         {c},
+         {}},
+        {"501 Life Points can",
+         1,
+         [](PairSummonTest& t) {
+             t.Batch(1, {865_fx, 866_fx});
+         },
+         {c},
+         {},
+         501,
+         {vbYes, vbNo},
+         {kFromHand, kStance},
+         1,
+         1,
+         {},
+         {}},
+        {"a declined hand card is asked once per pair, then the deck",
+         1,
+         [](PairSummonTest& t) {
+             t.Batch(1, {865_fx, 866_fx, 866_fx, 865_fx});
+         },
+         {c},
+         {c},
+         8000,
+         {vbNo, vbNo, vbNo, vbYes, vbYes},
+         {kFromHand, kFromHand, kFromDeck, kFromDeck, kStance},
+         1,
+         7500,
+         {c},
+         {}},
+        {"the next card moves into a summoned card's place",
+         1,
+         [](PairSummonTest& t) {
+             t.Batch(1, {865_fx, 866_fx, 865_fx, 866_fx});
+         },
+         {c, c},
+         {},
+         8000,
+         {vbYes, vbYes, vbYes, vbYes},
+         {kFromHand, kStance, kFromHand, kStance},
+         2,
+         7000,
+         {},
+         {}},
+        {"the computer takes from its deck first",
+         2,
+         [](PairSummonTest& t) {
+             t.Batch(2, {866_fx, 865_fx});
+         },
+         {c},
+         {c},
+         8000,
+         {},
+         {"Your opponent summons this card from his or her deck! | Special Summon"},
+         1,
+         7500,
+         {c},
+         {}},
+        {"the computer then takes from its hand",
+         2,
+         [](PairSummonTest& t) {
+             t.Batch(2, {866_fx, 865_fx, 865_fx, 866_fx});
+         },
+         {c},
+         {c},
+         8000,
+         {},
+         {"Your opponent summons this card from his or her deck! | Special Summon",
+          "Your opponent Special Summons this card from his or her hand! | Special Summon"},
+         2,
+         7000,
+         {},
+         {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ClearBoard();
+        g.screen.RefreshState = {};
+        SetHand(k.side, k.hand);
+        SetDeck(k.side, k.deck);
+        LifePoints(k.side) = k.lp;
+        for (int a : k.answers) ui.QueueAnswer(a);
+        k.act(*this);
+        EXPECT_EQ(TakeBoxes(), k.boxes);
+        int onField = 0;
+        for (int z = 1; z <= 5; ++z) onField += MonsterAt(k.side, z).CardNumber == kCalled;
+        EXPECT_EQ(onField, k.summoned);
+        EXPECT_EQ(LifePoints(k.side), k.lpAfter);
+        EXPECT_EQ(Cards(HandPile(k.side)), k.handAfter);
+        EXPECT_EQ(Cards(DeckPile(k.side)), k.deckAfter);
+        for (int i = 5; i <= 8; ++i) EXPECT_EQ(g.screen.RefreshState[i], 0) << i;
+    }
+}
+
+TEST_F(PairSummonTest, AFullFieldTakesNoMoreAndDropsThePairs) {
+    for (int z = 1; z <= 4; ++z) PutNewMonster(1, z, 600 + z, 0);
+    SetHand(1, {kCalled, kCalled});
+    Yes(2);
+    Batch(1, {865_fx, 866_fx, 865_fx, 866_fx});
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kFromHand, kStance}));
+    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kCalled});
+}
+
+TEST_F(PairSummonTest, TheRowSweepOffersEachBatchOnItsOwn) {
+    SetHand(1, {kCalled});
+    PutMonster(1, 1, kFirst);
+    DestroyAllMonsters(1, 1058_fx);
+    PutMonster(1, 2, kSecond);
+    DestroyAllMonsters(1, 1058_fx);
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+    PutMonster(1, 1, kFirst);
+    PutMonster(1, 2, kSecond);
+    Yes(2);
+    DestroyAllMonsters(1, 1058_fx);
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kFromHand, kStance}));
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, kCalled);
+}
+
+}  // namespace
+}  // namespace vantor

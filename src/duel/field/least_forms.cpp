@@ -17,8 +17,6 @@ void OppMonsterClick(int slot) {}
 void OwnMagicTrapClick(int slot) {}
 // LEAST FORM: a click on a field card does nothing.
 void OppMagicTrapClick(int slot) {}
-// LEAST FORM: a click on the deck summons nothing.
-void SummonBySacrificeFromDeck(int side) {}
 
 // LEAST FORM: no Reverse effect runs.
 void ReverseEffects(int side, int card, int effectCode, int unused, int slot, int card2) {}

@@ -1,0 +1,120 @@
+// A click on the player's deck: the 1176 monster offered while its named card and two monsters
+// of its Main-Type stand face-up, and the two Sacrifices picked zone by zone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+constexpr int kCalled = 1692, kNamed = 1601, kTyped = 650, kOther = 651;
+const std::string kOffer = "Would you like to Special Summon this card? | Confirmation";
+const std::string kStance =
+    "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
+std::string Sacrifice(int z) {
+    return "Sacrifice this Monster? (Your Monster Slot " + std::to_string(z) + ") | Confirmation";
+}
+
+class DeckSacrificeTest : public testing::BoardTest {
+public:
+    void SetUp() override {
+        Define(kCalled, {.effect = 1176_fx, .atk = 2500, .p1 = kNamed, .p2 = 2});
+        Define(kNamed, {.mainType = 3});
+        Define(kTyped, {.mainType = 2});
+        Define(kOther, {});
+    }
+};
+
+TEST_F(DeckSacrificeTest, TheClickOffersAndSacrifices) {
+    struct Case {
+        const char* name;
+        std::function<void(DeckSacrificeTest&)> arrange;
+        std::vector<int> answers;
+        std::vector<std::string> boxes;
+        bool summoned;
+        std::vector<int> cemetery;
+    };
+    const auto board = [](int typedFaceDown) {
+        return [typedFaceDown](DeckSacrificeTest& t) {
+            t.PutMonster(1, 1, kNamed);
+            t.PutMonster(1, 2, kTyped);
+            t.PutMonster(1, 3, kTyped, {.faceDown = typedFaceDown});
+            t.SetDeck(1, {kOther, kCalled, kOther});
+        };
+    };
+    const std::vector<Case> cases = {
+        {"nothing qualifies in the deck",
+         [](DeckSacrificeTest& t) {
+             t.PutMonster(1, 1, kNamed);
+             t.PutMonster(1, 2, kTyped);
+             t.PutMonster(1, 3, kTyped);
+             t.SetDeck(1, {kOther, kOther});
+         },
+         {},
+         {},
+         false,
+         {}},
+        {"one typed monster is face-down", board(1), {}, {}, false, {}},
+        {"the named card is missing",
+         [](DeckSacrificeTest& t) {
+             t.PutMonster(1, 2, kTyped);
+             t.PutMonster(1, 3, kTyped);
+             t.SetDeck(1, {kCalled});
+         },
+         {},
+         {},
+         false,
+         {}},
+        {"declined",
+         board(0),
+         {vbNo},
+         {kOffer, "You don't have the required Monsters on the Field. | Can't"},
+         false,
+         {}},
+        {"a sweep without a Yes starts again",
+         board(0),
+         {vbYes, vbNo, vbYes, vbNo, vbYes, vbYes},
+         {kOffer, Sacrifice(1), Sacrifice(1), Sacrifice(2), Sacrifice(3), kStance},
+         true,
+         {kNamed, kTyped}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        c.arrange(*this);
+        const std::vector<int> before = Cards(DeckPile(1));
+        for (int a : c.answers) ui.QueueAnswer(a);
+        SummonBySacrificeFromDeck(1);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(SlotOf(1, kCalled) > 0, c.summoned);
+        EXPECT_EQ(Cards(CemeteryPile(1)), c.cemetery);
+        const std::vector<int> deck = Cards(DeckPile(1));
+        EXPECT_EQ(deck.size(), before.size() - (c.summoned ? 1 : 0));
+        EXPECT_EQ(std::count(deck.begin(), deck.end(), kCalled),
+                  std::count(before.begin(), before.end(), kCalled) - (c.summoned ? 1 : 0));
+    }
+}
+
+TEST_F(DeckSacrificeTest, OnlyThePlayersDeckAnswers) {
+    PutMonster(2, 1, kNamed);
+    PutMonster(2, 2, kTyped);
+    PutMonster(2, 3, kTyped);
+    SetDeck(2, {kCalled});
+    SummonBySacrificeFromDeck(2);
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+    EXPECT_EQ(Cards(DeckPile(2)), std::vector<int>{kCalled});
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,10 +1,89 @@
 // The cards that act when discarded from a hand, the player's and the computer's.
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
 #include "duel/field/field_tables.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
 
 namespace vantor::field_actions {
+namespace {
+
+// Only a discard forced by an effect that left the card on top of its Cemetery sets the monsters
+// off; a card sent elsewhere, or already covered, has nothing to come back from.
+bool Triggered(const DiscardCall& c) {
+    if (c.discardKind != 2) return false;
+    const PileRef cemetery = CemeteryPile(c.side);
+    if (cemetery.Count() < 1 || cemetery[cemetery.Count()] != c.card) return false;
+    Announce(c.card,
+             c.side == kPlayer ? "Your card's effect is triggered!"
+                               : "Your opponent's card's effect is triggered!",
+             "Triggered Effect");
+    return true;
+}
+
+bool CausedByOtherSide(const DiscardCall& c) {
+    return c.causeSide == OtherSide(c.side);
+}
+
+// A full field has no zone to take the card; it stays in the Cemetery.
+void ReturnFromCemetery(const DiscardCall& c) {
+    if (CountMonsters(c.side) >= 5) return;
+    RemoveFromCemetery(c.side, CemeteryPile(c.side).Count());
+    PlaceMonster(c.side, c.card, ChooseDefenseMode(c.side, c.card), 0, 1, 1, 3);
+}
+
+void Return(DiscardCall& c) {
+    if (Triggered(c)) ReturnFromCemetery(c);
+}
+
+void Draw(DiscardCall& c) {
+    if (!Triggered(c)) return;
+    DrawCards(c.side, Card(c.card).Param1);
+    if (CausedByOtherSide(c) && !DuelIsOver()) DrawCards(c.side, Card(c.card).Param2);
+}
+
+// The player's card sends random cards of the computer's hand to the bottom of its deck; a full
+// deck takes no more, and the card goes to the Cemetery instead.
+void ReturnAndBuryOpponentCards(DiscardCall& c) {
+    if (!Triggered(c)) return;
+    ReturnFromCemetery(c);
+    if (!CausedByOtherSide(c)) return;
+    for (int i = 1; i <= Card(c.card).Param1; ++i) {
+        const PileRef hand = HandPile(kOpponent);
+        if (hand.Count() <= 1) continue;
+        const int position = game().rng.RandomInt(hand.Count());
+        Announce(-1, "Your opponent puts a card at the bottom of his or her deck.)", "Effect");
+        const bool room = DeckPile(kOpponent).Append(hand[position]);
+        RemoveFromHand(kOpponent, position, room ? 0 : kToCemetery);
+    }
+}
+
+// The computer's card: the player's choice of a hand card needs the hand picker, not built yet;
+// the return alone happens.
+void ReturnOnly(DiscardCall& c) {
+    Return(c);
+}
+
+void FetchByName(DiscardCall& c) {
+    resolveMTEffect(c.side, c.card, 0, 0, 0, 0);
+}
+
+}  // namespace
 
 FxRange<DiscardHandler> DiscardTriggerCodes() {
-    return {"discard triggers", {}};
+    return {"discard triggers",
+            {
+                {1171_fx, Return, Return},
+                {1172_fx, Draw, Draw},
+                {1174_fx, ReturnAndBuryOpponentCards, ReturnOnly},
+                {1175_fx, Return, Return},
+                {1184_fx, FetchByName, FetchByName},
+            }};
 }
 
 }  // namespace vantor::field_actions

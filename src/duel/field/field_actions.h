@@ -21,7 +21,9 @@ int RollDie(int side, int faces);
 // --- Event handlers ----------------------------------------------------------------------------
 void OfferSummonFromHandOrDeck(int side, int effectCode, int flag);
 void CemeteryLeaveTriggers(int side, int effectCode);
-void DiscardTriggers(int side, int card, int effectCode, int secondaryFlag, int triggerFlag);
+// A card's own effect when it has been discarded from the side's hand; causeSide is whose effect
+// made the discard, discardKind 2 forced by an effect, 1 a cost, 0 chosen, 3 material.
+void DiscardTriggers(int side, int card, int effectCode, int causeSide, int discardKind);
 // A Magic card (class 2) puts a Magic Counter on every monster that collects them.
 void AddMagicCounters(int side, int cardClass);
 // The player's Cemetery effects offered when a Main Phase begins.

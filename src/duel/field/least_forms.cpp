@@ -32,9 +32,6 @@ int RollDie(int side, int faces) {
 // LEAST FORM: a card leaving the Cemetery sets off nothing.
 void CemeteryLeaveTriggers(int side, int effectCode) {}
 
-// LEAST FORM: a discarded card has no effect.
-void DiscardTriggers(int side, int card, int effectCode, int secondaryFlag, int triggerFlag) {}
-
 // LEAST FORM: only the five monsters that collect Magic Counters, without the other hooks.
 void AddMagicCounters(int side, int cardClass) {
     if (cardClass != kClassMagic) return;

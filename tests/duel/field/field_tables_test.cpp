@@ -22,7 +22,9 @@ TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
         {"ActivateSetCard", [] { return SetCardTable().Codes(); }, {}},
         {"ReverseEffects", [] { return ReverseTable().Codes(); }, {}},
         {"ReverseEffects (ahead)", [] { return ReverseAheadTable().Codes(); }, {}},
-        {"DiscardTriggers", [] { return DiscardTriggerTable().Codes(); }, {}},
+        {"DiscardTriggers",
+         [] { return DiscardTriggerTable().Codes(); },
+         {1171_fx, 1172_fx, 1174_fx, 1175_fx, 1184_fx}},
     });
 }
 

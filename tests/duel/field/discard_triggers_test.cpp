@@ -1,0 +1,110 @@
+// Cards that act when discarded: only a discard forced by an effect sets the monsters off, and
+// the other side's effect adds their second part.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kBack = 1686, kDraw = 1687, kBury = 1689, kFiller = 1200;
+const std::string kMine = "Your card's effect is triggered! | Triggered Effect";
+const std::string kTheirs = "Your opponent's card's effect is triggered! | Triggered Effect";
+const std::string kStance =
+    "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
+const std::string kBuried = "Your opponent puts a card at the bottom of his or her deck.) | Effect";
+
+class DiscardTriggersTest : public testing::BoardTest {
+public:
+    void SetUp() override {
+        Define(kBack, {.effect = 1171_fx, .atk = 1000, .def = 500});
+        Define(kDraw, {.effect = 1172_fx, .p1 = 1, .p2 = 1});
+        Define(kBury, {.effect = 1174_fx, .atk = 1000, .def = 500, .p1 = 2});
+        Define(kFiller, {});
+    }
+};
+
+TEST_F(DiscardTriggersTest, ForcedDiscardsTriggerAndTheOtherSidesCauseAddsTheSecondPart) {
+    struct Case {
+        const char* name;
+        int side, card, causeSide, kind;
+        int oppHand;  // cards in the other side's hand besides nothing else
+        std::vector<std::string> boxes;
+        int handAfter, onField, otherHandAfter;
+    };
+    const std::vector<Case> cases = {
+        {"1172 by its own side's effect draws Param1", 1, kDraw, 1, 2, 0, {kMine}, 1, 0, 0},
+        {"1172 by the other side's effect draws Param1 and Param2",
+         1,
+         kDraw,
+         2,
+         2,
+         0,
+         {kMine},
+         2,
+         0,
+         0},
+        {"1172 paid as a cost does nothing", 1, kDraw, 1, 1, 0, {}, 0, 0, 0},
+        {"1171 chosen in the discard window does nothing", 1, kBack, 1, 0, 0, {}, 0, 0, 0},
+        {"fusion material does nothing", 2, kBack, 2, 3, 0, {}, 0, 0, 0},
+        {"the computer's 1171 comes back without a question",
+         2,
+         kBack,
+         1,
+         2,
+         0,
+         {kTheirs},
+         0,
+         1,
+         0},
+        {"1174 by the other side buries two of three cards",
+         1,
+         kBury,
+         2,
+         2,
+         3,
+         {kMine, kStance, kBuried, kBuried},
+         0,
+         1,
+         1},
+        {"1174 skips every repetition against a single card",
+         1,
+         kBury,
+         2,
+         2,
+         1,
+         {kMine, kStance},
+         0,
+         1,
+         1},
+        {"1174 by its own side only returns", 1, kBury, 1, 2, 3, {kMine, kStance}, 0, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        const int other = OtherSide(c.side);
+        SetHand(c.side, {c.card});
+        SetDeck(c.side, {kFiller, kFiller, kFiller});
+        SetHand(other, std::vector<int>(c.oppHand, kFiller));
+        SetDeck(other, {kFiller});
+        Yes(1);
+        TakeBoxes();
+        DiscardFromHand(c.side, 1, c.causeSide, c.kind);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(HandPile(c.side).Count(), c.handAfter);
+        EXPECT_EQ(CountMonsters(c.side), c.onField);
+        EXPECT_EQ(HandPile(other).Count(), c.otherHandAfter);
+        EXPECT_EQ(DeckPile(other).Count(), 1 + c.oppHand - c.otherHandAfter);
+        EXPECT_EQ(Top(CemeteryPile(c.side)) == c.card, c.onField == 0);
+    }
+}
+
+}  // namespace
+}  // namespace vantor

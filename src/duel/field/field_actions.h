@@ -20,14 +20,19 @@ int RollDie(int side, int faces);
 
 // --- Event handlers ----------------------------------------------------------------------------
 void OfferSummonFromHandOrDeck(int side, int effectCode, int flag);
+// A monster Special Summoned out of the side's Cemetery (effectCode 215): its face-up 215 cards
+// draw.
 void CemeteryLeaveTriggers(int side, int effectCode);
 // A card's own effect when it has been discarded from the side's hand; causeSide is whose effect
 // made the discard, discardKind 2 forced by an effect, 1 a cost, 0 chosen, 3 material.
 void DiscardTriggers(int side, int card, int effectCode, int causeSide, int discardKind);
 // A Magic card (class 2) puts a Magic Counter on every monster that collects them.
 void AddMagicCounters(int side, int cardClass);
-// The player's Cemetery effects offered when a Main Phase begins.
-void StandbyCemeteryEffects(int side);
+// The player's listed Cemetery Magic cards offered when a Main Phase begins.
+void MainPhaseCemeteryEffects(int side);
+// Lists a Magic card sent to the player's Cemetery for its effect at later Main Phases; a full
+// list takes no more.
+void RecordCemeteryEffectCard(int card);
 // The side's Set Trap cards that become monsters, offered when the player leaves Main 1.
 void TrapMonsterChecks(int side);
 

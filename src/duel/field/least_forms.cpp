@@ -29,29 +29,6 @@ int RollDie(int side, int faces) {
     return n;
 }
 
-// LEAST FORM: a card leaving the Cemetery sets off nothing.
-void CemeteryLeaveTriggers(int side, int effectCode) {}
-
-// LEAST FORM: only the five monsters that collect Magic Counters, without the other hooks.
-void AddMagicCounters(int side, int cardClass) {
-    if (cardClass != kClassMagic) return;
-    for (int z = 1; z <= 5; ++z) {
-        for (int s = 1; s <= 2; ++s) {
-            MonsterSlot& m = MonsterAt(s, z);
-            const int c = m.EffectCode;
-            if (!FaceUp(m) ||
-                (c != 506_fx && c != 513_fx && c != 568_fx && c != 569_fx && c != 963_fx))
-                continue;
-            if (m.MagicCounters >= m.MagicCounterCapacity) continue;
-            ++m.MagicCounters;
-            Announce(m.CardNumber, "A Magic Counter is placed on this card!", "Effect");
-        }
-    }
-}
-
-// LEAST FORM: no Cemetery effect is offered when a Main Phase begins.
-void StandbyCemeteryEffects(int side) {}
-
 // LEAST FORM: no Set Trap card becomes a monster.
 void TrapMonsterChecks(int side) {}
 

@@ -86,7 +86,7 @@ void StepFromStandby() {
     ShowPhase();
     RefreshPlayButtons();
     RefreshBoard(0, 0);
-    StandbyCemeteryEffects(kPlayer);
+    MainPhaseCemeteryEffects(kPlayer);
 }
 
 // The monster marked by the Magic effect 990 gains the ATK of every other attack-position
@@ -145,7 +145,7 @@ void StepFromBattle() {
     ShowPhase();
     RefreshPlayButtons();
     RefreshBoard(0, 0);
-    StandbyCemeteryEffects(kPlayer);
+    MainPhaseCemeteryEffects(kPlayer);
 }
 
 void StepFromMain2() {

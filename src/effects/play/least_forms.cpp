@@ -7,9 +7,20 @@
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
+#include "effects/play/play_tables.h"
 #include "state/game.h"
 
 namespace vantor {
+
+// LEAST FORM: only a code with a row in the play table resolves; the card is neither shown nor
+// moved.
+void DoPlayEffect(int side, int card, int handPosition, int mtSlot) {
+    const int code = Card(card).EffectCode;
+    const auto handler = play_effects::PlayTable().For(side, code);
+    if (handler == nullptr) return;
+    play_effects::PlayCall call{side, card, code, mtSlot};
+    handler(call);
+}
 
 // LEAST FORM: the discard window takes any card, with no pending-effect completion.
 void DiscardForm::Command3D3_Click() {

@@ -9,6 +9,10 @@ namespace vantor {
 // monster that set it off, a to c the values the caller hands on.
 void resolveMTEffect(int side, int card, int monsterCard, int a, int b, int c);
 
+// Plays the effect of the side's card, handed from the hand position or the Magic/Trap zone it
+// was played from; with both 0 the card stays where it is.
+void DoPlayEffect(int side, int card, int handPosition, int mtSlot);
+
 // LEAST FORM: the player's deck, paged through to pick a card, says it is not built yet.
 class ShowDeckForm : public NotBuiltForm {
 public:

@@ -29,7 +29,4 @@ int RollDie(int side, int faces) {
     return n;
 }
 
-// LEAST FORM: no Set Trap card becomes a monster.
-void TrapMonsterChecks(int side) {}
-
 }  // namespace vantor

@@ -1,0 +1,79 @@
+// The Set Trap cards a side may turn into monsters, or into Tokens for the other side, when the
+// other side begins its Battle Phase.
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+
+namespace vantor {
+namespace {
+
+bool IsTrapMonster(int code) {
+    return code == 329_fx || code == 481_fx || code == 728_fx || code == 942_fx;
+}
+
+bool Offerable(int side, int zone) {
+    const MagicTrapSlot& z = MagicTrapAt(side, zone);
+    return z.CardNumber > 0 && z.FaceDown == 1 &&
+           CanActivateCard(side, Card(z.CardNumber).Class, zone);
+}
+
+enum class Outcome { Declined, Negated, Resolves };
+
+// Offered, then answered by the other side.
+Outcome Activate(int side, int card) {
+    if (!OfferActivation(side, card, "Card Activation")) return Outcome::Declined;
+    CheckTrapResponse(OtherSide(side), Card(card).Class, 0);
+    return Duel().EffectNegated != 0 ? Outcome::Negated : Outcome::Resolves;
+}
+
+void BecomeMonster(int side, int zone) {
+    const int card = MagicTrapAt(side, zone).CardNumber;
+    const Outcome outcome = Activate(side, card);
+    if (outcome == Outcome::Negated) DestroyMagicTrap(side, zone);
+    if (outcome != Outcome::Resolves) return;
+    // Only the player's 329 card may stand in attack position.
+    const int position = side == kPlayer && MagicTrapAt(side, zone).EffectCode == 329_fx
+                             ? ChooseDefenseMode(side, card)
+                             : 1;
+    PlaceMonster(side, card, position, 0, 1, 1, 3);
+    ClearMagicTrapSlot(side, zone);
+    RefreshBoard(1, 1);
+}
+
+// The Tokens belong to the side of the trap, whichever field they stand on; a full field takes
+// no more of them.
+void GiveTokens(int side, int zone) {
+    const MagicTrapSlot& z = MagicTrapAt(side, zone);
+    const int card = z.CardNumber, count = z.Param1, token = z.Param2;
+    const Outcome outcome = Activate(side, card);
+    if (outcome == Outcome::Declined) return;
+    if (outcome == Outcome::Resolves) {
+        const int other = OtherSide(side);
+        for (int i = 0; i < count && CountMonsters(other) < 5; ++i)
+            PlaceMonster(other, token, 1, 0, side == kPlayer ? 0 : 1, 1, 3);
+    }
+    DestroyMagicTrap(side, zone);
+}
+
+}  // namespace
+
+void TrapMonsterChecks(int side) {
+    if (!IsSide(side)) return;
+    for (int zone = 1; zone <= 5 && !DuelIsOver(); ++zone) {
+        if (Offerable(side, zone) && IsTrapMonster(MagicTrapAt(side, zone).EffectCode) &&
+            CountMonsters(side) < 5)
+            BecomeMonster(side, zone);
+        if (Offerable(side, zone) && MagicTrapAt(side, zone).EffectCode == 591_fx)
+            GiveTokens(side, zone);
+    }
+}
+
+}  // namespace vantor

@@ -1,0 +1,154 @@
+// The Set Trap cards that become monsters, or give the other side Tokens, when the other side
+// begins its Battle Phase.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kChooser = 511, kGuard = 911, kTokenTrap = 1033, kToken = 1087, kFiller = 1200;
+const std::string kAsk = "Would you like to activate this card? | Confirmation";
+const std::string kTheirs = "Your opponent activates this card! | Card Activation";
+const std::string kStance =
+    "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
+
+class TrapMonsterChecksTest : public testing::BoardTest {
+public:
+    void SetUp() override {
+        Define(kChooser, {.cls = kClassTrap, .effect = 329_fx, .atk = 1000, .def = 1000});
+        Define(kGuard, {.cls = kClassTrap, .effect = 481_fx, .atk = 1000, .def = 1000});
+        Define(kTokenTrap, {.cls = kClassTrap, .effect = 591_fx, .p1 = 3, .p2 = kToken});
+        Define(kToken, {.atk = 0, .def = 0});
+        Define(kFiller, {});
+    }
+};
+
+TEST_F(TrapMonsterChecksTest, SetTrapsBecomeMonstersOrTokens) {
+    struct Case {
+        const char* name;
+        int side;
+        int card, faceDown, monstersBefore;
+        std::vector<int> answers;  // 1 Yes, 0 No
+        std::vector<std::string> boxes;
+        int ownMonsters, otherMonsters;
+        int position;         // of the trap monster, -1 none placed
+        bool zoneEmpty;       // the trap's zone after the pass
+        int tokenOwned = -1;  // OwnedByController of the first Token, -1 none
+    };
+    const std::vector<Case> cases = {
+        {"the computer's 329 becomes its fifth monster in defence",
+         2,
+         kChooser,
+         1,
+         4,
+         {},
+         {kTheirs},
+         5,
+         0,
+         1,
+         true},
+        {"the computer's 329 waits while five monsters stand",
+         2,
+         kChooser,
+         1,
+         5,
+         {},
+         {},
+         5,
+         0,
+         -1,
+         false},
+        {"the player's 329 asks for the position",
+         1,
+         kChooser,
+         1,
+         0,
+         {1, 1},
+         {kAsk, kStance},
+         1,
+         0,
+         0,
+         true},
+        {"the player's 481 goes to defence without a question",
+         1,
+         kGuard,
+         1,
+         0,
+         {1},
+         {kAsk},
+         1,
+         0,
+         1,
+         true},
+        {"declined, it stays Set", 1, kGuard, 1, 0, {0}, {kAsk}, 0, 0, -1, false},
+        {"a face-up card is not offered", 1, kGuard, 0, 0, {}, {}, 0, 0, -1, false},
+        {"the player's 591 gives the computer three Tokens it does not own",
+         1,
+         kTokenTrap,
+         1,
+         0,
+         {1},
+         {kAsk},
+         0,
+         3,
+         -1,
+         true,
+         0},
+        {"the computer's 591 gives the player Tokens owned by the player",
+         2,
+         kTokenTrap,
+         1,
+         0,
+         {},
+         {kTheirs},
+         0,
+         3,
+         -1,
+         true,
+         1},
+        {"591 whatever the number of monsters",
+         1,
+         kTokenTrap,
+         1,
+         5,
+         {1},
+         {kAsk},
+         5,
+         3,
+         -1,
+         true,
+         0},
+        {"declined 591 stays Set", 1, kTokenTrap, 1, 0, {0}, {kAsk}, 0, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        const int other = OtherSide(c.side);
+        for (int z = 1; z <= c.monstersBefore; ++z) PutMonster(c.side, z, kFiller);
+        PutMagicTrap(c.side, 2, c.card, {.faceDown = c.faceDown});
+        for (int a : c.answers) a ? Yes() : No();
+        TakeBoxes();
+        TrapMonsterChecks(c.side);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(CountMonsters(c.side), c.ownMonsters);
+        EXPECT_EQ(CountMonsters(other), c.otherMonsters);
+        const int slot = SlotOf(c.side, c.card);
+        EXPECT_EQ(slot > 0 ? MonsterAt(c.side, slot).Position : -1, c.position);
+        EXPECT_EQ(MagicTrapAt(c.side, 2).CardNumber == 0, c.zoneEmpty);
+        if (c.tokenOwned >= 0) {
+            EXPECT_EQ(MonsterAt(other, 1).OwnedByController, c.tokenOwned);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,9 +1,12 @@
 // The cards that act when discarded from a hand, the player's and the computer's.
+#include <string>
+
 #include "board/board_access.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "duel/field/field_tables.h"
+#include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/play_effects.h"
@@ -63,6 +66,56 @@ void ReturnAndBuryOpponentCards(DiscardCall& c) {
     }
 }
 
+// The player's choice of the computer's cards, in sweeps until one is chosen; a sweep that has
+// nothing to offer ends the repetition rather than asking forever.
+void DestroyOpponentCards(int times) {
+    for (int i = 1; i <= times && !DuelIsOver(); ++i) {
+        const FieldCardSlot& field = Duel().FieldCard;
+        const bool ownField = field.CardNo > 0 && field.Owner == 0;
+        bool offered = true;
+        while (offered) {
+            offered = false;
+            int monster = 0, magicTrap = 0;
+            bool fieldCard = false;
+            for (int z = 1; z <= 5 && monster + magicTrap == 0; ++z) {
+                const MonsterSlot& m = MonsterAt(kOpponent, z);
+                if (m.CardNumber <= 0 || !CanTargetMonster(kOpponent, z, 1, 1)) continue;
+                offered = true;
+                if (AskYesNo(
+                        FaceUp(m) ? m.CardNumber : -1,
+                        "Destroy this card? (Opponent's Monster Slot " + std::to_string(z) + ")"))
+                    monster = z;
+            }
+            for (int z = 1; z <= 5 && monster + magicTrap == 0; ++z) {
+                const MagicTrapSlot& t = MagicTrapAt(kOpponent, z);
+                if (t.CardNumber <= 0) continue;
+                offered = true;
+                if (AskYesNo(FaceUp(t) ? t.CardNumber : -1,
+                             "Destroy this card? (Opponent's Magic/Trap Slot " + std::to_string(z) +
+                                 ")"))
+                    magicTrap = z;
+            }
+            if (monster + magicTrap == 0 && ownField) {
+                offered = true;
+                fieldCard = AskYesNo(field.CardNo, "Destroy your opponent's Field card?");
+            }
+            if (monster > 0) DestroyMonster(kOpponent, monster, 0);
+            if (magicTrap > 0) DestroyMagicTrap(kOpponent, magicTrap);
+            if (fieldCard) DestroyMagicTrap(kOpponent, 7);
+            if (monster > 0 || magicTrap > 0 || fieldCard) break;
+        }
+    }
+}
+
+void ReturnAndDestroy(DiscardCall& c) {
+    if (!Triggered(c)) return;
+    ReturnFromCemetery(c);
+    if (!CausedByOtherSide(c) ||
+        !AskYesNo(c.card, "Would you like to activate this card's secondary effect?"))
+        return;
+    DestroyOpponentCards(Card(c.card).Param1);
+}
+
 // The computer's card: the player's choice of a hand card needs the hand picker, not built yet;
 // the return alone happens.
 void ReturnOnly(DiscardCall& c) {
@@ -81,7 +134,7 @@ FxRange<DiscardHandler> DiscardTriggerCodes() {
                 {1171_fx, Return, Return},
                 {1172_fx, Draw, Draw},
                 {1174_fx, ReturnAndBuryOpponentCards, ReturnOnly},
-                {1175_fx, Return, Return},
+                {1175_fx, ReturnAndDestroy, Return},
                 {1184_fx, FetchByName, FetchByName},
             }};
 }

@@ -199,4 +199,16 @@ void PlaceCardClick() {
     }
 }
 
+// LEAST FORM: God monsters and the face-up 405, 707, 972 (and against Magic, 580) monsters
+// refuse; the name-keyword protections and the cards that take the targeting on themselves don't.
+bool CanTargetMonster(int side, int slot, int cardClass, int actingSide) {
+    if (!IsSide(side) || slot < 1 || slot > 5) return false;
+    const MonsterSlot& m = MonsterAt(side, slot);
+    if (m.CardNumber <= 0 || m.MainType == 7) return false;
+    if (!FaceUp(m)) return true;
+    const int c = m.EffectCode;
+    if (c == 405_fx || c == 707_fx || c == 972_fx) return false;
+    return !(c == 580_fx && cardClass == kClassMagic);
+}
+
 }  // namespace vantor

@@ -22,6 +22,8 @@ bool CanActivateCard(int side, int cardClass, int mtSlot);
 bool CanUseFaceUpCard(int side, int mtSlot);
 // False when the side's face-up monster in that zone is immune to cards of the class.
 bool CanBeAffected(int side, int slot, int cardClass);
+// Whether an effect of the class, used by actingSide, may target the side's monster in the zone.
+bool CanTargetMonster(int side, int slot, int cardClass, int actingSide);
 // -1 while the side still has monsters that must attack, else 0.
 int MustAttackRemaining(int side);
 

@@ -14,7 +14,7 @@
 namespace vantor {
 namespace {
 
-constexpr int kBack = 1686, kDraw = 1687, kBury = 1689, kFiller = 1200;
+constexpr int kBack = 1686, kDraw = 1687, kBury = 1689, kSweep = 1690, kFiller = 1200, kTrap = 1201;
 const std::string kMine = "Your card's effect is triggered! | Triggered Effect";
 const std::string kTheirs = "Your opponent's card's effect is triggered! | Triggered Effect";
 const std::string kStance =
@@ -27,7 +27,9 @@ public:
         Define(kBack, {.effect = 1171_fx, .atk = 1000, .def = 500});
         Define(kDraw, {.effect = 1172_fx, .p1 = 1, .p2 = 1});
         Define(kBury, {.effect = 1174_fx, .atk = 1000, .def = 500, .p1 = 2});
+        Define(kSweep, {.effect = 1175_fx, .atk = 1000, .def = 500, .p1 = 2});
         Define(kFiller, {});
+        Define(kTrap, {.cls = kClassTrap});
     }
 };
 
@@ -103,6 +105,48 @@ TEST_F(DiscardTriggersTest, ForcedDiscardsTriggerAndTheOtherSidesCauseAddsTheSec
         EXPECT_EQ(HandPile(other).Count(), c.otherHandAfter);
         EXPECT_EQ(DeckPile(other).Count(), 1 + c.oppHand - c.otherHandAfter);
         EXPECT_EQ(Top(CemeteryPile(c.side)) == c.card, c.onField == 0);
+    }
+}
+
+// The player chooses in sweeps until a card is chosen; a sweep with nothing to offer ends it.
+TEST_F(DiscardTriggersTest, ThePlayers1175DestroysTheChosenCardsOfTheComputer) {
+    const std::string second =
+        "Would you like to activate this card's secondary effect? | Confirmation";
+    const std::string monster3 = "Destroy this card? (Opponent's Monster Slot 3) | Confirmation";
+    const std::string trap2 = "Destroy this card? (Opponent's Magic/Trap Slot 2) | Confirmation";
+    struct Case {
+        const char* name;
+        bool oppCards;
+        std::vector<int> answers;  // 1 Yes, 0 No, after the position question
+        std::vector<std::string> boxes;
+        int oppMonsters, oppMagicTraps;
+    };
+    const std::vector<Case> cases = {
+        {"No to every question sweeps again",
+         true,
+         {1, 0, 0, 1, 1},
+         {kMine, kStance, second, monster3, trap2, monster3, trap2},
+         0,
+         0},
+        {"declining the secondary effect", true, {0}, {kMine, kStance, second}, 1, 1},
+        {"nothing to destroy ends the repetitions", false, {1}, {kMine, kStance, second}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        SetHand(1, {kSweep});
+        if (c.oppCards) {
+            PutMonster(2, 3, kFiller);
+            PutMagicTrap(2, 2, kTrap, {.faceDown = 1});
+        }
+        Yes(1);
+        for (int a : c.answers) a ? Yes() : No();
+        TakeBoxes();
+        DiscardFromHand(1, 1, 2, 2);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(CountMonsters(1), 1);
+        EXPECT_EQ(CountMonsters(2), c.oppMonsters);
+        EXPECT_EQ(CountMagicTraps(2), c.oppMagicTraps);
     }
 }
 

@@ -158,6 +158,17 @@ const CardRow kCards601To900[] = {
     {898, 1, 1, 444_fx, 5, 1, 0},  {899, 1, 1, 445_fx, 5, 1, 0},   {900, 2, 0, 446_fx, 5, 2, 0},
 };
 
+// A card of code 85 puts the card its Param1 names into play at every Standby Phase, out of
+// nothing: only a Token may be made that way, or a copy of a real card would stand in the duel.
+TEST_F(CardDataTest, StandbyMakersPutTokensIntoPlay) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        const CardRecord& r = Card(n);
+        if (r.EffectCode != 85_fx) continue;
+        ASSERT_TRUE(r.Param1 >= 1 && r.Param1 <= kCardCount) << n;
+        EXPECT_TRUE(IsToken(r.Param1, Card(r.Param1))) << "card " << n << " makes " << r.Param1;
+    }
+}
+
 TEST_F(CardDataTest, KindCodeSetRarityAndOriginOfCards601To900) {
     for (const CardRow& c : kCards601To900) {
         const CardRecord& r = Card(c.card);

@@ -208,6 +208,16 @@ void FillSlotFromRecord(MagicTrapSlot& z, const CardRecord& r) {
     z.TextParam2 = r.TextParam2;
 }
 
+void FillSlotFromRecord(FieldCardSlot& f, const CardRecord& r) {
+    f.EffectCode = r.EffectCode;
+    f.Param1 = r.Param1;
+    f.Param2 = r.Param2;
+    f.Param3 = r.Param3;
+    f.Param4 = r.Param4;
+    f.TextParam1 = r.TextParam1;
+    f.TextParam2 = r.TextParam2;
+}
+
 void ClearMagicTrapSlot(int side, int slot) {
     if (slot == kFieldCardSlot) {
         EmptyFieldCard();

@@ -31,6 +31,7 @@ void ClearMonsterSlot(int side, int slot);
 // Copies what a zone takes over from the card's record; the rest of the slot is the caller's.
 void FillSlotFromRecord(MonsterSlot& m, const CardRecord& r);
 void FillSlotFromRecord(MagicTrapSlot& z, const CardRecord& r);
+void FillSlotFromRecord(FieldCardSlot& f, const CardRecord& r);
 void ClearMagicTrapSlot(int side, int slot);
 void PlaceMagicTrap(int side, int card, int target, int owned);
 void SaveMonsterSlot(int side, int slot);

@@ -162,13 +162,7 @@ void PlayCardClick() {
         if (d.FieldCard.CardNo > 0) DestroyMagicTrap(d.FieldCard.Owner == 1 ? 1 : 2, 7);
         d.FieldCard.CardNo = card;
         d.FieldCard.Owner = 1;
-        d.FieldCard.EffectCode = r.EffectCode;
-        d.FieldCard.Param1 = r.Param1;
-        d.FieldCard.Param2 = r.Param2;
-        d.FieldCard.Param3 = r.Param3;
-        d.FieldCard.Param4 = r.Param4;
-        d.FieldCard.TextParam1 = r.TextParam1;
-        d.FieldCard.TextParam2 = r.TextParam2;
+        FillSlotFromRecord(d.FieldCard, r);
         d.FieldCard.Counters = 0;
         TakeShownCardFromHand();
     } else if (r.Class == kClassMagic &&

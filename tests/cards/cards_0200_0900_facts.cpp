@@ -102,6 +102,10 @@ const RangeExpectation kRanges[] = {
 };
 
 const Pin kPins[] = {
+    // the computer plays the Field card 499 by its code in its Main Phase
+    {499, "Class", 2},
+    {499, "SubKind", 11},
+    {499, "EffectCode", 196_fx},
     // the rows the block of cards 200-600 states
     {200, "Class", 2},
     {200, "SubKind", 5},
@@ -1901,25 +1905,25 @@ const ParamRole kParamRoles[] = {
 
 // Cards of 200-900 that the rest of the game names by number, with the kind it assumes.
 const NamedCard kNamedCards[] = {
-    {215, Kind::Monster},       {235, Kind::Monster},       {242, Kind::Monster},
-    {251, Kind::Monster},       {272, Kind::Monster},       {306, Kind::Monster},
-    {316, Kind::Monster},       {324, Kind::Monster},       {361, Kind::Monster},
-    {370, Kind::Monster},       {371, Kind::Monster},       {375, Kind::Monster},
-    {376, Kind::Monster},       {384, Kind::Monster},       {397, Kind::Magic},
-    {405, Kind::Monster},       {420, Kind::Magic},         {439, Kind::Monster},
-    {470, Kind::Monster},       {471, Kind::Monster},       {492, Kind::Monster},
-    {512, Kind::Monster},       {519, Kind::Monster},       {520, Kind::Monster},
-    {547, Kind::Monster},       {574, Kind::Monster},       {628, Kind::Monster},
-    {747, Kind::Trap},          {748, Kind::Magic},         {749, Kind::Magic},
-    {750, Kind::Magic},         {751, Kind::Magic},         {755, Kind::Monster},
-    {776, Kind::Monster},       {850, Kind::Monster},       {851, Kind::Monster},
-    {857, Kind::Monster},       {858, Kind::Monster},       {859, Kind::Monster},
-    {860, Kind::Monster},       {861, Kind::Monster},       {862, Kind::Monster},
-    {863, Kind::Fusion},        {866, Kind::Fusion},        {886, Kind::Monster},
-    {887, Kind::Monster},       {888, Kind::Monster},       {835, Kind::Monster},
-    {658, Kind::Magic},         {659, Kind::RitualMonster}, {437, Kind::Magic},
-    {438, Kind::RitualMonster}, {398, Kind::Monster},       {399, Kind::Monster},
-    {400, Kind::Monster},       {401, Kind::Monster},
+    {215, Kind::Monster}, {235, Kind::Monster},       {242, Kind::Monster},
+    {251, Kind::Monster}, {272, Kind::Monster},       {306, Kind::Monster},
+    {316, Kind::Monster}, {324, Kind::Monster},       {361, Kind::Monster},
+    {370, Kind::Monster}, {371, Kind::Monster},       {375, Kind::Monster},
+    {376, Kind::Monster}, {384, Kind::Monster},       {397, Kind::Magic},
+    {405, Kind::Monster}, {420, Kind::Magic},         {439, Kind::Monster},
+    {470, Kind::Monster}, {471, Kind::Monster},       {492, Kind::Monster},
+    {512, Kind::Monster}, {519, Kind::Monster},       {520, Kind::Monster},
+    {547, Kind::Monster}, {549, Kind::Monster},       {574, Kind::Monster},
+    {628, Kind::Monster}, {747, Kind::Trap},          {748, Kind::Magic},
+    {749, Kind::Magic},   {750, Kind::Magic},         {751, Kind::Magic},
+    {755, Kind::Monster}, {776, Kind::Monster},       {850, Kind::Monster},
+    {851, Kind::Monster}, {857, Kind::Monster},       {858, Kind::Monster},
+    {859, Kind::Monster}, {860, Kind::Monster},       {861, Kind::Monster},
+    {862, Kind::Monster}, {863, Kind::Fusion},        {866, Kind::Fusion},
+    {886, Kind::Monster}, {887, Kind::Monster},       {888, Kind::Monster},
+    {835, Kind::Monster}, {658, Kind::Magic},         {659, Kind::RitualMonster},
+    {437, Kind::Magic},   {438, Kind::RitualMonster}, {398, Kind::Monster},
+    {399, Kind::Monster}, {400, Kind::Monster},       {401, Kind::Monster},
 };
 
 }  // namespace

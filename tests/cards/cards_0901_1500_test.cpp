@@ -540,12 +540,18 @@ TEST_F(Cards901To1500, FieldsStayWithinTheirRangeValues) {
 
 // The row of 901-1500 in the composition of the whole table.
 // Over cards 601-1500 the later Params are set on a fixed number of cards.
-TEST_F(Cards901To1500, LaterParamsSetFrom601To1500) {
-    int third = 0, fourth = 0;
+// Some not-programmed cards keep Params of their own, so these counts are
+// over the whole range, not only over the codes that read them.
+TEST_F(Cards901To1500, ParamsSetFrom601To1500) {
+    int first = 0, second = 0, third = 0, fourth = 0;
     for (int n = 601; n <= 1500; ++n) {
+        first += Card(n).Param1 != 0;
+        second += Card(n).Param2 != 0;
         third += Card(n).Param3 != 0;
         fourth += Card(n).Param4 != 0;
     }
+    EXPECT_EQ(first, 520);
+    EXPECT_EQ(second, 238);
     EXPECT_EQ(third, 66);
     EXPECT_EQ(fourth, 25);
 }

@@ -67,6 +67,14 @@ protected:
         } while (clock.elapsed() < ms);
     }
 
+    // Pumps until `done` holds or `limit_ms` passed: a loaded machine may be slow to tick.
+    template <class Done>
+    static void PumpUntil(Done done, int limit_ms = 5000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < limit_ms) Pump(5);
+    }
+
     static void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
         ASSERT_NE(w, nullptr);
         QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button,

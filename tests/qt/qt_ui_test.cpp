@@ -281,7 +281,7 @@ TEST_F(QtFront, TimersTickOnlyWhileRunningAndTheirFormIsLoaded) {
     f.Show();
     f.Tick.SetInterval(20);
     ui.Sync();
-    Pump(300);
+    PumpUntil([&] { return f.ticks >= 4; });
     EXPECT_GE(f.ticks, 4);
     f.Tick.SetInterval(0);
     ui.Sync();

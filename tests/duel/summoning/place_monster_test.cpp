@@ -272,11 +272,9 @@ TEST_F(PlaceMonsterTest, TheComputersLockFallsOnThePlayersStrongestAttacker) {
          },
          2},
         {"a lone face-down monster",
-         [](PlaceMonsterTest& t) { t.PutNewMonster(1, 3, 910, 0, {}, 1); },
-         3},
+         [](PlaceMonsterTest& t) { t.PutNewMonster(1, 3, 910, 0, {}, 1); }, 3},
         {"only a zone blocker: nothing locked",
-         [](PlaceMonsterTest& t) { t.PutNewMonster(2, 5, 912, 852_fx, {.p1 = 1}); },
-         0},
+         [](PlaceMonsterTest& t) { t.PutNewMonster(2, 5, 912, 852_fx, {.p1 = 1}); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,9 +284,10 @@ TEST_F(PlaceMonsterTest, TheComputersLockFallsOnThePlayersStrongestAttacker) {
         for (int s = 1; s <= 5; ++s)
             EXPECT_EQ(MonsterAt(1, s).LockedBySlot, s == c.locked ? 1 : 0) << s;
         if (c.locked > 0) {
-            EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
-                                       "Your " + CardName(MonsterAt(1, c.locked).CardNumber) +
-                                       " cannot attack! | Effect"}));
+            EXPECT_EQ(
+                TakeBoxes(),
+                (std::vector<std::string>{"Your " + CardName(MonsterAt(1, c.locked).CardNumber) +
+                                          " cannot attack! | Effect"}));
         } else {
             EXPECT_TRUE(ui.Boxes.empty());
         }

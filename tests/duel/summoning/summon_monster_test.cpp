@@ -261,8 +261,7 @@ TEST_F(SummonMonsterTest, A516MonsterCountsAsTwoForItsMainType) {
         const char* name;
         int mainType;
         bool enough;
-    } cases[] = {{"same Main-Type: two Sacrifices", 3, true},
-                 {"another Main-Type: one", 4, false}};
+    } cases[] = {{"same Main-Type: two Sacrifices", 3, true}, {"another Main-Type: one", 4, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Define(kSummoned, {.mainType = 3, .level = 7});

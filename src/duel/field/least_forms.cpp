@@ -17,14 +17,13 @@ void OwnMonsterClick(int slot) {
     DuelState& d = Duel();
     if (slot < 1 || slot > 5 || !Occupied(MonsterAt(kPlayer, slot))) return;
     const bool mainPhase = d.Phase == 3 || d.Phase == 5;
-    if (!mainPhase && d.Play.InstantMagicPlaying != -1) return;
-    if (d.PendingEffect.ArmedCode <= 0 ||
-        !CanTargetMonster(kPlayer, slot, d.ResponseEvent, kPlayer)) {
-        return;
+    if ((mainPhase || d.Play.InstantMagicPlaying == -1) && d.PendingEffect.ArmedCode > 0 &&
+        CanTargetMonster(kPlayer, slot, d.ResponseEvent, kPlayer)) {
+        const auto handler =
+            field_actions::OwnTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
+        field_actions::OwnMonsterClickCall call{.slot = slot};
+        if (handler != nullptr) handler(call);
     }
-    const auto handler = field_actions::OwnTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
-    field_actions::OwnMonsterClickCall call{.slot = slot};
-    if (handler != nullptr) handler(call);
     d.Play.InstantMagicPlaying = 0;
     RefreshBoard(0, 0);
 }

@@ -90,8 +90,8 @@ void RulesByPendingCode(int side, MonsterSlot& m) {
             }
             break;
         case 1462_fx:
-            m.BaseAttack = fx.PickResult2;
-            m.BaseDefense = fx.PickResult2;
+            m.BaseAttack = Clamp16(fx.PickResult2);
+            m.BaseDefense = Clamp16(fx.PickResult2);
             break;
         default:
             break;

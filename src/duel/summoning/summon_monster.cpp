@@ -196,6 +196,9 @@ void PlaceAtOnce(int card, int mode) {
     d.CurrentIndex = 1;
     --d.PlayerHandCount;
     PlaceMonster(kPlayer, card, mode, mode, 1, 0, mode == 0 ? 1 : 0);
+    // A negated summon never reaches the effect that uses the marker up; left armed, it would
+    // block every later Play Card.
+    if (d.PendingEffect.ArmedCode == 1291_fx) d.PendingEffect.ArmedCode = 0;
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
 }
 

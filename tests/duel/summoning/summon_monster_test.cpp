@@ -156,6 +156,14 @@ TEST_F(SummonMonsterTest, TheCountRuleDecidesBetweenPlacingAndAskingForSacrifice
          {{"Would you like to use this Monster's effect?", "Confirmation"}},
          true,
          0},
+        {"1291 accepted comes without Sacrifices and its marker is used up",
+         {.effect = 1291_fx, .level = 7},
+         0,
+         nullptr,
+         {vbYes},
+         {{"Would you like to Normal Summon this card?", "Confirmation"}},
+         true,
+         0},
         {"a Fusion Monster cannot come from the hand",
          {.level = 4, .subKind = 2},
          0,
@@ -194,6 +202,7 @@ TEST_F(SummonMonsterTest, TheCountRuleDecidesBetweenPlacingAndAskingForSacrifice
             EXPECT_EQ(m.SummonKind, row.mode == 0 ? 1 : 0);
             EXPECT_EQ(d.PlayerHandCount, 0);
             EXPECT_EQ(d.PlayerNormalSummoned, 1);
+            EXPECT_EQ(m.SendAtEndTurn, row.card.effect == 1291_fx ? 1 : 0);
         } else {
             EXPECT_EQ(zone, 0);
             EXPECT_EQ(d.PlayerHandCount, 1);

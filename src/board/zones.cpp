@@ -11,8 +11,6 @@
 
 namespace vantor {
 
-namespace {
-
 // The union effects: a card placed while one of them is armed is a union equip.
 bool IsUnionEffectCode(int code) {
     switch (code) {
@@ -29,6 +27,8 @@ bool IsUnionEffectCode(int code) {
             return false;
     }
 }
+
+namespace {
 
 void EmptyMonsterZone(MonsterSlot& m) {
     // Class, SubKind, Level, GrowthCount, the modifiers, ClonedCard, PlacedNormally and

@@ -32,6 +32,8 @@ void ClearMonsterSlot(int side, int slot);
 void FillSlotFromRecord(MonsterSlot& m, const CardRecord& r);
 void FillSlotFromRecord(MagicTrapSlot& z, const CardRecord& r);
 void FillSlotFromRecord(FieldCardSlot& f, const CardRecord& r);
+// The union effects: a card placed while one of them is armed is a union equip.
+bool IsUnionEffectCode(int code);
 void ClearMagicTrapSlot(int side, int slot);
 void PlaceMagicTrap(int side, int card, int target, int owned);
 void SaveMonsterSlot(int side, int slot);

@@ -104,7 +104,8 @@ TEST_F(ActionProtocolTest, AFaceUpLockOnEitherSideClosesTheGate) {
         {"162 on a monster", 1, 162_fx, true, false, true},
         {"434 of the player's Magic/Trap zone", 1, 434_fx, false, false, false},
         {"434 on the computer's monster", 2, 434_fx, true, false, false},
-        {"434 face down", 2, 434_fx, true, true, true},
+        // The activation check counts a 434 monster face-down as well.
+        {"434 face down", 2, 434_fx, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -189,11 +189,13 @@ void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
     RecalculateMonsterStats();
     ShowLifePoints();
     ShowHandList();
+    // Only the outermost refresh runs the upkeep and lifts the guard: a refresh nested in the
+    // upkeep must not start it again while a card it is removing still stands.
     if (state[0] == 0) {
         state[0] = -1;
         CheckFieldConditions();
+        state[0] = 0;
     }
-    state[0] = 0;
 
     BattleForm& b = Board();
     if (g.settings.DebugMode > 0) {

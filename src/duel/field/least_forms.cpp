@@ -5,14 +5,41 @@
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
+#include "duel/field/field_tables.h"
+#include "duel/summoning/summoning.h"
 #include "platform/ui.h"
 
 namespace vantor {
 
-// LEAST FORM: a click on a field card does nothing.
-void OwnMonsterClick(int slot) {}
-// LEAST FORM: a click on a field card does nothing.
-void OppMonsterClick(int slot) {}
+// LEAST FORM: in a Main Phase only a pending code with a row completes on the clicked monster;
+// no attack, ignition effect, equipment follow-up or unhandled-code message.
+void OwnMonsterClick(int slot) {
+    DuelState& d = Duel();
+    if (slot < 1 || slot > 5 || !Occupied(MonsterAt(kPlayer, slot))) return;
+    const bool mainPhase = d.Phase == 3 || d.Phase == 5;
+    if ((mainPhase || d.Play.InstantMagicPlaying == -1) && d.PendingEffect.ArmedCode > 0 &&
+        CanTargetMonster(kPlayer, slot, d.ResponseEvent, kPlayer)) {
+        const auto handler =
+            field_actions::OwnTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
+        field_actions::OwnMonsterClickCall call{.slot = slot};
+        if (handler != nullptr) handler(call);
+    }
+    d.Play.InstantMagicPlaying = 0;
+    RefreshBoard(0, 0);
+}
+// LEAST FORM: only a pending code with a row completes on the clicked monster; no attack
+// target, response window or equipment follow-up.
+void OppMonsterClick(int slot) {
+    DuelState& d = Duel();
+    if (slot < 1 || slot > 5 || !Occupied(MonsterAt(kOpponent, slot))) return;
+    if (d.PendingEffect.ArmedCode <= 0 ||
+        !CanTargetMonster(kOpponent, slot, d.ResponseEvent, kPlayer)) {
+        return;
+    }
+    const auto handler = field_actions::OppTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
+    field_actions::OppMonsterClickCall call{.slot = slot};
+    if (handler != nullptr) handler(call);
+}
 // LEAST FORM: a click on a field card does nothing.
 void OwnMagicTrapClick(int slot) {}
 // LEAST FORM: a click on a field card does nothing.

@@ -8,22 +8,54 @@ namespace vantor {
 void PlayCardClick();
 void PlaceCardClick();
 
+// --- The player's summon from the hand ---------------------------------------------------------
+// The player's hand card at CurrentIndex: mode 0 summoned face-up in attack position, 1 set.
+void SummonMonster(int card, int mode);
+// One click on the player's own monster while a Sacrifice selection waits.
+void SelectSacrificesForSummon(int slot);                      // pending 61, 547
+void SelectListedSacrifices(int slot);                         // pending 30, 331
+void SelectSacrificesForEffect(int side, int code, int slot);  // pending 103, 421, 532, 987
+void SelectSacrificesForWipe(int side, int slot);              // pending 83
+
 // --- Placing cards -----------------------------------------------------------------------------
-void PlaceMonster(int side, int card, int position, int faceDown, int ownerFlag, int notCounted,
+// Places the card into the side's first free zone. Under pending 259 the caller's variable
+// receives the number of the card the monster copies.
+void PlaceMonster(int side, int& cardNo, int position, int faceDown, int ownerFlag, int notCounted,
                   int summonKind);
-// What a monster's summon sets off once it stands on the field.
+inline void PlaceMonster(int side, const int& cardNo, int position, int faceDown, int ownerFlag,
+                         int notCounted, int summonKind) {
+    int card = cardNo;
+    PlaceMonster(side, card, position, faceDown, ownerFlag, notCounted, summonKind);
+}
+// The player's new monster in the zone asks for an opposing monster (effect 185).
+void ChooseOppMonsterOnSummon(int zone, int effectCode);
+// The computer's new monster in the zone locks the player's strongest attacker (effect 33).
+void LockStrongestAttacker(int zone, int effectCode);
+// What a monster's summon sets off once it stands on the field; side 2 goes on to the twin.
 void OnSummonEffects(int side, int slot, int card, int summonKind);
+void OnSummonEffectsOpp(int slot, int card, int summonKind);
 // Plays the player's hand card at handIndex into a Magic/Trap zone (faceDown 0: face-up).
 void SetMagicTrapFromHand(int handIndex, int faceDown);
+// Puts the player's card at handIndex face-up into a zone bound to target (1-5 an own monster
+// zone, 7-11 the opponent's zone + 6); choice matters under pending 148.
+void PutMagicTrapOnField(int handIndex, int target, int choice);
 
 // --- Rule checks -------------------------------------------------------------------------------
 bool CanActivateCard(int side, int cardClass, int mtSlot);
 // The face-up card in the side's Magic/Trap zone may be used now.
 bool CanUseFaceUpCard(int side, int mtSlot);
+// A face-up Union card of the side is bound to its monster in the zone.
+bool HasUnionEquipped(int side, int slot);
 // False when the side's face-up monster in that zone is immune to cards of the class.
 bool CanBeAffected(int side, int slot, int cardClass);
 // Whether an effect of the class, used by actingSide, may target the side's monster in the zone.
+// A face-up 536/538 target or a 589 Magic card bound to it may cost the card being played.
 bool CanTargetMonster(int side, int slot, int cardClass, int actingSide);
+bool CanSpecialSummon(int side, int card);
+// Mode 3 the Special Summon check, 4 leaves out the Main-Type lock, else that lock only.
+bool IsSummonAllowedByLocks(int side, int card, int mode);
+bool IsCemeteryRemovalBlocked(int side, int effectCode);
+bool CanGainControl(int side, int slot);
 // -1 while the side still has monsters that must attack, else 0.
 int MustAttackRemaining(int side);
 

@@ -14,4 +14,9 @@ const FxTable<SummonRuleHandler>& SummonRuleTable() {
     return table;
 }
 
+const FxTable<PlayCardHandler>& PlayCardTable() {
+    static const FxTable<PlayCardHandler> table{PlayCardCodes()};
+    return table;
+}
+
 }  // namespace vantor::summoning

@@ -36,4 +36,14 @@ using SummonRuleHandler = void (*)(SummonRuleCall&);
 FxRange<SummonRuleHandler> SummonRuleCodes();  // summon_rule_codes.cpp
 const FxTable<SummonRuleHandler>& SummonRuleTable();
 
+// --- PlayCardClick: the Magic cards the Play Card command prepares itself ------------------------
+// Looked up by the played card's code; a code without a row goes by its SubKind. The player's
+// column only.
+struct PlayCardCall {
+    int card = 0;  // the shown hand card, at CurrentIndex
+};
+using PlayCardHandler = void (*)(PlayCardCall&);
+FxRange<PlayCardHandler> PlayCardCodes();  // play_card_codes.cpp
+const FxTable<PlayCardHandler>& PlayCardTable();
+
 }  // namespace vantor::summoning

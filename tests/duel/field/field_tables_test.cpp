@@ -16,8 +16,10 @@ using testing::ExpectPinnedCodes;
 
 TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
     ExpectPinnedCodes({
-        {"OppMonsterClick (pending)", [] { return OppTargetTable().Codes(); }, {}},
-        {"OwnMonsterClick (pending)", [] { return OwnTargetTable().Codes(); }, {}},
+        {"OppMonsterClick (pending)", [] { return OppTargetTable().Codes(); }, {33_fx}},
+        {"OwnMonsterClick (pending)",
+         [] { return OwnTargetTable().Codes(); },
+         {30_fx, 61_fx, 83_fx, 103_fx, 331_fx, 421_fx, 532_fx, 547_fx, 987_fx}},
         {"OwnMonsterClick (ignition)", [] { return IgnitionTable().Codes(); }, {}},
         {"ActivateSetCard", [] { return SetCardTable().Codes(); }, {}},
         {"ReverseEffects", [] { return ReverseTable().Codes(); }, {}},

@@ -1,0 +1,291 @@
+// Every monster that reaches a Monster zone comes through PlaceMonster: the zone, the normal
+// summon, the other side's answer, the record from the card table and the summon-time rules.
+#include <algorithm>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+
+namespace vantor {
+
+namespace {
+
+// Sums and products of 16-bit card values are worked out wide and stored clamped.
+int Clamp16(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -32768, 32767));
+}
+
+bool TakesOverSavedRecord(int side, int code) {
+    return code == 93_fx || code == 300_fx || code == 970_fx || code == 1490_fx ||
+           (side == kOpponent && code == 1105_fx);
+}
+
+bool KeepsTurnsInPlay(int code) {
+    return code == 93_fx || code == 300_fx || code == 970_fx || code == 1490_fx;
+}
+
+bool InZoneRange(int n) {
+    return n >= 1 && n <= 5;
+}
+
+void CopyFightingValues(MonsterSlot& m, const MonsterSlot& from) {
+    m.Level = from.Level;
+    m.MainType = from.MainType;
+    m.SubType = from.SubType;
+    m.BaseAttack = from.BaseAttack;
+    m.BaseDefense = from.BaseDefense;
+}
+
+// Rules by the placed card's own code.
+void RulesByEffectCode(int side, MonsterSlot& m) {
+    const auto& s = Duel().Summoning;
+    const int pick2 = game().effects.PickResult2;
+    switch (m.EffectCode) {
+        case 369_fx:
+        case 1067_fx:
+            m.BaseAttack = s.SacrificeAtkSum;
+            m.BaseDefense = s.SacrificeDefSum;
+            break;
+        case 596_fx:
+            m.BaseAttack = Clamp16(2LL * s.SacrificeAtkSum);
+            break;
+        case 960_fx:
+            if (s.AltSummonFlag == -1) m.BaseAttack = m.Param1;
+            break;
+        case 1097_fx:
+            m.BaseAttack = Clamp16(static_cast<long long>(m.Param2) * pick2);
+            m.BaseDefense = Clamp16(static_cast<long long>(m.Param2) * pick2);
+            break;
+        case 1455_fx:
+            m.EndTurnFate = Duel().TurnSide == side ? 3 : 2;
+            break;
+        default:
+            break;
+    }
+}
+
+// Rules by the pending code on the values just copied.
+void RulesByPendingCode(int side, MonsterSlot& m) {
+    const DuelState& d = Duel();
+    const auto& fx = game().effects;
+    switch (d.PendingEffect.ArmedCode) {
+        case 526_fx:
+            m.Param2 = fx.PickResult1;
+            break;
+        case 549_fx:
+            if (InZoneRange(fx.PickResult1)) {
+                CopyFightingValues(m, MonsterAt(OtherSide(side), fx.PickResult1));
+            }
+            m.GrowthCount = 0;
+            m.Param1 = fx.PickResult1;
+            break;
+        case 1287_fx:
+            if (InZoneRange(d.PendingEffect.SourceSlot)) {
+                CopyFightingValues(m, MonsterAt(side, d.PendingEffect.SourceSlot));
+            }
+            break;
+        case 1462_fx:
+            m.BaseAttack = Clamp16(fx.PickResult2);
+            m.BaseDefense = Clamp16(fx.PickResult2);
+            break;
+        default:
+            break;
+    }
+}
+
+int MagicCounterCapacity(int side, const MonsterSlot& m) {
+    switch (m.EffectCode) {
+        case 506_fx:
+        case 569_fx:
+            return m.Param1;
+        case 467_fx:
+        case 507_fx:
+            return m.Param2;
+        case 1152_fx:
+            return side == kPlayer ? m.Param2 : 0;
+        case 513_fx:
+        case 568_fx:
+        case 963_fx:
+            return 999;
+        default:
+            return 0;
+    }
+}
+
+// A monster taken over brings its whole record; on the computer's side the card that took it
+// is bound to it. The end-of-turn return also comes here, with no card behind it, so only a
+// card of the taking code in the noted zone is bound.
+void TakeOverSavedRecord(int side, int zone, int code) {
+    DuelState& d = Duel();
+    MonsterSlot& m = MonsterAt(side, zone);
+    RestoreMonsterSlot(side, zone);
+    m.PlacedNormally = 0;
+    if (side != kOpponent || !InZoneRange(d.CurrentMTSlot)) return;
+    if (code == 1105_fx) {
+        MonsterAt(kOpponent, d.CurrentMTSlot).Param2 = zone;
+        game().effects.PickResult2 = zone;
+        return;
+    }
+    MagicTrapSlot& taker = MagicTrapAt(kOpponent, d.CurrentMTSlot);
+    if (Occupied(taker) && taker.EffectCode == code) taker.Target = zone;
+}
+
+void DoubleForEndOfTurnDamage(int side, MonsterSlot& m) {
+    DuelState& d = Duel();
+    m.BaseAttack = Clamp16(2LL * m.BaseAttack);
+    const int grows = m.EffectCode == 1066_fx ? m.BaseAttack : Card(m.CardNumber).Attack;
+    int& total = OfSide(side, d.PlayerAtkTotal, d.OppAtkTotal)[1];
+    total = Clamp16(static_cast<long long>(total) + grows);
+}
+
+}  // namespace
+
+void PlaceMonster(int side, int& cardNo, int position, int faceDown, int ownerFlag, int notCounted,
+                  int summonKind) {
+    if (!IsSide(side) || cardNo <= 0 || cardNo > kCardCount) return;
+    DuelState& d = Duel();
+    auto& fx = game().effects;
+    int zone = FindFreeMonsterSlot(side);
+    if (side == kPlayer && d.PendingEffect.ArmedCode == 1428_fx) zone = fx.PickResult2;
+    // Callers place only into a free zone; without one nothing is placed.
+    if (!InZoneRange(zone) || Occupied(MonsterAt(side, zone))) return;
+
+    const int placedCode = Card(cardNo).EffectCode;
+    int& normalSummoned = OfSide(side, d.PlayerNormalSummoned, d.OppNormalSummoned);
+    if (placedCode == 128_fx || placedCode == 380_fx) {
+        normalSummoned = 0;
+    } else if (notCounted == 0) {
+        normalSummoned = 1;
+    }
+    d.SummonedSubType = Card(cardNo).SubType;
+    const int eventOnEntry = d.ResponseEvent;
+    CheckTrapResponse(OtherSide(side), 1, summonKind);
+    const int owner = ownerFlag == 1 ? side : OtherSide(side);
+    if (DuelIsOver()) return;
+    if (d.EffectNegated != 0) {
+        SendToCemetery(owner, cardNo);
+        const int code = d.PendingEffect.ArmedCode;
+        if (side == kPlayer &&
+            (code == 300_fx || code == 606_fx || code == 970_fx || code == 1105_fx)) {
+            fx.PickResult1 = zone;
+        }
+        return;
+    }
+    // An answer may have filled the zone in the meantime.
+    if (Occupied(MonsterAt(side, zone))) zone = FindFreeMonsterSlot(side);
+    if (zone == 0) {
+        SendToCemetery(owner, cardNo);
+        return;
+    }
+
+    ClearMonsterSlot(side, zone);
+    MonsterSlot& m = MonsterAt(side, zone);
+    m.CardNumber = cardNo;
+    if (d.PendingEffect.ArmedCode == 259_fx) {
+        cardNo = fx.PickResult1;
+        m.ClonedCard = cardNo;
+        d.PendingEffect.ArmedCode = 0;
+    } else {
+        m.ClonedCard = 0;
+    }
+    const CardRecord& r = Card(cardNo);
+    FillSlotFromRecord(m, r);
+    m.GrowthCount = 0;
+    RulesByEffectCode(side, m);
+    RulesByPendingCode(side, m);
+    m.CurrentAttack = r.Attack;
+    m.CurrentDefense = r.Defense;
+    m.MagicCounters = m.Counters = m.ACounters = m.EffectFlag = m.EffectArmed = 0;
+    m.SummonKind = summonKind;
+    if (d.PendingEffect.ArmedCode == 548_fx || m.EffectCode == 731_fx) m.CannotAttack = 1;
+    m.MagicCounterCapacity = MagicCounterCapacity(side, m);
+
+    const int pending = d.PendingEffect.ArmedCode;
+    if (TakesOverSavedRecord(side, pending)) {
+        TakeOverSavedRecord(side, zone, pending);
+    } else if (pending == 426_fx) {
+        const int bonus =
+            InZoneRange(d.CurrentMTSlot) ? MagicTrapAt(side, d.CurrentMTSlot).Param1 : 0;
+        m.BaseAttack = Clamp16(static_cast<long long>(m.BaseAttack) + bonus);
+    } else {
+        m.PlacedNormally = 1;
+    }
+    m.Position = m.EffectCode == 942_fx ? 1 : position;
+    m.FaceDown = (m.EffectCode == 128_fx || m.EffectCode == 380_fx) ? 0 : faceDown;
+    if (m.EffectCode == 1359_fx) m.ACounters = m.Param2;
+    if (side == kPlayer && m.EffectCode == 330_fx) {
+        m.FaceDown = 1;
+        SetMonsterPosition(kPlayer, zone, 1, 0);
+    }
+    m.PositionChanged = 0;
+    m.OwnedByController = ownerFlag;
+    m.AttackedThisTurn = 0;
+    if (pending == 459_fx || pending == 559_fx || pending == 1149_fx) m.AttackedThisTurn = 1;
+    if (pending == 1547_fx) m.EndTurnFate = 1;
+    for (int n = 1; n <= 5; ++n) m.AttackedTarget[n] = 0;
+    m.EffectUsed = IsUnionEffectCode(pending) ? 1 : 0;
+    if (!KeepsTurnsInPlay(pending)) m.TurnsInPlay = 0;
+    RefreshBoard(1, 0);
+
+    int code = m.EffectCode;
+    if (side == kPlayer) {
+        ChooseOppMonsterOnSummon(zone, code);
+    } else if (m.Position == 0) {
+        LockStrongestAttacker(zone, code);
+    }
+    const int armed = d.PendingEffect.ArmedCode;
+    if (side == kPlayer && (armed == 300_fx || armed == 337_fx || armed == 606_fx ||
+                            armed == 970_fx || armed == 1105_fx)) {
+        fx.PickResult1 = zone;
+    }
+    if (InZoneRange(d.CurrentMTSlot)) {
+        MagicTrapSlot& bringer = MagicTrapAt(side, d.CurrentMTSlot);
+        if (armed == 266_fx || armed == 980_fx || armed == 981_fx) bringer.Target = zone;
+        if (side == kPlayer && armed == 267_fx) {
+            bringer.FaceDown = 0;
+            bringer.Target = zone;
+        }
+    }
+    if (armed == 969_fx) m.EndTurnFate = 1;
+    if (armed == 870_fx) m.EndTurnFate = -1;
+    if (armed == 1017_fx) DoubleForEndOfTurnDamage(side, m);
+    if (armed == 1300_fx) m.LinkedSlot = d.PendingEffect.SourceSlot;
+    d.ResponseEvent = eventOnEntry;
+    OnSummonEffects(side, zone, m.CardNumber, summonKind);
+}
+
+void ChooseOppMonsterOnSummon(int zone, int effectCode) {
+    if (effectCode != 185_fx || CountMonsters(kOpponent) <= 0) return;
+    Announce(0, "Choose one of your opponent's monsters.", "Choose");
+    Duel().PendingEffect.ArmedCode = 33_fx;
+    game().effects.PickResult1 = zone;
+}
+
+void LockStrongestAttacker(int zone, int effectCode) {
+    if (effectCode != 33_fx || CountMonsters(kPlayer) <= 0) return;
+    int best = 0;
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = MonsterAt(kPlayer, s);
+        if (!Occupied(m)) continue;
+        if (best == 0) {
+            best = s;
+            continue;
+        }
+        const MonsterSlot& b = MonsterAt(kPlayer, best);
+        if (m.CurrentAttack > b.CurrentAttack ||
+            (m.CurrentAttack == b.CurrentAttack && m.CurrentDefense > b.CurrentDefense)) {
+            best = s;
+        }
+    }
+    if (best == 0) return;  // only zone blockers count: nobody to lock
+    MonsterSlot& locked = MonsterAt(kPlayer, best);
+    locked.LockedBySlot = zone;
+    Announce(0, "Your " + CardName(locked.CardNumber) + " cannot attack!", "Effect");
+}
+
+}  // namespace vantor

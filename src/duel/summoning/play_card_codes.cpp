@@ -1,0 +1,118 @@
+// The Magic cards that the Play Card command handles itself: cards that simply stay on the
+// field, a Life Point cost, a refusal, and the deck pick of 1021. The equip codes arrive with
+// their target clicks.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/summoning/summoning_tables.h"
+#include "effects/play/play_effects.h"
+
+namespace vantor::summoning {
+
+namespace {
+
+// The opponent may answer the Magic card; a negated card goes from the hand to the Cemetery.
+bool SurvivesResponse() {
+    CheckTrapResponse(kOpponent, 2, 0);
+    if (DuelIsOver()) return false;
+    if (Duel().EffectNegated == 0) return true;
+    SendHandCardToCemetery(kPlayer, Duel().CurrentIndex);
+    return false;
+}
+
+void PutOnField() {
+    SetMagicTrapFromHand(Duel().CurrentIndex, 0);
+    Duel().CurrentIndex = 1;
+}
+
+// Every face-down opposing monster turns face-up where it stands, then their Reverse effects
+// run from the lowest zone.
+void RevealOpposingMonsters(PlayCardCall&) {
+    if (!SurvivesResponse()) return;
+    PutOnField();
+    bool turned[6] = {};
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = MonsterAt(kOpponent, s);
+        if (Occupied(m) && m.FaceDown == 1) {
+            m.FaceDown = 0;
+            turned[s] = true;
+        }
+    }
+    RefreshBoard(0, 1);
+    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+        if (!turned[s]) continue;
+        const MonsterSlot& m = MonsterAt(kOpponent, s);
+        ReverseEffects(kOpponent, m.CardNumber, m.EffectCode, 0, s, m.CardNumber);
+    }
+    RefreshBoard(0, 1);
+}
+
+void PayLifeToStay(PlayCardCall& c) {
+    const int cost = Card(c.card).Param1;
+    if (!AskYesNo(0, "You must pay " + std::to_string(cost) +
+                         " Life Points to put this card into play. Would you like to?")) {
+        return;
+    }
+    InflictDamage(kPlayer, cost, 0, 0, kPlayer);
+    if (!DuelIsOver()) PutOnField();
+}
+
+void StayWithoutAnswer(PlayCardCall&) {
+    PutOnField();
+    RefreshBoard(0, 1);
+}
+
+void RefusePlay(PlayCardCall&) {
+    Announce(0, "You can't play that card.", "Can't");
+}
+
+void StayAfterAnswer(PlayCardCall&) {
+    if (!SurvivesResponse()) return;
+    PutOnField();
+    RefreshBoard(0, 1);
+}
+
+void SetOpposingMonstersDown(PlayCardCall&) {
+    if (!SurvivesResponse()) return;
+    PutOnField();
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = MonsterAt(kOpponent, s);
+        if (FaceUp(m)) {
+            m.Position = 1;
+            m.FaceDown = 1;
+        }
+    }
+    RefreshBoard(0, 1);
+}
+
+// The deck picker notes the chosen card; the card then stays on the field holding it.
+void PickFromDeckThenStay(PlayCardCall&) {
+    if (!SurvivesResponse()) return;
+    auto& armed = Duel().PendingEffect.ArmedCode;
+    game().effects.PickResult2 = 0;  // a picker closed unchosen must not hand on an older pick
+    armed = 1021_fx;
+    ShowDeckFormModal();
+    if (armed == 1021_fx) armed = 0;
+    PutOnField();
+    RefreshBoard(0, 1);
+}
+
+}  // namespace
+
+FxRange<PlayCardHandler> PlayCardCodes() {
+    return {"Play Card",
+            {{28_fx, &RevealOpposingMonsters, nullptr},
+             {127_fx, &PayLifeToStay, nullptr},
+             {260_fx, &StayWithoutAnswer, nullptr},
+             {328_fx, &RefusePlay, nullptr},
+             {812_fx, &StayAfterAnswer, nullptr},
+             {976_fx, &SetOpposingMonstersDown, nullptr},
+             {1021_fx, &PickFromDeckThenStay, nullptr}}};
+}
+
+}  // namespace vantor::summoning

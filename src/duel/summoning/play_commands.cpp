@@ -1,0 +1,227 @@
+// The duel board's Play Card and Place Card commands on the shown hand card, and the two ways
+// a player's card goes from the hand into a Magic/Trap zone.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/summoning/summoning_tables.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int kInstantMagic = 4;
+constexpr int kPermanentMagic = 6;
+constexpr int kFieldMagic = 11;
+constexpr int kSubTypesOffered = 20;
+
+bool MainPhase() {
+    return Duel().Phase == 3 || Duel().Phase == 5;
+}
+
+// The shown hand card, 0 with an empty hand.
+int ShownCard() {
+    const DuelState& d = Duel();
+    if (d.CurrentIndex < 1 || d.CurrentIndex > d.PlayerHandCount) return 0;
+    return d.PlayerHand[d.CurrentIndex];
+}
+
+// The player names a Sub-Type: offered one by one, from the first again after the last, until
+// one is taken.
+int AskSubType(const std::string& gap, const std::string& title) {
+    for (int n = 1;; n = n % kSubTypesOffered + 1) {
+        if (AskYesNo(0, "Do you choose " + MainOrSubTypeName(2, n) + gap + "?", title)) return n;
+    }
+}
+
+void TakeFromHand(int handIndex) {
+    DuelState& d = Duel();
+    d.PlayerHand[handIndex] = 0;
+    CompactHand(kPlayer);
+    --d.PlayerHandCount;
+}
+
+// The new Field card replaces the one in play, which goes to its owner's Cemetery.
+void PlaceFieldCard(int card) {
+    DuelState& d = Duel();
+    FieldCardSlot& f = d.FieldCard;
+    if (f.CardNo > 0) {
+        SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, f.CardNo);
+        f.CardNo = 0;
+    }
+    const CardRecord& r = Card(card);
+    f.Owner = 1;
+    f.CardNo = card;
+    FillSlotFromRecord(f, r);
+    f.Counters = 0;  // the counters were the old card's
+    if (r.EffectCode == 117_fx) f.Param1 = AskSubType(" ", "Choose");
+    RemoveFromHand(kPlayer, d.CurrentIndex, 0);
+    RefreshBoard(0, 1);
+    d.CurrentIndex = 1;
+    ShowHandCard(d.PlayerHand[1]);
+}
+
+void PlayMagicCard(int card) {
+    DuelState& d = Duel();
+    const CardRecord& r = Card(card);
+    summoning::PlayCardCall call{.card = card};
+    if (const auto handler = summoning::PlayCardTable().For(kPlayer, r.EffectCode)) {
+        handler(call);
+    } else if (r.SubKind == kPermanentMagic) {
+        SetMagicTrapFromHand(d.CurrentIndex, 0);
+        d.CurrentIndex = 1;
+        RefreshBoard(0, 1);
+    } else if (r.SubKind == kFieldMagic) {
+        PlaceFieldCard(card);
+    } else {
+        d.PlaySource = 1;
+        DoPlayEffect(kPlayer, card, d.CurrentIndex, 0);
+    }
+}
+
+void RedrawAfterPlay() {
+    RefreshBoard(1, 1);
+    RefreshPlayButtons();
+    ShowHandList();
+}
+
+void RedrawHand() {
+    ShowHandCard(Duel().PlayerHand[Duel().CurrentIndex]);
+    RefreshBoard(0, 0);
+    RefreshPlayButtons();
+    ShowHandList();
+    RedrawAfterPlay();
+}
+
+}  // namespace
+
+void PlayCardClick() {
+    const int card = ShownCard();
+    if (card == 0) return;
+    const CardRecord& r = Card(card);
+    if (!MainPhase() && r.SubKind != kInstantMagic) {
+        ShowCantPlayMessage(4);
+        RedrawAfterPlay();
+        return;
+    }
+    if (r.Class == kClassMonster) {
+        SummonMonster(card, 0);
+    } else {
+        FindEffectOnField(kBothSides, 434_fx, kZoneBoth);
+        if (!CanActivateCard(kPlayer, r.Class, 0)) {
+            Announce(0, "Magic cards can't be played.", "Can't");
+        } else if (CountMagicTraps(kPlayer) == 5) {
+            Announce(0,
+                     "Your Magic/Trap slots are full.  You must have at least one slot open to "
+                     "play a Magic card from your hand (even if it won't be put into play).",
+                     "Can't");
+        } else if (r.Class == kClassMagic && Duel().PendingEffect.ArmedCode == 0) {
+            PlayMagicCard(card);
+        }
+    }
+    if (!DuelIsOver()) RedrawHand();
+}
+
+void PlaceCardClick() {
+    DuelState& d = Duel();
+    const int card = ShownCard();
+    if (card == 0) return;
+    const CardRecord& r = Card(card);
+    if (!MainPhase()) {
+        ShowCantPlayMessage(4);
+    } else if (r.Class == kClassMonster) {
+        if (d.PlayerPlaceLock == 0) {
+            SummonMonster(card, 1);
+        } else {
+            Announce(0, "You can't Set that card.", "Can't");
+        }
+    } else if (r.Class == kClassMagic || r.Class == kClassTrap) {
+        if (r.EffectCode == 328_fx || d.PlayerPlaceLock != 0) {
+            Announce(0, "You can't Set that card.", "Can't");
+        } else {
+            SetMagicTrapFromHand(d.CurrentIndex, 1);
+            d.CurrentIndex = 1;
+            ShowHandCard(d.PlayerHand[1]);
+        }
+    }
+    if (!DuelIsOver()) RedrawAfterPlay();
+}
+
+void SetMagicTrapFromHand(int handIndex, int faceDown) {
+    DuelState& d = Duel();
+    if (CountMagicTraps(kPlayer) == 5) {
+        ShowCantPlayMessage(3);
+        return;
+    }
+    const int zone = FindFreeMagicTrapSlot(kPlayer);
+    if (zone == 0 || handIndex < 1 || handIndex > d.PlayerHandCount) return;
+    const int card = d.PlayerHand[handIndex];
+    const CardRecord& r = Card(card);
+    MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
+    z = MagicTrapSlot{};
+    z.CardNumber = card;
+    z.FaceDown = faceDown;
+    z.EffectCode = r.EffectCode;
+    if (r.EffectCode == 117_fx) {
+        z.Param1 = AskSubType("", "Confirmation");
+    } else {
+        FillSlotFromRecord(z, r);
+    }
+    z.OwnedByController = 1;
+    if (r.EffectCode == 1021_fx) z.Param2 = game().effects.PickResult2;
+    TakeFromHand(handIndex);
+    z.PlacedThisTurn = 1;
+    RefreshBoard(0, 1);
+    ShowHandCard(d.PlayerHand[d.CurrentIndex]);
+}
+
+void PutMagicTrapOnField(int handIndex, int target, int choice) {
+    DuelState& d = Duel();
+    const int zone = FindFreeMagicTrapSlot(kPlayer);
+    if (CountMagicTraps(kPlayer) == 5 || zone == 0) {
+        Announce(0, "You already have five Magic/Trap cards in play.", "Can't");
+        d.PlaySource = 0;
+        return;
+    }
+    if (handIndex < 1 || handIndex > d.PlayerHandCount) return;
+    const int card = d.PlayerHand[handIndex];
+    const CardRecord& r = Card(card);
+    MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
+    z = MagicTrapSlot{};
+    z.CardNumber = card;
+    z.Target = target;
+    z.EffectCode = r.EffectCode;
+    z.Param1 = r.Param1;
+    if (d.PendingEffect.ArmedCode == 148_fx) {
+        // The card gives one of its two bonuses, the one chosen.
+        if (choice == 1) {
+            z.Param2 = r.Param2;
+        } else {
+            z.Param3 = r.Param3;
+        }
+    } else {
+        FillSlotFromRecord(z, r);
+    }
+    z.OwnedByController = 1;
+    if (d.PlaySource == 1) TakeFromHand(handIndex);
+    d.CurrentIndex = 1;
+    ShowHandCard(d.PlayerHand[1]);
+    RefreshPlayButtons();
+    const int armed = d.PendingEffect.ArmedCode;
+    if (armed == 266_fx || armed == 980_fx || armed == 981_fx) {
+        d.CurrentMTSlot = zone;  // the monster the effect places next is bound to this card
+    } else {
+        d.PendingEffect.ArmedCode = 0;
+    }
+    RefreshBoard(0, 1);
+}
+
+}  // namespace vantor

@@ -1,0 +1,221 @@
+// Sacrifices chosen on the board one click at a time. Every routine records the clicked zone,
+// reminds how many are left and, once none is, asks to go ahead; nothing is destroyed or placed
+// before that Yes.
+#include <algorithm>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+
+namespace vantor {
+
+namespace {
+
+const char* const kSacrificeQuestion = "Would you like to sacrifice the selected monsters?";
+
+bool AlreadySelected(int slot) {
+    const auto& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5; ++i)
+        if (list[i] == slot) return true;
+    return false;
+}
+
+void Record(int slot, int count = 1) {
+    auto& s = Duel().Summoning;
+    for (int i = 1; i <= 5; ++i) {
+        if (s.SelectionList[i] == 0) {
+            s.SelectionList[i] = slot;
+            break;
+        }
+    }
+    s.SelectionRemaining -= count;
+}
+
+std::string LeftText() {
+    return "You still have " + std::to_string(Duel().Summoning.SelectionRemaining) +
+           " monsters left to sacrifice.";
+}
+
+// After a click: the reminder while Sacrifices remain (true: the selection waits), else the
+// question; No ends the selection with nothing done.
+bool Confirmed(const char* reminderTitle, const char* questionTitle) {
+    DuelState& d = Duel();
+    if (d.Summoning.SelectionRemaining > 0) {
+        if (reminderTitle != nullptr) Announce(0, LeftText(), reminderTitle);
+        return false;
+    }
+    if (!AskYesNo(0, kSacrificeQuestion, questionTitle)) {
+        d.PendingEffect.ArmedCode = 0;
+        return false;
+    }
+    return true;
+}
+
+int ShownHandCard() {
+    const DuelState& d = Duel();
+    if (d.CurrentIndex < 1 || d.CurrentIndex > d.PlayerHandCount) return 0;
+    return d.PlayerHand[d.CurrentIndex];
+}
+
+// The summoned card leaves the hand; the first hand card is shown next.
+int TakeShownCardFromHand() {
+    DuelState& d = Duel();
+    const int card = ShownHandCard();
+    if (card == 0) return 0;
+    d.PlayerHand[d.CurrentIndex] = 0;
+    CompactHand(kPlayer);
+    d.CurrentIndex = 1;
+    --d.PlayerHandCount;
+    return card;
+}
+
+void CompleteSacrificeSummon() {
+    DuelState& d = Duel();
+    auto& s = d.Summoning;
+    long long atk = 0, def = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const int zone = s.SelectionList[i];
+        if (zone <= 0) continue;
+        const int card = MonsterAt(kPlayer, zone).CardNumber;
+        atk += Card(card).Attack;
+        def += Card(card).Defense;
+        s.LastSacrificedCard = card;
+        DestroyMonsterByEffect(kPlayer, zone, kCauseSacrifice);
+    }
+    s.SacrificeAtkSum = static_cast<int>(std::min(atk, 32767LL));
+    s.SacrificeDefSum = static_cast<int>(std::min(def, 32767LL));
+    RefreshBoard(1, 0);
+    // A Sacrifice that stayed leaves no zone: the card then stays in the hand.
+    const int card = FindFreeMonsterSlot(kPlayer) > 0 ? TakeShownCardFromHand() : 0;
+    if (card > 0 && s.SummonPosition == 0) {
+        PlaceMonster(kPlayer, card, 0, 0, 1, 0, 7);
+    } else if (card > 0) {
+        PlaceMonster(kPlayer, card, 1, 1, 1, 0, 0);
+    }
+    ShowHandCard(d.PlayerHand[d.CurrentIndex]);
+    d.PlayerNormalSummoned = 1;
+    d.PendingEffect.ArmedCode = 0;
+    RefreshBoard(1, 0);
+    s.SacrificeAtkSum = 0;
+    s.SacrificeDefSum = 0;
+}
+
+}  // namespace
+
+void SelectSacrificesForSummon(int slot) {
+    DuelState& d = Duel();
+    auto& s = d.Summoning;
+    if (AlreadySelected(slot)) {
+        Announce(0, "That monster has already been selected.", "Can't");
+    } else {
+        const MonsterSlot& m = MonsterAt(kPlayer, slot);
+        const CardRecord& summoned = Card(ShownHandCard());
+        const bool counts = m.EffectCode == 516_fx && m.Param1 == summoned.MainType;
+        Record(slot, counts ? m.Param2 : 1);
+        auto& fx = game().effects;
+        if (fx.PickResult2 == 1451_fx && NameContains(summoned, d.Play.NameKeyword)) {
+            s.SelectionRemaining = 0;
+        }
+    }
+    if (Confirmed("Info", "Summon")) CompleteSacrificeSummon();
+}
+
+void SelectListedSacrifices(int slot) {
+    DuelState& d = Duel();
+    auto& s = d.Summoning;
+    const int card = MonsterAt(kPlayer, slot).CardNumber;
+    int listed = 0;
+    for (int i = 1; i <= 5 && listed == 0; ++i)
+        if (s.RequiredMaterials[i] == card && card > 0) listed = i;
+    if (listed == 0) {
+        Announce(0, "That target is invalid.", "Can't");
+    } else if (AlreadySelected(slot)) {
+        Announce(0, "That monster has already been chosen.", "Can't");
+    } else {
+        s.RequiredMaterials[listed] = 0;
+        Record(slot);
+    }
+    if (!Confirmed(nullptr, "Confirmation")) return;
+    for (int i = 1; i <= 5; ++i)
+        if (s.SelectionList[i] > 0) DestroyMonster(kPlayer, s.SelectionList[i], 0);
+    const int summoned = ShownHandCard();
+    if (summoned > 0 && FindFreeMonsterSlot(kPlayer) > 0) {
+        PlaceMonster(kPlayer, summoned, 0, 0, 1, 0, 6);
+        TakeShownCardFromHand();
+        ShowHandCard(d.PlayerHand[1]);
+    }
+    d.PendingEffect.ArmedCode = 0;
+}
+
+void SelectSacrificesForEffect(int side, int code, int slot) {
+    if (side != kPlayer) return;
+    DuelState& d = Duel();
+    auto& s = d.Summoning;
+    const int armed = d.PendingEffect.ArmedCode;
+    const int source = d.PendingEffect.SourceSlot;
+    if (AlreadySelected(slot)) {
+        Announce(0, "That monster has already been selected.", "Can't");
+    } else if (armed == 532_fx) {
+        const MonsterSlot& from = MonsterAt(kPlayer, source >= 1 && source <= 5 ? source : 0);
+        const CardRecord& clicked = Card(MonsterAt(kPlayer, slot).CardNumber);
+        if (NameContains(clicked, from.TextParam1) && clicked.Name != CardName(from.CardNumber)) {
+            Record(slot);
+        } else {
+            Announce(0, "You can't sacrifice that Monster.", "Can't");
+        }
+    } else {
+        Record(slot);
+    }
+    if (!Confirmed("Left", "Confirmation")) return;
+    long long damage = game().effects.PickResult1;
+    if (armed == 987_fx) {
+        damage = 0;
+        for (int i = 1; i <= 5; ++i) {
+            const int zone = s.SelectionList[i];
+            if (zone <= 0) continue;
+            damage += MonsterAt(kPlayer, zone).BaseAttack;
+            DestroyMonsterByEffect(kPlayer, zone, 2);
+        }
+    } else {
+        for (int i = 1; i <= 5; ++i)
+            if (s.SelectionList[i] > 0) DestroyMonster(kPlayer, s.SelectionList[i], 0);
+    }
+    const int amount = static_cast<int>(std::min(damage, 32767LL));
+    Announce(0, "You do " + std::to_string(amount) + " damage to your opponent!", "Damage");
+    InflictDamage(kOpponent, amount, 1, 0, kPlayer);
+    if (armed == 987_fx && source >= 1 && source <= 5) MonsterAt(kPlayer, source).EffectUsed = 1;
+    d.PendingEffect.ArmedCode = 0;
+}
+
+void SelectSacrificesForWipe(int side, int slot) {
+    if (side != kPlayer) return;
+    DuelState& d = Duel();
+    auto& s = d.Summoning;
+    if (AlreadySelected(slot)) {
+        Announce(0, "That monster has already been selected.", "Can't");
+    } else {
+        Record(slot);
+    }
+    if (!Confirmed("Left", "Confirmation")) return;
+    Announce(0, "All of your opponent's monsters are destroyed!", "Effect");
+    for (int i = 1; i <= 5; ++i)
+        if (s.SelectionList[i] > 0) DestroyMonsterByEffect(kPlayer, s.SelectionList[i], 2);
+    RefreshBoard(1, 0);
+    const int source = d.PendingEffect.SourceSlot;
+    if (source >= 1 && source <= 5 && Occupied(MonsterAt(kOpponent, source))) {
+        DestroyMonsterByEffect(kOpponent, source, 1);
+    }
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        if (Occupied(MonsterAt(kOpponent, z))) DestroyMonster(kOpponent, z, 0);
+    d.PendingEffect.ArmedCode = 0;
+}
+
+}  // namespace vantor

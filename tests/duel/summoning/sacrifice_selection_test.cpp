@@ -1,0 +1,110 @@
+// The selections that pay with own monsters besides the ordinary Sacrifice summon: listed
+// Sacrifices, Sacrifices for damage, and the wipe of the opponent's monsters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/summoning/summoning.h"
+#include "duel/summoning/summoning_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbYes;
+
+class SacrificeSelectionTest : public testing::SummoningTest {};
+
+TEST_F(SacrificeSelectionTest, ListedSacrificesTakeOnlyListedCardsAndSummonFaceUp) {
+    const int a = Define(921, {});
+    const int b = Define(922, {});
+    const int stranger = Define(923, {});
+    const int summoned = Define(900, {.effect = 331_fx, .level = 8});
+    Fresh({summoned});
+    PutMonster(1, 1, a);
+    PutMonster(1, 2, a);
+    PutMonster(1, 3, stranger);
+    PutMonster(1, 4, b);
+    d.Summoning.SummonPosition = 1;  // Place Card: still face-up in attack position
+    d.Summoning.SelectionRemaining = 2;
+    d.Summoning.RequiredMaterials = {};
+    for (int i = 1; i <= 4; ++i) d.Summoning.RequiredMaterials[i] = i <= 2 ? a : b;
+    d.PendingEffect.ArmedCode = 331_fx;
+    Note();
+    OwnMonsterClick(3);
+    OwnMonsterClick(1);
+    OwnMonsterClick(1);
+    ui.QueueAnswer(vbYes);
+    OwnMonsterClick(2);
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
+                               "That target is invalid. | Can't",
+                               "That monster has already been chosen. | Can't",
+                               "Would you like to sacrifice the selected monsters? | Confirmation",
+                           }));
+    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{a, a}));
+    const int zone = SlotOf(1, summoned);
+    ASSERT_GT(zone, 0);
+    EXPECT_EQ(MonsterAt(1, zone).FaceDown, 0);
+    EXPECT_EQ(MonsterAt(1, zone).Position, 0);
+    EXPECT_EQ(MonsterAt(1, zone).SummonKind, 6);
+    EXPECT_EQ(d.PlayerNormalSummoned, 1);
+    EXPECT_EQ(d.PlayerHandCount, 0);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    ExpectInvariantsHold();
+}
+
+TEST_F(SacrificeSelectionTest, SacrificesForDamageAndForTheWipe) {
+    const struct {
+        const char* name;
+        int code;
+        int expectedDamage;  // -1: the wipe
+    } cases[] = {
+        {"103 deals the armed amount", 103_fx, 600},
+        {"987 deals the Sacrifices' base ATK and uses the effect", 987_fx, 2700},
+        {"83 destroys every opposing monster", 83_fx, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        PutNewMonster(1, 1, 930, c.code);  // the source
+        PutNewMonster(1, 2, 931, 0).BaseAttack = 1200;
+        PutNewMonster(1, 4, 932, 0).BaseAttack = 1500;
+        PutNewMonster(2, 1, 933, 0);
+        PutNewMonster(2, 3, 934, 0);
+        d.PendingEffect.ArmedCode = c.code;
+        d.PendingEffect.SourceSlot = 1;
+        d.Summoning.SelectionRemaining = 2;
+        d.Summoning.SelectionList = {};
+        g.effects.PickResult1 = 600;
+        Note();
+        OwnMonsterClick(2);
+        ui.QueueAnswer(vbYes);
+        OwnMonsterClick(4);
+        const auto boxes = TakeBoxes();
+        ASSERT_GE(boxes.size(), 3u);
+        EXPECT_EQ(boxes[0], "You still have 1 monsters left to sacrifice. | Left");
+        EXPECT_EQ(boxes[1], "Would you like to sacrifice the selected monsters? | Confirmation");
+        EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
+        if (c.expectedDamage >= 0) {
+            EXPECT_EQ(boxes[2], "You do " + std::to_string(c.expectedDamage) +
+                                    " damage to your opponent! | Damage");
+            EXPECT_EQ(d.OppLP, 8000 - c.expectedDamage);
+            EXPECT_EQ(CountMonsters(2), 2);
+        } else {
+            EXPECT_EQ(boxes[2], "All of your opponent's monsters are destroyed! | Effect");
+            EXPECT_EQ(CountMonsters(2), 0);
+        }
+        if (c.code == 987_fx) {
+            EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+        }
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        ExpectInvariantsHold();
+    }
+}
+
+}  // namespace
+}  // namespace vantor

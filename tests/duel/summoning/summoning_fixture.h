@@ -1,0 +1,32 @@
+#pragma once
+// A board for the summoning tests: the player's Main Phase 1 in the player's turn, and a check
+// that no card was made or lost and every pile is well formed.
+#include <gtest/gtest.h>
+
+#include "support/board_fixture.h"
+#include "support/duel_invariants.h"
+
+namespace vantor::testing {
+
+class SummoningTest : public BoardTest {
+public:
+    // A clear board in the player's Main Phase 1 with the hand shown from its first card.
+    void Fresh(const std::vector<int>& hand = {}) {
+        ClearBoard();
+        d.Phase = 3;
+        d.TurnSide = 1;
+        SetHand(1, hand);
+        d.CurrentIndex = 1;
+    }
+    // Notes the cards in the duel; Holds() then tells whether they are all still there.
+    void Note() { before_ = CardsInDuel(); }
+    void ExpectInvariantsHold() const {
+        EXPECT_EQ(PileProblems(), "");
+        EXPECT_EQ(CardsInDuel(), before_);
+    }
+
+private:
+    CardTally before_;
+};
+
+}  // namespace vantor::testing

@@ -1,7 +1,10 @@
 // The summoning services and play commands that are not built yet, each in the least form
 // the built callers rely on.
+#include <algorithm>
+
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
@@ -9,13 +12,14 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
+#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
 namespace {
 
 constexpr int kInstantMagic = 4;
-constexpr int kEquipmentMagic = 5;
 constexpr int kPermanentMagic = 6;
 constexpr int kFieldMagic = 11;
 
@@ -143,12 +147,17 @@ int MustAttackRemaining(int side) {
 }
 
 // LEAST FORM: the phase rule and the zone limits only. No Sacrifices, no response window, no
-// on-summon effects; a Magic card has no effect: an Equipment or Permanent Magic card stays
-// face-up on the field, any other goes to the Cemetery.
+// on-summon effects; a Permanent Magic card stays face-up on the field, any other Magic card but
+// the Field card plays its effect.
 void PlayCardClick() {
     const int card = ShownCard();
     if (card == 0) return;
     const CardRecord& r = Card(card);
+    // A pending effect waits for its target: Play Card only redraws for a Magic card.
+    if (r.Class == kClassMagic && Duel().PendingEffect.ArmedCode != 0) {
+        RefreshBoard(1, 1);
+        return;
+    }
     if (!MainPhase() && !(r.Class == kClassMagic && r.SubKind == kInstantMagic)) {
         ShowCantPlayMessage(4);
         return;
@@ -165,12 +174,17 @@ void PlayCardClick() {
         FillSlotFromRecord(d.FieldCard, r);
         d.FieldCard.Counters = 0;
         TakeShownCardFromHand();
-    } else if (r.Class == kClassMagic &&
-               (r.SubKind == kEquipmentMagic || r.SubKind == kPermanentMagic)) {
+    } else if (r.Class == kClassMagic && r.SubKind == kPermanentMagic) {
         PutMagicTrap(card, 0);
     } else if (r.Class == kClassMagic) {
-        SendToCemetery(1, card);
-        TakeShownCardFromHand();
+        if (CountMagicTraps(1) >= 5) {
+            ShowCantPlayMessage(3);
+            return;
+        }
+        d.PlaySource = 1;
+        DoPlayEffect(1, card, d.CurrentIndex, 0);
+        RefreshPlayButtons();
+        RefreshBoard(1, 1);
     }
 }
 
@@ -203,6 +217,49 @@ bool CanTargetMonster(int side, int slot, int cardClass, int actingSide) {
     const int c = m.EffectCode;
     if (c == 405_fx || c == 707_fx || c == 972_fx) return false;
     return !(c == 580_fx && cardClass == kClassMagic);
+}
+
+// LEAST FORM: only the card's kind and the Spirit monsters; no code restrictions or field locks.
+bool CanSpecialSummon(int side, int card) {
+    if (!IsSide(side) || card <= 0 || card > kCardCount) return false;
+    return Card(card).Class == kClassMonster && !IsNoSpecialSummonCard(card);
+}
+
+// LEAST FORM: no response window to the summon beyond what PlaceMonster offers.
+void ReviveChosenCard(int cemeterySide, int index, int unused) {
+    DuelState& d = Duel();
+    d.PickerMode = 0;
+    PileRef cemetery = CemeteryPile(cemeterySide);
+    if (index < 1 || index > cemetery.Count()) return;
+    const int card = cemetery[index];
+    const int position = ChooseDefenseMode(1, 0);
+    PlaceMonster(1, card, position, 0, cemeterySide == 1 ? 1 : 0, 1, 3);
+    RemoveFromCemetery(cemeterySide, index);
+    if (d.PlaySource == 1) {
+        const int played = d.CurrentIndex;
+        if (played >= 1 && played <= d.PlayerHandCount) RemoveFromHand(1, played, kToCemetery);
+    } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
+        DestroyMagicTrap(1, d.CurrentMTSlot);
+    }
+    d.CurrentIndex = 1;
+    ShowHandCard(d.PlayerHand[1]);
+    RefreshBoard(1, 1);
+}
+
+// LEAST FORM: the material is counted; nothing is fused or summoned yet.
+void SelectFusionMaterials(int source, int index) {
+    auto& s = Duel().Summoning;
+    if (s.SelectionRemaining <= 0) return;
+    s.SelectionList[std::min(s.SelectionRemaining, 5)] = index;
+    s.SelectionRemaining -= 1;
+}
+
+// LEAST FORM: the Sacrifice's Levels are counted; nothing is summoned yet.
+void SelectRitualSacrifices(int source, int index) {
+    auto& s = Duel().Summoning;
+    const DuelState& d = Duel();
+    if (s.SelectionRemaining <= 0 || index < 1 || index > d.PlayerHandCount) return;
+    s.SelectionRemaining = std::max(0, s.SelectionRemaining - Card(d.PlayerHand[index]).Level);
 }
 
 }  // namespace vantor

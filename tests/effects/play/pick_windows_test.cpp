@@ -9,6 +9,7 @@
 #include <map>
 
 #include "cards/effect_codes.h"
+#include "effects/texts/display_form.h"
 #include "support/board_fixture.h"
 
 namespace vantor {
@@ -298,6 +299,34 @@ TEST_F(PickWindowsTest, AConfirmOnAnEmptyPileMovesNothing) {
     EXPECT_TRUE(left);
     EXPECT_EQ(d.PlayerHandCount, 0);
     EXPECT_EQ(d.PlayerDeckCount, 0);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
+TEST_F(PickWindowsTest, TheCardViewerOpensOnlyWithNoCodePending) {
+    SetCemetery(1, {301});
+    d.PickerSide = 1;
+    for (int code : {0, 136_fx}) {
+        SCOPED_TRACE(code);
+        FormOf<DisplayForm>().Unload();
+        d.PendingEffect.ArmedCode = code;
+        d.MenuSide = 1;
+        Work<ShowDiscardForm>(
+            [&](ShowDiscardForm& f) { ui.MouseDown(f.DiscardPicBox, platform::kRightButton); });
+        EXPECT_EQ(FormOf<DisplayForm>().Loaded(), code == 0);
+        EXPECT_EQ(d.MenuSide, code == 0 ? 0 : 1);
+        EXPECT_EQ(d.DisplayCard, 0);
+    }
+}
+
+// A card put under a full deck goes to its owner's Cemetery, as the deck primitives do.
+TEST_F(PickWindowsTest, AFullDeckSendsTheReturnedCardToTheCemetery) {
+    SetDeck(1, std::vector<int>(40, 302));
+    SetHand(1, {301});
+    d.PendingEffect.ArmedCode = 984_fx;
+    Work<frmHand>([&](frmHand& f) { ui.Click(f.cmdChoose); });
+    EXPECT_EQ(d.PlayerDeckCount, 40);
+    EXPECT_EQ(d.PlayerHandCount, 0);
+    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{301}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 

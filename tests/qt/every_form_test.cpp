@@ -18,6 +18,7 @@
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
+#include "cards/effect_codes.h"
 #include "collection/card_listing_form.h"
 #include "collection/deck_form.h"
 #include "collection/load_form.h"
@@ -145,7 +146,20 @@ const std::vector<FormCase>& Cases() {
         Modeless<ShowDiscardForm>(MidDuel),
         Modeless<frmRemoved>(MidDuel),
         Modeless<frmFusionDeck>(MidDuel),
-        Modal<ShowDeckForm>("cmdClose", MidDuel),
+        Modal<ShowDeckForm>("CloseButton", MidDuel),
+        Modal<frmHand>("", MidDuel),
+        // No code pending: no card can be chosen, so Close leads out.
+        Modal<OppHandForm>("cmdWayOut", MidDuel),
+        Modal<frmSelect>("",
+                         [] {
+                             MidDuel();
+                             Duel().PendingEffect.ArmedCode = 1287_fx;
+                         }),
+        Modal<frmChooseType>("",
+                             [] {
+                                 MidDuel();
+                                 game().effects.PickResult1 = 2;
+                             }),
         Modal<DisplayForm>("CloseButton",
                            [] {
                                MidDuel();

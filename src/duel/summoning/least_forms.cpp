@@ -1,9 +1,16 @@
 // The summoning services that are not built yet, each in the least form the built callers
 // rely on.
+#include <algorithm>
+
 #include "board/board_access.h"
+#include "board/piles.h"
 #include "board/queries.h"
+#include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
@@ -52,6 +59,43 @@ int MustAttackRemaining(int side) {
         if (m.CardNumber > 0 && m.FaceDown == 0 && m.AttackedThisTurn == 1) --left;
     }
     return left != 0 ? -1 : 0;
+}
+
+// LEAST FORM: no response window to the summon beyond what PlaceMonster offers.
+void ReviveChosenCard(int cemeterySide, int index, int unused) {
+    DuelState& d = Duel();
+    d.PickerMode = 0;
+    PileRef cemetery = CemeteryPile(cemeterySide);
+    if (index < 1 || index > cemetery.Count()) return;
+    const int card = cemetery[index];
+    const int position = ChooseDefenseMode(1, 0);
+    PlaceMonster(1, card, position, 0, cemeterySide == 1 ? 1 : 0, 1, 3);
+    RemoveFromCemetery(cemeterySide, index);
+    if (d.PlaySource == 1) {
+        const int played = d.CurrentIndex;
+        if (played >= 1 && played <= d.PlayerHandCount) RemoveFromHand(1, played, kToCemetery);
+    } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
+        DestroyMagicTrap(1, d.CurrentMTSlot);
+    }
+    d.CurrentIndex = 1;
+    ShowHandCard(d.PlayerHand[1]);
+    RefreshBoard(1, 1);
+}
+
+// LEAST FORM: the material is counted; nothing is fused or summoned yet.
+void SelectFusionMaterials(int source, int index) {
+    auto& s = Duel().Summoning;
+    if (s.SelectionRemaining <= 0) return;
+    s.SelectionList[std::min(s.SelectionRemaining, 5)] = index;
+    s.SelectionRemaining -= 1;
+}
+
+// LEAST FORM: the Sacrifice's Levels are counted; nothing is summoned yet.
+void SelectRitualSacrifices(int source, int index) {
+    auto& s = Duel().Summoning;
+    const DuelState& d = Duel();
+    if (s.SelectionRemaining <= 0 || index < 1 || index > d.PlayerHandCount) return;
+    s.SelectionRemaining = std::max(0, s.SelectionRemaining - Card(d.PlayerHand[index]).Level);
 }
 
 }  // namespace vantor

@@ -56,6 +56,14 @@ bool CanSpecialSummon(int side, int card);
 bool IsSummonAllowedByLocks(int side, int card, int mode);
 bool IsCemeteryRemovalBlocked(int side, int effectCode);
 bool CanGainControl(int side, int slot);
+// --- Summons through the pick-list windows ----------------------------------------------------
+// The revive magic's pick: the monster at `index` of that Cemetery is Special Summoned to the
+// player's field, then the played card leaves the hand or its zone.
+void ReviveChosenCard(int cemeterySide, int index, int unused);
+// A fusion material (source 2: the hand card at index) for the Fusion Deck monster at
+// PickResult1; a ritual Sacrifice the same way, counted in Levels.
+void SelectFusionMaterials(int source, int index);
+void SelectRitualSacrifices(int source, int index);
 // -1 while the side still has monsters that must attack, else 0.
 int MustAttackRemaining(int side);
 

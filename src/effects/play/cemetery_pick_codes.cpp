@@ -1,10 +1,404 @@
-// The Cemetery window's picks by the pending code.
-#include "effects/play/play_tables.h"
+// The Cemetery window's picks by the pending code: to the hand, out of play, Special Summons,
+// back to a deck, positions handed back, and the completion of the marks.
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/duel_screen.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_arms.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
 
 namespace vantor::play_effects {
 
+namespace {
+
+enum Resets { kNone = 0, kCode = 1, kSide = 2, kBoth = 3 };
+
+int& PickResult1() {
+    return game().effects.PickResult1;
+}
+int& PickResult2() {
+    return game().effects.PickResult2;
+}
+const CardRecord& Rec(const PickCall& c) {
+    return Card(c.card);
+}
+
+void Close(int resets) {
+    DuelState& d = Duel();
+    if (resets & kCode) d.PendingEffect.ArmedCode = 0;
+    if (resets & kSide) d.PickerSide = 0;
+    FormOf<ShowDiscardForm>().Unload();
+}
+
+// An arm: its tests (first failure refuses with its text), then its move and its resets.
+struct Test {
+    bool ok;
+    const char* refusal;
+};
+void Arm(PickCall& c, std::initializer_list<Test> tests, const std::function<void()>& move,
+         int resets) {
+    for (const Test& t : tests)
+        if (!Holds(c, t.ok, t.refusal)) return;
+    if (ProbeEnds(c)) return;
+    move();
+    Close(resets);
+}
+
+void ToHand(const PickCall& c) {
+    AddCardToHand(1, c.card, 0);
+    RemoveFromCemetery(1, c.position);
+}
+
+// --- To the hand -----------------------------------------------------------------------------
+void Hand136(PickCall& c) {
+    Arm(
+        c, {},
+        [&] {
+            ToHand(c);
+            FormOf<ShowDiscardForm>().Hide();
+        },
+        kBoth);
+    if (!c.probe) ShowHandList();
+}
+void Hand853(PickCall& c) {
+    Arm(
+        c, {{IsMonsterCard(c.card) && Rec(c).SubKind == 0, kInvalid}}, [&] { ToHand(c); }, kNone);
+}
+void Hand960(PickCall& c) {
+    Arm(
+        c, {{Rec(c).SubType == PickResult2(), kCantChoose}}, [&] { ToHand(c); }, kSide);
+}
+void Hand1018(PickCall& c) {
+    Arm(
+        c, {{NameContains(Rec(c), Duel().Play.NameKeyword), kCantChoose}}, [&] { ToHand(c); },
+        kSide);
+}
+void Hand1044(PickCall& c) {
+    Arm(
+        c, {{IsOmbrakPiece(c.card), kCantChoose}}, [&] { ToHand(c); }, kSide);
+}
+
+// --- Out of play -----------------------------------------------------------------------------
+void Remove(PickCall& c, std::initializer_list<Test> tests, int resets) {
+    Arm(
+        c, tests, [&] { RemoveCemeteryCardFromGame(c.side, c.position); }, resets);
+}
+void Remove262(PickCall& c) {
+    Remove(c, {{IsMonsterCard(c.card), kInvalid}}, kNone);
+}
+void Remove470(PickCall& c) {
+    Remove(c, {{Rec(c).MainType == PickResult2(), "That card is illegal."}}, kNone);
+}
+// The effect takes a monster, so the arm asks for one, as 262 does.
+void Remove521(PickCall& c) {
+    Remove(c, {{IsMonsterCard(c.card), kInvalid}}, kBoth);
+}
+void Remove620(PickCall& c) {
+    Remove(c, {{Rec(c).MainType == PickResult1(), kInvalid}}, kBoth);
+}
+void Remove683(PickCall& c) {
+    Remove(c, {{Rec(c).SubKind == 5, kInvalid}}, kBoth);
+}
+void Remove713(PickCall& c) {
+    Remove(c, {{Rec(c).SubType == PickResult1(), kInvalid}}, kBoth);
+}
+void Remove898(PickCall& c) {
+    Remove(c, {{Rec(c).Class == PickResult2(), kCantChoose}}, kSide);
+}
+void Remove1031(PickCall& c) {
+    Remove(c, {{IsOmbrakPiece(c.card), kInvalid}}, kSide);
+}
+void Remove1061(PickCall& c) {
+    Remove(c, {{Rec(c).MainType == PickResult2(), kCantChoose}}, kSide);
+}
+void Remove1074(PickCall& c) {
+    Remove(c, {{c.card == PickResult2(), kCantChoose}}, kCode);
+}
+void Remove1097(PickCall& c) {
+    Remove(c, {{Rec(c).SubType == Duel().EffectAmount, kCantChoose}}, kNone);
+}
+void Remove1110(PickCall& c) {
+    const int amount = Duel().EffectAmount;
+    const bool ok = c.card == PickResult2() || (c.card == amount && CountInCemetery(1, amount) > 1);
+    Remove(c, {{ok, kCantChoose}}, kNone);
+}
+void Remove1205(PickCall& c) {
+    Arm(
+        c, {{Rec(c).Class == PickResult2(), kCantChoose}},
+        [&] {
+            FormOf<ShowDiscardForm>().Hide();
+            RemoveCemeteryCardFromGame(c.side, c.position);
+        },
+        kNone);
+}
+void Remove1495(PickCall& c) {
+    Arm(
+        c, {{IsMonsterCard(c.card) && Rec(c).SubKind == 0, kCantChoose}},
+        [&] {
+            PickResult2() = Rec(c).Attack;
+            RemoveCemeteryCardFromGame(c.side, c.position);
+        },
+        kNone);
+}
+
+// --- Special Summons -------------------------------------------------------------------------
+void Summon459(PickCall& c) {
+    Arm(
+        c, {{Rec(c).SubType == PickResult1(), "That Monster is invalid."}},
+        [&] {
+            SummonChosen(c.card);
+            RemoveFromCemetery(1, c.position);
+        },
+        kBoth);
+}
+void Summon1072(PickCall& c) {
+    Arm(
+        c, {{CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2(), kCantChoose}},
+        [&] {
+            const int position = ChooseDefenseMode(1, 0);
+            PlaceMonster(1, c.card, position, 0, c.side == 1 ? 1 : 0, 1, 3);
+            RemoveFromCemetery(c.side, c.position);
+        },
+        kNone);
+}
+void Summon1077(PickCall& c) {
+    Arm(
+        c, {{CanSpecialSummon(1, c.card), kCantChoose}},
+        [&] {
+            SummonChosen(c.card);
+            RemoveFromCemetery(1, c.position);
+        },
+        kNone);
+}
+void Summon1113(PickCall& c) {
+    Arm(
+        c,
+        {{CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCantChoose},
+         {NameContains(Rec(c), Duel().Play.PickKeyword), kCantChoose}},
+        [&] {
+            SummonChosen(c.card);
+            RemoveFromCemetery(1, c.position);
+        },
+        kNone);
+}
+void RemoveThenSummon(const PickCall& c) {
+    FormOf<ShowDiscardForm>().Hide();
+    RemoveFromCemetery(1, c.position);
+    SummonChosen(c.card);
+}
+void Summon1281(PickCall& c) {
+    Arm(
+        c, {{NameContains(Rec(c), Duel().Play.NameKeyword), kCantChoose}},
+        [&] { RemoveThenSummon(c); }, kCode);
+}
+void Summon1315(PickCall& c) {
+    Arm(
+        c, {{NameContains(Rec(c), Duel().Play.NameKeyword) && Rec(c).SubKind == 0, kCantChoose}},
+        [&] { RemoveThenSummon(c); }, kCode);
+}
+void Summon1310(PickCall& c) {
+    const bool ok = CanSpecialSummon(2, c.card) && IsMonsterCard(c.card) && CanNormalSummon(c.card);
+    Arm(
+        c, {{ok, kCantChoose}},
+        [&] {
+            FormOf<ShowDiscardForm>().Hide();
+            RemoveFromCemetery(2, c.position);
+            const int position = ChooseDefenseMode(1, 0);
+            PlaceMonster(2, c.card, position, 0, 0, 1, 3);
+        },
+        kNone);
+}
+
+// --- Positions and values handed back ----------------------------------------------------------
+void Back880(PickCall& c) {
+    Arm(
+        c, {{CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kInvalid}},
+        [&] { PickResult2() = c.position; }, kSide);
+}
+void Back903(PickCall& c) {
+    Arm(
+        c,
+        {{Rec(c).Class == Duel().EffectAmount, kInvalid},
+         {c.position != CemeteryPile(1).Count(),
+          "You can't choose that card (it is the card that is currently being played)."}},
+        [&] { Duel().EffectAmount = c.position; }, kSide);
+}
+void Back994(PickCall& c) {
+    const bool ok = CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2() &&
+                    Rec(c).Level < Duel().EffectAmount;
+    Arm(
+        c, {{ok, kCantChoose}}, [&] { Duel().EffectAmount = c.position; }, kSide);
+}
+void Back1406(PickCall& c) {
+    const bool ok = IsMonsterCard(c.card) && Rec(c).SubType == Duel().EffectAmount &&
+                    Rec(c).Level <= PickResult2();
+    Arm(
+        c, {{ok, kCantChoose}}, [&] { PickResult2() = c.position; }, kCode);
+}
+void Back1474(PickCall& c) {
+    Arm(
+        c, {{CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCantChoose}},
+        [&] { PickResult2() = c.position; }, kNone);
+}
+void Back1547(PickCall& c) {
+    Arm(
+        c, {{NameContains(Rec(c), Duel().Play.PickKeyword), kCantChoose}},
+        [&] { PickResult2() = HalfToEven(Rec(c).Level); }, kNone);
+}
+
+// --- Back to a deck ----------------------------------------------------------------------------
+// The card leaves the Cemetery for the bottom of the deck; a full deck keeps it in the Cemetery.
+void ToDeckBottom(int side, const PickCall& c) {
+    RemoveFromCemetery(side, c.position);
+    PutOnDeckBottom(side, c.card);
+}
+void Deck449(PickCall& c) {
+    if (!Holds(c, c.side == 2, nullptr)) return;
+    Arm(
+        c, {},
+        [&] {
+            ToDeckBottom(2, c);
+            ShuffleDeck(2);
+        },
+        kBoth);
+}
+void Deck452(PickCall& c) {
+    Arm(
+        c, {},
+        [&] {
+            ToDeckBottom(1, c);
+            ShuffleDeck(1);
+        },
+        kBoth);
+}
+void Deck973(PickCall& c) {
+    const bool ok = c.position >= 1 && c.position <= CemeteryPile(1).Count() - PickResult2();
+    Arm(
+        c, {{ok, kInvalid}},
+        [&] {
+            if (!MakeRoomOnDeckTop(1)) return;  // a full deck takes no card
+            Duel().PlayerDeck[1] = c.card;
+            RemoveFromCemetery(1, c.position);
+        },
+        kSide);
+}
+// The opener counts the cards of the class, so the arm asks for that class too.
+void Deck1181(PickCall& c) {
+    Arm(
+        c, {{Rec(c).Class == PickResult2(), kCantChoose}},
+        [&] {
+            FormOf<ShowDiscardForm>().Hide();
+            ToDeckBottom(1, c);
+            ShowHandList();
+        },
+        kCode);
+}
+
+// --- The marks ---------------------------------------------------------------------------------
+// The marked positions, highest first, so each removal leaves the lower ones in place.
+std::vector<int> Marks() {
+    std::vector<int> marks;
+    const auto& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5; ++i)
+        if (list[i] > 0) marks.push_back(list[i]);
+    std::sort(marks.rbegin(), marks.rend());
+    return marks;
+}
+
+void Marks180(PickCall& c) {
+    if (ProbeEnds(c)) return;
+    for (int position : Marks()) {
+        const int card = CemeteryPile(1)[position];
+        AddCardToHand(1, card, 0);
+        RemoveFromCemetery(1, position);
+    }
+    FormOf<ShowDiscardForm>().Hide();
+    Close(kBoth);
+}
+
+void Marks184(PickCall& c) {
+    if (ProbeEnds(c)) return;
+    DuelState& d = Duel();
+    if (d.Summoning.SelectionRemaining != 0) {
+        Close(kBoth);
+        ShowHandList();
+        return;
+    }
+    for (int position : Marks()) RemoveCemeteryCardFromGame(1, position);
+    const int monster = d.PlayerHand[d.CurrentIndex];
+    PlaceMonster(1, monster, 0, 0, 1, 0, 1);
+    RemoveFromHand(1, d.CurrentIndex, 0);
+    FormOf<ShowDiscardForm>().Hide();
+    Close(kBoth);
+}
+
+// Removes the marked cards and summons the hand monster that waited for them.
+void SummonAfterMarks(int position, int resets) {
+    DuelState& d = Duel();
+    for (int mark : Marks()) RemoveCemeteryCardFromGame(1, mark);
+    const int monster = d.PlayerHand[d.CurrentIndex];
+    PlaceMonster(1, monster, position, 0, 1, 1, 1);
+    RemoveFromHand(1, d.CurrentIndex, 0);
+    d.CurrentIndex = 1;
+    ShowHandCard(d.PlayerHand[1]);
+    FormOf<ShowDiscardForm>().Hide();
+    Close(resets);
+}
+
+void Marks338(PickCall& c) {
+    if (!Holds(c, CemeteryMarkPossible(), nullptr)) return;
+    if (Duel().Summoning.SelectionRemaining > 0 || ProbeEnds(c)) return;
+    SummonAfterMarks(Duel().Summoning.SummonPosition, kBoth);
+}
+
+void Marks482(PickCall& c) {
+    if (!Holds(c, CemeteryMarkPossible(), nullptr)) return;
+    if (Duel().Summoning.SelectionRemaining > 0 || ProbeEnds(c)) return;
+    PickResult1() = 0;
+    SummonAfterMarks(0, kBoth);
+}
+
+void Effect1146(PickCall& c) {
+    const int subType = FormOf<ShowDiscardForm>().CemeteryEffectSubType;
+    if (!Holds(c, IsMonsterCard(c.card) && Rec(c).SubType == subType, kCantChoose) || ProbeEnds(c))
+        return;
+    TakeCemeteryEffectCard(c.position);
+}
+
+}  // namespace
+
 FxRange<PickHandler> CemeteryPickCodes() {
-    return {"Cemetery window picks", {}};
+    return {"Cemetery window picks",
+            {
+                {136_fx, &Hand136},     {180_fx, &Marks180},    {184_fx, &Marks184},
+                {262_fx, &Remove262},   {338_fx, &Marks338},    {339_fx, &Marks338},
+                {340_fx, &Marks338},    {341_fx, &Marks338},    {342_fx, &Marks338},
+                {449_fx, &Deck449},     {452_fx, &Deck452},     {459_fx, &Summon459},
+                {470_fx, &Remove470},   {482_fx, &Marks482},    {483_fx, &Marks482},
+                {521_fx, &Remove521},   {620_fx, &Remove620},   {622_fx, &Marks482},
+                {683_fx, &Remove683},   {684_fx, &Remove683},   {713_fx, &Remove713},
+                {714_fx, &Remove713},   {715_fx, &Remove713},   {716_fx, &Remove713},
+                {853_fx, &Hand853},     {880_fx, &Back880},     {898_fx, &Remove898},
+                {903_fx, &Back903},     {960_fx, &Hand960},     {973_fx, &Deck973},
+                {994_fx, &Back994},     {1018_fx, &Hand1018},   {1031_fx, &Remove1031},
+                {1036_fx, &Remove1031}, {1037_fx, &Remove1031}, {1044_fx, &Hand1044},
+                {1061_fx, &Remove1061}, {1072_fx, &Summon1072}, {1074_fx, &Remove1074},
+                {1077_fx, &Summon1077}, {1097_fx, &Remove1097}, {1110_fx, &Remove1110},
+                {1113_fx, &Summon1113}, {1146_fx, &Effect1146}, {1181_fx, &Deck1181},
+                {1205_fx, &Remove1205}, {1281_fx, &Summon1281}, {1310_fx, &Summon1310},
+                {1315_fx, &Summon1315}, {1406_fx, &Back1406},   {1407_fx, &Back1406},
+                {1408_fx, &Back1406},   {1430_fx, &Back1406},   {1474_fx, &Back1474},
+                {1495_fx, &Remove1495}, {1547_fx, &Back1547},
+            }};
 }
 
 }  // namespace vantor::play_effects

@@ -1,10 +1,12 @@
 // The discard window: the player's hand, one card at a time, with paging, Choose and (where
-// the opener shows it) Done. Its Choose is in least_forms.cpp.
+// the opener shows it, or no card can pass) Done. Its arms are in discard_pick_codes.cpp.
 #include <string>
 
 #include "board/predicates.h"
 #include "board/screen/duel_screen.h"
+#include "effects/play/pick_arms.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_tables.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -77,6 +79,8 @@ void DiscardForm::Form_Load() {
     YourHandCountPanel.Caption = std::to_string(Duel().PlayerHandCount);
     CardToDiscardPanel.Caption = std::to_string(DiscardPosition);
     AmountTD.Caption = std::to_string(Duel().DiscardsLeft);
+    // No hand card can pass the pending code: Done is the way out.
+    if (!DiscardFormHasChoice()) cmdCancel.Visible = true;
 }
 
 void DiscardForm::ShowDiscardChoice() {
@@ -101,9 +105,34 @@ void DiscardForm::Command3D2_Click() {
     ShowDiscardChoice();
 }
 
+void DiscardForm::Command3D3_Click() {
+    const DuelState& d = Duel();
+    const bool inHand = DiscardPosition >= 1 && DiscardPosition <= d.PlayerHandCount;
+    play_effects::PickCall call{d.PendingEffect.ArmedCode, 1, DiscardPosition,
+                                inHand ? d.PlayerHand[DiscardPosition] : 0};
+    play_effects::RunPickArm(play_effects::DiscardPickTable(), call, &play_effects::DiscardAnyCard);
+}
+
 void DiscardForm::cmdCancel_Click() {
     Duel().DiscardsLeft = 0;
     Unload();
+}
+
+bool DiscardFormHasChoice() {
+    const DuelState& d = Duel();
+    return play_effects::AnyPasses(play_effects::DiscardPickTable(), d.PendingEffect.ArmedCode, 1,
+                                   &d.PlayerHand[0], d.PlayerHandCount,
+                                   &play_effects::DiscardAnyCard);
+}
+
+void ShowDiscardFormForCost() {
+    if (Duel().PlayerHandCount <= 0) return;
+    FormOf<DiscardForm>().ShowModal();
+}
+
+void CloseDiscardFormIfOpen() {
+    DiscardForm& form = FormOf<DiscardForm>();
+    if (static_cast<const platform::Form&>(form).Visible()) form.Hide();
 }
 
 }  // namespace vantor

@@ -1,10 +1,114 @@
-// The hand window's picks by the pending code.
-#include "effects/play/play_tables.h"
+// The hand window's picks by the pending code: Special Summons from the hand, cards put under
+// the deck, instant-win pieces to the Cemetery and a position handed back.
+#include <functional>
+
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_arms.h"
+#include "effects/play/pick_windows.h"
+#include "state/game.h"
 
 namespace vantor::play_effects {
 
+namespace {
+
+int& PickResult2() {
+    return game().effects.PickResult2;
+}
+const CardRecord& Rec(const PickCall& c) {
+    return Card(c.card);
+}
+frmHand& Window() {
+    return FormOf<frmHand>();
+}
+
+void Arm(PickCall& c, bool ok, const std::function<void()>& move, bool clearCode = false) {
+    if (!Holds(c, ok, kCantChoose) || ProbeEnds(c)) return;
+    move();
+    if (clearCode) Duel().PendingEffect.ArmedCode = 0;
+    Window().Unload();
+}
+
+void PlaceThenRemove(const PickCall& c, int summonKind) {
+    SummonChosen(c.card, summonKind);
+    RemoveFromHand(1, c.position, 0);
+}
+void RemoveThenPlace(const PickCall& c) {
+    Window().Hide();
+    RemoveFromHand(1, c.position, 0);
+    SummonChosen(c.card);
+}
+
+void Summon16(PickCall& c) {
+    const int a = PickResult2(), b = Duel().EffectAmount;
+    const bool ok = (a > 0 && CountsAsCard(c.card, a)) || (b > 0 && CountsAsCard(c.card, b));
+    Arm(c, ok, [&] { PlaceThenRemove(c, 6); });
+}
+void Back209(PickCall& c) {
+    Arm(c, IsMonsterCard(c.card) && CanSpecialSummon(1, c.card),
+        [&] { PickResult2() = c.position; });
+}
+void Summon946(PickCall& c) {
+    const bool ok = NameContains(Rec(c), Duel().Play.NameKeyword) && CanSpecialSummon(1, c.card) &&
+                    Rec(c).Level <= PickResult2();
+    Arm(c, ok, [&] { RemoveThenPlace(c); });
+}
+void Summon972(PickCall& c) {
+    Arm(c, CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2(),
+        [&] { PlaceThenRemove(c, 3); });
+}
+void Summon1300(PickCall& c) {
+    Arm(c, CanSpecialSummon(1, c.card) && Rec(c).MainType == PickResult2(),
+        [&] { RemoveThenPlace(c); });
+}
+// Under the deck; a full deck sends the card to the Cemetery instead.
+void UnderDeck984(PickCall& c) {
+    Arm(
+        c, true,
+        [&] {
+            RemoveFromHand(1, c.position, 0);
+            PutOnDeckBottom(1, c.card);
+        },
+        true);
+}
+void UnderDeck1025(PickCall& c) {
+    Arm(
+        c, true,
+        [&] {
+            RemoveFromHand(1, c.position, 0);
+            PutOnDeckBottom(1, c.card);
+            ShuffleDeck(1);
+        },
+        true);
+}
+void Piece1026(PickCall& c) {
+    Arm(c, IsOmbrakPiece(c.card), [&] {
+        Window().Hide();
+        RemoveFromHand(1, c.position, kToCemetery);
+        Duel().CurrentIndex = 1;
+        ShowHandCard(Duel().PlayerHand[1]);
+    });
+}
+
+}  // namespace
+
 FxRange<PickHandler> HandPickCodes() {
-    return {"hand window picks", {}};
+    return {"hand window picks",
+            {
+                {16_fx, &Summon16},
+                {209_fx, &Back209},
+                {946_fx, &Summon946},
+                {972_fx, &Summon972},
+                {984_fx, &UnderDeck984},
+                {1025_fx, &UnderDeck1025},
+                {1026_fx, &Piece1026},
+                {1029_fx, &Piece1026},
+                {1174_fx, &UnderDeck984},
+                {1300_fx, &Summon1300},
+            }};
 }
 
 }  // namespace vantor::play_effects

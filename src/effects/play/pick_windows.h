@@ -1,6 +1,12 @@
 #pragma once
-// The pick-list windows that the duel routines open, and the pile viewers of the duel board.
-// Those not built yet are in least_forms.cpp.
+// The pick-list windows: the small windows through which an effect chooses a card from a pile
+// or one option from a list, and through which the player looks through a pile. An effect arms
+// its code, sets the cells the window reads and shows it modally; the window's confirm button
+// tests the card on show against the code and carries the effect out or hands the choice back.
+// With no code pending, the Cemetery, Fusion Deck and Removed pile windows are plain viewers.
+//
+// A window without a close box offers a way out (Done or Close) when no card of its pile can
+// pass the pending code's confirm; each has a test its openers can ask beforehand.
 #include "platform/form.h"
 
 namespace vantor {
@@ -33,6 +39,8 @@ private:
     void ShowDiscardChoice();
 };
 
+// Whether a hand card can pass the discard window's confirm under the pending code.
+bool DiscardFormHasChoice();
 // Shows DiscardForm modally once: the player discards one card for a cost.
 void ShowDiscardFormForCost();
 void CloseDiscardFormIfOpen();
@@ -41,49 +49,199 @@ void HideDeckPicker();
 // The Removed-pile picker under the pending code.
 void ShowRemovedPicker();
 
-// The pile viewers: each lists its pile's cards by name and closes with its button.
-class PileViewerForm : public platform::Form {
+// A Cemetery ("Your Cemetery" / "Your Opponent's Cemetery", by PickerSide): viewer, revive
+// picker (PickerMode 1), picker for a pending code, and marks for the multi-pick codes.
+class ShowDiscardForm : public platform::Form {
 public:
-    using Form::Form;
-    platform::ListBox lstCards{this, "lstCards"};
-    platform::CommandButton CloseButton{this, "CloseButton"};
+    ShowDiscardForm();
+    platform::Label NamePanel{this, "NamePanel"};
+    platform::PictureBox DiscardPicBox{this, "DiscardPicBox"};
+    platform::ListBox DiscardListBox{this, "DiscardListBox"};
+    platform::Label lblCount{this, "lblCount"};
+    platform::Label DiscCount{this, "DiscCount"};  // the pile count
+    platform::Label lblShown{this, "lblShown"};
+    platform::Label CurrentViewPanel{this, "CurrentViewPanel"};  // the position
+    platform::CommandButton Command3D2{this, "Command3D2"};      // "<<"
+    platform::CommandButton Command3D3{this, "Command3D3"};      // ">>"
+    platform::CommandButton CloseButton{this, "CloseButton"};    // "Close" / "Choose"
+    platform::CommandButton cmdWayOut{this, "cmdWayOut"};        // "Close" when no card can pass
     void Design() override;
     void Form_Load() override;
+    void Command3D2_Click();
+    void Command3D3_Click();
+    void DiscardListBox_Click();
+    void DiscardPicBox_MouseDown(int button);
+    void CloseButton_Click();
+    void cmdWayOut_Click();
+    // Fills the list, the counts and the card on show again (after a removal).
+    void FillCemeteryList();
+    // The viewer's button: the Cemetery effect of the card on show, or close.
+    void UseCemeteryEffect();
+    bool IsMonsterCardOnShow() const;
 
-protected:
-    virtual const char* ViewerCaption() const = 0;
-    // The pile shown: its cards at 1..count.
-    virtual void Pile(const int*& cards, int& count) const = 0;
+    int LightMarker = 0;
+    int DarkMarker = 0;
+    int CemeteryEffectActive = 0;
+    int CemeteryEffectRemaining = 0;
+    int CemeteryEffectCard = 0;
+    int CemeteryEffectSubType = 0;
+
+private:
+    void ShowCemeteryCard();
+    void EnableReviveChoice();
+    void Revive();
+    void StartEffect1146();
+    void UseEffect1545();
 };
 
-// The Cemetery of the side in PickerSide.
-class ShowDiscardForm : public PileViewerForm {
-public:
-    ShowDiscardForm() : PileViewerForm("ShowDiscardForm") {}
+// Whether a card of the PickerSide Cemetery can pass the Cemetery window's button under the
+// pending code (in revive mode: be revived).
+bool CemeteryFormHasChoice();
+// The 1146 removals of the open Cemetery window, for its pick arm.
+void TakeCemeteryEffectCard(int position);
+// Whether the marks of the pending code can still be completed (a mark left to make can be).
+bool CemeteryMarkPossible();
 
-protected:
-    const char* ViewerCaption() const override;
-    void Pile(const int*& cards, int& count) const override;
+// The player's deck, face up, one card at a time ("Your Deck").
+class ShowDeckForm : public platform::Form {
+public:
+    ShowDeckForm();
+    platform::Label NamePanel{this, "NamePanel"};
+    platform::PictureBox DiscardPicBox{this, "DiscardPicBox"};
+    platform::CommandButton Command3D2{this, "Command3D2"};    // "<<"
+    platform::CommandButton Command3D3{this, "Command3D3"};    // ">>"
+    platform::CommandButton CloseButton{this, "CloseButton"};  // "Choose"
+    platform::CommandButton Command3D1{this, "Command3D1"};    // "Close": only as a way out
+    void Design() override;
+    void Form_Load() override;
+    void Command3D2_Click();
+    void Command3D3_Click();
+    void DiscardPicBox_Click();
+    void CloseButton_Click();
+    void Command3D1_Click();
+    void DeckFormChoose();
+
+private:
+    void ShowChosenCard();
 };
 
-// The Removed pile of the side in PickerSide.
-class frmRemoved : public PileViewerForm {
-public:
-    frmRemoved() : PileViewerForm("frmRemoved") {}
+bool DeckFormHasChoice();
+// Shows ShowDeckForm modally.
+void ShowDeckFormModal();
 
-protected:
-    const char* ViewerCaption() const override;
-    void Pile(const int*& cards, int& count) const override;
+// The player's hand for effects that take a card other than by discarding it ("Your Hand").
+class frmHand : public platform::Form {
+public:
+    frmHand();
+    platform::Label lblCardName{this, "lblCardName"};
+    platform::PictureBox picHand{this, "picHand"};
+    platform::Label lblCardCount{this, "lblCardCount"};
+    platform::CommandButton cmdLeft{this, "cmdLeft"};      // "<<"
+    platform::CommandButton cmdRight{this, "cmdRight"};    // ">>"
+    platform::CommandButton cmdChoose{this, "cmdChoose"};  // "Choose"
+    platform::CommandButton cmdCancel{this, "cmdCancel"};  // "Done", hidden
+    int HandPosition = 1;
+    void Design() override;
+    void Form_Load() override;
+    void cycleHand(int direction);
+    void showHandCard();
+    void cmdChoose_Click();
 };
 
-// The player's Fusion Deck.
-class frmFusionDeck : public PileViewerForm {
+// The opponent's hand, face up ("Opponent's Hand").
+class OppHandForm : public platform::Form {
 public:
-    frmFusionDeck() : PileViewerForm("frmFusionDeck") {}
+    OppHandForm();
+    platform::Label CardNamePanel{this, "CardNamePanel"};
+    platform::PictureBox PictureBox{this, "PictureBox"};
+    platform::CommandButton Command3D1{this, "Command3D1"};  // "<<"
+    platform::CommandButton Command3D2{this, "Command3D2"};  // ">>"
+    platform::CommandButton Command3D3{this, "Command3D3"};  // "Choose"
+    platform::CommandButton cmdWayOut{this, "cmdWayOut"};    // "Close" when no card can pass
+    int DiscardPosition = 1;
+    void Design() override;
+    void Form_Load() override;
+    void Command3D1_Click();
+    void Command3D2_Click();
+    void Command3D3_Click();
 
-protected:
-    const char* ViewerCaption() const override;
-    void Pile(const int*& cards, int& count) const override;
+private:
+    void ShowOppCard();
+};
+
+bool OppHandFormHasChoice();
+
+// The player's Fusion Deck ("Your Fusion Deck"): picker, and with no code pending a viewer that
+// offers the contact fusions.
+class frmFusionDeck : public platform::Form {
+public:
+    frmFusionDeck();
+    platform::Label lblCardName{this, "lblCardName"};
+    platform::PictureBox picFusionCard{this, "picFusionCard"};
+    platform::Label lblCardCount{this, "lblCardCount"};
+    platform::CommandButton cmdLeft{this, "cmdLeft"};      // "<<"
+    platform::CommandButton cmdRight{this, "cmdRight"};    // ">>"
+    platform::CommandButton cmdClose{this, "cmdClose"};    // "Choose" / "Close"
+    platform::CommandButton cmdWayOut{this, "cmdWayOut"};  // "Close" when no card can pass
+    int FusionPosition = 1;
+    void Design() override;
+    void Form_Load() override;
+    void cycleFusion(int step);
+    void picFusionCard_MouseDown();
+    void cmdClose_Click();
+    // The viewer's button on a contact-fusion monster: the question, then the materials armed.
+    void ContactFusion(int card);
+
+private:
+    void ShowFusionCard();
+};
+
+bool FusionDeckFormHasChoice();
+
+// A Removed pile ("Your Removed From Game Pile" / "Your Opponent's ...", by PickerSide).
+class frmRemoved : public platform::Form {
+public:
+    frmRemoved();
+    platform::Label NamePanel{this, "NamePanel"};
+    platform::PictureBox DiscardPicBox{this, "DiscardPicBox"};
+    platform::ListBox lstRemoved{this, "lstRemoved"};
+    platform::Label lblCount{this, "lblCount"};
+    platform::Label DiscCount{this, "DiscCount"};
+    platform::Label lblShown{this, "lblShown"};
+    platform::Label CurrentViewPanel{this, "CurrentViewPanel"};
+    platform::CommandButton cmdLeft{this, "cmdLeft"};          // "<<"
+    platform::CommandButton cmdRight{this, "cmdRight"};        // ">>"
+    platform::CommandButton CloseButton{this, "CloseButton"};  // "Close"
+    void Design() override;
+    void Form_Load() override;
+    void cycleRemoved(int step);
+    void lstRemoved_Click();
+    void CloseButton_Click();
+
+private:
+    void ShowRemovedCard();
+};
+
+// One of the options of the pending code ("Select").
+class frmSelect : public platform::Form {
+public:
+    frmSelect();
+    platform::ListBox lstSelect{this, "lstSelect"};
+    platform::CommandButton cmdChoose{this, "cmdChoose"};
+    void Design() override;
+    void Form_Load() override;
+    void cmdChoose_Click();
+};
+
+// A Main-Type (PickResult1 1) or Sub-Type (2) name ("Choose A Type").
+class frmChooseType : public platform::Form {
+public:
+    frmChooseType();
+    platform::ListBox lstType{this, "lstType"};
+    platform::CommandButton cmdChoose{this, "cmdChoose"};
+    void Design() override;
+    void Form_Load() override;
+    void cmdChoose_Click();
 };
 
 }  // namespace vantor

@@ -1,3 +1,5 @@
+// The name-keyword effects of Magic/Trap cards, resolved from the keyword table; the rows not
+// built yet are least forms in keyword_codes.cpp.
 #include "effects/play/play_effects.h"
 
 #include "effects/play/play_tables.h"

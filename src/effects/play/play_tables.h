@@ -2,6 +2,8 @@
 // The effect-code tables of the Magic and Trap effects on play and of the pick-list windows.
 // Each table is assembled in play_tables.cpp from the range files listed there; a later change
 // adds rows to a range file, never a file.
+#include <string>
+
 #include "cards/effect_codes.h"
 
 namespace vantor::play_effects {
@@ -18,12 +20,18 @@ FxRange<KeywordHandler> KeywordCodes();  // keyword_codes.cpp
 const FxTable<KeywordHandler>& KeywordTable();
 
 // --- DoPlayEffect: the player's Magic and Trap cards (the computer plays through its own) -------
+// One play as an arm sees it: the card and where it came from, the values read from its record,
+// and whether it counts as used when the arm returns.
 struct PlayCall {
     int side = 1;
-    int card = 0;
-    int code = 0;
-    int mtSlot = 0;  // the Magic/Trap zone the card was played from, 0 from the hand
-    bool used = false;
+    int card = 0;        // the card handed in; its code chose the arm
+    int code = 0;        // that code
+    int handIndex = 0;   // the hand position it was played from, 0 none
+    int mtSlot = 0;      // the Magic/Trap zone it was activated in, 0 none
+    int valuesCard = 0;  // the card whose record gave the values below, 0 none
+    int param1 = 0, param2 = 0, param3 = 0, param4 = 0;
+    std::string text1, text2;
+    bool used = true;  // false: the card stays where it is when the arm returns
 };
 using PlayHandler = void (*)(PlayCall&);
 FxRange<PlayHandler> PlayCodes0001To0230();  // play_codes_0001_0230.cpp
@@ -31,6 +39,20 @@ FxRange<PlayHandler> PlayCodes0231To0500();  // play_codes_0231_0500.cpp, with 6
 FxRange<PlayHandler> PlayCodes0504To0857();  // play_codes_0504_0857.cpp
 FxRange<PlayHandler> PlayCodes0858To1568();  // play_codes_0858_1568.cpp
 const FxTable<PlayHandler>& PlayTable();
+// The player's arm of a code: a fixture arm a test put in front of the table, else the table's;
+// nullptr for the default arm.
+PlayHandler PlayArmFor(int code);
+// Puts an arm in front of the table for one code while it lives (for tests of the frame).
+class ScopedPlayArm {
+public:
+    ScopedPlayArm(int code, PlayHandler arm);
+    ~ScopedPlayArm();
+    ScopedPlayArm(const ScopedPlayArm&) = delete;
+    ScopedPlayArm& operator=(const ScopedPlayArm&) = delete;
+
+private:
+    int code_;
+};
 
 // --- The confirm buttons of the pick-list windows, by the pending code ---------------------------
 // The windows are the player's: a row names its arm in the first column. A code without a row
@@ -40,6 +62,10 @@ struct PickCall {
     int side = 1;      // whose pile the window shows
     int position = 0;  // the position on show
     int card = 0;      // the card on show
+    // A probe only asks whether the card would pass the arm's tests: nothing is shown or moved,
+    // and `passes` answers. The windows ask it to know whether any card of the pile can pass.
+    bool probe = false;
+    bool passes = false;
 };
 using PickHandler = void (*)(PickCall&);
 // DiscardForm.Command3D3_Click: restricted discards and hand materials.

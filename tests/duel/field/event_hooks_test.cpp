@@ -149,7 +149,13 @@ TEST_F(EventHooksTest, OnlyTheFirstTwoListedCardsInTheCemeteryAreOffered) {
          {0},
          {ask}},
         {"the computer has none", 2, {kListedA}, {kListedA}, {}, {}},
-        {"a used card stays and nothing else is asked", 1, {kListedA}, {kListedA}, {1}, {ask}},
+        // Its effect is not built: the play meets the default arm and the card stays.
+        {"a used card stays and nothing else is asked",
+         1,
+         {kListedA},
+         {kListedA},
+         {1},
+         {ask, "This effect has not yet been implemented. | Can't"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

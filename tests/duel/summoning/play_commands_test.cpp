@@ -18,6 +18,7 @@ using platform::vbYes;
 
 constexpr int kInstant = 4, kPermanent = 6, kField = 11;
 const char* const kMainPhaseOnly = "You can only play cards during the main phase. | Can't";
+const char* const kNoArm = "This effect has not yet been implemented. | Can't";
 
 class PlayCommandsTest : public testing::SummoningTest {
 public:
@@ -33,11 +34,12 @@ TEST_F(PlayCommandsTest, OnlyPlayCardLetsAnInstantMagicCardOutsideTheMainPhases)
         const char* name;
         int card;
         bool play;  // Play Card, else Place Card
-        bool refused;
+        std::vector<std::string> boxes;
     } cases[] = {
-        {"Play Card, Instant Magic", instant, true, false},
-        {"Play Card, Permanent Magic", permanent, true, true},
-        {"Place Card, Instant Magic", instant, false, true},
+        // the Instant Magic card reaches its effect, which this fixture's code does not have
+        {"Play Card, Instant Magic", instant, true, {kNoArm}},
+        {"Play Card, Permanent Magic", permanent, true, {kMainPhaseOnly}},
+        {"Place Card, Instant Magic", instant, false, {kMainPhaseOnly}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,8 +47,7 @@ TEST_F(PlayCommandsTest, OnlyPlayCardLetsAnInstantMagicCardOutsideTheMainPhases)
         d.Phase = 4;
         Note();
         c.play ? PlayCardClick() : PlaceCardClick();
-        EXPECT_EQ(TakeBoxes(), c.refused ? std::vector<std::string>{kMainPhaseOnly}
-                                         : std::vector<std::string>{});
+        EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(CountMagicTraps(1), 0);
         ExpectInvariantsHold();
     }

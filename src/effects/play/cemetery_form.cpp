@@ -1,0 +1,441 @@
+// The Cemetery window: a viewer with the Cemetery effects of listed cards, the revive picker,
+// the picker for a pending code (arms in cemetery_pick_codes.cpp) and the marks of the
+// multi-pick codes.
+#include <string>
+
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "duel/field/field_actions.h"
+#include "duel/summoning/summoning.h"
+#include "effects/play/pick_arms.h"
+#include "effects/play/pick_windows.h"
+#include "effects/play/play_tables.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+
+namespace vantor {
+
+using platform::kBlack;
+using platform::kWhite;
+using play_effects::PickCall;
+
+namespace {
+
+int ShownSide() {
+    return Duel().PickerSide == 2 ? 2 : 1;
+}
+
+PileRef ShownPile() {
+    return CemeteryPile(ShownSide());
+}
+
+int CardOnShow() {
+    const PileRef pile = ShownPile();
+    return play_effects::CardAtPosition(&pile[0], pile.Count(), Duel().Play.PickerPosition);
+}
+
+bool InMainPhase() {
+    return Duel().Phase == 3 || Duel().Phase == 5;
+}
+
+bool IsMarkCode(int code) {
+    return code == 180_fx || code == 184_fx || code == 189_fx || code == 267_fx ||
+           (code >= 338_fx && code <= 342_fx) || code == 482_fx || code == 483_fx ||
+           code == 622_fx || code == 1161_fx || code == 1339_fx;
+}
+
+bool IsTypePairCode(int code) {
+    return code == 482_fx || code == 483_fx || code == 622_fx;
+}
+
+// The revive arm of the pending code: its extra test, then its summon.
+bool ReviveTestHolds(PickCall& call) {
+    const auto arm = play_effects::CemeteryReviveTable().For(1, call.code);
+    if (arm == nullptr) return true;
+    PickCall probe = call;
+    probe.probe = true;
+    arm(probe);
+    if (!probe.passes && !call.probe) arm(call);  // shows the arm's refusal, moves nothing
+    return probe.passes;
+}
+
+// Whether the card at the position may be revived under the pending code.
+bool Revivable(PickCall& call, bool quiet) {
+    if (!CanNormalSummon(call.card)) return false;
+    if (!CanSpecialSummon(1, call.card)) {
+        if (!quiet) Announce(0, "You can't choose that Monster.", "Can't");
+        return false;
+    }
+    return ReviveTestHolds(call);
+}
+
+// A mark's test; a probe only answers it. Each failed test shows its text once.
+bool MarkPasses(ShowDiscardForm& form, int position, bool probe) {
+    const DuelState& d = Duel();
+    const int code = d.PendingEffect.ArmedCode;
+    const int pick1 = game().effects.PickResult1;
+    const PileRef pile = ShownPile();
+    const int card = play_effects::CardAtPosition(&pile[0], pile.Count(), position);
+    const CardRecord& r = Card(card);
+    if (card == 0) return false;
+    bool cannot = false;
+    bool typeTaken = false;
+    if (code == 180_fx && pick1 > 0 &&
+        !(r.Class == kClassMonster && r.SubKind != pick1 && r.Attack <= game().effects.PickResult2))
+        cannot = true;
+    if (IsTypePairCode(code)) {
+        int& marker = r.MainType == 5 ? form.LightMarker : form.DarkMarker;
+        if (r.MainType == 5 || r.MainType == 6) {
+            if (marker == 0)
+                typeTaken = true;
+            else if (!probe)
+                marker = 0;
+        }
+    }
+    if (pick1 > 0) {
+        if (code == 184_fx && r.SubType != pick1) cannot = true;
+        if (code == 338_fx && r.MainType != pick1) cannot = true;
+        if (IsTypePairCode(code) && r.MainType != 5 && r.MainType != 6) cannot = true;
+        if ((code == 180_fx || code == 189_fx || code == 1161_fx || code == 1339_fx) &&
+            r.SubKind == pick1)
+            cannot = true;
+    }
+    if (!probe) {
+        if (typeTaken) Announce(0, "That Main-Type has already been chosen.", "Can't");
+        if (cannot) Announce(0, "That card cannot be selected.", "Can't");
+    }
+    return !cannot && !typeTaken;
+}
+
+bool AlreadyMarked(int position) {
+    const auto& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5; ++i)
+        if (list[i] == position) return true;
+    return false;
+}
+
+}  // namespace
+
+ShowDiscardForm::ShowDiscardForm() : Form("ShowDiscardForm") {
+    Command3D2.OnClick = [this] { Command3D2_Click(); };
+    Command3D3.OnClick = [this] { Command3D3_Click(); };
+    DiscardListBox.OnClick = [this] { DiscardListBox_Click(); };
+    DiscardPicBox.OnMouseDown = [this](int button, int, int, int) {
+        DiscardPicBox_MouseDown(button);
+    };
+    CloseButton.OnClick = [this] { CloseButton_Click(); };
+    cmdWayOut.OnClick = [this] { cmdWayOut_Click(); };
+}
+
+// Black with white writing like the other pick windows: the picture with the pile's names
+// beside it, the name and counts beneath, then paging and the button.
+void ShowDiscardForm::Design() {
+    Width = 433;
+    Height = 345;
+    BackColor = kBlack;
+    ControlBox = false;
+    auto white = [](platform::Label& l, platform::Align align, int size = 8) {
+        l.BackColor = kBlack;
+        l.ForeColor = kWhite;
+        l.Alignment = align;
+        l.SetFont(size, true);
+    };
+    DiscardPicBox.Move(8, 8, 161, 233);
+    DiscardPicBox.BackColor = kWhite;
+    DiscardPicBox.Stretch = true;
+    DiscardListBox.Move(176, 8, 249, 233);
+    DiscardListBox.BackColor = kBlack;
+    DiscardListBox.ForeColor = kWhite;
+    NamePanel.Move(8, 248, 417, 24);
+    white(NamePanel, platform::Align::Center, 10);
+    lblCount.Caption = "Cards:";
+    lblCount.Move(8, 278, 60, 18);
+    white(lblCount, platform::Align::Right);
+    DiscCount.Move(72, 278, 30, 18);
+    white(DiscCount, platform::Align::Left);
+    lblShown.Caption = "Showing:";
+    lblShown.Move(112, 278, 70, 18);
+    white(lblShown, platform::Align::Right);
+    CurrentViewPanel.Move(186, 278, 30, 18);
+    white(CurrentViewPanel, platform::Align::Left);
+    Command3D2.Caption = "<<";
+    Command3D2.Move(8, 304, 57, 29);
+    Command3D3.Caption = ">>";
+    Command3D3.Move(72, 304, 57, 29);
+    CloseButton.Caption = "Close";
+    CloseButton.Move(176, 304, 81, 29);
+    cmdWayOut.Caption = "Close";
+    cmdWayOut.Move(264, 304, 81, 29);
+    cmdWayOut.Visible = false;
+    for (platform::CommandButton* b : {&Command3D2, &Command3D3, &CloseButton, &cmdWayOut})
+        b->SetFont(8, true);
+}
+
+void ShowDiscardForm::Form_Load() {
+    DuelState& d = Duel();
+    for (int i = 1; i <= 5; ++i) d.Summoning.SelectionList[i] = 0;
+    const bool pair = IsTypePairCode(d.PendingEffect.ArmedCode);
+    LightMarker = pair ? 5 : 0;
+    DarkMarker = pair ? 6 : 0;
+    CemeteryEffectActive = 0;
+    d.Play.PickerPosition = 1;
+    CurrentViewPanel.Caption = "1";
+    if (d.PickerMode == 1) CloseButton.Caption = "Choose";
+    FillCemeteryList();
+    // A picker whose pile holds no card that can pass offers a way out.
+    const bool picker = d.PickerMode == 1 || d.PendingEffect.ArmedCode != 0;
+    cmdWayOut.Visible = picker && !CemeteryFormHasChoice();
+}
+
+void ShowDiscardForm::FillCemeteryList() {
+    DuelState& d = Duel();
+    const PileRef pile = ShownPile();
+    DiscardListBox.Clear();
+    for (int i = 1; i <= pile.Count(); ++i) DiscardListBox.AddItem(Card(pile[i]).Name);
+    int& position = d.Play.PickerPosition;
+    if (position > pile.Count()) position = std::max(1, pile.Count());
+    EnableReviveChoice();
+    Caption = ShownSide() == 2 ? "Your Opponent's Cemetery" : "Your Cemetery";
+    DiscCount.Caption = std::to_string(pile.Count());
+    ShowCemeteryCard();
+}
+
+void ShowDiscardForm::ShowCemeteryCard() {
+    const int card = CardOnShow();
+    NamePanel.Caption = Card(card).Name;
+    DiscardPicBox.Picture = CardPicFile(CardPictureFile(card));
+}
+
+void ShowDiscardForm::EnableReviveChoice() {
+    if (Duel().PickerMode == 1)
+        CloseButton.Enabled = Card(CardOnShow()).Class == kClassMonster && CardOnShow() != 0;
+}
+
+void ShowDiscardForm::Command3D2_Click() {
+    int& position = Duel().Play.PickerPosition;
+    position = play_effects::PageBack(position, ShownPile().Count());
+    CurrentViewPanel.Caption = std::to_string(position);
+    EnableReviveChoice();
+    ShowCemeteryCard();
+}
+
+void ShowDiscardForm::Command3D3_Click() {
+    int& position = Duel().Play.PickerPosition;
+    position = play_effects::PageOn(position, ShownPile().Count());
+    CurrentViewPanel.Caption = std::to_string(position);
+    EnableReviveChoice();
+    ShowCemeteryCard();
+}
+
+void ShowDiscardForm::DiscardListBox_Click() {
+    if (DiscardListBox.ListIndex < 0) return;
+    Duel().Play.PickerPosition = DiscardListBox.ListIndex + 1;
+    CurrentViewPanel.Caption = std::to_string(Duel().Play.PickerPosition);
+    EnableReviveChoice();
+    ShowCemeteryCard();
+}
+
+void ShowDiscardForm::DiscardPicBox_MouseDown(int button) {
+    DuelState& d = Duel();
+    const int code = d.PendingEffect.ArmedCode;
+    if (button == platform::kRightButton) {
+        if (code == 0 && CardOnShow() != 0) play_effects::OpenCardViewer(CardOnShow());
+        return;
+    }
+    if (button != platform::kLeftButton || !IsMarkCode(code)) return;
+    auto& s = d.Summoning;
+    if (s.SelectionRemaining > 0) {
+        const int position = d.Play.PickerPosition;
+        if (AlreadyMarked(position)) {
+            Announce(0, "That card has already been selected.", "Can't");
+        } else if (code == 267_fx && game().effects.PickResult1 > 0) {
+            // 267 takes the monster on show at once.
+            if (!IsMonsterCardOnShow()) {
+                Announce(0, "That card cannot be selected.", "Can't");
+                return;
+            }
+            CloseButton_Click();
+            return;
+        } else if (MarkPasses(*this, position, false)) {
+            s.SelectionList[std::min(s.SelectionRemaining, 5)] = position;
+            s.SelectionRemaining -= 1;
+            Announce(0, "Selected", "Okay");
+        }
+    }
+    if (s.SelectionRemaining <= 0) CloseButton_Click();
+}
+
+bool ShowDiscardForm::IsMonsterCardOnShow() const {
+    return play_effects::IsMonsterCard(CardOnShow());
+}
+
+void ShowDiscardForm::CloseButton_Click() {
+    DuelState& d = Duel();
+    d.Play.CemeteryPickFlag = -1;
+    if (d.PickerMode == 1) {
+        Revive();
+    } else {
+        PickCall call{d.PendingEffect.ArmedCode, ShownSide(), d.Play.PickerPosition, CardOnShow()};
+        play_effects::RunPickArm(play_effects::CemeteryPickTable(), call,
+                                 &play_effects::UseCemeteryDefault);
+    }
+    d.Play.CemeteryPickFlag = 0;
+}
+
+void ShowDiscardForm::cmdWayOut_Click() {
+    Duel().PickerMode = 0;
+    Unload();
+}
+
+void ShowDiscardForm::Revive() {
+    DuelState& d = Duel();
+    const int side = ShownSide();
+    const int position = d.Play.PickerPosition;
+    PickCall call{d.PendingEffect.ArmedCode, side, position, CardOnShow()};
+    if (!Revivable(call, false)) return;  // the window stays on the card
+    const auto arm = play_effects::CemeteryReviveTable().For(1, call.code);
+    Hide();
+    if (arm == nullptr) {
+        ReviveChosenCard(side, position, 0);
+        Unload();
+        return;
+    }
+    arm(call);
+    RemoveFromCemetery(1, position);
+    CemeteryLeaveTriggers(1, 215_fx);
+    d.PickerSide = 0;
+    Unload();
+    d.PickerMode = 0;
+    d.PendingEffect.ArmedCode = 0;
+    RefreshBoard(1, 1);
+}
+
+void ShowDiscardForm::UseCemeteryEffect() {
+    DuelState& d = Duel();
+    auto close = [&] {
+        d.PendingEffect.ArmedCode = 0;
+        d.PickerSide = 0;
+        Unload();
+    };
+    if (CemeteryEffectActive != 0) return;
+    if (d.PickerSide != 1) {
+        close();
+        return;
+    }
+    const int code = Card(CardOnShow()).EffectCode;
+    if (code == 1146_fx) {
+        StartEffect1146();
+    } else if (code == 1545_fx) {
+        UseEffect1545();
+        close();
+    } else {
+        close();
+    }
+}
+
+void ShowDiscardForm::StartEffect1146() {
+    DuelState& d = Duel();
+    const int card = CardOnShow();
+    const CardRecord& r = Card(card);
+    if (!InMainPhase() ||
+        !AskYesNo(0, "Would you like to activate this card's effect?", "Confirmation")) {
+        d.PendingEffect.ArmedCode = 0;
+        d.PickerSide = 0;
+        Unload();
+        return;
+    }
+    int legal = 0;
+    const PileRef pile = CemeteryPile(1);
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (Card(pile[i]).SubType == r.Param4) ++legal;
+    if (legal < r.Param3) {
+        Announce(0, "You don't have enough legal cards in your Cemetery.", "Can't");
+        return;
+    }
+    CemeteryEffectActive = -1;
+    d.PendingEffect.ArmedCode = 1146_fx;
+    CemeteryEffectRemaining = r.Param3;
+    CemeteryEffectSubType = r.Param4;
+    CemeteryEffectCard = card;
+    Announce(0, "Choose the Monsters to remove.", "Choose");
+    CloseButton.Caption = "Choose";
+}
+
+// Outside the Main Phases, or answered No, the button only closes the window.
+void ShowDiscardForm::UseEffect1545() {
+    const int card = CardOnShow();
+    if (!InMainPhase() ||
+        !AskYesNo(0, "Would you like to activate this card's effect?", "Confirmation"))
+        return;
+    RemoveCemeteryCardFromGame(1, Duel().Play.PickerPosition);
+    const int index = FindInDeck(1, Card(card).Param1);
+    if (index == 0) {
+        Announce(0, "You have no legal cards in your deck.", "Can't");
+        return;
+    }
+    // The deck card found (it may only count as the named card) is the one that comes out.
+    const int found = DeckPile(1)[index];
+    RemoveFromDeck(1, index, 0);
+    const int position = ChooseDefenseMode(1, 0);
+    PlaceMonster(1, found, position, 0, 1, 1, 3);
+}
+
+void TakeCemeteryEffectCard(int position) {
+    ShowDiscardForm& form = FormOf<ShowDiscardForm>();
+    DuelState& d = Duel();
+    RemoveCemeteryCardFromGame(1, position);
+    form.CemeteryEffectRemaining -= 1;
+    form.FillCemeteryList();
+    if (form.CemeteryEffectRemaining > 0) return;
+    form.CemeteryEffectActive = 0;
+    const PileRef pile = CemeteryPile(1);
+    for (int i = 1; i <= pile.Count(); ++i) {
+        if (pile[i] != form.CemeteryEffectCard) continue;
+        const int card = pile[i];
+        AddCardToHand(1, card, 0);
+        RemoveFromCemetery(1, i);
+        break;
+    }
+    d.PendingEffect.ArmedCode = 0;
+    ShowHandList();
+    form.Unload();
+}
+
+bool CemeteryMarkPossible() {
+    const DuelState& d = Duel();
+    if (d.Summoning.SelectionRemaining <= 0) return true;
+    ShowDiscardForm& form = FormOf<ShowDiscardForm>();
+    for (int i = 1; i <= ShownPile().Count(); ++i)
+        if (!AlreadyMarked(i) && MarkPasses(form, i, true)) return true;
+    return false;
+}
+
+bool CemeteryFormHasChoice() {
+    DuelState& d = Duel();
+    const PileRef pile = ShownPile();
+    const int code = d.PendingEffect.ArmedCode;
+    if (d.PickerMode == 1) {
+        for (int i = 1; i <= pile.Count(); ++i) {
+            PickCall call{code, ShownSide(), i, pile[i], true, false};
+            if (Revivable(call, true)) return true;
+        }
+        return false;
+    }
+    if (code == 0) return true;
+    return play_effects::AnyPasses(play_effects::CemeteryPickTable(), code, ShownSide(), &pile[0],
+                                   pile.Count(), &play_effects::UseCemeteryDefault);
+}
+
+namespace play_effects {
+
+void UseCemeteryDefault(PickCall& call) {
+    if (ProbeEnds(call)) return;
+    FormOf<ShowDiscardForm>().UseCemeteryEffect();
+}
+
+}  // namespace play_effects
+
+}  // namespace vantor

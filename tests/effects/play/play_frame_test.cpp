@@ -1,0 +1,217 @@
+// The frame every Magic/Trap play runs in: the Instant Magic lock, the default arm, the rules
+// text in the dialogue box, and what the tail does with a used card.
+#include <gtest/gtest.h>
+
+#include "board/screen/duel_screen.h"
+#include "board/windows/battle_form.h"
+#include "duel/summoning/summoning.h"
+#include "effects/play/play_arms.h"
+#include "effects/play/play_effects.h"
+#include "effects/texts/card_texts.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using play_effects::PlayCall;
+using play_effects::ScopedPlayArm;
+
+constexpr int kNotBuilt = 9999_fx;
+constexpr int kFixtureCode = 2_fx;  // a code whose arm the tests supply
+
+class PlayFrameTest : public testing::BoardTest {
+public:
+    PlayFrameTest() {
+        d.Phase = 3;
+        Define(201, {.cls = kClassMagic, .effect = kNotBuilt, .name = "Unfinished Spell"});
+        Define(202, {.cls = kClassMagic, .effect = kNotBuilt, .name = "Second Spell"});
+        Define(203, {.cls = kClassMagic, .effect = kFixtureCode, .p1 = 7, .name = "Fixture"});
+        Define(204,
+               {.cls = kClassMagic, .effect = kFixtureCode, .name = "Quick Fixture", .subKind = 4});
+    }
+    std::string TextOf(int card) {
+        GetCardDescription(card);
+        return g.effects.DescriptionText;
+    }
+    std::string Dialogue() { return Board().DialogueBox.Text; }
+};
+
+TEST_F(PlayFrameTest, AnUnbuiltEffectKeepsTheCardShowsItsTextAndBlocksMagicUntilCancelled) {
+    SetHand(1, {201, 202});
+    d.CurrentIndex = 1;
+    PlayCardClick();
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{"This effect has not yet been implemented. | Can't"}));
+    EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{201, 202}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, kNotBuilt);
+    EXPECT_EQ(d.PlaySource, 1);
+    EXPECT_EQ(Dialogue(), TextOf(201));
+
+    d.CurrentIndex = 2;  // another Magic card while the code waits: nothing happens
+    PlayCardClick();
+    EXPECT_TRUE(TakeBoxes().empty());
+    Board().cmdCancel_Click();
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    PlayCardClick();
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{"This effect has not yet been implemented. | Can't"}));
+    EXPECT_EQ(Dialogue(), TextOf(202));
+}
+
+TEST_F(PlayFrameTest, OnlyAFaceUpOpposing769LocksInstantMagic) {
+    struct Case {
+        const char* name;
+        int faceDown;
+        std::vector<std::string> boxes;
+        int armed;
+    };
+    const Case cases[] = {
+        {"face-up", 0, {"You can't play that card. | Can't"}, 0},
+        {"face-down", 1, {"This effect has not yet been implemented. | Can't"}, kNotBuilt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        Define(205, {.cls = kClassMagic, .effect = kNotBuilt, .subKind = 4});
+        PutNewMonster(2, 1, 150, 769_fx, {}, c.faceDown);
+        SetHand(1, {205});
+        DoPlayEffect(1, 205, 1, 0);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, c.armed);
+        EXPECT_EQ(d.Play.InstantMagicPlaying, c.faceDown ? -1 : 0);
+        EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{205}));
+    }
+}
+
+// Fixture arms: the card is used; negated; armed for a target.
+void UseIt(PlayCall& call) {}
+void NegatedUse(PlayCall& call) {
+    Duel().EffectNegated = 1;  // as a Counter Trap leaves it: the card is used without effect
+}
+void ArmForTarget(PlayCall& call) {
+    play_effects::ArmTarget(call, call.code, "Choose a target for the effect.", "Choose");
+}
+
+TEST_F(PlayFrameTest, TheTailTakesAUsedCardOutOfPlay) {
+    struct Case {
+        const char* name;
+        play_effects::PlayHandler arm;
+        std::function<void(PlayFrameTest&)> arrange;
+        std::function<void(PlayFrameTest&)> play;
+        std::vector<std::string> boxes;
+        std::function<void(PlayFrameTest&)> check;
+    };
+    const Case cases[] = {
+        {"the last hand card used",
+         &UseIt,
+         [](PlayFrameTest& t) {
+             t.SetHand(1, {203});
+             t.d.CurrentIndex = 1;
+         },
+         [](PlayFrameTest&) { DoPlayEffect(1, 203, 1, 0); },
+         {},
+         [](PlayFrameTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 0);
+             EXPECT_EQ(t.d.CurrentIndex, 1);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{203}));
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+         }},
+        {"a negated Instant Magic card still boosts",
+         &NegatedUse,
+         [](PlayFrameTest& t) {
+             t.PutNewMonster(1, 1, 150, 358_fx, {.p2 = 300});
+             t.SetHand(1, {100, 204, 101});
+         },
+         [](PlayFrameTest&) { DoPlayEffect(1, 204, 2, 0); },
+         {"Your Monster's effect is triggered! | Triggered Effect"},
+         [](PlayFrameTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[1].TurnAttackBonus, 300);
+             EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{100, 101}));
+             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{204}));
+         }},
+        {"a zone-3 card is destroyed after its text is shown",
+         &UseIt,
+         [](PlayFrameTest& t) { t.PutMagicTrap(1, 3, 203, {.faceDown = 1}); },
+         [](PlayFrameTest& t) {
+             t.d.CurrentMTSlot = 3;
+             DoPlayEffect(1, 203, 0, 3);
+         },
+         {},
+         [](PlayFrameTest& t) {
+             EXPECT_EQ(t.Dialogue(), t.TextOf(203));
+             EXPECT_EQ(t.d.PlayerMagicTraps[3].CardNumber, 0);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{203}));
+         }},
+        {"a Cemetery-list card stays in the Cemetery",
+         &UseIt,
+         [](PlayFrameTest& t) {
+             t.SetCemetery(1, {203});
+             t.d.FieldActions.PlayFromList = -1;
+         },
+         [](PlayFrameTest&) { DoPlayEffect(1, 203, 0, 0); },
+         {},
+         [](PlayFrameTest& t) {
+             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{203}));
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+             EXPECT_EQ(t.Dialogue(), t.TextOf(203));
+         }},
+        {"<< after an arming arm clears the code and keeps the card",
+         &ArmForTarget,
+         [](PlayFrameTest& t) {
+             t.SetHand(1, {100, 203});
+             t.d.CurrentIndex = 2;
+         },
+         [](PlayFrameTest& t) {
+             PlayCardClick();
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, kFixtureCode);
+             Board().LeftCardButton_Click();
+         },
+         {"Choose a target for the effect. | Choose"},
+         [](PlayFrameTest& t) {
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+             EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{100, 203}));
+         }},
+        {"the computer's side does nothing",
+         &UseIt,
+         [](PlayFrameTest& t) { t.SetHand(1, {203}); },
+         [](PlayFrameTest&) { DoPlayEffect(2, 203, 1, 0); },
+         {},
+         [](PlayFrameTest& t) {
+             EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{203}));
+             EXPECT_EQ(t.Dialogue(), "");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        d.Phase = 3;
+        DefinePlain(100);
+        DefinePlain(101);
+        ScopedPlayArm arm(kFixtureCode, c.arm);
+        Board().DialogueBox.Text = "";
+        c.arrange(*this);
+        c.play(*this);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        c.check(*this);
+    }
+}
+
+TEST_F(PlayFrameTest, TheFirstHalfReadsTheSubKindAndTheSecondTheFourthParameter) {
+    static PlayCall seen;
+    ScopedPlayArm low(kFixtureCode, [](PlayCall& c) { seen = c; });
+    ScopedPlayArm high(900_fx, [](PlayCall& c) { seen = c; });
+    Define(206, {.cls = kClassMagic, .effect = 900_fx, .p4 = 9, .subKind = 6});
+    Define(207, {.cls = kClassMagic, .effect = kFixtureCode, .p4 = 9, .subKind = 4});
+    SetHand(1, {206, 207});
+    d.Play.PlayedSubKind = -5;
+    DoPlayEffect(1, 206, 1, 0);
+    EXPECT_EQ(seen.param4, 9);
+    EXPECT_EQ(d.Play.PlayedSubKind, -5);
+    DoPlayEffect(1, 207, 1, 0);
+    EXPECT_EQ(seen.param4, 0);
+    EXPECT_EQ(d.Play.PlayedSubKind, 4);
+    EXPECT_EQ(d.ResponseEvent, kClassMagic);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -98,7 +98,7 @@ void Step6EndPhase(OppTurnCall& call) {
     const int field = d.FieldCard.CardNo;
     call.extraTurn = field > 0 && Card(field).EffectCode == 196_fx;
     if (call.extraTurn) {
-        Announce(field, "Your opponent takes an additional turn.", "Effect");
+        Announce(0, "Your opponent takes an additional turn.", "Effect");
         DestroyMagicTrap(kOpponent, kFieldCardSlot);
         EndTurn(kOpponent);
         d.OppTurnCount += 1;

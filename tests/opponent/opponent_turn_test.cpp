@@ -220,6 +220,13 @@ TEST_F(OpponentTurnTest, WhoAttacksWhomOnThePlayersField) {
              t.Defender(2, kPlain);
          },
          1, 7500, 0, 1},
+        {"a forced attack meets only the monsters there are",
+         [](OpponentTurnTest& t) {
+             t.d.MustAttack = -1;
+             t.Attacker(1, kPlain);
+             t.Defender(3, kStrong);
+         },
+         1, 8000, 1, 0},
         {"a face-down defender is always attacked",
          [](OpponentTurnTest& t) {
              t.Attacker(1, kPlain);

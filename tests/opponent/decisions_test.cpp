@@ -167,6 +167,15 @@ TEST_F(DecisionsTest, TheReviveCardTakesTheStrongestMonsterOfAThousandOrMore) {
         const int left = c.title == "Revive" ? d.PlayerCemeteryCount : d.OppCemeteryCount - 1;
         EXPECT_EQ(left, static_cast<int>((c.title == "Revive" ? c.player : c.own).size()) - 1);
     }
+    // With five monsters out there is no zone to bring it to: nothing happens.
+    ClearBoard();
+    SetHand(2, {revive});
+    SetCemetery(1, {strong});
+    for (int z = 1; z <= 5; ++z) PutMonster(2, z, weak);
+    OppPlayReviveMagic(1);
+    EXPECT_TRUE(ui.Boxes.empty());
+    EXPECT_EQ(d.OppHandCount, 1);
+    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{strong});
 }
 
 }  // namespace

@@ -53,14 +53,6 @@ bool DiscardPass(int& n, Match match) {
     return n > 0 && !DuelIsOver();
 }
 
-bool HasCopyElsewhere(int a) {
-    const int card = HandCard(a);
-    for (int b = 1; b <= Duel().OppHandCount; ++b) {
-        if (b != a && HandCard(b) == card) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int ChooseDefenseMode(int side, int card) {
@@ -107,13 +99,13 @@ void OppDiscardCards(int& n) {
     for (int code : {68_fx, 1206_fx, 1184_fx, 1272_fx}) {
         if (!DiscardPass(n, byCode(code))) return;
     }
-    // Duplicates: the card at a goes while another position holds the same number; the card
-    // that moves into a is looked at next.
-    for (int a = 1; a <= Duel().OppHandCount && n > 0 && !DuelIsOver();) {
-        if (HandCard(a) != 0 && HasCopyElsewhere(a)) {
-            DiscardAt(a, true, n);
-        } else {
-            ++a;
+    // Duplicates: the card at a goes when another position holds the same number; the search
+    // then goes on with the card that moved into a.
+    const int bound = Duel().OppHandCount;
+    for (int a = 1; a <= bound && n > 0 && !DuelIsOver(); ++a) {
+        const int limit = Duel().OppHandCount;
+        for (int b = 1; b <= limit && n > 0 && !DuelIsOver(); ++b) {
+            if (b != a && HandCard(a) != 0 && HandCard(b) == HandCard(a)) DiscardAt(a, true, n);
         }
     }
     if (n <= 0 || DuelIsOver()) return;
@@ -134,7 +126,8 @@ void OppDiscardCards(int& n) {
 void OppPlayReviveMagic(int handIndex) {
     DuelState& d = Duel();
     const int card = HandCard(handIndex);
-    if (card == 0 || DuelIsOver()) return;
+    // Without a free zone the chosen monster would leave its Cemetery for nowhere.
+    if (card == 0 || DuelIsOver() || CountMonsters(kOpponent) >= 5) return;
     int chosen = 0, chosenSide = 0, chosenAt = 0, chosenAtk = 0, chosenDef = 0;
     for (int side : {kPlayer, kOpponent}) {
         PileRef cemetery = CemeteryPile(side);
@@ -162,9 +155,7 @@ void OppPlayReviveMagic(int handIndex) {
     }
     CheckTrapResponse(kPlayer, 2, 0);
     const bool negated = d.EffectNegated != 0;
-    if (!negated && CountMonsters(kOpponent) < 5) {
-        PlaceMonster(kOpponent, chosen, 0, 0, chosenSide == kOpponent ? 1 : 0, 1, 3);
-    }
+    if (!negated) PlaceMonster(kOpponent, chosen, 0, 0, chosenSide == kOpponent ? 1 : 0, 1, 3);
     SendToCemetery(kOpponent, card);
     RemoveFromHand(kOpponent, handIndex, 0);
     if (negated) return;

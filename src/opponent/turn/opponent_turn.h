@@ -30,7 +30,8 @@ void oppDrawPhase();
 void oppSummonFromHand();
 // The computer's Normal Summon, with the Sacrifices its monster needs.
 void oppTributeSummon();
-// The ignition effects of the computer's face-up monsters.
+// The ignition effects of the computer's face-up monsters. A used 672 monster asks for another
+// pass of Main Phase 1 through OpponentTurn.RepeatMainPhase1, the one cell the turn reads.
 void oppMonsterEffects();
 // Fusion Summon with the Fusion card at the hand position.
 void oppFusionSummon(int handIndex);

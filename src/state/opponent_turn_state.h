@@ -6,6 +6,7 @@ struct OpponentTurnState {
     int OppSummonKind = 0;     // the summon kind of the computer's next placement
     int BattleStartCount = 0;  // the player's monsters when the computer's Battle Phase began
     int BattleAfterCount = 0;  // the player's monsters after each attacker
+    int RepeatMainPhase1 = 0;  // -1: the pass that ends runs Main Phase 1 again from its start
 };
 
 }  // namespace vantor

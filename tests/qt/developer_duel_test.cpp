@@ -1,9 +1,12 @@
-// A developer test duel played through the real front end as a new user would, pressing only
+// Developer test duels played through the real front end as a new user would, pressing only
 // Done: at the end of the player's second turn the hand holds seven cards, the discard window
-// comes up with its card and buttons, one card is discarded through it and the duel goes on.
+// comes up with its card and buttons, one card is discarded through it and the duel goes on;
+// played on, the duel ends when the computer's attacks take the player's Life Points.
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/title_form.h"
+#include "board/queries.h"
 #include "board/windows/battle_form.h"
 #include "board/windows/duel_side_forms.h"
 #include "effects/play/pick_windows.h"
@@ -22,6 +25,30 @@ protected:
         folder.FillPictureFiles();
     }
     QPushButton* Button(const platform::CommandButton& b) { return WidgetOf<QPushButton>(b); }
+    // From the title, past its notice, into developer mode through the hidden menu's shortcut,
+    // and through rock, paper, scissors onto the duel board.
+    void OpenDuel(testing::ScreenWatcher& watch) {
+        // The title, past its notice; the developer mode through the hidden menu's shortcut.
+        auto& title = FormOf<TitleForm>();
+        ui.Dispatch(nullptr, [&] { title.Show(); });
+        ASSERT_TRUE(title.Visible());
+        QApplication::setActiveWindow(ui.WindowOf(title));
+        Button(title.NewGameButton)->setFocus();
+        Key(Button(title.NewGameButton), Qt::Key_F12, Qt::ControlModifier);
+        ASSERT_EQ(game().settings.DebugMode, 1);
+        Button(title.NewGameButton)->click();
+
+        // Rock, paper, scissors in turn until someone wins (throws within one millisecond meet the
+        // same answer), then on to the board.
+        auto& rps = FormOf<RPSForm>();
+        ASSERT_TRUE(rps.Visible());
+        const platform::CommandButton* throws[3] = {&rps.RockButton, &rps.PaperButton,
+                                                    &rps.ScissorsButton};
+        for (int i = 0; i < 30 && !rps.CloseButton.Enabled; ++i) Button(*throws[i % 3])->click();
+        ASSERT_TRUE(rps.CloseButton.Enabled);
+        watch.LookOverAll();  // the result as it reads
+        Button(rps.CloseButton)->click();
+    }
 };
 
 TEST_F(DeveloperDuel, DiscardsTheSeventhCardThroughTheWindowAndGoesOn) {
@@ -38,27 +65,7 @@ TEST_F(DeveloperDuel, DiscardsTheSeventhCardThroughTheWindowAndGoesOn) {
         cemeteryAtWindow = Duel().PlayerCemeteryCount;
     };
 
-    // The title, past its notice; the developer mode through the hidden menu's shortcut.
-    auto& title = FormOf<TitleForm>();
-    ui.Dispatch(nullptr, [&] { title.Show(); });
-    ASSERT_TRUE(title.Visible());
-    QApplication::setActiveWindow(ui.WindowOf(title));
-    Button(title.NewGameButton)->setFocus();
-    Key(Button(title.NewGameButton), Qt::Key_F12, Qt::ControlModifier);
-    ASSERT_EQ(game().settings.DebugMode, 1);
-    Button(title.NewGameButton)->click();
-
-    // Rock, paper, scissors in turn until someone wins (throws within one millisecond meet the
-    // same answer), then on to the board.
-    auto& rps = FormOf<RPSForm>();
-    ASSERT_TRUE(rps.Visible());
-    const platform::CommandButton* throws[3] = {&rps.RockButton, &rps.PaperButton,
-                                                &rps.ScissorsButton};
-    for (int i = 0; i < 30 && !rps.CloseButton.Enabled; ++i) Button(*throws[i % 3])->click();
-    ASSERT_TRUE(rps.CloseButton.Enabled);
-    watch.LookOverAll();  // the result as it reads
-    Button(rps.CloseButton)->click();
-
+    OpenDuel(watch);
     auto& board = FormOf<BattleForm>();
     ASSERT_TRUE(board.Visible());
     const DuelState& d = Duel();
@@ -78,6 +85,36 @@ TEST_F(DeveloperDuel, DiscardsTheSeventhCardThroughTheWindowAndGoesOn) {
     EXPECT_EQ(board.DoneButton.Caption, "Go to Standby Phase");
     EXPECT_EQ(d.PlayerCemeteryCount, cemeteryAtWindow + 1) << "the discarded card";
     EXPECT_EQ(d.PlayerHandCount, 7) << "six after the discard, then this turn's draw";
+    EXPECT_EQ(watch.problems, std::vector<std::string>{});
+    watch.CloseAll();
+}
+
+// A test duel is a real duel: the computer draws, summons or Sets, attacks, and a player who
+// only presses Done loses on Life Points.
+TEST_F(DeveloperDuel, AComputerThatAttacksWinsOnLifePoints) {
+    testing::ScreenWatcher watch(ui, [](const Form& f) -> std::string {
+        if (f.Name() == "frmNotice") return "cmdContinue";
+        if (f.Name() == "DiscardForm") return "Command3D3";
+        return "";
+    });
+    OpenDuel(watch);
+    auto& board = FormOf<BattleForm>();
+    ASSERT_TRUE(board.Visible());
+    const DuelState& d = Duel();
+    int clicks = 0, mostMonsters = 0, lowestLP = d.PlayerLP;
+    while (clicks < 400 && board.Loaded() && !DuelIsOver()) {
+        Button(board.DoneButton)->click();
+        ++clicks;
+        mostMonsters = std::max(mostMonsters, CountMonsters(2));
+        lowestLP = std::min(lowestLP, d.PlayerLP);
+    }
+    EXPECT_GT(mostMonsters, 0) << "the computer summoned or Set";
+    EXPECT_LE(d.PlayerLP, 0);
+    EXPECT_LE(lowestLP, 0);
+    EXPECT_EQ(d.DuelResult, 2);
+    EXPECT_GT(d.PlayerDeckCount, 0) << "lost on Life Points, not by deck-out";
+    EXPECT_FALSE(board.Loaded());
+    EXPECT_TRUE(FormOf<LoseForm>().Visible());
     EXPECT_EQ(watch.problems, std::vector<std::string>{});
     watch.CloseAll();
 }

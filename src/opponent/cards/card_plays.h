@@ -1,7 +1,7 @@
 #pragma once
 // The computer's card plays: fourteen handlers the computer's turn calls at fixed points, each
-// running its blocks in order (card_play_tables.h). None is called yet, so none is defined yet:
-// the computer's turn is still a least form that plays nothing.
+// running its blocks in order (card_play_tables.h). Those called but not built yet are in
+// least_forms.cpp.
 namespace vantor {
 
 // Main Phase 1, in the order the turn first calls them.

@@ -34,7 +34,7 @@ const FxTable<TributeHandler>& TributeCountTable();
 const FxTable<TributeHandler>& TributeRuleTable();
 
 // --- SortOppHand: the score a hand card is sorted by (codes without a row: ATK + DEF) ---------
-using HandScoreHandler = int (*)(int card);
+using HandScoreHandler = long long (*)(int card);
 FxRange<HandScoreHandler> HandScoreCodes();  // hand_score_codes.cpp
 const FxTable<HandScoreHandler>& HandScoreTable();
 

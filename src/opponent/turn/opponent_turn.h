@@ -12,8 +12,52 @@ void runOpponentTurn();
 int ChooseDefenseMode(int side, int card);
 // The computer discards n cards from its hand, each announced; n is counted down.
 void OppDiscardCards(int& n);
-// The computer puts a Magic/Trap card face-up into its first free zone, bound to target.
+// The computer puts a Magic/Trap card face-up into its first free zone, bound to target (0
+// none, 1-5 its own Monster zone, 7-11 the player's zone + 6).
 void oppPlaceMTCard(int card, int target);
+// Takes the monster at the hand position out of the hand, announces it and places it; force 1
+// places it after the turn's Normal Summon and does not use it up.
+void oppPutMonsterOnField(int handSlot, int position, int faceDown, int force);
+// Sorts the computer's hand strongest first, in the order its summons try the monsters.
+void SortOppHand();
+// Plays the revive card at the hand position when a monster of ATK 1000 or more lies in either
+// Cemetery; otherwise the card stays in the hand.
+void OppPlayReviveMagic(int handIndex);
+
+// --- The computer's turn, phase by phase ---------------------------------------------------------
+void oppDrawPhase();
+// One pass of the computer's summons from the hand.
+void oppSummonFromHand();
+// The computer's Normal Summon, with the Sacrifices its monster needs.
+void oppTributeSummon();
+// The ignition effects of the computer's face-up monsters. A used 672 monster asks for another
+// pass of Main Phase 1 through OpponentTurn.RepeatMainPhase1, the one cell the turn reads.
+void oppMonsterEffects();
+// Fusion Summon with the Fusion card at the hand position.
+void oppFusionSummon(int handIndex);
+// Fusion monsters whose materials stand on the computer's field (removed / returned to deck).
+void oppContactFusionRemove(int unused);
+void oppContactFusionReturn(int unused);
+// Step 40 of Main Phase 1: sort the hand and summon until a pass summons nothing more.
+void OppSummonLoop();
+
+// The blocks of Main Phase 1 in their order: steps 1-11, 12-22, 23-33, 34-43, 44-50 and 51-54
+// form one pass; the tail 55-56, 57, 58-60 and 61-63 runs once after the last pass, then the
+// closing step 64.
+void OppMainPhase1Opening();
+void OppMainPhase1Recovery();
+void OppMainPhase1CemeterySearch();
+void OppMainPhase1Summons();
+void OppMainPhase1KeywordSummons();
+void OppMainPhase1LateSteps();
+void OppMainPhase1TailRemovals();
+void OppMainPhase1TailPlacements();
+void OppMainPhase1TailCalls();
+void OppMainPhase1TailFlips();
+void OppMainPhase1Closing();
+void OppMainPhase2();
+// The computer's Battle Phase: every attack it decides on, and the player's 1147 offers.
+void OppBattlePhase();
 
 // --- Judgements of the computer's monsters against the player's (nothing on the board changes)
 // True when the player has no monster, the card's code is 1065, or its printed ATK beats some

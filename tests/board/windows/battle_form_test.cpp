@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/duel_board_fixture.h"
+#include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
@@ -62,14 +63,18 @@ TEST_F(DuelBoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
 
 TEST_F(DuelBoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDraw) {
     OpenBoard(2);
-    ASSERT_EQ(ui.Boxes.size(), 2u);
+    // The computer summons, but does not attack in the first turn of the duel.
+    ASSERT_EQ(ui.Boxes.size(), 4u);
     EXPECT_EQ(ui.Boxes[0].Title, "End of Turn");
     EXPECT_EQ(ui.Boxes[0].Text, "It is your opponent's turn");
     EXPECT_FALSE(ui.Boxes[0].YesNo());
-    EXPECT_EQ(ui.Boxes[1].Title, "Beginning of Turn");
-    EXPECT_EQ(ui.Boxes[1].Text, "Your Turn.");
+    EXPECT_EQ(ui.Boxes[1].Title, "Summon");
+    EXPECT_EQ(ui.Boxes[2].Text, "End of your opponent's turn.");
+    EXPECT_EQ(ui.Boxes[3].Title, "Beginning of Turn");
+    EXPECT_EQ(ui.Boxes[3].Text, "Your Turn.");
+    EXPECT_EQ(CountMonsters(2), 1);
     // The opponent drew in its turn; the player's one draw came from the hand-over.
-    EXPECT_EQ(Duel().OppHandCount, 6);
+    EXPECT_EQ(Duel().OppHandCount, 5);
     EXPECT_EQ(Duel().PlayerHandCount, 6);
     EXPECT_EQ(Duel().PlayerTurnCount, 0);
     EXPECT_EQ(Duel().OppTurnCount, 2);
@@ -523,12 +528,15 @@ TEST_F(DuelBoardTest, DoneWalksThePhasesAndTheOpponentsTurnRunsInsideTheClick) {
         EXPECT_EQ(b.DoneButton.Caption, captions[step]);
     }
     ui.Click(b.DoneButton);
-    ASSERT_EQ(ui.Boxes.size(), 2u);
-    EXPECT_EQ(ui.Boxes[0].Text, "It's your opponent's turn.");
-    EXPECT_EQ(ui.Boxes[1].Text, "Your Turn.");
+    // The computer's turn: its summon, its attack on the empty field, its end.
+    ASSERT_GE(ui.Boxes.size(), 4u);
+    EXPECT_EQ(ui.Boxes.front().Text, "It's your opponent's turn.");
+    EXPECT_EQ(ui.Boxes[1].Title, "Summon");
+    EXPECT_EQ(ui.Boxes[ui.Boxes.size() - 2].Text, "End of your opponent's turn.");
+    EXPECT_EQ(ui.Boxes.back().Text, "Your Turn.");
     EXPECT_EQ(Duel().Phase, 1);
     EXPECT_EQ(Duel().PlayerHandCount, 7);
-    EXPECT_EQ(Duel().OppHandCount, 6);
+    EXPECT_EQ(Duel().OppHandCount, 5);
     EXPECT_EQ(Duel().PlayerTurnCount, 2);
     EXPECT_EQ(Duel().OppTurnCount, 1);
     EXPECT_EQ(b.DoneButton.Caption, "Go to Standby Phase");

@@ -109,7 +109,8 @@ TEST_F(HandLimitTest, EveryHandOverIsEndTurnThenBeginTurn) {
     EXPECT_LT(begin2, begin2b);
     EXPECT_LT(begin2b, end2);
     EXPECT_LT(end2, yourTurn);
-    EXPECT_EQ(d.OppHandCount, 1) << "discarded, then the opponent's draw";
+    EXPECT_EQ(d.OppHandCount + CountMonsters(2), 1)
+        << "discarded, then the opponent's draw (which it may summon)";
     EXPECT_EQ(d.TurnSide, 1);
     EXPECT_EQ(d.Phase, 1);
 

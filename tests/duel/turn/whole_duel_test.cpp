@@ -19,9 +19,12 @@ namespace {
 class WholeDuelTest : public TurnFlowTest {
 protected:
     void SetUp() override {
+        // The computer holds only a Magic card that does nothing, so that it never attacks and
+        // the duel runs to the deck-out.
+        DefineCard(61, "Blank", kClassMagic);
         for (int i = 1; i <= 40; ++i) {
             d.PlayerDuelDeck[i] = 12 + (i - 1) % 40;  // cards 12-51: no instant-win piece
-            d.OppDuelDeck[i] = 12 + (i + 7) % 40;
+            d.OppDuelDeck[i] = 61;
         }
         g.screen.FirstMover = 1;
         g.world.DuelStake = 25;

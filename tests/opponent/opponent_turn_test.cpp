@@ -1,0 +1,314 @@
+// The computer's whole turn and its Battle Phase, on boards laid out by hand.
+#include "opponent/turn/opponent_turn.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/queries.h"
+#include "board/screen/duel_screen.h"
+#include "board/windows/battle_form.h"
+#include "cards/effect_codes.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using testing::BoardTest;
+
+constexpr int kBlank = 810;    // a Magic card that does nothing
+constexpr int kPlain = 811;    // a Normal Monster, ATK 1000, Level 4
+constexpr int kStrong = 812;   // ATK 1500
+constexpr int kNothing = 813;  // ATK 0
+
+class OpponentTurnTest : public BoardTest {
+public:
+    OpponentTurnTest() { Arrange(); }
+    void Arrange() {
+        ClearBoard();
+        Define(kBlank, {.cls = kClassMagic});
+        Define(kPlain, {.atk = 1000});
+        Define(kStrong, {.atk = 1500});
+        Define(kNothing, {.atk = 0, .def = 0});
+        // Decks of Magic cards only: the computer's draws summon nothing.
+        SetDeck(1, std::vector<int>(10, kBlank));
+        SetDeck(2, std::vector<int>(10, kBlank));
+        g.screen.FirstMover = 1;
+        d.OppTurnCount = 1;
+        d.TurnSide = kOpponent;
+    }
+    // A computer's monster that has been on the field since its last turn.
+    void Attacker(int slot, int card) {
+        PutMonster(2, slot, card, {.turnsInPlay = 1});
+        RefreshBoard(1, 1);
+    }
+    void Defender(int slot, int card, int position = 0) {
+        PutMonster(1, slot, card, {.position = position, .turnsInPlay = 1});
+        RefreshBoard(1, 1);
+    }
+    int Attacks() const {
+        int n = 0;
+        for (const auto& b : ui.Boxes)
+            if (b.Title == "Attack" && b.Text.rfind("Your opponent's ", 0) == 0) ++n;
+        return n;
+    }
+    // Starts the Battle Phase the way the turn reaches it.
+    void Battle() {
+        d.OppPhase = 3;
+        OppBattlePhase();
+    }
+};
+
+TEST_F(OpponentTurnTest, TheFirstMoversFirstTurnHasNoAttacks) {
+    const struct {
+        const char* name;
+        int firstMover, turnCount;
+        bool attacks;
+    } cases[] = {
+        {"the computer began: its first turn", 2, 1, false},
+        {"the computer began: its second turn", 2, 2, true},
+        {"the player began", 1, 0, true},
+        {"nobody is named first", 0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange();
+        g.screen.FirstMover = c.firstMover;
+        d.OppTurnCount = c.turnCount;
+        Attacker(1, kStrong);
+        runOpponentTurn();
+        EXPECT_EQ(d.PlayerLP, c.attacks ? 6500 : 8000);
+        EXPECT_EQ(Attacks(), c.attacks ? 1 : 0);
+        // The other phases run in either case: the draw, the end and the hand-back.
+        EXPECT_EQ(d.OppHandCount, 1);
+        EXPECT_EQ(CountBoxes("End of your opponent's turn."), 1);
+        EXPECT_EQ(ui.LastBox()->Text, "Your Turn.");
+        EXPECT_EQ(d.OppTurnCount, c.turnCount + 1);
+        EXPECT_EQ(d.TurnSide, kPlayer);
+        EXPECT_EQ(d.OppPhase, 0);
+    }
+}
+
+TEST_F(OpponentTurnTest, TheHandLimitOfSixUnlessAnOwnFaceUp99) {
+    Define(820, {.cls = kClassMagic, .effect = 99_fx, .subKind = 6});
+    const struct {
+        const char* name;
+        int hand;  // before the draw
+        int limitCard;
+        int faceDown;
+        int discards;
+    } cases[] = {
+        {"nine cards lose three", 8, 0, 0, 3},   {"seven cards lose one", 6, 0, 0, 1},
+        {"six cards keep them all", 5, 0, 0, 0}, {"an own face-up 99 keeps nine", 8, 820, 0, 0},
+        {"a Set 99 does not", 8, 820, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange();
+        std::vector<int> hand;
+        for (int i = 0; i < c.hand; ++i) hand.push_back(830 + i);
+        for (int card : hand) Define(card, {.cls = kClassMagic});
+        SetHand(2, hand);
+        if (c.limitCard) PutMagicTrap(2, 1, c.limitCard, {.faceDown = c.faceDown});
+        runOpponentTurn();
+        EXPECT_EQ(CountBoxes("Your opponent discards this card."), c.discards);
+        EXPECT_EQ(d.OppHandCount, c.hand + 1 - c.discards);
+        EXPECT_EQ(d.OppCemeteryCount, c.discards);
+        EXPECT_LT(BoxIndex("Your opponent discards this card."),
+                  BoxIndex("End of your opponent's turn."));
+    }
+}
+
+TEST_F(OpponentTurnTest, A196FieldCardOfEitherOwnerGivesOneExtraTurn) {
+    Define(821, {.cls = kClassMagic, .effect = 196_fx, .subKind = 11});
+    for (int owner : {0, 1}) {
+        SCOPED_TRACE(owner);
+        Arrange();
+        d.FieldCard.CardNo = 821;
+        d.FieldCard.Owner = owner;
+        d.FieldCard.EffectCode = 196_fx;
+        int deckAtExtraMessage = -1;
+        ui.SetBoxWatch([&](const platform::MessageBoxRecord& b) {
+            if (b.Text == "Your opponent takes an additional turn.")
+                deckAtExtraMessage = d.OppDeckCount;
+        });
+        runOpponentTurn();
+        ui.SetBoxWatch(nullptr);
+        const int end1 = BoxIndex("End of your opponent's turn.");
+        const int extra = BoxIndex("Your opponent takes an additional turn.");
+        ASSERT_GE(end1, 0);
+        EXPECT_EQ(extra, end1 + 1);
+        EXPECT_EQ(Box("Your opponent takes an additional turn.")->Title, "Effect");
+        EXPECT_EQ(deckAtExtraMessage, 9) << "both messages come before the extra draw";
+        EXPECT_EQ(d.OppDeckCount, 8);
+        EXPECT_EQ(CountBoxes("End of your opponent's turn."), 2);
+        EXPECT_EQ(CountBoxes("Your opponent takes an additional turn."), 1);
+        EXPECT_EQ(d.FieldCard.CardNo, 0);
+        EXPECT_EQ(d.OppTurnCount, 3);
+        EXPECT_EQ(ui.LastBox()->Text, "Your Turn.");
+    }
+}
+
+TEST_F(OpponentTurnTest, ADeckOutInTheDrawPhaseEndsTheCallAtOnce) {
+    d.DuelStarted = 1;  // the board opens on the duel laid out here
+    FormOf<BattleForm>().Show();
+    SetDeck(2, {});
+    EnableDuelButtons(1);
+    ui.ClearRecords();
+    runOpponentTurn();
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_EQ(CountBoxes("You have won the duel!"), 1);
+    EXPECT_EQ(CountBoxes("Your Turn."), 0);
+    EXPECT_EQ(CountBoxes("End of your opponent's turn."), 0);
+    EXPECT_FALSE(FormOf<BattleForm>().DoneButton.Enabled);
+}
+
+TEST_F(OpponentTurnTest, AWindowsLeftoverPickResultRepeatsNothing) {
+    Define(822, {.atk = 1200});
+    SetHand(2, {822});
+    game().effects.PickResult1 = 1;
+    runOpponentTurn();
+    EXPECT_EQ(game().effects.PickResult1, 1) << "the driver leaves the pick-list cell alone";
+    EXPECT_EQ(CountBoxes("Your opponent Summons this Monster!"), 1);
+    EXPECT_EQ(CountBoxes("End of your opponent's turn."), 1);
+    EXPECT_EQ(d.OpponentTurn.RepeatMainPhase1, 0);
+}
+
+// --- The Battle Phase --------------------------------------------------------------------------
+
+TEST_F(OpponentTurnTest, WhoAttacksWhomOnThePlayersField) {
+    const struct {
+        const char* name;
+        void (*arrange)(OpponentTurnTest&);
+        int attacks;
+        int playerLP;
+        int playerMonsters, oppMonsters;
+    } cases[] = {
+        {"an empty field: every attacker with ATK goes direct, in slot order",
+         [](OpponentTurnTest& t) {
+             t.Attacker(1, kPlain);
+             t.Attacker(3, kStrong);
+         },
+         2, 5500, 0, 2},
+        {"ATK 0 never attacks", [](OpponentTurnTest& t) { t.Attacker(1, kNothing); }, 0, 8000, 0,
+         1},
+        {"a Set monster placed this turn waits",
+         [](OpponentTurnTest& t) { t.PutMonster(2, 1, kStrong, {.faceDown = 1}); }, 0, 8000, 0, 1},
+        {"a face-up monster placed this turn attacks",
+         [](OpponentTurnTest& t) {
+             t.PutMonster(2, 1, kStrong);
+             RefreshBoard(1, 1);
+         },
+         1, 6500, 0, 1},
+        {"equal ATK while the player has no more monsters: both destroyed",
+         [](OpponentTurnTest& t) {
+             t.Attacker(1, kPlain);
+             t.Defender(1, kPlain);
+         },
+         1, 8000, 0, 0},
+        {"equal ATK against more monsters of the player's: no attack",
+         [](OpponentTurnTest& t) {
+             t.Attacker(1, kPlain);
+             t.Defender(1, kPlain);
+             t.Defender(2, kPlain);
+         },
+         0, 8000, 2, 1},
+        {"a stronger attacker destroys the attack-position monster",
+         [](OpponentTurnTest& t) {
+             t.Attacker(1, kStrong);
+             t.Defender(2, kPlain);
+         },
+         1, 7500, 0, 1},
+        {"a forced attack meets only the monsters there are",
+         [](OpponentTurnTest& t) {
+             t.d.MustAttack = -1;
+             t.Attacker(1, kPlain);
+             t.Defender(3, kStrong);
+         },
+         1, 8000, 1, 0},
+        {"a face-down defender is always attacked",
+         [](OpponentTurnTest& t) {
+             t.Attacker(1, kPlain);
+             t.PutMonster(1, 4, kStrong, {.position = 1, .faceDown = 1, .turnsInPlay = 1});
+             RefreshBoard(1, 1);
+         },
+         1, 8000, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange();
+        c.arrange(*this);
+        Battle();
+        EXPECT_EQ(Attacks(), c.attacks);
+        EXPECT_EQ(d.PlayerLP, c.playerLP);
+        EXPECT_EQ(CountMonsters(1), c.playerMonsters);
+        EXPECT_EQ(CountMonsters(2), c.oppMonsters);
+        EXPECT_EQ(d.OppPhase, 5);
+        EXPECT_EQ(d.BattleFlag, 0);
+    }
+}
+
+TEST_F(OpponentTurnTest, BattleSkipsAndLocksForbidTheAttacks) {
+    Define(823, {.cls = kClassMagic, .effect = 28_fx, .subKind = 6});
+    Define(824, {.cls = kClassMagic, .effect = 112_fx, .subKind = 6});
+    const struct {
+        const char* name;
+        void (*arrange)(OpponentTurnTest&);
+        int skipsLeft;
+    } cases[] = {
+        {"a skipped Battle Phase", [](OpponentTurnTest& t) { t.d.OppBattleSkips = 2; }, 1},
+        {"the player's face-up 28", [](OpponentTurnTest& t) { t.PutMagicTrap(1, 1, 823); }, 0},
+        {"the computer's own face-up 112", [](OpponentTurnTest& t) { t.PutMagicTrap(2, 1, 824); },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange();
+        Attacker(1, kStrong);
+        c.arrange(*this);
+        Battle();
+        EXPECT_EQ(Attacks(), 0);
+        EXPECT_EQ(d.OppBattleSkips, c.skipsLeft);
+        EXPECT_EQ(d.OppPhase, 5);
+    }
+}
+
+TEST_F(OpponentTurnTest, An590CardLendsASecondAttackOnce) {
+    Define(825, {.cls = kClassMagic, .effect = 590_fx, .subKind = 5});
+    for (bool loan : {false, true}) {
+        SCOPED_TRACE(loan ? "with 590" : "without");
+        Arrange();
+        Attacker(2, kStrong);
+        if (loan) PutMagicTrap(2, 1, 825, {.target = 2});
+        Battle();
+        EXPECT_EQ(Attacks(), loan ? 2 : 1);
+        EXPECT_EQ(d.PlayerLP, loan ? 5000 : 6500);
+        EXPECT_EQ(MagicTrapAt(2, 1).Param2, loan ? 1 : 0);
+        EXPECT_EQ(MonsterAt(2, 2).AttackedThisTurn, 1);
+    }
+}
+
+TEST_F(OpponentTurnTest, The1147MonsterIsOfferedBeforeTheNextAttacker) {
+    Define(826, {.effect = 1147_fx, .atk = 100, .p1 = 2, .name = "Avenger"});
+    Define(827, {.atk = 500, .name = "Weakling"});
+    Defender(1, 827);
+    Defender(2, 827);
+    SetHand(1, {826});
+    Attacker(1, kStrong);
+    Attacker(2, kStrong);
+    Attacker(3, kStrong);
+    Yes(2);  // summon it, in attack position
+    Battle();
+    const int offer = BoxIndex("Would you like to Special Summon this Monster?");
+    ASSERT_GE(offer, 0);
+    EXPECT_EQ(CountBoxes("Would you like to Special Summon this Monster?"), 1);
+    // Slots 1 and 2 cleared the field; slot 3 meets the new monster.
+    EXPECT_LT(BoxIndex("Your opponent's Card 812 attacks your Weakling!"), offer);
+    EXPECT_GT(BoxIndex("Your opponent's Card 812 attacks your Avenger!"), offer);
+    EXPECT_EQ(d.PlayerHandCount, 0);
+    EXPECT_EQ(d.PlayerLP, 8000 - 1000 - 1000 - 1400);
+}
+
+}  // namespace
+}  // namespace vantor

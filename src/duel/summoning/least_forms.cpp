@@ -99,35 +99,6 @@ void SelectRitualSacrifices(int source, int index) {
     s.SelectionRemaining = std::max(0, s.SelectionRemaining - Card(d.PlayerHand[index]).Level);
 }
 
-// LEAST FORM: only the computer's locks: the player's 1147 monster naming the card's Main-Type
-// (a Set, mode 4, passes) and, in mode 3, a face-up 1422 monster of either side naming it.
-bool IsSummonAllowedByLocks(int side, int card, int mode) {
-    if (side != kOpponent || card <= 0) return true;
-    const int type = Card(card).MainType;
-    for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = MonsterAt(kPlayer, s);
-        if (mode != 4 && m.CardNumber > 0 && m.EffectCode == 1147_fx && m.Param2 > 0 &&
-            m.Param2 == type)
-            return false;
-    }
-    if (mode == 3) {
-        for (int sd : {kPlayer, kOpponent}) {
-            for (int s = 1; s <= 5; ++s) {
-                const MonsterSlot& m = MonsterAt(sd, s);
-                if (m.CardNumber > 0 && FaceUp(m) && m.EffectCode == 1422_fx && m.Param1 == type)
-                    return false;
-            }
-        }
-    }
-    return true;
-}
-
-// LEAST FORM: any monster but those that can never be Special Summoned; no code or lock refuses.
-bool CanSpecialSummon(int side, int card) {
-    return IsSide(side) && card > 0 && Card(card).Class == kClassMonster &&
-           !IsNoSpecialSummonCard(card);
-}
-
 // LEAST FORM: only against an empty field; no monster has the ability of its own.
 bool CanAttackDirectly(int side, int slot) {
     return IsSide(side) && CountMonsters(OtherSide(side)) == 0;

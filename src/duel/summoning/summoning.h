@@ -66,11 +66,6 @@ void SelectFusionMaterials(int source, int index);
 void SelectRitualSacrifices(int source, int index);
 // -1 while the side still has monsters that must attack, else 0.
 int MustAttackRemaining(int side);
-// Whether the summon locks let the side summon the card (mode 0 face up, 3 by an effect, 4 a
-// Set).
-bool IsSummonAllowedByLocks(int side, int card, int mode);
-// Whether the card may be Special Summoned for the side.
-bool CanSpecialSummon(int side, int card);
 // Whether the side's monster in slot may attack the other side directly.
 bool CanAttackDirectly(int side, int slot);
 

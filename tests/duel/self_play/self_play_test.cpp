@@ -62,7 +62,8 @@ TEST(SelfPlay, SeedsPlayToTheEndAndTheirResultsMatchHowTheyEnded) {
     EXPECT_GT(summary.summons(), 0);
     EXPECT_GT(summary.sets, 0);
     EXPECT_GT(summary.magicPlays, 0);
-    EXPECT_GT(summary.endings["deck-out"], 0);
+    // The computer attacks, so duels end on Life Points before a deck runs out.
+    EXPECT_GT(summary.endings["life points"], 0);
     EXPECT_GT(summary.results[2], 0) << "some duel is lost";
     // The computer attacks while the player's attack is not built yet: the random player wins
     // only when the computer's deck runs out first, a few duels in five hundred.

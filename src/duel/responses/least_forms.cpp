@@ -8,9 +8,6 @@
 
 namespace vantor {
 
-// LEAST FORM: the computer never answers inside the response window.
-void ComputerAnswers(int kind, int summonKind, bool& followUps) {}
-
 // LEAST FORM: no Set card is offered.
 void TriggerSetCards(int side, int effectCode, int value, int situation) {}
 

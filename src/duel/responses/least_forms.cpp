@@ -11,7 +11,7 @@ namespace vantor {
 // LEAST FORM: no Set card is offered.
 void TriggerSetCards(int side, int effectCode, int value, int situation) {}
 
-// LEAST FORM: a destroyed monster sets off nothing and no other card reacts.
-void LeaveFieldEffects(int side, const DestroyedMonster& gone) {}
+// LEAST FORM: no Magic/Trap card, hand card or field card reacts to a destroyed monster.
+void LeaveFieldReactions(int side, const DestroyedMonster& gone) {}
 
 }  // namespace vantor

@@ -57,6 +57,8 @@ struct DestroyedMonster {
     int byBattle = 0;
 };
 void LeaveFieldEffects(int side, const DestroyedMonster& gone);
+// The side's Magic/Trap cards, hand cards and the field card that answer the destruction.
+void LeaveFieldReactions(int side, const DestroyedMonster& gone);
 
 // --- Returns to the hand -------------------------------------------------------------------
 void ReturnMonsterToHand(int side, int slot);

@@ -8,6 +8,11 @@ const FxTable<LeaveFieldHandler>& LeaveFieldTable() {
     return table;
 }
 
+const FxTable<LeaveFieldHandler>& LeaveFieldLaterTable() {
+    static const FxTable<LeaveFieldHandler> table{LeaveFieldLaterCodes()};
+    return table;
+}
+
 const FxTable<MagicTrapLeaveHandler>& MagicTrapLeaveTable() {
     static const FxTable<MagicTrapLeaveHandler> table{MagicTrapLeaveCodes()};
     return table;

@@ -17,6 +17,9 @@ struct LeaveFieldCall {
 using LeaveFieldHandler = void (*)(LeaveFieldCall&);
 FxRange<LeaveFieldHandler> LeaveFieldCodes();  // leave_field_codes.cpp
 const FxTable<LeaveFieldHandler>& LeaveFieldTable();
+// The destroyed card's own effects that wait until the 1279 monsters have answered it.
+FxRange<LeaveFieldHandler> LeaveFieldLaterCodes();  // leave_field_codes.cpp
+const FxTable<LeaveFieldHandler>& LeaveFieldLaterTable();
 
 // --- DestroyMagicTrap: what a Magic/Trap card sets off as it leaves its zone ----------------
 struct MagicTrapLeaveCall {

@@ -2,6 +2,7 @@
 // the built callers rely on.
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
@@ -87,6 +88,11 @@ void PlaceMonster(int side, int card, int position, int faceDown, int ownerFlag,
         m.OwnedByController = 0;
     }
     RefreshBoard(1, 0);
+}
+
+// LEAST FORM: refuses only the cards that may never be Special Summoned; no lock is consulted.
+bool CanSpecialSummon(int side, int card) {
+    return IsSide(side) && card > 0 && !IsNoSpecialSummonCard(card);
 }
 
 // LEAST FORM: knows only that a Set Trap must wait a turn.

@@ -24,6 +24,8 @@ bool CanUseFaceUpCard(int side, int mtSlot);
 bool CanBeAffected(int side, int slot, int cardClass);
 // Whether an effect of the class, used by actingSide, may target the side's monster in the zone.
 bool CanTargetMonster(int side, int slot, int cardClass, int actingSide);
+// The side may Special Summon the card now.
+bool CanSpecialSummon(int side, int card);
 // -1 while the side still has monsters that must attack, else 0.
 int MustAttackRemaining(int side);
 

@@ -17,10 +17,19 @@ TEST(ResponsesTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
     ExpectPinnedCodes({
         {"LeaveFieldEffects, the player's monsters",
          [] { return HandledBy(LeaveFieldTable(), 1); },
-         {}},
+         {125,  156,  173,  216,  219,  227,  304,  404,  450,  469,  624,  648,
+          666,  668,  839,  899,  916,  942,  948,  951,  962,  989,  1099, 1123,
+          1125, 1155, 1166, 1167, 1286, 1339, 1358, 1361, 1451, 1492, 1567}},
         {"LeaveFieldEffects, the computer's monsters",
          [] { return HandledBy(LeaveFieldTable(), 2); },
-         {}},
+         {125,  156,  173,  450,  648,  899,  915,  916,  942,  948,  962, 1099,
+          1123, 1125, 1155, 1166, 1167, 1286, 1339, 1358, 1361, 1451, 1492}},
+        {"LeaveFieldEffects after the 1279 answers, the player's monsters",
+         [] { return HandledBy(LeaveFieldLaterTable(), 1); },
+         {350, 352}},
+        {"LeaveFieldEffects after the 1279 answers, the computer's monsters",
+         [] { return HandledBy(LeaveFieldLaterTable(), 2); },
+         {216, 219, 227, 304, 350, 352, 404, 469, 624, 666, 668, 839, 951, 989, 1567}},
     });
 }
 

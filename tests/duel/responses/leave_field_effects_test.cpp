@@ -1,0 +1,228 @@
+// What a destroyed monster sets off as it leaves: its own effect for each side, the 1279
+// monsters that bring it back, and the costs and floors on the way.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+class LeaveFieldEffectsTest : public testing::BoardTest {
+protected:
+    void Fresh() {
+        ClearBoard();
+        d.Phase = 3;
+        d.AttackResolving = -1;
+    }
+};
+
+TEST_F(LeaveFieldEffectsTest, EachSidesOwnEffectByCauseAndOwner) {
+    struct Case {
+        const char* what;
+        int side;
+        testing::CardDef card;
+        int byBattle;
+        std::function<void(LeaveFieldEffectsTest&)> arrange;
+        std::vector<std::string> boxes;
+        int playerLp, oppLp;
+        int owned = 1;
+    };
+    const Case cases[] = {
+        {"125 of the player's: half of 7999 is 4000",
+         1,
+         {.effect = 125_fx},
+         0,
+         [](LeaveFieldEffectsTest& t) { t.d.PlayerLP = 7999; },
+         {"You lose half of your Life Points! | Ability Activation"},
+         3999,
+         8000},
+        {"125 of the computer's: half of 5 is 2",
+         2,
+         {.effect = 125_fx},
+         1,
+         [](LeaveFieldEffectsTest& t) { t.d.OppLP = 5; },
+         {"Your opponent loses half of his or her Life Points! | Ability Activation"},
+         8000,
+         3},
+        {"156 of the player's destroyed by an effect does nothing",
+         1,
+         {.effect = 156_fx, .p1 = 500},
+         0,
+         nullptr,
+         {},
+         8000,
+         8000},
+        {"156 of the player's destroyed in battle",
+         1,
+         {.effect = 156_fx, .p1 = 500},
+         1,
+         nullptr,
+         {"You gain 500 Life Points! | Ability Activation"},
+         8500,
+         8000},
+        {"156 of the computer's destroyed by an effect does nothing",
+         2,
+         {.effect = 156_fx, .p1 = 500},
+         0,
+         nullptr,
+         {},
+         8000,
+         8000},
+        {"962 of the computer's in battle hits both, the player first, as the computer's",
+         2,
+         {.effect = 962_fx, .p1 = 700},
+         1,
+         [](LeaveFieldEffectsTest& t) { t.d.PlayerDamageShield = -1; },
+         {"Your opponent's Monster's effect is triggered! | Triggered Effect"},
+         8000,
+         7300},
+        {"962 of the player's in battle hits both",
+         1,
+         {.effect = 962_fx, .p1 = 700},
+         1,
+         nullptr,
+         {"Your Monster's effect is triggered! | Triggered Effect"},
+         7300,
+         7300},
+        {"962 of the player's card under the computer's control, by an effect: the computer",
+         2,
+         {.effect = 962_fx, .p1 = 700},
+         0,
+         nullptr,
+         {"Your Monster's effect is triggered! | Triggered Effect"},
+         8000,
+         7300,
+         0},
+        {"304 of the player's lowers the Life Points directly, not below -32000",
+         1,
+         {.effect = 304_fx, .p2 = 500},
+         0,
+         [](LeaveFieldEffectsTest& t) { t.d.PlayerLP = -31900; },
+         {"Your Monster's effect is activated! | Effect"},
+         -32000,
+         8000},
+        {"304 of the computer's after its 1279 answers",
+         2,
+         {.effect = 304_fx, .p2 = 500},
+         1,
+         nullptr,
+         {"Your opponent's monster's effect is activated! | Effect"},
+         8000,
+         7500},
+        {"1123 face-up burns its own side by its printed ATK",
+         2,
+         {.effect = 1123_fx, .atk = 1200},
+         0,
+         nullptr,
+         {"Your opponent's card's effect is activated! | Triggered Effect"},
+         8000,
+         6800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (c.arrange) c.arrange(*this);
+        const int card = Define(600, c.card);
+        PutMonster(c.side, 3, card, {.owned = c.owned});
+        ui.ClearRecords();
+        DestroyMonster(c.side, 3, c.byBattle);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(d.PlayerLP, c.playerLp);
+        EXPECT_EQ(d.OppLP, c.oppLp);
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, CopiesComeBackFromTheCemeteryUntilTheFieldIsFull) {
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        Fresh();
+        const int copy = Define(601, {.atk = 500});
+        const int other = Define(602, {.atk = 100});
+        const int caller = Define(600, {.effect = 899_fx, .p1 = copy});
+        PutMonster(side, 1, other);
+        PutMonster(side, 2, other);
+        PutMonster(side, 4, other);
+        PutMonster(side, 3, caller);
+        SetCemetery(side, {copy, other, copy, copy});
+        if (side == 1) ui.QueueAnswer(vbYes), ui.QueueAnswer(vbYes);
+        DestroyMonster(side, 3, 0);
+        EXPECT_EQ(CountMonsters(side), 5);
+        EXPECT_EQ(CountInCemetery(side, copy), 1);
+        EXPECT_EQ(Cards(CemeteryPile(side)), (std::vector<int>{other, copy, caller}));
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, ANegated1279IsDestroyedAndTheNextOneIsExamined) {
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        Fresh();
+        const int other = OtherSide(side);
+        const int wolf = Define(600, {.atk = 1000, .name = "Grey Wolf"});
+        const int caller = Define(601, {.effect = 1279_fx, .text1 = "wolf"});
+        const int answer = Define(602, {.cls = kClassTrap, .effect = 1089_fx});
+        PutMonster(side, 1, wolf);
+        PutMonster(side, 2, caller);
+        PutMonster(side, 4, caller);
+        PutMagicTrap(other, 1, answer, {.faceDown = 1});
+        if (side == 1) {
+            ui.QueueAnswer(vbYes);  // the first 1279
+            ui.QueueAnswer(vbYes);  // the second
+        } else {
+            ui.QueueAnswer(vbYes);  // the player's 1089 against the first
+        }
+        DestroyMonster(side, 1, 1);
+        EXPECT_EQ(MonsterAt(side, 2).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(side, 4).CardNumber, caller);
+        EXPECT_EQ(MonsterAt(side, 4).EffectUsed, 1);
+        const auto& flags = side == 1 ? d.PlayerSlotFlags : d.OppSlotFlags;
+        EXPECT_EQ(flags[1], wolf);
+        EXPECT_EQ(flags[2], 0);
+        EXPECT_EQ(MagicTrapAt(other, 1).CardNumber, 0);
+    }
+    // Destroyed by an effect, no 1279 answers.
+    Fresh();
+    const int wolf = Define(600, {.atk = 1000, .name = "Grey Wolf"});
+    PutMonster(2, 1, wolf);
+    PutMonster(2, 2, Define(601, {.effect = 1279_fx, .text1 = "wolf"}));
+    DestroyMonster(2, 1, 0);
+    EXPECT_EQ(d.OppSlotFlags[1], 0);
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+TEST_F(LeaveFieldEffectsTest, RevivalsAreRecordedOnlyForTheirCause) {
+    const struct {
+        int side, code, byBattle, acting;
+        bool recorded;
+    } cases[] = {
+        {1, 404_fx, 0, 2, true},  {1, 404_fx, 1, 2, false},  {1, 404_fx, 0, 1, false},
+        {2, 1567_fx, 0, 1, true}, {2, 1567_fx, 0, 2, false}, {1, 951_fx, 0, 1, true},
+        {2, 951_fx, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.side << " " << c.code << " " << c.byBattle);
+        Fresh();
+        d.ActingSide = c.acting;
+        const int card = Define(600, {.effect = c.code});
+        PutMonster(c.side, 2, card);
+        DestroyMonster(c.side, 2, c.byBattle);
+        const bool a = c.code != 951_fx;
+        const Pair& record = c.side == 1 ? (a ? d.PlayerReviveA : d.PlayerReviveC)
+                                         : (a ? d.OppReviveA : d.OppReviveC);
+        EXPECT_EQ(record[1], c.recorded ? 1 : 0);
+        EXPECT_EQ(record[2], c.recorded ? card : 0);
+    }
+}
+
+}  // namespace
+}  // namespace vantor

@@ -17,6 +17,8 @@ void ReverseEffects(int side, int card, int effectCode, int unused, int slot, in
 // --- Coin and die ------------------------------------------------------------------------------
 // Rolls a die of `faces` for the side, announces it and answers the roll.
 int RollDie(int side, int faces);
+// Tosses a coin for the side and announces it: 1 heads, 0 tails.
+int FlipCoin(int side);
 
 // --- Event handlers ----------------------------------------------------------------------------
 void OfferSummonFromHandOrDeck(int side, int effectCode, int flag);

@@ -8,9 +8,6 @@
 
 namespace vantor {
 
-// LEAST FORM: no Set card is offered.
-void TriggerSetCards(int side, int effectCode, int value, int situation) {}
-
 // LEAST FORM: no Magic/Trap card, hand card or field card reacts to a destroyed monster.
 void LeaveFieldReactions(int side, const DestroyedMonster& gone) {}
 

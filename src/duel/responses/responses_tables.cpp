@@ -13,6 +13,11 @@ const FxTable<LeaveFieldHandler>& LeaveFieldLaterTable() {
     return table;
 }
 
+const FxTable<SetCardHandler>& SetCardTable() {
+    static const FxTable<SetCardHandler> table{SetCardCodes()};
+    return table;
+}
+
 const FxTable<MagicTrapLeaveHandler>& MagicTrapLeaveTable() {
     static const FxTable<MagicTrapLeaveHandler> table{MagicTrapLeaveCodes()};
     return table;

@@ -37,5 +37,8 @@ void MainPhaseCemeteryEffects(int side);
 void RecordCemeteryEffectCard(int card);
 // The side's Set Trap cards that become monsters, offered when the player leaves Main 1.
 void TrapMonsterChecks(int side);
+// After a direct attack on the side: its Set effect-1157 card, while its field has no monster,
+// calls monsters of its keyword from the deck.
+void EmptyFieldTraps(int side, int effectCode);
 
 }  // namespace vantor

@@ -8,7 +8,8 @@
 
 namespace vantor {
 
-// LEAST FORM: no Magic/Trap card, hand card or field card reacts to a destroyed monster.
-void LeaveFieldReactions(int side, const DestroyedMonster& gone) {}
+// LEAST FORM: the player's 498 (hand or zone), 736 and 611 cards do not answer a destroyed
+// monster.
+void PlayerSearchReaction(int effectCode, bool fromHand, const DestroyedMonster& gone) {}
 
 }  // namespace vantor

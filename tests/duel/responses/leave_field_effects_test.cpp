@@ -224,5 +224,83 @@ TEST_F(LeaveFieldEffectsTest, RevivalsAreRecordedOnlyForTheirCause) {
     }
 }
 
+TEST_F(LeaveFieldEffectsTest, ReturnTrapsBringTheMonsterBackOnceAndOnlyFromItsCemetery) {
+    const int strong = Define(600, {.atk = 1800});
+    const int back = Define(601, {.cls = kClassTrap, .effect = 318_fx});
+    const int costly = Define(602, {.cls = kClassTrap, .effect = 426_fx});
+    const int counter = Define(603, {.cls = kClassTrap, .effect = 138_fx});
+    const int filler = Define(604, {.atk = 100});
+    const struct {
+        const char* what;
+        bool playerNegates;
+        int owned;
+        int backInZone;   // the computer's zone the monster comes back to, 0 none
+        bool secondUsed;  // the 426 trap, paid for with the hand
+    } cases[] = {
+        {"the first trap brings it back, the second waits", false, 1, 1, false},
+        {"the first is negated, the second brings it back", true, 1, 1, true},
+        {"the player's card went to the player's Cemetery: both try, nothing comes", false, 0, 0,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        SetHand(2, {filler});
+        PutMonster(2, 1, strong, {.owned = c.owned});
+        PutMagicTrap(2, 1, back, {.faceDown = 1});
+        PutMagicTrap(2, 2, costly, {.faceDown = 1});
+        if (c.playerNegates) {
+            PutMagicTrap(1, 1, counter, {.faceDown = 1});
+            ui.QueueAnswer(vbYes);
+        }
+        DestroyMonster(2, 1, 1);
+        EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.backInZone == 1 ? strong : 0);
+        EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, c.secondUsed ? 0 : costly);
+        EXPECT_EQ(d.OppHandCount, c.secondUsed ? 0 : 1);
+        EXPECT_EQ(CountInCemetery(2, strong), 0);
+        EXPECT_EQ(CountInCemetery(1, strong), c.owned == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, HandCardsSummonTheirMonsterAgain) {
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        Fresh();
+        const int named = Define(600, {.atk = 1000});
+        const int reviver = Define(601, {.cls = kClassMagic, .effect = 600_fx, .p3 = named});
+        SetHand(side, {reviver, reviver});
+        PutMonster(side, 2, named);
+        if (side == 1) {
+            ui.QueueAnswer(vbYes);  // the first reviver
+            ui.QueueAnswer(vbYes);  // attack position
+        }
+        DestroyMonster(side, 2, 0);
+        EXPECT_EQ(CountMonsters(side), 1);
+        // The second is not offered: the monster has left the Cemetery.
+        EXPECT_EQ(Cards(HandPile(side)), std::vector<int>{reviver});
+        EXPECT_EQ(Cards(CemeteryPile(side)), std::vector<int>{reviver});
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, TheComputersLevelCallerTakesTheStrongestOfItsLevel) {
+    const int gone = Define(600, {.atk = 100});
+    const int caller = Define(601, {.cls = kClassTrap, .effect = 736_fx, .p1 = 500, .p2 = 4});
+    const int weak = Define(602, {.atk = 1200, .def = 1500, .level = 4});
+    const int strong = Define(603, {.atk = 1700, .def = 1000, .level = 4});
+    const int twin = Define(604, {.atk = 1700, .def = 100, .level = 4});
+    const int high = Define(605, {.atk = 2500, .level = 5});
+    SetDeck(2, {weak, high, strong, twin});
+    PutMonster(2, 1, gone);
+    PutMagicTrap(2, 3, caller, {.faceDown = 1});
+    DestroyMonster(2, 1, 0);
+    EXPECT_EQ(d.OppLP, 7500);
+    EXPECT_EQ(SlotOf(2, strong), 1);
+    EXPECT_EQ(MonsterAt(2, 1).Position, 0);
+    EXPECT_EQ(d.OppDeckCount, 3);
+    EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
+    EXPECT_BOX("Your opponent chooses this card.", "Effect");
+}
+
 }  // namespace
 }  // namespace vantor

@@ -1,15 +1,19 @@
 // The leave-field effects of destroyed monsters, by the destroyed card's printed code, the
 // player's row and the computer's side by side. The player is asked where a row offers a
 // choice; the computer uses every effect whose condition holds and says so.
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
 #include "duel/responses/responses_tables.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -66,6 +70,11 @@ void LowerDirectly(int side, int amount) {
     lp = result < -32000 ? -32000 : (result > 32767 ? 32767 : static_cast<int>(result));
     ShowLifePoints();
 }
+
+int FirstIn(const PileRef& pile, const std::function<bool(int)>& test);
+void TakeOutOfDeck(int side, int at, int card);
+bool IsMonster(int card);
+void TakeOutOfCemetery(int side, int at, int card);
 
 // --- Both sides --------------------------------------------------------------------------------
 
@@ -282,6 +291,205 @@ void PlayerWeakensAttacker(LeaveFieldCall& c) {
     MonsterAt(2, slot).BaseDefense -= P2(c);
 }
 
+// Walks the player's deck from the top offering each legal card until one is accepted; with
+// none, the refusal. Answers the chosen card's position, 0 for none.
+int DeckCycle(const std::function<bool(int)>& legal, const std::string& question,
+              const std::string& refusal) {
+    const PileRef deck = DeckPile(1);
+    if (FirstIn(deck, legal) == 0) {
+        Announce(0, refusal, "Can't");
+        return 0;
+    }
+    for (;;) {
+        for (int i = 1; i <= deck.Count(); ++i) {
+            if (deck[i] > 0 && legal(deck[i]) && AskYesNo(deck[i], question)) return i;
+        }
+    }
+}
+const char* const kNoMonsters = "There are no legal monsters left in your deck.";
+
+// The chosen deck card is summoned for the player; the deck keeps its order unless shuffled.
+void SummonFromDeck(int at, int position, bool shuffle) {
+    if (at == 0) return;
+    const int card = DeckPile(1)[at];
+    if (position < 0) position = AskedPosition(1, card);
+    Summon(1, card, position);
+    TakeOutOfDeck(1, at, card);
+    if (shuffle) ShuffleDeck(1);
+}
+void PlayerCallsByTypeAndAttack(LeaveFieldCall& c) {
+    if (!ByBattle(c) ||
+        !AskYesNo(c.gone.card, "Would you like to activate this monster's ability?"))
+        return;
+    const int type = P1(c), most = P2(c);
+    SummonFromDeck(DeckCycle(
+                       [type, most](int card) {
+                           return Card(card).MainType == type && Card(card).Attack <= most;
+                       },
+                       "Summon this card to the field?", kNoMonsters),
+                   0, false);
+}
+void PlayerCallsBySubTypeAndDefence(LeaveFieldCall& c) {
+    if (!ByBattle(c) || !AskYesNo(c.gone.card, "Would you like to activate this monster's effect?"))
+        return;
+    const int subType = P1(c), most = P2(c);
+    SummonFromDeck(DeckCycle(
+                       [subType, most](int card) {
+                           return Card(card).SubType == subType && Card(card).Defense <= most;
+                       },
+                       "Summon this card to the field?", kNoMonsters),
+                   0, false);
+}
+void PlayerCallsBySubTypeAndAttack(LeaveFieldCall& c) {
+    if (!ByBattle(c) || !AskYesNo(c.gone.card, "Would you like to activate this card's effect?"))
+        return;
+    const int subType = P1(c), most = P2(c);
+    SummonFromDeck(DeckCycle(
+                       [subType, most](int card) {
+                           return Card(card).SubType == subType && Card(card).Attack <= most;
+                       },
+                       "Choose this card?", kNoMonsters),
+                   -1, true);
+}
+void PlayerSearchesDeck(LeaveFieldCall& c) {
+    Say(c, "Your Monster's effect is activated!", "Effect");
+    const int subType = P2(c), most = Rec(c).Param3;
+    const int at = DeckCycle(
+        [subType, most](int card) {
+            return IsMonster(card) && Card(card).SubType == subType && Card(card).Defense <= most;
+        },
+        "Choose this card?", kNoMonsters);
+    if (at == 0) return;
+    const int card = DeckPile(1)[at];
+    AddCardToHand(1, card, 0);
+    TakeOutOfDeck(1, at, card);
+    ShuffleDeck(1);
+}
+// After its first effect, the topmost copy of the card itself may come from the deck.
+void PlayerCopyFromDeck(LeaveFieldCall& c, int position, int faceDown) {
+    if (!AskYesNo(c.gone.card, "Would you like to activate this monster's other ability?")) return;
+    const int at = FirstIn(DeckPile(1), [&c](int card) { return card == c.gone.card; });
+    if (at == 0 || CountMonsters(1) >= 5) {
+        Announce(0, "There were none left in your deck.", "Can't");
+        return;
+    }
+    PlaceMonster(1, c.gone.card, position, faceDown, 1, 1, 3);
+    TakeOutOfDeck(1, at, c.gone.card);
+}
+void PlayerBurnsAndCopies(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c,
+        "Your monster's effect is activated!  It does " + std::to_string(P1(c)) +
+            " damage to your opponent!",
+        "Effect");
+    InflictDamage(2, P1(c), 1, 1, 1);
+    PlayerCopyFromDeck(c, 0, 0);
+}
+void PlayerGainsAndCopies(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c,
+        "Your monster's effect is activated!  You gain " + std::to_string(P1(c)) + " Life Points!",
+        "Effect");
+    GainLifePoints(1, P1(c));
+    PlayerCopyFromDeck(c, P2(c), P2(c));
+}
+// The card Param1 comes from its owner's deck, the player's side.
+void PlayerFromOwnersDeck(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    const int owner = Owner(c), wanted = P1(c);
+    Say(c,
+        owner == 1 ? "Your Monster's effect is activated!"
+                   : "Your opponent's Monster's effect is activated!",
+        "Effect");
+    const int at = FindInDeck(owner, wanted);
+    if (at > 0 && CountMonsters(owner) < 5) {
+        if (owner == 1) ShowCard(wanted);
+        Summon(owner, wanted, AskedPosition(owner, wanted));
+        if (owner == 1) ShowCard(0);
+        TakeOutOfDeck(owner, at, wanted);
+    } else {
+        Announce(0, "There are no legal cards in your deck.", "Can't");
+    }
+    ShuffleDeck(owner);
+}
+
+void PlayerRollsForCemetery(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c, "Your Monster's effect is activated!", "Effect");
+    const int roll = RollDie(1, 6), subType = P1(c);
+    const PileRef cemetery = CemeteryPile(1);
+    for (int i = 1; i <= cemetery.Count(); ++i) {
+        const CardRecord& r = Card(cemetery[i]);
+        if (cemetery[i] <= 0 || r.SubType != subType ||
+            !(r.Level == roll || (roll == 6 && r.Level >= 6)))
+            continue;
+        const int card = cemetery[i];
+        if (!AskYesNo(card, "Choose this card?")) continue;
+        if (CountMonsters(1) >= 5) return;
+        Summon(1, card, AskedPosition(1, card));
+        TakeOutOfCemetery(1, i, card);
+        return;
+    }
+}
+// The player picks one of the computer's Magic/Trap cards, or its field card, in sweeps.
+void PlayerBreaksMagicTrap(LeaveFieldCall& c) {
+    if (!ByBattle(c) || CountMagicTraps(2) < 1) return;
+    Say(c, "Your Monster's effect is activated!", "Effect");
+    for (;;) {
+        bool offered = false;
+        for (int z = 1; z <= 5; ++z) {
+            const MagicTrapSlot& mt = MagicTrapAt(2, z);
+            if (mt.CardNumber <= 0) continue;
+            offered = true;
+            if (AskYesNo(FaceUp(mt) ? mt.CardNumber : -1,
+                         "Choose this card? (Slot " + std::to_string(z) + ")")) {
+                DestroyMagicTrap(2, z);
+                return;
+            }
+        }
+        const FieldCardSlot& field = Duel().FieldCard;
+        if (field.CardNo > 0 && field.Owner == 0) {
+            offered = true;
+            if (AskYesNo(field.CardNo, "Choose this card?")) {
+                DestroyMagicTrap(2, 7);
+                return;
+            }
+        }
+        if (!offered) return;  // the answers took every card away
+    }
+}
+// The player picks a monster of either side to destroy, the computer's offered first.
+void PlayerDestroysAMonster(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c, "Your Monster's effect is activated!", "Effect");
+    if (CountMonsters(1) + CountMonsters(2) == 0) {
+        Announce(0, "There are no legal targets on the Field.", "Can't");
+        return;
+    }
+    int side = 0, zone = 0;
+    while (zone == 0 && CountMonsters(1) + CountMonsters(2) > 0) {
+        for (int z = 1; z <= 5 && zone == 0; ++z) {
+            const MonsterSlot& m = MonsterAt(2, z);
+            if (m.CardNumber <= 0) continue;
+            if (AskYesNo(FaceUp(m) ? m.CardNumber : -1,
+                         "Destroy this Monster of your opponent's? (Monster Slot " +
+                             std::to_string(z) + ")"))
+                side = 2, zone = z;
+        }
+        for (int z = 1; z <= 5 && zone == 0; ++z) {
+            const MonsterSlot& m = MonsterAt(1, z);
+            if (m.CardNumber <= 0) continue;
+            if (AskYesNo(FaceUp(m) ? m.CardNumber : -1,
+                         "Destroy this Monster of yours? (Monster Slot " + std::to_string(z) + ")"))
+                side = 1, zone = z;
+        }
+    }
+    if (zone == 0) return;
+    Duel().ActingSide = 1;
+    DestroyMonster(side, zone, 0);
+    Duel().ActingSide = Duel().TurnSide;
+}
+
 // --- The computer's monsters -------------------------------------------------------------------
 
 void OppHalf(LeaveFieldCall& c) {
@@ -417,6 +625,151 @@ void OppSweepsTypes(LeaveFieldCall& c) {
     Resolve(2, 0, c, 0);
 }
 
+// The first position of the pile whose card passes the test; 0 for none.
+int FirstIn(const PileRef& pile, const std::function<bool(int)>& test) {
+    for (int i = 1; i <= pile.Count(); ++i) {
+        if (pile[i] > 0 && test(pile[i])) return i;
+    }
+    return 0;
+}
+// Takes the card at the pile position (looked up again when the pile moved meanwhile) out.
+void TakeOutOfDeck(int side, int at, int card) {
+    const int still = DeckPile(side)[at] == card ? at : FindInDeck(side, card);
+    if (still > 0) RemoveFromDeck(side, still, 0);
+}
+void TakeOutOfCemetery(int side, int at, int card) {
+    const int still = CemeteryPile(side)[at] == card ? at : FindInCemetery(side, card);
+    if (still > 0) RemoveFromCemetery(side, still);
+}
+bool IsMonster(int card) {
+    return Card(card).Class == kClassMonster;
+}
+
+// Both sides summon a monster of exactly the card's Level from the hand, the computer first.
+void OppHandSummons(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    const int level = P1(c);
+    for (int side : {2, 1}) {
+        const auto legal = [side, level](int card) {
+            return IsMonster(card) && Card(card).Level == level && CanSpecialSummon(side, card);
+        };
+        if (side == 2) {
+            const int at = FirstIn(HandPile(2), legal);
+            if (at == 0 || CountMonsters(2) >= 5) continue;
+            const int card = HandPile(2)[at];
+            Announce(card, "Your opponent Special Summons this card!", "Special Summon");
+            Summon(2, card, ChooseDefenseMode(2, card));
+            const int still = FindInHand(2, card);
+            if (still > 0) RemoveFromHand(2, still, 0);
+            continue;
+        }
+        const PileRef hand = HandPile(1);
+        for (int i = 1; i <= hand.Count() && CountMonsters(1) < 5; ++i) {
+            const int card = hand[i];
+            if (card <= 0 || !legal(card) ||
+                !AskYesNo(card, "Special Summon this card?", "Confirmation"))
+                continue;
+            Summon(1, card, AskedPosition(1, card));
+            const int still = FindInHand(1, card);
+            if (still > 0) RemoveFromHand(1, still, 0);
+            break;
+        }
+    }
+}
+// The card Param1 comes from its owner's deck.
+void OppFromOwnersDeck(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    const int owner = Owner(c), wanted = P1(c);
+    Say(c,
+        owner == 2 ? "Your opponent's Monster's effect is activated!"
+                   : "Your Monster's effect is activated!",
+        "Effect");
+    const int at = FindInDeck(owner, wanted);
+    if (at > 0 && CountMonsters(owner) < 5) {
+        if (owner == 1) ShowCard(wanted);
+        Summon(owner, wanted, AskedPosition(owner, wanted));
+        if (owner == 1) ShowCard(0);
+        TakeOutOfDeck(owner, at, wanted);
+    } else {
+        Announce(0, "There are no legal cards in your deck.", "Can't");
+    }
+    ShuffleDeck(owner);
+}
+void OppCemeteryToHand(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    const std::string keyword = Rec(c).TextParam1;
+    const auto named = [&keyword](int card) { return NameContains(Card(card), keyword); };
+    const PileRef cemetery = CemeteryPile(2);
+    const int exact = FindInCemetery(2, P1(c));
+    if (exact == 0 && FirstIn(cemetery, named) == 0) return;
+    Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
+    if (exact > 0) {
+        const int card = cemetery[exact];
+        Announce(card, "This card is put into your opponent's hand.", "Effect");
+        AddCardToHand(2, card, 0);
+        TakeOutOfCemetery(2, exact, card);
+    }
+    int last = 0;
+    for (int i = CemeteryPile(2).Count(); i >= 1 && last == 0; --i) {
+        if (CemeteryPile(2)[i] > 0 && named(CemeteryPile(2)[i])) last = i;
+    }
+    if (last > 0) {
+        const int card = CemeteryPile(2)[last];
+        Announce(card, "Your opponent puts this card into his or her hand.", "Effect");
+        AddCardToHand(2, card, 0);
+        TakeOutOfCemetery(2, last, card);
+    }
+}
+// Removes a piece from play to come back; nothing comes when the card has left the Cemetery.
+void OppRemovesToReturn(LeaveFieldCall& c) {
+    const int a = P1(c), b = P2(c);
+    if (!ByBattle(c) || CountInCemetery(1, b) + CountInCemetery(2, b) < 2) return;
+    Say(c, "Your opponent activates this card's effect!", "Effect Activation");
+    const bool twoOfB = CountInCemetery(2, b) >= 2;
+    const int at = FirstIn(CemeteryPile(2),
+                           [a, b, twoOfB](int card) { return card == a || (card == b && twoOfB); });
+    if (at == 0) return;
+    RemoveCemeteryCardFromGame(2, at);
+    const int self = FindInCemetery(2, c.gone.card);
+    if (self == 0 || CountMonsters(2) >= 5) return;
+    RemoveFromCemetery(2, self);
+    Summon(2, c.gone.card, ChooseDefenseMode(2, c.gone.card));
+}
+void OppCallsFromDeck(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    const CardRecord& r = Rec(c);
+    Say(c, "Your opponent's card's effect is activated!", "Triggered Effect");
+    const int at = FirstIn(DeckPile(2), [&r](int card) {
+        const CardRecord& m = Card(card);
+        return IsMonster(card) && m.MainType == r.Param2 && m.SubType == r.Param3 &&
+               m.Attack <= r.Param1;
+    });
+    if (at == 0 || CountMonsters(2) >= 5) {
+        Announce(0, "You opponent has no legal cards in his or her deck.", "Can't");
+        return;
+    }
+    const int card = DeckPile(2)[at];
+    Announce(card, "Your opponent Special Summons this card!", "Special Summon");
+    Summon(2, card, 0);
+    TakeOutOfDeck(2, at, card);
+    ShuffleDeck(2);
+}
+void OppStrongestFromCemetery(LeaveFieldCall& c) {
+    const PileRef cemetery = CemeteryPile(2);
+    int best = 0;
+    for (int i = 1; i <= cemetery.Count(); ++i) {
+        const int card = cemetery[i];
+        if (card > 0 && Card(card).Attack > 0 && CanSpecialSummon(2, card) &&
+            (best == 0 || Card(card).Attack > Card(cemetery[best]).Attack))
+            best = i;
+    }
+    if (best == 0) return;
+    Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
+    Announce(cemetery[best], "Your opponent chooses this card.", "Effect");
+    int code = Rec(c).EffectCode;
+    ResolveMonsterEffect(2, 2, code, c.gone.card, 0, best, 0);
+}
+
 // The computer's own-code checks after its 1279 monsters.
 void OppEndsPlayersBattle(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -456,6 +809,87 @@ void OppTokensByBattle(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
     for (int i = 0; i < P1(c) && CountMonsters(2) < 5; ++i) Summon(2, P2(c), 1);
 }
+// Random cards of the player's Cemetery go under the player's deck; a full deck leaves them.
+void OppReturnsToPlayersDeck(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c, "Your opponent's Monster's effect is activated!", "Effect");
+    const int n = std::min(P1(c), CemeteryPile(1).Count());
+    for (int i = 0; i < n && CemeteryPile(1).Count() > 0; ++i) {
+        const int at = game().rng.RandomInt(CemeteryPile(1).Count());
+        const int card = CemeteryPile(1)[at];
+        Announce(card, "Your opponent chooses this card.", "Effect");
+        if (!DeckPile(1).Append(card)) continue;
+        RemoveFromCemetery(1, at);
+        ShuffleDeck(1);
+    }
+}
+void OppRollsForCemetery(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c, "Your opponent's Monster's effect is activated!", "Effect");
+    const int roll = RollDie(2, 6), subType = P1(c);
+    const int at = FirstIn(CemeteryPile(2), [roll, subType](int card) {
+        const CardRecord& r = Card(card);
+        return r.SubType == subType && (r.Level == roll || (roll == 6 && r.Level > 6));
+    });
+    if (at == 0 || CountMonsters(2) >= 5) return;
+    const int card = CemeteryPile(2)[at];
+    Announce(card, "Your opponent chooses this card.", "Effect");
+    Summon(2, card, ChooseDefenseMode(2, card));
+    TakeOutOfCemetery(2, at, card);
+}
+void OppSearchesDeck(LeaveFieldCall& c) {
+    Say(c, "Your opponent's Monster's effect is activated!", "Effect");
+    const int subType = P2(c), most = Rec(c).Param3;
+    const int at = FirstIn(DeckPile(2), [subType, most](int card) {
+        return IsMonster(card) && Card(card).SubType == subType && Card(card).Defense <= most;
+    });
+    if (at == 0) {
+        Announce(0, "There are no legal Monsters left in your opponent's deck.", "Can't");
+        return;
+    }
+    const int card = DeckPile(2)[at];
+    Announce(card, "Your opponent chooses this card.", "Effect");
+    AddCardToHand(2, card, 0);
+    TakeOutOfDeck(2, at, card);
+    ShuffleDeck(2);
+}
+void OppSummonsFromDeck(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c, "Your opponent's card's effect is activated!", "Effect Activation");
+    const int subType = P1(c), most = P2(c);
+    const int at = FirstIn(DeckPile(2), [subType, most](int card) {
+        return Card(card).SubType == subType && Card(card).Attack <= most;
+    });
+    if (at == 0 || CountMonsters(2) >= 5) {
+        Announce(0, "There are no legal Monsters in your opponent's deck.", "Can't");
+        return;
+    }
+    const int card = DeckPile(2)[at];
+    Announce(card, "Your opponent chooses this card.", "Effect");
+    Summon(2, card, 1);
+    TakeOutOfDeck(2, at, card);
+    ShuffleDeck(2);
+}
+void OppDestroysAMonster(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c, "Your opponent's Monster's effect is activated!", "Effect");
+    int side = 1, zone = FindFirstFaceUpMonster(1);
+    if (zone == 0) {
+        side = 2;
+        zone = FindFirstMonsterSlot(2);
+    }
+    // Only face-down monsters of the player count as no target.
+    if (zone == 0) {
+        Announce(0, "There are no legal targets on the Field.", "Can't");
+        return;
+    }
+    Duel().ActingSide = 2;
+    Announce(MonsterAt(side, zone).CardNumber,
+             side == 1 ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!",
+             "Effect");
+    DestroyMonster(side, zone, 0);
+    Duel().ActingSide = Duel().TurnSide;
+}
 void OppBurnsSelf(LeaveFieldCall& c) {
     Say(c, "Your opponent's card's effect is activated!", "Effect");
     InflictDamage(2, P2(c), 1, 0, 2);
@@ -481,25 +915,35 @@ FxRange<LeaveFieldHandler> LeaveFieldCodes() {
                 {219_fx, Owners, nullptr},
                 {227_fx, PlayerEndsTheirBattle, nullptr},
                 {304_fx, PlayerLosesDirectly, nullptr},
+                {311_fx, PlayerCallsByTypeAndAttack, nullptr},
+                {312_fx, PlayerBurnsAndCopies, nullptr},
                 {404_fx, PlayerReviveA, nullptr},
                 {450_fx, PlayerMonsterEffect, OppMonsterEffect},
+                {455_fx, PlayerRollsForCemetery, nullptr},
+                {466_fx, PlayerSearchesDeck, nullptr},
                 {469_fx, PlayerReviveB, nullptr},
                 {624_fx, PlayerBurnsSelf, nullptr},
                 {648_fx, PlayerBurnsSelfTriggered, OppBurnsSelfTriggered},
                 {666_fx, PlayerTokensByBattle, nullptr},
                 {668_fx, Owners, nullptr},
                 {839_fx, PlayerDrawsBySummon, nullptr},
+                {851_fx, PlayerCallsBySubTypeAndAttack, nullptr},
                 {899_fx, PlayerCopies, OppCopies},
-                {915_fx, nullptr, OppBreaksMagicTrap},
+                {915_fx, PlayerBreaksMagicTrap, OppBreaksMagicTrap},
+                {913_fx, nullptr, OppHandSummons},
                 {916_fx, PlayerDraws, OppDraws},
                 {942_fx, PlayerReturnsTheBlow, OppReturnsTheBlow},
                 {948_fx, PlayerNoBattleDamage, OppNoBattleDamage},
                 {951_fx, PlayerReviveC, nullptr},
+                {961_fx, PlayerFromOwnersDeck, OppFromOwnersDeck},
                 {962_fx, BothBurn, BothBurn},
                 {989_fx, PlayerPaysToReturn, nullptr},
+                {1018_fx, nullptr, OppCemeteryToHand},
                 {1099_fx, PlayerBurnsThem, OppBurnsPlayer},
+                {1110_fx, nullptr, OppRemovesToReturn},
                 {1123_fx, PlayerBurnsSelfByAttack, OppBurnsSelfByAttack},
                 {1125_fx, PlayerFetches, OppFetches},
+                {1145_fx, nullptr, OppCallsFromDeck},
                 {1155_fx, PlayerTokensAnyCause, OppTokens},
                 {1166_fx, PlayerAgainstType, OppAgainstType},
                 {1167_fx, PlayerRaisesThree, OppRaisesThree},
@@ -508,6 +952,7 @@ FxRange<LeaveFieldHandler> LeaveFieldCodes() {
                 {1358_fx, PlayerDrawsTriggered, OppDrawsTriggered},
                 {1361_fx, PlayerMarksTarget, OppMarksTarget},
                 {1451_fx, PlayerBurnsThemByEffect, OppBurnsPlayerByEffect},
+                {1474_fx, nullptr, OppStrongestFromCemetery},
                 {1492_fx, PlayerSweepsTypes, OppSweepsTypes},
                 {1567_fx, PlayerReviveA, nullptr},
             }};
@@ -520,14 +965,21 @@ FxRange<LeaveFieldHandler> LeaveFieldLaterCodes() {
                 {219_fx, nullptr, Owners},
                 {227_fx, nullptr, OppEndsPlayersBattle},
                 {304_fx, nullptr, OppLosesDirectly},
+                {313_fx, PlayerGainsAndCopies, nullptr},
                 {350_fx, PlayerWeakensAttacker, OppWeakensAttacker},
                 {352_fx, PlayerWeakensAttacker, OppWeakensAttacker},
                 {404_fx, nullptr, OppReviveA},
+                {449_fx, nullptr, OppReturnsToPlayersDeck},
+                {455_fx, nullptr, OppRollsForCemetery},
+                {460_fx, PlayerDestroysAMonster, OppDestroysAMonster},
+                {466_fx, nullptr, OppSearchesDeck},
                 {469_fx, nullptr, OppReviveB},
+                {525_fx, PlayerCallsBySubTypeAndDefence, nullptr},
                 {624_fx, nullptr, OppBurnsSelf},
                 {666_fx, nullptr, OppTokensByBattle},
                 {668_fx, nullptr, Owners},
                 {839_fx, nullptr, OppDrawsBySummon},
+                {851_fx, nullptr, OppSummonsFromDeck},
                 {951_fx, nullptr, OppReviveC},
                 {989_fx, nullptr, OppPaysToReturn},
                 {1567_fx, nullptr, OppReviveA},

@@ -302,5 +302,116 @@ TEST_F(LeaveFieldEffectsTest, TheComputersLevelCallerTakesTheStrongestOfItsLevel
     EXPECT_BOX("Your opponent chooses this card.", "Effect");
 }
 
+TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
+    // 1110 comes back only from its own Cemetery, after a piece is removed from play.
+    const int piece = Define(610, {.atk = 100});
+    const int returner = Define(600, {.effect = 1110_fx, .p1 = 611, .p2 = piece});
+    for (int owned : {1, 0}) {
+        SCOPED_TRACE(owned);
+        Fresh();
+        SetCemetery(2, {piece, piece});
+        PutMonster(2, 2, returner, {.owned = owned});
+        DestroyMonster(2, 2, 1);
+        EXPECT_EQ(Cards(RemovedPile(2)), std::vector<int>{piece});
+        EXPECT_EQ(MonsterAt(2, 1).CardNumber, owned ? returner : 0);
+        EXPECT_EQ(CountInCemetery(1, returner), owned ? 0 : 1);
+    }
+    // 449 puts the player's Cemetery cards under the player's deck; a full deck takes none.
+    const int filler = Define(612, {.atk = 100});
+    const int mover = Define(601, {.effect = 449_fx, .p1 = 2});
+    for (int deckSize : {3, 40}) {
+        SCOPED_TRACE(deckSize);
+        Fresh();
+        SetDeck(1, std::vector<int>(deckSize, filler));
+        SetCemetery(1, {piece, piece, piece});
+        PutMonster(2, 2, mover);
+        DestroyMonster(2, 2, 1);
+        EXPECT_EQ(d.PlayerDeckCount, deckSize == 40 ? 40 : 5);
+        EXPECT_EQ(d.PlayerCemeteryCount, deckSize == 40 ? 3 : 1);
+    }
+    // 460 takes the player's first face-up monster, else its own first monster.
+    const int breaker = Define(602, {.effect = 460_fx});
+    const struct {
+        bool playerFaceUp, playerFaceDown, ownMonster;
+        int playerLeft, ownLeft;
+        const char* box;
+    } cases[] = {
+        {true, true, true, 1, 1, "Your Monster is destroyed!"},
+        {false, true, true, 1, 0, "Your opponent's Monster is destroyed!"},
+        {false, true, false, 1, 0, "There are no legal targets on the Field."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Fresh();
+        if (c.playerFaceDown) PutMonster(1, 1, filler, {.faceDown = 1});
+        if (c.playerFaceUp) PutMonster(1, 3, filler);
+        if (c.ownMonster) PutMonster(2, 4, filler);
+        PutMonster(2, 2, breaker);
+        DestroyMonster(2, 2, 1);
+        EXPECT_EQ(CountMonsters(1), c.playerLeft);
+        EXPECT_EQ(CountMonsters(2), c.ownLeft);
+        EXPECT_NE(Box(c.box), nullptr);
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, ThePlayersDeckWalkRepeatsUntilACardIsChosen) {
+    const std::string ask = "Would you like to activate this monster's ability? | Confirmation";
+    const std::string offer = "Summon this card to the field? | Confirmation";
+    const int caller = Define(600, {.effect = 311_fx, .p1 = 3, .p2 = 1500});
+    const int fits = Define(601, {.atk = 1400, .mainType = 3});
+    const int strong = Define(602, {.atk = 1600, .mainType = 3});
+    const int other = Define(603, {.atk = 100, .mainType = 2});
+    const struct {
+        const char* what;
+        std::vector<int> deck, answers;
+        std::vector<std::string> boxes;
+        int summoned;
+    } cases[] = {
+        {"No to the only card walks the deck again",
+         {other, fits, strong},
+         {vbYes, vbNo, vbYes},
+         {ask, offer, offer},
+         fits},
+        {"declined", {fits}, {vbNo}, {ask}, 0},
+        {"none fits",
+         {strong, other},
+         {vbYes},
+         {ask, "There are no legal monsters left in your deck. | Can't"},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        SetDeck(1, c.deck);
+        PutMonster(1, 2, caller);
+        for (int a : c.answers) ui.QueueAnswer(a);
+        DestroyMonster(1, 2, 1);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(MonsterAt(1, 1).CardNumber, c.summoned);
+        EXPECT_EQ(d.PlayerDeckCount, static_cast<int>(c.deck.size()) - (c.summoned ? 1 : 0));
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst) {
+    const int breaker = Define(600, {.effect = 460_fx});
+    const int filler = Define(601, {.atk = 100});
+    PutMonster(2, 2, filler, {.faceDown = 1});
+    PutMonster(1, 4, filler);
+    PutMonster(1, 1, breaker);
+    d.TurnSide = 2;
+    for (int a : {vbNo, vbNo, vbNo, vbYes}) ui.QueueAnswer(a);
+    DestroyMonster(1, 1, 1);
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{
+                  "Your Monster's effect is activated! | Effect",
+                  "Destroy this Monster of your opponent's? (Monster Slot 2) | Confirmation",
+                  "Destroy this Monster of yours? (Monster Slot 4) | Confirmation",
+                  "Destroy this Monster of your opponent's? (Monster Slot 2) | Confirmation",
+                  "Destroy this Monster of yours? (Monster Slot 4) | Confirmation"}));
+    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_EQ(MonsterAt(2, 2).CardNumber, filler);
+    EXPECT_EQ(d.ActingSide, 2);
+}
+
 }  // namespace
 }  // namespace vantor

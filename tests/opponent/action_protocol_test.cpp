@@ -23,11 +23,10 @@ protected:
         d.TurnSide = kOpponent;
         d.OppLP = 8000;
     }
-    // The player's window negates the next action: while effect 325 is pending it leaves the
-    // answer standing.
+    // The player's window negates the next action: a Set counter that costs nothing, and a Yes.
     void NegateNextWindow() {
-        d.PendingEffect.ArmedCode = 325_fx;
-        d.EffectNegated = 1;
+        PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
+        ui.QueueAnswer(platform::vbYes);
     }
     int Magic(int number) { return Define(number, {.cls = kClassMagic, .effect = 1_fx}); }
     std::vector<int> shown;

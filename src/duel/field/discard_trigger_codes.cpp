@@ -116,6 +116,40 @@ void ReturnAndDestroy(DiscardCall& c) {
     DestroyOpponentCards(Card(c.card).Param1);
 }
 
+// The computer's 1175 when the player made it discard: per repetition the first of the player's
+// monsters it may target, else the first Magic/Trap card, else the player's own field card.
+void OppReturnAndDestroy(DiscardCall& c) {
+    if (!Triggered(c)) return;
+    ReturnFromCemetery(c);
+    if (!CausedByOtherSide(c)) return;
+    Announce(c.card, "Your opponent activates this card's secondary effect!", "Effect");
+    for (int i = 1; i <= Card(c.card).Param1 && !DuelIsOver(); ++i) {
+        int monster = 0, magicTrap = 0;
+        for (int z = 1; z <= 5 && monster == 0; ++z) {
+            if (MonsterAt(kPlayer, z).CardNumber > 0 && CanTargetMonster(kPlayer, z, 1, 2))
+                monster = z;
+        }
+        for (int z = 1; z <= 5 && monster == 0 && magicTrap == 0; ++z) {
+            if (MagicTrapAt(kPlayer, z).CardNumber > 0) magicTrap = z;
+        }
+        const FieldCardSlot& field = Duel().FieldCard;
+        const bool fieldCard = monster + magicTrap == 0 && field.CardNo > 0 && field.Owner == 1;
+        // Nothing left to choose ends the effect.
+        if (monster + magicTrap == 0 && !fieldCard) return;
+        const int shown = monster > 0     ? MonsterAt(kPlayer, monster).CardNumber
+                          : magicTrap > 0 ? MagicTrapAt(kPlayer, magicTrap).CardNumber
+                                          : field.CardNo;
+        Announce(shown, "Your opponent chooses this card of yours.", "Effect");
+        if (monster > 0) {
+            DestroyMonster(kPlayer, monster, 0);
+        } else if (magicTrap > 0) {
+            DestroyMagicTrap(kPlayer, magicTrap);
+        } else {
+            DestroyMagicTrap(kPlayer, 7);
+        }
+    }
+}
+
 // The computer's card: the player's choice of a hand card needs the hand picker, not built yet;
 // the return alone happens.
 void ReturnOnly(DiscardCall& c) {
@@ -134,7 +168,7 @@ FxRange<DiscardHandler> DiscardTriggerCodes() {
                 {1171_fx, Return, Return},
                 {1172_fx, Draw, Draw},
                 {1174_fx, ReturnAndBuryOpponentCards, ReturnOnly},
-                {1175_fx, ReturnAndDestroy, Return},
+                {1175_fx, ReturnAndDestroy, OppReturnAndDestroy},
                 {1184_fx, FetchByName, FetchByName},
             }};
 }

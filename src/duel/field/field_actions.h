@@ -17,6 +17,8 @@ void ReverseEffects(int side, int card, int effectCode, int unused, int slot, in
 // --- Coin and die ------------------------------------------------------------------------------
 // Rolls a die of `faces` for the side, announces it and answers the roll.
 int RollDie(int side, int faces);
+// Tosses a coin for the side and announces it: 1 heads, 0 tails.
+int FlipCoin(int side);
 
 // --- Event handlers ----------------------------------------------------------------------------
 void OfferSummonFromHandOrDeck(int side, int effectCode, int flag);
@@ -35,5 +37,8 @@ void MainPhaseCemeteryEffects(int side);
 void RecordCemeteryEffectCard(int card);
 // The side's Set Trap cards that become monsters, offered when the player leaves Main 1.
 void TrapMonsterChecks(int side);
+// After a direct attack on the side: its Set effect-1157 card, while its field has no monster,
+// calls monsters of its keyword from the deck.
+void EmptyFieldTraps(int side, int effectCode);
 
 }  // namespace vantor

@@ -56,4 +56,12 @@ int RollDie(int side, int faces) {
     return n;
 }
 
+// LEAST FORM: the coin is tossed honestly and announced; no toss is taken again.
+int FlipCoin(int side) {
+    game().rng.Randomize();
+    const bool heads = game().rng.RandomInt(100) <= 50;
+    Announce(0, heads ? "The coin toss is heads!" : "The coin toss is tails!", "Coin Flip");
+    return heads ? 1 : 0;
+}
+
 }  // namespace vantor

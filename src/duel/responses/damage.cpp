@@ -156,10 +156,11 @@ void Row908(int s, int slot, long long& amount) {
 }
 
 // Effect 1462 in the hand of a side with an empty field: the card and its companion join.
-void Row1462(int s, int position, long long amount, int unpreventable) {
+// False when the player declines it.
+bool Row1462(int s, int position, long long amount, int unpreventable) {
     const int card = HandPile(s)[position];
     if (s == 1) {
-        if (!AskYesNo(card, "Would you like to activate this card's effect?")) return;
+        if (!AskYesNo(card, "Would you like to activate this card's effect?")) return false;
     } else {
         Announce(card, "Your opponent activates this card's effect!", "Card Effect");
     }
@@ -190,6 +191,7 @@ void Row1462(int s, int position, long long amount, int unpreventable) {
     } else {
         InflictDamage(OtherSide(s), fx.PickResult2, 1, 0, s);
     }
+    return true;
 }
 
 void Subtract(int side, long long amount) {
@@ -269,9 +271,9 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
                 for (int h = 1; h <= count; ++h) {
                     while (h <= HandCount(s) && HandPile(s)[h] > 0 &&
                            Card(HandPile(s)[h]).EffectCode == 1462_fx) {
-                        const int before = HandPile(s)[h];
-                        Row1462(s, h, work, unpreventable);
-                        if (HandPile(s)[h] == before) break;  // declined: the card stays
+                        // A copy that slides into this position is offered in its turn.
+                        const int before = HandCount(s);
+                        if (!Row1462(s, h, work, unpreventable) || HandCount(s) >= before) break;
                     }
                 }
             }
@@ -280,9 +282,9 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
     }
     ShowLifePoints();
     CheckDuelOver();
-    if (Duel().DuelResult == 0) {
+    if (!DuelIsOver()) {
         TriggerSetCards(1, 246_fx, 0, 0);
-        if (Duel().DuelResult == 0) TriggerSetCards(2, 246_fx, 0, 0);
+        if (!DuelIsOver()) TriggerSetCards(2, 246_fx, 0, 0);
     }
 }
 

@@ -8,13 +8,8 @@
 
 namespace vantor {
 
-// LEAST FORM: the computer never answers inside the response window.
-void ComputerAnswers(int kind, int summonKind, bool& followUps) {}
-
-// LEAST FORM: no Set card is offered.
-void TriggerSetCards(int side, int effectCode, int value, int situation) {}
-
-// LEAST FORM: a destroyed monster sets off nothing and no other card reacts.
-void LeaveFieldEffects(int side, const DestroyedMonster& gone) {}
+// LEAST FORM: the player's 498 (hand or zone), 736 and 611 cards do not answer a destroyed
+// monster.
+void PlayerSearchReaction(int effectCode, bool fromHand, const DestroyedMonster& gone) {}
 
 }  // namespace vantor

@@ -11,6 +11,7 @@
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
+#include "duel/responses/answers.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -19,8 +20,9 @@
 
 namespace vantor {
 
-namespace {
+namespace responses {
 
+namespace {
 // While a 1474 answer waits for the other side's window, no 1474 monster answers it: two such
 // monsters would otherwise answer each other without end.
 int g1474Depth = 0;
@@ -28,6 +30,43 @@ struct Answering1474 {
     Answering1474() { ++g1474Depth; }
     ~Answering1474() { --g1474Depth; }
 };
+}  // namespace
+
+bool Can1474(int side, int zone) {
+    const MonsterSlot& m = MonsterAt(side, zone);
+    return g1474Depth == 0 && FaceUp(m) && m.EffectCode == 1474_fx;
+}
+
+// The effect-1474 answer of either side's monster.
+void Answer1474(int side, int zone) {
+    const int card = MonsterAt(side, zone).CardNumber;
+    if (side == 1) {
+        Announce(card, "Your card's effect is triggered!", "Confirmation");
+    } else {
+        Announce(card, "Your opponent's card's effect is triggered!", "Confirmation");
+    }
+    {
+        Answering1474 guard;
+        CheckTrapResponse(OtherSide(side), 1, -1);
+    }
+    if (Duel().EffectNegated == 0) {
+        Duel().EffectNegated = 1;
+        MonsterSlot& again = MonsterAt(side, zone);
+        if (again.CardNumber == card) {
+            again.BaseAttack -= again.Param2;
+            again.BaseDefense -= again.Param2;
+        }
+    } else {
+        Duel().EffectNegated = 0;
+    }
+}
+
+}  // namespace responses
+
+namespace {
+
+using responses::Answer1474;
+using responses::Can1474;
 
 int& Negated() {
     return Duel().EffectNegated;
@@ -114,35 +153,6 @@ void SecondEffect321() {
     const int attack = MonsterAt(2, zone).CurrentAttack;
     DestroyMonster(2, zone, 0);
     InflictDamage(2, attack, 1, 0, 1);
-}
-
-// The effect-1474 answer of either side's monster.
-void Answer1474(int side, int zone) {
-    MonsterSlot& m = MonsterAt(side, zone);
-    const int card = m.CardNumber;
-    if (side == 1) {
-        Announce(card, "Your card's effect is triggered!", "Confirmation");
-    } else {
-        Announce(card, "Your opponent's card's effect is triggered!", "Confirmation");
-    }
-    {
-        Answering1474 guard;
-        CheckTrapResponse(OtherSide(side), 1, -1);
-    }
-    if (Negated() == 0) {
-        Negated() = 1;
-        MonsterSlot& again = MonsterAt(side, zone);
-        if (again.CardNumber == card) {
-            again.BaseAttack -= again.Param2;
-            again.BaseDefense -= again.Param2;
-        }
-    } else {
-        Negated() = 0;
-    }
-}
-
-bool Can1474(int side, int zone) {
-    return g1474Depth == 0 && FaceUpMonster(side, zone, 1474_fx);
 }
 
 void PlayerKind1(int summonKind, bool& followUps) {

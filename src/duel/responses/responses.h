@@ -57,6 +57,11 @@ struct DestroyedMonster {
     int byBattle = 0;
 };
 void LeaveFieldEffects(int side, const DestroyedMonster& gone);
+// The side's Magic/Trap cards, hand cards and the field card that answer the destruction.
+void LeaveFieldReactions(int side, const DestroyedMonster& gone);
+// The player's cards that answer a destroyed monster with a summon or a card from the deck:
+// 498 in the hand (fromHand) or in a Magic/Trap zone, 736, and the 611 field card.
+void PlayerSearchReaction(int effectCode, bool fromHand, const DestroyedMonster& gone);
 
 // --- Returns to the hand -------------------------------------------------------------------
 void ReturnMonsterToHand(int side, int slot);

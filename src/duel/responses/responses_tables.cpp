@@ -8,6 +8,16 @@ const FxTable<LeaveFieldHandler>& LeaveFieldTable() {
     return table;
 }
 
+const FxTable<LeaveFieldHandler>& LeaveFieldLaterTable() {
+    static const FxTable<LeaveFieldHandler> table{LeaveFieldLaterCodes()};
+    return table;
+}
+
+const FxTable<SetCardHandler>& SetCardTable() {
+    static const FxTable<SetCardHandler> table{SetCardCodes()};
+    return table;
+}
+
 const FxTable<MagicTrapLeaveHandler>& MagicTrapLeaveTable() {
     static const FxTable<MagicTrapLeaveHandler> table{MagicTrapLeaveCodes()};
     return table;

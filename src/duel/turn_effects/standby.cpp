@@ -538,10 +538,11 @@ void Step56(const StandbyCall& c) {
             const MonsterSlot& m = MonsterAt(side, s);
             if (!FaceUp(m) || m.EffectCode != 1032_fx) continue;
             const int x = m.Param3, n = m.Param2;
+            const int owner = OwnerOf(side, m.OwnedByController);
             Announce(m.CardNumber, side == 1 ? "Your card's effect is activated!"
                                              : "Your opponent's card's effect is activated!");
             for (int victim : {c.side, c.other}) {
-                if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, 1, 0, side);
+                if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, 1, 0, owner);
                 if (DuelIsOver()) return;
             }
         }

@@ -150,5 +150,60 @@ TEST_F(DiscardTriggersTest, ThePlayers1175DestroysTheChosenCardsOfTheComputer) {
     }
 }
 
+// The computer takes the player's monsters first, then Magic/Trap cards, then the field card,
+// and stops when nothing is left.
+TEST_F(DiscardTriggersTest, TheComputers1175DestroysThePlayersCardsInOrder) {
+    const std::string used = "Your opponent activates this card's secondary effect! | Effect";
+    const std::string chosen = "Your opponent chooses this card of yours. | Effect";
+    const int field = Define(1202, {.cls = kClassMagic});
+    const struct {
+        const char* name;
+        bool monster, magicTrap, fieldCard;
+        int causeSide;
+        std::vector<std::string> boxes;
+        int monstersLeft, magicTrapsLeft;
+        bool fieldLeft;
+    } cases[] = {
+        {"a monster, then a Magic/Trap card",
+         true,
+         true,
+         true,
+         1,
+         {kTheirs, used, chosen, chosen},
+         0,
+         0,
+         true},
+        {"a Magic/Trap card, then the field card",
+         false,
+         true,
+         true,
+         1,
+         {kTheirs, used, chosen, chosen},
+         0,
+         0,
+         false},
+        {"nothing left ends it", false, false, false, 1, {kTheirs, used}, 0, 0, false},
+        {"its own side's effect: the return only", true, true, true, 2, {kTheirs}, 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        SetHand(2, {kSweep});
+        if (c.monster) PutMonster(1, 4, kFiller);
+        if (c.magicTrap) PutMagicTrap(1, 2, kTrap, {.faceDown = 1});
+        if (c.fieldCard) {
+            d.FieldCard.CardNo = field;
+            d.FieldCard.Owner = 1;
+        }
+        TakeBoxes();
+        DiscardFromHand(2, 1, c.causeSide, 2);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(CountMonsters(2), 1);
+        EXPECT_EQ(CountMonsters(1), c.monstersLeft);
+        EXPECT_EQ(CountMagicTraps(1), c.magicTrapsLeft);
+        EXPECT_EQ(d.FieldCard.CardNo > 0, c.fieldLeft);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -150,5 +150,55 @@ TEST_F(TrapMonsterChecksTest, SetTrapsBecomeMonstersOrTokens) {
     }
 }
 
+// The deck-calling trap after a direct attack: only on an empty field, only monsters of its
+// keyword, at most its first parameter of them.
+TEST_F(TrapMonsterChecksTest, TheEmptyFieldTrapCallsMonstersOfItsKeyword) {
+    const int caller =
+        Define(1671, {.cls = kClassTrap, .effect = 1157_fx, .p1 = 2, .text1 = "knight"});
+    const int knight = Define(1300, {.atk = 1200, .name = "Iron Knight"});
+    const int other = Define(1301, {.atk = 1500, .name = "Stone Giant"});
+    const std::string summons = "Your opponent Special Summons this card! | Special Summon";
+    const struct {
+        const char* name;
+        std::vector<int> deck;
+        bool monsterOnField;
+        std::vector<std::string> boxes;
+        int knightsCalled;
+        bool trapLeft;
+    } cases[] = {
+        {"two of three knights",
+         {other, knight, knight, knight},
+         false,
+         {kTheirs, summons, summons},
+         2,
+         false},
+        {"one knight", {knight, other}, false, {kTheirs, summons}, 1, false},
+        {"no knight: not used", {other}, false, {}, 0, true},
+        {"a monster on the field: not used", {knight}, true, {}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        SetDeck(2, c.deck);
+        PutMagicTrap(2, 3, caller, {.faceDown = 1});
+        if (c.monsterOnField) PutMonster(2, 1, other);
+        EmptyFieldTraps(2, 1157_fx);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        int knights = 0;
+        for (int z = 1; z <= 5; ++z) knights += MonsterAt(2, z).CardNumber == knight ? 1 : 0;
+        EXPECT_EQ(knights, c.knightsCalled);
+        EXPECT_EQ(MagicTrapAt(2, 3).CardNumber != 0, c.trapLeft);
+    }
+    // The player's card with no knight in the deck says so and is used up.
+    ClearBoard();
+    SetDeck(1, {other});
+    PutMagicTrap(1, 2, caller, {.faceDown = 1});
+    Yes();
+    EmptyFieldTraps(1, 1157_fx);
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
+                               kAsk, "You don't have any legal cards in your deck. | Can't"}));
+    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+}
+
 }  // namespace
 }  // namespace vantor

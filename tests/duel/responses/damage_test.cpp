@@ -211,6 +211,19 @@ TEST_F(DamageTest, TheEmptyFieldCardJoinsWithACompanionOfTheDamage) {
     EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
 }
 
+TEST_F(DamageTest, ASecondCopySlidingIntoTheExaminedPositionIsOfferedToo) {
+    const int joiner = Define(810, {.effect = 1462_fx, .atk = 500, .def = 500, .p1 = 811});
+    Define(811, {.atk = 0, .def = 0});
+    const int other = Define(812, {.atk = 2000, .def = 2000});
+    SetHand(1, {joiner, joiner, other});
+    for (int answer : {vbYes, vbYes, vbNo, vbYes, vbYes, vbNo}) ui.QueueAnswer(answer);
+    InflictDamage(1, 1000, 1, 1, 2);
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, joiner);
+    EXPECT_EQ(MonsterAt(1, 3).CardNumber, joiner);
+    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{other});
+    EXPECT_EQ(Duel().PlayerLP, 7000);
+}
+
 TEST_F(DamageTest, ABurnAfterEveryGain) {
     const int burner = Define(813, {.effect = 213_fx, .atk = 1000, .p1 = 400});
     PutMonster(2, 1, burner);

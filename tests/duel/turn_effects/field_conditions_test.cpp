@@ -167,8 +167,13 @@ TEST_F(FieldConditionTest, EachConditionOnItsSide) {
              t.PutNewMonster(2, 5, 632, 0);
              t.PutNewMonster(2, 1, 633, 1123_fx, {.p1 = 634});
          },
-         {{"Your opponent's card is destroyed!", "Triggered Effect"}},
-         [](TurnFixture&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 631); }},
+         // Gone face-up, the computer's 1123 burns its own side by its ATK.
+         {{"Your opponent's card is destroyed!", "Triggered Effect"},
+          {"Your opponent's card's effect is activated!", "Triggered Effect"}},
+         [](TurnFixture& t) {
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 631);
+             EXPECT_EQ(t.d.OppLP, 7000);
+         }},
         {"292 stays with its field card or a card counting as it",
          [](TurnFixture& t) {
              t.PutNewMagicTrap(1, 1, 635, 292_fx, {.p1 = 636}, kClassMagic, 6);

@@ -446,6 +446,19 @@ TEST_F(StandbyMonsterTest, SacrificeUpkeepAndTheFinalStep) {
              EXPECT_EQ(t.d.OppLP, 7700);
              EXPECT_EQ(t.d.PlayerLP, 8000);
          }},
+        {"1032 hurts as its owner's card: the player's shield does not stop the player's own",
+         2,
+         [](TurnFixture& t) {
+             t.PutNewMonster(2, 1, 377, 1032_fx, {.p2 = 2, .p3 = 300});
+             MonsterAt(2, 1).OwnedByController = 0;
+             t.SetPile(CemeteryPile(2), {7, 8});
+             t.d.PlayerDamageShield = -1;
+         },
+         {{"Your opponent's card's effect is activated!", "Effect"}},
+         [](TurnFixture& t) {
+             EXPECT_EQ(t.d.OppLP, 8000);
+             EXPECT_EQ(t.d.PlayerLP, 7700);
+         }},
     };
     for (const Case& c : cases) Run(c);
 }

@@ -7,6 +7,8 @@
 #include "board/zones.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/monster/monster_tables.h"
+#include "effects/texts/display_form.h"
+#include "state/game.h"
 #include "support/board_fixture.h"
 
 namespace vantor {
@@ -61,8 +63,9 @@ protected:
         monster_effects::gMonsterTableOverride = &FixtureMonsterTable();
         monster_effects::gResolveTableOverride = &FixtureResolveTable();
         gRan.clear();
-        ui.SetBoxWatch(
-            [this](const platform::MessageBoxRecord&) { shown.push_back(d.DisplayCard); });
+        ui.SetBoxWatch([this](const platform::MessageBoxRecord&) {
+            shown.push_back(FormOf<DisplayForm>().Loaded() ? d.DisplayCard : 0);
+        });
     }
     ~MonsterEffectTest() override {
         monster_effects::gMonsterTableOverride = nullptr;
@@ -75,14 +78,22 @@ protected:
         d.ResponseEvent = 0;
         d.DisplayCard = 0;
     }
-    // The next window negates whatever it is asked about: the computer answers nothing yet, and
-    // while effect 325 is pending the window leaves its last answer standing.
+    // The next window negates whatever it is asked about: while effect 325 is pending the
+    // window leaves its last answer standing. No answering card sets the negated-card cell, so
+    // only this stands in for one that keeps its source.
     void NegateNextWindow(int destroyNegated = -1) {
         d.PendingEffect.ArmedCode = 325_fx;
         d.EffectNegated = 1;
         d.DestroyNegatedCard = destroyNegated;
     }
-    std::vector<int> shown;  // the card in the card window at each box
+    // The other side's face-up 1033 monster negates the next monster effect of actingSide (the
+    // player is asked and says Yes); its one box comes first.
+    void AnswerWith1033(int actingSide) {
+        const int answering = actingSide == 1 ? 2 : 1;
+        PutNewMonster(answering, 5, 990, 1033_fx);
+        if (answering == 1) ui.QueueAnswer(platform::vbYes);
+    }
+    std::vector<int> shown;  // the card in the card window at each box, 0 when it is closed
 };
 
 TEST_F(MonsterEffectTest, RoutesBySideAndRangeAndOpensTheOtherSidesWindowFirst) {
@@ -146,12 +157,22 @@ TEST_F(MonsterEffectTest, ANegatedActivationIsReportedAndDestroysASourceOnTheFie
         SCOPED_TRACE(std::to_string(c.side) + " / " + std::to_string(c.position));
         Fresh();
         PutNewMonster(c.side, 3, 700, 1_fx);
-        NegateNextWindow();
+        AnswerWith1033(c.side);
         MonsterEffect(c.side, 1_fx, c.position, 0, 950);
         std::vector<std::pair<std::string, std::string>> got;
         for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
-        EXPECT_EQ(got, c.boxes);
-        EXPECT_EQ(shown, c.shown);
+        const std::pair<std::string, std::string> answer =
+            c.side == 1 ? std::pair<std::string,
+                                    std::string>{"Your opponent activates this Monster's effect!",
+                                                 "Effect Activation"}
+                        : std::pair<std::string, std::string>{
+                              "Would you like to activate this Monster's effect?", "Confirmation"};
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(got.front(), answer);
+        EXPECT_EQ(std::vector(got.begin() + 1, got.end()), c.boxes);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), 990);
+        EXPECT_EQ(std::vector(shown.begin() + 1, shown.end()), c.shown);
         EXPECT_TRUE(gRan.empty());
         EXPECT_EQ(MonsterAt(c.side, 3).CardNumber, c.destroyed ? 0 : 700);
         EXPECT_EQ(Top(CemeteryPile(c.side)), c.destroyed ? 700 : 0);

@@ -1,0 +1,312 @@
+// The hook through which an event reaches the Magic/Trap cards waiting for it: the side's Set
+// cards with the event's code are offered (the computer uses each one it may), then the cards
+// with that code act. The player is asked; the computer decides by fixed rules.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/responses/responses_tables.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "state/game.h"
+
+namespace vantor {
+
+namespace {
+
+using responses::SetCardCall;
+
+bool Negated() {
+    return Duel().EffectNegated == 1;
+}
+
+const std::string& Name(int card) {
+    return Card(card).Name;
+}
+
+bool HoldsCode(const MagicTrapSlot& mt, int code, int faceDown) {
+    return mt.CardNumber > 0 && mt.EffectCode == code && mt.FaceDown == faceDown;
+}
+
+// A face-up 209 card lets the player use a Trap the turn it was Set.
+bool PlayerMayUseNewTraps() {
+    FindEffectOnField(1, 209_fx, 3);
+    return Duel().FoundEffect > 0;
+}
+
+// The card's wait is over: a Magic card at once, a Trap from the turn after it was Set.
+bool Ready(const MagicTrapSlot& mt, bool newTrapsAllowed) {
+    return Card(mt.CardNumber).Class == kClassMagic || mt.TurnsInPlay > 0 || newTrapsAllowed;
+}
+
+void OfferSetCards(int side, int code) {
+    const bool newTraps = side == 1 && PlayerMayUseNewTraps();
+    for (int z = 1; z <= 5; ++z) {
+        MagicTrapSlot& mt = MagicTrapAt(side, z);
+        if (!HoldsCode(mt, code, 1) || !CanActivateCard(side, Card(mt.CardNumber).Class, z)) {
+            continue;
+        }
+        const int card = mt.CardNumber;
+        if (side == 1) {
+            if (!Ready(mt, newTraps)) continue;
+            if (!AskYesNo(card,
+                          "You have a " + Name(card) + " placed.  Would you like to activate it?"))
+                continue;
+            CheckTrapResponse(2, 3, 0);
+            if (Negated()) {
+                DestroyMagicTrap(1, z);
+            } else if (MagicTrapAt(1, z).CardNumber == card) {
+                MagicTrapAt(1, z).FaceDown = 0;
+            }
+            RefreshBoard(0, 1);
+        } else {
+            mt.FaceDown = 0;
+            RefreshBoard(0, 1);
+            Announce(card, "Your opponent activates a " + Name(card) + "!", "Trap Card 1");
+            CheckTrapResponse(1, 3, 0);
+            if (Negated()) DestroyMagicTrap(2, z);
+            RefreshBoard(0, 1);
+        }
+    }
+}
+
+// --- 94: cards drawn outside the Draw Phase ----------------------------------------------------
+
+void PlayerDrawsToo(SetCardCall& c) {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(1, z);
+        if (!HoldsCode(mt, 94_fx, 0)) continue;
+        const int n = mt.Param1;
+        if (AskYesNo(0, "You have a " + Name(mt.CardNumber) + " placed.  Would you like to draw " +
+                            std::to_string(n) + " cards?")) {
+            DrawCards(1, n);
+        }
+    }
+}
+void OppDrawsToo(SetCardCall& c) {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(2, z);
+        if (!HoldsCode(mt, 94_fx, 0)) continue;
+        FindEffectOnField(2, 99_fx, 3);
+        if (HandPile(2).Count() >= 8 && Duel().FoundEffect <= 0) continue;
+        const int n = mt.Param1;
+        Announce(mt.CardNumber,
+                 "Your opponent uses " + Name(mt.CardNumber) + " and draws " + std::to_string(n) +
+                     " cards!",
+                 "Trap Activate 2");
+        DrawCards(2, n);
+    }
+}
+
+// --- 230: the side draws -----------------------------------------------------------------------
+
+void PlayerGainsOnDraw(SetCardCall& c) {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(1, z);
+        if (!HoldsCode(mt, 230_fx, 0)) continue;
+        const int card = mt.CardNumber, n = mt.Param1;
+        CheckTrapResponse(2, 3, 0);
+        if (Negated()) continue;  // the card stays and simply gives nothing
+        Announce(card, "You gain " + std::to_string(n) + " Life Points!", "Triggered Effect");
+        GainLifePoints(1, n);
+    }
+}
+void OppGainsOnDraw(SetCardCall& c) {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(2, z);
+        if (!HoldsCode(mt, 230_fx, 0)) continue;
+        const int card = mt.CardNumber, n = mt.Param1;
+        CheckTrapResponse(1, 3, 0);
+        if (Negated()) {
+            DestroyMagicTrap(2, z);
+        } else {
+            Announce(card, "Your opponent gains " + std::to_string(n) + " Life Points!",
+                     "Reaction");
+            GainLifePoints(2, n);
+        }
+        return;  // only the first one
+    }
+}
+
+// --- 234: an attack is declared ----------------------------------------------------------------
+
+void CoinAgainstAttacker(int side) {
+    const int attackerSide = OtherSide(side);
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(side, z);
+        if (!HoldsCode(mt, 234_fx, 0)) continue;
+        Announce(
+            mt.CardNumber,
+            side == 1 ? "Your Trap card is activated!" : "Your opponent's Trap card is activated!",
+            "Triggered Effect");
+        Announce(0, "A coin is flipped!", "Coin Flip");
+        if (FlipCoin(side) != 1) {
+            Announce(0, "It is tails!  Nothing happens.", "Effect");
+            continue;
+        }
+        Announce(0,
+                 side == 1 ? "It is heads!  Your opponent's attack strength is reduced to 0!"
+                           : "It is heads!  Your attack strength is reduced to 0!",
+                 "Effect");
+        const int slot =
+            OfSide(attackerSide, Duel().Battle.PlayerAttackerSlot, Duel().Battle.OppAttackerSlot);
+        if (slot >= 1 && slot <= 5) {
+            MonsterSlot& attacker = MonsterAt(attackerSide, slot);
+            attacker.AttackModifier = -attacker.CurrentAttack;
+        }
+        RefreshBoard(0, 0);
+        return;
+    }
+}
+void Coin(SetCardCall& c) {
+    CoinAgainstAttacker(c.side);
+}
+
+// --- 246: Life Points were lost ----------------------------------------------------------------
+
+void LowLifeTrap(SetCardCall& c) {
+    const int s = c.side, o = OtherSide(s);
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(s, z);
+        if (!HoldsCode(mt, 246_fx, 1) || LifePoints(o) > mt.Param1) continue;
+        if (!Ready(mt, s == 1 && PlayerMayUseNewTraps())) continue;
+        const int card = mt.CardNumber;
+        if (s == 1) {
+            if (!AskYesNo(
+                    0, "You have a " + Name(card) + " placed. Would you like to activate it now?"))
+                continue;
+        } else {
+            Announce(card, "Your opponent activates a " + Name(card) + "!", "Trap Activation");
+        }
+        CheckTrapResponse(o, 3, 0);
+        if (Negated()) {
+            DestroyMagicTrap(s, z);
+        } else if (MagicTrapAt(s, z).CardNumber == card) {
+            MagicTrapAt(s, z).FaceDown = 0;
+            RefreshBoard(0, 1);
+        }
+    }
+}
+
+// --- 247: battle damage dealt; random discards -------------------------------------------------
+
+void RandomDiscards(SetCardCall& c) {
+    const int s = c.side, o = OtherSide(s);
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(s, z);
+        if (!HoldsCode(mt, 247_fx, 0) || HandPile(o).Count() < 1) continue;
+        const int n = mt.Param1;
+        Announce(mt.CardNumber,
+                 (s == 1 ? "Your " : "Your opponent's ") + Name(mt.CardNumber) + " is activated!",
+                 "Trap Reaction");
+        for (int i = 0; i < n && HandPile(o).Count() > 0; ++i) {
+            const int at = game().rng.RandomInt(HandPile(o).Count());
+            const int card = HandPile(o)[at];
+            Announce(card, s == 1 ? "Your opponent discards this card." : "You discard this card.",
+                     "Effect");
+            RemoveFromHand(o, at, 0);
+            SendToCemetery(o, card);
+        }
+    }
+}
+
+// --- 357: a monster was destroyed --------------------------------------------------------------
+
+void DestroyedBurn(SetCardCall& c) {
+    const int s = c.side;
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(s, z);
+        if (!HoldsCode(mt, 357_fx, 0)) continue;
+        const int n = mt.Param1;
+        Announce(mt.CardNumber,
+                 (s == 1 ? "Your " : "Your opponent's ") + Name(mt.CardNumber) + " is activated!",
+                 "Trap Activation");
+        InflictDamage(c.value == 1 ? 1 : 2, n, 1, 0, s);
+    }
+}
+
+// --- 768: battle damage dealt; mills -----------------------------------------------------------
+
+void Mills(SetCardCall& c) {
+    const int s = c.side, o = OtherSide(s);
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(s, z);
+        if (!HoldsCode(mt, 768_fx, 0) || DeckPile(o).Count() < 1) continue;
+        const int n = mt.Param1;
+        Announce(mt.CardNumber,
+                 (s == 1 ? "Your " : "Your opponent's ") + Name(mt.CardNumber) + " is activated!",
+                 "Trap Reaction");
+        for (int i = 0; i < n && DeckPile(o).Count() > 0; ++i) {
+            const int top = DeckPile(o)[1];
+            Announce(top,
+                     s == 1 ? "Your opponent put this card into the Cemetery."
+                            : "You put this card into the Cemetery.",
+                     "Effect");
+            RemoveFromDeck(o, 1, 0);
+            SendToCemetery(o, top);
+        }
+    }
+}
+
+// --- 905: a face-up monster changed its position -----------------------------------------------
+
+void DefenceSweep(SetCardCall& c) {
+    const int s = c.side, o = OtherSide(s);
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& mt = MagicTrapAt(s, z);
+        if (!HoldsCode(mt, 905_fx, 1) || !CanActivateCard(s, Card(mt.CardNumber).Class, z) ||
+            CountMonsters(o) <= 0)
+            continue;
+        if (s == 1) {
+            if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
+        } else {
+            Announce(mt.CardNumber, "Your opponent activates this card!", "Activation");
+        }
+        CheckTrapResponse(o, 3, 0);
+        if (!Negated()) {
+            for (int m = 1; m <= 5; ++m) {
+                const MonsterSlot& target = MonsterAt(o, m);
+                if (target.CardNumber <= 0 || target.Position != 1) continue;
+                OfferSummonFromHandOrDeck(o, target.EffectCode, 0);
+                DestroyMonster(o, m, 0);
+            }
+        }
+        DestroyMagicTrap(s, z);
+        OfferSummonFromHandOrDeck(o, 0, -1);
+    }
+}
+
+}  // namespace
+
+namespace responses {
+
+FxRange<SetCardHandler> SetCardCodes() {
+    return {"set-card offers",
+            {
+                {94_fx, PlayerDrawsToo, OppDrawsToo},
+                {230_fx, PlayerGainsOnDraw, OppGainsOnDraw},
+                {234_fx, Coin, Coin},
+                {246_fx, LowLifeTrap, LowLifeTrap},
+                {247_fx, RandomDiscards, RandomDiscards},
+                {357_fx, DestroyedBurn, DestroyedBurn},
+                {768_fx, Mills, Mills},
+                {905_fx, DefenceSweep, DefenceSweep},
+            }};
+}
+
+}  // namespace responses
+
+void TriggerSetCards(int side, int effectCode, int value, int situation) {
+    if (!IsSide(side)) return;
+    if (situation == 1) OfferSetCards(side, effectCode);
+    SetCardCall call{side, value};
+    if (auto act = responses::SetCardTable().For(side, effectCode)) act(call);
+}
+
+}  // namespace vantor

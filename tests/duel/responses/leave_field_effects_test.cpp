@@ -1,0 +1,417 @@
+// What a destroyed monster sets off as it leaves: its own effect for each side, the 1279
+// monsters that bring it back, and the costs and floors on the way.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+class LeaveFieldEffectsTest : public testing::BoardTest {
+protected:
+    void Fresh() {
+        ClearBoard();
+        d.Phase = 3;
+        d.AttackResolving = -1;
+    }
+};
+
+TEST_F(LeaveFieldEffectsTest, EachSidesOwnEffectByCauseAndOwner) {
+    struct Case {
+        const char* what;
+        int side;
+        testing::CardDef card;
+        int byBattle;
+        std::function<void(LeaveFieldEffectsTest&)> arrange;
+        std::vector<std::string> boxes;
+        int playerLp, oppLp;
+        int owned = 1;
+    };
+    const Case cases[] = {
+        {"125 of the player's: half of 7999 is 4000",
+         1,
+         {.effect = 125_fx},
+         0,
+         [](LeaveFieldEffectsTest& t) { t.d.PlayerLP = 7999; },
+         {"You lose half of your Life Points! | Ability Activation"},
+         3999,
+         8000},
+        {"125 of the computer's: half of 5 is 2",
+         2,
+         {.effect = 125_fx},
+         1,
+         [](LeaveFieldEffectsTest& t) { t.d.OppLP = 5; },
+         {"Your opponent loses half of his or her Life Points! | Ability Activation"},
+         8000,
+         3},
+        {"156 of the player's destroyed by an effect does nothing",
+         1,
+         {.effect = 156_fx, .p1 = 500},
+         0,
+         nullptr,
+         {},
+         8000,
+         8000},
+        {"156 of the player's destroyed in battle",
+         1,
+         {.effect = 156_fx, .p1 = 500},
+         1,
+         nullptr,
+         {"You gain 500 Life Points! | Ability Activation"},
+         8500,
+         8000},
+        {"156 of the computer's destroyed by an effect does nothing",
+         2,
+         {.effect = 156_fx, .p1 = 500},
+         0,
+         nullptr,
+         {},
+         8000,
+         8000},
+        {"962 of the computer's in battle hits both, the player first, as the computer's",
+         2,
+         {.effect = 962_fx, .p1 = 700},
+         1,
+         [](LeaveFieldEffectsTest& t) { t.d.PlayerDamageShield = -1; },
+         {"Your opponent's Monster's effect is triggered! | Triggered Effect"},
+         8000,
+         7300},
+        {"962 of the player's in battle hits both",
+         1,
+         {.effect = 962_fx, .p1 = 700},
+         1,
+         nullptr,
+         {"Your Monster's effect is triggered! | Triggered Effect"},
+         7300,
+         7300},
+        {"962 of the player's card under the computer's control, by an effect: the computer",
+         2,
+         {.effect = 962_fx, .p1 = 700},
+         0,
+         nullptr,
+         {"Your Monster's effect is triggered! | Triggered Effect"},
+         8000,
+         7300,
+         0},
+        {"304 of the player's lowers the Life Points directly, not below -32000",
+         1,
+         {.effect = 304_fx, .p2 = 500},
+         0,
+         [](LeaveFieldEffectsTest& t) { t.d.PlayerLP = -31900; },
+         {"Your Monster's effect is activated! | Effect"},
+         -32000,
+         8000},
+        {"304 of the computer's after its 1279 answers",
+         2,
+         {.effect = 304_fx, .p2 = 500},
+         1,
+         nullptr,
+         {"Your opponent's monster's effect is activated! | Effect"},
+         8000,
+         7500},
+        {"1123 face-up burns its own side by its printed ATK",
+         2,
+         {.effect = 1123_fx, .atk = 1200},
+         0,
+         nullptr,
+         {"Your opponent's card's effect is activated! | Triggered Effect"},
+         8000,
+         6800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (c.arrange) c.arrange(*this);
+        const int card = Define(600, c.card);
+        PutMonster(c.side, 3, card, {.owned = c.owned});
+        ui.ClearRecords();
+        DestroyMonster(c.side, 3, c.byBattle);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(d.PlayerLP, c.playerLp);
+        EXPECT_EQ(d.OppLP, c.oppLp);
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, CopiesComeBackFromTheCemeteryUntilTheFieldIsFull) {
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        Fresh();
+        const int copy = Define(601, {.atk = 500});
+        const int other = Define(602, {.atk = 100});
+        const int caller = Define(600, {.effect = 899_fx, .p1 = copy});
+        PutMonster(side, 1, other);
+        PutMonster(side, 2, other);
+        PutMonster(side, 4, other);
+        PutMonster(side, 3, caller);
+        SetCemetery(side, {copy, other, copy, copy});
+        if (side == 1) ui.QueueAnswer(vbYes), ui.QueueAnswer(vbYes);
+        DestroyMonster(side, 3, 0);
+        EXPECT_EQ(CountMonsters(side), 5);
+        EXPECT_EQ(CountInCemetery(side, copy), 1);
+        EXPECT_EQ(Cards(CemeteryPile(side)), (std::vector<int>{other, copy, caller}));
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, ANegated1279IsDestroyedAndTheNextOneIsExamined) {
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        Fresh();
+        const int other = OtherSide(side);
+        const int wolf = Define(600, {.atk = 1000, .name = "Grey Wolf"});
+        const int caller = Define(601, {.effect = 1279_fx, .text1 = "wolf"});
+        const int answer = Define(602, {.cls = kClassTrap, .effect = 1089_fx});
+        PutMonster(side, 1, wolf);
+        PutMonster(side, 2, caller);
+        PutMonster(side, 4, caller);
+        PutMagicTrap(other, 1, answer, {.faceDown = 1});
+        if (side == 1) {
+            ui.QueueAnswer(vbYes);  // the first 1279
+            ui.QueueAnswer(vbYes);  // the second
+        } else {
+            ui.QueueAnswer(vbYes);  // the player's 1089 against the first
+        }
+        DestroyMonster(side, 1, 1);
+        EXPECT_EQ(MonsterAt(side, 2).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(side, 4).CardNumber, caller);
+        EXPECT_EQ(MonsterAt(side, 4).EffectUsed, 1);
+        const auto& flags = side == 1 ? d.PlayerSlotFlags : d.OppSlotFlags;
+        EXPECT_EQ(flags[1], wolf);
+        EXPECT_EQ(flags[2], 0);
+        EXPECT_EQ(MagicTrapAt(other, 1).CardNumber, 0);
+    }
+    // Destroyed by an effect, no 1279 answers.
+    Fresh();
+    const int wolf = Define(600, {.atk = 1000, .name = "Grey Wolf"});
+    PutMonster(2, 1, wolf);
+    PutMonster(2, 2, Define(601, {.effect = 1279_fx, .text1 = "wolf"}));
+    DestroyMonster(2, 1, 0);
+    EXPECT_EQ(d.OppSlotFlags[1], 0);
+    EXPECT_TRUE(ui.Boxes.empty());
+}
+
+TEST_F(LeaveFieldEffectsTest, RevivalsAreRecordedOnlyForTheirCause) {
+    const struct {
+        int side, code, byBattle, acting;
+        bool recorded;
+    } cases[] = {
+        {1, 404_fx, 0, 2, true},  {1, 404_fx, 1, 2, false},  {1, 404_fx, 0, 1, false},
+        {2, 1567_fx, 0, 1, true}, {2, 1567_fx, 0, 2, false}, {1, 951_fx, 0, 1, true},
+        {2, 951_fx, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.side << " " << c.code << " " << c.byBattle);
+        Fresh();
+        d.ActingSide = c.acting;
+        const int card = Define(600, {.effect = c.code});
+        PutMonster(c.side, 2, card);
+        DestroyMonster(c.side, 2, c.byBattle);
+        const bool a = c.code != 951_fx;
+        const Pair& record = c.side == 1 ? (a ? d.PlayerReviveA : d.PlayerReviveC)
+                                         : (a ? d.OppReviveA : d.OppReviveC);
+        EXPECT_EQ(record[1], c.recorded ? 1 : 0);
+        EXPECT_EQ(record[2], c.recorded ? card : 0);
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, ReturnTrapsBringTheMonsterBackOnceAndOnlyFromItsCemetery) {
+    const int strong = Define(600, {.atk = 1800});
+    const int back = Define(601, {.cls = kClassTrap, .effect = 318_fx});
+    const int costly = Define(602, {.cls = kClassTrap, .effect = 426_fx});
+    const int counter = Define(603, {.cls = kClassTrap, .effect = 138_fx});
+    const int filler = Define(604, {.atk = 100});
+    const struct {
+        const char* what;
+        bool playerNegates;
+        int owned;
+        int backInZone;   // the computer's zone the monster comes back to, 0 none
+        bool secondUsed;  // the 426 trap, paid for with the hand
+    } cases[] = {
+        {"the first trap brings it back, the second waits", false, 1, 1, false},
+        {"the first is negated, the second brings it back", true, 1, 1, true},
+        {"the player's card went to the player's Cemetery: both try, nothing comes", false, 0, 0,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        SetHand(2, {filler});
+        PutMonster(2, 1, strong, {.owned = c.owned});
+        PutMagicTrap(2, 1, back, {.faceDown = 1});
+        PutMagicTrap(2, 2, costly, {.faceDown = 1});
+        if (c.playerNegates) {
+            PutMagicTrap(1, 1, counter, {.faceDown = 1});
+            ui.QueueAnswer(vbYes);
+        }
+        DestroyMonster(2, 1, 1);
+        EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.backInZone == 1 ? strong : 0);
+        EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, c.secondUsed ? 0 : costly);
+        EXPECT_EQ(d.OppHandCount, c.secondUsed ? 0 : 1);
+        EXPECT_EQ(CountInCemetery(2, strong), 0);
+        EXPECT_EQ(CountInCemetery(1, strong), c.owned == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, HandCardsSummonTheirMonsterAgain) {
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        Fresh();
+        const int named = Define(600, {.atk = 1000});
+        const int reviver = Define(601, {.cls = kClassMagic, .effect = 600_fx, .p3 = named});
+        SetHand(side, {reviver, reviver});
+        PutMonster(side, 2, named);
+        if (side == 1) {
+            ui.QueueAnswer(vbYes);  // the first reviver
+            ui.QueueAnswer(vbYes);  // attack position
+        }
+        DestroyMonster(side, 2, 0);
+        EXPECT_EQ(CountMonsters(side), 1);
+        // The second is not offered: the monster has left the Cemetery.
+        EXPECT_EQ(Cards(HandPile(side)), std::vector<int>{reviver});
+        EXPECT_EQ(Cards(CemeteryPile(side)), std::vector<int>{reviver});
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, TheComputersLevelCallerTakesTheStrongestOfItsLevel) {
+    const int gone = Define(600, {.atk = 100});
+    const int caller = Define(601, {.cls = kClassTrap, .effect = 736_fx, .p1 = 500, .p2 = 4});
+    const int weak = Define(602, {.atk = 1200, .def = 1500, .level = 4});
+    const int strong = Define(603, {.atk = 1700, .def = 1000, .level = 4});
+    const int twin = Define(604, {.atk = 1700, .def = 100, .level = 4});
+    const int high = Define(605, {.atk = 2500, .level = 5});
+    SetDeck(2, {weak, high, strong, twin});
+    PutMonster(2, 1, gone);
+    PutMagicTrap(2, 3, caller, {.faceDown = 1});
+    DestroyMonster(2, 1, 0);
+    EXPECT_EQ(d.OppLP, 7500);
+    EXPECT_EQ(SlotOf(2, strong), 1);
+    EXPECT_EQ(MonsterAt(2, 1).Position, 0);
+    EXPECT_EQ(d.OppDeckCount, 3);
+    EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
+    EXPECT_BOX("Your opponent chooses this card.", "Effect");
+}
+
+TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
+    // 1110 comes back only from its own Cemetery, after a piece is removed from play.
+    const int piece = Define(610, {.atk = 100});
+    const int returner = Define(600, {.effect = 1110_fx, .p1 = 611, .p2 = piece});
+    for (int owned : {1, 0}) {
+        SCOPED_TRACE(owned);
+        Fresh();
+        SetCemetery(2, {piece, piece});
+        PutMonster(2, 2, returner, {.owned = owned});
+        DestroyMonster(2, 2, 1);
+        EXPECT_EQ(Cards(RemovedPile(2)), std::vector<int>{piece});
+        EXPECT_EQ(MonsterAt(2, 1).CardNumber, owned ? returner : 0);
+        EXPECT_EQ(CountInCemetery(1, returner), owned ? 0 : 1);
+    }
+    // 449 puts the player's Cemetery cards under the player's deck; a full deck takes none.
+    const int filler = Define(612, {.atk = 100});
+    const int mover = Define(601, {.effect = 449_fx, .p1 = 2});
+    for (int deckSize : {3, 40}) {
+        SCOPED_TRACE(deckSize);
+        Fresh();
+        SetDeck(1, std::vector<int>(deckSize, filler));
+        SetCemetery(1, {piece, piece, piece});
+        PutMonster(2, 2, mover);
+        DestroyMonster(2, 2, 1);
+        EXPECT_EQ(d.PlayerDeckCount, deckSize == 40 ? 40 : 5);
+        EXPECT_EQ(d.PlayerCemeteryCount, deckSize == 40 ? 3 : 1);
+    }
+    // 460 takes the player's first face-up monster, else its own first monster.
+    const int breaker = Define(602, {.effect = 460_fx});
+    const struct {
+        bool playerFaceUp, playerFaceDown, ownMonster;
+        int playerLeft, ownLeft;
+        const char* box;
+    } cases[] = {
+        {true, true, true, 1, 1, "Your Monster is destroyed!"},
+        {false, true, true, 1, 0, "Your opponent's Monster is destroyed!"},
+        {false, true, false, 1, 0, "There are no legal targets on the Field."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Fresh();
+        if (c.playerFaceDown) PutMonster(1, 1, filler, {.faceDown = 1});
+        if (c.playerFaceUp) PutMonster(1, 3, filler);
+        if (c.ownMonster) PutMonster(2, 4, filler);
+        PutMonster(2, 2, breaker);
+        DestroyMonster(2, 2, 1);
+        EXPECT_EQ(CountMonsters(1), c.playerLeft);
+        EXPECT_EQ(CountMonsters(2), c.ownLeft);
+        EXPECT_NE(Box(c.box), nullptr);
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, ThePlayersDeckWalkRepeatsUntilACardIsChosen) {
+    const std::string ask = "Would you like to activate this monster's ability? | Confirmation";
+    const std::string offer = "Summon this card to the field? | Confirmation";
+    const int caller = Define(600, {.effect = 311_fx, .p1 = 3, .p2 = 1500});
+    const int fits = Define(601, {.atk = 1400, .mainType = 3});
+    const int strong = Define(602, {.atk = 1600, .mainType = 3});
+    const int other = Define(603, {.atk = 100, .mainType = 2});
+    const struct {
+        const char* what;
+        std::vector<int> deck, answers;
+        std::vector<std::string> boxes;
+        int summoned;
+    } cases[] = {
+        {"No to the only card walks the deck again",
+         {other, fits, strong},
+         {vbYes, vbNo, vbYes},
+         {ask, offer, offer},
+         fits},
+        {"declined", {fits}, {vbNo}, {ask}, 0},
+        {"none fits",
+         {strong, other},
+         {vbYes},
+         {ask, "There are no legal monsters left in your deck. | Can't"},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        SetDeck(1, c.deck);
+        PutMonster(1, 2, caller);
+        for (int a : c.answers) ui.QueueAnswer(a);
+        DestroyMonster(1, 2, 1);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(MonsterAt(1, 1).CardNumber, c.summoned);
+        EXPECT_EQ(d.PlayerDeckCount, static_cast<int>(c.deck.size()) - (c.summoned ? 1 : 0));
+    }
+}
+
+TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst) {
+    const int breaker = Define(600, {.effect = 460_fx});
+    const int filler = Define(601, {.atk = 100});
+    PutMonster(2, 2, filler, {.faceDown = 1});
+    PutMonster(1, 4, filler);
+    PutMonster(1, 1, breaker);
+    d.TurnSide = 2;
+    for (int a : {vbNo, vbNo, vbNo, vbYes}) ui.QueueAnswer(a);
+    DestroyMonster(1, 1, 1);
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{
+                  "Your Monster's effect is activated! | Effect",
+                  "Destroy this Monster of your opponent's? (Monster Slot 2) | Confirmation",
+                  "Destroy this Monster of yours? (Monster Slot 4) | Confirmation",
+                  "Destroy this Monster of your opponent's? (Monster Slot 2) | Confirmation",
+                  "Destroy this Monster of yours? (Monster Slot 4) | Confirmation"}));
+    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_EQ(MonsterAt(2, 2).CardNumber, filler);
+    EXPECT_EQ(d.ActingSide, 2);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -531,9 +531,10 @@ TEST_F(EffectTexts0001To0800Test, TheWordingPassesTheStyleLint) {
             if (text[i] == '\n') {
                 EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << code;
             }
-            // A full stop, "!" or "?" before a blank ends a sentence: two blanks follow it.
+            // A full stop, "!" or "?" before a blank ends a sentence: two blanks follow it, unless
+            // the closing marker does.
             if ((text[i] == '.' || text[i] == '!' || text[i] == '?') && i + 2 < text.size() &&
-                text[i + 1] == ' ') {
+                text[i + 1] == ' ' && text.compare(i + 1, 4, " }}}") != 0) {
                 EXPECT_EQ(text[i + 2], ' ') << code << ": " << text;
             }
         }

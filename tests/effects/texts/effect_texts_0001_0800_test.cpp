@@ -545,5 +545,149 @@ TEST_F(EffectTexts0001To0800Test, TheWordingPassesTheStyleLint) {
     }
 }
 
+// The edge cases the rules single out, as exact texts.
+TEST_F(EffectTexts0001To0800Test, TheSingledOutCasesGiveTheirExactTexts) {
+    Define(7, CardDef{.atk = 300,
+                      .def = 200,
+                      .name = "Whelp Token",
+                      .subType = 2,
+                      .mainType = 1,
+                      .level = 1});
+    const struct {
+        int code;
+        Params p;
+        std::string text;
+    } cases[] = {
+        {4, {.p1 = 0}, "Destroy all Monsters on the Field."},
+        {4, {.p1 = 1}, ""},
+        {4, {.p1 = 2}, "Destroy all of your opponent's Monsters."},
+        {9,
+         {.p1 = 3, .p2 = 500, .p3 = 0},
+         "Equip only on a Fire Main-Type Monster.  Increase the Equipped Monster's  attack "
+         "strength by 500."},
+        {100, {.p1 = 1}, "Reverse: Draw 1 card."},
+        {100, {.p1 = 2}, "Reverse: Draw 2 cards."},
+        {155,
+         {.p2 = 4, .p3 = 7},
+         "Play this card only if you have not Summoned a Monster this turn and have at least 4 "
+         "free Monster zones.  Special Summon 4 [Whelp Token] Magic User Sub-Type/Earth "
+         "Main-Type/LVL 1/ATK 300/DEF 200 Tokens in defense mode to your side of the Field.  This "
+         "counts as your Normal Summon."},
+        {210, {.p1 = 3, .p2 = 0}, "Reverse: Return 1 Trap Card from your Cemetery to your hand."},
+        {210, {.p1 = 3, .p2 = 13}, "Reverse: Return 1 Trap Card from your Cemetery to your hand."},
+        {210,
+         {.p1 = 1, .p2 = 10},
+         "Reverse: Return 1 Effect / Ritual Monster Card from your Cemetery to your hand."},
+        {226, {.p1 = 2000}, "Reverse: Pay 2000 Life Points to do 1000 damage to your opponent."},
+        {226, {.p1 = 1001}, "Reverse: Pay 1001 Life Points to do 500.5 damage to your opponent."},
+        {274, {.p1 = 0}, "Add 1 [] from your deck to your hand, then shuffle your deck."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextOf(c.code, c.p), c.text) << "code " << c.code;
+}
+
+// The field cards of 145 read four strengthened Sub-Types from Param1-Param3 and their own Level,
+// and two weakened ones from their own Attack and Defense.
+TEST_F(EffectTexts0001To0800Test, TheFieldCardsOf145NameTheirSubTypes) {
+    const std::string strengthen =
+        " Sub-Type Monsters on the Field gain 200 attack strength and 200 defense strength.";
+    const std::string weaken =
+        " Sub-Type Monsters on the Field lose 200 attack strength and 200 defense strength.";
+    const struct {
+        const char* what;
+        int p1, p2, p3, level, atk, def;
+        std::string text;
+    } cases[] = {
+        {"three, no Level", 1, 2, 3, 0, 0, 0, "All Dragon, Magic User, Undead" + strengthen},
+        {"four", 1, 2, 3, 4, 0, 0, "All Dragon, Magic User, Undead, Warrior" + strengthen},
+        {"one weakened by Attack", 1, 0, 0, 0, 5, 0,
+         "All Dragon" + strengthen + "  All Animal Warrior" + weaken},
+        {"one weakened by Defense", 1, 0, 0, 0, 0, 6,
+         "All Dragon" + strengthen + "  All Animal" + weaken},
+        {"two weakened", 1, 2, 0, 0, 5, 6,
+         "All Dragon, Magic User" + strengthen + "  All Animal Warrior and Animal" + weaken},
+        // Only the next value decides the separator, as the rules give it.
+        {"a gap in the list", 1, 0, 3, 0, 0, 0, "All DragonUndead" + strengthen},
+    };
+    for (const auto& c : cases) {
+        Define(100, CardDef{.effect = 145,
+                            .atk = c.atk,
+                            .def = c.def,
+                            .p1 = c.p1,
+                            .p2 = c.p2,
+                            .p3 = c.p3,
+                            .level = c.level});
+        GetCardDescription(100);
+        EXPECT_EQ(g.effects.DescriptionText, c.text) << c.what;
+    }
+}
+
+// Each conditional form on both sides of its threshold, with sentinel numbers that show which
+// clause stands; with both values 0 only the fixed words remain.
+TEST_F(EffectTexts0001To0800Test, TheConditionalFormsTurnOnTheirThresholds) {
+    // The attack and defense pairs: the attack value in one parameter, the defense in the next.
+    const struct {
+        int code;
+        int attackParam;  // 1 or 2; the defense value is in the next parameter
+        bool abovezero;   // a clause only for a value above 0 (else: not 0)
+    } pairs[] = {{9, 2, false},   {10, 2, false},  {63, 2, false},  {144, 2, false},
+                 {258, 2, false}, {73, 1, false},  {74, 1, false},  {76, 1, false},
+                 {84, 1, false},  {88, 1, false},  {89, 1, false},  {96, 1, false},
+                 {98, 1, false},  {171, 1, false}, {200, 1, false}, {220, 1, false},
+                 {232, 1, false}, {233, 1, false}, {236, 1, false}, {249, 1, false},
+                 {250, 1, false}, {112, 1, true},  {330, 1, true}};
+    const int kAtk = 7771, kDef = 8882;
+    auto with = [](int attackParam, int a, int d) {
+        Params p{.p1 = 5};
+        if (attackParam == 1) {
+            p.p1 = a;
+            p.p2 = d;
+        } else {
+            p.p2 = a;
+            p.p3 = d;
+        }
+        return p;
+    };
+    for (const auto& c : pairs) {
+        if (!Row(c.code)) continue;  // not written yet
+        const std::string both = TextOf(c.code, with(c.attackParam, kAtk, kDef));
+        const std::string attackOnly = TextOf(c.code, with(c.attackParam, kAtk, 0));
+        const std::string defenseOnly = TextOf(c.code, with(c.attackParam, 0, kDef));
+        const std::string none = TextOf(c.code, with(c.attackParam, 0, 0));
+        EXPECT_NE(both.find("7771"), std::string::npos) << c.code;
+        EXPECT_NE(both.find("8882"), std::string::npos) << c.code;
+        EXPECT_NE(both.find(" and "), std::string::npos) << c.code;
+        EXPECT_NE(attackOnly.find("7771"), std::string::npos) << c.code;
+        EXPECT_EQ(attackOnly.find("strength by 0"), std::string::npos) << c.code;
+        EXPECT_EQ(defenseOnly.find("7771"), std::string::npos) << c.code;
+        EXPECT_NE(defenseOnly.find("8882"), std::string::npos) << c.code;
+        EXPECT_EQ(none.find("strength by"), std::string::npos) << c.code;
+        EXPECT_EQ(none.find("added to"), std::string::npos) << c.code;
+        const std::string negative = TextOf(c.code, with(c.attackParam, -7771, -8882));
+        EXPECT_EQ(negative.find("7771") == std::string::npos, c.abovezero) << c.code;
+    }
+    // The other forms: the words that stand on one side of the threshold and not on the other.
+    const struct {
+        int code;
+        Params below, above;
+        const char* words;  // in the text above the threshold only
+    } forms[] = {
+        {35, {.p1 = 2, .p2 = 0}, {.p1 = 2, .p2 = 6661}, "Pay 6661 Life Points"},
+        {35, {.p1 = 3}, {.p1 = 2}, "your opponent's Magic and Trap cards"},
+        {35, {.p1 = 3}, {.p1 = 1}, "all of your Magic and Trap cards"},
+        {75, {.p1 = 2, .p2 = 0}, {.p1 = 2, .p2 = 3}, "Each drawn Trap card"},
+        {102, {.p1 = 2}, {.p1 = 1}, "draw 1 card."},
+        {154, {.p1 = 0, .p2 = 5}, {.p1 = 7, .p2 = 5}, "Play this card only while"},
+        {173, {.p1 = 0, .p2 = 6661}, {.p1 = 5551, .p2 = 6661}, "attack strength of 5551"},
+        {252, {.p1 = 2}, {.p1 = 1}, "Return 1 Monster on the Field to its owner's hand."},
+        {263, {.p1 = 2}, {.p1 = 1}, "discards 1 random card."},
+        {313, {.p1 = 500, .p2 = 1}, {.p1 = 500, .p2 = 0}, "in face-up attack mode"},
+    };
+    for (const auto& f : forms) {
+        if (!Row(f.code)) continue;
+        EXPECT_EQ(TextOf(f.code, f.below).find(f.words), std::string::npos) << f.code;
+        EXPECT_NE(TextOf(f.code, f.above).find(f.words), std::string::npos) << f.code;
+    }
+}
+
 }  // namespace
 }  // namespace vantor::testing

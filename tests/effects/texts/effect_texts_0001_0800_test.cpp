@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -687,6 +688,27 @@ TEST_F(EffectTexts0001To0800Test, TheConditionalFormsTurnOnTheirThresholds) {
         EXPECT_EQ(TextOf(f.code, f.below).find(f.words), std::string::npos) << f.code;
         EXPECT_NE(TextOf(f.code, f.above).find(f.words), std::string::npos) << f.code;
     }
+}
+
+// The listing a developer reads through against the codes' behaviour: every row of both tables
+// rendered for a card that carries its code, or with sample parameters. VANTOR_TEXT_LISTING names
+// the file; without it the listing goes to the test's temporary folder.
+TEST_F(EffectTexts0001To0800Test, TheListingOfEveryRowIsWritten) {
+    LoadCardLibrary();
+    const char* named = std::getenv("VANTOR_TEXT_LISTING");
+    const std::string path =
+        named && *named ? named : ::testing::TempDir() + "effect_texts_listing.txt";
+    std::ofstream out(path, std::ios::binary);
+    ASSERT_TRUE(out) << path;
+    size_t rows = 0;
+    for (const FxTable<TextRow>* table : {&DescriptionTable(), &Description2Table()}) {
+        for (const auto& [code, text] : RenderAll(*this, *table)) {
+            out << code << ": " << text << "\n";
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, DescriptionTable().Rows().size() + Description2Table().Rows().size());
+    EXPECT_TRUE(out.good()) << path;
 }
 
 }  // namespace

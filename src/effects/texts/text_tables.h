@@ -107,12 +107,35 @@ inline Segment Phrases(Source source, std::vector<std::pair<int, std::string>> p
     return s;
 }
 
+// --- The template notation (docs/card_texts.md describes it) ------------------------------------
+
+// One row of a template file: the template and the codes that carry it.
+struct TemplateLine {
+    TextTemplate text;
+    std::vector<int> codes;
+    int line = 0;  // in its file, for messages
+};
+struct ParsedTemplates {
+    std::vector<TemplateLine> rows;
+    std::vector<std::string> problems;  // "<file> line <n>: <what>"; the row is left out
+};
+// Reads a template file whose codes must lie within first..last. A row that does not parse, or
+// that names a code an earlier row has, is left out with a problem, so its codes keep the
+// default text.
+ParsedTemplates ParseTemplates(std::string_view file, std::string_view text, int first, int last);
+
+// The compiled-in template files, each read once.
+const ParsedTemplates& TemplateFile0001To0800();  // resources/texts/effect_texts_0001_0800.txt
+const ParsedTemplates& TemplateFile0801To1568();  // resources/texts/effect_texts_0801_1568.txt
+// Every problem of the template files; empty when the data is sound.
+std::vector<std::string> TemplateProblems();
+
 // --- GetCardDescription: the templates of codes 1-800 -------------------------------------------
-FxRange<TextRow> TextCodes0001To0800();  // text_codes_0001_0800.cpp
+FxRange<TextRow> TextCodes0001To0800();
 const FxTable<TextRow>& DescriptionTable();
 
 // --- GetCardDescription2: the templates of codes 801-1568 ---------------------------------------
-FxRange<TextRow> TextCodes0801To1568();  // text_codes_0801_1568.cpp
+FxRange<TextRow> TextCodes0801To1568();
 const FxTable<TextRow>& Description2Table();
 
 // --- CalculateCardCost: the value term of an effect code ----------------------------------------

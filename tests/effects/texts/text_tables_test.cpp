@@ -21,16 +21,15 @@ struct Case {
 
 TEST(TextTablesTest, EachTextTableBuildsWithItsPinnedCodesInItsOwnRange) {
     const Case cases[] = {
-        {"GetCardDescription",
-         [] { return &DescriptionTable(); },
-         1,
-         800,
-         {1, 2, 3, 7, 9, 10, 23, 24, 55, 100}},
+        // The codes of 1-800 are pinned by their validator (effect_texts_0001_0800_test.cpp).
+        {"GetCardDescription", [] { return &DescriptionTable(); }, 1, 800, {}},
         {"GetCardDescription2", [] { return &Description2Table(); }, 801, 1568, {991, 1422}},
     };
     for (const Case& c : cases) {
         const FxTable<TextRow>& table = *c.table();
-        EXPECT_EQ(table.Codes(), c.expected) << c.procedure;
+        if (!c.expected.empty()) {
+            EXPECT_EQ(table.Codes(), c.expected) << c.procedure;
+        }
         for (const FxRow<TextRow>& row : table.Rows()) {
             EXPECT_TRUE(row.code >= c.first && row.code <= c.last)
                 << c.procedure << ": " << row.code;

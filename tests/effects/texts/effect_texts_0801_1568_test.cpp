@@ -56,7 +56,7 @@ const std::string kWithRows =
 // Codes of the list whose wording is not written yet: they keep the default text until it is.
 const std::string kNotYetWritten =
     "802, 895, 1078, 1122, 1146, 1147, 1149, 1157, 1167, 1204, 1210, 1211, 1215, 1268, 1272, 1276, "
-    "1281, 1287, 1290, 1307, 1322, 1349, 1359, 1390, 1403, 1474, 1490, 1495, 1545";
+    "1281, 1286, 1287, 1290, 1307, 1322, 1349, 1359, 1390, 1403, 1474, 1490, 1495, 1545";
 
 const std::string kConstant =
     "848, 852, 854, 859, 867, 870, 873, 878-879, 882, 890, 894, 897, 905, 908-910, 912, 914, 924, "

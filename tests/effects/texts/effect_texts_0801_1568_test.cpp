@@ -55,7 +55,7 @@ const std::string kWithRows =
 
 // Codes of the list whose wording is not written yet: they keep the default text until it is.
 const std::string kNotYetWritten =
-    "802, 1078, 1146, 1149, 1167, 1268, 1286, 1307, 1390, 1403, 1474, 1495, 1545";
+    "802, 1078, 1146, 1149, 1268, 1286, 1307, 1390, 1403, 1474, 1495, 1545";
 
 const std::string kConstant =
     "848, 852, 854, 859, 867, 870, 873, 878-879, 882, 890, 894, 897, 905, 908-910, 912, 914, 924, "

@@ -33,6 +33,26 @@ void BM_TextsOfAllCards(benchmark::State& state) {
 }
 BENCHMARK(BM_TextsOfAllCards)->Unit(benchmark::kMicrosecond);
 
+// Every template row of both tables rendered once, for a card with sample parameters.
+void BM_EveryTemplateOnce(benchmark::State& state) {
+    WholeTable table;
+    vantor::CardRecord& sample = vantor::game().cards[0];
+    sample.Param1 = 1200;
+    sample.Param2 = 2;
+    sample.Param3 = 3;
+    sample.Param4 = 4;
+    sample.TextParam1 = "Sample";
+    for (auto _ : state) {
+        size_t length = 0;
+        for (const auto* t :
+             {&vantor::card_texts::DescriptionTable(), &vantor::card_texts::Description2Table()})
+            for (const auto& row : t->Rows())
+                length += vantor::card_texts::RenderTemplate(*row.player, 0).size();
+        benchmark::DoNotOptimize(length);
+    }
+}
+BENCHMARK(BM_EveryTemplateOnce)->Unit(benchmark::kMicrosecond);
+
 void BM_ValuesOfAllCards(benchmark::State& state) {
     WholeTable table;
     for (auto _ : state) {

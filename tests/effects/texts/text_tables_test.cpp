@@ -21,9 +21,10 @@ struct Case {
 
 TEST(TextTablesTest, EachTextTableBuildsWithItsPinnedCodesInItsOwnRange) {
     const Case cases[] = {
-        // The codes of 1-800 are pinned by their validator (effect_texts_0001_0800_test.cpp).
+        // The codes of each range are pinned by its validator (effect_texts_0001_0800_test.cpp,
+        // effect_texts_0801_1568_test.cpp).
         {"GetCardDescription", [] { return &DescriptionTable(); }, 1, 800, {}},
-        {"GetCardDescription2", [] { return &Description2Table(); }, 801, 1568, {991, 1422}},
+        {"GetCardDescription2", [] { return &Description2Table(); }, 801, 1568, {}},
     };
     for (const Case& c : cases) {
         const FxTable<TextRow>& table = *c.table();

@@ -2,7 +2,7 @@
 
 #include "board/predicates.h"
 #include "board/screen/announce.h"
-#include "collection/shop_forms.h"
+#include "collection/shop_counters.h"
 #include "collection/shop_stock.h"
 #include "state/game.h"
 

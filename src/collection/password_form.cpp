@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/screen/duel_screen.h"
-#include "collection/shop_forms.h"
+#include "collection/shop_form.h"
 #include "collection/shop_stock.h"
 #include "effects/texts/card_value.h"
 #include "state/game.h"
@@ -82,6 +82,7 @@ void PasswordForm::Design() {
     LayShopControl(DialogueBox, 120, 3840, 4800, 1575);
     DialogueBox.MultiLine = true;
     DialogueBox.Locked = true;
+    DialogueBox.ScrollBars = true;
     DialogueBox.BackColor = platform::kBlack;
     DialogueBox.ForeColor = platform::kWhite;
     LayShopControl(CodeBox, 5040, 3840, 2280, 375);
@@ -92,7 +93,7 @@ void PasswordForm::Design() {
 }
 
 void PasswordForm::Form_Load() {
-    LoadPicture(PasswordPic, game().settings.CharPicPath + kHostPictureFile);
+    LoadPicture(PasswordPic, game().settings.CharPicPath + kHostPicture);
     DialogueBox.Text = kIntroduction;
     question_ = 0;
 }

@@ -8,7 +8,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "collection/after_load.h"
-#include "collection/shop_forms.h"
+#include "collection/shop_counters.h"
 #include "collection/shop_stock.h"
 #include "effects/texts/card_value.h"
 #include "platform/ui.h"

@@ -1,10 +1,11 @@
 // The shop's counters for single cards and for the special set.
+#include "collection/shop_counters.h"
+
 #include <string>
 
 #include "board/predicates.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
-#include "collection/shop_forms.h"
 #include "collection/shop_stock.h"
 #include "effects/texts/card_value.h"
 #include "state/game.h"
@@ -80,7 +81,7 @@ void BuySingleForm::Form_Load() {
 }
 
 void BuySingleForm::LayOut() {
-    shop_ = Shop().ShopNo;
+    shop_ = game().world.ShopNo;
     singles_ = Shop().SingleCards;
     position_ = 1;
     ShowSingle(singles_[1]);
@@ -157,7 +158,7 @@ void BuySpecialForm::Form_Load() {
 }
 
 void BuySpecialForm::LayOut() {
-    shop_ = Shop().ShopNo;
+    shop_ = game().world.ShopNo;
     cards_ = Shop().SpecialSetCards;
     const std::string name = game().effects.DescriptionText;
     long long normal = 0;

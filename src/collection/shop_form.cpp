@@ -1,4 +1,6 @@
 // The shop's front room, the pack counter and the view of an opened pack.
+#include "collection/shop_form.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -7,7 +9,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "collection/packs.h"
-#include "collection/shop_forms.h"
+#include "collection/shop_counters.h"
 #include "collection/shop_stock.h"
 #include "effects/texts/card_texts.h"
 #include "state/game.h"
@@ -86,21 +88,21 @@ void ShopForm::Form_Load() {
 // A counter left open from the other shop is laid out again for this one.
 void ShopForm::BuyPackButton_Click() {
     auto& counter = FormOf<BuyPackForm>();
-    if (counter.Loaded() && counter.LaidOutShop() != Shop().ShopNo) counter.LayOut();
+    if (counter.Loaded() && counter.LaidOutShop() != game().world.ShopNo) counter.LayOut();
     counter.Show();
 }
 
 void ShopForm::BuySingleButton_Click() {
-    GetSinglesList(Shop().ShopNo);
+    GetSinglesList(game().world.ShopNo);
     auto& counter = FormOf<BuySingleForm>();
-    if (counter.Loaded() && counter.LaidOutShop() != Shop().ShopNo) counter.LayOut();
+    if (counter.Loaded() && counter.LaidOutShop() != game().world.ShopNo) counter.LayOut();
     counter.Show();
 }
 
 void ShopForm::BuySpecialButton_Click() {
-    GetSpecialsList(Shop().ShopNo);
+    GetSpecialsList(game().world.ShopNo);
     auto& counter = FormOf<BuySpecialForm>();
-    if (counter.Loaded() && counter.LaidOutShop() != Shop().ShopNo) counter.LayOut();
+    if (counter.Loaded() && counter.LaidOutShop() != game().world.ShopNo) counter.LayOut();
     counter.Show();
 }
 
@@ -172,7 +174,7 @@ void BuyPackForm::Form_Load() {
 
 void BuyPackForm::LayOut() {
     ShopState& s = Shop();
-    shop_ = s.ShopNo;
+    shop_ = game().world.ShopNo;
     const int level = game().profile.DuelistLevel;
     for (int n = 1; n <= kPackSlots; ++n) {
         PackPlace& place = Place(n);

@@ -13,7 +13,6 @@ constexpr int kPackSlots = 6;  // pack places of the pack counter; five are ever
 constexpr int kPackSize = 5;
 
 struct ShopState {
-    int ShopNo = 0;  // 1 or 2, set by the map's shop buttons
     // Spent since the shop window last loaded. Wide, so a long visit cannot wrap it.
     int32_t ShopSpending = 0;
     Array1<int, kShopSingles> SingleCards{};

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cards/card_library.h"
-#include "collection/shop_forms.h"
+#include "collection/shop_counters.h"
 #include "effects/texts/card_texts.h"
 #include "effects/texts/display_form.h"
 #include "platform/random.h"

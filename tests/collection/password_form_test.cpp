@@ -10,6 +10,7 @@
 
 #include "effects/texts/display_form.h"
 #include "shop_fixture.h"
+#include "world/character_pictures.h"
 #include "world/game_map_form.h"
 
 namespace vantor {
@@ -43,8 +44,11 @@ protected:
     }
 };
 
-TEST_F(PasswordFormTest, ItOpensWithTheIntroduction) {
+TEST_F(PasswordFormTest, ItOpensWithTheHostAndTheIntroduction) {
+    const std::string host = folder.Write(std::string("CHAR_PIC/") + kHostPicture, "picture");
+    g.settings.CharPicPath = folder.Path() + "/CHAR_PIC/";
     PasswordForm& f = Open();
+    EXPECT_EQ(f.PasswordPic.Picture, host);
     EXPECT_EQ(f.DialogueBox.Text,
               "This is the area in which you can enter passwords that are located at the bottom "
               "right of cards in the real card game.  However, doing so will reduce your duel "

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/shop_forms.h"
+#include "collection/shop_counters.h"
 #include "effects/texts/display_form.h"
 #include "platform/ui.h"
 #include "shop_fixture.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "collection/shop_forms.h"
+#include "collection/shop_counters.h"
 #include "state/game.h"
 #include "support/case_table.h"
 #include "support/game_test.h"
@@ -43,7 +43,7 @@ protected:
         }
     }
     ShopForm& EnterShop(int shop) {
-        Shop().ShopNo = shop;
+        g.world.ShopNo = shop;
         auto& f = FormOf<ShopForm>();
         f.Show();
         return f;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/shop_forms.h"
+#include "collection/shop_counters.h"
 #include "collection/shop_stock.h"
 #include "effects/texts/display_form.h"
 #include "platform/ui.h"

@@ -24,7 +24,8 @@
 #include "collection/password_form.h"
 #include "collection/restricted_list.h"
 #include "collection/save_form.h"
-#include "collection/shop_forms.h"
+#include "collection/shop_counters.h"
+#include "collection/shop_form.h"
 #include "collection/status_form.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
@@ -122,7 +123,7 @@ void InShop() {
     for (int c = 12; c <= 60; ++c) g.profile.OwnedCopies[c] = 2;
     g.profile.DeckSlotUsed[1] = 1;
     for (int i = 1; i <= 40; ++i) g.profile.SavedDecks(1, i) = 12 + (i - 1) % 40;
-    g.collection.shop.ShopNo = 1;
+    g.world.ShopNo = 1;
     for (int i = 1; i <= 5; ++i) g.collection.shop.PackCards[i] = 20 + i;
     FormOf<ShopForm>().GetSinglesList(1);
     FormOf<ShopForm>().GetSpecialsList(1);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "collection/shop_counters.h"
@@ -232,15 +234,30 @@ TEST_F(ShopFormTest, ACounterLeftOpenFollowsTheShopItIsOpenedFrom) {
     EXPECT_EQ(packs.Place(1).NamePanel.Caption, "Pack One");
     ui.Click(shop.LeaveButton);
 
-    // Still open, the counters stay as they were until the other shop's buttons are pressed.
+    // Still open, the counters stay as they were until the other shop's buttons are pressed,
+    // and sell what they show.
     ShopForm& second = EnterShop(2);
     EXPECT_EQ(single.NamePanel.Caption, "Card 385");
+    for (auto [card, set, rarity] :
+         {std::tuple{100, 1, 2}, {200, 1, 1}, {400, 4, 2}, {401, 4, 1}}) {
+        g.cards[card].CardSet = set;
+        g.cards[card].Rarity = rarity;
+    }
+    const auto packFrom = [this](std::set<int> cards) {
+        for (int i = 1; i <= 5; ++i) EXPECT_TRUE(cards.count(Shop().PackCards[i])) << i;
+    };
+    ui.QueueAnswer(platform::vbYes);
+    ui.Click(packs.Place(1).Picture);
+    packFrom({100, 200});
     ui.Click(second.BuySingleButton);
     ui.Click(second.BuySpecialButton);
     ui.Click(second.BuyPackButton);
     EXPECT_EQ(single.NamePanel.Caption, "Card 5");
     EXPECT_EQ(special.SetNamePanel.Caption, SpecialSetOf(2, 0).name);
     EXPECT_EQ(packs.Place(1).NamePanel.Caption, "Pack Four");
+    ui.QueueAnswer(platform::vbYes);
+    ui.Click(packs.Place(1).Picture);
+    packFrom({400, 401});
     ui.Click(single.BuyButton);
     EXPECT_EQ(g.profile.OwnedCopies[5], 1);
     EXPECT_EQ(g.profile.OwnedCopies[385], 0);

@@ -29,6 +29,9 @@ set(VANTOR_MADE_PICTURES BG_TAVIK2.JPG TITLE_LOGO.JPG BACK.JPG BACK_S.JPG)
 foreach(kind NOR EFF FUS RIT MAG TRA)
     list(APPEND VANTOR_MADE_PICTURES NP_${kind}.JPG NP_${kind}_S.JPG)
 endforeach()
+foreach(pack a b c d e f)
+    list(APPEND VANTOR_MADE_PICTURES pack_${pack}.jpg)
+endforeach()
 list(TRANSFORM VANTOR_MADE_PICTURES PREPEND ${VANTOR_CARD_PIC_DIR}/
      OUTPUT_VARIABLE VANTOR_MADE_PICTURE_FILES)
 add_custom_command(

@@ -439,6 +439,85 @@ void DrawPlaceholder(QPainter& p, const Kind& kind, bool small) {
     }
 }
 
+// --- Booster packs ---------------------------------------------------------------------------
+
+struct PackLook {
+    const char* file;
+    const char* title;
+    QColor colour;
+};
+
+// The six packs of the shops: a sealed foil wrapper with crimped ends, each in its own colour.
+const PackLook kPackLooks[] = {
+    {"pack_a.jpg", "ONE", QColor(0x2f, 0x5f, 0xc8)},
+    {"pack_b.jpg", "TWO", QColor(0xb8, 0x2a, 0x2a)},
+    {"pack_c.jpg", "THREE", QColor(0x2a, 0x8a, 0x4a)},
+    {"pack_d.jpg", "FOUR", QColor(0x7a, 0x3a, 0xb0)},
+    {"pack_e.jpg", "FIVE", QColor(0xc8, 0x8a, 0x1e)},
+    {"pack_f.jpg", "SEVEN", QColor(0x1e, 0x8a, 0x9a)},
+};
+
+QImage Pack(const PackLook& look) {
+    const int w = 120, h = 170;
+    QImage img(w * 2, h * 2, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(2, 2);
+
+    // The wrapper, with a sheen running across it.
+    const QRectF body(8, 10, w - 16, h - 20);
+    QLinearGradient foil(body.topLeft(), body.bottomRight());
+    foil.setColorAt(0.0, look.colour.lighter(160));
+    foil.setColorAt(0.35, look.colour);
+    foil.setColorAt(0.55, look.colour.lighter(135));
+    foil.setColorAt(1.0, look.colour.darker(170));
+    p.setPen(QPen(look.colour.darker(220), 1.2));
+    p.setBrush(foil);
+    p.drawRect(body);
+
+    // Crimped seals at both ends.
+    for (double y : {body.top(), body.bottom() - 9}) {
+        QPainterPath teeth;
+        teeth.moveTo(body.left(), y + 9);
+        for (double x = body.left(); x < body.right() - 0.1; x += 6) {
+            teeth.lineTo(x + 3, y);
+            teeth.lineTo(x + 6, y + 9);
+        }
+        teeth.closeSubpath();
+        p.setBrush(look.colour.darker(140));
+        p.setPen(Qt::NoPen);
+        p.drawPath(teeth);
+    }
+
+    // The emblem: a card fan behind a star.
+    const QPointF centre(w / 2.0, h / 2.0 - 6);
+    p.setPen(QPen(QColor(0x20, 0x18, 0x10), 1));
+    for (int i = -1; i <= 1; ++i) {
+        p.save();
+        p.translate(centre);
+        p.rotate(i * 16);
+        p.setBrush(QColor(0xf4, 0xec, 0xd6));
+        p.drawRoundedRect(QRectF(-14, -22, 28, 40), 2, 2);
+        p.restore();
+    }
+    p.setBrush(QColor(0xf4, 0xd8, 0x7a));
+    p.drawPath(Star(centre, 13, 5.5, 5));
+
+    // The pack's name on a band.
+    const QRectF band(body.left(), h - 52, body.width(), 20);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 120));
+    p.drawRect(band);
+    p.setPen(QColor(0xff, 0xf6, 0xc2));
+    p.setFont(Font("DejaVu Sans", 11, true));
+    p.drawText(band, Qt::AlignCenter, QString("PACK ") + look.title);
+    p.setFont(Font("DejaVu Serif", 9, true));
+    p.drawText(QRectF(body.left(), body.top() + 12, body.width(), 16), Qt::AlignCenter, "Vantor!");
+    p.end();
+    return img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 bool Save(const QImage& img, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
     if (!img.save(path, "JPG", 92)) {
@@ -474,5 +553,6 @@ int main(int argc, char** argv) {
                   QString(kind.file) + "_S.JPG") &&
              ok;
     }
+    for (const PackLook& look : kPackLooks) ok = Save(Pack(look), dir, look.file) && ok;
     return ok ? 0 : 1;
 }

@@ -55,6 +55,11 @@ const Restore kRestores[] = {
 
 }  // namespace
 
+bool IsOneCopyCard(int card) {
+    return card == 254 || card == 255 || card == 256 || card == 903 ||
+           (card >= 1153 && card <= 1160);
+}
+
 void ValidateProgressFlags(PlayerProfile& p) {
     auto& flags = p.ProgressFlags;
     // Each rule looks only at a flag holding exactly 1; later rules see what earlier ones did.
@@ -91,8 +96,8 @@ void CleanLoadedCollection(PlayerProfile& p) {
     for (int card = 1; card <= kCardCount; ++card) {
         if (IsTokenCard(card)) owned[card] = 0;
     }
-    for (int card : {254, 255, 256, 903, 1153, 1154, 1155, 1156, 1157, 1158, 1159, 1160}) {
-        if (owned[card] > 1) owned[card] = 1;
+    for (int card = 1; card <= kCardCount; ++card) {
+        if (IsOneCopyCard(card) && owned[card] > 1) owned[card] = 1;
     }
     for (int card : {1151, 1152}) {
         if (owned[card] > 0) owned[card] = 0;

@@ -6,6 +6,9 @@
 
 namespace vantor {
 
+// The cards of which a collection holds at most one copy; they are never sold.
+bool IsOneCopyCard(int card);
+
 void ValidateProgressFlags(PlayerProfile& profile);
 void CleanLoadedCollection(PlayerProfile& profile);
 

@@ -6,6 +6,7 @@
 #include "platform/array1.h"
 #include "state/card_table.h"
 #include "state/save_format.h"
+#include "state/shop_state.h"
 
 namespace vantor {
 
@@ -38,6 +39,7 @@ struct CollectionState {
     // The outcome of the last restricted-list check: true when that deck broke the list.
     bool RestrictedDeckFlag = false;
     DeckEditorState deckEditor;
+    ShopState shop;
 };
 
 }  // namespace vantor

@@ -22,6 +22,7 @@ struct WorldState {
     int CurrentOpponent = 0;
     int CurrentArea = 0;
     std::string GameStartTime;  // time of day the game began or was loaded
+    int ShopNo = 0;             // the card shop the map opened: 1 or 2
 };
 
 }  // namespace vantor

@@ -22,8 +22,11 @@
 #include "collection/card_listing_form.h"
 #include "collection/deck_form.h"
 #include "collection/load_form.h"
+#include "collection/password_form.h"
 #include "collection/restricted_list.h"
 #include "collection/save_form.h"
+#include "collection/shop_counters.h"
+#include "collection/shop_form.h"
 #include "collection/status_form.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
@@ -110,6 +113,23 @@ void DeveloperDuel() {
     game().screen.FirstMover = 1;
 }
 
+// A duelist of level 5 in the first card shop with a pack just opened and a few cards owned,
+// some in a saved deck; the counters' stock filled as the shop's buttons fill it.
+void InShop() {
+    Started();
+    Game& g = game();
+    g.profile.DuelistLevel = 5;
+    g.profile.WinCount = 60;
+    g.profile.DuelPoints = 123456;
+    for (int c = 12; c <= 60; ++c) g.profile.OwnedCopies[c] = 2;
+    g.profile.DeckSlotUsed[1] = 1;
+    for (int i = 1; i <= 40; ++i) g.profile.SavedDecks(1, i) = 12 + (i - 1) % 40;
+    g.world.ShopNo = 1;
+    for (int i = 1; i <= 5; ++i) g.collection.shop.PackCards[i] = 20 + i;
+    FormOf<ShopForm>().GetSinglesList(1);
+    FormOf<ShopForm>().GetSpecialsList(1);
+}
+
 // A case whose opener changes the window between loading and showing it.
 FormCase LoadedThen(FormCase c, std::function<void(Form&)> beforeShow, std::string variant = "") {
     c.beforeShow = std::move(beforeShow);
@@ -171,6 +191,13 @@ const std::vector<FormCase>& Cases() {
         Modeless<LoseForm>(MidDuel),
         Modeless<AreaForm>(MidDuel),
         Modeless<frmStory>(MidDuel),
+        Modeless<ShopForm>(InShop),
+        Modeless<BuyPackForm>(InShop),
+        Modeless<BuySingleForm>(InShop),
+        Modeless<BuySpecialForm>(InShop),
+        Modeless<SellSingleForm>(InShop),
+        Modeless<PackDisplayForm>(InShop),
+        Modeless<PasswordForm>(Started),
     };
     return cases;
 }

@@ -1,10 +1,7 @@
 // The windows of the world road, in the least forms the end of a duel and a load rely on.
-#include "app/title_form.h"
-#include "collection/status_form.h"
 #include "duel/turn/turn_flow.h"
 #include "state/game.h"
 #include "world/area_form.h"
-#include "world/game_map_form.h"
 #include "world/story_form.h"
 
 namespace vantor {
@@ -61,33 +58,6 @@ void frmStory::Form_Activate() {
     const bool lost = d.DuelResult != 1;
     d.DuelResult = 0;
     if (lost) Unload();
-}
-
-// LEAST FORM: the world map has no stages, shops, story stage or music; it leads only to the
-// status window and back to the title.
-GameMapForm::GameMapForm() : Form("GameMapForm") {
-    StatusButton.OnClick = [this] { StatusButton_Click(); };
-    Command3D2.OnClick = [this] { Command3D2_Click(); };
-}
-
-void GameMapForm::Design() {
-    Caption = "World Map";
-    Width = 400;
-    Height = 160;
-    ControlBox = false;
-    StatusButton.Caption = "&Duelist Status";
-    StatusButton.Move(40, 60, 140, 32);
-    Command3D2.Caption = "&Quit Game";
-    Command3D2.Move(220, 60, 140, 32);
-}
-
-void GameMapForm::StatusButton_Click() {
-    FormOf<StatusForm>().Show();
-}
-
-void GameMapForm::Command3D2_Click() {
-    Unload();
-    FormOf<TitleForm>().Show();
 }
 
 }  // namespace vantor

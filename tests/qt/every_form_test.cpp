@@ -19,10 +19,13 @@
 #include "board/windows/duel_side_forms.h"
 #include "board/windows/reward_forms.h"
 #include "collection/card_listing_form.h"
+#include "collection/credits_form.h"
 #include "collection/deck_form.h"
 #include "collection/load_form.h"
+#include "collection/password_form.h"
 #include "collection/restricted_list.h"
 #include "collection/save_form.h"
+#include "collection/shop_form.h"
 #include "collection/status_form.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
@@ -127,6 +130,9 @@ const std::vector<FormCase>& Cases() {
         Modeless<CardListingForm>(Started),
         Modeless<GameMapForm>(Started),
         Modeless<StatusForm>(Started),
+        Modeless<ShopForm>(Started),
+        Modeless<PasswordForm>(Started),
+        Modeless<CreditsForm>(Started),
         Modeless<SaveForm>(Started),
         Modeless<DeckForm>(Started),
         Modeless<frmRestricted>(Started),

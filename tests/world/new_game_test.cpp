@@ -210,6 +210,60 @@ TEST_F(NewGameTest, BuildDialogueKnowsOnlySpeakerOneAndPagesOneToEight) {
     }
 }
 
+// Quit Game on the map leads back to the title, whose New Game starts a duelist afresh.
+TEST_F(NewGameTest, ASecondNewGameAfterAPlayedGameStartsCleanButForTheName) {
+    LoadCardLibrary();
+    auto& first = ToQuestion("First");
+    ui.Click(first.YesButton);
+    Type(first, "crypt0");
+    ui.Click(first.YesButton);
+    ui.Click(first.DialogueBox);
+    ui.Click(first.DialogueBox);
+    ASSERT_TRUE(FormOf<GameMapForm>().Visible());
+    FormOf<DisplayForm>().Unload();
+
+    // The game is played a while.
+    PlayerProfile& p = g.profile;
+    p.WinCount = 14;
+    p.OppWins[26] = 14;
+    p.DuelPoints = 700;
+    p.ProgressFlags[20] = 1;
+    p.UnlockMarkers[9] = kMarkerWord20;
+    p.StoryMarkers[1] = kStory1Finished;
+    p.Storyline = 2;
+    p.StoryStep = 2030;
+    p.DeckSlotUsed[2] = 1;
+    p.SavedDecks(2, 1) = 12;
+    p.SavedFusionDecks(1, 1) = 171;
+    g.world.SideBattleArmed = -1;
+    ui.Click(FormOf<GameMapForm>().Command3D2);
+
+    auto& again = ToQuestion("Second");
+    ui.Click(again.NoButton);
+    ui.Click(again.DialogueBox);
+    ASSERT_TRUE(FormOf<GameMapForm>().Visible());
+
+    EXPECT_EQ(p.PlayerName, "Second");
+    EXPECT_EQ(p.DuelistLevel, 1);
+    EXPECT_EQ(p.WinCount, 0);
+    EXPECT_EQ(p.OppWins[26], 0);
+    EXPECT_EQ(p.DuelPoints, 0);
+    EXPECT_EQ(p.ProgressFlags[20], 0);
+    EXPECT_EQ(p.UnlockMarkers[9], 0);
+    EXPECT_EQ(p.StoryMarkers[1], 0);
+    EXPECT_EQ(p.Storyline, 1);  // the map starts the first storyline afresh
+    EXPECT_EQ(p.StoryStep, 0);
+    EXPECT_EQ(p.DeckSlotUsed[2], 0);
+    EXPECT_EQ(p.SavedDecks(2, 1), 0);
+    EXPECT_EQ(p.SavedFusionDecks(1, 1), 0);
+    // The first game's reference card is gone with the rest of its collection.
+    int owned = 0;
+    for (int c = 1; c <= kCardCount; ++c) owned += p.OwnedCopies[c];
+    EXPECT_EQ(owned, 40);
+    EXPECT_EQ(g.world.SideBattleArmed, 0);
+    EXPECT_FALSE(FormOf<GameMapForm>().SideBattleButton.IsShown());
+}
+
 // The starter deck on the real card table.
 class StarterDeckTest : public NewGameTest {
 protected:

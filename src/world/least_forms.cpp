@@ -2,6 +2,7 @@
 #include "duel/turn/turn_flow.h"
 #include "state/game.h"
 #include "world/area_form.h"
+#include "world/game_map_form.h"
 #include "world/story_form.h"
 
 namespace vantor {
@@ -45,11 +46,15 @@ void AreaForm::DialogueBox_Click() {
 void AreaForm::PlayAreaMusic() {}
 
 // LEAST FORM: the story window takes note of the story duel's result and clears it; the
-// script itself does not run.
+// script itself does not run. Closed, it leaves to the map.
 frmStory::frmStory() : Form("frmStory") {}
 
 void frmStory::Design() {
     Caption = "Story";
+}
+
+void frmStory::Form_Unload(int& cancel) {
+    FormOf<GameMapForm>().Show();
 }
 
 void frmStory::Form_Activate() {

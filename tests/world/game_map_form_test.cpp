@@ -343,7 +343,9 @@ TEST_F(MapTest, TheDoorsOfTheCity) {
         EXPECT_FALSE(m.Loaded());
         EXPECT_TRUE(FormOf<ShopForm>().Visible());
         EXPECT_EQ(ui.MusicPlayed, std::vector<std::string>{""});
-        FormOf<ShopForm>().Unload();
+        ui.Click(FormOf<ShopForm>().cmdClose);  // leaving the shop shows the map again
+        EXPECT_TRUE(FormOf<GameMapForm>().Visible());
+        FormOf<GameMapForm>().Unload();
     }
 
     auto& again = Open();
@@ -398,6 +400,8 @@ TEST_F(MapTest, TheStoryStageWantsAVeshkaLegalDeckOne) {
     EXPECT_FALSE(map.Loaded());
     EXPECT_TRUE(FormOf<frmStory>().Visible());
     EXPECT_EQ(g.world.StoryDuel, -1);
+    FormOf<frmStory>().Unload();  // the story closes to the map
+    EXPECT_TRUE(FormOf<GameMapForm>().Visible());
 }
 
 // The closing chapter of the second storyline runs from the map's activation; the story

@@ -8,7 +8,7 @@
 namespace vantor {
 
 // LEAST FORM: the area window only offers the reward cards after a won duel; it has no
-// walk, no duelists and no music.
+// walk, no duelists and no music. Closed, it leaves to the map.
 AreaForm::AreaForm() : Form("AreaForm") {}
 
 void AreaForm::Design() {
@@ -41,6 +41,11 @@ void AreaForm::DialogueBox_Click() {
     if (w.AreaDialogueState != 3) return;
     w.AreaDialogueState = 0;
     RollWinCards();
+}
+
+void AreaForm::Form_Unload(int& cancel) {
+    FormOf<GameMapForm>().Unload();
+    FormOf<GameMapForm>().Show();
 }
 
 void AreaForm::PlayAreaMusic() {}

@@ -147,6 +147,7 @@ TEST_F(DialogueTest, GreetingLinesActOnTheAreaWindow) {
         if (c.check) c.check(a);
         EXPECT_FALSE(FormOf<GameMapForm>().Loaded());
         a.Unload();
+        FormOf<GameMapForm>().Unload();
     }
 }
 

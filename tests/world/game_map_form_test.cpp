@@ -311,7 +311,9 @@ TEST_F(MapTest, EachStageSetsItsStakeAndAreaAndOpensTheArea) {
         EXPECT_TRUE(FormOf<AreaForm>().Visible());
         EXPECT_EQ(ui.MusicPlayed,
                   c.stopsMusic ? std::vector<std::string>{""} : std::vector<std::string>{});
-        FormOf<AreaForm>().Unload();
+        FormOf<AreaForm>().Unload();  // leaving the area opens the map afresh
+        EXPECT_TRUE(map.Visible());
+        EXPECT_EQ(g.world.CurrentArea, 0);
         map.Unload();
     }
 }

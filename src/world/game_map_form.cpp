@@ -185,7 +185,7 @@ void GameMapForm::Form_Load() {
 
     CreditsButton.Visible = p.ProgressFlags[1] == 1;
 
-    cmdStoryStage.Visible = false;
+    // With no storyline running, the first unfinished one starts.
     if (p.Storyline == 0) {
         const bool first = StorylineFinished(p, 1);
         if (first && !StorylineFinished(p, 2)) {

@@ -14,7 +14,6 @@ struct WorldState {
     int AreaDialogueState = 0;  // the area window's step: 3 after a win, 4 after a loss/draw
     int SideBattleArmed = 0;    // -1 while the map offers the Side Battle
     int AreaSpot = 0;           // the position inside the current area
-    int ShopNo = 0;             // the card shop the map opened: 1 or 2
     // The current duelist's greeting lines, run by the dialogue commands, and where its trade
     // offers go on from.
     Array1<std::string, 5> GreetingLines{};
@@ -31,6 +30,7 @@ struct WorldState {
     int CurrentOpponent = 0;
     int CurrentArea = 0;
     std::string GameStartTime;  // time of day the game began or was loaded
+    int ShopNo = 0;             // the card shop the map opened: 1 or 2
 };
 
 }  // namespace vantor

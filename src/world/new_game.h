@@ -7,10 +7,6 @@
 
 namespace vantor {
 
-// The host of the new-game window; the password shop shows the same picture. A file in the
-// character-picture folder.
-inline constexpr const char* kHostPicture = "HOST_ILSABET.JPG";
-
 // A word that a duelist tells the player, the card it gives and who gave it.
 struct ReferenceWord {
     const char* word;

@@ -6,6 +6,7 @@
 #include "board/screen/duel_screen.h"
 #include "platform/ui.h"
 #include "state/game.h"
+#include "world/character_pictures.h"
 #include "world/dialogue_commands.h"
 #include "world/new_game.h"
 

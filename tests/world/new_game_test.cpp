@@ -15,6 +15,7 @@
 #include "effects/texts/display_form.h"
 #include "platform/files.h"
 #include "support/game_test.h"
+#include "world/character_pictures.h"
 #include "world/game_map_form.h"
 #include "world/new_game_form.h"
 

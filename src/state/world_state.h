@@ -13,6 +13,14 @@ struct WorldState {
     int DuelStake = 0;          // Duel Points of a win in the current area
     int AreaDialogueState = 0;  // the area window's step: 3 after a win, 4 after a loss/draw
     int SideBattleArmed = 0;    // -1 while the map offers the Side Battle
+    int AreaSpot = 0;           // the position inside the current area
+    // The current duelist's greeting lines, run by the dialogue commands, and where its trade
+    // offers go on from.
+    Array1<std::string, 5> GreetingLines{};
+    int TradeOfferNo = 0;
+    // The card a new game's reference word gives (0 none) and who gave the word.
+    int ReferenceCard = 0;
+    std::string ReferrerName;
     // The current opponent's lines after a player win and after a player loss.
     Array1<std::string, 5> WinLines{};
     Array1<std::string, 5> LoseLines{};

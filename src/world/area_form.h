@@ -17,6 +17,8 @@ public:
     platform::CommandButton RightButton{this, "RightButton"};
     void Design() override;
     void DialogueBox_Click();
+    // Leaving the area leads back to the map.
+    void Form_Unload(int& cancel) override;
     // The area's music.
     void PlayAreaMusic();
 };

@@ -1,6 +1,4 @@
 // The windows of the world road, in the least forms the end of a duel and a load rely on.
-#include "app/title_form.h"
-#include "collection/status_form.h"
 #include "duel/turn/turn_flow.h"
 #include "state/game.h"
 #include "world/area_form.h"
@@ -10,7 +8,7 @@
 namespace vantor {
 
 // LEAST FORM: the area window only offers the reward cards after a won duel; it has no
-// walk, no duelists and no music.
+// walk, no duelists and no music. Closed, it leaves to the map.
 AreaForm::AreaForm() : Form("AreaForm") {}
 
 void AreaForm::Design() {
@@ -45,14 +43,23 @@ void AreaForm::DialogueBox_Click() {
     RollWinCards();
 }
 
+void AreaForm::Form_Unload(int& cancel) {
+    FormOf<GameMapForm>().Unload();
+    FormOf<GameMapForm>().Show();
+}
+
 void AreaForm::PlayAreaMusic() {}
 
 // LEAST FORM: the story window takes note of the story duel's result and clears it; the
-// script itself does not run.
+// script itself does not run. Closed, it leaves to the map.
 frmStory::frmStory() : Form("frmStory") {}
 
 void frmStory::Design() {
     Caption = "Story";
+}
+
+void frmStory::Form_Unload(int& cancel) {
+    FormOf<GameMapForm>().Show();
 }
 
 void frmStory::Form_Activate() {
@@ -61,33 +68,6 @@ void frmStory::Form_Activate() {
     const bool lost = d.DuelResult != 1;
     d.DuelResult = 0;
     if (lost) Unload();
-}
-
-// LEAST FORM: the world map has no stages, shops, story stage or music; it leads only to the
-// status window and back to the title.
-GameMapForm::GameMapForm() : Form("GameMapForm") {
-    StatusButton.OnClick = [this] { StatusButton_Click(); };
-    Command3D2.OnClick = [this] { Command3D2_Click(); };
-}
-
-void GameMapForm::Design() {
-    Caption = "World Map";
-    Width = 400;
-    Height = 160;
-    ControlBox = false;
-    StatusButton.Caption = "&Duelist Status";
-    StatusButton.Move(40, 60, 140, 32);
-    Command3D2.Caption = "&Quit Game";
-    Command3D2.Move(220, 60, 140, 32);
-}
-
-void GameMapForm::StatusButton_Click() {
-    FormOf<StatusForm>().Show();
-}
-
-void GameMapForm::Command3D2_Click() {
-    Unload();
-    FormOf<TitleForm>().Show();
 }
 
 }  // namespace vantor

@@ -12,6 +12,8 @@ public:
     // Reads the result of the story duel: a win goes on with the script, a loss or draw
     // closes the story; either way the result is then cleared.
     void Form_Activate() override;
+    // The story closes to the map.
+    void Form_Unload(int& cancel) override;
 };
 
 }  // namespace vantor

@@ -226,6 +226,7 @@ TEST_F(LoadGameTest, FilesAreLoadedOrRefusedWithoutTouchingTheRunningGame) {
              EXPECT_EQ(p.StoryMarkers[50], -30050);
              EXPECT_EQ(p.StoryStep, 2050);
          }},
+        // The map that the load opens starts storyline 1 on a loaded Storyline 0.
         {"a tag not beginning 20 has no story block", none,
          [](std::string& f) {
              f.replace(0, 8, "19991231");
@@ -233,7 +234,7 @@ TEST_F(LoadGameTest, FilesAreLoadedOrRefusedWithoutTouchingTheRunningGame) {
          },
          "",
          [](const PlayerProfile& p) {
-             EXPECT_EQ(p.Storyline, 0);
+             EXPECT_EQ(p.Storyline, 1);
              EXPECT_EQ(p.StoryStep, 0);
              for (int w : p.StoryMarkers) EXPECT_EQ(w, 0);
              EXPECT_EQ(p.UnlockMarkers[50], 30050);
@@ -241,10 +242,16 @@ TEST_F(LoadGameTest, FilesAreLoadedOrRefusedWithoutTouchingTheRunningGame) {
         {"an empty tag ignores the bytes after the unlock words", none,
          [](std::string& f) { f.replace(0, 8, "        "); }, "",
          [](const PlayerProfile& p) {
-             EXPECT_EQ(p.Storyline, 0);
+             EXPECT_EQ(p.Storyline, 1);
              EXPECT_EQ(p.StoryMarkers[1], 0);
          }},
-        {"Storyline 3 loads as 0 and keeps its step", [](PlayerProfile& p) { p.Storyline = 3; },
+        // Both storylines finished, so that the map starts none.
+        {"Storyline 3 loads as 0 and keeps its step",
+         [](PlayerProfile& p) {
+             p.Storyline = 3;
+             p.StoryMarkers[1] = kStory1Finished;
+             p.StoryMarkers[2] = kStory2Finished;
+         },
          none, "",
          [](const PlayerProfile& p) {
              EXPECT_EQ(p.Storyline, 0);
@@ -364,7 +371,10 @@ TEST_F(LoadGameTest, AMissingFileIsRefusedByItsSlot) {
 }
 
 TEST_F(LoadGameTest, ALoadPutsTheCheckedProfileInPlaceAndOpensTheMapAfresh) {
-    const PlayerProfile saved = DistinctProfile();
+    PlayerProfile saved = DistinctProfile();
+    // A win count off the multiples of 7, so that the map does not arm the Side Battle again.
+    saved.OppWins[1] += 1;
+    saved.WinCount += 1;
     WriteSlot(2, EncodeSaveFile(saved));
     auto& map = FormOf<GameMapForm>();
     map.Show();
@@ -385,7 +395,10 @@ TEST_F(LoadGameTest, ALoadPutsTheCheckedProfileInPlaceAndOpensTheMapAfresh) {
     EXPECT_TRUE(map.Visible());
     EXPECT_EQ(g.world.GameStartTime, "12:00:00");
     EXPECT_EQ(g.world.SideBattleArmed, 0);
-    EXPECT_TRUE(ui.Boxes.empty());
+    // The map checks deck 1 on its activation, and this deck 1 holds a listed card.
+    std::vector<std::string> titles;
+    for (const auto& box : ui.Boxes) titles.push_back(box.Title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Restricted", "Illegal Cards"}));
 }
 
 }  // namespace

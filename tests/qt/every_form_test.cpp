@@ -20,6 +20,7 @@
 #include "board/windows/reward_forms.h"
 #include "cards/effect_codes.h"
 #include "collection/card_listing_form.h"
+#include "collection/credits_form.h"
 #include "collection/deck_form.h"
 #include "collection/load_form.h"
 #include "collection/password_form.h"
@@ -148,6 +149,9 @@ const std::vector<FormCase>& Cases() {
         Modeless<CardListingForm>(Started),
         Modeless<GameMapForm>(Started),
         Modeless<StatusForm>(Started),
+        Modeless<ShopForm>(Started),
+        Modeless<PasswordForm>(Started),
+        Modeless<CreditsForm>(Started),
         Modeless<SaveForm>(Started),
         Modeless<DeckForm>(Started),
         Modeless<frmRestricted>(Started),

@@ -20,6 +20,7 @@
 #include "effects/play/pick_windows.h"
 #include "platform/ui.h"
 #include "world/area_form.h"
+#include "world/dialogue_commands.h"
 #include "world/story_form.h"
 
 namespace vantor {
@@ -89,7 +90,7 @@ void ShowWinLines(AreaForm& area) {
     WorldState& w = game().world;
     for (int i = 1; i <= 5; ++i) {
         const std::string& line = w.WinLines[i];
-        if (line != "(give card)") {
+        if (!IsCommand(line, dialogue::kGiveCard)) {
             area.DialogueBox.Caption += line + " ";
             continue;
         }

@@ -98,4 +98,10 @@ void SelectRitualSacrifices(int source, int index) {
     s.SelectionRemaining = std::max(0, s.SelectionRemaining - Card(d.PlayerHand[index]).Level);
 }
 
+// LEAST FORM: no monster attacks directly by its own effect; only an empty opposing field lets
+// it.
+bool CanAttackDirectly(int side, int slot) {
+    return IsSide(side) && CountMonsters(OtherSide(side)) == 0;
+}
+
 }  // namespace vantor

@@ -56,6 +56,8 @@ bool CanSpecialSummon(int side, int card);
 bool IsSummonAllowedByLocks(int side, int card, int mode);
 bool IsCemeteryRemovalBlocked(int side, int effectCode);
 bool CanGainControl(int side, int slot);
+// Whether the side's monster in the zone attacks directly (the player may be asked).
+bool CanAttackDirectly(int side, int slot);
 // --- Summons through the pick-list windows ----------------------------------------------------
 // The revive magic's pick: the monster at `index` of that Cemetery is Special Summoned to the
 // player's field, then the played card leaves the hand or its zone.

@@ -211,6 +211,12 @@ void SetMonsterPosition(int side, int slot, int position, int changed) {
 }
 
 void SendMagicTrapToCemetery(int side, int slot) {
+    if (slot == kFieldCardSlot) {
+        if (Duel().FieldCard.CardNo > 0) SendToCemetery(FieldCardOwner(), Duel().FieldCard.CardNo);
+        ClearMagicTrapSlot(0, kFieldCardSlot);
+        RefreshBoard(0, 1);
+        return;
+    }
     if (!IsSide(side)) return;
     const MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber != 0) {

@@ -10,6 +10,7 @@ void DestroyMonsterByEffect(int side, int slot, int cause);
 void ReturnMonsterToDeck(int side, int slot, int toTop);
 void ReturnMonsterToFusionDeck(int side, int slot, int ownerSide);
 void SetMonsterPosition(int side, int slot, int position, int changed);
+// Slot 7 sends the field card to its owner's Cemetery.
 void SendMagicTrapToCemetery(int side, int slot);
 void ReturnMagicTrapToDeckTop(int side, int slot);
 void ReturnMagicTrapToDeckBottom(int side, int slot);

@@ -12,31 +12,20 @@
 
 namespace vantor {
 
-// LEAST FORM: any monster in the zone is destroyed; no protection is consulted.
-bool ResolveBattleDestruction(int side, int slot, int otherSlot) {
-    return IsSide(side) && slot >= 1 && slot <= 5 && MonsterAt(side, slot).CardNumber != 0;
+// LEAST FORM: no answer, damage or destruction: the attack is only recorded on the attacker
+// and the declaration closed.
+void PlayerMonsterAttack(int attackerSlot, int targetSlot, int& direct) {
+    DuelState& d = Duel();
+    d.Battle.AttackNotCounted = 0;
+    if (attackerSlot >= 1 && attackerSlot <= 5 && targetSlot >= 1 && targetSlot <= 5) {
+        MonsterAt(kPlayer, attackerSlot).AttackedTarget[targetSlot] = 1;
+    }
+    d.AttackDeclared = 0;
 }
 
 // LEAST FORM: only the zone's own piercing word counts, no effect code or equipped card.
 bool HasPiercing(int side, int slot) {
     return IsSide(side) && slot >= 1 && slot <= 5 && MonsterAt(side, slot).Piercing != 0;
-}
-
-// LEAST FORM: occupied and not barred from attacking by its own word; no lock of the duel.
-bool CanAttack(int side, int slot) {
-    if (!IsSide(side) || slot < 1 || slot > 5) return false;
-    const MonsterSlot& m = MonsterAt(side, slot);
-    return m.CardNumber != 0 && m.CannotAttack == 0;
-}
-
-// LEAST FORM: any monster in the zone may be attacked.
-bool CanBeAttacked(int side, int slot) {
-    return IsSide(side) && slot >= 1 && slot <= 5 && MonsterAt(side, slot).CardNumber != 0;
-}
-
-// LEAST FORM: no monster has an attack cost.
-bool PayAttackCost(int side, int slot, bool pay) {
-    return true;
 }
 
 namespace {

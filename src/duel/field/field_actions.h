@@ -9,16 +9,28 @@ void OwnMonsterClick(int slot);
 void OppMonsterClick(int slot);
 void OwnMagicTrapClick(int slot);
 void OppMagicTrapClick(int slot);
+// The player's Set card in the zone is activated (also the second use of a face-up card).
+void ActivateSetCard(int slot);
 void SummonBySacrificeFromDeck(int side);
 
 // --- Reverse effects ---------------------------------------------------------------------------
 void ReverseEffects(int side, int card, int effectCode, int unused, int slot, int card2);
 
 // --- Coin and die ------------------------------------------------------------------------------
-// Rolls a die of `faces` for the side, announces it and answers the roll.
-int RollDie(int side, int faces);
-// Tosses a coin for the side and announces it: 1 heads, 0 tails.
+// Tosses a coin for the side's effect: 1 heads (the result in the side's favour), 0 tails. Each
+// toss is announced, and either side's cards may make it again.
 int FlipCoin(int side);
+// Rolls a die of `faces` for the side, announces each roll, lets either side's cards roll again
+// and answers the last roll.
+int RollDie(int side, int faces);
+
+// --- Answers to targeting and forced discards -----------------------------------------------
+// A Magic or Trap card targets the side's monster in slot (the caller's response window has
+// left its class in ResponseEvent); true when the monster's side negates the targeting.
+bool TargetedResponses(int side, int slot);
+// An effect of code effectCode would make the side discard; true when a hand card answered and
+// the effect is cancelled.
+bool DiscardResponses(int side, int effectCode);
 
 // --- Event handlers ----------------------------------------------------------------------------
 void OfferSummonFromHandOrDeck(int side, int effectCode, int flag);

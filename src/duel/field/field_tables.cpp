@@ -22,6 +22,21 @@ const FxTable<OwnMonsterClickHandler>& IgnitionTable() {
     return table;
 }
 
+const FxTable<MagicTrapClickHandler>& OppMagicTrapTargetTable() {
+    static const FxTable<MagicTrapClickHandler> table{OppMagicTrapTargetCodes()};
+    return table;
+}
+
+const FxTable<MagicTrapClickHandler>& OwnMagicTrapTargetTable() {
+    static const FxTable<MagicTrapClickHandler> table{OwnMagicTrapTargetCodes()};
+    return table;
+}
+
+const FxTable<MagicTrapClickHandler>& MagicTrapIgnitionTable() {
+    static const FxTable<MagicTrapClickHandler> table{MagicTrapIgnitionCodes()};
+    return table;
+}
+
 const FxTable<SetCardHandler>& SetCardTable() {
     static const FxTable<SetCardHandler> table{SetCardCodes()};
     return table;

@@ -36,6 +36,21 @@ const FxTable<OwnMonsterClickHandler>& OwnTargetTable();
 FxRange<OwnMonsterClickHandler> IgnitionCodes();  // ignition_codes.cpp
 const FxTable<OwnMonsterClickHandler>& IgnitionTable();
 
+// --- OppMagicTrapClick / OwnMagicTrapClick: the pending effect on a clicked Magic/Trap card ---
+// Looked up by the armed code; each click routine has its own table. The player's column only.
+struct MagicTrapClickCall {
+    int side = 0;  // whose Magic/Trap zone was clicked
+    int slot = 0;
+};
+using MagicTrapClickHandler = void (*)(MagicTrapClickCall&);
+FxRange<MagicTrapClickHandler> OppMagicTrapTargetCodes();  // opp_magic_trap_target_codes.cpp
+const FxTable<MagicTrapClickHandler>& OppMagicTrapTargetTable();
+FxRange<MagicTrapClickHandler> OwnMagicTrapTargetCodes();  // own_magic_trap_target_codes.cpp
+const FxTable<MagicTrapClickHandler>& OwnMagicTrapTargetTable();
+// The player's face-up Magic/Trap card used by a click, looked up by its own code.
+FxRange<MagicTrapClickHandler> MagicTrapIgnitionCodes();  // magic_trap_ignition_codes.cpp
+const FxTable<MagicTrapClickHandler>& MagicTrapIgnitionTable();
+
 // --- ActivateSetCard: the player's Set card activated in its zone -------------------------------
 // A code without a row is played as a card played from the zone. The player's column only.
 struct SetCardCall {

@@ -56,6 +56,8 @@ bool CanSpecialSummon(int side, int card);
 bool IsSummonAllowedByLocks(int side, int card, int mode);
 bool IsCemeteryRemovalBlocked(int side, int effectCode);
 bool CanGainControl(int side, int slot);
+// Whether the side's monster in the zone attacks directly (the player may be asked).
+bool CanAttackDirectly(int side, int slot);
 // --- Summons through the pick-list windows ----------------------------------------------------
 // The revive magic's pick: the monster at `index` of that Cemetery is Special Summoned to the
 // player's field, then the played card leaves the hand or its zone.
@@ -66,7 +68,5 @@ void SelectFusionMaterials(int source, int index);
 void SelectRitualSacrifices(int source, int index);
 // -1 while the side still has monsters that must attack, else 0.
 int MustAttackRemaining(int side);
-// Whether the side's monster in slot may attack the other side directly.
-bool CanAttackDirectly(int side, int slot);
 
 }  // namespace vantor

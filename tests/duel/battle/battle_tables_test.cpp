@@ -18,12 +18,27 @@ TEST(BattleTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
     ExpectPinnedCodes({
         {"PlayerDefenseTraps/OppDefenseTraps", [] { return DefenseTrapTable().Codes(); }, {}},
         {"PlayerBattleTraps/OppBattleTraps", [] { return BattleTrapTable().Codes(); }, {}},
-        {"ResolveBattleDestruction (monster)", [] { return DestructionTable().Codes(); }, {}},
+        {"ResolveBattleDestruction (monster)",
+         [] { return DestructionTable().Codes(); },
+         {51_fx,   151_fx,  197_fx,  281_fx,  378_fx,  409_fx,  450_fx, 477_fx,  501_fx,
+          536_fx,  538_fx,  657_fx,  677_fx,  896_fx,  923_fx,  987_fx, 1002_fx, 1014_fx,
+          1030_fx, 1063_fx, 1069_fx, 1168_fx, 1230_fx, 1306_fx, 1307_fx}},
         {"ResolveBattleDestruction (equipment)",
          [] { return DestructionEquipTable().Codes(); },
-         {}},
+         {412_fx, 413_fx, 435_fx, 436_fx, 555_fx, 557_fx, 572_fx, 885_fx, 1012_fx, 1328_fx, 1406_fx,
+          1407_fx, 1408_fx, 1430_fx}},
         {"BattleDamageTriggers", [] { return AfterDamageTable().Codes(); }, {}},
     });
+}
+
+// The substitutes of the last four equipment codes serve the player's monsters alone.
+TEST(BattleTables, SomeSubstituteEquipmentServesThePlayerOnly) {
+    using testing::HandledBy;
+    EXPECT_EQ(HandledBy(DestructionEquipTable(), 2),
+              (std::vector<int>{412_fx, 413_fx, 435_fx, 436_fx, 555_fx, 557_fx, 572_fx, 885_fx,
+                                1012_fx, 1328_fx}));
+    EXPECT_EQ(HandledBy(DestructionEquipTable(), 1), DestructionEquipTable().Codes());
+    EXPECT_EQ(HandledBy(DestructionTable(), 2), DestructionTable().Codes());
 }
 
 // An answer is only ever offered through its side's test order (or the first and hand passes):

@@ -21,6 +21,9 @@ TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
          [] { return OwnTargetTable().Codes(); },
          {30_fx, 61_fx, 83_fx, 103_fx, 331_fx, 421_fx, 532_fx, 547_fx, 987_fx}},
         {"OwnMonsterClick (ignition)", [] { return IgnitionTable().Codes(); }, {}},
+        {"OppMagicTrapClick (pending)", [] { return OppMagicTrapTargetTable().Codes(); }, {}},
+        {"OwnMagicTrapClick (pending)", [] { return OwnMagicTrapTargetTable().Codes(); }, {}},
+        {"OwnMagicTrapClick (face-up card)", [] { return MagicTrapIgnitionTable().Codes(); }, {}},
         {"ActivateSetCard", [] { return SetCardTable().Codes(); }, {}},
         {"ReverseEffects", [] { return ReverseTable().Codes(); }, {}},
         {"ReverseEffects (ahead)", [] { return ReverseAheadTable().Codes(); }, {}},
@@ -37,6 +40,10 @@ TEST(FieldTables, ThePlayersOwnDispatchesHaveNoComputerColumn) {
     for (const auto& row : OwnTargetTable().Rows()) EXPECT_EQ(row.computer, nullptr) << row.code;
     for (const auto& row : IgnitionTable().Rows()) EXPECT_EQ(row.computer, nullptr) << row.code;
     for (const auto& row : SetCardTable().Rows()) EXPECT_EQ(row.computer, nullptr) << row.code;
+    for (const auto* table :
+         {&OppMagicTrapTargetTable(), &OwnMagicTrapTargetTable(), &MagicTrapIgnitionTable()}) {
+        for (const auto& row : table->Rows()) EXPECT_EQ(row.computer, nullptr) << row.code;
+    }
 }
 
 // The ahead codes run before the dispatch whether or not Reverse effects are stopped; one in both

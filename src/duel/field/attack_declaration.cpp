@@ -1,0 +1,286 @@
+// The player's attacks by mouse: in the Battle Phase a click on an own monster declares an
+// attack (or makes the Sacrifice an attacker needs), the next click on an opponent's monster
+// names its target, and the attack is recorded on the attacker afterwards. The cost is paid
+// only for an attack that happens.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
+#include "duel/battle/battle.h"
+#include "duel/field/click_frame.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+
+namespace vantor::field_actions {
+
+namespace {
+
+const char* const kDirectOffer =
+    "This monster can attack your opponent directly.  Would you like to?";
+const char* const kDirectOfferCapital =
+    "This Monster can attack your opponent directly.  Would you like to?";
+
+void Refuse(const std::string& text) {
+    Announce(0, text, "Can't");
+    RefreshBoard(0, 0);
+}
+
+bool AttackSacrificeCode(int code) {
+    return code == 59_fx || code == 120_fx || code == 708_fx || code == 920_fx;
+}
+
+// A card that destroys a face-up own monster and costs both players its ATK.
+bool DestroyForBothPlayers(int slot) {
+    const MonsterSlot& m = MonsterAt(kPlayer, slot);
+    if (m.FaceDown != 0) {
+        Refuse("That target is illegal.");
+        return false;
+    }
+    const int amount = m.CurrentAttack;
+    InflictDamage(kOpponent, amount, 1, 0, kPlayer);
+    if (!DuelIsOver()) InflictDamage(kPlayer, amount, 1, 0, kPlayer);
+    if (!DuelIsOver()) DestroyMonster(kPlayer, slot, 0);
+    if (!DuelIsOver()) CompletePendingEffect();
+    return true;
+}
+
+// The Sacrifice an attacker needs before it may attack; the attacker's zone is in PickResult1.
+void SacrificeForAttack(int slot) {
+    DuelState& d = Duel();
+    const int attackerSlot = game().effects.PickResult1;
+    if (slot == attackerSlot) {
+        Refuse("You cannot sacrifice that monster to itself.");
+        return;
+    }
+    if (AskYesNo(MonsterAt(kPlayer, slot).CardNumber, "Would you like to sacrifice this monster?",
+                 "Confirmation")) {
+        DestroyMonsterByEffect(kPlayer, slot, kCauseSacrifice);
+        d.Summoning.SelectionRemaining -= 1;
+    } else {
+        d.PendingEffect.ArmedCode = 0;
+    }
+    if (DuelIsOver() || d.Summoning.SelectionRemaining > 0) return;
+    d.PendingEffect.ArmedCode = 0;
+    if (attackerSlot < 1 || attackerSlot > 5 || !Occupied(MonsterAt(kPlayer, attackerSlot))) return;
+    MonsterSlot& attacker = MonsterAt(kPlayer, attackerSlot);
+    Announce(attacker.CardNumber,
+             "Your " + CardName(attacker.CardNumber) + " can now attack during this turn!",
+             "Effect");
+    attacker.Param4 = 1;
+}
+
+bool FaceUpHelperOf590() {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& c = MagicTrapAt(kPlayer, z);
+        if (FaceUp(c) && c.EffectCode == 590_fx && c.Param2 < 2) return true;
+    }
+    return false;
+}
+
+bool LockedByOpposingMonster(int slot) {
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& o = MonsterAt(kOpponent, z);
+        if (Occupied(o) && o.EffectCode == 33_fx && o.Param3 == slot) return true;
+    }
+    return MonsterAt(kPlayer, slot).LockedBySlot != 0;
+}
+
+// The offers of a direct attack, in their order; true when the monster attacks directly.
+bool OffersDirectAttack(int slot) {
+    DuelState& d = Duel();
+    bool direct = CanAttackDirectly(kPlayer, slot);
+    auto ask = [slot, &direct](const char* text) {
+        if (AskYesNo(MonsterAt(kPlayer, slot).CardNumber, text, "Confirmation")) direct = true;
+    };
+    const MonsterSlot& m = MonsterAt(kPlayer, slot);
+    const int code = m.EffectCode;
+    if (m.EffectFlag == 1) ask(kDirectOffer);
+    if (code == 101_fx || code == 538_fx) ask(kDirectOfferCapital);
+    if (code == 150_fx) {
+        direct = true;
+        for (int z = 1; z <= 5; ++z) {
+            const MonsterSlot& o = MonsterAt(kOpponent, z);
+            if (Occupied(o) && (o.MainType == m.Param1 || o.MainType == m.Param2)) direct = false;
+        }
+        if (direct) {
+            direct = AskYesNo(MonsterAt(kPlayer, slot).CardNumber, kDirectOffer, "Confirmation");
+        }
+    }
+    if (code == 128_fx || code == 380_fx) {
+        d.FoundEffect = 0;
+        FindCardIndex(kOpponent, m.Param1, kPlaceMagicTraps);
+        if (d.FoundEffect == 0) ask(kDirectOfferCapital);
+    }
+    if (code == 418_fx || code == 419_fx || code == 420_fx || code == 421_fx) {
+        d.FoundEffect = 0;
+        FindCardIndex(kPlayer, m.Param2, kPlaceMagicTraps);
+        if (d.FoundEffect != 0) ask(kDirectOfferCapital);
+    }
+    if (code == 487_fx) direct = true;
+    return direct;
+}
+
+// What the attack leaves on its attacker: its counters, its own after-attack rule and the mark
+// that it has attacked.
+void RecordAttack(int slot, bool onMonster) {
+    DuelState& d = Duel();
+    if (DuelIsOver() || !Occupied(MonsterAt(kPlayer, slot))) return;
+    MonsterSlot& m = MonsterAt(kPlayer, slot);
+    const int code = m.EffectCode;
+    if (code == 189_fx || code == 1161_fx || code == 1339_fx) m.Param3 += 1;
+    if (onMonster) {
+        for (int z = 1; z <= 5; ++z) {
+            MagicTrapSlot& c = MagicTrapAt(kPlayer, z);
+            if (FaceUp(c) && c.EffectCode == 590_fx) {
+                c.Param2 += 1;
+                break;
+            }
+        }
+        bool defend = code == 181_fx || code == 355_fx || code == 420_fx || code == 1207_fx;
+        if (code == 1347_fx) {
+            defend = AskYesNo(m.CardNumber, "Would you like to activate this card's effect?",
+                              "Confirmation");
+        }
+        if (defend) {
+            SetMonsterPosition(kPlayer, slot, 1, 0);
+            RefreshBoard(1, 0);
+        }
+        if (code == 477_fx) {
+            MonsterAt(kPlayer, slot).BaseAttack = 0;
+            RefreshBoard(1, 0);
+        }
+    } else if (d.Battle.AttackNotCounted != 0) {
+        return;
+    }
+    if (DuelIsOver() || !Occupied(MonsterAt(kPlayer, slot))) return;
+    MonsterSlot& attacker = MonsterAt(kPlayer, slot);
+    if (CanAttackAgain(attacker)) {
+        if (attacker.EffectUsed == 0 || attacker.EffectUsed == 1) {
+            attacker.AttackedThisTurn = onMonster ? 3 : 4;
+        } else if (attacker.EffectUsed == 2) {
+            attacker.EffectUsed = 1;
+        }
+        return;
+    }
+    if (!onMonster) {
+        attacker.AttackedThisTurn = 1;
+        return;
+    }
+    const int c = attacker.EffectCode;
+    if (c != 489_fx && c != 499_fx && c != 706_fx && d.Battle.AttackNotCounted == 0)
+        attacker.AttackedThisTurn = 1;
+}
+
+void AttackDirectly(int slot) {
+    DuelState& d = Duel();
+    d.Battle.PlayerAttackerSlot = slot;
+    MonsterSlot& m = MonsterAt(kPlayer, slot);
+    if (CanAttackAgain(m) && m.EffectUsed == 2) m.EffectUsed = 1;
+    int direct = 1;
+    PlayerMonsterAttack(slot, 0, direct);
+    RecordAttack(slot, false);
+}
+
+void DeclareAttack(int slot) {
+    DuelState& d = Duel();
+    const MonsterSlot& m = MonsterAt(kPlayer, slot);
+    if (m.TurnsInPlay == 0 && m.FaceDown != 0) {
+        Refuse("That monster cannot attack this turn.");
+        return;
+    }
+    bool able = m.AttackedThisTurn == 0;
+    if (m.FaceDown != 0) able = false;
+    if (m.Position == 1 && m.EffectCode != 319_fx && m.EffectCode != 1062_fx) able = false;
+    const int code = m.EffectCode;
+    if ((code == 189_fx || code == 1161_fx || code == 1339_fx) && m.Param3 < m.Param1) able = true;
+    if (FaceUpHelperOf590()) able = true;
+    if (!able) return;
+    if (LockedByOpposingMonster(slot)) able = false;
+    if (!PayAttackCost(kPlayer, slot, false) || !CanAttack(kPlayer, slot)) {
+        Refuse("That monster cannot attack.");
+        return;
+    }
+    if (AttackSacrificeCode(code) && m.Param4 == 0) {
+        if (AskYesNo(m.CardNumber,
+                     "This monster cannot attack unless you sacrifice a monster. Would you like "
+                     "to?",
+                     "Confirmation")) {
+            Announce(0, "Choose a monster to sacrifice.", "Effect");
+            d.PendingEffect.ArmedCode = code;
+            d.Summoning.SelectionRemaining = 1;
+            game().effects.PickResult1 = slot;
+        }
+        able = false;
+    }
+    if (!able || DuelIsOver()) return;
+    const bool direct = OffersDirectAttack(slot);
+    if (DuelIsOver()) return;
+    if (CountMonsters(kOpponent) > 0 && !direct) {
+        Announce(0, "Choose a target to attack.", "Choose");
+        d.PendingEffect.ArmedCode = 0;
+        d.AttackDeclared = 1;
+        d.Battle.PlayerAttackerSlot = slot;
+        RefreshBoard(1, 0);
+        return;
+    }
+    PayAttackCost(kPlayer, slot, true);
+    if (DuelIsOver()) return;
+    AttackDirectly(slot);
+}
+
+}  // namespace
+
+bool BattlePhaseStep(int slot) {
+    const DuelState& d = Duel();
+    if (game().screen.FirstMover == kPlayer && d.PlayerTurnCount < 2) {
+        Refuse("The first player cannot attack during the first turn.");
+        return false;
+    }
+    const int code = d.PendingEffect.ArmedCode;
+    if (code == 81_fx) return DestroyForBothPlayers(slot);
+    if (AttackSacrificeCode(code)) {
+        SacrificeForAttack(slot);
+        return false;
+    }
+    DeclareAttack(slot);
+    return false;
+}
+
+void AttackTargetStep(int slot) {
+    DuelState& d = Duel();
+    d.ResponseEvent = 0;
+    const int attackerSlot = d.Battle.PlayerAttackerSlot;
+    if (attackerSlot < 1 || attackerSlot > 5 || !Occupied(MonsterAt(kPlayer, attackerSlot))) {
+        // The attacker left the field while it waited for its target.
+        d.AttackDeclared = 0;
+        return;
+    }
+    if (!CanBeAttacked(kOpponent, slot)) {
+        Announce(0, "That Monster cannot be attacked.", "Can't");
+        return;
+    }
+    MonsterAt(kPlayer, attackerSlot).PositionChanged = 1;
+    RefreshBoard(1, 0);
+    if (MonsterAt(kPlayer, attackerSlot).AttackedTarget[slot] != 0) {
+        Announce(0, "You have already attacked that Monster.", "Can't");
+        return;
+    }
+    // The cost falls due now that the attack happens; it may have grown since the declaration.
+    if (!PayAttackCost(kPlayer, attackerSlot, false)) {
+        Announce(0, "That monster cannot attack.", "Can't");
+        d.AttackDeclared = 0;
+        return;
+    }
+    PayAttackCost(kPlayer, attackerSlot, true);
+    if (DuelIsOver()) return;
+    int direct = 0;
+    PlayerMonsterAttack(attackerSlot, slot, direct);
+    RecordAttack(attackerSlot, true);
+}
+
+}  // namespace vantor::field_actions

@@ -1,0 +1,263 @@
+// The four click routines of the duel board's zones: each decides from the duel state what
+// the click means (an attack target, the pending effect's target, an ignition effect, the
+// activation of a Set card), runs it and leaves the same way. The per-code arms are rows of
+// the tables in field_tables.h.
+#include "duel/field/click_frame.h"
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/field/field_tables.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/monster/monster_effects.h"
+#include "effects/play/play_effects.h"
+
+namespace vantor {
+
+namespace field_actions {
+
+int PlayedCard() {
+    const DuelState& d = Duel();
+    if (d.PlaySource == 1) {
+        return d.CurrentIndex >= 1 && d.CurrentIndex <= d.PlayerHandCount
+                   ? d.PlayerHand[d.CurrentIndex]
+                   : 0;
+    }
+    return d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5
+               ? MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber
+               : 0;
+}
+
+bool PlayedIsEquipment() {
+    const int card = PlayedCard();
+    if (card <= 0) return false;
+    const int kind = Card(card).SubKind;
+    return kind == 5 || kind == 9;
+}
+
+namespace {
+
+// The played card goes: from the hand to the Cemetery, from its zone destroyed.
+void DisposeOfPlayedCard(bool showFirstCard) {
+    DuelState& d = Duel();
+    const int card = PlayedCard();
+    if (card <= 0) return;
+    if (d.PlaySource == 1) {
+        SendToCemetery(kPlayer, card);
+        d.PlayerHand[d.CurrentIndex] = 0;
+        CompactHand(kPlayer);
+        d.PlayerHandCount -= 1;
+        if (showFirstCard) d.CurrentIndex = 1;
+    } else {
+        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+    }
+}
+
+}  // namespace
+
+void CompletePendingEffect(bool showFirstCard) {
+    DisposeOfPlayedCard(showFirstCard);
+    Duel().PendingEffect.ArmedCode = 0;
+    if (!DuelIsOver()) RefreshBoard(0, 0);
+}
+
+void LosePlayedCard() {
+    DisposeOfPlayedCard(false);
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+}  // namespace field_actions
+
+using namespace field_actions;
+
+namespace {
+
+bool ValidSlot(int slot) {
+    return slot >= 1 && slot <= 5;
+}
+
+void ShowCurrentHandCard() {
+    const DuelState& d = Duel();
+    const bool inHand = d.CurrentIndex >= 1 && d.CurrentIndex <= kHandSize;
+    ShowHandCard(inHand ? d.PlayerHand[d.CurrentIndex] : 0);
+}
+
+// The opponent's window against the card that targets the monster in zone slot; true when the
+// targeting was negated (the card is then lost).
+bool TargetingNegated(int slot) {
+    DuelState& d = Duel();
+    const int cardClass = Card(PlayedCard()).Class;
+    if (d.PlaySource == 1 && d.ResponseEvent == kClassMagic) {
+        CheckTrapResponse(kOpponent, cardClass, 0);
+        if (d.EffectNegated == 0 && !DuelIsOver() && TargetedResponses(kOpponent, slot))
+            d.EffectNegated = 1;
+    } else if (d.PlaySource != 1 &&
+               (d.ResponseEvent == kClassMagic || d.ResponseEvent == kClassTrap)) {
+        CheckTrapResponse(kOpponent, cardClass, 0);
+    } else {
+        return false;
+    }
+    if (d.EffectNegated != 1 || DuelIsOver()) return false;
+    LosePlayedCard();
+    return true;
+}
+
+void OppMonsterClickSteps(int slot, bool equipment) {
+    DuelState& d = Duel();
+    if (!Occupied(MonsterAt(kOpponent, slot))) return;
+    if (d.AttackDeclared == 1) {
+        AttackTargetStep(slot);
+        if (DuelIsOver()) return;
+    }
+    // The attack may have emptied the zone: no arm acts on an empty record.
+    if (d.PendingEffect.ArmedCode <= 0 || !Occupied(MonsterAt(kOpponent, slot))) return;
+    if (!CanTargetMonster(kOpponent, slot, d.ResponseEvent, kPlayer)) return;
+    if (DuelIsOver() || TargetingNegated(slot) || DuelIsOver()) return;
+    if (!Occupied(MonsterAt(kOpponent, slot))) return;
+    const auto arm = OppTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
+    if (arm != nullptr) {
+        OppMonsterClickCall call{.slot = slot, .equipment = equipment};
+        arm(call);
+    } else if (d.Phase != 4) {
+        Announce(0, "This effect not yet implemented.", "Can't");
+    }
+    if (DuelIsOver()) return;
+    const MonsterSlot& target = MonsterAt(kOpponent, slot);
+    if (equipment && Occupied(target) && target.EffectCode == 965_fx) {
+        MonsterEffect(kOpponent, 965_fx, slot, 0, target.CardNumber);
+    }
+}
+
+// The pending effect on the clicked own monster, or else the monster's own ignition effect.
+void OwnMonsterMainPhaseStep(int slot, bool equipment) {
+    DuelState& d = Duel();
+    if (d.PendingEffect.ArmedCode > 0 &&
+        CanTargetMonster(kPlayer, slot, d.ResponseEvent, kPlayer)) {
+        const auto arm = OwnTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
+        if (arm != nullptr) {
+            OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
+            arm(call);
+        } else {
+            Announce(0, "This effect not yet implemented.", "Not Implemented");
+        }
+        if (DuelIsOver()) return;
+        const MonsterSlot& target = MonsterAt(kPlayer, slot);
+        if (equipment && Occupied(target) && target.EffectCode == 965_fx) {
+            MonsterEffect(kPlayer, 965_fx, slot, 0, target.CardNumber);
+        }
+        return;
+    }
+    if (DuelIsOver()) return;
+    // Refusing the target may have cost the monster its zone.
+    const MonsterSlot& m = MonsterAt(kPlayer, slot);
+    if (!Occupied(m) || m.EffectCode <= 0 || m.EffectUsed != 0 || m.FaceDown != 0) return;
+    const auto ignition = IgnitionTable().For(kPlayer, m.EffectCode);
+    if (ignition == nullptr) return;
+    OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
+    ignition(call);
+}
+
+}  // namespace
+
+void OppMonsterClick(int slot) {
+    if (!ValidSlot(slot)) return;
+    OppMonsterClickSteps(slot, PlayedIsEquipment());
+    // A click that decided the duel leaves the closed board alone.
+    if (DuelIsOver()) return;
+    ShowCurrentHandCard();
+    DuelState& d = Duel();
+    if (d.PendingEffect.ArmedCode == 0) d.Play.PlayedSubKind = 0;
+}
+
+void OppMagicTrapClick(int slot) {
+    DuelState& d = Duel();
+    if (ValidSlot(slot) && Occupied(MagicTrapAt(kOpponent, slot)) &&
+        d.PendingEffect.ArmedCode != 0) {
+        CheckTrapResponse(kOpponent, Card(PlayedCard()).Class, 0);
+        if (DuelIsOver()) return;
+        if (d.EffectNegated == 1) {
+            LosePlayedCard();
+        } else {
+            const auto arm = OppMagicTrapTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
+            MagicTrapClickCall call{.side = kOpponent, .slot = slot};
+            if (arm != nullptr) arm(call);
+        }
+    }
+    if (DuelIsOver()) return;
+    RefreshBoard(0, 0);
+    if (d.PendingEffect.ArmedCode == 0) d.Play.PlayedSubKind = 0;
+}
+
+void OwnMonsterClick(int slot) {
+    if (!ValidSlot(slot)) return;
+    DuelState& d = Duel();
+    const bool equipment = PlayedIsEquipment();
+    if (!Occupied(MonsterAt(kPlayer, slot))) {
+        d.PendingEffect.ArmedCode = 0;
+        d.AttackDeclared = 0;
+    } else {
+        if (d.Phase == 3 || d.Phase == 5 || d.Play.InstantMagicPlaying == -1) {
+            OwnMonsterMainPhaseStep(slot, equipment);
+        }
+        if (DuelIsOver()) return;
+        if (d.Phase == 4 && d.Play.InstantMagicPlaying == 0 && Occupied(MonsterAt(kPlayer, slot))) {
+            if (BattlePhaseStep(slot)) return;
+        }
+        if (DuelIsOver()) return;
+    }
+    d.Play.InstantMagicPlaying = 0;
+    ShowCurrentHandCard();
+    ShowHandList();
+    RefreshBoard(0, 0);
+}
+
+void OwnMagicTrapClick(int slot) {
+    DuelState& d = Duel();
+    if (ValidSlot(slot) && Occupied(MagicTrapAt(kPlayer, slot))) {
+        const MagicTrapSlot& card = MagicTrapAt(kPlayer, slot);
+        if (d.PendingEffect.ArmedCode != 0) {
+            const auto arm = OwnMagicTrapTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
+            MagicTrapClickCall call{.side = kPlayer, .slot = slot};
+            if (arm != nullptr) arm(call);
+        } else if (CanActivateCard(kPlayer, Card(card.CardNumber).Class, slot)) {
+            if (card.FaceDown == 1) {
+                if (AskYesNo(card.CardNumber, "Would you like to activate the placed card?",
+                             "Confirmation")) {
+                    ActivateSetCard(slot);
+                } else {
+                    d.PendingEffect.ArmedCode = 0;
+                }
+            } else {
+                const auto ignition = MagicTrapIgnitionTable().For(kPlayer, card.EffectCode);
+                MagicTrapClickCall call{.side = kPlayer, .slot = slot};
+                if (ignition != nullptr) ignition(call);
+            }
+        }
+    }
+    if (DuelIsOver()) return;
+    RefreshBoard(0, 0);
+}
+
+void ActivateSetCard(int slot) {
+    if (!ValidSlot(slot) || !Occupied(MagicTrapAt(kPlayer, slot))) return;
+    DuelState& d = Duel();
+    const auto arm = SetCardTable().For(kPlayer, MagicTrapAt(kPlayer, slot).EffectCode);
+    if (arm != nullptr) {
+        SetCardCall call{.slot = slot};
+        arm(call);
+    } else {
+        // Every other card plays its effect as a card played from its zone.
+        d.PlaySource = 0;
+        d.CurrentMTSlot = slot;
+        DoPlayEffect(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber, 0, slot);
+    }
+    if (DuelIsOver()) return;
+    RefreshBoard(0, 0);
+}
+
+}  // namespace vantor

@@ -1,0 +1,10 @@
+// The effects the player starts by clicking an own face-up Magic/Trap card.
+#include "duel/field/field_tables.h"
+
+namespace vantor::field_actions {
+
+FxRange<MagicTrapClickHandler> MagicTrapIgnitionCodes() {
+    return {"ignition effects of own face-up Magic/Trap cards", {}};
+}
+
+}  // namespace vantor::field_actions

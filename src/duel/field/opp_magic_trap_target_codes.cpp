@@ -1,0 +1,10 @@
+// Pending effects completed on the clicked Magic/Trap card of the opponent.
+#include "duel/field/field_tables.h"
+
+namespace vantor::field_actions {
+
+FxRange<MagicTrapClickHandler> OppMagicTrapTargetCodes() {
+    return {"opponent's Magic/Trap card as target", {}};
+}
+
+}  // namespace vantor::field_actions

@@ -1,0 +1,194 @@
+// The click routines of the board's zones: what a click means, the response window for a
+// targeted effect, the refusals that keep the code armed, and the exits.
+#include <gtest/gtest.h>
+
+#include "board/board_access.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/field/field_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+class ClickFrameTest : public testing::FieldTest {};
+
+// An Instant Magic card played after the declaration: the attack first, then the effect on the
+// same zone.
+TEST_F(ClickFrameTest, OneClickRunsTheDeclaredAttackThenThePendingEffect) {
+    Fresh(4);
+    PutNewMonster(1, 1, 900, 0);
+    PutNewMonster(2, 3, 901, 0);
+    d.AttackDeclared = 1;
+    d.Battle.PlayerAttackerSlot = 1;
+    d.PendingEffect.ArmedCode = 33_fx;
+    d.Play.InstantMagicPlaying = -1;
+    g.effects.PickResult1 = 2;
+    OppMonsterClick(3);
+    EXPECT_EQ(TakeBoxes(),
+              (Lines{"Your opponent's Card 901 cannot attack while your monster is in play! | "
+                     "Effect"}));
+    const MonsterSlot& attacker = MonsterAt(1, 1);
+    EXPECT_EQ(attacker.AttackedTarget[3], 1);
+    EXPECT_EQ(attacker.AttackedThisTurn, 1);
+    EXPECT_EQ(attacker.PositionChanged, 1);
+    EXPECT_EQ(d.AttackDeclared, 0);
+    EXPECT_EQ(MonsterAt(2, 3).LockedBySlot, 2);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
+TEST_F(ClickFrameTest, CodesWithoutAnArmAndTargetsTheCodeMayNotTake) {
+    const struct {
+        const char* name;
+        int phase;
+        bool own;  // a click on the player's monster (else the opponent's)
+        bool god;  // the clicked monster may not be targeted
+        int code;
+        Lines boxes;
+    } cases[] = {
+        {"own monster the code may not target: its ignition step, code kept",
+         3,
+         true,
+         true,
+         777_fx,
+         {}},
+        {"own monster, code without an arm",
+         3,
+         true,
+         false,
+         777_fx,
+         {"This effect not yet implemented. | Not Implemented"}},
+        {"opponent's monster, code without an arm, Main Phase",
+         5,
+         false,
+         false,
+         777_fx,
+         {"This effect not yet implemented. | Can't"}},
+        {"opponent's monster, code without an arm, Battle Phase", 4, false, false, 777_fx, {}},
+        {"opponent's monster the code may not target", 3, false, true, 33_fx, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh(c.phase);
+        MonsterSlot& m = PutNewMonster(c.own ? 1 : 2, 2, 900, 0);
+        if (c.god) m.MainType = 7;
+        d.PendingEffect.ArmedCode = c.code;
+        d.ResponseEvent = kClassMagic;
+        if (c.own) {
+            OwnMonsterClick(2);
+        } else {
+            OppMonsterClick(2);
+        }
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, c.code);
+        EXPECT_EQ(MonsterAt(2, 2).LockedBySlot, 0);
+    }
+}
+
+// The targeted monster's own answer is asked only for a card played from the hand; a negation
+// loses the card and clears the code.
+TEST_F(ClickFrameTest, ATargetingNegatedByTheTargetLosesThePlayedCard) {
+    for (bool fromHand : {true, false}) {
+        SCOPED_TRACE(fromHand);
+        Fresh(3);
+        Define(950, "Played", kClassMagic, 4);
+        PutNewMonster(2, 1, 900, 386_fx);  // answers only being targeted by Magic
+        if (fromHand) {
+            SetHand(1, {942, 950});
+            DefinePlain(942);
+            d.CurrentIndex = 2;
+            d.PlaySource = 1;
+        } else {
+            PutMagicTrap(1, 4, 950, {.faceDown = 1});
+            d.PlaySource = 0;
+            d.CurrentMTSlot = 4;
+        }
+        d.ResponseEvent = kClassMagic;
+        d.PendingEffect.ArmedCode = 33_fx;
+        g.effects.PickResult1 = 3;
+        Note();
+        OppMonsterClick(1);
+        if (fromHand) {
+            EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{942}));
+            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{950}));
+            EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+            EXPECT_EQ(MonsterAt(2, 1).LockedBySlot, 0);
+            EXPECT_EQ(TakeBoxes(), Lines{});
+        } else {
+            // No targeting answer on this road: the arm runs.
+            EXPECT_EQ(MonsterAt(2, 1).LockedBySlot, 3);
+            EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 950);
+        }
+        ExpectNoCardLost();
+    }
+}
+
+TEST_F(ClickFrameTest, AClickOnAnEmptyOwnZoneClearsThePendingEffectAndTheDeclaredAttack) {
+    Fresh(4);
+    d.PendingEffect.ArmedCode = 33_fx;
+    d.AttackDeclared = 1;
+    d.Play.InstantMagicPlaying = -1;
+    OwnMonsterClick(2);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(d.AttackDeclared, 0);
+    EXPECT_EQ(d.Play.InstantMagicPlaying, 0);
+    EXPECT_EQ(TakeBoxes(), Lines{});
+}
+
+TEST_F(ClickFrameTest, MagicTrapClicks) {
+    Fresh(3);
+    PutNewMagicTrap(2, 1, 960, 0, {}, kClassTrap, 0, 1);
+    OppMagicTrapClick(1);  // nothing armed: no window, nothing changes
+    EXPECT_EQ(TakeBoxes(), Lines{});
+    d.PendingEffect.ArmedCode = 777_fx;
+    OppMagicTrapClick(1);  // no arm: nothing shown, the code stays
+    EXPECT_EQ(TakeBoxes(), Lines{});
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 777_fx);
+
+    d.PendingEffect.ArmedCode = 0;
+    PutNewMagicTrap(1, 2, 961, 0, {}, kClassTrap, 0, 1).TurnsInPlay = 0;
+    OwnMagicTrapClick(2);  // a Trap Set this turn may not be activated: no question
+    EXPECT_EQ(TakeBoxes(), Lines{});
+    MagicTrapAt(1, 2).TurnsInPlay = 1;
+    ui.QueueAnswer(vbNo);
+    OwnMagicTrapClick(2);
+    EXPECT_EQ(TakeBoxes(), (Lines{"Would you like to activate the placed card? | Confirmation"}));
+    EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 1);
+}
+
+// The pending card that makes both players lose Life Points: a win on the first loss ends the
+// click there.
+TEST_F(ClickFrameTest, AClickThatDecidesTheDuelStopsThere) {
+    Fresh(4);
+    PutNewMonster(1, 2, 900, 0).CurrentAttack = 1000;
+    d.OppLP = 500;
+    d.PendingEffect.ArmedCode = 81_fx;
+    OwnMonsterClick(2);
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_EQ(d.PlayerLP, 8000);
+    EXPECT_EQ(CountBoxes("You have won the duel!"), 1);
+}
+
+TEST_F(ClickFrameTest, ThePendingCardForBothPlayersRefusesAFaceDownMonster) {
+    Fresh(4);
+    SetHand(1, {950});
+    Define(950, "Played", kClassMagic, 4);
+    d.PlaySource = 1;
+    PutNewMonster(1, 2, 900, 0, {}, 1).TurnsInPlay = 1;
+    PutNewMonster(1, 3, 901, 0);
+    d.PendingEffect.ArmedCode = 81_fx;
+    OwnMonsterClick(2);
+    EXPECT_EQ(TakeBoxes(), (Lines{"That target is illegal. | Can't"}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 81_fx);
+    OwnMonsterClick(3);
+    EXPECT_EQ(d.PlayerLP, 7000);
+    EXPECT_EQ(d.OppLP, 7000);
+    EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{901, 950}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -9,6 +9,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
@@ -150,10 +151,18 @@ void OppReturnAndDestroy(DiscardCall& c) {
     }
 }
 
-// The computer's card: the player's choice of a hand card needs the hand picker, not built yet;
-// the return alone happens.
-void ReturnOnly(DiscardCall& c) {
-    Return(c);
+// The computer's card: the player puts cards of the own hand at the bottom of the deck, one pick
+// in the hand window each.
+void ReturnAndBuryPlayerCards(DiscardCall& c) {
+    if (!Triggered(c)) return;
+    ReturnFromCemetery(c);
+    if (!CausedByOtherSide(c)) return;
+    for (int i = 1; i <= Card(c.card).Param1 && !DuelIsOver(); ++i) {
+        if (HandPile(kPlayer).Count() <= 1) continue;
+        Duel().PendingEffect.ArmedCode = 1174_fx;
+        FormOf<frmHand>().ShowModal();
+        Duel().PendingEffect.ArmedCode = 0;
+    }
 }
 
 void FetchByName(DiscardCall& c) {
@@ -167,7 +176,7 @@ FxRange<DiscardHandler> DiscardTriggerCodes() {
             {
                 {1171_fx, Return, Return},
                 {1172_fx, Draw, Draw},
-                {1174_fx, ReturnAndBuryOpponentCards, ReturnOnly},
+                {1174_fx, ReturnAndBuryOpponentCards, ReturnAndBuryPlayerCards},
                 {1175_fx, ReturnAndDestroy, OppReturnAndDestroy},
                 {1184_fx, FetchByName, FetchByName},
             }};

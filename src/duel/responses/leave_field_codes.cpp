@@ -14,10 +14,12 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
+#include "duel/responses/leave_field_walks.h"
 #include "duel/responses/responses_tables.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/play/pick_windows.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
@@ -291,21 +293,6 @@ void PlayerWeakensAttacker(LeaveFieldCall& c) {
     MonsterAt(2, slot).BaseDefense -= P2(c);
 }
 
-// Walks the player's deck from the top offering each legal card until one is accepted; with
-// none, the refusal. Answers the chosen card's position, 0 for none.
-int DeckCycle(const std::function<bool(int)>& legal, const std::string& question,
-              const std::string& refusal) {
-    const PileRef deck = DeckPile(1);
-    if (FirstIn(deck, legal) == 0) {
-        Announce(0, refusal, "Can't");
-        return 0;
-    }
-    for (;;) {
-        for (int i = 1; i <= deck.Count(); ++i) {
-            if (deck[i] > 0 && legal(deck[i]) && AskYesNo(deck[i], question)) return i;
-        }
-    }
-}
 const char* const kNoMonsters = "There are no legal monsters left in your deck.";
 
 // The chosen deck card is summoned for the player; the deck keeps its order unless shuffled.
@@ -645,36 +632,44 @@ bool IsMonster(int card) {
     return Card(card).Class == kClassMonster;
 }
 
-// Both sides summon a monster of exactly the card's Level from the hand, the computer first.
+// A side summons a monster of exactly the card's Level from its hand: the player picks in one
+// walk, the computer takes the first.
+void HandSummonFor(int side, int level) {
+    const auto legal = [side, level](int card) {
+        return IsMonster(card) && Card(card).Level == level && CanSpecialSummon(side, card);
+    };
+    if (side == 2) {
+        const int at = FirstIn(HandPile(2), legal);
+        if (at == 0 || CountMonsters(2) >= 5) return;
+        const int card = HandPile(2)[at];
+        Announce(card, "Your opponent Special Summons this card!", "Special Summon");
+        Summon(2, card, ChooseDefenseMode(2, card));
+        const int still = FindInHand(2, card);
+        if (still > 0) RemoveFromHand(2, still, 0);
+        return;
+    }
+    const PileRef hand = HandPile(1);
+    for (int i = 1; i <= hand.Count() && CountMonsters(1) < 5; ++i) {
+        const int card = hand[i];
+        if (card <= 0 || !legal(card) ||
+            !AskYesNo(card, "Special Summon this card?", "Confirmation"))
+            continue;
+        Summon(1, card, AskedPosition(1, card));
+        const int still = FindInHand(1, card);
+        if (still > 0) RemoveFromHand(1, still, 0);
+        return;
+    }
+}
+// Both sides summon from the hand, the destroyed monster's side first.
 void OppHandSummons(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
-    const int level = P1(c);
-    for (int side : {2, 1}) {
-        const auto legal = [side, level](int card) {
-            return IsMonster(card) && Card(card).Level == level && CanSpecialSummon(side, card);
-        };
-        if (side == 2) {
-            const int at = FirstIn(HandPile(2), legal);
-            if (at == 0 || CountMonsters(2) >= 5) continue;
-            const int card = HandPile(2)[at];
-            Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-            Summon(2, card, ChooseDefenseMode(2, card));
-            const int still = FindInHand(2, card);
-            if (still > 0) RemoveFromHand(2, still, 0);
-            continue;
-        }
-        const PileRef hand = HandPile(1);
-        for (int i = 1; i <= hand.Count() && CountMonsters(1) < 5; ++i) {
-            const int card = hand[i];
-            if (card <= 0 || !legal(card) ||
-                !AskYesNo(card, "Special Summon this card?", "Confirmation"))
-                continue;
-            Summon(1, card, AskedPosition(1, card));
-            const int still = FindInHand(1, card);
-            if (still > 0) RemoveFromHand(1, still, 0);
-            break;
-        }
-    }
+    HandSummonFor(2, P1(c));
+    HandSummonFor(1, P1(c));
+}
+void PlayerHandSummons(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    HandSummonFor(1, P1(c));
+    HandSummonFor(2, P1(c));
 }
 // The card Param1 comes from its owner's deck.
 void OppFromOwnersDeck(LeaveFieldCall& c) {
@@ -696,7 +691,7 @@ void OppFromOwnersDeck(LeaveFieldCall& c) {
     ShuffleDeck(owner);
 }
 void OppCemeteryToHand(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
+    if (!ByBattle(c) || IsCemeteryRemovalBlocked(2, 1018_fx)) return;
     const std::string keyword = Rec(c).TextParam1;
     const auto named = [&keyword](int card) { return NameContains(Card(card), keyword); };
     const PileRef cemetery = CemeteryPile(2);
@@ -903,6 +898,160 @@ void OppWeakensAttacker(LeaveFieldCall& c) {
     MonsterAt(1, slot).BaseDefense -= P2(c);
 }
 
+// --- The player's monsters: pick windows and walks through the other side's cards ----------
+
+// Shows a Cemetery picker modally under the code; the code and the side are cleared after it.
+void CemeteryPicker(int side, int code) {
+    Duel().PickerSide = side;
+    Duel().PendingEffect.ArmedCode = code;
+    FormOf<ShowDiscardForm>().ShowModal();
+    Duel().PendingEffect.ArmedCode = 0;
+    Duel().PickerSide = 0;
+}
+int& PickResult1() {
+    return game().effects.PickResult1;
+}
+int& PickResult2() {
+    return game().effects.PickResult2;
+}
+// The exact card's last position in the side's Cemetery, 0 when it is not there.
+int LastExactInCemetery(int side, int card) {
+    const PileRef cemetery = CemeteryPile(side);
+    for (int i = cemetery.Count(); i >= 1; --i)
+        if (cemetery[i] == card) return i;
+    return 0;
+}
+
+// The player puts cards of the computer's Cemetery into the computer's deck, one pick each.
+void PlayerReturnsToTheirDeck(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c, "Your Monster's effect is activated!", "Effect");
+    const int n = std::min(P1(c), CemeteryPile(2).Count());
+    for (int i = 0; i < n && CemeteryPile(2).Count() > 0 && !DuelIsOver(); ++i)
+        CemeteryPicker(2, 449_fx);
+}
+void PlayerCemeteryToHand(LeaveFieldCall& c) {
+    if (!ByBattle(c) || IsCemeteryRemovalBlocked(1, 1018_fx)) return;
+    const std::string keyword = Rec(c).TextParam1;
+    const auto named = [&keyword](int card) { return NameContains(Card(card), keyword); };
+    const int exact = FindInCemetery(1, P1(c));
+    if (exact == 0 && FirstIn(CemeteryPile(1), named) == 0) return;
+    Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
+    if (exact > 0) {
+        const int card = CemeteryPile(1)[exact];
+        Announce(card, "This card is put into your hand.", "Effect");
+        AddCardToHand(1, card, 0);
+        TakeOutOfCemetery(1, exact, card);
+    }
+    if (FirstIn(CemeteryPile(1), named) == 0) return;
+    Duel().Play.NameKeyword = keyword;
+    CemeteryPicker(1, 1018_fx);
+}
+// A piece is removed from play in the window, then the card itself comes back from the
+// Cemetery, whether or not a piece went.
+void PlayerRemovesToReturn(LeaveFieldCall& c) {
+    if (!ByBattle(c) || CountInCemetery(1, P1(c)) + CountInCemetery(1, P2(c)) < 2) return;
+    if (!AskYesNo(c.gone.card, "Would you like to activate this card's effect?")) return;
+    PickResult2() = P1(c);
+    Duel().EffectAmount = P2(c);
+    CemeteryPicker(1, 1110_fx);
+    const int self = LastExactInCemetery(1, c.gone.card);
+    if (self == 0 || CountMonsters(1) >= 5) return;
+    RemoveFromCemetery(1, self);
+    Summon(1, c.gone.card, AskedPosition(1, c.gone.card));
+}
+void PlayerCallsFromDeck(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    const CardRecord& r = Rec(c);
+    Say(c, "Your card's effect is activated!", "Triggered Effect");
+    const int at = FirstIn(DeckPile(1), [&r](int card) {
+        const CardRecord& m = Card(card);
+        return IsMonster(card) && m.MainType == r.Param2 && m.SubType == r.Param3 &&
+               m.Attack <= r.Param1;
+    });
+    // A full field has no zone for the monster: the same refusal.
+    if (at == 0 || CountMonsters(1) >= 5) {
+        Announce(0, "You have no legal cards in your deck.", "Can't");
+        return;
+    }
+    Duel().PendingEffect.ArmedCode = 1145_fx;
+    PickResult1() = r.Param1;
+    PickResult2() = r.Param2;
+    Duel().EffectAmount = r.Param3;
+    ShowDeckFormModal();
+    Duel().PendingEffect.ArmedCode = 0;
+}
+void PlayerStrongestFromCemetery(LeaveFieldCall& c) {
+    if (FirstIn(CemeteryPile(1), [](int card) { return CanSpecialSummon(1, card); }) == 0) return;
+    Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
+    PickResult2() = 0;
+    CemeteryPicker(1, 1474_fx);
+    if (PickResult2() <= 0) return;  // the window was left without a pick
+    Resolve(1, 1, c, PickResult2());
+}
+// The player pays, then takes a monster of the computer's hand in walks until one is accepted.
+void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
+    if (!ByBattle(c) || FirstIn(HandPile(2), IsMonster) == 0) return;
+    if (!AskYesNo(c.gone.card, "Would you like to activate this monster's other ability?")) return;
+    InflictDamage(1, P1(c), 0, 0, 1);
+    const PileRef hand = HandPile(2);
+    while (!DuelIsOver() && FirstIn(hand, IsMonster) > 0) {
+        for (int i = 1; i <= hand.Count(); ++i) {
+            const int card = hand[i];
+            if (card <= 0 || !IsMonster(card) || !AskYesNo(card, "Choose this card?")) continue;
+            AddCardToHand(1, card, 0);
+            RemoveFromHand(2, i, 0);
+            return;
+        }
+    }
+}
+// The player takes a card from the deck and equips it to a face-up monster of the computer's,
+// which comes over to the player's field with it.
+void PlayerTakesAndEquips(LeaveFieldCall& c) {
+    if (CountMagicTraps(2) >= 5 || DeckPile(1).Count() <= 0 || FindFirstFaceUpMonster(2) == 0)
+        return;
+    if (!AskYesNo(c.gone.card, "Would you like to activate your monster's effect?")) return;
+    const int wanted = Rec(c).Param3;
+    int at = 0;
+    for (int i = DeckPile(1).Count(); i >= 1 && at == 0; --i)
+        if (DeckPile(1)[i] == wanted) at = i;
+    if (at == 0) {
+        Announce(0, "There are none in your deck.", "Can't");
+        return;
+    }
+    AddCardToHand(1, wanted, 0);
+    TakeOutOfDeck(1, at, wanted);
+    int zone = 0;
+    for (int z = 1; z <= 5 && zone == 0; ++z) {
+        const MonsterSlot& m = MonsterAt(2, z);
+        if (FaceUp(m) && AskYesNo(m.CardNumber, "Attach to this monster?")) zone = z;
+    }
+    if (zone == 0 || CountMonsters(1) >= 5) return;  // the card stays in the hand
+    DuelState& d = Duel();
+    d.PendingEffect.ArmedCode = 337_fx;
+    PickResult1() = 0;
+    PlaceMonster(1, MonsterAt(2, zone).CardNumber, 0, 0, 0, 1, 0);
+    MonsterAt(2, zone).CardNumber = 0;
+    ClearMonsterSlot(2, zone);
+    DestroyEquippedCards(2, zone);
+    DestroyAttachedMonsters(2, zone);
+    if (PickResult1() > 0 && HandPile(1).Count() > 0 &&
+        HandPile(1)[HandPile(1).Count()] == wanted) {
+        // Played from the hand, so the card leaves it.
+        const int source = d.PlaySource;
+        d.PlaySource = 1;
+        PutMagicTrapOnField(HandPile(1).Count(), PickResult1(), 0);
+        d.PlaySource = source;
+    }
+    RefreshBoard(1, 1);
+    d.PendingEffect.ArmedCode = 0;
+}
+void PlayerCallsCopyFromHandOrDeck(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c, "Your Monster's effect is activated!", "Effect");
+    if (!SummonCopyFromHandOrDeck(P1(c))) Announce(0, "You have no legal targets.", "Can't");
+}
+
 }  // namespace
 
 FxRange<LeaveFieldHandler> LeaveFieldCodes() {
@@ -918,6 +1067,7 @@ FxRange<LeaveFieldHandler> LeaveFieldCodes() {
                 {311_fx, PlayerCallsByTypeAndAttack, nullptr},
                 {312_fx, PlayerBurnsAndCopies, nullptr},
                 {404_fx, PlayerReviveA, nullptr},
+                {449_fx, PlayerReturnsToTheirDeck, nullptr},
                 {450_fx, PlayerMonsterEffect, OppMonsterEffect},
                 {455_fx, PlayerRollsForCemetery, nullptr},
                 {466_fx, PlayerSearchesDeck, nullptr},
@@ -930,7 +1080,7 @@ FxRange<LeaveFieldHandler> LeaveFieldCodes() {
                 {851_fx, PlayerCallsBySubTypeAndAttack, nullptr},
                 {899_fx, PlayerCopies, OppCopies},
                 {915_fx, PlayerBreaksMagicTrap, OppBreaksMagicTrap},
-                {913_fx, nullptr, OppHandSummons},
+                {913_fx, PlayerHandSummons, OppHandSummons},
                 {916_fx, PlayerDraws, OppDraws},
                 {942_fx, PlayerReturnsTheBlow, OppReturnsTheBlow},
                 {948_fx, PlayerNoBattleDamage, OppNoBattleDamage},
@@ -938,12 +1088,12 @@ FxRange<LeaveFieldHandler> LeaveFieldCodes() {
                 {961_fx, PlayerFromOwnersDeck, OppFromOwnersDeck},
                 {962_fx, BothBurn, BothBurn},
                 {989_fx, PlayerPaysToReturn, nullptr},
-                {1018_fx, nullptr, OppCemeteryToHand},
+                {1018_fx, PlayerCemeteryToHand, OppCemeteryToHand},
                 {1099_fx, PlayerBurnsThem, OppBurnsPlayer},
-                {1110_fx, nullptr, OppRemovesToReturn},
+                {1110_fx, PlayerRemovesToReturn, OppRemovesToReturn},
                 {1123_fx, PlayerBurnsSelfByAttack, OppBurnsSelfByAttack},
                 {1125_fx, PlayerFetches, OppFetches},
-                {1145_fx, nullptr, OppCallsFromDeck},
+                {1145_fx, PlayerCallsFromDeck, OppCallsFromDeck},
                 {1155_fx, PlayerTokensAnyCause, OppTokens},
                 {1166_fx, PlayerAgainstType, OppAgainstType},
                 {1167_fx, PlayerRaisesThree, OppRaisesThree},
@@ -952,7 +1102,7 @@ FxRange<LeaveFieldHandler> LeaveFieldCodes() {
                 {1358_fx, PlayerDrawsTriggered, OppDrawsTriggered},
                 {1361_fx, PlayerMarksTarget, OppMarksTarget},
                 {1451_fx, PlayerBurnsThemByEffect, OppBurnsPlayerByEffect},
-                {1474_fx, nullptr, OppStrongestFromCemetery},
+                {1474_fx, PlayerStrongestFromCemetery, OppStrongestFromCemetery},
                 {1492_fx, PlayerSweepsTypes, OppSweepsTypes},
                 {1567_fx, PlayerReviveA, nullptr},
             }};
@@ -964,8 +1114,10 @@ FxRange<LeaveFieldHandler> LeaveFieldLaterCodes() {
                 {216_fx, nullptr, OwnersByBattle},
                 {219_fx, nullptr, Owners},
                 {227_fx, nullptr, OppEndsPlayersBattle},
+                {289_fx, PlayerTakesFromTheirHand, nullptr},
                 {304_fx, nullptr, OppLosesDirectly},
                 {313_fx, PlayerGainsAndCopies, nullptr},
+                {331_fx, PlayerTakesAndEquips, nullptr},
                 {350_fx, PlayerWeakensAttacker, OppWeakensAttacker},
                 {352_fx, PlayerWeakensAttacker, OppWeakensAttacker},
                 {404_fx, nullptr, OppReviveA},
@@ -974,6 +1126,7 @@ FxRange<LeaveFieldHandler> LeaveFieldLaterCodes() {
                 {460_fx, PlayerDestroysAMonster, OppDestroysAMonster},
                 {466_fx, nullptr, OppSearchesDeck},
                 {469_fx, nullptr, OppReviveB},
+                {495_fx, PlayerCallsCopyFromHandOrDeck, nullptr},
                 {525_fx, PlayerCallsBySubTypeAndDefence, nullptr},
                 {624_fx, nullptr, OppBurnsSelf},
                 {666_fx, nullptr, OppTokensByBattle},

@@ -69,7 +69,7 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
             DiscardHand(1, 1);
             CheckTrapResponse(2, 3, 0);
             bool back = false;
-            if (!Negated()) {
+            if (!Negated() && !IsCemeteryRemovalBlocked(1, 426_fx)) {
                 Duel().PendingEffect.ArmedCode = 426_fx;
                 Duel().CurrentMTSlot = z;
                 back = BringBack(1, gone.card, ChooseDefenseMode(1, 0), 0, 0);
@@ -136,7 +136,7 @@ void OppReturnTraps(const DestroyedMonster& gone) {
             AnnounceOppTrap(z);
             DiscardHand(2, 2);
             CheckTrapResponse(1, 3, 0);
-            if (!Negated()) {
+            if (!Negated() && !IsCemeteryRemovalBlocked(1, 426_fx)) {
                 Duel().CurrentMTSlot = z;
                 Duel().PendingEffect.ArmedCode = 426_fx;
                 back = BringBack(2, gone.card, 0, 0, 0);

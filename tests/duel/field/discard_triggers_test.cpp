@@ -9,6 +9,7 @@
 #include "board/piles.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
+#include "effects/play/pick_windows.h"
 #include "support/board_fixture.h"
 
 namespace vantor {
@@ -202,6 +203,44 @@ TEST_F(DiscardTriggersTest, TheComputers1175DestroysThePlayersCardsInOrder) {
         EXPECT_EQ(CountMonsters(1), c.monstersLeft);
         EXPECT_EQ(CountMagicTraps(1), c.magicTrapsLeft);
         EXPECT_EQ(d.FieldCard.CardNo > 0, c.fieldLeft);
+    }
+}
+
+// The computer's 1174 discarded by the player's effect: the player puts a hand card of the own
+// choice at the bottom of the deck in the hand window, once per repetition while holding more
+// than one card; a full deck sends the card to the Cemetery.
+TEST_F(DiscardTriggersTest, TheComputers1174HasThePlayerBuryHandCards) {
+    const struct {
+        const char* name;
+        int causeSide, playerHand, playerDeck;
+        int windows, handAfter, deckAfter, cemeteryAfter;
+    } cases[] = {
+        {"two cards of three go under the deck", 1, 3, 3, 2, 1, 5, 0},
+        {"a single card is kept", 1, 1, 3, 0, 1, 3, 0},
+        {"its own side's effect: the return only", 2, 3, 3, 0, 3, 3, 0},
+        {"a full deck takes none: the cards go to the Cemetery", 1, 3, 40, 2, 1, 40, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        SetHand(2, {kBury});
+        SetHand(1, std::vector<int>(c.playerHand, kFiller));
+        SetDeck(1, std::vector<int>(c.playerDeck, kFiller));
+        int windows = 0;
+        ui.OnModal("frmHand", [&](platform::Form& f) {
+            ++windows;
+            EXPECT_EQ(d.PendingEffect.ArmedCode, 1174_fx);
+            ui.Click(static_cast<frmHand&>(f).cmdChoose);
+            if (f.Visible()) f.Unload();
+        });
+        DiscardFromHand(2, 1, c.causeSide, 2);
+        EXPECT_EQ(TakeBoxes(), std::vector<std::string>{kTheirs});
+        EXPECT_EQ(CountMonsters(2), 1);
+        EXPECT_EQ(windows, c.windows);
+        EXPECT_EQ(HandPile(1).Count(), c.handAfter);
+        EXPECT_EQ(DeckPile(1).Count(), c.deckAfter);
+        EXPECT_EQ(CemeteryPile(1).Count(), c.cemeteryAfter);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     }
 }
 

@@ -1,0 +1,157 @@
+// The player's cards that answer a destroyed monster by fetching or calling another card: the
+// 498 cards from the hand or a Magic/Trap zone, the 736 traps and the 611 field card.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/leave_field_walks.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+
+namespace vantor {
+
+namespace {
+
+bool Negated() {
+    return Duel().EffectNegated == 1;
+}
+// A face-up 769 monster of the computer's stops the player's callers.
+bool CallersStopped() {
+    return IsEffectOnField(2, 769_fx, kZoneMonsters);
+}
+bool ReachesLevel(int level) {
+    return level <= Duel().PlayerHighestDestroyedLevel;
+}
+// Answers the hand position the called copy left, 0 for none.
+int CallNamedCopy(int wanted) {
+    int taken = 0;
+    if (!responses::SummonCopyFromHandOrDeck(wanted, &taken))
+        Announce(0, "You don't have any legal targets in your hand or deck.", "Can't");
+    return taken;
+}
+
+// The 498 hand cards: sent to the Cemetery to call their named monster; a negated one lets the
+// next hand card be examined.
+void HandCallers() {
+    if (Duel().TurnSide != 1) return;
+    const PileRef hand = HandPile(1);
+    for (int i = 1; i <= hand.Count(); ++i) {
+        if (CallersStopped() || CountMonsters(1) > 4 || DuelIsOver()) return;
+        const int card = hand[i];
+        if (card <= 0 || Card(card).EffectCode != 498_fx || !ReachesLevel(Card(card).Param1))
+            continue;
+        if (!AskYesNo(card, "Would you like to activate this card from your hand?")) continue;
+        SendToCemetery(1, card);
+        RemoveFromHand(1, i, 0);
+        CheckTrapResponse(2, 3, 0);
+        const int taken = Negated() ? 0 : CallNamedCopy(Card(card).Param2);
+        // The next card slid into this position, and one more back when the called copy lay
+        // before it.
+        i -= (taken > 0 && taken < i) ? 2 : 1;
+    }
+}
+
+// The 498 Magic/Trap cards: destroyed to call their named monster.
+void ZoneCallers() {
+    if (CountMagicTraps(1) <= 0) return;
+    for (int z = 1; z <= 5; ++z) {
+        if (CountMonsters(1) > 4 || CallersStopped() || DuelIsOver()) return;
+        const MagicTrapSlot& mt = MagicTrapAt(1, z);
+        if (mt.CardNumber <= 0 || mt.EffectCode != 498_fx || !ReachesLevel(mt.Param1)) continue;
+        if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
+        const int wanted = mt.Param2;
+        DestroyMagicTrap(1, z);
+        CheckTrapResponse(2, 3, 0);
+        if (!Negated()) CallNamedCopy(wanted);
+    }
+}
+
+// The 736 traps: paid for with Life Points, they call a monster of their Level from the deck
+// through the deck picker.
+void LevelCallers() {
+    for (int z = 1; z <= 5; ++z) {
+        if (CallersStopped() || DuelIsOver()) return;
+        const MagicTrapSlot& mt = MagicTrapAt(1, z);
+        if (mt.CardNumber <= 0 || mt.EffectCode != 736_fx || mt.Param1 >= Duel().PlayerLP) continue;
+        const int card = mt.CardNumber, cost = mt.Param1, level = mt.Param2;
+        if (!AskYesNo(card,
+                      "You have a " + Card(card).Name + " placed.  Would you like to activate it?"))
+            continue;
+        InflictDamage(1, cost, 0, 0, 1);
+        CheckTrapResponse(2, 3, 0);
+        if (!Negated()) {
+            bool any = false;
+            const PileRef deck = DeckPile(1);
+            for (int i = 1; i <= deck.Count() && !any; ++i) {
+                const CardRecord& r = Card(deck[i]);
+                any = deck[i] > 0 && r.Class == kClassMonster && r.Level == level &&
+                      CanSpecialSummon(1, deck[i]);
+            }
+            if (any && CountMonsters(1) < 5) {
+                DuelState& d = Duel();
+                d.PendingEffect.ArmedCode = 736_fx;
+                game().effects.PickResult2 = level;
+                game().effects.PickResult1 = 0;
+                ShowDeckFormModal();
+                d.PendingEffect.ArmedCode = 0;
+                const int at = game().effects.PickResult1;
+                if (at > 0 && at <= deck.Count() && deck[at] > 0) {
+                    const int called = deck[at];
+                    PlaceMonster(1, called, ChooseDefenseMode(1, 0), 0, 1, 0, 0);
+                    const int still = deck[at] == called ? at : FindInDeck(1, called);
+                    if (still > 0) RemoveFromDeck(1, still, 0);
+                }
+            } else {
+                Announce(0, "You have no legal cards in your deck.", "Can't");
+            }
+        }
+        if (MagicTrapAt(1, z).CardNumber == card) DestroyMagicTrap(1, z);
+    }
+}
+
+// The 611 field card hands the player a lower monster of its keyword from the deck.
+void FieldFetch(const DestroyedMonster& gone) {
+    const FieldCardSlot& field = Duel().FieldCard;
+    if (gone.byBattle != 0 || field.CardNo <= 0 || field.EffectCode != 611_fx) return;
+    if (!AskYesNo(field.CardNo, "Would you like to activate this card's effect?")) return;
+    const std::string keyword = field.TextParam1;
+    const int level = Card(gone.card).Level;
+    const auto legal = [&keyword, level](int card) {
+        const CardRecord& r = Card(card);
+        return r.Class == kClassMonster && NameContains(r, keyword) && r.Level < level;
+    };
+    if (!NameContains(Card(gone.card), keyword)) {
+        Announce(0, "You don't have any legal Monsters in your deck.", "Can't");
+    } else if (gone.owned) {
+        bool any = false;
+        const PileRef deck = DeckPile(1);
+        for (int i = 1; i <= deck.Count() && !any; ++i) any = deck[i] > 0 && legal(deck[i]);
+        if (any) {
+            const int at = responses::DeckCycle(legal, "Choose this card?", "");
+            const int card = deck[at];
+            AddCardToHand(1, card, 0);
+            const int still = deck[at] == card ? at : FindInDeck(1, card);
+            if (still > 0) RemoveFromDeck(1, still, 0);
+        }
+    }
+    ShuffleDeck(1);
+}
+
+}  // namespace
+
+void PlayerSearchReaction(int effectCode, bool fromHand, const DestroyedMonster& gone) {
+    if (effectCode == 498_fx && fromHand) HandCallers();
+    if (effectCode == 498_fx && !fromHand) ZoneCallers();
+    if (effectCode == 736_fx) LevelCallers();
+    if (effectCode == 611_fx) FieldFetch(gone);
+}
+
+}  // namespace vantor

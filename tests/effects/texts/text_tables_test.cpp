@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantor::card_texts {
@@ -44,9 +45,16 @@ TEST(TextTablesTest, TheWordlessCodesShareOneTemplateAndTheOthersHaveTheirOwn) {
     EXPECT_EQ(table.Find(23)->player, table.Find(24)->player);
     EXPECT_EQ(table.Find(23)->player, table.Find(55)->player);
     EXPECT_TRUE(table.Find(23)->player->segments.empty());
+    // 93 shares 92's template and 553 shares 552's, each pair once both are written.
+    size_t shared = 2;
+    for (auto [first, second] : {std::pair{92, 93}, std::pair{552, 553}}) {
+        if (!table.Find(first) || !table.Find(second)) continue;
+        EXPECT_EQ(table.Find(first)->player, table.Find(second)->player) << second;
+        ++shared;
+    }
     std::set<TextRow> templates;
     for (const FxRow<TextRow>& row : table.Rows()) templates.insert(row.player);
-    EXPECT_EQ(templates.size(), table.Rows().size() - 2);
+    EXPECT_EQ(templates.size(), table.Rows().size() - shared);
 }
 
 // The term data: 213 rows of steps and 5 conditional rows, 997 codes of 1-1568 in all.

@@ -46,7 +46,11 @@ TEST(TextTablesTest, TheWordlessCodesShareOneTemplateAndTheOthersHaveTheirOwn) {
     EXPECT_TRUE(table.Find(23)->player->segments.empty());
     std::set<TextRow> templates;
     for (const FxRow<TextRow>& row : table.Rows()) templates.insert(row.player);
-    EXPECT_EQ(templates.size(), table.Rows().size() - 2);
+    // 24 and 55 share 23's row; 93 shares 92's and 553 shares 552's once those rows are written.
+    size_t shared = 2;
+    for (int code : {93, 553})
+        if (table.Find(code)) ++shared;
+    EXPECT_EQ(templates.size(), table.Rows().size() - shared);
 }
 
 // The term data: 213 rows of steps and 5 conditional rows, 997 codes of 1-1568 in all.

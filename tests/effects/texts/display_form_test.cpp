@@ -172,6 +172,10 @@ struct ViewCase {
 TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
     const std::string cloneNote =
         "  If that Monster is destroyed and goes to a Cemetery, this Token is destroyed.";
+    // The rules text of the copying Token's code, which the copy note follows.
+    const std::string tokenText =
+        "This card is a Token.  When it leaves the Field, it vanishes "
+        "instead of going to a Cemetery.";
     const ViewCase cases[] = {
         {"a monster from a list", [](auto& t) { return t.Open(kDrake); },
          [](auto& t) { return t.Drake(); }},
@@ -291,8 +295,7 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
                          "Level:\r\n1",
                          "Attack:\r\n0",
                          "Defense:\r\n0",
-                         "<This card effect has not yet been programmed.> This Monster is a "
-                         "clone of your [Storm Drake] in Slot 2." +
+                         tokenText + " This Monster is a clone of your [Storm Drake] in Slot 2." +
                              cloneNote,
                          "Ryz's PC Game Original Card",
                          t.Pic("NP_EFF.JPG")};
@@ -311,14 +314,13 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
                          "Level:\r\n1",
                          "Attack:\r\n0",
                          "Defense:\r\n0",
-                         "<This card effect has not yet been programmed.> This Monster is a "
-                         "clone of your opponent's [] in Slot 9." +
+                         tokenText + " This Monster is a clone of your opponent's [] in Slot 9." +
                              cloneNote,
                          "Ryz's PC Game Original Card",
                          t.Pic("NP_EFF.JPG")};
          }},
         {"a Token from a list has no copy note", [](auto& t) { return t.Open(kToken); },
-         [](auto& t) {
+         [=](auto& t) {
              return View{"Mirror Token",
                          "Mirror Token",
                          kWhite,
@@ -327,7 +329,7 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
                          "Level:\r\n1",
                          "Attack:\r\n0",
                          "Defense:\r\n0",
-                         "<This card effect has not yet been programmed.>",
+                         tokenText,
                          "Ryz's PC Game Original Card",
                          t.Pic("NP_EFF.JPG")};
          }},

@@ -396,6 +396,7 @@ TEST_F(EffectTexts0001To0800Test, TheRulesListsHoldTheirStatedCounts) {
 TEST_F(EffectTexts0001To0800Test, RowsStandOnlyForListedCodesAndShareAsListed) {
     for (const FxRow<TextRow>& row : DescriptionTable().Rows())
         EXPECT_TRUE(ListedCodes().count(row.code)) << "a row for unlisted code " << row.code;
+    for (int code : ListedCodes()) EXPECT_TRUE(Row(code)) << "no row for listed code " << code;
     const std::map<int, int> shared = {{93, 92}, {553, 552}, {24, 23}, {55, 23}};
     std::set<TextRow> seen;
     for (const FxRow<TextRow>& row : DescriptionTable().Rows()) {

@@ -53,10 +53,6 @@ const std::string kWithRows =
     "1458-1459, 1462, 1472-1477, 1489-1490, 1492, 1494-1496, 1545-1547, 1549, 1551-1555, 1558, "
     "1563, 1566-1568";
 
-// Codes of the list whose wording is not written yet: they keep the default text until it is.
-const std::string kNotYetWritten =
-    "802, 1078, 1146, 1149, 1268, 1286, 1307, 1390, 1403, 1474, 1495, 1545";
-
 const std::string kConstant =
     "848, 852, 854, 859, 867, 870, 873, 878-879, 882, 890, 894, 897, 905, 908-910, 912, 914, 924, "
     "940, 945, 948, 950-951, 955, 966, 987, 990, 1003, 1006-1007, 1013, 1020, 1024, 1028, 1030, "
@@ -243,12 +239,8 @@ TEST(EffectTexts801Data, TheTablesHoldTheirStatedCounts) {
         EXPECT_EQ(Codes(e.codes).size(), e.count) << e.role << " " << e.param;
 }
 
-TEST(EffectTexts801Data, RowsExistForExactlyTheListedCodesThatAreWritten) {
-    const std::vector<int> listed = Codes(kWithRows), notYet = Codes(kNotYetWritten);
-    std::vector<int> expected;
-    for (int c : listed)
-        if (std::find(notYet.begin(), notYet.end(), c) == notYet.end()) expected.push_back(c);
-    EXPECT_EQ(Description2Table().Codes(), expected);
+TEST(EffectTexts801Data, RowsExistForExactlyTheListedCodes) {
+    EXPECT_EQ(Description2Table().Codes(), Codes(kWithRows));
     // Every row has a template of its own, and none is empty.
     std::set<TextRow> templates;
     for (const FxRow<TextRow>& row : Description2Table().Rows()) {

@@ -574,5 +574,255 @@ TEST_F(MainPhase1Test, TheRitualSacrificesOwnMonstersFirstThenHandCardsInOrder) 
         OppMainPhase1KeywordSummons);
 }
 
+TEST_F(MainPhase1Test, SetCardsAreNotSetTwiceUnlessMeantToBe) {
+    const struct {
+        const char* name;
+        int code, cls;
+        bool alreadySet, faceUp;
+        int zonesTaken, lock;
+        int sets;
+    } cases[] = {
+        {"a Trap", 0, kClassTrap, false, false, 0, 0, 1},
+        {"a Magic card of a Set code", 157_fx, kClassMagic, false, false, 0, 0, 1},
+        {"a plain Magic card", 0, kClassMagic, false, false, 0, 0, 0},
+        {"a Trap already Set", 0, kClassTrap, true, false, 0, 0, 0},
+        {"a Trap standing face up", 0, kClassTrap, true, true, 0, 0, 1},
+        {"a face-up 1143 copy", 1143_fx, kClassTrap, true, true, 0, 0, 0},
+        {"a second 329 copy", 329_fx, kClassTrap, true, false, 0, 0, 1},
+        {"four Magic/Trap cards already", 0, kClassTrap, false, false, 4, 0, 0},
+        {"the placing lock", 0, kClassTrap, false, false, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        Boxes boxes;
+        if (c.sets) boxes.push_back({"Your opponent Sets this card.", "M/T Set"});
+        Run({c.name,
+             [&](MainPhase1Test& t) {
+                 const int card = t.Define(950, {.cls = c.cls, .effect = c.code});
+                 t.SetHand(2, {card});
+                 if (c.alreadySet) t.PutMagicTrap(2, 1, card, {.faceDown = c.faceUp ? 0 : 1});
+                 for (int z = 1; z <= c.zonesTaken; ++z) t.PutMagicTrap(2, z, t.Magic(990, 0));
+                 t.d.OppPlaceLock = c.lock;
+             },
+             boxes,
+             [&](MainPhase1Test& t) {
+                 EXPECT_EQ(t.d.OppHandCount, c.sets ? 0 : 1);
+                 if (c.sets) {
+                     const int zone = c.alreadySet ? 2 : 1;
+                     EXPECT_EQ(MagicTrapAt(2, zone).CardNumber, 950);
+                     EXPECT_EQ(MagicTrapAt(2, zone).FaceDown, 1);
+                 }
+             }},
+            OppMainPhase1Opening);
+    }
+}
+
+TEST_F(MainPhase1Test, TheKeywordSearchTakesTheDeepestMatch) {
+    const auto arrange = [](std::vector<int> deck) {
+        return [=](MainPhase1Test& t) {
+            t.SetHand(2, {t.Magic(950, 422_fx, {.text = "dragon"})});
+            t.Define(801, {.name = "Blue Dragon"});
+            t.Define(802, {.name = "Red DRAGON Whelp"});
+            t.Define(803, {.name = "Knight"});
+            t.SetDeck(2, deck);
+        };
+    };
+    Run({"two matches: the one nearer the bottom",
+         arrange({801, 802, 803}),
+         {{"Your opponent plays this card!", "Card Play"},
+          {"Your opponent chooses this card.", "Effect"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), std::vector<int>{802});
+             EXPECT_EQ(Cards(DeckPile(2)), (std::vector<int>{801, 803}));
+         }},
+        OppMainPhase1Opening);
+    Run({"no match",
+         arrange({803}),
+         {{"Your opponent plays this card!", "Card Play"},
+          {"There are no legal targets left in your opponent's deck.", "Effect"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1Opening);
+}
+
+TEST_F(MainPhase1Test, RevealAndBurnByMonsterCount) {
+    Run({"228 turns every face-down monster of the player's face up, in zone order",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 228_fx), t.Magic(951, 228_fx)});
+             for (int z : {1, 3, 5}) t.PutMonster(1, z, t.Monster(900 + z, 100), {.faceDown = 1});
+         },
+         {{"Your opponent plays this card!", "Magic Card"}},
+         [](MainPhase1Test& t) {
+             for (int z : {1, 3, 5}) EXPECT_EQ(MonsterAt(1, z).FaceDown, 0) << z;
+             EXPECT_EQ(t.hand(), std::vector<int>{951}) << "the step ends after one card";
+         }},
+        OppMainPhase1Recovery);
+    Run({"228 with no player monster: nothing",
+         [](MainPhase1Test& t) { t.SetHand(2, {t.Magic(950, 228_fx)}); },
+         {},
+         [](MainPhase1Test& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        OppMainPhase1Recovery);
+    Run({"50 with one player monster and none of its own: 400 to the player, 0 to itself",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 50_fx, {.p1 = 400})});
+             t.PutMonster(1, 2, t.Monster(902, 100));
+         },
+         {{"Your opponent plays this card!", "Magic Card"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7600);
+             EXPECT_EQ(t.d.OppLP, 8000);
+         }},
+        OppMainPhase1Recovery);
+    Run({"50 with two copies: both played, the second in the second pass",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 50_fx, {.p1 = 400}), 950});
+             t.PutMonster(1, 2, t.Monster(902, 100));
+             t.PutMonster(2, 2, t.Monster(903, 100));
+         },
+         {{"Your opponent plays this card!", "Magic Card"},
+          {"Your opponent plays this card!", "Magic Card"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7200);
+             EXPECT_EQ(t.d.OppLP, 7200);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+         }},
+        OppMainPhase1Recovery);
+}
+
+TEST_F(MainPhase1Test, ThePositionCardsTurnThePlayersMonsters) {
+    Run({"15: a defender weaker in ATK goes to attack, face up",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 15_fx)});
+             t.PutMonster(1, 1, t.Monster(901, 500, 100), {.position = 1});
+             t.PutMonster(1, 3, t.Monster(903, 100, 900), {.position = 1, .faceDown = 1});
+         },
+         {{"Your opponent plays this card!", "Magic Card"},
+          {"Your Monster changes to Attack mode!", "Effect"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+             EXPECT_EQ(MonsterAt(1, 3).Position, 0);
+             EXPECT_EQ(MonsterAt(1, 3).FaceDown, 0);
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1Recovery);
+    Run({"14: an attacker weaker in DEF goes to defence, in one box",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 14_fx)});
+             t.PutMonster(1, 2, t.Monster(902, 1500, 300));
+         },
+         {{"Your opponent plays this card! Your Card 902 changes to Defense mode!", "Magic Card"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(1, 2).Position, 1);
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1Recovery);
+    Run({"14 on a face-down 514 monster: it only turns face up, under the title Can't",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 14_fx)});
+             t.Define(902, {.effect = 514_fx, .atk = 1500, .def = 300});
+             t.PutMonster(1, 2, 902, {.faceDown = 1});
+         },
+         {{"Your opponent plays this card! Your Card 902 changes to Defense mode!", "Magic Card"},
+          {"Your Monster's effect is activated!", "Can't"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(1, 2).Position, 0);
+             EXPECT_EQ(MonsterAt(1, 2).FaceDown, 0);
+         }},
+        OppMainPhase1Recovery);
+    Run({"14 with no attacker weaker in DEF: not played",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 14_fx)});
+             t.PutMonster(1, 2, t.Monster(902, 300, 1500));
+         },
+         {},
+         [](MainPhase1Test& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        OppMainPhase1Recovery);
+}
+
+TEST_F(MainPhase1Test, ANegatedAttackModeCardHasShownItsChangeAndIsSpent) {
+    Ready();
+    SetHand(2, {Magic(950, 15_fx)});
+    PutMonster(1, 1, Monster(901, 100, 900), {.position = 1});
+    PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
+    RefreshBoard(1, 1);
+    ui.QueueAnswer(platform::vbYes);
+    OppMainPhase1Recovery();
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_GE(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1], "Your Monster changes to Attack mode! | Effect");
+    EXPECT_EQ(boxes[2],
+              "You have a Card 690 placed. Would you like to activate it now? | Confirmation")
+        << "the change is shown before the player answers";
+    EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+}
+
+TEST_F(MainPhase1Test, TheNamedSacrificeAndTheNamedSummons) {
+    Run({"978: the highest zone holding the named monster; the deck copy before the hand's",
+         [](MainPhase1Test& t) {
+             t.Monster(370, 1000);
+             t.Monster(1456, 2400);
+             t.d.OppNormalSummoned = 1;
+             t.SetHand(2, {t.Magic(950, 978_fx, {.p1 = 370, .p2 = 1456}), 1456});
+             t.SetDeck(2, {t.Magic(801, 0), 1456});
+             t.PutMonster(2, 1, 370);
+             t.PutMonster(2, 4, 370);
+         },
+         {{"Your opponent plays this card!", "Card Play"},
+          {"Your opponent sacrifices this card!", "Sacrifice"},
+          {"Your opponent Special Summons this card from his or her deck!", "Special Summon"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 370);
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 1456);
+             EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
+             EXPECT_EQ(t.hand(), std::vector<int>{1456});
+             EXPECT_EQ(Cards(DeckPile(2)), std::vector<int>{801});
+         }},
+        OppMainPhase1Summons);
+    Run({"16 while card 17 is face-up nowhere: nothing",
+         [](MainPhase1Test& t) {
+             t.Monster(17, 1000);
+             t.Monster(134, 1000);
+             t.SetHand(2, {t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), 134});
+             t.SetDeck(2, {17});
+         },
+         {},
+         [](MainPhase1Test& t) { EXPECT_EQ(t.d.OppHandCount, 2); }},
+        OppMainPhase1KeywordSummons);
+    Run({"16 with card 17 face up: the deck copy of 17 beats the hand's 134",
+         [](MainPhase1Test& t) {
+             t.Monster(17, 1000);
+             t.Monster(134, 1000);
+             t.SetHand(2, {t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), 134});
+             t.SetDeck(2, {17, t.Magic(801, 0)});
+             t.PutMonster(1, 1, 17);
+         },
+         {{"Your opponent plays this card!", "Card Activation"},
+          {"Your opponent Special Summons this card from his or her deck!", "Special Summon"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 17);
+             EXPECT_EQ(t.hand(), std::vector<int>{134});
+             EXPECT_EQ(Cards(DeckPile(2)), std::vector<int>{801});
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"16 summoning from the hand: both cards leave and the hand closes up",
+         [](MainPhase1Test& t) {
+             t.Monster(17, 1000);
+             t.Monster(134, 1000);
+             const int blank = t.Magic(990, 0);
+             t.SetHand(2, {blank, 134, t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), blank});
+             t.PutMonster(1, 1, 17);
+         },
+         {{"Your opponent plays this card!", "Card Activation"},
+          {"Your opponent Special Summons this card from his or her hand!", "Special Summon"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 134);
+             EXPECT_EQ(t.hand(), (std::vector<int>{990, 990}));
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1KeywordSummons);
+}
+
 }  // namespace
 }  // namespace vantor

@@ -824,5 +824,51 @@ TEST_F(MainPhase1Test, TheNamedSacrificeAndTheNamedSummons) {
         OppMainPhase1KeywordSummons);
 }
 
+// One whole turn in which every block of Main Phase 1 up to the equip cards plays a card, in
+// the order of the steps, before the Battle Phase.
+TEST_F(MainPhase1Test, AWholeTurnPlaysThroughTheBlocksInStepOrder) {
+    Ready();
+    g.screen.FirstMover = 1;
+    d.OppLP = 4000;
+    const int blank = Magic(990, 0);
+    const int scroll = Define(991, {.cls = kClassMagic, .name = "Dragon Scroll"});
+    Magic(41, 0);
+    Monster(132, 1000);
+    Define(960, {.atk = 0, .def = 0});
+    SetHand(2, {Magic(950, 422_fx, {.text = "dragon"}), Magic(951, 50_fx, {.p1 = 400}),
+                Magic(952, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 960}),
+                Magic(953, 274_fx, {.p1 = 41}),
+                Define(954, {.cls = kClassMagic, .effect = 430_fx, .p1 = 132})});
+    SetDeck(2, {blank, blank, 132, scroll, 41});
+    SetDeck(1, std::vector<int>(5, blank));
+    PutMonster(1, 1, Monster(901, 3000, 3000), {.position = 1, .turnsInPlay = 1});
+    RefreshBoard(1, 1);
+    runOpponentTurn();
+    const std::vector<std::string> boxes = TakeBoxes();
+    const auto at = [&](const std::string& box) {
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i] == box) return static_cast<int>(i);
+        ADD_FAILURE() << "no box " << box;
+        return -1;
+    };
+    const int search = at("Your opponent chooses this card. | Effect");
+    const int burn = at("Your opponent plays this card! | Magic Card");
+    const int tokens = at("The first effect is chosen. | Card Activation");
+    const int fetch = at("Your opponent plays this card! | Card");
+    const int summon = at("Your opponent Special Summons this card! | Special Summon");
+    const int end = at("End of your opponent's turn. | End of Turn");
+    EXPECT_LT(search, burn);
+    EXPECT_LT(burn, tokens);
+    EXPECT_LT(tokens, fetch);
+    EXPECT_LT(fetch, summon);
+    EXPECT_LT(summon, end);
+    EXPECT_EQ(d.PlayerLP, 7600);
+    EXPECT_EQ(d.OppLP, 1000);
+    EXPECT_EQ(CountMonsters(2), 4);
+    EXPECT_EQ(SlotOf(2, 132), 4);
+    EXPECT_EQ(hand(), (std::vector<int>{blank, scroll, 41})) << "the drawn card, then the fetched";
+    EXPECT_EQ(boxes.back(), "Your Turn. | Beginning of Turn");
+}
+
 }  // namespace
 }  // namespace vantor

@@ -4,23 +4,6 @@
 
 namespace vantor {
 
-// LEAST FORM: steps 1-11 play nothing.
-void OppMainPhase1Opening() {}
-
-// LEAST FORM: steps 12-22 play nothing.
-void OppMainPhase1Recovery() {}
-
-// LEAST FORM: steps 23-33 play nothing.
-void OppMainPhase1CemeterySearch() {}
-
-// LEAST FORM: of steps 34-43 only the summon loop (step 40) runs.
-void OppMainPhase1Summons() {
-    OppSummonLoop();
-}
-
-// LEAST FORM: steps 44-50 play nothing.
-void OppMainPhase1KeywordSummons() {}
-
 // LEAST FORM: steps 51-54 play nothing, and no monster effect asks for another pass.
 void OppMainPhase1LateSteps() {}
 

@@ -1,0 +1,309 @@
+// The computer's Main Phase 1, from the trade of a monster by keyword to its equip cards: the
+// summon from the deck top for half the Life Points, the monster that replaces a named one, the
+// Rituals and the summon of one of two named monsters.
+#include <string>
+#include <vector>
+
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "opponent/cards/card_plays.h"
+#include "opponent/turn/main_phase1_common.h"
+#include "opponent/turn/opponent_turn.h"
+
+namespace vantor {
+namespace {
+
+// The player may first answer with a Set 168 card; a face-up 168 Magic/Trap card on either
+// side blocks the step.
+bool Blocked168() {
+    TriggerSetCards(kPlayer, 168_fx, 0, 1);
+    FindEffectOnField(3, 168_fx, kZoneMagicTraps);
+    return Duel().FoundEffect != 0;
+}
+
+bool InDeck(int card) {
+    return FirstExactCopyInDeck(kOpponent, card) != 0;
+}
+
+// The first own face-up monster whose name holds the keyword and whose record names a card
+// the computer holds in its hand or deck.
+int TradeableMonster(const std::string& keyword) {
+    for (int k = 1; k <= 5; ++k) {
+        const MonsterSlot& m = MonsterAt(kOpponent, k);
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.Param4 == 0) continue;
+        if (!NameContains(Card(m.CardNumber), keyword)) continue;
+        if (FirstExactCopyInHand(kOpponent, m.Param4) != 0 || InDeck(m.Param4)) return k;
+    }
+    return 0;
+}
+
+void Step44TradeByKeyword() {
+    ScanOppHand(1, false, [](int p) {
+        if (Blocked168() || DuelIsOver()) return false;
+        const int card = OppHandAt(p);
+        if (Card(card).EffectCode != 855_fx) return false;
+        const int k = TradeableMonster(Card(card).TextParam1);
+        if (k == 0) return false;
+        const int named = MonsterAt(kOpponent, k).Param4;
+        Announce(card, "Your opponent activates this card!", "Card Activation");
+        RemoveFromHand(kOpponent, p, kToCemetery);
+        DestroyMonsterByEffect(kOpponent, k, 2);
+        CheckTrapResponse(kPlayer, 2, 0);
+        if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
+        if (FindFreeMonsterSlot(kOpponent) == 0) return true;
+        if (const int h = FirstExactCopyInHand(kOpponent, named); h > 0) {
+            Announce(named, "Your opponent Special Summons this card from his or her hand.",
+                     "Effect");
+            RemoveFromHand(kOpponent, h, 0);
+        } else if (const int i = FirstExactCopyInDeck(kOpponent, named); i > 0) {
+            Announce(named, "Your opponent Special Summons this card from his or her deck.",
+                     "Effect");
+            RemoveFromDeck(kOpponent, i, 0);
+        } else {
+            return true;
+        }
+        PlaceMonster(kOpponent, named, 0, 0, 1, 1, 3);
+        return true;
+    });
+}
+
+// The deepest of the five top deck cards that is one of the three named monsters, 0 none.
+int NamedNearDeckTop(const CardRecord& c) {
+    const DuelState& d = Duel();
+    int k = 0;
+    for (int i = 1; i <= 5 && i <= d.OppDeckCount; ++i) {
+        const int card = d.OppDeck[i];
+        if (card != 0 && (card == c.Param1 || card == c.Param2 || card == c.Param3)) k = i;
+    }
+    return k;
+}
+
+// Half the Life Points are written straight away, before the player may answer; they stay
+// halved, and 1 Life Point halves to a lost duel.
+void Step45HalfLifeForDeckTop() {
+    ScanOppHand(1, false, [](int p) {
+        if (Blocked168() || DuelIsOver()) return false;
+        DuelState& d = Duel();
+        const int card = OppHandAt(p);
+        const CardRecord& c = Card(card);
+        if (CountMonsters(kOpponent) >= 5 || c.EffectCode != 430_fx) return false;
+        if (NamedNearDeckTop(c) == 0 || d.OppLP > 4000) return false;
+        d.OppLP = HalfToEven(d.OppLP);
+        RefreshBoard(0, 0);
+        CheckDuelOver();
+        if (DuelIsOver()) return true;
+        Announce(card, "Your opponent plays this card!", "Card Activation");
+        CheckTrapResponse(kPlayer, 2, 0);
+        if (d.EffectNegated == 0 && !DuelIsOver()) {
+            if (const int k = NamedNearDeckTop(c); k > 0) {
+                const int monster = d.OppDeck[k];
+                Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
+                RemoveFromDeck(kOpponent, k, 0);
+                PlaceMonster(kOpponent, monster, ChooseDefenseMode(kOpponent, monster), 0, 1, 1, 3);
+                ShuffleDeck(kOpponent);
+            }
+        }
+        const int at = OppHandAt(p) == card ? p : FirstExactCopyInHand(kOpponent, card);
+        if (at > 0) RemoveFromHand(kOpponent, at, kToCemetery);
+        return true;
+    });
+}
+
+void Step46ReplaceNamedMonster() {
+    ScanOppHand(1, false, [](int p) {
+        const int card = OppHandAt(p);
+        if (Card(card).EffectCode != 32_fx) return false;
+        if (Blocked168() || DuelIsOver()) return false;
+        int zone = 0;
+        for (int z = 5; z >= 1; --z) {
+            if (MonsterAt(kOpponent, z).CardNumber == Card(card).Param1) zone = z;
+        }
+        if (zone == 0) return false;
+        DestroyMonster(kOpponent, zone, 0);
+        if (DuelIsOver() || OppHandAt(p) != card) return true;
+        oppPutMonsterOnField(p, 1, 0, 1);
+        ShowOppHandDebug();
+        return true;
+    });
+}
+
+// The Sacrifices of a Ritual: own monsters first, then monster cards among the first five hand
+// positions, each taken while Levels are still owed. Entries are zones 1-5 and hand positions
+// + 10; empty when the Levels are not reached or more than five Sacrifices would be needed.
+std::vector<int> RitualSacrifices(int ritualMonster, int need, int skipHandPosition) {
+    std::vector<int> chosen;
+    for (int z = 1; z <= 5 && need > 0; ++z) {
+        const int card = MonsterAt(kOpponent, z).CardNumber;
+        if (card == 0 || card == ritualMonster) continue;
+        chosen.push_back(z);
+        need -= Card(card).Level;
+    }
+    // Hand positions as they stand once the Ritual card has left the hand.
+    int position = 0;
+    for (int i = 1; i <= Duel().OppHandCount && need > 0; ++i) {
+        if (i == skipHandPosition) continue;
+        if (++position > 5) break;
+        const int card = OppHandAt(i);
+        if (card == 0 || card == ritualMonster || Card(card).Class != kClassMonster) continue;
+        chosen.push_back(position + 10);
+        need -= Card(card).Level;
+    }
+    if (need > 0 || chosen.size() > 5) return {};
+    return chosen;
+}
+
+void OfferSacrifices(const std::vector<int>& chosen) {
+    Array1<int, 5>& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5; ++i) list[i] = 0;
+    for (std::size_t i = 0; i < chosen.size(); ++i) list[static_cast<int>(i) + 1] = chosen[i];
+    int removed = 0;
+    for (int entry : chosen) {
+        if (DuelIsOver()) return;
+        if (entry <= 5) {
+            const int card = MonsterAt(kOpponent, entry).CardNumber;
+            Announce(card, "Your opponent sacrifices a " + Card(card).Name + "!", "Effect");
+            DestroyMonsterByEffect(kOpponent, entry, 1);
+        } else {
+            // Each removal moves the cards behind it down one position.
+            const int at = entry - 10 - removed;
+            const int card = OppHandAt(at);
+            Announce(card,
+                     "Your opponent sacrifices a " + Card(card).Name + " from his or her hand!",
+                     "Effect");
+            RemoveFromHand(kOpponent, at, kToCemetery);
+            ++removed;
+        }
+    }
+}
+
+int LastExactCopyInHand(int card) {
+    int k = 0;
+    for (int i = 1; i <= Duel().OppHandCount; ++i) {
+        if (OppHandAt(i) == card) k = i;
+    }
+    return k;
+}
+
+// A Ritual card at hand position p summons the ritual monster for `need` Levels of Sacrifices.
+bool PlayRitual(int p, int ritualMonster, int need) {
+    const int card = OppHandAt(p);
+    if (LastExactCopyInHand(ritualMonster) == 0) return false;
+    if (RitualSacrifices(ritualMonster, need, p).empty()) return false;
+    Announce(card, "Your opponent plays this card!", "Magic Card");
+    SendHandCardToCemetery(kOpponent, p);
+    CheckTrapResponse(kPlayer, 2, 0);
+    if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
+    const std::vector<int> chosen = RitualSacrifices(ritualMonster, need, 0);
+    if (chosen.empty()) return true;
+    OfferSacrifices(chosen);
+    const int h = LastExactCopyInHand(ritualMonster);
+    if (DuelIsOver() || h == 0 || FindFreeMonsterSlot(kOpponent) == 0) return true;
+    RemoveFromHand(kOpponent, h, 0);
+    PlaceMonster(kOpponent, ritualMonster, 0, 0, 1, 0, 5);
+    Announce(ritualMonster, "Your opponent summons a " + Card(ritualMonster).Name + "!", "Summon");
+    return true;
+}
+
+void Step47Ritual() {
+    if (CountMonsters(kOpponent) >= 5) return;
+    ScanOppHand(1, false, [](int p) {
+        const int card = OppHandAt(p);
+        const CardRecord& c = Card(card);
+        if (c.EffectCode != 29_fx || !OppGateOpen(card)) return false;
+        return PlayRitual(p, c.Param2, c.Param1);
+    });
+}
+
+void Step48RitualOfTwoMonsters() {
+    if (CountMonsters(kOpponent) >= 5) return;
+    ScanOppHand(1, false, [](int p) {
+        const int card = OppHandAt(p);
+        const CardRecord& c = Card(card);
+        if (c.EffectCode != 1253_fx || !OppGateOpen(card)) return false;
+        int h = FindInHand(kOpponent, c.Param1);
+        if (h == 0) h = FindInHand(kOpponent, c.Param2);
+        if (h == 0) return false;
+        const int monster = OppHandAt(h);
+        return PlayRitual(p, monster, Card(monster).Level);
+    });
+}
+
+struct SummonSource {
+    int card = 0;
+    int position = 0;
+    bool fromHand = false;
+};
+
+// The last copy of the card in the pile, other than the played card at `skip`; each later
+// search overrides an earlier find.
+void LastCopyIn(const PileRef& pile, int card, bool hand, int skip, SummonSource& source) {
+    for (int i = 1; i <= pile.Count(); ++i) {
+        if (i != skip && pile[i] != 0 && CountsAsCard(pile[i], card)) source = {pile[i], i, hand};
+    }
+}
+
+void Step49OneOfTwoNamedMonsters() {
+    ScanOppHand(1, false, [](int p) {
+        DuelState& d = Duel();
+        const int card = OppHandAt(p);
+        const CardRecord& c = Card(card);
+        if (!OppGateOpen(card) || CountMonsters(kOpponent) > 4) return false;
+        if (c.EffectCode != 16_fx || !IsFaceUpOnField(3, c.Param1)) return false;
+        SummonSource source;
+        LastCopyIn(HandPile(kOpponent), c.Param2, true, p, source);
+        LastCopyIn(DeckPile(kOpponent), c.Param2, false, 0, source);
+        LastCopyIn(HandPile(kOpponent), c.Param1, true, p, source);
+        LastCopyIn(DeckPile(kOpponent), c.Param1, false, 0, source);
+        if (source.card == 0) return false;
+        Announce(card, "Your opponent plays this card!", "Card Activation");
+        CheckTrapResponse(kPlayer, 2, 0);
+        int played = OppHandAt(p) == card ? p : FirstExactCopyInHand(kOpponent, card);
+        if (d.EffectNegated == 0 && !DuelIsOver()) {
+            const bool fromHand = source.fromHand;
+            const PileRef pile = fromHand ? HandPile(kOpponent) : DeckPile(kOpponent);
+            // The window may have moved the cards: the source must still be where it was.
+            if (pile[source.position] == source.card) {
+                Announce(source.card,
+                         fromHand ? "Your opponent Special Summons this card from his or her hand!"
+                                  : "Your opponent Special Summons this card from his or her deck!",
+                         "Special Summon");
+                if (fromHand) {
+                    RemoveFromHand(kOpponent, source.position, 0);
+                    if (source.position < played) --played;
+                } else {
+                    RemoveFromDeck(kOpponent, source.position, 0);
+                }
+                PlaceMonster(kOpponent, source.card, ChooseDefenseMode(kOpponent, source.card), 0,
+                             1, 1, 3);
+            }
+        }
+        if (played > 0 && OppHandAt(played) == card) SendHandCardToCemetery(kOpponent, played);
+        return true;
+    });
+}
+
+void Step50EquipCards() {
+    oppEquipCards();
+}
+
+constexpr void (*kKeywordSummonSteps[])() = {
+    Step44TradeByKeyword,      Step45HalfLifeForDeckTop,    Step46ReplaceNamedMonster, Step47Ritual,
+    Step48RitualOfTwoMonsters, Step49OneOfTwoNamedMonsters, Step50EquipCards,
+};
+
+}  // namespace
+
+void OppMainPhase1KeywordSummons() {
+    RunMainPhase1Steps(kKeywordSummonSteps);
+}
+
+}  // namespace vantor

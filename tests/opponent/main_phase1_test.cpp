@@ -1,0 +1,874 @@
+// The computer's Main Phase 1 from its changing hand cards to its equip cards, block by block
+// on small boards: every box shown, in order, and the board afterwards.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/queries.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using testing::BoardTest;
+using testing::Boxes;
+
+class MainPhase1Test : public BoardTest {
+public:
+    using Block = void (*)();
+    struct Case {
+        const char* name;
+        std::function<void(MainPhase1Test&)> arrange;
+        Boxes boxes;
+        std::function<void(MainPhase1Test&)> check;
+    };
+
+    // A clear board in the computer's Main Phase 1, and the changed cards the steps name.
+    void Ready() {
+        ClearBoard();
+        d.TurnSide = kOpponent;
+        d.OppPhase = 3;
+        d.OppTurnCount = 1;
+        for (int n : {38, 40, 42, 177, 253, 797, 914}) Define(n, {.cls = kClassMagic});
+        for (int piece = 7; piece <= 11; ++piece)
+            Define(piece, {.name = "Piece " + std::to_string(piece)});
+    }
+    void Run(const Case& c, Block block) {
+        SCOPED_TRACE(c.name);
+        Ready();
+        c.arrange(*this);
+        RefreshBoard(1, 1);
+        ui.ClearRecords();
+        block();
+        Boxes got;
+        for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
+        EXPECT_EQ(got, c.boxes);
+        if (c.check) c.check(*this);
+    }
+    int Magic(int number, int code, testing::Params p = {}) {
+        return Define(number, {.cls = kClassMagic,
+                               .effect = code,
+                               .p1 = p.p1,
+                               .p2 = p.p2,
+                               .p3 = p.p3,
+                               .p4 = p.p4,
+                               .text1 = p.text});
+    }
+    int Monster(int number, int atk, int def = 0, int level = 4) {
+        return Define(number, {.atk = atk, .def = def, .level = level});
+    }
+    std::vector<int> Blanks(int n, int card = 990) {
+        Define(card, {.cls = kClassMagic});
+        return std::vector<int>(n, card);
+    }
+    std::vector<int> hand() const { return Cards(HandPile(2)); }
+};
+
+const Boxes kChanges = {
+    {"Your opponent activates this card's effect in his or her hand!", "Effect"},
+    {"It changes into this card.", "Effect"},
+};
+
+TEST_F(MainPhase1Test, HandCardsChangeIntoWhatSuitsTheBoard) {
+    const struct {
+        const char* name;
+        int code;
+        void (*arrange)(MainPhase1Test&);
+        int becomes;  // 0: the card stays as it is
+    } cases[] = {
+        {"711 at 2000 player Life Points: card 40", 711_fx,
+         [](MainPhase1Test& t) {
+             t.d.PlayerLP = 2000;
+             t.PutMonster(1, 1, t.Monster(901, 1000));
+         },
+         40},
+        {"711 at 2001 facing a monster, three cards in hand: no change", 711_fx,
+         [](MainPhase1Test& t) {
+             t.d.PlayerLP = 2001;
+             t.PutMonster(1, 1, t.Monster(901, 1000));
+         },
+         0},
+        {"711 facing an empty field: 914", 711_fx, [](MainPhase1Test&) {}, 914},
+        {"712 facing two monsters: 40", 712_fx,
+         [](MainPhase1Test& t) {
+             t.PutMonster(1, 1, t.Monster(901, 1000));
+             t.PutMonster(1, 2, t.Monster(901, 1000));
+         },
+         40},
+        {"712 facing two monsters, the player holding four cards to its two: 797", 712_fx,
+         [](MainPhase1Test& t) {
+             t.PutMonster(1, 1, t.Monster(901, 1000));
+             t.PutMonster(1, 2, t.Monster(901, 1000));
+             t.SetHand(1, t.Blanks(4));
+             t.SetHand(2, {t.d.OppHand[1], t.d.OppHand[2]});
+         },
+         797},
+    };
+    for (const auto& c : cases) {
+        const int card = Magic(950, c.code);
+        Case row{c.name,
+                 [&](MainPhase1Test& t) {
+                     t.SetHand(2, {card, 991, 991});
+                     Define(991, {.cls = kClassMagic});
+                     c.arrange(t);
+                 },
+                 c.becomes ? kChanges : Boxes{},
+                 [&](MainPhase1Test& t) {
+                     EXPECT_EQ(t.d.OppHand[1], c.becomes ? c.becomes : card);
+                     EXPECT_EQ(t.d.OppCemeteryCount, 0);
+                 }};
+        Run(row, OppMainPhase1Opening);
+    }
+}
+
+TEST_F(MainPhase1Test, TwoChangingCopiesBothChangeInOnePass) {
+    Ready();
+    const int card = Magic(950, 711_fx);
+    d.PlayerLP = 1500;
+    SetHand(2, {card, card});
+    OppMainPhase1Opening();
+    EXPECT_EQ(hand(), (std::vector<int>{40, 40}));
+    EXPECT_EQ(CountBoxes("It changes into this card."), 2);
+}
+
+TEST_F(MainPhase1Test, TheDeckAndCemeteryExchangeTrap) {
+    const auto arrange = [](int cemetery, int deck) {
+        return [=](MainPhase1Test& t) {
+            t.PutMagicTrap(2, 2,
+                           t.Define(960, {.cls = kClassTrap,
+                                          .effect = 334_fx,
+                                          .p1 = 15,
+                                          .p2 = 1000,
+                                          .name = "Swap Trap"}),
+                           {.faceDown = 1});
+            std::vector<int> c, dk;
+            for (int i = 0; i < cemetery; ++i) c.push_back(t.Monster(700 + i % 60, 100));
+            for (int i = 0; i < deck; ++i) dk.push_back(t.Magic(800 + i, 0));
+            t.SetCemetery(2, c);
+            t.SetDeck(2, dk);
+            t.SetDeck(1, {t.Magic(880, 0), t.Magic(881, 0)});
+            t.SetCemetery(1, {t.Magic(882, 0)});
+        };
+    };
+    const Boxes used = {{"Your opponent activates a Swap Trap!", "Trap Activation"}};
+    Run({"14 Cemetery cards for 15: nothing",
+         arrange(14, 5),
+         {},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppLP, 8000);
+             EXPECT_EQ(t.d.OppDeckCount, 5);
+             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 960);
+         }},
+        OppMainPhase1Opening);
+    Run({"15 Cemetery cards: both sides exchange, the Cemetery's first card on top", arrange(15, 5),
+         used,
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppLP, 7000);
+             EXPECT_EQ(t.d.OppDeckCount, 15);
+             EXPECT_EQ(t.d.OppDeck[1], 700);
+             // The old deck, then the used trap.
+             EXPECT_EQ(t.d.OppCemeteryCount, 6);
+             EXPECT_EQ(t.d.OppCemetery[1], 800);
+             EXPECT_EQ(t.d.OppCemetery[6], 960);
+             EXPECT_EQ(Cards(DeckPile(1)), std::vector<int>{882});
+             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{880, 881}));
+             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+         }},
+        OppMainPhase1Opening);
+    Run({"45 Cemetery cards: 40 become the deck, the rest stay behind the old deck",
+         arrange(45, 10), used,
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppDeckCount, 40);
+             EXPECT_EQ(t.d.OppDeck[40], 739);
+             EXPECT_EQ(t.d.OppCemeteryCount, 10 + 5 + 1);
+             EXPECT_EQ(t.d.OppCemetery[10], 809);
+             EXPECT_EQ(t.d.OppCemetery[11], 740);
+             EXPECT_EQ(t.d.OppCemetery[15], 744);
+         }},
+        OppMainPhase1Opening);
+}
+
+TEST_F(MainPhase1Test, APieceComesBackFromTheCemeteryForOneAndAHalfItsCost) {
+    const Boxes played = {{"Your opponent plays this card!", "Card Activation"},
+                          {"Your opponent chooses this card.", "Effect"}};
+    for (int lp : {1200, 1199}) {
+        const bool plays = lp == 1200;
+        Run({plays ? "1200 Life Points for 800" : "1199 Life Points for 800",
+             [lp](MainPhase1Test& t) {
+                 t.d.OppLP = lp;
+                 t.SetHand(2, {t.Magic(950, 1044_fx, {.p1 = 800})});
+                 t.SetCemetery(2, {t.Monster(701, 0), 8, t.Monster(702, 0), t.Monster(703, 0), 10});
+             },
+             plays ? played : Boxes{},
+             [=](MainPhase1Test& t) {
+                 EXPECT_EQ(t.d.OppLP, plays ? 400 : lp);
+                 // The piece nearest the top of the pile, and the played card in its place.
+                 EXPECT_EQ(t.hand(), plays ? std::vector<int>{10} : std::vector<int>{950});
+                 if (plays) {
+                     EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{701, 8, 702, 703, 950}));
+                 }
+             }},
+            OppMainPhase1Recovery);
+    }
+}
+
+TEST_F(MainPhase1Test, TheMonsterForThePlayersFieldTakesItsSacrifices) {
+    const auto arrange = [](bool secondQualifies) {
+        return [=](MainPhase1Test& t) {
+            t.SetHand(2, {t.Define(950, {.effect = 379_fx, .atk = 3000, .p1 = 2})});
+            t.PutMonster(1, 1, t.Define(901, {.atk = secondQualifies ? 1000 : 0}));
+            t.PutMonster(1, 2, t.Monster(902, 1200));
+            t.PutMonster(1, 4, t.Monster(904, 900), {.faceDown = 1});
+            if (!secondQualifies) MonsterAt(1, 2) = MonsterSlot{};
+        };
+    };
+    Run({"the face-down zone 4 first, then the first face-up one",
+         arrange(true),
+         {{"Your opponent sacrifices your Card 904!", "Sacrifice"},
+          {"Your opponent sacrifices your Card 901!", "Sacrifice"},
+          {"Your opponent Special Summons this Monster to your Field!", "Effect"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 902);
+             EXPECT_EQ(SlotOf(1, 950), 1);
+             EXPECT_EQ(MonsterAt(1, 1).OwnedByController, 0);
+             EXPECT_EQ(MonsterAt(1, 1).Position, 0);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(t.d.OppCemeteryCount, 0);
+             EXPECT_EQ(t.d.OppNormalSummoned, 1);
+         }},
+        OppMainPhase1Recovery);
+    Run({"a second Sacrifice owed with only a 0-ATK monster left: not played",
+         arrange(false),
+         {},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 904);
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 901);
+             EXPECT_EQ(t.hand(), std::vector<int>{950});
+             EXPECT_EQ(t.d.OppNormalSummoned, 0);
+         }},
+        OppMainPhase1Recovery);
+}
+
+TEST_F(MainPhase1Test, TheHalvedAttackFallsOnTheStrongestAttacker) {
+    const struct {
+        const char* name;
+        int atk2, def2, atk4, def4;
+        int zone, bonus;
+    } cases[] = {
+        {"1800/1200 over 1800/1000", 1800, 1000, 1800, 1200, 4, -900},
+        {"the lower zone on a full tie", 1800, 1200, 1800, 1200, 2, -900},
+        {"1250 halves to -625", 0, 0, 1250, 0, 4, -625},
+        {"1255 rounds to -628", 0, 0, 1255, 0, 4, -628},
+    };
+    for (const auto& c : cases) {
+        Run({c.name,
+             [&](MainPhase1Test& t) {
+                 t.SetHand(2, {t.Magic(950, 656_fx)});
+                 if (c.atk2) t.PutMonster(1, 2, t.Monster(902, c.atk2, c.def2));
+                 t.PutMonster(1, 4, t.Monster(904, c.atk4, c.def4));
+             },
+             {{"Your opponent plays this card!", "Magic Card"},
+              {"Your Card 90" + std::to_string(c.zone) + " is affected!", "Effect"}},
+             [&](MainPhase1Test& t) {
+                 EXPECT_EQ(MonsterAt(1, c.zone).TurnAttackBonus, c.bonus);
+                 EXPECT_EQ(MonsterAt(1, 6 - c.zone).TurnAttackBonus, 0);
+                 EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+             }},
+            OppMainPhase1Recovery);
+    }
+}
+
+TEST_F(MainPhase1Test, TheTokenCardChoosesByTheFreeZones) {
+    const struct {
+        const char* name;
+        int own, players, lp, turn;
+        const char* chosen;  // nullptr: not played
+        int tokenCard, tokens, position;
+    } cases[] = {
+        {"1 own monster facing 3: the second effect fills zones 2-5", 1, 3, 8000, 1,
+         "The second effect is chosen.", 961, 4, 1},
+        {"3 own monsters: the second effect, two Tokens", 3, 0, 8000, 1,
+         "The second effect is chosen.", 961, 2, 0},
+        {"an empty field: the first effect, three Tokens", 0, 0, 8000, 1,
+         "The first effect is chosen.", 960, 3, 0},
+        {"the computer's first turn: Tokens in defence", 0, 0, 8000, 0,
+         "The first effect is chosen.", 960, 3, 1},
+        {"5 own monsters: nothing, no cost", 5, 0, 8000, 1, nullptr, 0, 0, 0},
+        {"2000 Life Points for a 2000 cost: nothing", 0, 0, 2000, 1, nullptr, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Boxes boxes;
+        if (c.chosen) {
+            boxes = {{"Your opponent plays this card!", "Card Activation"},
+                     {c.chosen, "Card Activation"}};
+        }
+        Run({c.name,
+             [&](MainPhase1Test& t) {
+                 t.d.OppLP = c.lp;
+                 t.d.OppTurnCount = c.turn;
+                 t.Monster(960, 0);
+                 t.Monster(961, 0);
+                 t.SetHand(2, {t.Magic(950, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 961})});
+                 for (int z = 1; z <= c.own; ++z) t.PutMonster(2, z, t.Monster(901, 100));
+                 for (int z = 1; z <= c.players; ++z) t.PutMonster(1, z, t.Monster(902, 100));
+             },
+             boxes,
+             [&](MainPhase1Test& t) {
+                 EXPECT_EQ(t.d.OppLP, c.chosen ? c.lp - 2000 : c.lp);
+                 EXPECT_EQ(CountMonsters(2), c.own + c.tokens);
+                 for (int z = c.own + 1; z <= c.own + c.tokens; ++z) {
+                     EXPECT_EQ(MonsterAt(2, z).CardNumber, c.tokenCard) << z;
+                     EXPECT_EQ(MonsterAt(2, z).Position, c.position) << z;
+                 }
+                 EXPECT_EQ(t.d.OppHandCount, c.chosen ? 0 : 1);
+             }},
+            OppMainPhase1CemeterySearch);
+    }
+}
+
+TEST_F(MainPhase1Test, TheRemovedMonstersComeBackForHalfTheLifePoints) {
+    const auto arrange = [](int lp, int own) {
+        return [=](MainPhase1Test& t) {
+            t.d.OppLP = lp;
+            t.d.OppNormalSummoned = 1;
+            t.PutMagicTrap(2, 3, t.Define(960, {.cls = kClassTrap, .effect = 870_fx}),
+                           {.faceDown = 1});
+            t.SetRemoved(2, {t.Monster(701, 1000), t.Monster(702, 1500), t.Magic(703, 0),
+                             t.Monster(704, 1500)});
+            for (int z = 1; z <= own; ++z) t.PutMonster(2, z, t.Monster(901, 100));
+        };
+    };
+    Run({"2999 Life Points pay 1500; the strongest come first, the first on a tie",
+         arrange(2999, 0),
+         {{"Your opponent activates this card!", "Card Activation"},
+          {"Your opponent Special Summons this card!", "Special Summon"},
+          {"Your opponent Special Summons this card!", "Special Summon"},
+          {"Your opponent Special Summons this card!", "Special Summon"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppLP, 1499);
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 702);
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 704);
+             EXPECT_EQ(MonsterAt(2, 3).CardNumber, 701);
+             EXPECT_EQ(Cards(RemovedPile(2)), std::vector<int>{703});
+             EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+         }},
+        OppMainPhase1Summons);
+    Run({"4 own monsters cap the summons at 1: the trap stays set",
+         arrange(2999, 4),
+         {},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppLP, 2999);
+             EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 1);
+         }},
+        OppMainPhase1Summons);
+    Run({"3001 Life Points: the trap stays set",
+         arrange(3001, 0),
+         {},
+         [](MainPhase1Test& t) { EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 1); }},
+        OppMainPhase1Summons);
+}
+
+TEST_F(MainPhase1Test, TheSummonCycleStopsOnAnUnchangedCount) {
+    Ready();
+    const int a = Monster(901, 1200), b = Monster(902, 1100);
+    SetHand(2, {b, a});
+    OppSummonLoop();
+    // One Normal Summon a turn: the second cycle summons nothing and the loop ends.
+    EXPECT_EQ(CountMonsters(2), 1);
+    EXPECT_EQ(MonsterAt(2, 1).CardNumber, a);
+    EXPECT_EQ(hand(), std::vector<int>{b});
+}
+
+// A Fusion card fetched by the monster goes straight to the hand; the one fetched by the Magic
+// card lets the player's hand answer it.
+TEST_F(MainPhase1Test, TheFusionCardFetchedByTheMonsterWakesNoHandAnswer) {
+    const auto arrange = [](int code, bool fullHand) {
+        return [=](MainPhase1Test& t) {
+            t.d.OppNormalSummoned = 1;
+            const int fetcher = code == 809_fx ? t.Define(950, {.effect = 809_fx, .p1 = 41})
+                                               : t.Magic(950, 274_fx, {.p1 = 41});
+            t.Magic(41, 0);
+            std::vector<int> hand = {fetcher};
+            if (fullHand) {
+                const std::vector<int> rest = t.Blanks(39);
+                hand.insert(hand.end(), rest.begin(), rest.end());
+            }
+            t.SetHand(2, hand);
+            t.SetDeck(2, {t.Magic(801, 0), 41, t.Magic(802, 0)});
+            t.SetHand(1, {t.Define(905, {.effect = 1455_fx})});
+            if (code == 274_fx) t.No();
+        };
+    };
+    Run({"809: the card at the end of the hand, no question",
+         arrange(809_fx, false),
+         {{"Your opponent activates this card's effect!", "Card"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), std::vector<int>{41});
+             EXPECT_EQ(Cards(DeckPile(2)), (std::vector<int>{801, 802}));
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1Summons);
+    Run({"809 with a full hand: the card stays in the deck",
+         arrange(809_fx, true),
+         {{"Your opponent activates this card's effect!", "Card"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppHandCount, 39);
+             EXPECT_EQ(t.d.OppDeckCount, 3);
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1Summons);
+    Run({"274: the player's hand may answer",
+         arrange(274_fx, false),
+         {{"Your opponent plays this card!", "Card"},
+          {"Would you like to Special Summon this card?", "Confirmation"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), std::vector<int>{41});
+             EXPECT_EQ(t.d.OppDeckCount, 2);
+         }},
+        OppMainPhase1Summons);
+}
+
+TEST_F(MainPhase1Test, HalfTheLifePointsForAMonsterNearTheDeckTop) {
+    const auto arrange = [](int lp) {
+        return [=](MainPhase1Test& t) {
+            t.d.OppLP = lp;
+            t.SetHand(
+                2,
+                {t.Define(
+                    950, {.cls = kClassMagic, .effect = 430_fx, .p1 = 132, .p2 = 162, .p3 = 376})});
+            t.Monster(132, 1000);
+            t.Monster(162, 1100);
+            t.Monster(376, 1200);
+            const int blank = t.Magic(801, 0);
+            t.SetDeck(2, {blank, 132, blank, 162, blank, 376, blank});
+        };
+    };
+    Run({"4001 Life Points: nothing",
+         arrange(4001),
+         {},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppLP, 4001);
+             EXPECT_EQ(t.d.OppHandCount, 1);
+         }},
+        OppMainPhase1KeywordSummons);
+    int lpWhenPlayed = 0;
+    Run({"3001 Life Points halve to 1500 first; position 4 of the top five is summoned",
+         [&](MainPhase1Test& t) {
+             arrange(3001)(t);
+             t.ui.SetBoxWatch([&](const platform::MessageBoxRecord& b) {
+                 if (b.Text == "Your opponent plays this card!") lpWhenPlayed = t.d.OppLP;
+             });
+         },
+         {{"Your opponent plays this card!", "Card Activation"},
+          {"Your opponent Special Summons this card!", "Special Summon"}},
+         [&](MainPhase1Test& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(lpWhenPlayed, 1500);
+             EXPECT_EQ(t.d.OppLP, 1500);
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 162);
+             EXPECT_EQ(t.d.OppDeckCount, 6);
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"1 Life Point halves to 0: the duel ends there",
+         arrange(1),
+         {{"You have won the duel!", "End"}, {"You've gained 0 Duel Points!", "Duel Points"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppLP, 0);
+             EXPECT_TRUE(DuelIsOver());
+             EXPECT_EQ(CountMonsters(2), 0);
+         }},
+        OppMainPhase1KeywordSummons);
+}
+
+TEST_F(MainPhase1Test, TheRitualSacrificesOwnMonstersFirstThenHandCardsInOrder) {
+    // The Ritual card needs 8 Levels for monster 970.
+    const auto ritual = [](MainPhase1Test& t, int need = 8) {
+        t.Define(970, {.atk = 2500, .level = 8});
+        return t.Magic(950, 29_fx, {.p1 = need, .p2 = 970});
+    };
+    const Boxes summoned = {{"Your opponent summons a Card 970!", "Summon"}};
+    auto with = [&](Boxes sacrifices) {
+        Boxes b = {{"Your opponent plays this card!", "Magic Card"}};
+        b.insert(b.end(), sacrifices.begin(), sacrifices.end());
+        b.insert(b.end(), summoned.begin(), summoned.end());
+        return b;
+    };
+    Run({"two Level-4 monsters on the field make the 8: no hand card",
+         [&](MainPhase1Test& t) {
+             t.SetHand(2, {ritual(t), t.Monster(903, 100), 970});
+             t.PutMonster(2, 1, t.Monster(901, 100));
+             t.PutMonster(2, 2, t.Monster(902, 100));
+         },
+         with({{"Your opponent sacrifices a Card 901!", "Effect"},
+               {"Your opponent sacrifices a Card 902!", "Effect"}}),
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), std::vector<int>{903});
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 970);
+             EXPECT_EQ(MonsterAt(2, 1).Position, 0);
+             EXPECT_EQ(CountMonsters(2), 1);
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"one on the field and hand positions 2 and 4: position 2 makes the 8",
+         [&](MainPhase1Test& t) {
+             const int blank = t.Magic(990, 0);
+             t.SetHand(2, {ritual(t), blank, t.Monster(903, 100), blank, t.Monster(904, 100), 970});
+             t.PutMonster(2, 3, t.Monster(901, 100));
+         },
+         with({{"Your opponent sacrifices a Card 901!", "Effect"},
+               {"Your opponent sacrifices a Card 903 from his or her hand!", "Effect"}}),
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), (std::vector<int>{990, 990, 904}));
+             EXPECT_EQ(SlotOf(2, 970), 1);
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"the ritual monster at hand position 3: exactly the chosen cards leave",
+         [&](MainPhase1Test& t) {
+             t.SetHand(2,
+                       {ritual(t), t.Monster(903, 100), 970, t.Monster(904, 100), t.Magic(990, 0)});
+         },
+         with({{"Your opponent sacrifices a Card 903 from his or her hand!", "Effect"},
+               {"Your opponent sacrifices a Card 904 from his or her hand!", "Effect"}}),
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), std::vector<int>{990});
+             EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{950, 903, 904}));
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"more than five Sacrifices would be needed: the Ritual is not played",
+         [&](MainPhase1Test& t) {
+             const int one = t.Monster(905, 100, 0, 1);
+             t.SetHand(2, {ritual(t, 6), 970, one, one});
+             for (int z = 1; z <= 4; ++z) t.PutMonster(2, z, one);
+         },
+         {},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), (std::vector<int>{950, 970, 905, 905}));
+             EXPECT_EQ(CountMonsters(2), 4);
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"1253 with only its second monster in hand uses that monster's own Level",
+         [&](MainPhase1Test& t) {
+             t.Define(1764, {.atk = 2000, .level = 6});
+             t.Define(1763, {.atk = 2000, .level = 8});
+             t.SetHand(2, {t.Magic(951, 1253_fx, {.p1 = 1763, .p2 = 1764}), 1764,
+                           t.Monster(903, 100, 0, 3), t.Monster(904, 100, 0, 3)});
+             t.PutMonster(2, 1, t.Monster(901, 100, 0, 2));
+         },
+         {{"Your opponent plays this card!", "Magic Card"},
+          {"Your opponent sacrifices a Card 901!", "Effect"},
+          {"Your opponent sacrifices a Card 903 from his or her hand!", "Effect"},
+          {"Your opponent sacrifices a Card 904 from his or her hand!", "Effect"},
+          {"Your opponent summons a Card 1764!", "Summon"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 1764);
+         }},
+        OppMainPhase1KeywordSummons);
+}
+
+TEST_F(MainPhase1Test, SetCardsAreNotSetTwiceUnlessMeantToBe) {
+    const struct {
+        const char* name;
+        int code, cls;
+        bool alreadySet, faceUp;
+        int zonesTaken, lock;
+        int sets;
+    } cases[] = {
+        {"a Trap", 0, kClassTrap, false, false, 0, 0, 1},
+        {"a Magic card of a Set code", 157_fx, kClassMagic, false, false, 0, 0, 1},
+        {"a plain Magic card", 0, kClassMagic, false, false, 0, 0, 0},
+        {"a Trap already Set", 0, kClassTrap, true, false, 0, 0, 0},
+        {"a Trap standing face up", 0, kClassTrap, true, true, 0, 0, 1},
+        {"a face-up 1143 copy", 1143_fx, kClassTrap, true, true, 0, 0, 0},
+        {"a second 329 copy", 329_fx, kClassTrap, true, false, 0, 0, 1},
+        {"four Magic/Trap cards already", 0, kClassTrap, false, false, 4, 0, 0},
+        {"the placing lock", 0, kClassTrap, false, false, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        Boxes boxes;
+        if (c.sets) boxes.push_back({"Your opponent Sets this card.", "M/T Set"});
+        Run({c.name,
+             [&](MainPhase1Test& t) {
+                 const int card = t.Define(950, {.cls = c.cls, .effect = c.code});
+                 t.SetHand(2, {card});
+                 if (c.alreadySet) t.PutMagicTrap(2, 1, card, {.faceDown = c.faceUp ? 0 : 1});
+                 for (int z = 1; z <= c.zonesTaken; ++z) t.PutMagicTrap(2, z, t.Magic(990, 0));
+                 t.d.OppPlaceLock = c.lock;
+             },
+             boxes,
+             [&](MainPhase1Test& t) {
+                 EXPECT_EQ(t.d.OppHandCount, c.sets ? 0 : 1);
+                 if (c.sets) {
+                     const int zone = c.alreadySet ? 2 : 1;
+                     EXPECT_EQ(MagicTrapAt(2, zone).CardNumber, 950);
+                     EXPECT_EQ(MagicTrapAt(2, zone).FaceDown, 1);
+                 }
+             }},
+            OppMainPhase1Opening);
+    }
+}
+
+TEST_F(MainPhase1Test, TheKeywordSearchTakesTheDeepestMatch) {
+    const auto arrange = [](std::vector<int> deck) {
+        return [=](MainPhase1Test& t) {
+            t.SetHand(2, {t.Magic(950, 422_fx, {.text = "dragon"})});
+            t.Define(801, {.name = "Blue Dragon"});
+            t.Define(802, {.name = "Red DRAGON Whelp"});
+            t.Define(803, {.name = "Knight"});
+            t.SetDeck(2, deck);
+        };
+    };
+    Run({"two matches: the one nearer the bottom",
+         arrange({801, 802, 803}),
+         {{"Your opponent plays this card!", "Card Play"},
+          {"Your opponent chooses this card.", "Effect"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), std::vector<int>{802});
+             EXPECT_EQ(Cards(DeckPile(2)), (std::vector<int>{801, 803}));
+         }},
+        OppMainPhase1Opening);
+    Run({"no match",
+         arrange({803}),
+         {{"Your opponent plays this card!", "Card Play"},
+          {"There are no legal targets left in your opponent's deck.", "Effect"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1Opening);
+}
+
+TEST_F(MainPhase1Test, RevealAndBurnByMonsterCount) {
+    Run({"228 turns every face-down monster of the player's face up, in zone order",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 228_fx), t.Magic(951, 228_fx)});
+             for (int z : {1, 3, 5}) t.PutMonster(1, z, t.Monster(900 + z, 100), {.faceDown = 1});
+         },
+         {{"Your opponent plays this card!", "Magic Card"}},
+         [](MainPhase1Test& t) {
+             for (int z : {1, 3, 5}) EXPECT_EQ(MonsterAt(1, z).FaceDown, 0) << z;
+             EXPECT_EQ(t.hand(), std::vector<int>{951}) << "the step ends after one card";
+         }},
+        OppMainPhase1Recovery);
+    Run({"228 with no player monster: nothing",
+         [](MainPhase1Test& t) { t.SetHand(2, {t.Magic(950, 228_fx)}); },
+         {},
+         [](MainPhase1Test& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        OppMainPhase1Recovery);
+    Run({"50 with one player monster and none of its own: 400 to the player, 0 to itself",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 50_fx, {.p1 = 400})});
+             t.PutMonster(1, 2, t.Monster(902, 100));
+         },
+         {{"Your opponent plays this card!", "Magic Card"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7600);
+             EXPECT_EQ(t.d.OppLP, 8000);
+         }},
+        OppMainPhase1Recovery);
+    Run({"50 with two copies: both played, the second in the second pass",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 50_fx, {.p1 = 400}), 950});
+             t.PutMonster(1, 2, t.Monster(902, 100));
+             t.PutMonster(2, 2, t.Monster(903, 100));
+         },
+         {{"Your opponent plays this card!", "Magic Card"},
+          {"Your opponent plays this card!", "Magic Card"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7200);
+             EXPECT_EQ(t.d.OppLP, 7200);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+         }},
+        OppMainPhase1Recovery);
+}
+
+TEST_F(MainPhase1Test, ThePositionCardsTurnThePlayersMonsters) {
+    Run({"15: a defender weaker in ATK goes to attack, face up",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 15_fx)});
+             t.PutMonster(1, 1, t.Monster(901, 500, 100), {.position = 1});
+             t.PutMonster(1, 3, t.Monster(903, 100, 900), {.position = 1, .faceDown = 1});
+         },
+         {{"Your opponent plays this card!", "Magic Card"},
+          {"Your Monster changes to Attack mode!", "Effect"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+             EXPECT_EQ(MonsterAt(1, 3).Position, 0);
+             EXPECT_EQ(MonsterAt(1, 3).FaceDown, 0);
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1Recovery);
+    Run({"14: an attacker weaker in DEF goes to defence, in one box",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 14_fx)});
+             t.PutMonster(1, 2, t.Monster(902, 1500, 300));
+         },
+         {{"Your opponent plays this card! Your Card 902 changes to Defense mode!", "Magic Card"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(1, 2).Position, 1);
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1Recovery);
+    Run({"14 on a face-down 514 monster: it only turns face up, under the title Can't",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 14_fx)});
+             t.Define(902, {.effect = 514_fx, .atk = 1500, .def = 300});
+             t.PutMonster(1, 2, 902, {.faceDown = 1});
+         },
+         {{"Your opponent plays this card! Your Card 902 changes to Defense mode!", "Magic Card"},
+          {"Your Monster's effect is activated!", "Can't"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(1, 2).Position, 0);
+             EXPECT_EQ(MonsterAt(1, 2).FaceDown, 0);
+         }},
+        OppMainPhase1Recovery);
+    Run({"14 with no attacker weaker in DEF: not played",
+         [](MainPhase1Test& t) {
+             t.SetHand(2, {t.Magic(950, 14_fx)});
+             t.PutMonster(1, 2, t.Monster(902, 300, 1500));
+         },
+         {},
+         [](MainPhase1Test& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        OppMainPhase1Recovery);
+}
+
+TEST_F(MainPhase1Test, ANegatedAttackModeCardHasShownItsChangeAndIsSpent) {
+    Ready();
+    SetHand(2, {Magic(950, 15_fx)});
+    PutMonster(1, 1, Monster(901, 100, 900), {.position = 1});
+    PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
+    RefreshBoard(1, 1);
+    ui.QueueAnswer(platform::vbYes);
+    OppMainPhase1Recovery();
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_GE(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1], "Your Monster changes to Attack mode! | Effect");
+    EXPECT_EQ(boxes[2],
+              "You have a Card 690 placed. Would you like to activate it now? | Confirmation")
+        << "the change is shown before the player answers";
+    EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+}
+
+TEST_F(MainPhase1Test, TheNamedSacrificeAndTheNamedSummons) {
+    Run({"978: the highest zone holding the named monster; the deck copy before the hand's",
+         [](MainPhase1Test& t) {
+             t.Monster(370, 1000);
+             t.Monster(1456, 2400);
+             t.d.OppNormalSummoned = 1;
+             t.SetHand(2, {t.Magic(950, 978_fx, {.p1 = 370, .p2 = 1456}), 1456});
+             t.SetDeck(2, {t.Magic(801, 0), 1456});
+             t.PutMonster(2, 1, 370);
+             t.PutMonster(2, 4, 370);
+         },
+         {{"Your opponent plays this card!", "Card Play"},
+          {"Your opponent sacrifices this card!", "Sacrifice"},
+          {"Your opponent Special Summons this card from his or her deck!", "Special Summon"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 370);
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 1456);
+             EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
+             EXPECT_EQ(t.hand(), std::vector<int>{1456});
+             EXPECT_EQ(Cards(DeckPile(2)), std::vector<int>{801});
+         }},
+        OppMainPhase1Summons);
+    Run({"16 while card 17 is face-up nowhere: nothing",
+         [](MainPhase1Test& t) {
+             t.Monster(17, 1000);
+             t.Monster(134, 1000);
+             t.SetHand(2, {t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), 134});
+             t.SetDeck(2, {17});
+         },
+         {},
+         [](MainPhase1Test& t) { EXPECT_EQ(t.d.OppHandCount, 2); }},
+        OppMainPhase1KeywordSummons);
+    Run({"16 with card 17 face up: the deck copy of 17 beats the hand's 134",
+         [](MainPhase1Test& t) {
+             t.Monster(17, 1000);
+             t.Monster(134, 1000);
+             t.SetHand(2, {t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), 134});
+             t.SetDeck(2, {17, t.Magic(801, 0)});
+             t.PutMonster(1, 1, 17);
+         },
+         {{"Your opponent plays this card!", "Card Activation"},
+          {"Your opponent Special Summons this card from his or her deck!", "Special Summon"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 17);
+             EXPECT_EQ(t.hand(), std::vector<int>{134});
+             EXPECT_EQ(Cards(DeckPile(2)), std::vector<int>{801});
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"16 summoning from the hand: both cards leave and the hand closes up",
+         [](MainPhase1Test& t) {
+             t.Monster(17, 1000);
+             t.Monster(134, 1000);
+             const int blank = t.Magic(990, 0);
+             t.SetHand(2, {blank, 134, t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), blank});
+             t.PutMonster(1, 1, 17);
+         },
+         {{"Your opponent plays this card!", "Card Activation"},
+          {"Your opponent Special Summons this card from his or her hand!", "Special Summon"}},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 134);
+             EXPECT_EQ(t.hand(), (std::vector<int>{990, 990}));
+             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+         }},
+        OppMainPhase1KeywordSummons);
+}
+
+// One whole turn in which every block of Main Phase 1 up to the equip cards plays a card, in
+// the order of the steps, before the Battle Phase.
+TEST_F(MainPhase1Test, AWholeTurnPlaysThroughTheBlocksInStepOrder) {
+    Ready();
+    g.screen.FirstMover = 1;
+    d.OppLP = 4000;
+    const int blank = Magic(990, 0);
+    const int scroll = Define(991, {.cls = kClassMagic, .name = "Dragon Scroll"});
+    Magic(41, 0);
+    Monster(132, 1000);
+    Define(960, {.atk = 0, .def = 0});
+    SetHand(2, {Magic(950, 422_fx, {.text = "dragon"}), Magic(951, 50_fx, {.p1 = 400}),
+                Magic(952, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 960}),
+                Magic(953, 274_fx, {.p1 = 41}),
+                Define(954, {.cls = kClassMagic, .effect = 430_fx, .p1 = 132})});
+    SetDeck(2, {blank, blank, 132, scroll, 41});
+    SetDeck(1, std::vector<int>(5, blank));
+    PutMonster(1, 1, Monster(901, 3000, 3000), {.position = 1, .turnsInPlay = 1});
+    RefreshBoard(1, 1);
+    runOpponentTurn();
+    const std::vector<std::string> boxes = TakeBoxes();
+    const auto at = [&](const std::string& box) {
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i] == box) return static_cast<int>(i);
+        ADD_FAILURE() << "no box " << box;
+        return -1;
+    };
+    const int search = at("Your opponent chooses this card. | Effect");
+    const int burn = at("Your opponent plays this card! | Magic Card");
+    const int tokens = at("The first effect is chosen. | Card Activation");
+    const int fetch = at("Your opponent plays this card! | Card");
+    const int summon = at("Your opponent Special Summons this card! | Special Summon");
+    const int end = at("End of your opponent's turn. | End of Turn");
+    EXPECT_LT(search, burn);
+    EXPECT_LT(burn, tokens);
+    EXPECT_LT(tokens, fetch);
+    EXPECT_LT(fetch, summon);
+    EXPECT_LT(summon, end);
+    EXPECT_EQ(d.PlayerLP, 7600);
+    EXPECT_EQ(d.OppLP, 1000);
+    EXPECT_EQ(CountMonsters(2), 4);
+    EXPECT_EQ(SlotOf(2, 132), 4);
+    EXPECT_EQ(hand(), (std::vector<int>{blank, scroll, 41})) << "the drawn card, then the fetched";
+    EXPECT_EQ(boxes.back(), "Your Turn. | Beginning of Turn");
+}
+
+}  // namespace
+}  // namespace vantor

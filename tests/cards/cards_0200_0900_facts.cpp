@@ -102,6 +102,29 @@ const RangeExpectation kRanges[] = {
 };
 
 const Pin kPins[] = {
+    // the amounts the monster effects state for their cards (348's draw count is ours)
+    {348, "Param1", 1},
+    {470, "Param2", 1500},
+    {471, "Param1", 1500},
+    {517, "Param1", 1000},
+    {521, "Param1", 519},
+    {521, "Param2", 520},
+    {544, "Param1", 2000},
+    {544, "Param2", 2},
+    {544, "Param3", 12},
+    {545, "Param1", 3000},
+    {545, "Param2", 3},
+    {545, "Param3", 10},
+    {555, "Param1", 500},
+    {556, "Param1", 1},
+    {559, "Param1", 500},
+    {604, "Param1", 1},
+    {788, "Param1", 500},
+    {826, "Param1", 400},
+    {835, "Param1", 2000},
+    {835, "Param2", 3000},
+    {843, "Param1", 1},
+    {843, "Param2", 2},
     // the computer plays the Field card 499 by its code in its Main Phase
     {499, "Class", 2},
     {499, "SubKind", 11},

@@ -21,6 +21,9 @@ int RollDie(int side, int faces);
 int FlipCoin(int side);
 
 // --- Event handlers ----------------------------------------------------------------------------
+// A Magic or Trap card targets the side's monster in slot, after its response window: the
+// monster and the cards around it may answer. True when the targeting is negated.
+bool TargetedResponses(int side, int slot);
 void OfferSummonFromHandOrDeck(int side, int effectCode, int flag);
 // A monster Special Summoned out of the side's Cemetery (effectCode 215): its face-up 215 cards
 // draw.

@@ -64,4 +64,9 @@ int FlipCoin(int side) {
     return heads ? 1 : 0;
 }
 
+// LEAST FORM: no monster or card answers a targeting; it is never negated.
+bool TargetedResponses(int side, int slot) {
+    return false;
+}
+
 }  // namespace vantor

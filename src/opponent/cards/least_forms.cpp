@@ -3,6 +3,45 @@
 
 namespace vantor {
 
+// LEAST FORM: plays none of its cards.
+void oppDrawAndDeckCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppLifePointCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppActivateSetCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppDestroyMonsterCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppDestroyMagicTrapCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppContinuousCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppForceDiscardCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppControlCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppChoiceCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppMiscCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppReviveAndEquip() {}
+
+// LEAST FORM: plays none of its cards.
+void oppEquipCards() {}
+
+// LEAST FORM: plays none of its cards.
+void oppSearchDeckCard() {}
+
 // LEAST FORM: plays no swap summon card.
 void oppSwapSummonCard() {}
 

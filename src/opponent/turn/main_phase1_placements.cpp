@@ -143,7 +143,7 @@ void PlayRandomOutcomeCards() {
         SendHandCardToCemetery(kOpponent, i);
         CheckTrapResponse(kPlayer, 2, 0);
         if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
-        Announce(card, "The " + Card(card).Name + " chooses one of ten fates at random!", "Effect");
+        Announce(card, Card(card).Name + " draws one of ten outcomes!", "Effect");
         RandomOutcome();
         return true;
     });

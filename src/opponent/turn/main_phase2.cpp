@@ -30,26 +30,32 @@ bool PlayerHasFaceUpMonster() {
 
 // The weakest face-up monster; on a tie for the lowest ATK the last face-up monster with an
 // effect code is taken instead, if there is one. 0 when the player has none.
-int WeakestVictim() {
-    int c = 0, low = 0, n = 0;
+struct Weakest {
+    int slot = 0;
+    int tied = 0;  // the monsters counted at the lowest ATK on the way
+};
+
+Weakest WeakestVictim() {
+    Weakest w;
+    int low = 0;
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(kPlayer, s);
         if (!FaceUp(m)) continue;
-        if (c == 0 || m.CurrentAttack < low) {
-            c = s;
+        if (w.slot == 0 || m.CurrentAttack < low) {
+            w.slot = s;
             low = m.CurrentAttack;
-            ++n;
+            ++w.tied;
         } else if (m.CurrentAttack == low) {
-            ++n;
+            ++w.tied;
         }
     }
-    if (n > 1) {
+    if (w.tied > 1) {
         for (int s = 1; s <= 5; ++s) {
             const MonsterSlot& m = MonsterAt(kPlayer, s);
-            if (FaceUp(m) && m.EffectCode > 0) c = s;
+            if (FaceUp(m) && m.EffectCode > 0) w.slot = s;
         }
     }
-    return c;
+    return w;
 }
 
 void DestroyWeakest() {
@@ -58,11 +64,17 @@ void DestroyWeakest() {
         if (!OppGateOpen(card) || Card(card).EffectCode != 72_fx || !PlayerHasFaceUpMonster())
             return false;
         OppPlay(i, {.text = "Your opponent plays this card!", .title = "Magic Card"}, [] {
-            const int c = WeakestVictim();
-            if (c == 0) return;
-            Announce(0, "Your " + CardName(MonsterAt(kPlayer, c).CardNumber) + " is destroyed!",
-                     "Effect");
-            DestroyMonster(kPlayer, c, 0);
+            const Weakest w = WeakestVictim();
+            if (w.slot == 0) return;
+            const std::string text =
+                "Your " + CardName(MonsterAt(kPlayer, w.slot).CardNumber) + " is destroyed!";
+            if (w.tied == 1) {
+                DestroyMonster(kPlayer, w.slot, 0);
+                Announce(0, text, "Effect");
+            } else {
+                Announce(0, text, "Effect");
+                DestroyMonster(kPlayer, w.slot, 0);
+            }
         });
         return true;
     });

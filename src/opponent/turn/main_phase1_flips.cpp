@@ -1,0 +1,187 @@
+// The end of the computer's Main Phase 1 tail, which works on its own monsters: those that turn
+// themselves face down, the Reverse summons of its face-down monsters, and the position passes
+// (the first here, the second shared with the closing steps and Main Phase 2).
+#include <initializer_list>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "opponent/turn/opponent_turn.h"
+#include "opponent/turn/tail_steps.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor {
+namespace {
+
+bool OneOfCodes(int code, std::initializer_list<int> codes) {
+    for (int c : codes)
+        if (c == code) return true;
+    return false;
+}
+
+// A face-up 151 anywhere holds every monster in its position but its own kind.
+bool HeldBy151(const MonsterSlot& m) {
+    return IsEffectOnField(3, 151_fx, kZoneBoth) && m.EffectCode != 151_fx;
+}
+
+void RunReverseEffect(int s) {
+    const MonsterSlot& m = MonsterAt(kOpponent, s);
+    ReverseEffects(kOpponent, m.CardNumber, m.EffectCode, 0, s, m.CardNumber);
+}
+
+bool WantsReverseSummon(int s) {
+    const MonsterSlot& m = MonsterAt(kOpponent, s);
+    bool yes = OneOfCodes(m.EffectCode, {33_fx, 40_fx, 75_fx, 78_fx, 100_fx, 142_fx, 143_fx, 159_fx,
+                                         400_fx, 524_fx, 529_fx, 745_fx, 967_fx}) ||
+               (m.EffectCode == 158_fx && CountMonsters(kPlayer) >= 1);
+    if (HeldBy151(m) || IsEffectOnField(kPlayer, 587_fx, kZoneBoth) ||
+        OppPositionHeldByPlayer(s, false))
+        yes = false;
+    return yes || CountMonsters(kPlayer) == 0;
+}
+
+void ReverseSummons() {
+    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+        MonsterSlot& m = MonsterAt(kOpponent, s);
+        if (!Occupied(m) || m.FaceDown != 1 || m.PositionChanged != 0 || m.PlacedNormally != 0)
+            continue;
+        if (!WantsReverseSummon(s)) continue;
+        m.FaceDown = 0;
+        SetMonsterPosition(kOpponent, s, 0, -1);
+        RefreshBoard(1, 0);
+        const int card = m.CardNumber;
+        Announce(card, "Your opponent Reverse Summons this Monster!", "Reverse Summon");
+        RunReverseEffect(s);
+        if (!DuelIsOver()) OnSummonEffects(kOpponent, s, card, 2);
+    }
+}
+
+bool FirstPassMayChange(int s) {
+    const MonsterSlot& m = MonsterAt(kOpponent, s);
+    bool d = true;
+    if (m.CurrentAttack < 2 * m.CurrentDefense) d = false;
+    if (m.CurrentAttack > m.CurrentDefense) d = true;
+    if (HeldBy151(m) || OppPositionHeldByPlayer(s, false)) return false;
+    if (m.PositionChanged == 1 || m.AttackedThisTurn == 1) return false;
+    if ((m.EffectCode == 181_fx || m.EffectCode == 420_fx) && m.Param1 > 0) return false;
+    return d;
+}
+
+// Defenders that beat the player's field attack; weak attackers of Level 2 or lower defend.
+void FirstPositionPass() {
+    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+        MonsterSlot& m = MonsterAt(kOpponent, s);
+        if (!Occupied(m) || m.PlacedNormally != 0 || !FirstPassMayChange(s)) continue;
+        if (m.Position == 1) {
+            if (AiMonsterBeatsPlayer(s)) {
+                m.Position = 0;
+                m.PositionChanged = 1;
+                if (m.FaceDown != 0) {
+                    m.FaceDown = 0;
+                    RefreshBoard(1, 0);
+                    Announce(m.CardNumber, "Your opponent Reverse Summons this card!",
+                             "Reverse Summon");
+                    RunReverseEffect(s);
+                }
+            }
+            RefreshBoard(1, 0);
+        } else if (Card(m.CardNumber).Level <= 2) {
+            const int atk = m.CurrentAttack;
+            const int def = m.CurrentDefense;
+            SetMonsterPosition(kOpponent, s, 1, -1);
+            if (atk > def) {
+                if (m.FaceDown != 0) {
+                    m.FaceDown = 0;
+                    RunReverseEffect(s);
+                }
+            } else {
+                RefreshBoard(1, 0);
+                TriggerSetCards(kPlayer, 905_fx, 0, 0);
+            }
+            MonsterAt(kOpponent, s).PositionChanged = 1;
+            RefreshBoard(1, 0);
+        } else {
+            RefreshBoard(1, 0);
+        }
+    }
+}
+
+bool PositionPassMayChange(int s) {
+    const MonsterSlot& m = MonsterAt(kOpponent, s);
+    if (HeldBy151(m) || m.EffectCode == 479_fx) return false;
+    if (m.FaceDown != 0 && IsGuardianCard(m.CardNumber) &&
+        !HasRequiredCardOnField(kOpponent, m.CardNumber))
+        return false;
+    if (OppPositionHeldByPlayer(s, true) || IsEffectOnField(kPlayer, 976_fx, kZoneMagicTraps))
+        return false;
+    return m.AttackedThisTurn != 1;
+}
+
+}  // namespace
+
+bool OppPositionHeldByPlayer(int slot, bool faceUpOnly) {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& c = MagicTrapAt(kPlayer, z);
+        if (!Occupied(c) || (faceUpOnly && c.FaceDown != 0) || c.Target != slot + 6) continue;
+        if (OneOfCodes(c.EffectCode, {178_fx, 427_fx, 439_fx})) return true;
+    }
+    return false;
+}
+
+void OppSelfFlips() {
+    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+        MonsterSlot& m = MonsterAt(kOpponent, s);
+        if (!FaceUp(m) || m.EffectUsed != 0 ||
+            !OneOfCodes(m.EffectCode, {400_fx, 524_fx, 745_fx, 967_fx}))
+            continue;
+        Announce(m.CardNumber, "Your opponent activates this Monster's effect!", "Effect");
+        m.FaceDown = 1;
+        SetMonsterPosition(kOpponent, s, 1, 0);
+        m.EffectUsed = 1;
+        RefreshBoard(1, 0);
+    }
+}
+
+void OppPositionPass() {
+    for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+        MonsterSlot& m = MonsterAt(kOpponent, s);
+        if (!Occupied(m) || m.PlacedNormally != 0 || m.PositionChanged != 0) continue;
+        if (!PositionPassMayChange(s)) continue;
+        if (m.Position == 1) {
+            if (AiMonsterBeatsPlayer(s)) {
+                m.Position = 0;
+                m.PositionChanged = 1;
+                Announce(m.CardNumber, "Your opponent changes this card to attack mode!",
+                         "Mode Change");
+                if (m.FaceDown != 0) {
+                    m.FaceDown = 0;
+                    RefreshBoard(1, 0);
+                    RunReverseEffect(s);
+                }
+            }
+        } else if (!AiMonsterBeatsPlayer(s)) {
+            SetMonsterPosition(kOpponent, s, 1, 0);
+            MonsterAt(kOpponent, s).PositionChanged = 1;
+            Announce(m.CardNumber, "Your opponent changes this card to defense mode!",
+                     "Mode Change");
+        }
+        RefreshBoard(1, 0);
+    }
+}
+
+void OppMainPhase1TailFlips() {
+    OppSelfFlips();
+    if (!DuelIsOver()) ReverseSummons();
+    if (!DuelIsOver()) FirstPositionPass();
+}
+
+}  // namespace vantor

@@ -1,0 +1,225 @@
+// The end of each pass of the computer's Main Phase 1 and the first steps of its tail.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/zones.h"
+#include "opponent/late_steps_fixture.h"
+
+namespace vantor {
+namespace {
+
+using testing::LateStepsTest;
+using Strings = std::vector<std::string>;
+
+struct Case {
+    const char* name;
+    std::function<void(LateStepsTest&)> arrange;
+    Strings boxes;
+    std::function<void(LateStepsTest&)> check;
+};
+
+class MainPhase1LateTest : public LateStepsTest {
+public:
+    void Run(const std::vector<Case>& cases, void (*block)()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Fresh();
+            c.arrange(*this);
+            block();
+            EXPECT_EQ(TakeBoxes(), c.boxes);
+            c.check(*this);
+        }
+    }
+};
+
+TEST_F(MainPhase1LateTest, SubTypeBoosts) {
+    const std::vector<Case> cases = {
+        {"204 without an own monster does nothing",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 204_fx, {.p1 = 6, .p2 = 300})});
+             t.Monster(1, 1, t.Beast(710, 1000, 0, 6));
+         },
+         {},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 1);
+             EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 0);
+         }},
+        {"204 boosts the named Sub-Type on both sides, counting only the computer's",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 204_fx, {.p1 = 6, .p2 = 300})});
+             t.Monster(2, 2, t.Beast(710, 1000, 0, 6));
+             t.Monster(2, 3, t.Beast(711, 1000, 0, 5));
+             t.Monster(1, 1, 710);
+             t.Monster(1, 4, 710, {.faceDown = 1});
+         },
+         {LateStepsTest::Played("Magic Card")},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, 300);
+             EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 0);
+             EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 300);
+             EXPECT_EQ(MonsterAt(1, 4).TurnAttackBonus, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
+         }},
+        {"204 with the named Sub-Type only face-down on its side stays",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 204_fx, {.p1 = 6, .p2 = 300})});
+             t.Monster(2, 2, t.Beast(710, 1000, 0, 6), {.faceDown = 1});
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        {"982 gives each face-up own monster of the Sub-Type the count times its value",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 982_fx, {.p1 = 6, .p2 = 200})});
+             t.Monster(2, 1, t.Beast(710, 1000, 0, 6));
+             t.Monster(2, 2, 710, {.faceDown = 1});
+             t.Monster(2, 4, 710);
+             t.Monster(1, 1, 710);
+         },
+         {LateStepsTest::Played("Magic Card")},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(MonsterAt(2, 1).TurnAttackBonus, 400);
+             EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, 0);
+             EXPECT_EQ(MonsterAt(2, 4).TurnAttackBonus, 400);
+             EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 0);
+         }},
+    };
+    Run(cases, OppMainPhase1LateSteps);
+}
+
+TEST_F(MainPhase1LateTest, TheStrongestMonsterOfThePlayersIsDestroyed) {
+    const auto arrange = [](LateStepsTest& t, bool withCard3, int faceDown) {
+        t.SetHand(2, {t.Magic(700, 195_fx)});
+        if (withCard3) t.Monster(2, 1, t.Beast(3, 500, 500));
+        t.Monster(1, 2, t.Beast(712, 1800, 1000), {.faceDown = faceDown});
+        t.Monster(1, 4, t.Beast(714, 1800, 1200), {.faceDown = faceDown});
+        t.Monster(1, 5, t.Beast(715, 1000, 2500), {.faceDown = faceDown});
+    };
+    const std::vector<Case> cases = {
+        {"without card 3 face-up on its side nothing happens",
+         [&](LateStepsTest& t) { arrange(t, false, 0); },
+         {},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 1);
+             EXPECT_EQ(CountMonsters(1), 3);
+         }},
+        {"equal ATK: the higher DEF in zone 4 goes",
+         [&](LateStepsTest& t) { arrange(t, true, 0); },
+         {LateStepsTest::Played("Magic Card"), "Your Card 714 is destroyed! | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 712);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
+         }},
+        {"every monster face-down: the card is spent and no zone is touched",
+         [&](LateStepsTest& t) { arrange(t, true, 1); },
+         {LateStepsTest::Played("Magic Card")},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(CountMonsters(1), 3);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{});
+         }},
+    };
+    Run(cases, OppMainPhase1LateSteps);
+}
+
+TEST_F(MainPhase1LateTest, NoMonsterEffectOrLeftoverPickAsksForAnotherPass) {
+    game().effects.PickResult1 = 1;
+    d.OpponentTurn.RepeatMainPhase1 = 0;
+    OppMainPhase1LateSteps();
+    EXPECT_EQ(d.OpponentTurn.RepeatMainPhase1, 0);
+}
+
+TEST_F(MainPhase1LateTest, Effect684RecyclesEquipmentIntoTheRemovedPile) {
+    const auto arrange = [](LateStepsTest& t, std::vector<int> cemetery) {
+        t.Define(720, {.cls = kClassMagic, .effect = 684_fx, .p1 = 700, .subKind = 6});
+        t.Define(721, {.cls = kClassMagic, .effect = 1_fx, .subKind = 5});
+        t.Define(722, {.cls = kClassMagic, .effect = 1_fx, .subKind = 5});
+        t.Define(723, {.cls = kClassMagic, .effect = 1_fx, .subKind = 4});
+        t.Monster(2, 2, t.Beast(710, 1000, 0));
+        t.PutMagicTrap(2, 1, 720, {.target = 2});
+        t.SetCemetery(2, cemetery);
+    };
+    const std::vector<Case> cases = {
+        {"the first Equipment card of the Cemetery is removed for the bonus",
+         [&](LateStepsTest& t) {
+             arrange(t, {723, 721, 722});
+         },
+         {"Your opponent activates this card's effect! | Effect Activation",
+          "Your opponent removes this card from his or her Cemetery. | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, 700);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{723, 722}));
+             EXPECT_EQ(t.Cards(RemovedPile(2)), std::vector<int>{721});
+         }},
+        {"no Equipment card in the Cemetery: nothing and no message",
+         [&](LateStepsTest& t) { arrange(t, {723}); },
+         {},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, 0);
+             EXPECT_EQ(t.d.OppCemeteryCount, 1);
+         }},
+    };
+    Run(cases, OppMainPhase1TailRemovals);
+}
+
+TEST_F(MainPhase1LateTest, Effect45DestroysTheFirstTargetAtACost) {
+    const auto arrange = [](LateStepsTest& t, int lp) {
+        t.SetHand(2, {t.Magic(700, 45_fx, {.p1 = 1000})});
+        t.d.OppLP = lp;
+        t.Monster(1, 1, t.Beast(711, 1000, 0), {.faceDown = 1});
+        t.Monster(1, 3, t.Beast(713, 500, 0));
+        t.Monster(1, 4, t.Beast(714, 2000, 0));
+    };
+    const std::vector<Case> cases = {
+        {"Life Points equal to the cost: not played",
+         [&](LateStepsTest& t) { arrange(t, 1000); },
+         {},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 1);
+             EXPECT_EQ(t.d.OppLP, 1000);
+         }},
+        {"one point more: the first face-up monster goes and the cost is paid",
+         [&](LateStepsTest& t) { arrange(t, 1001); },
+         {"Your opponent plays this card! Your Card 713 is destroyed! | Magic Card"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 714);
+             EXPECT_EQ(t.d.OppLP, 1);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+         }},
+    };
+    Run(cases, OppMainPhase1TailRemovals);
+}
+
+TEST_F(MainPhase1LateTest, ANegated45CostsNothingAndDestroysNothing) {
+    SetHand(2, {Magic(700, 45_fx, {.p1 = 1000})});
+    Monster(1, 1, Beast(711, 1000, 0));
+    NegateNextWindow();
+    OppMainPhase1TailRemovals();
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 711);
+    EXPECT_EQ(d.OppLP, 8000);
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{700});
+}
+
+TEST_F(MainPhase1LateTest, Two45CardsApartBothPlayInOnePassSideBySideOnlyTheFirst) {
+    for (bool apart : {true, false}) {
+        SCOPED_TRACE(apart);
+        Fresh();
+        const int card = Magic(700, 45_fx, {.p1 = 1000});
+        const int other = Magic(701, 1_fx);
+        SetHand(2, apart ? std::vector<int>{card, other, card} : std::vector<int>{card, card});
+        Monster(1, 1, Beast(711, 1000, 0));
+        Monster(1, 2, Beast(712, 1000, 0));
+        OppMainPhase1TailRemovals();
+        EXPECT_EQ(CountMonsters(1), apart ? 0 : 1);
+        EXPECT_EQ(d.OppLP, apart ? 6000 : 7000);
+    }
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,320 @@
+// The middle of the computer's Main Phase 1 tail: its Permanent cards, the random-outcome card,
+// its Field card, the Union moves, the monster discard and the countdown.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/zones.h"
+#include "opponent/late_steps_fixture.h"
+
+namespace vantor {
+namespace {
+
+using testing::LateStepsTest;
+using Strings = std::vector<std::string>;
+
+class MainPhase1TailTest;
+struct Case {
+    const char* name;
+    std::function<void(MainPhase1TailTest&)> arrange;
+    Strings boxes;
+    std::function<void(MainPhase1TailTest&)> check;
+};
+
+class MainPhase1TailTest : public LateStepsTest {
+public:
+    void Run(const std::vector<Case>& cases, void (*block)()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Fresh();
+            c.arrange(*this);
+            block();
+            EXPECT_EQ(TakeBoxes(), c.boxes);
+            c.check(*this);
+        }
+    }
+    std::vector<int> OwnZones() const {
+        std::vector<int> z;
+        for (int s = 1; s <= 5; ++s) z.push_back(MagicTrapAt(2, s).CardNumber);
+        return z;
+    }
+    void FillZones(int n, int from = 1) {
+        for (int s = from; s < from + n; ++s) PutMagicTrap(2, s, Magic(780 + s, 1_fx));
+    }
+};
+
+const std::string kPlace = LateStepsTest::Played("Place");
+
+TEST_F(MainPhase1TailTest, PermanentCardsAreLimitedByZonesAndCopies) {
+    const std::vector<Case> cases = {
+        {"494 with one copy on the field is placed",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(924, 494_fx, {}, 6)});
+             t.PutMagicTrap(2, 1, 924);
+         },
+         {kPlace},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.OwnZones(), (std::vector<int>{924, 924, 0, 0, 0}));
+             EXPECT_EQ(MagicTrapAt(2, 2).Target, 0);
+         }},
+        {"494 with two copies stays",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(924, 494_fx, {}, 6)});
+             t.PutMagicTrap(2, 1, 924);
+             t.PutMagicTrap(2, 3, 924);
+         },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        {"99 with a copy in its zones stays",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(337, 99_fx, {}, 6)});
+             t.PutMagicTrap(2, 2, 337);
+         },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        {"four zones in use: not even 209 is placed",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(351, 105_fx, {}, 6), t.Magic(510, 209_fx, {}, 6)});
+             t.FillZones(4);
+         },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppHandCount, 2); }},
+        {"two 112 cards apart are both placed in one pass",
+         [](MainPhase1TailTest& t) {
+             const int card = t.Magic(374, 112_fx, {}, 6);
+             t.SetHand(2, {card, t.Magic(701, 1_fx), card});
+             t.FillZones(2);
+         },
+         {kPlace, kPlace},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.OwnZones(), (std::vector<int>{781, 782, 374, 374, 0}));
+             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{701});
+         }},
+        {"209 while a face-up 209 stands on the player's side stays",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(510, 209_fx, {}, 6)});
+             t.PutMagicTrap(1, 1, 510);
+         },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+    };
+    Run(cases, OppMainPhase1TailPlacements);
+}
+
+TEST_F(MainPhase1TailTest, TheFieldCardReplacesThePlayersButNeverItsOwnCopy) {
+    const std::vector<Case> cases = {
+        {"the player's Field card goes to the player's Cemetery",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(499, 196_fx, {.p1 = 5}, 11)});
+             t.Magic(730, 1_fx, {}, 11);
+             t.d.FieldCard.CardNo = 730;
+             t.d.FieldCard.Owner = 1;
+         },
+         {LateStepsTest::Played("Magic Card")},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.d.FieldCard.CardNo, 499);
+             EXPECT_EQ(t.d.FieldCard.Owner, 0);
+             EXPECT_EQ(t.d.FieldCard.EffectCode, 196_fx);
+             EXPECT_EQ(t.d.FieldCard.Param1, 5);
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{730});
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(t.d.OppCemeteryCount, 0);
+         }},
+        {"the same card as its own Field card is not played again",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(499, 196_fx, {}, 11)});
+             t.d.FieldCard.CardNo = 499;
+             t.d.FieldCard.Owner = 0;
+         },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+    };
+    Run(cases, OppMainPhase1TailPlacements);
+}
+
+TEST_F(MainPhase1TailTest, TheRandomOutcomeCard) {
+    const auto arrange = [](MainPhase1TailTest& t, int outcome, std::vector<int> rest) {
+        std::vector<int> hand{t.Magic(356, 108_fx)};
+        hand.insert(hand.end(), rest.begin(), rest.end());
+        t.SetHand(2, hand);
+        t.g.rng.Seed(LateStepsTest::SeedFor(10, outcome));
+    };
+    const Strings opening = {LateStepsTest::Played("Magic Card"),
+                             "Card 356 draws one of ten outcomes! | Effect"};
+    const auto with = [&opening](std::string box) {
+        Strings all = opening;
+        all.push_back(box);
+        return all;
+    };
+    const std::vector<Case> cases = {
+        {"outcome 2 at 4001 takes 2000",
+         [&](MainPhase1TailTest& t) {
+             arrange(t, 2, {});
+             t.d.OppLP = 4001;
+         },
+         with("(2) Your opponent loses half of his or her Life Points! | Life Loss"),
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppLP, 2001); }},
+        {"outcome 2 at 4003 takes 2002",
+         [&](MainPhase1TailTest& t) {
+             arrange(t, 2, {});
+             t.d.OppLP = 4003;
+         },
+         with("(2) Your opponent loses half of his or her Life Points! | Life Loss"),
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppLP, 2001); }},
+        {"outcome 4 with one card left discards it",
+         [&](MainPhase1TailTest& t) { arrange(t, 4, {t.Magic(701, 1_fx)}); },
+         with("(4) Your opponent discards 1 card at random! | Discard"),
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{356, 701}));
+         }},
+        {"outcome 4 with an empty hand says so", [&](MainPhase1TailTest& t) { arrange(t, 4, {}); },
+         [&] {
+             Strings all = with("(4) Your opponent discards 1 card at random! | Discard");
+             all.push_back("Your opponent has no cards in hand. | Can't");
+             return all;
+         }(),
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppCemeteryCount, 1); }},
+    };
+    Run(cases, OppMainPhase1TailPlacements);
+}
+
+TEST_F(MainPhase1TailTest, ANegatedRandomOutcomeCardIsInTheCemeteryWithNoOutcome) {
+    SetHand(2, {Magic(356, 108_fx)});
+    NegateNextWindow();
+    OppMainPhase1TailPlacements();
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{356});
+    EXPECT_EQ(CountBoxes("Card 356 draws one of ten outcomes!"), 0);
+    EXPECT_EQ(d.OppLP, 8000);
+}
+
+TEST_F(MainPhase1TailTest, UnionMonstersEquipThemselvesOntoTheirPartners) {
+    const auto moved = [](int from, int to) {
+        return [from, to](MainPhase1TailTest& t) {
+            EXPECT_EQ(MonsterAt(2, from).CardNumber, 0);
+            int bound = 0;
+            for (int z = 1; z <= 5; ++z)
+                if (MagicTrapAt(2, z).Target == to && MagicTrapAt(2, z).CardNumber > 0) ++bound;
+            EXPECT_EQ(bound, 1);
+        };
+    };
+    const Strings move = {"Your opponent activates this card's Union effect! | Effect",
+                          "It Equips on this Monster. | Effect"};
+    const std::vector<Case> cases = {
+        {"a partner that already carries a Union card is passed over",
+         [](MainPhase1TailTest& t) {
+             t.Monster(2, 1, t.Beast(860, 1000, 0));
+             t.Monster(2, 5, t.Beast(861, 500, 0, 0, 4, 412_fx, {.p1 = 860}));
+             t.PutMagicTrap(2, 1, 861, {.target = 1});
+         },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(MonsterAt(2, 5).CardNumber, 861); }},
+        {"of two partners the lower zone is chosen",
+         [](MainPhase1TailTest& t) {
+             t.Monster(2, 2, t.Beast(860, 1000, 0));
+             t.Monster(2, 4, 860);
+             t.Monster(2, 5, t.Beast(861, 500, 0, 0, 4, 412_fx, {.p1 = 860}));
+         },
+         move, moved(5, 2)},
+        {"413 moves onto the card named second",
+         [](MainPhase1TailTest& t) {
+             t.Monster(2, 3, t.Beast(861, 1000, 0));
+             t.Monster(2, 1, t.Beast(862, 500, 0, 0, 4, 413_fx, {.p1 = 860, .p2 = 861}));
+         },
+         move, moved(1, 3)},
+        {"885 never onto itself",
+         [](MainPhase1TailTest& t) {
+             t.Monster(2, 1, t.Beast(1357, 500, 0, 15, 4, 885_fx, {.p1 = 15}));
+         },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(MonsterAt(2, 1).CardNumber, 1357); }},
+        {"885 onto another face-up monster of the Sub-Type",
+         [](MainPhase1TailTest& t) {
+             t.Monster(2, 1, t.Beast(1357, 500, 0, 15, 4, 885_fx, {.p1 = 15}));
+             t.Monster(2, 2, t.Beast(870, 1000, 0, 15), {.faceDown = 1});
+             t.Monster(2, 4, 870);
+         },
+         move, moved(1, 4)},
+        {"five Magic/Trap zones in use: the Union monster stays",
+         [](MainPhase1TailTest& t) {
+             t.Monster(2, 2, t.Beast(860, 1000, 0));
+             t.Monster(2, 5, t.Beast(861, 500, 0, 0, 4, 412_fx, {.p1 = 860}));
+             t.FillZones(5);
+         },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(MonsterAt(2, 5).CardNumber, 861); }},
+    };
+    Run(cases, OppMainPhase1TailCalls);
+}
+
+TEST_F(MainPhase1TailTest, TheMonsterDiscardNeedsItsOwnNamedFieldCard) {
+    const auto arrange = [](MainPhase1TailTest& t, int owner) {
+        t.Magic(958, 1_fx, {}, 11);
+        t.d.FieldCard.CardNo = 958;
+        t.d.FieldCard.Owner = owner;
+        const int m = t.Beast(740, 1000, 0);
+        const int spell = t.Magic(741, 1_fx);
+        const int discard = t.Magic(971, 539_fx, {.p1 = 958});
+        t.SetHand(2, {m, discard, spell, m, discard});
+        t.d.OppNormalSummoned = 1;  // the summons of the tail take no monster from the hand
+        t.SetHand(1, {m, spell, m});
+    };
+    const std::vector<Case> cases = {
+        {"the player's Field card: not played",
+         [&](MainPhase1TailTest& t) { arrange(t, 1); },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppHandCount, 5); }},
+        {"its own: every Monster card of both hands goes, once",
+         [&](MainPhase1TailTest& t) { arrange(t, 0); },
+         {LateStepsTest::Played("Card Play"), "Your opponent discards this card. | Effect",
+          "Your opponent discards this card. | Effect"},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{741, 971}));
+             EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{741});
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{740, 740}));
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{971, 740, 740}));
+         }},
+    };
+    Run(cases, OppMainPhase1TailCalls);
+}
+
+TEST_F(MainPhase1TailTest, TheCountdownNeedsThreeTimesItsCost) {
+    const auto arrange = [](MainPhase1TailTest& t, int lp) {
+        t.SetHand(2, {t.Magic(1054, 609_fx, {.p1 = 2000, .p2 = 20})});
+        t.d.OppLP = lp;
+    };
+    const std::vector<Case> cases = {
+        {"one point below: not played",
+         [&](MainPhase1TailTest& t) { arrange(t, 5999); },
+         {},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 1);
+             EXPECT_EQ(t.d.OppDelayedEffect[1], 0);
+         }},
+        {"exactly three times: played, the cost paid at once",
+         [&](MainPhase1TailTest& t) { arrange(t, 6000); },
+         {LateStepsTest::Played("Activation")},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.d.OppLP, 4000);
+             EXPECT_EQ(t.d.OppDelayedEffect[1], 609_fx);
+             EXPECT_EQ(t.d.OppDelayedEffect[2], 20);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{1054});
+         }},
+        {"a countdown already running: not played",
+         [&](MainPhase1TailTest& t) {
+             arrange(t, 8000);
+             t.d.OppDelayedEffect[1] = 609_fx;
+             t.d.OppDelayedEffect[2] = 3;
+         },
+         {},
+         [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppDelayedEffect[2], 3); }},
+    };
+    Run(cases, OppMainPhase1TailCalls);
+}
+
+}  // namespace
+}  // namespace vantor

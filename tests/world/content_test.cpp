@@ -19,6 +19,7 @@
 #include "state/game.h"
 #include "support/game_test.h"
 #include "world/dialogue_commands.h"
+#include "world/duelists.h"
 #include "world/new_game.h"
 
 namespace vantor {
@@ -227,12 +228,9 @@ TEST_F(ContentTest, EveryDialogueFileKeepsTheLayout) {
             ASSERT_TRUE(card) << "line " << n;
             EXPECT_TRUE(*card == 0 || IsDefinedCard(*card)) << "line " << n;
         }
-        // The three deck names: the keyword and .DC1-.DC3, the keyword 3-8 capitals or digits.
-        const std::string keyword = line(70).substr(0, line(70).size() - 4);
-        EXPECT_GE(keyword.size(), 3u);
-        EXPECT_LE(keyword.size(), 8u);
-        for (char ch : keyword) EXPECT_TRUE((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'));
-        for (int k = 1; k <= 3; ++k) EXPECT_EQ(line(69 + k), keyword + ".DC" + std::to_string(k));
+        // The three deck names: the character's own keyword and .DC1-.DC3.
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(line(69 + k), DuelistKeyword(c) + ".DC" + std::to_string(k));
         // The text is Windows-1252: no control characters and none of its five unused bytes.
         for (const std::string& l : lines)
             for (unsigned char ch : l)

@@ -12,6 +12,7 @@ import random
 from cast import (CAST, EMPTY_TRADER, MEMORIAL_FIRST, MEMORIAL_SECOND, SECRET, STAGE_A, STAGE_B,
                   STAGES, TRADERS, stage_of)
 from decks import CARDS, build_deck, strength, theme_name
+from lines import AFTER_OFFER, SINCE
 from voices import PLURALS, VOICES
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "custom")
@@ -192,7 +193,9 @@ def voice_sets(c, opp, voice, name, plural, own, word, trades):
     sets = {}
     sets["greetA"] = fill(([own] if own else []) + [fmt(l) for l in v["greetA"]][:3] +
                           ["(ask for duel)"])
-    sets["greetB"] = fill([fmt(l) for l in v["greetB"]] + ["(ask for duel)"])
+    since = [SINCE[opp]] if opp in SINCE else []
+    sets["greetB"] = fill(since + [fmt(l) for l in v["greetB"]][:3 - len(since) + 1] +
+                          ["(ask for duel)"])
     sets["greetC"] = fill([fmt(l) for l in v["greetC"]] + ["(ask for duel)"])
     sets["lose"] = fill([fmt(l) for l in v["lose"]])
     win_a = [fmt(l) for l in v["winA"]]
@@ -204,7 +207,7 @@ def voice_sets(c, opp, voice, name, plural, own, word, trades):
     sets["winC"] = fill([fmt(l) for l in v["winC"]])
     sets["decline"] = fill([fmt(l) for l in v["decline"]])
     if trades:
-        sets["trade"] = fill(VOICES["merchant"]["trade"])
+        sets["trade"] = fill(["(trade)", AFTER_OFFER[opp]])
     elif c == EMPTY_TRADER:
         sets["trade"] = fill(["A trade? Let me look through your binder...", "(trade)",
                               "I only catalogue cards; I never keep any to trade."])

@@ -13,6 +13,7 @@ from cast import (CAST, EMPTY_TRADER, MEMORIAL_FIRST, MEMORIAL_SECOND, SECRET, S
                   STAGES, TRADERS, stage_of)
 from decks import CARDS, build_deck, strength, theme_name
 from lines import AFTER_OFFER, SINCE
+from variants import VARIANTS
 from voices import PLURALS, VOICES
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "custom")
@@ -187,8 +188,18 @@ def fill(lines):
     return lines
 
 
+def voice_of(opp, voice):
+    """The voice's lines, each set in the variant of this duelist's place among its voice."""
+    place = sorted(o for o, row in CAST.items() if row[2] == voice).index(opp)
+    v = dict(VOICES[voice])
+    for key, extra in VARIANTS.get(voice, {}).items():
+        choices = [VOICES[voice][key]] + extra
+        v[key] = choices[place % len(choices)]
+    return v
+
+
 def voice_sets(c, opp, voice, name, plural, own, word, trades):
-    v = VOICES[voice]
+    v = voice_of(opp, voice)
     fmt = lambda s: s.format(plural=plural, plural_upper=plural.upper(), name=first_name(name))
     sets = {}
     sets["greetA"] = fill(([own] if own else []) + [fmt(l) for l in v["greetA"]][:3] +

@@ -12,7 +12,7 @@ import random
 from cast import (CAST, EMPTY_TRADER, MEMORIAL_FIRST, MEMORIAL_SECOND, SECRET, STAGE_A, STAGE_B,
                   STAGES, TRADERS, stage_of)
 from decks import CARDS, build_deck, strength, theme_name
-from lines import AFTER_OFFER, SINCE
+from lines import AFTER_OFFER, MEMORIAL, SINCE
 from variants import VARIANTS
 from voices import PLURALS, VOICES
 
@@ -162,18 +162,19 @@ def memorial_sets(c, name, plural, own, give):
     first = c in MEMORIAL_FIRST
     night = ("the night the Ninth Lantern nearly went out" if first else
              "the dive to the Drowned Lantern")
+    mine = MEMORIAL[c]
     return {
         "greetA": [own, "They built this Memorial to remember " + night + ".",
                    "Duel me, and I'll tell you how it went.", "(ask for duel)", ""],
-        "greetB": ["You come back often. Good. Memories fade if nobody visits.",
-                   "My " + plural + " are ready.", "(ask for duel)", "", ""],
-        "greetC": ["You know the whole story by now.", "But a duel is a duel. Once more?",
-                   "(ask for duel)", "", ""],
-        "lose": ["We didn't give up that night, and neither should you.", "", "", "", ""],
-        "winA": ["Well fought. Here, something to remember " + night + " by.", "(give card)",
+        "greetB": [mine["greetB"], "My " + plural + " are ready, if you are.", "(ask for duel)",
+                   "", ""],
+        "greetC": ["You know the whole story by now. You've heard it from all of us.",
+                   "But a duel is a duel. Once more?", "(ask for duel)", "", ""],
+        "lose": [mine["lose"], "", "", "", ""],
+        "winA": ["Well fought. Take this, in memory of " + night + ".", "(give card)",
                  str(give), "", ""],
-        "winB": ["Ten times now. You'd have been a great help back then.", "", "", "", ""],
-        "winC": ["The Memorial is yours as much as ours now.", "", "", "", ""],
+        "winB": [mine["winB"], "", "", "", ""],
+        "winC": [mine["winC"], "", "", "", ""],
         "decline": ["Stay a while, then. Read the names on the wall.", "", "", "", ""],
         "trade": ["These cards are all I kept from those days. I won't trade them.", "", "",
                   "", ""],

@@ -12,7 +12,7 @@ import random
 from cast import (CAST, EMPTY_TRADER, MEMORIAL_FIRST, MEMORIAL_SECOND, SECRET, STAGE_A, STAGE_B,
                   STAGES, TRADERS, stage_of)
 from decks import CARDS, build_deck, strength, theme_name
-from lines import AFTER_OFFER, MEMORIAL, SINCE
+from lines import AFTER_OFFER, LAST_WORD, MEMORIAL, SINCE
 from variants import VARIANTS
 from voices import PLURALS, VOICES
 
@@ -212,11 +212,12 @@ def voice_sets(c, opp, voice, name, plural, own, word, trades):
     sets["lose"] = fill([fmt(l) for l in v["lose"]])
     win_a = [fmt(l) for l in v["winA"]]
     if word:
-        win_a.append("If a friend of yours ever signs the ledger at the Lantern Hall, tell them "
-                     "to give my word: " + word + ". There's a card in it for them.")
+        win_a.append("A friend of yours starting out? Tell them to give my word at the Lantern "
+                     "Hall: " + word + ".")
     sets["winA"] = fill(win_a)
     sets["winB"] = fill([fmt(l) for l in v["winB"]])
-    sets["winC"] = fill([fmt(l) for l in v["winC"]])
+    sets["winC"] = fill([fmt(l) for l in v["winC"]][:2] +
+                        ([LAST_WORD[opp]] if opp in LAST_WORD else []))
     sets["decline"] = fill([fmt(l) for l in v["decline"]])
     if trades:
         sets["trade"] = fill(["(trade)", AFTER_OFFER[opp]])

@@ -248,7 +248,10 @@ def deck_plan(c):
     if c >= 97:
         stage = 7
     if stage == 6:
-        base = {26: 1690, 27: 1690, 28: 1850}[opp]
+        # The rivals' first deck is the one they bring to the encounters in Stages 1-5; they
+        # play their Final Stage decks once beaten five times or after fifty wins.
+        base, step = {26: (1450, 150), 27: (1450, 150), 28: (2000, 50)}[opp]
+        return opp, stage, [base, base + step, base + 2 * step], theme
     elif stage == 7:
         base = BANDS[7] + (opp * 37) % 100
         if c >= 97:
@@ -278,12 +281,12 @@ def main():
         for tier, target in enumerate(targets, start=1):
             # Never weaker than the tier below, and late stages never below Stage 5's band.
             floor = max([strength(d) for d, _ in decks] +
-                        [BANDS[5] + 70 * (tier - 1) + 30 if stage >= 6 else 0])
+                        [BANDS[5] + 70 * (tier - 1) + 30 if stage == 7 else 0])
             best = None
             for attempt in range(30):
                 rng = random.Random(c * 1000 + tier * 100 + attempt)
                 built = build_deck(rng, theme, target, MT_COUNT[stage], MAX_LEVEL[stage],
-                                   HIGH_CAP[stage], fusion_count=tier if stage >= 3 else 0,
+                                   14 if opp == 28 else HIGH_CAP[stage], fusion_count=tier if stage >= 3 else 0,
                                    rare_min=15 if opp == 25 else 5)
                 if best is None or strength(built[0]) > strength(best[0]):
                     best = built

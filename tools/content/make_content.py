@@ -12,7 +12,7 @@ import random
 from cast import (CAST, EMPTY_TRADER, MEMORIAL_FIRST, MEMORIAL_SECOND, SECRET, STAGE_A, STAGE_B,
                   STAGES, TRADERS, stage_of)
 from decks import CARDS, build_deck, strength, theme_name
-from lines import AFTER_OFFER, LAST_WORD, MEMORIAL, SINCE
+from lines import AFTER_LOSS, AFTER_OFFER, LAST_WORD, MEMORIAL, SINCE
 from variants import VARIANTS
 from voices import PLURALS, VOICES
 
@@ -209,7 +209,8 @@ def voice_sets(c, opp, voice, name, plural, own, word, trades):
     sets["greetB"] = fill(since + [fmt(l) for l in v["greetB"]][:3 - len(since) + 1] +
                           ["(ask for duel)"])
     sets["greetC"] = fill([fmt(l) for l in v["greetC"]] + ["(ask for duel)"])
-    sets["lose"] = fill([fmt(l) for l in v["lose"]])
+    sets["lose"] = fill([fmt(l) for l in v["lose"]][:2] +
+                        ([AFTER_LOSS[opp]] if opp in AFTER_LOSS else []))
     win_a = [fmt(l) for l in v["winA"]]
     if word:
         win_a.append("A friend of yours starting out? Tell them to give my word at the Lantern "

@@ -1,7 +1,16 @@
 """The duelists of Harrowmere: who they are, where they stand, what they play and how they talk.
 
 One row per opponent 1-91: keyword, name, voice, theme, and a line of their own. The voices
-are in voices.py; the decks in decks.py.
+are in voices.py, the duelists' own lines in lines.py, the decks in decks.py. Keywords and
+names follow src/world/duelists.cpp.
+
+The story the dialogue keeps to: Harrowmere, the City of the Nine Lanterns. Corvin Ashe (26)
+signed the ledger the same day as the player and wants to be Lantern Champion first; Selka
+Vane (27) was Aurex Morvane's apprentice and left him when she saw what he meant to do with
+the Lanterns; Morvane (28) would let the Ninth Lantern go dark so the city sees by his light
+alone, and beating him relights it. The first storyline's duelists (40-44) remember the night
+the Lantern Thieves nearly put out the Ninth Lantern (Royce Ambery was one of the thieves);
+the second storyline's (69-73) the dive under the harbour to raise the Drowned Lantern.
 """
 
 # Where each opponent stands (stage bands for the decks; see decks.py).

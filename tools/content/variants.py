@@ -10,7 +10,7 @@ VARIANTS = {
                     "Can I have a duel? Pleeease?"]],
         "lose": [["Yes! Yes yes yes!", "Sorry, I'm not supposed to cheer. Good game!"]],
         "winA": [["Oh no! Well... you were amazing.", "Let's play again soon!"]],
-        "winC": [["I've lost fifteen times and I still love dueling you.",
+        "winC": [["I've lost more than fifteen times and I still love dueling you.",
                   "Is that strange? I don't think it's strange."]],
         "decline": [["Aww. Next time, promise?"]],
     },
@@ -19,7 +19,7 @@ VARIANTS = {
                    ["New blood. My {plural} eat new blood. Well? Duel?"]],
         "lose": [["Hmph. Expected that.", "Off you go."]],
         "winA": [["Bah. Beaten fair. This once."]],
-        "winC": [["Fifteen times. You've earned my respect. Don't spend it all at once."]],
+        "winC": [["Fifteen times and more. You've earned my respect. Don't spend it all at once."]],
         "decline": [["Then move along."]],
     },
     "scholar": {
@@ -54,7 +54,7 @@ VARIANTS = {
                     "My {plural} aren't for sale, but they're for duelling."]],
         "lose": [["That's what I call a good bargain!", "Come back any time."]],
         "winA": [["You drive a hard bargain on the table, friend."]],
-        "winC": [["I've lost fifteen duels to you. I'm writing it off as advertising."]],
+        "winC": [["I've lost more than fifteen duels to you. I'm writing it off as advertising."]],
         "decline": [["No duel today? My stall is always open."]],
     },
     "veteran": {
@@ -70,7 +70,7 @@ VARIANTS = {
                     "My {plural} laughed too. Shall we?"]],
         "lose": [["I won?! Quick, somebody write it down!"]],
         "winA": [["And the crowd goes... mild.", "Well played, you."]],
-        "winC": [["Fifteen losses. I'm thinking of turning it into a show."]],
+        "winC": [["Over fifteen losses. I'm thinking of turning it into a show."]],
         "decline": [["No duel? Tough crowd."]],
     },
     "shy": {
@@ -85,7 +85,7 @@ VARIANTS = {
         "greetA": [["Another challenger? Good. My {plural} are hungry. Duel!"]],
         "lose": [["Down you go.", "Stay down."]],
         "winA": [["Grr... I'll remember this!"]],
-        "winC": [["Fifteen times you've beaten me. Fifteen.", "I will find number sixteen."]],
+        "winC": [["Sixteen times and more you've beaten me.", "I will find a way."]],
         "decline": [["Coward.", "Come back when you've found your nerve."]],
     },
 }

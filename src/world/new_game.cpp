@@ -5,6 +5,7 @@
 
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
+#include "effects/texts/card_texts.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -42,9 +43,10 @@ bool FitsGroup(int card, const DeckGroup& group) {
     }
     if (group.maxLevel != 0 && r.Level > group.maxLevel) return false;
     if (group.minLevel != 0 && r.Level < group.minLevel) return false;
-    // A card whose effect is not programmed never comes from the draw. Its rules text says so
-    // as well, but the code is asked: codes still without a text template share that text.
-    return r.EffectCode != kUnprogrammedEffect;
+    // A card whose rules text says its effect is not programmed never comes from the draw:
+    // the 9999 cards and the cards whose code has no text.
+    GetCardDescription(card);
+    return game().effects.DescriptionText != kDefaultCardText;
 }
 
 bool InDeckOne(int card) {

@@ -12,6 +12,7 @@
 
 #include "app/title_form.h"
 #include "cards/card_library.h"
+#include "effects/texts/card_texts.h"
 #include "effects/texts/display_form.h"
 #include "platform/files.h"
 #include "support/game_test.h"
@@ -378,6 +379,29 @@ TEST_F(StarterDeckTest, NamelessRecordsAreNoCandidates) {
     MakeNewDeck();
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Title, "Error");
+}
+
+// A card whose rules text is the not-programmed text never comes from the draw, whatever its
+// code: here every common Trap but five carries a code that has no text.
+TEST_F(StarterDeckTest, CardsWithTheNotProgrammedTextAreNoCandidates) {
+    constexpr int kCodeWithoutText = 34;
+    std::set<int> programmed;
+    for (int c = 1; c <= kCardCount; ++c) {
+        CardRecord& r = g.cards[c];
+        if (r.Class != kClassTrap || r.Rarity != 1 || r.Name.empty()) continue;
+        GetCardDescription(c);
+        if (programmed.size() < 5 && g.effects.DescriptionText != kDefaultCardText) {
+            programmed.insert(c);
+        } else {
+            r.EffectCode = kCodeWithoutText;
+        }
+    }
+    ASSERT_EQ(programmed.size(), 5u);
+    MakeNewDeck();
+    EXPECT_TRUE(ui.Boxes.empty());
+    std::set<int> traps;
+    for (int p = 36; p <= 40; ++p) traps.insert(g.profile.SavedDecks(1, p));
+    EXPECT_EQ(traps, programmed);
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "board/windows/duel_side_forms.h"
+#include "board/windows/reward_forms.h"
 #include "cards/card_library.h"
 #include "collection/credits_form.h"
 #include "collection/trades.h"
+#include "duel/turn/turn_flow.h"
 #include "support/game_test.h"
 #include "world/area_form.h"
 #include "world/duelists.h"
@@ -483,6 +486,112 @@ TEST_F(AreaTest, BeatingTheLastDuelistEndsTheGame) {
     EXPECT_EQ(g.world.AreaSpot, 0);
     EXPECT_EQ(g.world.SideBattleArmed, 0);
     EXPECT_EQ(owned(), before) << "no reward";
+}
+
+// The road of a duel met in a real area: the Duel button leaves for the deck choice, the
+// end of the duel books it against the scene's duelist and the area hands out what follows.
+TEST_F(AreaTest, ADuelMetInAnAreaEndsBackThere) {
+    struct Case {
+        const char* name;
+        int area;
+        int result;
+        int lossesBefore;
+        std::vector<std::string> boxes;  // after the duel, in order
+        const char* text;                // the dialogue box after the duel
+        bool givesCard;
+        bool lossFlag;
+    };
+    const Case cases[] = {
+        {"a win gives the card of (give card) -1",
+         1,
+         1,
+         0,
+         {"You've gained 10 Duel Points!", "You've gained the " + std::string("%") + " card!"},
+         "TAMSIN WA1 TAMSIN WA2  ",
+         true,
+         false},
+        {"the twentieth loss",
+         1,
+         2,
+         19,
+         {"You've gained 5 Duel Points!"},
+         "TAMSIN L1 TAMSIN L2 TAMSIN L3 TAMSIN L4 L5 ",
+         false,
+         true},
+        {"a draw",
+         1,
+         3,
+         0,
+         {"You've gained 5 Duel Points!"},
+         "TAMSIN L1 TAMSIN L2 TAMSIN L3 TAMSIN L4 L5 ",
+         false,
+         false},
+    };
+    // The win lines give card 2096 through -1 on the line after "(give card)".
+    resources[101] =
+        WithLine(WithLine(WithLine(resources[101], 30, "(give card)"), 31, "-1"), 32, "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.profile = PlayerProfile{};
+        g.profile.LossCount = c.lossesBefore;
+        g.world.DuelStake = 10;
+        AreaForm& area = Enter(c.area);
+        ASSERT_EQ(g.world.CurrentOpponent, 1);
+        ui.Click(area.YesButton);  // "Duel"
+        EXPECT_FALSE(area.Visible());
+        EXPECT_TRUE(FormOf<SelectDeckForm>().Visible());
+        FormOf<SelectDeckForm>().Unload();
+        ui.ClearRecords();
+        Duel().DuelResult = c.result;
+        FinishDuel();
+        EXPECT_TRUE(area.Visible());
+        std::vector<std::string> boxes;
+        for (const auto& b : ui.Boxes) boxes.push_back(b.Text);
+        std::vector<std::string> expected = c.boxes;
+        for (auto& e : expected)
+            if (const size_t at = e.find('%'); at != std::string::npos)
+                e.replace(at, 1, Card(2096).Name);
+        EXPECT_EQ(boxes, expected);
+        EXPECT_EQ(area.DialogueBox.Caption, c.text);
+        EXPECT_EQ(g.profile.OwnedCopies[2096], c.givesCard ? 1 : 0);
+        EXPECT_EQ(g.profile.OppWins[1], c.result == 1 ? 1 : 0);
+        EXPECT_EQ(g.profile.ProgressFlags[10], c.lossFlag ? 1 : 0);
+        EXPECT_EQ(g.world.AreaDialogueState, c.result == 1 ? 3 : 4);
+        EXPECT_FALSE(area.YesButton.Enabled);
+        ui.Click(area.DialogueBox);
+        EXPECT_EQ(FormOf<WinCardForm>().Visible(), c.result == 1) << "the reward offer";
+        if (c.result == 1) {
+            for (int i = 1; i <= 5; ++i) EXPECT_NE(Duel().RewardCards[i], 0) << i;
+        }
+        EXPECT_EQ(g.world.AreaDialogueState, 0);
+        EXPECT_TRUE(area.YesButton.Enabled);
+        EXPECT_TRUE(area.RightButton.Enabled);
+        FormOf<WinCardForm>().Unload();
+        area.Unload();
+    }
+}
+
+TEST_F(AreaTest, BeatingTheLastDuelistInTheFinalStagePaysTheBonusOnce) {
+    g.profile.OppWins[26] = 5;
+    g.profile.OppWins[27] = 5;
+    g.world.DuelStake = 30;
+    AreaForm& area = Enter(6);
+    ui.Click(area.RightButton);
+    ui.Click(area.RightButton);
+    ASSERT_EQ(g.world.CurrentOpponent, 28);
+    ui.Click(area.YesButton);
+    FormOf<SelectDeckForm>().Unload();
+    ui.ClearRecords();
+    Duel().DuelResult = 1;
+    FinishDuel();
+    ASSERT_EQ(ui.Boxes.size(), 2u);
+    EXPECT_EQ(ui.Boxes[1].Title, "Bonus!");
+    EXPECT_EQ(g.profile.DuelPoints, 1030);
+    EXPECT_EQ(g.profile.ProgressFlags[1], 1);
+    ui.Click(area.DialogueBox);
+    EXPECT_FALSE(area.Loaded());
+    EXPECT_TRUE(FormOf<CreditsForm>().Visible());
+    EXPECT_FALSE(FormOf<WinCardForm>().Visible());
 }
 
 }  // namespace

@@ -141,6 +141,20 @@ TEST_F(AreaTest, LinesFollowTheTimesBeatenAndDecksTheWins) {
     }
 }
 
+TEST_F(AreaTest, DialogueTextIsWindows1252AndNoTradeIsNeverShown) {
+    resources[101] = WithLine(resources[101], 4,
+                              "\x93"
+                              "Caf\xe9"
+                              "\x94 \x80");
+    resources[101] = WithLine(resources[101], 56, "(no trade)");
+    resources[101] = WithLine(resources[101], 52, "Not today.");
+    AreaForm& area = Enter(1);
+    EXPECT_EQ(g.world.GreetingLines[1], "\u201CCaf\u00E9\u201D \u20AC");
+    ui.Click(area.MiscButton);
+    EXPECT_EQ(area.DialogueBox.Caption, "Not today.TAMSIN T2TAMSIN T3TAMSIN T4");
+    EXPECT_EQ(g.world.AreaDialogueState, 1);
+}
+
 TEST_F(AreaTest, OneDeckForEveryTierAndAShortFusionDeckAfterALongOne) {
     resources[101] = WithLine(WithLine(resources[101], 71, "TAMSIN.DC1"), 72, "TAMSIN.DC1");
     resources[1011] = FixtureDeck(1, 20);

@@ -3,9 +3,7 @@
 #include "collection/load_form.h"
 #include "collection/save_form.h"
 #include "collection/status_form.h"
-#include "collection/trades.h"
 #include "state/game.h"
-#include "world/area_form.h"
 
 namespace vantor {
 
@@ -59,18 +57,6 @@ void StatusForm::DecksButton_Click() {
 void StatusForm::LoadButton_Click() {
     FormOf<LoadForm>().Show();
     Unload();
-}
-
-// LEAST FORM: no card is wanted yet; every offer ends as one for which nothing is spare.
-void OfferTrade(int firstOffer) {
-    AreaForm& area = FormOf<AreaForm>();
-    area.DialogueBox.Caption =
-        "Sorry.  You don't seem to have what I'm looking for.(Your partner leaves.)";
-    area.YesButton.Caption = "Walk Around";
-    area.NoButton.Caption = "To Map";
-    area.MiscButton.Caption = "";
-    area.MiscButton.Enabled = false;
-    game().world.AreaDialogueState = 0;
 }
 
 }  // namespace vantor

@@ -25,6 +25,14 @@ struct WorldState {
     Array1<std::string, 5> WinLines{};
     Array1<std::string, 5> LoseLines{};
     int TradeGiveCard = 0;
+    int TradeGetCard = 0;
+    // The rest of the current duelist's scene: the lines after a declined duel, the trade
+    // lines, the cards it wants and gives (0 none) and its three deck names by tier.
+    Array1<std::string, 5> DialogueSet4{};
+    Array1<std::string, 5> DialogueSet5{};
+    Array1<int, 5> DialogueNumbersA{};
+    Array1<int, 5> DialogueNumbersB{};
+    Array1<std::string, 3> OppDeckFileNames{};
 
     Array1<std::string, kCharacterCount> CharacterPictures{};
     int CurrentOpponent = 0;

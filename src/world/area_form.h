@@ -1,7 +1,6 @@
 #pragma once
-// The area window as the end of a duel needs it. The least form (least_forms.cpp) has
-// the dialogue box and the five buttons, and the reward offer after a
-// won duel.
+// The area window: the player walks from spot to spot of a stage, meets the duelist standing
+// there, duels, declines or trades, and after a duel collects the rewards.
 #include "platform/form.h"
 
 namespace vantor {
@@ -9,6 +8,7 @@ namespace vantor {
 class AreaForm : public platform::Form {
 public:
     AreaForm();
+    platform::PictureBox CharacterPictureBox{this, "CharacterPictureBox"};
     platform::Label DialogueBox{this, "DialogueBox"};
     platform::CommandButton YesButton{this, "YesButton"};
     platform::CommandButton NoButton{this, "NoButton"};
@@ -16,11 +16,23 @@ public:
     platform::CommandButton LeftButton{this, "LeftButton"};
     platform::CommandButton RightButton{this, "RightButton"};
     void Design() override;
+    void Form_Load() override;
+    void YesButton_Click();
+    void NoButton_Click();
+    void MiscButton_Click();
+    void LeftButton_Click();
+    void RightButton_Click();
     void DialogueBox_Click();
     // Leaving the area leads back to the map.
     void Form_Unload(int& cancel) override;
-    // The area's music.
+    // The area's music; areas without a track of their own stay silent.
     void PlayAreaMusic();
+
+private:
+    void BackToWalking();
+    void GoToMap();
+    void Rewards();
+    void TheEnding();
 };
 
 }  // namespace vantor

@@ -641,6 +641,12 @@ struct SelfPlay::Impl {
             std::swap(order[0], order[1 + dice.Below(static_cast<int>(order.size()) - 1)]);
         for (Form* f : order) {
             std::vector<Action> actions = ActionsOn(*f);
+            // A duel's run ends in its area: walking on to other duelists and the map is the
+            // area's own tests' road, not this one's.
+            if (f->Name() == "AreaForm")
+                std::erase_if(actions, [f](const Action& a) {
+                    return a.control != &FormOf<AreaForm>().DialogueBox;
+                });
             if (!actions.empty()) return actions;
             if (f->IsModal()) break;
         }
@@ -899,6 +905,8 @@ struct SelfPlay::Impl {
         const double t0 = Now();
         Action a;
         if (step == 1) {
+            // The area's Duel button hides it while the duel runs.
+            if (FormOf<AreaForm>().Visible()) FormOf<AreaForm>().Hide();
             line += " | BattleForm shown";
             BoardForm().Show();
         } else {

@@ -306,7 +306,7 @@ TEST_F(MapTest, EachStageSetsItsStakeAndAreaAndOpensTheArea) {
         ui.Click(button);
         EXPECT_EQ(g.world.CurrentArea, c.area);
         EXPECT_EQ(g.world.DuelStake, c.stake);
-        EXPECT_EQ(g.world.AreaSpot, 0);
+        // The area's load walks on from spot 0 to its first spot (see area_scenes_test).
         EXPECT_FALSE(map.Visible());
         EXPECT_TRUE(FormOf<AreaForm>().Visible());
         EXPECT_EQ(ui.MusicPlayed,

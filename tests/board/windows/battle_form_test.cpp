@@ -2,6 +2,8 @@
 // empty and occupied places, the developer controls and the reset on unload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/duel_board_fixture.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
@@ -299,7 +301,10 @@ TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
     Duel().OppLP = 0;
     CheckDuelOver();
     ASSERT_FALSE(board().Loaded());
-    ASSERT_EQ(ui.MusicPlayed.back(), "") << "the after-duel routine stops the music";
+    const auto duelTrack = std::find(ui.MusicPlayed.begin(), ui.MusicPlayed.end(), "/music/21.MP3");
+    ASSERT_NE(duelTrack, ui.MusicPlayed.end());
+    ASSERT_EQ(*(duelTrack + 1), "") << "the after-duel routine stops the music";
+    ASSERT_EQ(ui.MusicPlayed.back(), "/music/07.MP3") << "and starts the area's";
 
     // Effect procedures that ended the duel go on with their remaining steps and redraw.
     const std::pair<const char*, void (*)()> redraws[] = {
@@ -315,7 +320,7 @@ TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
     for (const auto& [name, redraw] : redraws) {
         redraw();
         EXPECT_FALSE(board().Loaded()) << name;
-        EXPECT_EQ(ui.MusicPlayed.back(), "") << name;
+        EXPECT_EQ(ui.MusicPlayed.back(), "/music/07.MP3") << name;  // the area's, not the board's
     }
 
     // The next duel's board loads afresh: music and developer controls again.

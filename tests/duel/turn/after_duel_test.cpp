@@ -35,6 +35,11 @@ TEST_F(AfterDuelTest, TheAreaWindowAfterEachResult) {
         SCOPED_TRACE(c.result);
         AreaForm& area = FormOf<AreaForm>();
         area.Load();
+        // the area's own scene loaded its duelist's lines; these stand in for them
+        for (int i = 1; i <= 5; ++i) {
+            g.world.WinLines[i] = "Won" + std::to_string(i);
+            g.world.LoseLines[i] = "Lost" + std::to_string(i);
+        }
         area.DialogueBox.Caption = "greeting";
         for (auto* b : {&area.YesButton, &area.NoButton, &area.MiscButton, &area.LeftButton,
                         &area.RightButton})

@@ -5,6 +5,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/responses/responses.h"
 #include "state/game.h"
@@ -12,20 +13,28 @@
 
 namespace vantor {
 
-// LEAST FORM: no answer, damage or destruction: the attack is only recorded on the attacker
-// and the declaration closed.
-void PlayerMonsterAttack(int attackerSlot, int targetSlot, int& direct) {
-    DuelState& d = Duel();
-    d.Battle.AttackNotCounted = 0;
-    if (attackerSlot >= 1 && attackerSlot <= 5 && targetSlot >= 1 && targetSlot <= 5) {
-        MonsterAt(kPlayer, attackerSlot).AttackedTarget[targetSlot] = 1;
-    }
-    d.AttackDeclared = 0;
-}
+// LEAST FORM: the computer's Set traps answer no attack.
+void OppDefenseTraps(int attackingSide, int attackerSlot, int targetSlot) {}
 
-// LEAST FORM: only the zone's own piercing word counts, no effect code or equipped card.
-bool HasPiercing(int side, int slot) {
-    return IsSide(side) && slot >= 1 && slot <= 5 && MonsterAt(side, slot).Piercing != 0;
+// LEAST FORM: the player's Set traps answer no attack.
+void PlayerDefenseTraps(int attackingSide, int attackerSlot, int targetSlot) {}
+
+// LEAST FORM: no Set card of the computer's is used in battle.
+void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {}
+
+// LEAST FORM: no Set card of the player's is offered in battle.
+void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {}
+
+// LEAST FORM: the amount is dealt as it stands: no halving, cancelling or blocking card and no
+// reaction to the damage; only a 473 target turns it back on the dealing side.
+void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
+                          int targetSlot) {
+    if (!IsSide(damagingSide) || amount <= 0) return;
+    int damaged = OtherSide(damagingSide);
+    if (targetSlot >= 1 && targetSlot <= 5 && MonsterAt(damaged, targetSlot).CardNumber > 0 &&
+        MonsterAt(damaged, targetSlot).EffectCode == 473_fx)
+        damaged = damagingSide;
+    InflictDamage(damaged, amount, 1, 1, damagingSide);
 }
 
 namespace {

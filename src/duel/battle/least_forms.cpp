@@ -25,16 +25,4 @@ void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {}
 // LEAST FORM: no Set card of the player's is offered in battle.
 void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {}
 
-// LEAST FORM: the amount is dealt as it stands: no halving, cancelling or blocking card and no
-// reaction to the damage; only a 473 target turns it back on the dealing side.
-void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
-                          int targetSlot) {
-    if (!IsSide(damagingSide) || amount <= 0) return;
-    int damaged = OtherSide(damagingSide);
-    if (targetSlot >= 1 && targetSlot <= 5 && MonsterAt(damaged, targetSlot).CardNumber > 0 &&
-        MonsterAt(damaged, targetSlot).EffectCode == 473_fx)
-        damaged = damagingSide;
-    InflictDamage(damaged, amount, 1, 1, damagingSide);
-}
-
 }  // namespace vantor

@@ -33,6 +33,7 @@ struct OppAttackCall {
     int defenderCard = 0;
     std::string title = "Attack";
     bool revealed = false;
+    bool counterAttack = false;
     int difference = 0;
 };
 
@@ -60,9 +61,35 @@ void Step1(OppAttackCall& c) {
     b.AttackInProgress = 1;
 }
 
+// The player's Set counter-attack card, offered while a monster in attack position is attacked.
+void Step2CounterAttack(OppAttackCall& c) {
+    DuelState& d = Duel();
+    for (int z = 1; z <= 5; ++z) {
+        if (c.targetSlot < 1 || c.direct != 0 || !Present(kPlayer, c.targetSlot) ||
+            MonsterAt(kPlayer, c.targetSlot).Position != 0)
+            return;
+        const MagicTrapSlot& card = MagicTrapAt(kPlayer, z);
+        if (!Occupied(card) || card.FaceDown != 1 || card.EffectCode != 1003_fx) continue;
+        const int cardClass = Card(card.CardNumber).Class;
+        if (!CanActivateCard(kPlayer, cardClass, z)) continue;
+        if (!AskYesNo(card.CardNumber,
+                      "Your opponent is about to attack your [" + Card(c.defenderCard).Name +
+                          "]. Would you like to activate this card?",
+                      "Confirmation"))
+            continue;
+        CheckTrapResponse(kOpponent, cardClass, 0);
+        if (d.EffectNegated == 0) {
+            c.counterAttack = true;
+            c.direct = 1;
+        }
+        DestroyMagicTrap(kPlayer, z);
+    }
+}
+
 void Step2(OppAttackCall& c) {
     DuelState& d = Duel();
     BattleState& b = d.Battle;
+    Step2CounterAttack(c);
     if (MonsterAt(kOpponent, c.attackerSlot).EffectFlag == 1) c.direct = 1;
     if (d.OppPhase != 4) b.AttackInProgress = 0;
     if (b.AttackInProgress != 1) return;
@@ -268,6 +295,10 @@ void Step11Opening(OppAttackCall& c) {
 
 void Step14(OppAttackCall& c) {
     DuelState& d = Duel();
+    if (c.counterAttack && Present(kPlayer, c.targetSlot) && !DuelIsOver()) {
+        int direct = 1;
+        PlayerMonsterAttack(c.targetSlot, 0, direct);
+    }
     d.AttackDeclared = 0;
     if (c.revealed && d.Battle.AttackInProgress == 1 && c.defenderCard > 0) {
         ReverseEffects(kPlayer, c.defenderCard, Card(c.defenderCard).EffectCode, c.attackerSlot,

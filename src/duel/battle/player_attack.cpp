@@ -32,6 +32,7 @@ struct PlayerAttackCall {
     int defenderCard = 0;
     std::string title;
     bool revealed = false;
+    bool counterAttack = false;
     int difference = 0;
 };
 
@@ -95,9 +96,33 @@ void Step2Redirect(PlayerAttackCall& c) {
     }
 }
 
+// The computer's Set counter-attack card, used when the exchange of blows favours it.
+void Step2CounterAttack(PlayerAttackCall& c) {
+    DuelState& d = Duel();
+    for (int z = 1; z <= 5; ++z) {
+        if (c.targetSlot < 1 || c.direct != 0 || MonsterAt(kOpponent, c.targetSlot).Position != 0)
+            return;
+        const MagicTrapSlot& card = MagicTrapAt(kOpponent, z);
+        if (!Occupied(card) || card.FaceDown != 1 || card.EffectCode != 1003_fx) continue;
+        const int cardClass = Card(card.CardNumber).Class;
+        if (!CanActivateCard(kOpponent, cardClass, z)) continue;
+        const long long attack = MonsterAt(kPlayer, c.attackerSlot).CurrentAttack;
+        const int defence = MonsterAt(kOpponent, c.targetSlot).CurrentAttack;
+        if (!(3 * attack < d.OppLP || (attack < d.OppLP && defence >= d.PlayerLP))) continue;
+        Announce(card.CardNumber, "Your opponent activates this card!", "Card Activation");
+        CheckTrapResponse(kPlayer, cardClass, 0);
+        if (d.EffectNegated == 0) {
+            c.counterAttack = true;
+            c.direct = 1;
+        }
+        DestroyMagicTrap(kOpponent, z);
+    }
+}
+
 void Step2(PlayerAttackCall& c) {
     DuelState& d = Duel();
     BattleState& b = d.Battle;
+    Step2CounterAttack(c);
     if (MonsterAt(kPlayer, c.attackerSlot).EffectFlag == 1) c.direct = 1;
     if (d.Phase != 4) b.AttackInProgress = 0;
     if (b.AttackInProgress != 1) return;
@@ -316,6 +341,8 @@ void Step11Opening(PlayerAttackCall& c) {
 
 void Step14(PlayerAttackCall& c) {
     DuelState& d = Duel();
+    if (c.counterAttack && Present(kOpponent, c.targetSlot) && !DuelIsOver())
+        OpponentMonsterAttack(c.targetSlot, 0, 1);
     d.AttackDeclared = 0;
     if (c.revealed && d.Battle.AttackInProgress == 1 && c.defenderCard > 0) {
         ReverseEffects(kOpponent, c.defenderCard, Card(c.defenderCard).EffectCode, c.attackerSlot,

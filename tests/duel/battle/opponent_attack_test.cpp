@@ -172,6 +172,36 @@ TEST_F(OpponentAttackTest, TheBattleCellsAreKeptBySide) {
     EXPECT_EQ(MonsterAt(2, 1).AttackedTarget[4], 1);
 }
 
+// The player's counter-attack card makes the attack direct; the attacked monster's answer
+// comes at the end, outside the player's Battle Phase, where it reaches no damage step.
+TEST_F(OpponentAttackTest, TheCounterAttackCardTurnsTheAttackDirect) {
+    for (int answer : {platform::vbYes, platform::vbNo}) {
+        SCOPED_TRACE(answer);
+        Attacker();
+        Defender(3, 1000, 0, 0);
+        PutNewMagicTrap(1, 2, 990, 1003_fx, {}, kClassTrap, 8, 1);
+        ui.QueueAnswer(answer);
+        OpponentMonsterAttack(1, 3, 0);
+        const bool yes = answer == platform::vbYes;
+        const Lines asked{
+            "Your opponent is about to attack your [Card 901]. Would you like to activate this "
+            "card? | Confirmation"};
+        Lines boxes = asked;
+        if (yes) {
+            boxes.push_back("Your opponent's Card 900 attacks! | Attack");
+            boxes.push_back("Card 900 attacks you directly for 1500 damage! | Attack");
+        } else {
+            boxes.push_back(kOnMonster);
+            boxes.push_back("Your Monster is destroyed! | Battle Result");
+        }
+        EXPECT_EQ(TakeBoxes(), boxes);
+        EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, yes ? 0 : 990);
+        EXPECT_EQ(d.PlayerLP, yes ? 6500 : 7500);
+        EXPECT_EQ(MonsterAt(1, 3).CardNumber, yes ? 901 : 0);
+        EXPECT_EQ(d.OppLP, 8000);
+    }
+}
+
 TEST_F(OpponentAttackTest, OutsideItsBattlePhaseNothingIsFought) {
     Attacker();
     d.OppPhase = 3;

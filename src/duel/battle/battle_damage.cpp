@@ -126,6 +126,8 @@ void Step10(DamageCall& c) {
 
 }  // namespace
 
+// LEAST FORM: no hand discard (131), no Set card activated (292, 703), no 977, 674 or 1055 card,
+// and no reaction to the damage beyond the dealing monster's own after-damage row.
 void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
                           int targetSlot) {
     if (!IsSide(damagingSide) || damagingSlot < 1 || damagingSlot > 5) return;

@@ -320,6 +320,8 @@ void CloseEarly() {
 
 }  // namespace
 
+// LEAST FORM: no effect code of the attack acts at its steps (the 909 card, 1068 redirection,
+// triggers, destruction without battle, removal, shields, victory lists, closing codes).
 void OpponentMonsterAttack(int attackerSlot, int targetSlot, int direct) {
     if (attackerSlot < 1 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
     OppAttackCall c(attackerSlot, targetSlot, direct);

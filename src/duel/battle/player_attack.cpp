@@ -356,6 +356,8 @@ void Step14(PlayerAttackCall& c) {
 
 }  // namespace
 
+// LEAST FORM: no effect code of the attack acts at its steps (triggers, destruction without
+// battle, attachments, removal, absorbed-monster shields, victory lists, closing codes).
 void PlayerMonsterAttack(int attackerSlot, int targetSlot, int& direct) {
     if (attackerSlot < 1 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
     int target = targetSlot;

@@ -15,6 +15,21 @@ bool PayAttackCost(int side, int slot, bool pay);
 // The player's monster in attackerSlot attacks the opponent's targetSlot, or directly (target 0,
 // direct 1).
 void PlayerMonsterAttack(int attackerSlot, int targetSlot, int& direct);
+// A defender whose own effect sends the attacking monster back to its owner's hand.
+void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSlot);
+
+// --- Answers during an attack ------------------------------------------------------------------
+// The defender's Set traps that answer an attack (attackingSide 1: the computer's answer the
+// player's attack; 2: the player's answer the computer's).
+void OppDefenseTraps(int attackingSide, int attackerSlot, int targetSlot);
+void PlayerDefenseTraps(int attackingSide, int attackerSlot, int targetSlot);
+// Each side's Set cards usable in any battle (targetSlot 0 on a direct attack).
+void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot);
+void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot);
+// Deals battle damage from the damaging side's monster to the other side, with the reductions
+// and the reactions to battle damage (targetSlot 0 on a direct attack).
+void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
+                          int targetSlot);
 
 // --- Destruction in battle ---------------------------------------------------------------------
 // Whether the side's monster in slot would lose its zone in battle against otherSlot (0 asks

@@ -49,19 +49,6 @@ void OnSummonEffectsOpp(int slot, int card, int summonKind) {
     ConsumeSummonMarkers(kOpponent, slot, card);
 }
 
-// LEAST FORM: counted from the player's face-up monsters that have not attacked; the computer
-// never must attack.
-int MustAttackRemaining(int side) {
-    if (side != 1) return 0;
-    const DuelState& d = Duel();
-    int left = CountMonsters(1);
-    for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = d.PlayerMonsters[s];
-        if (m.CardNumber > 0 && m.FaceDown == 0 && m.AttackedThisTurn == 1) --left;
-    }
-    return left != 0 ? -1 : 0;
-}
-
 // LEAST FORM: no response window to the summon beyond what PlaceMonster offers.
 void ReviveChosenCard(int cemeterySide, int index, int unused) {
     DuelState& d = Duel();
@@ -97,11 +84,6 @@ void SelectRitualSacrifices(int source, int index) {
     const DuelState& d = Duel();
     if (s.SelectionRemaining <= 0 || index < 1 || index > d.PlayerHandCount) return;
     s.SelectionRemaining = std::max(0, s.SelectionRemaining - Card(d.PlayerHand[index]).Level);
-}
-
-// LEAST FORM: only against an empty field; no monster has the ability of its own.
-bool CanAttackDirectly(int side, int slot) {
-    return IsSide(side) && CountMonsters(OtherSide(side)) == 0;
 }
 
 }  // namespace vantor

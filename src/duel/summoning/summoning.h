@@ -58,6 +58,11 @@ bool IsCemeteryRemovalBlocked(int side, int effectCode);
 bool CanGainControl(int side, int slot);
 // Whether the side's monster in the zone attacks directly (the player may be asked).
 bool CanAttackDirectly(int side, int slot);
+// The special battle code of the side's monster (its own or an equipped card's); an equipped
+// card's zone is left in CurrentMTSlot.
+int GetSlotBattleCode(int side, int slot);
+// Whether the monster negates the effects of the monsters it destroys in battle.
+bool NegatesBattleVictimEffects(int side, int slot);
 // --- Summons through the pick-list windows ----------------------------------------------------
 // The revive magic's pick: the monster at `index` of that Cemetery is Special Summoned to the
 // player's field, then the played card leaves the hand or its zone.

@@ -53,17 +53,6 @@ void Disarm() {
     Duel().PendingEffect.ArmedCode = 0;
 }
 
-// A monster of the player's that could still carry out an attack obligation.
-bool AnyMonsterCanStillAttack() {
-    for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = Duel().PlayerMonsters[s];
-        if (m.CardNumber > 0 && m.FaceDown == 0 && m.Position == 0 && m.CannotAttack == 0 &&
-            m.LockedBySlot == 0 && m.AttackedThisTurn == 0)
-            return true;
-    }
-    return false;
-}
-
 void StepFromDraw() {
     DuelState& d = Duel();
     if (FoundOnField(kPlayer, 163_fx, kZoneBoth)) {
@@ -131,9 +120,6 @@ void StepFromMain1() {
 void StepFromBattle() {
     DuelState& d = Duel();
     if (d.MustAttack == -1) d.MustAttack = MustAttackRemaining(kPlayer) ? -1 : 0;
-    // Monsters that can never attack (face-down, barred, zones blocked by the opponent's
-    // cards) would otherwise hold the player in the Battle Phase for good.
-    if (d.MustAttack != 0 && !AnyMonsterCanStillAttack()) d.MustAttack = 0;
     if (d.MustAttack != 0) {
         Announce(0, "You must attack with the remainder of your Monsters.", "Can't");
         return;

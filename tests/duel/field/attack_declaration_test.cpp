@@ -25,6 +25,12 @@ public:
         m.TurnsInPlay = 1;
         return m;
     }
+    // An opposing monster in defence position that the attack leaves where it is.
+    void Holder(int slot, int number) {
+        MonsterSlot& m = PutNewMonster(2, slot, number, 0);
+        m.Position = 1;
+        m.BaseDefense = m.CurrentDefense = 1000;
+    }
     // A face-up card that adds 500 to every attack's cost.
     void Toll() { PutNewMagicTrap(2, 5, 990, 177_fx, {.p1 = 500}, kClassMagic, 6); }
 };
@@ -118,17 +124,22 @@ TEST_F(AttackDeclarationTest, TheSacrificeForAnAttackIsATwoClickExchange) {
     EXPECT_EQ(MonsterAt(1, 1).Param4, 1);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     OwnMonsterClick(1);  // no opposing monster: a direct attack at once
-    EXPECT_EQ(TakeBoxes(), Lines{});
+    EXPECT_EQ(TakeBoxes(), (Lines{"Your Card 900 attacks! | Attack",
+                                  "Your Card 900 attacks your opponent directly! | Attack"}));
     EXPECT_EQ(MonsterAt(1, 1).AttackedThisTurn, 1);
 }
 
 TEST_F(AttackDeclarationTest, AMonsterAllowedThreeAttacksAttacksThreeTimes) {
     Attacker(189_fx, {.p1 = 3});
-    for (int z = 1; z <= 4; ++z) PutNewMonster(2, z, 910 + z, 0);
+    for (int z = 1; z <= 4; ++z) Holder(z, 910 + z);
     for (int z = 1; z <= 3; ++z) {
         OwnMonsterClick(1);
         OppMonsterClick(z);
-        EXPECT_EQ(TakeBoxes(), (Lines{"Choose a target to attack. | Choose"}));
+        EXPECT_EQ(TakeBoxes(),
+                  (Lines{"Choose a target to attack. | Choose",
+                         "Your Card 900 attacks your opponent's Monster! | Attack",
+                         "This is your opponent's Monster. | Reverse",
+                         "The Defending monster defends!  Nothing happens! | Battle"}));
         EXPECT_EQ(MonsterAt(1, 1).Param3, z);
     }
     OwnMonsterClick(1);
@@ -142,7 +153,7 @@ TEST_F(AttackDeclarationTest, TheHelpingCardCountsAttacksOnMonstersOnly) {
         SCOPED_TRACE(onMonster);
         Attacker();
         MagicTrapSlot& helper = PutNewMagicTrap(1, 2, 991, 590_fx, {}, kClassMagic, 6);
-        if (onMonster) PutNewMonster(2, 3, 901, 0);
+        if (onMonster) Holder(3, 901);
         OwnMonsterClick(1);
         if (onMonster) OppMonsterClick(3);
         EXPECT_EQ(helper.Param2, onMonster ? 1 : 0);
@@ -218,7 +229,7 @@ TEST_F(AttackDeclarationTest, AfterAnAttackOnAMonsterSomeAttackersTakeDefencePos
     for (bool onMonster : {true, false}) {
         SCOPED_TRACE(onMonster);
         Attacker(181_fx);
-        if (onMonster) PutNewMonster(2, 3, 901, 0);
+        if (onMonster) Holder(3, 901);
         OwnMonsterClick(1);
         if (onMonster) OppMonsterClick(3);
         EXPECT_EQ(MonsterAt(1, 1).Position, onMonster ? 1 : 0);
@@ -238,7 +249,9 @@ TEST_F(AttackDeclarationTest, DirectAttackOffers) {
          0,
          1,
          vbYes,
-         {"This monster can attack your opponent directly.  Would you like to? | Confirmation"},
+         {"This monster can attack your opponent directly.  Would you like to? | Confirmation",
+          "Your Card 900 attacks! | Attack",
+          "Your Card 900 attacks your opponent directly! | Attack"},
          true},
         {"a flagged monster, No",
          0,
@@ -251,9 +264,17 @@ TEST_F(AttackDeclarationTest, DirectAttackOffers) {
          101_fx,
          0,
          vbYes,
-         {"This Monster can attack your opponent directly.  Would you like to? | Confirmation"},
+         {"This Monster can attack your opponent directly.  Would you like to? | Confirmation",
+          "Your Card 900 attacks! | Attack",
+          "Your Card 900 attacks your opponent directly! | Attack"},
          true},
-        {"487 attacks directly unasked", 487_fx, 0, 0, {}, true},
+        {"487 attacks directly unasked",
+         487_fx,
+         0,
+         0,
+         {"Your Card 900 attacks! | Attack",
+          "Your Card 900 attacks your opponent directly! | Attack"},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,7 +20,10 @@ class ClickFrameTest : public testing::FieldTest {};
 TEST_F(ClickFrameTest, OneClickRunsTheDeclaredAttackThenThePendingEffect) {
     Fresh(4);
     PutNewMonster(1, 1, 900, 0);
-    PutNewMonster(2, 3, 901, 0);
+    // A defender that holds, so both monsters stay for the pending effect.
+    MonsterSlot& defender = PutNewMonster(2, 3, 901, 0);
+    defender.Position = 1;
+    defender.BaseDefense = defender.CurrentDefense = 1000;
     d.AttackDeclared = 1;
     d.Battle.PlayerAttackerSlot = 1;
     d.PendingEffect.ArmedCode = 33_fx;
@@ -28,7 +31,10 @@ TEST_F(ClickFrameTest, OneClickRunsTheDeclaredAttackThenThePendingEffect) {
     g.effects.PickResult1 = 2;
     OppMonsterClick(3);
     EXPECT_EQ(TakeBoxes(),
-              (Lines{"Your opponent's Card 901 cannot attack while your monster is in play! | "
+              (Lines{"Your Card 900 attacks your opponent's Monster! | Attack",
+                     "This is your opponent's Monster. | Reverse",
+                     "The Defending monster defends!  Nothing happens! | Battle",
+                     "Your opponent's Card 901 cannot attack while your monster is in play! | "
                      "Effect"}));
     const MonsterSlot& attacker = MonsterAt(1, 1);
     EXPECT_EQ(attacker.AttackedTarget[3], 1);

@@ -22,7 +22,4 @@ void PlayerDefenseTraps(int attackingSide, int attackerSlot, int targetSlot) {}
 // LEAST FORM: no Set card of the computer's is used in battle.
 void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {}
 
-// LEAST FORM: no Set card of the player's is offered in battle.
-void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {}
-
 }  // namespace vantor

@@ -19,7 +19,4 @@ void OppDefenseTraps(int attackingSide, int attackerSlot, int targetSlot) {}
 // LEAST FORM: the player's Set traps answer no attack.
 void PlayerDefenseTraps(int attackingSide, int attackerSlot, int targetSlot) {}
 
-// LEAST FORM: no Set card of the computer's is used in battle.
-void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {}
-
 }  // namespace vantor

@@ -16,13 +16,6 @@
 namespace vantor {
 namespace {
 
-// Half of a value, a half going to the even neighbour.
-int HalfToEven(int v) {
-    int q = v / 2;
-    if (v % 2 != 0 && q % 2 != 0) q += v > 0 ? 1 : -1;
-    return q;
-}
-
 struct BattleCall {
     int attackingSide = 0;
     int attackerSlot = 0;

@@ -1,0 +1,145 @@
+// The computer's Set cards in any battle: fired by fixed rules, each reaching the monster of its
+// side in this battle whichever side attacks, and never fired when that side has none.
+#include <gtest/gtest.h>
+
+#include "board/board_access.h"
+#include "cards/effect_codes.h"
+#include "duel/battle/battle.h"
+#include "duel/field/field_fixture.h"
+
+namespace vantor {
+namespace {
+
+class OppBattleTrapsTest : public testing::FieldTest {
+public:
+    // The player's monster in zone 1, the computer's in zone 3.
+    void Board(int playerAtk = 1500, int oppAtk = 1500) {
+        Fresh(4);
+        MonsterSlot& mine = PutNewMonster(1, 1, 900, 0);
+        mine.BaseAttack = mine.CurrentAttack = playerAtk;
+        MonsterSlot& theirs = PutNewMonster(2, 3, 901, 0);
+        theirs.BaseAttack = theirs.CurrentAttack = oppAtk;
+        theirs.SubType = 15;
+    }
+    MagicTrapSlot& SetCard(int zone, int number, int code, testing::Params p = {}) {
+        return PutNewMagicTrap(2, zone, number, code, p, kClassTrap, 8, 1);
+    }
+    // The player's attack from zone 1 on zone 3, or the computer's from zone 3 on zone 1.
+    static void Battle(int attackingSide, bool direct = false) {
+        if (attackingSide == 1)
+            OppBattleTraps(1, 1, direct ? 0 : 3);
+        else
+            OppBattleTraps(2, 3, direct ? 0 : 1);
+    }
+};
+
+TEST_F(OppBattleTrapsTest, EachCardReachesItsSidesMonsterInEitherDirection) {
+    const struct {
+        const char* name;
+        int code;
+        int p1;
+        int side;  // whose monster the card changes
+        int bonus;
+        const char* box;
+    } cases[] = {
+        {"169 weakens the player's monster", 169_fx, 700, 1, -700,
+         "Your opponent activates a Card 990! | Trap Card"},
+        {"656 halves the player's monster", 656_fx, 0, 1, -750,
+         "Your opponent activates a Card 990! | Trap Card"},
+        {"360 strengthens the computer's monster", 360_fx, 100, 2, 200,
+         "Your opponent activates a Card 990! | Trap Card"},
+        {"309 doubles the computer's monsters", 309_fx, 0, 2, 1500,
+         "Your opponent activated this card! | Activation"},
+    };
+    for (const auto& c : cases) {
+        for (int attackingSide : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + " side " + std::to_string(attackingSide));
+            Board();
+            SetCemetery(2, {901, 901});
+            SetCard(2, 990, c.code, {.p1 = c.p1});
+            g.cards[990].Param1 = c.code == 309_fx ? 15 : c.p1;
+            Battle(attackingSide);
+            EXPECT_EQ(TakeBoxes(), Lines{c.box});
+            EXPECT_EQ(MonsterAt(c.side, c.side == 1 ? 1 : 3).TurnAttackBonus, c.bonus);
+            EXPECT_EQ(MonsterAt(3 - c.side, c.side == 1 ? 3 : 1).TurnAttackBonus, 0);
+            EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+        }
+    }
+}
+
+TEST_F(OppBattleTrapsTest, ACardWhoseSideHasNoMonsterInTheBattleDoesNotFire) {
+    const struct {
+        int code;
+        int attackingSide;  // a direct attack of this side
+    } cases[] = {{169_fx, 2}, {656_fx, 2}, {54_fx, 1},   {906_fx, 1},
+                 {360_fx, 1}, {309_fx, 1}, {1566_fx, 1}, {73_fx, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Board();
+        SetCemetery(2, {901});
+        SetCard(2, 990, c.code, {.p1 = 100});
+        g.cards[990].Param1 = 15;
+        Battle(c.attackingSide, true);
+        EXPECT_EQ(TakeBoxes(), Lines{});
+        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 990);
+    }
+}
+
+TEST_F(OppBattleTrapsTest, HalvingRoundsHalvesToTheEvenNeighbour) {
+    for (const auto& [base, bonus] : {std::pair{1500, -750}, {1, 0}, {3, -2}, {5, -2}}) {
+        SCOPED_TRACE(base);
+        Board(base);
+        SetCard(2, 990, 656_fx);
+        Battle(1);
+        EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, bonus);
+    }
+}
+
+TEST_F(OppBattleTrapsTest, DoublingStopsAt35000AndMarksEachMonster) {
+    // Current ATK follows the turn bonus: 100 above the base.
+    for (const auto& [base, after] : {std::pair{1100, 1300}, {17400, 17600}, {19900, 15000}}) {
+        SCOPED_TRACE(base);
+        Board(1500, base);
+        MonsterAt(2, 3).TurnAttackBonus = 100;
+        SetCard(2, 990, 309_fx);
+        g.cards[990].Param1 = 15;
+        Battle(2);
+        EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, after);
+        EXPECT_EQ(MonsterAt(2, 3).EndTurnFate, 1);
+    }
+}
+
+TEST_F(OppBattleTrapsTest, CardsInZones2And4BothFireZone2First) {
+    Board();
+    SetCard(4, 991, 169_fx, {.p1 = 300});
+    SetCard(2, 990, 169_fx, {.p1 = 700});
+    Battle(1);
+    EXPECT_EQ(TakeBoxes(), (Lines{"Your opponent activates a Card 990! | Trap Card",
+                                  "Your opponent activates a Card 991! | Trap Card"}));
+    EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, -1000);
+    EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(2, 4).CardNumber, 0);
+}
+
+TEST_F(OppBattleTrapsTest, EquipmentBecomesTheOwnBattleMonstersAndANegatedOneStaysSet) {
+    for (int attackingSide : {1, 2}) {
+        SCOPED_TRACE(attackingSide);
+        Board();
+        SetCard(2, 990, 54_fx, {.p1 = 300});
+        Battle(attackingSide);
+        EXPECT_EQ(TakeBoxes(), Lines{"Your opponent activates a Card 990! | Trap Activate"});
+        EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 0);
+        EXPECT_EQ(MagicTrapAt(2, 2).Target, 3);
+    }
+    Board();
+    PutNewMagicTrap(1, 5, 995, 162_fx, {.p1 = 3});  // the player's lasting negation of Traps
+    SetCard(2, 990, 54_fx, {.p1 = 300});
+    Battle(1);
+    EXPECT_EQ(d.EffectNegated, 1);
+    EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 990);
+    EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 1);
+    EXPECT_EQ(MagicTrapAt(2, 2).Target, 0);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -2,6 +2,7 @@
 // reaches the monster of its side in this battle whichever side attacks.
 #include <string>
 
+#include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -11,6 +12,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -51,6 +53,24 @@ int OthersDefense(int mine) {
         if (s != mine && FaceUpAt(kOpponent, s))
             sum = (sum < 0 ? 0 : sum) + MonsterAt(kOpponent, s).BaseDefense;
     return sum;
+}
+
+// The card the fetching card summons rather than takes into the hand.
+constexpr int kFetchedToField = 1424;
+
+// The first deck position holding either card, or 0.
+int DeckPositionOf(int a, int b) {
+    for (int i = 1; i <= Duel().OppDeckCount; ++i)
+        if (Duel().OppDeck[i] == a || Duel().OppDeck[i] == b) return i;
+    return 0;
+}
+
+bool SummonableInHand() {
+    for (int i = 1; i <= Duel().OppHandCount; ++i) {
+        const int card = Duel().OppHand[i];
+        if (Card(card).Class == kClassMonster && CanSpecialSummon(kOpponent, card)) return true;
+    }
+    return false;
 }
 
 bool Fires(const BattleCall& b, const MagicTrapSlot& mt) {
@@ -103,6 +123,10 @@ bool Fires(const BattleCall& b, const MagicTrapSlot& mt) {
             return others >= 0 && MonsterAt(kOpponent, mine).BaseDefense + others >=
                                       MonsterAt(kPlayer, b.attackerSlot).CurrentAttack;
         }
+        case 1263_fx:
+            return CountMonsters(kOpponent) == 0 && set && DeckPositionOf(p1, p2) != 0;
+        case 1276_fx:
+            return set && SummonableInHand() && CountMonsters(kOpponent) == 0;
         default:
             return false;
     }
@@ -113,6 +137,7 @@ struct Announcement {
     std::string text;
     std::string title;
     int kind = 3;
+    int summonKind = 0;
 };
 
 Announcement AnnouncementOf(const MagicTrapSlot& mt) {
@@ -134,6 +159,10 @@ Announcement AnnouncementOf(const MagicTrapSlot& mt) {
         case 771_fx:
             return {true, "Your opponent activates this card!", "Card Activation",
                     Card(mt.CardNumber).Class};
+        case 1263_fx:
+            return {true, "Your opponent activates this card!", "Card Activation", 2};
+        case 1276_fx:
+            return {false, "Your opponent activates this card!", "Card Activation", 3, 9};
         default:  // 169, 360, 656, 1566
             return {true, a, "Trap Card"};
     }
@@ -215,6 +244,39 @@ void Resolve(const BattleCall& b, int zone) {
             MonsterAt(kOpponent, mine).TurnDefenseBonus +=
                 OthersDefense(mine) < 0 ? 0 : OthersDefense(mine);
             break;
+        case 1263_fx: {
+            Duel().PendingEffect.ArmedCode = 1263_fx;
+            const int position = DeckPositionOf(mt.Param1, mt.Param2);
+            const int card = Duel().OppDeck[position];
+            RemoveFromDeck(kOpponent, position, 0);
+            ShowCard(card);
+            if (CountMonsters(kOpponent) < 5 && card == kFetchedToField) {
+                Announce(card, "Your opponent Special Summons this card!", "Effect");
+                PlaceMonster(kOpponent, card, 1, 0, 1, 1, 3);
+            } else {
+                Announce(card, "Your opponent puts this card into his or her hand.", "Effect");
+                AddCardToHand(kOpponent, card, 0);
+            }
+            ShowCard(0);
+            ShuffleDeck(kOpponent);
+            Duel().PendingEffect.ArmedCode = 0;
+            break;
+        }
+        case 1276_fx: {
+            Duel().PendingEffect.ArmedCode = 1276_fx;
+            const int k = game().rng.RandomInt(Duel().OppHandCount);
+            const int card = Duel().OppHand[k];
+            ShowCard(card);
+            Announce(card, "This card is chosen.", "Effect");
+            ShowCard(0);
+            RemoveFromHand(kOpponent, k, 0);
+            if (Card(card).Class == kClassMonster && CanSpecialSummon(kOpponent, card))
+                PlaceMonster(kOpponent, card, ChooseDefenseMode(kOpponent, card), 0, 1, 1, 3);
+            else
+                SendToCemetery(kOpponent, card);
+            Duel().PendingEffect.ArmedCode = 0;
+            break;
+        }
         default:
             break;
     }
@@ -222,7 +284,7 @@ void Resolve(const BattleCall& b, int zone) {
 
 }  // namespace
 
-// LEAST FORM: the deck and hand summons (1154, 1263, 1276) never fire.
+// LEAST FORM: the deck summons of both sides (1154) never fire.
 void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
     const BattleCall b{attackingSide, attackerSlot, targetSlot};
     for (int zone = 1; zone <= 5; ++zone) {
@@ -239,7 +301,7 @@ void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
         ShowCard(card);
         Announce(card, a.text, a.title);
         ShowCard(0);
-        CheckTrapResponse(kPlayer, a.kind, 0);
+        CheckTrapResponse(kPlayer, a.kind, a.summonKind);
         if (Duel().EffectNegated == 0) Resolve(b, zone);
         // The equipment stays on the field, and a negated one stays Set.
         if (code != 54_fx && code != 906_fx) DestroyMagicTrap(kOpponent, zone);

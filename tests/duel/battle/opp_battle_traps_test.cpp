@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
@@ -139,6 +140,58 @@ TEST_F(OppBattleTrapsTest, EquipmentBecomesTheOwnBattleMonstersAndANegatedOneSta
     EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 990);
     EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 1);
     EXPECT_EQ(MagicTrapAt(2, 2).Target, 0);
+}
+
+TEST_F(OppBattleTrapsTest, TheFetchingCardSummonsOneCardAndHandsTheOther) {
+    for (const auto& [first, summoned] : {std::pair{405, false}, {1424, true}}) {
+        SCOPED_TRACE(first);
+        Fresh(4);
+        PutNewMonster(1, 1, 900, 0);
+        Define(405, "Fetched A", kClassMagic, 4);
+        Define(1424, "Fetched B");
+        DefinePlain(950);
+        SetDeck(2, {950, first, first == 405 ? 1424 : 405});
+        SetCard(2, 990, 1263_fx, {.p1 = 405, .p2 = 1424});
+        Battle(1, true);
+        const Lines boxes = TakeBoxes();
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0], "Your opponent activates this card! | Card Activation");
+        EXPECT_EQ(boxes[1], summoned
+                                ? "Your opponent Special Summons this card! | Effect"
+                                : "Your opponent puts this card into his or her hand. | Effect");
+        EXPECT_EQ(CountMonsters(2), summoned ? 1 : 0);
+        EXPECT_EQ(Cards(HandPile(2)), summoned ? std::vector<int>{} : std::vector<int>{405});
+        EXPECT_EQ(Cards(DeckPile(2)).size(), 2u);
+        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+    }
+    // Neither card in the deck: the card stays Set.
+    Fresh(4);
+    PutNewMonster(1, 1, 900, 0);
+    SetDeck(2, {950});
+    SetCard(2, 990, 1263_fx, {.p1 = 405, .p2 = 1424});
+    Battle(1, true);
+    EXPECT_EQ(TakeBoxes(), Lines{});
+    EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 990);
+}
+
+TEST_F(OppBattleTrapsTest, TheChosenHandCardIsSummonedOnlyWhenItIsASummonableMonster) {
+    Fresh(4);
+    PutNewMonster(1, 1, 900, 0);
+    Define(951, "Spell", kClassMagic, 4);
+    SetHand(2, {951});
+    SetCard(2, 990, 1276_fx);
+    Battle(1, true);
+    EXPECT_EQ(TakeBoxes(), Lines{});  // no monster in the hand: not fired
+    Define(952, "Monster");
+    SetHand(2, {952});
+    Battle(1, true);
+    const Lines boxes = TakeBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Your opponent activates this card! | Card Activation");
+    EXPECT_EQ(boxes[1], "This card is chosen. | Effect");
+    EXPECT_EQ(MonsterAt(2, 1).CardNumber, 952);
+    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{});
+    EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
 }
 
 }  // namespace

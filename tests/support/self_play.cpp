@@ -20,6 +20,7 @@
 #include "board/zones.h"
 #include "cards/card_data.h"
 #include "cards/card_library.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "platform/files.h"
 #include "platform/headless_ui.h"
@@ -714,10 +715,37 @@ struct SelfPlay::Impl {
         }
     }
 
+    // The computer's hand cards of codes 711 and 712 change into other cards by the rules (the
+    // card is replaced where it lies): such a change is the one difference allowed.
+    bool OnlyHandCardsChanged(const CardTally& inDuel) const {
+        static const std::set<int> kInto = {253, 914, 40, 38, 42, 177, 797};
+        int missing = 0, extra = 0;
+        std::set<int> cards;
+        for (const auto& [c, n] : inDuel) cards.insert(c);
+        for (const auto& [c, n] : deckCards) cards.insert(c);
+        for (int c : cards) {
+            auto count = [c](const CardTally& t) {
+                auto it = t.find(c);
+                return it == t.end() ? 0 : it->second;
+            };
+            const int diff = count(inDuel) - count(deckCards);
+            if (diff < 0) {
+                const int code = Card(c).EffectCode;
+                if (code != 711_fx && code != 712_fx) return false;
+                missing -= diff;
+            } else if (diff > 0) {
+                if (!kInto.count(c)) return false;
+                extra += diff;
+            }
+        }
+        return missing == extra;
+    }
+
     void CheckRunningBoard() {
         const DuelState& d = Duel();
         if (std::string p = PileProblems(); !p.empty()) throw SelfPlayFault("piles: " + p);
         const CardTally inDuel = CardsInDuel();
+        if (inDuel != deckCards && OnlyHandCardsChanged(inDuel)) deckCards = inDuel;
         const CardTally& decks = deckCards;
         if (inDuel != decks) {
             std::string what;

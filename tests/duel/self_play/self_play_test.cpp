@@ -65,9 +65,9 @@ TEST(SelfPlay, SeedsPlayToTheEndAndTheirResultsMatchHowTheyEnded) {
     // The computer attacks, so duels end on Life Points before a deck runs out.
     EXPECT_GT(summary.endings["life points"], 0);
     EXPECT_GT(summary.results[2], 0) << "some duel is lost";
-    // The computer attacks while the player's attack is not built yet: the random player wins
-    // only when the computer's deck runs out first, a few duels in five hundred.
-    const bool winsSeen = range.count >= 500;
+    // The random player rarely attacks and the computer attacks every turn, so a won duel
+    // is expected only where the player's monsters attacked in a wide run.
+    const bool winsSeen = range.count >= 500 && summary.attacks > 0;
     if (winsSeen) {
         EXPECT_GT(summary.results[1], 0) << "some duel is won";
     }

@@ -24,6 +24,7 @@
 #include "collection/deck_form.h"
 #include "collection/load_form.h"
 #include "collection/password_form.h"
+#include "collection/rating_form.h"
 #include "collection/restricted_list.h"
 #include "collection/save_form.h"
 #include "collection/shop_counters.h"
@@ -152,6 +153,7 @@ const std::vector<FormCase>& Cases() {
         Modeless<ShopForm>(Started),
         Modeless<PasswordForm>(Started),
         Modeless<CreditsForm>(Started),
+        Modeless<RatingForm>(Started),
         Modeless<SaveForm>(Started),
         Modeless<DeckForm>(Started),
         Modeless<frmRestricted>(Started),

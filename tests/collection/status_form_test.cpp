@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/title_form.h"
 #include "cards/card_library.h"
 #include "collection/load_form.h"
 #include "collection/rating_form.h"
+#include "collection/save_form.h"
+#include "collection/shop_form.h"
 #include "state/game.h"
 #include "state/save_format.h"
 #include "support/game_test.h"
+#include "world/area_form.h"
 #include "world/game_map_form.h"
 
 namespace vantor {
@@ -184,6 +188,41 @@ TEST_F(StatusFormTest, BothStorylinesAreListedInOrder) {
     EXPECT_EQ(f.lstStoryFinished.List,
               (std::vector<std::string>{std::string(kStoryline1Title) + " Storyline Finished",
                                         "Ombrak Storyline Finished"}));
+}
+
+TEST_F(StatusFormTest, EachRoadOffTheMapClosesItAndWhatItOpened) {
+    LoadCardLibrary();
+    g.settings.CharPicPath = folder.Path() + "\\CHAR_PIC\\";
+    g.settings.MusicPath = folder.Path() + "\\MUS_DAT\\";
+    g.profile.StoryMarkers[1] = kStory1Finished;
+    g.profile.StoryMarkers[2] = kStory2Finished;
+    g.profile.DuelistLevel = 4;
+    g.profile.DeckSlotUsed[1] = 1;
+    // Quit Game passes the title window's start-up.
+    folder.Write("DEVEDUVI.INI", "; a\r\n; b\r\n0\r\n\r\n");
+    FillPictureFiles();
+    ui.OnModal("frmNotice", [this](platform::Form&) { ui.Click(FormOf<frmNotice>().cmdContinue); });
+    auto& map = FormOf<GameMapForm>();
+    const std::vector<platform::CommandButton*> roads = {
+        &map.Area1Button, &map.Area4Button, &map.Shop1Button, &map.Shop2Button, &map.Command3D2};
+    for (platform::CommandButton* road : roads) {
+        SCOPED_TRACE(road->Name());
+        map.Show();
+        ui.Click(map.StatusButton);
+        auto& status = FormOf<StatusForm>();
+        ui.Click(status.SaveButton);
+        ui.Click(status.StatsPanel);
+        FormOf<LoadForm>().Show();
+        ui.Click(*road);
+        for (platform::Form* f : std::vector<platform::Form*>{
+                 &status, &FormOf<SaveForm>(), &FormOf<LoadForm>(), &FormOf<RatingForm>()}) {
+            EXPECT_FALSE(f->Loaded()) << f->Name();
+        }
+        for (platform::Form* f : std::vector<platform::Form*>{
+                 &FormOf<AreaForm>(), &FormOf<ShopForm>(), &FormOf<TitleForm>(), &map}) {
+            f->Unload();
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/screen/announce.h"
+#include "collection/debug_form.h"
 #include "collection/deck_form.h"
 #include "collection/levels.h"
 #include "collection/load_form.h"
@@ -151,6 +152,10 @@ void StatusForm::LoadButton_Click() {
 
 void StatusForm::StatsPanel_Click() {
     FormOf<RatingForm>().Show();
+}
+
+void StatusForm::CheatButton_Click() {
+    if (game().settings.DebugMode > 0) FormOf<DebugForm>().Show();
 }
 
 void StatusForm::lstStoryFinished_MouseDown(int button, int shift, int x, int y) {

@@ -8,6 +8,7 @@
 
 #include "app/title_form.h"
 #include "cards/card_library.h"
+#include "collection/debug_form.h"
 #include "collection/load_form.h"
 #include "collection/rating_form.h"
 #include "collection/save_form.h"
@@ -101,6 +102,15 @@ TEST_F(StatusFormTest, DebugShowsOnlyInDeveloperMode) {
         g.settings.DebugMode = mode;
         StatusForm& f = Open();
         EXPECT_EQ(f.CheatButton.Visible, mode > 0);
+        if (mode > 0) {
+            ui.Click(f.CheatButton);
+            EXPECT_TRUE(FormOf<DebugForm>().Visible());
+            EXPECT_TRUE(f.Visible());
+            FormOf<DebugForm>().Unload();
+        } else {
+            f.CheatButton_Click();  // hidden at mode 0, and inert there all the same
+            EXPECT_FALSE(FormOf<DebugForm>().Loaded());
+        }
         f.Unload();
     }
 }

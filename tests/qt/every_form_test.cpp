@@ -21,6 +21,7 @@
 #include "cards/effect_codes.h"
 #include "collection/card_listing_form.h"
 #include "collection/credits_form.h"
+#include "collection/debug_form.h"
 #include "collection/deck_form.h"
 #include "collection/load_form.h"
 #include "collection/password_form.h"
@@ -154,6 +155,7 @@ const std::vector<FormCase>& Cases() {
         Modeless<PasswordForm>(Started),
         Modeless<CreditsForm>(Started),
         Modeless<RatingForm>(Started),
+        Modeless<DebugForm>(Started),
         Modeless<SaveForm>(Started),
         Modeless<DeckForm>(Started),
         Modeless<frmRestricted>(Started),

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "platform/form.h"
+#include "state/save_format.h"
 
 namespace vantor {
-
-// The first storyline's working title, until the story content names it.
-inline constexpr const char* kStoryline1Title = "Trelvane";
-inline constexpr const char* kStoryline2Title = "Ombrak";
 
 class StatusForm : public platform::Form {
 public:

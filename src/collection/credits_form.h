@@ -1,13 +1,19 @@
 #pragma once
-#include "app/not_built_form.h"
+// The credits, shown once the game is finished; only its own button closes it.
+#include "platform/form.h"
 
 namespace vantor {
 
-// The credits, open once the game is finished.
-// LEAST FORM: it says it is not built yet.
-class CreditsForm : public NotBuiltForm {
+class CreditsForm : public platform::Form {
 public:
-    CreditsForm() : NotBuiltForm("CreditsForm", "Credits") {}
+    CreditsForm();
+    platform::TextBox txtCredits{this, "txtCredits"};
+    platform::CommandButton CloseButton{this, "CloseButton"};
+
+    void Design() override;
+    void Form_Load() override;
+    void CreditsList();
+    void CloseButton_Click();
 };
 
 }  // namespace vantor

@@ -37,6 +37,11 @@ static_assert(kThreeCopiesLevel == 4, "the level-up message of level 4 announces
 
 }  // namespace
 
+int NextLevelThreshold(int level) {
+    if (level < 1 || level > 9) return 0;
+    return kLevels[level].leaveAt;
+}
+
 void CheckLevelUp() {
     PlayerProfile& p = game().profile;
     for (;;) {

@@ -6,6 +6,10 @@ namespace vantor {
 // announces it and where the status window lists it.
 constexpr int kThreeCopiesLevel = 4;
 
+// The TotalDuelPoints at which the level after this one begins; 0 for level 10 and for any
+// value outside 1-10.
+int NextLevelThreshold(int level);
+
 // Raises DuelistLevel while TotalDuelPoints reaches the current level's threshold, announcing
 // each level and paying its bonus.
 void CheckLevelUp();

@@ -3,8 +3,11 @@
 #include "app/title_form.h"
 #include "board/screen/announce.h"
 #include "collection/credits_form.h"
+#include "collection/load_form.h"
 #include "collection/password_form.h"
+#include "collection/rating_form.h"
 #include "collection/restricted_list.h"
+#include "collection/save_form.h"
 #include "collection/shop_form.h"
 #include "collection/status_form.h"
 #include "collection/veshka_format.h"
@@ -52,6 +55,15 @@ bool AtChapterBoundary(const PlayerProfile& p) {
     if (p.Storyline == 2)
         return p.StoryStep >= 2000 && p.StoryStep <= 2170 && p.StoryStep % 10 == 0;
     return false;
+}
+
+// The status window and what it opened act on the game the map stands for: once the player
+// leaves the map, a load there could replace the game under a duel or a chapter.
+void CloseStatusWindows() {
+    FormOf<RatingForm>().Unload();
+    FormOf<SaveForm>().Unload();
+    FormOf<LoadForm>().Unload();
+    FormOf<StatusForm>().Unload();
 }
 
 }  // namespace
@@ -226,6 +238,7 @@ void GameMapForm::Form_Activate() {
     // story state itself at the chapter's end: a story duel hides it on the way.
     if (p.Storyline == 2 && p.StoryStep == 2170) {
         w.StoryDuel = -1;
+        CloseStatusWindows();
         Unload();
         FormOf<frmStory>().Show();
         return;
@@ -246,6 +259,7 @@ void GameMapForm::RandomMessage() {
 void GameMapForm::OpenStage(int area, int stake, bool stopMusic) {
     WorldState& w = game().world;
     if (stopMusic) platform::ui().StopMusic();
+    CloseStatusWindows();
     Hide();
     w.DuelStake = stake;
     w.CurrentArea = area;
@@ -256,6 +270,7 @@ void GameMapForm::OpenStage(int area, int stake, bool stopMusic) {
 void GameMapForm::OpenShop(int shop) {
     game().world.ShopNo = shop;
     platform::ui().StopMusic();
+    CloseStatusWindows();
     FormOf<ShopForm>().Show();
     Unload();
 }
@@ -263,6 +278,7 @@ void GameMapForm::OpenShop(int shop) {
 void GameMapForm::cmdStoryStage_Click() {
     if (CheckVeshkaFormat()) {
         game().world.StoryDuel = -1;
+        CloseStatusWindows();
         Unload();
         FormOf<frmStory>().Show();
         return;
@@ -294,6 +310,7 @@ void GameMapForm::CreditsButton_Click() {
 }
 
 void GameMapForm::Command3D2_Click() {
+    CloseStatusWindows();
     Unload();
     FormOf<TitleForm>().Show();
 }

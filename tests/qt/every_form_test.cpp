@@ -21,9 +21,11 @@
 #include "cards/effect_codes.h"
 #include "collection/card_listing_form.h"
 #include "collection/credits_form.h"
+#include "collection/debug_form.h"
 #include "collection/deck_form.h"
 #include "collection/load_form.h"
 #include "collection/password_form.h"
+#include "collection/rating_form.h"
 #include "collection/restricted_list.h"
 #include "collection/save_form.h"
 #include "collection/shop_counters.h"
@@ -152,6 +154,8 @@ const std::vector<FormCase>& Cases() {
         Modeless<ShopForm>(Started),
         Modeless<PasswordForm>(Started),
         Modeless<CreditsForm>(Started),
+        Modeless<RatingForm>(Started),
+        Modeless<DebugForm>(Started),
         Modeless<SaveForm>(Started),
         Modeless<DeckForm>(Started),
         Modeless<frmRestricted>(Started),

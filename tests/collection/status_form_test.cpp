@@ -129,6 +129,29 @@ TEST_F(StatusFormTest, LoadClosesTheWindowAndCancelReopensIt) {
     EXPECT_EQ(g.effects.PickResult2, 0);
 }
 
+TEST_F(StatusFormTest, ASaveWhileItIsOpenChangesNothingShown) {
+    g.profile.DuelPoints = 100;
+    g.profile.WinCount = 3;
+    StatusForm& f = Open();
+    const std::string points = f.DuelPointsPanel.Caption;
+    const std::string record = f.StatsPanel.Caption;
+    g.profile.DuelPoints = 250;
+    g.profile.WinCount = 4;
+
+    ui.Click(f.SaveButton);
+    ui.QueueInput("Before the rival");
+    ui.Click(FormOf<SaveForm>().SavePanel[0]);
+    ASSERT_FALSE(FormOf<SaveForm>().Loaded()) << "the save did not complete";
+    EXPECT_EQ(f.DuelPointsPanel.Caption, points);
+    EXPECT_EQ(f.StatsPanel.Caption, record);
+
+    // Opened again, it shows the game as it is now.
+    ui.Click(f.CloseButton);
+    Open();
+    EXPECT_EQ(f.DuelPointsPanel.Caption, "Duel Points: \r\n250");
+    EXPECT_NE(f.StatsPanel.Caption, record);
+}
+
 struct ReplayCase {
     const char* what;
     int marker1, marker2, storyline, step;

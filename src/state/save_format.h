@@ -49,8 +49,8 @@ constexpr int kStory1Replay = 8102;
 constexpr int kStory2Finished = 8201;
 constexpr int kStory2Replay = 8202;
 
-// The storylines' titles; the first is a working title until the story content names it.
-inline constexpr const char* kStoryline1Title = "Trelvane";
+// The storylines' titles, as the status window names them.
+inline constexpr const char* kStoryline1Title = "Ember";
 inline constexpr const char* kStoryline2Title = "Ombrak";
 
 }  // namespace vantor

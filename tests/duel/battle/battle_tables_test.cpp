@@ -17,7 +17,10 @@ using testing::ExpectPinnedCodes;
 TEST(BattleTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
     ExpectPinnedCodes({
         {"PlayerDefenseTraps/OppDefenseTraps", [] { return DefenseTrapTable().Codes(); }, {}},
-        {"PlayerBattleTraps/OppBattleTraps", [] { return BattleTrapTable().Codes(); }, {}},
+        {"PlayerBattleTraps/OppBattleTraps",
+         [] { return BattleTrapTable().Codes(); },
+         {54_fx, 73_fx, 84_fx, 132_fx, 133_fx, 169_fx, 309_fx, 360_fx, 656_fx, 771_fx, 906_fx,
+          910_fx, 1154_fx, 1263_fx, 1276_fx, 1566_fx}},
         {"ResolveBattleDestruction (monster)",
          [] { return DestructionTable().Codes(); },
          {51_fx,   151_fx,  197_fx,  281_fx,  378_fx,  409_fx,  450_fx, 477_fx,  501_fx,

@@ -1,16 +1,24 @@
 // Battle damage: the cards that cancel or reduce it, the dealing monster's own rules, the Life
-// Points taken, and then the after-damage effects of the dealing monster.
+// Points taken, and then everything that reacts to a monster having dealt battle damage.
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "board/board_access.h"
+#include "board/piles.h"
+#include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/battle_tables.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -32,22 +40,93 @@ const MonsterSlot& ReceiverMonster(const DamageCall& c) {
     static const MonsterSlot kNone{};
     return c.otherSlot >= 1 && c.otherSlot <= 5 ? MonsterAt(c.receiver, c.otherSlot) : kNone;
 }
-
-void AnnounceOwnCard(const DamageCall& c, int card) {
-    Announce(
-        card,
-        c.receiver == kOpponent ? "Your opponent's card is triggered!" : "Your card is triggered!",
-        "Effect");
+const MonsterSlot& Dealing(const DamageCall& c) {
+    return MonsterAt(c.dealer, c.slot);
+}
+bool IsSetCard(const MagicTrapSlot& m) {
+    return m.CardNumber > 0 && m.FaceDown == 1;
 }
 
-// The receiver's face-up cancelling cards, and the field card guarding its monster's type.
+// "Your ..." when the player owns the card, "Your opponent's ..." when the computer does.
+std::string Whose(int owner, const std::string& mine, const std::string& theirs) {
+    return owner == kPlayer ? mine : theirs;
+}
+
+void AnnounceReceiversCard(const DamageCall& c, int card) {
+    Announce(card,
+             Whose(c.receiver, "Your card is triggered!", "Your opponent's card is triggered!"),
+             "Effect");
+}
+
+// Draws n cards for the side; the answer is how many were drawn (a card of the other side may
+// stop a draw).
+int DrawAndCount(int side, int n) {
+    const int before = DeckCount(side);
+    DrawCards(side, n);
+    return std::clamp(before - DeckCount(side), 0, n);
+}
+
+// The receiver's Set card (292, 703): the computer uses it, the player is asked; the dealer may
+// answer. A negated card is destroyed, a standing one turns face up.
+void ActivateReceiversSetCard(const DamageCall& c, int zone) {
+    MagicTrapSlot& mt = MagicTrapAt(c.receiver, zone);
+    const int card = mt.CardNumber;
+    if (!CanActivateCard(c.receiver, Card(card).Class, zone)) return;
+    if (c.receiver == kOpponent)
+        Announce(card, "Your opponent activates this card!", "Effect");
+    else if (!AskYesNo(card, "Would you like to activate this card?", "confirmation"))
+        return;
+    CheckTrapResponse(c.dealer, 3, 0);
+    if (Duel().EffectNegated != 0) {
+        DestroyMagicTrap(c.receiver, zone);
+        return;
+    }
+    if (mt.CardNumber == card) mt.FaceDown = 0;
+    RefreshBoard(0, 1);
+}
+
+// Whether the field card named by `card` (its number, or a card counting as it) is in play.
+bool FieldCardIs(int card) {
+    const int field = Duel().FieldCard.CardNo;
+    return field > 0 && (field == card || Card(field).RulesName == card);
+}
+
+// --- Before the damage: the cards that cancel or reduce it --------------------------------------
+
+// The receiver's hand card discarded to take no damage, only against the attacker's monster.
+void Step1(DamageCall& c) {
+    if (c.attackingSide != c.dealer) return;
+    const PileRef hand = HandPile(c.receiver);
+    for (int i = 1; i <= hand.Count() && c.damage > 0; ++i) {
+        const int card = hand[i];
+        if (Card(card).EffectCode != 131_fx) continue;
+        const std::string name = Card(card).Name;
+        if (c.receiver == kOpponent) {
+            Announce(card, "Your opponent discards a [" + name + "]!", "Effect");
+        } else if (!AskYesNo(
+                       card,
+                       "You have a [" + name + "] in your hand.  Would you like to discard it now?",
+                       "Effect")) {
+            continue;
+        }
+        RemoveFromHand(c.receiver, i, kToCemetery);
+        c.damage = 0;
+    }
+}
+
+// The receiver's cancelling cards, and the field card guarding its monster's type.
 void Step2(DamageCall& c) {
     if (c.damage <= 0) return;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.receiver, z);
+        if (IsSetCard(m) && m.EffectCode == 292_fx && FieldCardIs(m.Param1))
+            ActivateReceiversSetCard(c, z);
+    }
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(c.receiver, z);
         if (!FaceUp(m)) continue;
         if (m.EffectCode == 292_fx || (m.EffectCode == 859_fx && CountMonsters(c.receiver) > 0)) {
-            AnnounceOwnCard(c, m.CardNumber);
+            AnnounceReceiversCard(c, m.CardNumber);
             c.damage = 0;
         }
     }
@@ -59,15 +138,83 @@ void Step2(DamageCall& c) {
     }
 }
 
-// The receiver's face-up reducing cards.
+// The receiver's reducing cards; 1055 takes off more for every instant-win piece in the hand.
 void Step3(DamageCall& c) {
     if (c.damage <= 0) return;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.receiver, z);
+        if (IsSetCard(m) && m.EffectCode == 703_fx) ActivateReceiversSetCard(c, z);
+    }
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(c.receiver, z);
         if (!FaceUp(m) || m.EffectCode != 703_fx) continue;
-        AnnounceOwnCard(c, m.CardNumber);
+        AnnounceReceiversCard(c, m.CardNumber);
         c.damage -= m.Param1;
     }
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(c.receiver, z);
+        if (!FaceUp(m) || m.EffectCode != 1055_fx) continue;
+        AnnounceReceiversCard(c, m.CardNumber);
+        const PileRef hand = HandPile(c.receiver);
+        long long pieces = 0;
+        for (int i = 1; i <= hand.Count(); ++i) {
+            if (!IsOmbrakPiece(hand[i])) continue;
+            ++pieces;
+            if (c.receiver == kOpponent)
+                Announce(hand[i], "Your opponent reveals this card!", "Effect");
+        }
+        c.damage -= pieces * m.Param1;
+    }
+}
+
+// The player's draw card for a piercing monster against a defender: draw, then discard half.
+void Step4(DamageCall& c) {
+    if (c.dealer != kPlayer) return;
+    const MonsterSlot& defender = ReceiverMonster(c);
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(kPlayer, z);
+        if (!FaceUp(m) || m.EffectCode != 977_fx) continue;
+        if (!HasPiercing(kPlayer, c.slot) || defender.CardNumber == 0 || defender.Position != 1 ||
+            Dealing(c).CardNumber != m.Param3)
+            continue;
+        Announce(m.CardNumber, "Your card's effect is triggered!", "Triggered Effect");
+        const int drawn = DrawAndCount(kPlayer, m.Param4);
+        const int discards = HalfToEven(drawn);
+        for (int i = 0; i < discards && !DuelIsOver(); ++i) {
+            if (HandCount(kPlayer) <= 0) continue;
+            Duel().PendingEffect.ArmedCode = 977_fx;
+            ShowDiscardFormForCost();
+            Duel().PendingEffect.ArmedCode = 0;
+        }
+    }
+}
+
+// The dealing monster whose damage costs discards: no discards, no damage.
+void Step5(DamageCall& c) {
+    const MonsterSlot& m = Dealing(c);
+    if (m.EffectCode != 674_fx) return;
+    const int cost = m.Param1;
+    if (c.dealer == kPlayer) {
+        if (HandCount(kPlayer) < cost ||
+            !AskYesNo(m.CardNumber, "Would you like to activate this card's effect?",
+                      "Confirmation")) {
+            c.damage = 0;
+            return;
+        }
+        Duel().PendingEffect.ArmedCode = 674_fx;
+        for (int i = 0; i < cost; ++i) ShowDiscardFormForCost();
+        Duel().PendingEffect.ArmedCode = 0;
+        return;
+    }
+    if (HandCount(kOpponent) < cost || c.damage < 500) {
+        c.damage = 0;
+        return;
+    }
+    Announce(m.CardNumber, "Your opponent activates this card's effect.", "Effect");
+    Duel().PendingEffect.ArmedCode = 674_fx;
+    int n = cost;
+    OppDiscardCards(n);
+    Duel().PendingEffect.ArmedCode = 0;
 }
 
 // The receiver's field card that has gathered enough counters.
@@ -79,10 +226,12 @@ void Step6(DamageCall& c) {
         c.damage = 0;
 }
 
+// --- The damage ---------------------------------------------------------------------------------
+
 // The dealing monster's own rules and the receiver's blocks.
 void Step8(DamageCall& c) {
     const DuelState& d = Duel();
-    const MonsterSlot& m = MonsterAt(c.dealer, c.slot);
+    const MonsterSlot& m = Dealing(c);
     const bool direct = d.Battle.DirectAttack == -1;
     const int code = m.EffectCode;
     if (code == 491_fx || code == 598_fx) c.damage = HalfToEven(c.damage);
@@ -111,10 +260,11 @@ void Step9(DamageCall& c) {
     InflictDamage(turned ? c.dealer : c.receiver, amount, 1, 1, c.dealer);
 }
 
-void Step10(DamageCall& c) {
-    if (DuelIsOver()) return;
-    const int code = MonsterAt(c.dealer, c.slot).EffectCode;
-    const auto handler = battle::AfterDamageTable().For(c.dealer, code);
+// --- After the damage ----------------------------------------------------------------------------
+
+// The dealing monster's own effect.
+void After1(const DamageCall& c) {
+    const auto handler = battle::AfterDamageTable().For(c.dealer, Dealing(c).EffectCode);
     if (handler == nullptr) return;
     battle::BattleDamageCall call{.side = c.dealer,
                                   .slot = c.slot,
@@ -124,10 +274,162 @@ void Step10(DamageCall& c) {
     handler(call);
 }
 
+// The computer's draw card for a piercing monster against a defender: draw, then discard half.
+void After2(const DamageCall& c) {
+    if (c.dealer != kOpponent) return;
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(kOpponent, z);
+        if (!FaceUp(m) || m.EffectCode != 977_fx) continue;
+        const MonsterSlot& defender = ReceiverMonster(c);
+        if (!HasPiercing(kOpponent, c.slot) || defender.CardNumber == 0 || defender.Position != 1 ||
+            Dealing(c).CardNumber != m.Param3)
+            continue;
+        Announce(m.CardNumber, "Your opponent's card's effect is triggered!", "Triggered Effect");
+        int discards = HalfToEven(DrawAndCount(kOpponent, m.Param4));
+        if (!DuelIsOver()) OppDiscardCards(discards);
+    }
+}
+
+// The dealer's equipment that gains the damage back.
+void After3(const DamageCall& c) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
+        if (!FaceUp(m) || m.EffectCode != 608_fx || m.Target != c.slot) continue;
+        Announce(m.CardNumber,
+                 Whose(c.dealer, "Your card's effect is triggered!",
+                       "Your opponent's card's effect is triggered!"),
+                 "Triggered Effect");
+        GainLifePoints(c.dealer, static_cast<int>(c.damage));
+    }
+}
+
+// The dealer's burn card for monsters of one Sub-Type.
+void After4(const DamageCall& c) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
+        if (!FaceUp(m) || m.EffectCode != 974_fx || m.Param1 != Dealing(c).SubType) continue;
+        Announce(m.CardNumber,
+                 Whose(c.dealer, "Your card is triggered!", "Your opponent's card is triggered!"),
+                 "Triggered Effect");
+        InflictDamage(c.receiver, m.Param2, 1, 0, c.dealer);
+    }
+}
+
+void AnnounceGain(const DamageCall& c, int card) {
+    const std::string amount = std::to_string(c.damage);
+    Announce(card,
+             Whose(c.dealer, "You gain " + amount + " Life Points!",
+                   "Your opponent gains " + amount + " Life Points!"),
+             "Effect");
+}
+
+// The dealer's card in a zone that gains the damage back (157).
+void GainFromZone(const DamageCall& c, int zone) {
+    const MagicTrapSlot& m = MagicTrapAt(c.dealer, zone);
+    const int card = m.CardNumber;
+    if (!CanActivateCard(c.dealer, Card(card).Class, zone) ||
+        IsEffectOnField(c.receiver, 769_fx, 1))
+        return;
+    if (c.dealer == kPlayer) {
+        if (!AskYesNo(card, "You have this card Set.  Would you like to activate it now?",
+                      "Confirmation"))
+            return;
+    } else {
+        Announce(card, "Your opponent activates this card!", "Confirmation");
+    }
+    CheckTrapResponse(c.receiver, Card(card).Class, 0);
+    if (Duel().EffectNegated == 0) {
+        GainLifePoints(c.dealer, static_cast<int>(c.damage));
+        AnnounceGain(c, card);
+    }
+    DestroyMagicTrap(c.dealer, zone);
+}
+
+// The dealer's Magic/Trap cards, Set or face up, that react to the damage.
+void After5(const DamageCall& c) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
+        if (m.CardNumber == 0) continue;
+        if (m.EffectCode == 157_fx) {
+            GainFromZone(c, z);
+        } else if (m.EffectCode == 247_fx || m.EffectCode == 768_fx) {
+            if (CanActivateCard(c.dealer, Card(m.CardNumber).Class, z))
+                TriggerSetCards(c.dealer, m.EffectCode, 0, 1);
+        }
+    }
+}
+
+// Every monster card of a pile is removed from the game; a removal closes the gap, so the same
+// position is looked at again.
+void RemoveMonsterCards(const PileRef& pile, int side, void (*remove)(int, int)) {
+    for (int i = 1; i <= pile.Count();) {
+        if (Card(pile[i]).Class == kClassMonster)
+            remove(side, i);
+        else
+            ++i;
+    }
+}
+
+// The receiver's Set card answering a large damage: the monster cards of both decks and both
+// Cemeteries leave the game.
+void After6(const DamageCall& c) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MagicTrapSlot& m = MagicTrapAt(c.receiver, z);
+        if (!IsSetCard(m) || m.EffectCode != 869_fx) continue;
+        const int card = m.CardNumber;
+        if (!CanActivateCard(c.receiver, Card(card).Class, z) || c.damage < m.Param1) continue;
+        if (c.receiver == kOpponent)
+            Announce(card, "Your opponent activates this card!", "Card Activation");
+        else if (!AskYesNo(card, "Would you like to activate this card?", "Confirmation"))
+            continue;
+        CheckTrapResponse(c.dealer, Card(card).Class, 0);
+        if (Duel().EffectNegated == 0) {
+            for (int side : {c.dealer, c.receiver}) {
+                RemoveMonsterCards(DeckPile(side), side, &RemoveDeckCardFromGame);
+                RemoveMonsterCards(CemeteryPile(side), side, &RemoveCemeteryCardFromGame);
+            }
+        }
+        DestroyMagicTrap(c.receiver, z);
+    }
+}
+
+// The attacker's hand cards that gain the damage back; each used card goes to the Cemetery and
+// the card moving into its place is looked at next.
+void After7(const DamageCall& c) {
+    if (c.attackingSide != c.dealer) return;
+    const PileRef hand = HandPile(c.dealer);
+    for (int i = 1; i <= hand.Count() && !DuelIsOver();) {
+        const int card = hand[i];
+        if (Card(card).EffectCode != 157_fx || !CanActivateCard(c.dealer, Card(card).Class, 0)) {
+            ++i;
+            continue;
+        }
+        if (c.dealer == kPlayer) {
+            if (!AskYesNo(card,
+                          "You have this card in your hand.  Would you like to activate it now?",
+                          "Confirmation")) {
+                ++i;
+                continue;
+            }
+        } else {
+            Announce(card, "Your opponent activates this card from hand!", "Effect");
+        }
+        CheckTrapResponse(c.receiver, Card(card).Class, 0);
+        if (Duel().EffectNegated == 0) {
+            GainLifePoints(c.dealer, static_cast<int>(c.damage));
+            AnnounceGain(c, card);
+        }
+        // The answer may have moved the hand: the used card is looked up where it now lies.
+        const int at = hand[i] == card ? i : FirstExactCopyInHand(c.dealer, card);
+        if (at > 0) RemoveFromHand(c.dealer, at, kToCemetery);
+    }
+}
+
+using DamageStep = void (*)(DamageCall&);
+using AfterStep = void (*)(const DamageCall&);
+
 }  // namespace
 
-// LEAST FORM: no hand discard (131), no Set card activated (292, 703), no 977, 674 or 1055 card,
-// and no reaction to the damage beyond the dealing monster's own after-damage row.
 void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
                           int targetSlot) {
     if (!IsSide(damagingSide) || damagingSlot < 1 || damagingSlot > 5) return;
@@ -137,13 +439,18 @@ void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int at
                  .attackingSide = attackingSide,
                  .otherSlot = targetSlot,
                  .receiver = OtherSide(damagingSide)};
-    Step2(c);
-    Step3(c);
-    Step6(c);
+    for (DamageStep step : {&Step1, &Step2, &Step3, &Step4, &Step5, &Step6}) {
+        step(c);
+        if (DuelIsOver()) return;
+    }
+    // Cancelled or reduced away: no Life Points are lost and nothing reacts.
     if (c.damage <= 0) return;
     Step8(c);
     Step9(c);
-    Step10(c);
+    for (AfterStep step : {&After1, &After2, &After3, &After4, &After5, &After6, &After7}) {
+        if (DuelIsOver()) return;
+        step(c);
+    }
 }
 
 }  // namespace vantor

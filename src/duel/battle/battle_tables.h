@@ -1,6 +1,7 @@
 #pragma once
 // The effect-code tables of battle. Each table is assembled in battle_tables.cpp from the
 // range files listed there; a later change adds rows to a range file, never a file.
+#include <string>
 #include <vector>
 
 #include "cards/effect_codes.h"
@@ -38,12 +39,30 @@ inline constexpr int kLastingAnswerCode = 149_fx;
 inline constexpr int kHandAnswerCode = 671_fx;
 
 // --- PlayerBattleTraps / OppBattleTraps: Set cards usable in any battle -------------------------
-// Zone by zone; a zone holds one card, so its code alone picks the row.
+// Zone by zone; a zone holds one card, so its code alone picks the row. A handler is called
+// twice: first to say whether its card may be used now and how it is offered (the player's
+// question, the computer's announcement), then, once the other side's answer left it standing,
+// to carry out the effect.
 struct BattleTrapCall {
     int attackingSide = 0;
     int attackerSlot = 0;
     int targetSlot = 0;  // 0 on a direct attack
     int zone = 0;        // the card's Magic/Trap zone
+    // The card as it lay when it was offered.
+    int card = 0;
+    int p1 = 0, p2 = 0;
+    // Each side's monster in this battle, 0 when it has none (a direct attack).
+    int SlotOf(int side) const { return side == attackingSide ? attackerSlot : targetSlot; }
+
+    bool resolve = false;  // false: the test; true: the effect
+    // Filled by the test.
+    bool usable = false;
+    std::string text{};     // the player's question or the computer's announcement
+    std::string title{};    // the computer's announcement's title
+    bool turnedUp = false;  // the computer's card is turned face up before it is announced
+    int kind = 3;           // the other side's response window
+    int summonKind = 0;
+    bool stays = false;  // equipment: stays on the field, and stays Set when negated
 };
 using BattleTrapHandler = void (*)(BattleTrapCall&);
 FxRange<BattleTrapHandler> BattleTrapCodes();  // battle_trap_codes.cpp

@@ -224,7 +224,9 @@ void Summon1263(PickCall& c) {
         c, {{c.card == Amount() || c.card == PickResult2(), kCantChoose}},
         [&] {
             Window().Hide();
+            // Without a free zone the card could only be lost: it goes to the hand unasked.
             const bool summon =
+                FindFreeMonsterSlot(1) != 0 &&
                 AskYesNo(0, "Special Summon this card?  If no, it will be put into your hand.",
                          "Confirmation");
             Remove(c);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/piles.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
+#include "effects/play/pick_windows.h"
 
 namespace vantor {
 namespace {
@@ -192,6 +194,67 @@ TEST_F(OppBattleTrapsTest, TheChosenHandCardIsSummonedOnlyWhenItIsASummonableMon
     EXPECT_EQ(MonsterAt(2, 1).CardNumber, 952);
     EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{});
     EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+}
+
+// The fetching card writes its two card numbers into the search cells before it looks, so they are
+// overwritten even when neither card is in the deck and the card stays Set.
+TEST_F(OppBattleTrapsTest, TheFetchingCardWritesItsSearchCellsEvenWhenItFindsNothing) {
+    Fresh(4);
+    PutNewMonster(1, 1, 900, 0);
+    DefinePlain(950);
+    SetDeck(2, {950});
+    g.effects.PickResult2 = 7;
+    d.EffectAmount = 8;
+    SetCard(2, 990, 1263_fx, {.p1 = 405, .p2 = 1424});
+    Battle(1, true);
+    EXPECT_EQ(TakeBoxes(), Lines{});
+    EXPECT_EQ(g.effects.PickResult2, 405);
+    EXPECT_EQ(d.EffectAmount, 1424);
+    EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 990);
+    EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 1);
+}
+
+// Each side Special Summons a monster of the Sub-Type from its deck, the computer first (its
+// strongest, the first of equals), the player through the deck window; with nothing to take
+// each side is told so, and both decks are shuffled.
+TEST_F(OppBattleTrapsTest, TheDeckSummonServesBothSides) {
+    for (const bool legal : {true, false}) {
+        SCOPED_TRACE(legal);
+        Board();
+        MonsterAt(1, 1).SubType = 2;  // the player's attacker
+        Define(960, {.atk = 1500, .subType = 2});
+        Define(970, {.atk = 1800, .subType = 2});
+        Define(971, {.atk = 1800, .subType = 2});
+        Define(972, {.atk = 2100, .subType = 2});  // too strong
+        Define(973, {.atk = 100, .subType = 5});
+        SetDeck(1, legal ? std::vector<int>{960, 973} : std::vector<int>{973});
+        SetDeck(2, legal ? std::vector<int>{972, 970, 971} : std::vector<int>{972, 973});
+        SetCard(2, 990, 1154_fx, {.p1 = 2, .p2 = 2000});
+        int windows = 0;
+        ui.OnModal("ShowDeckForm", [&](platform::Form& f) {
+            ++windows;
+            EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 0);
+            ui.Click(static_cast<ShowDeckForm&>(f).CloseButton);
+            if (f.Visible()) f.Unload();
+        });
+        Battle(1);
+        if (legal) {
+            EXPECT_EQ(TakeBoxes(),
+                      (Lines{"Your opponent activates this card! | Trap Card Activation",
+                             "Your opponent Special Summons this card! | Special Summon"}));
+            EXPECT_NE(SlotOf(2, 970), 0);
+            EXPECT_EQ(SlotOf(2, 971), 0);
+            EXPECT_NE(SlotOf(1, 960), 0);
+        } else {
+            EXPECT_EQ(TakeBoxes(),
+                      (Lines{"Your opponent activates this card! | Trap Card Activation",
+                             "Your opponent has no legal cards in his or her deck. | Can't",
+                             "You have no legal cards in your deck. | Can't"}));
+        }
+        EXPECT_EQ(windows, legal ? 1 : 0);
+        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
+#include "effects/play/pick_windows.h"
+#include "platform/random.h"
 
 namespace vantor {
 namespace {
@@ -24,6 +28,15 @@ public:
     MagicTrapSlot& SetCard(int zone, int number, int code, testing::Params p = {}) {
         return PutNewMagicTrap(1, zone, number, code, p, kClassTrap, 8, 1);
     }
+    // The deck window takes the card on show (the deck's first) each time it opens.
+    void ChooseInDeck() {
+        ui.OnModal("ShowDeckForm", [this](platform::Form& f) {
+            ++deckWindows;
+            ui.Click(static_cast<ShowDeckForm&>(f).CloseButton);
+            if (f.Visible()) f.Unload();
+        });
+    }
+    int deckWindows = 0;
     // The player's attack from zone 1 on zone 3, or the computer's from zone 3 on zone 1.
     static void Battle(int attackingSide, bool direct = false) {
         if (attackingSide == 1)
@@ -169,6 +182,136 @@ TEST_F(PlayerBattleTrapsTest, ChoosingAPartnerOnlyInTheComputersAttackWithOneLef
                                   "Choose this Monster of yours? | Confirmation",
                                   "Choose this Monster of yours? | Confirmation"}));
     EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 800);
+}
+
+// Each side Special Summons a monster of the Sub-Type from its deck: the player through the deck
+// window, the computer its strongest (the first of equals); the computer's summon comes even when
+// the player has nothing to pick.
+TEST_F(PlayerBattleTrapsTest, TheDeckSummonServesBothSides) {
+    for (const bool playerHasOne : {true, false}) {
+        SCOPED_TRACE(playerHasOne);
+        Board();
+        deckWindows = 0;
+        MonsterAt(2, 3).SubType = 2;  // the computer's attacker
+        Define(960, {.atk = 1500, .subType = 2});
+        Define(961, {.atk = 2500, .subType = 2});  // too strong
+        Define(970, {.atk = 1200, .subType = 2});
+        Define(971, {.atk = 1800, .subType = 2});
+        Define(972, {.atk = 1800, .subType = 2});
+        Define(973, {.atk = 1800, .subType = 3});
+        SetDeck(1, playerHasOne ? std::vector<int>{960, 961} : std::vector<int>{961});
+        SetDeck(2, {970, 971, 972, 973});
+        SetCard(2, 990, 1154_fx, {.p1 = 2, .p2 = 2000});
+        ChooseInDeck();
+        Yes();
+        Battle(2);
+        EXPECT_EQ(TakeBoxes(),
+                  (Lines{"Would you like to activate this card? | Confirmation",
+                         "Your opponent Special Summons this card! | Special Summon"}));
+        EXPECT_EQ(deckWindows, playerHasOne ? 1 : 0);
+        EXPECT_EQ(SlotOf(1, 960), playerHasOne ? 2 : 0);
+        if (playerHasOne) {
+            EXPECT_EQ(MonsterAt(1, 2).Position, 0);
+        }
+        EXPECT_EQ(Cards(DeckPile(1)).size(), 1u);
+        EXPECT_NE(SlotOf(2, 971), 0);
+        EXPECT_EQ(Cards(DeckPile(2)).size(), 3u);
+        EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
+    // Only an attacker of the card's Sub-Type lets it be offered.
+    Board();
+    MonsterAt(2, 3).SubType = 4;
+    SetCard(2, 990, 1154_fx, {.p1 = 2, .p2 = 2000});
+    Battle(2);
+    EXPECT_EQ(TakeBoxes(), Lines{});
+}
+
+// The fetching card looks in the deck through the deck window; the picked card is summoned or
+// taken into the hand, as the player says.
+TEST_F(PlayerBattleTrapsTest, TheFetchingCardTakesANamedCardFromTheDeck) {
+    Board();
+    Define(405, {.atk = 900});
+    DefinePlain(950);
+    SetDeck(1, {405, 950});
+    SetCard(2, 990, 1263_fx, {.p1 = 405, .p2 = 1424});
+    ChooseInDeck();
+    Yes();
+    No();  // into the hand
+    Battle(1, true);
+    EXPECT_EQ(
+        TakeBoxes(),
+        (Lines{"Would you like to activate this card? | Confirmation",
+               "Special Summon this card?  If no, it will be put into your hand. | Confirmation"}));
+    EXPECT_EQ(deckWindows, 1);
+    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{405});
+    EXPECT_EQ(Cards(DeckPile(1)), std::vector<int>{950});
+    EXPECT_EQ(g.effects.PickResult2, 405);
+    EXPECT_EQ(d.EffectAmount, 1424);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+
+    Board();
+    SetDeck(1, {950});
+    SetCard(2, 990, 1263_fx, {.p1 = 405, .p2 = 1424});
+    Yes();
+    Battle(1, true);
+    EXPECT_EQ(TakeBoxes(), (Lines{"Would you like to activate this card? | Confirmation",
+                                  "You don't have any legal cards in your deck. | Can't"}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+}
+
+// The computer picks one of the player's hand cards at random: a monster that can come to the
+// field is placed in the position the player chooses; anything else, or a monster without a free
+// zone, goes to the Cemetery.
+TEST_F(PlayerBattleTrapsTest, TheChosenHandCardIsSummonedOrSentToTheCemetery) {
+    const struct {
+        const char* name;
+        int chosen;  // the hand position the generator picks
+        bool fullRow;
+        bool placed;
+    } cases[] = {
+        {"a monster, in defence", 2, false, true},
+        {"a Magic card", 1, false, false},
+        {"a monster without a free zone", 2, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board();
+        if (c.fullRow)
+            for (int z = 2; z <= 5; ++z) PutNewMonster(1, z, 903 + z, 0);
+        Define(951, "Spell", kClassMagic, 4);
+        Define(952, {.atk = 1000});
+        SetHand(1, {951, 952});
+        SetCard(2, 990, 1276_fx);
+        for (uint64_t seed = 1;; ++seed) {
+            platform::Random probe;
+            probe.Seed(seed);
+            if (probe.RandomInt(2) != c.chosen) continue;
+            g.rng.Seed(seed);
+            break;
+        }
+        Yes();
+        if (c.placed) No();  // defence position
+        Battle(1);
+        const int card = c.chosen == 1 ? 951 : 952;
+        Lines expected{"Would you like to activate this card? | Confirmation",
+                       "Your opponent chooses this card. | Effect"};
+        if (c.placed)
+            expected.push_back(
+                "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+                "Confirmation");
+        EXPECT_EQ(TakeBoxes(), expected);
+        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{card == 951 ? 952 : 951});
+        if (c.placed) {
+            ASSERT_NE(SlotOf(1, 952), 0);
+            EXPECT_EQ(MonsterAt(1, SlotOf(1, 952)).Position, 1);
+        } else {
+            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{card, 990}));
+        }
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
 }
 
 }  // namespace

@@ -468,6 +468,20 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
              EXPECT_EQ(Cards(DeckPile(1)), (V{496}));
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 0);
          }},
+        {"1263 with every zone taken goes to the hand unasked",
+         [](PickArmsTest& t) {
+             t.DefinePlain(496);
+             t.SetDeck(1, {496});
+             for (int z = 1; z <= 5; ++z) t.PutNewMonster(1, z, 480 + z, 0);
+             t.d.EffectAmount = 496;
+             t.d.PendingEffect.ArmedCode = 1263_fx;
+         },
+         [](PickArmsTest& t, ShowDeckForm& f) { t.ui.Click(f.CloseButton); },
+         {},
+         [](PickArmsTest& t) {
+             EXPECT_EQ(Cards(HandPile(1)), (V{496}));
+             EXPECT_EQ(t.d.PlayerDeckCount, 0);
+         }},
         {"1459 with five places taken records nothing",
          [](PickArmsTest& t) {
              t.DefinePlain(498);

@@ -19,6 +19,8 @@
 #include "content_checks.h"
 #include "state/game.h"
 #include "support/game_test.h"
+#include "world/character_pictures.h"
+#include "world/game_map_form.h"
 
 namespace vantor {
 namespace {
@@ -158,6 +160,32 @@ struct Break {
     std::string what;
 };
 
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The pictures a "[background]" may name: the story's backgrounds and the world's pictures,
+// all drawn at build time into the character-picture folder (letter case does not matter).
+bool IsDrawnBackground(const std::string& word) {
+    std::set<std::string> drawn = {kMapPicture, kHostPicture};
+    for (int n = 1; n <= 20; ++n)
+        drawn.insert("STBG" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".JPG");
+    return drawn.count(Upper(word)) > 0;
+}
+
+// The pictures a character image may name: a duelist's portrait, CHAR01.JPG to CHAR91.JPG,
+// which the player supplies, or the host's.
+bool IsCharacterPicture(const std::string& word) {
+    const std::string w = Upper(word);
+    if (w == kHostPicture) return true;
+    if (w.size() != 10 || w.rfind("CHAR", 0) != 0 || w.substr(6) != ".JPG") return false;
+    const std::string digits = w.substr(4, 2);
+    if (!AllDigits(digits)) return false;
+    const int n = std::stoi(digits);
+    return n >= 1 && n <= 91;
+}
+
 bool IsPictureTag(const std::string& tag) {
     return tag == "[background]" || tag == "[character1]" || tag == "[character2]" ||
            tag == "[character3]";
@@ -288,6 +316,10 @@ std::vector<Break> ChapterBreaks(int storyline, int chapter,
             } else if (arg.find_first_of("/\\:") != std::string::npos || arg == "." ||
                        arg == "..") {
                 fault(n, "\"" + arg + "\" is not a plain file name");
+            } else if (tag == "[background]" && !IsDrawnBackground(arg)) {
+                fault(n, "\"" + arg + "\" is none of the backgrounds drawn for the game");
+            } else if (tag != "[background]" && !IsCharacterPicture(arg)) {
+                fault(n, "\"" + arg + "\" is no duelist's portrait (CHAR01.JPG to CHAR91.JPG)");
             }
             continue;
         }
@@ -401,9 +433,9 @@ TEST_F(StoryContentTest, TheChapterRulesCatchTheirFaults) {
         {"sound",
          1,
          2,
-         {"[title]", "A Caption", "[background] STBG01.JPG", "[character1] clear", "Hello",
-          "[player]", ", well met.", "[break]", "###", "[battle] ember.dk2", "[card] 1154", "Next.",
-          "###", "[points] 300"},
+         {"[title]", "A Caption", "[background] stbg01.jpg", "[character1] clear",
+          "[character2] CHAR41.JPG", "Hello", "[player]", ", well met.", "[break]", "###",
+          "[battle] ember.dk2", "[card] 1154", "Next.", "###", "[points] 300"},
          0,
          ""},
         {"the end line is missing", 1, 1, {"[battle] ember.dk1"}, 4, "last line"},
@@ -450,6 +482,8 @@ TEST_F(StoryContentTest, TheChapterRulesCatchTheirFaults) {
         {"a possessive glued to the player", 2, 18, {"[player]'s deck."}, 4, "no tag"},
         {"a capital Clear", 2, 18, {"[character2] Clear"}, 4, "lower case"},
         {"a picture in a folder", 2, 18, {"[background] pics/STBG01.JPG"}, 4, "plain file name"},
+        {"a background that is not drawn", 2, 18, {"[background] STBG21.JPG"}, 4, "none of the"},
+        {"a portrait without its number", 2, 18, {"[character3] CHAR4.JPG"}, 4, "no duelist's"},
         {"two spaces before the argument", 2, 18, {"[align]  center"}, 4, "single space"},
         {"an early end", 2, 18, {"[end here", "More."}, 4, "only the last line"},
         {"a title without its caption", 2, 18, {"[title]", "###"}, 4, "caption"},

@@ -52,13 +52,16 @@ string(REGEX REPLACE ".*\"([A-Z0-9_]+\\.JPG)\".*" "\\1" VANTOR_HOST_PICTURE "${V
 set(VANTOR_CHAR_PIC_DIR ${VANTOR_GAME_DIR}/CHAR_PIC)
 set(VANTOR_WORLD_PICTURE_FILES ${VANTOR_CHAR_PIC_DIR}/MAINMAP.JPG
                                ${VANTOR_CHAR_PIC_DIR}/${VANTOR_HOST_PICTURE})
-# The story's backgrounds, STBG01.JPG to STBG20.JPG.
-foreach(n RANGE 1 20)
-    string(LENGTH "${n}" digits)
-    if(digits EQUAL 1)
-        set(n "0${n}")
-    endif()
-    list(APPEND VANTOR_WORLD_PICTURE_FILES ${VANTOR_CHAR_PIC_DIR}/STBG${n}.JPG)
+# The story's backgrounds, as the drawing tool names them (a new one configures again).
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/tools/make_world_pictures.cpp)
+file(STRINGS ${CMAKE_SOURCE_DIR}/tools/make_world_pictures.cpp VANTOR_STORY_BACKGROUND_LINES
+     REGEX "\"STBG[0-9][0-9]\\.JPG\"")
+foreach(line ${VANTOR_STORY_BACKGROUND_LINES})
+    string(REGEX MATCHALL "STBG[0-9][0-9]\\.JPG" names "${line}")
+    foreach(name ${names})
+        list(APPEND VANTOR_WORLD_PICTURE_FILES ${VANTOR_CHAR_PIC_DIR}/${name})
+    endforeach()
 endforeach()
 add_custom_command(
     OUTPUT ${VANTOR_WORLD_PICTURE_FILES}

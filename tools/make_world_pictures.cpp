@@ -1131,6 +1131,65 @@ QImage HarbourDawn() {
     return img;
 }
 
+// 21: the Thieves' den: a shuttered chandlery, grey cloaks on pegs, a stove.
+QImage ThievesDen() {
+    QImage img = Canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    Dice dice(121);
+    // Plank walls.
+    Sky(p, QColor(0x26, 0x1c, 0x16), QColor(0x12, 0x0c, 0x0a));
+    p.setPen(QPen(QColor(0x0e, 0x0a, 0x08), 1));
+    for (double x = 0; x < kSceneW; x += 18 + dice.Next() * 6)
+        p.drawLine(QPointF(x, 0), QPointF(x, 200));
+    // The shuttered window, light leaking between the slats.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2e, 0x22, 0x18));
+    p.drawRect(QRectF(320, 40, 100, 90));
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(QColor(0x9a, 0xa8, 0xc0, 70));
+        p.drawRect(QRectF(324, 48 + i * 14, 92, 2));
+    }
+    // Bundles of candles hung from a beam: the chandler's stock.
+    p.fillRect(QRectF(0, 14, kSceneW, 8), QColor(0x1a, 0x10, 0x0a));
+    for (int b = 0; b < 4; ++b) {
+        const double x = 40 + b * 72;
+        for (int c = 0; c < 5; ++c) {
+            p.setPen(QPen(QColor(0xd8, 0xcc, 0xa8), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(x + c * 4, 22),
+                       QPointF(x + c * 4 + (c - 2) * 1.5, 58 + (c % 2) * 6));
+        }
+    }
+    // Grey cloaks on their pegs.
+    for (int i = 0; i < 4; ++i) {
+        const double x = 60 + i * 62;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x3a, 0x2a, 0x1c));
+        p.drawRect(QRectF(x - 3, 88, 6, 6));
+        QPainterPath cloak;
+        cloak.moveTo(x, 92);
+        cloak.cubicTo(x - 14, 96, x - 22, 150, x - 24, 190);
+        cloak.lineTo(x + 24, 190);
+        cloak.cubicTo(x + 22, 150, x + 14, 96, x, 92);
+        p.setBrush(QColor(0x6a - i * 4, 0x6a - i * 4, 0x70 - i * 4));
+        p.drawPath(cloak);
+        p.setBrush(QColor(0x4a, 0x4a, 0x50));
+        p.drawEllipse(QPointF(x, 104), 9, 11);
+    }
+    // The stove, its grate glowing, and its pipe up through the roof.
+    Glow(p, QPointF(470, 200), 120, QColor(0xff, 0x80, 0x30, 110));
+    p.setBrush(QColor(0x1c, 0x1a, 0x1a));
+    p.drawRect(QRectF(462, 0, 16, 150));
+    p.drawEllipse(QRectF(430, 140, 80, 70));
+    p.setBrush(QColor(0xff, 0x90, 0x30));
+    p.drawRoundedRect(QRectF(452, 170, 36, 16), 4, 4);
+    p.fillRect(QRectF(0, 200, kSceneW, 49), QColor(0x1e, 0x14, 0x0e));
+    p.setBrush(QColor(0x1c, 0x1a, 0x1a));
+    p.drawRect(QRectF(440, 200, 8, 14));
+    p.drawRect(QRectF(492, 200, 8, 14));
+    return img;
+}
+
 struct Scene {
     const char* file;
     QImage (*draw)();
@@ -1162,6 +1221,7 @@ const Scene kScenes[] = {
     {"STBG18.JPG", DrownedStreets},
     {"STBG19.JPG", DrownedLantern},
     {"STBG20.JPG", HarbourDawn},
+    {"STBG21.JPG", ThievesDen},
 };
 
 bool Save(const QImage& img, const QDir& dir, const QString& name) {

@@ -165,11 +165,14 @@ std::string Upper(std::string s) {
     return s;
 }
 
+// STBG01.JPG to STBG21.JPG, drawn by tools/make_world_pictures.cpp.
+constexpr int kStoryBackgrounds = 21;
+
 // The pictures a "[background]" may name: the story's backgrounds and the world's pictures,
 // all drawn at build time into the character-picture folder (letter case does not matter).
 bool IsDrawnBackground(const std::string& word) {
     std::set<std::string> drawn = {kMapPicture, kHostPicture};
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= kStoryBackgrounds; ++n)
         drawn.insert("STBG" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".JPG");
     return drawn.count(Upper(word)) > 0;
 }

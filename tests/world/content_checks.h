@@ -130,9 +130,10 @@ inline int Strength(const Deck& d) {
     return count ? sum / count : 0;
 }
 
-// Every break of the deck rules, one sentence each: defined cards, no Token, fusion monsters
-// only in the Fusion Deck with their materials in the 40, three copies at most and fewer where
-// the restricted list says so, Magic and Trap cards only those the computer plays.
+// Every break of the deck rules, one sentence each: defined cards, no Token, none of the five
+// pieces of the instant win, no card whose effect is not programmed, fusion monsters only in
+// the Fusion Deck with their materials in the 40, three copies at most and fewer where the
+// restricted list says so, Magic and Trap cards only those the computer plays.
 inline std::vector<std::string> DeckRuleBreaks(const Deck& deck) {
     std::vector<std::string> breaks;
     const auto say = [&](int card, const std::string& what) {
@@ -145,6 +146,8 @@ inline std::vector<std::string> DeckRuleBreaks(const Deck& deck) {
             continue;
         }
         if (IsTokenCard(card)) say(card, "is a Token");
+        if (card >= 7 && card <= 11) say(card, "is a piece of the five-piece win");
+        if (Card(card).EffectCode == 9999) say(card, "has an effect that is not programmed");
         if (IsFusionMonster(card)) say(card, "is a fusion monster: it belongs in the Fusion Deck");
         const CardRecord& r = Card(card);
         if (r.Class != kClassMonster && r.SubKind != 11 &&

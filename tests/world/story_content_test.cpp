@@ -485,7 +485,7 @@ TEST_F(StoryContentTest, TheChapterRulesCatchTheirFaults) {
         {"a possessive glued to the player", 2, 18, {"[player]'s deck."}, 4, "no tag"},
         {"a capital Clear", 2, 18, {"[character2] Clear"}, 4, "lower case"},
         {"a picture in a folder", 2, 18, {"[background] pics/STBG01.JPG"}, 4, "plain file name"},
-        {"a background that is not drawn", 2, 18, {"[background] STBG21.JPG"}, 4, "none of the"},
+        {"a background that is not drawn", 2, 18, {"[background] STBG99.JPG"}, 4, "none of the"},
         {"a portrait without its number", 2, 18, {"[character3] CHAR4.JPG"}, 4, "no duelist's"},
         {"two spaces before the argument", 2, 18, {"[align]  center"}, 4, "single space"},
         {"an early end", 2, 18, {"[end here", "More."}, 4, "only the last line"},

@@ -42,8 +42,8 @@ add_custom_command(
     COMMENT "Drawing the card pictures")
 add_custom_target(card_pictures ALL DEPENDS ${VANTOR_MADE_PICTURE_FILES})
 
-# The world's pictures (the city map and the new-game host), drawn the same way into the
-# character-picture folder. The host's file name is the game's constant.
+# The world's pictures (the city map, the new-game host and the story's backgrounds), drawn the
+# same way into the character-picture folder. The host's file name is the game's constant.
 add_executable(vantor_make_world_pictures ${CMAKE_SOURCE_DIR}/tools/make_world_pictures.cpp)
 target_link_libraries(vantor_make_world_pictures PRIVATE Qt6::Gui)
 file(STRINGS ${CMAKE_SOURCE_DIR}/src/world/character_pictures.h VANTOR_HOST_LINE
@@ -52,6 +52,17 @@ string(REGEX REPLACE ".*\"([A-Z0-9_]+\\.JPG)\".*" "\\1" VANTOR_HOST_PICTURE "${V
 set(VANTOR_CHAR_PIC_DIR ${VANTOR_GAME_DIR}/CHAR_PIC)
 set(VANTOR_WORLD_PICTURE_FILES ${VANTOR_CHAR_PIC_DIR}/MAINMAP.JPG
                                ${VANTOR_CHAR_PIC_DIR}/${VANTOR_HOST_PICTURE})
+# The story's backgrounds, as the drawing tool names them (a new one configures again).
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/tools/make_world_pictures.cpp)
+file(STRINGS ${CMAKE_SOURCE_DIR}/tools/make_world_pictures.cpp VANTOR_STORY_BACKGROUND_LINES
+     REGEX "\"STBG[0-9][0-9]\\.JPG\"")
+foreach(line ${VANTOR_STORY_BACKGROUND_LINES})
+    string(REGEX MATCHALL "STBG[0-9][0-9]\\.JPG" names "${line}")
+    foreach(name ${names})
+        list(APPEND VANTOR_WORLD_PICTURE_FILES ${VANTOR_CHAR_PIC_DIR}/${name})
+    endforeach()
+endforeach()
 add_custom_command(
     OUTPUT ${VANTOR_WORLD_PICTURE_FILES}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0

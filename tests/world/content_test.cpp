@@ -15,6 +15,7 @@
 #include "board/predicates.h"
 #include "cards/card_library.h"
 #include "collection/restricted_list.h"
+#include "content_checks.h"
 #include "platform/resources.h"
 #include "state/game.h"
 #include "support/game_test.h"
@@ -24,6 +25,13 @@
 
 namespace vantor {
 namespace {
+
+using content::Deck;
+using content::IsDefinedCard;
+using content::Number;
+using content::ReadDeck;
+using content::ResourceLines;
+using content::Strength;
 
 // Character numbers: the duelists 1-91 and the second keywords of duelists 26-28.
 std::vector<int> Characters() {
@@ -35,84 +43,6 @@ std::vector<int> Characters() {
 
 int OpponentOf(int character) {
     return character <= 91 ? character : character - 71;
-}
-
-// The lines of a resource, each ended by CR LF; nullopt when a line end is bare or missing.
-std::optional<std::vector<std::string>> CrLfLines(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const size_t end = text.find("\r\n");
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view line = text.substr(0, end);
-        if (line.find('\n') != std::string_view::npos || line.find('\r') != std::string_view::npos)
-            return std::nullopt;
-        lines.emplace_back(line);
-        text.remove_prefix(end + 2);
-    }
-    return lines;
-}
-
-std::vector<std::string> ResourceLines(int number) {
-    const auto text = platform::CustomResource(number);
-    if (!text) {
-        ADD_FAILURE() << "resource " << number << " is missing";
-        return {};
-    }
-    auto lines = CrLfLines(*text);
-    if (!lines) {
-        ADD_FAILURE() << "resource " << number << " has a line without CR LF";
-        return {};
-    }
-    return *lines;
-}
-
-// A whole line read as a number; nullopt for anything else.
-std::optional<int> Number(const std::string& line) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), value);
-    if (ec != std::errc() || end != line.data() + line.size()) return std::nullopt;
-    return value;
-}
-
-bool IsDefinedCard(int card) {
-    return card >= 1 && card <= kCardCount && !Card(card).Name.empty();
-}
-
-bool IsFusionMonster(int card) {
-    return Card(card).Class == kClassMonster &&
-           (Card(card).SubKind == 2 || Card(card).SubKind == 12);
-}
-
-// The Magic and Trap effect codes the computer plays: its card-play handlers' blocks, and the
-// fusion cards of its fusion summons. A Field Magic card is played whatever its code.
-const std::set<int>& PlayedMagicTrapCodes() {
-    static const std::set<int> codes = {
-        // removal
-        685, 279, 626, 790, 4, 627, 975, 195, 546, 659, 542, 71, 1049, 43, 696, 815, 35, 368, 19,
-        325, 20,
-        // Life Points and deck search
-        1, 700, 561, 48, 115, 770, 433, 145, 144,
-        // equips
-        9, 10, 118, 858, 362, 608, 148, 110, 88, 586, 587, 588, 589, 590, 89, 585, 96, 625, 299,
-        200, 684, 699, 692, 935, 1047, 183, 573, 13, 17, 545, 1312,
-        // set cards and burn
-        861, 1134, 2, 794, 1022, 695, 856, 644, 690, 689, 686, 443, 205, 38, 152, 37, 1045, 1052,
-        727, 640,
-        // forced discard
-        124, 244, 90, 95, 174, 694, 1050,
-        // continuous
-        28, 976, 260, 442, 560, 646, 658, 812, 1055, 977, 974, 1254,
-        // control and choice
-        93, 300, 606, 429, 717, 718, 719, 720, 1313,
-        // other cards and the swap summon
-        479, 1074, 329, 481, 728, 942, 70, 77, 1070, 6, 548, 541, 697, 1547, 761,
-        // revive and equip
-        266, 980, 981, 1315,
-        // draw and deck
-        457, 936, 3, 46, 1043, 80, 7, 691, 1546, 123, 647, 1046, 984, 628,
-        // fusion
-        5, 1017};
-    return codes;
 }
 
 // Which stage a duelist belongs to for the strength order: 1-5, 6 the Final Stage, 7 the
@@ -134,38 +64,6 @@ int StageOf(int character) {
     for (const auto& [stage, list] : stages)
         if (std::find(list.begin(), list.end(), character) != list.end()) return stage;
     return 0;
-}
-
-struct Deck {
-    std::string title;
-    std::vector<int> main;
-    std::vector<int> fusion;
-};
-
-std::optional<Deck> ReadDeck(int number) {
-    const auto lines = ResourceLines(number);
-    if (lines.size() < 42 || lines.size() > 62) return std::nullopt;
-    Deck d;
-    d.title = lines[0];
-    if (d.title.rfind("// ", 0) != 0 || lines[1] != "//") return std::nullopt;
-    for (size_t i = 2; i < lines.size(); ++i) {
-        const auto n = Number(lines[i]);
-        if (!n) return std::nullopt;
-        (i < 42 ? d.main : d.fusion).push_back(*n);
-    }
-    return d;
-}
-
-// A deck's strength: the mean printed ATK of the monsters of its 40, rounded down. Simple, and
-// what the opponent's attacks and summons mostly live on.
-int Strength(const Deck& d) {
-    int sum = 0, count = 0;
-    for (int c : d.main) {
-        if (Card(c).Class != kClassMonster) continue;
-        sum += Card(c).Attack;
-        ++count;
-    }
-    return count ? sum / count : 0;
 }
 
 // The theme a deck's title names: a Sub-Type or Main-Type name, and how many monsters of the
@@ -194,23 +92,37 @@ protected:
     void SetUp() override { LoadCardLibrary(); }
 };
 
-TEST_F(ContentTest, TheResourcesAreExactlyTheDialoguesAndDecksOfEveryCharacter) {
+// The dialogues and decks of every character, and the two storylines: chapters 3001-3010 with
+// decks 4001-4010, chapters 5001-5018 with decks 6001-6024.
+TEST_F(ContentTest, TheResourcesAreExactlyTheDuelistsAndTheStorylines) {
     std::set<int> expected;
     for (int c : Characters()) {
         expected.insert(100 + c);
         for (int k = 1; k <= 3; ++k) expected.insert(1000 + 10 * c + k);
     }
-    // Every resource numbered in the two ranges, whatever else stands beside them.
+    const struct { int first, count; } story[] = {{3001, 10}, {4001, 10}, {5001, 18}, {6001, 24}};
+    for (const auto& range : story)
+        for (int n = range.first; n < range.first + range.count; ++n) expected.insert(n);
+    // Every resource numbered in these ranges, whatever else stands beside them.
     std::set<int> found;
     for (std::string_view path : platform::ResourcesIn("custom")) {
         const std::string_view file = path.substr(path.rfind('/') + 1);
         int n = 0;
         std::from_chars(file.data(), file.data() + file.size(), n);
-        if ((n >= 101 && n <= 199) || (n >= 1011 && n <= 1999)) found.insert(n);
+        if ((n >= 101 && n <= 199) || (n >= 1011 && n <= 1999) || (n >= 3000 && n <= 6999))
+            found.insert(n);
     }
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(std::count_if(found.begin(), found.end(), [](int n) { return n < 1000; }), 94);
-    EXPECT_EQ(std::count_if(found.begin(), found.end(), [](int n) { return n > 1000; }), 282);
+    const auto within = [&](int low, int high) {
+        return std::count_if(found.begin(), found.end(),
+                             [&](int n) { return n >= low && n <= high; });
+    };
+    EXPECT_EQ(within(101, 199), 94);
+    EXPECT_EQ(within(1011, 1999), 282);
+    EXPECT_EQ(within(3000, 3999), 10);
+    EXPECT_EQ(within(4000, 4999), 10);
+    EXPECT_EQ(within(5000, 5999), 18);
+    EXPECT_EQ(within(6000, 6999), 24);
 }
 
 TEST_F(ContentTest, EveryDialogueFileKeepsTheLayout) {
@@ -328,7 +240,6 @@ TEST_F(ContentTest, EveryReferenceWordIsToldBySomeDuelist) {
 }
 
 TEST_F(ContentTest, EveryDeckKeepsTheDeckRules) {
-    const auto restricted = ReadRestrictedList();
     for (int c : Characters()) {
         for (int k = 1; k <= 3; ++k) {
             const int number = 1000 + 10 * c + k;
@@ -337,41 +248,7 @@ TEST_F(ContentTest, EveryDeckKeepsTheDeckRules) {
             ASSERT_TRUE(deck) << "not the deck layout";
             ASSERT_EQ(deck->main.size(), 40u);
             ASSERT_LE(deck->fusion.size(), 20u);
-            std::map<int, int> copies;
-            for (int card : deck->main) {
-                ASSERT_TRUE(IsDefinedCard(card)) << card;
-                EXPECT_FALSE(IsTokenCard(card)) << card;
-                EXPECT_FALSE(IsFusionMonster(card)) << card << " belongs in the Fusion Deck";
-                const CardRecord& r = Card(card);
-                if (r.Class != kClassMonster && r.SubKind != 11) {
-                    EXPECT_TRUE(PlayedMagicTrapCodes().count(r.EffectCode))
-                        << card << " is never played by the computer";
-                }
-                ++copies[card];
-            }
-            for (int card : deck->fusion) {
-                ASSERT_TRUE(IsDefinedCard(card)) << card;
-                ASSERT_TRUE(IsFusionMonster(card)) << card;
-                ++copies[card];
-                const CardRecord& r = Card(card);
-                for (int m = 1; m <= r.MaterialCount; ++m) {
-                    const int need = r.Material[m];
-                    const bool found =
-                        std::any_of(deck->main.begin(), deck->main.end(), [&](int x) {
-                            const CardRecord& x_ = Card(x);
-                            if (x_.Class != kClassMonster) return false;
-                            return need > 0 ? x == need : need == -9999 || x_.SubType == -need;
-                        });
-                    EXPECT_TRUE(found) << "material " << need << " of " << card;
-                }
-            }
-            for (const auto& [card, n] : copies) {
-                EXPECT_LE(n, 3) << card;
-                for (const RestrictedEntry& e : restricted) {
-                    if (e.CardNumber != card) continue;
-                    EXPECT_LE(n, e.CopyLimit) << card;
-                }
-            }
+            for (const std::string& b : content::DeckRuleBreaks(*deck)) ADD_FAILURE() << b;
             std::set<int> common, rare;
             for (int card : deck->main) {
                 if (Card(card).Rarity == 1) common.insert(card);

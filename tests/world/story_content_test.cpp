@@ -101,10 +101,10 @@ bool AllDigits(const std::string& s) {
 }
 
 // The dialogue label is 601 x 73 pixels: three lines of about 68 characters. The player's name
-// is reckoned at 12 characters.
+// is reckoned at its longest, the 40 characters the new-game name box takes.
 constexpr int kLabelLines = 3;
 constexpr int kLabelColumns = 68;
-const std::string kPlayerNameStandIn(12, 'N');
+const std::string kPlayerNameStandIn(40, 'N');
 
 // How many lines the label needs for a text, word-wrapped, and the longest line; a line break
 // at the very end shows nothing.

@@ -463,10 +463,9 @@ void Outcome13_2(OppAttackCall& c) {
             AttackerClosing(c, P::kEqual, false);
         }
     }
-    // Then the attacker.
-    if (DuelIsOver() || !AttackerHere(c) ||
-        !ResolveBattleDestruction(kOpponent, c.attackerSlot, c.targetSlot))
-        return;
+    // Then the attacker, judged even when the defender's turn has already taken it away: the
+    // defender's own removal follows from that judgement.
+    if (DuelIsOver() || !ResolveBattleDestruction(kOpponent, c.attackerSlot, c.targetSlot)) return;
     if (c.removeDefender) {
         if (TargetHere(c)) RemoveMonsterFromGame(kPlayer, c.targetSlot);
         return;

@@ -718,6 +718,170 @@ TEST_F(OppAttackCodesTest, WearingDownAndAfterTheBattle) {
     });
 }
 
+TEST_F(OppAttackCodesTest, TriggersHandedOnToTheirArms) {
+    Run({
+        {"the attacker's own trigger",
+         [](T& t) {
+             t.Attacker(224_fx);
+             t.Defender(3, 0, 2000, 1);
+         },
+         {kOnMonster, "Your Monster defends! | Battle"},
+         [](T&) { EXPECT_EQ(gArms, Lines{"effect 2 224 1 0 900 dmg 0"}); }},
+        {"a target in attack position triggers as it is attacked",
+         [](T& t) {
+             t.Attacker();
+             t.Defender(3, 1000, 0, 0, 1355_fx);
+         },
+         {kOnMonster, "Your Monster's effect is triggered! | Triggered Effect", kWins},
+         [](T&) { EXPECT_EQ(gArms, Lines{"resolve 1 1355 3 0"}); }},
+        {"both battle triggers once the target is revealed, the attacker's first",
+         [](T& t) {
+             t.Attacker(1476_fx);
+             t.Defender(3, 0, 2000, 1, 1476_fx);
+         },
+         {kOnMonster, "Your opponent's Monster's effect is triggered! | Triggered Effect",
+          "Your Monster's effect is triggered! | Triggered Effect",
+          "Your Monster defends! | Battle"},
+         [](T&) {
+             EXPECT_EQ(gArms, (Lines{"resolve 2 1476 1 3", "resolve 1 1476 3 1"}));
+         }},
+        {"the target's arm in the damage step",
+         [](T& t) {
+             t.Attacker();
+             t.Defender(3, 0, 2000, 1, 240_fx);
+         },
+         {kOnMonster, "Your Monster defends! | Battle"},
+         [](T&) { EXPECT_EQ(gArms, Lines{"effect 1 240 3 0 901 dmg 0"}); }},
+        {"a victim sent to the Removed pile, then the winner's arm",
+         [](T& t) {
+             t.Attacker(505_fx);
+             t.Defender(3, 1000, 0, 0);
+         },
+         {kOnMonster, kWins, "Your Monster is removed from the game! | Triggered Effect"},
+         [](T& t) {
+             EXPECT_EQ(gArms, Lines{"effect 2 505 1 3 900 dmg 0"});
+             EXPECT_EQ(t.Cards(RemovedPile(1)), std::vector<int>{901});
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{});
+         }},
+    });
+}
+
+TEST_F(OppAttackCodesTest, TheDirectAttackAndTheOpeningOfABattle) {
+    Run({
+        {"an attacker that rests in defence after striking",
+         [](T& t) { t.Attacker(181_fx); },
+         {kDirect, kDirect1500},
+         [](T&) {
+             EXPECT_EQ(MonsterAt(2, 1).Position, 1);
+             EXPECT_EQ(MonsterAt(2, 1).Param1, 2);
+         },
+         {},
+         0,
+         1},
+        {"an attacker that spends its strength",
+         [](T& t) { t.Attacker(477_fx); },
+         {kDirect, kDirect1500},
+         [](T&) { EXPECT_EQ(MonsterAt(2, 1).BaseAttack, 0); },
+         {},
+         0,
+         1},
+        {"an attacker that grows",
+         [](T& t) { t.Attacker(892_fx, {.p1 = 300}); },
+         {kDirect, kDirect1500},
+         [](T&) { EXPECT_EQ(MonsterAt(2, 1).BaseAttack, 1800); },
+         {},
+         0,
+         1},
+        {"an announced rest",
+         [](T& t) { t.Attacker(1347_fx); },
+         {kDirect, kDirect1500, "Your opponent activates this card's effect! | Effect Activation"},
+         [](T&) { EXPECT_EQ(MonsterAt(2, 1).Position, 1); },
+         {},
+         0,
+         1},
+        {"a direct attack on a bare field counts as the attack of the turn",
+         [](T& t) {
+             t.Attacker(499_fx);
+             t.PutNewMagicTrap(2, 3, 994, 590_fx, {.p2 = 4}, kClassMagic, 6);
+         },
+         {kDirect, kDirect1500},
+         [](T&) {
+             EXPECT_EQ(MonsterAt(2, 1).AttackedThisTurn, 1);
+             EXPECT_EQ(MagicTrapAt(2, 3).Param2, 5);
+         },
+         {},
+         0,
+         1},
+        {"one that passes a monster by does not",
+         [](T& t) {
+             t.Attacker(499_fx);
+             t.Defender(3, 1000, 0, 0);
+         },
+         {kDirect, kDirect1500},
+         [](T&) { EXPECT_EQ(MonsterAt(2, 1).AttackedThisTurn, 0); },
+         {},
+         3,
+         1},
+        {"the switch of the counting rule is Param2 in a battle",
+         [](T& t) {
+             t.Attacker(706_fx, {.p1 = 0, .p2 = 1});
+             t.Defender(3, 1000, 0, 0);
+         },
+         {kOnMonster, kWins},
+         [](T&) { EXPECT_EQ(MonsterAt(2, 1).AttackedThisTurn, 1); }},
+        {"the field card helps the weaker attacker of its name",
+         [](T& t) {
+             t.Attacker();
+             t.Defender(3, 2000, 0, 0);
+             FieldCardSlot& f = t.d.FieldCard;
+             f.CardNo = 995;
+             f.EffectCode = 947_fx;
+             f.Param1 = 1000;
+             f.TextParam1 = "card 9";
+         },
+         {kOnMonster,
+          "The Field card's effect is Triggered by your opponent's Monster! | Triggered Effect",
+          kWins},
+         [](T& t) { EXPECT_EQ(t.d.PlayerLP, 7500); }},
+    });
+}
+
+TEST_F(OppAttackCodesTest, TheEqualOutcomeAndItsRemovals) {
+    Run({
+        {"an attacker that takes both away",
+         [](T& t) {
+             t.Attacker(722_fx);
+             t.Defender(3, 1500, 0, 0);
+         },
+         {kOnMonster, "Both monsters are destroyed!  No Life Points are lost! | Battle"},
+         [](T& t) {
+             EXPECT_EQ(t.Cards(RemovedPile(1)), std::vector<int>{901});
+             EXPECT_EQ(t.Cards(RemovedPile(2)), std::vector<int>{900});
+         }},
+        {"an attacker that removes its equal and stays",
+         [](T& t) {
+             t.Attacker(354_fx);
+             t.Defender(3, 1500, 0, 0);
+         },
+         {kOnMonster, "Both monsters are destroyed!  No Life Points are lost! | Battle",
+          "Your Monster is removed from the game! | Triggered Effect"},
+         [](T& t) {
+             EXPECT_EQ(t.Cards(RemovedPile(1)), std::vector<int>{901});
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 900);
+         }},
+        {"plain equals both reach the Cemetery",
+         [](T& t) {
+             t.Attacker();
+             t.Defender(3, 1500, 0, 0);
+         },
+         {kOnMonster, "Both monsters are destroyed!  No Life Points are lost! | Battle"},
+         [](T& t) {
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{901});
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{900});
+         }},
+    });
+}
+
 // A decided duel stops the road: no later code acts, and the attack still closes cleanly.
 TEST_F(OppAttackCodesTest, ADuelDecidedMidwayStopsTheRoad) {
     Run({

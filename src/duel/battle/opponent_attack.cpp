@@ -244,15 +244,10 @@ void Step10(OppAttackCall& c) {
     EmptyFieldTraps(kPlayer, 1157_fx);
     if (AttackerHere(c))
         RunCode(battle::OppDirectAttackTable(), kOpponent, Attacker(c).EffectCode, c);
+    // The computer's attack-lending card keeps its one count for the turn's attack rules, which
+    // mark the lent attack used only once it is made; a count of direct attacks there would use
+    // it up with the first one.
     RunRows(battle::OppBattleOpeningTable(), c);
-    if (DuelIsOver()) return;
-    for (int z = 1; z <= 5; ++z) {
-        MagicTrapSlot& card = MagicTrapAt(kOpponent, z);
-        if (FaceUp(card) && card.EffectCode == 590_fx) {
-            AddTo(card.Param2, 1);
-            break;
-        }
-    }
 }
 
 // --- 13. Destruction and battle damage ---------------------------------------------------------

@@ -802,12 +802,12 @@ TEST_F(OppAttackCodesTest, TheDirectAttackAndTheOpeningOfABattle) {
         {"a direct attack on a bare field counts as the attack of the turn",
          [](T& t) {
              t.Attacker(499_fx);
-             t.PutNewMagicTrap(2, 3, 994, 590_fx, {.p2 = 4}, kClassMagic, 6);
+             t.PutNewMagicTrap(2, 3, 994, 590_fx, {}, kClassMagic, 5, 0, 1);
          },
          {kDirect, kDirect1500},
          [](T&) {
              EXPECT_EQ(MonsterAt(2, 1).AttackedThisTurn, 1);
-             EXPECT_EQ(MagicTrapAt(2, 3).Param2, 5);
+             EXPECT_EQ(MagicTrapAt(2, 3).Param2, 0);  // the lent attack is not used up
          },
          {},
          0,

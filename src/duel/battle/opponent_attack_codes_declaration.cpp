@@ -127,9 +127,12 @@ void AttackerEffectWhileLifeCovers(OppAttackCall& c) {  // 391
     if (Attacker(c).Param1 < Duel().OppLP) AttackerEffect(c);
 }
 
+// The box's second button, No, is the default: a hasty Enter leaves the effect unused.
+constexpr int kNoByDefault = 256;
+
 void TargetEffectAsked(OppAttackCall& c) {  // 391
     if (AskYesNo(c.defenderCard, "Would you like to activate this Monster's effect?",
-                 "Confirmation"))
+                 "Confirmation", kNoByDefault))
         MonsterEffect(kPlayer, c.code, c.targetSlot, 0, c.defenderCard);
 }
 

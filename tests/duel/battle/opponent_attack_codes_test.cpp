@@ -21,7 +21,8 @@ using monster_effects::MonsterCall;
 using monster_effects::ResolveCall;
 
 std::vector<std::string> gArms;
-int gSeenModifier = 0;  // a modifier as it stood when a box was shown
+int gSeenModifier = 0;
+int gSeenStyle = 0;  // a modifier as it stood when a box was shown
 
 void RecordArm(MonsterCall& c) {
     gArms.push_back("effect " + std::to_string(c.side) + " " + std::to_string(c.code) + " " +
@@ -292,10 +293,16 @@ TEST_F(OppAttackCodesTest, AttackTriggersDestructionWithoutBattleAndAttachment) 
          [](T& t) {
              t.Attacker();
              t.Defender(3, 0, 2000, 1, 391_fx);
+             t.ui.SetBoxWatch([](const platform::MessageBoxRecord& box) {
+                 if (box.YesNo()) gSeenStyle = box.Style;
+             });
          },
          {kOnMonster, "Would you like to activate this Monster's effect? | Confirmation",
           "Your Monster defends! | Battle"},
-         [](T&) { EXPECT_EQ(gArms, Lines{"effect 1 391 3 0 901 dmg 0"}); },
+         [](T&) {
+             EXPECT_EQ(gArms, Lines{"effect 1 391 3 0 901 dmg 0"});
+             EXPECT_EQ(gSeenStyle >> 8, 1);  // No is the default button
+         },
          {kYes}},
         {"a type-matched attacker strengthens for the battle only",
          [](T& t) {

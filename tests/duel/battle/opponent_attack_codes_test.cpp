@@ -889,6 +889,71 @@ TEST_F(OppAttackCodesTest, TheEqualOutcomeAndItsRemovals) {
     });
 }
 
+TEST_F(OppAttackCodesTest, MoreOfTheOutcomesAndTheirAftermath) {
+    Run({
+        {"a revealed monster that cannot fall burns the attacker's owner afterwards",
+         [](T& t) {
+             t.Attacker();
+             t.Defender(3, 0, 1000, 1, 657_fx, {.p1 = 400}, 1);
+         },
+         {kOnMonster, "Your Monster is destroyed! | Battle",
+          "Your Monster is not destroyed! | Effect",
+          "Your Monster's effect is activated! | Effect"},
+         [](T& t) {
+             EXPECT_EQ(t.d.OppLP, 7600);
+             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 901);
+         }},
+        {"a winner in attack position that falls after the blow",
+         [](T& t) {
+             t.Attacker();
+             t.Defender(3, 2000, 0, 0, 582_fx);
+         },
+         {kOnMonster, kLoses, "Your Monster's effect is activated! | Effect"},
+         [](T& t) {
+             EXPECT_EQ(gArms, Lines{"effect 1 582 3 1 901 dmg 0"});
+             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+             EXPECT_EQ(t.d.OppLP, 7500);
+         }},
+        {"a victim with A counters readies the attacker to go again",
+         [](T& t) {
+             t.Attacker(1360_fx);
+             t.Defender(3, 1000, 0, 0).ACounters = 1;
+         },
+         {kOnMonster, kWins},
+         [](T&) { EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 2); }},
+        {"the computer draws for the player's drawing monster",
+         [](T& t) {
+             t.Attacker();
+             t.Defender(3, 0, 2000, 1, 1233_fx, {.p1 = 1});
+             t.SetDeck(2, {5, 6});
+             t.SetHand(2, {});
+         },
+         {kOnMonster, "Your Monster defends! | Battle",
+          "Your card's effect is triggered! | Triggered Effect"},
+         [](T&) { EXPECT_EQ(HandCount(2), 1); }},
+        {"a wearing attacker loses a counter only on tails",
+         [](T& t) {
+             t.Attacker(1230_fx).Counters = 1;
+             t.Defender(3, 0, 2000, 1);
+             t.NextTosses({false});
+         },
+         {kOnMonster, "Your Monster defends! | Battle",
+          "Your opponent's Monster's effect is triggered! | Triggered Effect",
+          "The coin toss is tails! | Coin Flip"},
+         [](T&) { EXPECT_EQ(MonsterAt(2, 1).Counters, 0); }},
+        {"and keeps it on heads",
+         [](T& t) {
+             t.Attacker(1230_fx).Counters = 1;
+             t.Defender(3, 0, 2000, 1);
+             t.NextTosses({true});
+         },
+         {kOnMonster, "Your Monster defends! | Battle",
+          "Your opponent's Monster's effect is triggered! | Triggered Effect",
+          "The coin toss is heads! | Coin Flip"},
+         [](T&) { EXPECT_EQ(MonsterAt(2, 1).Counters, 1); }},
+    });
+}
+
 // A decided duel stops the road: no later code acts, and the attack still closes cleanly.
 TEST_F(OppAttackCodesTest, ADuelDecidedMidwayStopsTheRoad) {
     Run({

@@ -231,7 +231,9 @@ bool Step9(OppAttackCall& c) {
     return AttackerHere(c) && !DuelIsOver();
 }
 
-// 10. The direct attack.
+// 10. The direct attack. It leaves the computer's attack-lending card alone: the card's one
+// count belongs to the turn's attack rules, which mark the lent attack used once it is made, and
+// a count of direct attacks there would use it up with the first one.
 void Step10(OppAttackCall& c) {
     Duel().Battle.DirectAttack = -1;
     const int attack = Attacker(c).CurrentAttack;
@@ -244,9 +246,6 @@ void Step10(OppAttackCall& c) {
     EmptyFieldTraps(kPlayer, 1157_fx);
     if (AttackerHere(c))
         RunCode(battle::OppDirectAttackTable(), kOpponent, Attacker(c).EffectCode, c);
-    // The computer's attack-lending card keeps its one count for the turn's attack rules, which
-    // mark the lent attack used only once it is made; a count of direct attacks there would use
-    // it up with the first one.
     RunRows(battle::OppBattleOpeningTable(), c);
 }
 

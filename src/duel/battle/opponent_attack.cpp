@@ -22,7 +22,7 @@
 
 namespace vantor {
 
-namespace battle {
+namespace battle::opp_attack {
 
 bool Present(int side, int slot) {
     return slot >= 1 && slot <= 5 && MonsterAt(side, slot).CardNumber > 0;
@@ -78,23 +78,23 @@ bool RunCode(const FxTable<OppAttackHandler>& table, int side, int code, OppAtta
     return true;
 }
 
-}  // namespace battle
+}  // namespace battle::opp_attack
 
 namespace {
 
-using battle::AddTo;
-using battle::Attacker;
-using battle::AttackerCardCode;
-using battle::AttackerHere;
 using battle::OppAttackCall;
 using battle::OppListEntry;
-using battle::Present;
-using battle::RunCode;
-using battle::RunRows;
-using battle::Target;
-using battle::TargetCardCode;
-using battle::TargetHere;
-using battle::Word;
+using battle::opp_attack::AddTo;
+using battle::opp_attack::Attacker;
+using battle::opp_attack::AttackerCardCode;
+using battle::opp_attack::AttackerHere;
+using battle::opp_attack::Present;
+using battle::opp_attack::RunCode;
+using battle::opp_attack::RunRows;
+using battle::opp_attack::Target;
+using battle::opp_attack::TargetCardCode;
+using battle::opp_attack::TargetHere;
+using battle::opp_attack::Word;
 using P = battle::OppAttackPoint;
 
 void Step1(OppAttackCall& c) {
@@ -161,11 +161,13 @@ void ACounterRule(OppAttackCall& c) {
     if (!AttackerHere(c) || !TargetHere(c)) return;
     MonsterSlot& a = Attacker(c);
     MonsterSlot& t = Target(c);
-    if (NameContains(Card(c.attackerCard), battle::kACounterFamily) && t.ACounters > 0) {
+    if (NameContains(Card(c.attackerCard), battle::opp_attack::kACounterFamily) &&
+        t.ACounters > 0) {
         AddTo(t.AttackModifier, -300LL * t.ACounters);
         RefreshBoard(1, 0);
     }
-    if (NameContains(Card(c.defenderCard), battle::kACounterFamily) && a.ACounters > 0) {
+    if (NameContains(Card(c.defenderCard), battle::opp_attack::kACounterFamily) &&
+        a.ACounters > 0) {
         AddTo(a.AttackModifier, -300LL * a.ACounters);
         RefreshBoard(1, 0);
     }

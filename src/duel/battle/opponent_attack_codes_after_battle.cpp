@@ -13,6 +13,8 @@
 namespace vantor::battle {
 namespace {
 
+using namespace opp_attack;
+
 // --- The attacked monster's card after any outcome ----------------------------------------------
 
 void TargetRisesToAttack(OppAttackCall& c) {  // 514

@@ -20,6 +20,8 @@
 namespace vantor::battle {
 namespace {
 
+using namespace opp_attack;
+
 // --- Equipment that changes the blow (looked up by each equipped card's code) ------------------
 
 void HalfTargetAttackAdded(OppAttackCall& c) {  // 54

@@ -21,6 +21,8 @@
 namespace vantor::battle {
 namespace {
 
+using namespace opp_attack;
+
 // --- The declaration ---------------------------------------------------------------------------
 
 // The player's face-up card that lets the attack pass the named monster by.

@@ -16,6 +16,8 @@
 namespace vantor::battle {
 namespace {
 
+using namespace opp_attack;
+
 using P = OppAttackPoint;
 
 bool Before(const OppAttackCall& c) {

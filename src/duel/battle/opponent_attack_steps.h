@@ -1,10 +1,11 @@
 #pragma once
-// What the computer's attack and the handlers of its steps share: the two monsters of the
-// battle, values kept within what a game word holds, and the two ways a step runs its table.
+// What the computer's attack and the handlers of its steps share, in a namespace of their own
+// beside the player's road: the two monsters of the battle, values kept within what a game word
+// holds, and the two ways a step runs its table.
 #include "duel/battle/battle_tables.h"
 #include "state/duel_state.h"
 
-namespace vantor::battle {
+namespace vantor::battle::opp_attack {
 
 // The name part shared by the monsters that fight with A counters.
 inline constexpr const char* kACounterFamily = "Inkwisp";
@@ -31,4 +32,4 @@ void RunRows(const FxTable<OppAttackHandler>& table, OppAttackCall& c);
 // One arm: the side's handler of the code, when the table has one; true when it ran.
 bool RunCode(const FxTable<OppAttackHandler>& table, int side, int code, OppAttackCall& c);
 
-}  // namespace vantor::battle
+}  // namespace vantor::battle::opp_attack

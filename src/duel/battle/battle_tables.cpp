@@ -58,4 +58,110 @@ const FxTable<BattleDamageHandler>& AfterDamageTable() {
     return table;
 }
 
+// The computer's attack: one table for each point of its road that looks codes up.
+const FxTable<OppAttackHandler>& OppDeclarationTable() {
+    static const FxTable<OppAttackHandler> table{OppDeclarationCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppDeclaredTable() {
+    static const FxTable<OppAttackHandler> table{OppDeclaredCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppAttackTriggerTable() {
+    static const FxTable<OppAttackHandler> table{OppAttackTriggerCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppNoBattleDestroyTable() {
+    static const FxTable<OppAttackHandler> table{OppNoBattleDestroyCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppAttachmentTable() {
+    static const FxTable<OppAttackHandler> table{OppAttachmentCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppRevealTable() {
+    static const FxTable<OppAttackHandler> table{OppRevealCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppAfterReplayTable() {
+    static const FxTable<OppAttackHandler> table{OppAfterReplayCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppEquipModifierTable() {
+    static const FxTable<OppAttackHandler> table{OppEquipModifierCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppDamageStepTable() {
+    static const FxTable<OppAttackHandler> table{OppDamageStepCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppDirectAttackTable() {
+    static const FxTable<OppAttackHandler> table{OppDirectAttackCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppBattleOpeningTable() {
+    static const FxTable<OppAttackHandler> table{OppBattleOpeningCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppBattleValueTable() {
+    static const FxTable<OppAttackHandler> table{OppBattleValueCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppPiercingTable() {
+    static const FxTable<OppAttackHandler> table{OppPiercingCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppPiercingEquipTable() {
+    static const FxTable<OppAttackHandler> table{OppPiercingEquipCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppRemovalTable() {
+    static const FxTable<OppAttackHandler> table{OppRemovalCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppVictoryTable() {
+    static const FxTable<OppAttackHandler> table{OppVictoryCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppClosingTable() {
+    static const FxTable<OppAttackHandler> table{OppClosingCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppReverseNegationTable() {
+    static const FxTable<OppAttackHandler> table{OppReverseNegationCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppCounterTable() {
+    static const FxTable<OppAttackHandler> table{OppCounterCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppAfterPositionTable() {
+    static const FxTable<OppAttackHandler> table{OppAfterPositionCodes()};
+    return table;
+}
+
+const FxTable<OppAttackHandler>& OppAfterBattleTable() {
+    static const FxTable<OppAttackHandler> table{OppAfterBattleCodes()};
+    return table;
+}
+
 }  // namespace vantor::battle

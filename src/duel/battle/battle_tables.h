@@ -95,4 +95,108 @@ using BattleDamageHandler = void (*)(BattleDamageCall&);
 FxRange<BattleDamageHandler> AfterDamageCodes();  // after_damage_codes.cpp
 const FxTable<BattleDamageHandler>& AfterDamageTable();
 
+// --- OpponentMonsterAttack: the codes that act at each step of the computer's attack -----------
+// One attack's working state, shared by the road and the handlers of its steps. In every table
+// the player's column acts for the player's monster or card, the computer's column for the
+// attacker or the computer's card.
+enum class OppAttackPoint {
+    kBeforeAttackPosition,   // the removal codes valid before an outcome, target attacking
+    kBeforeDefencePosition,  // the same, target defending
+    kAttackerWins,           // attacker beats an attack-position target
+    kEqual,                  // equal values at attack position
+    kDefenderWins,           // attack-position target beats the attacker
+    kAttackerBreaksDefence,  // attacker beats a defence-position target
+};
+struct OppAttackCall {
+    int attackerSlot = 0;
+    int targetSlot = 0;  // follows a redirection
+    int direct = 0;
+    int attackerCard = 0;
+    int defenderCard = 0;  // follows a redirection
+    std::string title = "Attack";
+    int code = 0;        // the row being run in an ordered pass
+    bool ended = false;  // the attack ends at once, with none of the later steps
+    bool counterAttack = false;
+    bool destroyDefenderAfter = false;
+    bool destroyAttackerAfter = false;
+    bool revealed = false;
+    bool removeAttacker = false;
+    bool removeDefender = false;
+    bool asked510 = false;  // the player's removal question comes once a battle
+    int attackValue = 0;
+    int defendValue = 0;
+    int difference = 0;
+    bool piercing = false;
+    int attackerATK = 0, attackerDEF = 0, defenderATK = 0, defenderDEF = 0;
+    int savedBase = 0;
+    int notedSubType = 0;
+    OppAttackPoint point = OppAttackPoint::kBeforeAttackPosition;
+    // The monster a victory or closing list speaks for, and the one it fought.
+    int actingSide = 0;
+    int actingSlot = 0;
+    int actingCard = 0;
+    int otherSlot = 0;
+    int zone = 0;  // the Magic/Trap zone whose card is looked up
+};
+using OppAttackHandler = void (*)(OppAttackCall&);
+
+// Declaration and attack triggers (opponent_attack_codes_declaration.cpp).
+FxRange<OppAttackHandler> OppDeclarationCodes();      // the answers to the declaration
+FxRange<OppAttackHandler> OppDeclaredCodes();         // once the attack is announced
+FxRange<OppAttackHandler> OppAttackTriggerCodes();    // by zone code, one arm a monster
+FxRange<OppAttackHandler> OppNoBattleDestroyCodes();  // destruction without battle
+FxRange<OppAttackHandler> OppAttachmentCodes();       // a monster attaching to the other
+FxRange<OppAttackHandler> OppRevealCodes();           // the revealed target's turn
+FxRange<OppAttackHandler> OppAfterReplayCodes();      // after the replay rule
+const FxTable<OppAttackHandler>& OppDeclarationTable();
+const FxTable<OppAttackHandler>& OppDeclaredTable();
+const FxTable<OppAttackHandler>& OppAttackTriggerTable();
+const FxTable<OppAttackHandler>& OppNoBattleDestroyTable();
+const FxTable<OppAttackHandler>& OppAttachmentTable();
+const FxTable<OppAttackHandler>& OppRevealTable();
+const FxTable<OppAttackHandler>& OppAfterReplayTable();
+
+// The damage step's values (opponent_attack_codes_damage_step.cpp).
+FxRange<OppAttackHandler> OppEquipModifierCodes();  // by each equipped card's code
+FxRange<OppAttackHandler> OppDamageStepCodes();     // the monsters' own modifiers
+FxRange<OppAttackHandler> OppDirectAttackCodes();   // by the attacker's zone code, one arm
+FxRange<OppAttackHandler> OppBattleOpeningCodes();  // attacks that count; the field card
+FxRange<OppAttackHandler> OppBattleValueCodes();    // the values compared
+FxRange<OppAttackHandler> OppPiercingCodes();       // by the attacker's zone code
+FxRange<OppAttackHandler> OppPiercingEquipCodes();  // by an equipped card's code
+const FxTable<OppAttackHandler>& OppEquipModifierTable();
+const FxTable<OppAttackHandler>& OppDamageStepTable();
+const FxTable<OppAttackHandler>& OppDirectAttackTable();
+const FxTable<OppAttackHandler>& OppBattleOpeningTable();
+const FxTable<OppAttackHandler>& OppBattleValueTable();
+const FxTable<OppAttackHandler>& OppPiercingTable();
+const FxTable<OppAttackHandler>& OppPiercingEquipTable();
+
+// The outcomes (opponent_attack_codes_outcome.cpp). The victory and closing lists are run in
+// the order each outcome gives: an entry names a code and whether the acting monster's battle
+// code (victory) or its zone code (closing) is tested instead of its card's code.
+struct OppListEntry {
+    int code = 0;
+    bool other = false;  // victory: by GetSlotBattleCode; closing: by the zone code
+};
+FxRange<OppAttackHandler> OppRemovalCodes();
+FxRange<OppAttackHandler> OppVictoryCodes();
+FxRange<OppAttackHandler> OppClosingCodes();
+FxRange<OppAttackHandler> OppReverseNegationCodes();  // by the attacker's card code
+FxRange<OppAttackHandler> OppCounterCodes();
+const FxTable<OppAttackHandler>& OppRemovalTable();
+const FxTable<OppAttackHandler>& OppVictoryTable();
+const FxTable<OppAttackHandler>& OppClosingTable();
+const FxTable<OppAttackHandler>& OppReverseNegationTable();
+const FxTable<OppAttackHandler>& OppCounterTable();
+const std::vector<OppListEntry>& OppVictoryOrder(OppAttackPoint outcome, int actingSide);
+// withBaseLoss false leaves out the closing code that lowers the winner's own ATK.
+std::vector<OppListEntry> OppClosingOrder(OppAttackPoint outcome, bool withBaseLoss);
+
+// After the battle (opponent_attack_codes_after_battle.cpp).
+FxRange<OppAttackHandler> OppAfterPositionCodes();  // the target's card, after any outcome
+FxRange<OppAttackHandler> OppAfterBattleCodes();
+const FxTable<OppAttackHandler>& OppAfterPositionTable();
+const FxTable<OppAttackHandler>& OppAfterBattleTable();
+
 }  // namespace vantor::battle

@@ -1,8 +1,7 @@
 // One attack of the computer's monster, from its declaration to its result, as numbered steps
 // sharing one call's locals. The twin of the player's road with the sides exchanged and the
-// texts told from the player's seat.
-#include <algorithm>
-#include <limits>
+// texts told from the player's seat. The codes that act at a step are the rows of that step's
+// tables (battle_tables.h, the opponent_attack_codes_*.cpp files).
 #include <string>
 
 #include "board/board_access.h"
@@ -13,37 +12,90 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
+#include "duel/battle/opponent_attack_steps.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/monster/monster_effects.h"
 #include "state/game.h"
 #include "state/sides.h"
 
 namespace vantor {
 
-namespace {
-
-struct OppAttackCall {
-    OppAttackCall(int attacker, int target, int directFlag)
-        : attackerSlot(attacker), targetSlot(target), direct(directFlag) {}
-    int attackerSlot = 0;
-    int targetSlot = 0;
-    int direct = 0;
-    int attackerCard = 0;
-    int defenderCard = 0;
-    std::string title = "Attack";
-    bool revealed = false;
-    bool counterAttack = false;
-    int difference = 0;
-};
+namespace battle::opp_attack {
 
 bool Present(int side, int slot) {
     return slot >= 1 && slot <= 5 && MonsterAt(side, slot).CardNumber > 0;
 }
-
-int Doubled(int amount) {
-    return static_cast<int>(std::min<long long>(2LL * amount, std::numeric_limits<short>::max()));
+MonsterSlot& Attacker(const OppAttackCall& c) {
+    return MonsterAt(kOpponent, c.attackerSlot);
 }
+MonsterSlot& Target(const OppAttackCall& c) {
+    return MonsterAt(kPlayer, c.targetSlot);
+}
+bool AttackerHere(const OppAttackCall& c) {
+    return Present(kOpponent, c.attackerSlot);
+}
+bool TargetHere(const OppAttackCall& c) {
+    return Present(kPlayer, c.targetSlot);
+}
+int AttackerCardCode(const OppAttackCall& c) {
+    return CardOrEmpty(c.attackerCard).EffectCode;
+}
+int TargetCardCode(const OppAttackCall& c) {
+    return CardOrEmpty(c.defenderCard).EffectCode;
+}
+
+int Word(long long value) {
+    return static_cast<int>(value < -32768 ? -32768 : (value > 32767 ? 32767 : value));
+}
+void AddTo(int& cell, long long amount) {
+    cell = Word(cell + amount);
+}
+long long HalfToEven(long long value) {
+    const long long floor = value >= 0 ? value / 2 : -((-value + 1) / 2);
+    if (value % 2 == 0) return floor;
+    return floor % 2 == 0 ? floor : floor + 1;
+}
+
+void RunRows(const FxTable<OppAttackHandler>& table, OppAttackCall& c) {
+    for (const FxRow<OppAttackHandler>& row : table.Rows()) {
+        for (OppAttackHandler handler : {row.computer, row.player}) {
+            if (c.ended || DuelIsOver()) return;
+            if (!handler) continue;
+            c.code = row.code;
+            handler(c);
+        }
+    }
+}
+
+bool RunCode(const FxTable<OppAttackHandler>& table, int side, int code, OppAttackCall& c) {
+    if (c.ended || DuelIsOver()) return false;
+    const OppAttackHandler handler = table.For(side, code);
+    if (!handler) return false;
+    c.code = code;
+    handler(c);
+    return true;
+}
+
+}  // namespace battle::opp_attack
+
+namespace {
+
+using battle::OppAttackCall;
+using battle::OppListEntry;
+using battle::opp_attack::AddTo;
+using battle::opp_attack::Attacker;
+using battle::opp_attack::AttackerCardCode;
+using battle::opp_attack::AttackerHere;
+using battle::opp_attack::Present;
+using battle::opp_attack::RunCode;
+using battle::opp_attack::RunRows;
+using battle::opp_attack::Target;
+using battle::opp_attack::TargetCardCode;
+using battle::opp_attack::TargetHere;
+using battle::opp_attack::Word;
+using P = battle::OppAttackPoint;
 
 void Step1(OppAttackCall& c) {
     DuelState& d = Duel();
@@ -53,121 +105,241 @@ void Step1(OppAttackCall& c) {
     b.AttackNotCounted = 0;
     b.BattlePlayerSlot = b.BattleSlotSaved = c.targetSlot;
     b.BattleOppSlot = b.BattleTargetSlot = c.attackerSlot;
-    c.attackerCard = MonsterAt(kOpponent, c.attackerSlot).CardNumber;
-    c.defenderCard =
-        Present(kPlayer, c.targetSlot) ? MonsterAt(kPlayer, c.targetSlot).CardNumber : 0;
+    c.attackerCard = Attacker(c).CardNumber;
+    c.defenderCard = TargetHere(c) ? Target(c).CardNumber : 0;
     b.BattleDefenderCard = c.attackerCard;
     b.BattleAttackerCard = c.defenderCard;
     b.AttackInProgress = 1;
 }
 
-// The player's Set counter-attack card, offered while a monster in attack position is attacked.
-void Step2CounterAttack(OppAttackCall& c) {
-    DuelState& d = Duel();
-    for (int z = 1; z <= 5; ++z) {
-        if (c.targetSlot < 1 || c.direct != 0 || !Present(kPlayer, c.targetSlot) ||
-            MonsterAt(kPlayer, c.targetSlot).Position != 0)
-            return;
-        const MagicTrapSlot& card = MagicTrapAt(kPlayer, z);
-        if (!Occupied(card) || card.FaceDown != 1 || card.EffectCode != 1003_fx) continue;
-        const int cardClass = Card(card.CardNumber).Class;
-        if (!CanActivateCard(kPlayer, cardClass, z)) continue;
-        if (!AskYesNo(card.CardNumber,
-                      "Your opponent is about to attack your [" + Card(c.defenderCard).Name +
-                          "]. Would you like to activate this card?",
-                      "Confirmation"))
-            continue;
-        CheckTrapResponse(kOpponent, cardClass, 0);
-        if (d.EffectNegated == 0) {
-            c.counterAttack = true;
-            c.direct = 1;
-        }
-        DestroyMagicTrap(kPlayer, z);
-    }
-}
-
+// 2. The player's answers to the declaration, the declaration itself and what follows it.
 void Step2(OppAttackCall& c) {
     DuelState& d = Duel();
     BattleState& b = d.Battle;
-    Step2CounterAttack(c);
-    if (MonsterAt(kOpponent, c.attackerSlot).EffectFlag == 1) c.direct = 1;
+    RunRows(battle::OppDeclarationTable(), c);
+    if (Attacker(c).EffectFlag == 1) c.direct = 1;
     if (d.OppPhase != 4) b.AttackInProgress = 0;
-    if (b.AttackInProgress != 1) return;
+    if (b.AttackInProgress != 1 || DuelIsOver()) return;
     const std::string& name = Card(c.attackerCard).Name;
     if (c.direct != 0 || CountMonsters(kPlayer) < 1 || c.defenderCard == 0) {
         Announce(c.attackerCard, "Your opponent's " + name + " attacks!", c.title);
         b.DirectAttack = -1;
-        if (Card(c.attackerCard).EffectCode == 547_fx) d.DoubleStake = -1;
-        return;
+    } else {
+        Announce(c.attackerCard,
+                 "Your opponent's " + name + " attacks your " + Card(c.defenderCard).Name + "!",
+                 c.title);
+        b.DirectAttack = 0;
     }
-    Announce(c.attackerCard,
-             "Your opponent's " + name + " attacks your " + Card(c.defenderCard).Name + "!",
-             c.title);
-    b.DirectAttack = 0;
+    RunRows(battle::OppDeclaredTable(), c);
+}
+
+// 3. Attack triggers, destruction without battle and attachment. False: the attack ends here.
+bool Step3(OppAttackCall& c) {
+    if (AttackerHere(c))
+        RunCode(battle::OppAttackTriggerTable(), kOpponent, Attacker(c).EffectCode, c);
+    if (TargetHere(c)) RunCode(battle::OppAttackTriggerTable(), kPlayer, Target(c).EffectCode, c);
+    RunRows(battle::OppNoBattleDestroyTable(), c);
+    if (c.ended) return false;
+    RunRows(battle::OppAttachmentTable(), c);
+    return true;
 }
 
 bool AnswersUnopposed(int code) {
     return code == 1071_fx || code == 1094_fx || code == 1095_fx;
 }
 
+// 4 and 5. The player's monster count noted, then the player's Set answers.
 void Step4And5(OppAttackCall& c) {
     Duel().Battle.PlayerMonsterCountNoted = CountMonsters(kPlayer);
-    if (AnswersUnopposed(MonsterAt(kOpponent, c.attackerSlot).EffectCode)) return;
+    if (DuelIsOver() || AnswersUnopposed(Attacker(c).EffectCode)) return;
     TriggerSetCards(kPlayer, 234_fx, 0, 1);
     PlayerDefenseTraps(kOpponent, c.attackerSlot, c.targetSlot);
 }
 
-void Step6And7(OppAttackCall& c) {
-    if (Present(kPlayer, c.targetSlot)) {
-        MonsterSlot& target = MonsterAt(kPlayer, c.targetSlot);
+// Monsters of the A-counter family fight harder against a monster carrying A counters.
+void ACounterRule(OppAttackCall& c) {
+    if (!AttackerHere(c) || !TargetHere(c)) return;
+    MonsterSlot& a = Attacker(c);
+    MonsterSlot& t = Target(c);
+    if (NameContains(Card(c.attackerCard), battle::opp_attack::kACounterFamily) &&
+        t.ACounters > 0) {
+        AddTo(t.AttackModifier, -300LL * t.ACounters);
+        RefreshBoard(1, 0);
+    }
+    if (NameContains(Card(c.defenderCard), battle::opp_attack::kACounterFamily) &&
+        a.ACounters > 0) {
+        AddTo(a.AttackModifier, -300LL * a.ACounters);
+        RefreshBoard(1, 0);
+    }
+}
+
+// 6. A face-down target is turned up without a word; the revealed target's codes follow.
+void Step6(OppAttackCall& c) {
+    if (TargetHere(c)) {
+        MonsterSlot& target = Target(c);
         c.revealed = target.FaceDown == 1;
         target.FaceDown = 0;
         RefreshBoard(0, 1);
     }
-    if (Duel().Battle.AttackInProgress != 1) return;
+    RunRows(battle::OppRevealTable(), c);
+    if (!DuelIsOver()) ACounterRule(c);
+}
+
+// 7. The cards usable in any battle.
+void Step7(OppAttackCall& c) {
+    if (Duel().Battle.AttackInProgress != 1 || DuelIsOver()) return;
     OppBattleTraps(kOpponent, c.attackerSlot, c.targetSlot);
-    if (!AnswersUnopposed(MonsterAt(kOpponent, c.attackerSlot).EffectCode))
+    if (!AnswersUnopposed(Attacker(c).EffectCode))
         PlayerBattleTraps(kOpponent, c.attackerSlot, c.targetSlot);
 }
 
+// 8. The replay rule. True: the battle is stopped and the attack ends here.
 bool Step8(OppAttackCall& c) {
     BattleState& b = Duel().Battle;
     if (CountMonsters(kPlayer) != b.PlayerMonsterCountNoted) b.AttackNotCounted = -1;
-    if (b.AttackNotCounted != -1 || !Present(kOpponent, c.attackerSlot)) return false;
-    Announce(0, "The number of Monsters on your Field has changed.  The battle is stopped.",
-             "Stopped");
-    return true;
+    if (b.AttackNotCounted == -1 && AttackerHere(c)) {
+        Announce(0, "The number of Monsters on your Field has changed.  The battle is stopped.",
+                 "Stopped");
+        return true;
+    }
+    RunRows(battle::OppAfterReplayTable(), c);
+    return false;
 }
 
+// The equipment on either monster that changes the blow, zone by zone.
+void EquipmentModifiers(OppAttackCall& c) {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& e = MagicTrapAt(kOpponent, z);
+        if (!Occupied(e) || e.Target != c.attackerSlot || !AttackerHere(c)) continue;
+        c.zone = z;
+        RunCode(battle::OppEquipModifierTable(), kOpponent, e.EffectCode, c);
+    }
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& e = MagicTrapAt(kPlayer, z);
+        if (!FaceUp(e) || e.Target != c.targetSlot || !TargetHere(c)) continue;
+        c.zone = z;
+        RunCode(battle::OppEquipModifierTable(), kPlayer, e.EffectCode, c);
+    }
+    c.zone = 0;
+}
+
+// 9. Whether the damage step comes, and the modifiers before the blow.
 bool Step9(OppAttackCall& c) {
-    const MonsterSlot& a = MonsterAt(kOpponent, c.attackerSlot);
-    if (!Present(kOpponent, c.attackerSlot) || a.Position != 0) return false;
+    if (!AttackerHere(c) || Attacker(c).Position != 0) return false;
     if (Duel().Battle.AttackInProgress != 1 || DuelIsOver()) return false;
-    if (!a.AttackName.empty()) c.title = a.AttackName;
-    return true;
+    if (!Attacker(c).AttackName.empty()) c.title = Attacker(c).AttackName;
+    EquipmentModifiers(c);
+    RunRows(battle::OppDamageStepTable(), c);
+    return AttackerHere(c) && !DuelIsOver();
 }
 
+// 10. The direct attack. It leaves the computer's attack-lending card alone: the card's one
+// count belongs to the turn's attack rules, which mark the lent attack used once it is made, and
+// a count of direct attacks there would use it up with the first one.
 void Step10(OppAttackCall& c) {
     Duel().Battle.DirectAttack = -1;
-    const int attack = MonsterAt(kOpponent, c.attackerSlot).CurrentAttack;
+    const int attack = Attacker(c).CurrentAttack;
     Announce(0,
              Card(c.attackerCard).Name + " attacks you directly for " + std::to_string(attack) +
                  " damage!",
              c.title);
     BattleDamageTriggers(kOpponent, c.attackerSlot, attack, kOpponent, 0);
-    if (!DuelIsOver()) EmptyFieldTraps(kPlayer, 1157_fx);
+    if (DuelIsOver()) return;
+    EmptyFieldTraps(kPlayer, 1157_fx);
+    if (AttackerHere(c))
+        RunCode(battle::OppDirectAttackTable(), kOpponent, Attacker(c).EffectCode, c);
+    RunRows(battle::OppBattleOpeningTable(), c);
 }
 
-void Step13b(OppAttackCall& c, int loserSide, int loserSlot, int winnerSlot, bool equal) {
+// --- 13. Destruction and battle damage ---------------------------------------------------------
+
+// 13a. The zone of the absorbed monster that shields the loser, 0 when none does.
+int ShieldZone(int side, int slot) {
+    if (!Present(side, slot)) return 0;
+    const MonsterSlot& m = MonsterAt(side, slot);
+    if (Card(m.CardNumber).EffectCode != 51_fx && m.EffectCode != 151_fx) return 0;
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& e = MagicTrapAt(side, z);
+        if (Occupied(e) && Card(e.CardNumber).Class == kClassMonster && e.Target == slot) return z;
+    }
+    return 0;
+}
+
+void AnnounceShield(int side, int slot, const std::string& rest) {
+    const int card = MonsterAt(side, slot).CardNumber;
+    const std::string owner = side == kPlayer ? "Your " : "Your opponent's ";
+    Announce(card,
+             owner + Card(card).Name + " shields itself with it's absorbed creature!  " + rest,
+             Card(card).Name + " Shield");
+}
+
+// The acting monster's victory list or closing codes, in the order given.
+void RunList(OppAttackCall& c, const FxTable<battle::OppAttackHandler>& table,
+             const std::vector<OppListEntry>& order, bool victory, int side, int slot,
+             int otherSlot) {
+    c.actingSide = side;
+    c.actingSlot = slot;
+    c.otherSlot = otherSlot;
+    for (const OppListEntry& entry : order) {
+        if (DuelIsOver() || !Present(side, slot)) return;
+        c.actingCard = MonsterAt(side, slot).CardNumber;
+        int code = Card(c.actingCard).EffectCode;
+        if (entry.other)
+            code = victory ? GetSlotBattleCode(side, slot) : MonsterAt(side, slot).EffectCode;
+        if (code == entry.code) {
+            RunCode(table, side, code, c);
+        } else if (victory && entry.other) {
+            Duel().CurrentMTSlot = 0;
+        }
+    }
+}
+
+void Closing(OppAttackCall& c, int side, int slot, int otherSlot,
+             const std::vector<OppListEntry>& order) {
+    RunList(c, battle::OppClosingTable(), order, false, side, slot, otherSlot);
+}
+
+void AttackerClosing(OppAttackCall& c, P outcome, bool withBaseLoss = true) {
+    Closing(c, kOpponent, c.attackerSlot, c.targetSlot,
+            battle::OppClosingOrder(outcome, withBaseLoss));
+}
+
+void TargetClosing(OppAttackCall& c, P outcome, bool withBaseLoss = true) {
+    Closing(c, kPlayer, c.targetSlot, c.attackerSlot,
+            battle::OppClosingOrder(outcome, withBaseLoss));
+}
+
+const std::vector<OppListEntry>& OnlyBaseLoss() {
+    static const std::vector<OppListEntry> order{{345_fx, false}};
+    return order;
+}
+
+void ReverseNegation(OppAttackCall& c) {
+    RunCode(battle::OppReverseNegationTable(), kOpponent, AttackerCardCode(c), c);
+}
+
+// 13b. The loser destroyed by the winner, and the victory list of the outcome.
+void Step13b(OppAttackCall& c, int loserSide, int loserSlot, int winnerSlot, P outcome) {
     DuelState& d = Duel();
-    if (!Present(loserSide, loserSlot)) return;
+    if (!Present(loserSide, loserSlot) || DuelIsOver()) return;
+    const int winnerSide = OtherSide(loserSide);
     d.AttackResolving = -1;
-    if (NegatesBattleVictimEffects(OtherSide(loserSide), winnerSlot)) {
+    if (NegatesBattleVictimEffects(winnerSide, winnerSlot)) {
         d.AttackResolving = 0;
         c.revealed = false;
     }
-    if (!equal) d.Battle.BattleDamage = MonsterAt(loserSide, loserSlot).CurrentAttack;
+    const MonsterSlot& loser = MonsterAt(loserSide, loserSlot);
+    const bool equal = outcome == P::kEqual;
+    if (!equal) d.Battle.BattleDamage = loser.CurrentAttack;
+    c.notedSubType = equal ? MonsterAt(winnerSide, winnerSlot).SubType : loser.SubType;
+    if (outcome == P::kAttackerWins && Attacker(c).EffectCode == 1360_fx && loser.ACounters > 0)
+        Attacker(c).EffectUsed = 2;
     DestroyMonster(loserSide, loserSlot, 1);
+    const int actingSide = equal ? loserSide : winnerSide;
+    const int actingSlot = equal ? loserSlot : winnerSlot;
+    const int otherSlot = equal ? winnerSlot : loserSlot;
+    RunList(c, battle::OppVictoryTable(), battle::OppVictoryOrder(outcome, actingSide), true,
+            actingSide, actingSlot, otherSlot);
 }
 
 // Whether the judged monster leaves; one that stays is announced.
@@ -183,124 +355,336 @@ bool Beaten(int side, int slot, int otherSlot) {
     return false;
 }
 
+// Battle damage to the computer, from the player's monster.
 void DamageBack(OppAttackCall& c) {
-    const int code = MonsterAt(kOpponent, c.attackerSlot).EffectCode;
+    const int code = Attacker(c).EffectCode;
     if (code == 472_fx || code == 495_fx) return;
     if (code == 473_fx) {
         BattleDamageTriggers(kOpponent, c.targetSlot, c.difference, kOpponent, c.targetSlot);
         return;
     }
-    const bool doubled = Card(c.defenderCard).EffectCode == 653_fx;
-    BattleDamageTriggers(kPlayer, c.targetSlot, doubled ? Doubled(c.difference) : c.difference,
-                         kOpponent, c.targetSlot);
+    const long long amount = TargetCardCode(c) == 653_fx ? 2LL * c.difference : c.difference;
+    BattleDamageTriggers(kPlayer, c.targetSlot, Word(amount), kOpponent, c.targetSlot);
 }
 
-int DefendValue(const OppAttackCall& c, int position) {
-    const MonsterSlot& t = MonsterAt(kPlayer, c.targetSlot);
-    if (Card(c.attackerCard).EffectCode == 681_fx)
-        return std::min(t.CurrentAttack, t.CurrentDefense);
-    return position == 0 ? t.CurrentAttack : t.CurrentDefense;
+bool TargetBlocksDamage(const OppAttackCall& c) {
+    const int code = Target(c).EffectCode;
+    return code == 472_fx || code == 495_fx;
 }
 
-void Step11(OppAttackCall& c) {
-    const MonsterSlot& a = MonsterAt(kOpponent, c.attackerSlot);
-    const MonsterSlot& t = MonsterAt(kPlayer, c.targetSlot);
-    int defend = DefendValue(c, 0);
-    int attack = a.CurrentAttack;
-    if (a.EffectCode == 1489_fx && IsFusionMonster(c.defenderCard)) defend = 0;
-    if (t.EffectCode == 1489_fx && IsFusionMonster(c.attackerCard)) attack = 0;
-    c.difference = attack - defend;
-    if (c.difference > 0) {
-        Announce(0, "Your Monster is destroyed!", "Battle Result");
-        const int targetCode = MonsterAt(kPlayer, c.targetSlot).EffectCode;
-        if (Card(c.defenderCard).EffectCode == 480_fx) {
-            Announce(c.defenderCard, "Your opponent receives the Battle Damage instead!", "Effect");
-            InflictDamage(kOpponent, c.difference, 1, 0, kOpponent);
-        } else if (targetCode != 472_fx && targetCode != 495_fx) {
-            BattleDamageTriggers(kOpponent, c.attackerSlot, c.difference, kOpponent, c.targetSlot);
+void RemoveTarget(OppAttackCall& c, const std::string& title, bool shown) {
+    if (!TargetHere(c)) return;
+    Announce(shown ? Target(c).CardNumber : 0, "Your Monster is removed from the game!", title);
+    RemoveMonsterFromGame(kPlayer, c.targetSlot);
+}
+
+void RemoveAttacker(OppAttackCall& c, const std::string& title, bool shown) {
+    if (!AttackerHere(c)) return;
+    Announce(shown ? Attacker(c).CardNumber : 0,
+             "Your opponent's Monster is removed from the game!", title);
+    RemoveMonsterFromGame(kOpponent, c.attackerSlot);
+}
+
+void Removals(OppAttackCall& c, P point) {
+    c.point = point;
+    RunRows(battle::OppRemovalTable(), c);
+}
+
+// 13.1 The attacker beats a monster in attack position.
+void Outcome13_1(OppAttackCall& c) {
+    Removals(c, P::kAttackerWins);
+    Announce(0, "Your Monster is destroyed!", "Battle Result");
+    if (const int zone = ShieldZone(kPlayer, c.targetSlot)) {
+        AnnounceShield(kPlayer, c.targetSlot,
+                       "It is prevented from being destroyed, and you both lose " +
+                           std::to_string(c.difference) + " Life Points instead!");
+        InflictDamage(kPlayer, c.difference, 1, 1, kPlayer);
+        if (!DuelIsOver()) InflictDamage(kOpponent, c.difference, 1, 1, kPlayer);
+        if (!DuelIsOver()) DestroyMagicTrap(kPlayer, zone);
+        if (!DuelIsOver()) RefreshBoard(1, 1);
+        return;
+    }
+    if (TargetCardCode(c) == 480_fx) {
+        Announce(c.defenderCard, "Your opponent receives the Battle Damage instead!", "Effect");
+        InflictDamage(kOpponent, c.difference, 1, 0, kOpponent);
+    } else if (!TargetBlocksDamage(c)) {
+        BattleDamageTriggers(kOpponent, c.attackerSlot, c.difference, kOpponent, c.targetSlot);
+    }
+    if (DuelIsOver() || !Beaten(kPlayer, c.targetSlot, c.attackerSlot)) return;
+    if (AttackerCardCode(c) == 254_fx) {
+        // The beaten monster leaves the field without reaching the Cemetery.
+        DestroyEquippedCards(kPlayer, c.targetSlot);
+        DestroyAttachedMonsters(kPlayer, c.targetSlot);
+        ClearMonsterSlot(kPlayer, c.targetSlot);
+        RefreshBoard(1, 1);
+        Closing(c, kOpponent, c.attackerSlot, c.targetSlot, OnlyBaseLoss());
+        return;
+    }
+    if (c.removeDefender && TargetHere(c)) {
+        RemoveTarget(c, "Triggered Effect", true);
+        if (AttackerCardCode(c) == 505_fx && !DuelIsOver())
+            MonsterEffect(kOpponent, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
+    }
+    if (c.removeAttacker && !DuelIsOver()) RemoveAttacker(c, "Triggered Effect", true);
+    Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, P::kAttackerWins);
+    ReverseNegation(c);
+    AttackerClosing(c, P::kAttackerWins);
+}
+
+// 13.2 Equal values at attack position.
+void Outcome13_2(OppAttackCall& c) {
+    Removals(c, P::kEqual);
+    Announce(0,
+             AttackerCardCode(c) == 197_fx
+                 ? "Your monster is destroyed!"
+                 : "Both monsters are destroyed!  No Life Points are lost!",
+             "Battle");
+    if (const int zone = ShieldZone(kOpponent, c.attackerSlot)) {
+        AnnounceShield(kOpponent, c.attackerSlot, "It is prevented from being destroyed!");
+        DestroyMagicTrap(kOpponent, zone);
+        RefreshBoard(1, 1);
+        return;
+    }
+    // The defender first.
+    if (TargetHere(c)) {
+        if (!ResolveBattleDestruction(kPlayer, c.targetSlot, c.attackerSlot)) {
+            if (TargetHere(c))
+                Announce(Target(c).CardNumber, "Your Monster is not destroyed!", "Effect");
+        } else if (c.removeAttacker) {
+            if (AttackerHere(c)) RemoveMonsterFromGame(kOpponent, c.attackerSlot);
+        } else {
+            ReverseNegation(c);
+            if (c.removeDefender) RemoveTarget(c, "Triggered Effect", true);
+            Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, P::kEqual);
+            AttackerClosing(c, P::kEqual, false);
         }
-        if (Beaten(kPlayer, c.targetSlot, c.attackerSlot))
-            Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, false);
-    } else if (c.difference == 0) {
-        const bool attacker197 = Card(c.attackerCard).EffectCode == 197_fx;
-        Announce(0,
-                 attacker197 ? "Your monster is destroyed!"
-                             : "Both monsters are destroyed!  No Life Points are lost!",
-                 "Battle");
-        if (Beaten(kPlayer, c.targetSlot, c.attackerSlot))
-            Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, true);
-        if (MonsterAt(kOpponent, c.attackerSlot).EffectCode != 197_fx &&
-            Beaten(kOpponent, c.attackerSlot, c.targetSlot))
-            Step13b(c, kOpponent, c.attackerSlot, c.targetSlot, true);
-    } else if (a.EffectCode != 197_fx) {
-        c.difference = -c.difference;
-        Announce(0, "Your opponent's Monster is destroyed!", "Battle");
-        DamageBack(c);
-        if (Beaten(kOpponent, c.attackerSlot, c.targetSlot))
-            Step13b(c, kOpponent, c.attackerSlot, c.targetSlot, false);
     }
-    CheckAttackTriggerEffect(kOpponent, c.attackerCard, c.attackerSlot, c.targetSlot);
-    CheckAttackTriggerEffect(kPlayer, c.defenderCard, c.attackerSlot, c.targetSlot);
+    // Then the attacker, judged even when the defender's turn has already taken it away: the
+    // defender's own removal follows from that judgement.
+    if (DuelIsOver() || !ResolveBattleDestruction(kOpponent, c.attackerSlot, c.targetSlot)) return;
+    if (c.removeDefender) {
+        if (TargetHere(c)) RemoveMonsterFromGame(kPlayer, c.targetSlot);
+        return;
+    }
+    if (!AttackerHere(c) || Attacker(c).EffectCode == 197_fx) return;
+    if (c.removeAttacker) RemoveAttacker(c, "Triggered Effect", true);
+    Step13b(c, kOpponent, c.attackerSlot, c.targetSlot, P::kEqual);
+    TargetClosing(c, P::kEqual, false);
 }
 
-bool PiercesDefence(const OppAttackCall& c) {
-    const MonsterSlot& a = MonsterAt(kOpponent, c.attackerSlot);
-    const int code = a.EffectCode;
-    if (code == 182_fx || code == 355_fx || code == 478_fx || code == 511_fx || code == 583_fx ||
-        code == 1162_fx)
-        return true;
-    if (code == 382_fx ? a.Param2 == 1 : a.Piercing == 1) return true;
-    for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& e = MagicTrapAt(kOpponent, z);
-        if (Occupied(e) && e.Target == c.attackerSlot &&
-            (e.EffectCode == 183_fx || e.EffectCode == 435_fx || e.EffectCode == 572_fx ||
-             e.EffectCode == 573_fx))
-            return true;
+// 13.3 The monster in attack position beats the attacker.
+void Outcome13_3(OppAttackCall& c) {
+    Removals(c, P::kDefenderWins);
+    c.difference = -c.difference;
+    Announce(0, "Your opponent's Monster is destroyed!", "Battle");
+    if (const int zone = ShieldZone(kOpponent, c.attackerSlot)) {
+        AnnounceShield(kOpponent, c.attackerSlot,
+                       "It is prevented from being destroyed, and you both lose " +
+                           std::to_string(c.difference) + " Life Points instead!");
+        InflictDamage(kOpponent, c.difference, 1, 1, kPlayer);
+        if (!DuelIsOver()) InflictDamage(kPlayer, c.difference, 1, 1, kPlayer);
+        if (!DuelIsOver()) DestroyMagicTrap(kOpponent, zone);
+        if (!DuelIsOver()) RefreshBoard(1, 1);
+        return;
     }
-    return HasPiercing(kOpponent, c.attackerSlot);
+    DamageBack(c);
+    if (DuelIsOver() || !Beaten(kOpponent, c.attackerSlot, c.targetSlot)) return;
+    if (c.removeDefender) RemoveTarget(c, "Effect", false);
+    if (c.removeAttacker && AttackerHere(c)) {
+        RemoveMonsterFromGame(kOpponent, c.attackerSlot);
+        if (TargetCardCode(c) == 505_fx && TargetHere(c) && !DuelIsOver())
+            MonsterEffect(kPlayer, 505_fx, c.targetSlot, c.attackerSlot, c.defenderCard);
+        Closing(c, kPlayer, c.targetSlot, c.attackerSlot, OnlyBaseLoss());
+        return;
+    }
+    Step13b(c, kOpponent, c.attackerSlot, c.targetSlot, P::kDefenderWins);
+    TargetClosing(c, P::kDefenderWins);
 }
 
-void Step12(OppAttackCall& c) {
-    const MonsterSlot& t = MonsterAt(kPlayer, c.targetSlot);
-    const bool fusionStopped = t.EffectCode == 1489_fx && IsFusionMonster(c.attackerCard);
-    const int attack = fusionStopped ? 0 : MonsterAt(kOpponent, c.attackerSlot).CurrentAttack;
-    c.difference = attack - DefendValue(c, 1);
-    const bool piercing = PiercesDefence(c);
-    if (c.difference > 0) {
-        Announce(0, "Your Monster is destroyed!", "Battle");
-        const int targetCode = MonsterAt(kPlayer, c.targetSlot).EffectCode;
-        if (piercing && targetCode != 472_fx && targetCode != 495_fx)
-            BattleDamageTriggers(kOpponent, c.attackerSlot, c.difference, kOpponent, c.targetSlot);
-        if (Beaten(kPlayer, c.targetSlot, c.attackerSlot))
-            Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, false);
-    } else if (c.difference == 0) {
+// 13.5 The attacker beats a monster in defence position.
+void Outcome13_5(OppAttackCall& c) {
+    Removals(c, P::kAttackerBreaksDefence);
+    Announce(0, "Your Monster is destroyed!", "Battle");
+    if (const int zone = ShieldZone(kPlayer, c.targetSlot)) {
+        AnnounceShield(kPlayer, c.targetSlot, "It is prevented from being destroyed!");
+        DestroyMagicTrap(kPlayer, zone);
+        RefreshBoard(1, 1);
+        return;
+    }
+    if (c.piercing && !TargetBlocksDamage(c))
+        BattleDamageTriggers(kOpponent, c.attackerSlot, c.difference, kOpponent, c.targetSlot);
+    if (DuelIsOver()) return;
+    if (TargetHere(c) && !ResolveBattleDestruction(kPlayer, c.targetSlot, c.attackerSlot)) {
+        if (TargetHere(c))
+            Announce(Target(c).CardNumber, "Your Monster is not destroyed!", "Effect");
+        AttackerClosing(c, P::kAttackerBreaksDefence);
+        return;
+    }
+    if (c.removeAttacker) RemoveAttacker(c, "Effect", false);
+    if (c.removeDefender) {
+        if (TargetHere(c)) {
+            RemoveMonsterFromGame(kPlayer, c.targetSlot);
+            if (AttackerCardCode(c) == 505_fx && AttackerHere(c) && !DuelIsOver())
+                MonsterEffect(kOpponent, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
+        }
+        AttackerClosing(c, P::kAttackerBreaksDefence);
+        return;
+    }
+    ReverseNegation(c);
+    if (TargetHere(c)) c.savedBase = Target(c).BaseAttack;
+    Step13b(c, kPlayer, c.targetSlot, c.attackerSlot, P::kAttackerBreaksDefence);
+    AttackerClosing(c, P::kAttackerBreaksDefence);
+}
+
+// 13.6 The monster in defence position holds.
+void Outcome13_6(OppAttackCall& c) {
+    if (c.difference == 0) {
         Announce(0, "Your monster defends!  Nothing happens!", "Battle");
+        if (AttackerCardCode(c) == 197_fx && TargetHere(c)) {
+            const int loss = Attacker(c).Param1;
+            Announce(0, "Your monster's Attack is reduced by " + std::to_string(loss) + "!",
+                     "Effect");
+            AddTo(Target(c).TurnAttackBonus, -1LL * loss);
+        }
     } else {
         c.difference = -c.difference;
         Announce(0, "Your Monster defends!", "Battle");
         DamageBack(c);
     }
+    if (DuelIsOver()) return;
+    if (c.removeDefender) RemoveTarget(c, "Effect", false);
+    if (c.removeAttacker && !DuelIsOver()) RemoveAttacker(c, "Effect", false);
+}
+
+// --- 11 and 12. The monster battle -------------------------------------------------------------
+
+// Items 1-3 of both blocks: the values compared.
+void BattleValues(OppAttackCall& c, int position) {
+    c.defendValue = position == 0 ? Target(c).CurrentAttack : Target(c).CurrentDefense;
+    RunRows(battle::OppBattleValueTable(), c);
+    c.attackValue = Attacker(c).CurrentAttack;
+    // A monster that stops Fusion Monsters makes their side of the blow count nothing.
+    if (position == 0 && Attacker(c).EffectCode == 1489_fx && IsFusionMonster(c.defenderCard))
+        c.defendValue = 0;
+    if (Target(c).EffectCode == 1489_fx && IsFusionMonster(c.attackerCard)) c.attackValue = 0;
+    c.difference = Word(1LL * c.attackValue - c.defendValue);
+}
+
+void AttackTriggerChecks(OppAttackCall& c) {
+    if (DuelIsOver()) return;
     CheckAttackTriggerEffect(kOpponent, c.attackerCard, c.attackerSlot, c.targetSlot);
+    if (DuelIsOver()) return;
     CheckAttackTriggerEffect(kPlayer, c.defenderCard, c.attackerSlot, c.targetSlot);
 }
 
-void Step11Opening(OppAttackCall& c) {
-    Duel().Battle.DirectAttack = 0;
-    MonsterAt(kPlayer, c.targetSlot).AttackedThisTurn = 1;
-    MonsterAt(kOpponent, c.attackerSlot).AttackedTarget[c.targetSlot] = 1;
-    const int position = MonsterAt(kPlayer, c.targetSlot).Position;
-    if (position == 0) Step11(c);
-    if (position == 1) Step12(c);
+// 11. The defender in attack position.
+void Step11AttackPosition(OppAttackCall& c) {
+    BattleValues(c, 0);
+    if (DuelIsOver()) return;
+    Removals(c, P::kBeforeAttackPosition);
+    if (DuelIsOver()) return;
+    if (c.difference > 0) {
+        Outcome13_1(c);
+    } else if (c.difference == 0) {
+        Outcome13_2(c);
+    } else if (Attacker(c).EffectCode != 197_fx) {
+        Outcome13_3(c);
+    }
+    AttackTriggerChecks(c);
 }
 
+bool Pierces(OppAttackCall& c) {
+    c.piercing = false;
+    if (!RunCode(battle::OppPiercingTable(), kOpponent, Attacker(c).EffectCode, c))
+        c.piercing = Attacker(c).Piercing == 1;
+    for (int z = 1; z <= 5 && !c.piercing; ++z) {
+        const MagicTrapSlot& e = MagicTrapAt(kOpponent, z);
+        if (Occupied(e) && e.Target == c.attackerSlot)
+            RunCode(battle::OppPiercingEquipTable(), kOpponent, e.EffectCode, c);
+    }
+    if (!c.piercing) c.piercing = HasPiercing(kOpponent, c.attackerSlot);
+    return c.piercing;
+}
+
+// The counter-keeping monsters of either side, once the blow on a defender is struck.
+void WearingDown(OppAttackCall& c) {
+    const struct {
+        int side, slot, other, card;
+    } monsters[] = {{kOpponent, c.attackerSlot, c.targetSlot, c.attackerCard},
+                    {kPlayer, c.targetSlot, c.attackerSlot, c.defenderCard}};
+    auto run = [&c](const auto& m, int code) {
+        c.actingSide = m.side;
+        c.actingSlot = m.slot;
+        c.otherSlot = m.other;
+        c.actingCard = m.card;
+        RunCode(battle::OppCounterTable(), m.side, code, c);
+    };
+    for (const auto& m : monsters) {
+        if (!Present(m.side, m.slot)) continue;
+        const int zoneCode = MonsterAt(m.side, m.slot).EffectCode;
+        if (CardOrEmpty(m.card).EffectCode == 896_fx) {
+            run(m, 896_fx);
+        } else if (zoneCode == 1014_fx || zoneCode == 1168_fx) {
+            run(m, zoneCode);
+        }
+    }
+    for (const auto& m : monsters) {
+        if (Present(m.side, m.slot) && CardOrEmpty(m.card).EffectCode == 1230_fx) run(m, 1230_fx);
+    }
+}
+
+// 12. The defender in defence position.
+void Step12DefencePosition(OppAttackCall& c) {
+    BattleValues(c, 1);
+    if (DuelIsOver()) return;
+    Removals(c, P::kBeforeDefencePosition);
+    if (DuelIsOver()) return;
+    Pierces(c);
+    if (c.difference >= 1) {
+        Outcome13_5(c);
+    } else {
+        Outcome13_6(c);
+    }
+    AttackTriggerChecks(c);
+    if (!DuelIsOver()) WearingDown(c);
+}
+
+// 11. The opening of the monster battle, the block by the target's position, then 13.4.
+void Step11(OppAttackCall& c) {
+    Duel().Battle.DirectAttack = 0;
+    Target(c).AttackedThisTurn = 1;
+    Attacker(c).AttackedTarget[c.targetSlot] = 1;
+    RunRows(battle::OppBattleOpeningTable(), c);
+    if (DuelIsOver() || !AttackerHere(c) || !TargetHere(c)) return;
+    c.attackerATK = Attacker(c).CurrentAttack;
+    c.attackerDEF = Attacker(c).CurrentDefense;
+    c.defenderATK = Target(c).CurrentAttack;
+    c.defenderDEF = Target(c).CurrentDefense;
+    const int position = Target(c).Position;
+    if (position == 0) Step11AttackPosition(c);
+    if (position == 1) Step12DefencePosition(c);
+    RunRows(battle::OppAfterPositionTable(), c);
+}
+
+// 14. After the battle.
 void Step14(OppAttackCall& c) {
     DuelState& d = Duel();
-    if (c.counterAttack && Present(kPlayer, c.targetSlot) && !DuelIsOver()) {
+    RunRows(battle::OppAfterBattleTable(), c);
+    if (c.destroyAttackerAfter && AttackerHere(c) && !DuelIsOver()) {
+        Announce(Attacker(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
+        DestroyMonster(kOpponent, c.attackerSlot, 0);
+    }
+    if (c.destroyDefenderAfter && TargetHere(c) && !DuelIsOver()) {
+        Announce(Target(c).CardNumber, "Your Monster is destroyed!", "Effect");
+        DestroyMonster(kPlayer, c.targetSlot, 0);
+    }
+    if (c.counterAttack && TargetHere(c) && !DuelIsOver()) {
         int direct = 1;
         PlayerMonsterAttack(c.targetSlot, 0, direct);
     }
     d.AttackDeclared = 0;
-    if (c.revealed && d.Battle.AttackInProgress == 1 && c.defenderCard > 0) {
+    if (c.revealed && d.Battle.AttackInProgress == 1 && d.AttackResolving == -1 &&
+        c.defenderCard > 0 && !DuelIsOver()) {
         ReverseEffects(kPlayer, c.defenderCard, Card(c.defenderCard).EffectCode, c.attackerSlot,
                        c.targetSlot, c.defenderCard);
         if (!DuelIsOver()) RefreshBoard(1, 0);
@@ -320,28 +704,36 @@ void CloseEarly() {
 
 }  // namespace
 
-// LEAST FORM: no effect code of the attack acts at its steps (the 909 card, 1068 redirection,
-// triggers, destruction without battle, removal, shields, victory lists, closing codes).
 void OpponentMonsterAttack(int attackerSlot, int targetSlot, int direct) {
     if (attackerSlot < 1 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
-    OppAttackCall c(attackerSlot, targetSlot, direct);
+    OppAttackCall c;
+    c.attackerSlot = attackerSlot;
+    c.targetSlot = targetSlot;
+    c.direct = direct;
     Step1(c);
     if (c.attackerCard == 0) {
         CloseEarly();
         return;
     }
     Step2(c);
+    if (!Step3(c)) {
+        CloseEarly();
+        return;
+    }
     Step4And5(c);
-    if (Present(kOpponent, attackerSlot) && Duel().Battle.AttackInProgress == 1) Step6And7(c);
+    if (AttackerHere(c) && Duel().Battle.AttackInProgress == 1 && !DuelIsOver()) {
+        Step6(c);
+        Step7(c);
+    }
     if (Step8(c)) {
         CloseEarly();
         return;
     }
     if (Step9(c)) {
-        if (c.direct == 1 || CountMonsters(kPlayer) == 0 || !Present(kPlayer, c.targetSlot)) {
+        if (c.direct == 1 || CountMonsters(kPlayer) == 0 || !TargetHere(c)) {
             Step10(c);
         } else {
-            Step11Opening(c);
+            Step11(c);
         }
     }
     Step14(c);

@@ -74,5 +74,86 @@ TEST(BattleTables, EveryDefenseAnswerIsReachedOnceThroughItsSidesOrder) {
     }
 }
 
+// The computer's attack: each point of its road looks its codes up in a table of its own.
+TEST(BattleTables, EachStepOfTheComputersAttackHandlesExactlyItsPinnedCodes) {
+    ExpectPinnedCodes({
+        {"declaration", [] { return OppDeclarationTable().Codes(); }, {909_fx, 1003_fx, 1477_fx}},
+        {"declared", [] { return OppDeclaredTable().Codes(); }, {547_fx, 1068_fx}},
+        {"attack triggers",
+         [] { return OppAttackTriggerTable().Codes(); },
+         {181_fx, 224_fx, 241_fx, 243_fx, 382_fx, 384_fx, 391_fx, 528_fx, 758_fx, 1000_fx, 1041_fx,
+          1065_fx, 1355_fx, 1554_fx}},
+        {"destruction without battle",
+         [] { return OppNoBattleDestroyTable().Codes(); },
+         {509_fx, 559_fx, 840_fx, 841_fx, 848_fx, 882_fx, 1169_fx}},
+        {"attachment", [] { return OppAttachmentTable().Codes(); }, {164_fx, 270_fx, 1228_fx}},
+        {"revealed target",
+         [] { return OppRevealTable().Codes(); },
+         {708_fx, 709_fx, 1007_fx, 1476_fx}},
+        {"after the replay rule", [] { return OppAfterReplayTable().Codes(); }, {1223_fx, 1351_fx}},
+        {"equipment modifiers", [] { return OppEquipModifierTable().Codes(); }, {54_fx, 699_fx}},
+        {"damage-step modifiers",
+         [] { return OppDamageStepTable().Codes(); },
+         {240_fx, 349_fx, 496_fx, 582_fx}},
+        {"direct attack",
+         [] { return OppDirectAttackTable().Codes(); },
+         {181_fx, 355_fx, 420_fx, 477_fx, 892_fx, 1207_fx, 1347_fx}},
+        {"battle opening",
+         [] { return OppBattleOpeningTable().Codes(); },
+         {489_fx, 499_fx, 706_fx, 947_fx}},
+        {"battle values", [] { return OppBattleValueTable().Codes(); }, {26_fx, 349_fx, 681_fx}},
+        {"piercing",
+         [] { return OppPiercingTable().Codes(); },
+         {182_fx, 355_fx, 382_fx, 478_fx, 511_fx, 583_fx, 1162_fx}},
+        {"piercing equipment",
+         [] { return OppPiercingEquipTable().Codes(); },
+         {183_fx, 435_fx, 572_fx, 573_fx}},
+        {"removal",
+         [] { return OppRemovalTable().Codes(); },
+         {36_fx, 354_fx, 505_fx, 510_fx, 551_fx, 722_fx, 1204_fx}},
+        {"victory",
+         [] { return OppVictoryTable().Codes(); },
+         {59_fx,  399_fx,  503_fx,  650_fx,  652_fx,  751_fx,  756_fx,  865_fx,  866_fx,  878_fx,
+          945_fx, 1093_fx, 1165_fx, 1219_fx, 1287_fx, 1293_fx, 1338_fx, 1408_fx, 1451_fx, 1473_fx}},
+        {"closing",
+         [] { return OppClosingTable().Codes(); },
+         {345_fx, 358_fx, 579_fx, 723_fx, 778_fx, 835_fx, 836_fx, 840_fx, 841_fx, 843_fx}},
+        {"Reverse negation", [] { return OppReverseNegationTable().Codes(); }, {461_fx, 890_fx}},
+        {"wearing down",
+         [] { return OppCounterTable().Codes(); },
+         {896_fx, 1014_fx, 1168_fx, 1230_fx}},
+        {"after the position blocks",
+         [] { return OppAfterPositionTable().Codes(); },
+         {514_fx, 582_fx, 657_fx}},
+        {"after the battle",
+         [] { return OppAfterBattleTable().Codes(); },
+         {197_fx, 387_fx, 1233_fx}},
+    });
+}
+
+// Every entry of a winner's list or closing order has its row, so no listed code goes unrun;
+// and every row of those tables is reached through some list.
+TEST(BattleTables, TheComputersBattleListsAndTheirTablesAgree) {
+    using P = OppAttackPoint;
+    const P outcomes[] = {P::kAttackerWins, P::kEqual, P::kDefenderWins, P::kAttackerBreaksDefence};
+    std::set<int> victory, closing;
+    for (P outcome : outcomes) {
+        for (int side : {1, 2}) {
+            for (const OppListEntry& e : OppVictoryOrder(outcome, side)) {
+                EXPECT_NE(OppVictoryTable().For(side, e.code), nullptr) << e.code;
+                victory.insert(e.code);
+            }
+        }
+        for (bool withBaseLoss : {true, false}) {
+            for (const OppListEntry& e : OppClosingOrder(outcome, withBaseLoss)) {
+                EXPECT_NE(OppClosingTable().For(1, e.code), nullptr) << e.code;
+                closing.insert(e.code);
+            }
+        }
+    }
+    EXPECT_EQ(std::vector<int>(victory.begin(), victory.end()), OppVictoryTable().Codes());
+    EXPECT_EQ(std::vector<int>(closing.begin(), closing.end()), OppClosingTable().Codes());
+}
+
 }  // namespace
 }  // namespace vantor::battle

@@ -1,0 +1,35 @@
+#pragma once
+// What the computer's attack and the handlers of its steps share, in a namespace of their own
+// beside the player's road: the two monsters of the battle, values kept within what a game word
+// holds, and the two ways a step runs its table.
+#include "duel/battle/battle_tables.h"
+#include "state/duel_state.h"
+
+namespace vantor::battle::opp_attack {
+
+// The name part shared by the monsters that fight with A counters.
+inline constexpr const char* kACounterFamily = "Inkwisp";
+
+bool Present(int side, int slot);
+MonsterSlot& Attacker(const OppAttackCall& c);
+MonsterSlot& Target(const OppAttackCall& c);  // element 0 (never a card) on a direct attack
+bool AttackerHere(const OppAttackCall& c);
+bool TargetHere(const OppAttackCall& c);
+// The codes of the card records noted when the attack began (they outlast the zones).
+int AttackerCardCode(const OppAttackCall& c);
+int TargetCardCode(const OppAttackCall& c);
+
+// Amounts are worked out wide and kept within a game word when stored.
+int Word(long long value);
+void AddTo(int& cell, long long amount);
+// Half the value to the nearest integer, a half going to the even neighbour.
+long long HalfToEven(long long value);
+
+// An ordered pass: every row in turn, the computer's column before the player's; each handler
+// tests its own monster or card against the row's code (in c.code). Stops once the attack
+// ends or the duel is decided.
+void RunRows(const FxTable<OppAttackHandler>& table, OppAttackCall& c);
+// One arm: the side's handler of the code, when the table has one; true when it ran.
+bool RunCode(const FxTable<OppAttackHandler>& table, int side, int code, OppAttackCall& c);
+
+}  // namespace vantor::battle::opp_attack

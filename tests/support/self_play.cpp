@@ -365,7 +365,8 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
     for (const auto& [e, n] : endings) out << " " << e << " " << n << ";";
     out << "\nsummons by kind:";
     for (const auto& [k, n] : summonsByKind) out << " " << k << ":" << n;
-    out << "\nsets " << sets << ", attacks " << attacks << ", Magic plays " << magicPlays << "\n";
+    out << "\nsets " << sets << ", attacks " << attacks << " (the player's " << playerAttacks
+        << "), Magic plays " << magicPlays << "\n";
     out << "windows:";
     for (const auto& [w, n] : windowsShown) out << " " << w;
     out << "\ndistinct message texts " << messageTexts.size() << "\n";
@@ -792,8 +793,10 @@ struct SelfPlay::Impl {
                     ++summary.summonsByKind[is.kind];
                     if (is.faceDown) ++summary.sets;
                 }
-                if (is.card > 0 && is.card == was.card && was.attacked == 0 && is.attacked != 0)
+                if (is.card > 0 && is.card == was.card && was.attacked == 0 && is.attacked != 0) {
                     ++summary.attacks;
+                    if (s == 0) ++summary.playerAttacks;
+                }
                 if (b.mt[s][n] > 0 && b.mt[s][n] != a.mt[s][n] && b.mtFaceDown[s][n])
                     ++summary.sets;
             }
@@ -1127,6 +1130,7 @@ void Merge(SelfPlaySummary& into, const SelfPlaySummary& from) {
     for (const auto& [k, n] : from.summonsByKind) into.summonsByKind[k] += n;
     into.sets += from.sets;
     into.attacks += from.attacks;
+    into.playerAttacks += from.playerAttacks;
     into.magicPlays += from.magicPlays;
     for (const auto& [k, n] : from.windowsShown) into.windowsShown[k] += n;
     into.messageTexts.insert(from.messageTexts.begin(), from.messageTexts.end());

@@ -60,6 +60,7 @@ struct SelfPlaySummary {
     std::map<int, int> summonsByKind;  // a monster's SummonKind as it arrived in a zone
     int sets = 0;                      // face-down arrivals in a zone, monsters and Magic/Trap
     int attacks = 0;
+    int playerAttacks = 0;  // of them, by the player's monsters
     int magicPlays = 0;
     std::map<std::string, int> windowsShown;  // form name -> steps in which it was up
     std::set<std::string> messageTexts;

@@ -71,7 +71,8 @@ TEST(SelfPlay, SeedsPlayToTheEndAndTheirResultsMatchHowTheyEnded) {
     // The random player summons and attacks in its own phases: some duel of a wide run is won
     // by bringing the computer's Life Points to 0, and its reward window comes up.
     if (range.count >= kWideRun) {
-        EXPECT_GT(summary.attacks, range.count) << "fewer attacks than duels";
+        EXPECT_GT(summary.playerAttacks, range.count)
+            << "the player attacked less than once a duel";
         EXPECT_GT(summary.wonOnLifePoints, 0) << "no duel won by battle";
     }
     const bool winsSeen = summary.results[1] > 0;

@@ -239,6 +239,7 @@ struct ClosingBoard {
     int lp[2] = {};
     int deck[2] = {};
     int pieces[2] = {};  // distinct instant-win pieces in the hand
+    bool playersBattlePhase = false;
 };
 
 int PiecesInHand(int side) {
@@ -360,7 +361,7 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
     out << "results:";
     for (const auto& [r, n] : results)
         out << " " << (r == 1 ? "won" : r == 2 ? "lost" : "draw") << " " << n;
-    out << " (won on Life Points " << wonOnLifePoints << ")";
+    out << " (won in the Battle Phase " << wonInBattle << ")";
     out << "\nendings:";
     for (const auto& [e, n] : endings) out << " " << e << " " << n << ";";
     out << "\nsummons by kind:";
@@ -531,6 +532,7 @@ struct SelfPlay::Impl {
         closing.deck[1] = d.OppDeckCount;
         closing.pieces[0] = PiecesInHand(kPlayer);
         closing.pieces[1] = PiecesInHand(kOpponent);
+        closing.playersBattlePhase = d.TurnSide == kPlayer && d.Phase == 4;
     }
 
     platform::Menu* ChooseMenuItem(platform::Menu& menu) {
@@ -1089,7 +1091,8 @@ struct SelfPlay::Impl {
         if (out.ok) {
             ++summary.endings[ending];
             ++summary.results[result];
-            if (result == 1 && ending == "life points") ++summary.wonOnLifePoints;
+            if (result == 1 && ending == "life points" && closing.playersBattlePhase)
+                ++summary.wonInBattle;
         }
         return out;
     }
@@ -1136,7 +1139,7 @@ void Merge(SelfPlaySummary& into, const SelfPlaySummary& from) {
     into.messageTexts.insert(from.messageTexts.begin(), from.messageTexts.end());
     for (const auto& [k, n] : from.endings) into.endings[k] += n;
     for (const auto& [k, n] : from.results) into.results[k] += n;
-    into.wonOnLifePoints += from.wonOnLifePoints;
+    into.wonInBattle += from.wonInBattle;
     into.clickSeconds.insert(into.clickSeconds.end(), from.clickSeconds.begin(),
                              from.clickSeconds.end());
     into.computerTurnSeconds.insert(into.computerTurnSeconds.end(),

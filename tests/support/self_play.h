@@ -66,8 +66,8 @@ struct SelfPlaySummary {
     std::set<std::string> messageTexts;
     std::map<std::string, int> endings;
     std::map<int, int> results;
-    int wonOnLifePoints = 0;           // the computer's Life Points brought to 0: won by battle
-    std::vector<double> clickSeconds;  // one player click, the computer's turn left out
+    int wonInBattle = 0;  // won on Life Points in the player's Battle Phase: by its attacks
+    std::vector<double> clickSeconds;         // one player click, the computer's turn left out
     std::vector<double> computerTurnSeconds;  // one computer turn
     int summons() const;
     // The counts; with texts, every distinct message text as well.

@@ -12,7 +12,7 @@
 namespace vantor::testing {
 namespace {
 
-// A run of this many duels or more wins one of them by battle.
+// A run of this many duels or more wins one of them by the player's attacks.
 constexpr int kWideRun = 20;
 
 struct SeedRange {
@@ -69,11 +69,11 @@ TEST(SelfPlay, SeedsPlayToTheEndAndTheirResultsMatchHowTheyEnded) {
     EXPECT_GT(summary.endings["life points"], 0);
     EXPECT_GT(summary.results[2], 0) << "some duel is lost";
     // The random player summons and attacks in its own phases: some duel of a wide run is won
-    // by bringing the computer's Life Points to 0, and its reward window comes up.
+    // by its attacks, and its reward window comes up.
     if (range.count >= kWideRun) {
         EXPECT_GT(summary.playerAttacks, range.count)
             << "the player attacked less than once a duel";
-        EXPECT_GT(summary.wonOnLifePoints, 0) << "no duel won by battle";
+        EXPECT_GT(summary.wonInBattle, 0) << "no duel won by the player's attacks";
     }
     const bool winsSeen = summary.results[1] > 0;
     for (const char* window : {"BattleForm", "DiscardForm", "DisplayForm", "AreaForm",

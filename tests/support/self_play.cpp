@@ -168,6 +168,31 @@ bool IsDoneButton(const Action& a) {
     return a.control && a.control->Name() == "DoneButton" && a.gesture == Gesture::Click;
 }
 
+std::string CaptionOf(const Action& a) {
+    if (!a.control || a.control->Kind() != ControlKind::CommandButton ||
+        a.gesture != Gesture::Click)
+        return "";
+    std::string caption = a.control->Caption;
+    std::erase(caption, '&');
+    return caption;
+}
+
+// The paging buttons and the confirm button of a pick window.
+bool IsPageButton(const Action& a) {
+    const std::string caption = CaptionOf(a);
+    return caption == "<<" || caption == ">>";
+}
+bool IsChooseButton(const Action& a) {
+    return CaptionOf(a) == "Choose";
+}
+
+// A left button press on a monster zone of the duel board: the side's zone 1-5, else 0.
+int MonsterZoneClicked(const Action& a, int side) {
+    if (!a.control || a.gesture != Gesture::LeftDown || a.form->Name() != "BattleForm") return 0;
+    const char* name = side == 1 ? "YourMonPic" : "OppMonPic";
+    return a.control->Name() == name ? a.control->Index() + 1 : 0;
+}
+
 // The state of the zones that the summary compares from step to step.
 struct ZoneView {
     struct Monster {
@@ -214,6 +239,7 @@ struct ClosingBoard {
     int lp[2] = {};
     int deck[2] = {};
     int pieces[2] = {};  // distinct instant-win pieces in the hand
+    bool playersBattlePhase = false;
 };
 
 int PiecesInHand(int side) {
@@ -335,11 +361,13 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
     out << "results:";
     for (const auto& [r, n] : results)
         out << " " << (r == 1 ? "won" : r == 2 ? "lost" : "draw") << " " << n;
+    out << " (won in the Battle Phase " << wonInBattle << ")";
     out << "\nendings:";
     for (const auto& [e, n] : endings) out << " " << e << " " << n << ";";
     out << "\nsummons by kind:";
     for (const auto& [k, n] : summonsByKind) out << " " << k << ":" << n;
-    out << "\nsets " << sets << ", attacks " << attacks << ", Magic plays " << magicPlays << "\n";
+    out << "\nsets " << sets << ", attacks " << attacks << " (the player's " << playerAttacks
+        << "), Magic plays " << magicPlays << "\n";
     out << "windows:";
     for (const auto& [w, n] : windowsShown) out << " " << w;
     out << "\ndistinct message texts " << messageTexts.size() << "\n";
@@ -504,6 +532,7 @@ struct SelfPlay::Impl {
         closing.deck[1] = d.OppDeckCount;
         closing.pieces[0] = PiecesInHand(kPlayer);
         closing.pieces[1] = PiecesInHand(kOpponent);
+        closing.playersBattlePhase = d.TurnSide == kPlayer && d.Phase == 4;
     }
 
     platform::Menu* ChooseMenuItem(platform::Menu& menu) {
@@ -523,6 +552,10 @@ struct SelfPlay::Impl {
     void PlayModal(Form& form) {
         modalThisStep = true;
         ++summary.windowsShown[form.Name()];
+        // A pick window may take one card of a long pile only: a person looks through it in
+        // one direction, trying each card, rather than paging back and forth at random.
+        const bool forward = dice.Chance(0.5);
+        bool paged = false;
         for (int clicks = 0; form.Visible(); ++clicks) {
             if (clicks >= opt.maxClicksPerModal)
                 throw SelfPlayFault("the modal form " + form.Name() +
@@ -530,7 +563,15 @@ struct SelfPlay::Impl {
             std::vector<Action> actions = ActionsOn(form);
             if (actions.empty())
                 throw SelfPlayFault("the modal form " + form.Name() + " offers nothing to click");
-            Perform(actions[dice.Below(static_cast<int>(actions.size()))]);
+            const Action* pick = nullptr;
+            if (dice.Chance(opt.searchLean)) {
+                const std::string page = forward ? ">>" : "<<";
+                for (const Action& a : actions)
+                    if (paged ? IsChooseButton(a) : CaptionOf(a) == page) pick = &a;
+            }
+            const Action a = pick ? *pick : actions[dice.Below(static_cast<int>(actions.size()))];
+            paged = IsPageButton(a);
+            Perform(a);
         }
     }
 
@@ -654,9 +695,60 @@ struct SelfPlay::Impl {
         throw SelfPlayFault("the window " + shown.back()->Name() + " offers nothing to do");
     }
 
+    // In the player's Battle Phase: the own monsters that could attack, or with an attacker
+    // declared, the opposing monsters it could be sent against.
+    std::vector<Action> AttackClicks(const std::vector<Action>& actions) {
+        std::vector<Action> out;
+        if (!Running()) return out;
+        const DuelState& d = Duel();
+        if (d.TurnSide != kPlayer || d.Phase != 4) return out;
+        for (const Action& a : actions) {
+            if (d.AttackDeclared == 1) {
+                const int zone = MonsterZoneClicked(a, kOpponent);
+                if (zone > 0 && MonsterAt(kOpponent, zone).CardNumber > 0) out.push_back(a);
+            } else if (const int zone = MonsterZoneClicked(a, kPlayer); zone > 0) {
+                const MonsterSlot& m = MonsterAt(kPlayer, zone);
+                if (m.CardNumber > 0 && m.FaceDown == 0 && m.Position == 0 &&
+                    m.AttackedThisTurn == 0)
+                    out.push_back(a);
+            }
+        }
+        return out;
+    }
+
+    // In the player's Main Phase before its Normal Summon: Play on a monster that needs no
+    // Sacrifice, or the hand's paging towards one.
+    const Action* SummonClick(const std::vector<Action>& actions) {
+        if (!Running()) return nullptr;
+        const DuelState& d = Duel();
+        if (d.TurnSide != kPlayer || (d.Phase != 3 && d.Phase != 5) || d.PlayerNormalSummoned != 0)
+            return nullptr;
+        const PileRef hand = HandPile(kPlayer);
+        auto light = [](int card) {
+            return card > 0 && Card(card).Class == kClassMonster && Card(card).Level <= 4;
+        };
+        bool any = false;
+        for (int i = 1; i <= hand.Count() && i <= hand.Capacity(); ++i) any = any || light(hand[i]);
+        if (!any) return nullptr;
+        const bool onShow =
+            d.CurrentIndex >= 1 && d.CurrentIndex <= hand.Count() && light(hand[d.CurrentIndex]);
+        const char* wanted = onShow ? "PlayButton" : "RightCardButton";
+        for (const Action& a : actions)
+            if (a.form->Name() == "BattleForm" && a.control && a.control->Name() == wanted &&
+                a.gesture == Gesture::Click)
+                return &a;
+        return nullptr;
+    }
+
     // Done by the lean; otherwise buttons, where a window's commands are, four times as
     // often as any one picture, label or list.
     Action Choose(const std::vector<Action>& actions) {
+        if (dice.Chance(opt.attackLean)) {
+            const std::vector<Action> attacks = AttackClicks(actions);
+            if (!attacks.empty()) return attacks[dice.Below(static_cast<int>(attacks.size()))];
+        }
+        if (dice.Chance(opt.summonLean))
+            if (const Action* a = SummonClick(actions)) return *a;
         if (dice.Chance(opt.doneLean))
             for (const Action& a : actions)
                 if (IsDoneButton(a)) return a;
@@ -703,8 +795,10 @@ struct SelfPlay::Impl {
                     ++summary.summonsByKind[is.kind];
                     if (is.faceDown) ++summary.sets;
                 }
-                if (is.card > 0 && is.card == was.card && was.attacked == 0 && is.attacked != 0)
+                if (is.card > 0 && is.card == was.card && was.attacked == 0 && is.attacked != 0) {
                     ++summary.attacks;
+                    if (s == 0) ++summary.playerAttacks;
+                }
                 if (b.mt[s][n] > 0 && b.mt[s][n] != a.mt[s][n] && b.mtFaceDown[s][n])
                     ++summary.sets;
             }
@@ -997,6 +1091,8 @@ struct SelfPlay::Impl {
         if (out.ok) {
             ++summary.endings[ending];
             ++summary.results[result];
+            if (result == 1 && ending == "life points" && closing.playersBattlePhase)
+                ++summary.wonInBattle;
         }
         return out;
     }
@@ -1037,11 +1133,13 @@ void Merge(SelfPlaySummary& into, const SelfPlaySummary& from) {
     for (const auto& [k, n] : from.summonsByKind) into.summonsByKind[k] += n;
     into.sets += from.sets;
     into.attacks += from.attacks;
+    into.playerAttacks += from.playerAttacks;
     into.magicPlays += from.magicPlays;
     for (const auto& [k, n] : from.windowsShown) into.windowsShown[k] += n;
     into.messageTexts.insert(from.messageTexts.begin(), from.messageTexts.end());
     for (const auto& [k, n] : from.endings) into.endings[k] += n;
     for (const auto& [k, n] : from.results) into.results[k] += n;
+    into.wonInBattle += from.wonInBattle;
     into.clickSeconds.insert(into.clickSeconds.end(), from.clickSeconds.begin(),
                              from.clickSeconds.end());
     into.computerTurnSeconds.insert(into.computerTurnSeconds.end(),

@@ -17,13 +17,22 @@ namespace vantor::testing {
 struct SelfPlayOptions {
     bool checkInvariants = true;
     // Bounds that turn a hang into a report.
-    int maxTurns = 400;             // both sides' turns in one duel
-    int maxStepsPerTurn = 3000;     // the player's steps within one turn
-    int maxStepsAfterDuel = 300;    // steps to get through the windows after a decided duel
-    int maxClicksPerModal = 300;    // a modal form that outlasts this cannot be left
-    int maxBoxesPerStep = 3000;     // more is a loop of messages
-    int maxRefusedDone = 80;        // Done clicks in a row that leave the phase as it was
-    double doneLean = 0.35;         // share of steps that click Done when it can be clicked
+    int maxTurns = 400;           // both sides' turns in one duel
+    int maxStepsPerTurn = 3000;   // the player's steps within one turn
+    int maxStepsAfterDuel = 300;  // steps to get through the windows after a decided duel
+    int maxClicksPerModal = 300;  // a modal form that outlasts this cannot be left
+    int maxBoxesPerStep = 3000;   // more is a loop of messages
+    int maxRefusedDone = 80;      // Done clicks in a row that leave the phase as it was
+    double doneLean = 0.35;       // share of steps that click Done when it can be clicked
+    // Share of the player's Battle Phase steps that click an own monster able to attack, or,
+    // with an attacker declared, an opposing monster.
+    double attackLean = 0.6;
+    // Share of the player's Main Phase steps, before its Normal Summon, that bring a monster of
+    // Level 4 or less on show in the hand and play it.
+    double summonLean = 0.5;
+    // Share of the clicks in a pick window that look through its pile: page one way, try the
+    // card on show, page on.
+    double searchLean = 0.75;
     int watchdogSeconds = 5;        // one step running longer prints the seed; 0 is off
     std::ostream* trace = nullptr;  // every step's line, as it is played
     // Seconds on some clock; only the timings of the summary read it (the benchmark).
@@ -51,11 +60,13 @@ struct SelfPlaySummary {
     std::map<int, int> summonsByKind;  // a monster's SummonKind as it arrived in a zone
     int sets = 0;                      // face-down arrivals in a zone, monsters and Magic/Trap
     int attacks = 0;
+    int playerAttacks = 0;  // of them, by the player's monsters
     int magicPlays = 0;
     std::map<std::string, int> windowsShown;  // form name -> steps in which it was up
     std::set<std::string> messageTexts;
     std::map<std::string, int> endings;
     std::map<int, int> results;
+    int wonInBattle = 0;  // won on Life Points in the player's Battle Phase: by its attacks
     std::vector<double> clickSeconds;         // one player click, the computer's turn left out
     std::vector<double> computerTurnSeconds;  // one computer turn
     int summons() const;

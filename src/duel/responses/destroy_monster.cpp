@@ -113,13 +113,14 @@ void SacrificeReturn(int side, const MonsterSlot& m) {
 bool SendOnward(int side, const DestroyedMonster& gone, const MonsterSlot& before) {
     const int card = gone.card;
     const int owner = gone.owned ? side : OtherSide(side);
+    // The Token codes leave nothing behind; a real card always reaches a pile (the revival
+    // monster of 668 goes to the Cemetery, as when an effect destroys it).
     switch (Card(card).EffectCode) {
         case 42_fx:
         case 480_fx:
         case 552_fx:
         case 553_fx:
         case 665_fx:
-        case 668_fx:
         case 1274_fx:
             return true;
         case 677_fx:

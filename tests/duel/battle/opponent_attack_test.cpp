@@ -2,12 +2,15 @@
 // damage step by the defender's position and the battle state the road leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "board/board_access.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
+#include "effects/play/pick_windows.h"
 
 namespace vantor {
 namespace {
@@ -200,6 +203,57 @@ TEST_F(OpponentAttackTest, TheCounterAttackCardTurnsTheAttackDirect) {
         EXPECT_EQ(MonsterAt(1, 3).CardNumber, yes ? 901 : 0);
         EXPECT_EQ(d.OppLP, 8000);
     }
+}
+
+// The computer's attack destroys the player's monster that calls a monster of its types from
+// the deck. The deck window cannot be closed while a card can pass; every other card is refused
+// and the window stays, until the player pages to the one card that fits, deep in the deck.
+TEST_F(OpponentAttackTest, TheDeckWindowOfADestroyedMonsterIsFinishedByPagingToTheCardThatFits) {
+    Attacker();
+    const int caller = Define(902, {.effect = 1145_fx, .atk = 1000, .p1 = 1500, .p2 = 1, .p3 = 4});
+    PutMonster(1, 3, caller);
+    const int fit = Define(950, {.atk = 1300, .name = "Fit", .subType = 4, .mainType = 1});
+    const int tooStrong = Define(951, {.atk = 1600, .subType = 4, .mainType = 1});
+    const int otherType = Define(952, {.atk = 1300, .subType = 5, .mainType = 1});
+    const int magic = Define(953, {.cls = kClassMagic, .level = 0});
+    std::vector<int> deck;
+    for (int i = 0; i < 30; ++i)
+        deck.push_back(i % 3 == 0 ? tooStrong : i % 3 == 1 ? otherType : magic);
+    deck.insert(deck.begin() + 26, fit);  // position 27 of 31
+    SetDeck(1, deck);
+    int tried = 0;
+    bool closeEverEnabled = false;
+    bool leftEarly = false;
+    ui.OnModal("ShowDeckForm", [&](platform::Form& f) {
+        auto& window = static_cast<ShowDeckForm&>(f);
+        while (f.Visible() && tried < 40) {
+            closeEverEnabled = closeEverEnabled || window.Command3D1.Enabled;
+            ++tried;
+            const bool fits = window.NamePanel.Caption == "Fit";
+            ui.Click(window.CloseButton);
+            if (!fits && !f.Visible()) leftEarly = true;
+            if (f.Visible()) ui.Click(window.Command3D3);
+        }
+        if (f.Visible()) f.Unload();
+    });
+    OpponentMonsterAttack(1, 3, 0);
+    EXPECT_FALSE(closeEverEnabled);
+    EXPECT_FALSE(leftEarly);
+    EXPECT_EQ(tried, 27);
+    EXPECT_EQ(CountBoxes("You can't choose that card."), 26);
+    EXPECT_BOX("Your card's effect is activated!", "Triggered Effect");
+    const int at = SlotOf(1, fit);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(MonsterAt(1, at).Position, 0);
+    EXPECT_EQ(MonsterAt(1, at).FaceDown, 0);
+    std::vector<int> left = Cards(DeckPile(1));
+    std::sort(left.begin(), left.end());
+    std::vector<int> expected(deck.begin(), deck.end());
+    expected.erase(std::find(expected.begin(), expected.end(), fit));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(CemeteryPile(1)[1], caller);
 }
 
 TEST_F(OpponentAttackTest, OutsideItsBattlePhaseNothingIsFought) {

@@ -162,18 +162,19 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     const int plain = Define(711, {.atk = 1000, .def = 1000});
     const int removed = Define(712, {.effect = 551_fx});
     const int token = Define(713, {.effect = 42_fx});
-    const int vanishing = Define(714, {.effect = 668_fx});
+    const int reviver = Define(714, {.effect = 668_fx});
     const int stays = Define(715, {.effect = 677_fx});
     const int equip = Define(716, {.cls = kClassMagic});
     PutMonster(1, 1, removed);
     PutMonster(1, 2, token);
-    PutMonster(1, 3, vanishing);
+    PutMonster(1, 3, reviver);
     PutMonster(1, 4, stays, {.faceDown = 1});
     PutMagicTrap(1, 1, equip, {.target = 4});
     for (int z = 1; z <= 4; ++z) DestroyMonster(1, z, 0);
     EXPECT_EQ(Duel().PlayerRemovedCount, 1);
     EXPECT_EQ(Duel().PlayerRemoved[1], removed);
-    EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
+    // The Token vanishes; the 668 monster is a real card and reaches the Cemetery.
+    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{reviver});
     EXPECT_EQ(MonsterAt(1, 4).CardNumber, stays);  // it stays, face-up, with its Equipment
     EXPECT_EQ(MonsterAt(1, 4).FaceDown, 0);
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, equip);

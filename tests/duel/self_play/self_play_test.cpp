@@ -12,6 +12,9 @@
 namespace vantor::testing {
 namespace {
 
+// A run of this many duels or more wins one of them by the player's attacks.
+constexpr int kWideRun = 20;
+
 struct SeedRange {
     uint64_t first = 1;
     int count = 20;
@@ -65,8 +68,13 @@ TEST(SelfPlay, SeedsPlayToTheEndAndTheirResultsMatchHowTheyEnded) {
     // The computer attacks, so duels end on Life Points before a deck runs out.
     EXPECT_GT(summary.endings["life points"], 0);
     EXPECT_GT(summary.results[2], 0) << "some duel is lost";
-    // The random player rarely attacks and the computer attacks every turn, so a won duel is
-    // not expected; where one is won, its reward window must have come up.
+    // The random player summons and attacks in its own phases: some duel of a wide run is won
+    // by its attacks, and its reward window comes up.
+    if (range.count >= kWideRun) {
+        EXPECT_GT(summary.playerAttacks, range.count)
+            << "the player attacked less than once a duel";
+        EXPECT_GT(summary.wonInBattle, 0) << "no duel won by the player's attacks";
+    }
     const bool winsSeen = summary.results[1] > 0;
     for (const char* window : {"BattleForm", "DiscardForm", "DisplayForm", "AreaForm",
                                "WinCardForm", "DuelStatsForm", "ShowDiscardForm"}) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "collection/veshka_format.h"
 #include "support/game_test.h"
 #include "world/area_form.h"
+#include "world/custom_resources.h"
 #include "world/story_form.h"
 
 namespace vantor {
@@ -39,7 +41,15 @@ protected:
         g.profile.DuelistLevel = 1;
         g.profile.DeckSlotUsed[1] = 1;
         SetClockForRoll(50);
+        // The chapters the map opens wait for a click, whatever the shipped scripts say.
+        SetCustomResourceReader([](int n) -> std::optional<std::string> {
+            if (n == 3001 || n == 5018)
+                return "// a\r\n// b\r\n[Start Script]\r\nOnce upon a time.\r\n###\r\n"
+                       "[end script]\r\n";
+            return std::nullopt;
+        });
     }
+    ~MapTest() override { SetCustomResourceReader({}); }
 
     GameMapForm& Open() {
         auto& map = FormOf<GameMapForm>();

@@ -260,6 +260,7 @@ protected:
         g.world = {};
         g.profile = {};
         g.effects = {};
+        SetCustomResourceReader({});
     }
 
     // The way out of a modal form: the current case's, else the one its own case names.

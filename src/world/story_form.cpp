@@ -61,9 +61,21 @@ std::optional<double> NumberWord(const std::string& word) {
     return value;
 }
 
-// The leading numeric value of a word, 0 where it begins with none.
+// The value of the number a word begins with (sign, digits, a fraction), 0 where it begins
+// with none.
 double LeadingValue(const std::string& word) {
-    return std::strtod(word.c_str(), nullptr);
+    size_t i = 0;
+    double sign = 1;
+    if (i < word.size() && (word[i] == '-' || word[i] == '+')) sign = word[i++] == '-' ? -1 : 1;
+    double value = 0;
+    for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
+        value = value * 10 + (word[i] - '0');
+    if (i < word.size() && word[i] == '.') {
+        double scale = 0.1;
+        for (++i; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i, scale /= 10)
+            value += (word[i] - '0') * scale;
+    }
+    return sign * value;
 }
 
 // A value rounded to the nearest whole number, halves to the even one, kept in 32 bits.

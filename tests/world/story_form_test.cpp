@@ -139,6 +139,17 @@ TEST_F(StoryFormTest, EachLineOfAChapterDoesWhatItsTagSays) {
              EXPECT_EQ(t.g.profile.TotalDuelPoints, NextLevelThreshold(1) + 100);
              EXPECT_EQ(t.g.profile.DuelistLevel, 2);
          }},
+        {"points written with a fraction round to the even neighbour; the sums stay in 32 bits",
+         {"[points] 12.5"},
+         [](StoryFormTest& t) {
+             t.g.profile.DuelPoints = 2147483647 - 4;
+             t.g.profile.TotalDuelPoints = 20;
+         },
+         {"(You have gained 12.5 Duel Points.)"},
+         [](StoryFormTest& t, frmStory&) {
+             EXPECT_EQ(t.g.profile.DuelPoints, 2147483647);
+             EXPECT_EQ(t.g.profile.TotalDuelPoints, 32);
+         }},
         {"the player tag appends the name alone; inside a line it is text",
          {"Hello,", "[player] and friends", ", welcome.", "I am [player] too.", "###"},
          {},

@@ -30,7 +30,7 @@ protected:
         };
         need(3001, 3010);
         need(4001, 4010);
-        need(5001, 5017);
+        need(5001, 5018);
         need(6001, 6024);
         return missing;
     }
@@ -144,6 +144,33 @@ TEST_F(StoryRunTest, BothStorylinesPlayFromANewGameByClicksAlone) {
     EXPECT_EQ(g.profile.StoryMarkers[2], kStory2Finished);
     EXPECT_FALSE(map.cmdStoryStage.IsShown());
     ExpectSaveAndLoadKeepTheCollection("after both storylines");
+
+    // A crafted profile: the second storyline's last chapter once more with its word still
+    // at the finished value leads straight on into the closing chapter.
+    map.Unload();
+    g.profile.Storyline = 2;
+    g.profile.StoryStep = 2160;
+    map.Show();
+    ui.Click(map.cmdStoryStage);
+    bool closing = false;
+    for (int guard = 0; Story().Loaded(); ++guard) {
+        ASSERT_LT(guard, 2000);
+        closing = closing || g.profile.StoryStep == 2170;
+        if (Waiting()) {
+            ui.Click(Story().lblDialogue);
+            continue;
+        }
+        ASSERT_TRUE(FormOf<RPSForm>().Visible());
+        EndStoryDuel(1);
+    }
+    EXPECT_TRUE(closing) << "the closing chapter never came";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_TRUE(map.Visible());
+    EXPECT_EQ(g.profile.Storyline, 0);
+    EXPECT_EQ(g.profile.StoryStep, 0);
+    EXPECT_EQ(g.profile.StoryMarkers[2], kStory2Replay);
+    EXPECT_EQ(g.profile.UnlockMarkers[4], kMemorialMarker);
+    EXPECT_TRUE(map.cmdMemorial.IsShown());
 }
 
 }  // namespace

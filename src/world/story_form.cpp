@@ -386,20 +386,20 @@ void frmStory::ShowCardPicture(platform::Image& image, const std::string& word) 
     image.Visible = true;
 }
 
-bool frmStory::StartBattle(const std::string& deckName) {
+void frmStory::StartBattle(const std::string& deckName) {
     Game& g = game();
     const int at = ScriptPos;
     const int k = getDeckResource(deckName);
     if (k == 0) {
         Fail(at, "no story deck is named " + Quoted(deckName));
-        return false;
+        return;
     }
     ScriptNumber = k;
     StoryDeck deck;
     const std::string fault = ReadStoryDeck(StoryDeckResource(g.profile.Storyline, k), deck);
     if (!fault.empty()) {
         Fail(at, fault);
-        return false;
+        return;
     }
     DuelState& d = Duel();
     for (int i = 1; i <= 40; ++i) d.OppDuelDeck[i] = deck.main[i];
@@ -410,7 +410,6 @@ bool frmStory::StartBattle(const std::string& deckName) {
     // The window waits hidden on its "[battle]" line for the duel's result.
     Hide();
     FormOf<RPSForm>().Show();
-    return true;
 }
 
 void frmStory::EndChapter() {

@@ -64,14 +64,16 @@ private:
     bool LoadScript();
     void RunScript();
     void ContinueOnClick();
-    // Names the fault in an "Error" box and closes the window; the story state stays.
+    // Names the fault in an "Error" box and closes the window; the story state stays (but
+    // for the closing chapter, see CloseToMap).
     void Fail(const std::string& what);
     void Fail(int line, const std::string& what);
-    // Unloads the window and shows the map.
+    // Unloads the window and shows the map; the closing chapter left before its end is over.
     void CloseToMap();
     void ShowCharacter(platform::Image& image, const std::string& word);
     void ShowCardPicture(platform::Image& image, const std::string& word);
-    bool StartBattle(const std::string& deckName);
+    // Loads the story deck and both duel decks, hides the window and opens the duel.
+    void StartBattle(const std::string& deckName);
     // Moves the storyline on and closes to the map.
     void EndChapter();
 

@@ -5,53 +5,15 @@
 #include <vector>
 
 #include "board/screen/announce.h"
-#include "platform/resources.h"
 #include "state/game.h"
 #include "world/area_form.h"
+#include "world/custom_resources.h"
 #include "world/dialogue_commands.h"
 #include "world/duelists.h"
 
 namespace vantor {
 
 namespace {
-
-CustomResourceReader& Reader() {
-    static CustomResourceReader reader;
-    return reader;
-}
-
-std::optional<std::string> ReadCustom(int number) {
-    if (Reader()) return Reader()(number);
-    const auto text = platform::CustomResource(number);
-    if (!text) return std::nullopt;
-    return std::string(*text);
-}
-
-// The dialogue files are Windows-1252; the windows show UTF-8.
-std::string FromWindows1252(std::string_view text) {
-    static constexpr char16_t kHigh[32] = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            out += ch;
-            continue;
-        }
-        const char32_t u = b < 0xA0 ? kHigh[b - 0x80] : b;
-        if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        }
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-    return out;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -65,20 +27,6 @@ std::vector<std::string> Lines(const std::string& text) {
         pos = end + 1;
     }
     return lines;
-}
-
-// A whole line holding one whole number, blanks around it allowed.
-std::optional<int> NumberLine(const std::string& line) {
-    size_t i = line.find_first_not_of(" \t");
-    if (i == std::string::npos) return std::nullopt;
-    bool negative = false;
-    if (line[i] == '-' || line[i] == '+') negative = line[i++] == '-';
-    long long value = 0;
-    size_t digits = 0;
-    for (; i < line.size() && line[i] >= '0' && line[i] <= '9' && digits < 9; ++i, ++digits)
-        value = value * 10 + (line[i] - '0');
-    if (digits == 0 || line.find_first_not_of(" \t", i) != std::string::npos) return std::nullopt;
-    return static_cast<int>(negative ? -value : value);
 }
 
 // A fault of a resource, told in the "Error" box.
@@ -113,7 +61,7 @@ int CardLine(const std::vector<std::string>& lines, size_t index, int resource) 
 }
 
 Dialogue ReadDialogue(int resource, int timesBeaten) {
-    const auto text = ReadCustom(resource);
+    const auto text = ReadCustomResource(resource);
     if (!text) throw SceneError{"The dialogue " + ResourceName(resource) + " is missing."};
     const auto lines = Lines(FromWindows1252(*text));
     if (lines.size() < kDialogueLines)
@@ -143,7 +91,7 @@ Dialogue ReadDialogue(int resource, int timesBeaten) {
 }
 
 Deck ReadDeck(int resource) {
-    const auto text = ReadCustom(resource);
+    const auto text = ReadCustomResource(resource);
     if (!text) throw SceneError{"The deck " + ResourceName(resource) + " is missing."};
     const auto lines = Lines(*text);
     if (lines.size() < 42)
@@ -245,10 +193,6 @@ void ShowScene(int n, bool secondKeyword) {
 }
 
 }  // namespace
-
-void SetCustomResourceReader(CustomResourceReader reader) {
-    Reader() = std::move(reader);
-}
 
 int AreaSpotCount(int area) {
     const PlayerProfile& p = game().profile;

@@ -1,9 +1,9 @@
 #pragma once
 // The duelists met in the areas: which one stands at the player's spot, and what is loaded
 // with it from its dialogue and deck resources.
-#include <functional>
-#include <optional>
 #include <string>
+
+#include "world/custom_resources.h"
 
 namespace vantor {
 
@@ -18,10 +18,5 @@ void LoadCharacterScene(const std::string& keyword, int timesBeaten);
 
 // The spots of an area in the current profile (0 for an area without spots).
 int AreaSpotCount(int area);
-
-// Where the CUSTOM text resources are read from: the built-in ones unless a reader is set.
-// An empty reader restores the built-in resources.
-using CustomResourceReader = std::function<std::optional<std::string>(int number)>;
-void SetCustomResourceReader(CustomResourceReader reader);
 
 }  // namespace vantor

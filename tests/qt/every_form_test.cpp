@@ -9,6 +9,7 @@
 #include <QString>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -34,9 +35,11 @@
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
 #include "effects/texts/display_form.h"
+#include "platform/resources.h"
 #include "qt_fixture.h"
 #include "screen_watcher.h"
 #include "world/area_form.h"
+#include "world/custom_resources.h"
 #include "world/game_map_form.h"
 #include "world/new_game_form.h"
 #include "world/story_form.h"
@@ -133,6 +136,28 @@ void InShop() {
     FormOf<ShopForm>().GetSpecialsList(1);
 }
 
+// A story chapter paused on its fullest text: three lines of 68 characters, the most a pause
+// holds.
+void InChapter() {
+    Started();
+    Game& g = game();
+    g.profile.PlayerName = "Mira";
+    g.profile.Storyline = 1;
+    g.profile.StoryStep = 0;
+    g.world.StoryDuel = -1;
+    const std::string line = "Most of the lanterns were dark when we reached the quay, Mira said.";
+    SetCustomResourceReader([line](int n) -> std::optional<std::string> {
+        if (n == 3001)
+            return "// a\r\n// b\r\n[Start Script]\r\n[title]\r\nThe Lantern Road\r\n"
+                   "[align] center\r\n" +
+                   line + "\r\n[break]\r\n" + line + "\r\n[break]\r\n" + line +
+                   "\r\n###\r\n[end script]\r\n";
+        const auto built = platform::CustomResource(n);
+        if (!built) return std::nullopt;
+        return std::string(*built);
+    });
+}
+
 // A case whose opener changes the window between loading and showing it.
 FormCase LoadedThen(FormCase c, std::function<void(Form&)> beforeShow, std::string variant = "") {
     c.beforeShow = std::move(beforeShow);
@@ -199,6 +224,8 @@ const std::vector<FormCase>& Cases() {
         Modeless<LoseForm>(MidDuel),
         Modeless<AreaForm>(MidDuel),
         Modeless<frmStory>(MidDuel),
+        LoadedThen(
+            Modeless<frmStory>(InChapter), [](Form&) {}, "chapter"),
         Modeless<ShopForm>(InShop),
         Modeless<BuyPackForm>(InShop),
         Modeless<BuySingleForm>(InShop),
@@ -233,6 +260,7 @@ protected:
         g.world = {};
         g.profile = {};
         g.effects = {};
+        SetCustomResourceReader({});
     }
 
     // The way out of a modal form: the current case's, else the one its own case names.

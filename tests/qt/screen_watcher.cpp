@@ -133,7 +133,7 @@ std::vector<std::string> LayoutProblems(const qt::QtUi& ui, const Form& form) {
         if (std::string why = CaptionProblem(w); !why.empty()) problem(name + ": " + why);
     }
     // Controls side by side do not cover each other; only a tab strip has its neighbours
-    // drawn on its face.
+    // drawn on its face, and pictures of image controls may lie over one another as a scene.
     for (size_t i = 0; i < shown.size(); ++i) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& a = shown[i];
@@ -141,6 +141,8 @@ std::vector<std::string> LayoutProblems(const qt::QtUi& ui, const Form& form) {
             if (a.widget->parentWidget() != b.widget->parentWidget()) continue;
             if (a.control->Kind() == ControlKind::TabStrip ||
                 b.control->Kind() == ControlKind::TabStrip)
+                continue;
+            if (a.control->Kind() == ControlKind::Image && b.control->Kind() == ControlKind::Image)
                 continue;
             if (a.widget->geometry().intersects(b.widget->geometry())) {
                 problem(a.control->FullName() + " (" + Size(a.widget->geometry()) + ") overlaps " +

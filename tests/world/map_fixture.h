@@ -3,6 +3,7 @@
 // fixed message roll, and a Veshka-legal deck 1 on request.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/random.h"
 #include "state/save_format.h"
 #include "support/game_test.h"
+#include "world/custom_resources.h"
 #include "world/game_map_form.h"
 
 namespace vantor {
@@ -27,7 +29,15 @@ protected:
         g.profile.DuelistLevel = 1;
         g.profile.DeckSlotUsed[1] = 1;
         SetClockForRoll(50);
+        // The chapters the map opens wait for a click, whatever the shipped scripts say.
+        SetCustomResourceReader([](int n) -> std::optional<std::string> {
+            if (n == 3001 || n == 5018)
+                return "// a\r\n// b\r\n[Start Script]\r\nOnce upon a time.\r\n###\r\n"
+                       "[end script]\r\n";
+            return std::nullopt;
+        });
     }
+    ~MapTest() override { SetCustomResourceReader({}); }
 
     GameMapForm& Open() {
         auto& map = FormOf<GameMapForm>();

@@ -79,9 +79,9 @@ const FxTable<BattleDamageHandler>& AfterDamageTable();
 
 // --- PlayerMonsterAttack: the codes that act at the steps of the player's attack ---------------
 // Each step of the road runs the rows of its own table. The player's column acts for the
-// player's attacker (or the player's cards), the computer's column for the target (or the
-// computer's cards); each handler tests where its code stands (card record, zone, Magic/Trap
-// zone) itself, so a walk over a table's rows in order is the step's order.
+// player's card (the attacker, or the winner of an outcome), the computer's column for the
+// computer's; each handler tests where its code stands (card record, zone, Magic/Trap zone)
+// itself, so a walk over a table's rows in order is the step's order.
 
 // What a battle destruction or a removal code is judged in.
 enum class BattleOutcome {
@@ -117,14 +117,12 @@ struct PlayerAttackCall {
     int attackerATK = 0, attackerDEF = 0, defenderATK = 0, defenderDEF = 0;
     // The outcome being settled, and the battle destruction under way in it.
     BattleOutcome outcome = BattleOutcome::None;
-    bool equalAttackersList = false;  // equal outcome: the attacker's list (else the defender's)
     int winnerSide = 0;
     int winnerSlot = 0;
     int loserSlot = 0;
     int notedSubType = 0;  // the loser's, before it left
     int notedBaseAttack = 0;
     int notedBaseDefense = 0;
-    int loserLevel = 0;
     bool passesLoser = false;  // the victory entry hands the loser's zone to the effect
     int code = 0;              // the code of the row being run
 };

@@ -406,7 +406,6 @@ void Step13Equal(PlayerAttackCall& c) {
                          "Triggered Effect");
                 RemoveMonsterFromGame(kOpponent, c.targetSlot);
             }
-            c.equalAttackersList = false;
             Step13b(c, kOpponent, battle::EqualDefendersList());
         }
     }
@@ -419,7 +418,6 @@ void Step13Equal(PlayerAttackCall& c) {
         Announce(c.attackerCard, "Your Monster is removed from the game!", "Triggered Effect");
         RemoveMonsterFromGame(kPlayer, c.attackerSlot);
     }
-    c.equalAttackersList = true;
     Step13b(c, kPlayer, battle::EqualAttackersList());
 }
 

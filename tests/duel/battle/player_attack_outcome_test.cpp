@@ -257,6 +257,15 @@ TEST_F(PlayerAttackOutcomeTest, TheVictoryListsAndClosingCodes) {
          {kOnMonster, kShown, kOppDestroyed},
          nullptr,
          {"effect 1 756 1 0 900 damage 1000"}},
+        {"the card entries act for a winner that was removed from play",
+         [](T& t) {
+             t.Att(756_fx);
+             t.Def(3, 1000, 700, 0, 354_fx);
+         },
+         3,
+         {kOnMonster, kShown, kOppDestroyed, kOwnRemoved},
+         [](T& t) { EXPECT_EQ(t.Cards(RemovedPile(1)), std::vector<int>{900}); },
+         {"effect 1 756 1 0 900 damage 1000"}},
         {"1473 is handed its card's value",
          [](T& t) {
              t.Att(1473_fx, {.p1 = 700});

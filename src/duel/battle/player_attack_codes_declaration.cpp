@@ -16,6 +16,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/monster/monster_effects.h"
+#include "platform/ui.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -107,8 +108,9 @@ void TargetStrongerAgainstType(PlayerAttackCall& c) {
 
 void AttackerEffectIfWanted(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
+    // The careful answer is the default: a stray Enter does not spend the effect.
     if (AskYesNo(c.attackerCard, "Would you like to activate this Monster's effect?",
-                 "Confirmation"))
+                 "Confirmation", platform::vbDefaultButton2))
         MonsterEffect(kPlayer, c.code, c.attackerSlot, 0, c.attackerCard);
 }
 

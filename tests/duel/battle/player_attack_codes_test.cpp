@@ -188,6 +188,23 @@ TEST_F(PlayerAttackDeclarationTest, AttackTriggers) {
     for (const Case& c : cases) Run(c);
 }
 
+// The question of 391 and 1041 offers No as its default answer.
+TEST_F(PlayerAttackDeclarationTest, TheTriggerQuestionDefaultsToNo) {
+    for (int code : {391_fx, 1041_fx}) {
+        SCOPED_TRACE(code);
+        Fresh(4);
+        Att(code);
+        Def(3, 1000, 1000, 0);
+        No();
+        int target = 3;
+        int direct = 0;
+        PlayerMonsterAttack(1, target, direct);
+        const auto* box = Box("Would you like to activate this Monster's effect?");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Style, platform::vbYesNo | platform::vbDefaultButton2);
+    }
+}
+
 // A monster that destroys its target outright ends the attack there: no reveal, no battle.
 TEST_F(PlayerAttackDeclarationTest, DestructionWithoutBattle) {
     constexpr const char* kActivated = "Your Monster's effect is activated! | Effect";

@@ -37,9 +37,6 @@ using battle::Target;
 using battle::TargetPresent;
 using O = BattleOutcome;
 
-// The family whose monsters weaken an opposing monster by its A counters.
-constexpr const char* kACounterKeyword = "Quillbrow";
-
 std::string TitleOf(int slot) {
     const std::string& name = MonsterAt(kPlayer, slot).AttackName;
     return name.empty() ? "Attack" : name;

@@ -77,6 +77,33 @@ TEST_F(PlayerAttackDeclarationTest, CardsActingAtTheDeclaration) {
     for (const Case& c : cases) Run(c);
 }
 
+// The computer's Set 1003 card turns an attack it can afford to answer into a direct attack and
+// is used up; the attacked monster strikes back afterwards.
+TEST_F(PlayerAttackDeclarationTest, TheCounterAttackCard) {
+    for (int lifePoints : {8000, 4000}) {
+        SCOPED_TRACE(lifePoints);
+        Fresh(4);
+        d.OppLP = lifePoints;
+        Att();
+        Def(3, 1000, 1000, 0);
+        PutNewMagicTrap(2, 1, 950, 1003_fx, {}, kClassTrap, 8, 1);
+        int target = 3;
+        int direct = 0;
+        PlayerMonsterAttack(1, target, direct);
+        const Lines boxes = TakeBoxes();
+        // 3 x 1500 is below 8000 but not below 4000.
+        const bool used = lifePoints == 8000;
+        const Lines opening = used ? Lines{"Your opponent activates this card! | Card Activation",
+                                           kDirect, kShown, kDirectly}
+                                   : Lines{kOnMonster, kShown, kOppDestroyed};
+        ASSERT_GE(boxes.size(), opening.size());
+        EXPECT_EQ(Lines(boxes.begin(), boxes.begin() + opening.size()), opening);
+        EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, used ? 0 : 950);
+        EXPECT_EQ(direct, used ? 1 : 0);
+        EXPECT_EQ(d.OppLP, used ? 6500 : 3500);
+    }
+}
+
 TEST_F(PlayerAttackDeclarationTest, AttackTriggers) {
     const Case cases[] = {
         {"224 acts as the attack begins",

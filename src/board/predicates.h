@@ -11,6 +11,9 @@ namespace vantor {
 // The name keyword that Set effect-1327 traps look for in the name of a monster that left
 // the field.
 inline constexpr const char* kNameKeyword1327 = "Qoradrim";
+// The name keyword of the family whose monsters, in battle, weaken an opposing monster by the
+// A counters it carries.
+inline constexpr const char* kACounterKeyword = "Quillbrow";
 
 bool IsToonCard(int card);
 bool IsNoSpecialSummonCard(int card);

@@ -17,6 +17,7 @@ constexpr int vbCritical = 16;
 constexpr int vbQuestion = 32;
 constexpr int vbExclamation = 48;
 constexpr int vbInformation = 64;
+constexpr int vbDefaultButton2 = 256;  // the second button (No of Yes/No) is the default
 constexpr int vbOK = 1;
 constexpr int vbCancel = 2;
 constexpr int vbYes = 6;

@@ -13,8 +13,13 @@ bool PayAttackCost(int side, int slot, bool pay);
 
 // --- One attack --------------------------------------------------------------------------------
 // The player's monster in attackerSlot attacks the opponent's targetSlot, or directly (target 0,
-// direct 1).
-void PlayerMonsterAttack(int attackerSlot, int targetSlot, int& direct);
+// direct 1). An attack drawn onto another monster leaves that monster's zone in targetSlot, and
+// one turned into a direct attack leaves direct 1.
+void PlayerMonsterAttack(int attackerSlot, int& targetSlot, int& direct);
+// A caller that hands over a target zone it will not read again.
+inline void PlayerMonsterAttack(int attackerSlot, int&& targetSlot, int& direct) {
+    PlayerMonsterAttack(attackerSlot, targetSlot, direct);
+}
 // A defender whose own effect sends the attacking monster back to its owner's hand.
 void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSlot);
 

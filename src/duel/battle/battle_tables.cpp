@@ -2,6 +2,8 @@
 // in which each side tests its answers to an attack.
 #include "duel/battle/battle_tables.h"
 
+#include "state/game.h"
+
 namespace vantor::battle {
 
 const FxTable<DefenseTrapHandler>& DefenseTrapTable() {
@@ -162,6 +164,169 @@ const FxTable<OppAttackHandler>& OppAfterPositionTable() {
 const FxTable<OppAttackHandler>& OppAfterBattleTable() {
     static const FxTable<OppAttackHandler> table{OppAfterBattleCodes()};
     return table;
+}
+
+// --- PlayerMonsterAttack -------------------------------------------------------------------------
+
+const FxTable<PlayerAttackHandler>& DeclarationTable() {
+    static const FxTable<PlayerAttackHandler> table{DeclarationCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& AttackTriggerTable() {
+    static const FxTable<PlayerAttackHandler> table{AttackTriggerCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& DestructionWithoutBattleTable() {
+    static const FxTable<PlayerAttackHandler> table{DestructionWithoutBattleCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& AttachmentTable() {
+    static const FxTable<PlayerAttackHandler> table{AttachmentCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& FurtherAnswerTable() {
+    static const FxTable<PlayerAttackHandler> table{FurtherAnswerCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& RevealTable() {
+    static const FxTable<PlayerAttackHandler> table{RevealCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& AfterRevealTable() {
+    static const FxTable<PlayerAttackHandler> table{AfterRevealCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& DamageStepModifierTable() {
+    static const FxTable<PlayerAttackHandler> table{DamageStepModifierCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& DirectAttackTable() {
+    static const FxTable<PlayerAttackHandler> table{DirectAttackCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& BattleOpeningTable() {
+    static const FxTable<PlayerAttackHandler> table{BattleOpeningCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& BattleValueTable() {
+    static const FxTable<PlayerAttackHandler> table{BattleValueCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& CounterKeeperTable() {
+    static const FxTable<PlayerAttackHandler> table{CounterKeeperCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& RemovalTable() {
+    static const FxTable<PlayerAttackHandler> table{RemovalCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& VictoryTable() {
+    static const FxTable<PlayerAttackHandler> table{VictoryCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& ClosingTable() {
+    static const FxTable<PlayerAttackHandler> table{ClosingCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& AfterPositionTable() {
+    static const FxTable<PlayerAttackHandler> table{AfterPositionCodes()};
+    return table;
+}
+const FxTable<PlayerAttackHandler>& AfterBattleTable() {
+    static const FxTable<PlayerAttackHandler> table{AfterBattleCodes()};
+    return table;
+}
+
+// The victory lists. The battle codes (those an Equipment card may grant) hand over the loser's
+// zone everywhere; the winner's own card codes mostly do not.
+namespace {
+const std::vector<VictoryEntry> kBattleCodes{{59_fx, true},  {650_fx, true}, {652_fx, true},
+                                             {878_fx, true}, {751_fx, true}, {1219_fx, true},
+                                             {1287_fx, true}};
+std::vector<VictoryEntry> Joined(std::initializer_list<std::vector<VictoryEntry>> parts) {
+    std::vector<VictoryEntry> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+}  // namespace
+
+const std::vector<VictoryEntry>& AttackerWinsAtAttackList() {
+    static const std::vector<VictoryEntry> list = Joined({{{399_fx}},
+                                                          kBattleCodes,
+                                                          {{756_fx},
+                                                           {945_fx},
+                                                           {1338_fx},
+                                                           {1408_fx},
+                                                           {1451_fx},
+                                                           {1093_fx},
+                                                           {1165_fx},
+                                                           {1293_fx},
+                                                           {1473_fx}}});
+    return list;
+}
+
+const std::vector<VictoryEntry>& AttackerWinsAtDefenceList() {
+    static const std::vector<VictoryEntry> list = Joined({{{503_fx},
+                                                           {865_fx},
+                                                           {866_fx},
+                                                           {756_fx},
+                                                           {945_fx},
+                                                           {1338_fx},
+                                                           {1408_fx},
+                                                           {1451_fx},
+                                                           {1093_fx},
+                                                           {1165_fx},
+                                                           {399_fx},
+                                                           {1293_fx},
+                                                           {1473_fx}},
+                                                          kBattleCodes});
+    return list;
+}
+
+const std::vector<VictoryEntry>& EqualDefendersList() {
+    static const std::vector<VictoryEntry> list{
+        {59_fx, true},   {650_fx, true},  {652_fx, true},  {878_fx, true},  {1219_fx, true},
+        {1287_fx, true}, {756_fx, true},  {945_fx, true},  {1338_fx, true}, {1408_fx, true},
+        {1451_fx, true}, {1165_fx, true}, {1293_fx, true}, {1473_fx, true}};
+    return list;
+}
+
+const std::vector<VictoryEntry>& EqualAttackersList() {
+    static const std::vector<VictoryEntry> list = Joined({kBattleCodes,
+                                                          {{756_fx, true},
+                                                           {945_fx, true},
+                                                           {1338_fx, true},
+                                                           {1408_fx, true},
+                                                           {1451_fx, true},
+                                                           {1165_fx, true},
+                                                           {1293_fx, true},
+                                                           {1473_fx}}});
+    return list;
+}
+
+const std::vector<VictoryEntry>& DefenderWinsAtAttackList() {
+    return AttackerWinsAtAttackList();  // the same entries, the roles exchanged
+}
+
+void RunColumn(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c, int side) {
+    for (const FxRow<PlayerAttackHandler>& row : table.Rows()) {
+        if (c.ended || DuelIsOver()) return;
+        PlayerAttackHandler handler = side == 1 ? row.player : row.computer;
+        if (!handler) continue;
+        c.code = row.code;
+        handler(c);
+    }
+}
+
+void RunRows(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c) {
+    for (const FxRow<PlayerAttackHandler>& row : table.Rows()) {
+        for (PlayerAttackHandler handler : {row.player, row.computer}) {
+            if (c.ended || DuelIsOver()) return;
+            if (!handler) continue;
+            c.code = row.code;
+            handler(c);
+        }
+    }
 }
 
 }  // namespace vantor::battle

@@ -199,4 +199,111 @@ FxRange<OppAttackHandler> OppAfterBattleCodes();
 const FxTable<OppAttackHandler>& OppAfterPositionTable();
 const FxTable<OppAttackHandler>& OppAfterBattleTable();
 
+// --- PlayerMonsterAttack: the codes that act at the steps of the player's attack ---------------
+// Each step of the road runs the rows of its own table. The player's column acts for the
+// player's card (the attacker, or the winner of an outcome), the computer's column for the
+// computer's; each handler tests where its code stands (card record, zone, Magic/Trap zone)
+// itself, so a walk over a table's rows in order is the step's order.
+
+// What a battle destruction or a removal code is judged in.
+enum class BattleOutcome {
+    None,
+    BeforeOutcome,         // both positions, before the values are compared
+    AttackerWinsAtAttack,  // the target in attack position is beaten
+    Equal,                 // equal values in attack position
+    DefenderWinsAtAttack,  // the attacker is beaten by a target in attack position
+    AttackerWinsAtDefence  // the target in defence position is beaten
+};
+
+// One attack's working state, shared by the road's steps and the codes they run.
+struct PlayerAttackCall {
+    int attackerSlot = 0;
+    int targetSlot = 0;    // 0 on a direct attack; a redirection writes the new zone here
+    int direct = 0;        // 1: the attack is, or became, a direct attack
+    int attackerCard = 0;  // the attacker's card at the declaration
+    int defenderCard = 0;  // the target's card at the declaration (or after a redirection)
+    std::string title;
+    bool counterAttack = false;
+    bool destroyDefenderAfter = false;
+    bool destroyAttackerAfter = false;
+    bool revealed = false;  // the target was face-down; its Reverse effect is still due
+    bool removeAttacker = false;
+    bool removeDefender = false;
+    bool piercing = false;
+    bool attackNil = false;  // the attacker's battle value is 0 against this target
+    bool ended = false;      // the attack ends at once, skipping every later step
+    int attackValue = 0;
+    int defendValue = 0;
+    int difference = 0;
+    int defenderPosition = 0;  // the target's position when the values are taken
+    int attackerATK = 0, attackerDEF = 0, defenderATK = 0, defenderDEF = 0;
+    // The outcome being settled, and the battle destruction under way in it.
+    BattleOutcome outcome = BattleOutcome::None;
+    int winnerSide = 0;
+    int winnerSlot = 0;
+    int loserSlot = 0;
+    int notedSubType = 0;  // the loser's, before it left
+    int notedBaseAttack = 0;
+    int notedBaseDefense = 0;
+    bool passesLoser = false;  // the victory entry hands the loser's zone to the effect
+    int code = 0;              // the code of the row being run
+};
+using PlayerAttackHandler = void (*)(PlayerAttackCall&);
+
+// The rows of each step, by range file.
+FxRange<PlayerAttackHandler> DeclarationCodes();    // player_attack_codes_declaration.cpp
+FxRange<PlayerAttackHandler> AttackTriggerCodes();  // player_attack_codes_declaration.cpp
+FxRange<PlayerAttackHandler> DestructionWithoutBattleCodes();  // ..._declaration.cpp
+FxRange<PlayerAttackHandler> AttachmentCodes();          // player_attack_codes_declaration.cpp
+FxRange<PlayerAttackHandler> FurtherAnswerCodes();       // player_attack_codes_declaration.cpp
+FxRange<PlayerAttackHandler> RevealCodes();              // player_attack_codes_damage_step.cpp
+FxRange<PlayerAttackHandler> AfterRevealCodes();         // player_attack_codes_damage_step.cpp
+FxRange<PlayerAttackHandler> DamageStepModifierCodes();  // player_attack_codes_damage_step.cpp
+FxRange<PlayerAttackHandler> DirectAttackCodes();        // player_attack_codes_damage_step.cpp
+FxRange<PlayerAttackHandler> BattleOpeningCodes();       // player_attack_codes_damage_step.cpp
+FxRange<PlayerAttackHandler> BattleValueCodes();         // player_attack_codes_damage_step.cpp
+FxRange<PlayerAttackHandler> CounterKeeperCodes();       // player_attack_codes_damage_step.cpp
+FxRange<PlayerAttackHandler> RemovalCodes();             // player_attack_codes_outcome.cpp
+FxRange<PlayerAttackHandler> VictoryCodes();             // player_attack_codes_outcome.cpp
+FxRange<PlayerAttackHandler> ClosingCodes();             // player_attack_codes_outcome.cpp
+FxRange<PlayerAttackHandler> AfterPositionCodes();       // player_attack_codes_after_battle.cpp
+FxRange<PlayerAttackHandler> AfterBattleCodes();         // player_attack_codes_after_battle.cpp
+
+// The tables, named by the step that looks them up.
+const FxTable<PlayerAttackHandler>& DeclarationTable();               // 2: the declaration
+const FxTable<PlayerAttackHandler>& AttackTriggerTable();             // 3.1, 3.2: one arm each
+const FxTable<PlayerAttackHandler>& DestructionWithoutBattleTable();  // 3.3: the first that acts
+const FxTable<PlayerAttackHandler>& AttachmentTable();                // 3.4
+const FxTable<PlayerAttackHandler>& FurtherAnswerTable();             // 5.2
+const FxTable<PlayerAttackHandler>& RevealTable();                    // 6.2, a revealed target
+const FxTable<PlayerAttackHandler>& AfterRevealTable();               // 6.4
+const FxTable<PlayerAttackHandler>& DamageStepModifierTable();        // 9.3
+const FxTable<PlayerAttackHandler>& DirectAttackTable();              // 10.4, 10.5
+const FxTable<PlayerAttackHandler>& BattleOpeningTable();             // 11.2, 11.3
+const FxTable<PlayerAttackHandler>& BattleValueTable();               // 11, 12: the values
+const FxTable<PlayerAttackHandler>& CounterKeeperTable();             // 12.8
+const FxTable<PlayerAttackHandler>& RemovalTable();                   // 13: by outcome
+const FxTable<PlayerAttackHandler>& VictoryTable();                   // 13b.4
+const FxTable<PlayerAttackHandler>& ClosingTable();                   // 13b.5
+const FxTable<PlayerAttackHandler>& AfterPositionTable();             // 13.4
+const FxTable<PlayerAttackHandler>& AfterBattleTable();               // 14.1, 14.2
+
+// A victory list names the winner's codes in an order of its own, and whether each effect is
+// handed the loser's zone; the handlers are looked up in VictoryTable().
+struct VictoryEntry {
+    int code = 0;
+    bool passesLoser = false;
+};
+const std::vector<VictoryEntry>& AttackerWinsAtAttackList();
+const std::vector<VictoryEntry>& AttackerWinsAtDefenceList();
+const std::vector<VictoryEntry>& EqualDefendersList();
+const std::vector<VictoryEntry>& EqualAttackersList();
+const std::vector<VictoryEntry>& DefenderWinsAtAttackList();
+
+// Runs the handlers of one side's column, row by row; stops once the attack ended or the duel
+// was decided.
+void RunColumn(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c, int side);
+// Runs each row's player handler, then its computer handler, row by row; stops the same way.
+void RunRows(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c);
+
 }  // namespace vantor::battle

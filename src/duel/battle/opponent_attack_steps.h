@@ -7,9 +7,6 @@
 
 namespace vantor::battle::opp_attack {
 
-// The name part shared by the monsters that fight with A counters.
-inline constexpr const char* kACounterFamily = "Inkwisp";
-
 bool Present(int side, int slot);
 MonsterSlot& Attacker(const OppAttackCall& c);
 MonsterSlot& Target(const OppAttackCall& c);  // element 0 (never a card) on a direct attack

@@ -1,8 +1,10 @@
 // One attack of the player's monster, from its declaration to its result, as numbered steps
-// sharing one call's locals.
+// sharing one call's locals. The effect codes each step consults are the rows of that step's
+// table (player_attack_codes_*.cpp).
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "board/board_access.h"
 #include "board/predicates.h"
@@ -12,9 +14,12 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
+#include "duel/battle/battle_tables.h"
+#include "duel/battle/player_attack_helpers.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/monster/monster_effects.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -22,31 +27,23 @@ namespace vantor {
 
 namespace {
 
-struct PlayerAttackCall {
-    PlayerAttackCall(int attacker, int& target, int& directFlag)
-        : attackerSlot(attacker), targetSlot(target), direct(directFlag) {}
-    int attackerSlot = 0;
-    int& targetSlot;
-    int& direct;
-    int attackerCard = 0;
-    int defenderCard = 0;
-    std::string title;
-    bool revealed = false;
-    bool counterAttack = false;
-    int difference = 0;
-};
-
-bool Present(int side, int slot) {
-    return slot >= 1 && slot <= 5 && MonsterAt(side, slot).CardNumber > 0;
-}
-
-const std::string& NameOf(int card) {
-    return Card(card).Name;
-}
+using battle::Attacker;
+using battle::AttackerPresent;
+using battle::BattleOutcome;
+using battle::CardCode;
+using battle::PlayerAttackCall;
+using battle::Present;
+using battle::Target;
+using battle::TargetPresent;
+using O = BattleOutcome;
 
 std::string TitleOf(int slot) {
     const std::string& name = MonsterAt(kPlayer, slot).AttackName;
     return name.empty() ? "Attack" : name;
+}
+
+bool InProgress() {
+    return Duel().Battle.AttackInProgress == 1;
 }
 
 // Doublings are worked out wide and kept within what a Life Point amount can hold.
@@ -62,6 +59,20 @@ void CloseEarly() {
     d.AttackDeclared = 0;
 }
 
+// Runs the handlers of the given codes in one side's column, in the order given.
+void RunCodes(const FxTable<battle::PlayerAttackHandler>& table, PlayerAttackCall& c, int side,
+              std::initializer_list<int> codes) {
+    for (int code : codes) {
+        if (DuelIsOver()) return;
+        if (battle::PlayerAttackHandler handler = table.For(side, code)) {
+            c.code = code;
+            handler(c);
+        }
+    }
+}
+
+// --- 1. Entry and the battle globals --------------------------------------------------------
+
 void Step1(PlayerAttackCall& c) {
     DuelState& d = Duel();
     BattleState& b = d.Battle;
@@ -70,23 +81,22 @@ void Step1(PlayerAttackCall& c) {
     b.AttackNotCounted = 0;
     b.BattlePlayerSlot = b.BattleSlotSaved = c.attackerSlot;
     b.BattleOppSlot = b.BattleTargetSlot = c.targetSlot;
-    c.attackerCard = MonsterAt(kPlayer, c.attackerSlot).CardNumber;
-    c.defenderCard =
-        Present(kOpponent, c.targetSlot) ? MonsterAt(kOpponent, c.targetSlot).CardNumber : 0;
+    c.attackerCard = Attacker(c).CardNumber;
+    c.defenderCard = TargetPresent(c) ? Target(c).CardNumber : 0;
     b.BattleAttackerCard = c.attackerCard;
     b.BattleDefenderCard = c.defenderCard;
     c.title = TitleOf(c.attackerSlot);
     b.AttackInProgress = 1;
 }
 
+// --- 2. The declaration ---------------------------------------------------------------------
+
 // The redirection to a face-up defence-position monster that draws attacks on itself.
 void Step2Redirect(PlayerAttackCall& c) {
     BattleState& b = Duel().Battle;
     for (int j = 1; j <= 5; ++j) {
         const MonsterSlot& m = MonsterAt(kOpponent, j);
-        if (j == c.targetSlot || !Occupied(m) || m.FaceDown != 0 || m.Position != 1 ||
-            m.EffectCode != 1068_fx)
-            continue;
+        if (j == c.targetSlot || !FaceUp(m) || m.Position != 1 || m.EffectCode != 1068_fx) continue;
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
         c.targetSlot = j;
         c.defenderCard = m.CardNumber;
@@ -96,47 +106,37 @@ void Step2Redirect(PlayerAttackCall& c) {
     }
 }
 
-// The computer's Set counter-attack card, used when the exchange of blows favours it.
-void Step2CounterAttack(PlayerAttackCall& c) {
-    DuelState& d = Duel();
-    for (int z = 1; z <= 5; ++z) {
-        if (c.targetSlot < 1 || c.direct != 0 || MonsterAt(kOpponent, c.targetSlot).Position != 0)
-            return;
-        const MagicTrapSlot& card = MagicTrapAt(kOpponent, z);
-        if (!Occupied(card) || card.FaceDown != 1 || card.EffectCode != 1003_fx) continue;
-        const int cardClass = Card(card.CardNumber).Class;
-        if (!CanActivateCard(kOpponent, cardClass, z)) continue;
-        const long long attack = MonsterAt(kPlayer, c.attackerSlot).CurrentAttack;
-        const int defence = MonsterAt(kOpponent, c.targetSlot).CurrentAttack;
-        if (!(3 * attack < d.OppLP || (attack < d.OppLP && defence >= d.PlayerLP))) continue;
-        Announce(card.CardNumber, "Your opponent activates this card!", "Card Activation");
-        CheckTrapResponse(kPlayer, cardClass, 0);
-        if (d.EffectNegated == 0) {
-            c.counterAttack = true;
-            c.direct = 1;
-        }
-        DestroyMagicTrap(kOpponent, z);
-    }
-}
-
 void Step2(PlayerAttackCall& c) {
     DuelState& d = Duel();
     BattleState& b = d.Battle;
-    Step2CounterAttack(c);
-    if (MonsterAt(kPlayer, c.attackerSlot).EffectFlag == 1) c.direct = 1;
+    battle::RunRows(battle::DeclarationTable(), c);
+    if (DuelIsOver()) return;
+    if (Attacker(c).EffectFlag == 1) c.direct = 1;
     if (d.Phase != 4) b.AttackInProgress = 0;
-    if (b.AttackInProgress != 1) return;
-    const std::string& name = NameOf(c.attackerCard);
+    if (!InProgress()) return;
+    const std::string name = CardName(c.attackerCard);
     if (c.direct != 0 || CountMonsters(kOpponent) < 1) {
         Announce(c.attackerCard, "Your " + name + " attacks!", c.title);
         b.DirectAttack = -1;
-        if (Card(c.attackerCard).EffectCode == 547_fx) d.DoubleStake = -1;
+        if (CardCode(c.attackerCard) == 547_fx) d.DoubleStake = -1;
         return;
     }
     Announce(c.attackerCard, "Your " + name + " attacks your opponent's Monster!", c.title);
     b.DirectAttack = 0;
     Step2Redirect(c);
 }
+
+// --- 3. Attack triggers, destruction without battle, attachment -----------------------------
+
+void Step3(PlayerAttackCall& c) {
+    battle::RunColumn(battle::AttackTriggerTable(), c, kPlayer);
+    battle::RunColumn(battle::AttackTriggerTable(), c, kOpponent);
+    battle::RunColumn(battle::DestructionWithoutBattleTable(), c, kPlayer);
+    if (c.ended) return;
+    battle::RunRows(battle::AttachmentTable(), c);
+}
+
+// --- 4, 5. The computer's answers -----------------------------------------------------------
 
 void Step4(PlayerAttackCall& c) {
     Duel().Battle.OppMonsterCountNoted = CountMonsters(kOpponent);
@@ -147,39 +147,61 @@ bool AnswersUnopposed(int code) {
 }
 
 void Step5(PlayerAttackCall& c) {
-    if (AnswersUnopposed(MonsterAt(kPlayer, c.attackerSlot).EffectCode)) return;
-    TriggerSetCards(kOpponent, 234_fx, 0, 1);
-    OppDefenseTraps(kPlayer, c.attackerSlot, c.targetSlot);
+    if (!AnswersUnopposed(Attacker(c).EffectCode)) {
+        TriggerSetCards(kOpponent, 234_fx, 0, 1);
+        if (!DuelIsOver()) OppDefenseTraps(kPlayer, c.attackerSlot, c.targetSlot);
+    }
+    battle::RunColumn(battle::FurtherAnswerTable(), c, kOpponent);
+}
+
+// --- 6, 7. The reveal and the cards usable in any battle ------------------------------------
+
+// A monster of the family weakens the other one by 300 for each A counter it carries.
+void Step6Counters(PlayerAttackCall& c) {
+    if (!AttackerPresent(c) || !TargetPresent(c)) return;
+    MonsterSlot& a = Attacker(c);
+    MonsterSlot& t = Target(c);
+    if (NameContains(Card(c.attackerCard), kACounterKeyword) && t.ACounters > 0) {
+        battle::AddTo(t.AttackModifier, -300LL * t.ACounters);
+        RefreshBoard(1, 0);
+    }
+    if (NameContains(Card(t.CardNumber), kACounterKeyword) && a.ACounters > 0) {
+        battle::AddTo(a.AttackModifier, -300LL * a.ACounters);
+        RefreshBoard(1, 0);
+    }
 }
 
 void Step6(PlayerAttackCall& c) {
     DuelState& d = Duel();
-    if (c.targetSlot < 1 || c.targetSlot > 5) return;
-    MonsterSlot& target = MonsterAt(kOpponent, c.targetSlot);
-    c.revealed = target.FaceDown == 1;
-    target.FaceDown = 0;
+    if (c.targetSlot < 1) return;
+    MonsterSlot& target = Target(c);
+    c.revealed = Present(kOpponent, c.targetSlot) && target.FaceDown == 1;
+    if (Present(kOpponent, c.targetSlot)) target.FaceDown = 0;
     RefreshBoard(0, 1);
+    if (c.revealed) battle::RunColumn(battle::RevealTable(), c, kOpponent);
+    if (DuelIsOver()) return;
     d.MenuSide = kOpponent;
     d.MenuSlot = c.targetSlot;
-    if (Present(kOpponent, c.targetSlot)) {
-        Announce(MonsterAt(kOpponent, c.targetSlot).CardNumber, "This is your opponent's Monster.",
-                 "Reverse");
-    }
+    if (TargetPresent(c))
+        Announce(Target(c).CardNumber, "This is your opponent's Monster.", "Reverse");
     d.MenuSide = 0;
     d.MenuSlot = 0;
+    battle::RunRows(battle::AfterRevealTable(), c);
+    if (!DuelIsOver()) Step6Counters(c);
 }
 
 void Step7(PlayerAttackCall& c) {
     PlayerBattleTraps(kPlayer, c.attackerSlot, c.targetSlot);
-    if (!AnswersUnopposed(MonsterAt(kPlayer, c.attackerSlot).EffectCode))
+    if (!DuelIsOver() && !AnswersUnopposed(Attacker(c).EffectCode))
         OppBattleTraps(kPlayer, c.attackerSlot, c.targetSlot);
 }
 
-// The replay rule: true when the battle stops here.
+// --- 8. The replay rule: true when the battle stops here ------------------------------------
+
 bool Step8(PlayerAttackCall& c) {
     BattleState& b = Duel().Battle;
     if (CountMonsters(kOpponent) != b.OppMonsterCountNoted) b.AttackNotCounted = -1;
-    if (b.AttackNotCounted != -1 || !Present(kPlayer, c.attackerSlot)) return false;
+    if (b.AttackNotCounted != -1 || !AttackerPresent(c)) return false;
     Announce(0,
              "The number of Monsters on your opponent's Field has changed.  The battle is "
              "stopped.",
@@ -187,109 +209,360 @@ bool Step8(PlayerAttackCall& c) {
     return true;
 }
 
+// --- 9. The conditions of the damage step and its modifiers ---------------------------------
+
 bool Step9(PlayerAttackCall& c) {
-    const MonsterSlot& a = MonsterAt(kPlayer, c.attackerSlot);
-    if (!Present(kPlayer, c.attackerSlot)) return false;
+    if (!AttackerPresent(c)) return false;
+    const MonsterSlot& a = Attacker(c);
     if (a.Position != 0 && a.EffectCode != 319_fx && a.EffectCode != 1062_fx) return false;
-    if (Duel().Battle.AttackInProgress != 1 || DuelIsOver()) return false;
+    if (!InProgress() || DuelIsOver()) return false;
     if (!a.AttackName.empty()) c.title = a.AttackName;
-    return true;
+    battle::RunRows(battle::DamageStepModifierTable(), c);
+    return !DuelIsOver();
 }
+
+// --- 10. Direct attack ----------------------------------------------------------------------
 
 void Step10(PlayerAttackCall& c) {
-    Announce(c.attackerCard, "Your " + NameOf(c.attackerCard) + " attacks your opponent directly!",
-             c.title);
-    BattleDamageTriggers(kPlayer, c.attackerSlot, MonsterAt(kPlayer, c.attackerSlot).CurrentAttack,
-                         kPlayer, 0);
-    if (!DuelIsOver()) EmptyFieldTraps(kOpponent, 1157_fx);
+    Announce(c.attackerCard,
+             "Your " + CardName(c.attackerCard) + " attacks your opponent directly!", c.title);
+    BattleDamageTriggers(kPlayer, c.attackerSlot, Attacker(c).CurrentAttack, kPlayer, 0);
+    if (DuelIsOver()) return;
+    EmptyFieldTraps(kOpponent, 1157_fx);
+    battle::RunColumn(battle::DirectAttackTable(), c, kPlayer);
 }
 
-// The loser leaves the field, its effects silenced when the winner negates them.
-void Step13b(PlayerAttackCall& c, int loserSide, int loserSlot, int winnerSlot) {
-    DuelState& d = Duel();
-    if (!Present(loserSide, loserSlot)) return;
-    d.AttackResolving = -1;
-    if (NegatesBattleVictimEffects(OtherSide(loserSide), winnerSlot)) {
-        d.AttackResolving = 0;
-        c.revealed = false;
+// --- 13. Destruction and battle damage ------------------------------------------------------
+
+// The attacker's codes that silence the Reverse effect of the monster it destroys.
+void ClearRevealedByAttacker(PlayerAttackCall& c) {
+    const int code = CardCode(c.attackerCard);
+    if ((code == 461_fx && CountMonsters(kPlayer) == 1) || code == 890_fx) c.revealed = false;
+}
+
+// 13a: the Magic/Trap zone of an absorbed monster card bound to the side's monster in slot.
+int ShieldZone(int side, int slot) {
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& e = MagicTrapAt(side, z);
+        if (Occupied(e) && e.Target == slot && Card(e.CardNumber).Class == kClassMonster) return z;
     }
-    d.Battle.BattleDamage = MonsterAt(loserSide, loserSlot).CurrentAttack;
-    DestroyMonster(loserSide, loserSlot, 1);
+    return 0;
+}
+
+bool Shielded(int side, int slot, int card) {
+    if (!Present(side, slot)) return false;
+    return CardCode(card) == 51_fx || MonsterAt(side, slot).EffectCode == 151_fx;
+}
+
+std::string ShieldTitle(int card) {
+    return CardName(card) + " Shield";
+}
+
+void RunClosing(PlayerAttackCall& c) {
+    const bool costLast = c.outcome == O::DefenderWinsAtAttack;
+    for (const auto& row : battle::ClosingTable().Rows()) {
+        if (DuelIsOver()) return;
+        if (costLast && row.code == 345_fx) continue;
+        if (battle::PlayerAttackHandler h = c.winnerSide == kPlayer ? row.player : row.computer) {
+            c.code = row.code;
+            h(c);
+        }
+    }
+    if (costLast) RunCodes(battle::ClosingTable(), c, c.winnerSide, {345_fx});
+}
+
+void RunVictoryList(PlayerAttackCall& c, const std::vector<battle::VictoryEntry>& list) {
+    for (const battle::VictoryEntry& entry : list) {
+        if (DuelIsOver()) return;
+        if (battle::PlayerAttackHandler h = battle::VictoryTable().For(c.winnerSide, entry.code)) {
+            c.code = entry.code;
+            c.passesLoser = entry.passesLoser;
+            h(c);
+        }
+    }
+}
+
+void SetWinner(PlayerAttackCall& c, int winnerSide) {
+    c.winnerSide = winnerSide;
+    c.winnerSlot = winnerSide == kPlayer ? c.attackerSlot : c.targetSlot;
+    c.loserSlot = winnerSide == kPlayer ? c.targetSlot : c.attackerSlot;
+}
+
+// 13b: the loser leaves the field, its effects silenced when the winner negates them; the
+// winner's victory list and closing codes follow.
+void Step13b(PlayerAttackCall& c, int winnerSide, const std::vector<battle::VictoryEntry>& list) {
+    DuelState& d = Duel();
+    SetWinner(c, winnerSide);
+    const int loserSide = OtherSide(winnerSide);
+    if (Present(loserSide, c.loserSlot)) {
+        d.AttackResolving = -1;
+        if (NegatesBattleVictimEffects(winnerSide, c.winnerSlot)) {
+            d.AttackResolving = 0;
+            c.revealed = false;
+        }
+        const MonsterSlot& loser = MonsterAt(loserSide, c.loserSlot);
+        d.Battle.BattleDamage = loser.CurrentAttack;
+        c.notedSubType = loser.SubType;
+        c.notedBaseAttack = loser.BaseAttack;
+        c.notedBaseDefense = loser.BaseDefense;
+        if (c.outcome == O::AttackerWinsAtAttack && Attacker(c).EffectCode == 1360_fx &&
+            loser.ACounters > 0)
+            Attacker(c).EffectUsed = 2;
+        DestroyMonster(loserSide, c.loserSlot, 1);
+        RunVictoryList(c, list);
+    }
+    RunClosing(c);
 }
 
 bool Beaten(int side, int slot, int otherSlot) {
     return Present(side, slot) && ResolveBattleDestruction(side, slot, otherSlot);
 }
 
+void RemoveIfPresent(int side, int slot) {
+    if (Present(side, slot)) RemoveMonsterFromGame(side, slot);
+}
+
+void RunRemovalCodes(PlayerAttackCall& c, BattleOutcome outcome) {
+    c.outcome = outcome;
+    battle::RunRows(battle::RemovalTable(), c);
+}
+
+bool NoBattleDamage(int zoneCode) {
+    return zoneCode == 472_fx || zoneCode == 495_fx;
+}
+
 // Damage the defender's side deals back to the player, through the attacker's own rules.
 void DamageBack(PlayerAttackCall& c) {
-    const int code = MonsterAt(kPlayer, c.attackerSlot).EffectCode;
-    if (code == 472_fx || code == 495_fx) return;
+    const int code = Attacker(c).EffectCode;
+    if (NoBattleDamage(code)) return;
     if (code == 473_fx) {
         BattleDamageTriggers(kPlayer, c.targetSlot, c.difference, kPlayer, c.targetSlot);
         return;
     }
-    const bool doubled = Card(c.defenderCard).EffectCode == 653_fx;
+    const bool doubled = CardCode(c.defenderCard) == 653_fx;
     BattleDamageTriggers(kOpponent, c.targetSlot, doubled ? Doubled(c.difference) : c.difference,
                          kPlayer, c.targetSlot);
 }
 
+// 13.1
 void Step13AttackerWins(PlayerAttackCall& c) {
+    RunRemovalCodes(c, O::AttackerWinsAtAttack);
     Announce(0, "Your opponent's Monster is destroyed!", "Battle");
-    const int targetCode = MonsterAt(kOpponent, c.targetSlot).EffectCode;
-    if (Card(c.defenderCard).EffectCode == 480_fx) {
-        Announce(0, "You receive the Battle Damage instead!", "Effect");
+    if (Shielded(kOpponent, c.targetSlot, c.defenderCard)) {
+        if (const int zone = ShieldZone(kOpponent, c.targetSlot)) {
+            const std::string amount = std::to_string(c.difference);
+            Announce(
+                c.defenderCard,
+                "Your opponent's " + CardName(c.defenderCard) + " shields itself " +
+                    "with it's absorbed creature!  It is prevented from being destroyed, and " +
+                    "you both lose " + amount + " Life Points!",
+                ShieldTitle(c.defenderCard));
+            InflictDamage(kPlayer, c.difference, 1, 1, kPlayer);
+            InflictDamage(kOpponent, c.difference, 1, 1, kPlayer);
+            if (DuelIsOver()) return;
+            DestroyMagicTrap(kOpponent, zone);
+            RefreshBoard(1, 1);
+            return;
+        }
+    }
+    if (CardCode(c.defenderCard) == 480_fx) {
+        Announce(c.defenderCard, "You receive the Battle Damage instead!", "Effect");
         InflictDamage(kPlayer, c.difference, 1, 0, kPlayer);
-    } else if (targetCode != 472_fx && targetCode != 495_fx) {
+    } else if (!NoBattleDamage(Target(c).EffectCode)) {
         BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
     }
-    if (!Beaten(kOpponent, c.targetSlot, c.attackerSlot)) return;
-    Step13b(c, kOpponent, c.targetSlot, c.attackerSlot);
+    if (DuelIsOver() || !Beaten(kOpponent, c.targetSlot, c.attackerSlot)) return;
+    if (c.removeAttacker && AttackerPresent(c)) {
+        Announce(0, "Your Monster is removed from the game!", "Effect");
+        RemoveMonsterFromGame(kPlayer, c.attackerSlot);
+    }
+    if (c.removeDefender) {
+        RemoveIfPresent(kOpponent, c.targetSlot);
+        if (CardCode(c.attackerCard) == 505_fx)
+            MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
+        return;
+    }
+    ClearRevealedByAttacker(c);
+    Step13b(c, kPlayer, battle::AttackerWinsAtAttackList());
 }
 
+// 13.2
 void Step13Equal(PlayerAttackCall& c) {
+    RunRemovalCodes(c, O::Equal);
     Announce(0,
-             Card(c.attackerCard).EffectCode == 197_fx ? "Your opponent's Monster is destroyed!"
-                                                       : "Both monsters are destroyed!",
+             CardCode(c.attackerCard) == 197_fx ? "Your opponent's Monster is destroyed!"
+                                                : "Both monsters are destroyed!",
              "Battle");
-    if (Beaten(kPlayer, c.attackerSlot, c.targetSlot))
-        Step13b(c, kPlayer, c.attackerSlot, c.targetSlot);
-    if (Beaten(kOpponent, c.targetSlot, c.attackerSlot))
-        Step13b(c, kOpponent, c.targetSlot, c.attackerSlot);
+    if (Beaten(kPlayer, c.attackerSlot, c.targetSlot)) {
+        if (c.removeAttacker) {
+            RemoveMonsterFromGame(kPlayer, c.attackerSlot);
+        } else {
+            ClearRevealedByAttacker(c);
+            if (c.removeDefender && TargetPresent(c)) {
+                Announce(c.defenderCard, "Your opponent's Monster is removed from the game!",
+                         "Triggered Effect");
+                RemoveMonsterFromGame(kOpponent, c.targetSlot);
+            }
+            Step13b(c, kOpponent, battle::EqualDefendersList());
+        }
+    }
+    if (DuelIsOver() || !Beaten(kOpponent, c.targetSlot, c.attackerSlot)) return;
+    if (c.removeDefender) {
+        RemoveMonsterFromGame(kOpponent, c.targetSlot);
+        return;
+    }
+    if (c.removeAttacker && AttackerPresent(c)) {
+        Announce(c.attackerCard, "Your Monster is removed from the game!", "Triggered Effect");
+        RemoveMonsterFromGame(kPlayer, c.attackerSlot);
+    }
+    Step13b(c, kPlayer, battle::EqualAttackersList());
 }
 
+// 13.3
 void Step13DefenderWins(PlayerAttackCall& c) {
+    RunRemovalCodes(c, O::DefenderWinsAtAttack);
     c.difference = -c.difference;
     Announce(0, "Your Monster is destroyed!", "Battle");
+    const int attackerCode = Attacker(c).EffectCode;
+    if (attackerCode == 51_fx || attackerCode == 151_fx) {
+        if (ShieldZone(kPlayer, c.attackerSlot) != 0) {
+            Announce(
+                c.attackerCard,
+                "Your " + CardName(c.attackerCard) + " shields itself " +
+                    "with it's absorbed creature!  It is prevented from being destroyed, and " +
+                    "you both lose " + std::to_string(c.difference) + " Life Points instead!",
+                ShieldTitle(c.attackerCard));
+            InflictDamage(kOpponent, c.difference, 1, 1, kPlayer);
+            RefreshBoard(1, 1);
+            if (DuelIsOver()) return;
+        }
+    }
     DamageBack(c);
-    if (!Beaten(kPlayer, c.attackerSlot, c.targetSlot)) return;
-    Step13b(c, kPlayer, c.attackerSlot, c.targetSlot);
+    if (DuelIsOver() || !Beaten(kPlayer, c.attackerSlot, c.targetSlot)) return;
+    if (c.removeDefender && TargetPresent(c)) {
+        Announce(0, "Your opponent's Monster is removed from the game!", "Effect");
+        RemoveMonsterFromGame(kOpponent, c.targetSlot);
+    }
+    if (c.removeAttacker) {
+        RemoveIfPresent(kPlayer, c.attackerSlot);
+        SetWinner(c, kOpponent);
+        if (CardCode(c.defenderCard) == 505_fx)
+            MonsterEffect(kOpponent, 505_fx, c.targetSlot, c.attackerSlot, c.defenderCard);
+        RunCodes(battle::ClosingTable(), c, kOpponent, {345_fx});
+        return;
+    }
+    Step13b(c, kOpponent, battle::DefenderWinsAtAttackList());
 }
 
-int DefendValue(const PlayerAttackCall& c, int position) {
-    const MonsterSlot& t = MonsterAt(kOpponent, c.targetSlot);
-    const int own = position == 0 ? t.CurrentAttack : t.CurrentDefense;
-    if (Card(c.attackerCard).EffectCode == 681_fx)
-        return std::min(t.CurrentAttack, t.CurrentDefense);
-    return own;
+// 13.5
+void Step13BreaksDefence(PlayerAttackCall& c) {
+    RunRemovalCodes(c, O::AttackerWinsAtDefence);
+    Announce(0, "Your opponent's Monster is destroyed!", "Battle");
+    if (Shielded(kOpponent, c.targetSlot, c.defenderCard)) {
+        if (const int zone = ShieldZone(kOpponent, c.targetSlot)) {
+            Announce(c.defenderCard,
+                     "Your opponent's " + CardName(c.defenderCard) + " shields itself " +
+                         "with it's absorbed creature!  It is prevented from being destroyed!",
+                     ShieldTitle(c.defenderCard));
+            DestroyMagicTrap(kOpponent, zone);
+            RefreshBoard(1, 1);
+            return;
+        }
+    }
+    if (c.removeAttacker && AttackerPresent(c)) {
+        Announce(0, "Your Monster is removed from the game!", "Effect");
+        RemoveMonsterFromGame(kPlayer, c.attackerSlot);
+    }
+    if (c.removeDefender) {
+        RemoveIfPresent(kOpponent, c.targetSlot);
+        SetWinner(c, kPlayer);
+        if (CardCode(c.attackerCard) == 505_fx)
+            MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
+        if (!DuelIsOver()) RunClosing(c);
+        return;
+    }
+    ClearRevealedByAttacker(c);
+    if (c.piercing && !NoBattleDamage(Target(c).EffectCode))
+        BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
+    if (DuelIsOver()) return;
+    if (Beaten(kOpponent, c.targetSlot, c.attackerSlot)) {
+        Step13b(c, kPlayer, battle::AttackerWinsAtDefenceList());
+    } else {
+        SetWinner(c, kPlayer);
+        RunClosing(c);
+    }
+}
+
+// 13.6
+void Step13DefenceHolds(PlayerAttackCall& c) {
+    const bool weakens = Attacker(c).EffectCode == 197_fx;
+    const std::string loss = std::to_string(Attacker(c).Param1);
+    const std::string whose = "Your opponent's " + CardName(c.defenderCard);
+    if (c.difference == 0) {
+        Announce(0, "The Defending monster defends!  Nothing happens!", "Battle");
+        if (weakens) {
+            Announce(c.defenderCard, whose + "'s Attack is reduced by " + loss + "!", "Effect");
+            battle::AddTo(Target(c).TurnAttackBonus, -1LL * Attacker(c).Param1);
+        }
+    } else if (weakens) {
+        Announce(c.defenderCard, whose + "'s attack is reduced by " + loss + "!", "Effect");
+        battle::AddTo(Target(c).TurnAttackBonus, -1LL * Attacker(c).Param1);
+    } else {
+        c.difference = -c.difference;
+        Announce(0, "Your opponent's Monster defends!", "Battle");
+        DamageBack(c);
+    }
+    if (DuelIsOver()) return;
+    if (c.removeAttacker && AttackerPresent(c)) {
+        Announce(0, "Your Monster is removed from the game!", "Effect");
+        RemoveMonsterFromGame(kPlayer, c.attackerSlot);
+    }
+    if (c.removeDefender && TargetPresent(c)) {
+        Announce(0, "Your opponent's Monster is removed from the game!", "Effect");
+        RemoveMonsterFromGame(kOpponent, c.targetSlot);
+    }
+}
+
+// --- 11, 12. The monster battle -------------------------------------------------------------
+
+// The values compared: the target's by its position, the rows of the value table, then the
+// attacker's.
+void TakeValues(PlayerAttackCall& c, int position) {
+    c.defenderPosition = position;
+    c.defendValue = position == 0 ? Target(c).CurrentAttack : Target(c).CurrentDefense;
+    battle::RunRows(battle::BattleValueTable(), c);
+}
+
+void TakeDifference(PlayerAttackCall& c) {
+    c.attackValue = c.attackNil ? 0 : Attacker(c).CurrentAttack;
+    c.difference = battle::Clamp16(1LL * c.attackValue - c.defendValue);
+}
+
+void CheckBothAttackTriggers(PlayerAttackCall& c) {
+    if (DuelIsOver()) return;
+    CheckAttackTriggerEffect(kPlayer, c.attackerCard, c.attackerSlot, c.targetSlot);
+    if (DuelIsOver()) return;
+    CheckAttackTriggerEffect(kOpponent, c.defenderCard, c.attackerSlot, c.targetSlot);
 }
 
 // The defender in attack position.
 void Step11(PlayerAttackCall& c) {
-    c.difference = MonsterAt(kPlayer, c.attackerSlot).CurrentAttack - DefendValue(c, 0);
+    TakeValues(c, 0);
+    if (DuelIsOver()) return;
+    TakeDifference(c);
+    RunRemovalCodes(c, O::BeforeOutcome);
     if (c.difference > 0) {
         Step13AttackerWins(c);
     } else if (c.difference == 0) {
         Step13Equal(c);
-    } else if (MonsterAt(kPlayer, c.attackerSlot).EffectCode != 197_fx) {
+    } else if (Attacker(c).EffectCode != 197_fx) {
         Step13DefenderWins(c);
     }
-    CheckAttackTriggerEffect(kPlayer, c.attackerCard, c.attackerSlot, c.targetSlot);
-    CheckAttackTriggerEffect(kOpponent, c.defenderCard, c.attackerSlot, c.targetSlot);
+    CheckBothAttackTriggers(c);
 }
 
 bool PiercesDefence(const PlayerAttackCall& c) {
-    const MonsterSlot& a = MonsterAt(kPlayer, c.attackerSlot);
+    const MonsterSlot& a = Attacker(c);
     const int code = a.EffectCode;
     if (code == 182_fx || code == 355_fx || code == 478_fx || code == 511_fx || code == 583_fx ||
         code == 1162_fx)
@@ -305,47 +578,69 @@ bool PiercesDefence(const PlayerAttackCall& c) {
     return HasPiercing(kPlayer, c.attackerSlot);
 }
 
+// 12.8: the counter-keeping monsters, the attacker's before the target's.
+void Step12Counters(PlayerAttackCall& c) {
+    const auto& table = battle::CounterKeeperTable();
+    for (int side : {kPlayer, kOpponent}) RunCodes(table, c, side, {896_fx, 1014_fx, 1168_fx});
+    for (int side : {kPlayer, kOpponent}) RunCodes(table, c, side, {1230_fx});
+}
+
 // The defender in defence position.
 void Step12(PlayerAttackCall& c) {
-    const MonsterSlot& t = MonsterAt(kOpponent, c.targetSlot);
-    const bool fusionStopped = t.EffectCode == 1489_fx && IsFusionMonster(c.attackerCard);
-    const int attack = fusionStopped ? 0 : MonsterAt(kPlayer, c.attackerSlot).CurrentAttack;
-    c.difference = attack - DefendValue(c, 1);
-    const bool piercing = PiercesDefence(c);
-    const int attackerCode = MonsterAt(kPlayer, c.attackerSlot).EffectCode;
+    TakeValues(c, 1);
+    if (DuelIsOver()) return;
+    RunRemovalCodes(c, O::BeforeOutcome);
+    TakeDifference(c);
+    c.piercing = PiercesDefence(c);
     if (c.difference > 0) {
-        Announce(0, "Your opponent's Monster is destroyed!", "Battle");
-        const int targetCode = MonsterAt(kOpponent, c.targetSlot).EffectCode;
-        if (piercing && targetCode != 472_fx && targetCode != 495_fx)
-            BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
-        if (Beaten(kOpponent, c.targetSlot, c.attackerSlot))
-            Step13b(c, kOpponent, c.targetSlot, c.attackerSlot);
-    } else if (c.difference == 0) {
-        Announce(0, "The Defending monster defends!  Nothing happens!", "Battle");
-    } else if (attackerCode != 197_fx) {
-        c.difference = -c.difference;
-        Announce(0, "Your opponent's Monster defends!", "Battle");
-        DamageBack(c);
+        Step13BreaksDefence(c);
+    } else {
+        Step13DefenceHolds(c);
     }
-    CheckAttackTriggerEffect(kPlayer, c.attackerCard, c.attackerSlot, c.targetSlot);
-    CheckAttackTriggerEffect(kOpponent, c.defenderCard, c.attackerSlot, c.targetSlot);
+    CheckBothAttackTriggers(c);
+    if (!DuelIsOver()) Step12Counters(c);
 }
 
 void Step11Opening(PlayerAttackCall& c) {
-    MonsterAt(kOpponent, c.targetSlot).AttackedThisTurn = 1;
-    MonsterAt(kPlayer, c.attackerSlot).AttackedTarget[c.targetSlot] = 1;
-    const int position = MonsterAt(kOpponent, c.targetSlot).Position;
+    Target(c).AttackedThisTurn = 1;
+    Attacker(c).AttackedTarget[c.targetSlot] = 1;
+    battle::RunColumn(battle::BattleOpeningTable(), c, kPlayer);
+    if (DuelIsOver()) return;
+    c.attackerATK = Attacker(c).CurrentAttack;
+    c.attackerDEF = Attacker(c).CurrentDefense;
+    c.defenderATK = Target(c).CurrentAttack;
+    c.defenderDEF = Target(c).CurrentDefense;
+    const int position = Target(c).Position;
     if (position == 0) Step11(c);
     if (position == 1) Step12(c);
+    // 13.4, after the position blocks.
+    battle::RunColumn(battle::AfterPositionTable(), c, kOpponent);
+}
+
+// --- 14. After the battle -------------------------------------------------------------------
+
+void Step14Effects(PlayerAttackCall& c) {
+    battle::RunRows(battle::AfterBattleTable(), c);
+    if (DuelIsOver()) return;
+    if (c.destroyAttackerAfter && AttackerPresent(c)) {
+        Announce(Attacker(c).CardNumber, "Your Monster is destroyed!", "Effect");
+        DestroyMonster(kPlayer, c.attackerSlot, 0);
+    }
+    if (DuelIsOver()) return;
+    if (c.destroyDefenderAfter && TargetPresent(c)) {
+        Announce(Target(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
+        DestroyMonster(kOpponent, c.targetSlot, 0);
+    }
+    if (c.counterAttack && TargetPresent(c) && !DuelIsOver())
+        OpponentMonsterAttack(c.targetSlot, 0, 1);
 }
 
 void Step14(PlayerAttackCall& c) {
     DuelState& d = Duel();
-    if (c.counterAttack && Present(kOpponent, c.targetSlot) && !DuelIsOver())
-        OpponentMonsterAttack(c.targetSlot, 0, 1);
+    if (!DuelIsOver()) Step14Effects(c);
     d.AttackDeclared = 0;
-    if (c.revealed && d.Battle.AttackInProgress == 1 && c.defenderCard > 0) {
-        ReverseEffects(kOpponent, c.defenderCard, Card(c.defenderCard).EffectCode, c.attackerSlot,
+    if (c.revealed && InProgress() && c.defenderCard > 0 && !DuelIsOver()) {
+        ReverseEffects(kOpponent, c.defenderCard, CardCode(c.defenderCard), c.attackerSlot,
                        c.targetSlot, c.defenderCard);
         if (!DuelIsOver()) RefreshBoard(1, 0);
     }
@@ -354,34 +649,49 @@ void Step14(PlayerAttackCall& c) {
     if (!DuelIsOver()) RefreshBoard(1, 1);
 }
 
-}  // namespace
-
-// LEAST FORM: no effect code of the attack acts at its steps (triggers, destruction without
-// battle, attachments, removal, absorbed-monster shields, victory lists, closing codes).
-void PlayerMonsterAttack(int attackerSlot, int targetSlot, int& direct) {
-    if (attackerSlot < 1 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
-    int target = targetSlot;
-    PlayerAttackCall c(attackerSlot, target, direct);
+// The road. Once the duel is decided nothing more acts: the steps left are skipped and only
+// the closing bookkeeping of step 14 runs.
+void Road(PlayerAttackCall& c) {
     Step1(c);
     Step2(c);
-    Step4(c);
-    Step5(c);
-    if (Present(kPlayer, attackerSlot) && Duel().Battle.AttackInProgress == 1) {
-        Step6(c);
-        Step7(c);
-    }
-    if (Step8(c)) {
+    if (!DuelIsOver()) Step3(c);
+    if (c.ended) {
         CloseEarly();
         return;
     }
-    if (Step9(c)) {
-        if (CountMonsters(kOpponent) != 0 && c.direct != 1 && Present(kOpponent, c.targetSlot)) {
+    if (!DuelIsOver()) {
+        Step4(c);
+        Step5(c);
+    }
+    if (!DuelIsOver() && AttackerPresent(c) && InProgress()) {
+        Step6(c);
+        if (!DuelIsOver()) Step7(c);
+    }
+    if (!DuelIsOver() && Step8(c)) {
+        CloseEarly();
+        return;
+    }
+    if (!DuelIsOver() && Step9(c)) {
+        if (CountMonsters(kOpponent) != 0 && c.direct != 1 && TargetPresent(c)) {
             Step11Opening(c);
         } else {
             Step10(c);
         }
     }
     Step14(c);
+}
+
+}  // namespace
+
+void PlayerMonsterAttack(int attackerSlot, int& targetSlot, int& direct) {
+    if (attackerSlot < 1 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
+    PlayerAttackCall c;
+    c.attackerSlot = attackerSlot;
+    c.targetSlot = targetSlot;
+    c.direct = direct;
+    Road(c);
+    targetSlot = c.targetSlot;
+    direct = c.direct;
 }
 
 void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSlot) {

@@ -39,6 +39,91 @@ TEST(BattleTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
     });
 }
 
+// The player's attack: one table per step of its road.
+TEST(BattleTables, EachStepOfThePlayersAttackHandlesExactlyItsPinnedCodes) {
+    ExpectPinnedCodes({
+        {"the declaration", [] { return DeclarationTable().Codes(); }, {909_fx, 1003_fx, 1477_fx}},
+        {"the attack triggers",
+         [] { return AttackTriggerTable().Codes(); },
+         {181_fx, 224_fx, 241_fx, 243_fx, 382_fx, 384_fx, 391_fx, 528_fx, 758_fx, 1000_fx, 1041_fx,
+          1065_fx, 1355_fx, 1554_fx}},
+        {"destruction without battle",
+         [] { return DestructionWithoutBattleTable().Codes(); },
+         {509_fx, 559_fx, 840_fx, 841_fx, 848_fx, 882_fx, 1169_fx}},
+        {"attachment", [] { return AttachmentTable().Codes(); }, {164_fx, 270_fx, 1228_fx}},
+        {"the further answers", [] { return FurtherAnswerTable().Codes(); }, {1223_fx, 1351_fx}},
+        {"the revealed target", [] { return RevealTable().Codes(); }, {708_fx, 709_fx}},
+        {"after the reveal", [] { return AfterRevealTable().Codes(); }, {1007_fx, 1476_fx}},
+        {"the damage-step modifiers",
+         [] { return DamageStepModifierTable().Codes(); },
+         {54_fx, 240_fx, 349_fx, 496_fx, 582_fx, 699_fx}},
+        {"the direct attack",
+         [] { return DirectAttackTable().Codes(); },
+         {181_fx, 355_fx, 420_fx, 477_fx, 489_fx, 499_fx, 590_fx, 706_fx, 892_fx, 1207_fx,
+          1347_fx}},
+        {"the opening of a monster battle",
+         [] { return BattleOpeningTable().Codes(); },
+         {489_fx, 499_fx, 706_fx, 947_fx}},
+        {"the battle values",
+         [] { return BattleValueTable().Codes(); },
+         {26_fx, 349_fx, 681_fx, 1489_fx}},
+        {"the counter-keeping monsters",
+         [] { return CounterKeeperTable().Codes(); },
+         {896_fx, 1014_fx, 1168_fx, 1230_fx}},
+        {"the removal codes",
+         [] { return RemovalTable().Codes(); },
+         {36_fx, 354_fx, 505_fx, 510_fx, 551_fx, 722_fx, 1204_fx}},
+        {"the victory lists",
+         [] { return VictoryTable().Codes(); },
+         {59_fx,  399_fx,  503_fx,  650_fx,  652_fx,  751_fx,  756_fx,  865_fx,  866_fx,  878_fx,
+          945_fx, 1093_fx, 1165_fx, 1219_fx, 1287_fx, 1293_fx, 1338_fx, 1408_fx, 1451_fx, 1473_fx}},
+        {"the closing codes",
+         [] { return ClosingTable().Codes(); },
+         {345_fx, 358_fx, 579_fx, 723_fx, 778_fx, 835_fx, 836_fx, 840_fx, 841_fx, 843_fx}},
+        {"after the position blocks",
+         [] { return AfterPositionTable().Codes(); },
+         {514_fx, 582_fx, 657_fx}},
+        {"after the battle", [] { return AfterBattleTable().Codes(); }, {197_fx, 387_fx, 1233_fx}},
+    });
+}
+
+// Which side's cards act at the steps where only one side has a say.
+TEST(BattleTables, OneSidedStepsOfThePlayersAttack) {
+    using testing::HandledBy;
+    EXPECT_EQ(HandledBy(DeclarationTable(), 1), (std::vector<int>{1477_fx}));
+    EXPECT_EQ(HandledBy(AttackTriggerTable(), 2),
+              (std::vector<int>{384_fx, 391_fx, 758_fx, 1355_fx, 1554_fx}));
+    EXPECT_EQ(HandledBy(DestructionWithoutBattleTable(), 2), std::vector<int>{});
+    EXPECT_EQ(HandledBy(RevealTable(), 1), std::vector<int>{});
+    EXPECT_EQ(HandledBy(DirectAttackTable(), 2), std::vector<int>{});
+    EXPECT_EQ(HandledBy(VictoryTable(), 2).size(), VictoryTable().Codes().size() - 3);
+    EXPECT_EQ(HandledBy(AfterPositionTable(), 1), std::vector<int>{});
+}
+
+// Every code a victory list names has a handler for the side whose monster wins in it, and
+// every code of the table is named by some list.
+TEST(BattleTables, TheVictoryListsReachEveryVictoryCode) {
+    const struct {
+        const std::vector<VictoryEntry>& list;
+        int winner;
+    } lists[] = {{AttackerWinsAtAttackList(), 1},
+                 {AttackerWinsAtDefenceList(), 1},
+                 {EqualDefendersList(), 2},
+                 {EqualAttackersList(), 1},
+                 {DefenderWinsAtAttackList(), 2}};
+    std::set<int> named;
+    for (const auto& l : lists) {
+        std::set<int> once;
+        for (const VictoryEntry& e : l.list) {
+            EXPECT_TRUE(VictoryTable().For(l.winner, e.code)) << e.code;
+            EXPECT_TRUE(once.insert(e.code).second) << e.code;
+            named.insert(e.code);
+        }
+    }
+    const std::vector<int> codes = VictoryTable().Codes();
+    EXPECT_EQ(std::vector<int>(named.begin(), named.end()), codes);
+}
+
 // The substitutes of the last four equipment codes serve the player's monsters alone.
 TEST(BattleTables, SomeSubstituteEquipmentServesThePlayerOnly) {
     using testing::HandledBy;

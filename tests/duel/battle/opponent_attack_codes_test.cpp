@@ -354,10 +354,10 @@ TEST_F(OppAttackCodesTest, TheRevealedTargetAndTheCardsAfterTheReplayRule) {
         {"three A counters lower the target by 900 for this battle",
          [](T& t) {
              t.Attacker();
-             t.Define(900, testing::CardDef{.atk = 1500, .name = "Inkwisp Drake"});
+             t.Define(900, testing::CardDef{.atk = 1500, .name = "Quillbrow Drake"});
              t.Defender(3, 2000, 0, 0).ACounters = 3;
          },
-         {"Your opponent's Inkwisp Drake attacks your Card 901! | Attack", kWins},
+         {"Your opponent's Quillbrow Drake attacks your Card 901! | Attack", kWins},
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 7600); }},
         {"the player's attack-stopping monster is used once",
          [](T& t) {
@@ -990,14 +990,14 @@ TEST_F(OppAttackCodesTest, LargeSumsAreKeptWithinAGameWord) {
         {"two hundred A counters",
          [](T& t) {
              t.Attacker();
-             t.Define(900, testing::CardDef{.atk = 1500, .name = "Inkwisp Drake"});
+             t.Define(900, testing::CardDef{.atk = 1500, .name = "Quillbrow Drake"});
              t.Defender(3, 2000, 0, 0).ACounters = 200;
              t.ui.SetBoxWatch([](const platform::MessageBoxRecord& box) {
                  if (box.Text == "Your Monster is destroyed!")
                      gSeenModifier = MonsterAt(1, 3).AttackModifier;
              });
          },
-         {"Your opponent's Inkwisp Drake attacks your Card 901! | Attack", kWins},
+         {"Your opponent's Quillbrow Drake attacks your Card 901! | Attack", kWins},
          [](T& t) {
              EXPECT_EQ(gSeenModifier, -32768);
              EXPECT_EQ(t.d.PlayerLP, 6500);

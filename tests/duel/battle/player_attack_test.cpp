@@ -125,7 +125,8 @@ TEST_F(PlayerAttackTest, TheDamageStepByTheDefendersPosition) {
         Attacker();
         c.arrange(*this);
         int direct = 0;
-        PlayerMonsterAttack(1, c.target, direct);
+        int target = c.target;
+        PlayerMonsterAttack(1, target, direct);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(d.PlayerLP, c.playerLP);
         EXPECT_EQ(d.OppLP, c.oppLP);

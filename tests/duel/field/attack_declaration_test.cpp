@@ -148,7 +148,7 @@ TEST_F(AttackDeclarationTest, AMonsterAllowedThreeAttacksAttacksThreeTimes) {
 }
 
 // The helping card counts the attacks on monsters, not the direct ones.
-TEST_F(AttackDeclarationTest, TheHelpingCardCountsAttacksOnMonstersOnly) {
+TEST_F(AttackDeclarationTest, TheHelpingCardCountsEveryAttack) {
     for (bool onMonster : {true, false}) {
         SCOPED_TRACE(onMonster);
         Attacker();
@@ -156,7 +156,8 @@ TEST_F(AttackDeclarationTest, TheHelpingCardCountsAttacksOnMonstersOnly) {
         if (onMonster) Holder(3, 901);
         OwnMonsterClick(1);
         if (onMonster) OppMonsterClick(3);
-        EXPECT_EQ(helper.Param2, onMonster ? 1 : 0);
+        // The declaration counts attacks on monsters, the direct attack counts itself.
+        EXPECT_EQ(helper.Param2, 1);
         EXPECT_EQ(MonsterAt(1, 1).AttackedThisTurn, 1);
         // The card still helps: the monster may declare again.
         OwnMonsterClick(1);
@@ -225,14 +226,15 @@ TEST_F(AttackDeclarationTest, TheTargetClickChecksTheCostAgain) {
     EXPECT_EQ(MonsterAt(1, 1).AttackedTarget[3], 0);
 }
 
-TEST_F(AttackDeclarationTest, AfterAnAttackOnAMonsterSomeAttackersTakeDefencePosition) {
+// After an attack on a monster the declaration turns it, after a direct attack the attack does.
+TEST_F(AttackDeclarationTest, AfterAnAttackSomeAttackersTakeDefencePosition) {
     for (bool onMonster : {true, false}) {
         SCOPED_TRACE(onMonster);
         Attacker(181_fx);
         if (onMonster) Holder(3, 901);
         OwnMonsterClick(1);
         if (onMonster) OppMonsterClick(3);
-        EXPECT_EQ(MonsterAt(1, 1).Position, onMonster ? 1 : 0);
+        EXPECT_EQ(MonsterAt(1, 1).Position, 1);
     }
 }
 

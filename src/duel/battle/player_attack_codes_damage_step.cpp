@@ -1,0 +1,377 @@
+// The codes of the player's attack from the reveal of the target to the battle values: the
+// revealed target's answers, the damage-step modifiers, the direct attack, the opening of a
+// monster battle, the values compared and the counter-keeping monsters.
+#include <algorithm>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "duel/battle/battle_tables.h"
+#include "duel/battle/player_attack_helpers.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "effects/monster/monster_effects.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor::battle {
+
+namespace {
+
+// --- The revealed target --------------------------------------------------------------------
+
+void AnnounceTargetActivates(const PlayerAttackCall& c) {
+    Announce(c.defenderCard, "Your opponent's Monster's effect is activated!", "Effect Activation");
+}
+
+void PushesAttackerIntoDefence(PlayerAttackCall& c) {
+    if (!TargetCardIs(c) || !c.revealed) return;
+    AnnounceTargetActivates(c);
+    if (AttackerPresent(c)) SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
+    Duel().Battle.AttackInProgress = 0;
+    if (TargetPresent(c)) AddTo(Target(c).BaseAttack, Target(c).Param2);
+}
+
+void StopsAndBurns(PlayerAttackCall& c) {
+    if (!TargetCardIs(c) || !c.revealed) return;
+    AnnounceTargetActivates(c);
+    Duel().Battle.AttackInProgress = 0;
+    InflictDamage(kPlayer, Attacker(c).CurrentAttack, 1, 0, kOpponent);
+}
+
+// --- After the reveal -----------------------------------------------------------------------
+
+void SwitchesTargetPosition(PlayerAttackCall& c) {
+    if (!AttackerCardIs(c) || !TargetPresent(c)) return;
+    if (!AskYesNo(c.attackerCard, "Would you like to activate this card's effect?", "Confirmation"))
+        return;
+    MonsterSlot& t = Target(c);
+    t.Position = t.Position == 0 ? 1 : 0;
+    RefreshBoard(1, 0);
+}
+
+bool BattleAgainstMonster(const PlayerAttackCall& c) {
+    return CountMonsters(kOpponent) >= 1 && c.direct == 0;
+}
+
+void AttackerResolvesAgainstTarget(PlayerAttackCall& c) {
+    if (!BattleAgainstMonster(c) || !AttackerZoneIs(c)) return;
+    Announce(c.attackerCard, "Your Monster's effect is triggered!", "Triggered Effect");
+    int code = c.code;
+    ResolveMonsterEffect(kPlayer, kOpponent, code, Attacker(c).CardNumber, c.attackerSlot,
+                         c.targetSlot, 0);
+}
+
+void TargetResolvesAgainstAttacker(PlayerAttackCall& c) {
+    if (!BattleAgainstMonster(c) || !TargetZoneIs(c) || !AttackerPresent(c)) return;
+    const int card = Target(c).CardNumber;
+    Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
+    int code = c.code;
+    ResolveMonsterEffect(kOpponent, kPlayer, code, card, c.targetSlot, c.attackerSlot, 0);
+}
+
+// --- The damage-step modifiers --------------------------------------------------------------
+
+// The side's face-up Magic/Trap cards with the row's code bound to its monster in slot.
+template <class Act>
+void ForEquipment(const PlayerAttackCall& c, int side, int slot, Act act) {
+    if (slot < 1) return;
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MagicTrapSlot& e = MagicTrapAt(side, z);
+        if (FaceUp(e) && e.Target == slot && e.EffectCode == c.code) act(z);
+    }
+}
+
+void HalfTheTargetsAttack(PlayerAttackCall& c) {
+    ForEquipment(c, kPlayer, c.attackerSlot, [&](int) {
+        MonsterSlot& a = Attacker(c);
+        a.AttackModifier = HalfToEven(Target(c).CurrentAttack + 2LL * a.AttackModifier);
+        RefreshBoard(0, 0);
+    });
+}
+
+void PaysForStrength(PlayerAttackCall& c) {
+    ForEquipment(c, kPlayer, c.attackerSlot, [&](int z) {
+        const MagicTrapSlot& e = MagicTrapAt(kPlayer, z);
+        if (Duel().PlayerLP < e.Param1) return;
+        if (AskYesNo(e.CardNumber, "Would you like to activate this card's effect?",
+                     "Confirmation")) {
+            const int gain = e.Param2;
+            InflictDamage(kPlayer, e.Param1, 0, 0, kPlayer);
+            if (AttackerPresent(c)) AddTo(Attacker(c).AttackModifier, gain);
+        }
+        RefreshBoard(0, 0);
+    });
+}
+
+void OpponentPaysForStrength(PlayerAttackCall& c) {
+    ForEquipment(c, kOpponent, c.targetSlot, [&](int z) {
+        const MagicTrapSlot& e = MagicTrapAt(kOpponent, z);
+        if (!TargetPresent(c)) return;
+        const MonsterSlot& t = Target(c);
+        if (e.Param1 >= Duel().OppLP || t.Position != 0) return;
+        if (1LL * e.Param2 + t.CurrentAttack < Attacker(c).CurrentAttack) return;
+        const int gain = e.Param2;
+        Announce(e.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
+        InflictDamage(kOpponent, e.Param1, 0, 0, kOpponent);
+        if (TargetPresent(c)) AddTo(Target(c).AttackModifier, gain);
+        RefreshBoard(0, 0);
+    });
+}
+
+void TakesTargetsBase(PlayerAttackCall& c) {
+    if (!AttackerCardIs(c) || CountMonsters(kOpponent) < 1 || !AttackerPresent(c)) return;
+    Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
+    AddTo(Attacker(c).AttackModifier, Target(c).BaseAttack);
+    RefreshBoard(0, 0);
+}
+
+void TargetTakesAttackersBase(PlayerAttackCall& c) {
+    if (!TargetCardIs(c) || CountMonsters(kOpponent) < 1 || !TargetPresent(c)) return;
+    Announce(Target(c).CardNumber, "Your opponent's Monster's effect is activated!", "Effect");
+    AddTo(Target(c).AttackModifier, Attacker(c).BaseAttack);
+    RefreshBoard(0, 0);
+}
+
+// It only shows itself: the value it stands for is the defender's twin row.
+void ShowsAgainstSubType(PlayerAttackCall& c) {
+    if (!AttackerCardIs(c) || !TargetPresent(c) || !AttackerPresent(c)) return;
+    if (Target(c).SubType == Attacker(c).Param1)
+        Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
+}
+
+void TargetEffect(PlayerAttackCall& c) {
+    if (TargetCardIs(c) && TargetPresent(c))
+        MonsterEffect(kOpponent, c.code, c.targetSlot, 0, c.defenderCard);
+}
+
+void TargetEffectInAttackPosition(PlayerAttackCall& c) {
+    if (TargetCardIs(c) && TargetPresent(c) && Target(c).Position == 0)
+        MonsterEffect(kOpponent, c.code, c.targetSlot, c.attackerSlot, c.defenderCard);
+}
+
+// --- The direct attack ----------------------------------------------------------------------
+
+void DefendsAfterDirect(PlayerAttackCall& c) {
+    if (!AttackerZoneIs(c)) return;
+    SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
+    Attacker(c).Param1 = 2;
+    RefreshBoard(1, 0);
+}
+
+void LosesBaseAttack(PlayerAttackCall& c) {
+    if (!AttackerZoneIs(c)) return;
+    Attacker(c).BaseAttack = 0;
+    RefreshBoard(1, 0);
+}
+
+void AttackedOnEmptyField(PlayerAttackCall& c) {
+    if (AttackerZoneIs(c) && CountMonsters(kOpponent) == 0) Attacker(c).AttackedThisTurn = 1;
+}
+
+void GrowsAfterDirect(PlayerAttackCall& c) {
+    if (AttackerZoneIs(c)) AddTo(Attacker(c).BaseAttack, Attacker(c).Param1);
+}
+
+void DefendsAfterDirectPlain(PlayerAttackCall& c) {
+    if (!AttackerZoneIs(c)) return;
+    SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
+    RefreshBoard(1, 0);
+}
+
+void DefendsAfterDirectIfWanted(PlayerAttackCall& c) {
+    if (!AttackerZoneIs(c)) return;
+    if (!AskYesNo(c.attackerCard, "Would you like to activate this card's effect?", "Confirmation"))
+        return;
+    SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
+    RefreshBoard(1, 0);
+}
+
+// Counts the direct attacks on the first such card.
+void CountsDirectAttacks(PlayerAttackCall& c) {
+    for (int z = 1; z <= 5; ++z) {
+        MagicTrapSlot& e = MagicTrapAt(kPlayer, z);
+        if (FaceUp(e) && e.EffectCode == c.code) {
+            AddTo(e.Param2, 1);
+            return;
+        }
+    }
+}
+
+// --- The opening of a monster battle --------------------------------------------------------
+
+void AttackedOnLastMonsterByCard(PlayerAttackCall& c) {
+    if (AttackerCardIs(c) && AttackerPresent(c) && CountMonsters(kOpponent) == 1)
+        Attacker(c).AttackedThisTurn = 1;
+}
+
+void AttackedOnLastMonster(PlayerAttackCall& c) {
+    if (AttackerZoneIs(c) && CountMonsters(kOpponent) == 1) Attacker(c).AttackedThisTurn = 1;
+}
+
+void AttackedOnLastMonsterMarked(PlayerAttackCall& c) {
+    if (AttackerZoneIs(c) && Attacker(c).Param1 == 1 && CountMonsters(kOpponent) == 1)
+        Attacker(c).AttackedThisTurn = 1;
+}
+
+void FieldCardLiftsNamedMonster(PlayerAttackCall& c) {
+    const FieldCardSlot& f = Duel().FieldCard;
+    if (f.CardNo < 1 || f.EffectCode != c.code || !AttackerPresent(c)) return;
+    if (!NameContains(Card(c.attackerCard), f.TextParam1)) return;
+    if (Attacker(c).CurrentAttack >= Target(c).CurrentAttack) return;
+    Announce(f.CardNo, "The Field card's effect is Triggered by your Monster!", "Triggered Effect");
+    AddTo(Attacker(c).AttackModifier, Duel().FieldCard.Param1);
+    RefreshBoard(0, 0);
+}
+
+// --- The battle values ----------------------------------------------------------------------
+
+void MeetsTheLowerValue(PlayerAttackCall& c) {
+    if (AttackerCardIs(c))
+        c.defendValue = std::min(Target(c).CurrentAttack, Target(c).CurrentDefense);
+}
+
+void DefendsBetterAgainstSubType(PlayerAttackCall& c) {
+    if (!TargetCardIs(c) || Attacker(c).SubType != Target(c).Param1) return;
+    Announce(Target(c).CardNumber, "Your opponent's monster's effect is activated!", "Effect");
+    c.defendValue = Clamp16(1LL * c.defendValue + Target(c).Param2);
+}
+
+// Acts once: the zone gives its code up. The turn bonus takes away exactly the attack the
+// monster has now, whatever bonus it already carried.
+void DrainsAttacker(PlayerAttackCall& c) {
+    if (!TargetCardIs(c) || Target(c).EffectCode != c.code) return;
+    Announce(Target(c).CardNumber, "Your opponent activates this Monster's effect!",
+             "Effect Activation");
+    MonsterSlot& a = Attacker(c);
+    AddTo(a.TurnAttackBonus, -1LL * a.CurrentAttack);
+    Target(c).EffectCode = 0;
+    RefreshBoard(0, 0);
+}
+
+void IgnoresFusionDefender(PlayerAttackCall& c) {
+    if (AttackerZoneIs(c) && c.defenderPosition == 0 && IsFusionMonster(c.defenderCard))
+        c.defendValue = 0;
+}
+
+void StopsFusionAttacker(PlayerAttackCall& c) {
+    if (TargetZoneIs(c) && IsFusionMonster(c.attackerCard)) c.attackNil = true;
+}
+
+// --- The counter-keeping monsters -----------------------------------------------------------
+
+bool CounterKeeper(int code, int cardCode, int zoneCode) {
+    return code == 896_fx ? cardCode == code : zoneCode == code;
+}
+
+void KeepsCounters(PlayerAttackCall& c, int side, int slot, int card) {
+    if (!Present(side, slot) ||
+        !CounterKeeper(c.code, CardCode(card), MonsterAt(side, slot).EffectCode))
+        return;
+    Announce(card,
+             side == kPlayer ? "Your Monster's effect is triggered!"
+                             : "Your opponent's Monster's effect is triggered!",
+             "Triggered Effect");
+    MonsterSlot& m = MonsterAt(side, slot);
+    if (m.Counters > 0) {
+        m.Counters -= 1;
+    } else {
+        DestroyMonster(side, slot, 0);
+    }
+}
+
+void AttackerKeepsCounters(PlayerAttackCall& c) {
+    KeepsCounters(c, kPlayer, c.attackerSlot, c.attackerCard);
+}
+
+void TargetKeepsCounters(PlayerAttackCall& c) {
+    KeepsCounters(c, kOpponent, c.targetSlot, c.defenderCard);
+}
+
+void TossesForCounters(PlayerAttackCall& c, int side, int slot, int card) {
+    if (!Present(side, slot) || CardCode(card) != c.code) return;
+    Announce(card,
+             side == kPlayer ? "Your Monster's effect is triggered!"
+                             : "Your opponent's Monster's effect is triggered!",
+             "Triggered Effect");
+    if (MonsterAt(side, slot).Counters < 1) {
+        DestroyMonster(side, slot, 0);
+        return;
+    }
+    if (FlipCoin(side) == 0 && Present(side, slot)) MonsterAt(side, slot).Counters -= 1;
+}
+
+void AttackerTossesForCounters(PlayerAttackCall& c) {
+    TossesForCounters(c, kPlayer, c.attackerSlot, c.attackerCard);
+}
+
+void TargetTossesForCounters(PlayerAttackCall& c) {
+    TossesForCounters(c, kOpponent, c.targetSlot, c.defenderCard);
+}
+
+}  // namespace
+
+FxRange<PlayerAttackHandler> RevealCodes() {
+    return {"the revealed target",
+            {{708_fx, nullptr, &PushesAttackerIntoDefence}, {709_fx, nullptr, &StopsAndBurns}}};
+}
+
+FxRange<PlayerAttackHandler> AfterRevealCodes() {
+    return {"after the reveal",
+            {{1007_fx, &SwitchesTargetPosition, nullptr},
+             {1476_fx, &AttackerResolvesAgainstTarget, &TargetResolvesAgainstAttacker}}};
+}
+
+FxRange<PlayerAttackHandler> DamageStepModifierCodes() {
+    return {"the damage-step modifiers",
+            {{54_fx, &HalfTheTargetsAttack, nullptr},
+             {699_fx, &PaysForStrength, &OpponentPaysForStrength},
+             {496_fx, &TakesTargetsBase, &TargetTakesAttackersBase},
+             {349_fx, &ShowsAgainstSubType, nullptr},
+             {240_fx, nullptr, &TargetEffect},
+             {582_fx, nullptr, &TargetEffectInAttackPosition}}};
+}
+
+FxRange<PlayerAttackHandler> DirectAttackCodes() {
+    return {"the direct attack",
+            {{181_fx, &DefendsAfterDirect, nullptr},
+             {355_fx, &DefendsAfterDirect, nullptr},
+             {420_fx, &DefendsAfterDirect, nullptr},
+             {477_fx, &LosesBaseAttack, nullptr},
+             {489_fx, &AttackedOnEmptyField, nullptr},
+             {499_fx, &AttackedOnEmptyField, nullptr},
+             {706_fx, &AttackedOnEmptyField, nullptr},
+             {892_fx, &GrowsAfterDirect, nullptr},
+             {1207_fx, &DefendsAfterDirectPlain, nullptr},
+             {1347_fx, &DefendsAfterDirectIfWanted, nullptr},
+             {590_fx, &CountsDirectAttacks, nullptr}}};
+}
+
+FxRange<PlayerAttackHandler> BattleOpeningCodes() {
+    return {"the opening of a monster battle",
+            {{489_fx, &AttackedOnLastMonsterByCard, nullptr},
+             {499_fx, &AttackedOnLastMonster, nullptr},
+             {706_fx, &AttackedOnLastMonsterMarked, nullptr},
+             {947_fx, &FieldCardLiftsNamedMonster, nullptr}}};
+}
+
+FxRange<PlayerAttackHandler> BattleValueCodes() {
+    return {"the battle values",
+            {{681_fx, &MeetsTheLowerValue, nullptr},
+             {349_fx, nullptr, &DefendsBetterAgainstSubType},
+             {26_fx, nullptr, &DrainsAttacker},
+             {1489_fx, &IgnoresFusionDefender, &StopsFusionAttacker}}};
+}
+
+FxRange<PlayerAttackHandler> CounterKeeperCodes() {
+    return {"the counter-keeping monsters",
+            {{896_fx, &AttackerKeepsCounters, &TargetKeepsCounters},
+             {1014_fx, &AttackerKeepsCounters, &TargetKeepsCounters},
+             {1168_fx, &AttackerKeepsCounters, &TargetKeepsCounters},
+             {1230_fx, &AttackerTossesForCounters, &TargetTossesForCounters}}};
+}
+
+}  // namespace vantor::battle

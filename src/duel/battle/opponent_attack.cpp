@@ -161,13 +161,11 @@ void ACounterRule(OppAttackCall& c) {
     if (!AttackerHere(c) || !TargetHere(c)) return;
     MonsterSlot& a = Attacker(c);
     MonsterSlot& t = Target(c);
-    if (NameContains(Card(c.attackerCard), kACounterKeyword) &&
-        t.ACounters > 0) {
+    if (NameContains(Card(c.attackerCard), kACounterKeyword) && t.ACounters > 0) {
         AddTo(t.AttackModifier, -300LL * t.ACounters);
         RefreshBoard(1, 0);
     }
-    if (NameContains(Card(c.defenderCard), kACounterKeyword) &&
-        a.ACounters > 0) {
+    if (NameContains(Card(c.defenderCard), kACounterKeyword) && a.ACounters > 0) {
         AddTo(a.AttackModifier, -300LL * a.ACounters);
         RefreshBoard(1, 0);
     }

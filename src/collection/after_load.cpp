@@ -25,7 +25,6 @@ constexpr int kOnly17[] = {kMarkerWord17};
 constexpr int kOnly18[] = {kMarkerWord18};
 constexpr int kStages19[] = {kMarkerStage1, kMarkerStage2, kMarkerWord19};
 constexpr int kOnly20[] = {kMarkerWord20};
-constexpr int kStory1Done[] = {kStory1Finished, kStory1Replay};
 
 // An unlock flag 11-20 counts only while its companion word holds one of its values.
 struct Companion {
@@ -103,7 +102,7 @@ void CleanLoadedCollection(PlayerProfile& p) {
         if (owned[card] > 0) owned[card] = 0;
     }
     // The first storyline's prizes come with its chapters until it has been finished once.
-    if (HoldsAny(p.StoryMarkers[1], kStory1Done)) return;
+    if (StorylineFinished(p, 1)) return;
     if (p.Storyline == 1) {
         if (p.StoryStep <= 10) owned[1154] = 0;
         if (p.StoryStep <= 70) owned[1155] = 0;

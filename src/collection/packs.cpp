@@ -10,16 +10,11 @@ namespace vantor {
 
 namespace {
 
-bool StorylineOneFinished() {
-    const int word = game().profile.StoryMarkers[1];
-    return word == kStory1Finished || word == kStory1Replay;
-}
-
 // Cards 1096-1150 of the Ryz Edition wait for the end of the first storyline.
 bool RyzCard(int card, int rarity) {
     const CardRecord& r = Card(card);
     if (r.CardSet != 10 || r.Rarity != rarity) return false;
-    return card < 1096 || card > 1150 || StorylineOneFinished();
+    return card < 1096 || card > 1150 || StorylineFinished(game().profile, 1);
 }
 
 // Cards a later load would take away again are never awarded.

@@ -19,12 +19,6 @@ const std::array<int, 91> kRatingOrder = [] {
 
 namespace {
 
-bool StorylineFinished(int storyline) {
-    const int word = game().profile.StoryMarkers[storyline];
-    return storyline == 1 ? word == kStory1Finished || word == kStory1Replay
-                          : word == kStory2Finished || word == kStory2Replay;
-}
-
 // Hidden duelists are listed only while unlocked; here an unlock word counts only at exactly 1.
 bool Unlocked(int word) {
     return game().profile.ProgressFlags[word] == 1;
@@ -33,11 +27,11 @@ bool Unlocked(int word) {
 bool Listable(int n) {
     if (n == 25) return Unlocked(2);
     if (n >= 29 && n <= 39) return Unlocked(n - 26);
-    if (n >= 40 && n <= 44) return StorylineFinished(1);
+    if (n >= 40 && n <= 44) return StorylineFinished(game().profile, 1);
     if (n == 45) return Unlocked(14);
     if (n == 46) return Unlocked(15);
     if (n >= 62 && n <= 65) return Unlocked(n - 46);
-    if (n >= 69 && n <= 73) return StorylineFinished(2);
+    if (n >= 69 && n <= 73) return StorylineFinished(game().profile, 2);
     return true;
 }
 

@@ -40,4 +40,11 @@ struct PlayerProfile {
     bool operator==(const PlayerProfile&) const = default;
 };
 
+// A storyline played to its end at least once: its word holds the finished or the replay value.
+inline bool StorylineFinished(const PlayerProfile& p, int storyline) {
+    const int word = p.StoryMarkers[storyline];
+    return storyline == 1 ? word == kStory1Finished || word == kStory1Replay
+                          : word == kStory2Finished || word == kStory2Replay;
+}
+
 }  // namespace vantor

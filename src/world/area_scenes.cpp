@@ -122,12 +122,6 @@ bool Set(int word) {
     return game().profile.ProgressFlags[word] != 0;
 }
 
-bool StorylineFinished(int storyline) {
-    const int word = game().profile.StoryMarkers[storyline];
-    return storyline == 1 ? word == kStory1Finished || word == kStory1Replay
-                          : word == kStory2Finished || word == kStory2Replay;
-}
-
 constexpr int kSecretSpots = 19;
 constexpr int kSecretOpponents[kSecretSpots + 1] = {0,  29, 30, 25, 31, 32, 33, 34, 35, 36,
                                                     37, 38, 39, 45, 46, 62, 63, 64, 65, 68};
@@ -147,12 +141,12 @@ bool SideBattleAdmits(int n) {
     if (n == 29) return Set(3);
     if (n == 30) return Set(4);
     if (n >= 32 && n <= 39) return Set(n - 26);  // words 6-13
-    if (n >= 40 && n <= 44) return StorylineFinished(1);
+    if (n >= 40 && n <= 44) return StorylineFinished(game().profile, 1);
     if (n == 45) return Set(14);
     if (n == 46) return Set(15);
     if (n == 65) return Set(19);
     if (n == 68) return Set(20);
-    if (n >= 69 && n <= 73) return StorylineFinished(2);
+    if (n >= 69 && n <= 73) return StorylineFinished(game().profile, 2);
     return n >= 1 && n <= kCharacterCount;
 }
 
@@ -218,7 +212,7 @@ int AreaSpotCount(int area) {
         case 8:
             return 1;
         case 9:
-            return StorylineFinished(2) ? 10 : 5;
+            return StorylineFinished(game().profile, 2) ? 10 : 5;
         case 11:
             return 16;
         default:

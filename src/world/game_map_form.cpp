@@ -43,12 +43,6 @@ bool Holds(const PlayerProfile& p, const Companion& c) {
     return word == c.value || (c.otherValue != 0 && word == c.otherValue);
 }
 
-bool StorylineFinished(const PlayerProfile& p, int storyline) {
-    const int word = p.StoryMarkers[storyline];
-    return storyline == 1 ? word == kStory1Finished || word == kStory1Replay
-                          : word == kStory2Finished || word == kStory2Replay;
-}
-
 // The steps at which a chapter of the running storyline begins.
 bool AtChapterBoundary(const PlayerProfile& p) {
     if (p.Storyline == 1) return p.StoryStep >= 0 && p.StoryStep <= 90 && p.StoryStep % 10 == 0;

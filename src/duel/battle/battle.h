@@ -25,9 +25,10 @@ void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSl
 
 // --- Answers during an attack ------------------------------------------------------------------
 // The defender's Set traps that answer an attack (attackingSide 1: the computer's answer the
-// player's attack; 2: the player's answer the computer's).
-void OppDefenseTraps(int attackingSide, int attackerSlot, int targetSlot);
-void PlayerDefenseTraps(int attackingSide, int attackerSlot, int targetSlot);
+// player's attack; 2: the player's answer the computer's). An answer that draws the attack onto
+// another of the defender's monsters leaves that monster's zone in targetSlot.
+void OppDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot);
+void PlayerDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot);
 // Each side's Set cards usable in any battle (targetSlot 0 on a direct attack).
 void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot);
 void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot);

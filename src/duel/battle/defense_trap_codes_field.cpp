@@ -1,10 +1,599 @@
-// The answers to an attack across the field: the lasting card, positions, redirection, summons.
+// The answers to an attack across the field: the lasting card, clearing and purging, positions,
+// redirection, and the cards that Sacrifice to Special Summon. One handler serves both sides
+// where the two cards behave alike; the words change with the side.
+#include <algorithm>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "duel/battle/battle.h"
 #include "duel/battle/battle_tables.h"
+#include "duel/battle/defense_trap_frame.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+#include "state/sides.h"
 
 namespace vantor::battle {
 
+namespace {
+
+const Offer kTrapActivation{.title = "Trap Activation"};
+Offer ThisCard(const std::string& title, bool turnUp) {
+    return {.question = Question::This,
+            .announcement = Announcement::This,
+            .title = title,
+            .turnUp = turnUp};
+}
+
+// The effects here read the defending card's zone record by number.
+const MagicTrapSlot& Rec(const DefenseTrapCall& c) {
+    return AnswerCard(c);
+}
+
+// --- The lasting card --------------------------------------------------------------------------
+
+void Answer149(DefenseTrapCall& c) {
+    if (!AnswerIsSet(c)) return;
+    if (!IsPlayers(c) && CountMonsters(kPlayer) < 1) return;
+    if (!MayActivate(c)) return;
+    if (IsPlayers(c)) {
+        if (!Propose(c, kTrapActivation)) return;
+    } else {
+        KeepFaceUp(c);
+        RefreshBoard(0, 1);
+        Propose(c, {.title = "Trap Activation", .turnUp = false});
+    }
+    if (!Unanswered(c)) return;
+    KeepFaceUp(c);
+    RefreshBoard(0, 1);
+}
+
+// --- Clearing and removing ----------------------------------------------------------------------
+
+void Answer912(DefenseTrapCall& c) {
+    if (!IsPlayers(c) && (CountMagicTraps(kPlayer) < 1 || CountMagicTraps(kOpponent) > 1)) return;
+    if (!MayActivate(c) || !Propose(c, kTrapActivation)) return;
+    EndsPass(c);
+    if (!Unanswered(c)) return;
+    for (int side : {kPlayer, kOpponent})
+        for (int zone = 1; zone <= 5; ++zone)
+            if (Occupied(MagicTrapAt(side, zone))) DestroyMagicTrap(side, zone);
+    RefreshBoard(1, 1);
+}
+
+bool DefendingAt(int side, int zone) {
+    const MonsterSlot& m = MonsterAt(side, zone);
+    return Occupied(m) && m.Position == 1;
+}
+
+void Answer642(DefenseTrapCall& c) {
+    if (!IsPlayers(c)) {
+        bool any = false;
+        for (int zone = 1; zone <= 5; ++zone) any = any || DefendingAt(kPlayer, zone);
+        if (!any) return;
+    }
+    if (!MayActivate(c) || !Propose(c, kTrapActivation)) return;
+    EndsPass(c);
+    if (!Unanswered(c)) return;
+    for (int zone = 1; zone <= 5; ++zone)
+        if (DefendingAt(c.attackingSide, zone)) RemoveMonsterFromGame(c.attackingSide, zone);
+    UseUp(c);
+}
+
+// --- Destroying chosen monsters of the attacking side ------------------------------------------
+
+// The attacking side's strongest monster in attack position, the lowest zone on a tie; the
+// attacker itself when it shares that ATK.
+int StrongestAttacking(const DefenseTrapCall& c) {
+    int best = 0;
+    for (int zone = 1; zone <= 5; ++zone) {
+        const MonsterSlot& m = MonsterAt(c.attackingSide, zone);
+        if (!Occupied(m) || m.Position != 0) continue;
+        if (best == 0 || m.CurrentAttack > MonsterAt(c.attackingSide, best).CurrentAttack)
+            best = zone;
+    }
+    if (best != 0 && AttackerThere(c) &&
+        AttackerOf(c).CurrentAttack == MonsterAt(c.attackingSide, best).CurrentAttack)
+        best = c.attackerSlot;
+    return best;
+}
+
+void Answer111(DefenseTrapCall& c) {
+    if (!IsPlayers(c) && CountMonsters(kPlayer) < 1) return;
+    if (!MayActivate(c) || !Propose(c, kTrapActivation)) return;
+    EndsPass(c);
+    if (!Unanswered(c)) return;
+    const int victim = StrongestAttacking(c);
+    if (victim != 0) {
+        Announce(
+            MonsterAt(c.attackingSide, victim).CardNumber,
+            IsPlayers(c) ? "Your opponent's Monster is destroyed!" : "Your Monster is destroyed!",
+            "Effect");
+        BeginActing(c);
+        DestroyMonster(c.attackingSide, victim, 0);
+        EndActing(c);
+    }
+    UseUp(c);
+}
+
+bool OtherThanAttacker(const DefenseTrapCall& c, int zone) {
+    return zone != c.attackerSlot && Occupied(MonsterAt(c.attackingSide, zone));
+}
+
+// The attacker fights another monster of its own side; every loss is its side's.
+void FightOwnSide(const DefenseTrapCall& c, int chosen) {
+    const int side = c.attackingSide;
+    const MonsterSlot& m = MonsterAt(side, chosen);
+    if (m.Position == 0) {
+        const int d = AttackerOf(c).CurrentAttack - m.CurrentAttack;
+        if (d > 0) {
+            DestroyMonster(side, chosen, 1);
+            InflictDamage(side, d, 1, 1, c.side);
+        } else if (d < 0) {
+            DestroyMonster(side, c.attackerSlot, 1);
+            InflictDamage(side, -d, 1, 1, c.side);
+        } else {
+            DestroyMonster(side, c.attackerSlot, 1);
+            DestroyMonster(side, chosen, 1);
+        }
+        return;
+    }
+    const int d = AttackerOf(c).CurrentAttack - m.CurrentDefense;
+    if (d > 0) {
+        DestroyMonster(side, chosen, 1);
+    } else if (d < 0) {
+        InflictDamage(side, -d, 1, 1, c.side);
+    }
+}
+
+void Answer255(DefenseTrapCall& c) {
+    if (CountMonsters(kPlayer) < 1 || CountMonsters(kOpponent) < 2) return;
+    if (!MayActivate(c) || !Propose(c, {})) return;
+    if (!Unanswered(c)) return;
+    const int chosen =
+        ChooseZone(c.attackingSide, &OtherThanAttacker, c, "Choose this monster?", "Effect");
+    if (chosen != 0 && AttackerThere(c) && !DuelIsOver()) FightOwnSide(c, chosen);
+    StopAttack();
+    UseUp(c);
+}
+
+// --- Sacrifice and purge (248 strong monsters, 997 weak ones) ----------------------------------
+
+bool Strong(const DefenseTrapCall& c) {
+    return Rec(c).EffectCode == 248_fx;
+}
+// Whether an ATK passes the card's threshold: at least it for 248, at most for 997.
+bool Passes(const DefenseTrapCall& c, int atk, int threshold) {
+    return Strong(c) ? atk >= threshold : atk <= threshold;
+}
+// The own monster fit to be Sacrificed: the card's type, ATK on the far side of the threshold.
+bool FitForPurge(const DefenseTrapCall& c, int zone) {
+    const MonsterSlot& m = MonsterAt(c.side, zone);
+    if (!Occupied(m) || m.MainType != Rec(c).Param1) return false;
+    return Strong(c) ? m.CurrentAttack <= Rec(c).Param2 : m.CurrentAttack >= Rec(c).Param2;
+}
+int FirstFit(const DefenseTrapCall& c, bool (*fits)(const DefenseTrapCall&, int)) {
+    for (int zone = 1; zone <= 5; ++zone)
+        if (fits(c, zone)) return zone;
+    return 0;
+}
+
+void PurgeField(const DefenseTrapCall& c) {
+    const int other = c.attackingSide;
+    BeginActing(c);
+    for (int zone = 1; zone <= 5 && !DuelIsOver(); ++zone) {
+        const MonsterSlot& m = MonsterAt(other, zone);
+        if (!Occupied(m)) continue;
+        if (IsPlayers(c)) {
+            Announce(m.CardNumber, "Your opponent's Monster is revealed.", "Reveal");
+            if (Passes(c, m.CurrentAttack, Rec(c).Param2)) DestroyMonster(other, zone, 0);
+        } else if (Passes(c, m.CurrentAttack, Rec(c).Param3)) {
+            Announce(m.CardNumber, "Your Monster is destroyed.", "Reveal");
+            DestroyMonster(other, zone, 0);
+        }
+    }
+    EndActing(c);
+}
+
+void PurgeHand(const DefenseTrapCall& c) {
+    const int other = c.attackingSide;
+    const std::string text = IsPlayers(c) ? "Your opponent discards this card."
+                             : Strong(c)  ? "Your discard discard this card."
+                                          : "Your discard this card.";
+    int position = 1;
+    while (position <= HandCount(other) && !DuelIsOver()) {
+        const int card = HandPile(other)[position];
+        if (card > 0 && Card(card).Class == kClassMonster &&
+            Passes(c, Card(card).Attack, Rec(c).Param2)) {
+            Announce(card, text, "Effect");
+            DiscardHandPosition(other, position);
+        } else {
+            ++position;
+        }
+    }
+}
+
+void SacrificeAndPurge(DefenseTrapCall& c) {
+    if (!AnswerIsSet(c) || FirstFit(c, &FitForPurge) == 0) return;
+    const int attackerAtk = AttackerOf(c).CurrentAttack;
+    if (!IsPlayers(c) && !Passes(c, attackerAtk, Rec(c).Param3)) return;
+    if (!MayActivate(c)) return;
+    int chosen = 0;
+    if (IsPlayers(c)) {
+        if (!Propose(c, {})) return;
+        chosen = ChooseZone(kPlayer, &FitForPurge, c, "Sacrifice this monster?", "Confirmation");
+    } else {
+        Propose(c, ThisCard("Activation", true));
+        chosen = FirstFit(c, &FitForPurge);
+        MonsterAt(kOpponent, chosen).FaceDown = 0;
+        RefreshBoard(1, 0);
+        Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent sacrifices this Monster.",
+                 "Effect");
+    }
+    if (!Unanswered(c)) return;
+    KeepFaceUp(c);
+    if (chosen != 0) {
+        if (IsPlayers(c)) {
+            DestroyMonster(kPlayer, chosen, 0);
+        } else {
+            DestroyMonsterByEffect(kOpponent, chosen, 2);
+        }
+    }
+    RefreshBoard(1, 1);
+    PurgeField(c);
+    PurgeHand(c);
+    DuelState& d = Duel();
+    Pair& virus = IsPlayers(c) ? (Strong(c) ? d.DrawVirusB : d.DrawVirusD)
+                               : (Strong(c) ? d.DrawVirusA : d.DrawVirusC);
+    virus[1] = Rec(c).Param2;
+    virus[2] = 3;
+    DestroyMagicTrap(c.side, c.zone);
+    RefreshBoard(0, 1);
+}
+
+// --- Redirecting the attack ---------------------------------------------------------------------
+
+bool LegalForRedirect(const DefenseTrapCall& c, int zone) {
+    const MonsterSlot& m = MonsterAt(c.side, zone);
+    return FaceUp(m) && m.CardNumber == Card(Rec(c).CardNumber).Param1;
+}
+
+void Answer217(DefenseTrapCall& c) {
+    if (CountMonsters(c.side) < 2) return;
+    const bool legal = FirstFit(c, &LegalForRedirect) != 0;
+    if (!IsPlayers(c) && !legal) return;
+    if (!MayActivate(c)) return;
+    if (IsPlayers(c)) {
+        if (!Propose(c, {})) return;
+        if (!Unanswered(c)) return;
+        if (FirstFit(c, &LegalForRedirect) == 0) {
+            Announce(0, "You don't have a legal Monster on the Field.", "Can't");
+            return;
+        }
+        if (AnswerIsSet(c)) {
+            KeepFaceUp(c);
+            RefreshBoard(0, 1);
+        }
+        const int zone =
+            ChooseZone(kPlayer, &LegalForRedirect, c, "Choose this monster?", "Confirmation");
+        if (zone != 0) c.targetSlot = zone;
+        return;
+    }
+    Propose(c, ThisCard("Effect", false));
+    if (!Unanswered(c)) return;
+    KeepFaceUp(c);
+    RefreshBoard(0, 1);
+    const int zone = FirstFit(c, &LegalForRedirect);
+    if (zone == 0) return;
+    Announce(MonsterAt(kOpponent, zone).CardNumber,
+             "Your opponent chooses this Monster. (Slot" + std::to_string(zone) + ")", "Effect");
+    c.targetSlot = zone;
+    EndsPass(c);
+}
+
+bool OtherOwnMonster(const DefenseTrapCall& c, int zone) {
+    return zone != c.targetSlot && Occupied(MonsterAt(c.side, zone));
+}
+
+void Answer137(DefenseTrapCall& c) {
+    if (CountMonsters(kPlayer) < 2) return;
+    if (!MayActivate(c) || !Propose(c, {})) return;
+    if (!Unanswered(c)) return;
+    const int zone =
+        ChooseZone(kPlayer, &OtherOwnMonster, c, "Change to this monster?", "Confirmation");
+    if (zone != 0) c.targetSlot = zone;
+    UseUp(c);
+}
+
+// --- Changing battle positions -----------------------------------------------------------------
+
+const Offer kQuietActivation{.title = "Trap Activation", .turnUp = false};
+
+void Answer153(DefenseTrapCall& c) {
+    if (CountMonsters(c.side) < 1 || !AnswerIsSet(c)) return;
+    if (!TargetThere(c) || TargetOf(c).Position != 1) return;
+    if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
+    if (!Unanswered(c)) return;
+    KeepFaceUp(c);
+    AnswerCard(c).Target = c.targetSlot;
+    TargetOf(c).Position = 0;
+    RefreshBoard(1, 1);
+}
+
+void Answer130(DefenseTrapCall& c) {
+    if (CountMonsters(c.side) < 1 || !AnswerIsSet(c)) return;
+    if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
+    if (!Unanswered(c)) return;
+    SetMonsterPosition(c.attackingSide, c.attackerSlot, 1, 0);
+    if (!TargetThere(c)) {
+        UseUp(c);
+        return;
+    }
+    KeepFaceUp(c);
+    AnswerCard(c).Target = c.targetSlot;
+    RefreshBoard(1, 1);
+}
+
+void Answer519(DefenseTrapCall& c) {
+    if (CountMagicTraps(c.side) < 1 || !AnswerIsSet(c) || !FaceUp(AttackerOf(c))) return;
+    if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
+    if (!Unanswered(c, kClassMagic)) return;
+    AttackerOf(c).FaceDown = 1;
+    SetMonsterPosition(c.attackingSide, c.attackerSlot, 1, 0);
+    UseUp(c);
+}
+
+void Answer271(DefenseTrapCall& c) {
+    if (!MayActivate(c) || !Propose(c, ThisCard("Trap Card", true))) return;
+    if (!Unanswered(c)) return;
+    for (int zone = 1; zone <= 5; ++zone) {
+        const MonsterSlot& m = MonsterAt(c.attackingSide, zone);
+        if (FaceUp(m)) SetMonsterPosition(c.attackingSide, zone, m.Position == 0 ? 1 : 0, 0);
+    }
+    if (!IsPlayers(c)) StopAttack();
+    UseUp(c);
+}
+
+bool OwnFaceUpNamed(const DefenseTrapCall& c) {
+    for (int zone = 1; zone <= 5; ++zone) {
+        const MonsterSlot& m = MonsterAt(c.side, zone);
+        if (FaceUp(m) && NameContains(Card(m.CardNumber), Rec(c).TextParam1)) return true;
+    }
+    return false;
+}
+
+void Answer290(DefenseTrapCall& c) {
+    if (!AnswerIsSet(c) || !OwnFaceUpNamed(c)) return;
+    if (!MayActivate(c) ||
+        !Propose(c, {.announcement = Announcement::This, .title = "Trap Card", .turnUp = false}))
+        return;
+    if (!Unanswered(c)) return;
+    const int loss = Rec(c).Param1;
+    for (int zone = 1; zone <= 5; ++zone) {
+        MonsterSlot& m = MonsterAt(c.attackingSide, zone);
+        if (!Occupied(m)) continue;
+        m.Position = 0;
+        m.FaceDown = 0;
+        // A 16-bit cell: a large loss stops at its floor instead of wrapping round.
+        m.TurnAttackBonus = std::clamp(m.TurnAttackBonus - loss, -32768, 32767);
+    }
+    RefreshBoard(1, 0);
+    Duel().MustAttack = -1;
+    UseUp(c);
+}
+
+// --- The lasting card read by other rules ------------------------------------------------------
+
+void Answer859(DefenseTrapCall& c) {
+    if (!AnswerIsSet(c)) return;
+    if (IsPlayers(c) ? !MayActivate(c) : CountMonsters(kOpponent) < 1) return;
+    if (!Propose(c, ThisCard("Card Activation", false))) return;
+    if (!Unanswered(c, Card(Rec(c).CardNumber).Class)) return;
+    KeepFaceUp(c);
+    RefreshBoard(0, 1);
+}
+
+// --- Mass destruction -------------------------------------------------------------------------
+
+bool HoldsKeyCard(const DefenseTrapCall& c, int zone) {
+    const MonsterSlot& m = MonsterAt(c.side, zone);
+    return Occupied(m) && CountsAsCard(m.CardNumber, Rec(c).Param1);
+}
+bool HoldsExactKeyCard(const DefenseTrapCall& c, int zone) {
+    return Occupied(MonsterAt(c.side, zone)) && MonsterAt(c.side, zone).CardNumber == Rec(c).Param1;
+}
+
+void Answer1004(DefenseTrapCall& c) {
+    const int key = Rec(c).Param1;
+    const int discards = Rec(c).Param2;
+    if (!AnswerIsSet(c) || HandCount(c.side) < discards) return;
+    if (IsPlayers(c) ? !IsFaceUpOnField(kPlayer, key)
+                     : FirstFit(c, &HoldsExactKeyCard) == 0 || CountMonsters(kPlayer) < 2)
+        return;
+    if (!MayActivate(c) || !Propose(c, ThisCard("Card Activation", false))) return;
+    int chosen = 0;
+    if (IsPlayers(c)) {
+        for (int k = 0; k < discards && !DuelIsOver(); ++k) ShowDiscardFormForCost();
+        // A monster that only counts as the key card may be given when no zone holds the card
+        // itself.
+        chosen = ChooseZone(kPlayer,
+                            FirstFit(c, &HoldsExactKeyCard) ? &HoldsExactKeyCard : &HoldsKeyCard, c,
+                            "Choose this card?", "Confirmation");
+    } else {
+        int n = discards;
+        OppDiscardCards(n);
+        chosen = FirstFit(c, &HoldsExactKeyCard);
+        Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent chooses this card.",
+                 "Effect");
+    }
+    if (chosen != 0) DestroyMonsterByEffect(c.side, chosen, 2);
+    if (DuelIsOver()) return;
+    CheckTrapResponse(OtherSide(c.side), Card(Rec(c).CardNumber).Class, 0);
+    // Negated: the discards and the Sacrifice are spent, and the card stays where it is.
+    if (Duel().EffectNegated != 0) return;
+    const int other = c.attackingSide;
+    long long total = 0;
+    for (int zone = 1; zone <= 5; ++zone) {
+        const MonsterSlot& m = MonsterAt(other, zone);
+        if (!FaceUp(m)) continue;
+        total += m.CurrentAttack;
+        OfferSummonFromHandOrDeck(other, m.EffectCode, 0);
+        DestroyMonster(other, zone, 0);
+    }
+    // Five ATKs can pass what a 16-bit cell holds; the damage stops there instead of wrapping.
+    InflictDamage(other, static_cast<int>(std::min<long long>(total, 32767)), 1, 0, c.side);
+    UseUp(c);
+    OfferSummonFromHandOrDeck(other, 0, -1);
+}
+
+// --- Sacrifice and Special Summon (1252 also from the Cemetery) --------------------------------
+
+bool FitForSummonSacrifice(const DefenseTrapCall& c, int zone) {
+    const MonsterSlot& m = MonsterAt(c.side, zone);
+    return Occupied(m) && CountsAsCard(m.CardNumber, Rec(c).Param2);
+}
+
+// Where the summoned card comes from.
+enum class Pile { None, Hand, Deck, Cemetery };
+
+Pile PlayerPile(int card, bool cemeteryToo) {
+    // The questions come round again until one is accepted; with the card in none of the piles
+    // there is nothing to accept and no summon.
+    for (;;) {
+        bool any = false;
+        if (FindInHand(kPlayer, card) > 0) {
+            any = true;
+            if (AskYesNo(card, "Would you like to Special Summon this card from your hand?",
+                         "Confirmation"))
+                return Pile::Hand;
+        }
+        if (FindInDeck(kPlayer, card) > 0) {
+            any = true;
+            if (AskYesNo(card, "Would you like to Special Summon this card from your deck?",
+                         "Confirmation"))
+                return Pile::Deck;
+        }
+        if (cemeteryToo && FindInCemetery(kPlayer, card) > 0) {
+            any = true;
+            if (AskYesNo(card, "Would you like to Special Summon this card from your Cemetery?",
+                         "Confirmation"))
+                return Pile::Cemetery;
+        }
+        if (!any || DuelIsOver()) return Pile::None;
+    }
+}
+
+Pile OppPile(int card, bool cemeteryToo) {
+    if (FindInDeck(kOpponent, card) > 0) {
+        Announce(card, "Your opponent Special Summons this card from his or her deck.",
+                 "Special Summon");
+        return Pile::Deck;
+    }
+    if (cemeteryToo && FindInCemetery(kOpponent, card) > 0) {
+        Announce(card, "Your opponent Special Summons this card from his or her Cemetery.",
+                 "Special Summon");
+        return Pile::Cemetery;
+    }
+    if (FindInHand(kOpponent, card) > 0) {
+        Announce(card, "Your opponent Special Summons this card from his or her hand.",
+                 "Special Summon");
+        return Pile::Hand;
+    }
+    return Pile::None;
+}
+
+void SacrificeAndSummon(DefenseTrapCall& c) {
+    const bool cemeteryToo = Rec(c).EffectCode == 1252_fx;
+    const int needed = Rec(c).Param1;
+    const int card = Rec(c).Param3;
+    int fitting = 0;
+    for (int zone = 1; zone <= 5; ++zone) fitting += FitForSummonSacrifice(c, zone) ? 1 : 0;
+    if (!AnswerIsSet(c) || fitting < needed) return;
+    if (!Propose(c, ThisCard("Card Activation", false))) return;
+    for (int k = 0; k < std::min(fitting, needed) && !DuelIsOver(); ++k) {
+        int zone = 0;
+        if (IsPlayers(c)) {
+            zone = ChooseZone(kPlayer, &FitForSummonSacrifice, c, "Sacrifice this card?",
+                              "Confirmation");
+        } else {
+            zone = FirstFit(c, &FitForSummonSacrifice);
+            if (zone != 0)
+                Announce(MonsterAt(kOpponent, zone).CardNumber,
+                         "Your opponent sacrifices this card!", "Effect");
+        }
+        if (zone == 0) break;
+        DestroyMonsterByEffect(c.side, zone, 2);
+    }
+    if (DuelIsOver()) return;
+    // With no free zone the card would have nowhere to go; it stays in its pile.
+    const Pile pile = FindFreeMonsterSlot(c.side) == 0 ? Pile::None
+                      : IsPlayers(c)                   ? PlayerPile(card, cemeteryToo)
+                                                       : OppPile(card, cemeteryToo);
+    if (pile != Pile::None) {
+        switch (pile) {
+            case Pile::Hand:
+                RemoveFromHand(c.side, FindInHand(c.side, card), 0);
+                break;
+            case Pile::Deck:
+                RemoveFromDeck(c.side, FindInDeck(c.side, card), 0);
+                break;
+            default:
+                RemoveFromCemetery(c.side, FindInCemetery(c.side, card));
+                break;
+        }
+        PlaceMonster(c.side, card, ChooseDefenseMode(c.side, card), 0, 1, 1, 6);
+        if (pile == Pile::Deck) ShuffleDeck(c.side);
+    }
+    Duel().Battle.AttackNotCounted = -1;
+    RefreshBoard(1, 1);
+}
+
+// --- The name-keyword card ----------------------------------------------------------------------
+
+void Answer1328(DefenseTrapCall& c) {
+    if (!MayActivate(c) || !AnswerIsSet(c) || !FaceUp(TargetOf(c))) return;
+    if (!NameContains(Card(TargetOf(c).CardNumber), Rec(c).TextParam1)) return;
+    if (!Propose(c, ThisCard("Card Activation", false))) return;
+    Duel().CurrentMTSlot = c.zone;
+    resolveMTEffect(c.side, Rec(c).CardNumber, c.targetSlot, 0, 0, 0);
+}
+
+}  // namespace
+
 FxRange<DefenseTrapHandler> DefenseTrapCodesField() {
-    return {"answers across the field", {}};
+    return {"answers across the field",
+            {
+                {111_fx, &Answer111, &Answer111},
+                {130_fx, &Answer130, &Answer130},
+                {137_fx, &Answer137, nullptr},
+                {149_fx, &Answer149, &Answer149},
+                {153_fx, &Answer153, &Answer153},
+                {217_fx, &Answer217, &Answer217},
+                {248_fx, &SacrificeAndPurge, &SacrificeAndPurge},
+                {255_fx, &Answer255, nullptr},
+                {271_fx, &Answer271, &Answer271},
+                {290_fx, &Answer290, &Answer290},
+                {519_fx, &Answer519, &Answer519},
+                {642_fx, &Answer642, &Answer642},
+                {859_fx, &Answer859, &Answer859},
+                {912_fx, &Answer912, &Answer912},
+                {997_fx, &SacrificeAndPurge, &SacrificeAndPurge},
+                {1004_fx, &Answer1004, &Answer1004},
+                {1252_fx, &SacrificeAndSummon, &SacrificeAndSummon},
+                {1256_fx, &SacrificeAndSummon, &SacrificeAndSummon},
+                {1328_fx, &Answer1328, &Answer1328},
+            }};
 }
 
 }  // namespace vantor::battle

@@ -153,7 +153,9 @@ void Step4And5(OppAttackCall& c) {
     Duel().Battle.PlayerMonsterCountNoted = CountMonsters(kPlayer);
     if (DuelIsOver() || AnswersUnopposed(Attacker(c).EffectCode)) return;
     TriggerSetCards(kPlayer, 234_fx, 0, 1);
+    const int target = c.targetSlot;
     PlayerDefenseTraps(kOpponent, c.attackerSlot, c.targetSlot);
+    if (c.targetSlot != target) c.defenderCard = TargetHere(c) ? Target(c).CardNumber : 0;
 }
 
 // Monsters of the A-counter family fight harder against a monster carrying A counters.

@@ -16,7 +16,13 @@ using testing::ExpectPinnedCodes;
 
 TEST(BattleTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
     ExpectPinnedCodes({
-        {"PlayerDefenseTraps/OppDefenseTraps", [] { return DefenseTrapTable().Codes(); }, {}},
+        {"PlayerDefenseTraps/OppDefenseTraps",
+         [] { return DefenseTrapTable().Codes(); },
+         {39_fx,   81_fx,   111_fx,  116_fx,  130_fx,  137_fx,  149_fx,  153_fx,  178_fx,
+          191_fx,  194_fx,  217_fx,  248_fx,  255_fx,  271_fx,  290_fx,  310_fx,  336_fx,
+          427_fx,  439_fx,  519_fx,  542_fx,  615_fx,  642_fx,  671_fx,  767_fx,  800_fx,
+          859_fx,  862_fx,  912_fx,  983_fx,  997_fx,  1004_fx, 1058_fx, 1059_fx, 1090_fx,
+          1143_fx, 1210_fx, 1252_fx, 1256_fx, 1328_fx, 1458_fx}},
         {"PlayerBattleTraps/OppBattleTraps",
          [] { return BattleTrapTable().Codes(); },
          {54_fx, 73_fx, 84_fx, 132_fx, 133_fx, 169_fx, 309_fx, 360_fx, 656_fx, 771_fx, 906_fx,

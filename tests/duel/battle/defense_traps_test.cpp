@@ -1,0 +1,369 @@
+// The defender's Set cards answering an attack, both sides: which cards are offered and in what
+// order, the player's questions and the computer's announcements, and what each answer leaves
+// of the attack and the board.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "duel/battle/battle.h"
+#include "duel/field/field_fixture.h"
+
+namespace vantor {
+namespace {
+
+using testing::Params;
+
+constexpr int kAttacker = 900;
+constexpr int kDefender = 901;
+constexpr int kOther = 902;    // a second monster of either side
+constexpr int kAnswer = 990;   // the answering card
+constexpr int kAnswer2 = 991;  // a second answering card
+constexpr int kNewcomer = 961;
+constexpr int kLock = 995;  // the player's lasting negation of the computer's Traps
+
+const std::string kAskFirst =
+    "You have a Set [Card 990].  Would you like to activate it now? | Confirmation";
+const std::string kAskThis = "Would you like to activate this card? | Confirmation";
+
+class DefenseTrapsTest : public testing::FieldTest {
+public:
+    MonsterSlot& Fighter(int side, int slot, int number, int attack, int defense = 1000) {
+        MonsterSlot& m = PutNewMonster(side, slot, number, 0);
+        m.BaseAttack = m.CurrentAttack = attack;
+        m.BaseDefense = m.CurrentDefense = defense;
+        return m;
+    }
+    // The attacking side's 2000-ATK monster in zone 1 goes for the defender's 1000/1000 one in
+    // zone 3, in the attacking side's Battle Phase.
+    void Board(int attackingSide) {
+        Fresh(4);
+        if (attackingSide == 2) {
+            d.Phase = 0;
+            d.TurnSide = 2;
+            d.OppPhase = 4;
+        }
+        Fighter(attackingSide, 1, kAttacker, 2000);
+        Fighter(3 - attackingSide, 3, kDefender, 1000);
+        d.Battle.AttackInProgress = 1;
+        d.Battle.DirectAttack = 0;
+    }
+    MagicTrapSlot& SetTrap(int side, int zone, int number, int code, Params p = {}) {
+        return PutNewMagicTrap(side, zone, number, code, p, kClassTrap, 8, 1);
+    }
+    // The answering side's call; the target zone as the answers left it.
+    int Answer(int answeringSide, int target = 3) {
+        int t = target;
+        if (answeringSide == 1) {
+            PlayerDefenseTraps(2, 1, t);
+        } else {
+            OppDefenseTraps(1, 1, t);
+        }
+        return t;
+    }
+    bool Stopped() const { return d.Battle.AttackInProgress == 0; }
+};
+
+struct AnswerCase {
+    const char* name;
+    int side;  // the answering side
+    int code;
+    Params p;
+    std::function<void(DefenseTrapsTest&)> arrange;
+    int yes;  // Yes answers queued, then one No for anything further
+    testing::FieldTest::Lines boxes;
+    std::function<void(DefenseTrapsTest&, int target)> check;
+    int target = 3;
+};
+
+void RunCases(DefenseTrapsTest& t, const std::vector<AnswerCase>& cases) {
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.Board(3 - c.side);
+        t.SetTrap(c.side, 2, kAnswer, c.code, c.p);
+        if (c.arrange) c.arrange(t);
+        t.Yes(c.yes);
+        const int target = t.Answer(c.side, c.target);
+        EXPECT_EQ(t.TakeBoxes(), c.boxes);
+        if (c.check) c.check(t, target);
+    }
+}
+
+// The player's answers to the computer's attack (the computer's monster in zone 1).
+TEST_F(DefenseTrapsTest, PlayersAnswersAimedAtTheAttackAndTheAttacker) {
+    const auto cardGone = [](DefenseTrapsTest& t) { EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0); };
+    RunCases(*this, {
+                        {"39 wipes the attacking side's monsters",
+                         1,
+                         39_fx,
+                         {},
+                         nullptr,
+                         1,
+                         {kAskFirst},
+                         [&](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(CountMonsters(2), 0);
+                             EXPECT_EQ(CountMonsters(1), 1);
+                             EXPECT_TRUE(t.Stopped());
+                             cardGone(t);
+                         }},
+                        {"615 destroys the attacker",
+                         1,
+                         615_fx,
+                         {},
+                         nullptr,
+                         1,
+                         {kAskFirst},
+                         [&](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+                             EXPECT_FALSE(t.Stopped());
+                             cardGone(t);
+                         }},
+                        {"767 returns the attacker to its hand",
+                         1,
+                         767_fx,
+                         {},
+                         nullptr,
+                         1,
+                         {kAskFirst},
+                         [](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+                             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kAttacker});
+                         }},
+                        {"81 deals the attacker's ATK to both and destroys it",
+                         1,
+                         81_fx,
+                         {},
+                         nullptr,
+                         1,
+                         {kAskFirst, "2000 damage is done to each player! | Effect"},
+                         [&](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(t.d.PlayerLP, 6000);
+                             EXPECT_EQ(t.d.OppLP, 6000);
+                             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+                             cardGone(t);
+                         }},
+                        {"194 turns the attacker's ATK into damage and stops",
+                         1,
+                         194_fx,
+                         {},
+                         nullptr,
+                         1,
+                         {kAskFirst, "You do 2000 damage to your opponent! | Damage"},
+                         [](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(t.d.OppLP, 6000);
+                             EXPECT_TRUE(t.Stopped());
+                         }},
+                        {"800 gains the attacker's ATK and stops",
+                         1,
+                         800_fx,
+                         {},
+                         nullptr,
+                         1,
+                         {kAskFirst},
+                         [](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(t.d.PlayerLP, 10000);
+                             EXPECT_TRUE(t.Stopped());
+                         }},
+                        {"116 ends the computer's Battle Phase",
+                         1,
+                         116_fx,
+                         {},
+                         nullptr,
+                         1,
+                         {kAskFirst},
+                         [](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(t.d.OppPhase, 5);
+                             EXPECT_TRUE(t.Stopped());
+                         }},
+                        {"178 binds itself to the attacker and stops",
+                         1,
+                         178_fx,
+                         {},
+                         nullptr,
+                         1,
+                         {kAskFirst},
+                         [](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
+                             EXPECT_EQ(MagicTrapAt(1, 2).Target, 7);
+                             EXPECT_TRUE(t.Stopped());
+                         }},
+                        {"1090 blocks the player's battle damage",
+                         1,
+                         1090_fx,
+                         {},
+                         nullptr,
+                         1,
+                         {kAskThis},
+                         [&](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(t.d.PlayerBattleDamageBlock, -1);
+                             EXPECT_FALSE(t.Stopped());
+                             cardGone(t);
+                         }},
+                        {"542 takes one discard, paged from the first hand card",
+                         1,
+                         542_fx,
+                         {.p1 = 1},
+                         [](DefenseTrapsTest& t) {
+                             t.DefinePlain(950);
+                             t.DefinePlain(951);
+                             t.SetHand(1, {950, 951});
+                             t.Yes();
+                             t.No(2);
+                             t.Yes();
+                         },
+                         0,
+                         {kAskFirst, "Discard this card? | Confirmation",
+                          "Discard this card? | Confirmation", "Discard this card? | Confirmation"},
+                         [](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{951});
+                             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{950, kAnswer}));
+                             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+                         }},
+                        {"a No keeps the card Set",
+                         1,
+                         615_fx,
+                         {},
+                         [](DefenseTrapsTest& t) { t.No(); },
+                         0,
+                         {kAskFirst},
+                         [](DefenseTrapsTest& t, int) {
+                             EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 1);
+                             EXPECT_EQ(MonsterAt(2, 1).CardNumber, kAttacker);
+                         }},
+                    });
+}
+
+// The computer's answers to the player's attack (the player's monster in zone 1).
+TEST_F(DefenseTrapsTest, ComputersAnswersAreAnnouncedByFixedRules) {
+    const std::string named = "Your opponent activates a Card 990! | ";
+    RunCases(
+        *this,
+        {
+            {"39 wipes the player's monsters",
+             2,
+             39_fx,
+             {},
+             nullptr,
+             0,
+             {named + "Trap Activation"},
+             [](DefenseTrapsTest& t, int) {
+                 EXPECT_EQ(CountMonsters(1), 0);
+                 EXPECT_TRUE(t.Stopped());
+             }},
+            {"81 is held back while the attacker's ATK would end the computer",
+             2,
+             81_fx,
+             {},
+             [](DefenseTrapsTest& t) { t.d.OppLP = 2000; },
+             0,
+             {},
+             [](DefenseTrapsTest& t, int) { EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 1); }},
+            {"81 is used below that",
+             2,
+             81_fx,
+             {},
+             [](DefenseTrapsTest& t) { t.d.OppLP = 2001; },
+             0,
+             {named + "Trap Activation", "2000 damage is done to each player! | Trap Activation"},
+             [](DefenseTrapsTest& t, int) {
+                 EXPECT_EQ(t.d.OppLP, 1);
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+             }},
+            {"194 is announced and deals the damage",
+             2,
+             194_fx,
+             {},
+             nullptr,
+             0,
+             {named + "Trap Activation", "Your opponent does 2000 damage to you! | Damage"},
+             [](DefenseTrapsTest& t, int) { EXPECT_EQ(t.d.PlayerLP, 6000); }},
+            {"116 ends the player's Battle Phase",
+             2,
+             116_fx,
+             {},
+             nullptr,
+             0,
+             {named + "Trap Card"},
+             [](DefenseTrapsTest& t, int) {
+                 EXPECT_EQ(t.d.Phase, 5);
+                 EXPECT_TRUE(t.Stopped());
+             }},
+            {"111 takes the attacker when it ties for the highest ATK",
+             2,
+             111_fx,
+             {},
+             [](DefenseTrapsTest& t) { t.Fighter(1, 2, kOther, 2000); },
+             0,
+             {named + "Trap Activation", "Your Monster is destroyed! | Effect"},
+             [](DefenseTrapsTest& t, int) {
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, kOther);
+             }},
+            {"111 takes a stronger monster than the attacker",
+             2,
+             111_fx,
+             {},
+             [](DefenseTrapsTest& t) { t.Fighter(1, 2, kOther, 2500); },
+             0,
+             {named + "Trap Activation", "Your Monster is destroyed! | Effect"},
+             [](DefenseTrapsTest& t, int) {
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kAttacker);
+                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+             }},
+            {"1210 answers only when its monster would lose",
+             2,
+             1210_fx,
+             {.p1 = kDefender, .p2 = 300},
+             nullptr,
+             0,
+             {"Your opponent activates this card! | Effect"},
+             [](DefenseTrapsTest& t, int) {
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
+                 EXPECT_EQ(t.d.PlayerLP, 7700);
+                 EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+             }},
+            {"217 draws the attack onto its chosen monster",
+             2,
+             217_fx,
+             {},
+             [](DefenseTrapsTest& t) {
+                 t.Fighter(2, 4, kOther, 500);
+                 t.g.cards[kAnswer].Param1 = kOther;
+             },
+             0,
+             {"Your opponent activates this card! | Effect",
+              "Your opponent chooses this Monster. (Slot4) | Effect"},
+             [](DefenseTrapsTest& t, int target) {
+                 EXPECT_EQ(target, 4);
+                 EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 0);
+             }},
+            {"1252 takes the summoned card from the deck before the Cemetery",
+             2,
+             1252_fx,
+             {.p1 = 1, .p2 = kOther, .p3 = kNewcomer},
+             [](DefenseTrapsTest& t) {
+                 t.Fighter(2, 4, kOther, 500);
+                 t.DefinePlain(kNewcomer);
+                 t.SetDeck(2, {kNewcomer});
+                 t.SetCemetery(2, {kNewcomer});
+             },
+             0,
+             {"Your opponent activates this card! | Card Activation",
+              "Your opponent sacrifices this card! | Effect",
+              "Your opponent Special Summons this card from his or her deck. | Special Summon"},
+             [](DefenseTrapsTest& t, int) {
+                 EXPECT_EQ(t.Cards(DeckPile(2)), std::vector<int>{});
+                 EXPECT_GT(t.SlotOf(2, kNewcomer), 0);
+                 EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 1);
+                 EXPECT_EQ(t.d.Battle.AttackNotCounted, -1);
+             }},
+        });
+}
+
+}  // namespace
+}  // namespace vantor

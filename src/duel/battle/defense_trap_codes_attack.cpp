@@ -90,7 +90,9 @@ void Answer615(DefenseTrapCall& c) {
 void Answer1458(DefenseTrapCall& c) {
     if (!AttackerThere(c) || !FaceUp(TargetOf(c))) return;
     if (!NameContains(Card(TargetOf(c).CardNumber), AnswerCard(c).TextParam1)) return;
-    if (!MayActivate(c) || !Propose(c, ThisCard("Card Activation", false))) return;
+    const Offer offer{
+        .announcement = Announcement::This, .title = "Card Activation", .turnUp = false};
+    if (!MayActivate(c) || !Propose(c, offer)) return;
     if (!Unanswered(c)) return;
     DestroyAttacker(c);
     UseUp(c);

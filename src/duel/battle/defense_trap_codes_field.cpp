@@ -355,7 +355,8 @@ void Answer519(DefenseTrapCall& c) {
 }
 
 void Answer271(DefenseTrapCall& c) {
-    if (!MayActivate(c) || !Propose(c, ThisCard("Trap Card", true))) return;
+    const Offer offer{.announcement = Announcement::This, .title = "Trap Card"};
+    if (!MayActivate(c) || !Propose(c, offer)) return;
     if (!Unanswered(c)) return;
     for (int zone = 1; zone <= 5; ++zone) {
         const MonsterSlot& m = MonsterAt(c.attackingSide, zone);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "board/board_access.h"
 #include "board/piles.h"
@@ -363,6 +364,312 @@ TEST_F(DefenseTrapsTest, ComputersAnswersAreAnnouncedByFixedRules) {
                  EXPECT_EQ(t.d.Battle.AttackNotCounted, -1);
              }},
         });
+}
+
+// The player's answers across the field: positions, redirection, purges and summons.
+TEST_F(DefenseTrapsTest, PlayersAnswersAcrossTheField) {
+    RunCases(*this,
+             {
+                 {"153 turns the defending target to attack position and binds to it",
+                  1,
+                  153_fx,
+                  {},
+                  [](DefenseTrapsTest& t) { MonsterAt(1, 3).Position = 1; },
+                  1,
+                  {kAskFirst},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(MonsterAt(1, 3).Position, 0);
+                      EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
+                      EXPECT_EQ(MagicTrapAt(1, 2).Target, 3);
+                  }},
+                 {"130 against a direct attack turns the attacker and is used up",
+                  1,
+                  130_fx,
+                  {},
+                  nullptr,
+                  1,
+                  {kAskFirst},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(MonsterAt(2, 1).Position, 1);
+                      EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+                  },
+                  0},
+                 {"519 turns the attacker face down in defence position",
+                  1,
+                  519_fx,
+                  {},
+                  nullptr,
+                  1,
+                  {kAskFirst},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(MonsterAt(2, 1).FaceDown, 1);
+                      EXPECT_EQ(MonsterAt(2, 1).Position, 1);
+                  }},
+                 {"the player's 271 turns the attacker but leaves the attack live",
+                  1,
+                  271_fx,
+                  {},
+                  nullptr,
+                  1,
+                  {kAskFirst},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(MonsterAt(2, 1).Position, 1);
+                      EXPECT_FALSE(t.Stopped());
+                  }},
+                 {"290 weakens every attacking monster and makes them attack",
+                  1,
+                  290_fx,
+                  {.p1 = 300, .text = "Knight"},
+                  [](DefenseTrapsTest& t) {
+                      t.g.cards[kDefender].Name = "Old Knight";
+                      t.Fighter(2, 2, kOther, 800);
+                      MonsterAt(2, 2).Position = 1;
+                      MonsterAt(2, 2).FaceDown = 1;
+                  },
+                  1,
+                  {kAskFirst},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(MonsterAt(2, 1).TurnAttackBonus, -300);
+                      EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, -300);
+                      EXPECT_EQ(MonsterAt(2, 2).Position, 0);
+                      EXPECT_EQ(MonsterAt(2, 2).FaceDown, 0);
+                      EXPECT_EQ(t.d.MustAttack, -1);
+                  }},
+                 {"217 without a legal monster says so and leaves the card",
+                  1,
+                  217_fx,
+                  {},
+                  [](DefenseTrapsTest& t) {
+                      t.Fighter(1, 4, kOther, 500);
+                      t.g.cards[kAnswer].Param1 = kNewcomer;
+                  },
+                  1,
+                  {kAskFirst, "You don't have a legal Monster on the Field. | Can't"},
+                  [](DefenseTrapsTest& t, int target) {
+                      EXPECT_EQ(target, 3);
+                      EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kAnswer);
+                      EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 1);
+                  }},
+                 {"217 pages the legal monsters until one is taken",
+                  1,
+                  217_fx,
+                  {},
+                  [](DefenseTrapsTest& t) {
+                      t.Fighter(1, 4, kOther, 500);
+                      t.g.cards[kAnswer].Param1 = kOther;
+                      t.Yes();
+                      t.No();
+                      t.Yes();
+                  },
+                  0,
+                  {kAskFirst, "Choose this monster? | Confirmation",
+                   "Choose this monster? | Confirmation"},
+                  [](DefenseTrapsTest& t, int target) {
+                      EXPECT_EQ(target, 4);
+                      EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
+                  }},
+                 {"137 moves the attack to another own monster",
+                  1,
+                  137_fx,
+                  {},
+                  [](DefenseTrapsTest& t) { t.Fighter(1, 5, kOther, 500); },
+                  2,
+                  {kAskFirst, "Change to this monster? | Confirmation"},
+                  [](DefenseTrapsTest& t, int target) {
+                      EXPECT_EQ(target, 5);
+                      EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+                  }},
+                 {"255 against a defender with DEF above the attacker's ATK costs Life Points only",
+                  1,
+                  255_fx,
+                  {},
+                  [](DefenseTrapsTest& t) {
+                      t.Fighter(2, 4, kOther, 100, 2600);
+                      MonsterAt(2, 4).Position = 1;
+                  },
+                  2,
+                  {kAskFirst, "Choose this monster? | Effect"},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(t.d.OppLP, 7400);
+                      EXPECT_EQ(CountMonsters(2), 2);
+                      EXPECT_TRUE(t.Stopped());
+                  }},
+                 {"255 with equal ATK destroys both",
+                  1,
+                  255_fx,
+                  {},
+                  [](DefenseTrapsTest& t) { t.Fighter(2, 4, kOther, 2000); },
+                  2,
+                  {kAskFirst, "Choose this monster? | Effect"},
+                  [](DefenseTrapsTest& t, int) { EXPECT_EQ(CountMonsters(2), 0); }},
+                 {"248 Sacrifices a weak monster and purges the strong",
+                  1,
+                  248_fx,
+                  {.p1 = 5, .p2 = 1500, .p3 = 0},
+                  [](DefenseTrapsTest& t) {
+                      MonsterAt(1, 3).MainType = 5;
+                      t.Fighter(2, 2, kOther, 1000);
+                      t.Define(950, {.atk = 1600});
+                      t.Define(951, {.atk = 1200});
+                      t.SetHand(2, {950, 951});
+                  },
+                  2,
+                  {kAskFirst, "Sacrifice this monster? | Confirmation",
+                   "Your opponent's Monster is revealed. | Reveal",
+                   "Your opponent's Monster is revealed. | Reveal",
+                   "Your opponent discards this card. | Effect"},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+                      EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+                      EXPECT_EQ(MonsterAt(2, 2).CardNumber, kOther);
+                      EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{951});
+                      EXPECT_EQ(t.d.DrawVirusB[1], 1500);
+                      EXPECT_EQ(t.d.DrawVirusB[2], 3);
+                      EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+                  }},
+                 {"1252 Sacrifices and Special Summons from the pile the player accepts",
+                  1,
+                  1252_fx,
+                  {.p1 = 1, .p2 = kOther, .p3 = kNewcomer},
+                  [](DefenseTrapsTest& t) {
+                      t.Fighter(1, 4, kOther, 500);
+                      t.DefinePlain(kNewcomer);
+                      t.SetHand(1, {kNewcomer});
+                      t.SetCemetery(1, {kNewcomer});
+                      t.Yes(2);
+                      t.No();
+                      t.Yes(2);
+                  },
+                  0,
+                  {kAskThis, "Sacrifice this card? | Confirmation",
+                   "Would you like to Special Summon this card from your hand? | Confirmation",
+                   "Would you like to Special Summon this card from your Cemetery? | Confirmation",
+                   "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+                   "Confirmation"},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_GT(t.SlotOf(1, kNewcomer), 0);
+                      EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kOther});
+                      EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kNewcomer});
+                      EXPECT_EQ(t.d.Battle.AttackNotCounted, -1);
+                      EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 1);
+                  }},
+             });
+}
+
+// One call: the lower zone is asked first; an answer that stops the attack silences the
+// guarded codes of later zones but not the others.
+TEST_F(DefenseTrapsTest, AStoppedAttackSilencesOnlyTheGuardedCodesOfLaterZones) {
+    Board(2);
+    SetTrap(1, 1, kAnswer, 194_fx);
+    SetTrap(1, 2, kAnswer2, 800_fx);
+    SetTrap(1, 4, 992, 310_fx);
+    Yes(2);
+    Answer(1);
+    EXPECT_EQ(TakeBoxes(),
+              (Lines{kAskFirst, "You do 2000 damage to your opponent! | Damage",
+                     "You have a Set [Card 992].  Would you like to activate it now? | "
+                     "Confirmation"}));
+    EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 1);
+    EXPECT_EQ(d.PlayerLP, 10000);
+}
+
+TEST_F(DefenseTrapsTest, TheComputersScanEndsAfterAWipe) {
+    Board(1);
+    SetTrap(2, 1, kAnswer, 39_fx);
+    SetTrap(2, 2, kAnswer2, 191_fx, {.p1 = 1});
+    Answer(2);
+    EXPECT_EQ(TakeBoxes(), Lines{"Your opponent activates a Card 990! | Trap Activation"});
+    EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 1);
+}
+
+// The lasting card is offered whoever attacks; nothing else answers the own side's attack.
+TEST_F(DefenseTrapsTest, TheLastingCardIsOfferedEvenAgainstTheOwnSidesAttack) {
+    Board(1);
+    SetTrap(1, 1, kAnswer, 149_fx);
+    SetTrap(1, 2, kAnswer2, 615_fx);
+    Yes();
+    int target = 3;
+    PlayerDefenseTraps(1, 1, target);
+    EXPECT_EQ(TakeBoxes(), Lines{kAskFirst});
+    EXPECT_EQ(MagicTrapAt(1, 1).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 1);
+}
+
+// The hand card answers a live direct attack only, and leaves the hand for the Cemetery.
+TEST_F(DefenseTrapsTest, TheHandCardAnswersOnlyALiveDirectAttack) {
+    for (const auto& [direct, live, asked] :
+         {std::tuple{-1, 1, true}, {0, 1, false}, {-1, 0, false}}) {
+        SCOPED_TRACE(std::to_string(direct) + " " + std::to_string(live));
+        Board(2);
+        Define(950, {.cls = kClassMonster, .effect = 671_fx});
+        SetHand(1, {950});
+        d.Battle.DirectAttack = direct;
+        d.Battle.AttackInProgress = live;
+        if (asked) Yes();
+        Answer(1, 0);
+        const Lines boxes = TakeBoxes();
+        if (asked) {
+            EXPECT_EQ(boxes,
+                      Lines{"Would you like to activate this card's effect? | Confirmation"});
+            EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{950});
+            EXPECT_TRUE(Stopped());
+        } else {
+            EXPECT_EQ(boxes, Lines{});
+            EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{950});
+        }
+    }
+}
+
+// A negated answer does nothing but lose its card.
+TEST_F(DefenseTrapsTest, ANegatedAnswerOnlyLosesItsCard) {
+    Board(1);
+    PutNewMagicTrap(1, 5, kLock, 162_fx, {.p1 = 3});
+    SetTrap(2, 2, kAnswer, 615_fx);
+    Answer(2);
+    EXPECT_EQ(d.EffectNegated, 1);
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, kAttacker);
+    EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+    EXPECT_FALSE(Stopped());
+}
+
+// On the computer's road, the player's Set card that Sacrifices two monsters for one changes
+// the player's monster count: the battle stops there and the attack is not counted.
+TEST_F(DefenseTrapsTest, ASummoningAnswerOnTheComputersRoadStopsTheBattle) {
+    Board(2);
+    d.Battle.OppAttackerSlot = 1;
+    Fighter(1, 4, kOther, 500);
+    Fighter(1, 5, kOther, 500);
+    SetTrap(1, 2, kAnswer, 1256_fx, {.p1 = 2, .p2 = kOther, .p3 = kNewcomer});
+    DefinePlain(kNewcomer);
+    SetHand(1, {kNewcomer});
+    Yes(5);
+    OpponentMonsterAttack(1, 3, 0);
+    EXPECT_EQ(TakeBoxes(),
+              (Lines{"Your opponent's Card 900 attacks your Card 901! | Attack", kAskThis,
+                     "Sacrifice this card? | Confirmation", "Sacrifice this card? | Confirmation",
+                     "Would you like to Special Summon this card from your hand? | Confirmation",
+                     "Play this Monster in attack mode? (If no, it will be played in defense "
+                     "mode) | Confirmation",
+                     "The number of Monsters on your Field has changed.  The battle is stopped. "
+                     "| Stopped"}));
+    EXPECT_EQ(CountMonsters(1), 2);
+    EXPECT_EQ(MonsterAt(1, 3).CardNumber, kDefender);
+    EXPECT_EQ(d.PlayerLP, 8000);
+    EXPECT_EQ(MonsterAt(2, 1).AttackedThisTurn, 0);
+    EXPECT_EQ(d.Battle.AttackNotCounted, -1);
+}
+
+// On the computer's road, the player's redirection sends the attack to the chosen monster.
+TEST_F(DefenseTrapsTest, ARedirectionOnTheComputersRoadFightsTheChosenMonster) {
+    Board(2);
+    d.Battle.OppAttackerSlot = 1;
+    Fighter(1, 4, kOther, 500, 500);
+    SetTrap(1, 2, kAnswer, 137_fx);
+    Yes(2);
+    OpponentMonsterAttack(1, 3, 0);
+    EXPECT_EQ(MonsterAt(1, 3).CardNumber, kDefender);
+    EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
+    EXPECT_EQ(d.PlayerLP, 6500);
 }
 
 }  // namespace

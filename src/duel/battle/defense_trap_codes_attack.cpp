@@ -161,7 +161,6 @@ void Answer542(DefenseTrapCall& c) {
     if (!AttackerThere(c) || HandCount(c.side) < discards) return;
     const Offer offer{.announcement = Announcement::This, .title = "Confirmation", .turnUp = false};
     if (!MayActivate(c) || !Propose(c, offer)) return;
-    EndsPass(c);
     for (int k = 0; k < discards && !DuelIsOver(); ++k) {
         if (IsPlayers(c)) {
             PlayerDiscardsOne();

@@ -556,6 +556,127 @@ TEST_F(DefenseTrapsTest, PlayersAnswersAcrossTheField) {
              });
 }
 
+// Conditions that keep a card from being offered at all, and the edges of a few effects.
+TEST_F(DefenseTrapsTest, ConditionsAndEdgesOfSingleAnswers) {
+    RunCases(*this,
+             {
+                 {"336 passes over an attacker that was not Sacrifice-summoned",
+                  1,
+                  336_fx,
+                  {.p1 = 500},
+                  nullptr,
+                  0,
+                  {},
+                  nullptr},
+                 {"336 wipes the field of a Sacrifice-summoned attacker's side and burns",
+                  1,
+                  336_fx,
+                  {.p1 = 500},
+                  [](DefenseTrapsTest& t) { MonsterAt(2, 1).SummonKind = 7; },
+                  1,
+                  {kAskFirst},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(CountMonsters(2), 0);
+                      EXPECT_EQ(t.d.OppLP, 7500);
+                  }},
+                 {"1458 never answers a direct attack",
+                  1,
+                  1458_fx,
+                  {.text = "Card"},
+                  nullptr,
+                  0,
+                  {},
+                  nullptr,
+                  0},
+                 {"1458 answers an attack on a face-up monster of its keyword",
+                  1,
+                  1458_fx,
+                  {.text = "Card"},
+                  nullptr,
+                  1,
+                  {kAskFirst},
+                  [](DefenseTrapsTest& t, int) { EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0); }},
+                 {"194 against 0 ATK still tells its 0 damage and stops",
+                  1,
+                  194_fx,
+                  {},
+                  [](DefenseTrapsTest& t) {
+                      MonsterAt(2, 1).BaseAttack = MonsterAt(2, 1).CurrentAttack = 0;
+                  },
+                  1,
+                  {kAskFirst, "You do 0 damage to your opponent! | Damage"},
+                  [](DefenseTrapsTest& t, int) { EXPECT_TRUE(t.Stopped()); }},
+                 {"912 clears every Magic/Trap zone and lets the attack go on",
+                  1,
+                  912_fx,
+                  {},
+                  [](DefenseTrapsTest& t) {
+                      t.SetTrap(1, 4, kAnswer2, 0);
+                      t.SetTrap(2, 1, 992, 0);
+                  },
+                  1,
+                  {kAskFirst},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(CountMagicTraps(1), 0);
+                      EXPECT_EQ(CountMagicTraps(2), 0);
+                      EXPECT_FALSE(t.Stopped());
+                  }},
+                 {"the computer's 997 Sacrifices a strong monster and purges weak ones by Param3",
+                  2,
+                  997_fx,
+                  {.p1 = 5, .p2 = 1500, .p3 = 2000},
+                  [](DefenseTrapsTest& t) {
+                      t.Fighter(2, 4, kOther, 1800);
+                      MonsterAt(2, 4).MainType = 5;
+                      t.Fighter(1, 2, 903, 2100);
+                      t.Define(950, {.atk = 1400});
+                      t.Define(951, {.atk = 1600});
+                      t.SetHand(1, {950, 951});
+                  },
+                  0,
+                  {"Your opponent activates this card! | Activation",
+                   "Your opponent sacrifices this Monster. | Effect",
+                   "Your Monster is destroyed. | Reveal", "Your discard this card. | Effect"},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
+                      EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+                      EXPECT_EQ(MonsterAt(1, 2).CardNumber, 903);
+                      EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{951});
+                      EXPECT_EQ(t.d.DrawVirusC[1], 1500);
+                      EXPECT_EQ(t.d.DrawVirusC[2], 3);
+                  }},
+                 {"the computer's 1004 pays, then destroys the face-up attackers and burns",
+                  2,
+                  1004_fx,
+                  {.p1 = kOther, .p2 = 1},
+                  [](DefenseTrapsTest& t) {
+                      t.Fighter(2, 4, kOther, 100);
+                      t.Fighter(1, 2, 903, 700);
+                      t.DefinePlain(950);
+                      t.SetHand(2, {950});
+                  },
+                  0,
+                  {"Your opponent activates this card! | Card Activation",
+                   "Your opponent discards this card. | Discard",
+                   "Your opponent chooses this card. | Effect"},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_EQ(CountMonsters(1), 0);
+                      EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
+                      EXPECT_EQ(t.d.PlayerLP, 8000 - 2700);
+                      EXPECT_EQ(HandCount(2), 0);
+                      EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+                  }},
+                 {"the computer's 859 stays face up",
+                  2,
+                  859_fx,
+                  {},
+                  nullptr,
+                  0,
+                  {"Your opponent activates this card! | Card Activation"},
+                  [](DefenseTrapsTest& t, int) { EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 0); }},
+             });
+}
+
 // One call: the lower zone is asked first; an answer that stops the attack silences the
 // guarded codes of later zones but not the others.
 TEST_F(DefenseTrapsTest, AStoppedAttackSilencesOnlyTheGuardedCodesOfLaterZones) {

@@ -165,6 +165,15 @@ TEST(BattleTables, EveryDefenseAnswerIsReachedOnceThroughItsSidesOrder) {
     }
 }
 
+// Only the player draws the attack onto another own monster or makes the attacker fight its own
+// side; the computer's cards of those codes never answer.
+TEST(BattleTables, TwoDefenseAnswersArePlayerOnly) {
+    for (int code : {137_fx, 255_fx}) {
+        EXPECT_NE(DefenseTrapTable().For(1, code), nullptr) << code;
+        EXPECT_EQ(DefenseTrapTable().For(2, code), nullptr) << code;
+    }
+}
+
 // The computer's attack: each point of its road looks its codes up in a table of its own.
 TEST(BattleTables, EachStepOfTheComputersAttackHandlesExactlyItsPinnedCodes) {
     ExpectPinnedCodes({

@@ -13,6 +13,7 @@
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
+#include "effects/play/pick_windows.h"
 
 namespace vantor {
 namespace {
@@ -675,6 +676,35 @@ TEST_F(DefenseTrapsTest, ConditionsAndEdgesOfSingleAnswers) {
                   {"Your opponent activates this card! | Card Activation"},
                   [](DefenseTrapsTest& t, int) { EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 0); }},
              });
+}
+
+// The player's shields and returns that cost a discard through the discard window.
+TEST_F(DefenseTrapsTest, ThePlayersDiscardCostsGoThroughTheDiscardWindow) {
+    for (int code : {862_fx, 983_fx}) {
+        SCOPED_TRACE(code);
+        Board(2);
+        SetTrap(1, 2, kAnswer, code, {.p1 = 1});
+        DefinePlain(950);
+        SetHand(1, {950});
+        int armed = 0;
+        ui.OnModal("DiscardForm", [&](platform::Form& form) {
+            armed = d.PendingEffect.ArmedCode;
+            ui.Click(static_cast<DiscardForm&>(form).Command3D3);
+        });
+        Yes();
+        Answer(1);
+        EXPECT_EQ(TakeBoxes(), Lines{kAskThis});
+        EXPECT_EQ(armed, code);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{});
+        EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+        if (code == 862_fx) {
+            EXPECT_EQ(d.PlayerDamageShield, -1);
+        } else {
+            EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+            EXPECT_EQ(Top(DeckPile(2)), kAttacker);
+        }
+    }
 }
 
 // One call: the lower zone is asked first; an answer that stops the attack silences the

@@ -823,5 +823,23 @@ TEST_F(DefenseTrapsTest, ARedirectionOnTheComputersRoadFightsTheChosenMonster) {
     EXPECT_EQ(d.PlayerLP, 6500);
 }
 
+// On the player's road, the computer's redirection: the player's monster fights the monster the
+// computer chose, and the road hands the new zone back.
+TEST_F(DefenseTrapsTest, ARedirectionOnThePlayersRoadFightsTheChosenMonster) {
+    Board(1);
+    d.Battle.PlayerAttackerSlot = 1;
+    Fighter(2, 4, kOther, 500, 500);
+    SetTrap(2, 2, kAnswer, 217_fx);
+    g.cards[kAnswer].Param1 = kOther;
+    int target = 3;
+    int direct = 0;
+    PlayerMonsterAttack(1, target, direct);
+    EXPECT_EQ(BoxIndex("Your opponent chooses this Monster. (Slot4)"), 2);
+    EXPECT_EQ(target, 4);
+    EXPECT_EQ(MonsterAt(2, 3).CardNumber, kDefender);
+    EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
+    EXPECT_EQ(d.OppLP, 6500);
+}
+
 }  // namespace
 }  // namespace vantor

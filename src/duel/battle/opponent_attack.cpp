@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -390,6 +391,22 @@ void Removals(OppAttackCall& c, P point) {
     RunRows(battle::OppRemovalTable(), c);
 }
 
+// The beaten monster skips the Cemetery and goes to its owner's Removed pile (a Token to no
+// pile), with its equipment and attached monsters destroyed. A card that one of those
+// destructions has already taken away is where that took it.
+void BanishBeatenTarget(OppAttackCall& c) {
+    if (!TargetHere(c)) return;
+    const int card = Target(c).CardNumber;
+    const int owner = OwnerOf(kPlayer, Target(c).OwnedByController);
+    DestroyEquippedCards(kPlayer, c.targetSlot);
+    DestroyAttachedMonsters(kPlayer, c.targetSlot);
+    if (Target(c).CardNumber == card) {
+        if (!IsTokenCard(card)) AddToRemovedPile(owner, card);
+        ClearMonsterSlot(kPlayer, c.targetSlot);
+    }
+    RefreshBoard(1, 1);
+}
+
 // 13.1 The attacker beats a monster in attack position.
 void Outcome13_1(OppAttackCall& c) {
     Removals(c, P::kAttackerWins);
@@ -412,11 +429,7 @@ void Outcome13_1(OppAttackCall& c) {
     }
     if (DuelIsOver() || !Beaten(kPlayer, c.targetSlot, c.attackerSlot)) return;
     if (AttackerCardCode(c) == 254_fx) {
-        // The beaten monster leaves the field without reaching the Cemetery.
-        DestroyEquippedCards(kPlayer, c.targetSlot);
-        DestroyAttachedMonsters(kPlayer, c.targetSlot);
-        ClearMonsterSlot(kPlayer, c.targetSlot);
-        RefreshBoard(1, 1);
+        BanishBeatenTarget(c);
         Closing(c, kOpponent, c.attackerSlot, c.targetSlot, OnlyBaseLoss());
         return;
     }

@@ -582,17 +582,56 @@ TEST_F(OppAttackCodesTest, RemovalShieldsAndBattleDamageCodes) {
              EXPECT_EQ(MonsterAt(2, 1).CardNumber, 900);
              EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
          }},
-        {"a beaten target of the vanishing attacker reaches no Cemetery",
-         [](T& t) {
-             t.Attacker(254_fx);
-             t.Defender(3, 1000, 0, 0);
-         },
-         {kOnMonster, kWins},
-         [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{});
-         }},
     });
+}
+
+// The attacker whose victims skip the Cemetery: each beaten card still ends in exactly one
+// pile, its owner's Removed pile, and what it carried goes the usual way.
+TEST_F(OppAttackCodesTest, TheBanishingAttackersVictimReachesTheRemovedPile) {
+    struct Row {
+        const char* name;
+        std::function<void(T&)> arrange;
+        std::vector<int> playerRemoved, oppRemoved, playerCemetery;
+    };
+    const std::vector<Row> rows{
+        {"the player's own monster", [](T& t) { t.Defender(3, 1000, 0, 0); }, {901}, {}, {}},
+        {"a monster taken from the computer goes back to its owner's pile",
+         [](T& t) { t.Defender(3, 1000, 0, 0).OwnedByController = 0; },
+         {},
+         {901},
+         {}},
+        {"the equipment on it goes to the Cemetery",
+         [](T& t) {
+             t.Defender(3, 1000, 0, 0);
+             t.PutNewMagicTrap(1, 2, 990, 0, {}, kClassMagic, 6, 0, 3);
+         },
+         {901},
+         {},
+         {990}},
+        {"a Token reaches no pile",
+         [](T& t) { t.Defender(3, 1000, 0, 0, 0, {}, 0, 1087); },
+         {},
+         {},
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fresh(0);
+        d.TurnSide = 2;
+        d.OppPhase = 4;
+        Attacker(254_fx);
+        row.arrange(*this);
+        Note();
+        OpponentMonsterAttack(1, 3, 0);
+        EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+        EXPECT_EQ(Cards(RemovedPile(1)), row.playerRemoved);
+        EXPECT_EQ(Cards(RemovedPile(2)), row.oppRemoved);
+        EXPECT_EQ(Cards(CemeteryPile(1)), row.playerCemetery);
+        EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{});
+        EXPECT_EQ(d.PlayerLP, 7500);
+        ExpectNoCardLost();
+    }
 }
 
 TEST_F(OppAttackCodesTest, TheWinnersListsAndClosingCodes) {

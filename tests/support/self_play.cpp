@@ -984,15 +984,30 @@ struct SelfPlay::Impl {
             throw SelfPlayFault("the duel was booked again");
     }
 
+    // A won duel gives one reward card, or three on the Side Battle, and five for each bonus
+    // pack its win count earns.
+    int WinCardsExpected() const {
+        const int wins = g->profile.WinCount;
+        const int first = g->world.CurrentArea == 8 ? 3 : 1;  // area 8: the Side Battle
+        int packs = 0;
+        if (wins == 10) {
+            packs = 1;
+        } else if (wins > 0) {
+            packs = (wins % 50 == 0) + (wins % 40 == 0) + (wins % 20 == 0);
+        }
+        return first + 5 * packs;
+    }
+
     // The windows after the duel are done: only the area (or the story) is left, and the
     // reward offer of a win has been taken.
     bool AfterDuelDone() {
         if (g->world.AreaDialogueState == 3) return false;
         for (Form* f : ui.VisibleForms())
             if (f->Name() != "AreaForm" && f->Name() != "frmStory") return false;
-        if (result == 1 && ReadBooks().owned != before.owned + 1)
+        if (result == 1 && ReadBooks().owned != before.owned + WinCardsExpected())
             throw SelfPlayFault("the reward offer of a win gave " +
-                                std::to_string(ReadBooks().owned - before.owned) + " cards");
+                                std::to_string(ReadBooks().owned - before.owned) + " cards, " +
+                                std::to_string(WinCardsExpected()) + " expected");
         return true;
     }
 

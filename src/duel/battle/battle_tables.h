@@ -199,6 +199,10 @@ FxRange<OppAttackHandler> OppAfterBattleCodes();
 const FxTable<OppAttackHandler>& OppAfterPositionTable();
 const FxTable<OppAttackHandler>& OppAfterBattleTable();
 
+// Both roads: the monster of side in slot becomes an Equipment card of its side, bound to the
+// other side's zone boundTo; its own zone is emptied with everything bound to it.
+void AttachAsEquipment(int side, int slot, int boundTo);
+
 // --- PlayerMonsterAttack: the codes that act at the steps of the player's attack ---------------
 // Each step of the road runs the rows of its own table. The player's column acts for the
 // player's card (the attacker, or the winner of an outcome), the computer's column for the

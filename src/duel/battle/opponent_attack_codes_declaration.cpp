@@ -211,40 +211,13 @@ void ReturnsFaceDownToDeck(OppAttackCall& c) {  // 882
 
 // --- Attachment ----------------------------------------------------------------------------------
 
-// The monster in `slot` of `side` becomes an Equipment card of the other side's monster in
-// `onSlot`, in the first empty Magic/Trap zone of its own side.
-void AttachTo(int side, int slot, int onSlot) {
-    const int zone = FindFreeMagicTrapSlot(side);
-    if (zone < 1) return;
-    MonsterSlot& m = MonsterAt(side, slot);
-    MagicTrapSlot& e = MagicTrapAt(side, zone);
-    e = MagicTrapSlot{};
-    e.CardNumber = m.CardNumber;
-    e.EffectCode = m.EffectCode;
-    e.Param1 = m.Param1;
-    e.Param2 = m.Param2;
-    e.Param3 = m.Param3;
-    e.Param4 = m.Param4;
-    e.TextParam1 = m.TextParam1;
-    e.TextParam2 = m.TextParam2;
-    e.FaceDown = 0;
-    e.TurnsInPlay = 0;
-    e.Target = onSlot + 6;
-    e.OwnedByController = 1;
-    e.UnionEquipped = 0;
-    m.CardNumber = 0;
-    ClearMonsterSlot(side, slot);
-    DestroyEquippedCards(side, slot);
-    DestroyAttachedMonsters(side, slot);
-}
-
 void AttackerAttaches(OppAttackCall& c) {  // 164
     if (AttackerCardCode(c) != c.code || !AttackerHere(c) || !TargetHere(c) ||
         CountMagicTraps(kOpponent) >= 5)
         return;
     Announce(c.attackerCard, "Your opponent's monster attaches to your monster!",
              "Effect Activation");
-    AttachTo(kOpponent, c.attackerSlot, c.targetSlot);
+    AttachAsEquipment(kOpponent, c.attackerSlot, c.targetSlot);
     RefreshBoard(1, 1);
 }
 
@@ -254,7 +227,7 @@ void TargetAttaches(OppAttackCall& c) {  // 270, 1228
         return;
     Announce(c.defenderCard, "Your monster attaches to your opponent's monster!",
              "Effect Activation");
-    AttachTo(kPlayer, c.targetSlot, c.attackerSlot);
+    AttachAsEquipment(kPlayer, c.targetSlot, c.attackerSlot);
     Duel().Battle.AttackInProgress = 0;
     RefreshBoard(1, 1);
 }

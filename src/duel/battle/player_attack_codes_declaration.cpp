@@ -186,30 +186,6 @@ void SendsFaceDownBack(PlayerAttackCall& c) {
 
 // --- Attachment -----------------------------------------------------------------------------
 
-// The monster of side in slot becomes an Equipment card of its side, bound to the other side's
-// zone boundTo; its own zone is emptied with everything bound to it.
-void AttachAsEquipment(int side, int slot, int boundTo) {
-    const int zone = FindFreeMagicTrapSlot(side);
-    if (zone < 1) return;
-    const MonsterSlot m = MonsterAt(side, slot);
-    MagicTrapSlot& e = MagicTrapAt(side, zone);
-    e = MagicTrapSlot{};
-    e.CardNumber = m.CardNumber;
-    e.EffectCode = m.EffectCode;
-    e.Param1 = m.Param1;
-    e.Param2 = m.Param2;
-    e.Param3 = m.Param3;
-    e.Param4 = m.Param4;
-    e.TextParam1 = m.TextParam1;
-    e.TextParam2 = m.TextParam2;
-    e.Target = boundTo + 6;
-    e.OwnedByController = 1;
-    MonsterAt(side, slot).CardNumber = 0;
-    ClearMonsterSlot(side, slot);
-    DestroyEquippedCards(side, slot);
-    DestroyAttachedMonsters(side, slot);
-}
-
 // Both monsters must stand: an Equipment card is bound to a monster, never to an empty zone.
 void AttackerAttaches(PlayerAttackCall& c) {
     if (!AttackerCardIs(c) || !AttackerPresent(c) || !TargetPresent(c)) return;
@@ -267,6 +243,30 @@ void DiscardsToStrengthen(PlayerAttackCall& c) {
 }
 
 }  // namespace
+
+// The monster of side in slot becomes an Equipment card of its side, bound to the other side's
+// zone boundTo; its own zone is emptied with everything bound to it.
+void AttachAsEquipment(int side, int slot, int boundTo) {
+    const int zone = FindFreeMagicTrapSlot(side);
+    if (zone < 1) return;
+    const MonsterSlot m = MonsterAt(side, slot);
+    MagicTrapSlot& e = MagicTrapAt(side, zone);
+    e = MagicTrapSlot{};
+    e.CardNumber = m.CardNumber;
+    e.EffectCode = m.EffectCode;
+    e.Param1 = m.Param1;
+    e.Param2 = m.Param2;
+    e.Param3 = m.Param3;
+    e.Param4 = m.Param4;
+    e.TextParam1 = m.TextParam1;
+    e.TextParam2 = m.TextParam2;
+    e.Target = boundTo + 6;
+    e.OwnedByController = 1;
+    MonsterAt(side, slot).CardNumber = 0;
+    ClearMonsterSlot(side, slot);
+    DestroyEquippedCards(side, slot);
+    DestroyAttachedMonsters(side, slot);
+}
 
 FxRange<PlayerAttackHandler> DeclarationCodes() {
     return {"the declaration",

@@ -8,6 +8,7 @@
 
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
@@ -197,6 +198,475 @@ TEST_F(ReverseEffectsTest, AZoneNumberNamesTheCardInThatZoneAndOtherSidesRunNoth
     ReverseEffects(0, 3, 242_fx, 0, 3, 3);
     EXPECT_EQ(TakeBoxes(), Lines{});
     EXPECT_EQ(d.OppLP, 7500);
+}
+
+// --- The arms without a choice -----------------------------------------------------------------
+
+struct ArmCase {
+    const char* name;
+    int side, code, p1, p2;
+    std::function<void(ReverseEffectsTest&)> arrange;
+    std::vector<std::string> boxes;
+    std::function<void(ReverseEffectsTest&)> check;
+    int phase = 4;
+};
+
+// Each case turns the monster up in slot 2 of its side, in the player's Battle Phase unless it
+// says otherwise, so the frame adds nothing of its own.
+void RunArms(ReverseEffectsTest& t, const std::vector<ArmCase>& cases) {
+    for (const ArmCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.Fresh(c.phase);
+        t.Flip(c.side, 2, c.code, c.p1, c.p2);
+        if (c.arrange) c.arrange(t);
+        t.Note();
+        t.Run(c.side, 2, c.code);
+        EXPECT_EQ(t.TakeBoxes(), c.boxes);
+        t.ExpectNoCardLost();
+        if (c.check) c.check(t);
+    }
+}
+
+const std::string kPlayersMonster = "Your Monster's effect is activated! | Reverse Effect";
+const std::string kOppsMonster = "Your opponent's Monster's effect is activated! | Reverse Effect";
+const std::string kPlayerslower = "Your monster's effect is activated! | Reverse Effect";
+const std::string kOppslower = "Your opponent's monster's effect is activated! | Reverse Effect";
+const std::string kPlayersNamed = "Your Flipper's effect is activated! | Reverse Effect";
+const std::string kOppsNamed = "Your opponent's Flipper's effect is activated! | Reverse Effect";
+const std::string kPlayersNamedReverse =
+    "Your Flipper's reverse effect is activated! | Reverse Effect";
+const std::string kOppsNamedReverse =
+    "Your opponent's Flipper's reverse effect is activated! | Reverse Effect";
+const std::string kStance =
+    "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
+
+TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
+    using T = ReverseEffectsTest;
+    RunArms(*this,
+            {
+                {"40 counts the other side's Magic/Trap cards",
+                 1,
+                 40_fx,
+                 500,
+                 0,
+                 [](T& t) {
+                     t.PutMagicTrap(2, 1, kMagic);
+                     t.PutMagicTrap(2, 3, kTrap, {.faceDown = 1});
+                 },
+                 {kPlayersMonster},
+                 [](T& t) { EXPECT_EQ(t.d.OppLP, 7000); }},
+                {"40 against an empty Magic/Trap row is silent",
+                 2,
+                 40_fx,
+                 500,
+                 0,
+                 nullptr,
+                 {},
+                 [](T& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
+                {"78 heads in the player's half",
+                 1,
+                 78_fx,
+                 2000,
+                 0,
+                 [](T& t) { t.NextTosses({true}); },
+                 {kPlayersMonster, "The coin toss is heads! | Coin Flip",
+                  "You gain 2000 Life Points! | Reverse Effect"},
+                 [](T& t) { EXPECT_EQ(t.d.PlayerLP, 10000); }},
+                {"78 tails in the player's half feeds the opponent",
+                 1,
+                 78_fx,
+                 2000,
+                 0,
+                 [](T& t) { t.NextTosses({false}); },
+                 {kPlayersMonster, "The coin toss is tails! | Coin Flip",
+                  "Your opponent gains 2000 Life Points! | Reverse Effect"},
+                 [](T& t) { EXPECT_EQ(t.d.OppLP, 10000); }},
+                {"78 heads in the computer's half",
+                 2,
+                 78_fx,
+                 2000,
+                 0,
+                 [](T& t) { t.NextTosses({true}); },
+                 {kOppsMonster, "The coin toss is heads! | Coin Flip",
+                  "Your opponent gains 2000 Life Points! | Reverse Effect"},
+                 [](T& t) { EXPECT_EQ(t.d.OppLP, 10000); }},
+                {"107 marks the monster",
+                 2,
+                 107_fx,
+                 0,
+                 0,
+                 nullptr,
+                 {"Your opponent's Monster's Reverse Effect is activated! | Reverse Effect"},
+                 [](T& t) { EXPECT_EQ(MonsterAt(2, 2).EffectUsed, 1); }},
+                {"140 in the Standby Phase: half the ATK of every monster, to the even neighbour",
+                 1,
+                 140_fx,
+                 0,
+                 0,
+                 [](T& t) {
+                     t.Define(kFill4, {.atk = 1001});
+                     t.PutMonster(1, 4, kFill4).CurrentAttack = 1001;
+                 },
+                 {kPlayersNamedReverse, "You do 1000 damage to your opponent! | Damage"},
+                 [](T& t) {
+                     EXPECT_EQ(t.d.OppLP, 7000);
+                     EXPECT_EQ(CountMonsters(1), 0);
+                 },
+                 2},
+                {"140 with 1380 and 1500",
+                 1,
+                 140_fx,
+                 0,
+                 0,
+                 [](T& t) {
+                     t.Define(kFlip, {.effect = 140_fx, .atk = 1380, .name = "Flipper"});
+                     t.PutMonster(1, 2, kFlip).CurrentAttack = 1380;
+                     t.Define(kFill5, {.atk = 1500});
+                     t.PutMonster(1, 5, kFill5).CurrentAttack = 1500;
+                 },
+                 {kPlayersNamedReverse, "You do 1440 damage to your opponent! | Damage"},
+                 [](T& t) { EXPECT_EQ(t.d.OppLP, 6560); },
+                 2},
+                {"140 outside the Standby Phase does nothing",
+                 1,
+                 140_fx,
+                 0,
+                 0,
+                 nullptr,
+                 {},
+                 [](T& t) { EXPECT_EQ(CountMonsters(1), 1); },
+                 3},
+                {"226 accepted: Param1 to the opponent, half of it to the player",
+                 1,
+                 226_fx,
+                 2000,
+                 0,
+                 [](T& t) { t.Yes(); },
+                 {"Would you like to activate your Flipper's effect? | Confirmation",
+                  "Your monster does 2000 damage to your opponent! | Effect"},
+                 [](T& t) {
+                     EXPECT_EQ(t.d.OppLP, 6000);
+                     EXPECT_EQ(t.d.PlayerLP, 7000);
+                 }},
+                {"226 declined",
+                 1,
+                 226_fx,
+                 2000,
+                 0,
+                 [](T& t) { t.No(); },
+                 {"Would you like to activate your Flipper's effect? | Confirmation"},
+                 [](T& t) { EXPECT_EQ(t.d.OppLP, 8000); }},
+                {"226 for the computer at 1999 Life Points does nothing",
+                 2,
+                 226_fx,
+                 2000,
+                 0,
+                 [](T& t) { t.d.OppLP = 1999; },
+                 {},
+                 [](T& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
+                {"226 for the computer at 2000",
+                 2,
+                 226_fx,
+                 2000,
+                 0,
+                 [](T& t) { t.d.OppLP = 2000; },
+                 {"Your opponent's monster does 2000 damage to you! | Effect"},
+                 [](T& t) {
+                     EXPECT_EQ(t.d.PlayerLP, 6000);
+                     EXPECT_EQ(t.d.OppLP, 1000);
+                 }},
+                {"238 sets, not adds, the turn's ATK change of the face-up monsters",
+                 2,
+                 238_fx,
+                 500,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(1, 1, kOwn).TurnAttackBonus = 300;
+                     t.PutMonster(1, 3, kOwn2, {.faceDown = 1});
+                 },
+                 {kOppslower},
+                 [](T& t) {
+                     EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, -500);
+                     EXPECT_EQ(MonsterAt(1, 3).TurnAttackBonus, 0);
+                 }},
+                {"239 destroys every Magic/Trap card of both sides",
+                 1,
+                 239_fx,
+                 0,
+                 0,
+                 [](T& t) {
+                     t.PutMagicTrap(1, 1, kMagic);
+                     t.PutMagicTrap(2, 5, kTrap, {.faceDown = 1});
+                 },
+                 {kPlayerslower},
+                 [](T& t) {
+                     EXPECT_EQ(CountMagicTraps(1) + CountMagicTraps(2), 0);
+                     EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kTrap});
+                 }},
+                {"282 with too small a deck does nothing",
+                 2,
+                 282_fx,
+                 3,
+                 800,
+                 [](T& t) {
+                     t.SetDeck(2, {kFill1, kFill2});
+                 },
+                 {},
+                 [](T& t) { EXPECT_EQ(DeckCount(2), 2); }},
+                {"282 removes the top of the deck for damage",
+                 2,
+                 282_fx,
+                 2,
+                 800,
+                 [](T& t) {
+                     t.SetDeck(2, {kFill1, kFill2, kFill3});
+                 },
+                 {kOppsMonster, "Your opponent's Monster does 800 damage to you! | Reverse Effect"},
+                 [](T& t) {
+                     EXPECT_EQ(t.Cards(DeckPile(2)), std::vector<int>{kFill3});
+                     EXPECT_EQ(t.Cards(RemovedPile(2)), (std::vector<int>{kFill1, kFill2}));
+                     EXPECT_EQ(t.d.PlayerLP, 7200);
+                 }},
+                {"283 removes hand cards at random for damage",
+                 1,
+                 283_fx,
+                 2,
+                 800,
+                 [](T& t) {
+                     t.SetHand(1, {kFill1, kFill2});
+                 },
+                 {kPlayerslower, "Your monster does 800 damage to your opponent! | Reverse Effect"},
+                 [](T& t) {
+                     EXPECT_EQ(HandCount(1), 0);
+                     EXPECT_EQ(RemovedPile(1).Count(), 2);
+                     EXPECT_EQ(t.d.OppLP, 7200);
+                 }},
+                {"283 with too few hand cards is silent",
+                 2,
+                 283_fx,
+                 2,
+                 800,
+                 [](T& t) { t.SetHand(2, {kFill1}); },
+                 {},
+                 nullptr},
+            });
+}
+
+TEST_F(ReverseEffectsTest, DrawsDiscardsAndMilling) {
+    using T = ReverseEffectsTest;
+    RunArms(*this, {
+                       {"75 discards the drawn cards of the named class",
+                        1,
+                        75_fx,
+                        2,
+                        kClassTrap,
+                        [](T& t) {
+                            t.SetDeck(2, {kTrap, kFill1});
+                        },
+                        {kPlayersNamed, "Your opponent draws a Snare! | Reverse Effect",
+                         "It is discarded! | Reverse Effect",
+                         "Your opponent draws a Card 1710! | Reverse Effect"},
+                        [](T& t) {
+                            EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kFill1});
+                            EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kTrap});
+                        }},
+                       {"75 of the computer's, no card of the class",
+                        2,
+                        75_fx,
+                        2,
+                        kClassTrap,
+                        [](T& t) {
+                            t.SetDeck(1, {kFill1, kMagic});
+                        },
+                        {kOppsNamedReverse, "You draw a Card 1710! | Reverse Effect",
+                         "You draw a Spell! | Reverse Effect"},
+                        [](T& t) {
+                            EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kFill1, kMagic}));
+                        }},
+                       {"100 draws for the player",
+                        1,
+                        100_fx,
+                        1,
+                        0,
+                        [](T& t) { t.SetDeck(1, {kFill1}); },
+                        {"Your card's effect is activated! | Reverse Effect"},
+                        [](T& t) { EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kFill1}); }},
+                       {"838 shares the player's arm of 100",
+                        1,
+                        838_fx,
+                        1,
+                        0,
+                        [](T& t) { t.SetDeck(1, {kFill1}); },
+                        {"Your card's effect is activated! | Reverse Effect"},
+                        [](T& t) { EXPECT_EQ(HandCount(1), 1); }},
+                       {"838 has no arm for the computer",
+                        2,
+                        838_fx,
+                        1,
+                        0,
+                        [](T& t) { t.SetDeck(2, {kFill1}); },
+                        {},
+                        [](T& t) { EXPECT_EQ(HandCount(2), 0); }},
+                       {"100 draws for the computer",
+                        2,
+                        100_fx,
+                        1,
+                        0,
+                        [](T& t) { t.SetDeck(2, {kFill1}); },
+                        {kOppsNamedReverse},
+                        [](T& t) { EXPECT_EQ(HandCount(2), 1); }},
+                       {"142 mills what the other deck has",
+                        1,
+                        142_fx,
+                        5,
+                        0,
+                        [](T& t) {
+                            t.SetDeck(2, {kFill1, kMagic});
+                        },
+                        {kPlayersNamedReverse,
+                         "A Card 1710 is discarded from your opponent's deck! | Discard",
+                         "A Spell is discarded from your opponent's deck! | Discard"},
+                        [](T& t) {
+                            EXPECT_EQ(DeckCount(2), 0);
+                            EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{kFill1, kMagic}));
+                        }},
+                       {"142 of the computer's",
+                        2,
+                        142_fx,
+                        1,
+                        0,
+                        [](T& t) {
+                            t.SetDeck(1, {kFill1, kMagic});
+                        },
+                        {kOppsNamedReverse, "A Card 1710 is discarded from your deck! | Effect"},
+                        [](T& t) { EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{kMagic}); }},
+                       {"143 replaces both hands",
+                        1,
+                        143_fx,
+                        1,
+                        0,
+                        [](T& t) {
+                            t.SetHand(1, {kFill1, kFill2});
+                            t.SetHand(2, {kFill3});
+                            t.SetDeck(1, {kFill4});
+                            t.SetDeck(2, {kFill5});
+                        },
+                        {kPlayersMonster},
+                        [](T& t) {
+                            EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kFill4});
+                            EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kFill5});
+                            EXPECT_EQ(CemeteryCount(1) + CemeteryCount(2), 3);
+                        }},
+                   });
+}
+
+TEST_F(ReverseEffectsTest, DestructionReturnsAndSummonsFromTheDeck) {
+    using T = ReverseEffectsTest;
+    RunArms(
+        *this,
+        {
+            {"158 with both decks empty destroys every monster and reveals nothing",
+             1,
+             158_fx,
+             5,
+             4,
+             [](T& t) { t.PutMonster(2, 1, kFoe); },
+             {kPlayersNamed},
+             [](T& t) { EXPECT_EQ(CountMonsters(1) + CountMonsters(2), 0); }},
+            {"158 calls small monsters and hands out the rest, the player's deck first",
+             2,
+             158_fx,
+             1,
+             4,
+             [](T& t) {
+                 t.SetDeck(1, {kFoe, kFill1});
+                 t.SetDeck(2, {kMagic});
+                 t.Yes();
+             },
+             {kOppsNamed, "A Foe is drawn from your deck! | Draw", kStance,
+              "A Spell is revealed from your opponent's deck! | Draw",
+              "It is put into your opponent's hand. | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe);
+                 EXPECT_EQ(MonsterAt(1, 1).FaceDown, 0);
+                 EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kMagic});
+                 EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{kFill1});
+             }},
+            {"158 of the player's: the computer's monster lies face-down unless plainly stronger",
+             1,
+             158_fx,
+             1,
+             4,
+             [](T& t) {
+                 t.SetDeck(1, {kOwn2});
+                 t.SetDeck(2, {kFoe2});
+             },
+             {kPlayersNamed, "A Own Two is revealed from your deck! | Draw",
+              "It is put into your hand. | Effect",
+              "A Foe Two is revealed from your opponent's deck! | Draw",
+              "It is put onto the Field. | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kOwn2});
+                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe2);
+                 EXPECT_EQ(MonsterAt(2, 1).FaceDown, 1);
+             }},
+            {"159 sends a borrowed monster home and its owner calls a replacement",
+             1,
+             159_fx,
+             0,
+             0,
+             [](T& t) {
+                 t.PutMonster(1, 4, kFoe, {.owned = 0});
+                 t.SetDeck(1, {});
+                 t.SetDeck(2, {kFill1});
+             },
+             {kPlayersNamed, "A Flipper is revealed from your deck! | Draw",
+              "It is put onto the Field! | Reaction",
+              "A Card 1710 is revealed from your opponent's deck! | Draw",
+              "It is discarded! | Discard", "A Foe is revealed from your opponent's deck! | Draw"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(1, 1).FaceDown, 1);
+                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe);
+                 EXPECT_EQ(MonsterAt(2, 1).FaceDown, 1);
+                 EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kFill1});
+             }},
+            {"186 destroys the other side's monsters of the Level",
+             2,
+             186_fx,
+             4,
+             0,
+             [](T& t) {
+                 t.PutMonster(1, 1, kOwn);
+                 t.PutMonster(1, 3, kOwn2);
+             },
+             {kOppsNamed, "Your Own is destroyed! | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(1, 3).CardNumber, kOwn2);
+             }},
+            {"190 places a face-down copy from the deck",
+             1,
+             190_fx,
+             0,
+             0,
+             [](T& t) {
+                 t.SetDeck(1, {kFill1, kFlip, kFill2});
+             },
+             {kPlayersNamed},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFlip);
+                 EXPECT_EQ(MonsterAt(1, 1).FaceDown, 1);
+                 EXPECT_EQ(DeckCount(1), 2);
+             }},
+            {"190 with no copy left places nothing",
+             2,
+             190_fx,
+             0,
+             0,
+             [](T& t) { t.SetDeck(2, {kFill1}); },
+             {kOppsNamed},
+             [](T& t) { EXPECT_EQ(CountMonsters(2), 1); }},
+        });
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ struct ArmCase {
     std::vector<std::string> boxes;
     std::function<void(ReverseEffectsTest&)> check;
     int phase = 4;
+    int attacker = 0;  // the attacking zone when an attack turned the monster up
 };
 
 // Each case turns the monster up in slot 2 of its side, in the player's Battle Phase unless it
@@ -220,7 +221,7 @@ void RunArms(ReverseEffectsTest& t, const std::vector<ArmCase>& cases) {
         t.Flip(c.side, 2, c.code, c.p1, c.p2);
         if (c.arrange) c.arrange(t);
         t.Note();
-        t.Run(c.side, 2, c.code);
+        t.Run(c.side, 2, c.code, c.attacker);
         EXPECT_EQ(t.TakeBoxes(), c.boxes);
         t.ExpectNoCardLost();
         if (c.check) c.check(t);
@@ -667,6 +668,370 @@ TEST_F(ReverseEffectsTest, DestructionReturnsAndSummonsFromTheDeck) {
              {kOppsNamed},
              [](T& t) { EXPECT_EQ(CountMonsters(2), 1); }},
         });
+}
+
+// --- The arms with a choice --------------------------------------------------------------------
+
+const std::string kChooseMonster = "Choose this monster? | Confirmation";
+const std::string kDestroyThis = "Destroy this monster? | Confirmation";
+
+TEST_F(ReverseEffectsTest, LockingAnAttackerAndLookingAtAFaceDownMonster) {
+    using T = ReverseEffectsTest;
+    RunArms(*this,
+            {
+                {"33 turned up by an attack locks the attacker without a question",
+                 1,
+                 33_fx,
+                 0,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(2, 1, kFoe);
+                     t.PutMonster(2, 4, kFoe2);
+                 },
+                 {kPlayersNamed},
+                 [](T& t) { EXPECT_EQ(MonsterAt(1, 2).Param3, 4); },
+                 0,
+                 4},
+                {"33 with two face-up monsters: both asked in one pass, the later Yes stands",
+                 1,
+                 33_fx,
+                 0,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(2, 1, kFoe);
+                     t.PutMonster(2, 3, kFoe2, {.faceDown = 1});
+                     t.PutMonster(2, 4, kFoe2);
+                     t.Yes(2);
+                 },
+                 {kPlayersNamed, kChooseMonster, kChooseMonster},
+                 [](T& t) { EXPECT_EQ(MonsterAt(1, 2).Param3, 4); }},
+                {"33 asks again until a Yes",
+                 1,
+                 33_fx,
+                 0,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(2, 5, kFoe);
+                     t.No();
+                     t.Yes();
+                 },
+                 {kPlayersNamed, kChooseMonster, kChooseMonster},
+                 [](T& t) { EXPECT_EQ(MonsterAt(1, 2).Param3, 5); }},
+                {"33 with no face-up monster to choose does nothing",
+                 1,
+                 33_fx,
+                 0,
+                 0,
+                 [](T& t) { t.PutMonster(2, 5, kFoe, {.faceDown = 1}); },
+                 {},
+                 nullptr},
+                {"33 of the computer's: the strongest by ATK, then DEF",
+                 2,
+                 33_fx,
+                 0,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(1, 1, kOwn).CurrentAttack = 1500;
+                     MonsterSlot& m = t.PutMonster(1, 4, kOwn2);
+                     m.CurrentAttack = 1500;
+                     m.CurrentDefense = 1200;
+                 },
+                 {kOppsNamed, "Your Own Two is chosen! | Effect"},
+                 [](T& t) { EXPECT_EQ(MonsterAt(2, 2).Param3, 4); }},
+                {"198 finds an Effect Monster and destroys it",
+                 1,
+                 198_fx,
+                 0,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(2, 1, kFoe, {.faceDown = 1});
+                     t.PutMonster(2, 3, kFoe2, {.faceDown = 1});
+                     MonsterAt(2, 3).SubKind = 1;
+                     t.No();
+                     t.Yes();
+                 },
+                 {kPlayersNamed,
+                  "Look at your opponent's monster in slot 1 (from the left)? | Confirmation",
+                  "Look at your opponent's monster in slot 3 (from the left)? | Confirmation",
+                  "It is destroyed! | Result"},
+                 [](T& t) {
+                     EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe);
+                     EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
+                 }},
+                {"198 of the computer's on a face-down normal monster: nothing happens",
+                 2,
+                 198_fx,
+                 0,
+                 0,
+                 [](T& t) { t.PutMonster(1, 2, kOwn, {.faceDown = 1}); },
+                 {kOppsNamed, "Your Own is chosen! | Effect", "Nothing happens. | Result"},
+                 [](T& t) {
+                     EXPECT_EQ(MonsterAt(1, 2).CardNumber, kOwn);
+                     EXPECT_EQ(MonsterAt(1, 2).FaceDown, 1);
+                 }},
+            });
+}
+
+TEST_F(ReverseEffectsTest, TakingACardBackFromTheCemetery) {
+    using T = ReverseEffectsTest;
+    RunArms(
+        *this,
+        {
+            {"210 of the player's: a Trap back to the hand",
+             1,
+             210_fx,
+             kClassTrap,
+             0,
+             [](T& t) {
+                 t.SetCemetery(1, {kFill1, kTrap, kMagic});
+                 t.Yes(2);
+             },
+             {"Would you like to return a card from your Cemetery to your hand? | Confirmation",
+              "Choose this card? | Confirmation"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kTrap});
+                 EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{kFill1, kMagic}));
+             }},
+            {"210 declined",
+             1,
+             210_fx,
+             kClassTrap,
+             0,
+             [](T& t) {
+                 t.SetCemetery(1, {kTrap});
+                 t.No();
+             },
+             {"Would you like to return a card from your Cemetery to your hand? | Confirmation"},
+             [](T& t) { EXPECT_EQ(CemeteryCount(1), 1); }},
+            {"210 of the player's with nothing of the Class is silent",
+             1,
+             210_fx,
+             kClassTrap,
+             0,
+             [](T& t) { t.SetCemetery(1, {kMagic}); },
+             {},
+             nullptr},
+            {"210 of the computer's with an empty Cemetery refuses after its activation",
+             2,
+             210_fx,
+             kClassMagic,
+             0,
+             nullptr,
+             {"Your opponent's Monster's effect is activated! | Effect",
+              "Your opponent has no legal targets in his or her Cemetery. | Effect"},
+             nullptr},
+            {"210 of the computer's picks a card of the Class",
+             2,
+             210_fx,
+             kClassMagic,
+             0,
+             [](T& t) {
+                 t.SetCemetery(2, {kFill1, kMagic, kTrap});
+             },
+             {"Your opponent's Monster's effect is activated! | Effect",
+              "Your opponent chooses this card. | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kMagic});
+                 EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{kFill1, kTrap}));
+             }},
+        });
+}
+
+TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
+    using T = ReverseEffectsTest;
+    RunArms(
+        *this,
+        {
+            {"251 of the player's: the opponent's pass, then the player's own",
+             1,
+             251_fx,
+             2,
+             0,
+             [](T& t) {
+                 t.PutMonster(2, 1, kFoe);
+                 t.PutMonster(1, 4, kOwn);
+                 t.No();   // Foe
+                 t.No();   // the Flipper itself
+                 t.Yes();  // Own
+                 t.Yes();  // Foe, the second round
+             },
+             {kPlayerslower, kDestroyThis, kDestroyThis, kDestroyThis, kDestroyThis},
+             [](T& t) {
+                 EXPECT_EQ(CountMonsters(2), 0);
+                 EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, kFlip);
+             }},
+            {"251 of the computer's: the player's strongest, then its own weakest",
+             2,
+             251_fx,
+             2,
+             0,
+             [](T& t) {
+                 t.PutMonster(1, 1, kOwn).CurrentAttack = 1100;
+                 t.PutMonster(1, 3, kOwn2).CurrentAttack = 1800;
+                 t.PutMonster(2, 5, kFoe).CurrentAttack = 1500;
+             },
+             {kOppslower, "Your Own Two is destroyed! | Effect", "Your Own is destroyed! | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(CountMonsters(1), 0);
+                 EXPECT_EQ(CountMonsters(2), 2);
+             }},
+            {"251 of the computer's reaches its own weakest once the player's are gone",
+             2,
+             251_fx,
+             2,
+             0,
+             [](T& t) {
+                 t.PutMonster(1, 3, kOwn2).CurrentAttack = 1800;
+                 t.PutMonster(2, 5, kFoe).CurrentAttack = 1500;
+             },
+             {kOppslower, "Your Own Two is destroyed! | Effect",
+              "Your opponent's Flipper is destroyed! | Effect"},
+             [](T& t) { EXPECT_EQ(MonsterAt(2, 5).CardNumber, kFoe); }},
+            {"252 with Param1 3 and two monsters returns two",
+             1,
+             252_fx,
+             3,
+             0,
+             [](T& t) {
+                 t.PutMonster(1, 5, kOwn);
+                 t.Yes(2);
+             },
+             {kPlayersMonster, "Return this monster to its owner's hand? | Confirmation",
+              "Return this monster to its owner's hand? | Confirmation"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kFlip, kOwn}));
+             }},
+            {"252 of the player's: the opponent's last monster ends the returns",
+             1,
+             252_fx,
+             3,
+             0,
+             [](T& t) {
+                 t.PutMonster(2, 1, kFoe);
+                 t.Yes();
+             },
+             {kPlayersMonster, "Choose this monster? (Slot 1) | Confirmation"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kFoe});
+                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, kFlip);
+             }},
+            {"252 of the player's with an empty opponent field offers only the player's own",
+             1,
+             252_fx,
+             1,
+             0,
+             [](T& t) {
+                 t.PutMonster(1, 5, kOwn);
+                 t.No();
+                 t.Yes();
+             },
+             {kPlayersMonster, "Return this monster to its owner's hand? | Confirmation",
+              "Return this monster to its owner's hand? | Confirmation"},
+             [](T& t) { EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kOwn}); }},
+            {"252 of the computer's when the player has no monster returns nothing",
+             2,
+             252_fx,
+             2,
+             0,
+             nullptr,
+             {kOppsMonster},
+             [](T& t) { EXPECT_EQ(CountMonsters(2), 1); }},
+            {"252 of the computer's: the player's strongest, then its own weakest",
+             2,
+             252_fx,
+             2,
+             0,
+             [](T& t) {
+                 t.PutMonster(1, 1, kOwn).CurrentAttack = 1100;
+                 t.PutMonster(1, 2, kOwn2).CurrentAttack = 1100;
+                 MonsterAt(1, 2).CurrentDefense = 1300;
+                 t.Define(kFill3, {.atk = 500, .name = "Borrowed"});
+                 t.PutMonster(2, 4, kFoe);
+                 t.PutMonster(2, 5, kFill3, {.owned = 0}).CurrentAttack = 500;
+             },
+             {kOppsMonster, "Your Own Two is returned to its owner's hand! | Effect",
+              "Your opponent's Borrowed is returned to its owner's hand! | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kOwn2, kFill3}));
+                 EXPECT_EQ(HandCount(2), 0);
+                 EXPECT_EQ(MonsterAt(2, 5).CardNumber, 0);
+             }},
+        });
+}
+
+TEST_F(ReverseEffectsTest, DestroyingAMagicOrTrapCardOfTheClass) {
+    using T = ReverseEffectsTest;
+    const std::string opp1 = "Choose this card? (Opponent's Slot 1) | Confirmation";
+    const std::string your3 = "Choose this card? (Your Slot 3) | Confirmation";
+    RunArms(*this,
+            {
+                {"278 of the player's: a face-down Trap of the opponent is revealed and destroyed",
+                 1,
+                 278_fx,
+                 kClassTrap,
+                 0,
+                 [](T& t) {
+                     t.PutMagicTrap(2, 1, kTrap, {.faceDown = 1});
+                     t.Yes();
+                 },
+                 {kPlayersMonster, opp1, "This is your opponent's card. | Effect"},
+                 [](T& t) { EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kTrap}); }},
+                {"278 choosing a face-up Magic card when Param1 is Trap destroys nothing",
+                 1,
+                 278_fx,
+                 kClassTrap,
+                 0,
+                 [](T& t) {
+                     t.PutMagicTrap(2, 1, kTrap, {.faceDown = 1});
+                     t.PutMagicTrap(1, 3, kMagic);
+                     t.No();
+                     t.Yes();
+                 },
+                 {kPlayersMonster, opp1, your3},
+                 [](T& t) {
+                     EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, kMagic);
+                     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, kTrap);
+                 }},
+                {"278 whose only card the choice does not offer ends without a question",
+                 1,
+                 278_fx,
+                 kClassTrap,
+                 0,
+                 [](T& t) { t.PutMagicTrap(1, 3, kMagic, {.faceDown = 1}); },
+                 {kPlayersMonster},
+                 [](T& t) { EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, kMagic); }},
+                {"278 of the computer's takes the player's first face-up card",
+                 2,
+                 278_fx,
+                 kClassMagic,
+                 0,
+                 [](T& t) {
+                     t.PutMagicTrap(1, 2, kTrap, {.faceDown = 1});
+                     t.PutMagicTrap(1, 4, kMagic);
+                 },
+                 {kOppsMonster, "Your opponent chooses this card of yours. | Effect"},
+                 [](T& t) {
+                     EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
+                     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kTrap);
+                 }},
+                {"278 of the computer's falls back on its own cards",
+                 2,
+                 278_fx,
+                 kClassTrap,
+                 0,
+                 [](T& t) { t.PutMagicTrap(2, 3, kTrap, {.faceDown = 1}); },
+                 {kOppsMonster, "Your opponent chooses this card of his or hers. | Effect"},
+                 [](T& t) { EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0); }},
+                {"278 with no candidate is silent",
+                 2,
+                 278_fx,
+                 kClassTrap,
+                 0,
+                 [](T& t) { t.PutMagicTrap(1, 3, kMagic); },
+                 {},
+                 nullptr},
+            });
 }
 
 }  // namespace

@@ -62,4 +62,35 @@ inline int Shown(const MagicTrapSlot& m) {
     return m.FaceDown != 0 ? -1 : m.CardNumber;
 }
 
+// The computer's pick among the player's monsters: scanning the zones in order, a later candidate
+// replaces the pick when its ATK is higher, or else when its DEF is. 0 when none passes.
+template <class Test>
+int Strongest(int side, Test test) {
+    int best = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const MonsterSlot& m = MonsterAt(side, slot);
+        if (!test(m, slot)) continue;
+        if (best == 0 || m.CurrentAttack > MonsterAt(side, best).CurrentAttack ||
+            m.CurrentDefense > MonsterAt(side, best).CurrentDefense)
+            best = slot;
+    }
+    return best;
+}
+
+// The computer's pick among its own monsters: the lowest ATK, the first of equals.
+template <class Test>
+int Weakest(int side, Test test) {
+    int best = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const MonsterSlot& m = MonsterAt(side, slot);
+        if (test(m, slot) && (best == 0 || m.CurrentAttack < MonsterAt(side, best).CurrentAttack))
+            best = slot;
+    }
+    return best;
+}
+
+inline bool AnyOccupied(const MonsterSlot& m, int) {
+    return Occupied(m);
+}
+
 }  // namespace vantor::field_actions

@@ -42,33 +42,6 @@ int StrongestByAttackThenDefense(int side, Test test) {
     return best;
 }
 
-// The computer's pick among the player's monsters for codes 251 and 252: a later candidate
-// replaces the pick when its ATK is higher, or else when its DEF is.
-template <class Test>
-int Strongest(int side, Test test) {
-    int best = 0;
-    for (int slot = 1; slot <= 5; ++slot) {
-        const MonsterSlot& m = MonsterAt(side, slot);
-        if (!test(m, slot)) continue;
-        if (best == 0 || m.CurrentAttack > MonsterAt(side, best).CurrentAttack ||
-            m.CurrentDefense > MonsterAt(side, best).CurrentDefense)
-            best = slot;
-    }
-    return best;
-}
-
-// The computer's pick among its own monsters: the lowest ATK, the first of equals.
-template <class Test>
-int Weakest(int side, Test test) {
-    int best = 0;
-    for (int slot = 1; slot <= 5; ++slot) {
-        const MonsterSlot& m = MonsterAt(side, slot);
-        if (test(m, slot) && (best == 0 || m.CurrentAttack < MonsterAt(side, best).CurrentAttack))
-            best = slot;
-    }
-    return best;
-}
-
 bool AnyFaceUpMonster(int side) {
     for (int slot = 1; slot <= 5; ++slot)
         if (FaceUp(MonsterAt(side, slot))) return true;

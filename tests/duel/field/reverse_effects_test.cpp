@@ -1034,5 +1034,311 @@ TEST_F(ReverseEffectsTest, DestroyingAMagicOrTrapCardOfTheClass) {
             });
 }
 
+// --- The arms on field cards -------------------------------------------------------------------
+
+TEST_F(ReverseEffectsTest, TheCodesAheadOfTheStopRunEvenWhenReverseEffectsAreStopped) {
+    using T = ReverseEffectsTest;
+    const auto stopper = [](T& t) { t.PutMagicTrap(2, 5, kStopper); };
+    RunArms(*this,
+            {
+                {"400 calls a Cemetery monster of the Sub-Type in spite of a face-up stopper",
+                 1,
+                 400_fx,
+                 0,
+                 7,
+                 [stopper](T& t) {
+                     stopper(t);
+                     t.Define(kFill2, {.atk = 800, .subType = 7});
+                     t.Define(kFill3, {.atk = 900, .subType = 7});
+                     t.SetCemetery(1, {kFill1, kFill2, kFill3});
+                     t.Yes();  // activate
+                     t.No();   // kFill2
+                     t.Yes();  // kFill3
+                     t.Yes();  // attack position
+                 },
+                 {"Would you like to activate this card's effect? | Effect",
+                  "Special Summon this card? | Confirmation",
+                  "Special Summon this card? | Confirmation", kStance},
+                 [](T& t) {
+                     EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFill3);
+                     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
+                     EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{kFill1, kFill2}));
+                 }},
+                {"400 with no monster of the Sub-Type is silent",
+                 1,
+                 400_fx,
+                 0,
+                 7,
+                 [](T& t) { t.SetCemetery(1, {kFill1}); },
+                 {},
+                 nullptr},
+                {"400 has no computer arm", 2, 400_fx, 0, 7, nullptr, {}, nullptr},
+                {"518 destroys every other face-up monster and spares the face-down ones",
+                 2,
+                 518_fx,
+                 0,
+                 0,
+                 [stopper](T& t) {
+                     stopper(t);
+                     t.PutMonster(2, 1, kFoe);
+                     t.PutMonster(1, 1, kOwn);
+                     t.PutMonster(1, 3, kOwn2, {.faceDown = 1});
+                 },
+                 {"Your opponent's Flipper's effect is activated! | Effect"},
+                 [](T& t) {
+                     EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+                     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+                     EXPECT_EQ(MonsterAt(1, 3).CardNumber, kOwn2);
+                     EXPECT_EQ(MonsterAt(2, 2).CardNumber, kFlip);
+                     EXPECT_EQ(t.d.ActingSide, t.d.TurnSide);
+                 }},
+                {"884 of the player's shows a face-down candidate as the back",
+                 1,
+                 884_fx,
+                 2,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(2, 3, kFoe, {.faceDown = 1});
+                     t.PutMonster(2, 4, kFoe2);
+                     t.Yes(2);
+                 },
+                 {"Your Flipper's effect is activated! | Effect",
+                  "Choose this card? (Opponent's Monster Slot 3) | Confirmation",
+                  "Choose this card? | Confirmation"},
+                 [](T& t) {
+                     EXPECT_EQ(CountMonsters(2), 0);
+                     EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{kFoe, kFoe2}));
+                 }},
+                {"884 of the computer's with fewer candidates than its count",
+                 2,
+                 884_fx,
+                 3,
+                 0,
+                 [](T& t) { t.PutMonster(1, 4, kOwn, {.faceDown = 1}); },
+                 {"Your opponent's Flipper's effect is activated! | Effect",
+                  "Your opponent chooses this card. | Effect"},
+                 [](T& t) { EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kOwn}); }},
+                {"884 without a candidate is silent", 2, 884_fx, 1, 0, nullptr, {}, nullptr},
+            });
+}
+
+TEST_F(ReverseEffectsTest, MagicAndTrapCardsRemovedOrReturned) {
+    using T = ReverseEffectsTest;
+    RunArms(*this, {
+                       {"305 with Param1 3 and two Set cards: the opponent's asked first",
+                        1,
+                        305_fx,
+                        3,
+                        0,
+                        [](T& t) {
+                            t.PutMagicTrap(1, 1, kMagic, {.faceDown = 1});
+                            t.PutMagicTrap(2, 4, kTrap, {.faceDown = 1});
+                            t.PutMagicTrap(2, 5, kMagic);
+                            t.Yes(2);
+                        },
+                        {"Destroy opponent's slot 4) card? | Confirmation",
+                         "This card has been destroyed. | Effect",
+                         "Destroy this card (Your slot 1)? | Confirmation"},
+                        [](T& t) {
+                            EXPECT_EQ(CountMagicTraps(1), 0);
+                            EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kTrap});
+                            EXPECT_EQ(MagicTrapAt(2, 5).CardNumber, kMagic);
+                        }},
+                       {"305 has no computer arm",
+                        2,
+                        305_fx,
+                        3,
+                        0,
+                        [](T& t) { t.PutMagicTrap(1, 1, kMagic, {.faceDown = 1}); },
+                        {},
+                        nullptr},
+                       {"344 of the player's returns one and stops when asked",
+                        1,
+                        344_fx,
+                        2,
+                        0,
+                        [](T& t) {
+                            t.PutMagicTrap(2, 2, kTrap, {.faceDown = 1});
+                            t.PutMagicTrap(1, 1, kMagic);
+                            t.No();   // the opponent's slot 2
+                            t.Yes();  // the player's slot 1
+                            t.No();   // no more
+                        },
+                        {"Your Monster's effect is activated! | Effect Activation",
+                         "Choose this card? (Opponent's slot 2) | Confirmation",
+                         "Choose this card? (Your slot 1) | Confirmation",
+                         "Return any more cards? | Confirmation"},
+                        [](T& t) {
+                            EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kMagic});
+                            EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, kTrap);
+                        }},
+                       {"344 of the computer's never returns its own cards",
+                        2,
+                        344_fx,
+                        2,
+                        0,
+                        [](T& t) {
+                            t.PutMagicTrap(1, 3, kMagic);
+                            t.PutMagicTrap(2, 1, kTrap);
+                        },
+                        {"Your opponent's Monster's effect is activated! | Effect Activation",
+                         "Your opponent chooses this card of yours. | Effect"},
+                        [](T& t) {
+                            EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kMagic});
+                            EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, kTrap);
+                        }},
+                   });
+}
+
+TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
+    using T = ReverseEffectsTest;
+    RunArms(*this,
+            {
+                {"350 grows the monster itself",
+                 2,
+                 350_fx,
+                 300,
+                 0,
+                 nullptr,
+                 {kOppslower},
+                 [](T& t) {
+                     EXPECT_EQ(MonsterAt(2, 2).BaseAttack, 1300);
+                     EXPECT_EQ(MonsterAt(2, 2).BaseDefense, 1300);
+                 }},
+                {"350 stays within the 16-bit range",
+                 1,
+                 350_fx,
+                 32000,
+                 0,
+                 nullptr,
+                 {kPlayerslower},
+                 [](T& t) { EXPECT_EQ(MonsterAt(1, 2).BaseAttack, 32767); }},
+                {"535 of the computer's: the strongest by ATK, else by DEF",
+                 2,
+                 535_fx,
+                 1,
+                 0,
+                 [](T& t) {
+                     MonsterSlot& a = t.PutMonster(1, 1, kOwn);
+                     a.CurrentAttack = 1000;
+                     a.CurrentDefense = 2000;
+                     MonsterSlot& b = t.PutMonster(1, 2, kOwn2);
+                     b.CurrentAttack = 1500;
+                     b.CurrentDefense = 500;
+                     MonsterSlot& m = t.PutMonster(1, 3, kFoe2, {.owned = 0});
+                     m.CurrentAttack = 1200;
+                     m.CurrentDefense = 1800;
+                 },
+                 {kOppsMonster, "Your Foe Two is returned to its owner's hand! | Effect"},
+                 [](T& t) {
+                     EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+                     EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kFoe2});
+                 }},
+                {"535 of the player's",
+                 1,
+                 535_fx,
+                 2,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(2, 1, kFoe, {.faceDown = 1});
+                     t.PutMonster(2, 5, kFoe2);
+                     t.No();
+                     t.Yes();
+                     t.Yes();
+                 },
+                 {kPlayersMonster, "Choose this monster? (Slot 1) | Confirmation",
+                  "Choose this monster? (Slot 5) | Confirmation",
+                  "Choose this monster? (Slot 1) | Confirmation"},
+                 [](T& t) {
+                     EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{kFoe2, kFoe}));
+                 }},
+                {"567 with Param1 2 against a single monster only announces",
+                 1,
+                 567_fx,
+                 2,
+                 0,
+                 [](T& t) { t.PutMonster(2, 1, kFoe); },
+                 {kPlayerslower},
+                 [](T& t) { EXPECT_EQ(CountMonsters(2), 1); }},
+                {"567 of the computer's destroys the strongest",
+                 2,
+                 567_fx,
+                 1,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(1, 1, kOwn).CurrentAttack = 1100;
+                     t.PutMonster(1, 4, kOwn2).CurrentAttack = 1800;
+                 },
+                 {kOppslower, "Your Own Two is destroyed! | Effect"},
+                 [](T& t) { EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0); }},
+                {"567 of the player's",
+                 1,
+                 567_fx,
+                 1,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(2, 3, kFoe);
+                     t.Yes();
+                 },
+                 {kPlayerslower, "Destroy this monster? (Opponent's Slot 3) | Confirmation"},
+                 [](T& t) { EXPECT_EQ(CountMonsters(2), 0); }},
+                {"1106 of the player's takes defence-position monsters only, fewer than its count",
+                 1,
+                 1106_fx,
+                 2,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(2, 1, kFoe);
+                     t.PutMonster(2, 2, kFoe2, {.position = 1, .faceDown = 1});
+                     t.Yes();
+                 },
+                 {kPlayersMonster, "Choose this Monster? (Opponent's slot 2) | Confirmation"},
+                 [](T& t) {
+                     EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe);
+                     EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
+                 }},
+                {"1106 of the computer's",
+                 2,
+                 1106_fx,
+                 1,
+                 0,
+                 [](T& t) { t.PutMonster(1, 4, kOwn, {.position = 1}); },
+                 {kOppsMonster, "Your opponent chooses this Monster of yours. | Effect"},
+                 [](T& t) { EXPECT_EQ(CountMonsters(1), 0); }},
+                {"1358 of the computer's leaves monsters of 0 ATK alone",
+                 2,
+                 1358_fx,
+                 1,
+                 0,
+                 [](T& t) { t.PutMonster(1, 4, kFill1); },
+                 {},
+                 nullptr},
+                {"1358 of the computer's picks the highest ATK",
+                 2,
+                 1358_fx,
+                 1,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(1, 1, kOwn).CurrentAttack = 1100;
+                     t.PutMonster(1, 4, kOwn2).CurrentAttack = 1800;
+                 },
+                 {"Your opponent's card's effect is activated! | Reverse Effect",
+                  "Your opponent chooses this card of yours. | Effect"},
+                 nullptr},
+                {"1358 of the player's",
+                 1,
+                 1358_fx,
+                 1,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(2, 2, kFoe);
+                     t.Yes();
+                 },
+                 {"Your card's effect is activated! | Reverse Effect",
+                  "Choose this Monster of your opponent's? | Confirmation"},
+                 nullptr},
+            });
+}
+
 }  // namespace
 }  // namespace vantor

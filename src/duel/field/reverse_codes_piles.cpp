@@ -39,12 +39,15 @@ void DamageBoth(ReverseCall& c) {
 // A die each, rolled again while equal; the higher roll hits the other side.
 void DieDuel(ReverseCall& c) {
     AnnounceMonster(c);
+    // Each roll reseeds from the clock; a clock that stands still repeats the tie for ever, so
+    // a tie that will not break ends the duel of dice without damage.
+    constexpr int kMostRounds = 20;
     int own = 0, theirs = 0;
-    do {
+    for (int round = 1; round <= kMostRounds && own == theirs && !DuelIsOver(); ++round) {
         own = RollDie(c.side, 6);
         theirs = RollDie(OtherOf(c), 6);
-    } while (own == theirs && !DuelIsOver());
-    if (DuelIsOver()) return;
+    }
+    if (own == theirs || DuelIsOver()) return;
     const int players = PlayersHalf(c) ? own : theirs;
     const int computers = PlayersHalf(c) ? theirs : own;
     Announce(c.card,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
+#include "platform/random.h"
 
 namespace vantor {
 namespace {
@@ -1338,6 +1340,277 @@ TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
                   "Choose this Monster of your opponent's? | Confirmation"},
                  nullptr},
             });
+}
+
+// --- The arms on hands, decks, Cemeteries and Life Points --------------------------------------
+
+// Each die roll reseeds from the clock, so each roll of a case gets a clock of its own: the next
+// one is set as the previous roll is announced.
+void RollsInTurn(ReverseEffectsTest& t, std::vector<int> rolls) {
+    std::vector<double> clocks;
+    for (int roll : rolls) {
+        for (int ms = 0; ms < 500000; ++ms) {
+            t.ui.SetClock(1167652800, ms);
+            platform::Random probe;
+            probe.Randomize();
+            if (probe.RandomInt(6) == roll) {
+                clocks.push_back(ms);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(clocks.size(), rolls.size());
+    t.ui.SetClock(1167652800, clocks[0]);
+    auto next = std::make_shared<size_t>(1);
+    t.ui.SetBoxWatch([&t, clocks, next](const platform::MessageBoxRecord& box) {
+        if (box.Title == "Die Roll" && *next < clocks.size())
+            t.ui.SetClock(1167652800, clocks[(*next)++]);
+    });
+}
+
+TEST_F(ReverseEffectsTest, LifePointsAndTheDuelOfDice) {
+    using T = ReverseEffectsTest;
+    const std::string roll6 = "The roll is a 6! | Die Roll", roll5 = "The roll is a 5! | Die Roll";
+    const std::string roll3 = "The roll is a 3! | Die Roll", roll2 = "The roll is a 2! | Die Roll";
+    RunArms(*this,
+            {
+                {"304 gains Param1",
+                 2,
+                 304_fx,
+                 700,
+                 0,
+                 nullptr,
+                 {kOppslower},
+                 [](T& t) { EXPECT_EQ(t.d.OppLP, 8700); }},
+                {"401 hurts both sides",
+                 1,
+                 401_fx,
+                 500,
+                 0,
+                 nullptr,
+                 {kPlayersMonster},
+                 [](T& t) {
+                     EXPECT_EQ(t.d.PlayerLP, 7500);
+                     EXPECT_EQ(t.d.OppLP, 7500);
+                 }},
+                {"441 of the player's: a winning 6 deals Param2",
+                 1,
+                 441_fx,
+                 300,
+                 2500,
+                 [](T& t) {
+                     RollsInTurn(t, {6, 3});
+                 },
+                 {kPlayersMonster, roll6, roll3,
+                  "Your roll is a 6, and your opponent's roll is a 3. | Effect",
+                  "2500 damage is done to your opponent! | Damage"},
+                 [](T& t) { EXPECT_EQ(t.d.OppLP, 5500); }},
+                {"441 of the computer's: it rolls first, a winning 5 deals five times Param1",
+                 2,
+                 441_fx,
+                 300,
+                 2500,
+                 [](T& t) {
+                     RollsInTurn(t, {5, 2});
+                 },
+                 {kOppsMonster, roll5, roll2,
+                  "Your roll is a 2, and your opponent's roll is a 5. | Effect",
+                  "1500 damage is done to you! | Damage"},
+                 [](T& t) { EXPECT_EQ(t.d.PlayerLP, 6500); }},
+                {"441 rolls a tie again",
+                 1,
+                 441_fx,
+                 300,
+                 2500,
+                 [](T& t) {
+                     RollsInTurn(t, {3, 3, 2, 5});
+                 },
+                 {kPlayersMonster, roll3, roll3, roll2, roll5,
+                  "Your roll is a 2, and your opponent's roll is a 5. | Effect",
+                  "1500 damage is done to you! | Damage"},
+                 [](T& t) { EXPECT_EQ(t.d.PlayerLP, 6500); }},
+            });
+    // A clock that stands still repeats every roll: the tie ends without damage.
+    Fresh(4);
+    ui.SetBoxWatch(nullptr);
+    Flip(1, 2, 441_fx, 300, 2500);
+    Run(1, 2, 441_fx);
+    EXPECT_EQ(CountBoxes("Your roll is a 1, and your opponent's roll is a 1."), 0);
+    EXPECT_EQ(d.PlayerLP, 8000);
+    EXPECT_EQ(d.OppLP, 8000);
+}
+
+TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
+    using T = ReverseEffectsTest;
+    RunArms(
+        *this,
+        {
+            {"352 with an empty player's hand: the computer still discards, no window",
+             1,
+             352_fx,
+             1,
+             0,
+             [](T& t) {
+                 t.SetHand(2, {kFill1, kFill2});
+             },
+             {kPlayerslower, "Your opponent discards this card. | Discard"},
+             [](T& t) { EXPECT_EQ(HandCount(2), 1); }},
+            {"918 with Param1 above the hand puts the whole hand under the deck",
+             1,
+             918_fx,
+             5,
+             0,
+             [](T& t) {
+                 t.SetHand(2, {kFill1, kFill2});
+                 t.SetDeck(2, {kFill3});
+             },
+             {"Your Monster's effect is activated! | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(HandCount(2), 0);
+                 EXPECT_EQ(DeckCount(2), 3);
+             }},
+            {"918 of the computer's against an empty hand is silent",
+             2,
+             918_fx,
+             1,
+             0,
+             nullptr,
+             {},
+             nullptr},
+            {"452 of the player's with an empty Cemetery refuses",
+             1,
+             452_fx,
+             0,
+             0,
+             nullptr,
+             {kPlayersMonster, "You have no legal targets in your Cemetery. | Can't"},
+             [](T& t) { EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0); }},
+            {"452 of the computer's shuffles a Cemetery card into its deck",
+             2,
+             452_fx,
+             0,
+             0,
+             [](T& t) { t.SetCemetery(2, {kMagic}); },
+             {kOppsMonster, "Your opponent chooses this card. | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(CemeteryCount(2), 0);
+                 EXPECT_EQ(t.Cards(DeckPile(2)), std::vector<int>{kMagic});
+             }},
+            {"452 of the computer's with an empty Cemetery refuses",
+             2,
+             452_fx,
+             0,
+             0,
+             nullptr,
+             {kOppsMonster, "Your opponent has no legal targets in his or her Cemetery. | Can't"},
+             nullptr},
+            {"529 of the player's: the chosen monster leaves, the deck keeps its order",
+             1,
+             529_fx,
+             1200,
+             0,
+             [](T& t) {
+                 t.Define(kFlip, {.effect = 529_fx,
+                                  .atk = 1000,
+                                  .p1 = 1200,
+                                  .name = "Flipper",
+                                  .text1 = "foe"});
+                 t.SetDeck(1, {kFoe, kFill1, kFoe2, kOwn});
+                 t.Yes(2);  // Foe Two; attack position
+             },
+             {kPlayersMonster, "Choose this card? | Confirmation", kStance},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe2);
+                 EXPECT_EQ(t.Cards(DeckPile(1)), (std::vector<int>{kFoe, kFill1, kOwn}));
+             }},
+            {"529 of the computer's stands in attack position",
+             2,
+             529_fx,
+             1600,
+             0,
+             [](T& t) {
+                 t.Define(kFlip, {.effect = 529_fx,
+                                  .atk = 1000,
+                                  .p1 = 1600,
+                                  .name = "Flipper",
+                                  .text1 = "FOE"});
+                 t.SetDeck(2, {kFill1, kFoe});
+             },
+             {kOppsMonster, "Your opponent chooses this card. | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe);
+                 EXPECT_EQ(MonsterAt(2, 1).Position, 0);
+             }},
+            {"529 of the computer's without a candidate",
+             2,
+             529_fx,
+             100,
+             0,
+             [](T& t) { t.SetDeck(2, {kFoe}); },
+             {kOppsMonster, "Your opponent havs no legal targets in his or her deck. | Can't"},
+             nullptr},
+            {"1267 fetches the card",
+             1,
+             1267_fx,
+             kMagic,
+             0,
+             [](T& t) {
+                 t.SetDeck(1, {kFill1, kMagic});
+             },
+             {"Your card's effect is activated! | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kMagic});
+                 EXPECT_EQ(DeckCount(1), 1);
+             }},
+            {"1267 of the computer's without the card",
+             2,
+             1267_fx,
+             kMagic,
+             0,
+             [](T& t) { t.SetDeck(2, {kFill1}); },
+             {"Your opponent's card's effect is activated! | Effect",
+              "There are no legal cards in your opponent's deck. | Can't"},
+             nullptr},
+            {"440 puts every card back into the decks and both sides draw",
+             1,
+             440_fx,
+             1,
+             0,
+             [](T& t) {
+                 t.PutMonster(2, 1, kFoe);
+                 t.PutMagicTrap(1, 2, kMagic);
+                 t.SetHand(1, {kFill1});
+                 t.SetHand(2, {kFill2});
+                 t.SetCemetery(2, {kTrap});
+             },
+             {kPlayersMonster},
+             [](T& t) {
+                 EXPECT_EQ(CountMonsters(1) + CountMonsters(2), 0);
+                 EXPECT_EQ(CountMagicTraps(1), 0);
+                 EXPECT_EQ(HandCount(1), 1);
+                 EXPECT_EQ(HandCount(2), 1);
+                 EXPECT_EQ(DeckCount(1) + DeckCount(2), 4);
+                 EXPECT_EQ(CemeteryCount(2), 0);
+             }},
+            {"919 with the player's zones full: the computer summons first and the player gets no "
+             "window",
+             2,
+             919_fx,
+             4,
+             3,
+             [](T& t) {
+                 for (int z = 1; z <= 5; ++z) t.PutMonster(1, z, kOwn);
+                 t.SetDeck(1, {kFoe});
+                 t.SetDeck(2, {kFill1, kFoe2});
+             },
+             {kOppsMonster, "Your opponent Normal Summons this card. | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe2);
+                 EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
+                 EXPECT_EQ(t.d.OppNormalSummoned, 1);
+                 EXPECT_EQ(DeckCount(1), 1);
+             }},
+        });
 }
 
 }  // namespace

@@ -28,10 +28,11 @@ TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
         {"ActivateSetCard", [] { return SetCardTable().Codes(); }, {}},
         {"ReverseEffects",
          [] { return ReverseTable().Codes(); },
-         {33_fx,  40_fx,  75_fx,  78_fx,  100_fx, 107_fx, 140_fx,  142_fx,  143_fx, 158_fx, 159_fx,
-          186_fx, 190_fx, 198_fx, 210_fx, 226_fx, 238_fx, 239_fx,  242_fx,  251_fx, 252_fx, 278_fx,
-          282_fx, 283_fx, 304_fx, 305_fx, 344_fx, 350_fx, 352_fx,  401_fx,  440_fx, 441_fx, 452_fx,
-          529_fx, 535_fx, 567_fx, 838_fx, 918_fx, 919_fx, 1106_fx, 1267_fx, 1358_fx}},
+         {33_fx,  40_fx,  75_fx,  78_fx,  100_fx, 107_fx,  140_fx,  142_fx,  143_fx,
+          158_fx, 159_fx, 186_fx, 190_fx, 198_fx, 210_fx,  226_fx,  238_fx,  239_fx,
+          242_fx, 251_fx, 252_fx, 278_fx, 282_fx, 283_fx,  304_fx,  305_fx,  344_fx,
+          350_fx, 352_fx, 353_fx, 401_fx, 440_fx, 441_fx,  452_fx,  529_fx,  535_fx,
+          567_fx, 838_fx, 918_fx, 919_fx, 970_fx, 1105_fx, 1106_fx, 1267_fx, 1358_fx}},
         {"ReverseEffects (ahead)",
          [] { return ReverseAheadTable().Codes(); },
          {400_fx, 518_fx, 884_fx}},
@@ -71,7 +72,7 @@ TEST(FieldTables, OnlyTheListedReverseCodesLackAComputerArm) {
         }
     }
     std::sort(playerOnly.begin(), playerOnly.end());
-    EXPECT_EQ(playerOnly, (std::vector<int>{140_fx, 305_fx, 400_fx, 838_fx}));
+    EXPECT_EQ(playerOnly, (std::vector<int>{140_fx, 305_fx, 353_fx, 400_fx, 838_fx}));
 }
 
 }  // namespace

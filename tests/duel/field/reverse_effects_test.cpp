@@ -13,6 +13,7 @@
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
+#include "duel/responses/responses.h"
 #include "platform/random.h"
 
 namespace vantor {
@@ -1609,6 +1610,144 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
                  EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
                  EXPECT_EQ(t.d.OppNormalSummoned, 1);
                  EXPECT_EQ(DeckCount(1), 1);
+             }},
+        });
+}
+
+// --- The arms that take control ----------------------------------------------------------------
+
+TEST_F(ReverseEffectsTest, TakingControl) {
+    using T = ReverseEffectsTest;
+    const std::string chooseTheirs = "Choose this Monster of your opponent's? | Confirmation";
+    RunArms(
+        *this,
+        {
+            {"353 with the player's five zones in use asks nothing",
+             1,
+             353_fx,
+             19,
+             0,
+             [](T& t) {
+                 for (int z : {1, 3, 4, 5}) t.PutMonster(1, z, kOwn);
+                 t.Define(kFoe, {.atk = 1500, .name = "Foe", .subType = 19});
+                 t.PutMonster(2, 1, kFoe);
+             },
+             {},
+             [](T& t) { EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe); }},
+            {"353 takes a face-up monster while one of the Sub-Type shows",
+             1,
+             353_fx,
+             19,
+             0,
+             [](T& t) {
+                 t.Define(kFoe, {.atk = 1500, .name = "Foe", .subType = 19});
+                 t.PutMonster(2, 1, kFoe2);
+                 t.PutMonster(2, 3, kFoe);
+                 t.Yes();  // activate
+                 t.Yes();  // Foe Two
+                 t.No();   // defence
+             },
+             {"Would you like to activate your monster's effect? | Confirmation", kChooseMonster,
+              "Would you like to put the monster in attack mode? (If no, it will be placed in "
+              "defense mode.) | Confirmation"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe2);
+                 EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+                 EXPECT_EQ(MonsterAt(1, 1).OwnedByController, -1);
+             }},
+            {"970 of the player's: the card holds the taken monster and gives it back when it goes",
+             1,
+             970_fx,
+             0,
+             0,
+             [](T& t) {
+                 t.PutMonster(2, 3, kFoe);
+                 t.Yes();
+             },
+             {kPlayersMonster, chooseTheirs},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe);
+                 EXPECT_EQ(MonsterAt(1, 1).OwnedByController, 0);
+                 EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
+                 EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kFlip);
+                 EXPECT_EQ(MagicTrapAt(1, 1).Target, 1);
+                 DestroyMagicTrap(1, 1);
+                 EXPECT_EQ(CountMonsters(1), 0);
+                 EXPECT_EQ(t.SlotOf(2, kFoe) != 0, true);
+             }},
+            {"970 of the computer's",
+             2,
+             970_fx,
+             0,
+             0,
+             [](T& t) { t.PutMonster(1, 4, kOwn); },
+             {kOppsMonster, "Your opponent chooses this card of yours. | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kOwn);
+                 EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, kFlip);
+                 EXPECT_EQ(MagicTrapAt(2, 1).Target, 1);
+             }},
+            {"970 with a full Magic/Trap row: the card goes to the Cemetery, not nowhere",
+             1,
+             970_fx,
+             0,
+             0,
+             [](T& t) {
+                 t.PutMonster(2, 3, kFoe);
+                 for (int z = 1; z <= 5; ++z) t.PutMagicTrap(1, z, kMagic);
+                 t.Yes();
+             },
+             {kPlayersMonster, chooseTheirs, "You already have five Magic/Traps in play. | Can't"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe);
+                 EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kFlip});
+             }},
+            {"970 without a face-up monster to take is silent",
+             2,
+             970_fx,
+             0,
+             0,
+             [](T& t) { t.PutMonster(1, 4, kOwn, {.faceDown = 1}); },
+             {},
+             nullptr},
+            {"1105 of the computer's: of equal ATK the first zone, linked until it is destroyed",
+             2,
+             1105_fx,
+             3,
+             0,
+             [](T& t) {
+                 t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
+                 t.Define(kFill5, {.atk = 1800, .name = "Right", .mainType = 3});
+                 t.PutMonster(1, 2, kFill4).CurrentAttack = 1800;
+                 t.PutMonster(1, 4, kFill5).CurrentAttack = 1800;
+                 t.PutMonster(1, 5, kOwn2);
+             },
+             {kOppsMonster, "Your opponent chooses this Monster! | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFill4);
+                 EXPECT_EQ(MonsterAt(2, 2).Param2, 1);
+                 DestroyMonster(2, 2, 0);
+                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+                 EXPECT_NE(t.SlotOf(1, kFill4), 0);
+             }},
+            {"1105 of the player's",
+             1,
+             1105_fx,
+             3,
+             0,
+             [](T& t) {
+                 t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
+                 t.PutMonster(2, 4, kFill4);
+                 t.Yes();
+             },
+             {"Your Monster's effect is triggered! | Triggered Effect", chooseTheirs},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFill4);
+                 EXPECT_EQ(MonsterAt(1, 2).Param2, 1);
+                 EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
              }},
         });
 }

@@ -32,8 +32,16 @@ int TakeDeckTop(int side) {
 void DamagePerMagicTrap(ReverseCall& c) {
     const int count = CountMagicTraps(OtherOf(c));
     if (count < 1) return;
-    AnnounceMonster(c);
+    if (PlayersHalf(c)) {
+        AnnounceMonster(c);
+        Burn(c, OtherOf(c), c.param1 * count);
+        return;
+    }
+    // The computer's card stays on show until the damage is done.
+    ShowCard(c.card);
+    Announce(0, "Your opponent's Monster's effect is activated!", "Reverse Effect");
     Burn(c, OtherOf(c), c.param1 * count);
+    ShowCard(0);
 }
 
 // The other side draws Param1 cards, one at a time; a drawn card of Class Param2 is discarded.

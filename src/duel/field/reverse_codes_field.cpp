@@ -6,6 +6,7 @@
 #include "board/board_access.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/field/field_tables.h"
 #include "duel/field/reverse_arms.h"
@@ -114,9 +115,12 @@ int Clamp16(long long value) {
 void Grow(ReverseCall& c) {
     MonsterSlot* self = OwnMonster(c);
     if (self == nullptr) return;
-    AnnounceLowerMonster(c);
+    // The card stays on show until it has grown.
+    ShowCard(c.card);
+    Announce(0, Whose(c) + "monster's effect is activated!", "Reverse Effect");
     self->BaseAttack = Clamp16(static_cast<long long>(self->BaseAttack) + c.param1);
     self->BaseDefense = Clamp16(static_cast<long long>(self->BaseDefense) + c.param1);
+    ShowCard(0);
 }
 
 // --- 535: monsters of the other side return to the hand --------------------------------------

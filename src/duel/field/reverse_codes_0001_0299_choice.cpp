@@ -299,19 +299,22 @@ void ComputerTakesBack(int slot) {
     DestroyAttachedMonsters(kOpponent, slot);
 }
 
+// The player's monsters go first, the strongest each time; the computer's own weakest only while
+// the count lasts, which the player's last monster ends.
 void ComputerReturns(int& n) {
-    const auto any = [](const MonsterSlot& m, int) { return Occupied(m); };
+    if (CountMonsters(kPlayer) == 0) return;
     while (n > 0 && !DuelIsOver()) {
-        const int slot = Strongest(kPlayer, any);
-        if (slot == 0) return;
+        const int slot = Strongest(kPlayer, AnyOccupied);
+        if (slot == 0) break;
         const MonsterSlot& m = MonsterAt(kPlayer, slot);
         Announce(Shown(m), "Your " + CardName(m.CardNumber) + " is returned to its owner's hand!",
                  "Effect");
         ReturnMonsterToHand(kPlayer, slot);
         n -= 1;
         if (CountMonsters(kPlayer) == 0) n = 0;
-        if (n <= 0) return;
-        const int own = Weakest(kOpponent, any);
+    }
+    while (n > 0 && !DuelIsOver()) {
+        const int own = Weakest(kOpponent, AnyOccupied);
         if (own == 0) return;
         ComputerTakesBack(own);
         n -= 1;

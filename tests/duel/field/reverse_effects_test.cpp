@@ -940,25 +940,22 @@ TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
              nullptr,
              {kOppsMonster},
              [](T& t) { EXPECT_EQ(CountMonsters(2), 1); }},
-            {"252 of the computer's: the player's strongest, then its own weakest",
+            {"252 of the computer's returns the player's monsters, the strongest first",
              2,
              252_fx,
-             2,
+             3,
              0,
              [](T& t) {
                  t.PutMonster(1, 1, kOwn).CurrentAttack = 1100;
                  t.PutMonster(1, 2, kOwn2).CurrentAttack = 1100;
                  MonsterAt(1, 2).CurrentDefense = 1300;
-                 t.Define(kFill3, {.atk = 500, .name = "Borrowed"});
                  t.PutMonster(2, 4, kFoe);
-                 t.PutMonster(2, 5, kFill3, {.owned = 0}).CurrentAttack = 500;
              },
              {kOppsMonster, "Your Own Two is returned to its owner's hand! | Effect",
-              "Your opponent's Borrowed is returned to its owner's hand! | Effect"},
+              "Your Own is returned to its owner's hand! | Effect"},
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kOwn2, kFill3}));
-                 EXPECT_EQ(HandCount(2), 0);
-                 EXPECT_EQ(MonsterAt(2, 5).CardNumber, 0);
+                 EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kOwn2, kOwn}));
+                 EXPECT_EQ(CountMonsters(2), 2);
              }},
         });
 }

@@ -70,7 +70,8 @@ TEST_F(ClosingTest, ReverseSummonsOfTheComputersFaceDownMonsters) {
              t.Monster(2, 2, t.Beast(721, 1000, 500, 0, 4, 1_fx), {.position = 1, .faceDown = 1});
              t.PutMagicTrap(1, 1, t.Magic(731, 178_fx), {.target = 2 + 6});
          },
-         {kReverse, kReverse},
+         // The 40 monster's Reverse effect counts the player's Magic/Trap card.
+         {kReverse, "Your opponent's Monster's effect is activated! | Reverse Effect", kReverse},
          [](ClosingTest&) {
              EXPECT_EQ(MonsterAt(2, 1).FaceDown, 0);
              EXPECT_EQ(MonsterAt(2, 2).FaceDown, 0);

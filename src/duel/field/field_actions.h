@@ -14,7 +14,9 @@ void ActivateSetCard(int slot);
 void SummonBySacrificeFromDeck(int side);
 
 // --- Reverse effects ---------------------------------------------------------------------------
-void ReverseEffects(int side, int card, int effectCode, int unused, int slot, int card2);
+// The effect of a monster just turned face-up. `card` 1-5 names that zone of the side; `slot` is
+// the monster's own zone and `attackerSlot` the attacker when an attack turned it up, else 0.
+void ReverseEffects(int side, int card, int effectCode, int attackerSlot, int slot, int card2);
 
 // --- Coin and die ------------------------------------------------------------------------------
 // Tosses a coin for the side's effect: 1 heads (the result in the side's favour), 0 tails. Each

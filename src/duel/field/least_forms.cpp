@@ -2,9 +2,4 @@
 // each in the least form the built callers rely on.
 #include "duel/field/field_actions.h"
 
-namespace vantor {
-
-// LEAST FORM: no Reverse effect runs.
-void ReverseEffects(int side, int card, int effectCode, int unused, int slot, int card2) {}
-
-}  // namespace vantor
+namespace vantor {}  // namespace vantor

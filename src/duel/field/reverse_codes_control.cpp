@@ -1,10 +1,167 @@
-// The Reverse effects of codes 300 and up that take control of monsters.
+// The Reverse effects that take control of a monster of the other side.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/zones.h"
 #include "duel/field/field_tables.h"
+#include "duel/field/reverse_arms.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "state/game.h"
 
 namespace vantor::field_actions {
+namespace {
+
+// The player's first-Yes passes over the candidates until one is chosen.
+template <class Test>
+int PlayerPicks(int side, Test candidate, const std::string& question) {
+    int chosen = 0;
+    while (chosen == 0) {
+        for (int i = 1; i <= 5 && chosen == 0; ++i)
+            if (candidate(i) && AskYesNo(MonsterAt(side, i).CardNumber, question)) chosen = i;
+    }
+    return chosen;
+}
+
+template <class Test>
+bool AnyOf(Test candidate) {
+    for (int i = 1; i <= 5; ++i)
+        if (candidate(i)) return true;
+    return false;
+}
+
+void EmptyZone(int side, int zone) {
+    ClearMonsterSlot(side, zone);
+    DestroyEquippedCards(side, zone);
+    DestroyAttachedMonsters(side, zone);
+}
+
+// The zone of the own side where the taken card now stands, 0 when it did not arrive (an answer
+// negated the placement).
+int ZoneHolding(int side, int card, int expected) {
+    if (expected != 0 && MonsterAt(side, expected).CardNumber == card) return expected;
+    for (int i = 1; i <= 5; ++i) {
+        const MonsterSlot& m = MonsterAt(side, i);
+        if (m.CardNumber == card && m.OwnedByController != 1) return i;
+    }
+    return 0;
+}
+
+// The taken monster brings its whole record across: the pending code tells the placement so.
+// The zone of a card that takes by a Magic/Trap zone is not this effect's, so it is hidden from
+// the placement for the time being.
+int MoveAcross(const ReverseCall& c, int zone, int code) {
+    const int other = OtherOf(c);
+    const MonsterSlot& taken = MonsterAt(other, zone);
+    const int card = taken.CardNumber;
+    const int position = taken.Position;
+    const int expected = FindFreeMonsterSlot(c.side);
+    DuelState& d = Duel();
+    const int savedMTSlot = d.CurrentMTSlot;
+    d.CurrentMTSlot = code == 1105_fx ? c.slot : 0;
+    SaveMonsterSlot(other, zone);
+    d.PendingEffect.ArmedCode = code;
+    PlaceMonster(c.side, card, position, 0, 0, 1, -1);
+    d.PendingEffect.ArmedCode = 0;
+    d.CurrentMTSlot = savedMTSlot;
+    EmptyZone(other, zone);
+    return ZoneHolding(c.side, card, expected);
+}
+
+// --- 353: the player takes a monster while the opponent shows one of Sub-Type Param1 ----------
+
+void TakeWhenSubTypeShows(ReverseCall& c) {
+    bool shows = false;
+    for (int i = 1; i <= 5; ++i) {
+        const MonsterSlot& m = MonsterAt(kOpponent, i);
+        shows = shows || (FaceUp(m) && m.SubType == c.param1);
+    }
+    if (!shows || CountMonsters(kPlayer) >= 5 || FindFreeMonsterSlot(kPlayer) == 0) return;
+    if (!AskYesNo(c.card, "Would you like to activate your monster's effect?")) return;
+    const int zone = PlayerPicks(
+        kOpponent, [](int i) { return FaceUp(MonsterAt(kOpponent, i)); }, "Choose this monster?");
+    const int position = AskYesNo(0,
+                                  "Would you like to put the monster in attack mode? (If no, it "
+                                  "will be placed in defense mode.)")
+                             ? 0
+                             : 1;
+    const int card = MonsterAt(kOpponent, zone).CardNumber;
+    PlaceMonster(kPlayer, card, position, 0, -1, 1, 0);
+    EmptyZone(kOpponent, zone);
+}
+
+// --- 970: the monster becomes the Magic/Trap card that holds a monster of the other side -------
+
+void TakeAndHold(ReverseCall& c) {
+    const int other = OtherOf(c);
+    const auto candidate = [&](int i) {
+        return FaceUp(MonsterAt(other, i)) && CanTargetMonster(other, i, 1, c.side) &&
+               CanGainControl(other, i);
+    };
+    if (CountMonsters(other) < 1 || !AnyOf(candidate)) return;
+    if (c.slot < 1 || c.slot > 5 || !Occupied(MonsterAt(c.side, c.slot))) return;
+    const MonsterSlot& self = MonsterAt(c.side, c.slot);
+    const int holder = self.CardNumber;
+    const int holderOwner = OwnerOf(c.side, self.OwnedByController == 1 ? 1 : 0);
+    Announce(holder, Whose(c) + "Monster's effect is activated!", "Reverse Effect");
+    int zone = 0;
+    if (PlayersHalf(c)) {
+        zone = PlayerPicks(other, candidate, "Choose this Monster of your opponent's?");
+    } else {
+        for (int i = 1; i <= 5 && zone == 0; ++i)
+            if (candidate(i)) zone = i;
+        Announce(MonsterAt(other, zone).CardNumber, "Your opponent chooses this card of yours.",
+                 "Effect");
+    }
+    EmptyZone(c.side, c.slot);
+    const int target = MoveAcross(c, zone, 970_fx);
+    // A card that holds nothing, or finds no zone to lie in, goes to its owner's Cemetery rather
+    // than vanish.
+    if (target == 0) {
+        SendToCemetery(holderOwner, holder);
+        return;
+    }
+    const bool room = FindFreeMagicTrapSlot(c.side) != 0;
+    PlaceMagicTrap(c.side, holder, target, 1);
+    if (!room) SendToCemetery(holderOwner, holder);
+}
+
+// --- 1105: a monster of Main-Type Param1 is taken and linked to the Reverse monster ----------
+
+void TakeAndLink(ReverseCall& c) {
+    const int other = OtherOf(c);
+    const auto candidate = [&](int i) {
+        const MonsterSlot& m = MonsterAt(other, i);
+        return FaceUp(m) && m.MainType == c.param1 && CanTargetMonster(other, i, 1, c.side) &&
+               CanGainControl(other, i);
+    };
+    if (!AnyOf(candidate) || CountMonsters(c.side) == 5 || FindFreeMonsterSlot(c.side) == 0) return;
+    int zone = 0;
+    if (PlayersHalf(c)) {
+        Announce(c.card, "Your Monster's effect is triggered!", "Triggered Effect");
+        zone = PlayerPicks(other, candidate, "Choose this Monster of your opponent's?");
+    } else {
+        Announce(c.card, "Your opponent's Monster's effect is activated!", "Reverse Effect");
+        for (int i = 1; i <= 5; ++i)
+            if (candidate(i) && (zone == 0 || MonsterAt(other, i).CurrentAttack >
+                                                  MonsterAt(other, zone).CurrentAttack))
+                zone = i;
+        Announce(MonsterAt(other, zone).CardNumber, "Your opponent chooses this Monster!",
+                 "Effect");
+    }
+    const int taken = MoveAcross(c, zone, 1105_fx);
+    if (MonsterSlot* self = OwnMonster(c)) self->Param2 = taken;
+}
+
+}  // namespace
 
 FxRange<ReverseHandler> ReverseCodesControl() {
-    return {"Reverse effects taking control", {}};
+    return {"Reverse effects that take control of monsters",
+            {{353_fx, &TakeWhenSubTypeShows, nullptr},
+             {970_fx, &TakeAndHold, &TakeAndHold},
+             {1105_fx, &TakeAndLink, &TakeAndLink}}};
 }
 
 }  // namespace vantor::field_actions

@@ -1,10 +1,283 @@
-// The Reverse effects of codes 300 and up on hands, decks, Cemeteries and Life Points.
+// The Reverse effects of codes 300 and above on Life Points, hands, decks and Cemeteries.
+#include <algorithm>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "duel/field/field_actions.h"
 #include "duel/field/field_tables.h"
+#include "duel/field/reverse_arms.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
+#include "effects/play/play_arms.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
 
 namespace vantor::field_actions {
+namespace {
+
+// --- Life Points -------------------------------------------------------------------------------
+
+void Gain(ReverseCall& c) {
+    AnnounceLowerMonster(c);
+    GainLifePoints(c.side, c.param1);
+}
+
+// Both sides take Param1 damage, the monster's side first.
+void DamageBoth(ReverseCall& c) {
+    AnnounceMonster(c);
+    InflictDamage(c.side, c.param1, 1, 0, c.side);
+    if (!DuelIsOver()) InflictDamage(OtherOf(c), c.param1, 1, 0, c.side);
+}
+
+// A die each, rolled again while equal; the higher roll hits the other side.
+void DieDuel(ReverseCall& c) {
+    AnnounceMonster(c);
+    // Each roll reseeds from the clock; a clock that stands still repeats the tie for ever, so
+    // a tie that will not break ends the duel of dice without damage.
+    constexpr int kMostRounds = 20;
+    int own = 0, theirs = 0;
+    for (int round = 1; round <= kMostRounds && own == theirs && !DuelIsOver(); ++round) {
+        own = RollDie(c.side, 6);
+        theirs = RollDie(OtherOf(c), 6);
+    }
+    if (own == theirs || DuelIsOver()) return;
+    const int players = PlayersHalf(c) ? own : theirs;
+    const int computers = PlayersHalf(c) ? theirs : own;
+    Announce(c.card,
+             "Your roll is a " + std::to_string(players) + ", and your opponent's roll is a " +
+                 std::to_string(computers) + ".",
+             "Effect");
+    const int winning = std::max(players, computers);
+    const int damage = winning == 6 ? c.param2 : winning * c.param1;
+    if (players > computers) {
+        Announce(c.card, std::to_string(damage) + " damage is done to your opponent!", "Damage");
+        InflictDamage(kOpponent, damage, 1, 0, c.side);
+    } else {
+        Announce(c.card, std::to_string(damage) + " damage is done to you!", "Damage");
+        InflictDamage(kPlayer, damage, 1, 0, c.side);
+    }
+}
+
+// --- Hands -------------------------------------------------------------------------------------
+
+// The player discards Param1 cards one window at a time, each of which Done may skip.
+void PlayerDiscards(int count) {
+    for (int i = 1; i <= count && HandCount(kPlayer) > 0 && !DuelIsOver(); ++i)
+        play_effects::DiscardLoop(1, true);
+}
+
+void BothDiscard(ReverseCall& c) {
+    int n = c.param1;
+    if (PlayersHalf(c)) {
+        AnnounceLowerMonster(c);
+        OppDiscardCards(n);
+        PlayerDiscards(c.param1);
+    } else {
+        AnnounceMonster(c);
+        PlayerDiscards(c.param1);
+        if (!DuelIsOver()) OppDiscardCards(n);
+    }
+}
+
+// Param1 random cards of the other side's hand go under its deck, which is then shuffled. A full
+// deck takes no more; the card goes to the Cemetery instead.
+void HandIntoDeck(ReverseCall& c) {
+    const int other = OtherOf(c);
+    if (HandCount(other) <= 0) return;
+    Announce(c.card, Whose(c) + "Monster's effect is activated!", "Effect");
+    for (int i = 1; i <= c.param1 && HandCount(other) > 0; ++i) {
+        const int position = game().rng.RandomInt(HandCount(other));
+        const int card = HandPile(other)[position];
+        RemoveFromHand(other, position, 0);
+        PutOnDeckBottom(other, card);
+    }
+    ShuffleDeck(other);
+}
+
+// --- Cemeteries and decks ----------------------------------------------------------------------
+
+void CemeteryIntoDeck(ReverseCall& c) {
+    AnnounceMonster(c);
+    if (PlayersHalf(c)) {
+        if (CemeteryCount(kPlayer) == 0) {
+            Announce(0, "You have no legal targets in your Cemetery.", "Can't");
+            return;
+        }
+        Duel().PendingEffect.ArmedCode = 452_fx;
+        Duel().PickerSide = kPlayer;
+        FormOf<ShowDiscardForm>().ShowModal();
+        // The window disarms as it closes; a window left some other way must not leave it armed.
+        Duel().PendingEffect.ArmedCode = 0;
+        return;
+    }
+    if (CemeteryCount(kOpponent) == 0) {
+        Announce(0, "Your opponent has no legal targets in his or her Cemetery.", "Can't");
+        return;
+    }
+    const int position = game().rng.RandomInt(CemeteryCount(kOpponent));
+    const int card = CemeteryPile(kOpponent)[position];
+    Announce(card, "Your opponent chooses this card.", "Effect");
+    RemoveFromCemetery(kOpponent, position);
+    PutOnDeckBottom(kOpponent, card);
+    ShuffleDeck(kOpponent);
+}
+
+// A monster from the own deck whose name holds the keyword and whose ATK is at most Param1.
+// Only a monster can take a Monster zone, and only when one is free.
+void SummonNamedFromDeck(ReverseCall& c) {
+    AnnounceMonster(c);
+    const PileRef deck = DeckPile(c.side);
+    const auto candidate = [&](int i) {
+        const CardRecord& r = Card(deck[i]);
+        return r.Class == kClassMonster && NameContains(r, c.textParam1) && r.Attack <= c.param1;
+    };
+    int first = 0;
+    for (int i = 1; i <= deck.Count() && first == 0; ++i)
+        if (candidate(i)) first = i;
+    if (first == 0) {
+        Announce(0,
+                 PlayersHalf(c) ? "You have no legal targets in your deck."
+                                : "Your opponent havs no legal targets in his or her deck.",
+                 "Can't");
+        return;
+    }
+    if (FindFreeMonsterSlot(c.side) == 0) return;
+    int chosen = 0;
+    int position = 0;
+    if (PlayersHalf(c)) {
+        while (chosen == 0) {
+            for (int i = 1; i <= deck.Count() && chosen == 0; ++i)
+                if (candidate(i) && AskYesNo(deck[i], "Choose this card?")) chosen = i;
+        }
+        position = ChooseDefenseMode(kPlayer, deck[chosen]);
+    } else {
+        chosen = first;
+        Announce(deck[chosen], "Your opponent chooses this card.", "Effect");
+    }
+    const int card = deck[chosen];
+    RemoveFromDeck(c.side, chosen, 0);
+    PlaceMonster(c.side, card, position, 0, 1, 1, 3);
+}
+
+// Everything on the field, in the hands and in the Cemeteries goes back into the decks; both
+// sides draw Param1.
+void PileMovesUnder(int side, const PileRef& pile, void (*remove)(int, int)) {
+    // A fixed count: a card a full deck turns away must not be taken up again.
+    for (int n = pile.Count(); n > 0 && pile.Count() > 0; --n) {
+        const int card = pile[1];
+        remove(side, 1);
+        PutOnDeckBottom(side, card);
+    }
+}
+
+void RemoveHandTop(int side, int position) {
+    RemoveFromHand(side, position, 0);
+}
+
+void ResetTheDuel(ReverseCall& c) {
+    const int other = OtherOf(c);
+    if (IsCemeteryRemovalBlocked(c.side, 440_fx)) return;
+    AnnounceMonster(c);
+    for (int i = 1; i <= 5; ++i) {
+        for (int side : {c.side, other}) {
+            ReturnMonsterToDeck(side, i, 1);
+            if (Occupied(MagicTrapAt(side, i))) ReturnMagicTrapToDeckBottom(side, i);
+        }
+    }
+    for (int side : {c.side, other}) PileMovesUnder(side, HandPile(side), &RemoveHandTop);
+    for (int side : {c.side, other}) PileMovesUnder(side, CemeteryPile(side), &RemoveFromCemetery);
+    ShuffleDeck(kBothSides);
+    DrawCards(c.side, c.param1);
+    DrawCards(other, c.param1);
+}
+
+// The monster destroys itself; each side may summon a monster of Level Param1 or Param2 from
+// its deck, the monster's side first.
+bool SummonableFor919(const ReverseCall& c, int side, int card) {
+    const CardRecord& r = Card(card);
+    return r.Class == kClassMonster && (r.Level == c.param1 || r.Level == c.param2) &&
+           IsSummonableMonster(side, card);
+}
+
+void PlayerSummons919(const ReverseCall& c) {
+    if (CountMonsters(kPlayer) >= 5 || FindFreeMonsterSlot(kPlayer) == 0) return;
+    const PileRef deck = DeckPile(kPlayer);
+    bool any = false;
+    for (int i = 1; i <= deck.Count() && !any; ++i) any = SummonableFor919(c, kPlayer, deck[i]);
+    if (!any) return;
+    game().effects.PickResult2 = c.param1;
+    Duel().EffectAmount = c.param2;
+    Duel().PendingEffect.ArmedCode = 919_fx;
+    ShowDeckFormModal();
+    Duel().PendingEffect.ArmedCode = 0;
+    ShuffleDeck(kPlayer);
+}
+
+void ComputerSummons919(const ReverseCall& c) {
+    if (CountMonsters(kOpponent) >= 5 || FindFreeMonsterSlot(kOpponent) == 0) return;
+    const PileRef deck = DeckPile(kOpponent);
+    int entry = 0;
+    for (int i = 1; i <= deck.Count() && entry == 0; ++i)
+        if (SummonableFor919(c, kOpponent, deck[i])) entry = i;
+    if (entry == 0) return;
+    const int card = deck[entry];
+    Announce(card, "Your opponent Normal Summons this card.", "Effect");
+    const int position = ChooseDefenseMode(kOpponent, card);
+    RemoveFromDeck(kOpponent, entry, 0);
+    PlaceMonster(kOpponent, card, position, 0, 1, 1, 1);
+    Duel().OppNormalSummoned = 1;
+}
+
+void SelfDestructAndSummon(ReverseCall& c) {
+    AnnounceMonster(c);
+    if (OwnMonster(c) != nullptr) DestroyMonster(c.side, c.slot, 0);
+    if (DuelIsOver()) return;
+    if (PlayersHalf(c)) {
+        PlayerSummons919(c);
+        if (!DuelIsOver()) ComputerSummons919(c);
+    } else {
+        ComputerSummons919(c);
+        if (!DuelIsOver()) PlayerSummons919(c);
+    }
+}
+
+// The card Param1 is fetched from the own deck.
+void FetchFromDeck(ReverseCall& c) {
+    Announce(c.card, Whose(c) + "card's effect is activated!", "Effect");
+    const int position = FindInDeck(c.side, c.param1);
+    if (position > 0) {
+        RemoveFromDeck(c.side, position, 0);
+        AddCardToHand(c.side, c.param1, 0);
+    } else {
+        Announce(0,
+                 PlayersHalf(c) ? "There are no legal cards in your deck."
+                                : "There are no legal cards in your opponent's deck.",
+                 "Can't");
+    }
+    ShuffleDeck(c.side);
+}
+
+}  // namespace
 
 FxRange<ReverseHandler> ReverseCodesPiles() {
-    return {"Reverse effects on piles and Life Points", {}};
+    return {"Reverse effects on hands, decks, Cemeteries and Life Points",
+            {{304_fx, &Gain, &Gain},
+             {352_fx, &BothDiscard, &BothDiscard},
+             {401_fx, &DamageBoth, &DamageBoth},
+             {440_fx, &ResetTheDuel, &ResetTheDuel},
+             {441_fx, &DieDuel, &DieDuel},
+             {452_fx, &CemeteryIntoDeck, &CemeteryIntoDeck},
+             {529_fx, &SummonNamedFromDeck, &SummonNamedFromDeck},
+             {918_fx, &HandIntoDeck, &HandIntoDeck},
+             {919_fx, &SelfDestructAndSummon, &SelfDestructAndSummon},
+             {1267_fx, &FetchFromDeck, &FetchFromDeck}}};
 }
 
 }  // namespace vantor::field_actions

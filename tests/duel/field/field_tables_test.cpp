@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/fx_pins.h"
@@ -25,8 +26,16 @@ TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
         {"OwnMagicTrapClick (pending)", [] { return OwnMagicTrapTargetTable().Codes(); }, {}},
         {"OwnMagicTrapClick (face-up card)", [] { return MagicTrapIgnitionTable().Codes(); }, {}},
         {"ActivateSetCard", [] { return SetCardTable().Codes(); }, {}},
-        {"ReverseEffects", [] { return ReverseTable().Codes(); }, {}},
-        {"ReverseEffects (ahead)", [] { return ReverseAheadTable().Codes(); }, {}},
+        {"ReverseEffects",
+         [] { return ReverseTable().Codes(); },
+         {33_fx,  40_fx,  75_fx,  78_fx,  100_fx, 107_fx,  140_fx,  142_fx,  143_fx,
+          158_fx, 159_fx, 186_fx, 190_fx, 198_fx, 210_fx,  226_fx,  238_fx,  239_fx,
+          242_fx, 251_fx, 252_fx, 278_fx, 282_fx, 283_fx,  304_fx,  305_fx,  344_fx,
+          350_fx, 352_fx, 353_fx, 401_fx, 440_fx, 441_fx,  452_fx,  529_fx,  535_fx,
+          567_fx, 838_fx, 918_fx, 919_fx, 970_fx, 1105_fx, 1106_fx, 1267_fx, 1358_fx}},
+        {"ReverseEffects (ahead)",
+         [] { return ReverseAheadTable().Codes(); },
+         {400_fx, 518_fx, 884_fx}},
         {"DiscardTriggers",
          [] { return DiscardTriggerTable().Codes(); },
          {1171_fx, 1172_fx, 1174_fx, 1175_fx, 1184_fx}},
@@ -51,6 +60,19 @@ TEST(FieldTables, ThePlayersOwnDispatchesHaveNoComputerColumn) {
 TEST(FieldTables, NoReverseCodeRunsBothAheadAndInTheDispatch) {
     for (const auto& row : ReverseAheadTable().Rows())
         EXPECT_EQ(ReverseTable().Find(row.code), nullptr) << row.code;
+}
+
+// Every Reverse code acts for the player; a few have no computer arm at all.
+TEST(FieldTables, OnlyTheListedReverseCodesLackAComputerArm) {
+    std::vector<int> playerOnly;
+    for (const auto* table : {&ReverseTable(), &ReverseAheadTable()}) {
+        for (const auto& row : table->Rows()) {
+            EXPECT_NE(row.player, nullptr) << row.code;
+            if (row.computer == nullptr) playerOnly.push_back(row.code);
+        }
+    }
+    std::sort(playerOnly.begin(), playerOnly.end());
+    EXPECT_EQ(playerOnly, (std::vector<int>{140_fx, 305_fx, 353_fx, 400_fx, 838_fx}));
 }
 
 }  // namespace

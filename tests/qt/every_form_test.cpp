@@ -24,6 +24,7 @@
 #include "collection/credits_form.h"
 #include "collection/debug_form.h"
 #include "collection/deck_form.h"
+#include "collection/dev_tool_forms.h"
 #include "collection/load_form.h"
 #include "collection/password_form.h"
 #include "collection/rating_form.h"
@@ -181,6 +182,8 @@ const std::vector<FormCase>& Cases() {
         Modeless<CreditsForm>(Started),
         Modeless<RatingForm>(Started),
         Modeless<DebugForm>(Started),
+        Modeless<CodeForm>(Started),
+        Modeless<frmDeckMake>(Started),
         Modeless<SaveForm>(Started),
         Modeless<DeckForm>(Started),
         Modeless<frmRestricted>(Started),

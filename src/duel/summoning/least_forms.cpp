@@ -70,20 +70,4 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
     RefreshBoard(1, 1);
 }
 
-// LEAST FORM: the material is counted; nothing is fused or summoned yet.
-void SelectFusionMaterials(int source, int index) {
-    auto& s = Duel().Summoning;
-    if (s.SelectionRemaining <= 0) return;
-    s.SelectionList[std::min(s.SelectionRemaining, 5)] = index;
-    s.SelectionRemaining -= 1;
-}
-
-// LEAST FORM: the Sacrifice's Levels are counted; nothing is summoned yet.
-void SelectRitualSacrifices(int source, int index) {
-    auto& s = Duel().Summoning;
-    const DuelState& d = Duel();
-    if (s.SelectionRemaining <= 0 || index < 1 || index > d.PlayerHandCount) return;
-    s.SelectionRemaining = std::max(0, s.SelectionRemaining - Card(d.PlayerHand[index]).Level);
-}
-
 }  // namespace vantor

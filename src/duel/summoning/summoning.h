@@ -67,6 +67,8 @@ bool NegatesBattleVictimEffects(int side, int slot);
 // The revive magic's pick: the monster at `index` of that Cemetery is Special Summoned to the
 // player's field, then the played card leaves the hand or its zone.
 void ReviveChosenCard(int cemeterySide, int index, int unused);
+// The revive magic's choice of a Cemetery, then the Cemetery window in revive mode.
+void ChooseReviveCemetery();
 // One chosen card for the summon of the monster at PickResult1 (a Fusion Deck position, or
 // under pending 29 a hand position): source 1 an own Monster zone, 2 a hand position, 3 an own
 // Magic/Trap zone; index is the zone or the position.

@@ -179,6 +179,7 @@ TEST_F(FusionSelectionTest, EachClickMeetsARequirementOrIsRefused) {
 
 TEST_F(FusionSelectionTest, ConfirmedFusionTakesFieldAndHandMaterialsAndThePlayedCard) {
     DefineCards();
+    g.cards[kFusion].EffectCode = 369_fx;  // its strength is the materials' total
     Fresh({kB, kMagic, kSub3, kRitual});
     d.CurrentIndex = 2;                      // the Fusion Magic card
     PutMonster(1, 1, kA).BaseAttack = 1700;  // raised while on the field: the base counts
@@ -196,6 +197,8 @@ TEST_F(FusionSelectionTest, ConfirmedFusionTakesFieldAndHandMaterialsAndThePlaye
     EXPECT_EQ(MonsterAt(1, zone).Position, 1);
     EXPECT_EQ(MonsterAt(1, zone).FaceDown, 0);
     EXPECT_EQ(MonsterAt(1, zone).SummonKind, 3);
+    EXPECT_EQ(MonsterAt(1, zone).BaseAttack, 1700 + 900 + 800);
+    EXPECT_EQ(MonsterAt(1, zone).BaseDefense, 700 + 400 + 800);
     EXPECT_EQ(d.PlayerNormalSummoned, 0);
     EXPECT_EQ(Cards(FusionPile(1)), (std::vector<int>{kPicky}));
     EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{kRitual}));

@@ -1,10 +1,26 @@
 // Pending effects completed on the clicked Magic/Trap card of the player.
+#include "cards/effect_codes.h"
 #include "duel/field/field_tables.h"
+#include "duel/summoning/summoning.h"
 
 namespace vantor::field_actions {
 
+namespace {
+
+// The contact fusions take listed Magic/Trap cards as materials too.
+void RemovedMaterial(MagicTrapClickCall& c) {
+    SelectRemoveFusionMaterials(3, c.slot);
+}
+
+void ReturnedMaterial(MagicTrapClickCall& c) {
+    SelectReturnFusionMaterials(3, c.slot);
+}
+
+}  // namespace
+
 FxRange<MagicTrapClickHandler> OwnMagicTrapTargetCodes() {
-    return {"own Magic/Trap card as target", {}};
+    return {"own Magic/Trap card as target",
+            {{949_fx, &RemovedMaterial, nullptr}, {1550_fx, &ReturnedMaterial, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

@@ -49,41 +49,4 @@ void OnSummonEffectsOpp(int slot, int card, int summonKind) {
     ConsumeSummonMarkers(kOpponent, slot, card);
 }
 
-// LEAST FORM: no response window to the summon beyond what PlaceMonster offers.
-void ReviveChosenCard(int cemeterySide, int index, int unused) {
-    DuelState& d = Duel();
-    d.PickerMode = 0;
-    PileRef cemetery = CemeteryPile(cemeterySide);
-    if (index < 1 || index > cemetery.Count()) return;
-    const int card = cemetery[index];
-    const int position = ChooseDefenseMode(1, 0);
-    PlaceMonster(1, card, position, 0, cemeterySide == 1 ? 1 : 0, 1, 3);
-    RemoveFromCemetery(cemeterySide, index);
-    if (d.PlaySource == 1) {
-        const int played = d.CurrentIndex;
-        if (played >= 1 && played <= d.PlayerHandCount) RemoveFromHand(1, played, kToCemetery);
-    } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
-        DestroyMagicTrap(1, d.CurrentMTSlot);
-    }
-    d.CurrentIndex = 1;
-    ShowHandCard(d.PlayerHand[1]);
-    RefreshBoard(1, 1);
-}
-
-// LEAST FORM: the material is counted; nothing is fused or summoned yet.
-void SelectFusionMaterials(int source, int index) {
-    auto& s = Duel().Summoning;
-    if (s.SelectionRemaining <= 0) return;
-    s.SelectionList[std::min(s.SelectionRemaining, 5)] = index;
-    s.SelectionRemaining -= 1;
-}
-
-// LEAST FORM: the Sacrifice's Levels are counted; nothing is summoned yet.
-void SelectRitualSacrifices(int source, int index) {
-    auto& s = Duel().Summoning;
-    const DuelState& d = Duel();
-    if (s.SelectionRemaining <= 0 || index < 1 || index > d.PlayerHandCount) return;
-    s.SelectionRemaining = std::max(0, s.SelectionRemaining - Card(d.PlayerHand[index]).Level);
-}
-
 }  // namespace vantor

@@ -67,10 +67,15 @@ bool NegatesBattleVictimEffects(int side, int slot);
 // The revive magic's pick: the monster at `index` of that Cemetery is Special Summoned to the
 // player's field, then the played card leaves the hand or its zone.
 void ReviveChosenCard(int cemeterySide, int index, int unused);
-// A fusion material (source 2: the hand card at index) for the Fusion Deck monster at
-// PickResult1; a ritual Sacrifice the same way, counted in Levels.
-void SelectFusionMaterials(int source, int index);
-void SelectRitualSacrifices(int source, int index);
+// The revive magic's choice of a Cemetery, then the Cemetery window in revive mode.
+void ChooseReviveCemetery();
+// One chosen card for the summon of the monster at PickResult1 (a Fusion Deck position, or
+// under pending 29 a hand position): source 1 an own Monster zone, 2 a hand position, 3 an own
+// Magic/Trap zone; index is the zone or the position.
+void SelectFusionMaterials(int source, int index);        // pending 5, 1017
+void SelectRemoveFusionMaterials(int source, int index);  // pending 949
+void SelectReturnFusionMaterials(int source, int index);  // pending 1550
+void SelectRitualSacrifices(int source, int index);       // pending 29, 1277: counted in Levels
 // -1 while the side still has monsters that must attack, else 0.
 int MustAttackRemaining(int side);
 

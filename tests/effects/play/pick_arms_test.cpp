@@ -122,8 +122,9 @@ TEST_F(PickArmsTest, TheDiscardWindowRefusesWhatItsCodeForbids) {
              t.PickResult1() = 1;
              t.d.Summoning.SelectionRemaining = 4;
              t.d.PendingEffect.ArmedCode = 1277_fx;
+             t.No();  // the Levels are met: the summon is offered and declined
          },
-         {},
+         {"Would you like to sacrifice the selected Monsters? | Confirmation"},
          {410}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,444 @@
+// Fusion materials and ritual Sacrifices chosen one card at a time, from the Monster zones, the
+// Magic/Trap zones or the hand, and the summon once enough has been chosen. Nothing moves before
+// the player's Yes.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "opponent/turn/opponent_turn.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int kFromZone = 1;
+constexpr int kFromHand = 2;
+constexpr int kFromMagicTrap = 3;
+
+const char* const kNoFusion =
+    "That Monster can't fuse into anything, or you've already selected it.";
+const char* const kInvalid = "That card is invalid.";
+
+// The value a chosen card takes in SelectionList.
+int EntryOf(int source, int index) {
+    if (source == kFromHand) return index + 100;
+    if (source == kFromMagicTrap) return index + 10;
+    return index;
+}
+
+bool ValidZone(int slot) {
+    return slot >= 1 && slot <= 5;
+}
+
+// The card behind a SelectionList entry (or a click), 0 when the place is empty.
+int CardOfEntry(int entry) {
+    const DuelState& d = Duel();
+    if (entry > 100) {
+        const int h = entry - 100;
+        return h <= d.PlayerHandCount ? d.PlayerHand[h] : 0;
+    }
+    if (entry > 10) return ValidZone(entry - 10) ? MagicTrapAt(kPlayer, entry - 10).CardNumber : 0;
+    return ValidZone(entry) ? MonsterAt(kPlayer, entry).CardNumber : 0;
+}
+
+int PickedFromFusionDeck() {
+    const DuelState& d = Duel();
+    const int pos = game().effects.PickResult1;
+    return pos >= 1 && pos <= d.PlayerFusionCount ? d.PlayerFusionDeck[pos] : 0;
+}
+
+bool AlreadySelected(int entry) {
+    const auto& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5; ++i)
+        if (list[i] == entry) return true;
+    return false;
+}
+
+int FreeEntry() {
+    const auto& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5; ++i)
+        if (list[i] == 0) return i;
+    return 0;
+}
+
+// The played Fusion or Ritual Magic card is still in the hand while the selection runs; it is
+// never a material of its own summon.
+bool IsThePlayedCard(int source, int index) {
+    const DuelState& d = Duel();
+    return source == kFromHand && d.PlaySource >= 1 && index == d.CurrentIndex;
+}
+
+int Clamp16(long long v) {
+    return static_cast<int>(std::clamp(v, -32768LL, 32767LL));
+}
+
+// --- Recording one click -----------------------------------------------------------------------
+
+// Steps 2 to 7 of a fusion click: the first requirement the card meets takes it.
+void RecordFusionMaterial(int source, int index, int card, int substitutes) {
+    auto& s = Duel().Summoning;
+    const int entry = EntryOf(source, index);
+    if (AlreadySelected(entry)) {
+        Announce(0, "That card has already been selected.", "Can't");
+        return;
+    }
+    const bool substitute = IsFusionSubstitute(card);
+    if (substitute && substitutes > 0) {
+        Announce(0, "Only one Fusion Substitute Monster can be used per fusion.", "Can't");
+        return;
+    }
+    if (IsThePlayedCard(source, index)) {
+        Announce(0, kInvalid, "Can't");
+        return;
+    }
+    const CardRecord& r = Card(card);
+    int met = 0;
+    for (int i = 1; i <= 5 && met == 0; ++i) {
+        const int need = s.RequiredMaterials[i];
+        if (need > 0 && (need == card || need == r.RulesName || substitute)) met = i;
+    }
+    const int subType = source == kFromZone ? MonsterAt(kPlayer, index).SubType : r.SubType;
+    for (int i = 1; i <= 5 && met == 0; ++i) {
+        const int need = s.RequiredMaterials[i];
+        if ((need <= -1 && need >= -20 && subType == -need) || need == -9999) met = i;
+    }
+    const int free = FreeEntry();
+    if (met == 0 || free == 0) {
+        Announce(0, kNoFusion, "Can't");
+        return;
+    }
+    s.SelectionList[free] = entry;
+    s.SelectionRemaining -= 1;
+    if (!substitute) s.RequiredMaterials[met] = 0;
+}
+
+// A contact fusion takes only the listed card numbers, as they are.
+void RecordListedMaterial(int source, int index, int card) {
+    auto& s = Duel().Summoning;
+    const int entry = EntryOf(source, index);
+    if (AlreadySelected(entry)) {
+        Announce(0, "That card has already been selected.", "Can't");
+        return;
+    }
+    int met = 0;
+    for (int i = 1; i <= 5 && met == 0; ++i)
+        if (s.RequiredMaterials[i] > 0 && s.RequiredMaterials[i] == card) met = i;
+    const int free = FreeEntry();
+    if (met == 0 || free == 0) {
+        Announce(0, kNoFusion, "Can't");
+        return;
+    }
+    s.SelectionList[free] = entry;
+    s.SelectionRemaining -= 1;
+    s.RequiredMaterials[met] = 0;
+}
+
+void RecordRitualSacrifice(int source, int index, int card) {
+    auto& s = Duel().Summoning;
+    const int entry = EntryOf(source, index);
+    if (AlreadySelected(entry)) {
+        Announce(0, "That card has already been selected.", "Can't");
+        return;
+    }
+    if (source == kFromHand && Duel().PendingEffect.ArmedCode == 29_fx &&
+        index == game().effects.PickResult1) {
+        Announce(0, "You can't choose that Monster.  It's the one that will be Ritual Summoned.",
+                 "Can't");
+        return;
+    }
+    if (Card(card).Class != kClassMonster || IsThePlayedCard(source, index)) {
+        Announce(0, kInvalid, "Can't");
+        return;
+    }
+    // Five Sacrifices fill the list: a sixth would be counted but never paid.
+    const int free = FreeEntry();
+    if (free == 0) {
+        Announce(0, "You can't sacrifice any more Monsters.", "Can't");
+        return;
+    }
+    const int level = source == kFromZone ? MonsterAt(kPlayer, index).Level : Card(card).Level;
+    s.SelectionList[free] = entry;
+    s.SelectionRemaining -= level;
+}
+
+// --- The summon --------------------------------------------------------------------------------
+
+// Where the summoned monster comes from: taken out before anything else moves, so that it is
+// never in its pile and on the field at once.
+enum class SummonedFrom { FusionDeck, Hand };
+
+// The selected Monster zones and hand positions, as they stood when the player said Yes.
+struct Chosen {
+    std::vector<int> zones;
+    std::vector<int> magicTraps;
+    std::vector<int> hand;
+};
+
+Chosen ChosenEntries() {
+    Chosen c;
+    const auto& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5; ++i) {
+        const int e = list[i];
+        if (e > 100) {
+            c.hand.push_back(e - 100);
+        } else if (e > 10) {
+            c.magicTraps.push_back(e - 10);
+        } else if (e >= 1) {
+            c.zones.push_back(e);
+        }
+    }
+    return c;
+}
+
+// A monster can stand on the field after the chosen Monster zones are emptied.
+bool RoomForSummon(const Chosen& c) {
+    for (int z : c.zones)
+        if (ValidZone(z) && MonsterAt(kPlayer, z).CardNumber != 0) return true;
+    return FindFreeMonsterSlot(kPlayer) > 0;
+}
+
+// The card that started the selection, by its number and its place in the hand.
+struct PlayedCard {
+    int card = 0;
+    int position = 0;
+};
+
+PlayedCard NotePlayedCard() {
+    const DuelState& d = Duel();
+    if (d.PlaySource < 1 || d.CurrentIndex < 1 || d.CurrentIndex > d.PlayerHandCount) return {};
+    return {d.PlayerHand[d.CurrentIndex], d.CurrentIndex};
+}
+
+// Takes the chosen hand cards (and the summoned monster when it comes from the hand) out of the
+// hand before any of them arrives anywhere, keeping the played card's position in step. Answers
+// the chosen cards by hand position.
+std::vector<int> TakeHandCards(const std::vector<int>& positions, int summonedPosition,
+                               PlayedCard& played) {
+    DuelState& d = Duel();
+    std::vector<int> cards(positions.size(), 0);
+    std::vector<int> gone = positions;
+    if (summonedPosition > 0) gone.push_back(summonedPosition);
+    int removed = 0, below = 0;
+    for (int h : gone) {
+        if (h < 1 || h > d.PlayerHandCount || d.PlayerHand[h] == 0) continue;
+        for (size_t k = 0; k < positions.size(); ++k)
+            if (positions[k] == h) cards[k] = d.PlayerHand[h];
+        d.PlayerHand[h] = 0;
+        ++removed;
+        if (h < played.position) ++below;
+    }
+    CompactHand(kPlayer);
+    d.PlayerHandCount -= removed;
+    played.position -= below;
+    return cards;
+}
+
+// A material on the field goes to its owner's Cemetery without the rules of a destruction;
+// what was bound to it goes with it.
+void MaterialZoneToCemetery(int z, long long& atk, long long& def, bool addTotals) {
+    const MonsterSlot& m = MonsterAt(kPlayer, z);
+    const int card = m.CardNumber;
+    if (card == 0) return;
+    if (addTotals) {
+        atk += m.BaseAttack;
+        def += m.BaseDefense;
+    }
+    if (!IsTokenCard(card)) SendToCemetery(OwnerOf(kPlayer, m.OwnedByController), card);
+    DestroyEquippedCards(kPlayer, z);
+    DestroyAttachedMonsters(kPlayer, z);
+    ClearMonsterSlot(kPlayer, z);
+}
+
+// The played Fusion or Ritual Magic card, looked up again: the summon's effects may have moved
+// the hand.
+void DisposeOfPlayedCard(const PlayedCard& played) {
+    DuelState& d = Duel();
+    if (d.PlaySource >= 1) {
+        if (played.card == 0) return;
+        int pos = played.position;
+        if (pos < 1 || pos > d.PlayerHandCount || d.PlayerHand[pos] != played.card)
+            pos = FirstExactCopyInHand(kPlayer, played.card);
+        if (pos > 0) RemoveFromHand(kPlayer, pos, kToCemetery);
+        d.CurrentIndex = 1;
+        ShowHandCard(d.PlayerHand[1]);
+    } else if (ValidZone(d.CurrentMTSlot) &&
+               MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber != 0) {
+        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+    }
+}
+
+// Ends the selection; a code armed by the summon's own effects is left alone.
+void EndSelection(int code) {
+    DuelState& d = Duel();
+    if (d.PendingEffect.ArmedCode == code) d.PendingEffect.ArmedCode = 0;
+}
+
+enum class Kind { Fusion, Remove, Return, Ritual };
+
+// Step 10 of the four procedures, after Yes.
+void Summon(Kind kind, int code) {
+    DuelState& d = Duel();
+    auto& s = d.Summoning;
+    const int pick = game().effects.PickResult1;
+    const bool fromHand = kind == Kind::Ritual && code == 29_fx;
+    const int summoned = fromHand
+                             ? (pick >= 1 && pick <= d.PlayerHandCount ? d.PlayerHand[pick] : 0)
+                             : PickedFromFusionDeck();
+    const Chosen chosen = ChosenEntries();
+    if (summoned == 0) {
+        EndSelection(code);
+        return;
+    }
+    if (!RoomForSummon(chosen)) {
+        Announce(0, "There is no free Monster Zone for that Monster.", "Can't");
+        EndSelection(code);
+        return;
+    }
+    PlayedCard played =
+        kind == Kind::Fusion || kind == Kind::Ritual ? NotePlayedCard() : PlayedCard{};
+
+    if (!fromHand) TakeFromFusionDeck(kPlayer, pick, 0);
+    long long atk = 0, def = 0;
+    if (kind == Kind::Remove || kind == Kind::Return) {
+        for (int z : chosen.magicTraps) {
+            if (!ValidZone(z) || MagicTrapAt(kPlayer, z).CardNumber == 0) continue;
+            if (kind == Kind::Remove) {
+                RemoveMagicTrapFromGame(kPlayer, z);
+            } else {
+                ReturnMagicTrapToDeckBottom(kPlayer, z);
+            }
+        }
+        for (int z : chosen.zones) {
+            if (!ValidZone(z) || MonsterAt(kPlayer, z).CardNumber == 0) continue;
+            if (kind == Kind::Remove) {
+                RemoveMonsterFromGame(kPlayer, z);
+            } else {
+                ReturnMonsterToDeck(kPlayer, z, 1);
+            }
+        }
+    } else {
+        const std::vector<int> handCards = TakeHandCards(chosen.hand, fromHand ? pick : 0, played);
+        const bool totals = kind == Kind::Fusion;
+        size_t nextHand = 0;
+        for (int i = 1; i <= 5; ++i) {
+            const int e = s.SelectionList[i];
+            if (e >= 1 && e <= 5) {
+                MaterialZoneToCemetery(e, atk, def, totals);
+            } else if (e > 100 && nextHand < handCards.size()) {
+                const int card = handCards[nextHand++];
+                if (card == 0) continue;
+                if (totals) {
+                    atk += Card(card).Attack;
+                    def += Card(card).Defense;
+                }
+                SendToCemetery(kPlayer, card);
+            }
+        }
+    }
+    s.SacrificeAtkSum = Clamp16(atk);
+    s.SacrificeDefSum = Clamp16(def);
+    RefreshBoard(1, 1);
+
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    PlaceMonster(kPlayer, summoned, position, 0, 1, 1, 3);
+    s.SacrificeAtkSum = 0;
+    s.SacrificeDefSum = 0;
+    if (DuelIsOver()) return;
+    if (kind == Kind::Fusion || kind == Kind::Ritual) DisposeOfPlayedCard(played);
+    EndSelection(code);
+    RefreshBoard(1, 1);
+}
+
+// Step 8 and on: the count still needed, or the question and the summon.
+void AfterClick(Kind kind, int code) {
+    DuelState& d = Duel();
+    const int left = d.Summoning.SelectionRemaining;
+    if (kind == Kind::Ritual) {
+        if (left > 0) {
+            Announce(0, "There are still " + std::to_string(left) + " Levels of Monsters needed.",
+                     "Left");
+            return;
+        }
+    } else if (left != 0) {
+        Announce(0, "There are still " + std::to_string(left) + " Fusion Material Monsters needed.",
+                 "Left");
+        return;
+    }
+    const char* question =
+        kind == Kind::Fusion   ? "Would you like to fuse the selected Monsters?"
+        : kind == Kind::Remove ? "Would you like to remove the selected Monsters?"
+        : kind == Kind::Return ? "Would you like to return the selected Monsters?"
+                               : "Would you like to sacrifice the selected Monsters?";
+    if (!AskYesNo(0, question, "Confirmation")) {
+        EndSelection(code);
+        return;
+    }
+    Summon(kind, code);
+}
+
+bool AcceptedSource(int source, int first, int second) {
+    return source == first || source == second;
+}
+
+void SelectListedMaterials(Kind kind, int source, int index) {
+    const int code = Duel().PendingEffect.ArmedCode;
+    if (AcceptedSource(source, kFromZone, kFromMagicTrap)) {
+        const int card = CardOfEntry(EntryOf(source, index));
+        if (card != 0) RecordListedMaterial(source, index, card);
+    }
+    AfterClick(kind, code);
+}
+
+}  // namespace
+
+void SelectFusionMaterials(int source, int index) {
+    const int code = Duel().PendingEffect.ArmedCode;
+    const int card =
+        AcceptedSource(source, kFromZone, kFromHand) ? CardOfEntry(EntryOf(source, index)) : 0;
+    // A substitute already chosen for a Fusion Monster that refuses them stops every click.
+    int substitutes = 0;
+    bool refused = false;
+    const auto& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5 && !refused; ++i) {
+        if (list[i] == 0 || !IsFusionSubstitute(CardOfEntry(list[i]))) continue;
+        if (!AllowsFusionSubstitute(PickedFromFusionDeck())) {
+            Announce(0, "You can't use Fusion Substitute Monsters for this Fusion Monster.",
+                     "Can't");
+            refused = true;
+        }
+        ++substitutes;
+    }
+    if (!refused && card != 0) RecordFusionMaterial(source, index, card, substitutes);
+    AfterClick(Kind::Fusion, code);
+}
+
+void SelectRemoveFusionMaterials(int source, int index) {
+    SelectListedMaterials(Kind::Remove, source, index);
+}
+
+void SelectReturnFusionMaterials(int source, int index) {
+    SelectListedMaterials(Kind::Return, source, index);
+}
+
+void SelectRitualSacrifices(int source, int index) {
+    const int code = Duel().PendingEffect.ArmedCode;
+    const int card =
+        AcceptedSource(source, kFromZone, kFromHand) ? CardOfEntry(EntryOf(source, index)) : 0;
+    if (card != 0) RecordRitualSacrifice(source, index, card);
+    AfterClick(Kind::Ritual, code);
+}
+
+}  // namespace vantor

@@ -1,0 +1,105 @@
+// The revive magic: the player picks a Cemetery and a monster in it, which is Special Summoned
+// to the player's field; the played card goes afterwards.
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+
+namespace vantor {
+
+namespace {
+
+// Monsters of the side's Cemetery that the player may Special Summon.
+int RevivableCount(int cemeterySide) {
+    const PileRef pile = CemeteryPile(cemeterySide);
+    int n = 0;
+    for (int i = 1; i <= pile.Count(); ++i) {
+        const int card = pile[i];
+        if (card > 0 && Card(card).Class == kClassMonster && CanSpecialSummon(kPlayer, card)) ++n;
+    }
+    return n;
+}
+
+// The revived card's Cemetery entry: still at index unless the summon's answers moved the pile;
+// the earliest copy is the old entry (a negated summon puts the card back on top). 0: none.
+int EntryOf(int cemeterySide, int index, int card) {
+    const PileRef pile = CemeteryPile(cemeterySide);
+    if (index >= 1 && index <= pile.Count() && pile[index] == card) return index;
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (pile[i] == card) return i;
+    return 0;
+}
+
+}  // namespace
+
+void ChooseReviveCemetery() {
+    DuelState& d = Duel();
+    const int mine = RevivableCount(kPlayer);
+    const int theirs = RevivableCount(kOpponent);
+    if (mine == 0 && theirs == 0) {
+        Announce(0, "There are no monsters in either cemetery.", "Can't");
+        return;
+    }
+    int side = 0;
+    if (mine > 0 && AskYesNo(0, "Would you like to raise from your Cemetery?", "Confirmation"))
+        side = kPlayer;
+    if (side == 0) {
+        if (theirs == 0 ||
+            !AskYesNo(0, "Would you like to raise from your opponent's Cemetery?", "Confirmation"))
+            return;
+        side = kOpponent;
+    }
+    d.PickerSide = side;
+    d.PickerMode = 1;
+    FormOf<ShowDiscardForm>().ShowModal();
+    // However the window was left, the next Cemetery view is a plain one.
+    d.PickerMode = 0;
+}
+
+void ReviveChosenCard(int cemeterySide, int index, int unused) {
+    DuelState& d = Duel();
+    d.PickerMode = 0;
+    if (cemeterySide != kPlayer && cemeterySide != kOpponent) return;
+    const PileRef pile = CemeteryPile(cemeterySide);
+    if (index < 1 || index > pile.Count()) return;
+    const int card = pile[index];
+    // Without a monster to raise or a zone to raise it to, nothing is summoned and nothing used.
+    if (card <= 0 || Card(card).Class != kClassMonster || FindFreeMonsterSlot(kPlayer) == 0) return;
+    const bool fromHand = d.PlaySource == 1;
+    const int playedPosition = d.CurrentIndex;
+    const int played = fromHand && playedPosition >= 1 && playedPosition <= d.PlayerHandCount
+                           ? d.PlayerHand[playedPosition]
+                           : 0;
+
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    PlaceMonster(kPlayer, card, position, 0, cemeterySide == kPlayer ? 1 : 0, 1, 3);
+    // The card stayed counted in its Cemetery while its summon was answered.
+    const int entry = EntryOf(cemeterySide, index, card);
+    if (entry > 0) RemoveFromCemetery(cemeterySide, entry);
+    if (DuelIsOver()) return;
+
+    if (fromHand) {
+        if (played > 0) {
+            int at = playedPosition;
+            if (at < 1 || at > d.PlayerHandCount || d.PlayerHand[at] != played)
+                at = FirstExactCopyInHand(kPlayer, played);
+            if (at > 0) RemoveFromHand(kPlayer, at, kToCemetery);
+        }
+    } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5 &&
+               MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber != 0) {
+        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+    }
+    d.CurrentIndex = 1;
+    ShowHandCard(d.PlayerHand[1]);
+    if (cemeterySide == kOpponent) RefreshBoard(1, 0);
+    RefreshBoard(0, 0);
+}
+
+}  // namespace vantor

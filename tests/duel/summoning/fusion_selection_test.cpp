@@ -1,0 +1,352 @@
+// Fusion materials and ritual Sacrifices chosen click by click, and the summons they end in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/summoning/summoning.h"
+#include "duel/summoning/summoning_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+const std::string kAttackQuestion =
+    "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
+const std::string kFuseQuestion = "Would you like to fuse the selected Monsters? | Confirmation";
+
+std::string FusionLeft(int n) {
+    return "There are still " + std::to_string(n) + " Fusion Material Monsters needed. | Left";
+}
+
+std::string LevelsLeft(int n) {
+    return "There are still " + std::to_string(n) + " Levels of Monsters needed. | Left";
+}
+
+class FusionSelectionTest : public testing::SummoningTest {
+public:
+    static constexpr int kA = 901, kB = 902, kSub3 = 903, kTwinOfA = 904, kSubstitute = 905,
+                         kSubstitute2 = 906, kFusion = 950, kPicky = 951, kMagic = 960,
+                         kRitual = 970, kRitualMagic = 971;
+
+    // Materials A and B, a Sub-Type 3 monster, a card that counts as A, two substitutes, a
+    // Fusion Monster that takes A and Sub-Type 3 and one that refuses substitutes.
+    void DefineCards() {
+        Define(kA, {.atk = 1200, .def = 700, .subType = 5});
+        Define(kB, {.atk = 900, .def = 400, .subType = 6});
+        Define(kSub3, {.atk = 800, .def = 800, .subType = 3});
+        Define(kTwinOfA, {.subType = 7});
+        g.cards[kTwinOfA].RulesName = kA;
+        Define(kSubstitute, {.effect = 809_fx, .subType = 9});
+        Define(kSubstitute2, {.effect = 950_fx, .subType = 9});
+        Define(kFusion, {.atk = 2500, .level = 7, .subKind = 2});
+        Define(kPicky, {.effect = 1161_fx, .atk = 2000, .level = 6, .subKind = 2});
+        Define(kMagic, {.cls = kClassMagic, .effect = 5_fx});
+        Define(kRitual, {.atk = 2400, .level = 6, .subKind = 3});
+        Define(kRitualMagic, {.cls = kClassMagic, .effect = 29_fx, .p1 = 6});
+    }
+
+    // The arming a Fusion Magic card played from the hand leaves behind.
+    void ArmFusion(int fusion, std::vector<int> materials, int code = 5_fx) {
+        auto& s = d.Summoning;
+        g.cards[fusion].MaterialCount = static_cast<int>(materials.size());
+        for (int i = 1; i <= 5; ++i) {
+            g.cards[fusion].Material[i] =
+                i <= static_cast<int>(materials.size()) ? materials[i - 1] : 0;
+            s.RequiredMaterials[i] = g.cards[fusion].Material[i];
+            s.SelectionList[i] = 0;
+        }
+        s.SelectionRemaining = static_cast<int>(materials.size());
+        SetPile(FusionPile(1), {kPicky, fusion});
+        if (fusion == kPicky) SetPile(FusionPile(1), {fusion, kFusion});
+        g.effects.PickResult1 = fusion == kPicky ? 1 : 2;
+        d.PendingEffect.ArmedCode = code;
+        d.PlaySource = 1;
+    }
+
+    void ArmRitual(int levels, int code, int pick) {
+        auto& s = d.Summoning;
+        s.SelectionList = {};
+        s.SelectionRemaining = levels;
+        g.effects.PickResult1 = pick;
+        d.PendingEffect.ArmedCode = code;
+        d.PlaySource = 1;
+    }
+};
+
+// Which card meets which requirement, and what every click says.
+TEST_F(FusionSelectionTest, EachClickMeetsARequirementOrIsRefused) {
+    struct Click {
+        int source;  // 1 a Monster zone, 2 a hand position
+        int index;
+    };
+    const struct {
+        const char* name;
+        std::vector<int> needs;
+        int fusion;
+        std::vector<Click> clicks;
+        std::vector<std::string> boxes;
+        int remaining;
+        std::vector<int> stillNeeded;
+    } cases[] = {
+        {"a Sub-Type monster meets the Sub-Type need, then A meets its own",
+         {kA, -3},
+         kFusion,
+         {{1, 3}, {1, 1}},
+         {FusionLeft(1), kFuseQuestion},
+         0,
+         {0, 0}},
+        {"a card that counts as A meets A",
+         {kA, kB},
+         kFusion,
+         {{1, 4}},
+         {FusionLeft(1)},
+         1,
+         {0, kB}},
+        {"the same zone twice",
+         {kA, kB},
+         kFusion,
+         {{1, 1}, {1, 1}},
+         {FusionLeft(1), "That card has already been selected. | Can't", FusionLeft(1)},
+         1,
+         {0, kB}},
+        {"a substitute fills a place and leaves the need open; a second is refused",
+         {kA, kB, -3},
+         kFusion,
+         {{1, 5}, {2, 2}},
+         {FusionLeft(2), "Only one Fusion Substitute Monster can be used per fusion. | Can't",
+          FusionLeft(2)},
+         2,
+         {kA, kB, -3}},
+        {"Sub-Type -21 is never met",
+         {-21, kA},
+         kFusion,
+         {{1, 3}},
+         {"That Monster can't fuse into anything, or you've already selected it. | Can't",
+          FusionLeft(2)},
+         2,
+         {-21, kA}},
+        {"a chosen substitute stops every later click when the Fusion Monster refuses them",
+         {kA, kB},
+         kPicky,
+         {{1, 5}, {1, 1}},
+         {FusionLeft(1),
+          "You can't use Fusion Substitute Monsters for this Fusion Monster. | Can't",
+          FusionLeft(1)},
+         1,
+         {kA, kB}},
+        {"the played Fusion Magic card is no material, even of an any-monster need",
+         {-9999, kA},
+         kFusion,
+         {{2, 1}, {2, 3}},
+         {"That card is invalid. | Can't", FusionLeft(2), FusionLeft(1)},
+         1,
+         {0, kA}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineCards();
+        Fresh({kMagic, kSubstitute2, kB});
+        PutMonster(1, 1, kA);
+        PutMonster(1, 3, kSub3);
+        PutMonster(1, 4, kTwinOfA);
+        PutMonster(1, 5, kSubstitute);
+        ArmFusion(c.fusion, c.needs);
+        Note();
+        for (const auto& box : c.boxes)
+            if (box == kFuseQuestion) ui.QueueAnswer(vbNo);  // declined
+        for (const Click& k : c.clicks) {
+            if (k.source == 1) {
+                OwnMonsterClick(k.index);
+            } else {
+                SelectFusionMaterials(2, k.index);
+            }
+        }
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(d.Summoning.SelectionRemaining, c.remaining);
+        for (int i = 0; i < static_cast<int>(c.stillNeeded.size()); ++i)
+            EXPECT_EQ(d.Summoning.RequiredMaterials[i + 1], c.stillNeeded[i]) << i + 1;
+        EXPECT_EQ(CountMonsters(1), 4);  // declined or unfinished: nothing moved
+        ExpectInvariantsHold();
+    }
+}
+
+TEST_F(FusionSelectionTest, ConfirmedFusionTakesFieldAndHandMaterialsAndThePlayedCard) {
+    DefineCards();
+    g.cards[kFusion].EffectCode = 369_fx;  // its strength is the materials' total
+    Fresh({kB, kMagic, kSub3, kRitual});
+    d.CurrentIndex = 2;                      // the Fusion Magic card
+    PutMonster(1, 1, kA).BaseAttack = 1700;  // raised while on the field: the base counts
+    ArmFusion(kFusion, {kA, kB, -3});
+    Note();
+    OwnMonsterClick(1);
+    SelectFusionMaterials(2, 1);
+    ui.QueueAnswer(vbYes);
+    ui.QueueAnswer(vbNo);  // defence position
+    SelectFusionMaterials(2, 3);
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{FusionLeft(2), FusionLeft(1), kFuseQuestion,
+                                                     kAttackQuestion}));
+    const int zone = SlotOf(1, kFusion);
+    ASSERT_GT(zone, 0);
+    EXPECT_EQ(MonsterAt(1, zone).Position, 1);
+    EXPECT_EQ(MonsterAt(1, zone).FaceDown, 0);
+    EXPECT_EQ(MonsterAt(1, zone).SummonKind, 3);
+    EXPECT_EQ(MonsterAt(1, zone).BaseAttack, 1700 + 900 + 800);
+    EXPECT_EQ(MonsterAt(1, zone).BaseDefense, 700 + 400 + 800);
+    EXPECT_EQ(d.PlayerNormalSummoned, 0);
+    EXPECT_EQ(Cards(FusionPile(1)), (std::vector<int>{kPicky}));
+    EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{kRitual}));
+    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kA, kB, kSub3, kMagic}));
+    EXPECT_EQ(d.CurrentIndex, 1);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(d.Summoning.SacrificeAtkSum, 0);
+    ExpectInvariantsHold();
+}
+
+TEST_F(FusionSelectionTest, ConfirmationIsRefusedWithoutAFreeZone) {
+    DefineCards();
+    Fresh({kMagic, kA, kB});
+    for (int z = 1; z <= 5; ++z) PutMonster(1, z, kSub3);
+    ArmFusion(kFusion, {kA, kB});
+    Note();
+    SelectFusionMaterials(2, 2);
+    ui.QueueAnswer(vbYes);
+    SelectFusionMaterials(2, 3);
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
+                               FusionLeft(1), kFuseQuestion,
+                               "There is no free Monster Zone for that Monster. | Can't"}));
+    EXPECT_EQ(d.PlayerHandCount, 3);
+    EXPECT_EQ(d.PlayerFusionCount, 2);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    ExpectInvariantsHold();
+}
+
+// Contact fusions take the listed card numbers from the Monster and Magic/Trap zones.
+TEST_F(FusionSelectionTest, ContactFusionsRemoveOrReturnTheListedCards) {
+    const struct {
+        const char* name;
+        int code;
+        std::string question;
+    } cases[] = {
+        {"remove", 949_fx, "Would you like to remove the selected Monsters? | Confirmation"},
+        {"return", 1550_fx, "Would you like to return the selected Monsters? | Confirmation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineCards();
+        Fresh();
+        PutMonster(1, 2, kA);
+        PutMonster(1, 3, kTwinOfA);
+        PutMagicTrap(1, 4, kMagic);
+        ArmFusion(kFusion, {kA, kMagic}, c.code);
+        SetDeck(1, {kB});
+        Note();
+        OwnMonsterClick(3);  // counts as A, but only the number itself is listed here
+        OwnMagicTrapClick(4);
+        ui.QueueAnswer(vbYes);
+        ui.QueueAnswer(vbYes);
+        OwnMonsterClick(2);
+        EXPECT_EQ(
+            TakeBoxes(),
+            (std::vector<std::string>{
+                "That Monster can't fuse into anything, or you've already selected it. | Can't",
+                FusionLeft(2), FusionLeft(1), c.question, kAttackQuestion}));
+        ASSERT_GT(SlotOf(1, kFusion), 0);
+        EXPECT_EQ(MonsterAt(1, SlotOf(1, kFusion)).Position, 0);
+        EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
+        EXPECT_EQ(SlotOf(1, kA), 0);
+        EXPECT_EQ(SlotOf(1, kTwinOfA), 3);
+        if (c.code == 949_fx) {
+            EXPECT_EQ(Cards(RemovedPile(1)), (std::vector<int>{kMagic, kA}));
+            EXPECT_EQ(Cards(DeckPile(1)), (std::vector<int>{kB}));
+        } else {
+            EXPECT_EQ(Cards(RemovedPile(1)), (std::vector<int>{}));
+            EXPECT_EQ(Cards(DeckPile(1)).front(), kA);     // top
+            EXPECT_EQ(Cards(DeckPile(1)).back(), kMagic);  // bottom
+        }
+        EXPECT_EQ(Cards(FusionPile(1)), (std::vector<int>{kPicky}));
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        ExpectInvariantsHold();
+    }
+}
+
+TEST_F(FusionSelectionTest, RitualCountsLevelsAndSummonsFromHandOrFusionDeck) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {{"29: the Ritual Monster in the hand", 29_fx},
+                 {"1277: the Ritual Monster in the Fusion Deck", 1277_fx}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineCards();
+        const bool fromHand = c.code == 29_fx;
+        Fresh(fromHand ? std::vector<int>{kRitualMagic, kRitual, kB}
+                       : std::vector<int>{kRitualMagic, kB});
+        g.cards[kB].Level = 3;
+        SetPile(FusionPile(1), fromHand ? std::vector<int>{} : std::vector<int>{kPicky, kRitual});
+        PutMonster(1, 2, kA);
+        ArmRitual(6, c.code, fromHand ? 2 : 2);
+        Note();
+        OwnMonsterClick(2);
+        SelectRitualSacrifices(2, 1);  // the Ritual Magic card itself
+        ui.QueueAnswer(vbYes);
+        ui.QueueAnswer(vbYes);
+        SelectRitualSacrifices(2, fromHand ? 3 : 2);  // overshoots by one
+        EXPECT_EQ(TakeBoxes(),
+                  (std::vector<std::string>{
+                      LevelsLeft(2), "That card is invalid. | Can't", LevelsLeft(2),
+                      "Would you like to sacrifice the selected Monsters? | Confirmation",
+                      kAttackQuestion}));
+        ASSERT_GT(SlotOf(1, kRitual), 0);
+        EXPECT_EQ(MonsterAt(1, SlotOf(1, kRitual)).SummonKind, 3);
+        EXPECT_EQ(d.PlayerHandCount, 0);
+        EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kA, kB, kRitualMagic}));
+        EXPECT_EQ(Cards(FusionPile(1)), fromHand ? std::vector<int>{} : std::vector<int>{kPicky});
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        ExpectInvariantsHold();
+    }
+}
+
+TEST_F(FusionSelectionTest, RitualRefusesASixthSacrificeAndDeclineMovesNothing) {
+    DefineCards();
+    Fresh({kRitualMagic, kRitual, kSub3});
+    g.cards[kB].Level = 1;
+    for (int z = 1; z <= 5; ++z) PutMonster(1, z, kB);
+    PutMagicTrap(1, 1, kMagic);
+    ArmRitual(12, 29_fx, 2);
+    Note();
+    for (int z = 1; z <= 5; ++z) OwnMonsterClick(z);
+    SelectRitualSacrifices(2, 2);  // the Ritual Monster itself
+    SelectRitualSacrifices(2, 3);  // would be a sixth entry
+    auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 9u);
+    EXPECT_EQ(boxes[4], LevelsLeft(7));
+    EXPECT_EQ(boxes[5],
+              "You can't choose that Monster.  It's the one that will be Ritual Summoned. | Can't");
+    EXPECT_EQ(boxes[7], "You can't sacrifice any more Monsters. | Can't");
+    EXPECT_EQ(boxes[8], LevelsLeft(7));
+    EXPECT_EQ(d.Summoning.SelectionRemaining, 7);
+
+    // A smaller ritual on the same board, declined at the question.
+    ArmRitual(2, 29_fx, 2);
+    OwnMonsterClick(1);
+    ui.QueueAnswer(vbNo);
+    OwnMonsterClick(2);
+    EXPECT_EQ(
+        TakeBoxes(),
+        (std::vector<std::string>{
+            LevelsLeft(1), "Would you like to sacrifice the selected Monsters? | Confirmation"}));
+    EXPECT_EQ(CountMonsters(1), 5);
+    EXPECT_EQ(d.PlayerHandCount, 3);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    ExpectInvariantsHold();
+}
+
+}  // namespace
+}  // namespace vantor

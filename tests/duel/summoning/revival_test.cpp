@@ -1,0 +1,164 @@
+// The revive magic: which Cemetery is offered, and the monster raised through the Cemetery window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "duel/summoning/summoning.h"
+#include "duel/summoning/summoning_fixture.h"
+#include "effects/play/pick_windows.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbNo;
+using platform::vbYes;
+
+const std::string kMine = "Would you like to raise from your Cemetery? | Confirmation";
+const std::string kTheirs = "Would you like to raise from your opponent's Cemetery? | Confirmation";
+const std::string kAttackQuestion =
+    "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
+
+class RevivalTest : public testing::SummoningTest {
+public:
+    static constexpr int kMonster = 701, kOther = 702, kMagic = 703, kLocked = 704, kRevive = 705,
+                         kHandCard = 706;
+
+    void DefineCards() {
+        Define(kMonster, {.atk = 1500});
+        Define(kOther, {.atk = 1100});
+        Define(kMagic, {.cls = kClassMagic});
+        Define(kLocked, {.effect = 484_fx});  // may not be Special Summoned
+        Define(kRevive, {.cls = kClassMagic, .effect = 6_fx});
+        Define(kHandCard, {});
+    }
+
+    // The Cemetery window picks the card at `position` (pressing ">>" to reach it).
+    void PickInWindow(int position) {
+        ui.OnModal("ShowDiscardForm", [this, position](platform::Form& f) {
+            auto& form = static_cast<ShowDiscardForm&>(f);
+            for (int i = 1; i < position; ++i) ui.Click(form.Command3D3);
+            ui.Click(form.CloseButton);
+        });
+    }
+};
+
+TEST_F(RevivalTest, OnlyACemeteryWithARevivableMonsterIsOffered) {
+    const struct {
+        const char* name;
+        std::vector<int> mine, theirs;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"only the opponent's: the first question is skipped", {kMagic}, {kMonster}, {kTheirs}},
+        {"Magic cards and locked monsters do not count",
+         {kMagic, kLocked},
+         {kLocked},
+         {"There are no monsters in either cemetery. | Can't"}},
+        {"declining the own Cemetery offers the other", {kMonster}, {kOther}, {kMine, kTheirs}},
+        {"declining the own Cemetery with nothing on the other side ends it",
+         {kMonster},
+         {kMagic},
+         {kMine}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineCards();
+        Fresh({kRevive});
+        SetCemetery(1, c.mine);
+        SetCemetery(2, c.theirs);
+        Note();
+        for (std::size_t i = 0; i < c.boxes.size(); ++i)
+            if (c.boxes[i].find("Confirmation") != std::string::npos) No();
+        ChooseReviveCemetery();
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(CountMonsters(1), 0);
+        EXPECT_EQ(d.PickerMode, 0);
+        ExpectInvariantsHold();
+    }
+}
+
+TEST_F(RevivalTest, TheRaisedMonsterLeavesItsCemeteryAndThePlayedCardIsUsedUp) {
+    const struct {
+        const char* name;
+        int cemeterySide;
+        bool fromZone;  // the revive card was activated from Magic/Trap zone 3
+    } cases[] = {
+        {"own Cemetery, card played from the hand", 1, false},
+        {"opponent's Cemetery, card played from the hand", 2, false},
+        {"own Cemetery, card activated from its zone", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineCards();
+        Fresh(c.fromZone ? std::vector<int>{kHandCard} : std::vector<int>{kHandCard, kRevive});
+        d.CurrentIndex = c.fromZone ? 1 : 2;
+        d.PlaySource = c.fromZone ? 0 : 1;
+        if (c.fromZone) {
+            PutMagicTrap(1, 3, kRevive);
+            d.CurrentMTSlot = 3;
+        }
+        SetCemetery(1, c.cemeterySide == 1 ? std::vector<int>{kMagic, kMonster, kOther}
+                                           : std::vector<int>{kMagic});
+        SetCemetery(2,
+                    c.cemeterySide == 2 ? std::vector<int>{kOther, kMonster} : std::vector<int>{});
+        Note();
+        Yes();  // the own Cemetery, or the opponent's when it is the only one offered
+        PickInWindow(2);
+        Yes();  // attack position
+        ChooseReviveCemetery();
+        const auto boxes = TakeBoxes();
+        EXPECT_EQ(boxes, (std::vector<std::string>{c.cemeterySide == 1 ? kMine : kTheirs,
+                                                   kAttackQuestion}));
+        const int zone = SlotOf(1, kMonster);
+        ASSERT_GT(zone, 0);
+        EXPECT_EQ(MonsterAt(1, zone).OwnedByController, c.cemeterySide == 1 ? 1 : 0);
+        EXPECT_EQ(MonsterAt(1, zone).SummonKind, 3);
+        EXPECT_EQ(MonsterAt(1, zone).Position, 0);
+        EXPECT_EQ(d.PlayerNormalSummoned, 0);
+        EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{kHandCard}));
+        EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, 0);
+        if (c.cemeterySide == 1) {
+            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kMagic, kOther, kRevive}));
+        } else {
+            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kMagic, kRevive}));
+            EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{kOther}));
+        }
+        EXPECT_EQ(d.CurrentIndex, 1);
+        EXPECT_EQ(d.PickerMode, 0);
+        ExpectInvariantsHold();
+    }
+}
+
+// A pick that names no monster, or a field with no room, raises nothing and uses nothing up.
+TEST_F(RevivalTest, NothingIsRaisedWithoutAMonsterOrAZone) {
+    const struct {
+        const char* name;
+        int index;
+        bool fullField;
+    } cases[] = {
+        {"a Magic card at the index", 1, false},
+        {"an index past the pile", 3, false},
+        {"no free Monster zone", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineCards();
+        Fresh({kRevive});
+        d.PlaySource = 1;
+        if (c.fullField)
+            for (int z = 1; z <= 5; ++z) PutMonster(1, z, kOther);
+        SetCemetery(1, {kMagic, kMonster});
+        Note();
+        ReviveChosenCard(1, c.index, 0);
+        EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{}));
+        EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kMagic, kMonster}));
+        EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{kRevive}));
+        ExpectInvariantsHold();
+    }
+}
+
+}  // namespace
+}  // namespace vantor

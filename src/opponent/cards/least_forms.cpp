@@ -10,9 +10,6 @@ void oppDrawAndDeckCards() {}
 void oppLifePointCards() {}
 
 // LEAST FORM: plays none of its cards.
-void oppActivateSetCards() {}
-
-// LEAST FORM: plays none of its cards.
 void oppDestroyMonsterCards() {}
 
 // LEAST FORM: plays none of its cards.

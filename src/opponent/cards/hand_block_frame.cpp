@@ -101,10 +101,6 @@ void RunBlocks(const FxTable<CardPlayBlock>& table) {
     }
 }
 
-namespace {
-
-// The played card's exit once its effect has run: the effect may have moved the hand, so the
-// card is looked for where it now lies.
 void ExitPlayedCard(int position, int card) {
     if (OppHandCardAt(position) == card) {
         HandExit(position);
@@ -117,8 +113,6 @@ void ExitPlayedCard(int position, int card) {
         }
     }
 }
-
-}  // namespace
 
 bool PlayHandCard(int position, const HandPlay& how,
                   const std::function<void(const CardRecord&)>& effect,

@@ -28,6 +28,9 @@ bool IsMagicOf(int position, int code);
 bool PlayerLetsItRun(int kind = kClassMagic);
 // The played card goes to the Cemetery and the hand closes up.
 void HandExit(int position);
+// The played card's exit once its effect has run: the effect may have moved the hand, so the
+// card is looked for where it now lies.
+void ExitPlayedCard(int position, int card);
 // The dialogue box and, when asked, the board.
 void Aftercare(bool refresh = true);
 

@@ -19,9 +19,6 @@ void oppDestroyMagicTrapCards() {}
 void oppContinuousCards() {}
 
 // LEAST FORM: plays none of its cards.
-void oppForceDiscardCards() {}
-
-// LEAST FORM: plays none of its cards.
 void oppControlCards() {}
 
 // LEAST FORM: plays none of its cards.

@@ -4,9 +4,6 @@
 namespace vantor {
 
 // LEAST FORM: plays none of its cards.
-void oppDrawAndDeckCards() {}
-
-// LEAST FORM: plays none of its cards.
 void oppLifePointCards() {}
 
 // LEAST FORM: plays none of its cards.

@@ -7,6 +7,7 @@
 
 #include "board/piles.h"
 #include "board/zones.h"
+#include "effects/play/pick_windows.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
 #include "support/duel_invariants.h"
@@ -169,6 +170,24 @@ TEST_F(ForcedDiscardTest, ANegatedHandSwapCostsItsLifePointsAndTheCard) {
     EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{701});
     EXPECT_EQ(d.PlayerHandCount, 2);
     EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{700});
+}
+
+TEST_F(ForcedDiscardTest, NinetyFiveDiscardsAtRandomThenLetsThePlayerChoose) {
+    SetHand(2, {Magic(700, 95_fx, {.p1 = 500, .p2 = 1})});
+    DefinePlain(750, "Lantern");
+    SetHand(1, {750, 750, 750});
+    int shown = 0;
+    ui.OnModal("DiscardForm", [&](platform::Form& f) {
+        ++shown;
+        ui.Click(static_cast<DiscardForm&>(f).Command3D3);
+    });
+    const auto before = testing::CardsInDuel();
+    oppForceDiscardCards();
+    EXPECT_EQ(TakeBoxes(), (Strings{kPlays, "Your Lantern is discarded! | Discard"}));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(d.PlayerHandCount, 1);
+    EXPECT_EQ(d.OppLP, 7500);
+    EXPECT_EQ(testing::CardsInDuel(), before);
 }
 
 }  // namespace

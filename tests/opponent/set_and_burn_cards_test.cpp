@@ -10,6 +10,7 @@
 #include "board/zones.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
+#include "platform/random.h"
 #include "support/duel_invariants.h"
 
 namespace vantor {
@@ -37,6 +38,17 @@ int Trap(LateStepsTest& t, int number, int code, testing::Params p = {}) {
 void PlayerCemeteryOf(LateStepsTest& t, int n) {
     t.DefinePlain(740);
     t.SetCemetery(1, std::vector<int>(n, 740));
+}
+
+// The dice the computer rolls show `roll` (each roll reseeds from the clock, which stands still).
+void NextRolls(LateStepsTest& t, int roll) {
+    for (int ms = 0; ms < 500000; ++ms) {
+        t.ui.SetClock(1167652800, ms);
+        platform::Random probe;
+        probe.Randomize();
+        if (probe.RandomInt(6) == roll) return;
+    }
+    ADD_FAILURE() << "no clock gives the roll";
 }
 
 class SetAndBurnTest : public LateStepsTest {
@@ -262,6 +274,19 @@ TEST_F(SetAndBurnTest, CardsThatDestroyOrMill) {
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 720); }},
+        {"a Set 1134 Trap with the computer's hand at its count rolls three dice",
+         [](LateStepsTest& t) {
+             t.PutMagicTrap(2, 4, Trap(t, 720, 1134_fx, {.p1 = 0, .p2 = 3, .p3 = 100}),
+                            {.faceDown = 1});
+             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             NextRolls(t, 4);
+         },
+         {kActivates, "The roll is a 4! | Die Roll", "The roll is a 4! | Die Roll",
+          "The roll is a 4! | Die Roll"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 6800);
+             EXPECT_EQ(MagicTrapAt(2, 4).CardNumber, 0);
+         }},
         {"a face-up 640 burns without a player monster",
          [](LateStepsTest& t) {
              t.PutMagicTrap(2, 1, Trap(t, 720, 640_fx, {.p1 = 1, .p2 = 600}));

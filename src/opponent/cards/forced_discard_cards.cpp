@@ -158,8 +158,8 @@ void SwapHands(CardPlayCall&) {
         if (lp > r.Param1 && HandCount(kPlayer) <= 3 && HandCount(kOpponent) >= 4) return false;
         const int card = OppHandCardAt(i);
         PayCost(r.Param1);
-        HandExit(i);
         if (DuelIsOver()) return true;
+        HandExit(i);
         Announce(card, "Your opponent plays this card!", "Magic Card");
         const int playerCount = HandCount(kPlayer);
         const int oppCount = HandCount(kOpponent);

@@ -125,7 +125,9 @@ bool PlayHandCard(int position, const HandPlay& how,
     if (beforeWindow) beforeWindow(r);
     bool runs = false;
     if (!DuelIsOver()) {
+        if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = how.armedCode;
         runs = PlayerLetsItRun(how.windowKind);
+        if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = 0;
         if (runs && effect) effect(r);
     }
     if (!how.earlyExit) ExitPlayedCard(position, card);

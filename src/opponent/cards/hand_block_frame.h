@@ -62,6 +62,7 @@ struct HandPlay {
     int windowKind = kClassMagic;
     bool showHand = true;  // ShowOppHandDebug afterwards
     bool refresh = true;   // and RefreshBoard(0, 0)
+    int armedCode = 0;     // armed around the window, for answers that react to the code
 };
 // Announces the card at the position, lets the player answer, runs the effect (with the
 // card's record) unless negated, and sends the card to the Cemetery either way. beforeWindow

@@ -163,7 +163,7 @@ bool PlayerHasFaceUpOfClass(int cardClass) {
 void DestroyClassAndBurn(CardPlayCall&) {
     if (CountMagicTraps(kPlayer) < 1) return;
     BurnScan(
-        3, 644_fx, HandPlay{.title = "Card Activation", .showHand = false},
+        3, 644_fx, HandPlay{.title = "Card Activation", .showHand = false, .armedCode = 644_fx},
         [](const CardRecord& r) { return PlayerHasFaceUpOfClass(r.Param1); },
         [](const CardRecord& r) {
             int count = 0;

@@ -4,13 +4,7 @@
 namespace vantor {
 
 // LEAST FORM: plays none of its cards.
-void oppDrawAndDeckCards() {}
-
-// LEAST FORM: plays none of its cards.
 void oppLifePointCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppActivateSetCards() {}
 
 // LEAST FORM: plays none of its cards.
 void oppDestroyMonsterCards() {}
@@ -20,9 +14,6 @@ void oppDestroyMagicTrapCards() {}
 
 // LEAST FORM: plays none of its cards.
 void oppContinuousCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppForceDiscardCards() {}
 
 // LEAST FORM: plays none of its cards.
 void oppControlCards() {}

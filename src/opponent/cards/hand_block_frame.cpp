@@ -1,0 +1,162 @@
+// The shared steps of the computer's burn, discard and draw blocks.
+#include "opponent/cards/hand_block_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/piles.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "duel/responses/responses.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor::card_plays {
+
+int OppHandCardAt(int position) {
+    const PileRef hand = HandPile(kOpponent);
+    return position >= 1 && position <= hand.Capacity() ? hand[position] : 0;
+}
+
+const CardRecord& OppHandRecord(int position) {
+    static const CardRecord none{};
+    const int card = OppHandCardAt(position);
+    return card > 0 && card <= kCardCount ? Card(card) : none;
+}
+
+void ScanTries(int tries, bool stopEachTry, const std::function<bool(int)>& playAt) {
+    for (int t = 1; t <= tries; ++t) {
+        const int bound = HandPile(kOpponent).Count();
+        for (int i = 1; i <= bound; ++i) {
+            if (DuelIsOver()) return;
+            if (OppHandCardAt(i) == 0) continue;
+            if (playAt(i) && stopEachTry) break;
+        }
+    }
+}
+
+bool HandGuardsOpen(int position) {
+    return OppGateOpen(OppHandCardAt(position));
+}
+
+bool IsMagicOf(int position, int code) {
+    const CardRecord& r = OppHandRecord(position);
+    return r.Class == kClassMagic && r.EffectCode == code;
+}
+
+bool PlayerLetsItRun(int kind) {
+    CheckTrapResponse(kPlayer, kind, 0);
+    return Duel().EffectNegated == 0;
+}
+
+void HandExit(int position) {
+    if (OppHandCardAt(position) != 0) SendHandCardToCemetery(kOpponent, position);
+}
+
+void Aftercare(bool refresh) {
+    ShowOppHandDebug();
+    if (refresh) RefreshBoard(0, 0);
+}
+
+int Clamp16(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, -32768, 32767));
+}
+
+int Half(int value) {
+    return Clamp16(std::llrint(value / 2.0));
+}
+
+void DamagePlayer(long long amount, int kind) {
+    if (DuelIsOver()) return;
+    InflictDamage(kPlayer, Clamp16(amount), kind, 0, kOpponent);
+}
+
+void PayCost(long long amount) {
+    if (DuelIsOver()) return;
+    InflictDamage(kOpponent, Clamp16(amount), 0, 0, kOpponent);
+}
+
+int CopiesInCemetery(int side, int card) {
+    int n = 0;
+    for (int s : {kPlayer, kOpponent}) {
+        if (side != 0 && s != side) continue;
+        const PileRef pile = CemeteryPile(s);
+        for (int i = 1; i <= pile.Count(); ++i)
+            if (pile[i] == card) ++n;
+    }
+    return n;
+}
+
+}  // namespace vantor::card_plays
+
+namespace vantor::card_plays {
+
+void RunBlocks(const FxTable<CardPlayBlock>& table) {
+    CardPlayCall call;
+    for (const FxRow<CardPlayBlock>& row : table.Rows()) {
+        if (DuelIsOver() || call.done) return;
+        call.code = row.code;
+        if (row.computer) row.computer(call);
+    }
+}
+
+void ExitPlayedCard(int position, int card) {
+    if (OppHandCardAt(position) == card) {
+        HandExit(position);
+        return;
+    }
+    for (int i = HandPile(kOpponent).Count(); i >= 1; --i) {
+        if (OppHandCardAt(i) == card) {
+            HandExit(i);
+            return;
+        }
+    }
+}
+
+bool PlayHandCard(int position, const HandPlay& how,
+                  const std::function<void(const CardRecord&)>& effect,
+                  const std::function<void(const CardRecord&)>& beforeWindow) {
+    const int card = OppHandCardAt(position);
+    if (DuelIsOver() || card == 0) return false;
+    const CardRecord& r = Card(card);
+    Announce(card, how.text, how.title);
+    if (how.earlyExit) HandExit(position);
+    if (beforeWindow) beforeWindow(r);
+    bool runs = false;
+    if (!DuelIsOver()) {
+        if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = how.armedCode;
+        runs = PlayerLetsItRun(how.windowKind);
+        if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = 0;
+        if (runs && effect) effect(r);
+    }
+    if (!how.earlyExit) ExitPlayedCard(position, card);
+    if (how.showHand) Aftercare(how.refresh);
+    return runs;
+}
+
+int LastOwnCopy(int a, int b, int except) {
+    for (int i = HandPile(kOpponent).Count(); i >= 1; --i) {
+        if (i == except) continue;
+        const int card = OppHandCardAt(i);
+        if (card != 0 && (card == a || card == b)) return i;
+    }
+    return 0;
+}
+
+void PlayWithOwnDiscard(int position, int discard,
+                        const std::function<void(const CardRecord&)>& effect) {
+    const int card = OppHandCardAt(position);
+    const int dropped = OppHandCardAt(discard);
+    if (DuelIsOver() || card == 0 || dropped == 0 || discard == position) return;
+    const CardRecord& r = Card(card);
+    Announce(card, "Your opponent plays this card!", "Card Activation");
+    Announce(dropped, "Your opponent discards this card.", "Discard");
+    RemoveFromHand(kOpponent, discard, kToCemetery);
+    if (discard < position) --position;
+    if (!DuelIsOver() && PlayerLetsItRun(kClassMagic) && effect) effect(r);
+    ExitPlayedCard(position, card);
+    ShowOppHandDebug();
+}
+
+}  // namespace vantor::card_plays

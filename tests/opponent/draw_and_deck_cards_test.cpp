@@ -1,0 +1,243 @@
+// The computer's draw cards, and its Traps that draw from or mill its own deck.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/piles.h"
+#include "board/zones.h"
+#include "opponent/cards/card_plays.h"
+#include "opponent/late_steps_fixture.h"
+#include "platform/random.h"
+#include "support/duel_invariants.h"
+
+namespace vantor {
+namespace {
+
+using testing::LateStepsTest;
+using Strings = std::vector<std::string>;
+
+struct Case {
+    const char* name;
+    std::function<void(LateStepsTest&)> arrange;
+    Strings boxes;
+    std::function<void(LateStepsTest&)> check;
+};
+
+const std::string kPlays = "Your opponent plays this card! | Magic Card";
+
+std::vector<int> Plain(LateStepsTest& t, int first, int n) {
+    std::vector<int> cards;
+    for (int i = 0; i < n; ++i) {
+        t.DefinePlain(first + i);
+        cards.push_back(first + i);
+    }
+    return cards;
+}
+
+// The die the computer rolls next shows `roll` (the generator is reseeded from the clock).
+void NextRoll(LateStepsTest& t, int roll) {
+    for (int ms = 0; ms < 500000; ++ms) {
+        t.ui.SetClock(1167652800, ms);
+        platform::Random probe;
+        probe.Randomize();
+        if (probe.RandomInt(6) == roll) return;
+    }
+    ADD_FAILURE() << "no clock gives the roll";
+}
+
+void SetTrap(LateStepsTest& t, int zone, int number, int code, testing::Params p = {}) {
+    t.PutMagicTrap(2, zone,
+                   t.Define(number, {.cls = kClassTrap, .effect = code, .p1 = p.p1, .p2 = p.p2}),
+                   {.faceDown = 1});
+}
+
+class DrawAndDeckTest : public LateStepsTest {
+public:
+    void Run(const std::vector<Case>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Fresh();
+            c.arrange(*this);
+            const auto before = testing::CardsInDuel();
+            oppDrawAndDeckCards();
+            EXPECT_EQ(TakeBoxes(), c.boxes);
+            EXPECT_EQ(testing::CardsInDuel(), before);
+            EXPECT_EQ(testing::PileProblems(), "");
+            c.check(*this);
+        }
+    }
+};
+
+TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
+    const std::vector<Case> cases = {
+        {"457 fills its hand to five and leaves a full player hand alone",
+         [](LateStepsTest& t) {
+             std::vector<int> hand = Plain(t, 710, 2);
+             hand.insert(hand.begin(), t.Magic(700, 457_fx, {.p1 = 5}));
+             t.SetHand(2, hand);
+             t.SetHand(1, Plain(t, 720, 6));
+             t.SetDeck(2, Plain(t, 740, 4));
+         },
+         {"Your opponent plays this card! | Card Play"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 5);
+             EXPECT_EQ(t.d.PlayerHandCount, 6);
+         }},
+        {"46 at exactly three times its cost waits",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 46_fx, {.p1 = 1000, .p2 = 2})});
+             t.SetDeck(2, Plain(t, 740, 4));
+             t.d.OppLP = 3000;
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        {"46 above it pays, then draws",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 46_fx, {.p1 = 1000, .p2 = 2})});
+             t.SetDeck(2, Plain(t, 740, 4));
+             t.d.OppLP = 3001;
+         },
+         {kPlays},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppLP, 2001);
+             EXPECT_EQ(t.d.OppHandCount, 2);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
+         }},
+        {"80 gives the player Life Points and then draws",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 80_fx, {.p1 = 1000, .p2 = 2})});
+             t.SetDeck(2, Plain(t, 740, 2));
+         },
+         {kPlays},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 9000);
+             EXPECT_EQ(t.d.OppHandCount, 2);
+         }},
+        {"691 with an instant-win piece in hand waits",
+         [](LateStepsTest& t) {
+             t.DefinePlain(7);
+             std::vector<int> hand = Plain(t, 710, 2);
+             hand.push_back(7);
+             hand.insert(hand.begin(), t.Magic(700, 691_fx, {.p1 = 1, .p2 = 2}));
+             t.SetHand(2, hand);
+             t.SetDeck(2, Plain(t, 740, 4));
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 4); }},
+        {"1546 finds the named card one lower once the played card has left",
+         [](LateStepsTest& t) {
+             t.Define(700, {.cls = kClassMagic, .effect = 1546_fx, .p1 = 2, .text1 = "wyrm"});
+             t.Define(711, {.name = "Red Wyrm"});
+             t.SetHand(2, {700, t.Magic(710, 1_fx), 711});
+             t.SetDeck(2, Plain(t, 740, 3));
+         },
+         {"Your opponent plays this card! | Card Activation",
+          "Your opponent discards this card. | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{710, 740, 741}));
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{700, 711}));
+         }},
+        {"123 waits at 4001 Life Points",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 123_fx, {.p1 = 2})});
+             t.SetDeck(2, Plain(t, 740, 4));
+             t.d.OppLP = 4001;
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        {"123 pays half its Life Points after the announcement and draws",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 123_fx, {.p1 = 2})});
+             t.SetDeck(2, Plain(t, 740, 4));
+             t.d.OppLP = 2001;
+         },
+         {kPlays},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppLP, 1001);
+             EXPECT_EQ(t.d.OppHandCount, 2);
+         }},
+        {"1046 discards its last copy of the named card and draws",
+         [](LateStepsTest& t) {
+             const int named = t.Magic(701, 1_fx);
+             t.SetHand(2, {named, t.Magic(700, 1046_fx, {.p1 = 701, .p2 = 2}), named});
+             t.SetDeck(2, Plain(t, 740, 2));
+         },
+         {"Your opponent plays this card! | Card Activation",
+          "Your opponent discards this card. | Discard"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{701, 740, 741}));
+         }},
+    };
+    Run(cases);
+}
+
+TEST_F(DrawAndDeckTest, SetTrapsThatDrawOrMill) {
+    const std::vector<Case> cases = {
+        {"647 rolling a 6 on a deck of six draws it all",
+         [](LateStepsTest& t) {
+             SetTrap(t, 1, 720, 647_fx);
+             t.SetDeck(2, Plain(t, 740, 6));
+             NextRoll(t, 6);
+         },
+         {"Your opponent activates this card! | Activation", "The roll is a 6! | Die Roll",
+          "Your opponent draws that many cards! | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 6);
+             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+         }},
+        {"647 rolling a 3 mills three from the top",
+         [](LateStepsTest& t) {
+             SetTrap(t, 1, 720, 647_fx);
+             t.SetDeck(2, Plain(t, 740, 6));
+             NextRoll(t, 3);
+         },
+         {"Your opponent activates this card! | Activation", "The roll is a 3! | Die Roll",
+          "Your opponent puts that many cards from the top of the deck into the Cemetery! | "
+          "Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.Cards(DeckPile(2)), (std::vector<int>{743, 744, 745}));
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{740, 741, 742, 720}));
+         }},
+        {"647 on a deck of five stays Set",
+         [](LateStepsTest& t) {
+             SetTrap(t, 1, 720, 647_fx);
+             t.SetDeck(2, Plain(t, 740, 5));
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 1).FaceDown, 1); }},
+        {"984 counts its Cemetery copies: three to draw needs four in the deck",
+         [](LateStepsTest& t) {
+             SetTrap(t, 2, 720, 984_fx, {.p1 = 1, .p2 = 0});
+             t.SetCemetery(2, {720, 720});
+             t.SetDeck(2, Plain(t, 740, 3));
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 720); }},
+        {"984 draws and puts a random hand card under its deck",
+         [](LateStepsTest& t) {
+             SetTrap(t, 2, 720, 984_fx, {.p1 = 1, .p2 = 1});
+             t.SetCemetery(2, {720, 720});
+             t.SetDeck(2, Plain(t, 740, 4));
+         },
+         {"Your opponent activates this card! | Card Activation",
+          "Your opponent puts this card at the bottom of his or her deck. | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 2);
+             EXPECT_EQ(t.d.OppDeckCount, 2);
+             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+         }},
+    };
+    Run(cases);
+}
+
+TEST_F(DrawAndDeckTest, ADrawFromAnEmptyDeckEndsTheDuelAndNothingFollows) {
+    SetHand(2, {Magic(700, 628_fx, {.p1 = 0, .p2 = 1}), Magic(701, 628_fx, {.p2 = 1})});
+    oppDrawAndDeckCards();
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_EQ(CountBoxes("Your opponent plays this card!"), 1);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,328 @@
+// The computer's Set Traps and its Magic cards that take the player's Life Points.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/zones.h"
+#include "opponent/cards/card_plays.h"
+#include "opponent/late_steps_fixture.h"
+#include "platform/random.h"
+#include "support/duel_invariants.h"
+
+namespace vantor {
+namespace {
+
+using testing::LateStepsTest;
+using Strings = std::vector<std::string>;
+
+struct Case {
+    const char* name;
+    std::function<void(LateStepsTest&)> arrange;
+    Strings boxes;
+    std::function<void(LateStepsTest&)> check;
+};
+
+const std::string kPlays = "Your opponent plays this card! | Magic Card";
+const std::string kActivates = "Your opponent activates this card! | Card Activation";
+
+int Trap(LateStepsTest& t, int number, int code, testing::Params p = {}) {
+    return t.Define(number,
+                    {.cls = kClassTrap, .effect = code, .p1 = p.p1, .p2 = p.p2, .p3 = p.p3});
+}
+
+// The player's Cemetery holds n plain cards.
+void PlayerCemeteryOf(LateStepsTest& t, int n) {
+    t.DefinePlain(740);
+    t.SetCemetery(1, std::vector<int>(n, 740));
+}
+
+// The dice the computer rolls show `roll` (each roll reseeds from the clock, which stands still).
+void NextRolls(LateStepsTest& t, int roll) {
+    for (int ms = 0; ms < 500000; ++ms) {
+        t.ui.SetClock(1167652800, ms);
+        platform::Random probe;
+        probe.Randomize();
+        if (probe.RandomInt(6) == roll) return;
+    }
+    ADD_FAILURE() << "no clock gives the roll";
+}
+
+class SetAndBurnTest : public LateStepsTest {
+public:
+    // Runs the handler on each case's board; no card may appear or vanish.
+    void Run(const std::vector<Case>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Fresh();
+            c.arrange(*this);
+            const auto before = testing::CardsInDuel();
+            oppActivateSetCards();
+            EXPECT_EQ(TakeBoxes(), c.boxes);
+            EXPECT_EQ(testing::CardsInDuel(), before);
+            EXPECT_EQ(testing::PileProblems(), "");
+            c.check(*this);
+        }
+    }
+};
+
+TEST_F(SetAndBurnTest, BurnCardsFromTheHand) {
+    const std::vector<Case> cases = {
+        {"two fixed burns side by side both play, one per try",
+         [](LateStepsTest& t) {
+             const int c = t.Magic(700, 2_fx, {.p1 = 300});
+             t.SetHand(2, {c, c});
+         },
+         {kPlays, kPlays},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7400);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{700, 700}));
+         }},
+        {"a face-up 162 in a Magic/Trap zone stops every hand card",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 2_fx, {.p1 = 300})});
+             t.PutNewMagicTrap(1, 3, 720, 162_fx);
+         },
+         {},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 8000);
+             EXPECT_EQ(t.d.OppHandCount, 1);
+         }},
+        {"794 burns and heals by the same amount",
+         [](LateStepsTest& t) { t.SetHand(2, {t.Magic(700, 794_fx, {.p1 = 500})}); },
+         {kPlays},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7500);
+             EXPECT_EQ(t.d.OppLP, 8500);
+         }},
+        {"1022 waits while the player is at or below its bound",
+         [](LateStepsTest& t) { t.SetHand(2, {t.Magic(700, 1022_fx, {.p1 = 500, .p2 = 8000})}); },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
+        {"695 against a hand without monsters plays and deals nothing",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 695_fx, {.p1 = 100})});
+             t.SetHand(1, {t.Magic(701, 1_fx)});
+         },
+         {kPlays},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 8000);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+         }},
+        {"695 takes the highest Level of the player's monsters",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 695_fx, {.p1 = 100})});
+             t.SetHand(1, {t.Beast(710, 1000, 0, 0, 3), t.Beast(711, 1000, 0, 0, 7)});
+         },
+         {kPlays},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 7300); }},
+        {"205 with no dice says 0 damage",
+         [](LateStepsTest& t) { t.SetHand(2, {t.Magic(700, 205_fx, {.p1 = 0})}); },
+         {kPlays, "It does 0 damage to you! | Damage"},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
+        {"38 counts the player's hand",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 38_fx, {.p1 = 200})});
+             t.SetHand(1, {t.Magic(701, 1_fx), t.Magic(702, 1_fx), t.Magic(703, 1_fx)});
+         },
+         {kPlays},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 7400); }},
+        {"152 counts its copies in both Cemeteries and reports the damage after",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 152_fx, {.p1 = 200, .p2 = 300})});
+             t.SetCemetery(1, {700});
+             t.SetCemetery(2, {700, 700});
+         },
+         {"Your opponent plays this card! | Card Play", "It does 1100 damage to you! | Magic Card"},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 6900); }},
+        {"37 hurts both sides, the player first",
+         [](LateStepsTest& t) { t.SetHand(2, {t.Magic(700, 37_fx, {.p1 = 1000, .p2 = 500})}); },
+         {kPlays},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 8000 - 1000);
+             EXPECT_EQ(t.d.OppLP, 8000 - 500);
+         }},
+        {"1045 discards the last own copy of a named card, then burns",
+         [](LateStepsTest& t) {
+             const int named = t.Magic(702, 1_fx);
+             t.SetHand(2, {named, t.Magic(700, 1045_fx, {.p1 = 702, .p2 = 703, .p3 = 900}),
+                           t.Magic(701, 1_fx), named});
+         },
+         {"Your opponent plays this card! | Card Activation",
+          "Your opponent discards this card. | Discard"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7100);
+             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{702, 701}));
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{702, 700}));
+         }},
+        {"1052 with two rounds and one piece in the deck sends one and burns once",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 1052_fx, {.p1 = 2, .p2 = 400})});
+             t.DefinePlain(730);
+             t.SetDeck(2, {730, 7});
+         },
+         {"Your opponent plays this card! | Card Activation",
+          "Your opponent chooses this card. | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7600);
+             EXPECT_EQ(t.Cards(DeckPile(2)), std::vector<int>{730});
+         }},
+        {"727 takes the lower of two equal targets and stops the computer's attacks",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 727_fx)});
+             t.Monster(1, 2, t.Beast(710, 2500, 0));
+             t.Monster(1, 4, t.Beast(711, 2500, 0));
+             t.Monster(2, 1, t.Beast(712, 1000, 0));
+         },
+         {"Your opponent plays this card! | Card Activation"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 6750);
+             EXPECT_EQ(MonsterAt(2, 1).AttackedThisTurn, 1);
+         }},
+        {"727 without a monster of 2000 stays",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 727_fx)});
+             t.Monster(1, 2, t.Beast(710, 1999, 0));
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        {"856 burns by its own ready monster and stops it attacking",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Define(700, {.cls = kClassMagic, .effect = 856_fx, .p1 = 712})});
+             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             t.Monster(2, 1, t.Beast(712, 1200, 0));
+             t.Monster(2, 3, 712);
+         },
+         {kActivates},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 6800);
+             EXPECT_EQ(MonsterAt(2, 1).AttackedThisTurn, 1);
+             EXPECT_EQ(MonsterAt(2, 3).AttackedThisTurn, 1);
+         }},
+    };
+    Run(cases);
+}
+
+TEST_F(SetAndBurnTest, CardsThatDestroyOrMill) {
+    const std::vector<Case> cases = {
+        {"644 destroys the player's face-up Magic cards and field card, not a Set one",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 644_fx, {.p1 = kClassMagic, .p2 = 300})});
+             t.PutNewMagicTrap(1, 1, 720, 1_fx, {}, kClassMagic, 4);
+             t.PutNewMagicTrap(1, 2, 721, 1_fx, {}, kClassMagic, 4, 1);
+             t.PutNewMagicTrap(1, 3, 722, 1_fx, {}, kClassTrap, 8);
+             t.d.FieldCard.CardNo = t.Magic(723, 1_fx);
+             t.d.FieldCard.Owner = 1;
+         },
+         {"Your opponent plays this card! | Card Activation"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7400);
+             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 721);
+             EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, 722);
+             EXPECT_EQ(t.d.FieldCard.CardNo, 0);
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+         }},
+        {"644 with only a field card of the player stays",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 644_fx, {.p1 = kClassMagic, .p2 = 300})});
+             t.PutNewMagicTrap(1, 2, 721, 1_fx, {}, kClassMagic, 4, 1);
+             t.d.FieldCard.CardNo = t.Magic(723, 1_fx);
+             t.d.FieldCard.Owner = 1;
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
+        {"686 mills its top card and burns by its class",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 686_fx, {.p1 = 100, .p2 = 200, .p3 = 300})});
+             t.SetDeck(2, {Trap(t, 730, 1_fx), t.Beast(731, 1000, 0)});
+         },
+         {"Your opponent plays this card! | Effect",
+          "This card is put into your opponent's Cemetery. | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7700);
+             EXPECT_EQ(t.Cards(DeckPile(2)), std::vector<int>{731});
+         }},
+        {"a Set 861 Trap burns by the player's Cemetery and is destroyed",
+         [](LateStepsTest& t) {
+             t.PutMagicTrap(2, 2, Trap(t, 720, 861_fx, {.p1 = 100}), {.faceDown = 1});
+             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             PlayerCemeteryOf(t, 15);
+         },
+         {kActivates},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 6500);
+             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{720});
+         }},
+        {"a Set 861 Trap placed this turn waits",
+         [](LateStepsTest& t) {
+             t.PutMagicTrap(2, 2, Trap(t, 720, 861_fx, {.p1 = 100}),
+                            {.faceDown = 1, .turnsInPlay = 0});
+             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             PlayerCemeteryOf(t, 15);
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 720); }},
+        {"a Set 861 Trap waits while the player has no monster",
+         [](LateStepsTest& t) {
+             t.PutMagicTrap(2, 2, Trap(t, 720, 861_fx, {.p1 = 100}), {.faceDown = 1});
+             PlayerCemeteryOf(t, 15);
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 720); }},
+        {"a Set 1134 Trap with the computer's hand at its count rolls three dice",
+         [](LateStepsTest& t) {
+             t.PutMagicTrap(2, 4, Trap(t, 720, 1134_fx, {.p1 = 0, .p2 = 3, .p3 = 100}),
+                            {.faceDown = 1});
+             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             NextRolls(t, 4);
+         },
+         {kActivates, "The roll is a 4! | Die Roll", "The roll is a 4! | Die Roll",
+          "The roll is a 4! | Die Roll"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 6800);
+             EXPECT_EQ(MagicTrapAt(2, 4).CardNumber, 0);
+         }},
+        {"a face-up 640 burns without a player monster",
+         [](LateStepsTest& t) {
+             t.PutMagicTrap(2, 1, Trap(t, 720, 640_fx, {.p1 = 1, .p2 = 600}));
+             t.DefinePlain(740);
+             t.SetCemetery(2, {740});
+         },
+         {kActivates},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7400);
+             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+         }},
+    };
+    Run(cases);
+}
+
+TEST_F(SetAndBurnTest, ANegatedPlayCostsTheCardAndDoesNothingElse) {
+    SetHand(2, {Magic(700, 644_fx, {.p1 = kClassMagic, .p2 = 300})});
+    PutNewMagicTrap(1, 1, 720, 1_fx, {}, kClassMagic, 4);
+    NegateNextWindow();
+    oppActivateSetCards();
+    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 720);
+    EXPECT_EQ(d.PlayerLP, 8000);
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{700});
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
+TEST_F(SetAndBurnTest, HalfItsLifePointsIsPaidFirstAndCanEndTheDuel) {
+    SetHand(2, {Magic(700, 689_fx), Magic(701, 443_fx, {.p2 = 8000, .p3 = 100})});
+    d.OppLP = 5001;
+    d.PlayerLP = 2500;
+    oppActivateSetCards();
+    EXPECT_EQ(d.OppLP, 2501);
+    EXPECT_EQ(d.PlayerLP, 0);
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_EQ(CountBoxes("Your opponent plays this card!"), 1);  // nothing after the end
+}
+
+}  // namespace
+}  // namespace vantor

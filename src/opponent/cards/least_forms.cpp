@@ -13,12 +13,6 @@ void oppLifePointCards() {}
 void oppActivateSetCards() {}
 
 // LEAST FORM: plays none of its cards.
-void oppDestroyMonsterCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppDestroyMagicTrapCards() {}
-
-// LEAST FORM: plays none of its cards.
 void oppContinuousCards() {}
 
 // LEAST FORM: plays none of its cards.

@@ -56,7 +56,9 @@ const TableCase kTables[] = {
       344, 369, 378, 382, 391, 398, 401, 440, 451, 460, 462, 473, 477,  484, 509, 510,
       522, 621, 666, 672, 679, 708, 709, 733, 841, 846, 882, 884, 1097, 1218}},
     {"oppDrawAndDeckCards", [] { return Read(cp::DrawAndDeckTable(), true); }, {}},
-    {"oppLifePointCards", [] { return Read(cp::LifePointTable(), true); }, {}},
+    {"oppLifePointCards",
+     [] { return Read(cp::LifePointTable(), true); },
+     {1, 700, 561, 48, 115, 770}},
     {"oppActivateSetCards", [] { return Read(cp::ActivateSetTable(), true); }, {}},
     {"oppDestroyMonsterCards",
      [] { return Read(cp::DestroyMonsterTable(), true); },
@@ -71,7 +73,7 @@ const TableCase kTables[] = {
     {"oppMiscCards", [] { return Read(cp::MiscTable(), true); }, {}},
     {"oppReviveAndEquip", [] { return Read(cp::ReviveAndEquipTable(), true); }, {}},
     {"oppEquipCards", [] { return Read(cp::EquipTable(), true); }, {}},
-    {"oppSearchDeckCard", [] { return Read(cp::SearchDeckTable(), true); }, {}},
+    {"oppSearchDeckCard", [] { return Read(cp::SearchDeckTable(), true); }, {433, 145, 144}},
     {"oppSwapSummonCard", [] { return Read(cp::SwapSummonTable(), true); }, {}},
 };
 

@@ -7,9 +7,6 @@ namespace vantor {
 void oppDrawAndDeckCards() {}
 
 // LEAST FORM: plays none of its cards.
-void oppLifePointCards() {}
-
-// LEAST FORM: plays none of its cards.
 void oppActivateSetCards() {}
 
 // LEAST FORM: plays none of its cards.
@@ -32,9 +29,6 @@ void oppReviveAndEquip() {}
 
 // LEAST FORM: plays none of its cards.
 void oppEquipCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppSearchDeckCard() {}
 
 // LEAST FORM: plays no swap summon card.
 void oppSwapSummonCard() {}

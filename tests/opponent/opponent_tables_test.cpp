@@ -72,7 +72,10 @@ const TableCase kTables[] = {
     {"oppChoiceCards", [] { return Read(cp::ChoiceTable(), true); }, {}},
     {"oppMiscCards", [] { return Read(cp::MiscTable(), true); }, {}},
     {"oppReviveAndEquip", [] { return Read(cp::ReviveAndEquipTable(), true); }, {}},
-    {"oppEquipCards", [] { return Read(cp::EquipTable(), true); }, {}},
+    {"oppEquipCards",
+     [] { return Read(cp::EquipTable(), true); },
+     {9,  10,  858, 362, 608, 148, 110, 88,  586,  587, 588, 589, 590, 89,  585,
+      96, 625, 299, 200, 684, 699, 692, 935, 1047, 183, 573, 13,  17,  1312}},
     {"oppSearchDeckCard", [] { return Read(cp::SearchDeckTable(), true); }, {433, 145, 144}},
     {"oppSwapSummonCard", [] { return Read(cp::SwapSummonTable(), true); }, {}},
 };

@@ -27,9 +27,6 @@ void oppMiscCards() {}
 // LEAST FORM: plays none of its cards.
 void oppReviveAndEquip() {}
 
-// LEAST FORM: plays none of its cards.
-void oppEquipCards() {}
-
 // LEAST FORM: plays no swap summon card.
 void oppSwapSummonCard() {}
 

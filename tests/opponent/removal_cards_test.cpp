@@ -1,6 +1,7 @@
 // The computer's cards that remove the player's monsters and Magic/Trap cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -193,6 +194,63 @@ TEST_F(RemovalCardsTest, MonsterRemovals) {
              EXPECT_EQ(t.d.OppLP, 7000);
              EXPECT_EQ(CountMonsters(1) + CountMagicTraps(1), 0);
          }},
+        {"975 leaves the hand before its discards, then destroys the face-up monsters",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Define(700, {.cls = kClassTrap, .effect = 975_fx, .p1 = 1}),
+                           t.Beast(730, 100, 0)});
+             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             t.Monster(1, 2, t.Beast(711, 1000, 0), {.faceDown = 1});
+         },
+         {kCardActivation, "Your opponent discards this card. | Discard"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 711);
+         }},
+        {"1049 asks no answer and takes the lowest monster, face-down or not",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 1049_fx, {.p1 = 0})});
+             t.Monster(1, 2, t.Beast(710, 1000, 0), {.faceDown = 1});
+             t.Monster(1, 4, t.Beast(711, 3000, 0));
+         },
+         {kMagicCard, "Your opponent chooses this card of yours. | Target"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 711);
+         }},
+        {"790 clears the player's monsters and rests the named monster",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Define(700, {.cls = kClassTrap, .effect = 790_fx, .p1 = 701})});
+             t.Monster(2, 3, t.Beast(701, 1000, 0));
+             t.Monster(1, 1, t.Beast(710, 1000, 0), {.faceDown = 1});
+             t.Monster(1, 2, t.Beast(711, 1000, 0));
+         },
+         {LateStepsTest::Played("Card Activation").replace(14, 5, "activates")},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(CountMonsters(1), 0);
+             EXPECT_EQ(MonsterAt(2, 3).AttackedThisTurn, 1);
+         }},
+        {"71 pays per monster of the player's and clears them",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 71_fx, {.p1 = 1000})});
+             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             t.Monster(1, 2, t.Beast(711, 1000, 0));
+             t.Monster(2, 2, t.Beast(712, 1000, 0));
+         },
+         {kMagicCard},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.OppLP, 6000);
+             EXPECT_EQ(CountMonsters(1), 0);
+             EXPECT_EQ(CountMonsters(2), 1);
+         }},
+        {"71 is not played when its price reaches the computer's Life Points",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 71_fx, {.p1 = 4000})});
+             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             t.Monster(1, 2, t.Beast(711, 1000, 0));
+         },
+         {},
+         [](LateStepsTest& t) { EXPECT_EQ(t.d.OppLP, 8000); }},
         {"a face-up 162 closes every guarded block",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(700, 659_fx)});
@@ -203,6 +261,24 @@ TEST_F(RemovalCardsTest, MonsterRemovals) {
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
     };
     Run(cases, oppDestroyMonsterCards);
+}
+
+TEST_F(RemovalCardsTest, NothingIsPlayedOnceTheDuelIsDecided) {
+    SetHand(
+        2, {Magic(700, 685_fx, {.p1 = 1, .p2 = 2}), Beast(730, 0, 0), Magic(731, 4_fx, {.p1 = 2})});
+    Monster(2, 1, Define(701, {.atk = 500, .mainType = 1}));
+    Monster(2, 2, Define(702, {.atk = 500, .mainType = 2}));
+    Monster(1, 1, Beast(710, 1300, 0));
+    Monster(1, 2, Beast(711, 1000, 0));
+    d.PlayerLP = 1000;
+    oppDestroyMonsterCards();
+    oppDestroyMagicTrapCards();
+    EXPECT_TRUE(DuelIsOver());
+    const Strings boxes = TakeBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "This card of yours is chosen. | Card Activation");
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), kMagicCard), 0);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), kCardActivation), 1);
 }
 
 TEST_F(RemovalCardsTest, MagicTrapRemovals) {
@@ -258,6 +334,37 @@ TEST_F(RemovalCardsTest, MagicTrapRemovals) {
          [](LateStepsTest& t) {
              EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{715});
              EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, 0);
+         }},
+        {"815 clears the player's Magic/Trap cards while its named monster stands",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Define(700, {.cls = kClassTrap, .effect = 815_fx, .p1 = 701})});
+             t.Monster(2, 3, t.Beast(701, 1000, 0));
+             t.PutMagicTrap(1, 1, t.Magic(715, 9999_fx), {.faceDown = 1});
+             t.PutMagicTrap(1, 4, t.Magic(716, 9999_fx));
+         },
+         {LateStepsTest::Played("Card Activation").replace(14, 5, "activates")},
+         [](LateStepsTest& t) { EXPECT_EQ(CountMagicTraps(1), 0); }},
+        {"325 sends a taken card back to the computer's own hand",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 325_fx)});
+             t.PutMagicTrap(1, 2, t.Magic(715, 9999_fx), {.owned = 0});
+         },
+         {kMagicCard},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{715});
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
+         }},
+        {"against a face-up 769 monster 368 skips the face-up Magic rule and takes zone 1",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 368_fx)});
+             t.Monster(1, 1, t.Beast(710, 1000, 0, 0, 4, 769_fx));
+             t.PutMagicTrap(1, 1, t.Magic(715, 9999_fx), {.faceDown = 1});
+             t.PutMagicTrap(1, 4, t.Magic(717, 9999_fx));
+         },
+         {"Your opponent plays Card 700 and destroys your Card 715! | Magic Card"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 717);
          }},
         {"20 looks zone by zone: a trap monster in zone 2 before a card in zone 3",
          [](LateStepsTest& t) {

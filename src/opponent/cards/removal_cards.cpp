@@ -159,10 +159,11 @@ void BurnByChosenAttack(CardPlayCall&) {
     });
 }
 
+// The computer's own Set monsters are shown by their backs, the player's as they are.
 void TossFor(int side, int slot, const std::string& text) {
     const MonsterSlot& m = MonsterAt(side, slot);
     if (!Occupied(m) || DuelIsOver()) return;
-    const int shown = Shown(m);
+    const int shown = side == kOpponent ? Shown(m) : m.CardNumber;
     ShowCard(shown);
     if (FlipCoin(kOpponent) == 1) {
         Announce(shown, text, "Effect");
@@ -484,8 +485,8 @@ void DestroySubTypeOnBoth(CardPlayCall&) {
                 if (PrintedSubType(kPlayer, s, subType)) DestroyMonster(kPlayer, s, 0);
                 if (PrintedSubType(kOpponent, s, subType)) DestroyMonster(kOpponent, s, 0);
             }
-            RefreshBoard(1, 0);
         });
+        RefreshBoard(1, 0);
         return true;
     });
 }

@@ -4,15 +4,6 @@
 namespace vantor {
 
 // LEAST FORM: plays none of its cards.
-void oppLifePointCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppDestroyMonsterCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppDestroyMagicTrapCards() {}
-
-// LEAST FORM: plays none of its cards.
 void oppContinuousCards() {}
 
 // LEAST FORM: plays none of its cards.
@@ -26,12 +17,6 @@ void oppMiscCards() {}
 
 // LEAST FORM: plays none of its cards.
 void oppReviveAndEquip() {}
-
-// LEAST FORM: plays none of its cards.
-void oppEquipCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppSearchDeckCard() {}
 
 // LEAST FORM: plays no swap summon card.
 void oppSwapSummonCard() {}

@@ -1,14 +1,292 @@
 // Life Point cards, the deck search card and Field Magic cards of the computer.
-#include "opponent/cards/card_play_tables.h"
+#include <string>
 
-namespace vantor::card_plays {
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
+#include "opponent/cards/card_play_tables.h"
+#include "opponent/cards/card_plays.h"
+#include "opponent/turn/opponent_turn.h"
+#include "opponent/turn/tail_steps.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor {
+namespace card_plays {
+namespace {
+
+const std::string kPlays = "Your opponent plays this card!";
+constexpr int kWithoutRetry = 1, kRetries = 3;
+constexpr int kFieldMagic = 11;
+
+bool Playable(int position, int code, bool magicOnly) {
+    const int card = OppHandCardAt(position);
+    if (!OppGateOpen(card)) return false;
+    const CardRecord& r = Card(card);
+    return r.EffectCode == code && (!magicOnly || r.Class == kClassMagic);
+}
+
+bool Unanswered(int kind) {
+    CheckTrapResponse(kPlayer, kind, 0);
+    return Duel().EffectNegated == 0;
+}
+
+void LifePointAftercare() {
+    ShowOppHandDebug();
+    RefreshBoard(0, 0);
+}
+
+// Announced, then out of the hand before the player's window; effect runs unless negated.
+template <class Effect>
+void PlayLeavingFirst(int position, Effect effect, const std::string& second = "") {
+    const int card = OppHandCardAt(position);
+    Announce(card, kPlays, "Magic Card");
+    if (!second.empty()) Announce(card, second, "Magic Card");
+    SendHandCardToCemetery(kOpponent, position);
+    if (Unanswered(kClassMagic)) effect(Card(card));
+    LifePointAftercare();
+}
+
+void GainByRetries(CardPlayCall&) {
+    ScanOppHand(kRetries, false, [](int i) {
+        if (!Playable(i, 1_fx, true)) return false;
+        PlayLeavingFirst(i, [](const CardRecord& r) { GainLifePoints(kOpponent, r.Param1); });
+        return true;
+    });
+}
+
+void GainAndPlayerDraws(CardPlayCall&) {
+    ScanOppHand(kRetries, false, [](int i) {
+        if (!Playable(i, 700_fx, true)) return false;
+        const int card = OppHandCardAt(i);
+        const CardRecord& r = Card(card);
+        Announce(card, kPlays, "Magic Card");
+        if (Unanswered(r.Class)) {
+            GainLifePoints(kOpponent, r.Param1);
+            DrawCards(kPlayer, r.Param2);
+        }
+        if (DuelIsOver()) return true;
+        SendHandCardToCemetery(kOpponent, i);
+        LifePointAftercare();
+        return true;
+    });
+}
+
+void GainFirstEffect(CardPlayCall&) {
+    ScanOppHand(kRetries, false, [](int i) {
+        if (!Playable(i, 561_fx, true)) return false;
+        PlayLeavingFirst(
+            i, [](const CardRecord& r) { GainLifePoints(kOpponent, r.Param1); },
+            "The first effect is chosen");
+        return true;
+    });
+}
+
+int MonstersIn(const PileRef& grave) {
+    int n = 0;
+    for (int p = 1; p <= grave.Count(); ++p)
+        if (grave[p] > 0 && Card(grave[p]).Class == kClassMonster) ++n;
+    return n;
+}
+
+void GainByCemeteries(CardPlayCall&) {
+    for (int attempt = 1; attempt <= kRetries && !DuelIsOver(); ++attempt) {
+        ScanOppHand(kWithoutRetry, true, [](int i) {
+            if (!Playable(i, 48_fx, true)) return false;
+            const int player = MonstersIn(CemeteryPile(kPlayer));
+            const int own = MonstersIn(CemeteryPile(kOpponent));
+            if (own <= 2 * player || player + own <= 5) return false;
+            const int per = Card(OppHandCardAt(i)).Param1;
+            PlayLeavingFirst(i, [per, player, own](const CardRecord&) {
+                GainLifePoints(kPlayer, per * player);
+                GainLifePoints(kOpponent, per * own);
+            });
+            return true;
+        });
+    }
+}
+
+void GainForBoth(CardPlayCall&) {
+    ScanOppHand(kWithoutRetry, false, [](int i) {
+        if (!Playable(i, 115_fx, false)) return false;
+        PlayLeavingFirst(i, [](const CardRecord& r) {
+            GainLifePoints(kOpponent, r.Param1);
+            GainLifePoints(kPlayer, r.Param1);
+        });
+        return true;
+    });
+}
+
+// The last hand position other than `except` holding exactly the card; 0 for none.
+int LastInHand(int card, int except) {
+    const DuelState& d = Duel();
+    for (int p = d.OppHandCount; p >= 1; --p)
+        if (p != except && d.OppHand[p] == card) return p;
+    return 0;
+}
+
+// Half of the sum, a half rounded to the even neighbour; the sum is formed wide so that no
+// Life Points overflow it.
+int EvenHalf(long long sum) {
+    long long q = sum / 2;
+    if (sum % 2 != 0) {
+        if (sum < 0) --q;  // q is now the floor
+        if (q % 2 != 0) ++q;
+    }
+    return static_cast<int>(q);
+}
+
+void EvenOutLifePoints(CardPlayCall&) {
+    ScanOppHand(kWithoutRetry, false, [](int i) {
+        if (!Playable(i, 770_fx, false)) return false;
+        const int card = OppHandCardAt(i);
+        const CardRecord& r = Card(card);
+        DuelState& d = Duel();
+        if (d.OppLP * 1.5 > d.PlayerLP) return false;
+        const int partner = LastInHand(r.Param1, i);
+        if (partner == 0) return false;
+        Announce(card, "Your opponent activates this card!", "Effect");
+        if (!Unanswered(r.Class)) return true;  // kept in the hand
+        Announce(d.OppHand[partner], "Your opponent reveals this card!", "Effect");
+        const int even = EvenHalf(static_cast<long long>(d.PlayerLP) + d.OppLP);
+        d.PlayerLP = even;
+        d.OppLP = even;
+        ShowLifePoints();
+        SendHandCardToCemetery(kOpponent, i);
+        return true;
+    });
+}
+
+// --- oppSearchDeckCard -------------------------------------------------------------------------
+
+int FirstInDeckOfSubKind(int subKind) {
+    const DuelState& d = Duel();
+    for (int p = 1; p <= d.OppDeckCount; ++p)
+        if (d.OppDeck[p] > 0 && Card(d.OppDeck[p]).SubKind == subKind) return p;
+    return 0;
+}
+
+// The hand position of the card, looked for from `from` when it has moved.
+int StillAt(int from, int card) {
+    const DuelState& d = Duel();
+    if (from >= 1 && from <= d.OppHandCount && d.OppHand[from] == card) return from;
+    for (int p = 1; p <= d.OppHandCount; ++p)
+        if (d.OppHand[p] == card) return p;
+    return 0;
+}
+
+void SearchDeckBySubKind(CardPlayCall&) {
+    ScanOppHand(kWithoutRetry, false, [](int i) {
+        if (!Playable(i, 433_fx, false)) return false;
+        const int card = OppHandCardAt(i);
+        Announce(card, kPlays, "Card Play");
+        if (Unanswered(kClassMagic)) {
+            const int at = FirstInDeckOfSubKind(Card(card).Param1);
+            if (at > 0) {
+                const int found = Duel().OppDeck[at];
+                Announce(found, "Your opponent chooses this card.", "Effect");
+                // Out of the deck before it joins the hand: it is never in both.
+                RemoveFromDeck(kOpponent, at, 0);
+                AddCardToHand(kOpponent, found, 0);
+            } else {
+                Announce(0, "Your opponent has no legal targets in his or her deck.", "Can't");
+            }
+        }
+        if (DuelIsOver()) return true;
+        ShuffleDeck(kOpponent);
+        if (const int now = StillAt(i, card)) SendHandCardToCemetery(kOpponent, now);
+        return true;
+    });
+}
+
+bool IsOwnFieldCard(int card) {
+    const FieldCardSlot& f = Duel().FieldCard;
+    return f.CardNo == card && f.Owner != 1;
+}
+
+void TakeField(int card) {
+    FieldCardSlot& f = Duel().FieldCard;
+    if (f.CardNo > 0) SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, f.CardNo);
+    const CardRecord& r = Card(card);
+    f.CardNo = card;
+    f.Owner = 0;
+    f.EffectCode = r.EffectCode;
+    f.Param1 = r.Param1;
+    f.Param2 = r.Param2;
+    f.Param3 = r.Param3;
+    f.Param4 = r.Param4;
+    f.TextParam1 = r.TextParam1;
+    f.TextParam2 = r.TextParam2;
+}
+
+// One scan for the field cards `fits` picks; each played card replaces the one before.
+template <class Fits>
+void PlayFieldCards(Fits fits) {
+    ScanOppHand(kWithoutRetry, false, [&fits](int i) {
+        const int card = OppHandCardAt(i);
+        if (!OppGateOpen(card) || !fits(Card(card)) || IsOwnFieldCard(card)) return false;
+        Announce(card, kPlays, "Magic Card");
+        if (Unanswered(kClassMagic))
+            TakeField(card);
+        else
+            SendToCemetery(kOpponent, card);
+        RemoveFromHand(kOpponent, i, 0);
+        RefreshBoard(0, 1);
+        return true;
+    });
+}
+
+void FieldCardOfCode(CardPlayCall& call) {
+    const int code = call.code;
+    PlayFieldCards([code](const CardRecord& r) { return r.EffectCode == code; });
+}
+
+void AnyFieldMagic() {
+    PlayFieldCards([](const CardRecord& r) { return r.SubKind == kFieldMagic; });
+}
+
+void RunTable(const FxTable<CardPlayBlock>& table) {
+    for (const FxRow<CardPlayBlock>& row : table.Rows()) {
+        if (DuelIsOver()) return;
+        CardPlayCall call{.code = row.code};
+        row.computer(call);
+        if (call.done) return;
+    }
+}
+
+}  // namespace
 
 FxRange<CardPlayBlock> LifePointBlocks() {
-    return {"Life Point cards", {}};
+    return {"Life Point cards",
+            {{1_fx, nullptr, &GainByRetries},
+             {700_fx, nullptr, &GainAndPlayerDraws},
+             {561_fx, nullptr, &GainFirstEffect},
+             {48_fx, nullptr, &GainByCemeteries},
+             {115_fx, nullptr, &GainForBoth},
+             {770_fx, nullptr, &EvenOutLifePoints}}};
 }
 
 FxRange<CardPlayBlock> SearchDeckBlocks() {
-    return {"deck search and field cards", {}};
+    return {"deck search and field cards",
+            {{433_fx, nullptr, &SearchDeckBySubKind},
+             {145_fx, nullptr, &FieldCardOfCode},
+             {144_fx, nullptr, &FieldCardOfCode}}};
 }
 
-}  // namespace vantor::card_plays
+}  // namespace card_plays
+
+void oppLifePointCards() {
+    card_plays::RunTable(card_plays::LifePointTable());
+}
+
+void oppSearchDeckCard() {
+    card_plays::RunTable(card_plays::SearchDeckTable());
+    // Twice: the second scan catches Field Magic that moved into a position already passed.
+    for (int scan = 1; scan <= 2 && !DuelIsOver(); ++scan) card_plays::AnyFieldMagic();
+}
+
+}  // namespace vantor

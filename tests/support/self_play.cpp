@@ -403,6 +403,7 @@ struct SelfPlay::Impl {
     bool booked = false;
     Books bookedAs;
     int result = 0;
+    bool endingWin = false;  // the win that ends the game
     std::string ending;
     // Timings.
     double computerStart = -1;
@@ -975,6 +976,9 @@ struct SelfPlay::Impl {
                                     std::to_string(now.total - before.total) + ", the stake pays " +
                                     std::to_string(points));
             JudgeEnding(result);
+            // Beating the last rival on the Final Stage ends the game: the credits come instead
+            // of the reward offer, and the player walks on from the map.
+            endingWin = result == 1 && g->world.CurrentOpponent == 28 && g->world.CurrentArea == 6;
             booked = true;
             bookedAs = now;
             return;
@@ -1004,7 +1008,7 @@ struct SelfPlay::Impl {
         if (g->world.AreaDialogueState == 3) return false;
         for (Form* f : ui.VisibleForms())
             if (f->Name() != "AreaForm" && f->Name() != "frmStory") return false;
-        if (result == 1 && ReadBooks().owned != before.owned + WinCardsExpected())
+        if (result == 1 && !endingWin && ReadBooks().owned != before.owned + WinCardsExpected())
             throw SelfPlayFault("the reward offer of a win gave " +
                                 std::to_string(ReadBooks().owned - before.owned) + " cards, " +
                                 std::to_string(WinCardsExpected()) + " expected");
@@ -1071,7 +1075,7 @@ struct SelfPlay::Impl {
         seed = s;
         step = stepsInTurn = refusedDone = stepsAfterDuel = 0;
         turnKey = -1;
-        decided = booked = false;
+        decided = booked = endingWin = false;
         result = 0;
         ending.clear();
         endBox.clear();

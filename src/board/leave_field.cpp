@@ -222,6 +222,9 @@ void SendMagicTrapToCemetery(int side, int slot) {
     if (z.CardNumber != 0) {
         const int card = z.CardNumber;
         const int owner = OwnerOf(side, z.OwnedByController);
+        // Out of its zone first, as in a destruction: a card that comes back from the Cemetery
+        // must not be left here too.
+        ClearMagicTrapSlot(side, slot);
         SendToCemetery(owner, card);
         if (Card(card).EffectCode == 1184_fx) {
             Announce(card,
@@ -230,7 +233,6 @@ void SendMagicTrapToCemetery(int side, int slot) {
                      "Triggered Effect");
             resolveMTEffect(owner, card, 0, 0, 0, 0);
         }
-        ClearMagicTrapSlot(side, slot);
     }
     RefreshBoard(0, 1);
 }

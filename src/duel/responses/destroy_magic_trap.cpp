@@ -91,8 +91,10 @@ void DestroyInZone(int side, int slot) {
     }
     // A return to the deck or the hand, or the card's own sweep, has already taken it away.
     if (MagicTrapAt(side, slot).CardNumber != call.card) return;
-    SendToCemetery(OwnerOf(side, call.zone.OwnedByController), call.card);
+    // The zone is emptied before the card reaches the Cemetery: a card that comes back onto the
+    // field from there, and the board checks its placing runs, must not find it here as well.
     ClearMagicTrapSlot(side, slot);
+    SendToCemetery(OwnerOf(side, call.zone.OwnedByController), call.card);
 }
 
 }  // namespace

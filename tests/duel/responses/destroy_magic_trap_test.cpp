@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
@@ -318,6 +319,63 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
         DestroyMagicTrap(c.side, c.slot);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         if (c.check) c.check(*this);
+    }
+}
+
+// A binding card (171) that leaves the field comes back bound to another monster: it must then be
+// on the field once, whichever way it left its zone.
+TEST_F(DestroyMagicTrapTest, ABindingCardLeavingItsZoneComesBackOnce) {
+    struct BindingCase {
+        const char* name;
+        int side;  // the side whose zone holds the binding card
+        std::function<void(DestroyMagicTrapTest&)> leave;
+        int zone, target;  // where it is afterwards: its own zone, freed first, is the lowest
+    };
+    const std::vector<BindingCase> cases = {
+        {"the computer's, its monster destroyed in battle", 2,
+         [](DestroyMagicTrapTest&) { DestroyMonster(1, 1, 1); }, 1, 8},
+        {"the computer's, destroyed itself", 2,
+         [](DestroyMagicTrapTest&) { DestroyMagicTrap(2, 1); }, 1, 8},
+        {"the computer's, sent to the Cemetery", 2,
+         [](DestroyMagicTrapTest&) { SendMagicTrapToCemetery(2, 1); }, 1, 8},
+        {"the player's, its monster destroyed in battle", 1,
+         [](DestroyMagicTrapTest& t) {
+             t.Yes(2);  // activate, and choose the monster left
+             DestroyMonster(2, 1, 1);
+         },
+         1, 8},
+        {"the computer's, all five zones in use: back into its own zone", 2,
+         [](DestroyMagicTrapTest& t) {
+             for (int z = 2; z <= 5; ++z) t.PutMagicTrap(2, z, 702, {.faceDown = 1});
+             DestroyMonster(1, 1, 1);
+         },
+         1, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        const int binder = Define(700, {.cls = kClassMagic, .effect = 171_fx, .subKind = 5});
+        Define(701, {.atk = 1800, .def = 1000});
+        Define(702, {.cls = kClassTrap});
+        Define(703, {.atk = 2000, .def = 1000});
+        const int other = 3 - c.side;
+        PutMonster(other, 1, 701);
+        PutMonster(other, 2, 703);  // the stronger: the computer's card binds itself to it
+        RecalculateMonsterStats();
+        PutMagicTrap(c.side, 1, binder, {.target = 7});
+        c.leave(*this);
+        int onField = 0;
+        for (int s = 1; s <= 2; ++s) {
+            for (int z = 1; z <= 5; ++z) onField += MagicTrapAt(s, z).CardNumber == binder ? 1 : 0;
+        }
+        EXPECT_EQ(onField, 1);
+        EXPECT_EQ(MagicTrapAt(c.side, c.zone).CardNumber, binder);
+        EXPECT_EQ(MagicTrapAt(c.side, c.zone).Target, c.target);
+        EXPECT_TRUE(Cards(CemeteryPile(c.side)).empty());
+        if (c.side == 2) {
+            EXPECT_EQ(CountBoxes("Your opponent activates this card!"), 1);
+        }
+        ui.Boxes.clear();
     }
 }
 

@@ -27,15 +27,6 @@ struct Case {
 
 const std::string kPlays = "Your opponent plays this card! | Magic Card";
 
-std::vector<int> Plain(LateStepsTest& t, int first, int n) {
-    std::vector<int> cards;
-    for (int i = 0; i < n; ++i) {
-        t.DefinePlain(first + i);
-        cards.push_back(first + i);
-    }
-    return cards;
-}
-
 // The die the computer rolls next shows `roll` (the generator is reseeded from the clock).
 void NextRoll(LateStepsTest& t, int roll) {
     for (int ms = 0; ms < 500000; ++ms) {
@@ -74,11 +65,11 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
     const std::vector<Case> cases = {
         {"457 fills its hand to five and leaves a full player hand alone",
          [](LateStepsTest& t) {
-             std::vector<int> hand = Plain(t, 710, 2);
+             std::vector<int> hand = t.DefinePlainCards(710, 2);
              hand.insert(hand.begin(), t.Magic(700, 457_fx, {.p1 = 5}));
              t.SetHand(2, hand);
-             t.SetHand(1, Plain(t, 720, 6));
-             t.SetDeck(2, Plain(t, 740, 4));
+             t.SetHand(1, t.DefinePlainCards(720, 6));
+             t.SetDeck(2, t.DefinePlainCards(740, 4));
          },
          {"Your opponent plays this card! | Card Play"},
          [](LateStepsTest& t) {
@@ -88,7 +79,7 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
         {"46 at exactly three times its cost waits",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(700, 46_fx, {.p1 = 1000, .p2 = 2})});
-             t.SetDeck(2, Plain(t, 740, 4));
+             t.SetDeck(2, t.DefinePlainCards(740, 4));
              t.d.OppLP = 3000;
          },
          {},
@@ -96,7 +87,7 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
         {"46 above it pays, then draws",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(700, 46_fx, {.p1 = 1000, .p2 = 2})});
-             t.SetDeck(2, Plain(t, 740, 4));
+             t.SetDeck(2, t.DefinePlainCards(740, 4));
              t.d.OppLP = 3001;
          },
          {kPlays},
@@ -108,7 +99,7 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
         {"80 gives the player Life Points and then draws",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(700, 80_fx, {.p1 = 1000, .p2 = 2})});
-             t.SetDeck(2, Plain(t, 740, 2));
+             t.SetDeck(2, t.DefinePlainCards(740, 2));
          },
          {kPlays},
          [](LateStepsTest& t) {
@@ -118,11 +109,11 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
         {"691 with an instant-win piece in hand waits",
          [](LateStepsTest& t) {
              t.DefinePlain(7);
-             std::vector<int> hand = Plain(t, 710, 2);
+             std::vector<int> hand = t.DefinePlainCards(710, 2);
              hand.push_back(7);
              hand.insert(hand.begin(), t.Magic(700, 691_fx, {.p1 = 1, .p2 = 2}));
              t.SetHand(2, hand);
-             t.SetDeck(2, Plain(t, 740, 4));
+             t.SetDeck(2, t.DefinePlainCards(740, 4));
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 4); }},
@@ -131,7 +122,7 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
              t.Define(700, {.cls = kClassMagic, .effect = 1546_fx, .p1 = 2, .text1 = "wyrm"});
              t.Define(711, {.name = "Red Wyrm"});
              t.SetHand(2, {700, t.Magic(710, 1_fx), 711});
-             t.SetDeck(2, Plain(t, 740, 3));
+             t.SetDeck(2, t.DefinePlainCards(740, 3));
          },
          {"Your opponent plays this card! | Card Activation",
           "Your opponent discards this card. | Effect"},
@@ -142,7 +133,7 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
         {"123 waits at 4001 Life Points",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(700, 123_fx, {.p1 = 2})});
-             t.SetDeck(2, Plain(t, 740, 4));
+             t.SetDeck(2, t.DefinePlainCards(740, 4));
              t.d.OppLP = 4001;
          },
          {},
@@ -150,7 +141,7 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
         {"123 pays half its Life Points after the announcement and draws",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(700, 123_fx, {.p1 = 2})});
-             t.SetDeck(2, Plain(t, 740, 4));
+             t.SetDeck(2, t.DefinePlainCards(740, 4));
              t.d.OppLP = 2001;
          },
          {kPlays},
@@ -162,7 +153,7 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
          [](LateStepsTest& t) {
              const int named = t.Magic(701, 1_fx);
              t.SetHand(2, {named, t.Magic(700, 1046_fx, {.p1 = 701, .p2 = 2}), named});
-             t.SetDeck(2, Plain(t, 740, 2));
+             t.SetDeck(2, t.DefinePlainCards(740, 2));
          },
          {"Your opponent plays this card! | Card Activation",
           "Your opponent discards this card. | Discard"},
@@ -178,7 +169,7 @@ TEST_F(DrawAndDeckTest, SetTrapsThatDrawOrMill) {
         {"647 rolling a 6 on a deck of six draws it all",
          [](LateStepsTest& t) {
              SetTrap(t, 1, 720, 647_fx);
-             t.SetDeck(2, Plain(t, 740, 6));
+             t.SetDeck(2, t.DefinePlainCards(740, 6));
              NextRoll(t, 6);
          },
          {"Your opponent activates this card! | Activation", "The roll is a 6! | Die Roll",
@@ -190,7 +181,7 @@ TEST_F(DrawAndDeckTest, SetTrapsThatDrawOrMill) {
         {"647 rolling a 3 mills three from the top",
          [](LateStepsTest& t) {
              SetTrap(t, 1, 720, 647_fx);
-             t.SetDeck(2, Plain(t, 740, 6));
+             t.SetDeck(2, t.DefinePlainCards(740, 6));
              NextRoll(t, 3);
          },
          {"Your opponent activates this card! | Activation", "The roll is a 3! | Die Roll",
@@ -203,7 +194,7 @@ TEST_F(DrawAndDeckTest, SetTrapsThatDrawOrMill) {
         {"647 on a deck of five stays Set",
          [](LateStepsTest& t) {
              SetTrap(t, 1, 720, 647_fx);
-             t.SetDeck(2, Plain(t, 740, 5));
+             t.SetDeck(2, t.DefinePlainCards(740, 5));
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 1).FaceDown, 1); }},
@@ -211,7 +202,7 @@ TEST_F(DrawAndDeckTest, SetTrapsThatDrawOrMill) {
          [](LateStepsTest& t) {
              SetTrap(t, 2, 720, 984_fx, {.p1 = 1, .p2 = 0});
              t.SetCemetery(2, {720, 720});
-             t.SetDeck(2, Plain(t, 740, 3));
+             t.SetDeck(2, t.DefinePlainCards(740, 3));
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 720); }},
@@ -219,7 +210,7 @@ TEST_F(DrawAndDeckTest, SetTrapsThatDrawOrMill) {
          [](LateStepsTest& t) {
              SetTrap(t, 2, 720, 984_fx, {.p1 = 1, .p2 = 1});
              t.SetCemetery(2, {720, 720});
-             t.SetDeck(2, Plain(t, 740, 4));
+             t.SetDeck(2, t.DefinePlainCards(740, 4));
          },
          {"Your opponent activates this card! | Card Activation",
           "Your opponent puts this card at the bottom of his or her deck. | Effect"},

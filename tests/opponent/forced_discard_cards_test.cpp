@@ -27,16 +27,6 @@ struct Case {
 
 const std::string kPlays = "Your opponent plays this card! | Magic Card";
 
-// n plain cards numbered from `first` for a pile.
-std::vector<int> Plain(LateStepsTest& t, int first, int n) {
-    std::vector<int> cards;
-    for (int i = 0; i < n; ++i) {
-        t.DefinePlain(first + i);
-        cards.push_back(first + i);
-    }
-    return cards;
-}
-
 class ForcedDiscardTest : public LateStepsTest {
 public:
     void Run(const std::vector<Case>& cases) {
@@ -60,7 +50,7 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
          [](LateStepsTest& t) {
              const int c = t.Magic(700, 124_fx, {.p1 = 1});
              t.SetHand(2, {c, c, c});
-             t.SetDeck(1, Plain(t, 750, 4));
+             t.SetDeck(1, t.DefinePlainCards(750, 4));
          },
          {kPlays, "A Card 750 is discarded from your deck! | Discard", kPlays,
           "A Card 751 is discarded from your deck! | Discard"},
@@ -109,7 +99,7 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
         {"90 waits while its Life Points are below twice the cost",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(700, 90_fx, {.p1 = 500})});
-             t.SetHand(1, Plain(t, 750, 1));
+             t.SetHand(1, t.DefinePlainCards(750, 1));
              t.d.OppLP = 999;
          },
          {},
@@ -119,7 +109,7 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
              t.SetHand(2, {t.Magic(700, 174_fx)});
              t.Define(751, {.atk = 2000, .name = "Big"});
              t.SetHand(1, {t.Beast(750, 1000, 0), 751});
-             t.SetDeck(1, Plain(t, 760, 3));
+             t.SetDeck(1, t.DefinePlainCards(760, 3));
          },
          {kPlays, "Your Big is chosen.  It is shuffled into your deck. | Choice"},
          [](LateStepsTest& t) {
@@ -128,12 +118,12 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
          }},
         {"694 swaps the hand sizes: each side draws what the other held",
          [](LateStepsTest& t) {
-             std::vector<int> hand = Plain(t, 710, 3);
+             std::vector<int> hand = t.DefinePlainCards(710, 3);
              hand.insert(hand.begin() + 1, t.Magic(700, 694_fx, {.p1 = 1000}));
              t.SetHand(2, hand);
-             t.SetHand(1, Plain(t, 720, 5));
-             t.SetDeck(1, Plain(t, 730, 6));
-             t.SetDeck(2, Plain(t, 740, 6));
+             t.SetHand(1, t.DefinePlainCards(720, 5));
+             t.SetDeck(1, t.DefinePlainCards(730, 6));
+             t.SetDeck(2, t.DefinePlainCards(740, 6));
          },
          {kPlays},
          [](LateStepsTest& t) {
@@ -147,8 +137,8 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
          [](LateStepsTest& t) {
              const int named = t.Magic(701, 1_fx);
              t.SetHand(2, {named, t.Magic(700, 1050_fx, {.p1 = 701, .p2 = 4}), named});
-             t.SetDeck(1, Plain(t, 750, 2));
-             t.SetDeck(2, Plain(t, 760, 4));
+             t.SetDeck(1, t.DefinePlainCards(750, 2));
+             t.SetDeck(2, t.DefinePlainCards(760, 4));
          },
          {"Your opponent plays this card! | Card Activation",
           "Your opponent discards this card. | Discard"},
@@ -163,7 +153,7 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
 
 TEST_F(ForcedDiscardTest, ANegatedHandSwapCostsItsLifePointsAndTheCard) {
     SetHand(2, {Magic(700, 694_fx, {.p1 = 1000}), Magic(701, 1_fx)});
-    SetHand(1, Plain(*this, 720, 2));
+    SetHand(1, DefinePlainCards(720, 2));
     NegateNextWindow();
     oppForceDiscardCards();
     EXPECT_EQ(d.OppLP, 7000);

@@ -53,6 +53,15 @@ CardRecord& BoardTest::DefinePlain(int number, const std::string& name, int code
     return r;
 }
 
+std::vector<int> BoardTest::DefinePlainCards(int first, int n) {
+    std::vector<int> cards;
+    for (int i = 0; i < n; ++i) {
+        DefinePlain(first + i);
+        cards.push_back(first + i);
+    }
+    return cards;
+}
+
 MonsterSlot& BoardTest::PutMonster(int side, int slot, int card, MonsterPlacing how) {
     MonsterSlot& m = MonsterAt(side, slot);
     m = MonsterSlot{};

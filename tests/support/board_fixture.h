@@ -66,6 +66,8 @@ public:
     int Define(int number, const CardDef& def);
     // A fresh Normal Monster record (1000 attack, Level 4), for cards that only lie in piles.
     CardRecord& DefinePlain(int number, const std::string& name = "", int code = 0, Params p = {});
+    // n such records numbered from `first`, for a pile.
+    std::vector<int> DefinePlainCards(int first, int n);
 
     // Zones. The slot is emptied and filled from the card's record, as the game places cards.
     MonsterSlot& PutMonster(int side, int slot, int card, MonsterPlacing how = {});

@@ -1,5 +1,8 @@
-// The dispatch lists of the computer's card plays: which range files make up each table.
+// The dispatch lists of the computer's card plays (which range files make up each table) and
+// the walk over their rows.
 #include "opponent/cards/card_play_tables.h"
+
+#include "state/game.h"
 
 namespace vantor::card_plays {
 
@@ -71,6 +74,15 @@ const FxTable<CardPlayBlock>& ReviveAndEquipTable() {
 const FxTable<CardPlayBlock>& DrawAndDeckTable() {
     static const FxTable<CardPlayBlock> table{DrawAndDeckBlocks()};
     return table;
+}
+
+void RunBlocks(const FxTable<CardPlayBlock>& table) {
+    CardPlayCall call;
+    for (const FxRow<CardPlayBlock>& row : table.Rows()) {
+        if (DuelIsOver() || call.done) return;
+        call.code = row.code;
+        if (row.computer) row.computer(call);
+    }
 }
 
 }  // namespace vantor::card_plays

@@ -24,6 +24,9 @@ struct CardPlayCall {
 };
 using CardPlayBlock = void (*)(CardPlayCall&);
 
+// Runs the handler's rows in order until one ends the handler or the duel is decided.
+void RunBlocks(const FxTable<CardPlayBlock>& table);
+
 // The blocks of each handler, by the families of cards they play.
 FxRange<CardPlayBlock> DestroyMonsterBlocks();    // removal_cards.cpp
 FxRange<CardPlayBlock> DestroyMagicTrapBlocks();  // removal_cards.cpp

@@ -178,15 +178,6 @@ void PiercingBoost(CardPlayCall&) {
     });
 }
 
-void RunTable(const FxTable<CardPlayBlock>& table) {
-    for (const FxRow<CardPlayBlock>& row : table.Rows()) {
-        if (DuelIsOver()) return;
-        CardPlayCall call{.code = row.code};
-        row.computer(call);
-        if (call.done) return;
-    }
-}
-
 }  // namespace
 
 FxRange<CardPlayBlock> EquipBlocks() {
@@ -210,7 +201,7 @@ FxRange<CardPlayBlock> EquipBlocks() {
 }  // namespace card_plays
 
 void oppEquipCards() {
-    card_plays::RunTable(card_plays::EquipTable());
+    card_plays::RunBlocks(card_plays::EquipTable());
 }
 
 }  // namespace vantor

@@ -92,15 +92,6 @@ int CopiesInCemetery(int side, int card) {
 
 namespace vantor::card_plays {
 
-void RunBlocks(const FxTable<CardPlayBlock>& table) {
-    CardPlayCall call;
-    for (const FxRow<CardPlayBlock>& row : table.Rows()) {
-        if (DuelIsOver() || call.done) return;
-        call.code = row.code;
-        if (row.computer) row.computer(call);
-    }
-}
-
 void ExitPlayedCard(int position, int card) {
     if (OppHandCardAt(position) == card) {
         HandExit(position);

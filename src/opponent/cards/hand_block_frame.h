@@ -50,9 +50,6 @@ int CopiesInCemetery(int side, int card);
 
 namespace vantor::card_plays {
 
-// Runs the handler's rows in order until one ends the handler or the duel is decided.
-void RunBlocks(const FxTable<CardPlayBlock>& table);
-
 // How a hand card is played: its announcement, whether it leaves the hand before the window
 // (early exit), the window's kind, and what follows.
 struct HandPlay {

@@ -6,6 +6,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "board/zones.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "opponent/cards/card_play_tables.h"
@@ -211,16 +212,9 @@ bool IsOwnFieldCard(int card) {
 void TakeField(int card) {
     FieldCardSlot& f = Duel().FieldCard;
     if (f.CardNo > 0) SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, f.CardNo);
-    const CardRecord& r = Card(card);
     f.CardNo = card;
     f.Owner = 0;
-    f.EffectCode = r.EffectCode;
-    f.Param1 = r.Param1;
-    f.Param2 = r.Param2;
-    f.Param3 = r.Param3;
-    f.Param4 = r.Param4;
-    f.TextParam1 = r.TextParam1;
-    f.TextParam2 = r.TextParam2;
+    FillSlotFromRecord(f, Card(card));
 }
 
 // One scan for the field cards `fits` picks; each played card replaces the one before.
@@ -249,15 +243,6 @@ void AnyFieldMagic() {
     PlayFieldCards([](const CardRecord& r) { return r.SubKind == kFieldMagic; });
 }
 
-void RunTable(const FxTable<CardPlayBlock>& table) {
-    for (const FxRow<CardPlayBlock>& row : table.Rows()) {
-        if (DuelIsOver()) return;
-        CardPlayCall call{.code = row.code};
-        row.computer(call);
-        if (call.done) return;
-    }
-}
-
 }  // namespace
 
 FxRange<CardPlayBlock> LifePointBlocks() {
@@ -280,11 +265,11 @@ FxRange<CardPlayBlock> SearchDeckBlocks() {
 }  // namespace card_plays
 
 void oppLifePointCards() {
-    card_plays::RunTable(card_plays::LifePointTable());
+    card_plays::RunBlocks(card_plays::LifePointTable());
 }
 
 void oppSearchDeckCard() {
-    card_plays::RunTable(card_plays::SearchDeckTable());
+    card_plays::RunBlocks(card_plays::SearchDeckTable());
     // Twice: the second scan catches Field Magic that moved into a position already passed.
     for (int scan = 1; scan <= 2 && !DuelIsOver(); ++scan) card_plays::AnyFieldMagic();
 }

@@ -673,15 +673,6 @@ void DestroyTrapOrMagic(CardPlayCall&) {
     });
 }
 
-void RunTable(const FxTable<CardPlayBlock>& table) {
-    for (const FxRow<CardPlayBlock>& row : table.Rows()) {
-        if (DuelIsOver()) return;
-        CardPlayCall call{.code = row.code};
-        row.computer(call);
-        if (call.done) return;
-    }
-}
-
 }  // namespace
 
 FxRange<CardPlayBlock> DestroyMonsterBlocks() {
@@ -716,11 +707,11 @@ FxRange<CardPlayBlock> DestroyMagicTrapBlocks() {
 }  // namespace card_plays
 
 void oppDestroyMonsterCards() {
-    card_plays::RunTable(card_plays::DestroyMonsterTable());
+    card_plays::RunBlocks(card_plays::DestroyMonsterTable());
 }
 
 void oppDestroyMagicTrapCards() {
-    card_plays::RunTable(card_plays::DestroyMagicTrapTable());
+    card_plays::RunBlocks(card_plays::DestroyMagicTrapTable());
 }
 
 }  // namespace vantor

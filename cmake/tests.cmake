@@ -26,6 +26,13 @@ endforeach()
 # Replays self-play duels by seed (tests/support/self_play.h); a failing test names it.
 add_executable(vantor_self_play ${CMAKE_SOURCE_DIR}/tests/self_play_main.cpp)
 target_link_libraries(vantor_self_play PRIVATE vantor_test_support)
+# Says for an effect code which tables and range files it stands in or would fall into.
+add_executable(vantor_fx_where ${CMAKE_SOURCE_DIR}/tests/fx_where_main.cpp)
+target_link_libraries(vantor_fx_where PRIVATE vantor_test_support)
+if(TARGET test_cards)
+    # The table tests read the range files' lists of missing rows.
+    target_compile_definitions(test_cards PRIVATE VANTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()
 if(TARGET test_duel)
     target_compile_definitions(test_duel PRIVATE
                                VANTOR_SELF_PLAY_EXE="$<TARGET_FILE:vantor_self_play>")

@@ -28,6 +28,8 @@ const char* NotProgrammed() {
 
 FxRange<Handler> LowCodes() {
     return {"codes 1-800",
+            1_fx,
+            800_fx,
             {
                 {700_fx, &Draw, &Draw},
                 {1_fx, &Gain, &OppGain},
@@ -35,7 +37,9 @@ FxRange<Handler> LowCodes() {
 }
 
 FxRange<Handler> HighCodes() {
-    return {"codes 801-1568",
+    return {"codes 801-9999",
+            801_fx,
+            9999_fx,
             {
                 {1568_fx, &Gain, nullptr},
                 {9999_fx, &NotProgrammed, &NotProgrammed},
@@ -43,7 +47,7 @@ FxRange<Handler> HighCodes() {
 }
 
 FxRange<Handler> StrayCodes() {
-    return {"stray codes", {{700_fx, &Gain, &Gain}}};
+    return {"stray codes", 1_fx, 800_fx, {{700_fx, &Gain, &Gain}}};
 }
 
 // The message of the error building the table throws, or "" when it builds.
@@ -67,9 +71,67 @@ TEST(EffectCodesTest, ATableThatNamesACodeTwiceFailsToBuildNamingTheCodeAndBothR
 
 TEST(EffectCodesTest, ARowWithoutAnEffectCodeFailsToBuild) {
     for (int code : {0, -1, 1569, 9998, 10000}) {
-        const std::string error = BuildError({{"bad codes", {{code, &Gain, &Gain}}}});
+        const std::string error =
+            BuildError({{"bad codes", 1_fx, 9999_fx, {{code, &Gain, &Gain}}}});
         EXPECT_NE(error.find("bad codes"), std::string::npos) << code << ": " << error;
     }
+}
+
+// A range states the interval its file holds; a row outside it, or ranges that overlap or leave
+// a hole, would put a code where nobody looks for it.
+TEST(EffectCodesTest, RangesAreCheckedIntervalsThatJoinWithoutOverlapOrHole) {
+    using Rows = std::vector<FxRow<Handler>>;
+    struct Case {
+        const char* name;
+        std::vector<FxRange<Handler>> ranges;
+        const char* error;  // a word the error names, or nullptr: the table builds
+    };
+    const Case cases[] = {
+        {"adjoining", {{"a", 1_fx, 50_fx, Rows{}}, {"b", 51_fx, 90_fx, Rows{}}}, nullptr},
+        {"listed out of order", {{"b", 51_fx, 90_fx, Rows{}}, {"a", 1_fx, 50_fx, Rows{}}}, nullptr},
+        {"9999 after the last code",
+         {{"a", 1_fx, 1568_fx, Rows{}}, {"b", 9999_fx, 9999_fx, Rows{{9999_fx, &Gain, nullptr}}}},
+         nullptr},
+        {"row below", {{"a", 10_fx, 50_fx, Rows{{9_fx, &Gain, nullptr}}}}, "outside"},
+        {"row above", {{"a", 10_fx, 50_fx, Rows{{51_fx, &Gain, nullptr}}}}, "outside"},
+        {"row at the edges",
+         {{"a", 10_fx, 50_fx, Rows{{10_fx, &Gain, nullptr}, {50_fx, &Draw, nullptr}}}},
+         nullptr},
+        {"overlap", {{"a", 1_fx, 50_fx, Rows{}}, {"b", 50_fx, 90_fx, Rows{}}}, "overlap"},
+        {"inside another", {{"a", 1_fx, 90_fx, Rows{}}, {"b", 20_fx, 30_fx, Rows{}}}, "overlap"},
+        {"hole", {{"a", 1_fx, 50_fx, Rows{}}, {"b", 52_fx, 90_fx, Rows{}}}, "hole"},
+        {"reversed interval", {{"a", 50_fx, 1_fx, Rows{}}}, "interval"},
+        {"interval of no codes", {{"a", 0, 50, Rows{}}}, "interval"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        try {
+            if (c.ranges.size() == 1)
+                FxTable<Handler> table{c.ranges[0]};
+            else
+                FxTable<Handler> table{c.ranges[0], c.ranges[1]};
+        } catch (const std::logic_error& e) {
+            error = e.what();
+        }
+        if (!c.error) {
+            EXPECT_EQ(error, "") << c.name;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+        }
+    }
+}
+
+TEST(EffectCodesTest, ATableNamesTheRangeAndFileWhereACodeStandsOrWouldStand) {
+    const FxTable<Handler> table{LowCodes(), HighCodes()};
+    ASSERT_EQ(table.Ranges().size(), 2u);
+    const FxRangeInfo* low = table.RangeOf(2_fx);  // no row, but its place is the low range
+    ASSERT_NE(low, nullptr);
+    EXPECT_EQ(low->name, "codes 1-800");
+    EXPECT_NE(low->file.find("effect_codes_test.cpp"), std::string::npos) << low->file;
+    EXPECT_GT(low->line, 0);
+    ASSERT_NE(table.RangeOf(9999_fx), nullptr);
+    EXPECT_EQ(table.RangeOf(9999_fx)->name, "codes 801-9999");
+    EXPECT_EQ(table.RangeOf(0), nullptr);
 }
 
 TEST(EffectCodesTest, FindAndForAnswerTheRowAndSideOfTheCode) {

@@ -60,6 +60,8 @@ void Triggered(BattleDamageCall& c) {
 
 FxRange<BattleDamageHandler> AfterDamageCodes() {
     return {"after-damage effects",
+            1_fx,
+            1568_fx,
             {{102_fx, &OwnEffect, &OwnEffect},
              {225_fx, &OwnEffect, &OwnEffect},
              {263_fx, &OwnEffect, &OwnEffect},

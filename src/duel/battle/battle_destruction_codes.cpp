@@ -143,6 +143,8 @@ void OpponentSubstitute(DestructionCall& c) {
 
 FxRange<DestructionHandler> DestructionCodes() {
     return {"monsters kept from battle destruction",
+            1_fx,
+            1568_fx,
             {{51_fx, &AbsorbedMonsters, &AbsorbedMonsters},
              {151_fx, &AbsorbedMonsters, &AbsorbedMonsters},
              {197_fx, &SafeInOwnTurn, &SafeInOwnTurn},

@@ -42,6 +42,8 @@ void SubstituteEquipmentCard(DestructionCall& c) {
 
 FxRange<DestructionHandler> DestructionEquipCodes() {
     return {"equipment that keeps its monster from battle destruction",
+            1_fx,
+            1568_fx,
             {{412_fx, &SubstituteEquipment, &SubstituteEquipment},
              {413_fx, &SubstituteEquipment, &SubstituteEquipment},
              {435_fx, &SubstituteEquipment, &SubstituteEquipment},

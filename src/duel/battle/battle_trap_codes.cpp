@@ -554,6 +554,8 @@ void Opp1276(BattleTrapCall& c) {
 
 FxRange<BattleTrapHandler> BattleTrapCodes() {
     return {"Set cards in any battle",
+            1_fx,
+            1568_fx,
             {{54_fx, &Player54, &Opp54},
              {906_fx, &Player54, &Opp54},
              {132_fx, &Player132, &Opp132},

@@ -361,6 +361,8 @@ void Answer671(DefenseTrapCall& c) {
 
 FxRange<DefenseTrapHandler> DefenseTrapCodesAttack() {
     return {"answers aimed at the attack",
+            1_fx,
+            1568_fx,
             {
                 {39_fx, &Answer39, &Answer39},
                 {81_fx, &Answer81, &Answer81},

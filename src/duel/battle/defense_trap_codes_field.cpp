@@ -574,6 +574,8 @@ void Answer1328(DefenseTrapCall& c) {
 
 FxRange<DefenseTrapHandler> DefenseTrapCodesField() {
     return {"answers across the field",
+            1_fx,
+            1568_fx,
             {
                 {111_fx, &Answer111, &Answer111},
                 {130_fx, &Answer130, &Answer130},

@@ -78,6 +78,8 @@ void SweepsTheField(OppAttackCall& c) {  // 387
 
 FxRange<OppAttackHandler> OppAfterPositionCodes() {
     return {"the attacked monster after the computer's blow",
+            1_fx,
+            1568_fx,
             {{514_fx, &TargetRisesToAttack, nullptr},
              {657_fx, &RevealedBurnsAttacker, nullptr},
              {582_fx, &TargetFallsWhileAttacking, nullptr}}};
@@ -85,6 +87,8 @@ FxRange<OppAttackHandler> OppAfterPositionCodes() {
 
 FxRange<OppAttackHandler> OppAfterBattleCodes() {
     return {"after the computer's battle",
+            1_fx,
+            1568_fx,
             {{1233_fx, &ComputerDrawsForTarget, &PlayerDrawsForAttacker},
              {197_fx, nullptr, &WeakensTargetForTheTurn},
              {387_fx, nullptr, &SweepsTheField}}};

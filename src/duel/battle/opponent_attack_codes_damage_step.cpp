@@ -192,12 +192,16 @@ void PiercesWhenSwitched(OppAttackCall& c) {  // 382
 
 FxRange<OppAttackHandler> OppEquipModifierCodes() {
     return {"equipment in the computer's damage step",
+            1_fx,
+            1568_fx,
             {{54_fx, nullptr, &HalfTargetAttackAdded},
              {699_fx, &PlayerPaysForStrength, &ComputerPaysForStrength}}};
 }
 
 FxRange<OppAttackHandler> OppDamageStepCodes() {
     return {"the monsters in the computer's damage step",
+            1_fx,
+            1568_fx,
             {{496_fx, &TargetTakesAttackerBase, &AttackerTakesTargetBase},
              {349_fx, nullptr, &AttackerAnnouncesTypeEffect},
              {240_fx, &TargetEffectInDamageStep, nullptr},
@@ -206,6 +210,8 @@ FxRange<OppAttackHandler> OppDamageStepCodes() {
 
 FxRange<OppAttackHandler> OppDirectAttackCodes() {
     return {"the computer's direct attack",
+            1_fx,
+            1568_fx,
             {{181_fx, nullptr, &AttackerGoesToDefence},
              {355_fx, nullptr, &AttackerGoesToDefence},
              {420_fx, nullptr, &AttackerGoesToDefence},
@@ -217,6 +223,8 @@ FxRange<OppAttackHandler> OppDirectAttackCodes() {
 
 FxRange<OppAttackHandler> OppBattleOpeningCodes() {
     return {"the opening of the computer's battle",
+            1_fx,
+            1568_fx,
             {{489_fx, nullptr, &MarksAttackedByCard},
              {499_fx, nullptr, &MarksAttackedByZone},
              {706_fx, nullptr, &MarksAttackedBySwitch},
@@ -225,6 +233,8 @@ FxRange<OppAttackHandler> OppBattleOpeningCodes() {
 
 FxRange<OppAttackHandler> OppBattleValueCodes() {
     return {"the values of the computer's battle",
+            1_fx,
+            1568_fx,
             {{681_fx, nullptr, &MeetsTheWeakerValue},
              {349_fx, &TargetHoldsAgainstType, nullptr},
              {26_fx, &TargetDrainsAttacker, nullptr}}};
@@ -232,6 +242,8 @@ FxRange<OppAttackHandler> OppBattleValueCodes() {
 
 FxRange<OppAttackHandler> OppPiercingCodes() {
     return {"the computer's piercing monsters",
+            1_fx,
+            1568_fx,
             {{182_fx, nullptr, &Pierces},
              {355_fx, nullptr, &Pierces},
              {382_fx, nullptr, &PiercesWhenSwitched},
@@ -243,6 +255,8 @@ FxRange<OppAttackHandler> OppPiercingCodes() {
 
 FxRange<OppAttackHandler> OppPiercingEquipCodes() {
     return {"the computer's piercing equipment",
+            1_fx,
+            1568_fx,
             {{183_fx, nullptr, &Pierces},
              {435_fx, nullptr, &Pierces},
              {572_fx, nullptr, &Pierces},

@@ -322,6 +322,8 @@ void HandCardsStrengthenTarget(OppAttackCall& c) {  // 1351
 
 FxRange<OppAttackHandler> OppDeclarationCodes() {
     return {"the answers to the computer's declaration",
+            1_fx,
+            1568_fx,
             {{909_fx, &DirectAttackCard, nullptr},
              {1003_fx, &CounterAttackCard, nullptr},
              {1477_fx, &TargetTriggersOnDeclaration, &AttackerTriggersOnDeclaration}}};
@@ -329,11 +331,15 @@ FxRange<OppAttackHandler> OppDeclarationCodes() {
 
 FxRange<OppAttackHandler> OppDeclaredCodes() {
     return {"the computer's announced attack",
+            1_fx,
+            1568_fx,
             {{547_fx, nullptr, &DirectAttackDoublesStake}, {1068_fx, &DrawsTheAttack, nullptr}}};
 }
 
 FxRange<OppAttackHandler> OppAttackTriggerCodes() {
     return {"the computer's attack triggers",
+            1_fx,
+            1568_fx,
             {{181_fx, nullptr, &AttackerGuardsItself},
              {224_fx, nullptr, &AttackerEffect},
              {241_fx, nullptr, &AttackerEffect},
@@ -352,6 +358,8 @@ FxRange<OppAttackHandler> OppAttackTriggerCodes() {
 
 FxRange<OppAttackHandler> OppNoBattleDestroyCodes() {
     return {"the computer's destruction without battle",
+            1_fx,
+            1568_fx,
             {{848_fx, nullptr, &DestroysFaceUpDefender},
              {1169_fx, nullptr, &DestroysLowLevel},
              {509_fx, nullptr, &DestroysFaceDown},
@@ -363,6 +371,8 @@ FxRange<OppAttackHandler> OppNoBattleDestroyCodes() {
 
 FxRange<OppAttackHandler> OppAttachmentCodes() {
     return {"attachment in the computer's attack",
+            1_fx,
+            1568_fx,
             {{164_fx, nullptr, &AttackerAttaches},
              {270_fx, &TargetAttaches, nullptr},
              {1228_fx, &TargetAttaches, nullptr}}};
@@ -370,6 +380,8 @@ FxRange<OppAttackHandler> OppAttachmentCodes() {
 
 FxRange<OppAttackHandler> OppRevealCodes() {
     return {"the revealed target of the computer's attack",
+            1_fx,
+            1568_fx,
             {{708_fx, &RevealedTurnsAttackerDown, nullptr},
              {709_fx, &RevealedStrikesBack, nullptr},
              {1007_fx, nullptr, &WeakensTargetPosition},
@@ -378,6 +390,8 @@ FxRange<OppAttackHandler> OppRevealCodes() {
 
 FxRange<OppAttackHandler> OppAfterReplayCodes() {
     return {"the player's cards after the replay rule",
+            1_fx,
+            1568_fx,
             {{1223_fx, &StopsTheAttack, nullptr}, {1351_fx, &HandCardsStrengthenTarget, nullptr}}};
 }
 

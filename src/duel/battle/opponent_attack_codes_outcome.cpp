@@ -206,6 +206,8 @@ void WearsDownOnTails(OppAttackCall& c) {  // 1230
 
 FxRange<OppAttackHandler> OppRemovalCodes() {
     return {"removal from play in the computer's battle",
+            1_fx,
+            1568_fx,
             {{36_fx, &TargetZoneRemovesBoth, &AttackerCardRemovesBoth},
              {510_fx, &TargetCardAsksToRemoveBoth, &AttackerCardRemovesBoth},
              {505_fx, &TargetCardRemovesVictim, &AttackerCardRemovesVictim},
@@ -217,6 +219,8 @@ FxRange<OppAttackHandler> OppRemovalCodes() {
 
 FxRange<OppAttackHandler> OppVictoryCodes() {
     return {"the winners of the computer's battles",
+            1_fx,
+            1568_fx,
             {{399_fx, &CountsVictory, &CountsVictory},
              {503_fx, &VictoryOnSavedBase, &VictoryOnSavedBase},
              {865_fx, &VictoryOnSavedBase, &VictoryOnSavedBase},
@@ -241,6 +245,8 @@ FxRange<OppAttackHandler> OppVictoryCodes() {
 
 FxRange<OppAttackHandler> OppClosingCodes() {
     return {"the closing codes of the computer's battles",
+            1_fx,
+            1568_fx,
             {{358_fx, &ClosingEffect, &ClosingEffect},
              {579_fx, &ClosingEffect, &ClosingEffect},
              {723_fx, &ClosingEffect, &ClosingEffect},
@@ -255,11 +261,15 @@ FxRange<OppAttackHandler> OppClosingCodes() {
 
 FxRange<OppAttackHandler> OppReverseNegationCodes() {
     return {"the computer's attackers that keep Reverse effects down",
+            1_fx,
+            1568_fx,
             {{461_fx, nullptr, &NegatesReverseWhenAlone}, {890_fx, nullptr, &NegatesReverse}}};
 }
 
 FxRange<OppAttackHandler> OppCounterCodes() {
     return {"monsters that wear down against a defender",
+            1_fx,
+            1568_fx,
             {{896_fx, &WearsDown, &WearsDown},
              {1014_fx, &WearsDown, &WearsDown},
              {1168_fx, &WearsDown, &WearsDown},

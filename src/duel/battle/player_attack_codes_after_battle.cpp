@@ -83,6 +83,8 @@ void SweepsTheField(PlayerAttackCall& c) {
 
 FxRange<PlayerAttackHandler> AfterPositionCodes() {
     return {"after the position blocks",
+            1_fx,
+            1568_fx,
             {{514_fx, nullptr, &RisesToAttack},
              {657_fx, nullptr, &BurnsWhenRevealed},
              {582_fx, nullptr, &FallsInAttackPosition}}};
@@ -90,6 +92,8 @@ FxRange<PlayerAttackHandler> AfterPositionCodes() {
 
 FxRange<PlayerAttackHandler> AfterBattleCodes() {
     return {"after the battle",
+            1_fx,
+            1568_fx,
             {{1233_fx, &OpponentDraws, &PlayerDraws},
              {197_fx, &WeakensTarget, nullptr},
              {387_fx, &SweepsTheField, nullptr}}};

@@ -316,17 +316,23 @@ void TargetTossesForCounters(PlayerAttackCall& c) {
 
 FxRange<PlayerAttackHandler> RevealCodes() {
     return {"the revealed target",
+            1_fx,
+            1568_fx,
             {{708_fx, nullptr, &PushesAttackerIntoDefence}, {709_fx, nullptr, &StopsAndBurns}}};
 }
 
 FxRange<PlayerAttackHandler> AfterRevealCodes() {
     return {"after the reveal",
+            1_fx,
+            1568_fx,
             {{1007_fx, &SwitchesTargetPosition, nullptr},
              {1476_fx, &AttackerResolvesAgainstTarget, &TargetResolvesAgainstAttacker}}};
 }
 
 FxRange<PlayerAttackHandler> DamageStepModifierCodes() {
     return {"the damage-step modifiers",
+            1_fx,
+            1568_fx,
             {{54_fx, &HalfTheTargetsAttack, nullptr},
              {699_fx, &PaysForStrength, &OpponentPaysForStrength},
              {496_fx, &TakesTargetsBase, &TargetTakesAttackersBase},
@@ -337,6 +343,8 @@ FxRange<PlayerAttackHandler> DamageStepModifierCodes() {
 
 FxRange<PlayerAttackHandler> DirectAttackCodes() {
     return {"the direct attack",
+            1_fx,
+            1568_fx,
             {{181_fx, &DefendsAfterDirect, nullptr},
              {355_fx, &DefendsAfterDirect, nullptr},
              {420_fx, &DefendsAfterDirect, nullptr},
@@ -352,6 +360,8 @@ FxRange<PlayerAttackHandler> DirectAttackCodes() {
 
 FxRange<PlayerAttackHandler> BattleOpeningCodes() {
     return {"the opening of a monster battle",
+            1_fx,
+            1568_fx,
             {{489_fx, &AttackedOnLastMonsterByCard, nullptr},
              {499_fx, &AttackedOnLastMonster, nullptr},
              {706_fx, &AttackedOnLastMonsterMarked, nullptr},
@@ -360,6 +370,8 @@ FxRange<PlayerAttackHandler> BattleOpeningCodes() {
 
 FxRange<PlayerAttackHandler> BattleValueCodes() {
     return {"the battle values",
+            1_fx,
+            1568_fx,
             {{681_fx, &MeetsTheLowerValue, nullptr},
              {349_fx, nullptr, &DefendsBetterAgainstSubType},
              {26_fx, nullptr, &DrainsAttacker},
@@ -368,6 +380,8 @@ FxRange<PlayerAttackHandler> BattleValueCodes() {
 
 FxRange<PlayerAttackHandler> CounterKeeperCodes() {
     return {"the counter-keeping monsters",
+            1_fx,
+            1568_fx,
             {{896_fx, &AttackerKeepsCounters, &TargetKeepsCounters},
              {1014_fx, &AttackerKeepsCounters, &TargetKeepsCounters},
              {1168_fx, &AttackerKeepsCounters, &TargetKeepsCounters},

@@ -270,6 +270,8 @@ void AttachAsEquipment(int side, int slot, int boundTo) {
 
 FxRange<PlayerAttackHandler> DeclarationCodes() {
     return {"the declaration",
+            1_fx,
+            1568_fx,
             {{909_fx, nullptr, &TurnIntoDirectAttack},
              {1003_fx, nullptr, &CounterAttackTrap},
              {1477_fx, &AttackerDraws, &TargetDraws}}};
@@ -277,6 +279,8 @@ FxRange<PlayerAttackHandler> DeclarationCodes() {
 
 FxRange<PlayerAttackHandler> AttackTriggerCodes() {
     return {"the attack triggers",
+            1_fx,
+            1568_fx,
             {{181_fx, &MarkDefenceAfterDirect, nullptr},
              {224_fx, &AttackerEffect, nullptr},
              {241_fx, &AttackerEffect, nullptr},
@@ -295,6 +299,8 @@ FxRange<PlayerAttackHandler> AttackTriggerCodes() {
 
 FxRange<PlayerAttackHandler> DestructionWithoutBattleCodes() {
     return {"destruction without battle",
+            1_fx,
+            1568_fx,
             {{848_fx, &DestroysFaceUpDefender, nullptr},
              {1169_fx, &DestroysLowLevels, nullptr},
              {509_fx, &DestroysFaceDown, nullptr},
@@ -306,6 +312,8 @@ FxRange<PlayerAttackHandler> DestructionWithoutBattleCodes() {
 
 FxRange<PlayerAttackHandler> AttachmentCodes() {
     return {"attachment",
+            1_fx,
+            1568_fx,
             {{164_fx, &AttackerAttaches, nullptr},
              {270_fx, nullptr, &TargetAttaches},
              {1228_fx, nullptr, &TargetAttaches}}};
@@ -313,6 +321,8 @@ FxRange<PlayerAttackHandler> AttachmentCodes() {
 
 FxRange<PlayerAttackHandler> FurtherAnswerCodes() {
     return {"the further answers",
+            1_fx,
+            1568_fx,
             {{1223_fx, nullptr, &NegatesTheAttack}, {1351_fx, nullptr, &DiscardsToStrengthen}}};
 }
 

@@ -199,6 +199,8 @@ void MarksForEndPhase(PlayerAttackCall& c) {
 
 FxRange<PlayerAttackHandler> RemovalCodes() {
     return {"the removal codes",
+            1_fx,
+            1568_fx,
             {{36_fx, &AttackerRemovesBoth, &TargetRemovesBoth},
              {354_fx, &AttackerRemovesItsFoe, &TargetRemovesItsFoe},
              {505_fx, &AttackerBanishesLoser, &TargetBanishesLoser},
@@ -210,6 +212,8 @@ FxRange<PlayerAttackHandler> RemovalCodes() {
 
 FxRange<PlayerAttackHandler> VictoryCodes() {
     return {"the victory lists",
+            1_fx,
+            1568_fx,
             {{59_fx, &BattleCode, &BattleCode},
              {650_fx, &BattleCode, &BattleCode},
              {652_fx, &BattleCode, &BattleCode},
@@ -234,6 +238,8 @@ FxRange<PlayerAttackHandler> VictoryCodes() {
 
 FxRange<PlayerAttackHandler> ClosingCodes() {
     return {"the closing codes",
+            1_fx,
+            1568_fx,
             {{358_fx, &ClosingEffect, &ClosingEffect},
              {579_fx, &ClosingEffect, &ClosingEffect},
              {723_fx, &ClosingEffect, &ClosingEffect},

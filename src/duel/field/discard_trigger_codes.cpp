@@ -173,6 +173,8 @@ void FetchByName(DiscardCall& c) {
 
 FxRange<DiscardHandler> DiscardTriggerCodes() {
     return {"discard triggers",
+            1_fx,
+            1568_fx,
             {
                 {1171_fx, Return, Return},
                 {1172_fx, Draw, Draw},

@@ -4,16 +4,30 @@
 
 namespace vantor::field_actions {
 
+namespace {
+
+// Until these topical files are re-cut into intervals, their rows stand as one range.
+template <class Handler>
+FxRange<Handler> JoinedRange(const char* name, std::initializer_list<FxRange<Handler>> parts) {
+    std::vector<FxRow<Handler>> rows;
+    for (const FxRange<Handler>& part : parts)
+        rows.insert(rows.end(), part.rows.begin(), part.rows.end());
+    return {name, 1_fx, 1568_fx, std::move(rows)};
+}
+
+}  // namespace
+
 const FxTable<OppMonsterClickHandler>& OppTargetTable() {
-    static const FxTable<OppMonsterClickHandler> table{OppTargetCodesPlayed(),
-                                                       OppTargetCodesEffects()};
+    static const FxTable<OppMonsterClickHandler> table{
+        JoinedRange("opponent monster clicks", {OppTargetCodesPlayed(), OppTargetCodesEffects()})};
     return table;
 }
 
 const FxTable<OwnMonsterClickHandler>& OwnTargetTable() {
     static const FxTable<OwnMonsterClickHandler> table{
-        OwnTargetCodesAttach(), OwnTargetCodesStats(), OwnTargetCodesSacrifice(),
-        OwnTargetCodesSummon(), OwnTargetCodesRemove()};
+        JoinedRange("own monster clicks",
+                    {OwnTargetCodesAttach(), OwnTargetCodesStats(), OwnTargetCodesSacrifice(),
+                     OwnTargetCodesSummon(), OwnTargetCodesRemove()})};
     return table;
 }
 
@@ -43,9 +57,9 @@ const FxTable<SetCardHandler>& SetCardTable() {
 }
 
 const FxTable<ReverseHandler>& ReverseTable() {
-    static const FxTable<ReverseHandler> table{ReverseCodes0001To0299Plain(),
-                                               ReverseCodes0001To0299Choice(), ReverseCodesField(),
-                                               ReverseCodesPiles(), ReverseCodesControl()};
+    static const FxTable<ReverseHandler> table{JoinedRange(
+        "reverse effects", {ReverseCodes0001To0299Plain(), ReverseCodes0001To0299Choice(),
+                            ReverseCodesField(), ReverseCodesPiles(), ReverseCodesControl()})};
     return table;
 }
 

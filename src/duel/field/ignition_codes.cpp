@@ -4,7 +4,7 @@
 namespace vantor::field_actions {
 
 FxRange<OwnMonsterClickHandler> IgnitionCodes() {
-    return {"ignition effects of own monsters", {}};
+    return {"ignition effects of own monsters", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::field_actions

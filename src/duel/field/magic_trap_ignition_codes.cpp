@@ -4,7 +4,7 @@
 namespace vantor::field_actions {
 
 FxRange<MagicTrapClickHandler> MagicTrapIgnitionCodes() {
-    return {"ignition effects of own face-up Magic/Trap cards", {}};
+    return {"ignition effects of own face-up Magic/Trap cards", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::field_actions

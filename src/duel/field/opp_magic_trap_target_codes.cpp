@@ -4,7 +4,7 @@
 namespace vantor::field_actions {
 
 FxRange<MagicTrapClickHandler> OppMagicTrapTargetCodes() {
-    return {"opponent's Magic/Trap card as target", {}};
+    return {"opponent's Magic/Trap card as target", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::field_actions

@@ -25,6 +25,8 @@ void LockOpposingAttacker(OppMonsterClickCall& c) {
 
 FxRange<OppMonsterClickHandler> OppTargetCodesEffects() {
     return {"opponent's monster as target: equipment and monster effects",
+            1_fx,
+            1568_fx,
             {{33_fx, &LockOpposingAttacker, nullptr}}};
 }
 

@@ -4,7 +4,7 @@
 namespace vantor::field_actions {
 
 FxRange<OppMonsterClickHandler> OppTargetCodesPlayed() {
-    return {"opponent's monster as target: played cards", {}};
+    return {"opponent's monster as target: played cards", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::field_actions

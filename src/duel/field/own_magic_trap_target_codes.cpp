@@ -20,6 +20,8 @@ void ReturnedMaterial(MagicTrapClickCall& c) {
 
 FxRange<MagicTrapClickHandler> OwnMagicTrapTargetCodes() {
     return {"own Magic/Trap card as target",
+            1_fx,
+            1568_fx,
             {{949_fx, &RemovedMaterial, nullptr}, {1550_fx, &ReturnedMaterial, nullptr}}};
 }
 

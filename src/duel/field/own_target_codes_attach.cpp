@@ -4,7 +4,7 @@
 namespace vantor::field_actions {
 
 FxRange<OwnMonsterClickHandler> OwnTargetCodesAttach() {
-    return {"own monster as target: equipment and Union", {}};
+    return {"own monster as target: equipment and Union", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::field_actions

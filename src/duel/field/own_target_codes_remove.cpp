@@ -4,7 +4,7 @@
 namespace vantor::field_actions {
 
 FxRange<OwnMonsterClickHandler> OwnTargetCodesRemove() {
-    return {"own monster as target: destroy, remove, return, control", {}};
+    return {"own monster as target: destroy, remove, return, control", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::field_actions

@@ -70,6 +70,8 @@ void SacrificeForDamage(OwnMonsterClickCall& c) {
 
 FxRange<OwnMonsterClickHandler> OwnTargetCodesSacrifice() {
     return {"own monster as target: Sacrifices and materials",
+            1_fx,
+            1568_fx,
             {{30_fx, &ListedSacrifice, nullptr},
              {61_fx, &SacrificeForSummon, nullptr},
              {83_fx, &SacrificeForWipe, nullptr},

@@ -4,7 +4,7 @@
 namespace vantor::field_actions {
 
 FxRange<OwnMonsterClickHandler> OwnTargetCodesStats() {
-    return {"own monster as target: stats and state", {}};
+    return {"own monster as target: stats and state", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::field_actions

@@ -27,6 +27,8 @@ void ReturnedMaterial(OwnMonsterClickCall& c) {
 
 FxRange<OwnMonsterClickHandler> OwnTargetCodesSummon() {
     return {"own monster as target: summons that consume it",
+            1_fx,
+            1568_fx,
             {{5_fx, &FusionMaterial, nullptr},
              {29_fx, &RitualSacrifice, nullptr},
              {949_fx, &RemovedMaterial, nullptr},

@@ -108,6 +108,8 @@ void ReturnOtherMonsters(ReverseCall& c) {
 
 FxRange<ReverseHandler> ReverseAheadCodes() {
     return {"Reverse effects ahead of the stop check",
+            1_fx,
+            1568_fx,
             {{400_fx, &ReviveBySubType, nullptr},
              {518_fx, &DestroyOtherFaceUpMonsters, &DestroyOtherFaceUpMonsters},
              {884_fx, &ReturnOtherMonsters, &ReturnOtherMonsters}}};

@@ -404,6 +404,8 @@ void DestroyMagicTrapOfClass(ReverseCall& c) {
 
 FxRange<ReverseHandler> ReverseCodes0001To0299Choice() {
     return {"Reverse effects 1-299 with a choice",
+            1_fx,
+            1568_fx,
             {{33_fx, &LockAttacker, &LockAttacker},
              {198_fx, &LookAtFaceDown, &LookAtFaceDown},
              {210_fx, &ReturnFromCemetery, &ReturnFromCemetery},

@@ -342,6 +342,8 @@ void BanishHandForDamage(ReverseCall& c) {
 
 FxRange<ReverseHandler> ReverseCodes0001To0299Plain() {
     return {"Reverse effects 1-299 without a choice",
+            1_fx,
+            1568_fx,
             {{40_fx, &DamagePerMagicTrap, &DamagePerMagicTrap},
              {75_fx, &DrawAndDiscardByClass, &DrawAndDiscardByClass},
              {78_fx, &CoinForLifePoints, &CoinForLifePoints},

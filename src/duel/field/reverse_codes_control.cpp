@@ -159,6 +159,8 @@ void TakeAndLink(ReverseCall& c) {
 
 FxRange<ReverseHandler> ReverseCodesControl() {
     return {"Reverse effects that take control of monsters",
+            1_fx,
+            1568_fx,
             {{353_fx, &TakeWhenSubTypeShows, nullptr},
              {970_fx, &TakeAndHold, &TakeAndHold},
              {1105_fx, &TakeAndLink, &TakeAndLink}}};

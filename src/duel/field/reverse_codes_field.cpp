@@ -273,6 +273,8 @@ void PlaceACounters(ReverseCall& c) {
 
 FxRange<ReverseHandler> ReverseCodesField() {
     return {"Reverse effects on field cards",
+            1_fx,
+            1568_fx,
             {{305_fx, &DestroySetCards, nullptr},
              {344_fx, &ReturnMagicTraps, &ReturnMagicTraps},
              {350_fx, &Grow, &Grow},

@@ -268,6 +268,8 @@ void FetchFromDeck(ReverseCall& c) {
 
 FxRange<ReverseHandler> ReverseCodesPiles() {
     return {"Reverse effects on hands, decks, Cemeteries and Life Points",
+            1_fx,
+            1568_fx,
             {{304_fx, &Gain, &Gain},
              {352_fx, &BothDiscard, &BothDiscard},
              {401_fx, &DamageBoth, &DamageBoth},

@@ -4,7 +4,7 @@
 namespace vantor::field_actions {
 
 FxRange<SetCardHandler> SetCardCodes() {
-    return {"Set card activations", {}};
+    return {"Set card activations", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::field_actions

@@ -1056,6 +1056,8 @@ void PlayerCallsCopyFromHandOrDeck(LeaveFieldCall& c) {
 
 FxRange<LeaveFieldHandler> LeaveFieldCodes() {
     return {"leave-field effects",
+            1_fx,
+            1568_fx,
             {
                 {125_fx, PlayerHalf, OppHalf},
                 {156_fx, PlayerGain, OppGain},
@@ -1110,6 +1112,8 @@ FxRange<LeaveFieldHandler> LeaveFieldCodes() {
 
 FxRange<LeaveFieldHandler> LeaveFieldLaterCodes() {
     return {"leave-field effects after the 1279 answers",
+            1_fx,
+            1568_fx,
             {
                 {216_fx, nullptr, OwnersByBattle},
                 {219_fx, nullptr, Owners},

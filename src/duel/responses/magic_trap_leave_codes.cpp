@@ -325,6 +325,8 @@ void RecordForEndPhase(MagicTrapLeaveCall& c) {
 
 FxRange<MagicTrapLeaveHandler> MagicTrapLeaveCodes() {
     return {"Magic/Trap leave-field effects",
+            1_fx,
+            1568_fx,
             {
                 {88_fx, &ToDeckTop, &ToDeckTop},
                 {89_fx, &PayForDeckTop, nullptr},

@@ -288,6 +288,8 @@ namespace responses {
 
 FxRange<SetCardHandler> SetCardCodes() {
     return {"set-card offers",
+            1_fx,
+            1568_fx,
             {
                 {94_fx, PlayerDrawsToo, OppDrawsToo},
                 {230_fx, PlayerGainsOnDraw, OppGainsOnDraw},

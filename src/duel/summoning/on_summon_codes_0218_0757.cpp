@@ -4,7 +4,7 @@
 namespace vantor::summoning {
 
 FxRange<OnSummonHandler> OnSummonCodes0218To0757() {
-    return {"on-summon effects 218-757", {}};
+    return {"on-summon effects 218-757", 1_fx, 757_fx, {}};
 }
 
 }  // namespace vantor::summoning

@@ -4,7 +4,7 @@
 namespace vantor::summoning {
 
 FxRange<OnSummonHandler> OnSummonCodes0780To1430() {
-    return {"on-summon effects 780-1430", {}};
+    return {"on-summon effects 780-1430", 758_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::summoning

@@ -106,6 +106,8 @@ void PickFromDeckThenStay(PlayCardCall&) {
 
 FxRange<PlayCardHandler> PlayCardCodes() {
     return {"Play Card",
+            1_fx,
+            1568_fx,
             {{28_fx, &RevealOpposingMonsters, nullptr},
              {127_fx, &PayLifeToStay, nullptr},
              {260_fx, &StayWithoutAnswer, nullptr},

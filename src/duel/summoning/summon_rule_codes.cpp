@@ -5,7 +5,7 @@
 namespace vantor::summoning {
 
 FxRange<SummonRuleHandler> SummonRuleCodes() {
-    return {"summon rules", {}};
+    return {"summon rules", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::summoning

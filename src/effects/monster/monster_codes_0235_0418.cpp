@@ -4,7 +4,7 @@
 namespace vantor::monster_effects {
 
 FxRange<MonsterHandler> MonsterCodes0235To0418() {
-    return {"monster effects 235-418", {}};
+    return {"monster effects 235-418", 226_fx, 418_fx, {}};
 }
 
 }  // namespace vantor::monster_effects

@@ -4,7 +4,7 @@
 namespace vantor::monster_effects {
 
 FxRange<MonsterHandler> MonsterCodes0419To0618() {
-    return {"monster effects 419-618", {}};
+    return {"monster effects 419-618", 419_fx, 618_fx, {}};
 }
 
 }  // namespace vantor::monster_effects

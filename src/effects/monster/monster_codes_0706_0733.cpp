@@ -4,7 +4,7 @@
 namespace vantor::monster_effects {
 
 FxRange<MonsterHandler> MonsterCodes0706To0733() {
-    return {"monster effects 706-733", {}};
+    return {"monster effects 706-733", 684_fx, 733_fx, {}};
 }
 
 }  // namespace vantor::monster_effects

@@ -4,7 +4,7 @@
 namespace vantor::monster_effects {
 
 FxRange<MonsterHandler> MonsterCodes0745To0779() {
-    return {"monster effects 745-779", {}};
+    return {"monster effects 745-779", 734_fx, 779_fx, {}};
 }
 
 }  // namespace vantor::monster_effects

@@ -4,7 +4,7 @@
 namespace vantor::monster_effects {
 
 FxRange<MonsterHandler> MonsterCodes1001To1999() {
-    return {"monster effects 1001-1999", {}};
+    return {"monster effects 1001-1999", 1001_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::monster_effects

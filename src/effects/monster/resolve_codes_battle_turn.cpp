@@ -4,7 +4,7 @@
 namespace vantor::monster_effects {
 
 FxRange<ResolveHandler> ResolveCodesBattleAndTurn() {
-    return {"resolved battle, turn and ignition effects", {}};
+    return {"resolved battle, turn and ignition effects", 1_fx, 500_fx, {}};
 }
 
 }  // namespace vantor::monster_effects

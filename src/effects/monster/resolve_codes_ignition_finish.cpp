@@ -4,7 +4,7 @@
 namespace vantor::monster_effects {
 
 FxRange<ResolveHandler> ResolveCodesIgnitionFinish() {
-    return {"resolved finishes of second-range ignitions", {}};
+    return {"resolved finishes of second-range ignitions", 1001_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::monster_effects

@@ -4,7 +4,7 @@
 namespace vantor::monster_effects {
 
 FxRange<ResolveHandler> ResolveCodesSummonAndDestruction() {
-    return {"resolved summon, destruction and card-play effects", {}};
+    return {"resolved summon, destruction and card-play effects", 501_fx, 1000_fx, {}};
 }
 
 }  // namespace vantor::monster_effects

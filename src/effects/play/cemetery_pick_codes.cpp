@@ -378,6 +378,8 @@ void Effect1146(PickCall& c) {
 
 FxRange<PickHandler> CemeteryPickCodes() {
     return {"Cemetery window picks",
+            1_fx,
+            1568_fx,
             {
                 {136_fx, &Hand136},     {180_fx, &Marks180},    {184_fx, &Marks184},
                 {262_fx, &Remove262},   {338_fx, &Marks338},    {339_fx, &Marks338},

@@ -62,6 +62,8 @@ void Fusion981(PickCall& c) {
 
 FxRange<PickHandler> CemeteryReviveCodes() {
     return {"Cemetery window revives",
+            1_fx,
+            1568_fx,
             {
                 {265_fx, &SetFaceDown265},
                 {266_fx, &Attack266},

@@ -323,6 +323,8 @@ void Marks176(PickCall& c) {
 
 FxRange<PickHandler> DeckPickCodes() {
     return {"deck window picks",
+            1_fx,
+            1568_fx,
             {
                 {16_fx, &Summon16},     {135_fx, &Hand135},     {173_fx, &Hand173},
                 {176_fx, &Marks176},    {192_fx, &Summon192},   {209_fx, &Back209},

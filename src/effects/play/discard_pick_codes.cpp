@@ -143,6 +143,8 @@ void DiscardAnyCard(PickCall& c) {
 FxRange<PickHandler> DiscardPickCodes() {
     return {
         "discard window picks",
+        1_fx,
+        1568_fx,
         {
             {5_fx, &FusionMaterial},     {29_fx, &RitualSacrifice},   {257_fx, &Monster257},
             {783_fx, &MainType783},      {876_fx, &MainType876},      {934_fx, &ClassOfAmount},

@@ -97,6 +97,8 @@ void Piece1026(PickCall& c) {
 
 FxRange<PickHandler> HandPickCodes() {
     return {"hand window picks",
+            1_fx,
+            1568_fx,
             {
                 {16_fx, &Summon16},
                 {209_fx, &Back209},

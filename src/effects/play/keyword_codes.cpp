@@ -35,6 +35,8 @@ void FetchNamedCards(const KeywordCall& call) {
 // LEAST FORM: codes 946, 1187, 1316 and 1328 have no row yet.
 FxRange<KeywordHandler> KeywordCodes() {
     return {"name-keyword effects",
+            1_fx,
+            1568_fx,
             {
                 {1184_fx, &FetchNamedCards, &FetchNamedCards},
                 {1327_fx, &TurnFaceUp, &TurnFaceUp},

@@ -131,21 +131,29 @@ void Option1287(PickCall& c) {
 
 FxRange<PickHandler> OppHandPickCodes() {
     return {"opponent's hand window picks",
+            1_fx,
+            1568_fx,
             {{90_fx, &Discard90}, {174_fx, &Shuffle174}, {695_fx, &Seen695}}};
 }
 
 FxRange<PickHandler> FusionDeckPickCodes() {
     return {"Fusion Deck window picks",
+            1_fx,
+            1568_fx,
             {{5_fx, &Fusion5}, {209_fx, &Fusion209}, {540_fx, &Level540}, {1017_fx, &Fusion1017}}};
 }
 
 FxRange<PickHandler> RemovedPickCodes() {
     return {"Removed pile window picks",
+            1_fx,
+            1568_fx,
             {{870_fx, &Summon870}, {1130_fx, &Summon870}, {1297_fx, &Hand1297}}};
 }
 
 FxRange<PickHandler> SelectPickCodes() {
     return {"option list picks",
+            1_fx,
+            1568_fx,
             {{404_fx, &Option}, {777_fx, &Option}, {1147_fx, &Option}, {1287_fx, &Option1287}}};
 }
 

@@ -12,8 +12,9 @@ ParsedTemplates ReadTemplateFile(const char* path, int first, int last) {
     return ParseTemplates(path, *text, first, last);
 }
 
-FxRange<TextRow> RangeOf(const char* name, const ParsedTemplates& file) {
-    FxRange<TextRow> range{name, {}};
+FxRange<TextRow> RangeOf(const char* name, int first, int last, const ParsedTemplates& file,
+                         std::source_location where = std::source_location::current()) {
+    FxRange<TextRow> range{name, first, last, {}, where};
     for (const TemplateLine& row : file.rows)
         for (int code : row.codes) range.rows.push_back({code, &row.text, nullptr});
     return range;
@@ -41,11 +42,11 @@ std::vector<std::string> TemplateProblems() {
 }
 
 FxRange<TextRow> TextCodes0001To0800() {
-    return RangeOf("text templates 1-800", TemplateFile0001To0800());
+    return RangeOf("text templates 1-800", 1_fx, 800_fx, TemplateFile0001To0800());
 }
 
 FxRange<TextRow> TextCodes0801To1568() {
-    return RangeOf("text templates 801-1568", TemplateFile0801To1568());
+    return RangeOf("text templates 801-1568", 801_fx, 1568_fx, TemplateFile0801To1568());
 }
 
 }  // namespace vantor::card_texts

@@ -20,7 +20,7 @@ const std::vector<ValueTermLine>& TermLines() {
 }  // namespace
 
 FxRange<ValueRow> ValueCodes() {
-    FxRange<ValueRow> range{"value terms 1-1568", {}};
+    FxRange<ValueRow> range{"value terms 1-1568", 1_fx, 1568_fx, {}};
     for (const ValueTermLine& line : TermLines())
         for (int code : line.codes) range.rows.push_back({code, &line.term, nullptr});
     return range;

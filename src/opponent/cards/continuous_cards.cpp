@@ -4,7 +4,7 @@
 namespace vantor::card_plays {
 
 FxRange<CardPlayBlock> ContinuousBlocks() {
-    return {"continuous cards", {}};
+    return {"continuous cards", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::card_plays

@@ -4,11 +4,11 @@
 namespace vantor::card_plays {
 
 FxRange<CardPlayBlock> ControlBlocks() {
-    return {"control cards", {}};
+    return {"control cards", 1_fx, 1568_fx, {}};
 }
 
 FxRange<CardPlayBlock> ChoiceBlocks() {
-    return {"choice cards", {}};
+    return {"choice cards", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::card_plays

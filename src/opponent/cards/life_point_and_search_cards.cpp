@@ -247,6 +247,8 @@ void AnyFieldMagic() {
 
 FxRange<CardPlayBlock> LifePointBlocks() {
     return {"Life Point cards",
+            1_fx,
+            1568_fx,
             {{1_fx, nullptr, &GainByRetries},
              {700_fx, nullptr, &GainAndPlayerDraws},
              {561_fx, nullptr, &GainFirstEffect},
@@ -257,6 +259,8 @@ FxRange<CardPlayBlock> LifePointBlocks() {
 
 FxRange<CardPlayBlock> SearchDeckBlocks() {
     return {"deck search and field cards",
+            1_fx,
+            1568_fx,
             {{433_fx, nullptr, &SearchDeckBySubKind},
              {145_fx, nullptr, &FieldCardOfCode},
              {144_fx, nullptr, &FieldCardOfCode}}};

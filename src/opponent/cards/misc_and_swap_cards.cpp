@@ -4,11 +4,11 @@
 namespace vantor::card_plays {
 
 FxRange<CardPlayBlock> MiscBlocks() {
-    return {"other cards", {}};
+    return {"other cards", 1_fx, 1568_fx, {}};
 }
 
 FxRange<CardPlayBlock> SwapSummonBlocks() {
-    return {"swap summon cards", {}};
+    return {"swap summon cards", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::card_plays

@@ -677,6 +677,8 @@ void DestroyTrapOrMagic(CardPlayCall&) {
 
 FxRange<CardPlayBlock> DestroyMonsterBlocks() {
     return {"the player's monsters",
+            1_fx,
+            1568_fx,
             {{685_fx, nullptr, &BurnByChosenAttack},
              {279_fx, nullptr, &CoinTossForEveryMonster},
              {626_fx, nullptr, &ClearPlayerFieldByTrio},
@@ -697,6 +699,8 @@ FxRange<CardPlayBlock> DestroyMonsterBlocks() {
 
 FxRange<CardPlayBlock> DestroyMagicTrapBlocks() {
     return {"the player's Magic and Trap cards",
+            1_fx,
+            1568_fx,
             {{815_fx, nullptr, &ClearMagicTrapsByOne},
              {35_fx, nullptr, &ClearMagicTraps},
              {368_fx, nullptr, &DestroyFaceUpMagic},

@@ -4,7 +4,7 @@
 namespace vantor::card_plays {
 
 FxRange<CardPlayBlock> ReviveAndEquipBlocks() {
-    return {"revive-and-equip cards", {}};
+    return {"revive-and-equip cards", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::card_plays

@@ -62,6 +62,8 @@ int AttackWhenCemeteryBeats(int card, int general) {
 
 FxRange<DefenseModeHandler> DefenseModeCodes() {
     return {"summon positions",
+            1_fx,
+            1568_fx,
             {{75_fx, nullptr, &Defence},
              {78_fx, nullptr, &Defence},
              {142_fx, nullptr, &Defence},

@@ -59,6 +59,8 @@ long long ByLifeLead(int card) {
 
 FxRange<HandScoreHandler> HandScoreCodes() {
     return {"hand scores",
+            1_fx,
+            1568_fx,
             {{60_fx, nullptr, &ByHandSize},
              {369_fx, nullptr, &First},
              {459_fx, nullptr, &WhileCemeteryFull},

@@ -4,7 +4,7 @@
 namespace vantor::opponent_turn {
 
 FxRange<MonsterEffectHandler> MonsterEffectCodes() {
-    return {"computer's monster effects", {}};
+    return {"computer's monster effects", 1_fx, 1568_fx, {}};
 }
 
 }  // namespace vantor::opponent_turn

@@ -90,6 +90,8 @@ void NeedsParam1InCemetery(TributeCall& call) {
 
 FxRange<TributeHandler> TributeCountCodes() {
     return {"Sacrifice counts",
+            1_fx,
+            1568_fx,
             {{381_fx, nullptr, &MoreAgainstMonsters},
              {448_fx, nullptr, &MoreAgainstFullHand},
              {663_fx, nullptr, &MoreAgainstFullHand},
@@ -101,6 +103,8 @@ FxRange<TributeHandler> TributeCountCodes() {
 
 FxRange<TributeHandler> TributeRuleCodes() {
     return {"Sacrifice summon rules",
+            1_fx,
+            1568_fx,
             {{128_fx, nullptr, &NeedsParam1Card},
              {505_fx, nullptr, &NeedsParam1Card},
              {380_fx, nullptr, &NeedsCard397},

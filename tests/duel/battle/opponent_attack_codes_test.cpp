@@ -36,7 +36,7 @@ void RecordResolve(ResolveCall& c) {
 
 const FxTable<monster_effects::MonsterHandler>& RecordingArms() {
     static const FxTable<monster_effects::MonsterHandler> table{[] {
-        FxRange<monster_effects::MonsterHandler> range{"recording", {}};
+        FxRange<monster_effects::MonsterHandler> range{"recording", 1_fx, 1568_fx, {}};
         for (int code : {224_fx, 240_fx, 391_fx, 505_fx, 582_fx, 751_fx, 756_fx, 778_fx, 945_fx,
                          1000_fx, 1293_fx, 1473_fx, 358_fx, 503_fx})
             range.rows.push_back({code, &RecordArm, &RecordArm});
@@ -47,6 +47,8 @@ const FxTable<monster_effects::MonsterHandler>& RecordingArms() {
 const FxTable<monster_effects::ResolveHandler>& RecordingResolves() {
     static const FxTable<monster_effects::ResolveHandler> table{
         {"recording",
+         1_fx,
+         1568_fx,
          {{1355_fx, &RecordResolve, &RecordResolve},
           {1476_fx, &RecordResolve, &RecordResolve},
           {1477_fx, &RecordResolve, &RecordResolve}}}};

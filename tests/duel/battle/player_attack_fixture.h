@@ -38,7 +38,7 @@ inline void RecordResolve(monster_effects::ResolveCall& c) {
 
 inline const FxTable<monster_effects::MonsterHandler>& RecordedMonsterEffects() {
     static const FxTable<monster_effects::MonsterHandler> table{[] {
-        FxRange<monster_effects::MonsterHandler> range{"recorded", {}};
+        FxRange<monster_effects::MonsterHandler> range{"recorded", 1_fx, 1568_fx, {}};
         for (int code :
              {59_fx,   224_fx,  240_fx,  241_fx,  243_fx,  358_fx,  382_fx,  391_fx,  503_fx,
               505_fx,  528_fx,  579_fx,  582_fx,  650_fx,  652_fx,  723_fx,  751_fx,  756_fx,
@@ -53,6 +53,8 @@ inline const FxTable<monster_effects::MonsterHandler>& RecordedMonsterEffects() 
 inline const FxTable<monster_effects::ResolveHandler>& RecordedResolutions() {
     static const FxTable<monster_effects::ResolveHandler> table{
         {"recorded",
+         1_fx,
+         1568_fx,
          {{1355_fx, &RecordResolve, &RecordResolve},
           {1476_fx, &RecordResolve, &RecordResolve},
           {1477_fx, &RecordResolve, &RecordResolve}}}};

@@ -44,6 +44,8 @@ void ResolveComputerArm(ResolveCall& c) {
 const FxTable<monster_effects::MonsterHandler>& FixtureMonsterTable() {
     static const FxTable<monster_effects::MonsterHandler> table{
         {"fixture",
+         1_fx,
+         1568_fx,
          {{1_fx, PlayerArm, ComputerArm},
           {1000_fx, PlayerArm, ComputerArm},
           {1001_fx, PlayerArm, ComputerArm},
@@ -53,7 +55,7 @@ const FxTable<monster_effects::MonsterHandler>& FixtureMonsterTable() {
 }
 const FxTable<monster_effects::ResolveHandler>& FixtureResolveTable() {
     static const FxTable<monster_effects::ResolveHandler> table{
-        {"fixture", {{1495_fx, ResolvePlayerArm, ResolveComputerArm}}}};
+        {"fixture", 1_fx, 1568_fx, {{1495_fx, ResolvePlayerArm, ResolveComputerArm}}}};
     return table;
 }
 

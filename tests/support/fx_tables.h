@@ -1,0 +1,78 @@
+#pragma once
+// The list of every effect-code table, for the tests that hold all tables to the same rules and
+// for the tool that says where a code stands. A new table adds its line in fx_tables.cpp.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cards/effect_codes.h"
+
+namespace vantor::testing {
+
+// Keyed: a procedure finds the row of one code. Ordered: a pass walks the rows, and their order
+// is the rule.
+enum class FxOrder { Keyed, Ordered };
+// Which handler columns may be filled: the other column's rows would never run.
+enum class FxSides { Player, Computer, Both };
+
+// What the tests read of a table, whatever its handler type.
+struct FxTableView {
+    std::vector<FxRangeInfo> ranges;  // empty for an ordered list
+    std::vector<int> codes;           // every row's code, ascending
+    std::vector<int> player;          // the codes with a handler for the player, ascending
+    std::vector<int> computer;        // the same for the computer
+};
+
+struct FxTableEntry {
+    const char* accessor;  // "play_effects::PlayTable"
+    FxOrder order;
+    FxSides sides;
+    std::function<FxTableView()> view;  // builds the table: a broken one throws
+};
+
+const std::vector<FxTableEntry>& AllFxTables();
+
+template <class Handler>
+FxTableView ViewOf(const FxTable<Handler>& table) {
+    FxTableView view;
+    view.ranges = table.Ranges();
+    view.codes = table.Codes();
+    for (int code : view.codes) {
+        if (table.For(1, code)) view.player.push_back(code);
+        if (table.For(2, code)) view.computer.push_back(code);
+    }
+    return view;
+}
+
+template <class Handler>
+FxTableView ViewOf(const FxOrderedList<Handler>& list) {
+    FxTableView view;
+    view.codes = list.Codes();
+    for (int code : view.codes) {
+        if (list.For(1, code)) view.player.push_back(code);
+        if (list.For(2, code)) view.computer.push_back(code);
+    }
+    return view;
+}
+
+template <class Table>
+std::function<FxTableView()> View(const Table& (*accessor)()) {
+    return [accessor] { return ViewOf(accessor()); };
+}
+
+// One marker line of a range file, `// LEAST FORM: no row yet for 12, 13, 40`: the codes the
+// range must still hold. `line` is the marker's line in the file.
+struct FxMissingList {
+    std::string file;
+    int line = 0;
+    std::vector<int> codes;
+};
+// Every such marker in the file, in order; a marker whose list does not parse is reported with
+// an empty list and `line` negated, so a test can name it.
+std::vector<FxMissingList> MissingRowMarkers(const std::string& file);
+
+// Where one code stands in every table: a line per table that holds the code or whose ranges
+// would hold it, naming the range, its file and whether the code is listed as missing there.
+std::vector<std::string> WhereCodeStands(int code);
+
+}  // namespace vantor::testing

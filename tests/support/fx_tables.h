@@ -71,8 +71,8 @@ struct FxMissingList {
 // an empty list and `line` negated, so a test can name it.
 std::vector<FxMissingList> MissingRowMarkers(const std::string& file);
 
-// Where one code stands in every table: a line per table that holds the code or whose ranges
-// would hold it, naming the range, its file and whether the code is listed as missing there.
+// Where one code stands: a line per table that holds the code, lists it as missing, or is cut
+// into ranges one of which would hold it, naming the range and its file.
 std::vector<std::string> WhereCodeStands(int code);
 
 }  // namespace vantor::testing

@@ -73,11 +73,17 @@ std::vector<std::string> WhereCodeStands(int code) {
             if (range)
                 for (const FxMissingList& marker : MissingRowMarkers(range->file))
                     listed = listed || std::count(marker.codes.begin(), marker.codes.end(), code);
+            // A table of one range would take any code: naming it says nothing.
+            if (!listed && view.ranges.size() < 2) continue;
             where += listed ? "listed as missing" : "no row";
         }
-        if (range)
+        if (range) {
+            std::string file = range->file;
+            const auto src = file.rfind("/src/");
+            if (src != std::string::npos) file = file.substr(src + 1);
             where += " in " + range->name + " (" + std::to_string(range->first) + "-" +
-                     std::to_string(range->last) + "), " + range->file;
+                     std::to_string(range->last) + "), " + file;
+        }
         lines.push_back(where);
     }
     return lines;

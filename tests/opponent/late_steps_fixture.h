@@ -21,6 +21,7 @@ public:
         d.TurnSide = kOpponent;
         d.OppPhase = 3;
     }
+    void NewCaseBoard() override { Fresh(); }
     // A Magic card of the code for the computer's hand.
     int Magic(int number, int code, Params p = {}, int subKind = 4) {
         return Define(number, {.cls = kClassMagic,

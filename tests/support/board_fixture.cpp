@@ -1,5 +1,7 @@
 #include "support/board_fixture.h"
 
+#include <map>
+
 namespace vantor::testing {
 
 namespace {
@@ -157,6 +159,24 @@ std::vector<std::string> BoardTest::TakeBoxes() {
     for (const auto& b : ui.Boxes) out.push_back(b.Text + " | " + b.Title);
     ui.Boxes.clear();
     return out;
+}
+
+void BoardTest::ExpectBoardKept(const CardTally& before, const CardChanges& made) const {
+    // A decided duel has laid its cards out afresh for the next one: nothing left to compare.
+    if (DuelIsOver()) return;
+    std::string changed;
+    const CardTally after = CardsInDuel();
+    std::map<int, int> change;
+    for (const auto& [card, n] : before) change[card] -= n;
+    for (const auto& [card, n] : after) change[card] += n;
+    for (const auto& [card, n] : made) change[card] -= n;
+    for (const auto& [card, n] : change)
+        if (n != 0)
+            changed += " card " + std::to_string(card) + (n > 0 ? " made" : " lost") + " (" +
+                       (n > 0 ? "+" : "") + std::to_string(n) + ")";
+    EXPECT_EQ(changed, "") << "a card was lost or made";
+    EXPECT_EQ(PileProblems(), "");
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0) << "an effect is left armed";
 }
 
 void BoardTest::Yes(int n) {

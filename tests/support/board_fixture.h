@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "board/piles.h"
 #include "board/zones.h"
 #include "state/game.h"
 #include "support/case_table.h"
+#include "support/duel_invariants.h"
 #include "support/game_test.h"
 
 namespace vantor::testing {
@@ -123,6 +125,40 @@ public:
         EXPECT_EQ(got, c.boxes);
         if (c.check) c.check(self);
     }
+
+    // The board each case of RunArmCases starts from; a fixture whose arms run in a given turn
+    // or phase sets it up here.
+    virtual void NewCaseBoard() { ClearBoard(); }
+
+    // Runs each case through `call` (a procedure taking nothing or the case's side): a new
+    // case board, the arrangement, the answers, the call. Then the boxes shown must be exactly
+    // the case's, no card may be lost or made beyond the case's `made`, every pile must be
+    // sound and no effect may be left armed; the case's own check comes last.
+    template <class Fixture, class Call>
+    void RunArmCases(const std::vector<ArmCase<Fixture>>& cases, Call call) {
+        for (const auto& c : cases) RunArmCase(c, call);
+    }
+    template <class Fixture, class Call>
+    void RunArmCase(const ArmCase<Fixture>& c, Call call) {
+        SCOPED_TRACE(c.name);
+        Fixture& self = static_cast<Fixture&>(*this);
+        NewCaseBoard();
+        c.arrange(self);
+        ui.ClearRecords();
+        for (int answer : c.answers) ui.QueueAnswer(answer);
+        for (const auto& f : c.forms) ui.OnModal(f.form, f.play);
+        const CardTally before = CardsInDuel();
+        if constexpr (std::is_invocable_v<Call, int>)
+            call(c.side);
+        else
+            call();
+        for (const auto& f : c.forms) ui.OnModal(f.form, nullptr);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        ExpectBoardKept(before, c.made);
+        if (c.check) c.check(self);
+    }
+    // The invariants RunArmCase holds every arm to, on the board as it is now.
+    void ExpectBoardKept(const CardTally& before, const CardChanges& made) const;
 
 private:
     CardRecord& DefineFresh(int number, const std::string& name, int cardClass, int subKind,

@@ -1,7 +1,6 @@
 // The computer's draw cards, and its Traps that draw from or mill its own deck.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
 #include "platform/random.h"
-#include "support/duel_invariants.h"
 
 namespace vantor {
 namespace {
@@ -18,12 +16,7 @@ namespace {
 using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
-struct Case {
-    const char* name;
-    std::function<void(LateStepsTest&)> arrange;
-    Strings boxes;
-    std::function<void(LateStepsTest&)> check;
-};
+using Case = testing::ArmCase<LateStepsTest>;
 
 const std::string kPlays = "Your opponent plays this card! | Magic Card";
 
@@ -44,22 +37,7 @@ void SetTrap(LateStepsTest& t, int zone, int number, int code, testing::Params p
                    {.faceDown = 1});
 }
 
-class DrawAndDeckTest : public LateStepsTest {
-public:
-    void Run(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            c.arrange(*this);
-            const auto before = testing::CardsInDuel();
-            oppDrawAndDeckCards();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            EXPECT_EQ(testing::CardsInDuel(), before);
-            EXPECT_EQ(testing::PileProblems(), "");
-            c.check(*this);
-        }
-    }
-};
+class DrawAndDeckTest : public LateStepsTest {};
 
 TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
     const std::vector<Case> cases = {
@@ -161,7 +139,7 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
              EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{701, 740, 741}));
          }},
     };
-    Run(cases);
+    RunArmCases(cases, oppDrawAndDeckCards);
 }
 
 TEST_F(DrawAndDeckTest, SetTrapsThatDrawOrMill) {
@@ -220,7 +198,7 @@ TEST_F(DrawAndDeckTest, SetTrapsThatDrawOrMill) {
              EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
          }},
     };
-    Run(cases);
+    RunArmCases(cases, oppDrawAndDeckCards);
 }
 
 TEST_F(DrawAndDeckTest, ADrawFromAnEmptyDeckEndsTheDuelAndNothingFollows) {

@@ -28,6 +28,7 @@ public:
         std::function<void(MainPhase1Test&)> arrange;
         Boxes boxes;
         std::function<void(MainPhase1Test&)> check;
+        testing::CardChanges made{};
     };
 
     // A clear board in the computer's Main Phase 1, and the changed cards the steps name.
@@ -40,17 +41,15 @@ public:
         for (int piece = 7; piece <= 11; ++piece)
             Define(piece, {.name = "Piece " + std::to_string(piece)});
     }
+    void NewCaseBoard() override { Ready(); }
     void Run(const Case& c, Block block) {
-        SCOPED_TRACE(c.name);
-        Ready();
-        c.arrange(*this);
-        RefreshBoard(1, 1);
-        ui.ClearRecords();
-        block();
-        Boxes got;
-        for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
-        EXPECT_EQ(got, c.boxes);
-        if (c.check) c.check(*this);
+        const auto arrange = [&](MainPhase1Test& t) {
+            c.arrange(t);
+            RefreshBoard(1, 1);
+        };
+        testing::ArmCase<MainPhase1Test> arm{c.name, arrange, testing::BoxLines(c.boxes), c.check};
+        arm.made = c.made;
+        RunArmCase(arm, block);
     }
     int Magic(int number, int code, testing::Params p = {}) {
         return Define(number, {.cls = kClassMagic,
@@ -124,6 +123,7 @@ TEST_F(MainPhase1Test, HandCardsChangeIntoWhatSuitsTheBoard) {
                      EXPECT_EQ(t.d.OppHand[1], c.becomes ? c.becomes : card);
                      EXPECT_EQ(t.d.OppCemeteryCount, 0);
                  }};
+        if (c.becomes) row.made = {{card, -1}, {c.becomes, +1}};
         Run(row, OppMainPhase1Opening);
     }
 }
@@ -328,7 +328,9 @@ TEST_F(MainPhase1Test, TheTokenCardChoosesByTheFreeZones) {
                      EXPECT_EQ(MonsterAt(2, z).Position, c.position) << z;
                  }
                  EXPECT_EQ(t.d.OppHandCount, c.chosen ? 0 : 1);
-             }},
+             },
+             // The card names plain monsters for its Tokens.
+             {{c.tokenCard, c.tokens}}},
             OppMainPhase1CemeterySearch);
     }
 }

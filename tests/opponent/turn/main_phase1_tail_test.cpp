@@ -2,7 +2,6 @@
 // its Field card, the Union moves, the monster discard and the countdown.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,25 +17,10 @@ using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
 class MainPhase1TailTest;
-struct Case {
-    const char* name;
-    std::function<void(MainPhase1TailTest&)> arrange;
-    Strings boxes;
-    std::function<void(MainPhase1TailTest&)> check;
-};
+using Case = testing::ArmCase<MainPhase1TailTest>;
 
 class MainPhase1TailTest : public LateStepsTest {
 public:
-    void Run(const std::vector<Case>& cases, void (*block)()) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            c.arrange(*this);
-            block();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            c.check(*this);
-        }
-    }
     std::vector<int> OwnZones() const {
         std::vector<int> z;
         for (int s = 1; s <= 5; ++s) z.push_back(MagicTrapAt(2, s).CardNumber);
@@ -102,7 +86,7 @@ TEST_F(MainPhase1TailTest, PermanentCardsAreLimitedByZonesAndCopies) {
          {},
          [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
     };
-    Run(cases, OppMainPhase1TailPlacements);
+    RunArmCases(cases, OppMainPhase1TailPlacements);
 }
 
 TEST_F(MainPhase1TailTest, TheFieldCardReplacesThePlayersButNeverItsOwnCopy) {
@@ -133,7 +117,7 @@ TEST_F(MainPhase1TailTest, TheFieldCardReplacesThePlayersButNeverItsOwnCopy) {
          {},
          [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
     };
-    Run(cases, OppMainPhase1TailPlacements);
+    RunArmCases(cases, OppMainPhase1TailPlacements);
 }
 
 TEST_F(MainPhase1TailTest, TheRandomOutcomeCard) {
@@ -180,7 +164,7 @@ TEST_F(MainPhase1TailTest, TheRandomOutcomeCard) {
          }(),
          [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppCemeteryCount, 1); }},
     };
-    Run(cases, OppMainPhase1TailPlacements);
+    RunArmCases(cases, OppMainPhase1TailPlacements);
 }
 
 TEST_F(MainPhase1TailTest, ANegatedRandomOutcomeCardIsInTheCemeteryWithNoOutcome) {
@@ -248,7 +232,7 @@ TEST_F(MainPhase1TailTest, UnionMonstersEquipThemselvesOntoTheirPartners) {
          {},
          [](MainPhase1TailTest& t) { EXPECT_EQ(MonsterAt(2, 5).CardNumber, 861); }},
     };
-    Run(cases, OppMainPhase1TailCalls);
+    RunArmCases(cases, OppMainPhase1TailCalls);
 }
 
 TEST_F(MainPhase1TailTest, TheMonsterDiscardNeedsItsOwnNamedFieldCard) {
@@ -279,7 +263,7 @@ TEST_F(MainPhase1TailTest, TheMonsterDiscardNeedsItsOwnNamedFieldCard) {
              EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{971, 740, 740}));
          }},
     };
-    Run(cases, OppMainPhase1TailCalls);
+    RunArmCases(cases, OppMainPhase1TailCalls);
 }
 
 TEST_F(MainPhase1TailTest, TheCountdownNeedsThreeTimesItsCost) {
@@ -313,7 +297,7 @@ TEST_F(MainPhase1TailTest, TheCountdownNeedsThreeTimesItsCost) {
          {},
          [](MainPhase1TailTest& t) { EXPECT_EQ(t.d.OppDelayedEffect[2], 3); }},
     };
-    Run(cases, OppMainPhase1TailCalls);
+    RunArmCases(cases, OppMainPhase1TailCalls);
 }
 
 }  // namespace

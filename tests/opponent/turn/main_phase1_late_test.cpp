@@ -1,7 +1,6 @@
 // The end of each pass of the computer's Main Phase 1 and the first steps of its tail.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,26 +15,9 @@ namespace {
 using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
-struct Case {
-    const char* name;
-    std::function<void(LateStepsTest&)> arrange;
-    Strings boxes;
-    std::function<void(LateStepsTest&)> check;
-};
+using Case = testing::ArmCase<LateStepsTest>;
 
-class MainPhase1LateTest : public LateStepsTest {
-public:
-    void Run(const std::vector<Case>& cases, void (*block)()) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            c.arrange(*this);
-            block();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            c.check(*this);
-        }
-    }
-};
+class MainPhase1LateTest : public LateStepsTest {};
 
 TEST_F(MainPhase1LateTest, SubTypeBoosts) {
     const std::vector<Case> cases = {
@@ -88,7 +70,7 @@ TEST_F(MainPhase1LateTest, SubTypeBoosts) {
              EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 0);
          }},
     };
-    Run(cases, OppMainPhase1LateSteps);
+    RunArmCases(cases, OppMainPhase1LateSteps);
 }
 
 TEST_F(MainPhase1LateTest, TheStrongestMonsterOfThePlayersIsDestroyed) {
@@ -124,7 +106,7 @@ TEST_F(MainPhase1LateTest, TheStrongestMonsterOfThePlayersIsDestroyed) {
              EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{});
          }},
     };
-    Run(cases, OppMainPhase1LateSteps);
+    RunArmCases(cases, OppMainPhase1LateSteps);
 }
 
 TEST_F(MainPhase1LateTest, NoMonsterEffectOrLeftoverPickAsksForAnotherPass) {
@@ -164,7 +146,7 @@ TEST_F(MainPhase1LateTest, Effect684RecyclesEquipmentIntoTheRemovedPile) {
              EXPECT_EQ(t.d.OppCemeteryCount, 1);
          }},
     };
-    Run(cases, OppMainPhase1TailRemovals);
+    RunArmCases(cases, OppMainPhase1TailRemovals);
 }
 
 TEST_F(MainPhase1LateTest, Effect45DestroysTheFirstTargetAtACost) {
@@ -193,7 +175,7 @@ TEST_F(MainPhase1LateTest, Effect45DestroysTheFirstTargetAtACost) {
              EXPECT_EQ(t.d.OppHandCount, 0);
          }},
     };
-    Run(cases, OppMainPhase1TailRemovals);
+    RunArmCases(cases, OppMainPhase1TailRemovals);
 }
 
 TEST_F(MainPhase1LateTest, ANegated45CostsNothingAndDestroysNothing) {

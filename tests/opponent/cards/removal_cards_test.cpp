@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "board/zones.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
-#include "support/duel_invariants.h"
 
 namespace vantor {
 namespace {
@@ -19,30 +17,9 @@ namespace {
 using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
-struct Case {
-    const char* name;
-    std::function<void(LateStepsTest&)> arrange;
-    Strings boxes;
-    std::function<void(LateStepsTest&)> check;
-};
+using Case = testing::ArmCase<LateStepsTest>;
 
-class RemovalCardsTest : public LateStepsTest {
-public:
-    void Run(const std::vector<Case>& cases, void (*handler)()) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            c.arrange(*this);
-            const auto before = testing::CardsInDuel();
-            handler();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            EXPECT_EQ(testing::CardsInDuel(), before) << "a card was lost or made";
-            EXPECT_EQ(testing::PileProblems(), "");
-            EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
-            if (c.check) c.check(*this);
-        }
-    }
-};
+class RemovalCardsTest : public LateStepsTest {};
 
 const std::string kCardActivation = LateStepsTest::Played("Card Activation");
 const std::string kMagicCard = LateStepsTest::Played("Magic Card");
@@ -260,7 +237,7 @@ TEST_F(RemovalCardsTest, MonsterRemovals) {
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
     };
-    Run(cases, oppDestroyMonsterCards);
+    RunArmCases(cases, oppDestroyMonsterCards);
 }
 
 TEST_F(RemovalCardsTest, NothingIsPlayedOnceTheDuelIsDecided) {
@@ -378,7 +355,7 @@ TEST_F(RemovalCardsTest, MagicTrapRemovals) {
              EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, 715);
          }},
     };
-    Run(cases, oppDestroyMagicTrapCards);
+    RunArmCases(cases, oppDestroyMagicTrapCards);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // the two position passes and its closing cards.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,26 +17,9 @@ using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
 class ClosingTest;
-struct Case {
-    const char* name;
-    std::function<void(ClosingTest&)> arrange;
-    Strings boxes;
-    std::function<void(ClosingTest&)> check;
-};
+using Case = testing::ArmCase<ClosingTest>;
 
-class ClosingTest : public LateStepsTest {
-public:
-    void Run(const std::vector<Case>& cases, void (*block)()) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            c.arrange(*this);
-            block();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            c.check(*this);
-        }
-    }
-};
+class ClosingTest : public LateStepsTest {};
 
 const std::string kReverse = "Your opponent Reverse Summons this Monster! | Reverse Summon";
 
@@ -88,7 +70,7 @@ TEST_F(ClosingTest, ReverseSummonsOfTheComputersFaceDownMonsters) {
              EXPECT_EQ(MonsterAt(2, 3).EffectUsed, 1);
          }},
     };
-    Run(cases, OppMainPhase1TailFlips);
+    RunArmCases(cases, OppMainPhase1TailFlips);
 }
 
 TEST_F(ClosingTest, TheFirstPositionPass) {
@@ -129,7 +111,7 @@ TEST_F(ClosingTest, TheFirstPositionPass) {
              EXPECT_EQ(MonsterAt(2, 1).PositionChanged, 1);
          }},
     };
-    Run(cases, OppMainPhase1TailFlips);
+    RunArmCases(cases, OppMainPhase1TailFlips);
 }
 
 TEST_F(ClosingTest, TheClosingCards) {
@@ -205,7 +187,7 @@ TEST_F(ClosingTest, TheClosingCards) {
              EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{701, 1374}));
          }},
     };
-    Run(cases, OppMainPhase1Closing);
+    RunArmCases(cases, OppMainPhase1Closing);
 }
 
 TEST_F(ClosingTest, TheSecondPositionPass) {
@@ -245,7 +227,7 @@ TEST_F(ClosingTest, TheSecondPositionPass) {
          {},
          [](ClosingTest&) { EXPECT_EQ(MonsterAt(2, 1).Position, 0); }},
     };
-    Run(cases, OppMainPhase1Closing);
+    RunArmCases(cases, OppMainPhase1Closing);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The computer's Main Phase 2, on boards laid out by hand.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,25 +16,13 @@ using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
 class MainPhase2Test;
-struct Case {
-    const char* name;
-    std::function<void(MainPhase2Test&)> arrange;
-    Strings boxes;
-    std::function<void(MainPhase2Test&)> check;
-};
+using Case = testing::ArmCase<MainPhase2Test>;
 
 class MainPhase2Test : public LateStepsTest {
 public:
-    void Run(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            d.OppPhase = 5;
-            c.arrange(*this);
-            OppMainPhase2();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            c.check(*this);
-        }
+    void NewCaseBoard() override {
+        Fresh();
+        d.OppPhase = 5;
     }
     // A player's monster in defence that no monster of the computer's beats, so that the
     // position pass leaves the computer's monsters alone.
@@ -78,7 +65,7 @@ TEST_F(MainPhase2Test, Effect72TakesTheWeakestOrOnATieTheLastEffectMonster) {
          {},
          [](MainPhase2Test& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
     };
-    Run(cases);
+    RunArmCases(cases, OppMainPhase2);
 }
 
 TEST_F(MainPhase2Test, Effect442FiresWhenItFinishesThePlayerOrAtFourCounters) {
@@ -109,7 +96,7 @@ TEST_F(MainPhase2Test, Effect442FiresWhenItFinishesThePlayerOrAtFourCounters) {
              EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{760});
          }},
     };
-    Run(cases);
+    RunArmCases(cases, OppMainPhase2);
 }
 
 TEST_F(MainPhase2Test, Effect442Against2500LifePointsEndsTheDuel) {
@@ -182,7 +169,7 @@ TEST_F(MainPhase2Test, TheOtherSteps) {
              EXPECT_EQ(MonsterAt(2, 2).PositionChanged, 0);
          }},
     };
-    Run(cases);
+    RunArmCases(cases, OppMainPhase2);
 }
 
 }  // namespace

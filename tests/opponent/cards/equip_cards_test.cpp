@@ -1,7 +1,6 @@
 // The computer's equip cards and its piercing boost.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "board/zones.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
-#include "support/duel_invariants.h"
 
 namespace vantor {
 namespace {
@@ -18,30 +16,9 @@ namespace {
 using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
-struct Case {
-    const char* name;
-    std::function<void(LateStepsTest&)> arrange;
-    Strings boxes;
-    std::function<void(LateStepsTest&)> check;
-};
+using Case = testing::ArmCase<LateStepsTest>;
 
-class EquipCardsTest : public LateStepsTest {
-public:
-    void Run(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            c.arrange(*this);
-            const auto before = testing::CardsInDuel();
-            oppEquipCards();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            EXPECT_EQ(testing::CardsInDuel(), before) << "a card was lost or made";
-            EXPECT_EQ(testing::PileProblems(), "");
-            EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
-            if (c.check) c.check(*this);
-        }
-    }
-};
+class EquipCardsTest : public LateStepsTest {};
 
 const std::string kMagicCard = LateStepsTest::Played("Magic Card");
 
@@ -191,7 +168,7 @@ TEST_F(EquipCardsTest, TargetsAndConditions) {
              EXPECT_EQ(t.d.OppHandCount, 0);
          }},
     };
-    Run(cases);
+    RunArmCases(cases, oppEquipCards);
 }
 
 TEST_F(EquipCardsTest, PiercingBoost) {
@@ -219,7 +196,7 @@ TEST_F(EquipCardsTest, PiercingBoost) {
              EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
          }},
     };
-    Run(cases);
+    RunArmCases(cases, oppEquipCards);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The computer's Set Traps and its Magic cards that take the player's Life Points.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
 #include "platform/random.h"
-#include "support/duel_invariants.h"
 
 namespace vantor {
 namespace {
@@ -19,12 +17,7 @@ namespace {
 using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
-struct Case {
-    const char* name;
-    std::function<void(LateStepsTest&)> arrange;
-    Strings boxes;
-    std::function<void(LateStepsTest&)> check;
-};
+using Case = testing::ArmCase<LateStepsTest>;
 
 const std::string kPlays = "Your opponent plays this card! | Magic Card";
 const std::string kActivates = "Your opponent activates this card! | Card Activation";
@@ -51,23 +44,7 @@ void NextRolls(LateStepsTest& t, int roll) {
     ADD_FAILURE() << "no clock gives the roll";
 }
 
-class SetAndBurnTest : public LateStepsTest {
-public:
-    // Runs the handler on each case's board; no card may appear or vanish.
-    void Run(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            c.arrange(*this);
-            const auto before = testing::CardsInDuel();
-            oppActivateSetCards();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            EXPECT_EQ(testing::CardsInDuel(), before);
-            EXPECT_EQ(testing::PileProblems(), "");
-            c.check(*this);
-        }
-    }
-};
+class SetAndBurnTest : public LateStepsTest {};
 
 TEST_F(SetAndBurnTest, BurnCardsFromTheHand) {
     const std::vector<Case> cases = {
@@ -203,7 +180,7 @@ TEST_F(SetAndBurnTest, BurnCardsFromTheHand) {
              EXPECT_EQ(MonsterAt(2, 3).AttackedThisTurn, 1);
          }},
     };
-    Run(cases);
+    RunArmCases(cases, oppActivateSetCards);
 }
 
 TEST_F(SetAndBurnTest, CardsThatDestroyOrMill) {
@@ -299,7 +276,7 @@ TEST_F(SetAndBurnTest, CardsThatDestroyOrMill) {
              EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
          }},
     };
-    Run(cases);
+    RunArmCases(cases, oppActivateSetCards);
 }
 
 TEST_F(SetAndBurnTest, ANegatedPlayCostsTheCardAndDoesNothingElse) {

@@ -1,7 +1,6 @@
 // The computer's Life Point cards, its deck search card and its Field Magic cards.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "board/zones.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
-#include "support/duel_invariants.h"
 
 namespace vantor {
 namespace {
@@ -17,29 +15,9 @@ namespace {
 using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
-struct Case {
-    const char* name;
-    std::function<void(LateStepsTest&)> arrange;
-    Strings boxes;
-    std::function<void(LateStepsTest&)> check;
-};
+using Case = testing::ArmCase<LateStepsTest>;
 
-class LifePointCardsTest : public LateStepsTest {
-public:
-    void Run(const std::vector<Case>& cases, void (*handler)()) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            c.arrange(*this);
-            const auto before = testing::CardsInDuel();
-            handler();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            EXPECT_EQ(testing::CardsInDuel(), before) << "a card was lost or made";
-            EXPECT_EQ(testing::PileProblems(), "");
-            if (c.check) c.check(*this);
-        }
-    }
-};
+class LifePointCardsTest : public LateStepsTest {};
 
 const std::string kMagicCard = LateStepsTest::Played("Magic Card");
 
@@ -140,7 +118,7 @@ TEST_F(LifePointCardsTest, LifePointCards) {
              EXPECT_EQ(t.d.OppLP, 300);
          }},
     };
-    Run(cases, oppLifePointCards);
+    RunArmCases(cases, oppLifePointCards);
 }
 
 TEST_F(LifePointCardsTest, DeckSearchAndFieldCards) {
@@ -200,7 +178,7 @@ TEST_F(LifePointCardsTest, DeckSearchAndFieldCards) {
              EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{713});
          }},
     };
-    Run(cases, oppSearchDeckCard);
+    RunArmCases(cases, oppSearchDeckCard);
 }
 
 }  // namespace

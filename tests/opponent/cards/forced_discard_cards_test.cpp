@@ -1,7 +1,6 @@
 // The computer's Magic cards that work on the player's hand and deck.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,31 +17,11 @@ namespace {
 using testing::LateStepsTest;
 using Strings = std::vector<std::string>;
 
-struct Case {
-    const char* name;
-    std::function<void(LateStepsTest&)> arrange;
-    Strings boxes;
-    std::function<void(LateStepsTest&)> check;
-};
+using Case = testing::ArmCase<LateStepsTest>;
 
 const std::string kPlays = "Your opponent plays this card! | Magic Card";
 
-class ForcedDiscardTest : public LateStepsTest {
-public:
-    void Run(const std::vector<Case>& cases) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name);
-            Fresh();
-            c.arrange(*this);
-            const auto before = testing::CardsInDuel();
-            oppForceDiscardCards();
-            EXPECT_EQ(TakeBoxes(), c.boxes);
-            EXPECT_EQ(testing::CardsInDuel(), before);
-            EXPECT_EQ(testing::PileProblems(), "");
-            c.check(*this);
-        }
-    }
-};
+class ForcedDiscardTest : public LateStepsTest {};
 
 TEST_F(ForcedDiscardTest, DiscardsAndMills) {
     const std::vector<Case> cases = {
@@ -148,7 +127,7 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
              EXPECT_EQ(t.d.PlayerCemeteryCount, 2);
          }},
     };
-    Run(cases);
+    RunArmCases(cases, oppForceDiscardCards);
 }
 
 TEST_F(ForcedDiscardTest, ANegatedHandSwapCostsItsLifePointsAndTheCard) {

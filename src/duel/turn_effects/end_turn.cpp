@@ -23,12 +23,6 @@ using namespace turn_effects;
 
 namespace {
 
-bool Is(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (code == c) return true;
-    return false;
-}
-
 // Step 2.1: the per-turn words of slot e on both sides and the one-turn variables.
 void ResetSlotWords(int e) {
     for (int side = 1; side <= 2; ++side) {
@@ -66,7 +60,7 @@ void ResetByCode(int e) {
         if (c.EffectCode == 560_fx) c.Param2 = 0;
         if (c.EffectCode == 590_fx) c.Param2 = 0;
         MonsterSlot& m = MonsterAt(side, e);
-        if (Is(m.EffectCode, {189_fx, 1161_fx, 1339_fx})) m.Param3 = 0;
+        if (IsOneOf(m.EffectCode, {189_fx, 1161_fx, 1339_fx})) m.Param3 = 0;
         if (m.EffectCode == 706_fx) m.Param2 = 0;
     }
     for (int side = 1; side <= 2; ++side) {
@@ -131,7 +125,7 @@ void OwnPassBlock(int own, int e) {
     // C2: the attack costs of these monsters fall due again.
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(own, s);
-        if (Is(m.EffectCode, {59_fx, 120_fx, 708_fx, 920_fx})) m.Param4 = 0;
+        if (IsOneOf(m.EffectCode, {59_fx, 120_fx, 708_fx, 920_fx})) m.Param4 = 0;
         MagicTrapSlot& c = MagicTrapAt(own, s);
         if (c.EffectCode == 517_fx) c.Param2 = 0;
     }
@@ -493,7 +487,7 @@ constexpr std::initializer_list<int> kSummonFamily = {835_fx, 836_fx, 840_fx, 84
 void PlayerSummonFromHandOrDeck() {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(1, s);
-        if (!FaceUp(m) || !Is(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
+        if (!FaceUp(m) || !IsOneOf(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
         if (!AskYesNo(m.CardNumber, "Activate this card's effect?")) {
             m.Param3 = 0;
             continue;
@@ -513,7 +507,7 @@ void PlayerSummonFromHandOrDeck() {
 void OppSummonFromHandOrDeck() {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(2, s);
-        if (!FaceUp(m) || !Is(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
+        if (!FaceUp(m) || !IsOneOf(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
         const int card = m.Param4;
         const int h = FirstExactCopyInHand(2, card);
         const int k = h ? 0 : FirstExactCopyInDeck(2, card);

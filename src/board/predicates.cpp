@@ -4,9 +4,11 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "board/board_access.h"
 #include "board/queries.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/summoning/summoning.h"
 #include "effects/texts/card_texts.h"
 #include "state/game.h"
 
@@ -16,10 +18,6 @@ namespace {
 
 int CodeOf(int card) {
     return Card(card).EffectCode;
-}
-
-bool OneOf(int value, std::initializer_list<int> list) {
-    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 bool InRange(int value, int low, int high) {
@@ -67,8 +65,24 @@ std::string PictureOrPlaceholder(int card, const std::string& picture, bool smal
 
 }  // namespace
 
+bool ReadySetCard(int side, int zone, int code) {
+    const MagicTrapSlot& mt = MagicTrapAt(side, zone);
+    return mt.CardNumber > 0 && mt.FaceDown == 1 && mt.EffectCode == code &&
+           CanActivateCard(side, Card(mt.CardNumber).Class, zone) != 0;
+}
+
+bool FaceUpMonster(int side, int zone, int code) {
+    const MonsterSlot& m = MonsterAt(side, zone);
+    return FaceUp(m) && m.EffectCode == code;
+}
+
+bool FaceUpMagicTrap(int side, int zone, int code) {
+    const MagicTrapSlot& mt = MagicTrapAt(side, zone);
+    return FaceUp(mt) && mt.EffectCode == code;
+}
+
 bool IsToonCard(int card) {
-    return OneOf(CodeOf(card), {128_fx, 380_fx, 418_fx, 419_fx, 420_fx, 421_fx});
+    return IsOneOf(CodeOf(card), {128_fx, 380_fx, 418_fx, 419_fx, 420_fx, 421_fx});
 }
 
 bool IsNoSpecialSummonCard(int card) {
@@ -77,11 +91,11 @@ bool IsNoSpecialSummonCard(int card) {
 }
 
 bool IsUnionCard(int card) {
-    return OneOf(CodeOf(card), {412_fx, 413_fx, 435_fx, 436_fx, 555_fx, 557_fx, 572_fx, 885_fx});
+    return IsOneOf(CodeOf(card), {412_fx, 413_fx, 435_fx, 436_fx, 555_fx, 557_fx, 572_fx, 885_fx});
 }
 
 bool IsEndPhaseFusionReturnCard(int card) {
-    return OneOf(CodeOf(card), {1365_fx, 1366_fx});
+    return IsOneOf(CodeOf(card), {1365_fx, 1366_fx});
 }
 
 bool IsGuardianCard(int card) {
@@ -89,32 +103,32 @@ bool IsGuardianCard(int card) {
 }
 
 bool IsFusionSubstitute(int card) {
-    return OneOf(CodeOf(card), {809_fx, 950_fx});
+    return IsOneOf(CodeOf(card), {809_fx, 950_fx});
 }
 
 bool IsStandardFusion(int card) {
-    return !OneOf(CodeOf(card), {414_fx, 415_fx, 416_fx, 1006_fx, 1007_fx});
+    return !IsOneOf(CodeOf(card), {414_fx, 415_fx, 416_fx, 1006_fx, 1007_fx});
 }
 
 bool AllowsFusionSubstitute(int card) {
-    return !OneOf(CodeOf(card), {1161_fx, 1162_fx, 1244_fx});
+    return !IsOneOf(CodeOf(card), {1161_fx, 1162_fx, 1244_fx});
 }
 
 bool IsTargetingEffect(int effectCode) {
-    return !OneOf(effectCode, {4_fx,   5_fx,   24_fx,  25_fx,  29_fx,  30_fx,  39_fx,  43_fx,
-                               59_fx,  61_fx,  71_fx,  72_fx,  79_fx,  83_fx,  103_fx, 113_fx,
-                               120_fx, 211_fx, 214_fx, 220_fx, 221_fx, 248_fx, 275_fx, 276_fx,
-                               279_fx, 284_fx, 285_fx, 333_fx, 336_fx, 365_fx, 708_fx, 764_fx});
+    return !IsOneOf(effectCode, {4_fx,   5_fx,   24_fx,  25_fx,  29_fx,  30_fx,  39_fx,  43_fx,
+                                 59_fx,  61_fx,  71_fx,  72_fx,  79_fx,  83_fx,  103_fx, 113_fx,
+                                 120_fx, 211_fx, 214_fx, 220_fx, 221_fx, 248_fx, 275_fx, 276_fx,
+                                 279_fx, 284_fx, 285_fx, 333_fx, 336_fx, 365_fx, 708_fx, 764_fx});
 }
 
 bool IsMagicTrapDestroyEffect(int effectCode) {
-    return OneOf(effectCode, {19_fx, 20_fx, 35_fx, 206_fx, 368_fx, 644_fx});
+    return IsOneOf(effectCode, {19_fx, 20_fx, 35_fx, 206_fx, 368_fx, 644_fx});
 }
 
 bool IsTokenCard(int card) {
     if (card == 1087 || card == 1088) return true;
-    return OneOf(CodeOf(card),
-                 {42_fx, 480_fx, 552_fx, 553_fx, 648_fx, 665_fx, 731_fx, 1274_fx, 1275_fx});
+    return IsOneOf(CodeOf(card),
+                   {42_fx, 480_fx, 552_fx, 553_fx, 648_fx, 665_fx, 731_fx, 1274_fx, 1275_fx});
 }
 
 bool IsOmbrakPiece(int card) {
@@ -123,15 +137,15 @@ bool IsOmbrakPiece(int card) {
 
 bool CanNormalSummon(int card) {
     return Card(card).Class == kClassMonster &&
-           !OneOf(CodeOf(card), {383_fx, 865_fx, 866_fx, 880_fx});
+           !IsOneOf(CodeOf(card), {383_fx, 865_fx, 866_fx, 880_fx});
 }
 
 bool IsReverseEffectCard(int card) {
     const bool listed =
-        OneOf(CodeOf(card), {40_fx,  75_fx,  78_fx,  100_fx, 142_fx, 143_fx, 159_fx, 186_fx,
-                             190_fx, 210_fx, 226_fx, 238_fx, 239_fx, 242_fx, 251_fx, 252_fx,
-                             268_fx, 278_fx, 291_fx, 293_fx, 304_fx, 350_fx, 351_fx, 352_fx,
-                             440_fx, 441_fx, 452_fx, 567_fx, 838_fx, 918_fx, 919_fx, 970_fx});
+        IsOneOf(CodeOf(card), {40_fx,  75_fx,  78_fx,  100_fx, 142_fx, 143_fx, 159_fx, 186_fx,
+                               190_fx, 210_fx, 226_fx, 238_fx, 239_fx, 242_fx, 251_fx, 252_fx,
+                               268_fx, 278_fx, 291_fx, 293_fx, 304_fx, 350_fx, 351_fx, 352_fx,
+                               440_fx, 441_fx, 452_fx, 567_fx, 838_fx, 918_fx, 919_fx, 970_fx});
     // The rules text is composed on every call: callers rely on it being left behind.
     GetCardDescription(card);
     const bool reverseText = Lower(game().effects.DescriptionText.substr(0, 8)) == "reverse:";
@@ -146,13 +160,13 @@ bool IsSummonableMonster(int side, int card) {
     }
     bool answer = r.Class == kClassMonster;
     if (side != kOpponent) return answer;
-    if (OneOf(r.SubKind, {2, 3, 10, 12})) answer = false;
+    if (IsOneOf(r.SubKind, {2, 3, 10, 12})) answer = false;
     const int c = r.EffectCode;
-    if (OneOf(c, {18_fx,   25_fx,   31_fx,   56_fx,   113_fx,  134_fx,  184_fx,  207_fx,  314_fx,
-                  331_fx,  400_fx,  474_fx,  482_fx,  483_fx,  496_fx,  499_fx,  501_fx,  726_fx,
-                  735_fx,  786_fx,  801_fx,  802_fx,  837_fx,  844_fx,  864_fx,  867_fx,  871_fx,
-                  872_fx,  965_fx,  985_fx,  993_fx,  994_fx,  1031_fx, 1033_fx, 1069_fx, 1076_fx,
-                  1167_fx, 1211_fx, 1215_fx, 1268_fx, 1281_fx, 1341_fx, 1553_fx}) ||
+    if (IsOneOf(c, {18_fx,   25_fx,   31_fx,   56_fx,   113_fx,  134_fx,  184_fx,  207_fx,  314_fx,
+                    331_fx,  400_fx,  474_fx,  482_fx,  483_fx,  496_fx,  499_fx,  501_fx,  726_fx,
+                    735_fx,  786_fx,  801_fx,  802_fx,  837_fx,  844_fx,  864_fx,  867_fx,  871_fx,
+                    872_fx,  965_fx,  985_fx,  993_fx,  994_fx,  1031_fx, 1033_fx, 1069_fx, 1076_fx,
+                    1167_fx, 1211_fx, 1215_fx, 1268_fx, 1281_fx, 1341_fx, 1553_fx}) ||
         InRange(c, 338_fx, 342_fx) || InRange(c, 713_fx, 716_fx) || InRange(c, 1035_fx, 1041_fx) ||
         InRange(c, 1218_fx, 1220_fx))
         answer = false;

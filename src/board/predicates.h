@@ -1,6 +1,8 @@
 #pragma once
 // Small questions about a card, answered from the card table by card number (never from the
 // copies in the zones), the words that name its kinds, and its picture file names.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "cards/card_library.h"
@@ -14,6 +16,17 @@ inline constexpr const char* kNameKeyword1327 = "Qoradrim";
 // The name keyword of the family whose monsters, in battle, weaken an opposing monster by the
 // A counters it carries.
 inline constexpr const char* kACounterKeyword = "Quillbrow";
+
+// Whether the value is one of those listed (effect codes, most often).
+inline bool IsOneOf(int value, std::initializer_list<int> list) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// A Set card of the side in Magic/Trap zone `zone` with the code, that may be activated now.
+bool ReadySetCard(int side, int zone, int code);
+// A face-up card with the code in the side's zone.
+bool FaceUpMonster(int side, int zone, int code);
+bool FaceUpMagicTrap(int side, int zone, int code);
 
 bool IsToonCard(int card);
 bool IsNoSpecialSummonCard(int card);

@@ -7,6 +7,15 @@ namespace vantor {
 bool CanAttack(int side, int slot);
 // Whether the side's monster in slot may be chosen as an attack's target.
 bool CanBeAttacked(int side, int slot);
+// Whether the side's monster in the zone attacks directly (the player may be asked).
+bool CanAttackDirectly(int side, int slot);
+// The special battle code of the side's monster (its own or an equipped card's); an equipped
+// card's zone is left in CurrentMTSlot.
+int GetSlotBattleCode(int side, int slot);
+// Whether the monster negates the effects of the monsters it destroys in battle.
+bool NegatesBattleVictimEffects(int side, int slot);
+// -1 while the side still has monsters that must attack, else 0.
+int MustAttackRemaining(int side);
 // Whether the attack cost of the side's monster in slot can be paid (for the computer: whether
 // its Sacrifices are there); with pay, an affordable cost is paid.
 bool PayAttackCost(int side, int slot, bool pay);

@@ -2,6 +2,7 @@
 // victory list and its closing codes.
 #include "board/board_access.h"
 #include "board/screen/announce.h"
+#include "duel/battle/battle.h"
 #include "duel/battle/battle_tables.h"
 #include "duel/battle/player_attack_helpers.h"
 #include "duel/summoning/summoning.h"

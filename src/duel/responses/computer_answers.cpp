@@ -30,23 +30,6 @@ int HandSize() {
     return HandPile(2).Count();
 }
 
-// A Set card of the computer in Magic/Trap zone `zone` with the code that may be used now.
-bool SetCard(int zone, int code) {
-    const MagicTrapSlot& mt = MagicTrapAt(2, zone);
-    return mt.CardNumber > 0 && mt.FaceDown == 1 && mt.EffectCode == code &&
-           CanActivateCard(2, Card(mt.CardNumber).Class, zone) != 0;
-}
-
-bool FaceUpMonster(int side, int zone, int code) {
-    const MonsterSlot& m = MonsterAt(side, zone);
-    return FaceUp(m) && m.EffectCode == code;
-}
-
-bool FaceUpMagicTrap(int side, int zone, int code) {
-    const MagicTrapSlot& mt = MagicTrapAt(side, zone);
-    return FaceUp(mt) && mt.EffectCode == code;
-}
-
 // A cost of half the Life Points is only paid while something is left after it.
 bool CanPayHalf() {
     return Duel().OppLP > HalfToEven(Duel().OppLP);
@@ -170,17 +153,19 @@ void DestructionAnswer(int zone) {
 void Kind1(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(2, z);
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 187_fx) && CanPayHalf()) {
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 187_fx) &&
+            CanPayHalf()) {
             RunCounter(z, {.lifeCost = HalfToEven(Duel().OppLP)});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 188_fx) && Duel().OppLP > mt.Param1) {
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 188_fx) &&
+            Duel().OppLP > mt.Param1) {
             RunCounter(z, {.lifeCost = mt.Param1});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060_fx) &&
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1060_fx) &&
             CountOmbrakPieces(2) >= mt.Param2) {
             RunCounter(z, {.form = Form::kCard});
         }
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 1150_fx) &&
+        if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kOpponent, z, 1150_fx) &&
             CountFaceUpMonstersBy(3, 2, Duel().SummonedSubType) > 0 &&
             2LL * Duel().OppLP > 3LL * mt.Param1) {
             RunCounter(z, {.form = Form::kCounterTrap, .lifeCost = mt.Param1});
@@ -194,7 +179,7 @@ void Kind1(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
         if (Negated() == 0 && Can1474(2, z)) Answer1474(2, z);
         const MagicTrapSlot& mt = MagicTrapAt(2, z);
-        if (Negated() == 0 && SetCard(z, 1089_fx) && HandSize() >= 2 * mt.Param1) {
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 1089_fx) && HandSize() >= 2 * mt.Param1) {
             RunCounter(z, {.form = Form::kCardFaceDown,
                            .discards = mt.Param1,
                            .nestedKind = Card(mt.CardNumber).Class});
@@ -207,10 +192,10 @@ void Kind2(int summonKind, bool& followUps) {
         const MagicTrapSlot& mt = MagicTrapAt(2, z);
         if (FaceUpMagicTrap(1, z, 162_fx)) Negated() = 1;
         if (FaceUpMagicTrap(2, z, 162_fx)) Negated() = 1;
-        if (Negated() == 0 && SetCard(z, 134_fx) && Duel().OppLP > mt.Param1) {
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 134_fx) && Duel().OppLP > mt.Param1) {
             RunCounter(z, {.lifeCost = mt.Param1});
         }
-        if (Negated() == 0 && SetCard(z, 162_fx)) {
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 162_fx)) {
             AnnounceActivation(z, Form::kTrap);
             CheckTrapResponse(1, 3, 0);
             followUps = false;
@@ -229,24 +214,25 @@ void Kind2(int summonKind, bool& followUps) {
             Negated() = 1;
             followUps = false;
         }
-        if (Negated() == 0 && SetCard(z, 302_fx) && HandSize() > 0) DiscardAnswer(z);
-        if (Negated() == 0 && SetCard(z, 321_fx) &&
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 302_fx) && HandSize() > 0)
+            DiscardAnswer(z);
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 321_fx) &&
             IsMagicTrapDestroyEffect(Duel().PendingEffect.ArmedCode) && HandSize() >= mt.Param1) {
             DestructionAnswer(z);
         }
-        if (Negated() == 0 && SetCard(z, 702_fx) &&
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 702_fx) &&
             CountCemeteryByClass(2, kClassMonster) >= mt.Param1) {
             RunCounter(z, {.form = Form::kCard});
         }
-        if (Negated() == 0 && SetCard(z, 187_fx) && CanPayHalf()) {
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 187_fx) && CanPayHalf()) {
             RunCounter(z, {.lifeCost = HalfToEven(Duel().OppLP)});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060_fx) &&
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1060_fx) &&
             CountOmbrakPieces(2) >= mt.Param1) {
             followUps = false;
             RunCounter(z, {.form = Form::kCard});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199_fx) &&
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1199_fx) &&
             IsFaceUpOnField(2, mt.Param1)) {
             followUps = false;
             RunCounter(z, {.form = Form::kCard});
@@ -277,18 +263,19 @@ void Kind2(int summonKind, bool& followUps) {
 void Kind3(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(2, z);
-        if (Negated() == 0 && SetCard(z, 138_fx) && Duel().OppLP > mt.Param1) {
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 138_fx) && Duel().OppLP > mt.Param1) {
             RunCounter(z, {.lifeCost = mt.Param1});
         }
-        if (Negated() == 0 && SetCard(z, 187_fx) && CanPayHalf()) {
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 187_fx) && CanPayHalf()) {
             RunCounter(z, {.lifeCost = HalfToEven(Duel().OppLP)});
         }
-        if (Negated() == 0 && SetCard(z, 1088_fx) && Duel().OppPhase == 4) RunCounter(z, {});
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060_fx) &&
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 1088_fx) && Duel().OppPhase == 4)
+            RunCounter(z, {});
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1060_fx) &&
             CountOmbrakPieces(2) >= mt.Param1) {
             RunCounter(z, {.form = Form::kCard});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199_fx) &&
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1199_fx) &&
             IsFaceUpOnField(2, mt.Param1)) {
             followUps = false;
             RunCounter(z, {.form = Form::kCard});

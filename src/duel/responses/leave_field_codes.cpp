@@ -1,6 +1,7 @@
-// The leave-field effects of destroyed monsters, by the destroyed card's printed code, the
-// player's row and the computer's side by side. The player is asked where a row offers a
-// choice; the computer uses every effect whose condition holds and says so.
+// The leave-field effects of destroyed monsters, by the destroyed card's printed code. One arm
+// serves both sides where the rule is the same; the player's and the computer's own arms stand
+// apart where it differs. The player is asked where a row offers a choice; the computer uses
+// every effect whose condition holds and says so.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/leave_field_walks.h"
 #include "duel/responses/responses_tables.h"
@@ -77,6 +79,13 @@ int FirstIn(const PileRef& pile, const std::function<bool(int)>& test);
 void TakeOutOfDeck(int side, int at, int card);
 bool IsMonster(int card);
 void TakeOutOfCemetery(int side, int at, int card);
+void CopiesFromCemetery(int side, int wanted, int copies);
+void HandSummonFor(int side, int level);
+
+// The arm's own announcement, in the words of the side whose monster left.
+void Says(const LeaveFieldCall& c, const std::string& what, const std::string& title) {
+    AnnounceArm(c.side, c.gone.card, what, title);
+}
 
 // --- Both sides --------------------------------------------------------------------------------
 
@@ -86,64 +95,233 @@ void Owners(LeaveFieldCall& c) {
 void OwnersByBattle(LeaveFieldCall& c) {
     if (ByBattle(c)) RunMonsterEffect(c, Owner(c));
 }
-
-// --- The player's monsters ---------------------------------------------------------------------
-
-void PlayerHalf(LeaveFieldCall& c) {
-    Announce(0, "You lose half of your Life Points!", "Ability Activation");
-    InflictDamage(1, HalfToEven(Duel().PlayerLP), 0, 0, 1);
+void LosesHalf(LeaveFieldCall& c) {
+    Announce(0,
+             SideText(c.side, "You lose half of your Life Points!",
+                      "Your opponent loses half of his or her Life Points!"),
+             "Ability Activation");
+    InflictDamage(c.side, HalfToEven(LifePoints(c.side)), 0, 0, c.side);
 }
-void PlayerGain(LeaveFieldCall& c) {
+void Gains(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
-    Announce(0, "You gain " + std::to_string(P1(c)) + " Life Points!", "Ability Activation");
-    GainLifePoints(1, P1(c));
+    Announce(0,
+             SideText(c.side, "You gain ", "Your opponent gains ") + std::to_string(P1(c)) +
+                 " Life Points!",
+             "Ability Activation");
+    GainLifePoints(c.side, P1(c));
 }
+void OwnSideEffect(LeaveFieldCall& c) {
+    RunMonsterEffect(c, c.side);
+}
+void LosesDirectly(LeaveFieldCall& c) {
+    Say(c,
+        SideText(c.side, "Your Monster's effect is activated!",
+                 "Your opponent's monster's effect is activated!"),
+        "Effect");
+    LowerDirectly(c.side, P2(c));
+}
+// Revival records: the monster of the side went by the other side's effect.
+void ReviveA(LeaveFieldCall& c) {
+    if (!ByBattle(c) && c.gone.owned && Duel().ActingSide == OtherSide(c.side))
+        Record(OfSide(c.side, Duel().PlayerReviveA, Duel().OppReviveA), c.gone.card);
+}
+void ReviveB(LeaveFieldCall& c) {
+    if (!ByBattle(c) && c.gone.owned && !c.gone.faceDown && Duel().ActingSide == OtherSide(c.side))
+        Record(OfSide(c.side, Duel().PlayerReviveB, Duel().OppReviveB), c.gone.card);
+}
+void ReviveC(LeaveFieldCall& c) {
+    if (!ByBattle(c) && c.gone.owned)
+        Record(OfSide(c.side, Duel().PlayerReviveC, Duel().OppReviveC), c.gone.card);
+}
+void BurnsSelf(LeaveFieldCall& c) {
+    Says(c, "card's effect is activated!", "Effect");
+    InflictDamage(c.side, P2(c), 1, 0, c.side);
+}
+void BurnsSelfTriggered(LeaveFieldCall& c) {
+    Says(c, "Monster's Effect is triggered!", "Triggered Effect");
+    InflictDamage(c.side, P2(c), 1, 0, c.side);
+}
+void BurnsSelfByAttack(LeaveFieldCall& c) {
+    if (c.gone.faceDown) return;
+    Says(c, "card's effect is activated!", "Triggered Effect");
+    InflictDamage(c.side, Rec(c).Attack, 1, 0, c.side);
+}
+void BurnsOther(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Says(c, "card's effect is triggered!", "Triggered Effect");
+    InflictDamage(OtherSide(c.side), P1(c), 1, 0, c.side);
+}
+void BurnsOtherByEffect(LeaveFieldCall& c) {
+    if (ByBattle(c) || !c.gone.owned || Duel().ActingSide != OtherSide(c.side)) return;
+    Says(c, "Monster's effect is triggered!", "Triggered Effect");
+    InflictDamage(OtherSide(c.side), P2(c), 1, 0, c.side);
+}
+// The tokens Param2, Param1 of them while there is room; the player places each.
+void Tokens(LeaveFieldCall& c) {
+    const int side = c.side, token = P2(c);
+    Says(c, "Monster's effect is activated!", "Effect");
+    for (int i = 0; i < P1(c) && CountMonsters(side) < 5; ++i) {
+        ShowCard(token);
+        Summon(side, token, PlayersHalf(side) ? AskedPosition(side, token) : 1);
+        ShowCard(0);
+    }
+}
+void TokensAnyCause(LeaveFieldCall& c) {
+    if (CountMonsters(c.side) < 4) Tokens(c);
+}
+void PlayerTokensByBattle(LeaveFieldCall& c) {
+    if (ByBattle(c) && CountMonsters(kPlayer) < 4) Tokens(c);
+}
+void DrawsBySummon(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Says(c, "card's effect is activated!", "Effect Activation");
+    DrawCards(c.side, c.gone.summonKind == 6 ? P2(c) : P1(c));
+}
+void Draws(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Say(c,
+        SideText(c.side, "Your Monster's effect is activated!",
+                 "Your opponent's Monster effect is activated!"),
+        "Effect");
+    DrawCards(c.side, P1(c));
+}
+void DrawsTriggered(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Says(c, "card's effect is triggered!", "Triggered Effect");
+    DrawCards(c.side, P2(c));
+}
+// The owner of the card draws: the player when asked, the computer while its deck keeps more
+// than one card beyond the draw.
+void DrawsEither(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    const int drawer = Owner(c);
+    const bool draws =
+        SideChooses(drawer, c.gone.card, "Would you like to activate this card's effect?", [&c] {
+            if (DeckPile(kOpponent).Count() <= P2(c) + 1) return false;
+            Say(c, "Your opponent activates this card's effect!", "Triggered Effect");
+            return true;
+        });
+    if (draws) DrawCards(drawer, P2(c));
+}
+void Copies(LeaveFieldCall& c) {
+    const int copies = CountInCemetery(c.side, P1(c));
+    if (CountMonsters(c.side) >= 5 || copies <= 0) return;
+    Says(c, "card's effect is activated!", "Can't");
+    CopiesFromCemetery(c.side, P1(c), copies);
+}
+// Both sides summon from the hand, the destroyed monster's side first.
+void HandSummons(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    HandSummonFor(c.side, P1(c));
+    HandSummonFor(OtherSide(c.side), P1(c));
+}
+// The attack of the other side's monster in the battle comes back to its side.
+void ReturnsTheBlow(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Says(c, "Monster's effect is activated!", "Effect");
+    const int other = OtherSide(c.side);
+    BattleState& b = Duel().Battle;
+    const int slot = OfSide(other, b.BattlePlayerSlot, b.BattleOppSlot);
+    const int attack = slot >= 1 && slot <= 5 ? MonsterAt(other, slot).CurrentAttack : 0;
+    InflictDamage(other, attack, 1, 0, c.side);
+}
+void NoBattleDamage(LeaveFieldCall& c) {
+    Says(c, "Monster's effect is triggered!", "Triggered Effect");
+    OfSide(c.side, Duel().NoBattleDamageA, Duel().NoBattleDamageB) = -1;
+}
+// The other side's attacker loses Param2 of its base ATK and DEF.
+void WeakensAttacker(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    Says(c, "monster's effect is activated!", "Effect");
+    const int other = OtherSide(c.side);
+    BattleState& b = Duel().Battle;
+    const int slot = OfSide(other, b.PlayerAttackerSlot, b.OppAttackerSlot);
+    if (slot < 1 || slot > 5 || MonsterAt(other, slot).CardNumber <= 0) return;
+    MonsterAt(other, slot).BaseAttack -= P2(c);
+    MonsterAt(other, slot).BaseDefense -= P2(c);
+}
+// The card Param1 comes from its owner's deck.
+void FromOwnersDeck(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    const int owner = Owner(c), wanted = P1(c);
+    AnnounceArm(owner, c.gone.card, "Monster's effect is activated!", "Effect");
+    const int at = FindInDeck(owner, wanted);
+    if (at > 0 && CountMonsters(owner) < 5) {
+        if (owner == 1) ShowCard(wanted);
+        Summon(owner, wanted, AskedPosition(owner, wanted));
+        if (owner == 1) ShowCard(0);
+        TakeOutOfDeck(owner, at, wanted);
+    } else {
+        Announce(0, "There are no legal cards in your deck.", "Can't");
+    }
+    ShuffleDeck(owner);
+}
+void Fetches(LeaveFieldCall& c) {
+    if (!ByBattle(c)) return;
+    const int side = c.side;
+    Say(c,
+        SideText(side, "Your card's effect is triggered!",
+                 "Your card's opponent's effect is triggered!"),
+        "Triggered Effect");
+    const int at = FindInDeck(side, P1(c));
+    if (at > 0) {
+        const int card = DeckPile(side)[at];
+        AddCardToHand(side, card, 0);
+        const int still = DeckPile(side)[at] == card ? at : FindInDeck(side, card);
+        if (still > 0) RemoveFromDeck(side, still, 0);
+    } else {
+        Announce(0,
+                 SideText(side, "There are no legal cards in your deck.",
+                          "There are no legal cards in your opponent's deck."),
+                 "Can't");
+    }
+    ShuffleDeck(side);
+}
+// Against a monster of the type Param1 on the other side of the battle.
+void AgainstType(LeaveFieldCall& c) {
+    const BattleState& b = Duel().Battle;
+    const int other = OfSide(OtherSide(c.side), b.BattleAttackerCard, b.BattleDefenderCard);
+    if (!ByBattle(c) || other <= 0 || Card(other).MainType != P1(c)) return;
+    Says(c, "Monster's effect is activated!", "Triggered Effect");
+    Resolve(c.side, OtherSide(c.side), c, 0);
+}
+// Three monsters come back: the player is asked, the computer goes ahead.
+void RaisesThree(LeaveFieldCall& c) {
+    const CardRecord& r = Rec(c);
+    const int side = c.side;
+    if (CountInCemetery(side, r.Param3) < 2 || CountInCemetery(side, r.Param4) < 1 ||
+        CountMonsters(side) + 3 > 5)
+        return;
+    const bool go =
+        SideChooses(side, c.gone.card, "You would like you activate this card's effect?", [&c] {
+            Say(c, "Your opponent activates this card's effect!", "Effect");
+            return true;
+        });
+    if (go) Resolve(side, 0, c, 0);
+}
+void CallsCopies(LeaveFieldCall& c) {
+    if (!ByBattle(c) || !c.gone.owned || CountMonsters(c.side) + P1(c) > 5) return;
+    Says(c, "card's effect is triggered!", "Triggered Effect");
+    Resolve(c.side, c.side, c, 0);
+}
+void MarksTarget(LeaveFieldCall& c) {
+    BattleState& b = Duel().Battle;
+    const int target = OfSide(c.side, b.BattleTargetSlot, b.BattleSlotSaved);
+    if (target <= 0) return;
+    Says(c, "card's effect is triggered!", "Triggered Effect");
+    Resolve(c.side, 0, c, target);
+}
+void SweepsTypes(LeaveFieldCall& c) {
+    Says(c, "card's effect is triggered!", "Effect");
+    Resolve(c.side, 0, c, 0);
+}
+
+// --- The player's monsters, where the rule differs -----------------------------------------------
+
 void PlayerEndsTheirBattle(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your card's effect is activated!", "Effect");
     Duel().OppPhase = 5;
-}
-void PlayerLosesDirectly(LeaveFieldCall& c) {
-    Say(c, "Your Monster's effect is activated!", "Effect");
-    LowerDirectly(1, P2(c));
-}
-void PlayerReviveA(LeaveFieldCall& c) {
-    if (!ByBattle(c) && c.gone.owned && Duel().ActingSide == 2)
-        Record(Duel().PlayerReviveA, c.gone.card);
-}
-void PlayerMonsterEffect(LeaveFieldCall& c) {
-    RunMonsterEffect(c, 1);
-}
-void PlayerReviveB(LeaveFieldCall& c) {
-    if (!ByBattle(c) && c.gone.owned && !c.gone.faceDown && Duel().ActingSide == 2)
-        Record(Duel().PlayerReviveB, c.gone.card);
-}
-void PlayerBurnsSelf(LeaveFieldCall& c) {
-    Say(c, "Your card's effect is activated!", "Effect");
-    InflictDamage(1, P2(c), 1, 0, 1);
-}
-void PlayerBurnsSelfTriggered(LeaveFieldCall& c) {
-    Say(c, "Your Monster's Effect is triggered!", "Triggered Effect");
-    InflictDamage(1, P2(c), 1, 0, 1);
-}
-void PlayerTokens(LeaveFieldCall& c) {
-    Say(c, "Your Monster's effect is activated!", "Effect");
-    for (int i = 0; i < P1(c) && CountMonsters(1) < 5; ++i) {
-        ShowCard(P2(c));
-        Summon(1, P2(c), AskedPosition(1, P2(c)));
-        ShowCard(0);
-    }
-}
-void PlayerTokensByBattle(LeaveFieldCall& c) {
-    if (ByBattle(c) && CountMonsters(1) < 4) PlayerTokens(c);
-}
-void PlayerTokensAnyCause(LeaveFieldCall& c) {
-    if (CountMonsters(1) < 4) PlayerTokens(c);
-}
-void PlayerDrawsBySummon(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your card's effect is activated!", "Effect Activation");
-    DrawCards(1, c.gone.summonKind == 6 ? P2(c) : P1(c));
 }
 // The copies of card Param1 come back from the side's Cemetery while there is room.
 void CopiesFromCemetery(int side, int wanted, int copies) {
@@ -160,31 +338,6 @@ void CopiesFromCemetery(int side, int wanted, int copies) {
         const int still = CemeteryPile(side)[at] == wanted ? at : FindInCemetery(side, wanted);
         if (still > 0) RemoveFromCemetery(side, still);
     }
-}
-void PlayerCopies(LeaveFieldCall& c) {
-    const int copies = CountInCemetery(1, P1(c));
-    if (CountMonsters(1) >= 5 || copies <= 0) return;
-    Say(c, "Your card's effect is activated!", "Can't");
-    CopiesFromCemetery(1, P1(c), copies);
-}
-void PlayerDraws(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your Monster's effect is activated!", "Effect");
-    DrawCards(1, P1(c));
-}
-void PlayerReturnsTheBlow(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your Monster's effect is activated!", "Effect");
-    const int slot = Duel().Battle.BattleOppSlot;
-    const int attack = slot >= 1 && slot <= 5 ? MonsterAt(2, slot).CurrentAttack : 0;
-    InflictDamage(2, attack, 1, 0, 1);
-}
-void PlayerNoBattleDamage(LeaveFieldCall& c) {
-    Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
-    Duel().NoBattleDamageA = -1;
-}
-void PlayerReviveC(LeaveFieldCall& c) {
-    if (!ByBattle(c) && c.gone.owned) Record(Duel().PlayerReviveC, c.gone.card);
 }
 // Effect 962 of either side: by battle it hits both, the other side first; otherwise the side
 // that does not own the card.
@@ -209,88 +362,6 @@ void PlayerPaysToReturn(LeaveFieldCall& c) {
     if (!AskYesNo(c.gone.card, "Would you like to activate this card's effect?")) return;
     InflictDamage(1, P1(c), 0, 0, 1);
     Record(Duel().PlayerReviveD, c.gone.card);
-}
-void PlayerBurnsThem(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your card's effect is triggered!", "Triggered Effect");
-    InflictDamage(2, P1(c), 1, 0, 1);
-}
-void PlayerBurnsSelfByAttack(LeaveFieldCall& c) {
-    if (c.gone.faceDown) return;
-    Say(c, "Your card's effect is activated!", "Triggered Effect");
-    InflictDamage(1, Rec(c).Attack, 1, 0, 1);
-}
-void PlayerFetches(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your card's effect is triggered!", "Triggered Effect");
-    const int at = FindInDeck(1, P1(c));
-    if (at > 0) {
-        const int card = DeckPile(1)[at];
-        AddCardToHand(1, card, 0);
-        const int still = DeckPile(1)[at] == card ? at : FindInDeck(1, card);
-        if (still > 0) RemoveFromDeck(1, still, 0);
-    } else {
-        Announce(0, "There are no legal cards in your deck.", "Can't");
-    }
-    ShuffleDeck(1);
-}
-void PlayerAgainstType(LeaveFieldCall& c) {
-    const int defender = Duel().Battle.BattleDefenderCard;
-    if (!ByBattle(c) || defender <= 0 || Card(defender).MainType != P1(c)) return;
-    Say(c, "Your Monster's effect is activated!", "Triggered Effect");
-    Resolve(1, 2, c, 0);
-}
-void PlayerRaisesThree(LeaveFieldCall& c) {
-    const CardRecord& r = Rec(c);
-    if (CountInCemetery(1, r.Param3) < 2 || CountInCemetery(1, r.Param4) < 1 ||
-        CountMonsters(1) + 3 > 5)
-        return;
-    if (AskYesNo(c.gone.card, "You would like you activate this card's effect?")) {
-        Resolve(1, 0, c, 0);
-    }
-}
-void PlayerDrawsEither(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    if (c.gone.owned) {
-        if (AskYesNo(c.gone.card, "Would you like to activate this card's effect?"))
-            DrawCards(1, P2(c));
-    } else if (DeckPile(2).Count() > P2(c) + 1) {
-        Say(c, "Your opponent activates this card's effect!", "Triggered Effect");
-        DrawCards(2, P2(c));
-    }
-}
-void PlayerCallsCopies(LeaveFieldCall& c) {
-    if (!ByBattle(c) || !c.gone.owned || CountMonsters(1) + P1(c) > 5) return;
-    Say(c, "Your card's effect is triggered!", "Triggered Effect");
-    Resolve(1, 1, c, 0);
-}
-void PlayerDrawsTriggered(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your card's effect is triggered!", "Triggered Effect");
-    DrawCards(1, P2(c));
-}
-void PlayerMarksTarget(LeaveFieldCall& c) {
-    const int target = Duel().Battle.BattleTargetSlot;
-    if (target <= 0) return;
-    Say(c, "Your card's effect is triggered!", "Triggered Effect");
-    Resolve(1, 0, c, target);
-}
-void PlayerBurnsThemByEffect(LeaveFieldCall& c) {
-    if (ByBattle(c) || !c.gone.owned || Duel().ActingSide != 2) return;
-    Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
-    InflictDamage(2, P2(c), 1, 0, 1);
-}
-void PlayerSweepsTypes(LeaveFieldCall& c) {
-    Say(c, "Your card's effect is triggered!", "Effect");
-    Resolve(1, 0, c, 0);
-}
-void PlayerWeakensAttacker(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your monster's effect is activated!", "Effect");
-    const int slot = Duel().Battle.OppAttackerSlot;
-    if (slot < 1 || slot > 5 || MonsterAt(2, slot).CardNumber <= 0) return;
-    MonsterAt(2, slot).BaseAttack -= P2(c);
-    MonsterAt(2, slot).BaseDefense -= P2(c);
 }
 
 const char* const kNoMonsters = "There are no legal monsters left in your deck.";
@@ -380,25 +451,6 @@ void PlayerGainsAndCopies(LeaveFieldCall& c) {
     GainLifePoints(1, P1(c));
     PlayerCopyFromDeck(c, P2(c), P2(c));
 }
-// The card Param1 comes from its owner's deck, the player's side.
-void PlayerFromOwnersDeck(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    const int owner = Owner(c), wanted = P1(c);
-    Say(c,
-        owner == 1 ? "Your Monster's effect is activated!"
-                   : "Your opponent's Monster's effect is activated!",
-        "Effect");
-    const int at = FindInDeck(owner, wanted);
-    if (at > 0 && CountMonsters(owner) < 5) {
-        if (owner == 1) ShowCard(wanted);
-        Summon(owner, wanted, AskedPosition(owner, wanted));
-        if (owner == 1) ShowCard(0);
-        TakeOutOfDeck(owner, at, wanted);
-    } else {
-        Announce(0, "There are no legal cards in your deck.", "Can't");
-    }
-    ShuffleDeck(owner);
-}
 
 void PlayerRollsForCemetery(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -477,31 +529,8 @@ void PlayerDestroysAMonster(LeaveFieldCall& c) {
     Duel().ActingSide = Duel().TurnSide;
 }
 
-// --- The computer's monsters -------------------------------------------------------------------
+// --- The computer's monsters, where the rule differs ---------------------------------------------
 
-void OppHalf(LeaveFieldCall& c) {
-    Announce(0, "Your opponent loses half of his or her Life Points!", "Ability Activation");
-    InflictDamage(2, HalfToEven(Duel().OppLP), 0, 0, 2);
-}
-void OppGain(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Announce(0, "Your opponent gains " + std::to_string(P1(c)) + " Life Points!",
-             "Ability Activation");
-    GainLifePoints(2, P1(c));
-}
-void OppMonsterEffect(LeaveFieldCall& c) {
-    RunMonsterEffect(c, 2);
-}
-void OppBurnsSelfTriggered(LeaveFieldCall& c) {
-    Say(c, "Your opponent's Monster's Effect is triggered!", "Triggered Effect");
-    InflictDamage(2, P2(c), 1, 0, 2);
-}
-void OppCopies(LeaveFieldCall& c) {
-    const int copies = CountInCemetery(2, P1(c));
-    if (copies <= 0 || CountMonsters(2) >= 5) return;
-    Say(c, "Your opponent's card's effect is activated!", "Can't");
-    CopiesFromCemetery(2, P1(c), copies);
-}
 void OppBreaksMagicTrap(LeaveFieldCall& c) {
     if (!ByBattle(c) || CountMagicTraps(1) < 1) return;
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
@@ -511,105 +540,6 @@ void OppBreaksMagicTrap(LeaveFieldCall& c) {
         DestroyMagicTrap(1, z);
         return;
     }
-}
-void OppDraws(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your opponent's Monster effect is activated!", "Effect");
-    DrawCards(2, P1(c));
-}
-void OppReturnsTheBlow(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your opponent's Monster's effect is activated!", "Effect");
-    const int slot = Duel().Battle.BattlePlayerSlot;
-    const int attack = slot >= 1 && slot <= 5 ? MonsterAt(1, slot).CurrentAttack : 0;
-    InflictDamage(1, attack, 1, 0, 2);
-}
-void OppNoBattleDamage(LeaveFieldCall& c) {
-    Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    Duel().NoBattleDamageB = -1;
-}
-void OppBurnsPlayer(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your opponent's card's effect is triggered!", "Triggered Effect");
-    InflictDamage(1, P1(c), 1, 0, 2);
-}
-void OppBurnsSelfByAttack(LeaveFieldCall& c) {
-    if (c.gone.faceDown) return;
-    Say(c, "Your opponent's card's effect is activated!", "Triggered Effect");
-    InflictDamage(2, Rec(c).Attack, 1, 0, 2);
-}
-void OppFetches(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your card's opponent's effect is triggered!", "Triggered Effect");
-    const int at = FindInDeck(2, P1(c));
-    if (at > 0) {
-        const int card = DeckPile(2)[at];
-        AddCardToHand(2, card, 0);
-        const int still = DeckPile(2)[at] == card ? at : FindInDeck(2, card);
-        if (still > 0) RemoveFromDeck(2, still, 0);
-    } else {
-        Announce(0, "There are no legal cards in your opponent's deck.", "Can't");
-    }
-    ShuffleDeck(2);
-}
-void OppTokens(LeaveFieldCall& c) {
-    if (CountMonsters(2) >= 4) return;
-    Say(c, "Your opponent's Monster's effect is activated!", "Effect");
-    for (int i = 0; i < P1(c) && CountMonsters(2) < 5; ++i) {
-        ShowCard(P2(c));
-        Summon(2, P2(c), 1);
-        ShowCard(0);
-    }
-}
-void OppAgainstType(LeaveFieldCall& c) {
-    const int attacker = Duel().Battle.BattleAttackerCard;
-    if (!ByBattle(c) || attacker <= 0 || Card(attacker).MainType != P1(c)) return;
-    Say(c, "Your opponent's Monster's effect is activated!", "Triggered Effect");
-    Resolve(2, 1, c, 0);
-}
-void OppRaisesThree(LeaveFieldCall& c) {
-    const CardRecord& r = Rec(c);
-    if (CountMonsters(2) > 2 || CountInCemetery(2, r.Param3) < 2 ||
-        CountInCemetery(2, r.Param4) < 1)
-        return;
-    Say(c, "Your opponent activates this card's effect!", "Effect");
-    Resolve(2, 0, c, 0);
-}
-void OppDrawsEither(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    if (c.gone.owned) {
-        if (DeckPile(2).Count() > P2(c) + 1) {
-            Say(c, "Your opponent activates this card's effect!", "Triggered Effect");
-            DrawCards(2, P2(c));
-        }
-    } else if (AskYesNo(c.gone.card, "Would you like to activate this card's effect?")) {
-        DrawCards(1, P2(c));
-    }
-}
-void OppCallsCopies(LeaveFieldCall& c) {
-    if (!ByBattle(c) || !c.gone.owned || CountMonsters(2) + P1(c) > 5) return;
-    Say(c, "Your opponent's card's effect is triggered!", "Triggered Effect");
-    Resolve(2, 2, c, 0);
-}
-void OppDrawsTriggered(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your opponent's card's effect is triggered!", "Triggered Effect");
-    DrawCards(2, P2(c));
-}
-void OppMarksTarget(LeaveFieldCall& c) {
-    const int saved = Duel().Battle.BattleSlotSaved;
-    if (saved <= 0) return;
-    Say(c, "Your opponent's card's effect is triggered!", "Triggered Effect");
-    Resolve(2, 0, c, saved);
-}
-void OppBurnsPlayerByEffect(LeaveFieldCall& c) {
-    if (ByBattle(c) || !c.gone.owned || Duel().ActingSide != 1) return;
-    Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    InflictDamage(1, P2(c), 1, 0, 2);
-}
-void OppSweepsTypes(LeaveFieldCall& c) {
-    Say(c, "Your opponent's card's effect is triggered!", "Effect");
-    Resolve(2, 0, c, 0);
 }
 
 // The first position of the pile whose card passes the test; 0 for none.
@@ -659,36 +589,6 @@ void HandSummonFor(int side, int level) {
         if (still > 0) RemoveFromHand(1, still, 0);
         return;
     }
-}
-// Both sides summon from the hand, the destroyed monster's side first.
-void OppHandSummons(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    HandSummonFor(2, P1(c));
-    HandSummonFor(1, P1(c));
-}
-void PlayerHandSummons(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    HandSummonFor(1, P1(c));
-    HandSummonFor(2, P1(c));
-}
-// The card Param1 comes from its owner's deck.
-void OppFromOwnersDeck(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    const int owner = Owner(c), wanted = P1(c);
-    Say(c,
-        owner == 2 ? "Your opponent's Monster's effect is activated!"
-                   : "Your Monster's effect is activated!",
-        "Effect");
-    const int at = FindInDeck(owner, wanted);
-    if (at > 0 && CountMonsters(owner) < 5) {
-        if (owner == 1) ShowCard(wanted);
-        Summon(owner, wanted, AskedPosition(owner, wanted));
-        if (owner == 1) ShowCard(0);
-        TakeOutOfDeck(owner, at, wanted);
-    } else {
-        Announce(0, "There are no legal cards in your deck.", "Can't");
-    }
-    ShuffleDeck(owner);
 }
 void OppCemeteryToHand(LeaveFieldCall& c) {
     if (!ByBattle(c) || IsCemeteryRemovalBlocked(2, 1018_fx)) return;
@@ -772,32 +672,12 @@ void OppEndsPlayersBattle(LeaveFieldCall& c) {
     Duel().Phase = 5;
     ShowPhase();
 }
-void OppReviveA(LeaveFieldCall& c) {
-    if (!ByBattle(c) && c.gone.owned && Duel().ActingSide == 1)
-        Record(Duel().OppReviveA, c.gone.card);
-}
-void OppReviveB(LeaveFieldCall& c) {
-    if (!ByBattle(c) && c.gone.owned && !c.gone.faceDown && Duel().ActingSide == 1)
-        Record(Duel().OppReviveB, c.gone.card);
-}
-void OppLosesDirectly(LeaveFieldCall& c) {
-    Say(c, "Your opponent's monster's effect is activated!", "Effect");
-    LowerDirectly(2, P2(c));
-}
-void OppReviveC(LeaveFieldCall& c) {
-    if (!ByBattle(c) && c.gone.owned) Record(Duel().OppReviveC, c.gone.card);
-}
 void OppPaysToReturn(LeaveFieldCall& c) {
     if (!ByBattle(c) || !c.gone.owned || Duel().ActingSide != 1 || Duel().OppLP <= 3LL * P1(c))
         return;
     Say(c, "Your opponent activates this card's effect!", "Effect");
     InflictDamage(2, P1(c), 0, 0, 2);
     Record(Duel().OppReviveD, c.gone.card);
-}
-void OppDrawsBySummon(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your opponent's card's effect is activated!", "Effect Activation");
-    DrawCards(2, c.gone.summonKind == 6 ? P2(c) : P1(c));
 }
 void OppTokensByBattle(LeaveFieldCall& c) {
     if (!ByBattle(c) || CountMonsters(2) >= 4) return;
@@ -884,18 +764,6 @@ void OppDestroysAMonster(LeaveFieldCall& c) {
              "Effect");
     DestroyMonster(side, zone, 0);
     Duel().ActingSide = Duel().TurnSide;
-}
-void OppBurnsSelf(LeaveFieldCall& c) {
-    Say(c, "Your opponent's card's effect is activated!", "Effect");
-    InflictDamage(2, P2(c), 1, 0, 2);
-}
-void OppWeakensAttacker(LeaveFieldCall& c) {
-    if (!ByBattle(c)) return;
-    Say(c, "Your opponent's monster's effect is activated!", "Effect");
-    const int slot = Duel().Battle.PlayerAttackerSlot;
-    if (slot < 1 || slot > 5 || MonsterAt(1, slot).CardNumber <= 0) return;
-    MonsterAt(1, slot).BaseAttack -= P2(c);
-    MonsterAt(1, slot).BaseDefense -= P2(c);
 }
 
 // --- The player's monsters: pick windows and walks through the other side's cards ----------
@@ -1059,54 +927,54 @@ FxRange<LeaveFieldHandler> LeaveFieldCodes() {
             1_fx,
             1568_fx,
             {
-                {125_fx, PlayerHalf, OppHalf},
-                {156_fx, PlayerGain, OppGain},
+                {125_fx, LosesHalf, LosesHalf},
+                {156_fx, Gains, Gains},
                 {173_fx, Owners, Owners},
                 {216_fx, OwnersByBattle, nullptr},
                 {219_fx, Owners, nullptr},
                 {227_fx, PlayerEndsTheirBattle, nullptr},
-                {304_fx, PlayerLosesDirectly, nullptr},
+                {304_fx, LosesDirectly, nullptr},
                 {311_fx, PlayerCallsByTypeAndAttack, nullptr},
                 {312_fx, PlayerBurnsAndCopies, nullptr},
-                {404_fx, PlayerReviveA, nullptr},
+                {404_fx, ReviveA, nullptr},
                 {449_fx, PlayerReturnsToTheirDeck, nullptr},
-                {450_fx, PlayerMonsterEffect, OppMonsterEffect},
+                {450_fx, OwnSideEffect, OwnSideEffect},
                 {455_fx, PlayerRollsForCemetery, nullptr},
                 {466_fx, PlayerSearchesDeck, nullptr},
-                {469_fx, PlayerReviveB, nullptr},
-                {624_fx, PlayerBurnsSelf, nullptr},
-                {648_fx, PlayerBurnsSelfTriggered, OppBurnsSelfTriggered},
+                {469_fx, ReviveB, nullptr},
+                {624_fx, BurnsSelf, nullptr},
+                {648_fx, BurnsSelfTriggered, BurnsSelfTriggered},
                 {666_fx, PlayerTokensByBattle, nullptr},
                 {668_fx, Owners, nullptr},
-                {839_fx, PlayerDrawsBySummon, nullptr},
+                {839_fx, DrawsBySummon, nullptr},
                 {851_fx, PlayerCallsBySubTypeAndAttack, nullptr},
-                {899_fx, PlayerCopies, OppCopies},
+                {899_fx, Copies, Copies},
                 {915_fx, PlayerBreaksMagicTrap, OppBreaksMagicTrap},
-                {913_fx, PlayerHandSummons, OppHandSummons},
-                {916_fx, PlayerDraws, OppDraws},
-                {942_fx, PlayerReturnsTheBlow, OppReturnsTheBlow},
-                {948_fx, PlayerNoBattleDamage, OppNoBattleDamage},
-                {951_fx, PlayerReviveC, nullptr},
-                {961_fx, PlayerFromOwnersDeck, OppFromOwnersDeck},
+                {913_fx, HandSummons, HandSummons},
+                {916_fx, Draws, Draws},
+                {942_fx, ReturnsTheBlow, ReturnsTheBlow},
+                {948_fx, NoBattleDamage, NoBattleDamage},
+                {951_fx, ReviveC, nullptr},
+                {961_fx, FromOwnersDeck, FromOwnersDeck},
                 {962_fx, BothBurn, BothBurn},
                 {989_fx, PlayerPaysToReturn, nullptr},
                 {1018_fx, PlayerCemeteryToHand, OppCemeteryToHand},
-                {1099_fx, PlayerBurnsThem, OppBurnsPlayer},
+                {1099_fx, BurnsOther, BurnsOther},
                 {1110_fx, PlayerRemovesToReturn, OppRemovesToReturn},
-                {1123_fx, PlayerBurnsSelfByAttack, OppBurnsSelfByAttack},
-                {1125_fx, PlayerFetches, OppFetches},
+                {1123_fx, BurnsSelfByAttack, BurnsSelfByAttack},
+                {1125_fx, Fetches, Fetches},
                 {1145_fx, PlayerCallsFromDeck, OppCallsFromDeck},
-                {1155_fx, PlayerTokensAnyCause, OppTokens},
-                {1166_fx, PlayerAgainstType, OppAgainstType},
-                {1167_fx, PlayerRaisesThree, OppRaisesThree},
-                {1286_fx, PlayerDrawsEither, OppDrawsEither},
-                {1339_fx, PlayerCallsCopies, OppCallsCopies},
-                {1358_fx, PlayerDrawsTriggered, OppDrawsTriggered},
-                {1361_fx, PlayerMarksTarget, OppMarksTarget},
-                {1451_fx, PlayerBurnsThemByEffect, OppBurnsPlayerByEffect},
+                {1155_fx, TokensAnyCause, TokensAnyCause},
+                {1166_fx, AgainstType, AgainstType},
+                {1167_fx, RaisesThree, RaisesThree},
+                {1286_fx, DrawsEither, DrawsEither},
+                {1339_fx, CallsCopies, CallsCopies},
+                {1358_fx, DrawsTriggered, DrawsTriggered},
+                {1361_fx, MarksTarget, MarksTarget},
+                {1451_fx, BurnsOtherByEffect, BurnsOtherByEffect},
                 {1474_fx, PlayerStrongestFromCemetery, OppStrongestFromCemetery},
-                {1492_fx, PlayerSweepsTypes, OppSweepsTypes},
-                {1567_fx, PlayerReviveA, nullptr},
+                {1492_fx, SweepsTypes, SweepsTypes},
+                {1567_fx, ReviveA, nullptr},
             }};
 }
 
@@ -1119,27 +987,27 @@ FxRange<LeaveFieldHandler> LeaveFieldLaterCodes() {
                 {219_fx, nullptr, Owners},
                 {227_fx, nullptr, OppEndsPlayersBattle},
                 {289_fx, PlayerTakesFromTheirHand, nullptr},
-                {304_fx, nullptr, OppLosesDirectly},
+                {304_fx, nullptr, LosesDirectly},
                 {313_fx, PlayerGainsAndCopies, nullptr},
                 {331_fx, PlayerTakesAndEquips, nullptr},
-                {350_fx, PlayerWeakensAttacker, OppWeakensAttacker},
-                {352_fx, PlayerWeakensAttacker, OppWeakensAttacker},
-                {404_fx, nullptr, OppReviveA},
+                {350_fx, WeakensAttacker, WeakensAttacker},
+                {352_fx, WeakensAttacker, WeakensAttacker},
+                {404_fx, nullptr, ReviveA},
                 {449_fx, nullptr, OppReturnsToPlayersDeck},
                 {455_fx, nullptr, OppRollsForCemetery},
                 {460_fx, PlayerDestroysAMonster, OppDestroysAMonster},
                 {466_fx, nullptr, OppSearchesDeck},
-                {469_fx, nullptr, OppReviveB},
+                {469_fx, nullptr, ReviveB},
                 {495_fx, PlayerCallsCopyFromHandOrDeck, nullptr},
                 {525_fx, PlayerCallsBySubTypeAndDefence, nullptr},
-                {624_fx, nullptr, OppBurnsSelf},
+                {624_fx, nullptr, BurnsSelf},
                 {666_fx, nullptr, OppTokensByBattle},
                 {668_fx, nullptr, Owners},
-                {839_fx, nullptr, OppDrawsBySummon},
+                {839_fx, nullptr, DrawsBySummon},
                 {851_fx, nullptr, OppSummonsFromDeck},
-                {951_fx, nullptr, OppReviveC},
+                {951_fx, nullptr, ReviveC},
                 {989_fx, nullptr, OppPaysToReturn},
-                {1567_fx, nullptr, OppReviveA},
+                {1567_fx, nullptr, ReviveA},
             }};
 }
 

@@ -72,22 +72,6 @@ int& Negated() {
     return Duel().EffectNegated;
 }
 
-bool SetCard(int zone, int code) {
-    const MagicTrapSlot& mt = MagicTrapAt(1, zone);
-    return mt.CardNumber > 0 && mt.FaceDown == 1 && mt.EffectCode == code &&
-           CanActivateCard(1, Card(mt.CardNumber).Class, zone) != 0;
-}
-
-bool FaceUpMonster(int side, int zone, int code) {
-    const MonsterSlot& m = MonsterAt(side, zone);
-    return FaceUp(m) && m.EffectCode == code;
-}
-
-bool FaceUpMagicTrap(int side, int zone, int code) {
-    const MagicTrapSlot& mt = MagicTrapAt(side, zone);
-    return FaceUp(mt) && mt.EffectCode == code;
-}
-
 bool AskPlaced(int zone) {
     const int card = MagicTrapAt(1, zone).CardNumber;
     return AskYesNo(
@@ -157,10 +141,10 @@ void SecondEffect321() {
 
 void PlayerKind1(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 187_fx) && AskPlaced(z)) {
+        if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 187_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.halfAfter = true});
         }
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 301_fx) &&
+        if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 301_fx) &&
             FindFirstMonsterSlot(1) > 0 && AskPlaced(z)) {
             MagicTrapAt(1, z).FaceDown = 0;
             const int sacrifice = PickMonster(1, false, "Sacrifice this monster?");
@@ -170,14 +154,14 @@ void PlayerKind1(int summonKind, bool& followUps) {
             DestroyMagicTrap(1, z);
             Negated() = outcome;
         }
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 188_fx) && AskPlaced(z)) {
+        if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 188_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = MagicTrapAt(1, z).Param1});
         }
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 1060_fx) &&
+        if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 1060_fx) &&
             CountOmbrakPieces(1) >= MagicTrapAt(1, z).Param2 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind >= 0 && SetCard(z, 1150_fx) &&
+        if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 1150_fx) &&
             CountFaceUpMonstersBy(3, 2, Duel().SummonedSubType) > 0 &&
             Duel().PlayerLP >= MagicTrapAt(1, z).Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = MagicTrapAt(1, z).Param1});
@@ -194,7 +178,8 @@ void PlayerKind1(int summonKind, bool& followUps) {
     if (summonKind != -1 || Negated() != 0) return;
     for (int z = 1; z <= 5; ++z) {
         if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
-        if (Negated() == 0 && SetCard(z, 1089_fx) && HandCount(1) >= MagicTrapAt(1, z).Param1 &&
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 1089_fx) &&
+            HandCount(1) >= MagicTrapAt(1, z).Param1 &&
             AskYesNo(MagicTrapAt(1, z).CardNumber, "Would you like to activate this card?")) {
             RunCounter(z, Counter{.discards = MagicTrapAt(1, z).Param1,
                                   .discardArmedCode = 1089_fx,
@@ -212,10 +197,10 @@ void PlayerKind2(int summonKind, bool& followUps) {
             followUps = false;
         }
         if (FaceUpMagicTrap(2, z, 162_fx)) Negated() = 1;
-        if (Negated() == 0 && SetCard(z, 134_fx) && AskPlaced(z)) {
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 134_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = mt.Param1});
         }
-        if (Negated() == 0 && SetCard(z, 162_fx) && AskPlaced(z)) {
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 162_fx) && AskPlaced(z)) {
             followUps = false;
             MagicTrapAt(1, z).FaceDown = 0;
             CheckTrapResponse(2, 3, 0);
@@ -230,27 +215,28 @@ void PlayerKind2(int summonKind, bool& followUps) {
             Negated() = 1;
             followUps = false;
         }
-        if (Negated() == 0 && SetCard(z, 187_fx) && AskPlaced(z)) {
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 187_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = HalfOfPlayerLP()});
         }
-        if (Negated() == 0 && SetCard(z, 302_fx) && HandCount(1) > 0 && AskPlaced(z)) {
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 302_fx) && HandCount(1) > 0 &&
+            AskPlaced(z)) {
             RunCounter(z, Counter{.discards = 1});
         }
-        if (Negated() == 0 && SetCard(z, 321_fx) &&
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 321_fx) &&
             IsMagicTrapDestroyEffect(Duel().PendingEffect.ArmedCode) && HandCount(1) >= mt.Param1 &&
             AskPlaced(z)) {
             RunCounter(z, Counter{.discards = mt.Param1, .secondEffect = true});
         }
-        if (Negated() == 0 && SetCard(z, 702_fx) &&
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 702_fx) &&
             CountCemeteryByClass(1, kClassMonster) >= mt.Param1 &&
             AskYesNo(mt.CardNumber, "Would you like to activate this card?")) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060_fx) &&
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kPlayer, z, 1060_fx) &&
             CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199_fx) &&
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kPlayer, z, 1199_fx) &&
             IsFaceUpOnField(1, mt.Param1) && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
@@ -285,20 +271,21 @@ void PlayerKind3(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(1, z);
         if (FaceUpMagicTrap(1, z, 162_fx) && mt.Param1 == 3) Negated() = 1;
-        if (Negated() == 0 && SetCard(z, 138_fx) && AskPlaced(z)) {
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 138_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = mt.Param1});
         }
-        if (Negated() == 0 && SetCard(z, 187_fx) && AskPlaced(z)) {
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 187_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = HalfOfPlayerLP()});
         }
-        if (Negated() == 0 && SetCard(z, 1088_fx) && Duel().Phase == 4 && AskPlaced(z)) {
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 1088_fx) && Duel().Phase == 4 &&
+            AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1060_fx) &&
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kPlayer, z, 1060_fx) &&
             CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        if (Negated() == 0 && summonKind > 0 && SetCard(z, 1199_fx) &&
+        if (Negated() == 0 && summonKind > 0 && ReadySetCard(kPlayer, z, 1199_fx) &&
             IsFaceUpOnField(1, mt.Param1) && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }

@@ -17,10 +17,6 @@ namespace vantor {
 
 namespace {
 
-bool OneOf(int code, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // Zone numbers outside 1-5 read the empty element 0.
 int ZoneOrNone(int zone) {
     return zone >= 1 && zone <= 5 ? zone : 0;
@@ -234,16 +230,16 @@ bool CanSpecialSummon(int side, int card) {
             break;
         }
         default:
-            if (OneOf(r.EffectCode,
-                      {375_fx,  409_fx,  410_fx,  414_fx,  415_fx,  416_fx,  417_fx,  463_fx,
-                       482_fx,  483_fx,  496_fx,  501_fx,  526_fx,  547_fx,  714_fx,  715_fx,
-                       716_fx,  717_fx,  733_fx,  735_fx,  786_fx,  801_fx,  802_fx,  837_fx,
-                       844_fx,  864_fx,  872_fx,  945_fx,  965_fx,  993_fx,  994_fx,  999_fx,
-                       1006_fx, 1007_fx, 1031_fx, 1033_fx, 1035_fx, 1036_fx, 1037_fx, 1038_fx,
-                       1039_fx, 1040_fx, 1041_fx, 1061_fx, 1063_fx, 1069_fx, 1071_fx, 1076_fx,
-                       1091_fx, 1094_fx, 1117_fx, 1153_fx, 1167_fx, 1211_fx, 1215_fx, 1218_fx,
-                       1219_fx, 1220_fx, 1268_fx, 1306_fx, 1307_fx, 1308_fx, 1309_fx, 1310_fx,
-                       1338_fx, 1341_fx, 1365_fx, 1366_fx, 1390_fx, 1474_fx, 1554_fx})) {
+            if (IsOneOf(r.EffectCode,
+                        {375_fx,  409_fx,  410_fx,  414_fx,  415_fx,  416_fx,  417_fx,  463_fx,
+                         482_fx,  483_fx,  496_fx,  501_fx,  526_fx,  547_fx,  714_fx,  715_fx,
+                         716_fx,  717_fx,  733_fx,  735_fx,  786_fx,  801_fx,  802_fx,  837_fx,
+                         844_fx,  864_fx,  872_fx,  945_fx,  965_fx,  993_fx,  994_fx,  999_fx,
+                         1006_fx, 1007_fx, 1031_fx, 1033_fx, 1035_fx, 1036_fx, 1037_fx, 1038_fx,
+                         1039_fx, 1040_fx, 1041_fx, 1061_fx, 1063_fx, 1069_fx, 1071_fx, 1076_fx,
+                         1091_fx, 1094_fx, 1117_fx, 1153_fx, 1167_fx, 1211_fx, 1215_fx, 1218_fx,
+                         1219_fx, 1220_fx, 1268_fx, 1306_fx, 1307_fx, 1308_fx, 1309_fx, 1310_fx,
+                         1338_fx, 1341_fx, 1365_fx, 1366_fx, 1390_fx, 1474_fx, 1554_fx})) {
                 allowed = false;
             }
             break;

@@ -56,13 +56,6 @@ bool CanSpecialSummon(int side, int card);
 bool IsSummonAllowedByLocks(int side, int card, int mode);
 bool IsCemeteryRemovalBlocked(int side, int effectCode);
 bool CanGainControl(int side, int slot);
-// Whether the side's monster in the zone attacks directly (the player may be asked).
-bool CanAttackDirectly(int side, int slot);
-// The special battle code of the side's monster (its own or an equipped card's); an equipped
-// card's zone is left in CurrentMTSlot.
-int GetSlotBattleCode(int side, int slot);
-// Whether the monster negates the effects of the monsters it destroys in battle.
-bool NegatesBattleVictimEffects(int side, int slot);
 // --- Summons through the pick-list windows ----------------------------------------------------
 // The revive magic's pick: the monster at `index` of that Cemetery is Special Summoned to the
 // player's field, then the played card leaves the hand or its zone.
@@ -76,7 +69,5 @@ void SelectFusionMaterials(int source, int index);        // pending 5, 1017
 void SelectRemoveFusionMaterials(int source, int index);  // pending 949
 void SelectReturnFusionMaterials(int source, int index);  // pending 1550
 void SelectRitualSacrifices(int source, int index);       // pending 29, 1277: counted in Levels
-// -1 while the side still has monsters that must attack, else 0.
-int MustAttackRemaining(int side);
 
 }  // namespace vantor

@@ -11,6 +11,7 @@
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/battle/battle.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"

@@ -23,12 +23,6 @@ using namespace turn_effects;
 
 namespace {
 
-bool Is(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (code == c) return true;
-    return false;
-}
-
 // Step 2.1: the per-turn words of slot e on both sides and the one-turn variables.
 void ResetSlotWords(int e) {
     for (int side = 1; side <= 2; ++side) {
@@ -66,7 +60,7 @@ void ResetByCode(int e) {
         if (c.EffectCode == 560_fx) c.Param2 = 0;
         if (c.EffectCode == 590_fx) c.Param2 = 0;
         MonsterSlot& m = MonsterAt(side, e);
-        if (Is(m.EffectCode, {189_fx, 1161_fx, 1339_fx})) m.Param3 = 0;
+        if (IsOneOf(m.EffectCode, {189_fx, 1161_fx, 1339_fx})) m.Param3 = 0;
         if (m.EffectCode == 706_fx) m.Param2 = 0;
     }
     for (int side = 1; side <= 2; ++side) {
@@ -121,197 +115,218 @@ void ReturnBorrowedMonsters(int own) {
     }
 }
 
-// Table C: the own side's block of pass e.
-void OwnPassBlock(int own, int e) {
-    DuelState& d = Duel();
-    const int other = OtherSide(own);
-    const bool player = own == 1;
-    // C1
-    OfSide(own, d.PlayerPlaceLock, d.OppPlaceLock) = 0;
-    // C2: the attack costs of these monsters fall due again.
+// Table C: the own side's block of pass e, one numbered step each, run in order.
+struct OwnPassCall {
+    int own = 1;         // the side whose turn ends
+    int other = 2;       // the other side
+    int e = 1;           // the zone of this pass
+    bool player = true;  // the own side is the player
+};
+
+void C1(OwnPassCall& p) {
+    OfSide(p.own, Duel().PlayerPlaceLock, Duel().OppPlaceLock) = 0;
+}
+// C2: the attack costs of these monsters fall due again.
+void C2(OwnPassCall& p) {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(own, s);
-        if (Is(m.EffectCode, {59_fx, 120_fx, 708_fx, 920_fx})) m.Param4 = 0;
-        MagicTrapSlot& c = MagicTrapAt(own, s);
+        MonsterSlot& m = MonsterAt(p.own, s);
+        if (IsOneOf(m.EffectCode, {59_fx, 120_fx, 708_fx, 920_fx})) m.Param4 = 0;
+        MagicTrapSlot& c = MagicTrapAt(p.own, s);
         if (c.EffectCode == 517_fx) c.Param2 = 0;
     }
-    // C3
-    ReturnBorrowedMonsters(own);
-    // C4
-    {
-        MonsterSlot& m = MonsterAt(own, e);
-        if (Occupied(m) && m.EndTurnFate >= 1 && m.EndTurnFate <= 3) {
-            if (m.EndTurnFate >= 2) --m.EndTurnFate;
-            if (m.EndTurnFate == 1) {
-                Announce(m.CardNumber,
-                         player ? "Your Monster is destroyed!"
-                                : "Your opponent's " + CardName(m.CardNumber) + " is destroyed!");
-                OfferSummonFromHandOrDeck(own, m.EffectCode, 0);
-                DestroyMonster(own, e, 0);
-            }
+}
+void C3(OwnPassCall& p) {
+    ReturnBorrowedMonsters(p.own);
+}
+void C4(OwnPassCall& p) {
+    MonsterSlot& m = MonsterAt(p.own, p.e);
+    if (Occupied(m) && m.EndTurnFate >= 1 && m.EndTurnFate <= 3) {
+        if (m.EndTurnFate >= 2) --m.EndTurnFate;
+        if (m.EndTurnFate == 1) {
+            Announce(m.CardNumber,
+                     p.player ? "Your Monster is destroyed!"
+                              : "Your opponent's " + CardName(m.CardNumber) + " is destroyed!");
+            OfferSummonFromHandOrDeck(p.own, m.EffectCode, 0);
+            DestroyMonster(p.own, p.e, 0);
         }
     }
-    // C5
-    if (Occupied(MonsterAt(own, e)) && MonsterAt(own, e).SendAtEndTurn == 1) {
-        Announce(MonsterAt(own, e).CardNumber,
-                 player ? "Your Monster is send to the Cemetery!"
-                        : "Your opponent's Monster is sent to the Cemetery!");
-        SendMonsterToCemetery(own, e);
+}
+void C5(OwnPassCall& p) {
+    if (Occupied(MonsterAt(p.own, p.e)) && MonsterAt(p.own, p.e).SendAtEndTurn == 1) {
+        Announce(MonsterAt(p.own, p.e).CardNumber,
+                 p.player ? "Your Monster is send to the Cemetery!"
+                          : "Your opponent's Monster is sent to the Cemetery!");
+        SendMonsterToCemetery(p.own, p.e);
     }
-    // C6: the lingering damage of card 1516.
-    Pair& lingering = OfSide(own, d.PlayerAtkTotal, d.OppAtkTotal);
+}
+// C6: the lingering damage of card 1516.
+void C6(OwnPassCall& p) {
+    Pair& lingering = OfSide(p.own, Duel().PlayerAtkTotal, Duel().OppAtkTotal);
     if (lingering[1] > 0) {
         const int amount = lingering[1];
         Announce(1516, "This card's lingering effect is triggered!");
-        InflictDamage(own, amount, 1, 0, own);
+        InflictDamage(p.own, amount, 1, 0, p.own);
         lingering[1] = 0;
     }
-    // C7
-    if (Occupied(MonsterAt(own, e)) && MonsterAt(own, e).EndTurnFate == -1) {
-        Announce(MonsterAt(own, e).CardNumber,
-                 player ? "Your Monster is removed from the game!"
-                        : "Your opponent's Monster is removed from the game!");
-        RemoveMonsterFromGame(own, e);
+}
+void C7(OwnPassCall& p) {
+    if (Occupied(MonsterAt(p.own, p.e)) && MonsterAt(p.own, p.e).EndTurnFate == -1) {
+        Announce(MonsterAt(p.own, p.e).CardNumber,
+                 p.player ? "Your Monster is removed from the game!"
+                          : "Your opponent's Monster is removed from the game!");
+        RemoveMonsterFromGame(p.own, p.e);
     }
-    // C8
-    {
-        MonsterSlot& m = MonsterAt(own, e);
-        if (FaceUp(m) && m.EffectCode == 1122_fx && HandCount(own) >= m.Param3) {
-            Announce(m.CardNumber, player ? "Your Monster is destroyed!"
-                                          : "Your opponent's Monster is destroyed!");
-            DestroyMonster(own, e, 0);
+}
+void C8(OwnPassCall& p) {
+    MonsterSlot& m = MonsterAt(p.own, p.e);
+    if (FaceUp(m) && m.EffectCode == 1122_fx && HandCount(p.own) >= m.Param3) {
+        Announce(m.CardNumber,
+                 p.player ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!");
+        DestroyMonster(p.own, p.e, 0);
+    }
+}
+void C9(OwnPassCall& p) {
+    OfferSummonFromHandOrDeck(p.own, 0, -1);
+}
+// C10 (an emptied zone keeps nothing to destroy)
+void C10(OwnPassCall& p) {
+    if (Occupied(MonsterAt(p.own, p.e)) && MonsterAt(p.own, p.e).EffectCode == 895_fx) {
+        const int card = MonsterAt(p.own, p.e).CardNumber;
+        Announce(card, p.player ? "Your " + CardName(card) + " is destroyed!"
+                                : "Your opponent's " + CardName(card) + " is destroyed!");
+        DestroyMonster(p.own, p.e, 0);
+    }
+}
+// C11: the other side's card counts its turns, then takes the monster it marks.
+void C11(OwnPassCall& p) {
+    MagicTrapSlot& c = MagicTrapAt(p.other, p.e);
+    if (FaceUp(c) && c.EffectCode == 359_fx) {
+        ++c.Param2;
+        if (c.Param2 == c.Param1) {
+            Announce(c.CardNumber, p.player ? "Your opponent's card's effect is activated!"
+                                            : "Your card's effect is activated!");
+            const int t = c.Target - 6;
+            ReturnMagicTrapToHand(p.other, p.e);
+            if (t >= 1 && t <= 5 && Occupied(MonsterAt(p.own, t))) DestroyMonster(p.own, t, 0);
         }
     }
-    // C9
-    OfferSummonFromHandOrDeck(own, 0, -1);
-    // C10 (an emptied zone keeps nothing to destroy)
-    if (Occupied(MonsterAt(own, e)) && MonsterAt(own, e).EffectCode == 895_fx) {
-        const int card = MonsterAt(own, e).CardNumber;
-        Announce(card, player ? "Your " + CardName(card) + " is destroyed!"
-                              : "Your opponent's " + CardName(card) + " is destroyed!");
-        DestroyMonster(own, e, 0);
-    }
-    // C11: the other side's card counts its turns, then takes the monster it marks.
-    {
-        MagicTrapSlot& c = MagicTrapAt(other, e);
-        if (FaceUp(c) && c.EffectCode == 359_fx) {
-            ++c.Param2;
-            if (c.Param2 == c.Param1) {
-                Announce(c.CardNumber, player ? "Your opponent's card's effect is activated!"
-                                              : "Your card's effect is activated!");
-                const int t = c.Target - 6;
-                ReturnMagicTrapToHand(other, e);
-                if (t >= 1 && t <= 5 && Occupied(MonsterAt(own, t))) DestroyMonster(own, t, 0);
-            }
-        }
-    }
-    // C12
-    {
-        MonsterSlot& m = MonsterAt(own, e);
-        if (FaceUp(m) && m.EffectCode == 655_fx) {
-            if (player) {
-                if (AskYesNo(m.CardNumber, "Would like to activate this card's effect?")) {
-                    SetMonsterPosition(1, e, MonsterAt(1, e).Position == 0 ? 1 : 0, 0);
-                    RefreshBoard(1, 0);
-                }
-            } else if (m.Position == 0) {
-                Announce(m.CardNumber, "Your opponent activates this card's effect.");
-                SetMonsterPosition(2, e, 1, 0);
+}
+void C12(OwnPassCall& p) {
+    MonsterSlot& m = MonsterAt(p.own, p.e);
+    if (FaceUp(m) && m.EffectCode == 655_fx) {
+        if (p.player) {
+            if (AskYesNo(m.CardNumber, "Would like to activate this card's effect?")) {
+                SetMonsterPosition(1, p.e, MonsterAt(1, p.e).Position == 0 ? 1 : 0, 0);
                 RefreshBoard(1, 0);
             }
+        } else if (m.Position == 0) {
+            Announce(m.CardNumber, "Your opponent activates this card's effect.");
+            SetMonsterPosition(2, p.e, 1, 0);
+            RefreshBoard(1, 0);
         }
     }
-    // C13
-    {
-        MonsterSlot& m = MonsterAt(own, e);
-        if (Occupied(m) && m.EffectCode == 273_fx) {
-            const int card = m.CardNumber;
-            const int price = m.Param2;
-            if (player) {
-                if (CountMonsters(2) < 5 &&
-                    AskYesNo(card, "Would you like to pay " + std::to_string(price) +
-                                       " Life Points to give control of this monster to your "
-                                       "opponent?")) {
-                    InflictDamage(1, price, 0, 0, 1);
-                    PlaceMonster(2, card, 0, 0, 0, 0, 0);
-                    ClearMonsterSlot(1, e);
-                    DestroyEquippedCards(1, e);
-                    DestroyAttachedMonsters(1, e);
-                }
-            } else {
-                const int mine = CountMonsters(1);
-                if (mine >= 1 && mine <= 4 && CountMonsters(2) > mine + 1 && d.OppLP > 2 * price) {
-                    ShowCard(card);
-                    InflictDamage(2, price, 0, 0, 2);
-                    Announce(0, "Your opponent gives control of the monster to you!", "Effect");
-                    ShowCard(0);
-                    PlaceMonster(1, card, 0, 0, 0, 0, 0);
-                    ClearMonsterSlot(2, e);
-                    DestroyEquippedCards(2, e);
-                    DestroyAttachedMonsters(2, e);
-                }
+}
+void C13(OwnPassCall& p) {
+    MonsterSlot& m = MonsterAt(p.own, p.e);
+    if (Occupied(m) && m.EffectCode == 273_fx) {
+        const int card = m.CardNumber;
+        const int price = m.Param2;
+        if (p.player) {
+            if (CountMonsters(2) < 5 &&
+                AskYesNo(card, "Would you like to pay " + std::to_string(price) +
+                                   " Life Points to give control of this monster to your "
+                                   "opponent?")) {
+                InflictDamage(1, price, 0, 0, 1);
+                PlaceMonster(2, card, 0, 0, 0, 0, 0);
+                ClearMonsterSlot(1, p.e);
+                DestroyEquippedCards(1, p.e);
+                DestroyAttachedMonsters(1, p.e);
+            }
+        } else {
+            const int mine = CountMonsters(1);
+            if (mine >= 1 && mine <= 4 && CountMonsters(2) > mine + 1 && Duel().OppLP > 2 * price) {
+                ShowCard(card);
+                InflictDamage(2, price, 0, 0, 2);
+                Announce(0, "Your opponent gives control of the monster to you!", "Effect");
+                ShowCard(0);
+                PlaceMonster(1, card, 0, 0, 0, 0, 0);
+                ClearMonsterSlot(2, p.e);
+                DestroyEquippedCards(2, p.e);
+                DestroyAttachedMonsters(2, p.e);
             }
         }
     }
-    // C14: the player's monster that acts at the end of the opponent's turn.
-    if (!player) {
-        MonsterSlot& m = MonsterAt(1, e);
+}
+// C14: the player's monster that acts at the end of the opponent's turn.
+void C14(OwnPassCall& p) {
+    if (!p.player) {
+        MonsterSlot& m = MonsterAt(1, p.e);
         bool oppHasFaceUp = false;
         for (int s = 1; s <= 5; ++s) oppHasFaceUp = oppHasFaceUp || FaceUp(MonsterAt(2, s));
         if (FaceUp(m) && m.EffectCode == 340_fx && m.EffectUsed == 0 && oppHasFaceUp &&
             AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(1, 340_fx, e, 0, MonsterAt(1, e).CardNumber);
+            MonsterEffect(1, 340_fx, p.e, 0, MonsterAt(1, p.e).CardNumber);
     }
-    // C15
-    if (Occupied(MonsterAt(own, e))) ++MonsterAt(own, e).TurnsInPlay;
-    // C16: a Set Magic card does not age; a Set Trap card does.
-    {
-        MagicTrapSlot& c = MagicTrapAt(own, e);
-        if (Occupied(c)) {
-            const bool magic = Card(c.CardNumber).Class == kClassMagic;
-            const bool frozen =
-                magic && (c.FaceDown == 1 || c.EffectCode == 258_fx || c.EffectCode == 306_fx);
-            if (!frozen) ++c.TurnsInPlay;
-        }
+}
+void C15(OwnPassCall& p) {
+    if (Occupied(MonsterAt(p.own, p.e))) ++MonsterAt(p.own, p.e).TurnsInPlay;
+}
+// C16: a Set Magic card does not age; a Set Trap card does.
+void C16(OwnPassCall& p) {
+    MagicTrapSlot& c = MagicTrapAt(p.own, p.e);
+    if (Occupied(c)) {
+        const bool magic = Card(c.CardNumber).Class == kClassMagic;
+        const bool frozen =
+            magic && (c.FaceDown == 1 || c.EffectCode == 258_fx || c.EffectCode == 306_fx);
+        if (!frozen) ++c.TurnsInPlay;
     }
-    // C17
-    {
-        MonsterSlot& m = MonsterAt(own, e);
-        if (FaceUp(m) && m.EffectCode == 477_fx && m.BaseAttack < 10000) {
-            Announce(m.CardNumber, player ? "Your Monster's effect is activated!"
-                                          : "Your opponent's Monster's effect is activated!");
-            m.BaseAttack += m.Param2;
-        }
+}
+void C17(OwnPassCall& p) {
+    MonsterSlot& m = MonsterAt(p.own, p.e);
+    if (FaceUp(m) && m.EffectCode == 477_fx && m.BaseAttack < 10000) {
+        Announce(m.CardNumber, p.player ? "Your Monster's effect is activated!"
+                                        : "Your opponent's Monster's effect is activated!");
+        m.BaseAttack += m.Param2;
     }
-    // C18: both sides' 1390 monsters, the own side's first.
-    for (int side : {own, other}) {
-        MonsterSlot& m = MonsterAt(side, e);
+}
+// C18: both sides' 1390 monsters, the own side's first.
+void C18(OwnPassCall& p) {
+    for (int side : {p.own, p.other}) {
+        MonsterSlot& m = MonsterAt(side, p.e);
         if (FaceUp(m) && m.EffectCode == 1390_fx) {
             Announce(m.CardNumber, side == 1 ? "Your card's effect is triggered!"
                                              : "Your opponent's card's effect is triggered!");
             int code = 1390_fx;
-            ResolveMonsterEffect(side, 0, code, MonsterAt(side, e).CardNumber, e, 0, 0);
+            ResolveMonsterEffect(side, 0, code, MonsterAt(side, p.e).CardNumber, p.e, 0, 0);
         }
     }
-    // C19
-    {
-        MonsterSlot& m = MonsterAt(own, e);
-        if (FaceUp(m) && m.EffectCode == 1555_fx) {
-            bool named = false;
-            for (int s = 1; s <= 5; ++s)
-                if (FaceUp(MonsterAt(own, s)) &&
-                    NameHas(MonsterAt(own, s).CardNumber, m.TextParam1))
-                    named = true;
-            if (named) {
-                Announce(m.CardNumber,
-                         player ? "Your card's effect is triggered!"
-                                : "Your opponent's card's effect is triggered!",
-                         "Triggered Effect");
-                int code = 1555_fx;
-                ResolveMonsterEffect(own, other, code, MonsterAt(own, e).CardNumber, e, 0, 0);
-            }
+}
+void C19(OwnPassCall& p) {
+    MonsterSlot& m = MonsterAt(p.own, p.e);
+    if (FaceUp(m) && m.EffectCode == 1555_fx) {
+        bool named = false;
+        for (int s = 1; s <= 5; ++s)
+            if (FaceUp(MonsterAt(p.own, s)) &&
+                NameHas(MonsterAt(p.own, s).CardNumber, m.TextParam1))
+                named = true;
+        if (named) {
+            Announce(m.CardNumber,
+                     p.player ? "Your card's effect is triggered!"
+                              : "Your opponent's card's effect is triggered!",
+                     "Triggered Effect");
+            int code = 1555_fx;
+            ResolveMonsterEffect(p.own, p.other, code, MonsterAt(p.own, p.e).CardNumber, p.e, 0, 0);
         }
     }
+}
+
+using OwnPassStep = void (*)(OwnPassCall&);
+constexpr OwnPassStep kOwnPassSteps[] = {C1,  C2,  C3,  C4,  C5,  C6,  C7,  C8,  C9, C10,
+                                         C11, C12, C13, C14, C15, C16, C17, C18, C19};
+
+void OwnPassBlock(int own, int e) {
+    OwnPassCall p{own, OtherSide(own), e, own == 1};
+    for (OwnPassStep step : kOwnPassSteps) step(p);
 }
 
 // Table D: the own side's closing block.
@@ -493,7 +508,7 @@ constexpr std::initializer_list<int> kSummonFamily = {835_fx, 836_fx, 840_fx, 84
 void PlayerSummonFromHandOrDeck() {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(1, s);
-        if (!FaceUp(m) || !Is(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
+        if (!FaceUp(m) || !IsOneOf(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
         if (!AskYesNo(m.CardNumber, "Activate this card's effect?")) {
             m.Param3 = 0;
             continue;
@@ -513,7 +528,7 @@ void PlayerSummonFromHandOrDeck() {
 void OppSummonFromHandOrDeck() {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(2, s);
-        if (!FaceUp(m) || !Is(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
+        if (!FaceUp(m) || !IsOneOf(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
         const int card = m.Param4;
         const int h = FirstExactCopyInHand(2, card);
         const int k = h ? 0 : FirstExactCopyInDeck(2, card);

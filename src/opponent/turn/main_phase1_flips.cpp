@@ -22,12 +22,6 @@
 namespace vantor {
 namespace {
 
-bool OneOfCodes(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
-
 // A face-up 151 anywhere holds every monster in its position but its own kind.
 bool HeldBy151(const MonsterSlot& m) {
     return IsEffectOnField(3, 151_fx, kZoneBoth) && m.EffectCode != 151_fx;
@@ -40,8 +34,8 @@ void RunReverseEffect(int s) {
 
 bool WantsReverseSummon(int s) {
     const MonsterSlot& m = MonsterAt(kOpponent, s);
-    bool yes = OneOfCodes(m.EffectCode, {33_fx, 40_fx, 75_fx, 78_fx, 100_fx, 142_fx, 143_fx, 159_fx,
-                                         400_fx, 524_fx, 529_fx, 745_fx, 967_fx}) ||
+    bool yes = IsOneOf(m.EffectCode, {33_fx, 40_fx, 75_fx, 78_fx, 100_fx, 142_fx, 143_fx, 159_fx,
+                                      400_fx, 524_fx, 529_fx, 745_fx, 967_fx}) ||
                (m.EffectCode == 158_fx && CountMonsters(kPlayer) >= 1);
     if (HeldBy151(m) || IsEffectOnField(kPlayer, 587_fx, kZoneBoth) ||
         OppPositionHeldByPlayer(s, false))
@@ -132,7 +126,7 @@ bool OppPositionHeldByPlayer(int slot, bool faceUpOnly) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& c = MagicTrapAt(kPlayer, z);
         if (!Occupied(c) || (faceUpOnly && c.FaceDown != 0) || c.Target != slot + 6) continue;
-        if (OneOfCodes(c.EffectCode, {178_fx, 427_fx, 439_fx})) return true;
+        if (IsOneOf(c.EffectCode, {178_fx, 427_fx, 439_fx})) return true;
     }
     return false;
 }
@@ -141,7 +135,7 @@ void OppSelfFlips() {
     for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
         MonsterSlot& m = MonsterAt(kOpponent, s);
         if (!FaceUp(m) || m.EffectUsed != 0 ||
-            !OneOfCodes(m.EffectCode, {400_fx, 524_fx, 745_fx, 967_fx}))
+            !IsOneOf(m.EffectCode, {400_fx, 524_fx, 745_fx, 967_fx}))
             continue;
         Announce(m.CardNumber, "Your opponent activates this Monster's effect!", "Effect");
         m.FaceDown = 1;

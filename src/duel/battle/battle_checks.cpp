@@ -18,10 +18,6 @@ namespace vantor {
 
 namespace {
 
-bool OneOf(int code, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 bool ValidSlot(int slot) {
     return slot >= 1 && slot <= 5;
 }
@@ -168,7 +164,7 @@ bool CouldDeclareAttack(int side, int slot) {
 bool FaceUpMagicTrapWith(int side, std::initializer_list<int> codes) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& c = MagicTrapAt(side, z);
-        if (FaceUp(c) && OneOf(c.EffectCode, codes)) return true;
+        if (FaceUp(c) && IsOneOf(c.EffectCode, codes)) return true;
     }
     return false;
 }
@@ -204,7 +200,8 @@ int MustAttackRemaining(int side) {
 int GetSlotBattleCode(int side, int slot) {
     if (!IsSide(side) || !ValidSlot(slot)) return 0;
     const MonsterSlot& m = MonsterAt(side, slot);
-    int result = OneOf(m.EffectCode, {59_fx, 751_fx, 878_fx, 1219_fx, 1287_fx}) ? m.EffectCode : 0;
+    int result =
+        IsOneOf(m.EffectCode, {59_fx, 751_fx, 878_fx, 1219_fx, 1287_fx}) ? m.EffectCode : 0;
     // An equipped 555/557 card counts from whichever zone it sits in.
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& c = MagicTrapAt(side, k);
@@ -221,7 +218,7 @@ bool NegatesBattleVictimEffects(int side, int slot) {
     if (!IsSide(side) || !ValidSlot(slot)) return false;
     const MonsterSlot& m = MonsterAt(side, slot);
     const int code = m.EffectCode;
-    if (OneOf(code, {579_fx, 602_fx, 1026_fx, 1094_fx})) return true;
+    if (IsOneOf(code, {579_fx, 602_fx, 1026_fx, 1094_fx})) return true;
     if ((code == 863_fx || code == 957_fx || (side == kPlayer && code == 888_fx)) &&
         CountFaceUpMonstersBy(3, 1, m.Param3) > 0)
         return true;
@@ -243,23 +240,23 @@ bool HasPiercing(int side, int slot) {
     bool piercing = m.Piercing == 1;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& c = MagicTrapAt(side, z);
-        if (EquippedTo(c, slot) && (OneOf(c.EffectCode, {183_fx, 435_fx, 573_fx}) ||
+        if (EquippedTo(c, slot) && (IsOneOf(c.EffectCode, {183_fx, 435_fx, 573_fx}) ||
                                     (side == kPlayer && c.EffectCode == 1292_fx)))
             piercing = true;
         if (FaceUp(c) && c.EffectCode == 977_fx &&
-            OneOf(m.CardNumber, {c.Param1, c.Param2, c.Param3}))
+            IsOneOf(m.CardNumber, {c.Param1, c.Param2, c.Param3}))
             piercing = true;
     }
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& o = MonsterAt(side, z);
         if (!FaceUp(o)) continue;
-        if (o.EffectCode == 747_fx && OneOf(m.SubType, {o.Param1, o.Param2, o.Param3}))
+        if (o.EffectCode == 747_fx && IsOneOf(m.SubType, {o.Param1, o.Param2, o.Param3}))
             piercing = true;
         if (side == kPlayer && o.EffectCode == 1176_fx && o.SummonKind == 6) piercing = true;
     }
     if (m.CardNumber > 0 &&
-        OneOf(Card(m.CardNumber).EffectCode, {182_fx, 355_fx, 382_fx, 478_fx, 511_fx, 583_fx,
-                                              895_fx, 1036_fx, 1071_fx, 1162_fx, 1406_fx}))
+        IsOneOf(Card(m.CardNumber).EffectCode, {182_fx, 355_fx, 382_fx, 478_fx, 511_fx, 583_fx,
+                                                895_fx, 1036_fx, 1071_fx, 1162_fx, 1406_fx}))
         piercing = true;
     return piercing;
 }

@@ -20,11 +20,14 @@ TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
         {"OppMonsterClick (pending)",
          [] { return OppTargetTable().Codes(); },
          {
+             // clang-format off
              33_fx,
+             // clang-format on
          }},
         {"OwnMonsterClick (pending)",
          [] { return OwnTargetTable().Codes(); },
          {
+             // clang-format off
              5_fx,
              29_fx,
              30_fx,
@@ -40,41 +43,90 @@ TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
              1017_fx,
              1277_fx,
              1550_fx,
+             // clang-format on
          }},
         {"OwnMonsterClick (ignition)", [] { return IgnitionTable().Codes(); }, {}},
         {"OppMagicTrapClick (pending)", [] { return OppMagicTrapTargetTable().Codes(); }, {}},
         {"OwnMagicTrapClick (pending)",
          [] { return OwnMagicTrapTargetTable().Codes(); },
          {
+             // clang-format off
              949_fx,
              1550_fx,
+             // clang-format on
          }},
         {"OwnMagicTrapClick (face-up card)", [] { return MagicTrapIgnitionTable().Codes(); }, {}},
         {"ActivateSetCard", [] { return SetCardTable().Codes(); }, {}},
         {"ReverseEffects",
          [] { return ReverseTable().Codes(); },
          {
-             33_fx,  40_fx,  75_fx,  78_fx,  100_fx, 107_fx,  140_fx,  142_fx,  143_fx,
-             158_fx, 159_fx, 186_fx, 190_fx, 198_fx, 210_fx,  226_fx,  238_fx,  239_fx,
-             242_fx, 251_fx, 252_fx, 278_fx, 282_fx, 283_fx,  304_fx,  305_fx,  344_fx,
-             350_fx, 352_fx, 353_fx, 401_fx, 440_fx, 441_fx,  452_fx,  529_fx,  535_fx,
-             567_fx, 838_fx, 918_fx, 919_fx, 970_fx, 1105_fx, 1106_fx, 1267_fx, 1358_fx,
+             // clang-format off
+             33_fx,
+             40_fx,
+             75_fx,
+             78_fx,
+             100_fx,
+             107_fx,
+             140_fx,
+             142_fx,
+             143_fx,
+             158_fx,
+             159_fx,
+             186_fx,
+             190_fx,
+             198_fx,
+             210_fx,
+             226_fx,
+             238_fx,
+             239_fx,
+             242_fx,
+             251_fx,
+             252_fx,
+             278_fx,
+             282_fx,
+             283_fx,
+             304_fx,
+             305_fx,
+             344_fx,
+             350_fx,
+             352_fx,
+             353_fx,
+             401_fx,
+             440_fx,
+             441_fx,
+             452_fx,
+             529_fx,
+             535_fx,
+             567_fx,
+             838_fx,
+             918_fx,
+             919_fx,
+             970_fx,
+             1105_fx,
+             1106_fx,
+             1267_fx,
+             1358_fx,
+             // clang-format on
          }},
         {"ReverseEffects (ahead)",
          [] { return ReverseAheadTable().Codes(); },
          {
+             // clang-format off
              400_fx,
              518_fx,
              884_fx,
+             // clang-format on
          }},
         {"DiscardTriggers",
          [] { return DiscardTriggerTable().Codes(); },
          {
+             // clang-format off
              1171_fx,
              1172_fx,
              1174_fx,
              1175_fx,
              1184_fx,
+             // clang-format on
          }},
     });
 }

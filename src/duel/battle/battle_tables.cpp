@@ -6,22 +6,8 @@
 
 namespace vantor::battle {
 
-namespace {
-
-// Until these topical files are re-cut into intervals, their rows stand as one range.
-template <class Handler>
-FxRange<Handler> JoinedRange(const char* name, std::initializer_list<FxRange<Handler>> parts) {
-    std::vector<FxRow<Handler>> rows;
-    for (const FxRange<Handler>& part : parts)
-        rows.insert(rows.end(), part.rows.begin(), part.rows.end());
-    return {name, 1_fx, 1568_fx, std::move(rows)};
-}
-
-}  // namespace
-
 const FxTable<DefenseTrapHandler>& DefenseTrapTable() {
-    static const FxTable<DefenseTrapHandler> table{
-        JoinedRange("defence traps", {DefenseTrapCodesAttack(), DefenseTrapCodesField()})};
+    static const FxTable<DefenseTrapHandler> table{DefenseTrapCodes0001To1568()};
     return table;
 }
 

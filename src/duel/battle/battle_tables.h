@@ -19,8 +19,7 @@ struct DefenseTrapCall {
     bool endsPass = false;  // the computer's answer ends its scan of the later zones
 };
 using DefenseTrapHandler = void (*)(DefenseTrapCall&);
-FxRange<DefenseTrapHandler> DefenseTrapCodesAttack();  // defense_trap_codes_attack.cpp
-FxRange<DefenseTrapHandler> DefenseTrapCodesField();   // defense_trap_codes_field.cpp
+FxRange<DefenseTrapHandler> DefenseTrapCodes0001To1568();  // defense_trap_codes_0001_1568.cpp
 const FxTable<DefenseTrapHandler>& DefenseTrapTable();
 
 // A zone's card is tested against the codes in a fixed order that differs between the sides,

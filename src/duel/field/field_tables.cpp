@@ -18,41 +18,40 @@ FxRange<Handler> JoinedRange(const char* name, std::initializer_list<FxRange<Han
 }  // namespace
 
 const FxTable<OppMonsterClickHandler>& OppTargetTable() {
-    static const FxTable<OppMonsterClickHandler> table{
-        JoinedRange("opponent monster clicks", {OppTargetCodesPlayed(), OppTargetCodesEffects()})};
+    static const FxTable<OppMonsterClickHandler> table{OppTargetCodes0001To0518(),
+                                                       OppTargetCodes0519To1568()};
     return table;
 }
 
 const FxTable<OwnMonsterClickHandler>& OwnTargetTable() {
     static const FxTable<OwnMonsterClickHandler> table{
-        JoinedRange("own monster clicks",
-                    {OwnTargetCodesAttach(), OwnTargetCodesStats(), OwnTargetCodesSacrifice(),
-                     OwnTargetCodesSummon(), OwnTargetCodesRemove()})};
+        OwnTargetCodes0001To0275(), OwnTargetCodes0276To0683(), OwnTargetCodes0684To1568()};
     return table;
 }
 
 const FxTable<OwnMonsterClickHandler>& IgnitionTable() {
-    static const FxTable<OwnMonsterClickHandler> table{IgnitionCodes()};
+    static const FxTable<OwnMonsterClickHandler> table{
+        IgnitionCodes0001To0556(), IgnitionCodes0557To0951(), IgnitionCodes0952To1568()};
     return table;
 }
 
 const FxTable<MagicTrapClickHandler>& OppMagicTrapTargetTable() {
-    static const FxTable<MagicTrapClickHandler> table{OppMagicTrapTargetCodes()};
+    static const FxTable<MagicTrapClickHandler> table{OppMagicTrapTargetCodes0001To1568()};
     return table;
 }
 
 const FxTable<MagicTrapClickHandler>& OwnMagicTrapTargetTable() {
-    static const FxTable<MagicTrapClickHandler> table{OwnMagicTrapTargetCodes()};
+    static const FxTable<MagicTrapClickHandler> table{OwnMagicTrapTargetCodes0001To1568()};
     return table;
 }
 
 const FxTable<MagicTrapClickHandler>& MagicTrapIgnitionTable() {
-    static const FxTable<MagicTrapClickHandler> table{MagicTrapIgnitionCodes()};
+    static const FxTable<MagicTrapClickHandler> table{MagicTrapIgnitionCodes0001To1568()};
     return table;
 }
 
 const FxTable<SetCardHandler>& SetCardTable() {
-    static const FxTable<SetCardHandler> table{SetCardCodes()};
+    static const FxTable<SetCardHandler> table{SetCardCodes0001To0328(), SetCardCodes0329To1568()};
     return table;
 }
 

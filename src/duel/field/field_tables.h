@@ -15,8 +15,8 @@ struct OppMonsterClickCall {
     bool equipment = false;  // the card being played is an Equipment card
 };
 using OppMonsterClickHandler = void (*)(OppMonsterClickCall&);
-FxRange<OppMonsterClickHandler> OppTargetCodesPlayed();   // opp_target_codes_played.cpp
-FxRange<OppMonsterClickHandler> OppTargetCodesEffects();  // opp_target_codes_effects.cpp
+FxRange<OppMonsterClickHandler> OppTargetCodes0001To0518();  // opp_target_codes_0001_0518.cpp
+FxRange<OppMonsterClickHandler> OppTargetCodes0519To1568();  // opp_target_codes_0519_1568.cpp
 const FxTable<OppMonsterClickHandler>& OppTargetTable();
 
 // --- OwnMonsterClick: the pending effect on the clicked own monster, else its ignition effect ---
@@ -27,13 +27,13 @@ struct OwnMonsterClickCall {
     bool equipment = false;  // the card being played is an Equipment card
 };
 using OwnMonsterClickHandler = void (*)(OwnMonsterClickCall&);
-FxRange<OwnMonsterClickHandler> OwnTargetCodesAttach();     // own_target_codes_attach.cpp
-FxRange<OwnMonsterClickHandler> OwnTargetCodesStats();      // own_target_codes_stats.cpp
-FxRange<OwnMonsterClickHandler> OwnTargetCodesSacrifice();  // own_target_codes_sacrifice.cpp
-FxRange<OwnMonsterClickHandler> OwnTargetCodesSummon();     // own_target_codes_summon.cpp
-FxRange<OwnMonsterClickHandler> OwnTargetCodesRemove();     // own_target_codes_remove.cpp
+FxRange<OwnMonsterClickHandler> OwnTargetCodes0001To0275();  // own_target_codes_0001_0275.cpp
+FxRange<OwnMonsterClickHandler> OwnTargetCodes0276To0683();  // own_target_codes_0276_0683.cpp
+FxRange<OwnMonsterClickHandler> OwnTargetCodes0684To1568();  // own_target_codes_0684_1568.cpp
 const FxTable<OwnMonsterClickHandler>& OwnTargetTable();
-FxRange<OwnMonsterClickHandler> IgnitionCodes();  // ignition_codes.cpp
+FxRange<OwnMonsterClickHandler> IgnitionCodes0001To0556();  // ignition_codes_0001_0556.cpp
+FxRange<OwnMonsterClickHandler> IgnitionCodes0557To0951();  // ignition_codes_0557_0951.cpp
+FxRange<OwnMonsterClickHandler> IgnitionCodes0952To1568();  // ignition_codes_0952_1568.cpp
 const FxTable<OwnMonsterClickHandler>& IgnitionTable();
 
 // --- OppMagicTrapClick / OwnMagicTrapClick: the pending effect on a clicked Magic/Trap card ---
@@ -43,12 +43,15 @@ struct MagicTrapClickCall {
     int slot = 0;
 };
 using MagicTrapClickHandler = void (*)(MagicTrapClickCall&);
-FxRange<MagicTrapClickHandler> OppMagicTrapTargetCodes();  // opp_magic_trap_target_codes.cpp
+FxRange<MagicTrapClickHandler>
+OppMagicTrapTargetCodes0001To1568();  // opp_magic_trap_target_codes_0001_1568.cpp
 const FxTable<MagicTrapClickHandler>& OppMagicTrapTargetTable();
-FxRange<MagicTrapClickHandler> OwnMagicTrapTargetCodes();  // own_magic_trap_target_codes.cpp
+FxRange<MagicTrapClickHandler>
+OwnMagicTrapTargetCodes0001To1568();  // own_magic_trap_target_codes_0001_1568.cpp
 const FxTable<MagicTrapClickHandler>& OwnMagicTrapTargetTable();
 // The player's face-up Magic/Trap card used by a click, looked up by its own code.
-FxRange<MagicTrapClickHandler> MagicTrapIgnitionCodes();  // magic_trap_ignition_codes.cpp
+FxRange<MagicTrapClickHandler>
+MagicTrapIgnitionCodes0001To1568();  // magic_trap_ignition_codes_0001_1568.cpp
 const FxTable<MagicTrapClickHandler>& MagicTrapIgnitionTable();
 
 // --- ActivateSetCard: the player's Set card activated in its zone -------------------------------
@@ -57,7 +60,8 @@ struct SetCardCall {
     int slot = 0;  // the card's Magic/Trap zone
 };
 using SetCardHandler = void (*)(SetCardCall&);
-FxRange<SetCardHandler> SetCardCodes();  // set_card_codes.cpp
+FxRange<SetCardHandler> SetCardCodes0001To0328();  // set_card_codes_0001_0328.cpp
+FxRange<SetCardHandler> SetCardCodes0329To1568();  // set_card_codes_0329_1568.cpp
 const FxTable<SetCardHandler>& SetCardTable();
 
 // --- ReverseEffects: a monster's effect when it is turned face-up -------------------------------

@@ -1,11 +1,10 @@
 // Special Summons that use up the clicked own monster.
 #include "cards/effect_codes.h"
 #include "duel/field/field_tables.h"
+#include "duel/field/own_target_arms.h"
 #include "duel/summoning/summoning.h"
 
 namespace vantor::field_actions {
-
-namespace {
 
 void FusionMaterial(OwnMonsterClickCall& c) {
     SelectFusionMaterials(1, c.slot);
@@ -21,20 +20,6 @@ void RemovedMaterial(OwnMonsterClickCall& c) {
 
 void ReturnedMaterial(OwnMonsterClickCall& c) {
     SelectReturnFusionMaterials(1, c.slot);
-}
-
-}  // namespace
-
-FxRange<OwnMonsterClickHandler> OwnTargetCodesSummon() {
-    return {"own monster as target: summons that consume it",
-            1_fx,
-            1568_fx,
-            {{5_fx, &FusionMaterial, nullptr},
-             {29_fx, &RitualSacrifice, nullptr},
-             {949_fx, &RemovedMaterial, nullptr},
-             {1017_fx, &FusionMaterial, nullptr},
-             {1277_fx, &RitualSacrifice, nullptr},
-             {1550_fx, &ReturnedMaterial, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

@@ -1,4 +1,4 @@
-// Equipment and the player's monster effects completed on the clicked opponent's monster.
+// Pending effects completed on the clicked opponent's monster: codes 1-518.
 #include "board/board_access.h"
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
@@ -23,11 +23,10 @@ void LockOpposingAttacker(OppMonsterClickCall& c) {
 
 }  // namespace
 
-FxRange<OppMonsterClickHandler> OppTargetCodesEffects() {
-    return {"opponent's monster as target: equipment and monster effects",
-            1_fx,
-            1568_fx,
-            {{33_fx, &LockOpposingAttacker, nullptr}}};
+// LEAST FORM: no row yet for 11, 12, 14, 15, 20, 45, 51, 81, 86, 87, 93, 151, 160, 193, 195, 250, 256, 258, 269, 288, 300, 323, 359, 416, 417, 424, 467, 482, 507
+FxRange<OppMonsterClickHandler> OppTargetCodes0001To0518() {
+    return {
+        "opponent monster clicks 1-518", 1_fx, 518_fx, {{33_fx, &LockOpposingAttacker, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

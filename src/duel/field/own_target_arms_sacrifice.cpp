@@ -6,11 +6,10 @@
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_tables.h"
+#include "duel/field/own_target_arms.h"
 #include "duel/summoning/summoning.h"
 
 namespace vantor::field_actions {
-
-namespace {
 
 // A Sacrifice for the summon of the shown hand card; some monsters refuse to be one.
 void SacrificeForSummon(OwnMonsterClickCall& c) {
@@ -64,23 +63,6 @@ void SacrificeForWipe(OwnMonsterClickCall& c) {
 
 void SacrificeForDamage(OwnMonsterClickCall& c) {
     SelectSacrificesForEffect(kPlayer, Duel().PendingEffect.ArmedCode, c.slot);
-}
-
-}  // namespace
-
-FxRange<OwnMonsterClickHandler> OwnTargetCodesSacrifice() {
-    return {"own monster as target: Sacrifices and materials",
-            1_fx,
-            1568_fx,
-            {{30_fx, &ListedSacrifice, nullptr},
-             {61_fx, &SacrificeForSummon, nullptr},
-             {83_fx, &SacrificeForWipe, nullptr},
-             {103_fx, &SacrificeForDamage, nullptr},
-             {331_fx, &ListedSacrifice, nullptr},
-             {421_fx, &SacrificeForDamage, nullptr},
-             {532_fx, &SacrificeForDamage, nullptr},
-             {547_fx, &SacrificeOfSubType, nullptr},
-             {987_fx, &SacrificeForDamage, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

@@ -18,8 +18,9 @@ void ReturnedMaterial(MagicTrapClickCall& c) {
 
 }  // namespace
 
-FxRange<MagicTrapClickHandler> OwnMagicTrapTargetCodes() {
-    return {"own Magic/Trap card as target",
+// LEAST FORM: no row yet for 19, 20, 368, 467, 507, 1568
+FxRange<MagicTrapClickHandler> OwnMagicTrapTargetCodes0001To1568() {
+    return {"own Magic/Trap clicks 1-1568",
             1_fx,
             1568_fx,
             {{949_fx, &RemovedMaterial, nullptr}, {1550_fx, &ReturnedMaterial, nullptr}}};

@@ -6,9 +6,10 @@ namespace vantor::field_actions {
 
 namespace {
 
-// Until these topical files are re-cut into intervals, their rows stand as one range.
+// The Reverse effects are complete and written by topic, several files to a stretch of codes:
+// their rows stand as one range over every code.
 template <class Handler>
-FxRange<Handler> JoinedRange(const char* name, std::initializer_list<FxRange<Handler>> parts) {
+FxRange<Handler> WholeRange(const char* name, std::initializer_list<FxRange<Handler>> parts) {
     std::vector<FxRow<Handler>> rows;
     for (const FxRange<Handler>& part : parts)
         rows.insert(rows.end(), part.rows.begin(), part.rows.end());
@@ -56,7 +57,7 @@ const FxTable<SetCardHandler>& SetCardTable() {
 }
 
 const FxTable<ReverseHandler>& ReverseTable() {
-    static const FxTable<ReverseHandler> table{JoinedRange(
+    static const FxTable<ReverseHandler> table{WholeRange(
         "reverse effects", {ReverseCodes0001To0299Plain(), ReverseCodes0001To0299Choice(),
                             ReverseCodesField(), ReverseCodesPiles(), ReverseCodesControl()})};
     return table;

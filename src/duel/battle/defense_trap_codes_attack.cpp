@@ -49,7 +49,8 @@ void WipeField(DefenseTrapCall& c, int cause) {
     DestroyAllMonsters(c.attackingSide, cause);
     EndActing(c);
     const MagicTrapSlot& mt = AnswerCard(c);
-    if (cause == 336_fx && !DuelIsOver()) InflictDamage(c.attackingSide, mt.Param1, 1, 0, c.side);
+    if (cause == 336_fx && !DuelIsOver())
+        InflictDamage(c.attackingSide, mt.Param1, {.source = c.side});
     StopAttack();
     UseUp(c);
 }
@@ -118,8 +119,8 @@ void Answer81(DefenseTrapCall& c) {
     const int n = AttackerAtk(c);
     Announce(AnswerCard(c).CardNumber, std::to_string(n) + " damage is done to each player!",
              IsPlayers(c) ? "Effect" : "Trap Activation");
-    InflictDamage(kPlayer, n, 1, 0, c.side);
-    if (!DuelIsOver()) InflictDamage(kOpponent, n, 1, 0, c.side);
+    InflictDamage(kPlayer, n, {.source = c.side});
+    if (!DuelIsOver()) InflictDamage(kOpponent, n, {.source = c.side});
     if (!DuelIsOver()) DestroyAttacker(c);
     UseUp(c);
 }
@@ -219,7 +220,7 @@ void Answer1210(DefenseTrapCall& c) {
     DestroyMonster(c.attackingSide, c.attackerSlot, 0);
     DestroyMonster(c.side, c.targetSlot, 0);
     EndActing(c);
-    if (!DuelIsOver()) InflictDamage(c.attackingSide, mt.Param2, 1, 0, c.side);
+    if (!DuelIsOver()) InflictDamage(c.attackingSide, mt.Param2, {.source = c.side});
     d.ResponseEvent = 0;
     UseUp(c);
 }
@@ -236,7 +237,7 @@ void Answer194(DefenseTrapCall& c) {
              IsPlayers(c) ? "You do " + amount + " damage to your opponent!"
                           : "Your opponent does " + amount + " damage to you!",
              "Damage");
-    InflictDamage(c.attackingSide, n, 1, 0, c.side);
+    InflictDamage(c.attackingSide, n, {.source = c.side});
     UseUp(c, false);
 }
 

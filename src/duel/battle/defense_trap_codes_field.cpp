@@ -139,10 +139,10 @@ void FightOwnSide(const DefenseTrapCall& c, int chosen) {
         const int d = AttackerOf(c).CurrentAttack - m.CurrentAttack;
         if (d > 0) {
             DestroyMonster(side, chosen, 1);
-            InflictDamage(side, d, 1, 1, c.side);
+            InflictDamage(side, d, {.source = c.side, .unpreventable = true});
         } else if (d < 0) {
             DestroyMonster(side, c.attackerSlot, 1);
-            InflictDamage(side, -d, 1, 1, c.side);
+            InflictDamage(side, -d, {.source = c.side, .unpreventable = true});
         } else {
             DestroyMonster(side, c.attackerSlot, 1);
             DestroyMonster(side, chosen, 1);
@@ -153,7 +153,7 @@ void FightOwnSide(const DefenseTrapCall& c, int chosen) {
     if (d > 0) {
         DestroyMonster(side, chosen, 1);
     } else if (d < 0) {
-        InflictDamage(side, -d, 1, 1, c.side);
+        InflictDamage(side, -d, {.source = c.side, .unpreventable = true});
     }
 }
 
@@ -453,7 +453,7 @@ void Answer1004(DefenseTrapCall& c) {
         DestroyMonster(other, zone, 0);
     }
     // Five ATKs can pass what a 16-bit cell holds; the damage stops there instead of wrapping.
-    InflictDamage(other, static_cast<int>(std::min<long long>(total, 32767)), 1, 0, c.side);
+    InflictDamage(other, static_cast<int>(std::min<long long>(total, 32767)), {.source = c.side});
     UseUp(c);
     OfferSummonFromHandOrDeck(other, 0, -1);
 }
@@ -553,7 +553,8 @@ void SacrificeAndSummon(DefenseTrapCall& c) {
                 RemoveFromCemetery(c.side, FindInCemetery(c.side, card));
                 break;
         }
-        PlaceMonster(c.side, card, ChooseDefenseMode(c.side, card), 0, 1, 1, 6);
+        PlaceMonster(c.side, card,
+                     {.position = ChooseDefenseMode(c.side, card), .summonKind = kSummonOther});
         if (pile == Pile::Deck) ShuffleDeck(c.side);
     }
     Duel().Battle.AttackNotCounted = -1;

@@ -44,7 +44,7 @@ inline void AnnounceCard(const ReverseCall& c) {
 
 // A burn from the monster's side: damage that nothing prevents.
 inline void Burn(const ReverseCall& c, int target, int amount) {
-    if (!DuelIsOver()) InflictDamage(target, amount, 1, 1, c.side);
+    if (!DuelIsOver()) InflictDamage(target, amount, {.source = c.side, .unpreventable = true});
 }
 
 // The monster's own zone while it still holds the monster; nullptr once it has left.

@@ -53,7 +53,7 @@ void Record(Pair& record, int card) {
 // when the side's zones are full.
 void Summon(int side, int card, int position) {
     if (CountMonsters(side) >= 5) return;
-    PlaceMonster(side, card, position, 0, 1, 1, 3);
+    PlaceMonster(side, card, {.position = position});
 }
 int AskedPosition(int side, int card) {
     return ChooseDefenseMode(side, side == 1 ? 0 : card);
@@ -62,8 +62,7 @@ void RunMonsterEffect(const LeaveFieldCall& c, int side) {
     MonsterEffect(side, Rec(c).EffectCode, c.gone.card, 0, c.gone.card);
 }
 void Resolve(int side, int targetSide, const LeaveFieldCall& c, int choice1) {
-    int code = Rec(c).EffectCode;
-    ResolveMonsterEffect(side, targetSide, code, c.gone.card, 0, choice1, 0);
+    ResolveMonsterEffect(side, c.gone.card, {.targetSide = targetSide, .choice1 = choice1});
 }
 // Life Points written directly, within the range the damage routine keeps.
 void LowerDirectly(int side, int amount) {
@@ -91,7 +90,7 @@ void OwnersByBattle(LeaveFieldCall& c) {
 
 void PlayerHalf(LeaveFieldCall& c) {
     Announce(0, "You lose half of your Life Points!", "Ability Activation");
-    InflictDamage(1, HalfToEven(Duel().PlayerLP), 0, 0, 1);
+    PayLifeCost(kPlayer, HalfToEven(Duel().PlayerLP));
 }
 void PlayerGain(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -120,11 +119,11 @@ void PlayerReviveB(LeaveFieldCall& c) {
 }
 void PlayerBurnsSelf(LeaveFieldCall& c) {
     Say(c, "Your card's effect is activated!", "Effect");
-    InflictDamage(1, P2(c), 1, 0, 1);
+    InflictDamage(kPlayer, P2(c), {.source = kPlayer});
 }
 void PlayerBurnsSelfTriggered(LeaveFieldCall& c) {
     Say(c, "Your Monster's Effect is triggered!", "Triggered Effect");
-    InflictDamage(1, P2(c), 1, 0, 1);
+    InflictDamage(kPlayer, P2(c), {.source = kPlayer});
 }
 void PlayerTokens(LeaveFieldCall& c) {
     Say(c, "Your Monster's effect is activated!", "Effect");
@@ -177,7 +176,7 @@ void PlayerReturnsTheBlow(LeaveFieldCall& c) {
     Say(c, "Your Monster's effect is activated!", "Effect");
     const int slot = Duel().Battle.BattleOppSlot;
     const int attack = slot >= 1 && slot <= 5 ? MonsterAt(2, slot).CurrentAttack : 0;
-    InflictDamage(2, attack, 1, 0, 1);
+    InflictDamage(kOpponent, attack, {.source = kPlayer});
 }
 void PlayerNoBattleDamage(LeaveFieldCall& c) {
     Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
@@ -196,29 +195,29 @@ void BothBurn(LeaveFieldCall& c) {
         "Triggered Effect");
     const int amount = P1(c);
     if (ByBattle(c)) {
-        InflictDamage(OtherSide(c.side), amount, 1, 0, c.side);
-        InflictDamage(c.side, amount, 1, 0, c.side);
+        InflictDamage(OtherSide(c.side), amount, {.source = c.side});
+        InflictDamage(c.side, amount, {.source = c.side});
     } else if (playersCard) {
-        InflictDamage(2, amount, 1, 0, 1);
+        InflictDamage(kOpponent, amount, {.source = kPlayer});
     } else {
-        InflictDamage(1, amount, 1, 0, 2);
+        InflictDamage(kPlayer, amount, {.source = kOpponent});
     }
 }
 void PlayerPaysToReturn(LeaveFieldCall& c) {
     if (!ByBattle(c) || !c.gone.owned || Duel().ActingSide != 2 || P1(c) >= Duel().PlayerLP) return;
     if (!AskYesNo(c.gone.card, "Would you like to activate this card's effect?")) return;
-    InflictDamage(1, P1(c), 0, 0, 1);
+    PayLifeCost(kPlayer, P1(c));
     Record(Duel().PlayerReviveD, c.gone.card);
 }
 void PlayerBurnsThem(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your card's effect is triggered!", "Triggered Effect");
-    InflictDamage(2, P1(c), 1, 0, 1);
+    InflictDamage(kOpponent, P1(c), {.source = kPlayer});
 }
 void PlayerBurnsSelfByAttack(LeaveFieldCall& c) {
     if (c.gone.faceDown) return;
     Say(c, "Your card's effect is activated!", "Triggered Effect");
-    InflictDamage(1, Rec(c).Attack, 1, 0, 1);
+    InflictDamage(kPlayer, Rec(c).Attack, {.source = kPlayer});
 }
 void PlayerFetches(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -278,7 +277,7 @@ void PlayerMarksTarget(LeaveFieldCall& c) {
 void PlayerBurnsThemByEffect(LeaveFieldCall& c) {
     if (ByBattle(c) || !c.gone.owned || Duel().ActingSide != 2) return;
     Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
-    InflictDamage(2, P2(c), 1, 0, 1);
+    InflictDamage(kOpponent, P2(c), {.source = kPlayer});
 }
 void PlayerSweepsTypes(LeaveFieldCall& c) {
     Say(c, "Your card's effect is triggered!", "Effect");
@@ -360,7 +359,8 @@ void PlayerCopyFromDeck(LeaveFieldCall& c, int position, int faceDown) {
         Announce(0, "There were none left in your deck.", "Can't");
         return;
     }
-    PlaceMonster(1, c.gone.card, position, faceDown, 1, 1, 3);
+    c.gone.card =
+        PlaceMonster(kPlayer, c.gone.card, {.position = position, .faceDown = faceDown != 0});
     TakeOutOfDeck(1, at, c.gone.card);
 }
 void PlayerBurnsAndCopies(LeaveFieldCall& c) {
@@ -369,7 +369,7 @@ void PlayerBurnsAndCopies(LeaveFieldCall& c) {
         "Your monster's effect is activated!  It does " + std::to_string(P1(c)) +
             " damage to your opponent!",
         "Effect");
-    InflictDamage(2, P1(c), 1, 1, 1);
+    InflictDamage(kOpponent, P1(c), {.source = kPlayer, .unpreventable = true});
     PlayerCopyFromDeck(c, 0, 0);
 }
 void PlayerGainsAndCopies(LeaveFieldCall& c) {
@@ -481,7 +481,7 @@ void PlayerDestroysAMonster(LeaveFieldCall& c) {
 
 void OppHalf(LeaveFieldCall& c) {
     Announce(0, "Your opponent loses half of his or her Life Points!", "Ability Activation");
-    InflictDamage(2, HalfToEven(Duel().OppLP), 0, 0, 2);
+    PayLifeCost(kOpponent, HalfToEven(Duel().OppLP));
 }
 void OppGain(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -494,7 +494,7 @@ void OppMonsterEffect(LeaveFieldCall& c) {
 }
 void OppBurnsSelfTriggered(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's Effect is triggered!", "Triggered Effect");
-    InflictDamage(2, P2(c), 1, 0, 2);
+    InflictDamage(kOpponent, P2(c), {.source = kOpponent});
 }
 void OppCopies(LeaveFieldCall& c) {
     const int copies = CountInCemetery(2, P1(c));
@@ -522,7 +522,7 @@ void OppReturnsTheBlow(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
     const int slot = Duel().Battle.BattlePlayerSlot;
     const int attack = slot >= 1 && slot <= 5 ? MonsterAt(1, slot).CurrentAttack : 0;
-    InflictDamage(1, attack, 1, 0, 2);
+    InflictDamage(kPlayer, attack, {.source = kOpponent});
 }
 void OppNoBattleDamage(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
@@ -531,12 +531,12 @@ void OppNoBattleDamage(LeaveFieldCall& c) {
 void OppBurnsPlayer(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your opponent's card's effect is triggered!", "Triggered Effect");
-    InflictDamage(1, P1(c), 1, 0, 2);
+    InflictDamage(kPlayer, P1(c), {.source = kOpponent});
 }
 void OppBurnsSelfByAttack(LeaveFieldCall& c) {
     if (c.gone.faceDown) return;
     Say(c, "Your opponent's card's effect is activated!", "Triggered Effect");
-    InflictDamage(2, Rec(c).Attack, 1, 0, 2);
+    InflictDamage(kOpponent, Rec(c).Attack, {.source = kOpponent});
 }
 void OppFetches(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -605,7 +605,7 @@ void OppMarksTarget(LeaveFieldCall& c) {
 void OppBurnsPlayerByEffect(LeaveFieldCall& c) {
     if (ByBattle(c) || !c.gone.owned || Duel().ActingSide != 1) return;
     Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    InflictDamage(1, P2(c), 1, 0, 2);
+    InflictDamage(kPlayer, P2(c), {.source = kOpponent});
 }
 void OppSweepsTypes(LeaveFieldCall& c) {
     Say(c, "Your opponent's card's effect is triggered!", "Effect");
@@ -761,8 +761,7 @@ void OppStrongestFromCemetery(LeaveFieldCall& c) {
     if (best == 0) return;
     Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
     Announce(cemetery[best], "Your opponent chooses this card.", "Effect");
-    int code = Rec(c).EffectCode;
-    ResolveMonsterEffect(2, 2, code, c.gone.card, 0, best, 0);
+    ResolveMonsterEffect(kOpponent, c.gone.card, {.targetSide = kOpponent, .choice1 = best});
 }
 
 // The computer's own-code checks after its 1279 monsters.
@@ -791,7 +790,7 @@ void OppPaysToReturn(LeaveFieldCall& c) {
     if (!ByBattle(c) || !c.gone.owned || Duel().ActingSide != 1 || Duel().OppLP <= 3LL * P1(c))
         return;
     Say(c, "Your opponent activates this card's effect!", "Effect");
-    InflictDamage(2, P1(c), 0, 0, 2);
+    PayLifeCost(kOpponent, P1(c));
     Record(Duel().OppReviveD, c.gone.card);
 }
 void OppDrawsBySummon(LeaveFieldCall& c) {
@@ -887,7 +886,7 @@ void OppDestroysAMonster(LeaveFieldCall& c) {
 }
 void OppBurnsSelf(LeaveFieldCall& c) {
     Say(c, "Your opponent's card's effect is activated!", "Effect");
-    InflictDamage(2, P2(c), 1, 0, 2);
+    InflictDamage(kOpponent, P2(c), {.source = kOpponent});
 }
 void OppWeakensAttacker(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -993,7 +992,7 @@ void PlayerStrongestFromCemetery(LeaveFieldCall& c) {
 void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
     if (!ByBattle(c) || FirstIn(HandPile(2), IsMonster) == 0) return;
     if (!AskYesNo(c.gone.card, "Would you like to activate this monster's other ability?")) return;
-    InflictDamage(1, P1(c), 0, 0, 1);
+    PayLifeCost(kPlayer, P1(c));
     const PileRef hand = HandPile(2);
     while (!DuelIsOver() && FirstIn(hand, IsMonster) > 0) {
         for (int i = 1; i <= hand.Count(); ++i) {
@@ -1030,7 +1029,8 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = 337_fx;
     PickResult1() = 0;
-    PlaceMonster(1, MonsterAt(2, zone).CardNumber, 0, 0, 0, 1, 0);
+    PlaceMonster(kPlayer, MonsterAt(2, zone).CardNumber,
+                 {.owner = kOwnedByOtherSide, .summonKind = kSummonSet});
     MonsterAt(2, zone).CardNumber = 0;
     ClearMonsterSlot(2, zone);
     DestroyEquippedCards(2, zone);

@@ -110,7 +110,7 @@ void ReturnBorrowedMonsters(int own) {
             Duel().PendingEffect.ArmedCode = 93_fx;
             m.OwnedByController = 1;
             SaveMonsterSlot(own, s);
-            PlaceMonster(other, card, 0, 0, 1, 0, 0);
+            PlaceMonster(other, card, {.usesNormalSummon = true, .summonKind = kSummonSet});
             Duel().PendingEffect.ArmedCode = 0;
             MonsterAt(own, s).CardNumber = 0;
             DestroyEquippedCards(own, s);
@@ -163,7 +163,7 @@ void OwnPassBlock(int own, int e) {
     if (lingering[1] > 0) {
         const int amount = lingering[1];
         Announce(1516, "This card's lingering effect is triggered!");
-        InflictDamage(own, amount, 1, 0, own);
+        InflictDamage(own, amount, {.source = own});
         lingering[1] = 0;
     }
     // C7
@@ -232,8 +232,11 @@ void OwnPassBlock(int own, int e) {
                     AskYesNo(card, "Would you like to pay " + std::to_string(price) +
                                        " Life Points to give control of this monster to your "
                                        "opponent?")) {
-                    InflictDamage(1, price, 0, 0, 1);
-                    PlaceMonster(2, card, 0, 0, 0, 0, 0);
+                    PayLifeCost(kPlayer, price);
+                    PlaceMonster(kOpponent, card,
+                                 {.owner = kOwnedByOtherSide,
+                                  .usesNormalSummon = true,
+                                  .summonKind = kSummonSet});
                     ClearMonsterSlot(1, e);
                     DestroyEquippedCards(1, e);
                     DestroyAttachedMonsters(1, e);
@@ -242,10 +245,13 @@ void OwnPassBlock(int own, int e) {
                 const int mine = CountMonsters(1);
                 if (mine >= 1 && mine <= 4 && CountMonsters(2) > mine + 1 && d.OppLP > 2 * price) {
                     ShowCard(card);
-                    InflictDamage(2, price, 0, 0, 2);
+                    PayLifeCost(kOpponent, price);
                     Announce(0, "Your opponent gives control of the monster to you!", "Effect");
                     ShowCard(0);
-                    PlaceMonster(1, card, 0, 0, 0, 0, 0);
+                    PlaceMonster(kPlayer, card,
+                                 {.owner = kOwnedByOtherSide,
+                                  .usesNormalSummon = true,
+                                  .summonKind = kSummonSet});
                     ClearMonsterSlot(2, e);
                     DestroyEquippedCards(2, e);
                     DestroyAttachedMonsters(2, e);
@@ -289,8 +295,7 @@ void OwnPassBlock(int own, int e) {
         if (FaceUp(m) && m.EffectCode == 1390_fx) {
             Announce(m.CardNumber, side == 1 ? "Your card's effect is triggered!"
                                              : "Your opponent's card's effect is triggered!");
-            int code = 1390_fx;
-            ResolveMonsterEffect(side, 0, code, MonsterAt(side, e).CardNumber, e, 0, 0);
+            ResolveMonsterEffect(side, MonsterAt(side, e).CardNumber, {.sourceSlot = e});
         }
     }
     // C19
@@ -307,8 +312,8 @@ void OwnPassBlock(int own, int e) {
                          player ? "Your card's effect is triggered!"
                                 : "Your opponent's card's effect is triggered!",
                          "Triggered Effect");
-                int code = 1555_fx;
-                ResolveMonsterEffect(own, other, code, MonsterAt(own, e).CardNumber, e, 0, 0);
+                ResolveMonsterEffect(own, MonsterAt(own, e).CardNumber,
+                                     {.targetSide = other, .sourceSlot = e});
             }
         }
     }
@@ -419,7 +424,7 @@ void CemeterySummons(int side) {
                                : "This Monster is Special Summoned to your opponent's Field.",
                      "Special Summon");
             const int pos = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, card);
-            PlaceMonster(side, card, pos, 0, 1, 1, 3);
+            PlaceMonster(side, card, {.position = pos});
             if (--rec(s, 2) == 0) rec(s, 1) = 0;
             RemoveFromCemetery(side, position);
         }
@@ -525,7 +530,7 @@ void OppSummonFromHandOrDeck() {
         DestroyMonsterByEffect(2, s, 2);
         Announce(card, h ? "Your opponent Special Summons this Monster from his or her hand."
                          : "Your opponent Special Summons this Monster from your his or her deck.");
-        PlaceMonster(2, card, 0, 0, 1, 1, 6);
+        PlaceMonster(kOpponent, card, {.summonKind = kSummonOther});
         if (h)
             RemoveFromHand(2, h, 0);
         else

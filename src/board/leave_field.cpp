@@ -144,7 +144,7 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
                      side == kPlayer ? "You lose half of your Life Points!"
                                      : "Your opponent loses half of your Life Points!",
                      "Ability Activation");
-            InflictDamage(side, half, 0, 0, side);
+            PayLifeCost(side, half);
             break;
         }
         case 304_fx: {

@@ -90,12 +90,15 @@ void HandMonsterAnswers(int side) {
     int card = hand[position];
     if (answering == kOpponent) {
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceMonster(kOpponent, card, ChooseDefenseMode(kOpponent, card), 0, 1, 1, 6);
+        card = PlaceMonster(
+            kOpponent, card,
+            {.position = ChooseDefenseMode(kOpponent, card), .summonKind = kSummonOther});
         // Look the card up again: the summon's own effects may have moved hand cards.
         if (int now = StillInHand(kOpponent, card, position)) RemoveFromHand(kOpponent, now, 0);
     } else {
         if (!AskYesNo(card, "Would you like to Special Summon this card?")) return;
-        PlaceMonster(kPlayer, card, ChooseDefenseMode(kPlayer, 0), 0, 1, 1, 6);
+        card = PlaceMonster(
+            kPlayer, card, {.position = ChooseDefenseMode(kPlayer, 0), .summonKind = kSummonOther});
         if (int now = StillInHand(kPlayer, card, position)) RemoveFromHand(kPlayer, now, 0);
     }
 }
@@ -288,7 +291,7 @@ void AddCardToHand(int side, int card, int noReaction) {
         if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kPlayer) < 5 &&
             d.Phase >= 2) {
             if (AskYesNo(last, "Special Summon this card?")) {
-                PlaceMonster(kPlayer, last, ChooseDefenseMode(kPlayer, 0), 0, 1, 1, 3);
+                PlaceMonster(kPlayer, last, {.position = ChooseDefenseMode(kPlayer, 0)});
                 if (int now = StillInHand(kPlayer, last, hand.Count()))
                     RemoveFromHand(kPlayer, now, 0);
             }
@@ -296,7 +299,7 @@ void AddCardToHand(int side, int card, int noReaction) {
     } else if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kOpponent) < 5 &&
                d.OppPhase >= 2) {
         Announce(0, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceMonster(kOpponent, last, 1, 0, 1, 1, 3);
+        PlaceMonster(kOpponent, last, {.position = kDefencePosition});
         if (int now = StillInHand(kOpponent, last, hand.Count())) RemoveFromHand(kOpponent, now, 0);
     }
     CheckOmbrakWin(side);

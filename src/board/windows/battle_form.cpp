@@ -444,7 +444,7 @@ void BattleForm::PlaceDeveloperMonster(int side) {
     const int card = AnswerValue(platform::ui().InputBox("Choose the Monster."));
     // Only a card number names a card; anything else places nothing.
     if (card < 1 || card > kCardCount) return;
-    PlaceMonster(side, card, 0, 0, 1, 1, 3);
+    PlaceMonster(side, card);
     RefreshBoard(1, 1);
 }
 

@@ -53,7 +53,7 @@ void Triggered(BattleDamageCall& c) {
                                : "Your opponent's Monster's effect is triggered!",
              "Triggered Effect");
     const int targetSide = code == 1494_fx || code == 1563_fx ? OtherSide(c.side) : 0;
-    ResolveMonsterEffect(c.side, targetSide, code, card, c.slot, 0, 0);
+    ResolveMonsterEffect(c.side, card, {.targetSide = targetSide, .sourceSlot = c.slot});
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ bool PayAttackCost(int side, int slot, bool pay) {
         ok = FindOpponentSacrifices(slot);
     }
     if (!pay || !ok) return ok;
-    if (lifeCost > 0) InflictDamage(side, lifeCost, 0, 0, side);
+    if (lifeCost > 0) PayLifeCost(side, lifeCost);
     for (int k = 0; k < deckCost && DeckCount(side) > 0 && !DuelIsOver(); ++k) {
         DiscardDeckTopForCost(side);
     }

@@ -21,14 +21,15 @@ int MustAttackRemaining(int side);
 bool PayAttackCost(int side, int slot, bool pay);
 
 // --- One attack --------------------------------------------------------------------------------
-// The player's monster in attackerSlot attacks the opponent's targetSlot, or directly (target 0,
-// direct 1). An attack drawn onto another monster leaves that monster's zone in targetSlot, and
-// one turned into a direct attack leaves direct 1.
-void PlayerMonsterAttack(int attackerSlot, int& targetSlot, int& direct);
-// A caller that hands over a target zone it will not read again.
-inline void PlayerMonsterAttack(int attackerSlot, int&& targetSlot, int& direct) {
-    PlayerMonsterAttack(attackerSlot, targetSlot, direct);
-}
+// Where an attack goes: the opponent's monster in slot, or the opponent directly (slot 0,
+// direct 1).
+struct AttackTarget {
+    int slot = 0;
+    int direct = 0;
+};
+// The player's monster in attackerSlot attacks. Answers where the attack went: an attack drawn
+// onto another monster answers that monster's zone, one turned into a direct attack direct 1.
+AttackTarget PlayerMonsterAttack(int attackerSlot, AttackTarget target);
 // A defender whose own effect sends the attacking monster back to its owner's hand.
 void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSlot);
 

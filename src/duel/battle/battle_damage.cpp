@@ -257,7 +257,8 @@ void Step9(DamageCall& c) {
     c.damage = amount;
     const bool turned =
         ReceiverMonster(c).CardNumber > 0 && ReceiverMonster(c).EffectCode == 473_fx;
-    InflictDamage(turned ? c.dealer : c.receiver, amount, 1, 1, c.dealer);
+    InflictDamage(turned ? c.dealer : c.receiver, amount,
+                  {.source = c.dealer, .unpreventable = true});
 }
 
 // --- After the damage ----------------------------------------------------------------------------
@@ -311,7 +312,7 @@ void After4(const DamageCall& c) {
         Announce(m.CardNumber,
                  Whose(c.dealer, "Your card is triggered!", "Your opponent's card is triggered!"),
                  "Triggered Effect");
-        InflictDamage(c.receiver, m.Param2, 1, 0, c.dealer);
+        InflictDamage(c.receiver, m.Param2, {.source = c.dealer});
     }
 }
 

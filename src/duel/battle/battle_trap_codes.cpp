@@ -152,7 +152,7 @@ void OppDeckSummon(int position) {
     ShowCard(card);
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
     ShowCard(0);
-    PlaceMonster(kOpponent, card, 0, 0, 1, 1, 3);
+    PlaceMonster(kOpponent, card);
 }
 
 // The player's deck summon through the deck window; false when no card of the deck can be
@@ -492,7 +492,7 @@ void Opp1263(BattleTrapCall& c) {
     ShowCard(card);
     if (CountMonsters(kOpponent) < 5 && card == kFetchedToField) {
         Announce(card, "Your opponent Special Summons this card!", "Effect");
-        PlaceMonster(kOpponent, card, 1, 0, 1, 1, 3);
+        PlaceMonster(kOpponent, card, {.position = kDefencePosition});
     } else {
         Announce(card, "Your opponent puts this card into his or her hand.", "Effect");
         AddCardToHand(kOpponent, card, 0);
@@ -516,7 +516,7 @@ void SummonChosenHandCard(int side, int position) {
     RemoveFromHand(side, position, 0);
     if (Card(card).Class == kClassMonster && CanSpecialSummon(side, card) &&
         FindFreeMonsterSlot(side) != 0)
-        PlaceMonster(side, card, ChooseDefenseMode(side, card), 0, 1, 1, 3);
+        PlaceMonster(side, card, {.position = ChooseDefenseMode(side, card)});
     else
         SendToCemetery(side, card);
 }

@@ -54,7 +54,8 @@ void WipeField(DefenseTrapCall& c, int cause) {
     DestroyAllMonsters(c.attackingSide, cause);
     EndActing(c);
     const MagicTrapSlot& mt = AnswerCard(c);
-    if (cause == 336_fx && !DuelIsOver()) InflictDamage(c.attackingSide, mt.Param1, 1, 0, c.side);
+    if (cause == 336_fx && !DuelIsOver())
+        InflictDamage(c.attackingSide, mt.Param1, {.source = c.side});
     StopAttack();
     UseUp(c);
 }
@@ -123,8 +124,8 @@ void Answer81(DefenseTrapCall& c) {
     const int n = AttackerAtk(c);
     Announce(AnswerCard(c).CardNumber, std::to_string(n) + " damage is done to each player!",
              IsPlayers(c) ? "Effect" : "Trap Activation");
-    InflictDamage(kPlayer, n, 1, 0, c.side);
-    if (!DuelIsOver()) InflictDamage(kOpponent, n, 1, 0, c.side);
+    InflictDamage(kPlayer, n, {.source = c.side});
+    if (!DuelIsOver()) InflictDamage(kOpponent, n, {.source = c.side});
     if (!DuelIsOver()) DestroyAttacker(c);
     UseUp(c);
 }
@@ -224,7 +225,7 @@ void Answer1210(DefenseTrapCall& c) {
     DestroyMonster(c.attackingSide, c.attackerSlot, 0);
     DestroyMonster(c.side, c.targetSlot, 0);
     EndActing(c);
-    if (!DuelIsOver()) InflictDamage(c.attackingSide, mt.Param2, 1, 0, c.side);
+    if (!DuelIsOver()) InflictDamage(c.attackingSide, mt.Param2, {.source = c.side});
     d.ResponseEvent = 0;
     UseUp(c);
 }
@@ -241,7 +242,7 @@ void Answer194(DefenseTrapCall& c) {
              IsPlayers(c) ? "You do " + amount + " damage to your opponent!"
                           : "Your opponent does " + amount + " damage to you!",
              "Damage");
-    InflictDamage(c.attackingSide, n, 1, 0, c.side);
+    InflictDamage(c.attackingSide, n, {.source = c.side});
     UseUp(c, false);
 }
 
@@ -465,10 +466,10 @@ void FightOwnSide(const DefenseTrapCall& c, int chosen) {
         const int d = AttackerOf(c).CurrentAttack - m.CurrentAttack;
         if (d > 0) {
             DestroyMonster(side, chosen, 1);
-            InflictDamage(side, d, 1, 1, c.side);
+            InflictDamage(side, d, {.source = c.side, .unpreventable = true});
         } else if (d < 0) {
             DestroyMonster(side, c.attackerSlot, 1);
-            InflictDamage(side, -d, 1, 1, c.side);
+            InflictDamage(side, -d, {.source = c.side, .unpreventable = true});
         } else {
             DestroyMonster(side, c.attackerSlot, 1);
             DestroyMonster(side, chosen, 1);
@@ -479,7 +480,7 @@ void FightOwnSide(const DefenseTrapCall& c, int chosen) {
     if (d > 0) {
         DestroyMonster(side, chosen, 1);
     } else if (d < 0) {
-        InflictDamage(side, -d, 1, 1, c.side);
+        InflictDamage(side, -d, {.source = c.side, .unpreventable = true});
     }
 }
 
@@ -779,7 +780,7 @@ void Answer1004(DefenseTrapCall& c) {
         DestroyMonster(other, zone, 0);
     }
     // Five ATKs can pass what a 16-bit cell holds; the damage stops there instead of wrapping.
-    InflictDamage(other, static_cast<int>(std::min<long long>(total, 32767)), 1, 0, c.side);
+    InflictDamage(other, static_cast<int>(std::min<long long>(total, 32767)), {.source = c.side});
     UseUp(c);
     OfferSummonFromHandOrDeck(other, 0, -1);
 }
@@ -879,7 +880,8 @@ void SacrificeAndSummon(DefenseTrapCall& c) {
                 RemoveFromCemetery(c.side, FindInCemetery(c.side, card));
                 break;
         }
-        PlaceMonster(c.side, card, ChooseDefenseMode(c.side, card), 0, 1, 1, 6);
+        PlaceMonster(c.side, card,
+                     {.position = ChooseDefenseMode(c.side, card), .summonKind = kSummonOther});
         if (pile == Pile::Deck) ShuffleDeck(c.side);
     }
     Duel().Battle.AttackNotCounted = -1;

@@ -415,15 +415,16 @@ void Outcome13_1(OppAttackCall& c) {
         AnnounceShield(kPlayer, c.targetSlot,
                        "It is prevented from being destroyed, and you both lose " +
                            std::to_string(c.difference) + " Life Points instead!");
-        InflictDamage(kPlayer, c.difference, 1, 1, kPlayer);
-        if (!DuelIsOver()) InflictDamage(kOpponent, c.difference, 1, 1, kPlayer);
+        InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
+        if (!DuelIsOver())
+            InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
         if (!DuelIsOver()) DestroyMagicTrap(kPlayer, zone);
         if (!DuelIsOver()) RefreshBoard(1, 1);
         return;
     }
     if (TargetCardCode(c) == 480_fx) {
         Announce(c.defenderCard, "Your opponent receives the Battle Damage instead!", "Effect");
-        InflictDamage(kOpponent, c.difference, 1, 0, kOpponent);
+        InflictDamage(kOpponent, c.difference, {.source = kOpponent});
     } else if (!TargetBlocksDamage(c)) {
         BattleDamageTriggers(kOpponent, c.attackerSlot, c.difference, kOpponent, c.targetSlot);
     }
@@ -494,8 +495,9 @@ void Outcome13_3(OppAttackCall& c) {
         AnnounceShield(kOpponent, c.attackerSlot,
                        "It is prevented from being destroyed, and you both lose " +
                            std::to_string(c.difference) + " Life Points instead!");
-        InflictDamage(kOpponent, c.difference, 1, 1, kPlayer);
-        if (!DuelIsOver()) InflictDamage(kPlayer, c.difference, 1, 1, kPlayer);
+        InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
+        if (!DuelIsOver())
+            InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
         if (!DuelIsOver()) DestroyMagicTrap(kOpponent, zone);
         if (!DuelIsOver()) RefreshBoard(1, 1);
         return;
@@ -692,8 +694,7 @@ void Step14(OppAttackCall& c) {
         DestroyMonster(kPlayer, c.targetSlot, 0);
     }
     if (c.counterAttack && TargetHere(c) && !DuelIsOver()) {
-        int direct = 1;
-        PlayerMonsterAttack(c.targetSlot, 0, direct);
+        PlayerMonsterAttack(c.targetSlot, {.direct = 1});
     }
     d.AttackDeclared = 0;
     if (c.revealed && d.Battle.AttackInProgress == 1 && d.AttackResolving == -1 &&

@@ -29,7 +29,7 @@ void RevealedBurnsAttacker(OppAttackCall& c) {  // 657
     if (!c.revealed || TargetCardCode(c) != c.code) return;
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
     const int amount = Card(c.defenderCard).Param1;
-    if (amount > 0) InflictDamage(kOpponent, amount, 1, 0, kPlayer);
+    if (amount > 0) InflictDamage(kOpponent, amount, {.source = kPlayer});
 }
 
 void TargetFallsWhileAttacking(OppAttackCall& c) {  // 582
@@ -69,7 +69,7 @@ void SweepsTheField(OppAttackCall& c) {  // 387
         if (Duel().FieldCard.CardNo > 0) DestroyMagicTrap(kOpponent, kFieldCardSlot);
     }
     const int cost = AttackerHere(c) ? Attacker(c).Param1 : 0;
-    if (cost > 0) InflictDamage(kOpponent, cost, 1, 0, kOpponent);
+    if (cost > 0) InflictDamage(kOpponent, cost, {.source = kOpponent});
     if (AttackerHere(c) && !DuelIsOver()) DestroyMonster(kOpponent, c.attackerSlot, 0);
     if (!DuelIsOver()) RefreshBoard(1, 0);
 }

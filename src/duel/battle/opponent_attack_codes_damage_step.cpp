@@ -38,7 +38,7 @@ void ComputerPaysForStrength(OppAttackCall& c) {  // 699
         return;
     const int card = e.CardNumber, cost = e.Param1, gain = e.Param2;
     Announce(card, "Your opponent activates this card's effect!", "Effect Activation");
-    InflictDamage(kOpponent, cost, 0, 0, kOpponent);
+    PayLifeCost(kOpponent, cost);
     if (AttackerHere(c)) AddTo(Attacker(c).AttackModifier, gain);
     RefreshBoard(0, 0);
 }
@@ -48,7 +48,7 @@ void PlayerPaysForStrength(OppAttackCall& c) {  // 699
     if (Duel().PlayerLP < e.Param1) return;
     const int card = e.CardNumber, cost = e.Param1, gain = e.Param2;
     if (AskYesNo(card, "Would you like to activate this card's effect?", "Confirmation")) {
-        InflictDamage(kPlayer, cost, 0, 1, kPlayer);
+        PayLifeCost(kPlayer, cost);
         if (TargetHere(c)) AddTo(Target(c).AttackModifier, gain);
     }
     RefreshBoard(0, 0);

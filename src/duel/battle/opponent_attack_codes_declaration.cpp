@@ -63,8 +63,8 @@ void CounterAttackCard(OppAttackCall& c) {
 void AttackerTriggersOnDeclaration(OppAttackCall& c) {
     if (!AttackerHere(c) || Attacker(c).EffectCode != c.code) return;
     Announce(c.attackerCard, "Your opponent's Monster's effect is triggered!", "Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kOpponent, kOpponent, code, c.attackerCard, c.attackerSlot, 0, 0);
+    ResolveMonsterEffect(kOpponent, c.attackerCard,
+                         {.targetSide = kOpponent, .sourceSlot = c.attackerSlot});
 }
 
 void TargetTriggersOnDeclaration(OppAttackCall& c) {
@@ -72,8 +72,8 @@ void TargetTriggersOnDeclaration(OppAttackCall& c) {
         Target(c).EffectCode != c.code)
         return;
     Announce(c.defenderCard, "Your Monster's effect is triggered!", "Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kPlayer, kPlayer, code, c.defenderCard, c.targetSlot, 0, 0);
+    ResolveMonsterEffect(kPlayer, c.defenderCard,
+                         {.targetSide = kPlayer, .sourceSlot = c.targetSlot});
 }
 
 // --- Once the attack is announced ----------------------------------------------------------------
@@ -168,8 +168,8 @@ void AttackerDestroysDefenderAfter(OppAttackCall& c) {  // 1065
 void TargetTriggersWhileAttacking(OppAttackCall& c) {  // 1355
     if (Target(c).Position != 0) return;
     Announce(c.defenderCard, "Your Monster's effect is triggered!", "Triggered Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kPlayer, kPlayer, code, c.defenderCard, c.targetSlot, 0, 0);
+    ResolveMonsterEffect(kPlayer, c.defenderCard,
+                         {.targetSide = kPlayer, .sourceSlot = c.targetSlot});
 }
 
 // --- Destruction without battle ------------------------------------------------------------------
@@ -247,7 +247,7 @@ void RevealedStrikesBack(OppAttackCall& c) {  // 709
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect Activation");
     Duel().Battle.AttackInProgress = 0;
     const int attack = AttackerHere(c) ? Attacker(c).CurrentAttack : 0;
-    if (attack > 0) InflictDamage(kOpponent, attack, 1, 0, kPlayer);
+    if (attack > 0) InflictDamage(kOpponent, attack, {.source = kPlayer});
 }
 
 // The computer turns the target to whichever position is the weaker.
@@ -267,8 +267,9 @@ void AttackerBattleTrigger(OppAttackCall& c) {  // 1476
         c.direct != 0)
         return;
     Announce(c.attackerCard, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kOpponent, kPlayer, code, c.attackerCard, c.attackerSlot, c.targetSlot, 0);
+    ResolveMonsterEffect(
+        kOpponent, c.attackerCard,
+        {.targetSide = kPlayer, .sourceSlot = c.attackerSlot, .choice1 = c.targetSlot});
 }
 
 void TargetBattleTrigger(OppAttackCall& c) {  // 1476
@@ -276,8 +277,9 @@ void TargetBattleTrigger(OppAttackCall& c) {  // 1476
         c.direct != 0 || !AttackerHere(c))
         return;
     Announce(c.defenderCard, "Your Monster's effect is triggered!", "Triggered Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kPlayer, kOpponent, code, c.defenderCard, c.targetSlot, c.attackerSlot, 0);
+    ResolveMonsterEffect(
+        kPlayer, c.defenderCard,
+        {.targetSide = kOpponent, .sourceSlot = c.targetSlot, .choice1 = c.attackerSlot});
 }
 
 // --- After the replay rule -----------------------------------------------------------------------

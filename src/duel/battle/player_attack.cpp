@@ -359,8 +359,8 @@ void Step13AttackerWins(PlayerAttackCall& c) {
                     "with it's absorbed creature!  It is prevented from being destroyed, and " +
                     "you both lose " + amount + " Life Points!",
                 ShieldTitle(c.defenderCard));
-            InflictDamage(kPlayer, c.difference, 1, 1, kPlayer);
-            InflictDamage(kOpponent, c.difference, 1, 1, kPlayer);
+            InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
+            InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
             if (DuelIsOver()) return;
             DestroyMagicTrap(kOpponent, zone);
             RefreshBoard(1, 1);
@@ -369,7 +369,7 @@ void Step13AttackerWins(PlayerAttackCall& c) {
     }
     if (CardCode(c.defenderCard) == 480_fx) {
         Announce(c.defenderCard, "You receive the Battle Damage instead!", "Effect");
-        InflictDamage(kPlayer, c.difference, 1, 0, kPlayer);
+        InflictDamage(kPlayer, c.difference, {.source = kPlayer});
     } else if (!NoBattleDamage(Target(c).EffectCode)) {
         BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
     }
@@ -434,7 +434,7 @@ void Step13DefenderWins(PlayerAttackCall& c) {
                     "with it's absorbed creature!  It is prevented from being destroyed, and " +
                     "you both lose " + std::to_string(c.difference) + " Life Points instead!",
                 ShieldTitle(c.attackerCard));
-            InflictDamage(kOpponent, c.difference, 1, 1, kPlayer);
+            InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
             RefreshBoard(1, 1);
             if (DuelIsOver()) return;
         }
@@ -685,15 +685,14 @@ void Road(PlayerAttackCall& c) {
 
 }  // namespace
 
-void PlayerMonsterAttack(int attackerSlot, int& targetSlot, int& direct) {
-    if (attackerSlot < 1 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
+AttackTarget PlayerMonsterAttack(int attackerSlot, AttackTarget target) {
+    if (attackerSlot < 1 || attackerSlot > 5 || target.slot < 0 || target.slot > 5) return target;
     PlayerAttackCall c;
     c.attackerSlot = attackerSlot;
-    c.targetSlot = targetSlot;
-    c.direct = direct;
+    c.targetSlot = target.slot;
+    c.direct = target.direct;
     Road(c);
-    targetSlot = c.targetSlot;
-    direct = c.direct;
+    return {.slot = c.targetSlot, .direct = c.direct};
 }
 
 void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSlot) {

@@ -30,7 +30,7 @@ void RisesToAttack(PlayerAttackCall& c) {
 void BurnsWhenRevealed(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !c.revealed) return;
     AnnounceTargetEffect(c.defenderCard);
-    InflictDamage(kPlayer, Card(c.defenderCard).Param1, 1, 0, kPlayer);
+    InflictDamage(kPlayer, Card(c.defenderCard).Param1, {.source = kPlayer});
 }
 
 void FallsInAttackPosition(PlayerAttackCall& c) {
@@ -73,7 +73,7 @@ void SweepsTheField(PlayerAttackCall& c) {
         if (MagicTrapAt(kOpponent, z).CardNumber > 0) DestroyMagicTrap(kOpponent, z);
         if (Duel().FieldCard.CardNo > 0) DestroyMagicTrap(kPlayer, kFieldCardSlot);
     }
-    InflictDamage(kPlayer, damage, 1, 0, kPlayer);
+    InflictDamage(kPlayer, damage, {.source = kPlayer});
     if (DuelIsOver()) return;
     if (AttackerPresent(c)) DestroyMonster(kPlayer, c.attackerSlot, 0);
     RefreshBoard(1, 0);

@@ -39,7 +39,7 @@ void StopsAndBurns(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !c.revealed) return;
     AnnounceTargetActivates(c);
     Duel().Battle.AttackInProgress = 0;
-    InflictDamage(kPlayer, Attacker(c).CurrentAttack, 1, 0, kOpponent);
+    InflictDamage(kPlayer, Attacker(c).CurrentAttack, {.source = kOpponent});
 }
 
 // --- After the reveal -----------------------------------------------------------------------
@@ -60,17 +60,18 @@ bool BattleAgainstMonster(const PlayerAttackCall& c) {
 void AttackerResolvesAgainstTarget(PlayerAttackCall& c) {
     if (!BattleAgainstMonster(c) || !AttackerZoneIs(c)) return;
     Announce(c.attackerCard, "Your Monster's effect is triggered!", "Triggered Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kPlayer, kOpponent, code, Attacker(c).CardNumber, c.attackerSlot,
-                         c.targetSlot, 0);
+    ResolveMonsterEffect(
+        kPlayer, Attacker(c).CardNumber,
+        {.targetSide = kOpponent, .sourceSlot = c.attackerSlot, .choice1 = c.targetSlot});
 }
 
 void TargetResolvesAgainstAttacker(PlayerAttackCall& c) {
     if (!BattleAgainstMonster(c) || !TargetZoneIs(c) || !AttackerPresent(c)) return;
     const int card = Target(c).CardNumber;
     Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kOpponent, kPlayer, code, card, c.targetSlot, c.attackerSlot, 0);
+    ResolveMonsterEffect(
+        kOpponent, card,
+        {.targetSide = kPlayer, .sourceSlot = c.targetSlot, .choice1 = c.attackerSlot});
 }
 
 // --- The damage-step modifiers --------------------------------------------------------------
@@ -100,7 +101,7 @@ void PaysForStrength(PlayerAttackCall& c) {
         if (AskYesNo(e.CardNumber, "Would you like to activate this card's effect?",
                      "Confirmation")) {
             const int gain = e.Param2;
-            InflictDamage(kPlayer, e.Param1, 0, 0, kPlayer);
+            PayLifeCost(kPlayer, e.Param1);
             if (AttackerPresent(c)) AddTo(Attacker(c).AttackModifier, gain);
         }
         RefreshBoard(0, 0);
@@ -116,7 +117,7 @@ void OpponentPaysForStrength(PlayerAttackCall& c) {
         if (1LL * e.Param2 + t.CurrentAttack < Attacker(c).CurrentAttack) return;
         const int gain = e.Param2;
         Announce(e.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
-        InflictDamage(kOpponent, e.Param1, 0, 0, kOpponent);
+        PayLifeCost(kOpponent, e.Param1);
         if (TargetPresent(c)) AddTo(Target(c).AttackModifier, gain);
         RefreshBoard(0, 0);
     });

@@ -66,16 +66,15 @@ void CounterAttackTrap(PlayerAttackCall& c) {
 void AttackerDraws(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
     Announce(c.attackerCard, "Your Monster's effect is triggered!", "Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kPlayer, kPlayer, code, Attacker(c).CardNumber, c.attackerSlot, 0, 0);
+    ResolveMonsterEffect(kPlayer, Attacker(c).CardNumber,
+                         {.targetSide = kPlayer, .sourceSlot = c.attackerSlot});
 }
 
 void TargetDraws(PlayerAttackCall& c) {
     if (CountMonsters(kOpponent) < 1 || c.direct != 0 || !TargetZoneIs(c)) return;
     const int card = Target(c).CardNumber;
     Announce(card, "Your opponent's Monster's effect is triggered!", "Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kOpponent, kOpponent, code, card, c.targetSlot, 0, 0);
+    ResolveMonsterEffect(kOpponent, card, {.targetSide = kOpponent, .sourceSlot = c.targetSlot});
 }
 
 // --- The attack triggers: one arm of the attacker's, then one of the target's ---------------
@@ -146,8 +145,7 @@ void TargetResolvesInAttackPosition(PlayerAttackCall& c) {
     if (!TargetZoneIs(c) || Target(c).Position != 0) return;
     const int card = Target(c).CardNumber;
     Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    int code = c.code;
-    ResolveMonsterEffect(kOpponent, kOpponent, code, card, c.targetSlot, 0, 0);
+    ResolveMonsterEffect(kOpponent, card, {.targetSide = kOpponent, .sourceSlot = c.targetSlot});
 }
 
 // --- Destruction without battle: the first that acts ends the attack ------------------------

@@ -42,8 +42,8 @@ bool DestroyForBothPlayers(int slot) {
         return false;
     }
     const int amount = m.CurrentAttack;
-    InflictDamage(kOpponent, amount, 1, 0, kPlayer);
-    if (!DuelIsOver()) InflictDamage(kPlayer, amount, 1, 0, kPlayer);
+    InflictDamage(kOpponent, amount, {.source = kPlayer});
+    if (!DuelIsOver()) InflictDamage(kPlayer, amount, {.source = kPlayer});
     if (!DuelIsOver()) DestroyMonster(kPlayer, slot, 0);
     if (!DuelIsOver()) CompletePendingEffect();
     return true;
@@ -181,8 +181,7 @@ void AttackDirectly(int slot) {
     d.Battle.PlayerAttackerSlot = slot;
     MonsterSlot& m = MonsterAt(kPlayer, slot);
     if (CanAttackAgain(m) && m.EffectUsed == 2) m.EffectUsed = 1;
-    int direct = 1;
-    PlayerMonsterAttack(slot, 0, direct);
+    PlayerMonsterAttack(slot, {.direct = 1});
     RecordAttack(slot, false);
 }
 
@@ -278,8 +277,7 @@ void AttackTargetStep(int slot) {
     }
     PayAttackCost(kPlayer, attackerSlot, true);
     if (DuelIsOver()) return;
-    int direct = 0;
-    PlayerMonsterAttack(attackerSlot, slot, direct);
+    PlayerMonsterAttack(attackerSlot, {.slot = slot});
     RecordAttack(attackerSlot, true);
 }
 

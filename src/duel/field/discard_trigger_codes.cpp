@@ -38,7 +38,7 @@ bool CausedByOtherSide(const DiscardCall& c) {
 void ReturnFromCemetery(const DiscardCall& c) {
     if (CountMonsters(c.side) >= 5) return;
     RemoveFromCemetery(c.side, CemeteryPile(c.side).Count());
-    PlaceMonster(c.side, c.card, ChooseDefenseMode(c.side, c.card), 0, 1, 1, 3);
+    PlaceMonster(c.side, c.card, {.position = ChooseDefenseMode(c.side, c.card)});
 }
 
 void Return(DiscardCall& c) {

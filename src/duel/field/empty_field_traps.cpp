@@ -84,7 +84,7 @@ void OpponentCard(int zone) {
         if (at == 0) break;
         const int monster = deck[at];
         Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceMonster(kOpponent, monster, ChooseDefenseMode(kOpponent, monster), 0, 1, 1, 3);
+        PlaceMonster(kOpponent, monster, {.position = ChooseDefenseMode(kOpponent, monster)});
         const int still = DeckPile(kOpponent)[at] == monster ? at : FindInDeck(kOpponent, monster);
         if (still > 0) RemoveFromDeck(kOpponent, still, 0);
     }

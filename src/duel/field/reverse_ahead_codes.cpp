@@ -38,7 +38,7 @@ void ReviveBySubType(ReverseCall& c) {
     const int card = cemetery[chosen];
     const int position = ChooseDefenseMode(kPlayer, 0);
     RemoveFromCemetery(kPlayer, chosen);
-    PlaceMonster(kPlayer, card, position, 0, 1, 1, 3);
+    PlaceMonster(kPlayer, card, {.position = position});
 }
 
 // Every other face-up monster on the field is destroyed; the Special Summons the destructions

@@ -165,14 +165,16 @@ bool RevealFromDeckForSummon(const ReverseCall& c, int deckSide) {
         TakeDeckTop(deckSide);
         if (deckSide == kPlayer) {
             if (ChooseDefenseMode(kPlayer, 0) == 0) {
-                PlaceMonster(kPlayer, card, 0, 0, 1, 1, 3);
+                PlaceMonster(kPlayer, card);
             } else {
-                PlaceMonster(kPlayer, card, 1, 1, 1, 1, 3);
+                PlaceMonster(kPlayer, card, {.position = kDefencePosition, .faceDown = true});
             }
         } else {
             Announce(card, "It is put onto the Field.", "Effect");
             const bool attack = r.Attack > r.Defense && r.EffectCode == 0;
-            PlaceMonster(kOpponent, card, attack ? 0 : 1, attack ? 0 : 1, 1, 1, 3);
+            PlaceMonster(
+                kOpponent, card,
+                {.position = attack ? kAttackPosition : kDefencePosition, .faceDown = !attack});
         }
         return true;
     }
@@ -228,7 +230,7 @@ void ReturnAndRedeal(ReverseCall& c) {
                 if (FindFreeMonsterSlot(side) == 0) break;
                 if (side == kPlayer) Announce(card, "It is put onto the Field!", "Reaction");
                 TakeDeckTop(side);
-                PlaceMonster(side, card, 1, 1, 1, 1, 3);
+                PlaceMonster(side, card, {.position = kDefencePosition, .faceDown = true});
                 returned[side] -= 1;
             } else {
                 Announce(card, "It is discarded!", "Discard");
@@ -265,7 +267,9 @@ void CopyFromDeck(ReverseCall& c) {
     const int position = FirstExactCopyInDeck(c.side, c.card);
     if (position > 0 && FindFreeMonsterSlot(c.side) > 0) {
         RemoveFromDeck(c.side, position, 0);
-        PlaceMonster(c.side, c.card, 1, 1, 1, 0, 3);
+        c.card = PlaceMonster(
+            c.side, c.card,
+            {.position = kDefencePosition, .faceDown = true, .usesNormalSummon = true});
     }
     ShuffleDeck(c.side);
 }

@@ -63,7 +63,8 @@ int MoveAcross(const ReverseCall& c, int zone, int code) {
     d.CurrentMTSlot = code == 1105_fx ? c.slot : 0;
     SaveMonsterSlot(other, zone);
     d.PendingEffect.ArmedCode = code;
-    PlaceMonster(c.side, card, position, 0, 0, 1, -1);
+    PlaceMonster(c.side, card,
+                 {.position = position, .owner = kOwnedByOtherSide, .summonKind = kNoSummon});
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = savedMTSlot;
     EmptyZone(other, zone);
@@ -88,7 +89,8 @@ void TakeWhenSubTypeShows(ReverseCall& c) {
                              ? 0
                              : 1;
     const int card = MonsterAt(kOpponent, zone).CardNumber;
-    PlaceMonster(kPlayer, card, position, 0, -1, 1, 0);
+    PlaceMonster(kPlayer, card,
+                 {.position = position, .owner = kTakenUntilEndOfTurn, .summonKind = kSummonSet});
     EmptyZone(kOpponent, zone);
 }
 

@@ -265,8 +265,7 @@ void PlaceACounters(ReverseCall& c) {
         Announce(MonsterAt(other, chosen).CardNumber, "Your opponent chooses this card of yours.",
                  "Effect");
     }
-    int code = c.effectCode;
-    ResolveMonsterEffect(c.side, 0, code, c.card, 0, chosen, 0);
+    ResolveMonsterEffect(c.side, c.card, {.choice1 = chosen});
 }
 
 }  // namespace

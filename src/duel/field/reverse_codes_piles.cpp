@@ -32,8 +32,8 @@ void Gain(ReverseCall& c) {
 // Both sides take Param1 damage, the monster's side first.
 void DamageBoth(ReverseCall& c) {
     AnnounceMonster(c);
-    InflictDamage(c.side, c.param1, 1, 0, c.side);
-    if (!DuelIsOver()) InflictDamage(OtherOf(c), c.param1, 1, 0, c.side);
+    InflictDamage(c.side, c.param1, {.source = c.side});
+    if (!DuelIsOver()) InflictDamage(OtherOf(c), c.param1, {.source = c.side});
 }
 
 // A die each, rolled again while equal; the higher roll hits the other side.
@@ -58,10 +58,10 @@ void DieDuel(ReverseCall& c) {
     const int damage = winning == 6 ? c.param2 : winning * c.param1;
     if (players > computers) {
         Announce(c.card, std::to_string(damage) + " damage is done to your opponent!", "Damage");
-        InflictDamage(kOpponent, damage, 1, 0, c.side);
+        InflictDamage(kOpponent, damage, {.source = c.side});
     } else {
         Announce(c.card, std::to_string(damage) + " damage is done to you!", "Damage");
-        InflictDamage(kPlayer, damage, 1, 0, c.side);
+        InflictDamage(kPlayer, damage, {.source = c.side});
     }
 }
 
@@ -163,7 +163,7 @@ void SummonNamedFromDeck(ReverseCall& c) {
     }
     const int card = deck[chosen];
     RemoveFromDeck(c.side, chosen, 0);
-    PlaceMonster(c.side, card, position, 0, 1, 1, 3);
+    PlaceMonster(c.side, card, {.position = position});
 }
 
 // Everything on the field, in the hands and in the Cemeteries goes back into the decks; both
@@ -231,7 +231,7 @@ void ComputerSummons919(const ReverseCall& c) {
     Announce(card, "Your opponent Normal Summons this card.", "Effect");
     const int position = ChooseDefenseMode(kOpponent, card);
     RemoveFromDeck(kOpponent, entry, 0);
-    PlaceMonster(kOpponent, card, position, 0, 1, 1, 1);
+    PlaceMonster(kOpponent, card, {.position = position, .summonKind = kSummonNormal});
     Duel().OppNormalSummoned = 1;
 }
 

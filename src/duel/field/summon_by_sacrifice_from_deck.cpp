@@ -70,7 +70,7 @@ void SummonBySacrificeFromDeck(int side) {
         SendMonsterToCemetery(kPlayer, second);
         RemoveFromDeck(kPlayer, i, 0);
         const int stance = ChooseDefenseMode(kPlayer, card);
-        PlaceMonster(kPlayer, card, stance, 0, 1, 1, 6);
+        PlaceMonster(kPlayer, card, {.position = stance, .summonKind = kSummonOther});
         ShuffleDeck(kPlayer);
     }
 }

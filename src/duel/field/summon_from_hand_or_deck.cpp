@@ -54,9 +54,9 @@ struct PairSummons {
     }
 
     void Summon(int card, bool fromHand, int position) {
-        InflictDamage(side, Card(card).Param3, 0, 0, side);
+        PayLifeCost(side, Card(card).Param3);
         const int stance = ChooseDefenseMode(side, card);
-        PlaceMonster(side, card, stance, 0, 1, 1, 3);
+        PlaceMonster(side, card, {.position = stance});
         if (fromHand) {
             RemoveFromHand(side, position, 0);
         } else {

@@ -43,7 +43,7 @@ void BecomeMonster(int side, int zone) {
     const int position = side == kPlayer && MagicTrapAt(side, zone).EffectCode == 329_fx
                              ? ChooseDefenseMode(side, card)
                              : 1;
-    PlaceMonster(side, card, position, 0, 1, 1, 3);
+    PlaceMonster(side, card, {.position = position});
     ClearMagicTrapSlot(side, zone);
     RefreshBoard(1, 1);
 }
@@ -58,7 +58,9 @@ void GiveTokens(int side, int zone) {
     if (outcome == Outcome::Resolves) {
         const int other = OtherSide(side);
         for (int i = 0; i < count && CountMonsters(other) < 5; ++i)
-            PlaceMonster(other, token, 1, 0, side == kPlayer ? 0 : 1, 1, 3);
+            PlaceMonster(other, token,
+                         {.position = kDefencePosition,
+                          .owner = side == kPlayer ? kOwnedByOtherSide : kOwnedBySide});
     }
     DestroyMagicTrap(side, zone);
 }

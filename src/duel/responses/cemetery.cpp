@@ -29,7 +29,7 @@ bool RemovalCardOnField() {
 
 void SpecialSummonFromCemetery(int side, int card) {
     const int position = ChooseDefenseMode(side, side == 1 ? 0 : card);
-    PlaceMonster(side, card, position, 0, 1, 1, 3);
+    PlaceMonster(side, card, {.position = position});
 }
 
 // The player's effect-171 card binds itself to a monster of the computer.
@@ -128,7 +128,8 @@ void Trigger1206(int side, int card) {
         card,
         side == 1 ? "Your card's effect is activated!" : "Opponent's card's effect is activated!",
         "Triggered Effect");
-    for (int i = 1; i <= rec.Param1; ++i) PlaceMonster(side, rec.Param2, 1, 0, 1, 1, 3);
+    for (int i = 1; i <= rec.Param1; ++i)
+        PlaceMonster(side, rec.Param2, {.position = kDefencePosition});
 }
 
 void Trigger1272(int side, int card) {
@@ -168,7 +169,7 @@ void InstantWinPieceSummon(int side) {
             if (AskYesNo(card, "Special Summon this card from your hand?")) {
                 const int position = ChooseDefenseMode(1, 0);
                 RemoveFromHand(1, h, 0);
-                PlaceMonster(1, card, position, 0, 1, 1, 3);
+                PlaceMonster(kPlayer, card, {.position = position});
                 return;
             }
         }
@@ -178,7 +179,7 @@ void InstantWinPieceSummon(int side) {
             if (AskYesNo(card, "Special Summon this card from your deck?")) {
                 const int position = ChooseDefenseMode(1, 0);
                 RemoveFromDeck(1, k, 0);
-                PlaceMonster(1, card, position, 0, 1, 1, 3);
+                PlaceMonster(kPlayer, card, {.position = position});
             }
         }
         return;
@@ -196,7 +197,7 @@ void InstantWinPieceSummon(int side) {
     } else {
         RemoveFromHand(2, h, 0);
     }
-    PlaceMonster(2, card, position, 0, 1, 1, 3);
+    PlaceMonster(kOpponent, card, {.position = position});
 }
 
 }  // namespace

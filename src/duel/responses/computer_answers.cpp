@@ -76,7 +76,7 @@ struct Counter {
 // either way.
 void RunCounter(int zone, const Counter& c) {
     AnnounceActivation(zone, c.form);
-    if (c.lifeCost > 0) InflictDamage(2, c.lifeCost, 0, 0, 2);
+    if (c.lifeCost > 0) PayLifeCost(kOpponent, c.lifeCost);
     if (c.discards > 0) Discard(c.discards);
     CheckTrapResponse(1, c.nestedKind, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
@@ -144,7 +144,7 @@ void DestructionAnswer(int zone) {
         Announce(MonsterAt(1, target).CardNumber, "Your opponent chooses this Monster.", "Effect");
         const int attack = MonsterAt(1, target).CurrentAttack;
         DestroyMonster(1, target, 0);
-        InflictDamage(1, attack, 1, 0, 2);
+        InflictDamage(kPlayer, attack, {.source = kOpponent});
     }
     DestroyMagicTrap(2, zone);
     Negated() = outcome;

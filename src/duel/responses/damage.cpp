@@ -157,7 +157,7 @@ void Row908(int s, int slot, long long& amount) {
 
 // Effect 1462 in the hand of a side with an empty field: the card and its companion join.
 // False when the player declines it.
-bool Row1462(int s, int position, long long amount, int unpreventable) {
+bool Row1462(int s, int position, long long amount, bool unpreventable) {
     const int card = HandPile(s)[position];
     if (s == 1) {
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) return false;
@@ -168,17 +168,17 @@ bool Row1462(int s, int position, long long amount, int unpreventable) {
     fx.PickResult2 = static_cast<int>(amount);
     Duel().EffectAmount = Card(card).Param1;
     ShowCard(card);
-    PlaceMonster(s, card, ChooseDefenseMode(s, s == 1 ? 0 : card), 0, 1, 1, 3);
+    PlaceMonster(s, card, {.position = ChooseDefenseMode(s, s == 1 ? 0 : card)});
     ShowCard(0);
     const int at = HandPile(s)[position] == card ? position : FindInHand(s, card);
     if (at > 0) RemoveFromHand(s, at, 0);
-    if (unpreventable == 1) {
+    if (unpreventable) {
         const int companion = Duel().EffectAmount;
         Duel().PendingEffect.ArmedCode = 1462_fx;
         ShowCard(companion);
         const int position = ChooseDefenseMode(s, s == 1 ? 0 : companion);
         const int zone = FindFreeMonsterSlot(s);
-        PlaceMonster(s, companion, position, 0, 1, 1, 3);
+        PlaceMonster(s, companion, {.position = position});
         // The companion is as strong as the damage that called it.
         if (zone > 0 && MonsterAt(s, zone).CardNumber == companion) {
             MonsterAt(s, zone).BaseAttack = fx.PickResult2;
@@ -189,7 +189,7 @@ bool Row1462(int s, int position, long long amount, int unpreventable) {
         // Left armed, the code would hand this damage to every later placement.
         Duel().PendingEffect.ArmedCode = 0;
     } else {
-        InflictDamage(OtherSide(s), fx.PickResult2, 1, 0, s);
+        InflictDamage(OtherSide(s), fx.PickResult2, {.source = s});
     }
     return true;
 }
@@ -207,7 +207,7 @@ int HalfToEven(long long value) {
     return static_cast<int>(std::llrint(static_cast<double>(value) / 2.0));
 }
 
-void InflictDamage(int side, int amount, int kind, int unpreventable, int sourceSide) {
+void InflictDamage(int side, int amount, LifeLoss how) {
     const int s = side;
     long long work = amount;
     if (s == 1 || s == 2) {
@@ -216,26 +216,26 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
         FindEffectOnField(3, 62_fx, 3);
         const bool trapsSuppressed = Duel().FoundEffect > 0;
         if (!trapsSuppressed) {
-            if (kind == 0) {
+            if (how.kind == kLifeCost) {
                 for (int k = 1; k <= 5; ++k) {
                     if (MagicTrapAt(s, k).EffectCode == 67_fx && Usable(s, k)) Row67(s, k);
                 }
-            } else if (kind == 1) {
+            } else if (how.kind == kLifeDamage) {
                 for (int k = 1; k <= 5; ++k) {
                     if (MagicTrapAt(s, k).EffectCode == 66_fx && Usable(s, k)) Row66(s, k);
                     if (MagicTrapAt(s, k).EffectCode == 67_fx && Usable(s, k)) Row67(s, k);
                     if (MagicTrapAt(s, k).EffectCode == 704_fx && Usable(s, k)) Row704(s, k, work);
                 }
                 const int shield = OfSide(s, Duel().PlayerDamageShield, Duel().OppDamageShield);
-                if (sourceSide == o && shield == -1) work = 0;
-                if (unpreventable == 0 && Duel().NoDamageFlag == -1) work = 0;
+                if (how.source == o && shield == -1) work = 0;
+                if (!how.unpreventable && Duel().NoDamageFlag == -1) work = 0;
             }
         }
         if (static_cast<long long>(LifePoints(s)) - work < kLifeFloor) {
             LifePoints(s) = kLifeFloor;
         } else {
             bool survived = false;
-            if (kind == 1 && LifePoints(s) - work <= 0) {
+            if (how.kind == kLifeDamage && LifePoints(s) - work <= 0) {
                 for (int k = 1; k <= 5; ++k) {
                     if (MagicTrapAt(s, k).EffectCode == 701_fx && SetAndUsable(s, k)) {
                         survived = Row701(s, k);
@@ -244,7 +244,7 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
                 }
             }
             if (survived) work = 0;
-            if (kind == 1 && unpreventable == 0) {
+            if (how.kind == kLifeDamage && !how.unpreventable) {
                 const bool stopped = IsEffectOnField(o, 769_fx, 1);
                 for (int k = 1; k <= 5 && !redirect; ++k) {
                     if (!stopped && MagicTrapAt(s, k).EffectCode == 643_fx && SetAndUsable(s, k)) {
@@ -266,14 +266,15 @@ void InflictDamage(int side, int amount, int kind, int unpreventable, int source
                     }
                 }
             }
-            if (kind == 1 && CountMonsters(s) + CountMagicTraps(s) == 0) {
+            if (how.kind == kLifeDamage && CountMonsters(s) + CountMagicTraps(s) == 0) {
                 const int count = HandCount(s);
                 for (int h = 1; h <= count; ++h) {
                     while (h <= HandCount(s) && HandPile(s)[h] > 0 &&
                            Card(HandPile(s)[h]).EffectCode == 1462_fx) {
                         // A copy that slides into this position is offered in its turn.
                         const int before = HandCount(s);
-                        if (!Row1462(s, h, work, unpreventable) || HandCount(s) >= before) break;
+                        if (!Row1462(s, h, work, how.unpreventable) || HandCount(s) >= before)
+                            break;
                     }
                 }
             }
@@ -305,7 +306,7 @@ void GainLifePoints(int side, int amount) {
                  side == 1 ? "Your Monster does " + std::to_string(burn) + " to your opponent!"
                            : "Your opponent's Monster does " + std::to_string(burn) + " to you!",
                  "Damage");
-        InflictDamage(OtherSide(side), burn, 1, 1, side);
+        InflictDamage(OtherSide(side), burn, {.source = side, .unpreventable = true});
         ShowCard(0);
     }
 }

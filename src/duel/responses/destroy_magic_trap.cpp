@@ -64,7 +64,7 @@ void FieldCardSummon(int side, int card, int counters) {
                  "Special Summon");
     }
     const int position = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, monster);
-    PlaceMonster(side, monster, position, 0, 1, 1, 6);
+    PlaceMonster(side, monster, {.position = position, .summonKind = kSummonOther});
 }
 
 void DestroyFieldCard(int side) {

@@ -53,7 +53,7 @@ void ControlReturn(int side, const MonsterSlot& m) {
                        : "You regain control of this Monster!",
              "Effect");
     SaveMonsterSlot(side, taken);
-    PlaceMonster(OtherSide(side), card, 0, 0, 1, 1, 0);
+    PlaceMonster(OtherSide(side), card, {.summonKind = kSummonSet});
     ClearMonsterSlot(side, taken);
     ShowCard(0);
 }
@@ -96,7 +96,7 @@ void SacrificeReturn(int side, const MonsterSlot& m) {
         Announce(0, "Your opponent Special Summons this card.", "Special Summon");
         position = ChooseDefenseMode(2, 0);
     }
-    PlaceMonster(side, sacrifice, position, 0, 1, 1, 3);
+    PlaceMonster(side, sacrifice, {.position = position});
     ShowCard(0);
     // The placement may have answered with other effects: take out the Sacrifice itself.
     cemetery = CemeteryPile(side);
@@ -133,14 +133,14 @@ bool SendOnward(int side, const DestroyedMonster& gone, const MonsterSlot& befor
                 const int cost = before.Param2;
                 if (side == 1 && Duel().PlayerLP > cost &&
                     AskYesNo(card, "Would you like to activate this card's effect?")) {
-                    InflictDamage(1, cost, 0, 0, 1);
+                    PayLifeCost(kPlayer, cost);
                     AddCardToHand(1, card, 0);
                     return true;
                 }
                 if (side == 2 && Duel().OppLP > 2 * cost) {
                     Announce(card, "Your opponent activates this card's effect!",
                              "Effect Activation");
-                    InflictDamage(2, cost, 0, 0, 2);
+                    PayLifeCost(kOpponent, cost);
                     AddCardToHand(2, card, 0);
                     return true;
                 }

@@ -55,7 +55,7 @@ void Record(Pair& record, int card) {
 // when the side's zones are full.
 void Summon(int side, int card, int position) {
     if (CountMonsters(side) >= 5) return;
-    PlaceMonster(side, card, position, 0, 1, 1, 3);
+    PlaceMonster(side, card, {.position = position});
 }
 int AskedPosition(int side, int card) {
     return ChooseDefenseMode(side, side == 1 ? 0 : card);
@@ -100,7 +100,7 @@ void LosesHalf(LeaveFieldCall& c) {
              SideText(c.side, "You lose half of your Life Points!",
                       "Your opponent loses half of his or her Life Points!"),
              "Ability Activation");
-    InflictDamage(c.side, HalfToEven(LifePoints(c.side)), 0, 0, c.side);
+    PayLifeCost(c.side, HalfToEven(LifePoints(c.side)));
 }
 void Gains(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -135,26 +135,26 @@ void ReviveC(LeaveFieldCall& c) {
 }
 void BurnsSelf(LeaveFieldCall& c) {
     Says(c, "card's effect is activated!", "Effect");
-    InflictDamage(c.side, P2(c), 1, 0, c.side);
+    InflictDamage(c.side, P2(c), {.source = c.side});
 }
 void BurnsSelfTriggered(LeaveFieldCall& c) {
     Says(c, "Monster's Effect is triggered!", "Triggered Effect");
-    InflictDamage(c.side, P2(c), 1, 0, c.side);
+    InflictDamage(c.side, P2(c), {.source = c.side});
 }
 void BurnsSelfByAttack(LeaveFieldCall& c) {
     if (c.gone.faceDown) return;
     Says(c, "card's effect is activated!", "Triggered Effect");
-    InflictDamage(c.side, Rec(c).Attack, 1, 0, c.side);
+    InflictDamage(c.side, Rec(c).Attack, {.source = c.side});
 }
 void BurnsOther(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Says(c, "card's effect is triggered!", "Triggered Effect");
-    InflictDamage(OtherSide(c.side), P1(c), 1, 0, c.side);
+    InflictDamage(OtherSide(c.side), P1(c), {.source = c.side});
 }
 void BurnsOtherByEffect(LeaveFieldCall& c) {
     if (ByBattle(c) || !c.gone.owned || Duel().ActingSide != OtherSide(c.side)) return;
     Says(c, "Monster's effect is triggered!", "Triggered Effect");
-    InflictDamage(OtherSide(c.side), P2(c), 1, 0, c.side);
+    InflictDamage(OtherSide(c.side), P2(c), {.source = c.side});
 }
 // The tokens Param2, Param1 of them while there is room; the player places each.
 void Tokens(LeaveFieldCall& c) {
@@ -223,7 +223,7 @@ void ReturnsTheBlow(LeaveFieldCall& c) {
     BattleState& b = Duel().Battle;
     const int slot = OfSide(other, b.BattlePlayerSlot, b.BattleOppSlot);
     const int attack = slot >= 1 && slot <= 5 ? MonsterAt(other, slot).CurrentAttack : 0;
-    InflictDamage(other, attack, 1, 0, c.side);
+    InflictDamage(other, attack, {.source = c.side});
 }
 void NoBattleDamage(LeaveFieldCall& c) {
     Says(c, "Monster's effect is triggered!", "Triggered Effect");
@@ -349,18 +349,18 @@ void BothBurn(LeaveFieldCall& c) {
         "Triggered Effect");
     const int amount = P1(c);
     if (ByBattle(c)) {
-        InflictDamage(OtherSide(c.side), amount, 1, 0, c.side);
-        InflictDamage(c.side, amount, 1, 0, c.side);
+        InflictDamage(OtherSide(c.side), amount, {.source = c.side});
+        InflictDamage(c.side, amount, {.source = c.side});
     } else if (playersCard) {
-        InflictDamage(2, amount, 1, 0, 1);
+        InflictDamage(kOpponent, amount, {.source = kPlayer});
     } else {
-        InflictDamage(1, amount, 1, 0, 2);
+        InflictDamage(kPlayer, amount, {.source = kOpponent});
     }
 }
 void PlayerPaysToReturn(LeaveFieldCall& c) {
     if (!ByBattle(c) || !c.gone.owned || Duel().ActingSide != 2 || P1(c) >= Duel().PlayerLP) return;
     if (!AskYesNo(c.gone.card, "Would you like to activate this card's effect?")) return;
-    InflictDamage(1, P1(c), 0, 0, 1);
+    PayLifeCost(kPlayer, P1(c));
     Record(Duel().PlayerReviveD, c.gone.card);
 }
 
@@ -431,7 +431,7 @@ void PlayerCopyFromDeck(LeaveFieldCall& c, int position, int faceDown) {
         Announce(0, "There were none left in your deck.", "Can't");
         return;
     }
-    PlaceMonster(1, c.gone.card, position, faceDown, 1, 1, 3);
+    PlaceMonster(kPlayer, c.gone.card, {.position = position, .faceDown = faceDown != 0});
     TakeOutOfDeck(1, at, c.gone.card);
 }
 void PlayerBurnsAndCopies(LeaveFieldCall& c) {
@@ -440,7 +440,7 @@ void PlayerBurnsAndCopies(LeaveFieldCall& c) {
         "Your monster's effect is activated!  It does " + std::to_string(P1(c)) +
             " damage to your opponent!",
         "Effect");
-    InflictDamage(2, P1(c), 1, 1, 1);
+    InflictDamage(kOpponent, P1(c), {.source = kPlayer, .unpreventable = true});
     PlayerCopyFromDeck(c, 0, 0);
 }
 void PlayerGainsAndCopies(LeaveFieldCall& c) {
@@ -676,7 +676,7 @@ void OppPaysToReturn(LeaveFieldCall& c) {
     if (!ByBattle(c) || !c.gone.owned || Duel().ActingSide != 1 || Duel().OppLP <= 3LL * P1(c))
         return;
     Say(c, "Your opponent activates this card's effect!", "Effect");
-    InflictDamage(2, P1(c), 0, 0, 2);
+    PayLifeCost(kOpponent, P1(c));
     Record(Duel().OppReviveD, c.gone.card);
 }
 void OppTokensByBattle(LeaveFieldCall& c) {
@@ -861,7 +861,7 @@ void PlayerStrongestFromCemetery(LeaveFieldCall& c) {
 void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
     if (!ByBattle(c) || FirstIn(HandPile(2), IsMonster) == 0) return;
     if (!AskYesNo(c.gone.card, "Would you like to activate this monster's other ability?")) return;
-    InflictDamage(1, P1(c), 0, 0, 1);
+    PayLifeCost(kPlayer, P1(c));
     const PileRef hand = HandPile(2);
     while (!DuelIsOver() && FirstIn(hand, IsMonster) > 0) {
         for (int i = 1; i <= hand.Count(); ++i) {
@@ -898,7 +898,8 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = 337_fx;
     PickResult1() = 0;
-    PlaceMonster(1, MonsterAt(2, zone).CardNumber, 0, 0, 0, 1, 0);
+    PlaceMonster(kPlayer, MonsterAt(2, zone).CardNumber,
+                 {.owner = kOwnedByOtherSide, .summonKind = kSummonSet});
     MonsterAt(2, zone).CardNumber = 0;
     ClearMonsterSlot(2, zone);
     DestroyEquippedCards(2, zone);

@@ -28,7 +28,9 @@ bool Negated() {
 // Takes the destroyed card out of the side's Cemetery and places it; false when it is not there.
 bool BringBack(int side, int card, int position, int notCounted, int summonKind) {
     if (FindInCemetery(side, card) <= 0 || CountMonsters(side) >= 5) return false;
-    PlaceMonster(side, card, position, 0, 1, notCounted, summonKind);
+    card = PlaceMonster(
+        side, card,
+        {.position = position, .usesNormalSummon = notCounted == 0, .summonKind = summonKind});
     const int at = FindInCemetery(side, card);
     if (at > 0) RemoveFromCemetery(side, at);
     return true;
@@ -160,7 +162,7 @@ void OppLevelCallers() {
         mt.FaceDown = 0;
         RefreshBoard(0, 1);
         Announce(mt.CardNumber, "Your opponent activates this card!", "Card Activation");
-        InflictDamage(2, cost, 0, 0, 2);
+        PayLifeCost(kOpponent, cost);
         CheckTrapResponse(1, 3, 0);
         if (!Negated()) {
             const PileRef deck = DeckPile(2);
@@ -177,7 +179,9 @@ void OppLevelCallers() {
                 const int card = deck[best];
                 Announce(card, "Your opponent chooses this card.", "Effect");
                 const int position = Card(card).Attack >= Card(card).Defense ? 0 : 1;
-                PlaceMonster(2, card, position, 0, 1, 0, 0);
+                PlaceMonster(
+                    kOpponent, card,
+                    {.position = position, .usesNormalSummon = true, .summonKind = kSummonSet});
                 const int at = DeckPile(2)[best] == card ? best : FindInDeck(2, card);
                 if (at > 0) RemoveFromDeck(2, at, 0);
             } else {

@@ -60,7 +60,7 @@ bool SummonCopyFromHandOrDeck(int wanted, int* handPosition) {
     }
     // A full field keeps the copy where it was.
     if (CountMonsters(1) >= 5) return true;
-    PlaceMonster(1, wanted, ChooseDefenseMode(1, 0), 0, 1, 1, 3);
+    wanted = PlaceMonster(kPlayer, wanted, {.position = ChooseDefenseMode(1, 0)});
     const int at = FirstCopy(fromHand ? hand : deck, wanted);
     if (at > 0 && fromHand) RemoveFromHand(1, at, 0);
     if (at > 0 && fromHand && handPosition) *handPosition = at;

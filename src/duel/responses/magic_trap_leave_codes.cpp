@@ -82,7 +82,7 @@ void PayForDeckTop(MagicTrapLeaveCall& c) {
     if (!AskYesNo(0, "Would you like to pay " + std::to_string(cost) + " Life Points to put the " +
                          Card(c.card).Name + " on top of your deck?"))
         return;
-    InflictDamage(1, cost, 0, 0, 1);
+    PayLifeCost(kPlayer, cost);
     Announce(0, Card(c.card).Name + " is placed on top of your deck!", "Effect");
     PutOnDeckTop(1, c.card);
     EmptyZone(c);
@@ -91,9 +91,9 @@ void PayForDeckTop(MagicTrapLeaveCall& c) {
 void BurnParam3(MagicTrapLeaveCall& c) {
     Announce(c.card, Activated(c.side));
     if (c.side == 1) {
-        InflictDamage(2, Card(c.card).Param3, 1, 0, 1);
+        InflictDamage(kOpponent, Card(c.card).Param3, {.source = kPlayer});
     } else {
-        InflictDamage(1, c.zone.Param3, 1, 0, 2);
+        InflictDamage(kPlayer, c.zone.Param3, {.source = kOpponent});
     }
 }
 
@@ -121,7 +121,7 @@ void DestroyKinMonsters(MagicTrapLeaveCall& c) {
 
 void HalveLifePoints(MagicTrapLeaveCall& c) {
     Announce(0, "Your Life Points are reduced by half!", "Reaction");
-    InflictDamage(1, HalfToEven(Duel().PlayerLP), 0, 0, 1);
+    PayLifeCost(kPlayer, HalfToEven(Duel().PlayerLP));
 }
 
 void DestroyBound(MagicTrapLeaveCall& c) {
@@ -164,7 +164,7 @@ void GiveBack(MagicTrapLeaveCall& c, bool save, const char* text) {
     ShowCard(c.card);
     Announce(0, text, "Effect");
     if (save) SaveMonsterSlot(b.side, b.slot);
-    PlaceMonster(home, b.card, 0, 0, 1, 1, 0);
+    PlaceMonster(home, b.card, {.summonKind = kSummonSet});
     ClearMonsterSlot(b.side, b.slot);
     ShowCard(0);
 }
@@ -232,9 +232,9 @@ void BackToHand(MagicTrapLeaveCall& c) {
 void BurnParam2(MagicTrapLeaveCall& c) {
     Announce(c.card, Activated(c.side));
     if (c.side == 1) {
-        InflictDamage(2, Card(c.card).Param2, 1, 0, 1);
+        InflictDamage(kOpponent, Card(c.card).Param2, {.source = kPlayer});
     } else {
-        InflictDamage(1, c.zone.Param2, 1, 0, 2);
+        InflictDamage(kPlayer, c.zone.Param2, {.source = kOpponent});
     }
 }
 
@@ -274,7 +274,7 @@ void SummonParam1(MagicTrapLeaveCall& c) {
     const int monster = Card(c.card).Param1;
     Announce(c.card, Triggered(c.side), "Triggered Effect");
     const int position = c.side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, monster);
-    PlaceMonster(c.side, monster, position, 0, 1, 1, 3);
+    PlaceMonster(c.side, monster, {.position = position});
 }
 
 void OwnerFetches(MagicTrapLeaveCall& c) {
@@ -305,7 +305,7 @@ void SweepMagicTraps(MagicTrapLeaveCall& c) {
         }
     }
     Duel().PendingEffect.ArmedCode = 0;
-    InflictDamage(OtherSide(c.side), count * amount, 1, 0, c.side);
+    InflictDamage(OtherSide(c.side), count * amount, {.source = c.side});
 }
 
 // The card comes back from the Cemetery in the End Phase when the other side destroyed it.

@@ -85,7 +85,7 @@ void LevelCallers() {
         if (!AskYesNo(card,
                       "You have a " + Card(card).Name + " placed.  Would you like to activate it?"))
             continue;
-        InflictDamage(1, cost, 0, 0, 1);
+        PayLifeCost(kPlayer, cost);
         CheckTrapResponse(2, 3, 0);
         if (!Negated()) {
             bool any = false;
@@ -105,7 +105,10 @@ void LevelCallers() {
                 const int at = game().effects.PickResult1;
                 if (at > 0 && at <= deck.Count() && deck[at] > 0) {
                     const int called = deck[at];
-                    PlaceMonster(1, called, ChooseDefenseMode(1, 0), 0, 1, 0, 0);
+                    PlaceMonster(kPlayer, called,
+                                 {.position = ChooseDefenseMode(1, 0),
+                                  .usesNormalSummon = true,
+                                  .summonKind = kSummonSet});
                     const int still = deck[at] == called ? at : FindInDeck(1, called);
                     if (still > 0) RemoveFromDeck(1, still, 0);
                 }

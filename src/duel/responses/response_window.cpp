@@ -105,11 +105,11 @@ void SecondEffect321();
 void RunCounter(int zone, const Counter& c) {
     MagicTrapSlot& mt = MagicTrapAt(1, zone);
     if (c.turnFaceUp) mt.FaceDown = 0;
-    if (c.lifeCost != 0) InflictDamage(1, c.lifeCost, 0, 0, 1);
+    if (c.lifeCost != 0) PayLifeCost(kPlayer, c.lifeCost);
     if (c.discards > 0) PlayerDiscards(c.discards, c.discardArmedCode);
     CheckTrapResponse(2, c.nestedKind, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
-    if (outcome == 1 && c.halfAfter) InflictDamage(1, HalfOfPlayerLP(), 0, 0, 1);
+    if (outcome == 1 && c.halfAfter) PayLifeCost(kPlayer, HalfOfPlayerLP());
     if (outcome == 1 && c.secondEffect) SecondEffect321();
     DestroyMagicTrap(1, zone);
     Negated() = outcome;
@@ -136,7 +136,7 @@ void SecondEffect321() {
     if (zone == 0) return;
     const int attack = MonsterAt(2, zone).CurrentAttack;
     DestroyMonster(2, zone, 0);
-    InflictDamage(2, attack, 1, 0, 1);
+    InflictDamage(kOpponent, attack, {.source = kPlayer});
 }
 
 void PlayerKind1(int summonKind, bool& followUps) {
@@ -318,7 +318,7 @@ void FollowUp1077(int responder) {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
         const int position = ChooseDefenseMode(responder, responder == 1 ? 0 : card);
-        PlaceMonster(responder, card, position, 0, 1, 1, 6);
+        PlaceMonster(responder, card, {.position = position, .summonKind = kSummonOther});
         Negated() = 1;
         const int at = hand[i] == card ? i : FindInHand(responder, card);
         if (at > 0) RemoveFromHand(responder, at, 0);
@@ -348,7 +348,7 @@ void FollowUp1299(int responder) {
         }
         game().effects.PickResult2 = sameType;
         const int position = ChooseDefenseMode(responder, responder == 1 ? 0 : card);
-        PlaceMonster(responder, card, position, 0, 1, 1, 6);
+        PlaceMonster(responder, card, {.position = position, .summonKind = kSummonOther});
         Negated() = 1;
         return;
     }

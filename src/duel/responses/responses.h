@@ -19,8 +19,20 @@ void TriggerSetCards(int side, int effectCode, int value, int situation);
 void BoostOnMagicPlayed(int side);
 
 // --- Life Points ---------------------------------------------------------------------------
-// side loses amount: kind 0 a cost, 1 damage; unpreventable 1 for battle damage and burns.
-void InflictDamage(int side, int amount, int kind, int unpreventable, int sourceSide);
+// The kinds of a Life Point loss.
+constexpr int kLifeCost = 0;
+constexpr int kLifeDamage = 1;
+// How a side loses Life Points: damage the source side deals, which shields and answers may
+// stop unless it is unpreventable (battle damage and burns), or a cost the side pays.
+struct LifeLoss {
+    int kind = kLifeDamage;
+    int source = 0;
+    bool unpreventable = false;
+};
+void InflictDamage(int side, int amount, LifeLoss how);
+inline void PayLifeCost(int side, int amount) {
+    InflictDamage(side, amount, {.kind = kLifeCost, .source = side});
+}
 void GainLifePoints(int side, int amount);
 
 // --- Destruction ---------------------------------------------------------------------------

@@ -53,7 +53,7 @@ void SummonCopiesBack(int side, int card, int wanted) {
         if (at == 0) return;
         ShowCard(wanted);
         const int position = ChooseDefenseMode(side, wanted);
-        PlaceMonster(side, wanted, position, 0, 1, 1, 3);
+        PlaceMonster(side, wanted, {.position = position});
         RemoveFromCemetery(side, at);
     }
 }

@@ -227,7 +227,7 @@ void DestroyedBurn(SetCardCall& c) {
         Announce(mt.CardNumber,
                  (s == 1 ? "Your " : "Your opponent's ") + Name(mt.CardNumber) + " is activated!",
                  "Trap Activation");
-        InflictDamage(c.value == 1 ? 1 : 2, n, 1, 0, s);
+        InflictDamage(c.value == 1 ? 1 : 2, n, {.source = s});
     }
 }
 

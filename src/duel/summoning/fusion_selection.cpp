@@ -353,7 +353,7 @@ void Summon(Kind kind, int code) {
     RefreshBoard(1, 1);
 
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceMonster(kPlayer, summoned, position, 0, 1, 1, 3);
+    PlaceMonster(kPlayer, summoned, {.position = position});
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
     if (DuelIsOver()) return;

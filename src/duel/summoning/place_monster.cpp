@@ -145,55 +145,54 @@ void DoubleForEndOfTurnDamage(int side, MonsterSlot& m) {
 
 }  // namespace
 
-void PlaceMonster(int side, int& cardNo, int position, int faceDown, int ownerFlag, int notCounted,
-                  int summonKind) {
-    if (!IsSide(side) || cardNo <= 0 || cardNo > kCardCount) return;
+int PlaceMonster(int side, int card, Placing how) {
+    if (!IsSide(side) || card <= 0 || card > kCardCount) return card;
     DuelState& d = Duel();
     auto& fx = game().effects;
     int zone = FindFreeMonsterSlot(side);
     if (side == kPlayer && d.PendingEffect.ArmedCode == 1428_fx) zone = fx.PickResult2;
     // Callers place only into a free zone; without one nothing is placed.
-    if (!InZoneRange(zone) || Occupied(MonsterAt(side, zone))) return;
+    if (!InZoneRange(zone) || Occupied(MonsterAt(side, zone))) return card;
 
-    const int placedCode = Card(cardNo).EffectCode;
+    const int placedCode = Card(card).EffectCode;
     int& normalSummoned = OfSide(side, d.PlayerNormalSummoned, d.OppNormalSummoned);
     if (placedCode == 128_fx || placedCode == 380_fx) {
         normalSummoned = 0;
-    } else if (notCounted == 0) {
+    } else if (how.usesNormalSummon) {
         normalSummoned = 1;
     }
-    d.SummonedSubType = Card(cardNo).SubType;
+    d.SummonedSubType = Card(card).SubType;
     const int eventOnEntry = d.ResponseEvent;
-    CheckTrapResponse(OtherSide(side), 1, summonKind);
-    const int owner = ownerFlag == 1 ? side : OtherSide(side);
-    if (DuelIsOver()) return;
+    CheckTrapResponse(OtherSide(side), 1, how.summonKind);
+    const int owner = how.owner == kOwnedBySide ? side : OtherSide(side);
+    if (DuelIsOver()) return card;
     if (d.EffectNegated != 0) {
-        SendToCemetery(owner, cardNo);
+        SendToCemetery(owner, card);
         const int code = d.PendingEffect.ArmedCode;
         if (side == kPlayer &&
             (code == 300_fx || code == 606_fx || code == 970_fx || code == 1105_fx)) {
             fx.PickResult1 = zone;
         }
-        return;
+        return card;
     }
     // An answer may have filled the zone in the meantime.
     if (Occupied(MonsterAt(side, zone))) zone = FindFreeMonsterSlot(side);
     if (zone == 0) {
-        SendToCemetery(owner, cardNo);
-        return;
+        SendToCemetery(owner, card);
+        return card;
     }
 
     ClearMonsterSlot(side, zone);
     MonsterSlot& m = MonsterAt(side, zone);
-    m.CardNumber = cardNo;
+    m.CardNumber = card;
     if (d.PendingEffect.ArmedCode == 259_fx) {
-        cardNo = fx.PickResult1;
-        m.ClonedCard = cardNo;
+        card = fx.PickResult1;
+        m.ClonedCard = card;
         d.PendingEffect.ArmedCode = 0;
     } else {
         m.ClonedCard = 0;
     }
-    const CardRecord& r = Card(cardNo);
+    const CardRecord& r = Card(card);
     FillSlotFromRecord(m, r);
     m.GrowthCount = 0;
     RulesByEffectCode(side, m);
@@ -201,7 +200,7 @@ void PlaceMonster(int side, int& cardNo, int position, int faceDown, int ownerFl
     m.CurrentAttack = r.Attack;
     m.CurrentDefense = r.Defense;
     m.MagicCounters = m.Counters = m.ACounters = m.EffectFlag = m.EffectArmed = 0;
-    m.SummonKind = summonKind;
+    m.SummonKind = how.summonKind;
     if (d.PendingEffect.ArmedCode == 548_fx || m.EffectCode == 731_fx) m.CannotAttack = 1;
     m.MagicCounterCapacity = MagicCounterCapacity(side, m);
 
@@ -215,15 +214,15 @@ void PlaceMonster(int side, int& cardNo, int position, int faceDown, int ownerFl
     } else {
         m.PlacedNormally = 1;
     }
-    m.Position = m.EffectCode == 942_fx ? 1 : position;
-    m.FaceDown = (m.EffectCode == 128_fx || m.EffectCode == 380_fx) ? 0 : faceDown;
+    m.Position = m.EffectCode == 942_fx ? 1 : how.position;
+    m.FaceDown = (m.EffectCode == 128_fx || m.EffectCode == 380_fx) ? 0 : (how.faceDown ? 1 : 0);
     if (m.EffectCode == 1359_fx) m.ACounters = m.Param2;
     if (side == kPlayer && m.EffectCode == 330_fx) {
         m.FaceDown = 1;
         SetMonsterPosition(kPlayer, zone, 1, 0);
     }
     m.PositionChanged = 0;
-    m.OwnedByController = ownerFlag;
+    m.OwnedByController = how.owner;
     m.AttackedThisTurn = 0;
     if (pending == 459_fx || pending == 559_fx || pending == 1149_fx) m.AttackedThisTurn = 1;
     if (pending == 1547_fx) m.EndTurnFate = 1;
@@ -256,7 +255,8 @@ void PlaceMonster(int side, int& cardNo, int position, int faceDown, int ownerFl
     if (armed == 1017_fx) DoubleForEndOfTurnDamage(side, m);
     if (armed == 1300_fx) m.LinkedSlot = d.PendingEffect.SourceSlot;
     d.ResponseEvent = eventOnEntry;
-    OnSummonEffects(side, zone, m.CardNumber, summonKind);
+    OnSummonEffects(side, zone, m.CardNumber, how.summonKind);
+    return card;
 }
 
 void ChooseOppMonsterOnSummon(int zone, int effectCode) {

@@ -58,7 +58,7 @@ void PayLifeToStay(PlayCardCall& c) {
                          " Life Points to put this card into play. Would you like to?")) {
         return;
     }
-    InflictDamage(kPlayer, cost, 0, 0, kPlayer);
+    PayLifeCost(kPlayer, cost);
     if (!DuelIsOver()) PutOnField();
 }
 

@@ -79,7 +79,9 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
                            : 0;
 
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceMonster(kPlayer, card, position, 0, cemeterySide == kPlayer ? 1 : 0, 1, 3);
+    PlaceMonster(kPlayer, card,
+                 {.position = position,
+                  .owner = cemeterySide == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
     // The card stayed counted in its Cemetery while its summon was answered.
     const int entry = EntryOf(cemeterySide, index, card);
     if (entry > 0) RemoveFromCemetery(cemeterySide, entry);

@@ -96,9 +96,13 @@ void CompleteSacrificeSummon() {
     // A Sacrifice that stayed leaves no zone: the card then stays in the hand.
     const int card = FindFreeMonsterSlot(kPlayer) > 0 ? TakeShownCardFromHand() : 0;
     if (card > 0 && s.SummonPosition == 0) {
-        PlaceMonster(kPlayer, card, 0, 0, 1, 0, 7);
+        PlaceMonster(kPlayer, card, {.usesNormalSummon = true, .summonKind = kSummonSacrifice});
     } else if (card > 0) {
-        PlaceMonster(kPlayer, card, 1, 1, 1, 0, 0);
+        PlaceMonster(kPlayer, card,
+                     {.position = kDefencePosition,
+                      .faceDown = true,
+                      .usesNormalSummon = true,
+                      .summonKind = kSummonSet});
     }
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     d.PlayerNormalSummoned = 1;
@@ -148,7 +152,7 @@ void SelectListedSacrifices(int slot) {
         if (s.SelectionList[i] > 0) DestroyMonster(kPlayer, s.SelectionList[i], 0);
     const int summoned = ShownHandCard();
     if (summoned > 0 && FindFreeMonsterSlot(kPlayer) > 0) {
-        PlaceMonster(kPlayer, summoned, 0, 0, 1, 0, 6);
+        PlaceMonster(kPlayer, summoned, {.usesNormalSummon = true, .summonKind = kSummonOther});
         TakeShownCardFromHand();
         ShowHandCard(d.PlayerHand[1]);
     }
@@ -190,7 +194,7 @@ void SelectSacrificesForEffect(int side, int code, int slot) {
     }
     const int amount = static_cast<int>(std::min(damage, 32767LL));
     Announce(0, "You do " + std::to_string(amount) + " damage to your opponent!", "Damage");
-    InflictDamage(kOpponent, amount, 1, 0, kPlayer);
+    InflictDamage(kOpponent, amount, {.source = kPlayer});
     if (armed == 987_fx && source >= 1 && source <= 5) MonsterAt(kPlayer, source).EffectUsed = 1;
     d.PendingEffect.ArmedCode = 0;
 }

@@ -195,7 +195,11 @@ void PlaceAtOnce(int card, int mode) {
     CompactHand(kPlayer);
     d.CurrentIndex = 1;
     --d.PlayerHandCount;
-    PlaceMonster(kPlayer, card, mode, mode, 1, 0, mode == 0 ? 1 : 0);
+    PlaceMonster(kPlayer, card,
+                 {.position = mode,
+                  .faceDown = mode != 0,
+                  .usesNormalSummon = true,
+                  .summonKind = mode == 0 ? kSummonNormal : kSummonSet});
     // A negated summon never reaches the effect that uses the marker up; left armed, it would
     // block every later Play Card.
     if (d.PendingEffect.ArmedCode == 1291_fx) d.PendingEffect.ArmedCode = 0;

@@ -2,6 +2,8 @@
 // Summoning and playing cards from the hand: the play commands, placing a monster, the
 // on-summon effects and the rule checks of what may be activated or used. Those not built
 // yet are in least_forms.cpp.
+#include "state/summon_kinds.h"
+
 namespace vantor {
 
 // --- The duel board's play commands ----------------------------------------------------------
@@ -18,15 +20,17 @@ void SelectSacrificesForEffect(int side, int code, int slot);  // pending 103, 4
 void SelectSacrificesForWipe(int side, int slot);              // pending 83
 
 // --- Placing cards -----------------------------------------------------------------------------
-// Places the card into the side's first free zone. Under pending 259 the caller's variable
-// receives the number of the card the monster copies.
-void PlaceMonster(int side, int& cardNo, int position, int faceDown, int ownerFlag, int notCounted,
-                  int summonKind);
-inline void PlaceMonster(int side, const int& cardNo, int position, int faceDown, int ownerFlag,
-                         int notCounted, int summonKind) {
-    int card = cardNo;
-    PlaceMonster(side, card, position, faceDown, ownerFlag, notCounted, summonKind);
-}
+// How PlaceMonster puts a monster into its zone.
+struct Placing {
+    int position = kAttackPosition;  // or the value ChooseDefenseMode gives
+    bool faceDown = false;
+    int owner = kOwnedBySide;       // kOwnedByOtherSide, kTakenUntilEndOfTurn
+    bool usesNormalSummon = false;  // counts as the side's Normal Summon of the turn
+    int summonKind = kSummonByEffect;
+};
+// Places the card into the side's first free zone. Answers the card the monster stands as: the
+// card itself, or under pending 259 the card it copies.
+int PlaceMonster(int side, int card, Placing how = {});
 // The player's new monster in the zone asks for an opposing monster (effect 185).
 void ChooseOppMonsterOnSummon(int zone, int effectCode);
 // The computer's new monster in the zone locks the player's strongest attacker (effect 33).

@@ -26,7 +26,8 @@ void PlayerSummonCopy(int card, const std::string& handQuestion, const std::stri
         for (int i = 1; i <= DeckCount(1) && !fromHand && !fromDeck; ++i)
             if (DeckPile(1)[i] == card && AskYesNo(card, deckQuestion)) fromDeck = i;
         if (!fromHand && !fromDeck) continue;
-        PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 6);
+        PlaceMonster(kPlayer, card,
+                     {.position = ChooseDefenseMode(1, 0), .summonKind = kSummonOther});
         if (fromHand)
             RemoveFromHand(1, fromHand, 0);
         else

@@ -132,7 +132,7 @@ void OppCollectionSummon(int card) {
     const int k = h ? 0 : FirstExactCopyInDeck(2, card);
     if (!h && !k) return;
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    PlaceMonster(2, card, 0, 0, 1, 1, 6);
+    PlaceMonster(kOpponent, card, {.summonKind = kSummonOther});
     if (h)
         RemoveFromHand(2, h, 0);
     else

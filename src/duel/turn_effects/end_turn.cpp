@@ -104,7 +104,7 @@ void ReturnBorrowedMonsters(int own) {
             Duel().PendingEffect.ArmedCode = 93_fx;
             m.OwnedByController = 1;
             SaveMonsterSlot(own, s);
-            PlaceMonster(other, card, 0, 0, 1, 0, 0);
+            PlaceMonster(other, card, {.usesNormalSummon = true, .summonKind = kSummonSet});
             Duel().PendingEffect.ArmedCode = 0;
             MonsterAt(own, s).CardNumber = 0;
             DestroyEquippedCards(own, s);
@@ -165,7 +165,7 @@ void C6(OwnPassCall& p) {
     if (lingering[1] > 0) {
         const int amount = lingering[1];
         Announce(1516, "This card's lingering effect is triggered!");
-        InflictDamage(p.own, amount, 1, 0, p.own);
+        InflictDamage(p.own, amount, {.source = p.own});
         lingering[1] = 0;
     }
 }
@@ -236,8 +236,11 @@ void C13(OwnPassCall& p) {
                 AskYesNo(card, "Would you like to pay " + std::to_string(price) +
                                    " Life Points to give control of this monster to your "
                                    "opponent?")) {
-                InflictDamage(1, price, 0, 0, 1);
-                PlaceMonster(2, card, 0, 0, 0, 0, 0);
+                PayLifeCost(kPlayer, price);
+                PlaceMonster(kOpponent, card,
+                             {.owner = kOwnedByOtherSide,
+                              .usesNormalSummon = true,
+                              .summonKind = kSummonSet});
                 ClearMonsterSlot(1, p.e);
                 DestroyEquippedCards(1, p.e);
                 DestroyAttachedMonsters(1, p.e);
@@ -246,10 +249,13 @@ void C13(OwnPassCall& p) {
             const int mine = CountMonsters(1);
             if (mine >= 1 && mine <= 4 && CountMonsters(2) > mine + 1 && Duel().OppLP > 2 * price) {
                 ShowCard(card);
-                InflictDamage(2, price, 0, 0, 2);
+                PayLifeCost(kOpponent, price);
                 Announce(0, "Your opponent gives control of the monster to you!", "Effect");
                 ShowCard(0);
-                PlaceMonster(1, card, 0, 0, 0, 0, 0);
+                PlaceMonster(kPlayer, card,
+                             {.owner = kOwnedByOtherSide,
+                              .usesNormalSummon = true,
+                              .summonKind = kSummonSet});
                 ClearMonsterSlot(2, p.e);
                 DestroyEquippedCards(2, p.e);
                 DestroyAttachedMonsters(2, p.e);
@@ -434,7 +440,7 @@ void CemeterySummons(int side) {
                                : "This Monster is Special Summoned to your opponent's Field.",
                      "Special Summon");
             const int pos = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, card);
-            PlaceMonster(side, card, pos, 0, 1, 1, 3);
+            PlaceMonster(side, card, {.position = pos});
             if (--rec(s, 2) == 0) rec(s, 1) = 0;
             RemoveFromCemetery(side, position);
         }
@@ -540,7 +546,7 @@ void OppSummonFromHandOrDeck() {
         DestroyMonsterByEffect(2, s, 2);
         Announce(card, h ? "Your opponent Special Summons this Monster from his or her hand."
                          : "Your opponent Special Summons this Monster from your his or her deck.");
-        PlaceMonster(2, card, 0, 0, 1, 1, 6);
+        PlaceMonster(kOpponent, card, {.summonKind = kSummonOther});
         if (h)
             RemoveFromHand(2, h, 0);
         else

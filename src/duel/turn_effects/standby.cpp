@@ -208,7 +208,7 @@ void Step16(StandbyCall& c) {
                                       " damage to you!"
                                 : "Your opponent's " + CardName(card) + " does " +
                                       std::to_string(amount) + " damage to your opponent!");
-        InflictDamage(c.side, amount, 1, 0, c.side);
+        InflictDamage(c.side, amount, {.source = c.side});
         if (DuelIsOver()) return;
     }
 }
@@ -226,7 +226,7 @@ void Step18(StandbyCall& c) {
                               : "Your opponent's " + CardName(card) + " does " +
                                     std::to_string(amount) + " damage to you!",
                      "Triggered Effect");
-            InflictDamage(c.other, amount, 1, 0, c.side);
+            InflictDamage(c.other, amount, {.source = c.side});
         } else if (m.EffectCode == 1129_fx) {
             Announce(card,
                      c.player ? "Your card's effect is triggered!"
@@ -238,7 +238,8 @@ void Step18(StandbyCall& c) {
             } else {
                 const long long amount =
                     static_cast<long long>(CountMonsters(c.other)) * MonsterAt(c.side, s).Param1;
-                InflictDamage(c.other, static_cast<int>(std::min(amount, 32767LL)), 1, 0, c.side);
+                InflictDamage(c.other, static_cast<int>(std::min(amount, 32767LL)),
+                              {.source = c.side});
             }
         }
         if (DuelIsOver()) return;
@@ -283,7 +284,7 @@ void Step24(StandbyCall& c) {
                          ? "You automatically pay the maintenance cost for this card."
                          : "Your opponent automatically pays the maintenance cost for this card.",
                      "Triggered Effect");
-            InflictDamage(c.side, cost, 0, 0, c.side);
+            PayLifeCost(c.side, cost);
             if (c.player) c.paidCost = true;
         }
         if (DuelIsOver()) return;
@@ -300,7 +301,7 @@ void Step26(StandbyCall& c) {
                          "You must pay " + std::to_string(cost) +
                              " Life Points to keep this card on the Field.  Do you want "
                              "to?"))
-                InflictDamage(1, cost, 0, 0, 1);
+                PayLifeCost(kPlayer, cost);
             else
                 DestroyMonster(1, s, 0);
         } else if (Duel().OppLP >= 2 * cost) {
@@ -308,7 +309,7 @@ void Step26(StandbyCall& c) {
                      "Your opponent pays " + std::to_string(cost) + " Life Points to keep " +
                          CardName(m.CardNumber) + " in play!",
                      "Life Payment");
-            InflictDamage(2, cost, 0, 0, 2);
+            PayLifeCost(kOpponent, cost);
         } else {
             DestroyMonster(2, s, 0);
         }
@@ -343,7 +344,7 @@ void Exchange(StandbyCall& c, int s) {
     const int k = h ? 0 : FirstExactCopyInDeck(2, card);
     Announce(card, h ? "Your opponent Special Summons this card from his or her hand."
                      : "Your opponent Special Summons this card from his or her deck.");
-    PlaceMonster(2, card, 0, 0, 1, 1, 3);
+    PlaceMonster(kOpponent, card);
     if (h)
         RemoveFromHand(2, h, 0);
     else
@@ -382,10 +383,11 @@ void Step31(StandbyCall& c) {
         const int card = cem[r];
         if (c.player) {
             Announce(card, "This card is Special Summoned!");
-            PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 3);
+            PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(1, 0)});
         } else {
             ShowCard(card);
-            PlaceMonster(2, card, Card(card).Attack < Card(card).Defense ? 1 : 0, 0, 1, 1, 3);
+            PlaceMonster(kOpponent, card,
+                         {.position = Card(card).Attack < Card(card).Defense ? 1 : 0});
             ShowCard(0);
         }
         RemoveFromCemetery(c.side, r);
@@ -398,7 +400,8 @@ void Step32(StandbyCall& c) {
         const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 667_fx || CountMonsters(c.side) >= 5) continue;
         Announce(m.CardNumber, Activated(c.side));
-        PlaceMonster(c.side, MonsterAt(c.side, s).Param1, 1, 0, 1, 1, 3);
+        MonsterAt(c.side, s).Param1 =
+            PlaceMonster(c.side, MonsterAt(c.side, s).Param1, {.position = kDefencePosition});
     }
 }
 
@@ -409,7 +412,8 @@ void Step33(StandbyCall& c) {
         const int next = m.Param1;
         Announce(m.CardNumber, Activated(c.side));
         DestroyMonsterByEffect(c.side, s, 2);
-        PlaceMonster(c.side, next, c.player ? ChooseDefenseMode(1, 0) : 0, 0, 1, 1, 3);
+        PlaceMonster(c.side, next,
+                     {.position = c.player ? ChooseDefenseMode(1, 0) : kAttackPosition});
     }
 }
 
@@ -451,13 +455,12 @@ void Step39(StandbyCall& c) {
         const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 1551_fx) continue;
         const int card = m.CardNumber;
-        int code = 1551_fx;
         if (c.player) {
             if (AskYesNo(card, "Would you like to activate this card's effect?"))
-                ResolveMonsterEffect(1, 0, code, card, s, 0, 0);
+                ResolveMonsterEffect(kPlayer, card, {.sourceSlot = s});
         } else if (FindInCemetery(2, m.Param1) > 0 || FirstExactCopyInDeck(2, m.Param1) > 0) {
             Announce(card, "Your opponent activates this card's effect!", "Confirmation");
-            ResolveMonsterEffect(2, 0, code, card, s, 0, 0);
+            ResolveMonsterEffect(kOpponent, card, {.sourceSlot = s});
         }
     }
 }
@@ -542,7 +545,7 @@ void Step56(const StandbyCall& c) {
             Announce(m.CardNumber, side == 1 ? "Your card's effect is activated!"
                                              : "Your opponent's card's effect is activated!");
             for (int victim : {c.side, c.other}) {
-                if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, 1, 0, owner);
+                if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, {.source = owner});
                 if (DuelIsOver()) return;
             }
         }

@@ -34,7 +34,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
     if (c.player) {
         if (AskYesNo(card, "You must pay " + std::to_string(cost) +
                                " Life Points to keep this card on the Field.  Do you want to?")) {
-            InflictDamage(1, cost, 0, 0, 1);
+            PayLifeCost(kPlayer, cost);
             c.paidCost = true;
         } else {
             DestroyMagicTrap(1, slot);
@@ -48,7 +48,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
         if (lp >= 2 * cost) {
             Announce(0, "Your opponent pays the Life Points to keep this card on the Field!",
                      "Payment");
-            InflictDamage(2, cost, 0, 0, 2);
+            PayLifeCost(kOpponent, cost);
         } else {
             Announce(0, "Your opponent doesn't pay the Life Points to keep this card on the Field!",
                      "Payment");
@@ -67,7 +67,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
             DestroyMagicTrap(2, slot);
         } else {
             Announce(card, "Your opponent pays the maintenance cost for this card.", "Maintenance");
-            InflictDamage(2, cost, 0, 0, 2);
+            PayLifeCost(kOpponent, cost);
         }
         return;
     }
@@ -76,7 +76,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
                  "Your opponent pays " + std::to_string(cost) + " Life Points to keep " +
                      CardName(card) + " in play!",
                  "Life Payment");
-        InflictDamage(2, cost, 0, 0, 2);
+        PayLifeCost(kOpponent, cost);
     } else {
         DestroyMagicTrap(2, slot);
     }
@@ -151,7 +151,7 @@ void Step17(StandbyCall& c) {
                           : "Your opponent's " + CardName(card) + " does " +
                                 std::to_string(amount) + " damage to you!",
                  "Trap Reaction");
-        InflictDamage(c.other, amount, 1, 0, c.side);
+        InflictDamage(c.other, amount, {.source = c.side});
         if (DuelIsOver()) return;
     }
 }
@@ -165,7 +165,7 @@ void Step19(StandbyCall& c) {
                  c.player ? "Your opponent's card does " + std::to_string(amount) +
                                 " damage to your opponent!"
                           : "Your card does " + std::to_string(amount) + " damage to you!");
-        InflictDamage(c.other, amount, 1, 0, c.other);
+        InflictDamage(c.other, amount, {.source = c.other});
         if (DuelIsOver()) return;
     }
 }
@@ -181,7 +181,7 @@ void Step20(StandbyCall& c) {
                           : "Your " + CardName(card) + " does " + std::to_string(amount) +
                                 " damage to your opponent!",
                  "Trap Reaction");
-        InflictDamage(c.side, amount, 1, 0, c.other);
+        InflictDamage(c.side, amount, {.source = c.other});
         if (DuelIsOver()) return;
     }
 }
@@ -213,7 +213,7 @@ void Step22(StandbyCall& c) {
         DestroyMonster(c.side, h, 0);
         d.ActingSide = d.TurnSide;
         DestroyMagicTrap(c.other, s);
-        if (amount > 0) InflictDamage(c.side, amount, 1, 0, c.other);
+        if (amount > 0) InflictDamage(c.side, amount, {.source = c.other});
         if (DuelIsOver()) return;
     }
 }
@@ -239,7 +239,7 @@ void Step27(StandbyCall& c) {
         if (!FaceUp(m) || m.EffectCode != 85_fx || CountMonsters(c.side) >= 5) continue;
         if (c.player && !CanUseFaceUpCard(1, s)) continue;
         const int card = m.CardNumber, summoned = m.Param1;
-        PlaceMonster(c.side, summoned, 0, 0, 1, 1, 3);
+        PlaceMonster(c.side, summoned);
         if (c.player)
             Announce(0, "Your " + CardName(card) + " puts a " + CardName(summoned) + " into play!");
         else
@@ -273,7 +273,7 @@ void Step29(StandbyCall& c) {
                                   : "Your opponent's Monster is Special Summoned to the Field!",
                          "Special Summon");
                 const int position = rec.defence ? 1 : (c.player ? ChooseDefenseMode(1, 0) : 0);
-                PlaceMonster(c.side, placed, position, 0, 1, 1, rec.kind);
+                PlaceMonster(c.side, placed, {.position = position, .summonKind = rec.kind});
                 RemoveFromCemetery(c.side, pos);
                 CemeteryLeaveTriggers(c.side, 215_fx);
             }
@@ -294,12 +294,12 @@ void Step30(StandbyCall& c) {
             if (!AskYesNo(card, "Would you like to Special Summon this card from your Cemetery?"))
                 continue;
             RemoveFromCemetery(1, i);
-            PlaceMonster(1, card, ChooseDefenseMode(1, 0), 0, 1, 1, 3);
+            PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(1, 0)});
         } else {
             Announce(card, "Your opponent Special Summons this card from the Cemetery!",
                      "Special Summon");
             RemoveFromCemetery(2, i);
-            PlaceMonster(2, card, ChooseDefenseMode(2, card), 0, 1, 1, 3);
+            PlaceMonster(kOpponent, card, {.position = ChooseDefenseMode(2, card)});
         }
     }
 }

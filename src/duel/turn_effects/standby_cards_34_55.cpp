@@ -48,7 +48,7 @@ void Step35(StandbyCall& c) {
         if (r.EffectCode != 661_fx || HandCount(c.side) != r.Param1 ||
             LifePoints(c.side) < r.Param2)
             continue;
-        if (c.player) InflictDamage(1, r.Param2, 0, 0, 1);
+        if (c.player) PayLifeCost(kPlayer, r.Param2);
         Announce(card,
                  c.player
                      ? "This card is returned to your hand from your Cemetery."
@@ -108,7 +108,7 @@ void Step37(StandbyCall& c) {
         } else {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
-        PlaceMonster(c.side, card, 0, 0, 1, 1, 3);
+        PlaceMonster(c.side, card);
         RemoveFromCemetery(c.side, i);
     }
 }
@@ -157,7 +157,7 @@ void Step42(StandbyCall& c) {
         if (!AskYesNo(0, "Would you like to pay " + std::to_string(cost) + " Life Points to look " +
                              "at a random card from your opponent's hand?"))
             continue;
-        InflictDamage(1, cost, 0, 0, 1);
+        PayLifeCost(kPlayer, cost);
         if (DuelIsOver()) return;
         if (HandCount(2) < 1) continue;  // nothing to look at
         const int r = game().rng.RandomInt(HandCount(2));
@@ -182,7 +182,7 @@ void Step43(StandbyCall& c) {
                 0,
                 "Your " + CardName(card) + " does " + std::to_string(amount) + " to your opponent!",
                 "Damage");
-        InflictDamage(c.side, amount, 1, 0, c.other);
+        InflictDamage(c.side, amount, {.source = c.other});
         if (DuelIsOver()) return;
     }
 }
@@ -209,7 +209,7 @@ void Step45(StandbyCall& c) {
         const MagicTrapSlot& m = MagicTrapAt(1, s);
         if (!FaceUp(m) || m.EffectCode != 388_fx) continue;
         if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
-        InflictDamage(1, m.Param1, 0, 0, 1);
+        PayLifeCost(kPlayer, m.Param1);
         if (DuelIsOver()) return;
         PileRef deck = DeckPile(2);
         if (deck.Count() < 1) continue;
@@ -360,7 +360,7 @@ void Step52(StandbyCall& c) {
             Announce(back, c.player ? "Your opponent's Monsters returns to the Field!"
                                     : "Your Monster returns to the Field!");
             RemoveFromRemovedPile(c.other, pos);
-            PlaceMonster(c.other, back, 0, 0, 1, 1, 0);
+            PlaceMonster(c.other, back, {.summonKind = kSummonSet});
         }
         marks(n, 1) = marks(n, 2) = 0;
     }
@@ -378,9 +378,9 @@ void Step53(StandbyCall& c) {
             Announce(back, c.player ? "Your Monster is Special Summoned to the Field!"
                                     : "Your opponent's Monster is Special Summoned to the Field!");
             RemoveFromCemetery(c.side, pos);
-            PlaceMonster(c.side, back,
-                         c.player ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, back), 0, 1, 1,
-                         3);
+            PlaceMonster(
+                c.side, back,
+                {.position = c.player ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, back)});
         }
         flags[n] = 0;
     }

@@ -7,9 +7,16 @@ namespace vantor {
 // and a negated source on the field is destroyed. position is the source's zone 1-5, or from 6
 // up the card number of a source off the field; card is the source's card number.
 void MonsterEffect(int side, int effectCode, int position, int target, int card);
-// The second stage of a monster effect. The code is taken from the record of card and written
-// back into effectCode; sourceSlot 0 means the source is not on the field.
-void ResolveMonsterEffect(int side, int targetSide, int& effectCode, int card, int sourceSlot,
-                          int choice1, int choice2);
+// What the second stage of a monster effect acts on; sourceSlot 0 means the source is not on
+// the field.
+struct EffectResolution {
+    int targetSide = 0;
+    int sourceSlot = 0;
+    int choice1 = 0;
+    int choice2 = 0;
+};
+// The second stage of a monster effect. The code is taken from the record of card, and
+// answered.
+int ResolveMonsterEffect(int side, int card, EffectResolution how = {});
 
 }  // namespace vantor

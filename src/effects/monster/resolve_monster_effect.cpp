@@ -31,19 +31,16 @@ void Resolve(ResolveCall& c) {
 
 }  // namespace
 
-void ResolveMonsterEffect(int side, int targetSide, int& effectCode, int card, int sourceSlot,
-                          int choice1, int choice2) {
-    if (!IsSide(side)) return;
-    // The caller's code only names what it expects; the card's own code decides.
+int ResolveMonsterEffect(int side, int card, EffectResolution how) {
+    if (!IsSide(side)) return 0;
     const CardRecord& r = CardOrEmpty(card);
-    effectCode = r.EffectCode;
     ResolveCall c{.side = side,
-                  .targetSide = targetSide,
-                  .code = effectCode,
+                  .targetSide = how.targetSide,
+                  .code = r.EffectCode,
                   .card = card,
-                  .sourceSlot = sourceSlot,
-                  .choice1 = choice1,
-                  .choice2 = choice2,
+                  .sourceSlot = how.sourceSlot,
+                  .choice1 = how.choice1,
+                  .choice2 = how.choice2,
                   .param1 = r.Param1,
                   .param2 = r.Param2,
                   .param3 = r.Param3,
@@ -53,6 +50,7 @@ void ResolveMonsterEffect(int side, int targetSide, int& effectCode, int card, i
     Resolve(c);
     // Every way out disarms: a shared primitive may have read the code while the arm ran.
     Duel().PendingEffect.ArmedCode = 0;
+    return r.EffectCode;
 }
 
 }  // namespace vantor

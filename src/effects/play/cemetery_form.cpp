@@ -380,7 +380,7 @@ void ShowDiscardForm::UseEffect1545() {
     const int found = DeckPile(1)[index];
     RemoveFromDeck(1, index, 0);
     const int position = ChooseDefenseMode(1, 0);
-    PlaceMonster(1, found, position, 0, 1, 1, 3);
+    PlaceMonster(kPlayer, found, {.position = position});
 }
 
 void TakeCemeteryEffectCard(int position) {

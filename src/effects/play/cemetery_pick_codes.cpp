@@ -165,7 +165,9 @@ void Summon1072(PickCall& c) {
         c, {{CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2(), kCantChoose}},
         [&] {
             const int position = ChooseDefenseMode(1, 0);
-            PlaceMonster(1, c.card, position, 0, c.side == 1 ? 1 : 0, 1, 3);
+            c.card = PlaceMonster(kPlayer, c.card,
+                                  {.position = position,
+                                   .owner = c.side == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
             RemoveFromCemetery(c.side, c.position);
         },
         kNone);
@@ -213,7 +215,8 @@ void Summon1310(PickCall& c) {
             FormOf<ShowDiscardForm>().Hide();
             RemoveFromCemetery(2, c.position);
             const int position = ChooseDefenseMode(1, 0);
-            PlaceMonster(2, c.card, position, 0, 0, 1, 3);
+            c.card =
+                PlaceMonster(kOpponent, c.card, {.position = position, .owner = kOwnedByOtherSide});
         },
         kNone);
 }
@@ -335,7 +338,7 @@ void Marks184(PickCall& c) {
     }
     for (int position : Marks()) RemoveCemeteryCardFromGame(1, position);
     const int monster = d.PlayerHand[d.CurrentIndex];
-    PlaceMonster(1, monster, 0, 0, 1, 0, 1);
+    PlaceMonster(kPlayer, monster, {.usesNormalSummon = true, .summonKind = kSummonNormal});
     RemoveFromHand(1, d.CurrentIndex, 0);
     FormOf<ShowDiscardForm>().Hide();
     Close(kBoth);
@@ -346,7 +349,7 @@ void SummonAfterMarks(int position, int resets) {
     DuelState& d = Duel();
     for (int mark : Marks()) RemoveCemeteryCardFromGame(1, mark);
     const int monster = d.PlayerHand[d.CurrentIndex];
-    PlaceMonster(1, monster, position, 0, 1, 1, 1);
+    PlaceMonster(kPlayer, monster, {.position = position, .summonKind = kSummonNormal});
     RemoveFromHand(1, d.CurrentIndex, 0);
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);

@@ -17,13 +17,13 @@ constexpr const char* kCantMonster = "You can't choose that Monster.";
 
 void SetFaceDown265(PickCall& c) {
     if (ProbeEnds(c)) return;
-    PlaceMonster(1, c.card, 1, 1, 1, 1, 3);
+    c.card = PlaceMonster(kPlayer, c.card, {.position = kDefencePosition, .faceDown = true});
 }
 
 void Attack266(PickCall& c) {
     if (ProbeEnds(c)) return;
     FormOf<ShowDiscardForm>().Unload();
-    PlaceMonster(1, c.card, 0, 0, 1, 1, 3);
+    c.card = PlaceMonster(kPlayer, c.card);
 }
 
 void SubType521(PickCall& c) {
@@ -44,18 +44,18 @@ void Normal548(PickCall& c) {
     const bool ok =
         CanSpecialSummon(1, c.card) && IsMonsterCard(c.card) && Card(c.card).SubKind == 0;
     if (!Holds(c, ok, kCannotMonster) || ProbeEnds(c)) return;
-    PlaceMonster(1, c.card, 1, 0, 1, 1, 3);
+    c.card = PlaceMonster(kPlayer, c.card, {.position = kDefencePosition});
 }
 
 void Ritual980(PickCall& c) {
     const int kind = Card(c.card).SubKind;
     if (!Holds(c, kind == 3 || kind == 10, kCantMonster) || ProbeEnds(c)) return;
-    PlaceMonster(1, c.card, 0, 0, 1, 1, 3);
+    c.card = PlaceMonster(kPlayer, c.card);
 }
 
 void Fusion981(PickCall& c) {
     if (!Holds(c, IsFusionMonster(c.card), kCantMonster) || ProbeEnds(c)) return;
-    PlaceMonster(1, c.card, 0, 0, 1, 1, 3);
+    c.card = PlaceMonster(kPlayer, c.card);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void RemoveThenSummon(const PickCall& c) {
     SummonChosen(c.card);
 }
 void AttackThenRemove(const PickCall& c) {
-    PlaceMonster(1, c.card, 0, 0, 1, 1, 3);
+    PlaceMonster(kPlayer, c.card);
     Remove(c);
     ShuffleDeck(1);
 }
@@ -147,7 +147,9 @@ void Summon192(PickCall& c) {
         c, {{c.card == Duel().Summoning.SelectionList[1], "You cannot select that card."}},
         [&] {
             const int position = ChooseDefenseMode(1, 0);
-            PlaceMonster(1, c.card, position, 0, 1, 0, 6);
+            c.card = PlaceMonster(
+                kPlayer, c.card,
+                {.position = position, .usesNormalSummon = true, .summonKind = kSummonOther});
             Remove(c);
             ShowHandList();
             Duel().PlayerNormalSummoned = 1;

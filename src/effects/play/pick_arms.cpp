@@ -68,7 +68,7 @@ bool IsMonsterCard(int card) {
 
 void SummonChosen(int card, int summonKind) {
     const int position = ChooseDefenseMode(1, 0);
-    PlaceMonster(1, card, position, 0, 1, 1, summonKind);
+    PlaceMonster(kPlayer, card, {.position = position, .summonKind = summonKind});
 }
 
 }  // namespace vantor::play_effects

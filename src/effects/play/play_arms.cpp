@@ -28,7 +28,7 @@ bool PayLifePoints(PlayCall& call, int amount, const std::string& question) {
         call.used = false;
         return false;
     }
-    InflictDamage(1, amount, 0, 0, 1);
+    PayLifeCost(kPlayer, amount);
     return true;
 }
 

@@ -69,12 +69,12 @@ int Half(int value) {
 
 void DamagePlayer(long long amount, int kind) {
     if (DuelIsOver()) return;
-    InflictDamage(kPlayer, Clamp16(amount), kind, 0, kOpponent);
+    InflictDamage(kPlayer, Clamp16(amount), {.kind = kind, .source = kOpponent});
 }
 
 void PayCost(long long amount) {
     if (DuelIsOver()) return;
-    InflictDamage(kOpponent, Clamp16(amount), 0, 0, kOpponent);
+    PayLifeCost(kOpponent, Clamp16(amount));
 }
 
 int CopiesInCemetery(int side, int card) {

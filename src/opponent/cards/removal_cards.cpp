@@ -153,7 +153,7 @@ void BurnByChosenAttack(CardPlayCall&) {
             [target] {
                 const int attack = MonsterAt(kPlayer, target).CurrentAttack;
                 DestroyMonster(kPlayer, target, 0);
-                InflictDamage(kPlayer, attack, 1, 0, kOpponent);
+                InflictDamage(kPlayer, attack, {.source = kOpponent});
             });
         return true;
     });
@@ -421,7 +421,7 @@ void PayPerMonsterToClear(CardPlayCall&) {
         const int cost = CountMonsters(kPlayer) * Card(card).Param1;
         if (cost >= Duel().OppLP) return false;
         OppPlay(i, {.text = kPlays, .title = "Magic Card"}, [cost, card] {
-            InflictDamage(kOpponent, cost, 0, 0, kOpponent);
+            PayLifeCost(kOpponent, cost);
             if (DuelIsOver()) return;
             int sides = 3;
             ResolveMassDestruction(sides, card, kOpponent);
@@ -499,7 +499,7 @@ void ClearPlayerFieldAtCost(CardPlayCall& call) {
         if (Duel().OppLP <= cost || PlayerCardCount() < 5) return false;
         call.done = true;
         Announce(card, kPlays, "Card Activation");
-        InflictDamage(kOpponent, cost, 0, 0, kOpponent);
+        PayLifeCost(kOpponent, cost);
         if (DuelIsOver()) return true;
         if (Unanswered(Card(card).Class)) {
             DestroyEveryMonster(kPlayer);
@@ -556,8 +556,7 @@ void ClearMagicTraps(CardPlayCall&) {
         }
         Announce(OppHandCardAt(i), kPlays, "Magic Card");
         if (Unanswered(kClassMagic, 35_fx)) {
-            if (price > 0)
-                InflictDamage(kOpponent, price * PlayerMagicTrapCards(), 0, 0, kOpponent);
+            if (price > 0) PayLifeCost(kOpponent, price * PlayerMagicTrapCards());
             if (!DuelIsOver()) {
                 ClearMagicTrapsOf(kPlayer);
                 if (sides == 3) ClearMagicTrapsOf(kOpponent);

@@ -290,7 +290,7 @@ void BurnBothSides(CardPlayCall&) {
         2, 37_fx, HandPlay{}, [](const CardRecord& r) { return Duel().OppLP >= 6LL * r.Param2; },
         [](const CardRecord& r) {
             DamagePlayer(r.Param1, 1);
-            if (!DuelIsOver()) InflictDamage(kOpponent, r.Param2, 1, 0, kOpponent);
+            if (!DuelIsOver()) InflictDamage(kOpponent, r.Param2, {.source = kOpponent});
         });
 }
 

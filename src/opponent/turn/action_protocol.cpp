@@ -116,7 +116,7 @@ bool OppPlayCostFirst(int position, int lifeCost, const std::function<void()>& e
     ShowCard(card);
     SendHandCardToCemetery(kOpponent, position);
     Announce(card, "Your opponent plays this card!", "Card Activation");
-    if (lifeCost > 0) InflictDamage(kOpponent, lifeCost, 0, 0, kOpponent);
+    if (lifeCost > 0) PayLifeCost(kOpponent, lifeCost);
     if (DuelIsOver()) return false;
     CheckTrapResponse(kPlayer, 2, 0);
     const bool runs = Duel().EffectNegated == 0;

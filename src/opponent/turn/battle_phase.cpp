@@ -288,7 +288,7 @@ void Offer1147() {
             continue;
         }
         const int position = ChooseDefenseMode(kPlayer, 0);
-        PlaceMonster(kPlayer, card, position, 0, 1, 1, 6);
+        PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonOther});
         RemoveFromHand(kPlayer, f, 0);
     }
 }

@@ -155,7 +155,10 @@ void OppPlayReviveMagic(int handIndex) {
     }
     CheckTrapResponse(kPlayer, 2, 0);
     const bool negated = d.EffectNegated != 0;
-    if (!negated) PlaceMonster(kOpponent, chosen, 0, 0, chosenSide == kOpponent ? 1 : 0, 1, 3);
+    if (!negated)
+        chosen =
+            PlaceMonster(kOpponent, chosen,
+                         {.owner = chosenSide == kOpponent ? kOwnedBySide : kOwnedByOtherSide});
     SendToCemetery(kOpponent, card);
     RemoveFromHand(kOpponent, handIndex, 0);
     if (negated) return;

@@ -129,7 +129,7 @@ void Step28TokenCard() {
         if (d.OppLP <= c.Param1) return false;
         const int choice = TokenChoice(c.Param2);
         if (choice == 0) return false;
-        InflictDamage(kOpponent, c.Param1, 0, 0, kOpponent);
+        PayLifeCost(kOpponent, c.Param1);
         if (DuelIsOver()) return true;
         Announce(card, "Your opponent plays this card!", "Card Activation");
         Announce(card, choice == 1 ? "The first effect is chosen." : "The second effect is chosen.",
@@ -141,7 +141,7 @@ void Step28TokenCard() {
             for (int i = 0; i < count && FindFreeMonsterSlot(kOpponent) > 0; ++i) {
                 if (DuelIsOver()) break;
                 const int position = CountMonsters(kPlayer) < 1 && d.OppTurnCount != 0 ? 0 : 1;
-                PlaceMonster(kOpponent, token, position, 0, 1, 1, 3);
+                PlaceMonster(kOpponent, token, {.position = position});
             }
         }
         if (OppHandAt(p) == card) SendHandCardToCemetery(kOpponent, p);
@@ -193,7 +193,7 @@ void Step30SummonThroughPermanentMagic() {
         Announce(mt.CardNumber, "Your opponent activates this card!", "Activation");
         Announce(monster, "Your opponent Special Summons this card!", "Effect");
         RemoveFromHand(kOpponent, h, 0);
-        PlaceMonster(kOpponent, monster, 0, 0, 1, 1, 3);
+        PlaceMonster(kOpponent, monster);
         mt.Param2 = 1;
     }
 }

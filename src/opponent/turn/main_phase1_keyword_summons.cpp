@@ -71,7 +71,7 @@ void Step44TradeByKeyword() {
         } else {
             return true;
         }
-        PlaceMonster(kOpponent, named, 0, 0, 1, 1, 3);
+        PlaceMonster(kOpponent, named);
         return true;
     });
 }
@@ -108,7 +108,8 @@ void Step45HalfLifeForDeckTop() {
                 const int monster = d.OppDeck[k];
                 Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
                 RemoveFromDeck(kOpponent, k, 0);
-                PlaceMonster(kOpponent, monster, ChooseDefenseMode(kOpponent, monster), 0, 1, 1, 3);
+                PlaceMonster(kOpponent, monster,
+                             {.position = ChooseDefenseMode(kOpponent, monster)});
                 ShuffleDeck(kOpponent);
             }
         }
@@ -208,7 +209,8 @@ bool PlayRitual(int p, int ritualMonster, int need) {
     const int h = LastExactCopyInHand(ritualMonster);
     if (DuelIsOver() || h == 0 || FindFreeMonsterSlot(kOpponent) == 0) return true;
     RemoveFromHand(kOpponent, h, 0);
-    PlaceMonster(kOpponent, ritualMonster, 0, 0, 1, 0, 5);
+    ritualMonster = PlaceMonster(kOpponent, ritualMonster,
+                                 {.usesNormalSummon = true, .summonKind = kSummonRitual});
     Announce(ritualMonster, "Your opponent summons a " + Card(ritualMonster).Name + "!", "Summon");
     return true;
 }
@@ -282,8 +284,8 @@ void Step49OneOfTwoNamedMonsters() {
                 } else {
                     RemoveFromDeck(kOpponent, source.position, 0);
                 }
-                PlaceMonster(kOpponent, source.card, ChooseDefenseMode(kOpponent, source.card), 0,
-                             1, 1, 3);
+                source.card = PlaceMonster(kOpponent, source.card,
+                                           {.position = ChooseDefenseMode(kOpponent, source.card)});
             }
         }
         if (played > 0 && OppHandAt(played) == card) SendHandCardToCemetery(kOpponent, played);

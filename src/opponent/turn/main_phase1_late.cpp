@@ -156,7 +156,7 @@ void Step56DestroyAtCost() {
         const int cost = r.Param1;
         OppPlayAgainst(i, play, victim, [victim, cost] {
             DestroyMonster(kPlayer, victim, 0);
-            InflictDamage(kOpponent, cost, 0, 0, kOpponent);
+            PayLifeCost(kOpponent, cost);
         });
         RefreshBoard(1, 0);
         return true;

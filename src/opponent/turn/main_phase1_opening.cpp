@@ -71,7 +71,7 @@ void Step3CemeteryRecycling() {
         if (c.EffectCode != 69_fx || !OppGateOpen(card)) return false;
         if (c.Class != kClassMagic || c.Param1 >= Duel().OppLP) return false;
         OppPlay(p, {.title = "Magic Card"}, [&] {
-            InflictDamage(kOpponent, c.Param1, 0, 0, kOpponent);
+            PayLifeCost(kOpponent, c.Param1);
             if (!DuelIsOver()) ReturnCemeteryToDeck(kOpponent);
         });
         return true;
@@ -159,7 +159,7 @@ void Step6DeckExchangeTrap() {
         if (Duel().OppCemeteryCount < mt.Param1 || mt.Param2 >= Duel().OppLP) continue;
         const int cost = mt.Param2;
         OppUseSetCard(z, true, [cost] {
-            InflictDamage(kOpponent, cost, 0, 0, kOpponent);
+            PayLifeCost(kOpponent, cost);
             ExchangeDeckAndCemetery(kPlayer);
             ExchangeDeckAndCemetery(kOpponent);
         });
@@ -205,7 +205,7 @@ void Step9PermanentMagic() {
         if (IsEffectOnField(kOpponent, 127_fx, kZoneMagicTraps)) return false;
         if (2LL * c.Param1 >= Duel().OppLP) return false;
         const int cost = c.Param1;
-        OppPlace(p, {}, [cost] { InflictDamage(kOpponent, cost, 0, 0, kOpponent); });
+        OppPlace(p, {}, [cost] { PayLifeCost(kOpponent, cost); });
         return true;
     });
 }

@@ -85,7 +85,7 @@ void RandomOutcome() {
             break;
         case 2:
             Announce(0, "(2) Your opponent loses half of his or her Life Points!", "Life Loss");
-            InflictDamage(kOpponent, HalfToEven(d.OppLP), 0, 0, kOpponent);
+            PayLifeCost(kOpponent, HalfToEven(d.OppLP));
             break;
         case 3:
             Announce(0, "(3) Your opponent draws 2 cards!", "Draw");
@@ -103,11 +103,11 @@ void RandomOutcome() {
             break;
         case 5:
             Announce(0, "(5) Your opponent does 1000 damage to you!", "Damage");
-            InflictDamage(kPlayer, 1000, 1, 0, kOpponent);
+            InflictDamage(kPlayer, 1000, {.source = kOpponent});
             break;
         case 6:
             Announce(0, "(6) You lose half of your Life Points!", "Life Loss");
-            InflictDamage(kPlayer, HalfToEven(d.PlayerLP), 0, 0, kOpponent);
+            PayLifeCost(kPlayer, HalfToEven(d.PlayerLP));
             break;
         case 7:
             Announce(0, "(7) You discard your hand!", "Discard");
@@ -127,7 +127,7 @@ void RandomOutcome() {
             break;
         case 9:
             Announce(0, "(9) Your opponent loses 2000 Life Points!", "Life Loss");
-            InflictDamage(kOpponent, 2000, 0, 0, kOpponent);
+            PayLifeCost(kOpponent, 2000);
             break;
         default:
             Announce(0, "(10) Nothing happens!", "Nothing");

@@ -90,8 +90,8 @@ void Step15DamageByMonsterCount() {
         if (Duel().OppLP < 3LL * own * c.Param1 || own + players == 0) return false;
         const int toPlayer = players * c.Param1, toSelf = own * c.Param1;
         OppPlay(p, {.title = "Magic Card"}, [=] {
-            InflictDamage(kPlayer, toPlayer, 1, 0, kOpponent);
-            if (!DuelIsOver()) InflictDamage(kOpponent, toSelf, 1, 0, kOpponent);
+            InflictDamage(kPlayer, toPlayer, {.source = kOpponent});
+            if (!DuelIsOver()) InflictDamage(kOpponent, toSelf, {.source = kOpponent});
         });
         AfterHandPlay();
         return true;
@@ -146,7 +146,7 @@ void Step16MonsterForThePlayer() {
         if (made < c.Param1 || DuelIsOver() || FindFreeMonsterSlot(kPlayer) == 0) return false;
         Announce(card, "Your opponent Special Summons this Monster to your Field!", "Effect");
         RemoveFromHand(kOpponent, p, 0);
-        PlaceMonster(kPlayer, card, 0, 0, 0, 1, 3);
+        PlaceMonster(kPlayer, card, {.owner = kOwnedByOtherSide});
         AfterHandPlay();
         d.OppNormalSummoned = 1;
         return true;

@@ -158,7 +158,7 @@ void Step39RemovedMonstersBack() {
         mt.FaceDown = 0;
         RefreshBoard(0, 1);
         Announce(mt.CardNumber, "Your opponent activates this card!", "Card Activation");
-        InflictDamage(kOpponent, half, 0, 0, kOpponent);
+        PayLifeCost(kOpponent, half);
         if (DuelIsOver()) return;
         CheckTrapResponse(kPlayer, 3, 0);
         if (d.EffectNegated == 0) {
@@ -169,7 +169,8 @@ void Step39RemovedMonstersBack() {
                 d.PendingEffect.ArmedCode = 870_fx;
                 Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
                 RemoveFromRemovedPile(kOpponent, k);
-                PlaceMonster(kOpponent, monster, ChooseDefenseMode(kOpponent, monster), 0, 1, 1, 3);
+                PlaceMonster(kOpponent, monster,
+                             {.position = ChooseDefenseMode(kOpponent, monster)});
                 d.PendingEffect.ArmedCode = 0;
             }
         }
@@ -199,16 +200,16 @@ void SummonNamedFromDeckOrHand(int named, int summonKind) {
         Announce(monster, "Your opponent Special Summons this card from his or her deck!",
                  "Special Summon");
         RemoveFromDeck(kOpponent, k, 0);
-        PlaceMonster(kOpponent, monster, ChooseDefenseMode(kOpponent, monster), 0, 1, 1,
-                     summonKind);
+        PlaceMonster(kOpponent, monster,
+                     {.position = ChooseDefenseMode(kOpponent, monster), .summonKind = summonKind});
         ShuffleDeck(kOpponent);
     } else if (const int h = FindInHand(kOpponent, named); h > 0) {
         const int monster = Duel().OppHand[h];
         Announce(monster, "Your opponent Special Summons this card from his or her hand!",
                  "Special Summon");
         RemoveFromHand(kOpponent, h, 0);
-        PlaceMonster(kOpponent, monster, ChooseDefenseMode(kOpponent, monster), 0, 1, 1,
-                     summonKind);
+        PlaceMonster(kOpponent, monster,
+                     {.position = ChooseDefenseMode(kOpponent, monster), .summonKind = summonKind});
     }
 }
 

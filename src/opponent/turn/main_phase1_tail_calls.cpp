@@ -127,7 +127,7 @@ void StartCountdown() {
         if (r.Class != kClassMagic || r.EffectCode != 609_fx || d.OppLP < 3 * r.Param1)
             return false;
         Announce(card, "Your opponent plays this card!", "Activation");
-        InflictDamage(kOpponent, r.Param1, 0, 0, kOpponent);
+        PayLifeCost(kOpponent, r.Param1);
         CheckTrapResponse(kPlayer, r.Class, 0);
         if (d.EffectNegated == 0 && !DuelIsOver()) {
             d.OppDelayedEffect[1] = 609_fx;

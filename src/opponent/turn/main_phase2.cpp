@@ -90,7 +90,7 @@ void CountedDamage() {
         Announce(c.CardNumber, "Your opponent uses this card!", "Effect");
         Announce(c.CardNumber, std::to_string(damage) + " damage is done to you!", "Effect");
         DestroyMagicTrap(kOpponent, z);
-        InflictDamage(kPlayer, damage, 1, 0, kOpponent);
+        InflictDamage(kPlayer, damage, {.source = kOpponent});
     }
 }
 

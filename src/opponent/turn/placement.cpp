@@ -30,7 +30,11 @@ void oppPutMonsterOnField(int handSlot, int position, int faceDown, int force) {
                                                   : "Normal Summons this card!";
     }
     Announce(faceDown != 0 ? -1 : card, text, "Summon");
-    PlaceMonster(kOpponent, card, position, faceDown, 1, force, d.OpponentTurn.OppSummonKind);
+    PlaceMonster(kOpponent, card,
+                 {.position = position,
+                  .faceDown = faceDown != 0,
+                  .usesNormalSummon = force == 0,
+                  .summonKind = d.OpponentTurn.OppSummonKind});
     d.OpponentTurn.OppSummonKind = 0;
 }
 

@@ -188,7 +188,10 @@ void Step7Announce(TributeHandCall& c, bool& lockSet) {
 
 void Step8Place(TributeHandCall& c, bool lockSet) {
     const int position = lockSet ? 1 : Position(c.card);
-    PlaceMonster(kOpponent, c.card, position, c.mode, 1, 1, Duel().OpponentTurn.OppSummonKind);
+    c.card = PlaceMonster(kOpponent, c.card,
+                          {.position = position,
+                           .faceDown = c.mode != 0,
+                           .summonKind = Duel().OpponentTurn.OppSummonKind});
     DuelState& d = Duel();
     // The summon's answers may have moved the hand; the card itself leaves it.
     const int at =

@@ -149,8 +149,9 @@ TEST_F(DuelBoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
 TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
     BattleForm& b = OpenBoard(1);
     Duel().Phase = 3;
-    PlaceMonster(1, kWarrior, 0, 0, 1, 1, 3);
-    PlaceMonster(2, kMage, 1, 1, 1, 1, 0);
+    PlaceMonster(kPlayer, kWarrior);
+    PlaceMonster(kOpponent, kMage,
+                 {.position = kDefencePosition, .faceDown = true, .summonKind = kSummonSet});
     PlaceMagicTrap(2, kTrap, 0, 1);
     Duel().OppMagicTraps[1].FaceDown = 1;
     RefreshBoard(1, 1);
@@ -191,7 +192,7 @@ TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
 TEST_F(DuelBoardTest, ChangeModeTurnsAnAttackingMonsterToDefence) {
     BattleForm& b = OpenBoard(1);
     Duel().Phase = 3;
-    PlaceMonster(1, kWarrior, 0, 0, 1, 1, 3);
+    PlaceMonster(kPlayer, kWarrior);
     Duel().PlayerMonsters[1].PlacedNormally = 0;
     ui.QueueMenuChoice("mnuPlayerChangeMode");
     ui.MouseDown(b.YourMonPic[0], kRightButton);
@@ -342,7 +343,7 @@ TEST_F(DuelBoardTest, QuitGameEndsTheProgram) {
 TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     BattleForm& b = OpenBoard(1);
     auto& d = Duel();
-    PlaceMonster(1, kWarrior, 0, 0, 1, 1, 3);
+    PlaceMonster(kPlayer, kWarrior);
     PlaceMagicTrap(2, kTrap, 0, 1);
     d.PlayerCemetery[1] = kSpell;
     d.PlayerCemeteryCount = 1;

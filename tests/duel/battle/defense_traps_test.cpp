@@ -831,11 +831,9 @@ TEST_F(DefenseTrapsTest, ARedirectionOnThePlayersRoadFightsTheChosenMonster) {
     Fighter(2, 4, kOther, 500, 500);
     SetTrap(2, 2, kAnswer, 217_fx);
     g.cards[kAnswer].Param1 = kOther;
-    int target = 3;
-    int direct = 0;
-    PlayerMonsterAttack(1, target, direct);
+    const AttackTarget went = PlayerMonsterAttack(1, {.slot = 3});
     EXPECT_EQ(BoxIndex("Your opponent chooses this Monster. (Slot4)"), 2);
-    EXPECT_EQ(target, 4);
+    EXPECT_EQ(went.slot, 4);
     EXPECT_EQ(MonsterAt(2, 3).CardNumber, kDefender);
     EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
     EXPECT_EQ(d.OppLP, 6500);

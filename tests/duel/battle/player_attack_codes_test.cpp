@@ -87,9 +87,7 @@ TEST_F(PlayerAttackDeclarationTest, TheCounterAttackCard) {
         Att();
         Def(3, 1000, 1000, 0);
         PutNewMagicTrap(2, 1, 950, 1003_fx, {}, kClassTrap, 8, 1);
-        int target = 3;
-        int direct = 0;
-        PlayerMonsterAttack(1, target, direct);
+        const AttackTarget went = PlayerMonsterAttack(1, {.slot = 3});
         const Lines boxes = TakeBoxes();
         // 3 x 1500 is below 8000 but not below 4000.
         const bool used = lifePoints == 8000;
@@ -99,7 +97,7 @@ TEST_F(PlayerAttackDeclarationTest, TheCounterAttackCard) {
         ASSERT_GE(boxes.size(), opening.size());
         EXPECT_EQ(Lines(boxes.begin(), boxes.begin() + opening.size()), opening);
         EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, used ? 0 : 950);
-        EXPECT_EQ(direct, used ? 1 : 0);
+        EXPECT_EQ(went.direct, used ? 1 : 0);
         EXPECT_EQ(d.OppLP, used ? 6500 : 3500);
     }
 }
@@ -223,9 +221,7 @@ TEST_F(PlayerAttackDeclarationTest, TheTriggerQuestionDefaultsToNo) {
         Att(code);
         Def(3, 1000, 1000, 0);
         No();
-        int target = 3;
-        int direct = 0;
-        PlayerMonsterAttack(1, target, direct);
+        PlayerMonsterAttack(1, {.slot = 3});
         const auto* box = Box("Would you like to activate this Monster's effect?");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->Style, platform::vbYesNo | platform::vbDefaultButton2);
@@ -592,11 +588,9 @@ TEST_F(PlayerAttackDeclarationTest, TheRedirectedTargetReachesTheCaller) {
     Att();
     Def(2, 0, 500, 0);
     Def(4, 0, 1000, 1, 1068_fx);
-    int target = 2;
-    int direct = 0;
-    PlayerMonsterAttack(1, target, direct);
-    EXPECT_EQ(target, 4);
-    EXPECT_EQ(direct, 0);
+    const AttackTarget went = PlayerMonsterAttack(1, {.slot = 2});
+    EXPECT_EQ(went.slot, 4);
+    EXPECT_EQ(went.direct, 0);
     EXPECT_EQ(MonsterAt(1, 1).AttackedTarget[4], 1);
     EXPECT_EQ(MonsterAt(1, 1).AttackedTarget[2], 0);
 }

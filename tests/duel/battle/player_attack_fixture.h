@@ -111,9 +111,7 @@ public:
         d.BattleFlag = 1;
         c.arrange(*this);
         gAttackEffects.clear();
-        int target = c.target;
-        int direct = c.target == 0 ? 1 : 0;
-        PlayerMonsterAttack(1, target, direct);
+        PlayerMonsterAttack(1, {.slot = c.target, .direct = c.target == 0 ? 1 : 0});
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(gAttackEffects, c.effects);
         EXPECT_EQ(d.AttackResolving, 0);

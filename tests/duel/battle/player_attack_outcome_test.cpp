@@ -556,9 +556,7 @@ TEST_F(PlayerAttackOutcomeTest, ADuelDecidedMidwayStopsTheAttack) {
     Att();
     Def(3, 0, 500, 1, 709_fx, {}, 1);
     d.PlayerLP = 1000;
-    int target = 3;
-    int direct = 0;
-    PlayerMonsterAttack(1, target, direct);
+    PlayerMonsterAttack(1, {.slot = 3});
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(CountBoxes("This is your opponent's Monster."), 0);
     EXPECT_EQ(d.AttackResolving, 0);
@@ -575,9 +573,7 @@ TEST_F(PlayerAttackOutcomeTest, HugeBonusesAreKeptWithinTheirWord) {
     DefinePlain(961, "", 1351_fx, {.p1 = 30000, .text = "903"});
     SetHand(2, {960, 961});
     d.PlayerLP = 32000;
-    int target = 3;
-    int direct = 0;
-    PlayerMonsterAttack(1, target, direct);
+    PlayerMonsterAttack(1, {.slot = 3});
     EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 32767);
     EXPECT_EQ(MonsterAt(2, 3).CurrentAttack, 32000);
 }

@@ -124,9 +124,7 @@ TEST_F(PlayerAttackTest, TheDamageStepByTheDefendersPosition) {
         SCOPED_TRACE(c.name);
         Attacker();
         c.arrange(*this);
-        int direct = 0;
-        int target = c.target;
-        PlayerMonsterAttack(1, target, direct);
+        PlayerMonsterAttack(1, {.slot = c.target});
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(d.PlayerLP, c.playerLP);
         EXPECT_EQ(d.OppLP, c.oppLP);
@@ -141,8 +139,7 @@ TEST_F(PlayerAttackTest, TheDamageStepByTheDefendersPosition) {
 TEST_F(PlayerAttackTest, AFaceDownDefenderIsTurnedUpBeforeTheBattle) {
     Attacker();
     Defender(3, 0, 2000, 1, 1);
-    int direct = 0;
-    PlayerMonsterAttack(1, 3, direct);
+    PlayerMonsterAttack(1, {.slot = 3});
     EXPECT_EQ(MonsterAt(2, 3).FaceDown, 0);
     EXPECT_EQ(TakeBoxes(),
               (Lines{kOnMonster, kShown, "Your opponent's Monster defends! | Battle"}));
@@ -156,8 +153,7 @@ TEST_F(PlayerAttackTest, OutsideTheBattlePhaseNothingIsFought) {
     Attacker();
     d.Phase = 3;
     Defender(3, 0, 0, 0);
-    int direct = 0;
-    PlayerMonsterAttack(1, 3, direct);
+    PlayerMonsterAttack(1, {.slot = 3});
     EXPECT_EQ(TakeBoxes(), Lines{});
     EXPECT_EQ(d.Battle.AttackInProgress, 0);
     EXPECT_EQ(MonsterAt(2, 3).CardNumber, 901);
@@ -170,8 +166,7 @@ TEST_F(PlayerAttackTest, AMonsterThatDrawsTheAttackTakesIt) {
     MonsterSlot& guard = PutNewMonster(2, 4, 904, 1068_fx);
     guard.Position = 1;
     guard.BaseDefense = guard.CurrentDefense = 1000;
-    int direct = 0;
-    PlayerMonsterAttack(1, 2, direct);
+    PlayerMonsterAttack(1, {.slot = 2});
     EXPECT_EQ(TakeBoxes(),
               (Lines{kOnMonster, "Your opponent activates this card's effect! | Effect Activation",
                      kShown, "Your opponent's Monster is destroyed! | Battle"}));
@@ -184,8 +179,7 @@ TEST_F(PlayerAttackTest, AMonsterThatDrawsTheAttackTakesIt) {
 TEST_F(PlayerAttackTest, ABattleThatEndsTheDuelEndsItOnce) {
     Attacker();
     d.OppLP = 1000;
-    int direct = 1;
-    PlayerMonsterAttack(1, 0, direct);
+    PlayerMonsterAttack(1, {.direct = 1});
     EXPECT_TRUE(DuelIsOver());
     EXPECT_LE(d.OppLP, 0);
     EXPECT_EQ(CountBoxes("You have won the duel!"), 1);

@@ -24,7 +24,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     PutMagicTrap(1, 2, byCopies, {.faceDown = 1});
     SetCemetery(1, {byCopies, byCopies});
     ui.QueueAnswer(vbYes);
-    InflictDamage(1, 1000, 1, 0, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000 + 900 - 1000);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{
@@ -40,7 +40,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     PutMagicTrap(1, 1, perMonster);
     Duel().PlayerLP = 8000;
     ui.QueueAnswer(vbYes);
-    InflictDamage(1, 500, 0, 0, 1);
+    PayLifeCost(kPlayer, 500);
     EXPECT_EQ(Duel().PlayerLP, 8000 + 900 - 500);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{
@@ -48,7 +48,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
                   "You gain 900 Life Points! | Life Gain"}));
     // The computer's gains one by one, each announced.
     PutMagicTrap(2, 3, perMonster, {.faceDown = 1});
-    InflictDamage(2, 1000, 1, 0, 1);
+    InflictDamage(kOpponent, 1000, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 8000 + 900 - 1000);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"Your opponent activates this card! | Trap Activation",
@@ -63,12 +63,12 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
     PutMagicTrap(1, 3, halver, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     ui.QueueAnswer(vbYes);
-    InflictDamage(1, 3000, 1, 0, 2);
+    InflictDamage(kPlayer, 3000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000 - 750);
     // The computer's halves without turning it face-up first.
     PutMagicTrap(2, 2, halver, {.faceDown = 1});
     ui.Boxes.clear();
-    InflictDamage(2, 7, 1, 0, 1);
+    InflictDamage(kOpponent, 7, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 8000 - 4);
     EXPECT_EQ(TakeBoxes(),
               std::vector<std::string>{"Your opponent activates this card! | Card Activation"});
@@ -80,7 +80,7 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
         PutMagicTrap(1, 2, survivor, {.faceDown = 1});
         ui.Boxes.clear();
         ui.QueueAnswer(answer);
-        InflictDamage(1, 3000, 1, 0, 2);
+        InflictDamage(kPlayer, 3000, {.source = kOpponent});
         // Only the first is offered; declining lets the damage through.
         EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card?");
         EXPECT_EQ(Duel().PlayerLP, answer == vbYes ? 1 : 0);
@@ -96,7 +96,7 @@ TEST_F(DamageTest, TheFloorSkipsEveryAnswerButTheDuelStillEnds) {
     PutMagicTrap(1, 1, survivor, {.faceDown = 1});
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     Duel().PlayerLP = 1000;
-    InflictDamage(1, 33001, 1, 0, 2);  // no question may be asked
+    InflictDamage(kPlayer, 33001, {.source = kOpponent});  // no question may be asked
     EXPECT_EQ(Duel().PlayerLP, -32000);
     EXPECT_EQ(Duel().DuelOver, 1);
 }
@@ -107,30 +107,30 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     // The player's set card: the computer loses instead.
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    InflictDamage(1, 1000, 1, 0, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000);
     EXPECT_EQ(Duel().OppLP, 7000);
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
     // Battle damage is out of its reach, and a face-up 769 of the other side stops the set card.
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
-    InflictDamage(1, 1000, 1, 1, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent, .unpreventable = true});
     EXPECT_EQ(Duel().PlayerLP, 7000);
     PutMonster(2, 1, stopper);
-    InflictDamage(1, 1000, 1, 0, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 6000);
     // ...but not the hand copy, offered on the own turn only and from positions 1-5 only.
     MagicTrapAt(1, 2) = MagicTrapSlot{};
     const int filler = Define(807, {});
     SetHand(1, {filler, filler, filler, filler, filler, bouncer});
-    InflictDamage(1, 1000, 1, 0, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 5000);
     SetHand(1, {filler, bouncer});
     Duel().TurnSide = 2;
-    InflictDamage(1, 1000, 1, 0, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 4000);
     Duel().TurnSide = 1;
     ui.QueueAnswer(vbYes);
-    InflictDamage(1, 1000, 1, 0, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 4000);
     EXPECT_EQ(Duel().OppLP, 6000);
     EXPECT_EQ(Duel().PlayerHandCount, 1);
@@ -138,7 +138,7 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     // The computer's set card sends the damage to the player (its own 769 stops nothing).
     PutMagicTrap(2, 1, bouncer, {.faceDown = 1});
     ui.Boxes.clear();
-    InflictDamage(2, 500, 1, 0, 1);
+    InflictDamage(kOpponent, 500, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 6000);
     EXPECT_EQ(Duel().PlayerLP, 3500);
     ASSERT_FALSE(ui.Boxes.empty());
@@ -149,7 +149,7 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
     Duel().OppLP = -31500;
     ui.QueueAnswer(vbYes);
-    InflictDamage(1, 1000, 1, 0, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 3500);
     EXPECT_EQ(Duel().OppLP, -32000);
 }
@@ -157,19 +157,20 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
 TEST_F(DamageTest, ThePlayersNoDamageCardLastsTheComputersDoesNot) {
     const int nothing = Define(808, {.cls = kClassTrap, .effect = 908_fx});
     PutMagicTrap(2, 1, nothing, {.faceDown = 1});
-    InflictDamage(2, 1000, 1, 0, 1);
+    InflictDamage(kOpponent, 1000, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 8000);
     EXPECT_EQ(Duel().NoDamageFlag, 0);
-    InflictDamage(2, 1000, 1, 0, 1);
+    InflictDamage(kOpponent, 1000, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 7000);
     PutMagicTrap(1, 1, nothing, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    InflictDamage(1, 1000, 1, 0, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000);
     EXPECT_EQ(Duel().NoDamageFlag, -1);
-    InflictDamage(2, 1000, 1, 0, 1);  // the computer is spared as well
+    InflictDamage(kOpponent, 1000, {.source = kPlayer});  // the computer is spared as well
     EXPECT_EQ(Duel().OppLP, 7000);
-    InflictDamage(2, 1000, 1, 1, 1);  // but not in battle
+    InflictDamage(kOpponent, 1000,
+                  {.source = kPlayer, .unpreventable = true});  // but not in battle
     EXPECT_EQ(Duel().OppLP, 6000);
 }
 
@@ -180,7 +181,8 @@ TEST_F(DamageTest, ASuppressorOnTheFieldLetsShieldedDamageThroughUnanswered) {
     PutMagicTrap(1, 1, halver, {.faceDown = 1});
     Duel().PlayerDamageShield = -1;
     Duel().NoDamageFlag = -1;
-    InflictDamage(1, 1000, 1, 0, 2);  // no question: the halving card is not offered
+    InflictDamage(kPlayer, 1000,
+                  {.source = kOpponent});  // no question: the halving card is not offered
     EXPECT_EQ(Duel().PlayerLP, 7000);
     EXPECT_TRUE(ui.Boxes.empty());
 }
@@ -192,7 +194,7 @@ TEST_F(DamageTest, TheEmptyFieldCardJoinsWithACompanionOfTheDamage) {
     // Battle damage: the card and its companion come; the player still loses the damage.
     SetHand(1, {joiner, other});
     for (int answer : {vbYes, vbYes, vbNo}) ui.QueueAnswer(answer);
-    InflictDamage(1, 1800, 1, 1, 2);
+    InflictDamage(kPlayer, 1800, {.source = kOpponent, .unpreventable = true});
     EXPECT_EQ(Duel().PlayerLP, 6200);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, joiner);
     EXPECT_EQ(MonsterAt(1, 2).CardNumber, companion);
@@ -204,7 +206,7 @@ TEST_F(DamageTest, TheEmptyFieldCardJoinsWithACompanionOfTheDamage) {
     EXPECT_EQ(Duel().PlayerHand[1], other);
     // Effect damage: the computer's card sends the same damage to the player first.
     SetHand(2, {joiner});
-    InflictDamage(2, 1000, 1, 0, 1);
+    InflictDamage(kOpponent, 1000, {.source = kPlayer});
     EXPECT_EQ(Duel().PlayerLP, 5200);
     EXPECT_EQ(Duel().OppLP, 7000);
     EXPECT_EQ(MonsterAt(2, 1).CardNumber, joiner);
@@ -217,7 +219,7 @@ TEST_F(DamageTest, ASecondCopySlidingIntoTheExaminedPositionIsOfferedToo) {
     const int other = Define(812, {.atk = 2000, .def = 2000});
     SetHand(1, {joiner, joiner, other});
     for (int answer : {vbYes, vbYes, vbNo, vbYes, vbYes, vbNo}) ui.QueueAnswer(answer);
-    InflictDamage(1, 1000, 1, 1, 2);
+    InflictDamage(kPlayer, 1000, {.source = kOpponent, .unpreventable = true});
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, joiner);
     EXPECT_EQ(MonsterAt(1, 3).CardNumber, joiner);
     EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{other});

@@ -40,7 +40,7 @@ TEST_F(ResponsesTest, ShieldsAndNoDamageFlagMakeDamageZeroButNotUnpreventableOne
         Duel().PlayerLP = 8000;
         Duel().PlayerDamageShield = c.playerShield;
         Duel().NoDamageFlag = c.noDamage;
-        InflictDamage(1, 1000, 1, c.unpreventable, c.source);
+        InflictDamage(kPlayer, 1000, {.source = c.source, .unpreventable = c.unpreventable != 0});
         EXPECT_EQ(Duel().PlayerLP, c.expectedLP)
             << c.playerShield << " " << c.noDamage << " " << c.unpreventable;
     }
@@ -48,13 +48,13 @@ TEST_F(ResponsesTest, ShieldsAndNoDamageFlagMakeDamageZeroButNotUnpreventableOne
     Duel().PlayerLP = 8000;
     Duel().PlayerDamageShield = -1;
     Duel().NoDamageFlag = -1;
-    InflictDamage(1, 500, 0, 0, 2);
+    PayLifeCost(kPlayer, 500);
     EXPECT_EQ(Duel().PlayerLP, 7500);
 }
 
 TEST_F(ResponsesTest, LifePointsStopAtMinus32000AndTheDuelEndsOnce) {
     Duel().PlayerLP = 100;
-    InflictDamage(1, 32500, 1, 1, 2);
+    InflictDamage(kPlayer, 32500, {.source = kOpponent, .unpreventable = true});
     EXPECT_EQ(Duel().PlayerLP, -32000);
     EXPECT_EQ(Duel().DuelOver, 1);
     EXPECT_EQ(game().profile.LossCount, 1);
@@ -62,12 +62,14 @@ TEST_F(ResponsesTest, LifePointsStopAtMinus32000AndTheDuelEndsOnce) {
     EXPECT_EQ(ui.Boxes[0].Text, "You have lost the duel!");
     EXPECT_EQ(ui.Boxes[0].Title, "End");
     const size_t boxes = ui.Boxes.size();
-    InflictDamage(1, 100, 1, 1, 2);  // a later loss in the same action ends nothing again
+    InflictDamage(kPlayer, 100,
+                  {.source = kOpponent,
+                   .unpreventable = true});  // a later loss in the same action ends nothing again
     EXPECT_EQ(ui.Boxes.size(), boxes);
 }
 
 TEST_F(ResponsesTest, TheComputerLosesAtExactlyZero) {
-    InflictDamage(2, 8000, 1, 1, 1);
+    InflictDamage(kOpponent, 8000, {.source = kPlayer, .unpreventable = true});
     EXPECT_EQ(Duel().OppLP, 0);
     EXPECT_EQ(game().profile.WinCount, 1);
     ASSERT_FALSE(ui.Boxes.empty());
@@ -89,7 +91,7 @@ TEST_F(ResponsesTest, HalvingTrapRoundsToEven) {
     const int halver = DefineCard(310, kClassTrap, 704_fx);
     PutMagicTrap(1, 1, halver, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    InflictDamage(1, 1001, 1, 0, 2);
+    InflictDamage(kPlayer, 1001, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000 - 500);
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
     EXPECT_EQ(Duel().PlayerCemetery[1], halver);

@@ -280,10 +280,10 @@ TEST_F(SetCardOffersTest, NoLowLifeOfferOnceTheDuelIsDecided) {
     // An area duel keeps no result once it is over; the decided duel still offers nothing.
     d.DuelOver = 1;
     d.DuelResult = 0;
-    InflictDamage(1, 100, 1, 0, 2);
+    InflictDamage(kPlayer, 100, {.source = kOpponent});
     EXPECT_EQ(MagicTrapAt(2, 1).FaceDown, 1);
     d.DuelOver = 0;
-    InflictDamage(1, 100, 1, 0, 2);
+    InflictDamage(kPlayer, 100, {.source = kOpponent});
     EXPECT_EQ(MagicTrapAt(2, 1).FaceDown, 0);
 }
 

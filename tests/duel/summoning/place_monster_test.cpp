@@ -36,7 +36,8 @@ TEST_F(PlaceMonsterTest, ANegatedPlacementStillUsesTheNormalSummonAndWritesNoZon
         Note();
         RemoveFromHand(2, 1, 0);
         ui.QueueAnswer(vbYes);
-        PlaceMonster(2, placed, 0, 0, c.ownerFlag, 0, 1);
+        PlaceMonster(kOpponent, placed,
+                     {.owner = c.ownerFlag, .usesNormalSummon = true, .summonKind = kSummonNormal});
         EXPECT_EQ(d.OppNormalSummoned, 1);
         EXPECT_EQ(Top(CemeteryPile(c.cemeterySide)), placed);
         for (int s = 1; s <= 5; ++s) EXPECT_EQ(MonsterAt(2, s).CardNumber, 0);
@@ -191,7 +192,10 @@ TEST_F(PlaceMonsterTest, TheRulesByCodeAndByPendingCodeShapeTheRecord) {
         const int card = Define(900, row.card);
         Fresh();
         if (row.arrange) row.arrange(*this);
-        PlaceMonster(row.side, card, row.position, row.faceDown, 1, row.notCounted, 3);
+        PlaceMonster(row.side, card,
+                     {.position = row.position,
+                      .faceDown = row.faceDown != 0,
+                      .usesNormalSummon = row.notCounted == 0});
         const int zone = SlotOf(row.side, card);
         ASSERT_EQ(zone, 1);
         const MonsterSlot& m = MonsterAt(row.side, zone);
@@ -209,7 +213,7 @@ TEST_F(PlaceMonsterTest, Pending259CopiesTheCardIntoTheCallersVariable) {
     d.PendingEffect.ArmedCode = 259_fx;
     g.effects.PickResult1 = copied;
     int card = placed;
-    PlaceMonster(1, card, 0, 0, 1, 1, 3);
+    card = PlaceMonster(kPlayer, card);
     EXPECT_EQ(card, copied);
     const MonsterSlot& m = MonsterAt(1, 1);
     EXPECT_EQ(m.CardNumber, placed);
@@ -240,7 +244,7 @@ TEST_F(PlaceMonsterTest, ATakeOverBindsOnlyTheCardThatTookControl) {
         PutMagicTrap(2, 3, c.card);
         d.CurrentMTSlot = 3;
         d.PendingEffect.ArmedCode = c.pending;
-        PlaceMonster(2, monster, 0, 0, 0, 1, -1);
+        PlaceMonster(kOpponent, monster, {.owner = kOwnedByOtherSide, .summonKind = kNoSummon});
         const MonsterSlot& m = MonsterAt(2, 1);
         EXPECT_EQ(m.BaseAttack, 2222);
         EXPECT_EQ(m.TurnsInPlay, 4);
@@ -295,9 +299,9 @@ TEST_F(PlaceMonsterTest, TheComputersLockFallsOnThePlayersStrongestAttacker) {
     // Through a placement: only in attack position.
     Fresh();
     PutNewMonster(1, 2, 910, 0);
-    PlaceMonster(2, locker, 1, 0, 1, 1, 3);
+    PlaceMonster(kOpponent, locker, {.position = kDefencePosition});
     EXPECT_EQ(MonsterAt(1, 2).LockedBySlot, 0);
-    PlaceMonster(2, locker, 0, 0, 1, 1, 3);
+    PlaceMonster(kOpponent, locker);
     EXPECT_EQ(MonsterAt(1, 2).LockedBySlot, 2);
 }
 
@@ -305,12 +309,12 @@ TEST_F(PlaceMonsterTest, The185MonsterLocksTheOpposingMonsterClickedNext) {
     const int chooser = Define(900, {.effect = 185_fx});
     const int target = Define(901, {.name = "Iron Hound"});
     Fresh();
-    PlaceMonster(1, chooser, 0, 0, 1, 1, 3);
+    PlaceMonster(kPlayer, chooser);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);  // nobody to choose
     EXPECT_TRUE(ui.Boxes.empty());
     ClearMonsterSlot(1, 1);
     PutMonster(2, 4, target);
-    PlaceMonster(1, chooser, 0, 0, 1, 1, 3);
+    PlaceMonster(kPlayer, chooser);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 33_fx);
     EXPECT_EQ(g.effects.PickResult1, 1);
     OppMonsterClick(4);

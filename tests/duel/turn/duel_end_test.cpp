@@ -62,11 +62,11 @@ TEST_F(DuelEndTest, LifePointsDecideTheDuel) {
 
 TEST_F(DuelEndTest, DamageToZeroEndsTheDuelOnceEvenWhenMoreDamageFollows) {
     d.PlayerLP = 500;
-    InflictDamage(1, 500, 1, 1, 2);
+    InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true});
     EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
     EXPECT_TRUE(DuelIsOver());
     EXPECT_EQ(d.DuelResult, 0);  // booked and cleared for the area window
-    InflictDamage(1, 500, 1, 1, 2);
+    InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true});
     CheckDuelOver();
     EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
     EXPECT_EQ(g.profile.LossCount, 1);
@@ -76,7 +76,7 @@ TEST_F(DuelEndTest, DamageToZeroEndsTheDuelOnceEvenWhenMoreDamageFollows) {
 
 TEST_F(DuelEndTest, TurnStepsAfterTheEndLeaveTheClosedBoardClosed) {
     d.PlayerLP = 500;
-    InflictDamage(1, 500, 1, 1, 2);
+    InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true});
     ASSERT_TRUE(DuelIsOver());
     ASSERT_FALSE(FormOf<BattleForm>().Loaded());
     g.settings.MusicOn = 1;

@@ -187,19 +187,18 @@ TEST_F(MonsterEffectTest, ResolutionTakesTheCodeFromTheCardAndAlwaysDisarms) {
     const struct {
         const char* name;
         int side;
-        int passed;
         int negate;      // 0 none, else DestroyNegatedCard of the negation
         int sourceSlot;  // the source lies in slot 2
         std::vector<std::string> ran;
         bool destroyed;
     } cases[] = {
-        {"the card's 1495 runs", 1, 1459, 0, 2, {"resolve player 1495 p6 six"}, false},
-        {"the computer's 1495", 2, 1459, 0, 2, {"resolve computer 1495"}, false},
-        {"negated on the field", 1, 1495, -1, 2, {}, true},
-        {"negated, the computer's", 2, 1495, -1, 2, {}, true},
-        {"negated off the field", 1, 1495, -1, 0, {}, false},
-        {"negated, kept by the negating card", 1, 1495, 0, 2, {}, false},
-        {"side 3", 3, 1459, 0, 2, {}, false},
+        {"the card's 1495 runs", 1, 0, 2, {"resolve player 1495 p6 six"}, false},
+        {"the computer's 1495", 2, 0, 2, {"resolve computer 1495"}, false},
+        {"negated on the field", 1, -1, 2, {}, true},
+        {"negated, the computer's", 2, -1, 2, {}, true},
+        {"negated off the field", 1, -1, 0, {}, false},
+        {"negated, kept by the negating card", 1, 0, 2, {}, false},
+        {"side 3", 3, 0, 2, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,10 +207,9 @@ TEST_F(MonsterEffectTest, ResolutionTakesTheCodeFromTheCardAndAlwaysDisarms) {
         PutNewMonster(side, 2, 800, 1495_fx, {.p1 = 6, .text = "six"});
         if (c.negate != 0 || c.destroyed || c.ran.empty()) NegateNextWindow(c.negate);
         if (c.side == 3) d.PendingEffect.ArmedCode = 0;
-        int code = c.passed;
-        ResolveMonsterEffect(c.side, 0, code, 800, c.sourceSlot, 0, 0);
+        const int code = ResolveMonsterEffect(c.side, 800, {.sourceSlot = c.sourceSlot});
         EXPECT_EQ(gRan, c.ran);
-        EXPECT_EQ(code, c.side == 3 ? c.passed : 1495);
+        EXPECT_EQ(code, c.side == 3 ? 0 : 1495);  // no side, nothing resolved
         EXPECT_EQ(MonsterAt(side, 2).CardNumber, c.destroyed ? 0 : 800);
         EXPECT_TRUE(ui.Boxes.empty());  // a negated resolution says nothing
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
@@ -221,8 +219,7 @@ TEST_F(MonsterEffectTest, ResolutionTakesTheCodeFromTheCardAndAlwaysDisarms) {
 TEST_F(MonsterEffectTest, AnArmlessResolutionDisarmsAfterTheWindow) {
     PutNewMonster(1, 1, 810, 1390_fx);
     d.PendingEffect.ArmedCode = 1014_fx;
-    int code = 1390_fx;
-    ResolveMonsterEffect(1, 0, code, 810, 1, 0, 0);
+    ResolveMonsterEffect(kPlayer, 810, {.sourceSlot = 1});
     EXPECT_TRUE(gRan.empty());
     EXPECT_EQ(d.ResponseEvent, 1);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);

@@ -64,8 +64,7 @@ void RunMonsterEffect(const LeaveFieldCall& c, int side) {
     MonsterEffect(side, Rec(c).EffectCode, c.gone.card, 0, c.gone.card);
 }
 void Resolve(int side, int targetSide, const LeaveFieldCall& c, int choice1) {
-    int code = Rec(c).EffectCode;
-    ResolveMonsterEffect(side, targetSide, code, c.gone.card, 0, choice1, 0);
+    ResolveMonsterEffect(side, c.gone.card, {.targetSide = targetSide, .choice1 = choice1});
 }
 // Life Points written directly, within the range the damage routine keeps.
 void LowerDirectly(int side, int amount) {
@@ -661,8 +660,7 @@ void OppStrongestFromCemetery(LeaveFieldCall& c) {
     if (best == 0) return;
     Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
     Announce(cemetery[best], "Your opponent chooses this card.", "Effect");
-    int code = Rec(c).EffectCode;
-    ResolveMonsterEffect(2, 2, code, c.gone.card, 0, best, 0);
+    ResolveMonsterEffect(kOpponent, c.gone.card, {.targetSide = kOpponent, .choice1 = best});
 }
 
 // The computer's own-code checks after its 1279 monsters.

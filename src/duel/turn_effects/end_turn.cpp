@@ -302,8 +302,7 @@ void C18(OwnPassCall& p) {
         if (FaceUp(m) && m.EffectCode == 1390_fx) {
             Announce(m.CardNumber, side == 1 ? "Your card's effect is triggered!"
                                              : "Your opponent's card's effect is triggered!");
-            int code = 1390_fx;
-            ResolveMonsterEffect(side, 0, code, MonsterAt(side, p.e).CardNumber, p.e, 0, 0);
+            ResolveMonsterEffect(side, MonsterAt(side, p.e).CardNumber, {.sourceSlot = p.e});
         }
     }
 }
@@ -320,8 +319,8 @@ void C19(OwnPassCall& p) {
                      p.player ? "Your card's effect is triggered!"
                               : "Your opponent's card's effect is triggered!",
                      "Triggered Effect");
-            int code = 1555_fx;
-            ResolveMonsterEffect(p.own, p.other, code, MonsterAt(p.own, p.e).CardNumber, p.e, 0, 0);
+            ResolveMonsterEffect(p.own, MonsterAt(p.own, p.e).CardNumber,
+                                 {.targetSide = p.other, .sourceSlot = p.e});
         }
     }
 }

@@ -4,18 +4,19 @@
 namespace vantor::summoning {
 
 const FxTable<OnSummonHandler>& OnSummonTable() {
-    static const FxTable<OnSummonHandler> table{OnSummonCodes0218To0757(),
-                                                OnSummonCodes0780To1430()};
+    static const FxTable<OnSummonHandler> table{OnSummonCodes0001To0779(),
+                                                OnSummonCodes0780To1568()};
     return table;
 }
 
 const FxTable<SummonRuleHandler>& SummonRuleTable() {
-    static const FxTable<SummonRuleHandler> table{SummonRuleCodes()};
+    static const FxTable<SummonRuleHandler> table{SummonRuleCodes0001To0840(),
+                                                  SummonRuleCodes0841To1568()};
     return table;
 }
 
 const FxTable<PlayCardHandler>& PlayCardTable() {
-    static const FxTable<PlayCardHandler> table{PlayCardCodes()};
+    static const FxTable<PlayCardHandler> table{PlayCardCodes0001To1568()};
     return table;
 }
 

@@ -17,8 +17,8 @@ struct OnSummonCall {
     int summonKind = 0;
 };
 using OnSummonHandler = void (*)(OnSummonCall&);
-FxRange<OnSummonHandler> OnSummonCodes0218To0757();  // on_summon_codes_0218_0757.cpp
-FxRange<OnSummonHandler> OnSummonCodes0780To1430();  // on_summon_codes_0780_1430.cpp
+FxRange<OnSummonHandler> OnSummonCodes0001To0779();  // on_summon_codes_0001_0779.cpp
+FxRange<OnSummonHandler> OnSummonCodes0780To1568();  // on_summon_codes_0780_1568.cpp
 const FxTable<OnSummonHandler>& OnSummonTable();
 
 // --- SummonMonster: a monster's own summon rule, before the ordinary Sacrifice count ------------
@@ -33,7 +33,8 @@ struct SummonRuleCall {
     bool done = false;  // the rule finished the action; false falls through to the ordinary summon
 };
 using SummonRuleHandler = void (*)(SummonRuleCall&);
-FxRange<SummonRuleHandler> SummonRuleCodes();  // summon_rule_codes.cpp
+FxRange<SummonRuleHandler> SummonRuleCodes0001To0840();  // summon_rule_codes_0001_0840.cpp
+FxRange<SummonRuleHandler> SummonRuleCodes0841To1568();  // summon_rule_codes_0841_1568.cpp
 const FxTable<SummonRuleHandler>& SummonRuleTable();
 
 // --- PlayCardClick: the Magic cards the Play Card command prepares itself ------------------------
@@ -43,7 +44,7 @@ struct PlayCardCall {
     int card = 0;  // the shown hand card, at CurrentIndex
 };
 using PlayCardHandler = void (*)(PlayCardCall&);
-FxRange<PlayCardHandler> PlayCardCodes();  // play_card_codes.cpp
+FxRange<PlayCardHandler> PlayCardCodes0001To1568();  // play_card_codes_0001_1568.cpp
 const FxTable<PlayCardHandler>& PlayCardTable();
 
 }  // namespace vantor::summoning

@@ -4,17 +4,13 @@
 namespace vantor::monster_effects {
 
 const FxTable<MonsterHandler>& MonsterTable() {
-    static const FxTable<MonsterHandler> table{MonsterCodes0011To0225(), MonsterCodes0235To0418(),
-                                               MonsterCodes0419To0618(), MonsterCodes0620To0683(),
-                                               MonsterCodes0706To0733(), MonsterCodes0745To0779(),
-                                               MonsterCodes0783To1000(), MonsterCodes1001To1999()};
+    static const FxTable<MonsterHandler> table{MonsterCodes0001To0465(), MonsterCodes0466To0671(),
+                                               MonsterCodes0672To0968(), MonsterCodes0969To1568()};
     return table;
 }
 
 const FxTable<ResolveHandler>& ResolveTable() {
-    static const FxTable<ResolveHandler> table{ResolveCodesBattleAndTurn(),
-                                               ResolveCodesSummonAndDestruction(),
-                                               ResolveCodesIgnitionFinish()};
+    static const FxTable<ResolveHandler> table{ResolveCodes0001To1568()};
     return table;
 }
 

@@ -19,14 +19,10 @@ struct MonsterCall {
     int card = 0;      // the source's card number
 };
 using MonsterHandler = void (*)(MonsterCall&);
-FxRange<MonsterHandler> MonsterCodes0011To0225();  // monster_codes_0011_0225.cpp
-FxRange<MonsterHandler> MonsterCodes0235To0418();  // monster_codes_0235_0418.cpp
-FxRange<MonsterHandler> MonsterCodes0419To0618();  // monster_codes_0419_0618.cpp
-FxRange<MonsterHandler> MonsterCodes0620To0683();  // monster_codes_0620_0683.cpp
-FxRange<MonsterHandler> MonsterCodes0706To0733();  // monster_codes_0706_0733.cpp
-FxRange<MonsterHandler> MonsterCodes0745To0779();  // monster_codes_0745_0779.cpp
-FxRange<MonsterHandler> MonsterCodes0783To1000();  // monster_codes_0783_1000.cpp
-FxRange<MonsterHandler> MonsterCodes1001To1999();  // monster_codes_1001_1999.cpp
+FxRange<MonsterHandler> MonsterCodes0001To0465();  // monster_codes_0001_0465.cpp
+FxRange<MonsterHandler> MonsterCodes0466To0671();  // monster_codes_0466_0671.cpp
+FxRange<MonsterHandler> MonsterCodes0672To0968();  // monster_codes_0672_0968.cpp
+FxRange<MonsterHandler> MonsterCodes0969To1568();  // monster_codes_0969_1568.cpp
 const FxTable<MonsterHandler>& MonsterTable();
 
 // --- ResolveMonsterEffect: the second stage --------------------------------------------------
@@ -43,9 +39,7 @@ struct ResolveCall {
     std::string textParam1, textParam2;
 };
 using ResolveHandler = void (*)(ResolveCall&);
-FxRange<ResolveHandler> ResolveCodesBattleAndTurn();         // resolve_codes_battle_turn.cpp
-FxRange<ResolveHandler> ResolveCodesSummonAndDestruction();  // resolve_codes_summon_destroy.cpp
-FxRange<ResolveHandler> ResolveCodesIgnitionFinish();        // resolve_codes_ignition_finish.cpp
+FxRange<ResolveHandler> ResolveCodes0001To1568();  // resolve_codes_0001_1568.cpp
 const FxTable<ResolveHandler>& ResolveTable();
 
 // --- Fixture arms ----------------------------------------------------------------------------

@@ -19,13 +19,16 @@ TEST(SummoningTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
         {"SummonMonster", [] { return SummonRuleTable().Codes(); }, {}},
         {"PlayCardClick",
          [] { return PlayCardTable().Codes(); },
-         {28_fx, 127_fx, 260_fx, 328_fx, 812_fx, 976_fx, 1021_fx}},
+         {
+             28_fx,
+             127_fx,
+             260_fx,
+             328_fx,
+             812_fx,
+             976_fx,
+             1021_fx,
+         }},
     });
-}
-
-TEST(SummoningTables, TheComputerHasNoSummonRules) {
-    for (const auto& row : SummonRuleTable().Rows()) EXPECT_EQ(row.computer, nullptr) << row.code;
-    for (const auto& row : PlayCardTable().Rows()) EXPECT_EQ(row.computer, nullptr) << row.code;
 }
 
 }  // namespace

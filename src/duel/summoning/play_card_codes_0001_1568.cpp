@@ -104,8 +104,9 @@ void PickFromDeckThenStay(PlayCardCall&) {
 
 }  // namespace
 
-FxRange<PlayCardHandler> PlayCardCodes() {
-    return {"Play Card",
+// LEAST FORM: no row yet for 88, 89, 96, 249, 250, 258, 585, 586, 587, 588, 589, 590, 625
+FxRange<PlayCardHandler> PlayCardCodes0001To1568() {
+    return {"Play Card 1-1568",
             1_fx,
             1568_fx,
             {{28_fx, &RevealOpposingMonsters, nullptr},

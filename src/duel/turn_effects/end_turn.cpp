@@ -238,8 +238,8 @@ void OwnPassBlock(int own, int e) {
                                   .usesNormalSummon = true,
                                   .summonKind = kSummonSet});
                     ClearMonsterSlot(1, e);
-                    DestroyEquippedCards(1, e);
-                    DestroyAttachedMonsters(1, e);
+                    DestroyEquippedCards(kPlayer, e);
+                    DestroyAttachedMonsters(kPlayer, e);
                 }
             } else {
                 const int mine = CountMonsters(1);
@@ -253,8 +253,8 @@ void OwnPassBlock(int own, int e) {
                                   .usesNormalSummon = true,
                                   .summonKind = kSummonSet});
                     ClearMonsterSlot(2, e);
-                    DestroyEquippedCards(2, e);
-                    DestroyAttachedMonsters(2, e);
+                    DestroyEquippedCards(kOpponent, e);
+                    DestroyAttachedMonsters(kOpponent, e);
                 }
             }
         }
@@ -266,7 +266,7 @@ void OwnPassBlock(int own, int e) {
         for (int s = 1; s <= 5; ++s) oppHasFaceUp = oppHasFaceUp || FaceUp(MonsterAt(2, s));
         if (FaceUp(m) && m.EffectCode == 340_fx && m.EffectUsed == 0 && oppHasFaceUp &&
             AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(1, 340_fx, e, 0, MonsterAt(1, e).CardNumber);
+            MonsterEffect(kPlayer, 340_fx, e, 0, MonsterAt(1, e).CardNumber);
     }
     // C15
     if (Occupied(MonsterAt(own, e))) ++MonsterAt(own, e).TurnsInPlay;
@@ -344,10 +344,10 @@ void OwnClosingBlock(int own) {
                 d.DiscardsLeft = 1;
                 FormOf<DiscardForm>().ShowModal();
             } else {
-                DestroyMagicTrap(1, s);
+                DestroyMagicTrap(kPlayer, s);
             }
         } else if (HandCount(2) < 3) {
-            DestroyMagicTrap(2, s);
+            DestroyMagicTrap(kOpponent, s);
         } else {
             Announce(c.CardNumber, "Your opponent keeps this card on the Field!");
             int n = 1;

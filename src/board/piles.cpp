@@ -318,7 +318,7 @@ void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag)
             continue;
         const int trap = z.CardNumber;
         if (!OfferActivation(side, trap, "Effect")) continue;
-        CheckTrapResponse(OtherSide(side), 3, 0);
+        CheckTrapResponse(OtherSide(side), kRespondToTrap, 0);
         if (d.EffectNegated == 0) goAhead = false;
         DestroyMagicTrap(side, zone);
     }

@@ -18,6 +18,11 @@ constexpr int kClassMonster = 1;
 constexpr int kClassMagic = 2;
 constexpr int kClassTrap = 3;
 
+// SubKind of a Magic card, where the rules tell the kinds apart.
+constexpr int kInstantMagic = 4;
+constexpr int kPermanentMagic = 6;
+constexpr int kFieldMagic = 11;
+
 struct CardRecord {
     std::string Name;
     int Class = 0;

@@ -523,7 +523,7 @@ void BattleForm::CompletePlayedCard() {
     auto& d = Duel();
     if (d.PlaySource == 1) {
         int card = d.PlayerHand[d.CurrentIndex];
-        SendToCemetery(1, card);
+        SendToCemetery(kPlayer, card);
         d.PlayerHand[d.CurrentIndex] = 0;
         CompactHand(1);
         d.PlayerHandCount -= 1;
@@ -531,7 +531,7 @@ void BattleForm::CompletePlayedCard() {
         ShowHandCard(d.PlayerHand[1]);
     } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
         int card = d.PlayerMagicTraps[d.CurrentMTSlot].CardNumber;
-        SendToCemetery(1, card);
+        SendToCemetery(kPlayer, card);
         d.PlayerMagicTraps[d.CurrentMTSlot].CardNumber = 0;
         RefreshBoard(0, 1);
     }
@@ -551,7 +551,7 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
                 break;
             case 467_fx:
             case 507_fx:
-                DestroyMagicTrap(1, 7);
+                DestroyMagicTrap(kPlayer, 7);
                 d.PendingEffect.ArmedCode = 0;
                 break;
             default:
@@ -566,7 +566,7 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
 
 void BattleForm::DiscardShownHandCard() {
     auto& d = Duel();
-    SendToCemetery(1, d.PlayerHand[d.CurrentIndex]);
+    SendToCemetery(kPlayer, d.PlayerHand[d.CurrentIndex]);
     d.PlayerHand[d.CurrentIndex] = 0;
     CompactHand(1);
     d.PlayerHandCount -= 1;

@@ -76,7 +76,7 @@ void ActivateReceiversSetCard(const DamageCall& c, int zone) {
         Announce(card, "Your opponent activates this card!", "Effect");
     else if (!AskYesNo(card, "Would you like to activate this card?", "confirmation"))
         return;
-    CheckTrapResponse(c.dealer, 3, 0);
+    CheckTrapResponse(c.dealer, kRespondToTrap, 0);
     if (Duel().EffectNegated != 0) {
         DestroyMagicTrap(c.receiver, zone);
         return;

@@ -43,7 +43,7 @@ bool Step2OtherSideAnswers(const ReverseCall& c) {
     if (DiscardResponses(other, c.effectCode)) return true;
     if (DuelIsOver()) return false;
     Duel().EffectNegated = 0;
-    CheckTrapResponse(other, 1, -1);
+    CheckTrapResponse(other, kRespondToMonster, kNoSummon);
     return Duel().EffectNegated == 1;
 }
 

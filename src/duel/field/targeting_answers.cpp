@@ -65,7 +65,7 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
     d.PendingEffect.ArmedCode = 0;
     m.EffectUsed = 1;
     if (HandCount(side) >= handBefore || DuelIsOver()) return false;
-    CheckTrapResponse(OtherSide(side), kClassMonster, -1);
+    CheckTrapResponse(OtherSide(side), kClassMonster, kNoSummon);
     return d.EffectNegated == 0;
 }
 

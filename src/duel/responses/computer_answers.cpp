@@ -78,9 +78,9 @@ void RunCounter(int zone, const Counter& c) {
     AnnounceActivation(zone, c.form);
     if (c.lifeCost > 0) PayLifeCost(kOpponent, c.lifeCost);
     if (c.discards > 0) Discard(c.discards);
-    CheckTrapResponse(1, c.nestedKind, 0);
+    CheckTrapResponse(kPlayer, c.nestedKind, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
-    DestroyMagicTrap(2, zone);
+    DestroyMagicTrap(kOpponent, zone);
     Negated() = outcome;
 }
 
@@ -115,15 +115,15 @@ void DiscardAnswer(int zone) {
     Announce(card, "Your opponent activates a " + Card(card).Name + "!", "Trap Reaction");
     const int discarded = CardToDiscard();
     Negated() = 1;
-    DestroyMagicTrap(2, zone);
+    DestroyMagicTrap(kOpponent, zone);
     // The destruction may have moved the hand; the card is looked up again.
     const int at = FindInHand(2, discarded);
     if (at > 0) {
-        SendToCemetery(2, discarded);
+        SendToCemetery(kOpponent, discarded);
         Announce(discarded, "Your opponent discard this card.", "Discard");
         RemoveFromHand(2, at, 0);
     }
-    CheckTrapResponse(1, 3, 0);
+    CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     Negated() = Negated() == 0 ? 1 : 0;
 }
 
@@ -136,17 +136,17 @@ void DestructionAnswer(int zone) {
     RefreshBoard(0, 1);
     Announce(card, "Your opponent activates this card!", "Card Activation");
     Discard(mt.Param1);
-    CheckTrapResponse(1, 3, 0);
+    CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
     const int target = FindFirstFaceUpMonster(1);
     if (outcome == 1 && target > 0) {
         Announce(card, "Your opponent uses this card's destruction effect!", "Effect");
         Announce(MonsterAt(1, target).CardNumber, "Your opponent chooses this Monster.", "Effect");
         const int attack = MonsterAt(1, target).CurrentAttack;
-        DestroyMonster(1, target, 0);
+        DestroyMonster(kPlayer, target, 0);
         InflictDamage(kPlayer, attack, {.source = kOpponent});
     }
-    DestroyMagicTrap(2, zone);
+    DestroyMagicTrap(kOpponent, zone);
     Negated() = outcome;
 }
 
@@ -197,13 +197,13 @@ void Kind2(int summonKind, bool& followUps) {
         }
         if (Negated() == 0 && ReadySetCard(kOpponent, z, 162_fx)) {
             AnnounceActivation(z, Form::kTrap);
-            CheckTrapResponse(1, 3, 0);
+            CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             followUps = false;
             if (Negated() == 0) {
                 Negated() = 1;  // it stays face-up and negates every later Magic card
             } else {
                 Negated() = 0;
-                DestroyMagicTrap(2, z);
+                DestroyMagicTrap(kOpponent, z);
             }
         }
         if (FaceUpMagicTrap(2, z, 162_fx)) {

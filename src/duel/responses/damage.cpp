@@ -43,23 +43,23 @@ void Row67(int s, int slot) {
             return;
         }
         const int gain = (CountMonsters(2) + CountMonsters(1)) * param1;
-        GainLifePoints(1, gain);
+        GainLifePoints(kPlayer, gain);
         Announce(0, "You gain " + std::to_string(gain) + " Life Points!", "Life Gain");
-        DestroyMagicTrap(1, slot);
+        DestroyMagicTrap(kPlayer, slot);
         return;
     }
     MagicTrapAt(2, slot).FaceDown = 0;
     Announce(card, "Your opponent activates this card!", "Trap Activation");
-    CheckTrapResponse(1, 3, 0);
+    CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     if (Duel().EffectNegated == 0) {
         const int n = CountMonsters(2) + CountMonsters(1);
         for (int i = 1; i <= n; ++i) {
-            GainLifePoints(2, param1);
+            GainLifePoints(kOpponent, param1);
             Announce(0, "Your opponent gains " + std::to_string(param1) + " Life Points!",
                      "Life Gain");
         }
     }
-    DestroyMagicTrap(2, slot);
+    DestroyMagicTrap(kOpponent, slot);
 }
 
 // Effect 66: Life Points by the copies of the card in the Cemetery.
@@ -72,18 +72,18 @@ void Row66(int s, int slot) {
                 0, "You have a " + Card(card).Name + " placed.  Would you " + "like to use it?")) {
             return;
         }
-        GainLifePoints(1, gain);
+        GainLifePoints(kPlayer, gain);
         Announce(0, "You gain " + std::to_string(gain) + " Life Points!", "Life Gain");
-        DestroyMagicTrap(1, slot);
+        DestroyMagicTrap(kPlayer, slot);
         return;
     }
     MagicTrapAt(2, slot).FaceDown = 0;
     ShowCard(card);
     Announce(0, "Your opponent activates this card!", "Trap Activation");
-    GainLifePoints(2, gain);
+    GainLifePoints(kOpponent, gain);
     Announce(0, "Your opponent gains " + std::to_string(gain) + " Life Points!", "Life Gain");
     ShowCard(0);
-    DestroyMagicTrap(2, slot);
+    DestroyMagicTrap(kOpponent, slot);
 }
 
 // Effect 704: halves the damage.
@@ -284,8 +284,8 @@ void InflictDamage(int side, int amount, LifeLoss how) {
     ShowLifePoints();
     CheckDuelOver();
     if (!DuelIsOver()) {
-        TriggerSetCards(1, 246_fx, 0, 0);
-        if (!DuelIsOver()) TriggerSetCards(2, 246_fx, 0, 0);
+        TriggerSetCards(kPlayer, 246_fx, 0, 0);
+        if (!DuelIsOver()) TriggerSetCards(kOpponent, 246_fx, 0, 0);
     }
 }
 

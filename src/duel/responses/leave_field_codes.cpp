@@ -447,7 +447,7 @@ void PlayerGainsAndCopies(LeaveFieldCall& c) {
     Say(c,
         "Your monster's effect is activated!  You gain " + std::to_string(P1(c)) + " Life Points!",
         "Effect");
-    GainLifePoints(1, P1(c));
+    GainLifePoints(kPlayer, P1(c));
     PlayerCopyFromDeck(c, P2(c), P2(c));
 }
 
@@ -481,7 +481,7 @@ void PlayerBreaksMagicTrap(LeaveFieldCall& c) {
             offered = true;
             if (AskYesNo(FaceUp(mt) ? mt.CardNumber : -1,
                          "Choose this card? (Slot " + std::to_string(z) + ")")) {
-                DestroyMagicTrap(2, z);
+                DestroyMagicTrap(kOpponent, z);
                 return;
             }
         }
@@ -489,7 +489,7 @@ void PlayerBreaksMagicTrap(LeaveFieldCall& c) {
         if (field.CardNo > 0 && field.Owner == 0) {
             offered = true;
             if (AskYesNo(field.CardNo, "Choose this card?")) {
-                DestroyMagicTrap(2, 7);
+                DestroyMagicTrap(kOpponent, 7);
                 return;
             }
         }
@@ -536,7 +536,7 @@ void OppBreaksMagicTrap(LeaveFieldCall& c) {
     for (int z = 1; z <= 5; ++z) {
         if (MagicTrapAt(1, z).CardNumber <= 0) continue;
         Announce(MagicTrapAt(1, z).CardNumber, "Your opponent chooses this card.", "Effect");
-        DestroyMagicTrap(1, z);
+        DestroyMagicTrap(kPlayer, z);
         return;
     }
 }
@@ -900,8 +900,8 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
                  {.owner = kOwnedByOtherSide, .summonKind = kSummonSet});
     MonsterAt(2, zone).CardNumber = 0;
     ClearMonsterSlot(2, zone);
-    DestroyEquippedCards(2, zone);
-    DestroyAttachedMonsters(2, zone);
+    DestroyEquippedCards(kOpponent, zone);
+    DestroyAttachedMonsters(kOpponent, zone);
     if (PickResult1() > 0 && HandPile(1).Count() > 0 &&
         HandPile(1)[HandPile(1).Count()] == wanted) {
         // Played from the hand, so the card leaves it.

@@ -33,7 +33,7 @@ void Reactions1279(int side, const DestroyedMonster& gone) {
         } else {
             Announce(monster, "Your opponent activates this card's effect!", "Effect");
         }
-        CheckTrapResponse(OtherSide(side), 1, -1);
+        CheckTrapResponse(OtherSide(side), kRespondToMonster, kNoSummon);
         if (Duel().EffectNegated == 1) {
             DestroyMonster(side, z, 0);
             continue;

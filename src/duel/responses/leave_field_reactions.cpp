@@ -62,14 +62,14 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
         const int cls = Card(mt.CardNumber).Class;
         if (mt.EffectCode == 318_fx) {
             if (!AskPlaced(z)) continue;
-            CheckTrapResponse(2, 3, 0);
+            CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             const bool back = !Negated() && BringBack(1, gone.card, gone.position, 0, 0);
-            DestroyMagicTrap(1, z);
+            DestroyMagicTrap(kPlayer, z);
             if (back) return;
         } else if (mt.EffectCode == 426_fx && CanActivateCard(1, cls, z)) {
             if (!AskPlaced(z)) continue;
             DiscardHand(1, 1);
-            CheckTrapResponse(2, 3, 0);
+            CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             bool back = false;
             if (!Negated() && !IsCemeteryRemovalBlocked(1, 426_fx)) {
                 Duel().PendingEffect.ArmedCode = 426_fx;
@@ -78,12 +78,12 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
                 Duel().PendingEffect.ArmedCode = 0;
                 Duel().CurrentMTSlot = 0;
             }
-            DestroyMagicTrap(1, z);
+            DestroyMagicTrap(kPlayer, z);
             if (back) return;
         } else if (mt.EffectCode == 946_fx && CanActivateCard(1, cls, z)) {
             if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
             resolveMTEffect(1, mt.CardNumber, 0, 0, 0, 0);
-            DestroyMagicTrap(1, z);
+            DestroyMagicTrap(kPlayer, z);
         }
     }
 }
@@ -103,7 +103,7 @@ void PlayerHandRevivers(const DestroyedMonster& gone) {
         BringBack(1, gone.card, ChooseDefenseMode(1, 0), 1, 3);
         const int at = FindInHand(1, card);
         if (at > 0) {
-            SendToCemetery(1, card);
+            SendToCemetery(kPlayer, card);
             RemoveFromHand(1, at, 0);
         }
         --i;  // the next card slid into this position
@@ -128,16 +128,16 @@ void OppReturnTraps(const DestroyedMonster& gone) {
         bool back = false;
         if (MagicTrapAt(2, z).CardNumber > 0 && MagicTrapAt(2, z).EffectCode == 318_fx) {
             AnnounceOppTrap(z);
-            CheckTrapResponse(1, 3, 0);
+            CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             back = !Negated() && BringBack(2, gone.card, gone.position, 0, 0);
-            DestroyMagicTrap(2, z);
+            DestroyMagicTrap(kOpponent, z);
         }
         const MagicTrapSlot& mt = MagicTrapAt(2, z);
         if (!back && mt.CardNumber > 0 && mt.EffectCode == 426_fx &&
             CanActivateCard(2, Card(mt.CardNumber).Class, z) && Card(gone.card).Attack >= 1600) {
             AnnounceOppTrap(z);
             DiscardHand(2, 2);
-            CheckTrapResponse(1, 3, 0);
+            CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (!Negated() && !IsCemeteryRemovalBlocked(1, 426_fx)) {
                 Duel().CurrentMTSlot = z;
                 Duel().PendingEffect.ArmedCode = 426_fx;
@@ -145,7 +145,7 @@ void OppReturnTraps(const DestroyedMonster& gone) {
                 Duel().CurrentMTSlot = 0;
                 Duel().PendingEffect.ArmedCode = 0;
             }
-            DestroyMagicTrap(2, z);
+            DestroyMagicTrap(kOpponent, z);
         }
         if (back) return;
     }
@@ -163,7 +163,7 @@ void OppLevelCallers() {
         RefreshBoard(0, 1);
         Announce(mt.CardNumber, "Your opponent activates this card!", "Card Activation");
         PayLifeCost(kOpponent, cost);
-        CheckTrapResponse(1, 3, 0);
+        CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (!Negated()) {
             const PileRef deck = DeckPile(2);
             int best = 0, bestAttack = 0;
@@ -189,7 +189,7 @@ void OppLevelCallers() {
             }
             ShuffleDeck(2);
         }
-        DestroyMagicTrap(2, z);
+        DestroyMagicTrap(kOpponent, z);
     }
 }
 
@@ -232,7 +232,7 @@ void OppHandRevivers(const DestroyedMonster& gone) {
         BringBack(2, gone.card, 0, 1, 3);
         const int at = FindInHand(2, card);
         if (at > 0) {
-            SendToCemetery(2, card);
+            SendToCemetery(kOpponent, card);
             RemoveFromHand(2, at, 0);
         }
         --i;

@@ -49,9 +49,9 @@ void HandCallers() {
         if (card <= 0 || Card(card).EffectCode != 498_fx || !ReachesLevel(Card(card).Param1))
             continue;
         if (!AskYesNo(card, "Would you like to activate this card from your hand?")) continue;
-        SendToCemetery(1, card);
+        SendToCemetery(kPlayer, card);
         RemoveFromHand(1, i, 0);
-        CheckTrapResponse(2, 3, 0);
+        CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         const int taken = Negated() ? 0 : CallNamedCopy(Card(card).Param2);
         // The next card slid into this position, and one more back when the called copy lay
         // before it.
@@ -68,8 +68,8 @@ void ZoneCallers() {
         if (mt.CardNumber <= 0 || mt.EffectCode != 498_fx || !ReachesLevel(mt.Param1)) continue;
         if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
         const int wanted = mt.Param2;
-        DestroyMagicTrap(1, z);
-        CheckTrapResponse(2, 3, 0);
+        DestroyMagicTrap(kPlayer, z);
+        CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         if (!Negated()) CallNamedCopy(wanted);
     }
 }
@@ -86,7 +86,7 @@ void LevelCallers() {
                       "You have a " + Card(card).Name + " placed.  Would you like to activate it?"))
             continue;
         PayLifeCost(kPlayer, cost);
-        CheckTrapResponse(2, 3, 0);
+        CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         if (!Negated()) {
             bool any = false;
             const PileRef deck = DeckPile(1);
@@ -116,7 +116,7 @@ void LevelCallers() {
                 Announce(0, "You have no legal cards in your deck.", "Can't");
             }
         }
-        if (MagicTrapAt(1, z).CardNumber == card) DestroyMagicTrap(1, z);
+        if (MagicTrapAt(1, z).CardNumber == card) DestroyMagicTrap(kPlayer, z);
     }
 }
 

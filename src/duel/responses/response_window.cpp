@@ -47,7 +47,7 @@ void Answer1474(int side, int zone) {
     }
     {
         Answering1474 guard;
-        CheckTrapResponse(OtherSide(side), 1, -1);
+        CheckTrapResponse(OtherSide(side), kRespondToMonster, kNoSummon);
     }
     if (Duel().EffectNegated == 0) {
         Duel().EffectNegated = 1;
@@ -107,11 +107,11 @@ void RunCounter(int zone, const Counter& c) {
     if (c.turnFaceUp) mt.FaceDown = 0;
     if (c.lifeCost != 0) PayLifeCost(kPlayer, c.lifeCost);
     if (c.discards > 0) PlayerDiscards(c.discards, c.discardArmedCode);
-    CheckTrapResponse(2, c.nestedKind, 0);
+    CheckTrapResponse(kOpponent, c.nestedKind, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
     if (outcome == 1 && c.halfAfter) PayLifeCost(kPlayer, HalfOfPlayerLP());
     if (outcome == 1 && c.secondEffect) SecondEffect321();
-    DestroyMagicTrap(1, zone);
+    DestroyMagicTrap(kPlayer, zone);
     Negated() = outcome;
 }
 
@@ -135,7 +135,7 @@ void SecondEffect321() {
     const int zone = PickMonster(2, true, "Choose this Monster?");
     if (zone == 0) return;
     const int attack = MonsterAt(2, zone).CurrentAttack;
-    DestroyMonster(2, zone, 0);
+    DestroyMonster(kOpponent, zone, 0);
     InflictDamage(kOpponent, attack, {.source = kPlayer});
 }
 
@@ -148,10 +148,10 @@ void PlayerKind1(int summonKind, bool& followUps) {
             FindFirstMonsterSlot(1) > 0 && AskPlaced(z)) {
             MagicTrapAt(1, z).FaceDown = 0;
             const int sacrifice = PickMonster(1, false, "Sacrifice this monster?");
-            CheckTrapResponse(2, 3, 0);
+            CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             const int outcome = Negated() == 0 ? 1 : 0;
-            if (outcome == 1 && sacrifice > 0) DestroyMonster(1, sacrifice, 0);
-            DestroyMagicTrap(1, z);
+            if (outcome == 1 && sacrifice > 0) DestroyMonster(kPlayer, sacrifice, 0);
+            DestroyMagicTrap(kPlayer, z);
             Negated() = outcome;
         }
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 188_fx) && AskPlaced(z)) {
@@ -203,11 +203,11 @@ void PlayerKind2(int summonKind, bool& followUps) {
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 162_fx) && AskPlaced(z)) {
             followUps = false;
             MagicTrapAt(1, z).FaceDown = 0;
-            CheckTrapResponse(2, 3, 0);
+            CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             if (Negated() == 0) {
                 Negated() = 1;
             } else {
-                DestroyMagicTrap(1, z);
+                DestroyMagicTrap(kPlayer, z);
                 Negated() = 0;
             }
         }

@@ -2,14 +2,19 @@
 // Answers, Life Points, destruction and the continuous-effect pass: the middle layer of the
 // duel rules that every card effect, attack and turn step calls. Those not built yet are in
 // least_forms.cpp.
+#include "state/sides.h"
+#include "state/summon_kinds.h"
 
 namespace vantor {
 
 // --- The response window -------------------------------------------------------------------
-// Lets the responder (1 the player, 2 the computer) answer an action of the other side: kind 1
-// a monster placed (summonKind >= 0) or a monster effect (summonKind -1), 2 a Magic card,
-// 3 a Trap card or an answer, 4 the computer's hand-card effect. The caller tests
-// Duel().EffectNegated right after the call.
+// What the response window answers; the first three match the card classes.
+constexpr int kRespondToMonster = 1;  // a monster placed, or a monster effect (kNoSummon)
+constexpr int kRespondToMagic = 2;
+constexpr int kRespondToTrap = 3;        // a Trap card or an answer
+constexpr int kRespondToHandEffect = 4;  // the computer's hand-card effect
+// Lets the responder (kPlayer or kOpponent) answer an action of the other side, with the summon
+// kind of a placed monster. The caller tests Duel().EffectNegated right after the call.
 void CheckTrapResponse(int responder, int kind, int summonKind);
 // The computer's answers inside the response window; clears followUps where an answer says so.
 void ComputerAnswers(int kind, int summonKind, bool& followUps);

@@ -63,27 +63,27 @@ bool DrawAndDiscardInstead(int side, int slot, const MagicTrapSlot& mt) {
     const int card = mt.CardNumber;
     if (side == kPlayer) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return false;
-        CheckTrapResponse(2, Card(card).Class, 0);
+        CheckTrapResponse(kOpponent, Card(card).Class, 0);
         if (!Duel().EffectNegated) {
             DrawCards(1, mt.Param1);
             Duel().PendingEffect.ArmedCode = 1271_fx;
             for (int i = 0; i < mt.Param2; ++i) ShowDiscardFormForCost();
             Duel().PendingEffect.ArmedCode = 0;
         }
-        DestroyMagicTrap(1, slot);
+        DestroyMagicTrap(kPlayer, slot);
         return true;
     }
     if (DeckPile(2).Count() <= mt.Param1) return false;
     MagicTrapAt(2, slot).FaceDown = 0;
     RefreshBoard(0, 1);
     Announce(card, "Your opponent activates this card!", "Card Activation");
-    CheckTrapResponse(1, Card(card).Class, 0);
+    CheckTrapResponse(kPlayer, Card(card).Class, 0);
     if (!Duel().EffectNegated) {
         DrawCards(2, mt.Param1);
         int n = mt.Param2;
         OppDiscardCards(n);
     }
-    DestroyMagicTrap(2, slot);
+    DestroyMagicTrap(kOpponent, slot);
     return true;
 }
 

@@ -58,9 +58,9 @@ void OfferSetCards(int side, int code) {
             if (!AskYesNo(card,
                           "You have a " + Name(card) + " placed.  Would you like to activate it?"))
                 continue;
-            CheckTrapResponse(2, 3, 0);
+            CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             if (Negated()) {
-                DestroyMagicTrap(1, z);
+                DestroyMagicTrap(kPlayer, z);
             } else if (MagicTrapAt(1, z).CardNumber == card) {
                 MagicTrapAt(1, z).FaceDown = 0;
             }
@@ -69,8 +69,8 @@ void OfferSetCards(int side, int code) {
             mt.FaceDown = 0;
             RefreshBoard(0, 1);
             Announce(card, "Your opponent activates a " + Name(card) + "!", "Trap Card 1");
-            CheckTrapResponse(1, 3, 0);
-            if (Negated()) DestroyMagicTrap(2, z);
+            CheckTrapResponse(kPlayer, kRespondToTrap, 0);
+            if (Negated()) DestroyMagicTrap(kOpponent, z);
             RefreshBoard(0, 1);
         }
     }
@@ -111,10 +111,10 @@ void PlayerGainsOnDraw(SetCardCall& c) {
         const MagicTrapSlot& mt = MagicTrapAt(1, z);
         if (!HoldsCode(mt, 230_fx, 0)) continue;
         const int card = mt.CardNumber, n = mt.Param1;
-        CheckTrapResponse(2, 3, 0);
+        CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         if (Negated()) continue;  // the card stays and simply gives nothing
         Announce(card, "You gain " + std::to_string(n) + " Life Points!", "Triggered Effect");
-        GainLifePoints(1, n);
+        GainLifePoints(kPlayer, n);
     }
 }
 void OppGainsOnDraw(SetCardCall& c) {
@@ -122,13 +122,13 @@ void OppGainsOnDraw(SetCardCall& c) {
         const MagicTrapSlot& mt = MagicTrapAt(2, z);
         if (!HoldsCode(mt, 230_fx, 0)) continue;
         const int card = mt.CardNumber, n = mt.Param1;
-        CheckTrapResponse(1, 3, 0);
+        CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (Negated()) {
-            DestroyMagicTrap(2, z);
+            DestroyMagicTrap(kOpponent, z);
         } else {
             Announce(card, "Your opponent gains " + std::to_string(n) + " Life Points!",
                      "Reaction");
-            GainLifePoints(2, n);
+            GainLifePoints(kOpponent, n);
         }
         return;  // only the first one
     }
@@ -184,7 +184,7 @@ void LowLifeTrap(SetCardCall& c) {
         } else {
             Announce(card, "Your opponent activates a " + Name(card) + "!", "Trap Activation");
         }
-        CheckTrapResponse(o, 3, 0);
+        CheckTrapResponse(o, kRespondToTrap, 0);
         if (Negated()) {
             DestroyMagicTrap(s, z);
         } else if (MagicTrapAt(s, z).CardNumber == card) {
@@ -268,7 +268,7 @@ void DefenceSweep(SetCardCall& c) {
         } else {
             Announce(mt.CardNumber, "Your opponent activates this card!", "Activation");
         }
-        CheckTrapResponse(o, 3, 0);
+        CheckTrapResponse(o, kRespondToTrap, 0);
         if (!Negated()) {
             for (int m = 1; m <= 5; ++m) {
                 const MonsterSlot& target = MonsterAt(o, m);

@@ -163,7 +163,7 @@ int PlaceMonster(int side, int card, Placing how) {
     }
     d.SummonedSubType = Card(card).SubType;
     const int eventOnEntry = d.ResponseEvent;
-    CheckTrapResponse(OtherSide(side), 1, how.summonKind);
+    CheckTrapResponse(OtherSide(side), kRespondToMonster, how.summonKind);
     const int owner = how.owner == kOwnedBySide ? side : OtherSide(side);
     if (DuelIsOver()) return card;
     if (d.EffectNegated != 0) {

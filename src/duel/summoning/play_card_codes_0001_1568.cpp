@@ -18,7 +18,7 @@ namespace {
 
 // The opponent may answer the Magic card; a negated card goes from the hand to the Cemetery.
 bool SurvivesResponse() {
-    CheckTrapResponse(kOpponent, 2, 0);
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     if (DuelIsOver()) return false;
     if (Duel().EffectNegated == 0) return true;
     SendHandCardToCemetery(kPlayer, Duel().CurrentIndex);

@@ -18,9 +18,6 @@ namespace vantor {
 
 namespace {
 
-constexpr int kInstantMagic = 4;
-constexpr int kPermanentMagic = 6;
-constexpr int kFieldMagic = 11;
 constexpr int kSubTypesOffered = 20;
 
 bool MainPhase() {

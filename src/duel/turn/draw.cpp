@@ -68,7 +68,7 @@ void PlayerDraws(int count) {
         const int card = d.OppMagicTraps[z].CardNumber;
         if (card == 0 || d.OppMagicTraps[z].EffectCode != 335_fx) continue;
         Announce(card, "Your opponent activates this card!", "Trap Activate");
-        CheckTrapResponse(kPlayer, 3, 0);
+        CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (d.EffectNegated == 0) count -= 1;
         DestroyMagicTrap(kOpponent, z);
     }
@@ -131,7 +131,7 @@ void OpponentDraws(int count) {
         if (!AskYesNo(card, "You have a " + Card(card).Name +
                                 " placed.  Would you like to activate it now?"))
             break;
-        CheckTrapResponse(kOpponent, 3, 0);
+        CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         if (d.EffectNegated == 0) count -= 1;
         DestroyMagicTrap(kPlayer, z);
     }

@@ -151,20 +151,20 @@ void PlayerRows(int side, int i) {
                                 "like to activate it now?"))
             return;
         Duel().EffectNegated = 0;
-        CheckTrapResponse(2, 3, 0);
+        CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         const bool negated = Duel().EffectNegated != 0;
         if (code == 67_fx) {
             if (!negated) {
                 const int n = CountMonsters(2) + CountMonsters(1);
                 const int gain = Card(card).Param1;
                 for (int j = 0; j < n; ++j) {
-                    GainLifePoints(1, gain);
+                    GainLifePoints(kPlayer, gain);
                     Announce(0, "You gain " + std::to_string(gain) + " Life Points!", "Life Gain");
                 }
             }
-            DestroyMagicTrap(1, i);
+            DestroyMagicTrap(kPlayer, i);
         } else if (negated) {
-            DestroyMagicTrap(1, i);
+            DestroyMagicTrap(kPlayer, i);
         } else {
             MagicTrapAt(1, i).FaceDown = 0;
             RefreshBoard(1, 1);
@@ -199,23 +199,23 @@ void OppRows(int side, int i) {
                          std::to_string(static_cast<long long>(n) * gain) + " Life Points!",
                      "Life Gains");
             Duel().EffectNegated = 0;
-            CheckTrapResponse(1, 3, 0);
+            CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (Duel().EffectNegated == 0) {
                 for (int j = 0; j < n; ++j) {
-                    GainLifePoints(2, gain);
+                    GainLifePoints(kOpponent, gain);
                     Announce(0, "Your opponent gains " + std::to_string(gain) + " Life Points!",
                              "Life Gain");
                 }
             }
-            DestroyMagicTrap(2, i);
+            DestroyMagicTrap(kOpponent, i);
             return;
         }
         if (c.EffectCode == 327_fx || c.EffectCode == 820_fx) {
             Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
             Duel().EffectNegated = 0;
-            CheckTrapResponse(1, 3, 0);
+            CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (Duel().EffectNegated != 0) {
-                DestroyMagicTrap(2, i);
+                DestroyMagicTrap(kOpponent, i);
             } else {
                 MagicTrapAt(2, i).FaceDown = 0;
                 RefreshBoard(1, 1);

@@ -242,8 +242,8 @@ void C13(OwnPassCall& p) {
                               .usesNormalSummon = true,
                               .summonKind = kSummonSet});
                 ClearMonsterSlot(1, p.e);
-                DestroyEquippedCards(1, p.e);
-                DestroyAttachedMonsters(1, p.e);
+                DestroyEquippedCards(kPlayer, p.e);
+                DestroyAttachedMonsters(kPlayer, p.e);
             }
         } else {
             const int mine = CountMonsters(1);
@@ -257,8 +257,8 @@ void C13(OwnPassCall& p) {
                               .usesNormalSummon = true,
                               .summonKind = kSummonSet});
                 ClearMonsterSlot(2, p.e);
-                DestroyEquippedCards(2, p.e);
-                DestroyAttachedMonsters(2, p.e);
+                DestroyEquippedCards(kOpponent, p.e);
+                DestroyAttachedMonsters(kOpponent, p.e);
             }
         }
     }
@@ -271,7 +271,7 @@ void C14(OwnPassCall& p) {
         for (int s = 1; s <= 5; ++s) oppHasFaceUp = oppHasFaceUp || FaceUp(MonsterAt(2, s));
         if (FaceUp(m) && m.EffectCode == 340_fx && m.EffectUsed == 0 && oppHasFaceUp &&
             AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(1, 340_fx, p.e, 0, MonsterAt(1, p.e).CardNumber);
+            MonsterEffect(kPlayer, 340_fx, p.e, 0, MonsterAt(1, p.e).CardNumber);
     }
 }
 void C15(OwnPassCall& p) {
@@ -359,10 +359,10 @@ void OwnClosingBlock(int own) {
                 d.DiscardsLeft = 1;
                 FormOf<DiscardForm>().ShowModal();
             } else {
-                DestroyMagicTrap(1, s);
+                DestroyMagicTrap(kPlayer, s);
             }
         } else if (HandCount(2) < 3) {
-            DestroyMagicTrap(2, s);
+            DestroyMagicTrap(kOpponent, s);
         } else {
             Announce(c.CardNumber, "Your opponent keeps this card on the Field!");
             int n = 1;

@@ -70,14 +70,14 @@ void ChangePlayerMonsterMode(int slot) {
                 m.FaceDown = 0;
                 SetMonsterPosition(1, slot, 0, -1);
                 RefreshBoard(1, 0);
-                CheckTrapResponse(2, 1, 2);
+                CheckTrapResponse(kOpponent, kRespondToMonster, 2);
                 if (d.EffectNegated) {
-                    DestroyMonster(1, slot, 0);
+                    DestroyMonster(kPlayer, slot, 0);
                     RefreshBoard(1, 1);
                     return;
                 }
                 const int card = MonsterAt(1, slot).CardNumber;
-                OnSummonEffects(1, slot, card, 2);
+                OnSummonEffects(kPlayer, slot, card, 2);
                 if (MonsterAt(1, slot).CardNumber == card)
                     ReverseEffects(1, card, MonsterAt(1, slot).EffectCode, 0, slot, card);
             } else {

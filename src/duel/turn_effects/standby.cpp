@@ -67,7 +67,7 @@ void Step2(StandbyCall& c) {
         for (int t = 1; t <= 5; ++t) oppFaceUp = oppFaceUp || FaceUp(MonsterAt(2, t));
         if (FaceUp(m) && m.EffectCode == 339_fx && m.EffectUsed == 0 && oppFaceUp &&
             AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(1, 339_fx, s, 0, MonsterAt(1, s).CardNumber);
+            MonsterEffect(kPlayer, 339_fx, s, 0, MonsterAt(1, s).CardNumber);
     }
 }
 
@@ -232,7 +232,7 @@ void Step18(StandbyCall& c) {
                      c.player ? "Your card's effect is triggered!"
                               : "Your opponent's card's effect is triggered!",
                      "Gain Life");
-            CheckTrapResponse(c.other, 1, -1);
+            CheckTrapResponse(c.other, kRespondToMonster, kNoSummon);
             if (Duel().EffectNegated) {
                 DestroyMonster(c.side, s, 0);
             } else {
@@ -303,7 +303,7 @@ void Step26(StandbyCall& c) {
                              "to?"))
                 PayLifeCost(kPlayer, cost);
             else
-                DestroyMonster(1, s, 0);
+                DestroyMonster(kPlayer, s, 0);
         } else if (Duel().OppLP >= 2 * cost) {
             Announce(0,
                      "Your opponent pays " + std::to_string(cost) + " Life Points to keep " +
@@ -311,7 +311,7 @@ void Step26(StandbyCall& c) {
                      "Life Payment");
             PayLifeCost(kOpponent, cost);
         } else {
-            DestroyMonster(2, s, 0);
+            DestroyMonster(kOpponent, s, 0);
         }
         if (DuelIsOver()) return;
     }
@@ -436,14 +436,14 @@ void Step38(StandbyCall& c) {
                 if (Occupied(MonsterAt(2, t)) && MonsterAt(2, t).FaceDown == 1 &&
                     AskYesNo(-1, "Destroy this card? (Opponent's Monster Slot " +
                                      std::to_string(t) + ")")) {
-                    DestroyMonster(2, t, 0);
+                    DestroyMonster(kOpponent, t, 0);
                     done = true;
                 }
             for (int t = 1; t <= 5 && !done; ++t)
                 if (Occupied(MagicTrapAt(2, t)) && MagicTrapAt(2, t).FaceDown == 1 &&
                     AskYesNo(-1, "Destroy this card? (Opponent's Magic/Trap Slot " +
                                      std::to_string(t) + ")")) {
-                    DestroyMagicTrap(2, t);
+                    DestroyMagicTrap(kOpponent, t);
                     done = true;
                 }
         }
@@ -521,7 +521,7 @@ void Step49(StandbyCall& c) {
                         chosen = t;
                 Announce(card, "Your chooses to keep this card on the Field!");
                 Announce(MonsterAt(2, chosen).CardNumber, "Your opponent sacrifices this Monster.");
-                DestroyMonster(2, chosen, 0);
+                DestroyMonster(kOpponent, chosen, 0);
                 kept = true;
             }
         }

@@ -37,7 +37,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
             PayLifeCost(kPlayer, cost);
             c.paidCost = true;
         } else {
-            DestroyMagicTrap(1, slot);
+            DestroyMagicTrap(kPlayer, slot);
         }
         return;
     }
@@ -52,7 +52,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
         } else {
             Announce(0, "Your opponent doesn't pay the Life Points to keep this card on the Field!",
                      "Payment");
-            DestroyMagicTrap(2, slot);
+            DestroyMagicTrap(kOpponent, slot);
         }
         return;
     }
@@ -64,7 +64,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
         if (lp < 2 * cost || classInHand) {
             Announce(card, "Your opponent doesn't pay the maintenance cost for this card.",
                      "Maintenance");
-            DestroyMagicTrap(2, slot);
+            DestroyMagicTrap(kOpponent, slot);
         } else {
             Announce(card, "Your opponent pays the maintenance cost for this card.", "Maintenance");
             PayLifeCost(kOpponent, cost);
@@ -78,7 +78,7 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
                  "Life Payment");
         PayLifeCost(kOpponent, cost);
     } else {
-        DestroyMagicTrap(2, slot);
+        DestroyMagicTrap(kOpponent, slot);
     }
 }
 
@@ -115,7 +115,7 @@ void Step12(StandbyCall& c) {
         } else {
             Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
         }
-        CheckTrapResponse(c.other, 3, 0);
+        CheckTrapResponse(c.other, kRespondToTrap, 0);
         if (d.EffectNegated) {
             DestroyMagicTrap(c.side, s);
         } else {

@@ -121,7 +121,7 @@ void Step40(StandbyCall& c) {
         if (++m.Param3 != m.Param1) continue;
         const int back = m.Param2;
         Announce(m.CardNumber, "Your card's effect is triggered!");
-        DestroyMagicTrap(1, s);
+        DestroyMagicTrap(kPlayer, s);
         const int pos = FindInRemovedPile(1, back);
         if (pos > 0) {
             const int card = RemovedPile(1)[pos];
@@ -245,7 +245,7 @@ void Step50(StandbyCall& c) {
                 Announce(MagicTrapAt(c.side, s).CardNumber, "Your opponent activates this card!",
                          "Card Activation");
             if (go) {
-                CheckTrapResponse(c.other, 3, 0);
+                CheckTrapResponse(c.other, kRespondToTrap, 0);
                 if (!d.EffectNegated) {
                     MagicTrapAt(c.side, s).FaceDown = 0;
                     RefreshBoard(0, 1);
@@ -320,7 +320,7 @@ void Step51(StandbyCall& c) {
                                          "Choose this Monster? (Opponent slot " +
                                              std::to_string(n) + ")",
                                          "Effect")) {
-                                DestroyMonster(2, n, 0);
+                                DestroyMonster(kOpponent, n, 0);
                                 done = true;
                             }
                 } else {
@@ -332,7 +332,7 @@ void Step51(StandbyCall& c) {
                         if (Occupied(MonsterAt(1, n))) {
                             Announce(MonsterAt(1, n).CardNumber,
                                      "Your opponent chooses this Monster.");
-                            DestroyMonster(1, n, 0);
+                            DestroyMonster(kPlayer, n, 0);
                             break;
                         }
                 }
@@ -413,9 +413,9 @@ void Step55(StandbyCall& c) {
             Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
             int n = MagicTrapAt(2, s).Param1;
             OppDiscardCards(n);
-            CheckTrapResponse(1, cls, 0);
+            CheckTrapResponse(kPlayer, cls, 0);
             if (!Duel().EffectNegated) c.answered = true;
-            DestroyMagicTrap(2, s);
+            DestroyMagicTrap(kOpponent, s);
         }
     } else {
         for (int s = 1; s <= 5 && !c.answered; ++s) {
@@ -427,9 +427,9 @@ void Step55(StandbyCall& c) {
                 continue;
             if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
             FormOf<DiscardForm>().ShowModal();
-            CheckTrapResponse(2, cls, 0);
+            CheckTrapResponse(kOpponent, cls, 0);
             if (!Duel().EffectNegated) c.answered = true;
-            DestroyMagicTrap(1, s);
+            DestroyMagicTrap(kPlayer, s);
         }
     }
     if (c.answered) StandbyEffects(c.side);

@@ -38,7 +38,7 @@ int NegatedCardShown(int own, const MonsterCall& c) {
 void Activate(int own, MonsterCall c) {
     game().rng.Randomize();
     if (c.side != own) return;
-    CheckTrapResponse(OtherSide(own), 1, -1);
+    CheckTrapResponse(OtherSide(own), kRespondToMonster, kNoSummon);
     DuelState& d = Duel();
     if (d.EffectNegated == 1) {
         Announce(NegatedCardShown(own, c),

@@ -18,7 +18,7 @@ const FxTable<ResolveHandler>& Arms() {
 }
 
 void Resolve(ResolveCall& c) {
-    CheckTrapResponse(OtherSide(c.side), 1, -1);
+    CheckTrapResponse(OtherSide(c.side), kRespondToMonster, kNoSummon);
     DuelState& d = Duel();
     if (d.EffectNegated == 1) {
         if (d.DestroyNegatedCard == -1 && c.sourceSlot >= 1 && c.sourceSlot <= 5) {

@@ -246,7 +246,7 @@ void Move550(PickCall& c) {
     Arm(
         c, {{Monster(c), kCantChoose}},
         [&] {
-            SendToCemetery(1, c.card);
+            SendToCemetery(kPlayer, c.card);
             Remove(c);
             ShowHandList();
         },

@@ -8,7 +8,7 @@
 namespace vantor::play_effects {
 
 bool Answered(PlayCall& call, int kind) {
-    CheckTrapResponse(2, kind, 0);
+    CheckTrapResponse(kOpponent, kind, 0);
     return Duel().EffectNegated == 0;
 }
 
@@ -53,7 +53,7 @@ void LeaveEarly(PlayCall& call) {
                 position = i;
         if (position > 0) RemoveFromHand(1, position, kToCemetery);
     } else if (call.mtSlot > 0) {
-        DestroyMagicTrap(1, call.mtSlot);
+        DestroyMagicTrap(kPlayer, call.mtSlot);
     }
 }
 

@@ -16,10 +16,6 @@
 
 namespace vantor {
 
-namespace {
-constexpr int kInstantMagic = 4;
-}  // namespace
-
 namespace play_effects {
 
 namespace {
@@ -92,7 +88,7 @@ void Tail(const PlayCall& call) {
         d.CurrentIndex = 1;
     } else if (call.mtSlot > 0) {
         if (BoostsOnPlay(d.PlayerMagicTraps[call.mtSlot].CardNumber)) BoostOnMagicPlayed(3);
-        DestroyMagicTrap(1, call.mtSlot);
+        DestroyMagicTrap(kPlayer, call.mtSlot);
     }
     d.PendingEffect.ArmedCode = 0;
 }

@@ -34,7 +34,7 @@ void CloseOppHand() {
 }
 void Discard90(PickCall& c) {
     if (ProbeEnds(c)) return;
-    SendToCemetery(2, c.card);
+    SendToCemetery(kOpponent, c.card);
     RemoveFromHand(2, c.position, 0);
     CloseOppHand();
     Duel().PendingEffect.ArmedCode = 0;

@@ -22,7 +22,6 @@ namespace {
 
 const std::string kPlays = "Your opponent plays this card!";
 constexpr int kWithoutRetry = 1, kRetries = 3;
-constexpr int kFieldMagic = 11;
 
 bool Playable(int position, int code, bool magicOnly) {
     const int card = OppHandCardAt(position);

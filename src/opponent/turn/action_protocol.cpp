@@ -85,7 +85,7 @@ int OppPlace(int position, const OppAction& action, const std::function<void()>&
     }
     if (zone == 0) return 0;
     Announce(card, action.text, "Place");
-    CheckTrapResponse(kPlayer, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = Duel().EffectNegated != 0;
     if (negated) {
         SendToCemetery(kOpponent, card);
@@ -118,7 +118,7 @@ bool OppPlayCostFirst(int position, int lifeCost, const std::function<void()>& e
     Announce(card, "Your opponent plays this card!", "Card Activation");
     if (lifeCost > 0) PayLifeCost(kOpponent, lifeCost);
     if (DuelIsOver()) return false;
-    CheckTrapResponse(kPlayer, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool runs = Duel().EffectNegated == 0;
     if (runs && effect) effect();
     return runs;

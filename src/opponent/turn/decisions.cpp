@@ -153,7 +153,7 @@ void OppPlayReviveMagic(int handIndex) {
     } else {
         Announce(chosen, "Your opponent chooses this card in his or her Cemetery.", "Effect");
     }
-    CheckTrapResponse(kPlayer, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = d.EffectNegated != 0;
     if (!negated)
         chosen =

@@ -245,7 +245,7 @@ void Step32CheaperSacrifices() {
         int discards = c.Param1;
         OppDiscardCards(discards);
         if (DuelIsOver()) return true;
-        CheckTrapResponse(kPlayer, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (d.EffectNegated == 0) d.PlayedCardValue = c.Param2;
         const int at = OppHandAt(p) == card ? p : FirstExactCopyInHand(kOpponent, card);
         if (at > 0) {

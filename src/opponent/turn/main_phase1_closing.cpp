@@ -54,7 +54,7 @@ bool DirectAttackCandidate(const MonsterSlot& m, const CardRecord& card) {
 // and the card goes to the Cemetery in any case.
 void PlayClosingCard(int i, const OppAction& action, const std::function<void()>& effect) {
     Announce(OppHandCardAt(i), action.text, action.title);
-    CheckTrapResponse(kPlayer, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     if (Duel().EffectNegated == 0 && !DuelIsOver() && effect) effect();
     SendHandCardToCemetery(kOpponent, i);
 }

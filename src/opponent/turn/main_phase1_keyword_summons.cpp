@@ -57,7 +57,7 @@ void Step44TradeByKeyword() {
         Announce(card, "Your opponent activates this card!", "Card Activation");
         RemoveFromHand(kOpponent, p, kToCemetery);
         DestroyMonsterByEffect(kOpponent, k, 2);
-        CheckTrapResponse(kPlayer, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
         if (FindFreeMonsterSlot(kOpponent) == 0) return true;
         if (const int h = FirstExactCopyInHand(kOpponent, named); h > 0) {
@@ -102,7 +102,7 @@ void Step45HalfLifeForDeckTop() {
         CheckDuelOver();
         if (DuelIsOver()) return true;
         Announce(card, "Your opponent plays this card!", "Card Activation");
-        CheckTrapResponse(kPlayer, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (d.EffectNegated == 0 && !DuelIsOver()) {
             if (const int k = NamedNearDeckTop(c); k > 0) {
                 const int monster = d.OppDeck[k];
@@ -201,7 +201,7 @@ bool PlayRitual(int p, int ritualMonster, int need) {
     if (RitualSacrifices(ritualMonster, need, p).empty()) return false;
     Announce(card, "Your opponent plays this card!", "Magic Card");
     SendHandCardToCemetery(kOpponent, p);
-    CheckTrapResponse(kPlayer, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
     const std::vector<int> chosen = RitualSacrifices(ritualMonster, need, 0);
     if (chosen.empty()) return true;
@@ -267,7 +267,7 @@ void Step49OneOfTwoNamedMonsters() {
         LastCopyIn(DeckPile(kOpponent), c.Param1, false, 0, source);
         if (source.card == 0) return false;
         Announce(card, "Your opponent plays this card!", "Card Activation");
-        CheckTrapResponse(kPlayer, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         int played = OppHandAt(p) == card ? p : FirstExactCopyInHand(kOpponent, card);
         if (d.EffectNegated == 0 && !DuelIsOver()) {
             const bool fromHand = source.fromHand;

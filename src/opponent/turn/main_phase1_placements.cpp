@@ -48,7 +48,7 @@ bool PlacementAllowed(int card) {
 void PlaceUnbound(int position) {
     const int card = OppHandCardAt(position);
     Announce(card, kPlace.text, kPlace.title);
-    CheckTrapResponse(kPlayer, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     if (Duel().EffectNegated != 0) {
         SendToCemetery(kOpponent, card);
     } else {
@@ -141,7 +141,7 @@ void PlayRandomOutcomeCards() {
         if (!OppGateOpen(card) || Card(card).EffectCode != 108_fx) return false;
         Announce(card, kMagicCard.text, kMagicCard.title);
         SendHandCardToCemetery(kOpponent, i);
-        CheckTrapResponse(kPlayer, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
         Announce(card, Card(card).Name + " draws one of ten outcomes!", "Effect");
         RandomOutcome();
@@ -157,7 +157,7 @@ void PlayFieldCard() {
         FieldCardSlot& f = Duel().FieldCard;
         if (f.CardNo == card && f.Owner != 1) return false;
         Announce(card, kMagicCard.text, kMagicCard.title);
-        CheckTrapResponse(kPlayer, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated != 0) {
             SendToCemetery(kOpponent, card);
         } else {

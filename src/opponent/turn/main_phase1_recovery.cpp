@@ -232,7 +232,7 @@ void Step20DefenceToAttack() {
         // The change is announced before the player may answer it.
         Announce(card, "Your opponent plays this card!", "Magic Card");
         Announce(aimed, "Your Monster changes to Attack mode!", "Effect");
-        CheckTrapResponse(kPlayer, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         int zone = target;
         if (Duel().EffectNegated == 0 && !TargetedResponses(kPlayer, zone)) {
             MonsterSlot& m = MonsterAt(kPlayer, target);

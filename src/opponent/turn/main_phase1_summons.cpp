@@ -160,7 +160,7 @@ void Step39RemovedMonstersBack() {
         Announce(mt.CardNumber, "Your opponent activates this card!", "Card Activation");
         PayLifeCost(kOpponent, half);
         if (DuelIsOver()) return;
-        CheckTrapResponse(kPlayer, 3, 0);
+        CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (d.EffectNegated == 0) {
             for (int i = 0; i < n && FindFreeMonsterSlot(kOpponent) > 0; ++i) {
                 const int k = StrongestRemovedMonster();
@@ -229,7 +229,7 @@ void Step41SacrificeNamedMonster() {
         Announce(c.Param1, "Your opponent sacrifices this card!", "Sacrifice");
         DestroyMonsterByEffect(kOpponent, zone, 2);
         SendHandCardToCemetery(kOpponent, p);
-        CheckTrapResponse(kPlayer, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated == 0 && !DuelIsOver()) SummonNamedFromDeckOrHand(named, 6);
         return true;
     });

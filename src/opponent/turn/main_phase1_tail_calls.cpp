@@ -108,7 +108,7 @@ void DiscardAllMonsters() {
         if (f.CardNo != Card(card).Param1 || f.Owner != 0) return false;
         Announce(card, "Your opponent plays this card!", "Card Play");
         SendHandCardToCemetery(kOpponent, i);
-        CheckTrapResponse(kPlayer, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
         DiscardMonsterCards(kOpponent);
         DiscardMonsterCards(kPlayer);

@@ -1670,7 +1670,7 @@ TEST_F(ReverseEffectsTest, TakingControl) {
                  EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
                  EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kFlip);
                  EXPECT_EQ(MagicTrapAt(1, 1).Target, 1);
-                 DestroyMagicTrap(1, 1);
+                 DestroyMagicTrap(kPlayer, 1);
                  EXPECT_EQ(CountMonsters(1), 0);
                  EXPECT_EQ(t.SlotOf(2, kFoe) != 0, true);
              }},
@@ -1726,7 +1726,7 @@ TEST_F(ReverseEffectsTest, TakingControl) {
                  EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
                  EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFill4);
                  EXPECT_EQ(MonsterAt(2, 2).Param2, 1);
-                 DestroyMonster(2, 2, 0);
+                 DestroyMonster(kOpponent, 2, 0);
                  EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
                  EXPECT_NE(t.SlotOf(1, kFill4), 0);
              }},

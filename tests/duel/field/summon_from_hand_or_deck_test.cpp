@@ -217,14 +217,14 @@ TEST_F(PairSummonTest, AFullFieldTakesNoMoreAndDropsThePairs) {
 TEST_F(PairSummonTest, TheRowSweepOffersEachBatchOnItsOwn) {
     SetHand(1, {kCalled});
     PutMonster(1, 1, kFirst);
-    DestroyAllMonsters(1, 1058_fx);
+    DestroyAllMonsters(kPlayer, 1058_fx);
     PutMonster(1, 2, kSecond);
-    DestroyAllMonsters(1, 1058_fx);
+    DestroyAllMonsters(kPlayer, 1058_fx);
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
     PutMonster(1, 1, kFirst);
     PutMonster(1, 2, kSecond);
     Yes(2);
-    DestroyAllMonsters(1, 1058_fx);
+    DestroyAllMonsters(kPlayer, 1058_fx);
     EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kFromHand, kStance}));
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, kCalled);
 }

@@ -45,8 +45,8 @@ TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
         SetRemoved(1, {});
         Duel().PlayerCemeteryTexts[1] = Duel().PlayerCemeteryTexts[2] = "";
         ui.Boxes.clear();
-        SendToCemetery(1, recorder);
-        SendToCemetery(1, token);
+        SendToCemetery(kPlayer, recorder);
+        SendToCemetery(kPlayer, token);
         if (c.diverts) {
             EXPECT_EQ(Duel().PlayerRemovedCount, 2);  // the Token too
             EXPECT_EQ(Duel().PlayerRemoved[2], token);
@@ -67,7 +67,7 @@ TEST_F(CemeteryTest, AFaceUpRemoverDivertsEveryCardWithoutTriggers) {
 TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
     // 1272 of the computer.
     const int recorder = Define(900, {.effect = 1272_fx, .text1 = "knight"});
-    SendToCemetery(2, recorder);
+    SendToCemetery(kOpponent, recorder);
     EXPECT_EQ(Duel().OppCemeteryTexts[1], "900");
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
                                "Your opponent's card's effect is triggered! | Triggered Effect"});
@@ -76,11 +76,11 @@ TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
     const int spawn = Define(904, {.atk = 300, .def = 300});
     const int spawner = Define(905, {.effect = 1206_fx, .p1 = 2, .p2 = 904});
     for (int z = 1; z <= 4; ++z) PutMonster(1, z, filler);
-    SendToCemetery(1, spawner);
+    SendToCemetery(kPlayer, spawner);
     EXPECT_EQ(CountMonsters(1), 4);
     EXPECT_TRUE(TakeBoxes().empty());
     MonsterAt(1, 4) = MonsterSlot{};
-    SendToCemetery(1, spawner);
+    SendToCemetery(kPlayer, spawner);
     EXPECT_EQ(MonsterAt(1, 4).CardNumber, spawn);
     EXPECT_EQ(MonsterAt(1, 5).CardNumber, spawn);
     EXPECT_EQ(MonsterAt(1, 5).Position, 1);
@@ -91,9 +91,9 @@ TEST_F(CemeteryTest, TriggersOfTheArrivingCard) {
     const int typed = Define(907, {.subType = 8});
     MonsterAt(1, 1) = MonsterSlot{};
     PutMonster(1, 1, watcher);
-    SendToCemetery(1, typed);
-    SendToCemetery(1, filler);
-    SendToCemetery(2, typed);  // the computer's Cemetery: no counting
+    SendToCemetery(kPlayer, typed);
+    SendToCemetery(kPlayer, filler);
+    SendToCemetery(kOpponent, typed);  // the computer's Cemetery: no counting
     EXPECT_EQ(MonsterAt(1, 1).Counters, 2);
     EXPECT_EQ(TakeBoxes(),
               std::vector<std::string>{"You card's effect is triggered! | Triggered Effect"});
@@ -106,7 +106,7 @@ TEST_F(CemeteryTest, TheCopyCallingCardOffersHandThenDeck) {
     SetHand(1, {caller, filler});
     SetDeck(1, {filler, caller, filler});
     for (int a : {vbYes, vbNo, vbYes, vbYes}) ui.QueueAnswer(a);
-    SendToCemetery(1, caller);
+    SendToCemetery(kPlayer, caller);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{
                   "Would you like to activate this card's effect? | Confirmation",
@@ -124,7 +124,7 @@ TEST_F(CemeteryTest, TheCopyCallingCardOffersHandThenDeck) {
     SetHand(1, {});
     SetDeck(1, {filler});
     ui.QueueAnswer(vbYes);
-    SendToCemetery(1, caller);
+    SendToCemetery(kPlayer, caller);
     EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
                                "Would you like to activate this card's effect? | Confirmation",
                                "You have no legal cards in your hand or deck. | Can't"}));
@@ -141,7 +141,7 @@ TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
     PutMonster(1, 5, b);
     RecalculateMonsterStats();
     PutMonster(2, 1, a);  // the player's side needs an opposing face-up monster
-    SendToCemetery(2, binder);
+    SendToCemetery(kOpponent, binder);
     EXPECT_EQ(Duel().OppCemeteryCount, 0);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, binder);
     EXPECT_EQ(MagicTrapAt(2, 1).Target, 10);
@@ -151,18 +151,18 @@ TEST_F(CemeteryTest, TheBindingCardChoosesItsMonster) {
     // The player's: only with an opposing face-up monster and a free zone.
     for (int z = 1; z <= 5; ++z) MonsterAt(2, z) = MonsterSlot{};
     PutMonster(2, 3, a, {.faceDown = 1});
-    SendToCemetery(1, binder);
+    SendToCemetery(kPlayer, binder);
     EXPECT_EQ(Top(CemeteryPile(1)), binder);
     EXPECT_TRUE(TakeBoxes().empty());
     PutMonster(2, 4, b);
     for (int a2 : {vbYes, vbNo, vbYes}) ui.QueueAnswer(a2);
-    SendToCemetery(1, binder);  // the face-down one may be chosen too; the second is
+    SendToCemetery(kPlayer, binder);  // the face-down one may be chosen too; the second is
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, binder);
     EXPECT_EQ(MagicTrapAt(1, 1).Target, 10);
     EXPECT_EQ(Duel().PlayerCemeteryCount, 1);
     for (int z = 2; z <= 5; ++z) PutMagicTrap(1, z, binder, {.faceDown = 1});
     ui.Boxes.clear();
-    SendToCemetery(1, binder);  // all five zones in use
+    SendToCemetery(kPlayer, binder);  // all five zones in use
     EXPECT_EQ(Duel().PlayerCemeteryCount, 2);
     EXPECT_TRUE(ui.Boxes.empty());
 }
@@ -174,7 +174,7 @@ TEST_F(CemeteryTest, AnInstantWinPieceCallsItsGuardian) {
     SetHand(1, {guardA, guardB});
     SetDeck(1, {guardB});
     for (int a : {vbNo, vbYes, vbYes}) ui.QueueAnswer(a);
-    SendToCemetery(1, piece);
+    SendToCemetery(kPlayer, piece);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{
                   "Special Summon this card from your hand? | Confirmation",
@@ -191,7 +191,7 @@ TEST_F(CemeteryTest, MillingStopsSilentlyAtTheBottomOfTheDeck) {
     const int a = Define(915, {.name = "Lamp"});
     const int b = Define(916, {.name = "Stone"});
     SetDeck(2, {a, b});
-    DiscardFromDeck(2, 3);
+    DiscardFromDeck(kOpponent, 3);
     EXPECT_EQ(Duel().OppDeckCount, 0);
     EXPECT_EQ(Duel().OppCemeteryCount, 2);
     EXPECT_EQ(Duel().OppCemetery[1], a);

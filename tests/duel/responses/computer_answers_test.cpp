@@ -177,7 +177,7 @@ TEST_F(ComputerAnswersTest, EachAnswerFiresOnlyForItsKindAndPaysItsCost) {
         } else {
             PutMagicTrap(2, 2, card, {.faceDown = 1});
         }
-        CheckTrapResponse(2, c.kind, c.summonKind);
+        CheckTrapResponse(kOpponent, c.kind, c.summonKind);
         EXPECT_EQ(d.EffectNegated, c.answers ? 1 : 0);
         EXPECT_EQ(d.OppLP, c.oppLpAfter);
         EXPECT_EQ(d.OppHandCount, c.handAfter);
@@ -198,7 +198,7 @@ TEST_F(ComputerAnswersTest, HalfTheLifePointsIsPaidFirstAndStaysPaidWhenNegated)
         PutMagicTrap(2, 1, half, {.faceDown = 1});
         PutMagicTrap(1, 1, mine, {.faceDown = 1});
         ui.QueueAnswer(answer);
-        CheckTrapResponse(2, 3, 0);
+        CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         EXPECT_EQ(d.OppLP, 499);
         EXPECT_EQ(d.EffectNegated, answer == vbYes ? 0 : 1);
         EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
@@ -213,7 +213,7 @@ TEST_F(ComputerAnswersTest, HalfTheLifePointsIsPaidFirstAndStaysPaidWhenNegated)
     Fresh();
     d.OppLP = 0;
     PutMagicTrap(2, 1, half, {.faceDown = 1});
-    CheckTrapResponse(2, 3, 0);
+    CheckTrapResponse(kOpponent, kRespondToTrap, 0);
     EXPECT_EQ(d.EffectNegated, 0);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, half);
 }
@@ -237,7 +237,7 @@ TEST_F(ComputerAnswersTest, TheDiscardAnswerThrowsAwayTheLastMonsterElseTheLastC
         Fresh();
         SetHand(2, c.hand);
         PutMagicTrap(2, 3, reaction, {.faceDown = 1});
-        CheckTrapResponse(2, 2, 0);
+        CheckTrapResponse(kOpponent, kRespondToMagic, 0);
         EXPECT_EQ(d.EffectNegated, 1);
         EXPECT_EQ(Cards(HandPile(2)), c.left);
         EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{reaction, c.discarded}));
@@ -260,7 +260,7 @@ TEST_F(ComputerAnswersTest, TheDestructionAnswerTakesTheFirstFaceUpMonsterAndIts
         PutMonster(1, 1, hidden, {.faceDown = 1});
         if (faceUpOne) PutMonster(1, 3, shown);
         PutMagicTrap(2, 2, breaker, {.faceDown = 1});
-        CheckTrapResponse(2, 2, 0);
+        CheckTrapResponse(kOpponent, kRespondToMagic, 0);
         EXPECT_EQ(d.EffectNegated, 1);
         EXPECT_EQ(d.OppHandCount, 0);
         EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
@@ -272,7 +272,7 @@ TEST_F(ComputerAnswersTest, TheDestructionAnswerTakesTheFirstFaceUpMonsterAndIts
     Fresh();
     SetHand(2, {fodder});
     PutMagicTrap(2, 2, breaker, {.faceDown = 1});
-    CheckTrapResponse(2, 2, 0);
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 0);
     EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 1);
 }
@@ -286,7 +286,7 @@ TEST_F(ComputerAnswersTest, ACounterAnsweredByACounterFollowsTheOutcomeRule) {
     PutMagicTrap(2, 1, theirs, {.faceDown = 1});
     PutMagicTrap(1, 1, mine, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    CheckTrapResponse(2, 2, 0);
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 0);
     EXPECT_EQ(d.OppLP, 7900);
     EXPECT_EQ(d.PlayerLP, 7900);
@@ -298,7 +298,7 @@ TEST_F(ComputerAnswersTest, ACounterAnsweredByACounterFollowsTheOutcomeRule) {
     PutMagicTrap(1, 1, Trap(603, 134_fx, 100), {.faceDown = 1});
     PutMagicTrap(2, 4, theirSecond, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    CheckTrapResponse(1, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 0);
     EXPECT_EQ(d.OppLP, 7900);
     EXPECT_EQ(d.PlayerLP, 7900);
@@ -316,12 +316,12 @@ TEST_F(ComputerAnswersTest, ThePermanentNegatorAndTheMonstersThatNegateAtOnce) {
     PutMagicTrap(2, 2, perm, {.faceDown = 1});
     PutMonster(2, 1, drawer);
     SetDeck(2, {filler, filler});
-    CheckTrapResponse(2, 2, 0);
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 1);
     EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 0);
     EXPECT_EQ(d.OppHandCount, 0);
     ui.Boxes.clear();
-    CheckTrapResponse(2, 2, 0);
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 1);
     EXPECT_TRUE(ui.Boxes.empty());
     // The player's face-up one negates the player's Magic card and leaves the follow-ups on.
@@ -329,14 +329,14 @@ TEST_F(ComputerAnswersTest, ThePermanentNegatorAndTheMonstersThatNegateAtOnce) {
     PutMagicTrap(1, 3, perm);
     PutMonster(2, 1, drawer);
     SetDeck(2, {filler, filler});
-    CheckTrapResponse(2, 2, 0);
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 1);
     EXPECT_EQ(d.OppHandCount, 1);
     // A 676 monster, even face-down, turns up and goes to the Cemetery.
     Fresh();
     const int self = Define(603, {.effect = 676_fx});
     PutMonster(2, 4, self, {.faceDown = 1});
-    CheckTrapResponse(2, 2, 0);
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 1);
     EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
     EXPECT_EQ(Top(CemeteryPile(2)), self);
@@ -347,7 +347,7 @@ TEST_F(ComputerAnswersTest, ThePermanentNegatorAndTheMonstersThatNegateAtOnce) {
 TEST_F(ComputerAnswersTest, TheWearingMonsterAnswersUntilThePlayerStopsIt) {
     const int wearing = Define(600, {.effect = 1474_fx, .atk = 2800, .def = 2000, .p2 = 500});
     PutMonster(2, 2, wearing);
-    CheckTrapResponse(2, 2, 0);
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 1);
     EXPECT_EQ(MonsterAt(2, 2).BaseAttack, 2300);
     EXPECT_EQ(MonsterAt(2, 2).BaseDefense, 1500);
@@ -358,7 +358,7 @@ TEST_F(ComputerAnswersTest, TheWearingMonsterAnswersUntilThePlayerStopsIt) {
     PutMonster(1, 1, wearing);
     PutMagicTrap(1, 1, Trap(601, 1089_fx, 0), {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    CheckTrapResponse(2, 2, 0);
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 0);
     EXPECT_EQ(MonsterAt(2, 2).BaseAttack, 2300);
     EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 2800);

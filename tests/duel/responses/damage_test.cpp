@@ -231,7 +231,7 @@ TEST_F(DamageTest, ABurnAfterEveryGain) {
     PutMonster(2, 1, burner);
     PutMonster(2, 2, burner);
     PutMonster(2, 3, burner, {.faceDown = 1});  // face-down: silent
-    GainLifePoints(2, 0);
+    GainLifePoints(kOpponent, 0);
     EXPECT_EQ(Duel().OppLP, 8000);
     EXPECT_EQ(Duel().PlayerLP, 7200);
     EXPECT_EQ(TakeBoxes(),

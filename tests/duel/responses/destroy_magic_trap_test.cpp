@@ -333,21 +333,21 @@ TEST_F(DestroyMagicTrapTest, ABindingCardLeavingItsZoneComesBackOnce) {
     };
     const std::vector<BindingCase> cases = {
         {"the computer's, its monster destroyed in battle", 2,
-         [](DestroyMagicTrapTest&) { DestroyMonster(1, 1, 1); }, 1, 8},
+         [](DestroyMagicTrapTest&) { DestroyMonster(kPlayer, 1, 1); }, 1, 8},
         {"the computer's, destroyed itself", 2,
-         [](DestroyMagicTrapTest&) { DestroyMagicTrap(2, 1); }, 1, 8},
+         [](DestroyMagicTrapTest&) { DestroyMagicTrap(kOpponent, 1); }, 1, 8},
         {"the computer's, sent to the Cemetery", 2,
          [](DestroyMagicTrapTest&) { SendMagicTrapToCemetery(2, 1); }, 1, 8},
         {"the player's, its monster destroyed in battle", 1,
          [](DestroyMagicTrapTest& t) {
              t.Yes(2);  // activate, and choose the monster left
-             DestroyMonster(2, 1, 1);
+             DestroyMonster(kOpponent, 1, 1);
          },
          1, 8},
         {"the computer's, all five zones in use: back into its own zone", 2,
          [](DestroyMagicTrapTest& t) {
              for (int z = 2; z <= 5; ++z) t.PutMagicTrap(2, z, 702, {.faceDown = 1});
-             DestroyMonster(1, 1, 1);
+             DestroyMonster(kPlayer, 1, 1);
          },
          1, 8},
     };
@@ -383,7 +383,7 @@ TEST_F(DestroyMagicTrapTest, Record1403CountsCopiesForTheEndPhase) {
     for (int time = 1; time <= 2; ++time) {
         PutNewMagicTrap(1, 2, 700, 1403_fx, {}, kClassTrap);
         d.ActingSide = 2;
-        DestroyMagicTrap(1, 2);
+        DestroyMagicTrap(kPlayer, 2);
     }
     EXPECT_EQ(d.PlayerSlotCards(1, 1), 700);
     EXPECT_EQ(d.PlayerSlotCards(1, 2), 2);
@@ -393,7 +393,7 @@ TEST_F(DestroyMagicTrapTest, Record1403CountsCopiesForTheEndPhase) {
     ClearBoard();
     PutNewMagicTrap(2, 2, 700, 1403_fx, {}, kClassTrap);
     d.ActingSide = 2;
-    DestroyMagicTrap(2, 2);
+    DestroyMagicTrap(kOpponent, 2);
     EXPECT_EQ(d.OppSlotCards(1, 1), 0);
     EXPECT_TRUE(TakeBoxes().empty());
 }
@@ -409,7 +409,7 @@ TEST_F(DestroyMagicTrapTest, FieldCard1322CallsItsMonsterForTheSidePassed) {
         d.FieldCard.Counters = counters;
     };
     arrange(1);
-    DestroyMagicTrap(2, kFieldCardSlot);
+    DestroyMagicTrap(kOpponent, kFieldCardSlot);
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{702});
 
@@ -417,7 +417,7 @@ TEST_F(DestroyMagicTrapTest, FieldCard1322CallsItsMonsterForTheSidePassed) {
     arrange(2);
     SetHand(2, {650});
     SetDeck(2, {651, 650});
-    DestroyMagicTrap(2, kFieldCardSlot);
+    DestroyMagicTrap(kOpponent, kFieldCardSlot);
     const auto boxes = TakeBoxes();
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "Your opponent's card's effect is triggered! | Triggered Effect");
@@ -429,7 +429,7 @@ TEST_F(DestroyMagicTrapTest, FieldCard1322CallsItsMonsterForTheSidePassed) {
 
     // Nothing to call: the player is told so.
     arrange(3);
-    DestroyMagicTrap(1, kFieldCardSlot);
+    DestroyMagicTrap(kPlayer, kFieldCardSlot);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"Your card's effect is triggered! | Triggered Effect",
                                         "You have no legal cards in your hand or deck. | Can't"}));

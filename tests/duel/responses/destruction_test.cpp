@@ -104,7 +104,7 @@ TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
     PutMonster(1, 3, taken).OwnedByController = 0;
     MonsterAt(1, 1).EffectCode = 1105_fx;
     Duel().PlayerSummonKeyword = "Card 704";  // protects the taker
-    DestroyMonster(1, 1, 0);
+    DestroyMonster(kPlayer, 1, 0);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, taker);
     EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
     EXPECT_EQ(MonsterAt(2, 1).CardNumber, taken);
@@ -119,7 +119,7 @@ TEST_F(DestructionTest, TheMirrorTokenGoesFirstAndReachesNoPile) {
     const int mirror = Define(707, {.effect = 552_fx});
     PutMonster(1, 3, monster);
     PutMonster(2, 3, mirror);
-    DestroyMonster(1, 3, 0);
+    DestroyMonster(kPlayer, 3, 0);
     EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
     EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
     EXPECT_EQ(TakeBoxes(),
@@ -135,7 +135,7 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
     PutMonster(1, 2, returner).Param2 = sacrifice;
     SetCemetery(1, {sacrifice, other, sacrifice});
     ui.QueueAnswer(vbNo);  // defence position
-    DestroyMonster(1, 2, 0);
+    DestroyMonster(kPlayer, 2, 0);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, sacrifice);
     EXPECT_EQ(MonsterAt(1, 1).Position, 1);
     EXPECT_EQ(MonsterAt(1, 1).SummonKind, 3);
@@ -152,7 +152,7 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
     PutMonster(2, 4, returner).Param2 = sacrifice;
     SetCemetery(2, {sacrifice});
     ui.Boxes.clear();
-    DestroyMonster(2, 4, 0);
+    DestroyMonster(kOpponent, 4, 0);
     EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
     EXPECT_EQ(Duel().OppCemeteryCount, 2);
     EXPECT_TRUE(ui.Boxes.empty());
@@ -170,7 +170,7 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     PutMonster(1, 3, reviver);
     PutMonster(1, 4, stays, {.faceDown = 1});
     PutMagicTrap(1, 1, equip, {.target = 4});
-    for (int z = 1; z <= 4; ++z) DestroyMonster(1, z, 0);
+    for (int z = 1; z <= 4; ++z) DestroyMonster(kPlayer, z, 0);
     EXPECT_EQ(Duel().PlayerRemovedCount, 1);
     EXPECT_EQ(Duel().PlayerRemoved[1], removed);
     // The Token vanishes; the 668 monster is a real card and reaches the Cemetery.
@@ -180,9 +180,9 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, equip);
     // Nothing happens for a slot or side out of range.
     PutMonster(2, 1, plain);
-    DestroyMonster(2, 0, 0);
+    DestroyMonster(kOpponent, 0, 0);
     DestroyMonster(3, 1, 0);
-    DestroyMonster(2, 6, 0);
+    DestroyMonster(kOpponent, 6, 0);
     EXPECT_EQ(MonsterAt(2, 1).CardNumber, plain);
 }
 
@@ -240,7 +240,7 @@ TEST_F(DestructionTest, TheRowSweepSelectsByCause) {
         PutNewMonster(2, 3, 602, 0).Position = 1;
         PutNewMonster(2, 4, 603, 0, {}, 1).Position = 1;
         PutNewMonster(1, 1, 604, 0);
-        DestroyAllMonsters(2, c.cause);
+        DestroyAllMonsters(kOpponent, c.cause);
         std::vector<int> left;
         for (int s = 1; s <= 4; ++s) left.push_back(MonsterAt(2, s).CardNumber);
         EXPECT_EQ(left, c.left);

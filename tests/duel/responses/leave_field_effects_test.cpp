@@ -195,7 +195,7 @@ TEST_F(LeaveFieldEffectsTest, ANegated1279IsDestroyedAndTheNextOneIsExamined) {
     const int wolf = Define(600, {.atk = 1000, .name = "Grey Wolf"});
     PutMonster(2, 1, wolf);
     PutMonster(2, 2, Define(601, {.effect = 1279_fx, .text1 = "wolf"}));
-    DestroyMonster(2, 1, 0);
+    DestroyMonster(kOpponent, 1, 0);
     EXPECT_EQ(d.OppSlotFlags[1], 0);
     EXPECT_TRUE(ui.Boxes.empty());
 }
@@ -253,7 +253,7 @@ TEST_F(LeaveFieldEffectsTest, ReturnTrapsBringTheMonsterBackOnceAndOnlyFromItsCe
             PutMagicTrap(1, 1, counter, {.faceDown = 1});
             ui.QueueAnswer(vbYes);
         }
-        DestroyMonster(2, 1, 1);
+        DestroyMonster(kOpponent, 1, 1);
         EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.backInZone == 1 ? strong : 0);
         EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
         EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, c.secondUsed ? 0 : costly);
@@ -293,7 +293,7 @@ TEST_F(LeaveFieldEffectsTest, TheComputersLevelCallerTakesTheStrongestOfItsLevel
     SetDeck(2, {weak, high, strong, twin});
     PutMonster(2, 1, gone);
     PutMagicTrap(2, 3, caller, {.faceDown = 1});
-    DestroyMonster(2, 1, 0);
+    DestroyMonster(kOpponent, 1, 0);
     EXPECT_EQ(d.OppLP, 7500);
     EXPECT_EQ(SlotOf(2, strong), 1);
     EXPECT_EQ(MonsterAt(2, 1).Position, 0);
@@ -311,7 +311,7 @@ TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
         Fresh();
         SetCemetery(2, {piece, piece});
         PutMonster(2, 2, returner, {.owned = owned});
-        DestroyMonster(2, 2, 1);
+        DestroyMonster(kOpponent, 2, 1);
         EXPECT_EQ(Cards(RemovedPile(2)), std::vector<int>{piece});
         EXPECT_EQ(MonsterAt(2, 1).CardNumber, owned ? returner : 0);
         EXPECT_EQ(CountInCemetery(1, returner), owned ? 0 : 1);
@@ -325,7 +325,7 @@ TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
         SetDeck(1, std::vector<int>(deckSize, filler));
         SetCemetery(1, {piece, piece, piece});
         PutMonster(2, 2, mover);
-        DestroyMonster(2, 2, 1);
+        DestroyMonster(kOpponent, 2, 1);
         EXPECT_EQ(d.PlayerDeckCount, deckSize == 40 ? 40 : 5);
         EXPECT_EQ(d.PlayerCemeteryCount, deckSize == 40 ? 3 : 1);
     }
@@ -347,7 +347,7 @@ TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
         if (c.playerFaceUp) PutMonster(1, 3, filler);
         if (c.ownMonster) PutMonster(2, 4, filler);
         PutMonster(2, 2, breaker);
-        DestroyMonster(2, 2, 1);
+        DestroyMonster(kOpponent, 2, 1);
         EXPECT_EQ(CountMonsters(1), c.playerLeft);
         EXPECT_EQ(CountMonsters(2), c.ownLeft);
         EXPECT_NE(Box(c.box), nullptr);
@@ -385,7 +385,7 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDeckWalkRepeatsUntilACardIsChosen) {
         SetDeck(1, c.deck);
         PutMonster(1, 2, caller);
         for (int a : c.answers) ui.QueueAnswer(a);
-        DestroyMonster(1, 2, 1);
+        DestroyMonster(kPlayer, 2, 1);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(MonsterAt(1, 1).CardNumber, c.summoned);
         EXPECT_EQ(d.PlayerDeckCount, static_cast<int>(c.deck.size()) - (c.summoned ? 1 : 0));
@@ -400,7 +400,7 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst
     PutMonster(1, 1, breaker);
     d.TurnSide = 2;
     for (int a : {vbNo, vbNo, vbNo, vbYes}) ui.QueueAnswer(a);
-    DestroyMonster(1, 1, 1);
+    DestroyMonster(kPlayer, 1, 1);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{
                   "Your Monster's effect is activated! | Effect",

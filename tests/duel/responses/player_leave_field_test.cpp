@@ -193,7 +193,7 @@ TEST_F(PlayerLeaveFieldTest, PickWindowsCarryTheDestroyedCardsEffect) {
         PutMonster(1, 3, self, {.owned = k.owned});
         for (int answer : k.answers) ui.QueueAnswer(answer);
         ui.ClearRecords();
-        DestroyMonster(1, 3, k.byBattle);
+        DestroyMonster(kPlayer, 3, k.byBattle);
         EXPECT_EQ(TakeBoxes(), k.boxes);
         k.check(*this, self);
     }
@@ -242,7 +242,7 @@ TEST_F(PlayerLeaveFieldTest, HandSummonsOfBothSidesThePlayerFirst) {
         PutMonster(1, 3, Define(600, {.effect = 913_fx, .p1 = 4}));
         for (int a : c.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
-        DestroyMonster(1, 3, 1);
+        DestroyMonster(kPlayer, 3, 1);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(MonsterAt(1, 1).CardNumber, c.playerSummoned);
         EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.oppSummoned);
@@ -342,7 +342,7 @@ TEST_F(PlayerLeaveFieldTest, WalksRepeatUntilAccepted) {
         PutMonster(1, 3, Define(600, k.card));
         for (int a : k.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
-        DestroyMonster(1, 3, 1);
+        DestroyMonster(kPlayer, 3, 1);
         EXPECT_EQ(TakeBoxes(), k.boxes);
         k.check(*this);
     }
@@ -360,7 +360,7 @@ TEST_F(PlayerLeaveFieldTest, TheEquipTakerBringsTheComputersMonsterOver) {
         PutMonster(2, 2, theirs);
         PutMonster(1, 3, self);
         for (int a : {vbYes, accept ? vbYes : vbNo}) ui.QueueAnswer(a);
-        DestroyMonster(1, 3, 0);
+        DestroyMonster(kPlayer, 3, 0);
         EXPECT_EQ(TakeBoxes(),
                   (std::vector<std::string>{"Would you like to activate your monster's effect? | "
                                             "Confirmation",
@@ -506,7 +506,7 @@ TEST_F(PlayerLeaveFieldTest, CallersAnswerTheDestructionUnlessNegated) {
         PutMonster(1, 3, gone);
         for (int a : k.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
-        DestroyMonster(1, 3, 0);
+        DestroyMonster(kPlayer, 3, 0);
         EXPECT_EQ(TakeBoxes(), k.boxes);
         EXPECT_EQ(MonsterAt(1, 1).CardNumber, k.called);
         if (k.check) k.check(*this);
@@ -556,7 +556,7 @@ TEST_F(PlayerLeaveFieldTest, TheFieldCardFetchesALowerMonsterOfItsKeyword) {
         PutMonster(1, 3, Define(600, {.atk = 100, .name = c.name, .level = 4}), {.owned = c.owned});
         for (int a : c.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
-        DestroyMonster(1, 3, c.byBattle);
+        DestroyMonster(kPlayer, 3, c.byBattle);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(HandPile(1).Count() > 0 ? HandPile(1)[1] : 0, c.inHand);
         EXPECT_EQ(d.PlayerDeckCount, c.inHand ? 1 : 2);

@@ -130,7 +130,7 @@ TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
             }
             ui.Boxes.clear();
             ui.QueueAnswer(answer);
-            CheckTrapResponse(1, c.kind, c.summonKind);
+            CheckTrapResponse(kPlayer, c.kind, c.summonKind);
             ASSERT_EQ(ui.Boxes.size(), 1u);
             EXPECT_EQ(ui.Boxes[0].Text, c.question);
             EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
@@ -194,7 +194,7 @@ TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
             PutMagicTrap(1, 2, card, {.faceDown = c.card.effect == 187_fx ? 0 : 1});
         }
         ui.Boxes.clear();
-        CheckTrapResponse(1, c.kind, c.summonKind);
+        CheckTrapResponse(kPlayer, c.kind, c.summonKind);
         EXPECT_TRUE(ui.Boxes.empty());
         EXPECT_EQ(Duel().EffectNegated, 0);
     }
@@ -209,7 +209,7 @@ TEST_F(ResponseWindowTest, HalfLifePointCostsRoundToTheEvenNeighbour) {
         Duel().PlayerLP = c.lp;
         PutMagicTrap(1, 1, counter, {.faceDown = 1});
         ui.QueueAnswer(vbYes);
-        CheckTrapResponse(1, c.kind, c.summonKind);
+        CheckTrapResponse(kPlayer, c.kind, c.summonKind);
         EXPECT_EQ(Duel().PlayerLP, c.after) << c.lp;
         EXPECT_EQ(Duel().EffectNegated, 1);
     }
@@ -223,7 +223,7 @@ TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
     SetDeck(1, {filler, filler, filler, filler});
     PutMagicTrap(1, 2, perm, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    CheckTrapResponse(1, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, perm);
     EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
@@ -231,20 +231,20 @@ TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
     // From now on it negates every Magic card without a question, but not a Trap card unless
     // its first parameter says so.
     ui.Boxes.clear();
-    CheckTrapResponse(1, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_TRUE(ui.Boxes.empty());
-    CheckTrapResponse(1, 3, 0);
+    CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     EXPECT_EQ(Duel().EffectNegated, 0);
     MagicTrapAt(1, 2).Param1 = 3;
-    CheckTrapResponse(1, 3, 0);
+    CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(Duel().PlayerHandCount, 1);  // against a Trap the follow-ups stay on
     // The computer's own face-up one negates its Magic card and leaves the follow-ups on.
     MagicTrapAt(1, 2) = MagicTrapSlot{};
     PutMagicTrap(2, 4, perm);
     ui.Boxes.clear();
-    CheckTrapResponse(1, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(Duel().PlayerHandCount, 2);  // the face-up 1296 drew its card
     EXPECT_EQ(ui.Boxes.front().Text, "Your Monster's effect is triggered!");
@@ -260,7 +260,7 @@ TEST_F(ResponseWindowTest, AMonsterThatNegatesEveryMagicCardStillStopsTheFollowU
     PutMonster(1, 2, drawer);
     SetDeck(1, {drawer, drawer});
     ui.QueueAnswer(vbYes);
-    CheckTrapResponse(1, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
     EXPECT_EQ(Duel().PlayerLP, 7900);
@@ -274,7 +274,7 @@ TEST_F(ResponseWindowTest, FollowUpSummonOffersEachHandCardInTurn) {
     PutMagicTrap(1, 1, counter, {.faceDown = 1});
     SetHand(1, {a, b});
     for (int answer : {vbYes, vbNo, vbYes, vbYes}) ui.QueueAnswer(answer);
-    CheckTrapResponse(1, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, b);
     EXPECT_EQ(MonsterAt(1, 1).SummonKind, 6);
@@ -291,7 +291,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     PutMonster(2, 3, grower);
     PutMagicTrap(1, 1, counter, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    CheckTrapResponse(1, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     // Both sides' growers grew, negated or not.
     EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 300);
@@ -299,7 +299,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     EXPECT_EQ(ui.Boxes[0].Text, "Your Monster's effect is triggered!");
     EXPECT_EQ(ui.Boxes[1].Text, "Your opponent's Monster's effect is triggered!");
     // A window with nothing to answer clears it.
-    CheckTrapResponse(1, 3, 0);
+    CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     EXPECT_EQ(Duel().EffectNegated, 0);
     EXPECT_EQ(Duel().ResponseEvent, 3);
     // While the pending target of effect 325 waits, the window returns at once: the cells keep
@@ -309,7 +309,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     Duel().PendingEffect.ArmedCode = 325_fx;
     PutMagicTrap(1, 2, counter, {.faceDown = 1});
     ui.Boxes.clear();
-    CheckTrapResponse(1, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(Duel().DestroyNegatedCard, 0);
     EXPECT_EQ(Duel().ResponseEvent, 2);
@@ -318,7 +318,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     EXPECT_EQ(ui.Boxes.size(), 2u);
     // Kind 4 answers nothing.
     Duel().PendingEffect.ArmedCode = 0;
-    CheckTrapResponse(2, 4, 0);
+    CheckTrapResponse(kOpponent, kRespondToHandEffect, 0);
     EXPECT_EQ(Duel().EffectNegated, 0);
     EXPECT_EQ(Duel().ResponseEvent, 4);
     EXPECT_EQ(Duel().DestroyNegatedCard, -1);
@@ -329,7 +329,7 @@ TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt
     PutMonster(1, 2, wearing);
     for (int i = 1; i <= 6; ++i) {
         ui.Boxes.clear();
-        CheckTrapResponse(1, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         EXPECT_EQ(Duel().EffectNegated, 1);
         ASSERT_EQ(ui.Boxes.size(), 1u);
         EXPECT_EQ(ui.Boxes[0].Text, "Your card's effect is triggered!");
@@ -340,9 +340,9 @@ TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt
     EXPECT_EQ(MonsterAt(1, 2).CurrentAttack, 0);
     EXPECT_EQ(MonsterAt(1, 2).CurrentDefense, 0);
     // Against a monster effect it answers in the second pass only.
-    CheckTrapResponse(1, 1, 1);
+    CheckTrapResponse(kPlayer, kRespondToMonster, 1);
     EXPECT_EQ(Duel().EffectNegated, 0);
-    CheckTrapResponse(1, 1, -1);
+    CheckTrapResponse(kPlayer, kRespondToMonster, kNoSummon);
     EXPECT_EQ(Duel().EffectNegated, 1);
 }
 

@@ -78,11 +78,11 @@ TEST_F(ResponsesTest, TheComputerLosesAtExactlyZero) {
 
 TEST_F(ResponsesTest, GainStopsAtTheWidestValueAndFiresBurns) {
     Duel().OppLP = 32000;
-    GainLifePoints(2, 1000);
+    GainLifePoints(kOpponent, 1000);
     EXPECT_EQ(Duel().OppLP, 32767);
     const int burner = DefineCard(300, kClassMonster, 213_fx, 1000, 1000, 300);
     PutMonster(1, 1, burner);
-    GainLifePoints(1, 0);  // a gain of nothing still burns
+    GainLifePoints(kPlayer, 0);  // a gain of nothing still burns
     EXPECT_EQ(Duel().OppLP, 32767 - 300);
     EXPECT_EQ(ui.Boxes.front().Text, "Your Monster does 300 to your opponent!");
 }
@@ -104,7 +104,7 @@ TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
         Duel().PlayerLP = 8000;
         ui.Boxes.clear();
         ui.QueueAnswer(answer);
-        CheckTrapResponse(1, 2, 0);
+        CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         ASSERT_FALSE(ui.Boxes.empty());
         EXPECT_EQ(ui.Boxes[0].Text,
                   "You have a Card 320 placed. Would you like to activate it now?");
@@ -129,7 +129,7 @@ TEST_F(ResponsesTest, TwoAnsweringMonstersDoNotAnswerEachOtherForever) {
     const int m = DefineCard(330, kClassMonster, 1474_fx, 2800, 2800, 0, 500);
     PutMonster(1, 1, m).Param2 = 500;
     PutMonster(2, 1, m).Param2 = 500;
-    CheckTrapResponse(1, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 2300);
 }
@@ -144,7 +144,7 @@ TEST_F(ResponsesTest, DestroyedMonsterTakesItsEquipmentAndAttachedMonstersAlong)
     PutMagicTrap(1, 1, equip, {.target = 2});     // the player's Equipment on it
     PutMagicTrap(2, 3, equip, {.target = 8});     // the computer's card bound to it
     PutMagicTrap(2, 4, stranger, {.target = 2});  // bound to the computer's own zone 2: stays
-    DestroyMonster(1, 2, 0);
+    DestroyMonster(kPlayer, 2, 0);
     EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
     EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
@@ -159,21 +159,21 @@ TEST_F(ResponsesTest, ProtectedMonsterStaysButCountsItsLevel) {
     const int guard = DefineCard(350, kClassMonster, 776_fx, 1000, 1000);
     PutMonster(1, 1, guard).Level = 6;
     Duel().ResponseEvent = 2;
-    DestroyMonster(1, 1, 0);
+    DestroyMonster(kPlayer, 1, 0);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, guard);
     EXPECT_EQ(Duel().PlayerHighestDestroyedLevel, 6);
     Duel().ResponseEvent = 3;
-    DestroyMonster(1, 1, 1);
+    DestroyMonster(kPlayer, 1, 1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
 }
 
 TEST_F(ResponsesTest, TokensVanishAndRemovalCardsDivertToTheRemovedPile) {
     const int token = DefineCard(42, kClassMonster, 42_fx);
-    SendToCemetery(1, token);
+    SendToCemetery(kPlayer, token);
     EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
     const int remover = DefineCard(360, kClassMonster, 179_fx);
     PutMonster(2, 1, remover);
-    SendToCemetery(1, token);
+    SendToCemetery(kPlayer, token);
     EXPECT_EQ(Duel().PlayerRemovedCount, 1);
     EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
 }

@@ -31,7 +31,7 @@ TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
              t.PutNewMonster(1, 2, 600, 0);
              t.PutNewMagicTrap(1, 1, 700, 0, {}, kClassMagic, 3, 0, 2);
          },
-         [] { ReturnMonsterToHand(1, 2); },
+         [] { ReturnMonsterToHand(kPlayer, 2); },
          {600},
          {},
          {700},
@@ -39,7 +39,7 @@ TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
          {}},
         {"a Token returned vanishes",
          [](ReturnsTest& t) { t.PutNewMonster(1, 1, 600, 42_fx); },
-         [] { ReturnMonsterToHand(1, 1); },
+         [] { ReturnMonsterToHand(kPlayer, 1); },
          {},
          {},
          {},
@@ -47,7 +47,7 @@ TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
          {}},
         {"a Token removed vanishes",
          [](ReturnsTest& t) { t.PutNewMonster(2, 1, 600, 42_fx); },
-         [] { RemoveMonsterFromGame(2, 1); },
+         [] { RemoveMonsterFromGame(kOpponent, 1); },
          {},
          {},
          {},
@@ -58,7 +58,7 @@ TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
              t.DefinePlain(600);
              t.PutMonster(1, 1, 600, {.owned = 0});
          },
-         [] { ReturnMonsterToHand(1, 1); },
+         [] { ReturnMonsterToHand(kPlayer, 1); },
          {},
          {600},
          {},
@@ -66,7 +66,7 @@ TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
          {}},
         {"551 returned goes to the Removed pile instead",
          [](ReturnsTest& t) { t.PutNewMonster(2, 3, 600, 551_fx); },
-         [] { ReturnMonsterToHand(2, 3); },
+         [] { ReturnMonsterToHand(kOpponent, 3); },
          {},
          {},
          {},
@@ -77,7 +77,7 @@ TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
              t.PutNewMonster(1, 1, 600, 0);
              t.PutNewMagicTrap(1, 4, 700, 0, {}, kClassMagic, 3, 0, 1);
          },
-         [] { RemoveMonsterFromGame(1, 1); },
+         [] { RemoveMonsterFromGame(kPlayer, 1); },
          {},
          {},
          {700},
@@ -89,7 +89,7 @@ TEST_F(ReturnsTest, CardsEndInTheirOwnersPiles) {
              t.PutNewMonster(1, 3, 601, 0);
              t.PutNewMagicTrap(1, 1, 700, 573_fx, {}, kClassMagic, 3, 0, 3);
          },
-         [] { ReturnMagicTrapToHand(1, 1); },
+         [] { ReturnMagicTrapToHand(kPlayer, 1); },
          {700},
          {},
          {},
@@ -114,7 +114,7 @@ TEST_F(ReturnsTest, BothSides494GainLifeThePlayerFirst) {
     PutNewMagicTrap(1, 1, 700, 494_fx, {.p1 = 300}, kClassTrap);
     PutNewMagicTrap(2, 1, 701, 494_fx, {.p1 = 500}, kClassTrap);
     const int lp1 = LifePoints(1), lp2 = LifePoints(2);
-    ReturnMonsterToHand(2, 1);
+    ReturnMonsterToHand(kOpponent, 1);
     EXPECT_EQ(LifePoints(1), lp1 + 300);
     EXPECT_EQ(LifePoints(2), lp2 + 500);
     const auto boxes = TakeBoxes();
@@ -129,7 +129,7 @@ TEST_F(ReturnsTest, FieldCardReturnLeavesTheZonesAlone) {
     Define(702, {.cls = kClassMagic});
     Duel().FieldCard.CardNo = 702;
     Duel().FieldCard.Owner = 0;
-    ReturnMagicTrapToHand(1, kFieldCardSlot);
+    ReturnMagicTrapToHand(kPlayer, kFieldCardSlot);
     EXPECT_EQ(Duel().FieldCard.CardNo, 0);
     EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{702});
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 700);
@@ -144,7 +144,7 @@ TEST_F(ReturnsTest, SearchDeckForKindOffersTheClassFromTheTop) {
     Yes();
     No();
     Yes();
-    SearchDeckForKind(1, 2);
+    SearchDeckForKind(kPlayer, 2);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{
                   "Would you like to put a Magic from your deck into your hand? | Confirmation",
@@ -159,7 +159,7 @@ TEST_F(ReturnsTest, SearchDeckForKindWithNoCardOfTheClassLeavesTheDeck) {
     DefinePlain(601);
     SetDeck(1, {600, 601});
     Yes();
-    SearchDeckForKind(1, 3);
+    SearchDeckForKind(kPlayer, 3);
     EXPECT_EQ(TakeBoxes().size(), 1u);
     EXPECT_EQ(Cards(DeckPile(1)), (std::vector<int>{600, 601}));
     EXPECT_TRUE(Cards(HandPile(1)).empty());

@@ -44,7 +44,7 @@ TEST_F(SetCardOffersTest, ATrapSetThisTurnWaitsUnlessA209CardIsUp) {
         PutMagicTrap(1, 2, card, {.faceDown = 1, .turnsInPlay = c.turnsInPlay});
         if (c.with209) PutMagicTrap(1, 4, Define(601, {.cls = kClassTrap, .effect = 209_fx}));
         ui.QueueAnswer(vbYes);
-        TriggerSetCards(1, 168_fx, 0, 1);
+        TriggerSetCards(kPlayer, 168_fx, 0, 1);
         EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, c.offered ? 0 : 1);
         EXPECT_EQ(CountBoxes("You have a Card 600 placed.  Would you like to activate it?"),
                   c.offered ? 1 : 0);
@@ -53,10 +53,10 @@ TEST_F(SetCardOffersTest, ATrapSetThisTurnWaitsUnlessA209CardIsUp) {
     Fresh();
     const int card = Define(600, {.cls = kClassTrap, .effect = 168_fx});
     PutMagicTrap(1, 2, card, {.faceDown = 1});
-    TriggerSetCards(1, 168_fx, 0, 0);
+    TriggerSetCards(kPlayer, 168_fx, 0, 0);
     EXPECT_TRUE(ui.Boxes.empty());
     PutMagicTrap(2, 3, card, {.faceDown = 1});
-    TriggerSetCards(2, 168_fx, 0, 1);
+    TriggerSetCards(kOpponent, 168_fx, 0, 1);
     EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 0);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"Your opponent activates a Card 600! | Trap Card 1"}));
@@ -76,7 +76,7 @@ TEST_F(SetCardOffersTest, TheCoinCardsTossUntilHeads) {
         PutMonster(2, 3, attacker);
         d.Battle.OppAttackerSlot = 3;
         RefreshBoard(1, 0);
-        TriggerSetCards(1, 234_fx, 0, 1);
+        TriggerSetCards(kPlayer, 234_fx, 0, 1);
         const int activations = CountBoxes("Your Trap card is activated!");
         const int heads =
             CountBoxes("It is heads!  Your opponent's attack strength is reduced to 0!");
@@ -246,12 +246,12 @@ TEST_F(SetCardOffersTest, OnlyTheComputersFirst230GivesAndANegatedOneIsDestroyed
     const int gainer = Define(600, {.cls = kClassTrap, .effect = 230_fx, .p1 = 300});
     PutMagicTrap(2, 1, gainer);
     PutMagicTrap(2, 2, gainer);
-    TriggerSetCards(2, 230_fx, 0, 1);
+    TriggerSetCards(kOpponent, 230_fx, 0, 1);
     EXPECT_EQ(d.OppLP, 8300);
     // The player's counter negates the first: it is destroyed and the second does nothing.
     PutMagicTrap(1, 1, Define(601, {.cls = kClassTrap, .effect = 138_fx}), {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    TriggerSetCards(2, 230_fx, 0, 1);
+    TriggerSetCards(kOpponent, 230_fx, 0, 1);
     EXPECT_EQ(d.OppLP, 8300);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
     EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, gainer);
@@ -262,12 +262,12 @@ TEST_F(SetCardOffersTest, TheDefenceSweepWaitsForAMonsterAndDestroysDefenders) {
     const int wall = Define(601, {.atk = 100, .def = 2000});
     const int striker = Define(602, {.atk = 2000});
     PutMagicTrap(2, 1, sweep, {.faceDown = 1});
-    TriggerSetCards(2, 905_fx, 0, 0);
+    TriggerSetCards(kOpponent, 905_fx, 0, 0);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, sweep);  // the player has no monster
     PutMonster(1, 1, wall, {.position = 1});
     PutMonster(1, 2, striker);
     PutMonster(1, 3, wall, {.position = 1, .faceDown = 1});
-    TriggerSetCards(2, 905_fx, 0, 0);
+    TriggerSetCards(kOpponent, 905_fx, 0, 0);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
     EXPECT_EQ(MonsterAt(1, 2).CardNumber, striker);

@@ -36,4 +36,17 @@ std::vector<int> HandledBy(const FxTable<Handler>& table, int side, bool (*serve
     return codes;
 }
 
+// The codes, ascending, whose row has a handler for the side among the rows of the range whose
+// interval starts at first: the pins of one range file. Fails when no range starts there.
+template <class Handler>
+std::vector<int> HandledInRange(const FxTable<Handler>& table, int side, int first) {
+    const FxRangeInfo* range = table.RangeOf(first);
+    EXPECT_TRUE(range && range->first == first) << "no range starts at " << first;
+    std::vector<int> codes;
+    if (!range || range->first != first) return codes;
+    for (int code : HandledBy(table, side))
+        if (range->Holds(code)) codes.push_back(code);
+    return codes;
+}
+
 }  // namespace vantor::testing

@@ -140,6 +140,7 @@ void DiscardAnyCard(PickCall& c) {
     DiscardChosen(c);
 }
 
+// LEAST FORM: no row yet for 593
 FxRange<PickHandler> DiscardPickCodes() {
     return {
         "discard window picks",

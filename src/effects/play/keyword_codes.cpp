@@ -32,7 +32,7 @@ void FetchNamedCards(const KeywordCall& call) {
 
 }  // namespace
 
-// LEAST FORM: codes 946, 1187, 1316 and 1328 have no row yet.
+// LEAST FORM: no row yet for 946, 1187, 1316, 1328
 FxRange<KeywordHandler> KeywordCodes() {
     return {"name-keyword effects",
             1_fx,

@@ -9,8 +9,10 @@ const FxTable<KeywordHandler>& KeywordTable() {
 }
 
 const FxTable<PlayHandler>& PlayTable() {
-    static const FxTable<PlayHandler> table{PlayCodes0001To0230(), PlayCodes0231To0500(),
-                                            PlayCodes0504To0857(), PlayCodes0858To1568()};
+    static const FxTable<PlayHandler> table{
+        PlayCodes0001To0105(), PlayCodes0106To0263(), PlayCodes0264To0500(),
+        PlayCodes0501To0699(), PlayCodes0700To0999(), PlayCodes1000To1568(),
+    };
     return table;
 }
 

@@ -34,10 +34,13 @@ struct PlayCall {
     bool used = true;  // false: the card stays where it is when the arm returns
 };
 using PlayHandler = void (*)(PlayCall&);
-FxRange<PlayHandler> PlayCodes0001To0230();  // play_codes_0001_0230.cpp
-FxRange<PlayHandler> PlayCodes0231To0500();  // play_codes_0231_0500.cpp, with 606
-FxRange<PlayHandler> PlayCodes0504To0857();  // play_codes_0504_0857.cpp
-FxRange<PlayHandler> PlayCodes0858To1568();  // play_codes_0858_1568.cpp
+// One range file per interval of codes, play_codes_<first>_<last>.cpp.
+FxRange<PlayHandler> PlayCodes0001To0105();
+FxRange<PlayHandler> PlayCodes0106To0263();
+FxRange<PlayHandler> PlayCodes0264To0500();
+FxRange<PlayHandler> PlayCodes0501To0699();
+FxRange<PlayHandler> PlayCodes0700To0999();
+FxRange<PlayHandler> PlayCodes1000To1568();
 const FxTable<PlayHandler>& PlayTable();
 // The player's arm of a code: a fixture arm a test put in front of the table, else the table's;
 // nullptr for the default arm.

@@ -1,5 +1,7 @@
-// Pins the codes each play-effect and pick-window procedure handles. A change that adds a row
-// adds its code here, so a row lost, filed in the wrong table or given to the wrong side shows.
+// Pins the codes the name-keyword effects and the pick windows handle. A change that adds a row
+// adds its code here, so a row lost or filed in the wrong table shows; the play effects are
+// pinned per range file (play_codes_*_test.cpp). The sides a table may fill are checked with
+// every other table in tests/cards/fx_tables_test.cpp.
 #include "effects/play/play_tables.h"
 
 #include <gtest/gtest.h>
@@ -15,71 +17,107 @@ namespace {
 using testing::ExpectPinnedCodes;
 using testing::HandledBy;
 
-// DoPlayEffect hands 1-500 and 606 to DoPlayEffect1, every other code to DoPlayEffect2.
-bool FirstPlayHandler(int code) {
-    return code <= 500 || code == 606_fx;
-}
-bool SecondPlayHandler(int code) {
-    return !FirstPlayHandler(code);
-}
-
-TEST(PlayTablesTest, EachTableBuildsAndEachProcedureHandlesItsPinnedCodes) {
+TEST(PlayTablesTest, KeywordTableHandlesItsPinnedCodesOnBothSides) {
     ExpectPinnedCodes({
-        {"resolveMTEffectPlayer", [] { return HandledBy(KeywordTable(), 1); }, {1184_fx, 1327_fx}},
+        {"resolveMTEffectPlayer",
+         [] { return HandledBy(KeywordTable(), 1); },
+         {
+             1184_fx,
+             1327_fx,
+         }},
         {"resolveMTEffectOpponent",
          [] { return HandledBy(KeywordTable(), 2); },
-         {1184_fx, 1327_fx}},
-        {"DoPlayEffect1", [] { return HandledBy(PlayTable(), 1, FirstPlayHandler); }, {}},
-        {"DoPlayEffect2", [] { return HandledBy(PlayTable(), 1, SecondPlayHandler); }, {}},
+         {
+             1184_fx,
+             1327_fx,
+         }},
+    });
+}
+
+TEST(PlayTablesTest, EachPickWindowHandlesItsPinnedCodes) {
+    ExpectPinnedCodes({
         {"DiscardForm.Command3D3_Click",
          [] { return HandledBy(DiscardPickTable(), 1); },
-         {5_fx, 29_fx, 257_fx, 783_fx, 876_fx, 934_fx, 964_fx, 994_fx, 1017_fx, 1037_fx, 1045_fx,
-          1046_fx, 1050_fx, 1053_fx, 1130_fx, 1148_fx, 1149_fx, 1277_fx, 1546_fx}},
+         {
+             5_fx,    29_fx,   257_fx,  783_fx,  876_fx,  934_fx,  964_fx,
+             994_fx,  1017_fx, 1037_fx, 1045_fx, 1046_fx, 1050_fx, 1053_fx,
+             1130_fx, 1148_fx, 1149_fx, 1277_fx, 1546_fx,
+         }},
         {"ShowDiscardForm.CloseButton_Click revive",
          [] { return HandledBy(CemeteryReviveTable(), 1); },
-         {265_fx, 266_fx, 267_fx, 521_fx, 541_fx, 548_fx, 980_fx, 981_fx}},
+         {
+             265_fx,
+             266_fx,
+             267_fx,
+             521_fx,
+             541_fx,
+             548_fx,
+             980_fx,
+             981_fx,
+         }},
         {"ShowDiscardForm.CloseButton_Click",
          [] { return HandledBy(CemeteryPickTable(), 1); },
-         {136_fx,  180_fx,  184_fx,  262_fx,  338_fx,  339_fx,  340_fx,  341_fx,  342_fx,  449_fx,
-          452_fx,  459_fx,  470_fx,  482_fx,  483_fx,  521_fx,  620_fx,  622_fx,  683_fx,  684_fx,
-          713_fx,  714_fx,  715_fx,  716_fx,  853_fx,  880_fx,  898_fx,  903_fx,  960_fx,  973_fx,
-          994_fx,  1018_fx, 1031_fx, 1036_fx, 1037_fx, 1044_fx, 1061_fx, 1072_fx, 1074_fx, 1077_fx,
-          1097_fx, 1110_fx, 1113_fx, 1146_fx, 1181_fx, 1205_fx, 1281_fx, 1310_fx, 1315_fx, 1406_fx,
-          1407_fx, 1408_fx, 1430_fx, 1474_fx, 1495_fx, 1547_fx}},
+         {
+             136_fx,  180_fx,  184_fx,  262_fx,  338_fx,  339_fx,  340_fx,  341_fx,
+             342_fx,  449_fx,  452_fx,  459_fx,  470_fx,  482_fx,  483_fx,  521_fx,
+             620_fx,  622_fx,  683_fx,  684_fx,  713_fx,  714_fx,  715_fx,  716_fx,
+             853_fx,  880_fx,  898_fx,  903_fx,  960_fx,  973_fx,  994_fx,  1018_fx,
+             1031_fx, 1036_fx, 1037_fx, 1044_fx, 1061_fx, 1072_fx, 1074_fx, 1077_fx,
+             1097_fx, 1110_fx, 1113_fx, 1146_fx, 1181_fx, 1205_fx, 1281_fx, 1310_fx,
+             1315_fx, 1406_fx, 1407_fx, 1408_fx, 1430_fx, 1474_fx, 1495_fx, 1547_fx,
+         }},
         {"ShowDeckForm.DeckFormChoose",
          [] { return HandledBy(DeckPickTable(), 1); },
-         {16_fx,   135_fx,  173_fx,  176_fx,  192_fx,  209_fx,  550_fx,  736_fx,  919_fx,  946_fx,
-          969_fx,  1021_fx, 1024_fx, 1048_fx, 1052_fx, 1053_fx, 1054_fx, 1145_fx, 1149_fx, 1154_fx,
-          1157_fx, 1263_fx, 1313_fx, 1316_fx, 1327_fx, 1405_fx, 1459_fx, 1547_fx}},
+         {
+             16_fx,   135_fx,  173_fx,  176_fx,  192_fx,  209_fx,  550_fx,
+             736_fx,  919_fx,  946_fx,  969_fx,  1021_fx, 1024_fx, 1048_fx,
+             1052_fx, 1053_fx, 1054_fx, 1145_fx, 1149_fx, 1154_fx, 1157_fx,
+             1263_fx, 1313_fx, 1316_fx, 1327_fx, 1405_fx, 1459_fx, 1547_fx,
+         }},
         {"frmHand.cmdChoose_Click",
          [] { return HandledBy(HandPickTable(), 1); },
-         {16_fx, 209_fx, 946_fx, 972_fx, 984_fx, 1025_fx, 1026_fx, 1029_fx, 1174_fx, 1300_fx}},
+         {
+             16_fx,
+             209_fx,
+             946_fx,
+             972_fx,
+             984_fx,
+             1025_fx,
+             1026_fx,
+             1029_fx,
+             1174_fx,
+             1300_fx,
+         }},
         {"OppHandForm.Command3D3_Click",
          [] { return HandledBy(OppHandPickTable(), 1); },
-         {90_fx, 174_fx, 695_fx}},
+         {
+             90_fx,
+             174_fx,
+             695_fx,
+         }},
         {"frmFusionDeck.cmdClose_Click",
          [] { return HandledBy(FusionDeckPickTable(), 1); },
-         {5_fx, 209_fx, 540_fx, 1017_fx}},
+         {
+             5_fx,
+             209_fx,
+             540_fx,
+             1017_fx,
+         }},
         {"frmRemoved.CloseButton_Click",
          [] { return HandledBy(RemovedPickTable(), 1); },
-         {870_fx, 1130_fx, 1297_fx}},
+         {
+             870_fx,
+             1130_fx,
+             1297_fx,
+         }},
         {"frmSelect.cmdChoose_Click",
          [] { return HandledBy(SelectPickTable(), 1); },
-         {404_fx, 777_fx, 1147_fx, 1287_fx}},
-        // The computer plays its Magic and Trap cards through its own routines and opens no
-        // pick-list window: a computer handler in these tables would never run.
-        {"DoPlayEffect, computer", [] { return HandledBy(PlayTable(), 2); }, {}},
-        {"DiscardForm, computer", [] { return HandledBy(DiscardPickTable(), 2); }, {}},
-        {"ShowDiscardForm revive, computer",
-         [] { return HandledBy(CemeteryReviveTable(), 2); },
-         {}},
-        {"ShowDiscardForm, computer", [] { return HandledBy(CemeteryPickTable(), 2); }, {}},
-        {"ShowDeckForm, computer", [] { return HandledBy(DeckPickTable(), 2); }, {}},
-        {"frmHand, computer", [] { return HandledBy(HandPickTable(), 2); }, {}},
-        {"OppHandForm, computer", [] { return HandledBy(OppHandPickTable(), 2); }, {}},
-        {"frmFusionDeck, computer", [] { return HandledBy(FusionDeckPickTable(), 2); }, {}},
-        {"frmRemoved, computer", [] { return HandledBy(RemovedPickTable(), 2); }, {}},
-        {"frmSelect, computer", [] { return HandledBy(SelectPickTable(), 2); }, {}},
+         {
+             404_fx,
+             777_fx,
+             1147_fx,
+             1287_fx,
+         }},
     });
 }
 

@@ -1,5 +1,6 @@
 // Every effect-code table against the same rules: it builds, it fills only the columns of the
-// sides that run it, and the codes its range files list as still missing have no row.
+// sides that run it, and the codes its range files (or ordered lists) list as still missing have
+// no row.
 #include "support/fx_tables.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +38,12 @@ TEST(FxTablesTest, EveryTableBuildsAndFillsOnlyTheColumnsOfItsSides) {
     }
 }
 
-// The ranges of every table, by the file that builds them; a marker line belongs to the first
-// range built below it in its file.
+// The ranges and ordered lists of every table, by the file that builds them; a marker line
+// belongs to the first range or list built below it in its file.
 struct RangeSite {
     int line;
-    FxRangeInfo range;
+    FxRangeInfo range;  // an ordered list: its name and site, and no interval
+    bool ordered = false;
     std::vector<const FxTableEntry*> tables;
     std::set<int> rows;  // the codes with a row in any table built from this range
 };
@@ -58,6 +60,14 @@ std::map<std::string, std::map<int, RangeSite>> RangeSites() {
             for (int code : view.codes)
                 if (range.Holds(code)) site.rows.insert(code);
         }
+        if (!view.list.file.empty()) {
+            RangeSite& site = sites[view.list.file][view.list.line];
+            site.line = view.list.line;
+            site.range = {view.list.name, 0, 0, view.list.file, view.list.line};
+            site.ordered = true;
+            site.tables.push_back(&entry);
+            site.rows.insert(view.codes.begin(), view.codes.end());
+        }
     }
     return sites;
 }
@@ -65,21 +75,26 @@ std::map<std::string, std::map<int, RangeSite>> RangeSites() {
 TEST(FxTablesTest, ACodeListedAsMissingHasNoRowAndLiesInItsRange) {
     int listed = 0;
     for (const auto& [file, sites] : RangeSites()) {
-        std::set<int> seen;
+        std::map<int, std::set<int>> seen;  // by the line of the range or list
         for (const FxMissingList& marker : MissingRowMarkers(file)) {
             ASSERT_GT(marker.line, 0)
                 << file << ":" << -marker.line << ": the marker's list is not a list of codes";
             const auto below = sites.upper_bound(marker.line);
             ASSERT_NE(below, sites.end())
-                << file << ":" << marker.line << ": no range is built below the marker";
+                << file << ":" << marker.line << ": no range or list is built below the marker";
             const RangeSite& site = below->second;
             for (int code : marker.codes) {
                 ++listed;
-                EXPECT_TRUE(site.range.Holds(code)) << file << ":" << marker.line << ": " << code
-                                                    << " lies outside " << site.range.name;
+                EXPECT_TRUE(IsEffectCode(code))
+                    << file << ":" << marker.line << ": " << code << " is no effect code";
+                if (!site.ordered) {
+                    EXPECT_TRUE(site.range.Holds(code))
+                        << file << ":" << marker.line << ": " << code << " lies outside "
+                        << site.range.name;
+                }
                 EXPECT_EQ(site.rows.count(code), 0u) << file << ":" << marker.line << ": " << code
                                                      << " has a row and is listed as missing";
-                EXPECT_TRUE(seen.insert(code).second)
+                EXPECT_TRUE(seen[site.line].insert(code).second)
                     << file << ":" << marker.line << ": " << code << " is listed twice";
             }
         }
@@ -112,7 +127,7 @@ TEST(FxTablesTest, EveryMarkerOfMissingRowsStandsInARangeFile) {
     for (const auto& path : SourceFiles())
         if (!MissingRowMarkers(path.string()).empty()) {
             EXPECT_TRUE(rangeFiles.count(std::filesystem::weakly_canonical(path).string()))
-                << path << " lists missing rows but builds no range of any listed table";
+                << path << " lists missing rows but builds no range or list of any listed table";
         }
 }
 

@@ -15,9 +15,17 @@ enum class FxOrder { Keyed, Ordered };
 // Which handler columns may be filled: the other column's rows would never run.
 enum class FxSides { Player, Computer, Both };
 
+// Where an ordered list is built. It has no interval: a code may stand anywhere in it.
+struct FxListInfo {
+    std::string name;
+    std::string file;  // empty for a keyed table
+    int line = 0;
+};
+
 // What the tests read of a table, whatever its handler type.
 struct FxTableView {
     std::vector<FxRangeInfo> ranges;  // empty for an ordered list
+    FxListInfo list;                  // an ordered list's name and site
     std::vector<int> codes;           // every row's code, ascending
     std::vector<int> player;          // the codes with a handler for the player, ascending
     std::vector<int> computer;        // the same for the computer
@@ -47,6 +55,7 @@ FxTableView ViewOf(const FxTable<Handler>& table) {
 template <class Handler>
 FxTableView ViewOf(const FxOrderedList<Handler>& list) {
     FxTableView view;
+    view.list = {list.Name(), list.File(), list.Line()};
     view.codes = list.Codes();
     for (int code : view.codes) {
         if (list.For(1, code)) view.player.push_back(code);
@@ -61,7 +70,8 @@ std::function<FxTableView()> View(const Table& (*accessor)()) {
 }
 
 // One marker line of a range file, `// LEAST FORM: no row yet for 12, 13, 40`: the codes the
-// range must still hold. `line` is the marker's line in the file.
+// range must still hold (or an ordered list: the first range or list built below the marker in
+// its file). `line` is the marker's line in the file.
 struct FxMissingList {
     std::string file;
     int line = 0;
@@ -70,9 +80,11 @@ struct FxMissingList {
 // Every such marker in the file, in order; a marker whose list does not parse is reported with
 // an empty list and `line` negated, so a test can name it.
 std::vector<FxMissingList> MissingRowMarkers(const std::string& file);
+// The codes the markers of the file list for the range or ordered list built at `line`.
+std::vector<int> ListedAsMissing(const std::string& file, int line);
 
 // Where one code stands: a line per table that holds the code, lists it as missing, or is cut
-// into ranges one of which would hold it, naming the range and its file.
+// into ranges one of which would hold it, naming the range or ordered list and its file.
 std::vector<std::string> WhereCodeStands(int code);
 
 }  // namespace vantor::testing

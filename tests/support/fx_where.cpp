@@ -52,15 +52,39 @@ std::vector<FxMissingList> MissingRowMarkers(const std::string& file) {
     return markers;
 }
 
+std::vector<int> ListedAsMissing(const std::string& file, int line) {
+    std::vector<int> built;  // the lines of the file that build a range or a list
+    for (const FxTableEntry& entry : AllFxTables()) {
+        const FxTableView view = entry.view();
+        for (const FxRangeInfo& range : view.ranges)
+            if (range.file == file) built.push_back(range.line);
+        if (view.list.file == file) built.push_back(view.list.line);
+    }
+    std::sort(built.begin(), built.end());
+    std::vector<int> codes;
+    for (const FxMissingList& marker : MissingRowMarkers(file)) {
+        const auto below = std::upper_bound(built.begin(), built.end(), marker.line);
+        if (marker.line > 0 && below != built.end() && *below == line)
+            codes.insert(codes.end(), marker.codes.begin(), marker.codes.end());
+    }
+    return codes;
+}
+
 std::vector<std::string> WhereCodeStands(int code) {
     std::vector<std::string> lines;
     for (const FxTableEntry& entry : AllFxTables()) {
         const FxTableView view = entry.view();
         const bool hasRow = std::binary_search(view.codes.begin(), view.codes.end(), code);
-        const FxRangeInfo* range = nullptr;
-        for (const FxRangeInfo& r : view.ranges)
-            if (r.Holds(code)) range = &r;
-        if (!hasRow && !range) continue;
+        // The range whose interval holds the code; an ordered list would hold any code.
+        FxRangeInfo site;
+        for (const FxRangeInfo& range : view.ranges)
+            if (range.Holds(code)) site = range;
+        if (!view.list.file.empty()) site = {view.list.name, 0, 0, view.list.file, view.list.line};
+        const std::vector<int> missing =
+            site.file.empty() ? std::vector<int>{} : ListedAsMissing(site.file, site.line);
+        const bool listed = std::count(missing.begin(), missing.end(), code) > 0;
+        // A table of one range would take any code, and so would a list: naming it says nothing.
+        if (!hasRow && !listed && (site.file.empty() || view.ranges.size() < 2)) continue;
         std::string where = std::string(entry.accessor) + ": ";
         if (hasRow) {
             const bool player = std::binary_search(view.player.begin(), view.player.end(), code);
@@ -69,20 +93,16 @@ std::vector<std::string> WhereCodeStands(int code) {
             where += std::string("row (") + (player ? "player" : "") +
                      (player && computer ? " and " : "") + (computer ? "computer" : "") + ")";
         } else {
-            bool listed = false;
-            if (range)
-                for (const FxMissingList& marker : MissingRowMarkers(range->file))
-                    listed = listed || std::count(marker.codes.begin(), marker.codes.end(), code);
-            // A table of one range would take any code: naming it says nothing.
-            if (!listed && view.ranges.size() < 2) continue;
             where += listed ? "listed as missing" : "no row";
         }
-        if (range) {
-            std::string file = range->file;
+        if (!site.file.empty()) {
+            std::string file = site.file;
             const auto src = file.rfind("/src/");
             if (src != std::string::npos) file = file.substr(src + 1);
-            where += " in " + range->name + " (" + std::to_string(range->first) + "-" +
-                     std::to_string(range->last) + "), " + file;
+            where += " in " + site.name;
+            if (site.last > 0)
+                where += " (" + std::to_string(site.first) + "-" + std::to_string(site.last) + ")";
+            where += ", " + file;
         }
         lines.push_back(where);
     }

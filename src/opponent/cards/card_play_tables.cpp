@@ -1,84 +1,83 @@
-// The dispatch lists of the computer's card plays (which range files make up each table) and
-// the walk over their rows.
+// The block lists of the computer's card plays, one per handler, and the walk over their rows.
 #include "opponent/cards/card_play_tables.h"
 
 #include "state/game.h"
 
 namespace vantor::card_plays {
 
-const FxTable<CardPlayBlock>& DestroyMonsterTable() {
-    static const FxTable<CardPlayBlock> table{DestroyMonsterBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& DestroyMonsterTable() {
+    static const FxOrderedList<CardPlayBlock> list = DestroyMonsterBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& DestroyMagicTrapTable() {
-    static const FxTable<CardPlayBlock> table{DestroyMagicTrapBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& DestroyMagicTrapTable() {
+    static const FxOrderedList<CardPlayBlock> list = DestroyMagicTrapBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& LifePointTable() {
-    static const FxTable<CardPlayBlock> table{LifePointBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& LifePointTable() {
+    static const FxOrderedList<CardPlayBlock> list = LifePointBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& SearchDeckTable() {
-    static const FxTable<CardPlayBlock> table{SearchDeckBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& SearchDeckTable() {
+    static const FxOrderedList<CardPlayBlock> list = SearchDeckBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& EquipTable() {
-    static const FxTable<CardPlayBlock> table{EquipBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& EquipTable() {
+    static const FxOrderedList<CardPlayBlock> list = EquipBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& ActivateSetTable() {
-    static const FxTable<CardPlayBlock> table{ActivateSetBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& ActivateSetTable() {
+    static const FxOrderedList<CardPlayBlock> list = ActivateSetBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& ForceDiscardTable() {
-    static const FxTable<CardPlayBlock> table{ForceDiscardBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& ForceDiscardTable() {
+    static const FxOrderedList<CardPlayBlock> list = ForceDiscardBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& ContinuousTable() {
-    static const FxTable<CardPlayBlock> table{ContinuousBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& ContinuousTable() {
+    static const FxOrderedList<CardPlayBlock> list = ContinuousBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& ControlTable() {
-    static const FxTable<CardPlayBlock> table{ControlBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& ControlTable() {
+    static const FxOrderedList<CardPlayBlock> list = ControlBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& ChoiceTable() {
-    static const FxTable<CardPlayBlock> table{ChoiceBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& ChoiceTable() {
+    static const FxOrderedList<CardPlayBlock> list = ChoiceBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& MiscTable() {
-    static const FxTable<CardPlayBlock> table{MiscBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& MiscTable() {
+    static const FxOrderedList<CardPlayBlock> list = MiscBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& SwapSummonTable() {
-    static const FxTable<CardPlayBlock> table{SwapSummonBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& SwapSummonTable() {
+    static const FxOrderedList<CardPlayBlock> list = SwapSummonBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& ReviveAndEquipTable() {
-    static const FxTable<CardPlayBlock> table{ReviveAndEquipBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& ReviveAndEquipTable() {
+    static const FxOrderedList<CardPlayBlock> list = ReviveAndEquipBlocks();
+    return list;
 }
 
-const FxTable<CardPlayBlock>& DrawAndDeckTable() {
-    static const FxTable<CardPlayBlock> table{DrawAndDeckBlocks()};
-    return table;
+const FxOrderedList<CardPlayBlock>& DrawAndDeckTable() {
+    static const FxOrderedList<CardPlayBlock> list = DrawAndDeckBlocks();
+    return list;
 }
 
-void RunBlocks(const FxTable<CardPlayBlock>& table) {
+void RunBlocks(const FxOrderedList<CardPlayBlock>& list) {
     CardPlayCall call;
-    for (const FxRow<CardPlayBlock>& row : table.Rows()) {
+    for (const FxRow<CardPlayBlock>& row : list.Rows()) {
         if (DuelIsOver() || call.done) return;
         call.code = row.code;
         if (row.computer) row.computer(call);

@@ -3,8 +3,10 @@
 
 namespace vantor::card_plays {
 
-FxRange<CardPlayBlock> ContinuousBlocks() {
-    return {"continuous cards", 1_fx, 1568_fx, {}};
+// 442 and 560 are each one row: the hand block, then the use of the face-up cards.
+// LEAST FORM: no row yet for 28, 976, 260, 442, 560, 646, 658, 812, 1055, 977, 974, 1254, 1549
+FxOrderedList<CardPlayBlock> ContinuousBlocks() {
+    return {"continuous cards", {}};
 }
 
 }  // namespace vantor::card_plays

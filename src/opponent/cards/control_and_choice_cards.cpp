@@ -3,12 +3,15 @@
 
 namespace vantor::card_plays {
 
-FxRange<CardPlayBlock> ControlBlocks() {
-    return {"control cards", 1_fx, 1568_fx, {}};
+// LEAST FORM: no row yet for 93, 300, 606, 1490
+FxOrderedList<CardPlayBlock> ControlBlocks() {
+    return {"control cards", {}};
 }
 
-FxRange<CardPlayBlock> ChoiceBlocks() {
-    return {"choice cards", 1_fx, 1568_fx, {}};
+// 429 is one row, its block scanned twice.
+// LEAST FORM: no row yet for 429, 717, 718, 719, 720, 1313
+FxOrderedList<CardPlayBlock> ChoiceBlocks() {
+    return {"choice cards", {}};
 }
 
 }  // namespace vantor::card_plays

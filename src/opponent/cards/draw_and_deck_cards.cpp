@@ -295,10 +295,8 @@ void DrawWithEmptyCemetery(CardPlayCall&) {
 
 }  // namespace
 
-FxRange<CardPlayBlock> DrawAndDeckBlocks() {
+FxOrderedList<CardPlayBlock> DrawAndDeckBlocks() {
     return {"Draw and deck cards",
-            1_fx,
-            1568_fx,
             {{457_fx, nullptr, &RefillHands},
              {936_fx, nullptr, &DrawWhileLow},
              {3_fx, nullptr, &PlainDraw},

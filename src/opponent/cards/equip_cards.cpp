@@ -180,25 +180,22 @@ void PiercingBoost(CardPlayCall&) {
 
 }  // namespace
 
-FxRange<CardPlayBlock> EquipBlocks() {
-    return {"equip cards",
-            1_fx,
-            1568_fx,
-            {{9_fx, nullptr, &EquipBlock},      {10_fx, nullptr, &EquipBlock},
-             {858_fx, nullptr, &EquipBlock},    {362_fx, nullptr, &EquipBlock},
-             {608_fx, nullptr, &EquipBlock},    {148_fx, nullptr, &EquipBlock},
-             {110_fx, nullptr, &EquipBlock},    {88_fx, nullptr, &EquipBlock},
-             {586_fx, nullptr, &EquipBlock},    {587_fx, nullptr, &EquipBlock},
-             {588_fx, nullptr, &EquipBlock},    {589_fx, nullptr, &EquipBlock},
-             {590_fx, nullptr, &EquipBlock},    {89_fx, nullptr, &EquipBlock},
-             {585_fx, nullptr, &EquipBlock},    {96_fx, nullptr, &EquipBlock},
-             {625_fx, nullptr, &EquipBlock},    {299_fx, nullptr, &EquipBlock},
-             {200_fx, nullptr, &EquipBlock},    {684_fx, nullptr, &EquipBlock},
-             {699_fx, nullptr, &EquipBlock},    {692_fx, nullptr, &EquipBlock},
-             {935_fx, nullptr, &EquipBlock},    {1047_fx, nullptr, &EquipBlock},
-             {183_fx, nullptr, &EquipBlock},    {573_fx, nullptr, &EquipBlock},
-             {13_fx, nullptr, &EquipBlock},     {17_fx, nullptr, &EquipBlock},
-             {1312_fx, nullptr, &PiercingBoost}}};
+FxOrderedList<CardPlayBlock> EquipBlocks() {
+    return {"equip cards", {{9_fx, nullptr, &EquipBlock},      {10_fx, nullptr, &EquipBlock},
+                            {858_fx, nullptr, &EquipBlock},    {362_fx, nullptr, &EquipBlock},
+                            {608_fx, nullptr, &EquipBlock},    {148_fx, nullptr, &EquipBlock},
+                            {110_fx, nullptr, &EquipBlock},    {88_fx, nullptr, &EquipBlock},
+                            {586_fx, nullptr, &EquipBlock},    {587_fx, nullptr, &EquipBlock},
+                            {588_fx, nullptr, &EquipBlock},    {589_fx, nullptr, &EquipBlock},
+                            {590_fx, nullptr, &EquipBlock},    {89_fx, nullptr, &EquipBlock},
+                            {585_fx, nullptr, &EquipBlock},    {96_fx, nullptr, &EquipBlock},
+                            {625_fx, nullptr, &EquipBlock},    {299_fx, nullptr, &EquipBlock},
+                            {200_fx, nullptr, &EquipBlock},    {684_fx, nullptr, &EquipBlock},
+                            {699_fx, nullptr, &EquipBlock},    {692_fx, nullptr, &EquipBlock},
+                            {935_fx, nullptr, &EquipBlock},    {1047_fx, nullptr, &EquipBlock},
+                            {183_fx, nullptr, &EquipBlock},    {573_fx, nullptr, &EquipBlock},
+                            {13_fx, nullptr, &EquipBlock},     {17_fx, nullptr, &EquipBlock},
+                            {1312_fx, nullptr, &PiercingBoost}}};
 }
 
 }  // namespace card_plays

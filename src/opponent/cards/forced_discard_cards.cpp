@@ -188,10 +188,8 @@ void DiscardToMillPlayer(CardPlayCall&) {
 
 }  // namespace
 
-FxRange<CardPlayBlock> ForceDiscardBlocks() {
+FxOrderedList<CardPlayBlock> ForceDiscardBlocks() {
     return {"Forced discard cards",
-            1_fx,
-            1568_fx,
             {{124_fx, nullptr, &MillPlayer},
              {244_fx, nullptr, &RandomDiscardsForHalf},
              {90_fx, nullptr, &ChosenDiscard},

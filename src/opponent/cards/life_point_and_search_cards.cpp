@@ -244,10 +244,8 @@ void AnyFieldMagic() {
 
 }  // namespace
 
-FxRange<CardPlayBlock> LifePointBlocks() {
+FxOrderedList<CardPlayBlock> LifePointBlocks() {
     return {"Life Point cards",
-            1_fx,
-            1568_fx,
             {{1_fx, nullptr, &GainByRetries},
              {700_fx, nullptr, &GainAndPlayerDraws},
              {561_fx, nullptr, &GainFirstEffect},
@@ -256,10 +254,8 @@ FxRange<CardPlayBlock> LifePointBlocks() {
              {770_fx, nullptr, &EvenOutLifePoints}}};
 }
 
-FxRange<CardPlayBlock> SearchDeckBlocks() {
+FxOrderedList<CardPlayBlock> SearchDeckBlocks() {
     return {"deck search and field cards",
-            1_fx,
-            1568_fx,
             {{433_fx, nullptr, &SearchDeckBySubKind},
              {145_fx, nullptr, &FieldCardOfCode},
              {144_fx, nullptr, &FieldCardOfCode}}};

@@ -674,10 +674,8 @@ void DestroyTrapOrMagic(CardPlayCall&) {
 
 }  // namespace
 
-FxRange<CardPlayBlock> DestroyMonsterBlocks() {
+FxOrderedList<CardPlayBlock> DestroyMonsterBlocks() {
     return {"the player's monsters",
-            1_fx,
-            1568_fx,
             {{685_fx, nullptr, &BurnByChosenAttack},
              {279_fx, nullptr, &CoinTossForEveryMonster},
              {626_fx, nullptr, &ClearPlayerFieldByTrio},
@@ -696,10 +694,8 @@ FxRange<CardPlayBlock> DestroyMonsterBlocks() {
              {696_fx, nullptr, &ClearPlayerFieldAtCost}}};
 }
 
-FxRange<CardPlayBlock> DestroyMagicTrapBlocks() {
+FxOrderedList<CardPlayBlock> DestroyMagicTrapBlocks() {
     return {"the player's Magic and Trap cards",
-            1_fx,
-            1568_fx,
             {{815_fx, nullptr, &ClearMagicTrapsByOne},
              {35_fx, nullptr, &ClearMagicTraps},
              {368_fx, nullptr, &DestroyFaceUpMagic},

@@ -3,8 +3,9 @@
 
 namespace vantor::card_plays {
 
-FxRange<CardPlayBlock> ReviveAndEquipBlocks() {
-    return {"revive-and-equip cards", 1_fx, 1568_fx, {}};
+// LEAST FORM: no row yet for 266, 980, 981, 1315
+FxOrderedList<CardPlayBlock> ReviveAndEquipBlocks() {
+    return {"revive-and-equip cards", {}};
 }
 
 }  // namespace vantor::card_plays

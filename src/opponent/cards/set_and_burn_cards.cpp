@@ -370,10 +370,8 @@ void FaceUpTrapBurn(CardPlayCall&) {
 
 }  // namespace
 
-FxRange<CardPlayBlock> ActivateSetBlocks() {
+FxOrderedList<CardPlayBlock> ActivateSetBlocks() {
     return {"Set and burn cards",
-            1_fx,
-            1568_fx,
             {{861_fx, nullptr, &SetTrapCemeteryBurn},
              {1134_fx, nullptr, &SetTrapDiceBurn},
              {2_fx, nullptr, &FixedBurn},

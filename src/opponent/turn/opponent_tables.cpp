@@ -4,7 +4,8 @@
 namespace vantor::opponent_turn {
 
 const FxTable<MonsterEffectHandler>& MonsterEffectTable() {
-    static const FxTable<MonsterEffectHandler> table{MonsterEffectCodes()};
+    static const FxTable<MonsterEffectHandler> table{MonsterEffectCodes0001To0800(),
+                                                     MonsterEffectCodes0801To1568()};
     return table;
 }
 

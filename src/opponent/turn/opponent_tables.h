@@ -1,7 +1,9 @@
 #pragma once
 // The effect-code tables of the computer opponent's own decisions. Each table is assembled in
 // opponent_tables.cpp from the range files listed there; a later change adds rows to a range
-// file, never a file. Only the computer column is used: the player decides for himself.
+// file, never a file. Only the computer column is used: the player decides for himself. The
+// monster effects are cut by code into files named by their interval; the other tables are
+// complete, one range of all codes each.
 //
 // Not tables: the turn's Main Phase 1 steps, the summon blocks tried from the hand and the Draw
 // Phase go in a fixed order where each step tests its own codes. They become numbered step
@@ -18,7 +20,9 @@ struct MonsterEffectCall {
     bool examineAgain = false;  // the effect may be used once more: the same zone comes next
 };
 using MonsterEffectHandler = void (*)(MonsterEffectCall&);
-FxRange<MonsterEffectHandler> MonsterEffectCodes();  // monster_effect_codes.cpp
+// monster_effect_codes_0001_0800.cpp, monster_effect_codes_0801_1568.cpp
+FxRange<MonsterEffectHandler> MonsterEffectCodes0001To0800();
+FxRange<MonsterEffectHandler> MonsterEffectCodes0801To1568();
 const FxTable<MonsterEffectHandler>& MonsterEffectTable();
 
 // --- oppTributeSummon: the Sacrifices a hand monster needs, and whether it is summoned ---------

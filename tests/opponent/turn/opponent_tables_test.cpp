@@ -13,20 +13,34 @@
 namespace vantor {
 namespace {
 
+// Pins list one code per line so that rows added side by side merge. The formatter packs a list of
+// 20 or more into columns: such a list stands between `clang-format off` and `on`.
+
 struct TableRead {
     std::vector<int> codes;
     std::vector<int> badRows;  // rows with a player handler or without a computer one
 };
 
-// Look-up tables by their code set; the card plays by their order, which is the game's.
 template <class Handler>
-TableRead Read(const FxTable<Handler>& table, bool ordered) {
-    TableRead read;
-    for (const FxRow<Handler>& row : table.Rows()) {
+void ReadRows(const std::vector<FxRow<Handler>>& rows, TableRead& read) {
+    for (const FxRow<Handler>& row : rows) {
         read.codes.push_back(row.code);
         if (row.player != nullptr || row.computer == nullptr) read.badRows.push_back(row.code);
     }
-    if (!ordered) read.codes = table.Codes();
+}
+
+// Look-up tables by their code set; the card plays by their order, which is the game's.
+template <class Handler>
+TableRead Read(const FxTable<Handler>& table) {
+    TableRead read;
+    ReadRows(table.Rows(), read);
+    read.codes = table.Codes();
+    return read;
+}
+template <class Handler>
+TableRead Read(const FxOrderedList<Handler>& list) {
+    TableRead read;
+    ReadRows(list.Rows(), read);
     return read;
 }
 
@@ -40,55 +54,242 @@ namespace ot = opponent_turn;
 namespace cp = card_plays;
 
 const TableCase kTables[] = {
-    {"oppMonsterEffects", [] { return Read(ot::MonsterEffectTable(), false); }, {}},
+    {"oppMonsterEffects", [] { return Read(ot::MonsterEffectTable()); }, {}},
     {"oppTributeSummon counts",
-     [] { return Read(ot::TributeCountTable(), false); },
-     {381, 448, 522, 663, 675, 897, 960}},
+     [] { return Read(ot::TributeCountTable()); },
+     {
+         381_fx,
+         448_fx,
+         522_fx,
+         663_fx,
+         675_fx,
+         897_fx,
+         960_fx,
+     }},
     {"oppTributeSummon rules",
-     [] { return Read(ot::TributeRuleTable(), false); },
-     {128, 379, 380, 505, 602, 682, 924, 1032, 1034}},
+     [] { return Read(ot::TributeRuleTable()); },
+     {
+         128_fx,
+         379_fx,
+         380_fx,
+         505_fx,
+         602_fx,
+         682_fx,
+         924_fx,
+         1032_fx,
+         1034_fx,
+     }},
     {"SortOppHand",
-     [] { return Read(ot::HandScoreTable(), false); },
-     {60, 369, 459, 477, 596, 621, 707, 733, 776}},
+     [] { return Read(ot::HandScoreTable()); },
+     {
+         60_fx,
+         369_fx,
+         459_fx,
+         477_fx,
+         596_fx,
+         621_fx,
+         707_fx,
+         733_fx,
+         776_fx,
+     }},
     {"ChooseDefenseMode",
-     [] { return Read(ot::DefenseModeTable(), false); },
-     {60,  75,  78,  101, 142, 143, 158, 159, 190, 201, 213, 218, 226,  242, 270, 330,
-      344, 369, 378, 382, 391, 398, 401, 440, 451, 460, 462, 473, 477,  484, 509, 510,
-      522, 621, 666, 672, 679, 708, 709, 733, 841, 846, 882, 884, 1097, 1218}},
+     [] { return Read(ot::DefenseModeTable()); },
+     // clang-format off
+     {
+         60_fx,
+         75_fx,
+         78_fx,
+         101_fx,
+         142_fx,
+         143_fx,
+         158_fx,
+         159_fx,
+         190_fx,
+         201_fx,
+         213_fx,
+         218_fx,
+         226_fx,
+         242_fx,
+         270_fx,
+         330_fx,
+         344_fx,
+         369_fx,
+         378_fx,
+         382_fx,
+         391_fx,
+         398_fx,
+         401_fx,
+         440_fx,
+         451_fx,
+         460_fx,
+         462_fx,
+         473_fx,
+         477_fx,
+         484_fx,
+         509_fx,
+         510_fx,
+         522_fx,
+         621_fx,
+         666_fx,
+         672_fx,
+         679_fx,
+         708_fx,
+         709_fx,
+         733_fx,
+         841_fx,
+         846_fx,
+         882_fx,
+         884_fx,
+         1097_fx,
+         1218_fx,
+     }},
+    // clang-format on
     {"oppDrawAndDeckCards",
-     [] { return Read(cp::DrawAndDeckTable(), true); },
-     {457, 936, 3, 46, 1043, 80, 7, 691, 1546, 123, 647, 1046, 984, 628}},
+     [] { return Read(cp::DrawAndDeckTable()); },
+     {
+         457_fx,
+         936_fx,
+         3_fx,
+         46_fx,
+         1043_fx,
+         80_fx,
+         7_fx,
+         691_fx,
+         1546_fx,
+         123_fx,
+         647_fx,
+         1046_fx,
+         984_fx,
+         628_fx,
+     }},
     {"oppLifePointCards",
-     [] { return Read(cp::LifePointTable(), true); },
-     {1, 700, 561, 48, 115, 770}},
+     [] { return Read(cp::LifePointTable()); },
+     {
+         1_fx,
+         700_fx,
+         561_fx,
+         48_fx,
+         115_fx,
+         770_fx,
+     }},
     {"oppActivateSetCards",
-     [] { return Read(cp::ActivateSetTable(), true); },
-     {861, 1134, 2,   794, 1022, 695, 856,  644,  690, 689,
-      686, 443,  205, 38,  152,  37,  1045, 1052, 727, 640}},
+     [] { return Read(cp::ActivateSetTable()); },
+     // clang-format off
+     {
+         861_fx,
+         1134_fx,
+         2_fx,
+         794_fx,
+         1022_fx,
+         695_fx,
+         856_fx,
+         644_fx,
+         690_fx,
+         689_fx,
+         686_fx,
+         443_fx,
+         205_fx,
+         38_fx,
+         152_fx,
+         37_fx,
+         1045_fx,
+         1052_fx,
+         727_fx,
+         640_fx,
+     }},
+    // clang-format on
     {"oppDestroyMonsterCards",
-     [] { return Read(cp::DestroyMonsterTable(), true); },
-     {685, 279, 626, 790, 4, 627, 975, 568, 195, 546, 659, 542, 71, 1049, 43, 696}},
+     [] { return Read(cp::DestroyMonsterTable()); },
+     {
+         685_fx,
+         279_fx,
+         626_fx,
+         790_fx,
+         4_fx,
+         627_fx,
+         975_fx,
+         568_fx,
+         195_fx,
+         546_fx,
+         659_fx,
+         542_fx,
+         71_fx,
+         1049_fx,
+         43_fx,
+         696_fx,
+     }},
     {"oppDestroyMagicTrapCards",
-     [] { return Read(cp::DestroyMagicTrapTable(), true); },
-     {815, 35, 368, 325, 20}},
-    {"oppContinuousCards", [] { return Read(cp::ContinuousTable(), true); }, {}},
+     [] { return Read(cp::DestroyMagicTrapTable()); },
+     {
+         815_fx,
+         35_fx,
+         368_fx,
+         325_fx,
+         20_fx,
+     }},
+    {"oppContinuousCards", [] { return Read(cp::ContinuousTable()); }, {}},
     {"oppForceDiscardCards",
-     [] { return Read(cp::ForceDiscardTable(), true); },
-     {124, 244, 90, 95, 174, 694, 1050}},
-    {"oppControlCards", [] { return Read(cp::ControlTable(), true); }, {}},
-    {"oppChoiceCards", [] { return Read(cp::ChoiceTable(), true); }, {}},
-    {"oppMiscCards", [] { return Read(cp::MiscTable(), true); }, {}},
-    {"oppReviveAndEquip", [] { return Read(cp::ReviveAndEquipTable(), true); }, {}},
+     [] { return Read(cp::ForceDiscardTable()); },
+     {
+         124_fx,
+         244_fx,
+         90_fx,
+         95_fx,
+         174_fx,
+         694_fx,
+         1050_fx,
+     }},
+    {"oppControlCards", [] { return Read(cp::ControlTable()); }, {}},
+    {"oppChoiceCards", [] { return Read(cp::ChoiceTable()); }, {}},
+    {"oppMiscCards", [] { return Read(cp::MiscTable()); }, {}},
+    {"oppReviveAndEquip", [] { return Read(cp::ReviveAndEquipTable()); }, {}},
     {"oppEquipCards",
-     [] { return Read(cp::EquipTable(), true); },
-     {9,  10,  858, 362, 608, 148, 110, 88,  586,  587, 588, 589, 590, 89,  585,
-      96, 625, 299, 200, 684, 699, 692, 935, 1047, 183, 573, 13,  17,  1312}},
-    {"oppSearchDeckCard", [] { return Read(cp::SearchDeckTable(), true); }, {433, 145, 144}},
-    {"oppSwapSummonCard", [] { return Read(cp::SwapSummonTable(), true); }, {}},
+     [] { return Read(cp::EquipTable()); },
+     // clang-format off
+     {
+         9_fx,
+         10_fx,
+         858_fx,
+         362_fx,
+         608_fx,
+         148_fx,
+         110_fx,
+         88_fx,
+         586_fx,
+         587_fx,
+         588_fx,
+         589_fx,
+         590_fx,
+         89_fx,
+         585_fx,
+         96_fx,
+         625_fx,
+         299_fx,
+         200_fx,
+         684_fx,
+         699_fx,
+         692_fx,
+         935_fx,
+         1047_fx,
+         183_fx,
+         573_fx,
+         13_fx,
+         17_fx,
+         1312_fx,
+     }},
+    // clang-format on
+    {"oppSearchDeckCard",
+     [] { return Read(cp::SearchDeckTable()); },
+     {
+         433_fx,
+         145_fx,
+         144_fx,
+     }},
+    {"oppSwapSummonCard", [] { return Read(cp::SwapSummonTable()); }, {}},
 };
 
-// Only the computer column is used: a player handler would never run, and a row without a
-// computer handler would drop its card from the computer's turn.
+// Only the computer column is used: a row without a computer handler would drop its card from
+// the computer's turn (a player handler, which would never run, fails the list of all tables too).
 TEST(OpponentTablesTest, EveryTableBuildsWithItsCodesInTheComputerColumn) {
     for (const TableCase& c : kTables) {
         SCOPED_TRACE(c.procedure);

@@ -69,7 +69,7 @@ std::function<FxTableView()> View(const Table& (*accessor)()) {
     return [accessor] { return ViewOf(accessor()); };
 }
 
-// One marker line of a range file, `// LEAST FORM: no row yet for 12, 13, 40`: the codes the
+// One marker line of a range file ("no row yet for 12, 13, 40", see CONTRIBUTING.md): the codes the
 // range must still hold (or an ordered list: the first range or list built below the marker in
 // its file). `line` is the marker's line in the file.
 struct FxMissingList {

@@ -9,7 +9,10 @@ namespace vantor::testing {
 
 namespace {
 
-constexpr const char* kMarker = "// LEAST FORM: no row yet for ";
+// Split so that a search for the markers does not find this line.
+constexpr const char* kMarker =
+    "// LEAST "
+    "FORM: no row yet for ";
 
 // "12, 13, 40" (a final full stop allowed); false when anything else stands there.
 bool ParseCodes(const std::string& text, std::vector<int>& codes) {

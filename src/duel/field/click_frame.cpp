@@ -40,34 +40,14 @@ bool PlayedIsEquipment() {
     return kind == 5 || kind == 9;
 }
 
-namespace {
-
-// The played card goes: from the hand to the Cemetery, from its zone destroyed.
-void DisposeOfPlayedCard(bool showFirstCard) {
-    DuelState& d = Duel();
-    const int card = PlayedCard();
-    if (card <= 0) return;
-    if (d.PlaySource == 1) {
-        SendToCemetery(kPlayer, card);
-        d.PlayerHand[d.CurrentIndex] = 0;
-        CompactHand(kPlayer);
-        d.PlayerHandCount -= 1;
-        if (showFirstCard) d.CurrentIndex = 1;
-    } else {
-        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
-    }
-}
-
-}  // namespace
-
 void CompletePendingEffect(bool showFirstCard) {
-    DisposeOfPlayedCard(showFirstCard);
+    DisposeOfClickedPlay(showFirstCard);
     Duel().PendingEffect.ArmedCode = 0;
     if (!DuelIsOver()) RefreshBoard(0, 0);
 }
 
 void LosePlayedCard() {
-    DisposeOfPlayedCard(false);
+    DisposeOfClickedPlay(false);
     Duel().PendingEffect.ArmedCode = 0;
 }
 

@@ -18,6 +18,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
 #include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
@@ -262,24 +263,6 @@ void MaterialZoneToCemetery(int z, long long& atk, long long& def, bool addTotal
     ClearMonsterSlot(kPlayer, z);
 }
 
-// The played Fusion or Ritual Magic card, looked up again: the summon's effects may have moved
-// the hand.
-void DisposeOfPlayedCard(const PlayedCard& played) {
-    DuelState& d = Duel();
-    if (d.PlaySource >= 1) {
-        if (played.card == 0) return;
-        int pos = played.position;
-        if (pos < 1 || pos > d.PlayerHandCount || d.PlayerHand[pos] != played.card)
-            pos = FirstExactCopyInHand(kPlayer, played.card);
-        if (pos > 0) RemoveFromHand(kPlayer, pos, kToCemetery);
-        d.CurrentIndex = 1;
-        ShowHandCard(d.PlayerHand[1]);
-    } else if (ValidZone(d.CurrentMTSlot) &&
-               MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber != 0) {
-        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
-    }
-}
-
 // Ends the selection; a code armed by the summon's own effects is left alone.
 void EndSelection(int code) {
     DuelState& d = Duel();
@@ -357,7 +340,8 @@ void Summon(Kind kind, int code) {
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
     if (DuelIsOver()) return;
-    if (kind == Kind::Fusion || kind == Kind::Ritual) DisposeOfPlayedCard(played);
+    if (kind == Kind::Fusion || kind == Kind::Ritual)
+        DisposeOfSummoningPlay(played.card, played.position);
     EndSelection(code);
     RefreshBoard(1, 1);
 }

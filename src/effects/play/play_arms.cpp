@@ -43,20 +43,6 @@ void DiscardLoop(int count, bool offerDone) {
     }
 }
 
-void LeaveEarly(PlayCall& call) {
-    call.used = false;
-    if (call.handIndex > 0) {
-        DuelState& d = Duel();
-        int position = 0;
-        for (int i = 1; i <= d.PlayerHandCount; ++i)
-            if (d.PlayerHand[i] == call.card && (position == 0 || i <= call.handIndex))
-                position = i;
-        if (position > 0) RemoveFromHand(1, position, kToCemetery);
-    } else if (call.mtSlot > 0) {
-        DestroyMagicTrap(kPlayer, call.mtSlot);
-    }
-}
-
 int RandomPick(int n) {
     return game().rng.RandomInt(n);
 }

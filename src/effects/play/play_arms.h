@@ -34,6 +34,9 @@ void DiscardLoop(int count, bool offerDone);
 // The card leaves the hand or its zone before the effect draws, discards or picks; the frame
 // then leaves it alone.
 void LeaveEarly(PlayCall& call);
+// The frame's end of every play: the card's text in the dialogue box, and a used card leaves
+// the hand or its zone. Both live in played_card_exits.cpp with the other exits.
+void Tail(const PlayCall& call);
 
 // A uniform pick of 1..n.
 int RandomPick(int n);

@@ -13,4 +13,16 @@ void resolveMTEffect(int side, int card, int monsterCard, int a, int b, int c);
 // was played from; with both 0 the card stays where it is.
 void DoPlayEffect(int side, int card, int handPosition, int mtSlot);
 
+// --- The played card's exits (played_card_exits.cpp) ----------------------------------------
+// The player's played card leaves for good: from the hand, the card at `position` goes to the
+// Cemetery (0: it has left the hand already); else the card in Magic/Trap zone `mtSlot` is
+// destroyed. Every exit below ends here, apart from the clicked play's.
+void PlayedCardLeaves(bool fromHand, int position, int mtSlot);
+// After a clicked target completed the armed effect: the card played at CurrentIndex, or from
+// CurrentMTSlot, leaves.
+void DisposeOfClickedPlay(bool showFirstCard);
+// After a Fusion or Ritual summon: the played Magic card, looked up again by its number, since
+// the summon's effects may have moved the hand.
+void DisposeOfSummoningPlay(int card, int position);
+
 }  // namespace vantor

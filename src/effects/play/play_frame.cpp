@@ -9,6 +9,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "duel/responses/responses.h"
+#include "effects/play/play_arms.h"
 #include "effects/play/play_effects.h"
 #include "effects/play/play_tables.h"
 #include "effects/texts/card_texts.h"
@@ -58,41 +59,6 @@ int ValuesCard(int card, int handIndex, int mtSlot) {
     return from;
 }
 
-// The hand position the played card now holds: an arm that discarded other cards first may
-// have moved it below where it was played from. 0 when it has left the hand.
-int CurrentHandPosition(int card, int handIndex) {
-    const DuelState& d = Duel();
-    if (handIndex >= 1 && handIndex <= d.PlayerHandCount && d.PlayerHand[handIndex] == card)
-        return handIndex;
-    for (int i = std::min(handIndex, d.PlayerHandCount); i >= 1; --i)
-        if (d.PlayerHand[i] == card) return i;
-    return 0;
-}
-
-bool BoostsOnPlay(int card) {
-    const int subKind = Card(card).SubKind;
-    return subKind == 0 || subKind == kInstantMagic;
-}
-
-void Tail(const PlayCall& call) {
-    DuelState& d = Duel();
-    game().effects.DescriptionText.clear();
-    GetCardDescription(call.valuesCard);
-    Board().DialogueBox.Text = game().effects.DescriptionText;
-    if (!call.used) return;
-    if (call.handIndex > 0) {
-        const int played = call.valuesCard;
-        if (BoostsOnPlay(played)) BoostOnMagicPlayed(3);
-        const int position = CurrentHandPosition(played, call.handIndex);
-        if (position > 0) RemoveFromHand(1, position, kToCemetery);
-        d.CurrentIndex = 1;
-    } else if (call.mtSlot > 0) {
-        if (BoostsOnPlay(d.PlayerMagicTraps[call.mtSlot].CardNumber)) BoostOnMagicPlayed(3);
-        DestroyMagicTrap(kPlayer, call.mtSlot);
-    }
-    d.PendingEffect.ArmedCode = 0;
-}
-
 // The frame both halves of the code space share; the first reads the sub-kind for the response
 // routines, the second the fourth parameter.
 void PlayFrame(int side, int card, int handIndex, int mtSlot, bool firstHalf) {
@@ -123,7 +89,7 @@ void PlayFrame(int side, int card, int handIndex, int mtSlot, bool firstHalf) {
         call.used = false;
         Announce(0, "This effect has not yet been implemented.", "Can't");
     }
-    Tail(call);
+    play_effects::Tail(call);
 }
 
 }  // namespace

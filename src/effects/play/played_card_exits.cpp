@@ -1,0 +1,119 @@
+// Every way the player's played Magic or Trap card leaves once its effect is done. They differ
+// in how they find the card again, since what ran before them moved the hand in its own way.
+#include <algorithm>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/duel_screen.h"
+#include "board/windows/battle_form.h"
+#include "duel/field/click_frame.h"
+#include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/play_arms.h"
+#include "effects/play/play_effects.h"
+#include "effects/texts/card_texts.h"
+#include "state/card_table.h"
+#include "state/game.h"
+
+namespace vantor {
+
+void PlayedCardLeaves(bool fromHand, int position, int mtSlot) {
+    if (fromHand) {
+        if (position > 0) RemoveFromHand(kPlayer, position, kToCemetery);
+    } else if (mtSlot > 0) {
+        DestroyMagicTrap(kPlayer, mtSlot);
+    }
+}
+
+// The clicked play takes the card from the hand by hand: it goes to the Cemetery first, and
+// the shown hand card moves only when asked.
+void DisposeOfClickedPlay(bool showFirstCard) {
+    DuelState& d = Duel();
+    const int card = field_actions::PlayedCard();
+    if (card <= 0) return;
+    if (d.PlaySource == 1) {
+        SendToCemetery(kPlayer, card);
+        d.PlayerHand[d.CurrentIndex] = 0;
+        CompactHand(kPlayer);
+        d.PlayerHandCount -= 1;
+        if (showFirstCard) d.CurrentIndex = 1;
+    } else {
+        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+    }
+}
+
+void DisposeOfSummoningPlay(int card, int position) {
+    DuelState& d = Duel();
+    if (d.PlaySource >= 1) {
+        if (card == 0) return;
+        int pos = position;
+        if (pos < 1 || pos > d.PlayerHandCount || d.PlayerHand[pos] != card)
+            pos = FirstExactCopyInHand(kPlayer, card);
+        PlayedCardLeaves(true, pos, 0);
+        d.CurrentIndex = 1;
+        ShowHandCard(d.PlayerHand[1]);
+    } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5 &&
+               MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber != 0) {
+        PlayedCardLeaves(false, 0, d.CurrentMTSlot);
+    }
+}
+
+namespace play_effects {
+
+namespace {
+
+// The hand position the played card now holds: an arm that discarded other cards first may
+// have moved it below where it was played from. 0 when it has left the hand.
+int CurrentHandPosition(int card, int handIndex) {
+    const DuelState& d = Duel();
+    if (handIndex >= 1 && handIndex <= d.PlayerHandCount && d.PlayerHand[handIndex] == card)
+        return handIndex;
+    for (int i = std::min(handIndex, d.PlayerHandCount); i >= 1; --i)
+        if (d.PlayerHand[i] == card) return i;
+    return 0;
+}
+
+bool BoostsOnPlay(int card) {
+    const int subKind = Card(card).SubKind;
+    return subKind == 0 || subKind == kInstantMagic;
+}
+
+}  // namespace
+
+void Tail(const PlayCall& call) {
+    DuelState& d = Duel();
+    game().effects.DescriptionText.clear();
+    GetCardDescription(call.valuesCard);
+    Board().DialogueBox.Text = game().effects.DescriptionText;
+    if (!call.used) return;
+    if (call.handIndex > 0) {
+        const int played = call.valuesCard;
+        if (BoostsOnPlay(played)) BoostOnMagicPlayed(3);
+        PlayedCardLeaves(true, CurrentHandPosition(played, call.handIndex), 0);
+        d.CurrentIndex = 1;
+    } else if (call.mtSlot > 0) {
+        if (BoostsOnPlay(d.PlayerMagicTraps[call.mtSlot].CardNumber)) BoostOnMagicPlayed(3);
+        PlayedCardLeaves(false, 0, call.mtSlot);
+    }
+    d.PendingEffect.ArmedCode = 0;
+}
+
+// The last copy at or before where it was played, else the first after it.
+void LeaveEarly(PlayCall& call) {
+    call.used = false;
+    if (call.handIndex > 0) {
+        const DuelState& d = Duel();
+        int position = 0;
+        for (int i = 1; i <= d.PlayerHandCount; ++i)
+            if (d.PlayerHand[i] == call.card && (position == 0 || i <= call.handIndex))
+                position = i;
+        PlayedCardLeaves(true, position, 0);
+    } else if (call.mtSlot > 0) {
+        PlayedCardLeaves(false, 0, call.mtSlot);
+    }
+}
+
+}  // namespace play_effects
+
+}  // namespace vantor

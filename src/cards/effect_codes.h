@@ -37,6 +37,22 @@ struct FxRow {
     Handler computer = nullptr;
 };
 
+// The side's handler of a row: 1 the player, 2 the computer; nullptr for no row or another side.
+template <class Handler>
+Handler HandlerOf(const FxRow<Handler>* row, int side) {
+    if (!row) return nullptr;
+    return side == 1 ? row->player : side == 2 ? row->computer : nullptr;
+}
+
+// The codes of the rows, ascending.
+template <class Handler>
+std::vector<int> SortedCodes(const std::vector<FxRow<Handler>>& rows) {
+    std::vector<int> codes;
+    for (const FxRow<Handler>& row : rows) codes.push_back(row.code);
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
 // The rows of one range file and the interval of codes the file holds (first-last, inclusive;
 // 9999 belongs to a range that ends at 9999). The range remembers where it was written, so a
 // test can read the file's list of codes still missing and a tool can name the file of a code.
@@ -126,20 +142,11 @@ public:
         return at == 0 ? nullptr : &rows_[at - 1];
     }
     // The handler of the code for side 1 (the player) or 2 (the computer); nullptr for none.
-    Handler For(int side, int code) const {
-        const FxRow<Handler>* row = Find(code);
-        if (!row) return nullptr;
-        return side == 1 ? row->player : side == 2 ? row->computer : nullptr;
-    }
+    Handler For(int side, int code) const { return HandlerOf(Find(code), side); }
     // Every row, in the order of the ranges and their rows (for passes that go in order).
     const std::vector<FxRow<Handler>>& Rows() const { return rows_; }
     // The codes that have a row, ascending.
-    std::vector<int> Codes() const {
-        std::vector<int> codes;
-        for (const FxRow<Handler>& row : rows_) codes.push_back(row.code);
-        std::sort(codes.begin(), codes.end());
-        return codes;
-    }
+    std::vector<int> Codes() const { return SortedCodes(rows_); }
     // The ranges in the order listed.
     const std::vector<FxRangeInfo>& Ranges() const { return ranges_; }
     // The range whose interval holds the code (where its row stands or would stand); nullptr
@@ -183,18 +190,9 @@ public:
             if (row.code == code) return &row;
         return nullptr;
     }
-    Handler For(int side, int code) const {
-        const FxRow<Handler>* row = Find(code);
-        if (!row) return nullptr;
-        return side == 1 ? row->player : side == 2 ? row->computer : nullptr;
-    }
+    Handler For(int side, int code) const { return HandlerOf(Find(code), side); }
     const std::vector<FxRow<Handler>>& Rows() const { return rows_; }
-    std::vector<int> Codes() const {
-        std::vector<int> codes;
-        for (const FxRow<Handler>& row : rows_) codes.push_back(row.code);
-        std::sort(codes.begin(), codes.end());
-        return codes;
-    }
+    std::vector<int> Codes() const { return SortedCodes(rows_); }
     const std::string& Name() const { return name_; }
     const std::string& File() const { return file_; }
     int Line() const { return line_; }

@@ -1003,11 +1003,15 @@ struct SelfPlay::Impl {
     }
 
     // The windows after the duel are done: only the area (or the story) is left, and the
-    // reward offer of a win has been taken.
+    // reward offer of a win has been taken. The game's last win ends on the map, after the
+    // ending and the credits.
     bool AfterDuelDone() {
         if (g->world.AreaDialogueState == 3) return false;
-        for (Form* f : ui.VisibleForms())
-            if (f->Name() != "AreaForm" && f->Name() != "frmStory") return false;
+        for (Form* f : ui.VisibleForms()) {
+            const std::string& name = f->Name();
+            if (name != "AreaForm" && name != "frmStory" && !(endingWin && name == "GameMapForm"))
+                return false;
+        }
         if (result == 1 && !endingWin && ReadBooks().owned != before.owned + WinCardsExpected())
             throw SelfPlayFault("the reward offer of a win gave " +
                                 std::to_string(ReadBooks().owned - before.owned) + " cards, " +

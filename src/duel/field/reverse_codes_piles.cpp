@@ -112,7 +112,7 @@ void CemeteryIntoDeck(ReverseCall& c) {
         }
         Duel().PendingEffect.ArmedCode = 452_fx;
         Duel().PickerSide = kPlayer;
-        FormOf<ShowDiscardForm>().ShowModal();
+        ShowCemeteryPicker();
         // The window disarms as it closes; a window left some other way must not leave it armed.
         Duel().PendingEffect.ArmedCode = 0;
         return;

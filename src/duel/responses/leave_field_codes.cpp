@@ -770,7 +770,7 @@ void OppDestroysAMonster(LeaveFieldCall& c) {
 void CemeteryPicker(int side, int code) {
     Duel().PickerSide = side;
     Duel().PendingEffect.ArmedCode = code;
-    FormOf<ShowDiscardForm>().ShowModal();
+    ShowCemeteryPicker();
     Duel().PendingEffect.ArmedCode = 0;
     Duel().PickerSide = 0;
 }

@@ -58,7 +58,7 @@ void ChooseReviveCemetery() {
     }
     d.PickerSide = side;
     d.PickerMode = 1;
-    FormOf<ShowDiscardForm>().ShowModal();
+    ShowCemeteryPicker();
     // However the window was left, the next Cemetery view is a plain one.
     d.PickerMode = 0;
 }

@@ -181,6 +181,8 @@ void ShowDiscardForm::Form_Load() {
     LightMarker = pair ? 5 : 0;
     DarkMarker = pair ? 6 : 0;
     CemeteryEffectActive = 0;
+    // Opened to look: a code armed while it stays open is not this window's to pick for.
+    Viewing = d.PickerMode != 1 && d.PendingEffect.ArmedCode == 0;
     d.Play.PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
     if (d.PickerMode == 1) CloseButton.Caption = "Choose";
@@ -240,7 +242,7 @@ void ShowDiscardForm::DiscardListBox_Click() {
 
 void ShowDiscardForm::DiscardPicBox_MouseDown(int button) {
     DuelState& d = Duel();
-    const int code = d.PendingEffect.ArmedCode;
+    const int code = Viewing ? 0 : d.PendingEffect.ArmedCode;
     if (button == platform::kRightButton) {
         if (code == 0 && CardOnShow() != 0) play_effects::OpenCardViewer(CardOnShow());
         return;
@@ -275,7 +277,9 @@ bool ShowDiscardForm::IsMonsterCardOnShow() const {
 void ShowDiscardForm::CloseButton_Click() {
     DuelState& d = Duel();
     d.Play.CemeteryPickFlag = -1;
-    if (d.PickerMode == 1) {
+    if (Viewing) {
+        UseCemeteryEffect();
+    } else if (d.PickerMode == 1) {
         Revive();
     } else {
         PickCall call{d.PendingEffect.ArmedCode, ShownSide(), d.Play.PickerPosition, CardOnShow()};
@@ -304,8 +308,8 @@ void ShowDiscardForm::Revive() {
         return;
     }
     arm(call);
-    RemoveFromCemetery(1, position);
-    CemeteryLeaveTriggers(1, 215_fx);
+    RemoveFromCemetery(side, position);
+    CemeteryLeaveTriggers(side, 215_fx);
     d.PickerSide = 0;
     Unload();
     d.PickerMode = 0;
@@ -356,6 +360,7 @@ void ShowDiscardForm::StartEffect1146() {
         return;
     }
     CemeteryEffectActive = -1;
+    Viewing = false;  // the viewer now picks for its own card's effect
     d.PendingEffect.ArmedCode = 1146_fx;
     CemeteryEffectRemaining = r.Param3;
     CemeteryEffectSubType = r.Param4;
@@ -427,6 +432,13 @@ bool CemeteryFormHasChoice() {
     if (code == 0) return true;
     return play_effects::AnyPasses(play_effects::CemeteryPickTable(), code, ShownSide(), &pile[0],
                                    pile.Count(), &play_effects::UseCemeteryDefault);
+}
+
+void ShowCemeteryPicker() {
+    ShowDiscardForm& form = FormOf<ShowDiscardForm>();
+    // A viewer left open would otherwise keep its pile, its page and its button.
+    if (form.Loaded() && form.Viewing) form.Unload();
+    form.ShowModal();
 }
 
 namespace play_effects {

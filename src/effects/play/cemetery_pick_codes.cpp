@@ -55,7 +55,7 @@ void Arm(PickCall& c, std::initializer_list<Test> tests, const std::function<voi
 
 void ToHand(const PickCall& c) {
     AddCardToHand(1, c.card, 0);
-    RemoveFromCemetery(1, c.position);
+    RemoveFromCemetery(c.side, c.position);
 }
 
 // --- To the hand -----------------------------------------------------------------------------
@@ -156,7 +156,7 @@ void Summon459(PickCall& c) {
         c, {{Rec(c).SubType == PickResult1(), "That Monster is invalid."}},
         [&] {
             SummonChosen(c.card);
-            RemoveFromCemetery(1, c.position);
+            RemoveFromCemetery(c.side, c.position);
         },
         kBoth);
 }
@@ -177,7 +177,7 @@ void Summon1077(PickCall& c) {
         c, {{CanSpecialSummon(1, c.card), kCantChoose}},
         [&] {
             SummonChosen(c.card);
-            RemoveFromCemetery(1, c.position);
+            RemoveFromCemetery(c.side, c.position);
         },
         kNone);
 }
@@ -188,13 +188,13 @@ void Summon1113(PickCall& c) {
          {NameContains(Rec(c), Duel().Play.PickKeyword), kCantChoose}},
         [&] {
             SummonChosen(c.card);
-            RemoveFromCemetery(1, c.position);
+            RemoveFromCemetery(c.side, c.position);
         },
         kNone);
 }
 void RemoveThenSummon(const PickCall& c) {
     FormOf<ShowDiscardForm>().Hide();
-    RemoveFromCemetery(1, c.position);
+    RemoveFromCemetery(c.side, c.position);
     SummonChosen(c.card);
 }
 void Summon1281(PickCall& c) {
@@ -231,7 +231,7 @@ void Back903(PickCall& c) {
     Arm(
         c,
         {{Rec(c).Class == Duel().EffectAmount, kInvalid},
-         {c.position != CemeteryPile(1).Count(),
+         {c.position != CemeteryPile(c.side).Count(),
           "You can't choose that card (it is the card that is currently being played)."}},
         [&] { Duel().EffectAmount = c.position; }, kSide);
 }
@@ -284,13 +284,13 @@ void Deck452(PickCall& c) {
         kBoth);
 }
 void Deck973(PickCall& c) {
-    const bool ok = c.position >= 1 && c.position <= CemeteryPile(1).Count() - PickResult2();
+    const bool ok = c.position >= 1 && c.position <= CemeteryPile(c.side).Count() - PickResult2();
     Arm(
         c, {{ok, kInvalid}},
         [&] {
             if (!MakeRoomOnDeckTop(1)) return;  // a full deck takes no card
             Duel().PlayerDeck[1] = c.card;
-            RemoveFromCemetery(1, c.position);
+            RemoveFromCemetery(c.side, c.position);
         },
         kSide);
 }

@@ -79,6 +79,8 @@ public:
     void UseCemeteryEffect();
     bool IsMonsterCardOnShow() const;
 
+    // Opened to look at a pile, with no code armed and no revive asked.
+    bool Viewing = false;
     int LightMarker = 0;
     int DarkMarker = 0;
     int CemeteryEffectActive = 0;
@@ -97,6 +99,9 @@ private:
 // Whether a card of the PickerSide Cemetery can pass the Cemetery window's button under the
 // pending code (in revive mode: be revived).
 bool CemeteryFormHasChoice();
+// Shows the Cemetery window modally as the picker of the armed code (or the revive picker) on
+// PickerSide's pile, in place of a viewer left open.
+void ShowCemeteryPicker();
 // The 1146 removals of the open Cemetery window, for its pick arm.
 void TakeCemeteryEffectCard(int position);
 // Whether the marks of the pending code can still be completed (a mark left to make can be).

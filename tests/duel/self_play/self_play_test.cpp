@@ -90,6 +90,16 @@ TEST(SelfPlay, DuelsOneAfterAnotherInOneGame) {
     EXPECT_EQ(outcomes.size(), 6u);
 }
 
+// Seeds that once failed: a Cemetery viewer left open while a later card armed a pick of the
+// player's own Cemetery (17407, 228846), and the game's last win, which ends on the map
+// (205796).
+TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
+    for (uint64_t seed : {17407u, 228846u, 205796u}) {
+        const auto outcome = PlaySeeds(seed, 1, TestOptions());
+        EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
+    }
+}
+
 TEST(SelfPlay, OneSeedPlayedTwiceGivesTheSameSteps) {
     for (uint64_t seed : {3u, 11u}) {
         const auto first = PlaySeeds(seed, 1, TestOptions());

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "board/windows/duel_side_forms.h"
 #include "cards/effect_codes.h"
 #include "effects/texts/display_form.h"
 #include "support/board_fixture.h"
@@ -316,6 +317,67 @@ TEST_F(PickWindowsTest, TheCardViewerOpensOnlyWithNoCodePending) {
         EXPECT_EQ(d.MenuSide, code == 0 ? 0 : 1);
         EXPECT_EQ(d.DisplayCard, 0);
     }
+}
+
+// The opponent's Cemetery looked at from the duel statistics, left open while a card arms a
+// pick of the player's own Cemetery: the viewer's button only closes it, and no card moves.
+TEST_F(PickWindowsTest, AViewerLeftOpenDoesNotPickForACodeArmedLater) {
+    for (int code : {136_fx, 973_fx}) {
+        SCOPED_TRACE(code);
+        ClearBoard();
+        SetCemetery(1, {301, 302});
+        SetCemetery(2, {303});
+        SetDeck(1, {302});
+        DuelStatsForm& stats = FormOf<DuelStatsForm>();
+        stats.Show();
+        ui.Click(stats.StatOppDiscardCountPanel);
+        ShowDiscardForm& viewer = FormOf<ShowDiscardForm>();
+        ASSERT_TRUE(viewer.Visible());
+        EXPECT_EQ(viewer.Caption, "Your Opponent's Cemetery");
+        d.PendingEffect.ArmedCode = code;
+        ui.Click(viewer.CloseButton);
+        EXPECT_FALSE(viewer.Loaded());
+        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{});
+        EXPECT_EQ(Cards(DeckPile(1)), std::vector<int>{302});
+        EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{301, 302}));
+        EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{303});
+        stats.Unload();
+    }
+}
+
+// A picker opened while a viewer of the other pile is up shows the armed code's pile.
+TEST_F(PickWindowsTest, APickerReplacesAViewerOfTheOtherPile) {
+    SetCemetery(1, {301});
+    SetCemetery(2, {303});
+    d.PickerSide = 2;
+    FormOf<ShowDiscardForm>().Show();
+    d.PickerSide = 1;
+    d.PendingEffect.ArmedCode = 136_fx;
+    ui.OnModal("ShowDiscardForm", [&](Form& f) {
+        auto& form = static_cast<ShowDiscardForm&>(f);
+        EXPECT_EQ(form.Caption, "Your Cemetery");
+        ui.Click(form.CloseButton);
+    });
+    ShowCemeteryPicker();
+    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{301});
+    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{});
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{303});
+}
+
+// A revive from the opponent's Cemetery takes the monster out of that pile, not the player's.
+TEST_F(PickWindowsTest, ARevivalFromTheOpponentsCemeteryEmptiesThatPile) {
+    SetCemetery(1, {301});
+    SetCemetery(2, {302, 303});
+    d.PickerSide = 2;
+    d.PickerMode = 1;
+    d.PendingEffect.ArmedCode = 266_fx;
+    Work<ShowDiscardForm>([&](ShowDiscardForm& f) {
+        ui.Click(f.Command3D3);
+        ui.Click(f.CloseButton);
+    });
+    EXPECT_GT(SlotOf(1, 303), 0);
+    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{301});
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{302});
 }
 
 // A card put under a full deck goes to its owner's Cemetery, as the deck primitives do.

@@ -255,10 +255,11 @@ void DebugForm::SpecificCardButton_Click() {
         Refuse(answer + " is not a number of copies.");
         return;
     }
-    // Counts stay within what a save file holds: never below none, never beyond its limit.
+    // A negative count may take the copies below none, as a developer's tool may; the sum
+    // stays within the word a save file holds.
     int& copies = game().profile.OwnedCopies[card];
     long long sum = static_cast<long long>(copies) + Whole32(*n);
-    if (sum < 0) sum = 0;
+    if (sum < -kShopLimit - 1) sum = -kShopLimit - 1;
     if (sum > kShopLimit) sum = kShopLimit;
     if (!IsTokenCard(card) && sum > kCopyCap) sum = kCopyCap;
     copies = static_cast<int>(sum);

@@ -460,6 +460,8 @@ void DeckForm::cmdClearDeck_Click() {
 
 // The slot's stored name stays until the deck is saved.
 void DeckForm::NewDeck_Click() {
+    // The slot's stored name stays: only a save writes the slot, and a player who leaves without
+    // saving still has the saved deck there, which would otherwise have lost its name.
     DeckEditorState& s = Editor();
     s.EditDeck = {};
     s.EditDeckCount = 0;

@@ -17,7 +17,8 @@ bool RyzCard(int card, int rarity) {
     return card < 1096 || card > 1150 || StorylineFinished(game().profile, 1);
 }
 
-// Cards a later load would take away again are never awarded.
+// Cards a later load would take away again (Tokens, 1151 and 1152) are never awarded: the
+// player would be told of a prize that is gone after the next load.
 bool AwardableRare(int card) {
     return Card(card).Rarity == 2 && !IsTokenCard(card) && card != 1151 && card != 1152;
 }

@@ -11,9 +11,10 @@ namespace vantor {
 
 namespace {
 
-// The copies the player can spare: those outside every saved deck in use, Fusion Decks
-// included, so a trade never takes a saved deck's card. A table of its own: the deck
-// editor's counts stay as they are.
+// The copies the player can spare: those outside every saved deck in use. The saved Fusion
+// Decks count too: were they left out, a trade could take the last copy of a card a saved
+// Fusion Deck holds, and that deck would then name a card the player no longer owns. A table
+// of its own: the deck editor's counts stay as they are.
 std::vector<int> SpareCopies() {
     const PlayerProfile& p = game().profile;
     std::vector<int> spare(kCardCount + 1, 0);

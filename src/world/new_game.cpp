@@ -61,7 +61,10 @@ bool InDeckOne(int card) {
 void ResetNewGameData() {
     Game& g = game();
     PlayerProfile& p = g.profile;
-    // Nothing of an earlier game in this run may carry over: only the name stays.
+    // Nothing of an earlier game in this run may carry over: only the name stays. Kept story,
+    // unlock and saved-deck state would start the new game in the middle of the earlier one's
+    // story, with its unlocks and deck lists but none of its cards, where the same new game
+    // after a restart of the program starts at the beginning.
     const std::string name = p.PlayerName;
     p = PlayerProfile{};
     p.PlayerName = name;

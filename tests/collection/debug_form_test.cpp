@@ -171,7 +171,8 @@ TEST_F(DebugFormTest, SpecificCardGivesCopiesWithinTheLimits) {
     } cases[] = {
         {"ordinary card capped", "20", "150", 20, 0, 99, ""},
         {"token keeps the sum", "1087", "150", 1087, 0, 150, ""},
-        {"never below none", "20", "-3", 20, 1, 0, ""},
+        {"a negative count goes below none", "20", "-3", 20, 1, -2, ""},
+        {"and stays within a save's word", "20", "-40000", 20, 1, -32768, ""},
         {"rounded answers", "19.5", "2.5", 20, 4, 6, ""},
         {"token within a save's limit", "1088", "40000", 1088, 10, 32767, ""},
         {"card 0", "0", "", 20, 4, 4, "There is no card number 0."},

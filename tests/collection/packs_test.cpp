@@ -289,7 +289,8 @@ TEST_F(PrizePackTest, APrizePackWithoutCardsOrOfNoKindAddsNothing) {
     EXPECT_EQ(g.profile.OwnedCopies[500], 5);
 }
 
-// Tokens and the two cards that a load removes again are never awarded.
+// Tokens and the two cards that a load removes again are never awarded: the prize would be gone
+// after the next load.
 TEST_F(PrizePackTest, RareAwardsAreThreeWinsWithoutTokens) {
     for (int c : {1087, 1151, 1152, 700}) g.cards[c].Rarity = 2;
     for (int i = 0; i < 20; ++i) {

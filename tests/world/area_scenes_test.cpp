@@ -391,7 +391,7 @@ TEST_F(AreaTest, TradesAskForTheSpareCardFromEachStartAndThenLeave) {
     g.profile.OwnedCopies[11] = 1;
     g.profile.SavedDecks[1][1] = 11;  // in a main deck
     g.profile.OwnedCopies[12] = 1;
-    g.profile.SavedFusionDecks[1][1] = 12;  // in a Fusion Deck
+    g.profile.SavedFusionDecks[1][1] = 12;  // in a Fusion Deck: kept, not spare either
     g.profile.OwnedCopies[14] = 2;
     g.profile.SavedDecks[1][2] = 14;
     AreaForm& area = Enter(1);

@@ -674,10 +674,12 @@ void Road(PlayerAttackCall& c) {
         return;
     }
     if (!DuelIsOver() && Step9(c)) {
-        if (CountMonsters(kOpponent) != 0 && c.direct != 1 && TargetPresent(c)) {
-            Step11Opening(c);
-        } else {
+        // A target zone emptied while the opponent kept its monster count (the monster moved or
+        // another took its place elsewhere) leaves nothing to fight, and no direct attack either.
+        if (CountMonsters(kOpponent) == 0 || c.direct == 1) {
             Step10(c);
+        } else if (TargetPresent(c)) {
+            Step11Opening(c);
         }
     }
     Step14(c);

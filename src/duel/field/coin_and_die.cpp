@@ -8,6 +8,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "platform/ui.h"
 
 namespace vantor {
 
@@ -81,7 +82,9 @@ int RollDie(int side, int faces) {
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
             if (!RerollReady(kPlayer, z)) continue;
             const int card = MagicTrapAt(kPlayer, z).CardNumber;
-            if (!AskYesNo(card, "Would you like to activate this card?", "Confirmation")) continue;
+            if (!AskYesNo(card, "Would you like to activate this card?", "Confirmation",
+                          platform::vbDefaultButton2))
+                continue;
             if (SpendReroll(kPlayer, z)) again = true;
         }
         // The computer re-rolls what is bad for it: a high roll of the player's, a low one of

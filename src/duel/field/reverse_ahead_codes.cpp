@@ -59,6 +59,9 @@ void DestroyOtherFaceUpMonsters(ReverseCall& c) {
             DestroyMonster(other, i, 0);
         }
     }
+    // Handed back to the turn's side as every other arm does: left at this monster's side, a
+    // computer's 518 flipped in the player's turn would make the player's later effects read as
+    // the computer's own (1153's shield, the answers to an effect of the other side).
     Duel().ActingSide = Duel().TurnSide;
     if (DuelIsOver()) return;
     OfferSummonFromHandOrDeck(kPlayer, 0, -1);

@@ -113,6 +113,8 @@ bool CanActivateCard(int side, int cardClass, int mtSlot) {
         for (int s = 1; s <= 5; ++s) has209 = has209 || MagicTrapAt(side, s).EffectCode == 209_fx;
         if (cardClass == kClassTrap) {
             // Only a card lying in a zone can have been Set this turn; a hand card was not.
+            // Read as Set this turn, zone 0 would shut every card that its effect lets be
+            // activated from the hand unless a 209 card lay on the field.
             if (ZoneOrNone(mtSlot) > 0 && MagicTrapAt(side, mtSlot).TurnsInPlay < 1) {
                 allowed = has209;
             }

@@ -7,6 +7,7 @@
 #include "board/piles.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
@@ -119,6 +120,7 @@ bool PlayHandCard(int position, const HandPlay& how,
         if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = how.armedCode;
         runs = PlayerLetsItRun(how.windowKind);
         if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = 0;
+        if (how.target != 0 && TargetedResponses(kPlayer, how.target)) runs = false;
         if (runs && effect) effect(r);
     }
     if (!how.earlyExit) ExitPlayedCard(position, card);

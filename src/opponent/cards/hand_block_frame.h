@@ -60,11 +60,12 @@ struct HandPlay {
     bool showHand = true;  // ShowOppHandDebug afterwards
     bool refresh = true;   // and RefreshBoard(0, 0)
     int armedCode = 0;     // armed around the window, for answers that react to the code
+    int target = 0;        // the player's monster the card targets; it answers after the window
 };
-// Announces the card at the position, lets the player answer, runs the effect (with the
-// card's record) unless negated, and sends the card to the Cemetery either way. beforeWindow
-// runs right after the announcement (and the early exit), negated or not. Answers whether the
-// effect ran.
+// Announces the card at the position, lets the player answer (and the targeted monster, even
+// after a negation), runs the effect (with the card's record) unless negated or answered, and sends
+// the card to the Cemetery either way. beforeWindow runs right after the announcement (and the
+// early exit), negated or not. Answers whether the effect ran.
 bool PlayHandCard(int position, const HandPlay& how,
                   const std::function<void(const CardRecord&)>& effect,
                   const std::function<void(const CardRecord&)>& beforeWindow = {});

@@ -348,9 +348,8 @@ void BurnByPlayerMonster(CardPlayCall&) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 727_fx) || !PlayerHasMonster()) return false;
         const int target = StrongestTarget();
         if (target == 0) return false;
-        PlayHandCard(i, HandPlay{.title = "Card Activation", .showHand = false},
+        PlayHandCard(i, HandPlay{.title = "Card Activation", .showHand = false, .target = target},
                      [target](const CardRecord&) {
-                         if (TargetedResponses(kPlayer, target)) return;
                          DamagePlayer(Half(MonsterAt(kPlayer, target).BaseAttack), 1);
                          for (int zone = 1; zone <= 5; ++zone) {
                              MonsterSlot& m = MonsterAt(kOpponent, zone);

@@ -16,6 +16,7 @@
 #include "opponent/cards/card_plays.h"
 #include "opponent/turn/main_phase1_common.h"
 #include "opponent/turn/opponent_turn.h"
+#include "opponent/turn/tail_steps.h"
 
 namespace vantor {
 namespace {
@@ -184,9 +185,7 @@ void Step18HalveAttack() {
         const int target = StrongestPlayerAttacker();
         if (target == 0) return false;
         const int aimed = MonsterAt(kPlayer, target).CardNumber;
-        OppPlay(p, {.title = "Magic Card"}, [target, aimed] {
-            int zone = target;
-            if (TargetedResponses(kPlayer, zone)) return;
+        OppPlayAgainst(p, {.title = "Magic Card"}, target, [target, aimed] {
             MonsterSlot& m = MonsterAt(kPlayer, target);
             if (m.CardNumber != aimed) return;
             Announce(0, "Your " + NameOf(m) + " is affected!", "Effect");
@@ -233,8 +232,10 @@ void Step20DefenceToAttack() {
         Announce(card, "Your opponent plays this card!", "Magic Card");
         Announce(aimed, "Your Monster changes to Attack mode!", "Effect");
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
+        // The targeted monster answers even a negated card.
+        const bool negated = Duel().EffectNegated != 0;
         int zone = target;
-        if (Duel().EffectNegated == 0 && !TargetedResponses(kPlayer, zone)) {
+        if (!TargetedResponses(kPlayer, zone) && !negated) {
             MonsterSlot& m = MonsterAt(kPlayer, target);
             if (m.CardNumber == aimed) {
                 m.Position = 0;
@@ -262,9 +263,7 @@ void Step21AttackToDefence() {
         const int aimed = MonsterAt(kPlayer, target).CardNumber;
         const std::string text =
             "Your opponent plays this card! Your " + Card(aimed).Name + " changes to Defense mode!";
-        OppPlay(p, {.text = text, .title = "Magic Card"}, [target, aimed] {
-            int zone = target;
-            if (TargetedResponses(kPlayer, zone)) return;
+        OppPlayAgainst(p, {.text = text, .title = "Magic Card"}, target, [target, aimed] {
             MonsterSlot& m = MonsterAt(kPlayer, target);
             if (m.CardNumber != aimed) return;
             if (m.EffectCode == 514_fx && m.FaceDown == 1) {

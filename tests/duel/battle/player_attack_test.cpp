@@ -8,6 +8,7 @@
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
+#include "effects/monster/monster_tables.h"
 
 namespace vantor {
 namespace {
@@ -173,6 +174,31 @@ TEST_F(PlayerAttackTest, AMonsterThatDrawsTheAttackTakesIt) {
     EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
     EXPECT_EQ(MonsterAt(2, 2).CardNumber, 901);
     EXPECT_EQ(d.Battle.BattleOppSlot, 4);
+}
+
+// The target's own effect moves it to zone 4 before the damage step, so the opponent keeps its
+// monster count and the replay rule lets the battle go on: the emptied zone is no way through to
+// the opponent's Life Points.
+void StepsAside(monster_effects::ResolveCall& c) {
+    MonsterAt(kOpponent, 4) = MonsterAt(kOpponent, c.sourceSlot);
+    MonsterAt(kOpponent, c.sourceSlot) = MonsterSlot{};
+}
+
+TEST_F(PlayerAttackTest, AnEmptiedTargetZoneIsNoDirectAttack) {
+    static const FxTable<monster_effects::ResolveHandler> moves{
+        {"moves", 1_fx, 1568_fx, {{1476_fx, &StepsAside, &StepsAside}}}};
+    monster_effects::gResolveTableOverride = &moves;
+    Attacker();
+    Defender(3, 1000, 1000, 0, 0, 1476_fx);
+    PlayerMonsterAttack(1, {.slot = 3});
+    monster_effects::gResolveTableOverride = nullptr;
+    EXPECT_EQ(TakeBoxes(),
+              (Lines{kOnMonster, kShown,
+                     "Your opponent's Monster's effect is triggered! | Triggered Effect"}));
+    EXPECT_EQ(d.OppLP, 8000);
+    EXPECT_EQ(MonsterAt(2, 4).CardNumber, 901);
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 900);
+    EXPECT_EQ(d.AttackResolving, 0);
 }
 
 // A duel that the battle decides ends once: the result is booked and announced one time.

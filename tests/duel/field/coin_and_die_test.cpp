@@ -178,6 +178,27 @@ TEST_F(CoinAndDieTest, RollsAreRepeatedByTheSetRerollCardsOfBothSides) {
     }
 }
 
+// The re-toss question offers Yes first; spending a Set re-roll trap is asked with No first.
+TEST_F(CoinAndDieTest, TheRetossDefaultsToYesTheRerollToNo) {
+    const char* ask = "Would you like to activate this card?";
+    Fresh();
+    Retoss(1, 1, 910);
+    ui.QueueAnswer(vbNo);
+    NextTosses({true});
+    FlipCoin(1);
+    ASSERT_NE(Box(ask), nullptr);
+    EXPECT_EQ(Box(ask)->Style, platform::vbYesNo);
+    TakeBoxes();
+
+    Fresh();
+    Reroll(1, 1, 911);
+    ui.QueueAnswer(vbNo);
+    NextRolls({5});
+    RollDie(1, 6);
+    ASSERT_NE(Box(ask), nullptr);
+    EXPECT_EQ(Box(ask)->Style, platform::vbYesNo | platform::vbDefaultButton2);
+}
+
 // A card Set in this turn cannot be activated, so it is neither offered nor used.
 TEST_F(CoinAndDieTest, ARerollCardSetThisTurnIsNotOffered) {
     Fresh();

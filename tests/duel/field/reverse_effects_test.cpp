@@ -1090,7 +1090,10 @@ TEST_F(ReverseEffectsTest, TheCodesAheadOfTheStopRunEvenWhenReverseEffectsAreSto
                      EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
                      EXPECT_EQ(MonsterAt(1, 3).CardNumber, kOwn2);
                      EXPECT_EQ(MonsterAt(2, 2).CardNumber, kFlip);
+                     // Handed back to the player, whose turn it is, not left at the
+                     // computer's side for the player's later effects to be read by.
                      EXPECT_EQ(t.d.ActingSide, t.d.TurnSide);
+                     EXPECT_EQ(t.d.TurnSide, 1);
                  }},
                 {"884 of the player's shows a face-down candidate as the back",
                  1,

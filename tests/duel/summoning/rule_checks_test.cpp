@@ -90,6 +90,17 @@ TEST_F(RuleChecksTest, ActivationAndUseOfCards) {
     }
 }
 
+// A Trap named by no zone (one in the hand) was not Set this turn: it needs no 209 card, and the
+// locks still hold it.
+TEST_F(RuleChecksTest, ATrapOutsideTheZonesNeedsNo209Card) {
+    Fresh();
+    EXPECT_TRUE(CanActivateCard(1, kClassTrap, 0));
+    EXPECT_TRUE(CanActivateCard(2, kClassTrap, 0));
+    d.PlayerTrapLock = -1;
+    EXPECT_FALSE(CanActivateCard(1, kClassTrap, 0));
+    EXPECT_TRUE(CanActivateCard(2, kClassTrap, 0));
+}
+
 TEST_F(RuleChecksTest, TargetingRefusesProtectedMonsters) {
     struct Row {
         const char* name;

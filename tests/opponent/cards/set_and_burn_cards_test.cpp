@@ -290,6 +290,22 @@ TEST_F(SetAndBurnTest, ANegatedPlayCostsTheCardAndDoesNothingElse) {
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
+// The targeted monster answers 727 after the window, negated or not; its 872 asks the player.
+TEST_F(SetAndBurnTest, TheTargetedMonsterAnswersEvenANegated727) {
+    for (const bool negated : {false, true}) {
+        SCOPED_TRACE(negated ? "negated" : "not negated");
+        Fresh();
+        SetHand(2, {Magic(700, 727_fx)});
+        Monster(1, 2, Beast(710, 2500, 0, 0, 4, 872_fx));
+        if (negated) NegateNextWindow();
+        ui.QueueAnswer(platform::vbNo);
+        oppActivateSetCards();
+        EXPECT_EQ(CountBoxes("Would you like to negate the effect just played?"), 1);
+        EXPECT_EQ(d.PlayerLP, negated ? 8000 : 6750);
+        EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{700});
+    }
+}
+
 TEST_F(SetAndBurnTest, HalfItsLifePointsIsPaidFirstAndCanEndTheDuel) {
     SetHand(2, {Magic(700, 689_fx), Magic(701, 443_fx, {.p2 = 8000, .p3 = 100})});
     d.OppLP = 5001;

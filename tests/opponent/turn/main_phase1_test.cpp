@@ -760,6 +760,45 @@ TEST_F(MainPhase1Test, ANegatedAttackModeCardHasShownItsChangeAndIsSpent) {
     EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
 }
 
+// The targeted monster answers the card even when the player's window has negated it: its own
+// question comes after the window either way, and only an unanswered, unnegated card acts.
+TEST_F(MainPhase1Test, TheTargetedMonsterAnswersEvenANegatedCard) {
+    const struct {
+        const char* name;
+        int code, position;
+    } cards[] = {
+        {"656 halves the strongest attacker", 656_fx, 0},
+        {"15 turns a defender to attack", 15_fx, 1},
+        {"14 turns an attacker to defence", 14_fx, 0},
+    };
+    // The monster's question is answered No; a question never asked leaves nothing queued.
+    ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbNo; });
+    for (const auto& c : cards) {
+        for (const bool negated : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (negated ? ", negated" : ""));
+            Ready();
+            SetHand(2, {Magic(950, c.code)});
+            // 872: the player is asked whether the monster negates the card.
+            Define(902, {.effect = 872_fx,
+                         .atk = c.position == 1 ? 500 : 1500,
+                         .def = c.position == 1 ? 1500 : 500});
+            PutMonster(1, 2, 902, {.position = c.position});
+            if (negated) {
+                PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}),
+                             {.faceDown = 1});
+                ui.QueueAnswer(platform::vbYes);
+            }
+            RefreshBoard(1, 1);
+            OppMainPhase1Recovery();
+            EXPECT_EQ(CountBoxes("Would you like to negate the effect just played?"), 1);
+            const MonsterSlot& m = MonsterAt(1, 2);
+            const bool changed = m.TurnAttackBonus != 0 || m.Position != c.position;
+            EXPECT_EQ(changed, !negated);
+            EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+        }
+    }
+}
+
 TEST_F(MainPhase1Test, TheNamedSacrificeAndTheNamedSummons) {
     Run({"978: the highest zone holding the named monster; the deck copy before the hand's",
          [](MainPhase1Test& t) {

@@ -319,4 +319,8 @@ std::string CardSmallPictureFile(int card) {
     return PictureOrPlaceholder(card, Card(card).SmallPicture, true);
 }
 
+std::string CardPlaceholderFile(int card, bool small) {
+    return PictureOrPlaceholder(card, "", small);
+}
+
 }  // namespace vantor

@@ -54,5 +54,7 @@ std::string MainOrSubTypeName(int which, int value);
 std::string OrdinalText(int n);
 std::string CardPictureFile(int card);
 std::string CardSmallPictureFile(int card);
+// The placeholder file of the card's kind (its thumbnail when small); "" for a kind without one.
+std::string CardPlaceholderFile(int card, bool small);
 
 }  // namespace vantor

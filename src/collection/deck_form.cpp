@@ -273,7 +273,7 @@ void DeckForm::ShowCounts() {
 void DeckForm::ShowDeckCard() {
     const DeckEditorState& s = Editor();
     const int card = s.CurrentIndex >= 0 && s.CurrentIndex <= kCardCount ? s.CurrentIndex : 0;
-    LoadPicture(PictureBox, CardPicFile(CardPictureFile(card)));
+    LoadCardPicture(PictureBox, card);
     CurrentCardLeftPanel.Caption = std::to_string(s.CopiesLeft[card]);
     ColourByRarity(CardNamePanel, Card(card).Rarity);
     CardNamePanel.Caption = card > 0 ? Card(card).Name : "";

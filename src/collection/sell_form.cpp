@@ -111,7 +111,7 @@ void SellSingleForm::ShowSellCard(int card) {
     const PlayerProfile& p = game().profile;
     CountFreeCopies();
     if (card > 0) {
-        LoadPicture(PictureBox, CardPicFile(CardPictureFile(card)));
+        LoadCardPicture(PictureBox, card);
     } else {
         LoadPicture(PictureBox, "");
     }

@@ -89,7 +89,7 @@ void BuySingleForm::LayOut() {
 
 void BuySingleForm::ShowSingle(int card) {
     card_ = card;
-    LoadPicture(PictureBox, CardPicFile(CardPictureFile(card)));
+    LoadCardPicture(PictureBox, card);
     NamePanel.Caption = Card(card).Name;
     price_ = CalculateCardCost(card, 0);
     CurrentPanel.Caption = PointsText();

@@ -277,7 +277,7 @@ void PackDisplayForm::cycleCard(int step) {
 }
 
 void PackDisplayForm::ShowPackCard(int card) {
-    LoadPicture(PictureBox, CardPicFile(CardPictureFile(card)));
+    LoadCardPicture(PictureBox, card);
     const std::string name = Card(card).Name;
     GetCardDescription(card);
     PictureBox.ToolTipText = name + " (" + game().effects.DescriptionText + ")";

@@ -59,6 +59,7 @@ void HeadlessUi::ClearRecords() {
     EditorLaunches.clear();
     MusicPlayed.clear();
     ModalShown.clear();
+    Focused = nullptr;
 }
 
 int HeadlessUi::DoMsgBox(const MessageBoxRecord& box) {
@@ -271,6 +272,10 @@ void HeadlessUi::PlayMusic(const std::string& path) {
 }
 void HeadlessUi::StopMusic() {
     MusicPlayed.push_back("");
+}
+
+void HeadlessUi::SetFocus(Control& control) {
+    Focused = &control;
 }
 
 void HeadlessUi::EndProgram() {

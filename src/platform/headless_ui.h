@@ -61,6 +61,7 @@ public:
     std::vector<std::string> EditorLaunches;
     std::vector<std::string> MusicPlayed;  // "" for a stop
     std::vector<std::string> ModalShown;   // names of forms shown modally, in order
+    Control* Focused = nullptr;            // the control last given the focus
     bool ProgramEndedFlag = false;
     bool EditorAvailable = true;
     const MessageBoxRecord* LastBox() const { return Boxes.empty() ? nullptr : &Boxes.back(); }
@@ -89,6 +90,7 @@ public:
     bool LaunchEditor(const std::string& path) override;
     void PlayMusic(const std::string& path) override;
     void StopMusic() override;
+    void SetFocus(Control& control) override;
     [[noreturn]] void EndProgram() override;
     double TimerMs() const override;
     int64_t NowSeconds() const override;

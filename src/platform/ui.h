@@ -78,6 +78,8 @@ public:
     // Music: plays an MP3 file in a loop; silent where the file or the audio device is missing.
     virtual void PlayMusic(const std::string& path) = 0;
     virtual void StopMusic() = 0;
+    // Gives the keyboard focus to a control of a shown form (a text box to type in at once).
+    virtual void SetFocus(Control& control) = 0;
     // Ends the program at once.
     [[noreturn]] virtual void EndProgram() = 0;
 

@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/files.h"
 #include "qt/frame_hints.h"
@@ -820,6 +821,9 @@ void QtUi::Sync() {
         if (form->Visible() && view->window) SyncForm(*view);
     }
     SyncTimers();
+    if (platform::Control* c = std::exchange(pendingFocus_, nullptr)) {
+        if (QWidget* w = WidgetOf(*c)) w->setFocus(Qt::OtherFocusReason);
+    }
     syncing_ = false;
 }
 
@@ -1266,6 +1270,7 @@ void QtUi::DoHide(Form& form) {
 
 void QtUi::DoUnload(Form& form) {
     QuitLoopsOf(form);
+    if (pendingFocus_ && &pendingFocus_->Owner() == &form) pendingFocus_ = nullptr;
     for (Control* c : form.Controls()) {
         if (c->Kind() != ControlKind::Timer) continue;
         auto it = timers_.find(static_cast<platform::Timer*>(c));
@@ -1427,6 +1432,11 @@ void QtUi::StopMusic() {
 #ifdef VANTOR_HAVE_MULTIMEDIA
     if (player_) player_->stop();
 #endif
+}
+
+void QtUi::SetFocus(platform::Control& control) {
+    // The control may have no widget yet, or a hidden one: the next sync shows it first.
+    pendingFocus_ = &control;
 }
 
 void QtUi::EndProgram() {

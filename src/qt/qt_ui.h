@@ -66,6 +66,7 @@ public:
     bool LaunchEditor(const std::string& path) override;
     void PlayMusic(const std::string& path) override;
     void StopMusic() override;
+    void SetFocus(platform::Control& control) override;
     [[noreturn]] void EndProgram() override;
     double TimerMs() const override;
     int64_t NowSeconds() const override;
@@ -122,6 +123,7 @@ private:
     bool syncing_ = false;
     bool quitWhenNoWindow_ = false;
     int syncedControls_ = 0;
+    platform::Control* pendingFocus_ = nullptr;  // given the focus once its widget is synced
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
 };

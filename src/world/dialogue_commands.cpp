@@ -1,6 +1,7 @@
 #include "world/dialogue_commands.h"
 
 #include "collection/trades.h"
+#include "platform/ui.h"
 #include "state/game.h"
 #include "world/area_form.h"
 #include "world/game_map_form.h"
@@ -19,6 +20,7 @@ bool RunNewGameCommand(NewGameForm& form, const std::string& line) {
     if (IsCommand(line, kEnableReferenceBox)) {
         form.ReferenceBox.Visible = true;
         form.ReferenceBox.Text.clear();
+        platform::ui().SetFocus(form.ReferenceBox);
     } else if (IsCommand(line, kDisableReferenceBox)) {
         form.ReferenceBox.Visible = false;
     } else if (IsCommand(line, kYesCaptionOK)) {

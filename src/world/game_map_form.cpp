@@ -250,9 +250,11 @@ void GameMapForm::RandomMessage() {
     Announce(0, kMessageCode, "");
 }
 
-void GameMapForm::OpenStage(int area, int stake, bool stopMusic) {
+void GameMapForm::OpenStage(int area, int stake) {
     WorldState& w = game().world;
-    if (stopMusic) platform::ui().StopMusic();
+    // Every stage stops the map's music: the Secret and Memorial Stages have no track of their
+    // own to replace it.
+    platform::ui().StopMusic();
     CloseStatusWindows();
     Hide();
     w.DuelStake = stake;

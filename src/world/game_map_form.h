@@ -45,17 +45,17 @@ public:
     void Form_Activate() override;
 
     // The stage buttons: the stake of a won duel and the area, then the area window.
-    void Area1Button_Click() { OpenStage(1, 10, true); }
-    void Area2Button_Click() { OpenStage(2, 15, true); }
-    void Area3Button_Click() { OpenStage(3, 15, true); }
-    void Area4Button_Click() { OpenStage(4, 20, true); }
-    void Area5Button_Click() { OpenStage(5, 25, true); }
-    void Area6Button_Click() { OpenStage(6, 30, true); }
-    void Area7Button_Click() { OpenStage(7, 15, false); }
-    void SideBattleButton_Click() { OpenStage(8, 80, true); }
-    void cmdMemorial_Click() { OpenStage(9, 15, false); }
-    void cmdStageA_Click() { OpenStage(10, 15, true); }
-    void cmdStageB_Click() { OpenStage(11, 15, true); }
+    void Area1Button_Click() { OpenStage(1, 10); }
+    void Area2Button_Click() { OpenStage(2, 15); }
+    void Area3Button_Click() { OpenStage(3, 15); }
+    void Area4Button_Click() { OpenStage(4, 20); }
+    void Area5Button_Click() { OpenStage(5, 25); }
+    void Area6Button_Click() { OpenStage(6, 30); }
+    void Area7Button_Click() { OpenStage(7, 15); }
+    void SideBattleButton_Click() { OpenStage(8, 80); }
+    void cmdMemorial_Click() { OpenStage(9, 15); }
+    void cmdStageA_Click() { OpenStage(10, 15); }
+    void cmdStageB_Click() { OpenStage(11, 15); }
 
     void cmdStoryStage_Click();
     void Shop1Button_Click() { OpenShop(1); }
@@ -68,7 +68,7 @@ public:
     void cmdIncrease_Click();
 
 private:
-    void OpenStage(int area, int stake, bool stopMusic);
+    void OpenStage(int area, int stake);
     void OpenShop(int shop);
     void RandomMessage();
 };

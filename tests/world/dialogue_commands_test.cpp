@@ -45,9 +45,10 @@ TEST_F(DialogueTest, NewGamePagesShowTextAndActOnCommands) {
         {"text around commands",
          {"Hello", "(enable reference box)", "there", "(yes caption OK)", ""},
          " Hello there ",
-         [](NewGameForm& f) {
+         [this](NewGameForm& f) {
              EXPECT_TRUE(f.ReferenceBox.Visible);
              EXPECT_EQ(f.ReferenceBox.Text, "");
+             EXPECT_EQ(ui.Focused, &f.ReferenceBox);  // ready to be typed in
              EXPECT_TRUE(f.YesButton.Visible);
              EXPECT_EQ(f.YesButton.Caption, "OK");
          }},
@@ -71,8 +72,9 @@ TEST_F(DialogueTest, NewGamePagesShowTextAndActOnCommands) {
          {"(Enable reference box)", "(yes caption OK) ", " (no caption no)", "(ask for duel)",
           "(give card)"},
          " (Enable reference box) (yes caption OK)   (no caption no) (ask for duel) (give card)",
-         [](NewGameForm& f) {
+         [this](NewGameForm& f) {
              EXPECT_FALSE(f.ReferenceBox.Visible);
+             EXPECT_EQ(ui.Focused, nullptr);
              EXPECT_FALSE(f.YesButton.Visible);
              EXPECT_FALSE(f.NoButton.Visible);
          }},
@@ -84,6 +86,7 @@ TEST_F(DialogueTest, NewGamePagesShowTextAndActOnCommands) {
         f.ReferenceBox.Visible = false;
         f.YesButton.Visible = false;
         f.NoButton.Visible = false;
+        ui.ClearRecords();
         RunDialogueCommands(1);
         EXPECT_EQ(f.DialogueBox.Caption, c.caption);
         if (c.check) c.check(f);

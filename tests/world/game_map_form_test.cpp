@@ -230,19 +230,20 @@ TEST_F(MapTest, PasswordIsHiddenAndDisabledBelowLevelFour) {
     }
 }
 
+// Every stage stops the map's music, also the Secret and Memorial Stages, which have no track
+// of their own to follow it.
 TEST_F(MapTest, EachStageSetsItsStakeAndAreaAndOpensTheArea) {
     struct Case {
         CommandButton GameMapForm::*button;
         int area, stake;
-        bool stopsMusic;
     };
     const Case cases[] = {
-        {&GameMapForm::Area1Button, 1, 10, true},  {&GameMapForm::Area2Button, 2, 15, true},
-        {&GameMapForm::Area3Button, 3, 15, true},  {&GameMapForm::Area4Button, 4, 20, true},
-        {&GameMapForm::Area5Button, 5, 25, true},  {&GameMapForm::Area6Button, 6, 30, true},
-        {&GameMapForm::Area7Button, 7, 15, false}, {&GameMapForm::SideBattleButton, 8, 80, true},
-        {&GameMapForm::cmdMemorial, 9, 15, false}, {&GameMapForm::cmdStageA, 10, 15, true},
-        {&GameMapForm::cmdStageB, 11, 15, true},
+        {&GameMapForm::Area1Button, 1, 10}, {&GameMapForm::Area2Button, 2, 15},
+        {&GameMapForm::Area3Button, 3, 15}, {&GameMapForm::Area4Button, 4, 20},
+        {&GameMapForm::Area5Button, 5, 25}, {&GameMapForm::Area6Button, 6, 30},
+        {&GameMapForm::Area7Button, 7, 15}, {&GameMapForm::SideBattleButton, 8, 80},
+        {&GameMapForm::cmdMemorial, 9, 15}, {&GameMapForm::cmdStageA, 10, 15},
+        {&GameMapForm::cmdStageB, 11, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area);
@@ -258,8 +259,7 @@ TEST_F(MapTest, EachStageSetsItsStakeAndAreaAndOpensTheArea) {
         // The area's load walks on from spot 0 to its first spot (see area_scenes_test).
         EXPECT_FALSE(map.Visible());
         EXPECT_TRUE(FormOf<AreaForm>().Visible());
-        EXPECT_EQ(ui.MusicPlayed,
-                  c.stopsMusic ? std::vector<std::string>{""} : std::vector<std::string>{});
+        EXPECT_EQ(ui.MusicPlayed, std::vector<std::string>{""});
         FormOf<AreaForm>().Unload();  // leaving the area opens the map afresh
         EXPECT_TRUE(map.Visible());
         EXPECT_EQ(g.world.CurrentArea, 0);

@@ -159,6 +159,15 @@ void LoadPicture(platform::PictureBox& picture, const std::string& path) {
     if (file && picture.Picture != *file) picture.Picture = *file;
 }
 
+void LoadCardPicture(platform::PictureBox& picture, int card) {
+    for (const std::string& name : {CardPictureFile(card), CardPlaceholderFile(card, false)}) {
+        if (name.empty() || !platform::FindPictureFile(CardPicFile(name))) continue;
+        LoadPicture(picture, CardPicFile(name));
+        return;
+    }
+    picture.Picture.clear();
+}
+
 std::string CardPicFile(const std::string& fileName) {
     return game().settings.CardPicPath + fileName;
 }

@@ -59,10 +59,7 @@ void WinCardForm::cycleCard(int step) {
 
 void WinCardForm::ShowWinCard(int card) {
     if (!IsCardNumber(card)) return;
-    // A picture that fails to load must not leave the last candidate's picture under this
-    // candidate's name.
-    PictureBox.Picture.clear();
-    LoadPicture(PictureBox, CardPicFile(CardPictureFile(card)));
+    LoadCardPicture(PictureBox, card);
     GetCardDescription(card);
     PictureBox.ToolTipText = Card(card).Name + " (" + game().effects.DescriptionText + ")";
 }

@@ -61,16 +61,15 @@ int NumberOfLine(const std::string& line) {
     return std::atoi(line.c_str());
 }
 
-// A win locks the walk buttons as well; a loss or draw leaves them as they were.
-void ResetAreaButtons(AreaForm& area, bool lockWalk) {
+// Every button is locked until the click on the box: a walk left open after a loss or draw
+// would meet the next duelist with Decline still disabled.
+void ResetAreaButtons(AreaForm& area) {
     area.DialogueBox.Caption = "";
     area.YesButton.Enabled = false;
     area.NoButton.Enabled = false;
     area.MiscButton.Enabled = false;
-    if (lockWalk) {
-        area.LeftButton.Enabled = false;
-        area.RightButton.Enabled = false;
-    }
+    area.LeftButton.Enabled = false;
+    area.RightButton.Enabled = false;
     area.YesButton.Caption = "Walk Around";
     area.NoButton.Caption = "To Map";
     area.MiscButton.Caption = "";
@@ -171,7 +170,7 @@ void BookWin(AreaForm& area) {
     p.OppWins[w.CurrentOpponent] += 1;
     p.WinCount += 1;
     PayOut(points);
-    ResetAreaButtons(area, true);
+    ResetAreaButtons(area);
     ShowWinLines(area);
     if (w.CurrentOpponent == 28 && w.CurrentArea == 6) {
         if (p.ProgressFlags[1] == 0) {
@@ -201,7 +200,7 @@ void BookLossOrDraw(AreaForm& area) {
     }
     PayOut(half);
     if (p.LossCount >= 20) p.ProgressFlags[10] = 1;
-    ResetAreaButtons(area, false);
+    ResetAreaButtons(area);
     for (int i = 1; i <= 5; ++i) area.DialogueBox.Caption += w.LoseLines[i] + " ";
     w.AreaDialogueState = 4;
     d.DuelResult = 0;

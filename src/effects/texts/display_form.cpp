@@ -200,7 +200,7 @@ void DisplayForm::Form_Load() {
             DisplayAttackPanel.Caption = "Attack:" + std::string(kCrLf) + attack;
             DisplayDefensePanel.Caption = "Defense:" + std::string(kCrLf) + defense;
         }
-        LoadPicture(PictureBox, CardPicFile(CardPictureFile(card)));
+        LoadCardPicture(PictureBox, card);
         // A copying Token speaks with the copied card's words, never with a zone's parameters.
         GetCardDescription(v.CopiedCard > 0 ? v.CopiedCard : card);
     } else if (card == -1) {

@@ -46,6 +46,35 @@ TEST_F(DuelBoardTest, LifePointColoursFollowTheFourBands) {
     }
 }
 
+// A card whose picture file went missing shows the placeholder of its kind, never the card
+// shown before it; a kind whose placeholder is missing as well shows nothing.
+TEST_F(DuelBoardTest, AMissingCardPictureShowsThePlaceholderOfItsKind) {
+    constexpr int kFusion = 107;
+    Define(kFusion, {.atk = 2000, .name = "Brass Chimera", .subKind = 2});
+    folder.Write("CARD_PIC/SENTINEL.JPG", "picture");
+    g.cards[kWarrior].Picture = "SENTINEL.JPG";
+    // named but never written
+    g.cards[kMage].Picture = "QUILL.JPG";
+    g.cards[kTrap].Picture = "SNARE.JPG";
+    g.cards[kFusion].Picture = "CHIMERA.JPG";
+    struct Case {
+        int card;
+        const char* shown;  // "" for an empty picture
+    };
+    const Case cases[] = {{kWarrior, "SENTINEL.JPG"},
+                          {kMage, "NP_EFF.JPG"},
+                          {kWarrior, "SENTINEL.JPG"},
+                          {kTrap, "NP_TRA.JPG"},
+                          {kSpell, "NP_MAG.JPG"},
+                          {kWarrior, "SENTINEL.JPG"},
+                          {kFusion, ""}};
+    platform::PictureBox& box = FormOf<DisplayForm>().PictureBox;
+    for (const Case& c : cases) {
+        LoadCardPicture(box, c.card);
+        EXPECT_EQ(box.Picture, *c.shown ? Pic(c.shown) : std::string()) << c.card;
+    }
+}
+
 TEST_F(DuelBoardTest, PlayButtonsFollowTheShownHandCard) {
     struct Case {
         int card;

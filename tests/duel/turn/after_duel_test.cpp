@@ -20,19 +20,22 @@ protected:
 
 struct AreaCase {
     int result;
+    int area;          // 1 Stage 1, 8 the Side Battle
     const char* text;  // the dialogue box afterwards
-    bool walkEnabled;  // the << and >> buttons
     int state;
 };
 
+// Until the click on the box every button is locked, whatever the result; after a loss or draw
+// the click gives the walk back (in the Side Battle only "To Map").
 TEST_F(AfterDuelTest, TheAreaWindowAfterEachResult) {
     const AreaCase cases[] = {
-        {1, "Won1 Won2 Won3 Won4 Won5 ", false, 3},
-        {2, "Lost1 Lost2 Lost3 Lost4 Lost5 ", true, 4},
-        {3, "Lost1 Lost2 Lost3 Lost4 Lost5 ", true, 4},
+        {1, 1, "Won1 Won2 Won3 Won4 Won5 ", 3},      {2, 1, "Lost1 Lost2 Lost3 Lost4 Lost5 ", 4},
+        {3, 1, "Lost1 Lost2 Lost3 Lost4 Lost5 ", 4}, {1, 8, "Won1 Won2 Won3 Won4 Won5 ", 3},
+        {2, 8, "Lost1 Lost2 Lost3 Lost4 Lost5 ", 4}, {3, 8, "Lost1 Lost2 Lost3 Lost4 Lost5 ", 4},
     };
     for (const AreaCase& c : cases) {
-        SCOPED_TRACE(c.result);
+        SCOPED_TRACE("result " + std::to_string(c.result) + " area " + std::to_string(c.area));
+        g.world.CurrentArea = c.area;
         AreaForm& area = FormOf<AreaForm>();
         area.Load();
         // the area's own scene loaded its duelist's lines; these stand in for them
@@ -50,13 +53,24 @@ TEST_F(AfterDuelTest, TheAreaWindowAfterEachResult) {
         EXPECT_FALSE(area.YesButton.Enabled);
         EXPECT_FALSE(area.NoButton.Enabled);
         EXPECT_FALSE(area.MiscButton.Enabled);
-        EXPECT_EQ(area.LeftButton.Enabled, c.walkEnabled);
-        EXPECT_EQ(area.RightButton.Enabled, c.walkEnabled);
+        EXPECT_FALSE(area.LeftButton.Enabled);
+        EXPECT_FALSE(area.RightButton.Enabled);
         EXPECT_EQ(area.YesButton.Caption, "Walk Around");
         EXPECT_EQ(area.NoButton.Caption, "To Map");
         EXPECT_EQ(area.MiscButton.Caption, "");
         EXPECT_EQ(g.world.AreaDialogueState, c.state);
         EXPECT_EQ(d.DuelResult, 0);
+        if (c.state == 4) {
+            ui.Click(area.DialogueBox);
+            const bool walk = c.area != 8;
+            EXPECT_EQ(area.YesButton.Enabled, walk);
+            EXPECT_TRUE(area.NoButton.Enabled);
+            EXPECT_FALSE(area.MiscButton.Enabled);
+            EXPECT_EQ(area.LeftButton.Enabled, walk);
+            EXPECT_EQ(area.RightButton.Enabled, walk);
+            EXPECT_EQ(g.world.AreaDialogueState, 0);
+        }
+        area.Unload();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "board/queries.h"
 
 #include <initializer_list>
-#include <vector>
 
 #include "board/board_access.h"
 #include "board/piles.h"
@@ -13,11 +12,28 @@ namespace vantor {
 
 namespace {
 
-// The sides a query visits, the player's first.
-std::vector<int> SidesOf(int side, bool bothAllowed) {
-    if (side == kPlayer || side == kOpponent) return {side};
-    if (side == kBothSides && bothAllowed) return {kPlayer, kOpponent};
-    return {};
+// The sides a query visits, the player's first. A value, not a vector: the board scans run
+// it thousands of times a duel and must not allocate.
+class SideList {
+public:
+    const int* begin() const { return sides_; }
+    const int* end() const { return sides_ + count_; }
+
+private:
+    friend SideList SidesOf(int side, bool bothAllowed);
+    int sides_[2] = {0, 0};
+    int count_ = 0;
+};
+
+SideList SidesOf(int side, bool bothAllowed) {
+    SideList list;
+    if (side == kPlayer || side == kOpponent) {
+        list.sides_[list.count_++] = side;
+    } else if (side == kBothSides && bothAllowed) {
+        list.sides_[list.count_++] = kPlayer;
+        list.sides_[list.count_++] = kOpponent;
+    }
+    return list;
 }
 
 // Last position in the pile of each visited side whose entry counts as card.

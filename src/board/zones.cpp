@@ -73,27 +73,6 @@ int CountFilled(const Array1<int, 20>& list) {
 
 }  // namespace
 
-Array1<MonsterSlot, 5>& MonsterZones(int side) {
-    DuelState& d = Duel();
-    if (side == kPlayer) return d.PlayerMonsters;
-    if (side == kOpponent) return d.OppMonsters;
-    FailSide(side);
-}
-
-Array1<MagicTrapSlot, 5>& MagicTrapZones(int side) {
-    DuelState& d = Duel();
-    if (side == kPlayer) return d.PlayerMagicTraps;
-    if (side == kOpponent) return d.OppMagicTraps;
-    FailSide(side);
-}
-
-int& LifePoints(int side) {
-    DuelState& d = Duel();
-    if (side == kPlayer) return d.PlayerLP;
-    if (side == kOpponent) return d.OppLP;
-    FailSide(side);
-}
-
 int FieldCardOwner() {
     return Duel().FieldCard.Owner == 1 ? kPlayer : kOpponent;
 }

@@ -3,20 +3,31 @@
 // Magic/Trap card, and the scratch copy through which a monster changes sides.
 #include "state/card_table.h"
 #include "state/duel_state.h"
+#include "state/game.h"
 #include "state/sides.h"
 
 namespace vantor {
 
-// The zones of side 1 or 2 (any other value is a caller's mistake and throws).
-Array1<MonsterSlot, 5>& MonsterZones(int side);
-Array1<MagicTrapSlot, 5>& MagicTrapZones(int side);
+// The zones of side 1 or 2 (any other value is a caller's mistake and throws). Inline: every
+// board scan goes through them.
+inline Array1<MonsterSlot, 5>& MonsterZones(int side) {
+    DuelState& d = Duel();
+    return OfSide(side, d.PlayerMonsters, d.OppMonsters);
+}
+inline Array1<MagicTrapSlot, 5>& MagicTrapZones(int side) {
+    DuelState& d = Duel();
+    return OfSide(side, d.PlayerMagicTraps, d.OppMagicTraps);
+}
 inline MonsterSlot& MonsterAt(int side, int slot) {
     return MonsterZones(side)[slot];
 }
 inline MagicTrapSlot& MagicTrapAt(int side, int slot) {
     return MagicTrapZones(side)[slot];
 }
-int& LifePoints(int side);
+inline int& LifePoints(int side) {
+    DuelState& d = Duel();
+    return OfSide(side, d.PlayerLP, d.OppLP);
+}
 
 // Who owns a card in a zone of `side`: the zone's side when the flag is 1, else the other.
 inline int OwnerOf(int side, int ownedByController) {

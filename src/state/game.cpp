@@ -5,17 +5,16 @@
 
 namespace vantor {
 
-namespace {
+namespace detail {
 Game* g_game = nullptr;
-}
 
-Game& game() {
-    if (!g_game) throw std::logic_error("no game is in force");
-    return *g_game;
+void FailNoGame() {
+    throw std::logic_error("no game is in force");
 }
+}  // namespace detail
 
 void SetGame(Game* g) {
-    g_game = g;
+    detail::g_game = g;
 }
 
 void FailSide(int side) {

@@ -42,7 +42,16 @@ private:
     std::map<std::type_index, std::unique_ptr<platform::Form>> forms_;
 };
 
-Game& game();
+namespace detail {
+extern Game* g_game;
+[[noreturn]] void FailNoGame();
+}  // namespace detail
+
+// Called on every rules step, so the test stays inline and the throw out of line.
+inline Game& game() {
+    if (!detail::g_game) detail::FailNoGame();
+    return *detail::g_game;
+}
 void SetGame(Game* g);
 
 // The state of the running (or last) duel.

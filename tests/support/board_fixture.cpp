@@ -124,6 +124,37 @@ std::vector<int> BoardTest::Cards(const PileRef& pile) {
     return v;
 }
 
+void BoardTest::ClockForDraws(const std::function<bool(platform::Random&)>& wanted) {
+    for (int ms = 0; ms < 500000; ++ms) {
+        ui.SetClock(1167652800, ms);
+        platform::Random probe;
+        probe.Randomize();
+        if (wanted(probe)) return;
+    }
+    ADD_FAILURE() << "no clock gives the wanted draws";
+}
+
+void BoardTest::NextRolls(const std::vector<int>& rolls) {
+    ClockForDraws([&](platform::Random& r) {
+        for (int roll : rolls)
+            if (r.RandomInt(6) != roll) return false;
+        return true;
+    });
+}
+
+void BoardTest::NextTosses(const std::vector<bool>& tosses) {
+    ClockForDraws([&](platform::Random& r) {
+        for (bool heads : tosses)
+            if ((r.RandomInt(100) <= 50) != heads) return false;
+        return true;
+    });
+}
+
+void BoardTest::ExpectNoCardLost() const {
+    EXPECT_EQ(PileProblems(), "");
+    EXPECT_EQ(CardsInDuel(), noted_);
+}
+
 void BoardTest::ClearBoard() {
     d = DuelState{};
     d.PlayerLP = d.OppLP = 8000;

@@ -4,12 +4,14 @@
 // showed read back. Members are public so that the lambdas of a table of cases can use them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "board/piles.h"
 #include "board/zones.h"
+#include "platform/random.h"
 #include "state/game.h"
 #include "support/case_table.h"
 #include "support/duel_invariants.h"
@@ -112,6 +114,19 @@ public:
     void Yes(int n = 1);
     void No(int n = 1);
 
+    // Chance. Sets the clock so that the generator, reseeded from it at the next toss or roll,
+    // draws what `wanted` accepts (it is handed a generator seeded that way).
+    void ClockForDraws(const std::function<bool(platform::Random&)>& wanted);
+    // The generator's next die rolls are these (1-6).
+    void NextRolls(const std::vector<int>& rolls);
+    // The next coin tosses are these (true heads).
+    void NextTosses(const std::vector<bool>& tosses);
+
+    // Notes the cards in the duel; ExpectNoCardLost then checks they are all still there and
+    // every pile is sound.
+    void Note() { noted_ = CardsInDuel(); }
+    void ExpectNoCardLost() const;
+
     // Runs one case of a table through `call` (EndTurn, StandbyEffects, ...) on a clear board.
     template <class Fixture>
     void RunCase(const BoxCase<Fixture>& c, void (*call)(int)) {
@@ -161,6 +176,7 @@ public:
     void ExpectBoardKept(const CardTally& before, const CardChanges& made) const;
 
 private:
+    CardTally noted_;
     CardRecord& DefineFresh(int number, const std::string& name, int cardClass, int subKind,
                             int effectCode);
 };

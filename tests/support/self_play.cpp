@@ -21,6 +21,7 @@
 #include "cards/card_data.h"
 #include "cards/card_library.h"
 #include "cards/effect_codes.h"
+#include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
 #include "platform/files.h"
 #include "platform/headless_ui.h"
@@ -368,6 +369,14 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
     for (const auto& [k, n] : summonsByKind) out << " " << k << ":" << n;
     out << "\nsets " << sets << ", attacks " << attacks << " (the player's " << playerAttacks
         << "), Magic plays " << magicPlays << "\n";
+    const auto byCode = [&out](const char* what, const std::map<int, int>& counts) {
+        out << what << " by code:";
+        for (const auto& [code, n] : counts) out << " " << code << ":" << n;
+        out << "\n";
+    };
+    byCode("play effects", playEffectsByCode);
+    byCode("monster effects", monsterEffectsByCode);
+    byCode("monster resolutions", monsterResolutionsByCode);
     out << "windows:";
     for (const auto& [w, n] : windowsShown) out << " " << w;
     out << "\ndistinct message texts " << messageTexts.size() << "\n";
@@ -1090,6 +1099,22 @@ struct SelfPlay::Impl {
         watchedSeed = seed;
         DuelOutcome out;
         out.seed = seed;
+        SetFxReachListener([this](FxReach where, int code) {
+            switch (where) {
+                case FxReach::kPlayEffect:
+                    ++summary.playEffectsByCode[code];
+                    break;
+                case FxReach::kMonsterEffect:
+                    ++summary.monsterEffectsByCode[code];
+                    break;
+                case FxReach::kMonsterResolution:
+                    ++summary.monsterResolutionsByCode[code];
+                    break;
+            }
+        });
+        struct Unlisten {
+            ~Unlisten() { SetFxReachListener(nullptr); }
+        } unlisten;
         try {
             SetUpDuel();
             for (;;) {
@@ -1158,6 +1183,9 @@ void Merge(SelfPlaySummary& into, const SelfPlaySummary& from) {
     into.attacks += from.attacks;
     into.playerAttacks += from.playerAttacks;
     into.magicPlays += from.magicPlays;
+    for (const auto& [k, n] : from.playEffectsByCode) into.playEffectsByCode[k] += n;
+    for (const auto& [k, n] : from.monsterEffectsByCode) into.monsterEffectsByCode[k] += n;
+    for (const auto& [k, n] : from.monsterResolutionsByCode) into.monsterResolutionsByCode[k] += n;
     for (const auto& [k, n] : from.windowsShown) into.windowsShown[k] += n;
     into.messageTexts.insert(from.messageTexts.begin(), from.messageTexts.end());
     for (const auto& [k, n] : from.endings) into.endings[k] += n;

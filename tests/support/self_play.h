@@ -62,6 +62,11 @@ struct SelfPlaySummary {
     int attacks = 0;
     int playerAttacks = 0;  // of them, by the player's monsters
     int magicPlays = 0;
+    // Effect rows reached, by effect code: the player's played cards that met an arm of their
+    // own, and monster effects' activation and resolve arms of both sides.
+    std::map<int, int> playEffectsByCode;
+    std::map<int, int> monsterEffectsByCode;
+    std::map<int, int> monsterResolutionsByCode;
     std::map<std::string, int> windowsShown;  // form name -> steps in which it was up
     std::set<std::string> messageTexts;
     std::map<std::string, int> endings;

@@ -207,6 +207,13 @@ int HalfToEven(long long value) {
     return static_cast<int>(std::llrint(static_cast<double>(value) / 2.0));
 }
 
+void HalveLifePoints(int side) {
+    if (side != 1 && side != 2) return;
+    LifePoints(side) = HalfToEven(LifePoints(side));
+    RefreshBoard(0, 0);
+    CheckDuelOver();
+}
+
 void InflictDamage(int side, int amount, LifeLoss how) {
     const int s = side;
     long long work = amount;

@@ -101,5 +101,8 @@ void ApplyContinuousBoosts();
 
 // Half of a value, rounded to the nearest integer with a tie going to the even one.
 int HalfToEven(long long value);
+// Halves the side's Life Points with that rounding (7999 to 4000), redraws the board and ends
+// the duel when none are left (1 halves to 0).
+void HalveLifePoints(int side);
 
 }  // namespace vantor

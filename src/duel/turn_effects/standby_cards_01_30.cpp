@@ -191,9 +191,8 @@ void Step21(StandbyCall& c) {
     int& note = OfSide(c.other, d.PlayerStandbyCard, d.OppStandbyCard);
     if (note > 0) {
         Announce(note, "This card's effect is resolved!");
-        LifePoints(c.side) = HalfToEven(LifePoints(c.side));
-        ShowLifePoints();
         note = 0;
+        HalveLifePoints(c.side);
     }
 }
 

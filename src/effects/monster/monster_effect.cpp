@@ -2,6 +2,7 @@
 // activation goes through before its arm.
 #include "board/screen/announce.h"
 #include "board/zones.h"
+#include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/monster/monster_tables.h"
@@ -54,7 +55,10 @@ void Activate(int own, MonsterCall c) {
         DestroyMonster(own, c.position, 0);
         return;
     }
-    if (MonsterHandler arm = Arms().For(own, c.code)) arm(c);
+    if (MonsterHandler arm = Arms().For(own, c.code)) {
+        NoteFxReached(FxReach::kMonsterEffect, c.code);
+        arm(c);
+    }
 }
 
 }  // namespace

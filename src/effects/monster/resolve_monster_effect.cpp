@@ -1,5 +1,6 @@
 // The second stage of a monster effect: the code and its values come from the card's record,
 // the other side may answer, and the arm runs unless the answer negated it.
+#include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/monster/monster_tables.h"
@@ -26,7 +27,10 @@ void Resolve(ResolveCall& c) {
         }
         return;
     }
-    if (ResolveHandler arm = Arms().For(c.side, c.code)) arm(c);
+    if (ResolveHandler arm = Arms().For(c.side, c.code)) {
+        NoteFxReached(FxReach::kMonsterResolution, c.code);
+        arm(c);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
+#include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
 #include "effects/play/play_arms.h"
 #include "effects/play/play_effects.h"
@@ -84,6 +85,7 @@ void PlayFrame(int side, int card, int handIndex, int mtSlot, bool firstHalf) {
     }
     d.PendingEffect.ArmedCode = call.code;
     if (const auto arm = play_effects::PlayArmFor(call.code)) {
+        NoteFxReached(FxReach::kPlayEffect, call.code);
         arm(call);
     } else {
         call.used = false;

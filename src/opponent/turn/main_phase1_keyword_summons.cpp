@@ -97,9 +97,7 @@ void Step45HalfLifeForDeckTop() {
         const CardRecord& c = Card(card);
         if (CountMonsters(kOpponent) >= 5 || c.EffectCode != 430_fx) return false;
         if (NamedNearDeckTop(c) == 0 || d.OppLP > 4000) return false;
-        d.OppLP = HalfToEven(d.OppLP);
-        RefreshBoard(0, 0);
-        CheckDuelOver();
+        HalveLifePoints(kOpponent);
         if (DuelIsOver()) return true;
         Announce(card, "Your opponent plays this card!", "Card Activation");
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);

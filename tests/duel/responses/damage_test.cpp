@@ -90,6 +90,25 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
     }
 }
 
+TEST_F(DamageTest, HalvedLifePointsRoundToEvenAndOneHalvesToALostDuel) {
+    const struct {
+        int side, before, after;
+        bool over;
+    } cases[] = {{kPlayer, 7999, 4000, false},
+                 {kOpponent, 8000, 4000, false},
+                 {kOpponent, 3, 2, false},
+                 {kPlayer, 1, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        ClearBoard();
+        Duel().TurnSide = 1;
+        LifePoints(c.side) = c.before;
+        HalveLifePoints(c.side);
+        EXPECT_EQ(LifePoints(c.side), c.after);
+        EXPECT_EQ(DuelIsOver(), c.over);
+    }
+}
+
 TEST_F(DamageTest, TheFloorSkipsEveryAnswerButTheDuelStillEnds) {
     const int survivor = Define(804, {.cls = kClassTrap, .effect = 701_fx});
     const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643_fx});

@@ -18,15 +18,8 @@ public:
         SetHand(1, hand);
         d.CurrentIndex = 1;
     }
-    // Notes the cards in the duel; Holds() then tells whether they are all still there.
-    void Note() { before_ = CardsInDuel(); }
-    void ExpectInvariantsHold() const {
-        EXPECT_EQ(PileProblems(), "");
-        EXPECT_EQ(CardsInDuel(), before_);
-    }
-
-private:
-    CardTally before_;
+    // After Note(): no card made or lost, every pile sound.
+    void ExpectInvariantsHold() const { ExpectNoCardLost(); }
 };
 
 }  // namespace vantor::testing

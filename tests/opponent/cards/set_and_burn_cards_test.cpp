@@ -33,17 +33,6 @@ void PlayerCemeteryOf(LateStepsTest& t, int n) {
     t.SetCemetery(1, std::vector<int>(n, 740));
 }
 
-// The dice the computer rolls show `roll` (each roll reseeds from the clock, which stands still).
-void NextRolls(LateStepsTest& t, int roll) {
-    for (int ms = 0; ms < 500000; ++ms) {
-        t.ui.SetClock(1167652800, ms);
-        platform::Random probe;
-        probe.Randomize();
-        if (probe.RandomInt(6) == roll) return;
-    }
-    ADD_FAILURE() << "no clock gives the roll";
-}
-
 class SetAndBurnTest : public LateStepsTest {};
 
 TEST_F(SetAndBurnTest, BurnCardsFromTheHand) {
@@ -256,7 +245,7 @@ TEST_F(SetAndBurnTest, CardsThatDestroyOrMill) {
              t.PutMagicTrap(2, 4, Trap(t, 720, 1134_fx, {.p1 = 0, .p2 = 3, .p3 = 100}),
                             {.faceDown = 1});
              t.Monster(1, 1, t.Beast(710, 1000, 0));
-             NextRolls(t, 4);
+             t.NextRolls({4});
          },
          {kActivates, "The roll is a 4! | Die Roll", "The roll is a 4! | Die Roll",
           "The roll is a 4! | Die Roll"},

@@ -1,0 +1,21 @@
+#pragma once
+// Which effect rows a run reached. The game itself never listens; self-play tallies the rows it
+// reached so a run shows which arms it exercised.
+#include <functional>
+
+namespace vantor {
+
+enum class FxReach {
+    kPlayEffect,         // a played card's own arm (not the default "not yet implemented")
+    kMonsterEffect,      // a monster effect's activation arm
+    kMonsterResolution,  // a monster effect's resolve arm
+};
+
+using FxReachListener = std::function<void(FxReach, int code)>;
+
+// Installs the listener (an empty one removes it).
+void SetFxReachListener(FxReachListener listener);
+// Tells the listener, if any, that an arm of `code` was reached.
+void NoteFxReached(FxReach where, int code);
+
+}  // namespace vantor

@@ -1,0 +1,118 @@
+#pragma once
+// The shapes the monster-effect arms share: the source and its zone, announcing, asking and
+// refusing, the choice loop, paying and damaging, marking the effect used (the player's zone,
+// the computer's report), and the arm's own second response window with its negation tail.
+// An arm names its shape and gives only what differs.
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/screen/announce.h"
+#include "duel/arm_words.h"
+#include "duel/responses/responses.h"
+#include "effects/monster/monster_tables.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor::monster_effects {
+
+// --- The source ----------------------------------------------------------------------------
+// Whether the call's position is a zone (1-5); from 6 up it is the card of a source off the
+// field, and 0 addresses no zone at all.
+inline bool SourceOnField(const MonsterCall& c) {
+    return IsSide(c.side) && c.position >= 1 && c.position <= 5;
+}
+// The source's zone; a call whose position is no zone reads an empty one, written to nowhere.
+inline MonsterSlot& Source(const MonsterCall& c) {
+    if (SourceOnField(c)) return MonsterAt(c.side, c.position);
+    static MonsterSlot none;
+    none = MonsterSlot{};
+    return none;
+}
+// The card the effect speaks of: the zone's card while it stands there, else the card passed.
+inline int SourceCard(const MonsterCall& c) {
+    if (SourceOnField(c) && Occupied(Source(c))) return Source(c).CardNumber;
+    return c.position >= 6 ? c.position : c.card;
+}
+// The record of the source's card, for the values of a source off the field.
+inline const CardRecord& SourceRecord(const MonsterCall& c) {
+    return CardOrEmpty(SourceCard(c));
+}
+
+// --- Boxes ---------------------------------------------------------------------------------
+// The card is shown while the box is up and closed after it.
+inline void AnnounceSource(const MonsterCall& c, const std::string& text,
+                           const std::string& title) {
+    Announce(SourceCard(c), text, title);
+}
+// "Your Monster's effect ..." / "Your opponent's Monster's effect ...", for the source.
+inline void AnnounceWhose(const MonsterCall& c, const std::string& what, const std::string& title) {
+    AnnounceArm(c.side, SourceCard(c), what, title);
+}
+// A Yes/No question titled "Confirmation" with the card shown; true on Yes.
+inline bool Ask(int card, const std::string& question) {
+    return AskYesNo(card, question, "Confirmation");
+}
+// The effect cannot act: a box, and nothing changes.
+inline void Refuse(const std::string& text, const std::string& title = "Can't") {
+    Announce(0, text, title);
+}
+
+// --- The choice loop -----------------------------------------------------------------------
+// The player is asked about each candidate in order and the pass starts again from the first
+// until one is answered Yes; the answer is the chosen candidate. Never entered without one:
+// an empty list answers 0 at once. shown(candidate) is the card on show for the question.
+template <class Shown>
+int ChoiceLoop(const std::vector<int>& candidates, const std::string& question, Shown shown) {
+    if (candidates.empty()) return 0;
+    for (;;) {
+        for (int candidate : candidates)
+            if (Ask(shown(candidate), question)) return candidate;
+        // A duel decided by a box inside the loop has no one left to answer.
+        if (DuelIsOver()) return 0;
+    }
+}
+
+// --- Life Points ---------------------------------------------------------------------------
+// A cost the side pays.
+inline void Pay(int side, int amount) {
+    PayLifeCost(side, amount);
+}
+// Effect damage from the acting side to the other.
+inline void Damage(const MonsterCall& c, int amount, bool unpreventable) {
+    InflictDamage(OtherSide(c.side), amount,
+                  {.kind = kLifeDamage, .source = c.side, .unpreventable = unpreventable});
+}
+
+// --- Once per turn -------------------------------------------------------------------------
+// The source's zone records the use; callers offer the effect again only at the next turn.
+inline void MarkUsed(const MonsterCall& c, int value = 1) {
+    if (SourceOnField(c)) Source(c).EffectUsed = value;
+}
+// The computer's ignition says it was carried out (-1) or not (0); its Main Phase then looks at
+// the same monster again or moves on.
+inline void ReportUsed(bool used) {
+    Duel().MonsterEffects.OppEffectUsedFlag = used ? -1 : 0;
+}
+
+// --- The arm's own response window -----------------------------------------------------------
+// What happens to the source when the own window negates the effect.
+enum class NegationTail {
+    kDestroyUnlessSpared,  // destroyed unless the negating card spared it
+    kAlwaysDestroy,        // destroyed whatever the negating card says
+    kNone,                 // nothing: the source is off the field, or the arm keeps it
+};
+// Opens the other side's window a second time; true when the effect goes on. A negation runs
+// the tail on the source's zone.
+inline bool OwnWindow(const MonsterCall& c,
+                      NegationTail tail = NegationTail::kDestroyUnlessSpared) {
+    CheckTrapResponse(OtherSide(c.side), kRespondToMonster, kNoSummon);
+    DuelState& d = Duel();
+    if (d.EffectNegated != 1) return !DuelIsOver();
+    const bool destroy = tail == NegationTail::kAlwaysDestroy ||
+                         (tail == NegationTail::kDestroyUnlessSpared && d.DestroyNegatedCard == -1);
+    if (destroy && SourceOnField(c) && Occupied(Source(c))) DestroyMonster(c.side, c.position, 0);
+    return false;
+}
+
+}  // namespace vantor::monster_effects

@@ -24,9 +24,23 @@ bool SecondRange(int code) {
 
 TEST(MonsterTablesTest, EachTableBuildsAndEachProcedureHandlesItsPinnedCodes) {
     ExpectPinnedCodes({
-        {"PlayerMonsterEffect1", [] { return HandledBy(MonsterTable(), 1, FirstRange); }, {}},
+        {"PlayerMonsterEffect1",
+         [] { return HandledBy(MonsterTable(), 1, FirstRange); },
+         {
+             11_fx,  44_fx,  55_fx,  59_fx,  102_fx, 146_fx, 173_fx, 216_fx, 219_fx, 220_fx,
+             221_fx, 223_fx, 224_fx, 225_fx, 235_fx, 240_fx, 241_fx, 243_fx, 263_fx, 339_fx,
+             340_fx, 358_fx, 382_fx, 391_fx, 398_fx, 399_fx, 400_fx, 404_fx, 412_fx, 413_fx,
+             414_fx, 415_fx, 416_fx, 417_fx, 418_fx, 620_fx, 622_fx, 650_fx, 652_fx, 654_fx,
+             668_fx, 669_fx, 670_fx, 672_fx, 678_fx, 680_fx, 683_fx,
+         }},
         {"PlayerMonsterEffect2", [] { return HandledBy(MonsterTable(), 1, SecondRange); }, {}},
-        {"OpponentMonsterEffect1", [] { return HandledBy(MonsterTable(), 2, FirstRange); }, {}},
+        {"OpponentMonsterEffect1",
+         [] { return HandledBy(MonsterTable(), 2, FirstRange); },
+         {
+             11_fx,  44_fx,  59_fx,  102_fx, 173_fx, 216_fx, 219_fx, 224_fx, 225_fx, 240_fx, 241_fx,
+             243_fx, 263_fx, 358_fx, 382_fx, 391_fx, 398_fx, 404_fx, 414_fx, 415_fx, 416_fx, 417_fx,
+             418_fx, 620_fx, 650_fx, 652_fx, 668_fx, 669_fx, 670_fx, 672_fx, 678_fx, 680_fx, 683_fx,
+         }},
         {"OpponentMonsterEffect2", [] { return HandledBy(MonsterTable(), 2, SecondRange); }, {}},
         {"ResolvePlayerMonsterEffect", [] { return HandledBy(ResolveTable(), 1); }, {}},
         {"ResolveOpponentMonsterEffect", [] { return HandledBy(ResolveTable(), 2); }, {}},

@@ -1,0 +1,102 @@
+#pragma once
+// A board for the monster-effect arms: a row arranges the board and names the call (`act`),
+// which RunArmCases then runs. The coins can be fixed toss by toss.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "effects/monster/monster_effects.h"
+#include "state/game.h"
+#include "support/board_fixture.h"
+
+namespace vantor::testing {
+
+class MonsterArmTest : public BoardTest {
+public:
+    // What the row does once its board stands: a MonsterEffect, a destruction, an end of turn.
+    std::function<void()> act;
+    // The code left armed by the call, taken off the board so the row may end clean.
+    int armed = 0;
+
+    void NewCaseBoard() override {
+        ClearBoard();
+        act = nullptr;
+        armed = 0;
+        tosses_.clear();
+        negateAt_.clear();
+        ui.SetBoxWatch(nullptr);
+    }
+    void Run(const std::vector<ArmCase<MonsterArmTest>>& cases) {
+        RunArmCases(cases, [this] {
+            if (act) act();
+            armed = d.PendingEffect.ArmedCode;
+            d.PendingEffect.ArmedCode = 0;
+        });
+    }
+    // The call MonsterEffect(side, code, position, target, card of the zone or `card`).
+    void Activates(int side, int code, int position, int target = 0, int card = 0) {
+        act = [=, this] {
+            const int c =
+                card != 0 ? card
+                          : (position >= 1 && position <= 5 ? MonsterAt(side, position).CardNumber
+                                                            : position);
+            MonsterEffect(side, code, position, target, c);
+        };
+    }
+    // An Effect Monster with its code and values, its ATK and DEF as given.
+    int Monster(int side, int slot, int number, int code, Params p = {}, int atk = 1000,
+                int def = 1000, int faceDown = 0) {
+        Define(number, CardDef{.effect = code,
+                               .atk = atk,
+                               .def = def,
+                               .p1 = p.p1,
+                               .p2 = p.p2,
+                               .p3 = p.p3,
+                               .p4 = p.p4,
+                               .subKind = 1});
+        PutMonster(side, slot, number, {.faceDown = faceDown});
+        return number;
+    }
+    // A plain monster record for a pile; answers its number.
+    int Plain(int number, const std::string& name = "") {
+        DefinePlain(number, name);
+        return number;
+    }
+    // The coin tosses to come, in order (true heads): each toss reseeds from the clock, so the
+    // clock is set again after each toss's box.
+    void Tosses(const std::vector<bool>& tosses) {
+        tosses_ = tosses;
+        next_ = 0;
+        if (tosses_.empty()) return;
+        NextTosses({tosses_[next_++]});
+        Watch();
+    }
+    // The response window opened right after the box with this text negates the effect;
+    // destroyNegated is what the negating card says about the negated one.
+    void NegateAfter(const std::string& text, int destroyNegated) {
+        negateAt_ = text;
+        destroyNegated_ = destroyNegated;
+        Watch();
+    }
+
+private:
+    void Watch() {
+        ui.SetBoxWatch([this](const platform::MessageBoxRecord& box) {
+            if (box.Title == "Coin Flip" && next_ < tosses_.size()) NextTosses({tosses_[next_++]});
+            if (!negateAt_.empty() && box.Text == negateAt_) {
+                d.PendingEffect.ArmedCode = 325_fx;
+                d.EffectNegated = 1;
+                d.DestroyNegatedCard = destroyNegated_;
+                negateAt_.clear();
+            }
+        });
+    }
+    std::vector<bool> tosses_;
+    size_t next_ = 0;
+    std::string negateAt_;
+    int destroyNegated_ = -1;
+};
+
+}  // namespace vantor::testing

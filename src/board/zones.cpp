@@ -119,6 +119,7 @@ void StartDuel() {
     // next.
     d.PlayerSlotCards = d.OppSlotCards = SlotTable{};
     d.CemeteryEffectCards.Fill(0);
+    d.MonsterEffects.CalledCards.clear();
     d.PlayerDeckCount = d.OppDeckCount = 40;
     d.PlayerSkipDraws = d.OppSkipDraws = d.PlayerBattleSkips = d.OppBattleSkips = 0;
     d.NoBattleDamageA = d.NoBattleDamageB = d.PlayerPlaceLock = d.OppPlaceLock = 0;

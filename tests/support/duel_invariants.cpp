@@ -54,6 +54,9 @@ CardTally CardsInDuel() {
         }
     }
     Tally(t, Duel().FieldCard.CardNo);
+    // A monster an effect called from outside both decks is in the duel as a Token is.
+    for (int card : Duel().MonsterEffects.CalledCards)
+        if (auto it = t.find(card); it != t.end() && --it->second == 0) t.erase(it);
     return t;
 }
 

@@ -1,4 +1,5 @@
 // The monster effects of codes 1-465, the player's and the computer's.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -403,9 +404,412 @@ void OtherSideDraws(MonsterCall& c) {
     DrawCards(OtherOf(c), n);
 }
 
+// --- 235: pay, leave, and call a random monster ----------------------------------------------
+
+void CallFromOutside(MonsterCall& c) {
+    TriggerSetCards(kOpponent, 168_fx, 0, 1);
+    if (DuelIsOver() || IsEffectOnField(3, 168_fx, kZoneMagicTraps)) return;
+    if (!OwnWindow(c, NegationTail::kNone)) return;
+    const MonsterSlot& m = Source(c);
+    const int p2 = m.Param2, p3 = m.Param3;
+    Pay(kPlayer, m.Param1);
+    if (DuelIsOver()) return;
+    RemoveMonsterFromGame(kPlayer, c.position);
+    // Drawn among the cards of either sub-kind, so the draw always ends; none: nothing comes.
+    std::vector<int> callable;
+    for (int card = 1; card <= kCardCount; ++card)
+        if (Card(card).SubKind == p2 || Card(card).SubKind == p3) callable.push_back(card);
+    if (callable.empty() || CountMonsters(kPlayer) >= 5) return;
+    const int card =
+        callable[static_cast<size_t>(game().rng.RandomInt(static_cast<int>(callable.size())) - 1)];
+    Announce(card, "This card is Special Summoned!", "Special Summon");
+    Duel().MonsterEffects.CalledCards.push_back(card);
+    PlaceMonster(kPlayer, card, {.usesNormalSummon = true, .summonKind = kSummonByEffect});
+}
+
+// --- 240, 243: burn ------------------------------------------------------------------------
+
+void Burn240(MonsterCall& c, bool askedBox) {
+    const int n = Source(c).Param1;
+    if (PlayersHalf(c)) {
+        AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
+        if (!OwnWindow(c)) return;
+        Damage(c, n, true);
+        return;
+    }
+    const std::string text =
+        "Your opponent's monster does " + std::to_string(n) + " damage to you!";
+    // 240's box offers Yes and No; either answer leads to the same damage.
+    if (askedBox)
+        AskYesNo(SourceCard(c), text, "Effect");
+    else
+        AnnounceSource(c, text, "Effect");
+    Damage(c, n, true);
+}
+void BurnWhenAttacked(MonsterCall& c) {
+    Burn240(c, true);
+}
+void BurnAtAttack(MonsterCall& c) {
+    Burn240(c, false);
+}
+
+// --- 241: mill at the attack ---------------------------------------------------------------
+
+void MillAtAttack(MonsterCall& c) {
+    const int n = Source(c).Param1;
+    if (PlayersHalf(c)) {
+        AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
+        if (!OwnWindow(c)) return;
+        for (int i = 0; i < n && DeckCount(kOpponent) > 0 && !DuelIsOver(); ++i)
+            RemoveFromDeck(kOpponent, 1, kToCemetery);
+        return;
+    }
+    AnnounceSource(
+        c, "Your opponent's monster discards " + std::to_string(n) + " card from your deck!",
+        "Effect");
+    // Straight onto the Cemetery: nothing answers these cards arriving there.
+    PileRef deck = DeckPile(kPlayer);
+    PileRef cemetery = CemeteryPile(kPlayer);
+    for (int i = 0; i < n && deck.Count() > 0 && !cemetery.Full(); ++i) {
+        const int card = deck[1];
+        RemoveFromDeck(kPlayer, 1, 0);
+        cemetery.Count() += 1;
+        cemetery[cemetery.Count()] = card;
+    }
+}
+
+// --- 263, 418: random discards after battle damage -------------------------------------------
+
+int RandomPosition(int count) {
+    return game().rng.RandomInt(count);
+}
+void RandomDiscards(MonsterCall& c, bool triggers) {
+    const int other = OtherOf(c);
+    if (HandCount(other) <= 0) return;
+    const int n = std::min(Source(c).Param1, HandCount(other));
+    if (PlayersHalf(c)) {
+        AnnounceWhose(
+            c, triggers ? "Monster's effect is triggered!" : "Monster's effect is activated!",
+            "Triggered Effect");
+        if (triggers && !OwnWindow(c)) return;
+    } else {
+        AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
+    }
+    for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
+        const int r = RandomPosition(HandCount(other));
+        Announce(HandPile(other)[r],
+                 SideText(c.side, "Your opponent discards this card.", "You discard this card."),
+                 "Effect");
+        if (triggers)
+            DiscardFromHand(other, r, PlayersHalf(c) ? 1 : 2, 2);
+        else
+            SendHandCardToCemetery(other, r);
+    }
+}
+void DiscardsWithTriggers(MonsterCall& c) {
+    RandomDiscards(c, true);
+}
+void DiscardsWithoutTriggers(MonsterCall& c) {
+    RandomDiscards(c, false);
+}
+
+// --- 339, 340: turn an opponent monster over to the other position ---------------------------
+
+void TurnOver(MonsterCall& c) {
+    // The callers look for a face-up target first; none left by now ends the effect.
+    const int slot = ChoiceLoop(ZonesOf(kOpponent, [](const MonsterSlot& m) { return FaceUp(m); }),
+                                "Will you choose this Monster of your opponent's?",
+                                [](int z) { return MonsterAt(kOpponent, z).CardNumber; });
+    if (slot != 0 && OwnWindow(c)) {
+        SetMonsterPosition(kOpponent, slot, MonsterAt(kOpponent, slot).Position == 1 ? 0 : 1, 0);
+        MarkUsed(c);
+    }
+    RefreshBoard(1, 0);
+}
+
+// --- 358: burn after a battle win ----------------------------------------------------------
+
+void BurnAfterWin(MonsterCall& c) {
+    const int n = Source(c).Param1;
+    if (PlayersHalf(c)) {
+        AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
+        if (!OwnWindow(c)) return;
+    } else {
+        AnnounceWhose(c, "monster's effect is activated!", "Effect Activation");
+    }
+    Damage(c, n, true);
+}
+
+// --- 382: trade ATK for piercing -----------------------------------------------------------
+
+void Pierce(MonsterCall& c) {
+    if (PlayersHalf(c)) {
+        if (!Ask(SourceCard(c), "Would you like to activate this card's effect?")) return;
+        if (!OwnWindow(c)) return;
+    } else {
+        AnnounceWhose(c, "Monster's effect is activated!", "Effect");
+    }
+    MonsterSlot& m = Source(c);
+    m.TurnAttackBonus -= m.Param1;
+    m.Param2 = 1;
+}
+
+// --- 391: pay Life Points for an attack modifier -------------------------------------------
+
+void PayForAttack(MonsterCall& c) {
+    AnnounceWhose(c, "Monster's effect is activated!", "Effect Activation");
+    if (PlayersHalf(c) && !OwnWindow(c)) return;
+    MonsterSlot& m = Source(c);
+    const int boost = m.Param2;
+    InflictDamage(c.side, m.Param1, {.source = c.side, .unpreventable = true});
+    if (SourceOnField(c) && Occupied(Source(c))) Source(c).AttackModifier += boost;
+    RefreshBoard(0, 0);
+}
+
+// --- 398: discard from hand or deck, two effects -------------------------------------------
+
+// 1 the other side's hand, 2 its deck, 0 neither; the player is asked when both hold cards,
+// the computer takes the first.
+int HandOrDeck(const MonsterCall& c) {
+    const int other = OtherOf(c);
+    const bool hand = HandCount(other) > 0, deck = DeckCount(other) > 0;
+    if (!hand) return deck ? 2 : 0;
+    if (!deck) return 1;
+    if (!PlayersHalf(c)) return 1;
+    return Ask(SourceCard(c),
+               "Would you like to activate this Monster's first effect?  (If no, the second "
+               "effect will be activated.)")
+               ? 1
+               : 2;
+}
+void HandOrDeckDiscards(MonsterCall& c) {
+    const MonsterSlot& m = Source(c);
+    const int p1 = m.Param1, p2 = m.Param2;
+    const int other = OtherOf(c);
+    const bool player = PlayersHalf(c);
+    const int choice = HandOrDeck(c);
+    if (player) {
+        if (!OwnWindow(c)) return;
+    } else if (choice != 0) {
+        Announce(SourceCard(c),
+                 choice == 1 ? "Your opponent's Monsters's first effect is activated!"
+                             : "Your opponent's Monsters's second effect is activated!",
+                 "Effect Activation");
+    }
+    if (choice == 1) {
+        const int n = std::min(p1, HandCount(other));
+        for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
+            const int r = RandomPosition(HandCount(other));
+            Announce(HandPile(other)[r],
+                     player ? "Your opponent discards this card from his or her hand."
+                            : "Your discard this card from your hand.",
+                     "Effect");
+            if (player)
+                DiscardFromHand(other, r, 1, 2);
+            else
+                SendHandCardToCemetery(other, r);
+        }
+    } else if (choice == 2) {
+        const int n = std::min(p2, DeckCount(other));
+        for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
+            Announce(DeckPile(other)[1],
+                     player ? "Your opponent discards this card from his or her deck."
+                            : "Your discard this card from your deck.",
+                     "Effect");
+            RemoveFromDeck(other, 1, kToCemetery);
+        }
+    }
+}
+
+// --- 399: give way to a named monster ------------------------------------------------------
+
+void GiveWay(MonsterCall& c) {
+    const int named = Source(c).Param1;
+    DestroyMonsterByEffect(kPlayer, c.position, 2);
+    if (DuelIsOver()) return;
+    const int inHand = FindInHand(kPlayer, named);
+    const int inDeck = FindInDeck(kPlayer, named);
+    if (inHand == 0 && inDeck == 0) return;
+    bool fromDeck = false;
+    for (bool chosen = false; !chosen && !DuelIsOver();) {
+        if (inHand > 0 &&
+            Ask(HandPile(kPlayer)[inHand], "Special Summon this card from your hand?")) {
+            chosen = true;
+            fromDeck = false;
+        }
+        if (inDeck > 0 &&
+            Ask(DeckPile(kPlayer)[inDeck], "Special Summon this card from your deck?")) {
+            chosen = true;
+            fromDeck = true;
+        }
+    }
+    if (DuelIsOver() || !OwnWindow(c, NegationTail::kNone)) {
+        RefreshBoard(1, 0);
+        return;
+    }
+    const PileRef pile = fromDeck ? DeckPile(kPlayer) : HandPile(kPlayer);
+    const int at = fromDeck ? inDeck : inHand;
+    const int card = pile[at];
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    if (CountMonsters(kPlayer) < 5 &&
+        TakeOutOf(pile, at, card, fromDeck ? &DeckOut : &HandOut, kPlayer))
+        Summon(kPlayer, card, position, kSummonByEffect);
+    RefreshBoard(1, 0);
+}
+
+// --- 400: turn itself face-down ------------------------------------------------------------
+
+void FaceDownAgain(MonsterCall& c) {
+    if (!OwnWindow(c)) return;
+    Source(c).FaceDown = 1;
+    SetMonsterPosition(kPlayer, c.position, 1, 0);
+    MarkUsed(c);
+    RefreshBoard(1, 0);
+}
+
+// --- 404: the other side discards cards of a chosen class from its deck ---------------------
+
+const char* ClassWord(int cls) {
+    return cls == kClassMonster ? "Monster." : cls == kClassMagic ? "Magic." : "Trap.";
+}
+std::vector<int> OfClass(int side, int cls) {
+    return PositionsIn(DeckPile(side), [cls](int card) { return CardOrEmpty(card).Class == cls; });
+}
+void DiscardByClass(MonsterCall& c) {
+    if (DeckCount(kOpponent) == 0) return;
+    const int n0 = Source(c).Param1;
+    AnnounceWhose(c, "Monster's effect is activated!", "Effect");
+    DuelState& d = Duel();
+    int& chosen = game().effects.PickResult2;
+    // A window closed without a choice must not stand for an earlier one.
+    chosen = 0;
+    d.PendingEffect.ArmedCode = 404_fx;
+    FormOf<frmSelect>().ShowModal();
+    d.PendingEffect.ArmedCode = 0;
+    const int cls = chosen;
+    if (cls < 1 || cls > 3 || !OwnWindow(c)) return;
+    // Never more than the deck holds of the class: the draw is made among those cards.
+    int n = std::min(n0, static_cast<int>(OfClass(kOpponent, cls).size()));
+    if (OfClass(kOpponent, cls).empty())
+        Refuse("Your opponent has no legal cards left in his or her deck.");
+    for (; n > 0 && !DuelIsOver(); --n) {
+        const std::vector<int> legal = OfClass(kOpponent, cls);
+        if (legal.empty()) break;
+        const int r =
+            legal[static_cast<size_t>(RandomPosition(static_cast<int>(legal.size())) - 1)];
+        Announce(DeckPile(kOpponent)[r], "Your opponent discards this card to the Cemetery.",
+                 "Effect");
+        RemoveFromDeck(kOpponent, r, kToCemetery);
+    }
+}
+void DiscardByClassComputer(MonsterCall& c) {
+    if (DeckCount(kPlayer) == 0) return;
+    const int n0 = Source(c).Param1;
+    AnnounceWhose(c, "Monster's effect is activated!", "Effect");
+    const int die = game().rng.RandomInt(6);
+    const int cls = die <= 3 ? kClassMagic : die <= 5 ? kClassTrap : kClassMonster;
+    Announce(0, std::string("Your opponent chooses ") + ClassWord(cls), "Effect");
+    int n = std::min(n0, static_cast<int>(OfClass(kPlayer, cls).size()));
+    if (OfClass(kPlayer, cls).empty()) Refuse("You have no legal cards left in your deck.");
+    PileRef deck = DeckPile(kPlayer);
+    while (n > 0 && !DuelIsOver()) {
+        for (int i = 1; i <= deck.Count() && n > 0 && !DuelIsOver(); ++i) {
+            const int card = deck[i];
+            if (CardOrEmpty(card).Class != cls) continue;
+            if (!AskYesNo(card, "Put this card into your Cemetery?", "Effect")) continue;
+            RemoveFromDeck(kPlayer, i, 0);
+            SendToCemetery(kPlayer, card);
+            --n;
+        }
+    }
+}
+
+// --- 412, 413: Union equip by a click ------------------------------------------------------
+
+void UnionByClick(MonsterCall& c) {
+    const MonsterSlot& m = Source(c);
+    const int first = m.Param1;
+    const int second = c.code == 413_fx ? m.Param2 : -1;
+    if (CountMagicTraps(kPlayer) > 4) {
+        Refuse("Your Magic/Trap Zone is full.");
+        return;
+    }
+    if (ZonesOf(kPlayer, [&](const MonsterSlot& z) {
+            return FaceUp(z) && (z.CardNumber == first || z.CardNumber == second);
+        }).empty()) {
+        Refuse("You don't have a legal target on the Field.");
+        return;
+    }
+    if (!OwnWindow(c)) return;
+    std::string text = "Choose 1 of your [" + CardName(first) + "]";
+    if (c.code == 413_fx) text += " or [" + CardName(second) + "]";
+    Announce(0, text + " on the Field.", "Choose");
+    Duel().PendingEffect.ArmedCode = c.code;
+    Duel().PendingEffect.SourceSlot = c.position;
+}
+
+// --- 414-417: discard one card, then destroy an opponent card --------------------------------
+
+bool LegalFor414(int code) {
+    bool any = false;
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& t = MagicTrapAt(kOpponent, z);
+        const MonsterSlot& m = MonsterAt(kOpponent, z);
+        if (code == 414_fx) any = any || FaceUp(t);
+        if (code == 415_fx) any = any || (Occupied(t) && t.FaceDown != 0);
+        if (code == 416_fx) any = any || (Occupied(m) && m.FaceDown != 0);
+    }
+    if (code == 417_fx) any = CountMagicTraps(kOpponent) + CountMonsters(kOpponent) > 0;
+    return any;
+}
+void DiscardToDestroy(MonsterCall& c) {
+    DuelState& d = Duel();
+    if (!LegalFor414(c.code) || d.PlayerHandCount < 1) {
+        Refuse("There are no legal targets.");
+        return;
+    }
+    // The window offers Done only when no hand card can pass; the effect follows a discard only.
+    if (!DiscardFormHasChoice()) {
+        Refuse("There are no legal targets.");
+        return;
+    }
+    const int before = d.PlayerHandCount;
+    ShowDiscardFormForCost();
+    if (d.PlayerHandCount >= before || DuelIsOver()) return;
+    if (c.code != 417_fx && !OwnWindow(c)) return;
+    Announce(0, "Choose a target.", "Effect");
+    d.PendingEffect.ArmedCode = c.code;
+}
+void DiscardToDestroyComputer(MonsterCall& c) {
+    int monster = 0, magicTrap = 0;
+    for (int z = 1; z <= 5; ++z) {
+        const MagicTrapSlot& t = MagicTrapAt(kPlayer, z);
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
+        if (c.code == 414_fx && magicTrap == 0 && FaceUp(t)) magicTrap = z;
+        if (c.code == 415_fx && magicTrap == 0 && Occupied(t) && t.FaceDown != 0) magicTrap = z;
+        if (c.code == 416_fx && Occupied(m) && m.FaceDown != 0) monster = z;
+        if (c.code == 417_fx && Occupied(m)) monster = z;
+        if (c.code == 417_fx && magicTrap == 0 && Occupied(t)) magicTrap = z;
+    }
+    if (monster != 0) magicTrap = 0;
+    if ((monster == 0 && magicTrap == 0) || HandCount(kOpponent) < 1) return;
+    AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect");
+    int one = 1;
+    OppDiscardCards(one);
+    if (DuelIsOver()) return;
+    const int target = monster != 0 ? MonsterAt(kPlayer, monster).CardNumber
+                                    : MagicTrapAt(kPlayer, magicTrap).CardNumber;
+    Announce(target, "Your opponent chooses this card of yours.", "Effect");
+    if (monster != 0 && MonsterAt(kPlayer, monster).CardNumber == target)
+        DestroyMonster(kPlayer, monster, 0);
+    else if (magicTrap != 0 && MagicTrapAt(kPlayer, magicTrap).CardNumber == target)
+        DestroyMagicTrap(kPlayer, magicTrap);
+    ReportUsed(true);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 235, 240, 241, 243, 263, 339, 340, 358, 382, 391, 398, 399, 400, 404, 412, 413, 414, 415, 416, 417, 418, 419, 435, 436, 444, 450, 454, 464
+// LEAST FORM: no row yet for 419, 435, 436, 444, 450, 454, 464
 FxRange<MonsterHandler> MonsterCodes0001To0465() {
     return {"monster effects 1-465",
             1_fx,
@@ -425,6 +829,27 @@ FxRange<MonsterHandler> MonsterCodes0001To0465() {
                 {223_fx, &DoubleOrHalf, nullptr},
                 {224_fx, &HalfOnTails, &HalfOnTails},
                 {225_fx, &OtherSideDraws, &OtherSideDraws},
+                {235_fx, &CallFromOutside, nullptr},
+                {240_fx, &BurnWhenAttacked, &BurnWhenAttacked},
+                {241_fx, &MillAtAttack, &MillAtAttack},
+                {243_fx, &BurnAtAttack, &BurnAtAttack},
+                {263_fx, &DiscardsWithTriggers, &DiscardsWithTriggers},
+                {339_fx, &TurnOver, nullptr},
+                {340_fx, &TurnOver, nullptr},
+                {358_fx, &BurnAfterWin, &BurnAfterWin},
+                {382_fx, &Pierce, &Pierce},
+                {391_fx, &PayForAttack, &PayForAttack},
+                {398_fx, &HandOrDeckDiscards, &HandOrDeckDiscards},
+                {399_fx, &GiveWay, nullptr},
+                {400_fx, &FaceDownAgain, nullptr},
+                {404_fx, &DiscardByClass, &DiscardByClassComputer},
+                {412_fx, &UnionByClick, nullptr},
+                {413_fx, &UnionByClick, nullptr},
+                {414_fx, &DiscardToDestroy, &DiscardToDestroyComputer},
+                {415_fx, &DiscardToDestroy, &DiscardToDestroyComputer},
+                {416_fx, &DiscardToDestroy, &DiscardToDestroyComputer},
+                {417_fx, &DiscardToDestroy, &DiscardToDestroyComputer},
+                {418_fx, &DiscardsWithoutTriggers, &DiscardsWithoutTriggers},
             }};
 }
 

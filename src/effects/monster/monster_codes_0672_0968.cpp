@@ -1,11 +1,178 @@
 // The monster effects of codes 672-968, the player's and the computer's.
+#include <string>
+#include <vector>
+
+#include "board/piles.h"
+#include "board/screen/duel_screen.h"
+#include "duel/field/field_actions.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/monster/monster_arms.h"
 #include "effects/monster/monster_tables.h"
+#include "effects/play/pick_windows.h"
 
 namespace vantor::monster_effects {
 
-// LEAST FORM: no row yet for 672, 678, 680, 683, 706, 713, 714, 715, 716, 723, 732, 733, 745, 751, 753, 754, 756, 773, 775, 778, 779, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
+namespace {
+
+// --- 672: pay, draw ------------------------------------------------------------------------
+
+void PayAndDraw(MonsterCall& c) {
+    const MonsterSlot& m = Source(c);
+    const int cost = m.Param1, draws = m.Param2;
+    if (PlayersHalf(c)) {
+        if (Duel().PlayerLP < cost) {
+            Refuse("You don't have enough Life Points.");
+            return;
+        }
+    } else {
+        if (m.EffectUsed != 0) return;
+        if (Duel().OppLP < 2LL * cost) {
+            Refuse("You don't have enough Life Points.");
+            return;
+        }
+        AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+    }
+    Pay(c.side, cost);
+    if (DuelIsOver()) return;
+    DrawCards(c.side, draws);
+    MarkUsed(c);
+}
+
+// --- 678: two coins against a target -------------------------------------------------------
+
+void TwoCoins(MonsterCall& c) {
+    const bool player = PlayersHalf(c);
+    const int other = OtherOf(c);
+    if (c.target < 1 || c.target > 5) return;
+    if (player) {
+        AnnounceSource(c, "Your Monster uses its effect!", "Effect");
+    } else {
+        AnnounceSource(c, "Your opponent's Monster uses its effect!", Source(c).AbilityName);
+        const int target = MonsterAt(kPlayer, c.target).CardNumber;
+        Announce(target, "It targets your " + CardName(target) + "!", "Effect");
+    }
+    int heads = FlipCoin(c.side);
+    if (!DuelIsOver()) heads += FlipCoin(c.side);
+    if (heads == 2 && Occupied(MonsterAt(other, c.target))) {
+        // Two heads leave the effect ready for another target.
+        DestroyMonster(other, c.target, 0);
+        if (!player) ReportUsed(true);
+    } else {
+        MarkUsed(c);
+        if (!player) ReportUsed(false);
+    }
+    if (player) Duel().PendingEffect.ArmedCode = 0;
+    RefreshBoard(0, 0);
+}
+
+// --- 680: pay, a Trap from the deck into the hand --------------------------------------------
+
+std::vector<int> TrapsIn(const PileRef& deck) {
+    std::vector<int> found;
+    for (int i = 1; i <= deck.Count(); ++i)
+        if (CardOrEmpty(deck[i]).Class == kClassTrap) found.push_back(i);
+    return found;
+}
+void TakeIntoHand(const MonsterCall& c, int at) {
+    const int card = DeckPile(c.side)[at];
+    RemoveFromDeck(c.side, at, 0);
+    AddCardToHand(c.side, card, 0);
+    ShuffleDeck(c.side);
+    MarkUsed(c);
+}
+void PayForTrap(MonsterCall& c) {
+    const int cost = Source(c).Param1;
+    if (Duel().PlayerLP < cost) {
+        Refuse("You don't have enough Life Points.");
+        return;
+    }
+    Pay(kPlayer, cost);
+    if (DuelIsOver()) return;
+    const std::vector<int> traps = TrapsIn(DeckPile(kPlayer));
+    if (traps.empty()) {
+        Refuse("You have no legal cards in your deck.");
+        return;
+    }
+    const int at =
+        ChoiceLoop(traps, "Choose this card?", [](int i) { return DeckPile(kPlayer)[i]; });
+    if (at != 0 && !DuelIsOver()) TakeIntoHand(c, at);
+}
+void PayForTrapComputer(MonsterCall& c) {
+    MonsterSlot& m = Source(c);
+    const int cost = m.Param1;
+    if (Duel().OppDeckCount < 5 || m.Param4 != 0 || Duel().OppLP < cost) return;
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+    Pay(kOpponent, cost);
+    if (DuelIsOver()) return;
+    PileRef deck = DeckPile(kOpponent);
+    const std::vector<int> traps = TrapsIn(deck);
+    if (traps.empty()) {
+        Refuse("Your has no legal targets in his or her deck.");
+        // Never tried again while the monster stays on the field.
+        if (Occupied(m)) m.Param4 = 1;
+        return;
+    }
+    for (int code : {39_fx, 81_fx, 162_fx})
+        for (int i : traps)
+            if (Card(deck[i]).EffectCode == code) {
+                Announce(deck[i], "Your opponent chooses this card.", "Effect");
+                TakeIntoHand(c, i);
+                return;
+            }
+    // No tagged Trap: one of the Traps at random, silently.
+    TakeIntoHand(
+        c, traps[static_cast<size_t>(game().rng.RandomInt(static_cast<int>(traps.size())) - 1)]);
+}
+
+// --- 683: remove an Equipment Magic card from the Cemetery for damage -------------------------
+
+bool IsEquipmentMagic(int card) {
+    return CardOrEmpty(card).SubKind == 5;
+}
+void RemoveEquipForDamage(MonsterCall& c) {
+    const int damage = Source(c).Param1;
+    DuelState& d = Duel();
+    bool any = false;
+    PileRef cemetery = CemeteryPile(kPlayer);
+    for (int i = 1; i <= cemetery.Count(); ++i) any = any || IsEquipmentMagic(cemetery[i]);
+    if (!any) {
+        Refuse("You have no legal cards in your Cemetery.");
+        return;
+    }
+    d.PendingEffect.ArmedCode = 683_fx;
+    d.PickerSide = kPlayer;
+    ShowCemeteryPicker();
+    d.PendingEffect.ArmedCode = 0;
+    if (!DuelIsOver()) Damage(c, damage, false);
+}
+void RemoveEquipForDamageComputer(MonsterCall& c) {
+    const int damage = Source(c).Param1;
+    PileRef cemetery = CemeteryPile(kOpponent);
+    int at = 0;
+    for (int i = cemetery.Count(); i >= 1; --i)
+        if (IsEquipmentMagic(cemetery[i])) at = i;
+    if (at == 0) return;
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+    Announce(cemetery[at], "Your opponent removes this card from his or her Cemetery.", "Effect");
+    // Onto the Removed pile, as the player's removal puts it.
+    RemoveCemeteryCardFromGame(kOpponent, at);
+    Damage(c, damage, false);
+    ReportUsed(true);
+}
+
+}  // namespace
+
+// LEAST FORM: no row yet for 706, 713, 714, 715, 716, 723, 732, 733, 745, 751, 753, 754, 756, 773, 775, 778, 779, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
 FxRange<MonsterHandler> MonsterCodes0672To0968() {
-    return {"monster effects 672-968", 672_fx, 968_fx, {}};
+    return {"monster effects 672-968",
+            672_fx,
+            968_fx,
+            {
+                {672_fx, &PayAndDraw, &PayAndDraw},
+                {678_fx, &TwoCoins, &TwoCoins},
+                {680_fx, &PayForTrap, &PayForTrapComputer},
+                {683_fx, &RemoveEquipForDamage, &RemoveEquipForDamageComputer},
+            }};
 }
 
 }  // namespace vantor::monster_effects

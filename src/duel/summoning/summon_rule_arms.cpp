@@ -97,6 +97,11 @@ bool PlaceByRule(int card, int position, int kind, int side, int owner) {
     return true;
 }
 
+void PlaceOutOfHand(int card, int position, int kind) {
+    if (DuelIsOver() || PlaceByRule(card, position, kind)) return;
+    if (!HandPile(kPlayer).Append(card)) SendToCemetery(kPlayer, card);
+}
+
 void PlaceAndLeaveHand(const SummonRuleCall& c, int position, int kind, LeaveBy leave) {
     if (!PlaceByRule(c.card, position, kind) || DuelIsOver()) return;
     if (leave == LeaveBy::TakeOut) {

@@ -45,7 +45,10 @@ void DiscardSummonedCard(int card);
 // Places the card face-up on the side's field, not as the Normal Summon. False, with nothing
 // placed, when the side has no free zone: the caller then keeps the card in the hand.
 bool PlaceByRule(int card, int position, int kind, int side = kPlayer, int owner = kOwnedBySide);
-// The same, then the card leaves the hand as the rule says.
+// The card the rule already took out of the hand is placed; with no free zone left it goes back
+// to the hand instead of vanishing.
+void PlaceOutOfHand(int card, int position, int kind);
+// Placed, then the card leaves the hand as the rule says.
 enum class LeaveBy { TakeOut, Remove };
 void PlaceAndLeaveHand(const SummonRuleCall& c, int position, int kind, LeaveBy leave);
 

@@ -199,9 +199,9 @@ void OpponentsSacrifices(SummonRuleCall& c) {
 void LinkedSummon(SummonRuleCall& c) {
     DuelState& d = Duel();
     c.done = true;
+    if (FiveOwnMonsters()) return RefuseFiveMonsters(c);
     auto named = [&](const MonsterSlot& m) { return FaceUp(m) && m.CardNumber == c.param1; };
     if (CountOwnZones(named) == 0) return Refuse(c, "You cannot play that Monster.");
-    if (FiveOwnMonsters()) return RefuseFiveMonsters(c);
     const int zone = ChooseOwnZone(named, "Choose this card?");
     if (zone == 0) return;
     PickResult1() = zone;

@@ -121,7 +121,7 @@ void PieceDiscardSummon(SummonRuleCall& c) {
     }
     if (d.PendingEffect.ArmedCode == 1026_fx) d.PendingEffect.ArmedCode = 0;
     if (DuelIsOver()) return;
-    PlaceByRule(c.card, AskedPosition(), kSummonByEffect);
+    PlaceOutOfHand(c.card, AskedPosition(), kSummonByEffect);
 }
 
 // The instant-win pieces counted, with the conditions of each code.
@@ -150,7 +150,7 @@ void PieceSummon(SummonRuleCall& c) {
         return Refuse(
             c, c.code == 1033_fx ? "You can't summon that card." : "You can't play that card.");
     RemoveSummonedCard(c.card);
-    PlaceByRule(c.card, AskedPosition(), kSummonByEffect);
+    PlaceOutOfHand(c.card, AskedPosition(), kSummonByEffect);
 }
 
 // The pieces removed from the Cemetery through its window before the summon.
@@ -167,7 +167,7 @@ void PieceRemovalSummon(SummonRuleCall& c) {
     }
     Duel().PendingEffect.ArmedCode = 0;
     if (DuelIsOver()) return;
-    PlaceByRule(c.card, AskedPosition(), kSummonByEffect);
+    PlaceOutOfHand(c.card, AskedPosition(), kSummonByEffect);
 }
 
 void NeedsCardInCemetery(SummonRuleCall& c) {
@@ -195,7 +195,7 @@ void CountedCemeteryRemoval(SummonRuleCall& c) {
     }
     if (DuelIsOver()) return;
     RemoveSummonedCard(c.card);
-    PlaceByRule(c.card, AskedPosition(), kSummonByEffect);
+    PlaceOutOfHand(c.card, AskedPosition(), kSummonByEffect);
 }
 
 // The named card and a monster of the Main-Type sent to the Cemetery.
@@ -221,7 +221,7 @@ void TwoNamedSacrifices(SummonRuleCall& c) {
     if (!give([&](const MonsterSlot& m) { return CountsAsCard(m.CardNumber, c.param1); })) return;
     if (!give([&](const MonsterSlot& m) { return m.MainType == c.param2; })) return;
     RemoveSummonedCard(c.card);
-    PlaceByRule(c.card, AskedPosition(), kSummonOther);
+    PlaceOutOfHand(c.card, AskedPosition(), kSummonOther);
 }
 
 void NamedKeywordSacrifice(SummonRuleCall& c) {
@@ -277,7 +277,7 @@ void FieldCardCostSummon(SummonRuleCall& c) {
         if (DuelIsOver() || asked == 0) return;
     }
     RemoveSummonedCard(c.card);
-    PlaceByRule(c.card, AskedPosition(), kSummonOther);
+    PlaceOutOfHand(c.card, AskedPosition(), kSummonOther);
 }
 
 void BesideNamedAlwaysAttacking(SummonRuleCall& c) {
@@ -285,7 +285,7 @@ void BesideNamedAlwaysAttacking(SummonRuleCall& c) {
     if (!AskUnshown("Would you like to Special Summon this Monster?")) return;
     c.done = true;
     RemoveSummonedCard(c.card);
-    PlaceByRule(c.card, kAttackPosition, kSummonByEffect);
+    PlaceOutOfHand(c.card, kAttackPosition, kSummonByEffect);
 }
 
 void KeywordSacrifices(SummonRuleCall& c) {
@@ -297,7 +297,7 @@ void KeywordSacrifices(SummonRuleCall& c) {
         return Refuse(c, "You don't have enough of the required Monsters on the Field.");
     if (!SacrificeEach(c.param1, named, "Sacrifice this Monster?")) return;
     RemoveSummonedCard(c.card);
-    PlaceByRule(c.card, AskedPosition(), kSummonOther);
+    PlaceOutOfHand(c.card, AskedPosition(), kSummonOther);
 }
 
 // Summoned onto the opponent's field in place of one of his weaker monsters.

@@ -2,6 +2,7 @@
 // The game's one way to show a box: the card it speaks of is shown in the card window while
 // the box is up (card 0 for none). An empty title is the program's title; `icon` is one of
 // the platform's box icons (0 for none).
+#include <functional>
 #include <string>
 
 namespace vantor {
@@ -11,6 +12,22 @@ void Announce(int card, const std::string& text, const std::string& title = "Eff
 // A Yes/No box; true on Yes.
 bool AskYesNo(int card, const std::string& text, const std::string& title = "Confirmation",
               int icon = 0);
+// A choice among positions 1..count (zones, hand positions): each candidate is shown (its
+// card, -1 for a face-down one, 0 for none) with its question, in order.
+struct Offer {
+    int count = 5;
+    std::function<bool(int)> candidate;
+    std::function<int(int)> shown;
+    std::function<std::string(int)> question;
+    std::string title = "Confirmation";
+};
+// The choice a player who has a candidate cannot decline: the passes repeat until one is
+// accepted. Answers its position, or 0 when no candidate is left to offer.
+int OfferUntilAccepted(const Offer& offer);
+// One pass that asks about every candidate and runs onYes for each accepted; the candidate
+// test is asked again before each question. Answers how many were asked about.
+int OfferEach(const Offer& offer, const std::function<void(int)>& onYes);
+
 // A card of `side` about to be activated: the player is asked (true on Yes); the computer's
 // card is shown with its activation under `oppTitle` and always goes ahead.
 bool OfferActivation(int side, int card, const std::string& oppTitle);

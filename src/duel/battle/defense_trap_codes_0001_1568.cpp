@@ -869,19 +869,30 @@ void SacrificeAndSummon(DefenseTrapCall& c) {
                       : IsPlayers(c)                   ? PlayerPile(card, cemeteryToo)
                                                        : OppPile(card, cemeteryToo);
     if (pile != Pile::None) {
+        // The entry found may only count as the card; that entry is the one summoned.
+        int found = 0;
         switch (pile) {
-            case Pile::Hand:
-                RemoveFromHand(c.side, FindInHand(c.side, card), 0);
+            case Pile::Hand: {
+                const int at = FindInHand(c.side, card);
+                found = HandPile(c.side)[at];
+                RemoveFromHand(c.side, at, 0);
                 break;
-            case Pile::Deck:
-                RemoveFromDeck(c.side, FindInDeck(c.side, card), 0);
+            }
+            case Pile::Deck: {
+                const int at = FindInDeck(c.side, card);
+                found = DeckPile(c.side)[at];
+                RemoveFromDeck(c.side, at, 0);
                 break;
-            default:
-                RemoveFromCemetery(c.side, FindInCemetery(c.side, card));
+            }
+            default: {
+                const int at = FindInCemetery(c.side, card);
+                found = CemeteryPile(c.side)[at];
+                RemoveFromCemetery(c.side, at);
                 break;
+            }
         }
-        PlaceMonster(c.side, card,
-                     {.position = ChooseDefenseMode(c.side, card), .summonKind = kSummonOther});
+        PlaceMonster(c.side, found,
+                     {.position = ChooseDefenseMode(c.side, found), .summonKind = kSummonOther});
         if (pile == Pile::Deck) ShuffleDeck(c.side);
     }
     Duel().Battle.AttackNotCounted = -1;

@@ -11,6 +11,7 @@ void SacrificeOfSubType(OwnMonsterClickCall& c);
 void ListedSacrifice(OwnMonsterClickCall& c);
 void SacrificeForWipe(OwnMonsterClickCall& c);
 void SacrificeForDamage(OwnMonsterClickCall& c);
+void NamedSacrifice(OwnMonsterClickCall& c);
 
 // own_target_arms_summon.cpp: the clicked monster chosen as a material.
 void FusionMaterial(OwnMonsterClickCall& c);

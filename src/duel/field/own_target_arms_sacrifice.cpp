@@ -2,12 +2,17 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/piles.h"
 #include "board/predicates.h"
+#include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_tables.h"
 #include "duel/field/own_target_arms.h"
+#include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 
 namespace vantor::field_actions {
 
@@ -63,6 +68,57 @@ void SacrificeForWipe(OwnMonsterClickCall& c) {
 
 void SacrificeForDamage(OwnMonsterClickCall& c) {
     SelectSacrificesForEffect(kPlayer, Duel().PendingEffect.ArmedCode, c.slot);
+}
+
+// The Sacrifice the summon named, clicked: it goes, and the shown hand card takes its place in
+// attack position as the Normal Summon. Any other monster ends the summon.
+void NamedSacrifice(OwnMonsterClickCall& c) {
+    DuelState& d = Duel();
+    int& named = game().effects.PickResult1;
+    const bool turnsCount = d.PendingEffect.ArmedCode == 31_fx;
+    if (!turnsCount) {
+        TriggerSetCards(kOpponent, 168_fx, 0, 1);
+        if (DuelIsOver() || IsEffectOnField(3, 168_fx, kZoneMagicTraps)) return;
+    }
+    const MonsterSlot& m = MonsterAt(kPlayer, c.slot);
+    if (m.CardNumber != named) {
+        Announce(0, "That target is invalid.", "Effect");
+        d.PendingEffect.ArmedCode = 0;
+        named = 0;
+        return;
+    }
+    const int turns = d.Summoning.SelectionRemaining;
+    if (turnsCount && d.PlayerNormalSummoned != 0) {
+        Announce(0, "You already played a monster this turn.", "Effect");
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
+    if (turnsCount && m.TurnsInPlay < turns) {
+        Announce(
+            0, "That target has not been in play for at least " + std::to_string(turns) + " turns.",
+            "Effect");
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
+    const bool shown = d.CurrentIndex >= 1 && d.CurrentIndex <= d.PlayerHandCount;
+    const int summoned = shown ? d.PlayerHand[d.CurrentIndex] : 0;
+    // Cleared first, so that what the Sacrifice and the summon set off may arm its own.
+    d.PendingEffect.ArmedCode = 0;
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    if (summoned > 0 && Card(summoned).Class == kClassMonster && FindFreeMonsterSlot(kPlayer) > 0) {
+        PlaceMonster(kPlayer, summoned, {.usesNormalSummon = true, .summonKind = kSummonOther});
+        if (DuelIsOver()) return;
+        int at = d.CurrentIndex;
+        if (at < 1 || at > d.PlayerHandCount || d.PlayerHand[at] != summoned)
+            at = FirstExactCopyInHand(kPlayer, summoned);
+        if (at > 0) {
+            d.PlayerHand[at] = 0;
+            CompactHand(kPlayer);
+            --d.PlayerHandCount;
+        }
+    }
+    RefreshBoard(1, 1);
 }
 
 }  // namespace vantor::field_actions

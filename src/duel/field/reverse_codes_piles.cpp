@@ -253,8 +253,10 @@ void FetchFromDeck(ReverseCall& c) {
     Announce(c.card, Whose(c) + "card's effect is activated!", "Effect");
     const int position = FindInDeck(c.side, c.param1);
     if (position > 0) {
+        // The entry found may only count as the card: that entry is the one fetched.
+        const int found = DeckPile(c.side)[position];
         RemoveFromDeck(c.side, position, 0);
-        AddCardToHand(c.side, c.param1, 0);
+        AddCardToHand(c.side, found, 0);
     } else {
         Announce(0,
                  PlayersHalf(c) ? "There are no legal cards in your deck."

@@ -2,6 +2,7 @@
 // to the player's field; the played card goes afterwards.
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -21,8 +22,7 @@ int RevivableCount(int cemeterySide) {
     const PileRef pile = CemeteryPile(cemeterySide);
     int n = 0;
     for (int i = 1; i <= pile.Count(); ++i) {
-        const int card = pile[i];
-        if (card > 0 && Card(card).Class == kClassMonster && CanSpecialSummon(kPlayer, card)) ++n;
+        if (IsRevivableMonster(pile[i])) ++n;
     }
     return n;
 }
@@ -38,6 +38,11 @@ int EntryOf(int cemeterySide, int index, int card) {
 }
 
 }  // namespace
+
+bool IsRevivableMonster(int card) {
+    return card > 0 && card <= kCardCount && CanNormalSummon(card) &&
+           CanSpecialSummon(kPlayer, card);
+}
 
 void ChooseReviveCemetery() {
     DuelState& d = Duel();

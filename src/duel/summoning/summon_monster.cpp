@@ -233,6 +233,9 @@ void SummonMonster(int card, int mode) {
     if (const auto handler = summoning::SummonRuleTable().For(kPlayer, r.EffectCode)) {
         handler(rule);
         if (rule.done) return;
+    } else if (mode == 0 && IsGuardianCard(card) && !HasRequiredCardOnField(kPlayer, card)) {
+        Refused("You don't have the required card on the Field.");
+        return;
     }
     if (r.SubKind == 2 || r.SubKind == 12 || r.SubKind == 3 || r.SubKind == 10) {
         Refused("You can't play that Monster from your hand.");

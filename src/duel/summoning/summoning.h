@@ -64,6 +64,8 @@ bool CanGainControl(int side, int slot);
 // The revive magic's pick: the monster at `index` of that Cemetery is Special Summoned to the
 // player's field, then the played card leaves the hand or its zone.
 void ReviveChosenCard(int cemeterySide, int index, int unused);
+// A card of a Cemetery that the revive magic may bring back for the player.
+bool IsRevivableMonster(int card);
 // The revive magic's choice of a Cemetery, then the Cemetery window in revive mode.
 void ChooseReviveCemetery();
 // One chosen card for the summon of the monster at PickResult1 (a Fusion Deck position, or

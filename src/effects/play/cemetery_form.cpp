@@ -64,9 +64,10 @@ bool ReviveTestHolds(PickCall& call) {
 
 // Whether the card at the position may be revived under the pending code.
 bool Revivable(PickCall& call, bool quiet) {
-    if (!CanNormalSummon(call.card)) return false;
-    if (!CanSpecialSummon(1, call.card)) {
-        if (!quiet) Announce(0, "You can't choose that Monster.", "Can't");
+    if (!IsRevivableMonster(call.card)) {
+        // Only a monster that may be Special Summoned at all is worth a word.
+        if (!quiet && CanNormalSummon(call.card))
+            Announce(0, "You can't choose that Monster.", "Can't");
         return false;
     }
     return ReviveTestHolds(call);

@@ -26,7 +26,8 @@ constexpr int kOther = 902;    // a second monster of either side
 constexpr int kAnswer = 990;   // the answering card
 constexpr int kAnswer2 = 991;  // a second answering card
 constexpr int kNewcomer = 961;
-constexpr int kLock = 995;  // the player's lasting negation of the computer's Traps
+constexpr int kAlias = 962;  // counts as kNewcomer by its rules name
+constexpr int kLock = 995;   // the player's lasting negation of the computer's Traps
 
 const std::string kAskFirst =
     "You have a Set [Card 990].  Would you like to activate it now? | Confirmation";
@@ -553,6 +554,48 @@ TEST_F(DefenseTrapsTest, PlayersAnswersAcrossTheField) {
                       EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kNewcomer});
                       EXPECT_EQ(t.d.Battle.AttackNotCounted, -1);
                       EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 1);
+                  }},
+                 {"1252 summons the Cemetery card that counts as the named one",
+                  1,
+                  1252_fx,
+                  {.p1 = 1, .p2 = kOther, .p3 = kNewcomer},
+                  [](DefenseTrapsTest& t) {
+                      t.Fighter(1, 4, kOther, 500);
+                      t.DefinePlain(kNewcomer);
+                      t.DefinePlain(kAlias).RulesName = kNewcomer;
+                      t.SetCemetery(1, {kAlias});
+                      t.Yes(4);
+                  },
+                  0,
+                  {kAskThis, "Sacrifice this card? | Confirmation",
+                   "Would you like to Special Summon this card from your Cemetery? | Confirmation",
+                   "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+                   "Confirmation"},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_GT(t.SlotOf(1, kAlias), 0);
+                      EXPECT_EQ(t.SlotOf(1, kNewcomer), 0);
+                      EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kOther});
+                  }},
+                 {"1256 summons the hand card that counts as the named one",
+                  1,
+                  1256_fx,
+                  {.p1 = 1, .p2 = kOther, .p3 = kNewcomer},
+                  [](DefenseTrapsTest& t) {
+                      t.Fighter(1, 4, kOther, 500);
+                      t.DefinePlain(kNewcomer);
+                      t.DefinePlain(kAlias).RulesName = kNewcomer;
+                      t.SetHand(1, {kAlias});
+                      t.Yes(4);
+                  },
+                  0,
+                  {kAskThis, "Sacrifice this card? | Confirmation",
+                   "Would you like to Special Summon this card from your hand? | Confirmation",
+                   "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+                   "Confirmation"},
+                  [](DefenseTrapsTest& t, int) {
+                      EXPECT_GT(t.SlotOf(1, kAlias), 0);
+                      EXPECT_EQ(t.SlotOf(1, kNewcomer), 0);
+                      EXPECT_EQ(HandCount(1), 0);
                   }},
              });
 }

@@ -31,6 +31,8 @@ TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
              5_fx,
              29_fx,
              30_fx,
+             31_fx,
+             32_fx,
              61_fx,
              83_fx,
              103_fx,

@@ -24,6 +24,7 @@ constexpr int kFoe = 1701, kFoe2 = 1702, kOwn = 1703, kOwn2 = 1704;
 constexpr int kStopper = 1705;  // face-up, it stops Reverse effects
 constexpr int kAnswer = 1706;   // a hand card that answers a forced discard
 constexpr int kMagic = 1707, kTrap = 1708;
+constexpr int kAlias = 1709;  // counts as kMagic by its rules name
 constexpr int kFill1 = 1710, kFill2 = 1711, kFill3 = 1712, kFill4 = 1713, kFill5 = 1714;
 
 const std::string kAbout = "This card's effect is about to be activated. | Effect";
@@ -1562,6 +1563,21 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
              [](T& t) {
                  EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kMagic});
                  EXPECT_EQ(DeckCount(1), 1);
+             }},
+            {"1267 fetches the deck card that counts as the named one",
+             1,
+             1267_fx,
+             kMagic,
+             0,
+             [](T& t) {
+                 t.Define(kAlias, {.cls = kClassMagic, .name = "Spell Too"});
+                 t.g.cards[kAlias].RulesName = kMagic;
+                 t.SetDeck(1, {kFill1, kAlias});
+             },
+             {"Your card's effect is activated! | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kAlias});
+                 EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{kFill1});
              }},
             {"1267 of the computer's without the card",
              2,

@@ -25,7 +25,7 @@ const std::string kAttackQuestion =
 class RevivalTest : public testing::SummoningTest {
 public:
     static constexpr int kMonster = 701, kOther = 702, kMagic = 703, kLocked = 704, kRevive = 705,
-                         kHandCard = 706;
+                         kHandCard = 706, kNotNormal = 707, kCounter = 708;
 
     void DefineCards() {
         Define(kMonster, {.atk = 1500});
@@ -34,6 +34,8 @@ public:
         Define(kLocked, {.effect = 484_fx});  // may not be Special Summoned
         Define(kRevive, {.cls = kClassMagic, .effect = 6_fx});
         Define(kHandCard, {});
+        Define(kNotNormal, {.effect = 383_fx});  // never Normal Summoned, so never revived
+        Define(kCounter, {.cls = kClassTrap, .effect = 1060_fx, .subKind = 13});
     }
 
     // The Cemetery window picks the card at `position` (pressing ">>" to reach it).
@@ -56,6 +58,10 @@ TEST_F(RevivalTest, OnlyACemeteryWithARevivableMonsterIsOffered) {
         {"Magic cards and locked monsters do not count",
          {kMagic, kLocked},
          {kLocked},
+         {"There are no monsters in either cemetery. | Can't"}},
+        {"monsters that cannot be Normal Summoned do not count",
+         {kNotNormal},
+         {kNotNormal, kMagic},
          {"There are no monsters in either cemetery. | Can't"}},
         {"declining the own Cemetery offers the other", {kMonster}, {kOther}, {kMine, kTheirs}},
         {"declining the own Cemetery with nothing on the other side ends it",
@@ -130,6 +136,31 @@ TEST_F(RevivalTest, TheRaisedMonsterLeavesItsCemeteryAndThePlayedCardIsUsedUp) {
         EXPECT_EQ(d.PickerMode, 0);
         ExpectInvariantsHold();
     }
+}
+
+// The computer's counter trap negates the revival: the card goes back on top of its Cemetery
+// and its old entry is taken out, so it lies there once.
+TEST_F(RevivalTest, ANegatedRevivalLeavesTheCardOnceOnTopOfItsCemetery) {
+    DefineCards();
+    Fresh({kHandCard});
+    d.PlaySource = 0;
+    PutMagicTrap(1, 3, kRevive);
+    d.CurrentMTSlot = 3;
+    PutMagicTrap(2, 1, kCounter, {.faceDown = 1});
+    SetCemetery(1, {kMonster, kOther});
+    Note();
+    Yes();
+    PickInWindow(1);
+    Yes();
+    ChooseReviveCemetery();
+    const auto boxes = TakeBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], kMine);
+    EXPECT_EQ(boxes[1], kAttackQuestion);
+    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kOther, kMonster, kRevive}));
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{kCounter});
+    ExpectInvariantsHold();
 }
 
 // A pick that names no monster, or a field with no room, raises nothing and uses nothing up.

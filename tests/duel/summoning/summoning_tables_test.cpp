@@ -16,7 +16,19 @@ using testing::ExpectPinnedCodes;
 TEST(SummoningTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
     ExpectPinnedCodes({
         {"OnSummonEffects", [] { return OnSummonTable().Codes(); }, {}},
-        {"SummonMonster", [] { return SummonRuleTable().Codes(); }, {}},
+        {"SummonMonster",
+         [] { return SummonRuleTable().Codes(); },
+         {
+             25_fx,   31_fx,   32_fx,   53_fx,   113_fx,  128_fx,  141_fx,  184_fx,  280_fx,
+             303_fx,  331_fx,  338_fx,  339_fx,  340_fx,  341_fx,  342_fx,  379_fx,  380_fx,
+             482_fx,  483_fx,  526_fx,  530_fx,  547_fx,  566_fx,  578_fx,  602_fx,  622_fx,
+             713_fx,  714_fx,  715_fx,  716_fx,  726_fx,  786_fx,  801_fx,  809_fx,  841_fx,
+             865_fx,  866_fx,  871_fx,  872_fx,  882_fx,  927_fx,  929_fx,  930_fx,  931_fx,
+             993_fx,  994_fx,  1020_fx, 1026_fx, 1031_fx, 1032_fx, 1033_fx, 1034_fx, 1035_fx,
+             1036_fx, 1037_fx, 1038_fx, 1039_fx, 1040_fx, 1041_fx, 1076_fx, 1097_fx, 1176_fx,
+             1211_fx, 1215_fx, 1218_fx, 1219_fx, 1220_fx, 1225_fx, 1337_fx, 1341_fx, 1359_fx,
+             1403_fx, 1490_fx,
+         }},
         {"PlayCardClick",
          [] { return PlayCardTable().Codes(); },
          {

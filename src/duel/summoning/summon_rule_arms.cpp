@@ -1,0 +1,151 @@
+// The conventions every summon rule follows, in one place.
+#include "duel/summoning/summon_rule_arms.h"
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
+#include "platform/ui.h"
+
+namespace vantor::summoning {
+
+bool LockedSilently() {
+    TriggerSetCards(kOpponent, 168_fx, 0, 1);
+    return Locked168();
+}
+
+bool Locked168() {
+    return IsEffectOnField(3, 168_fx, kZoneMagicTraps);
+}
+
+void Refuse(SummonRuleCall& c, const std::string& text) {
+    Announce(0, text, "Can't");
+    c.done = true;
+}
+
+bool FiveOwnMonsters() {
+    return CountMonsters(kPlayer) >= 5;
+}
+
+void RefuseFiveMonsters(SummonRuleCall& c) {
+    Refuse(c, "You already have five monsters on the Field.");
+}
+
+bool AskShown(const SummonRuleCall& c, const std::string& text) {
+    return AskYesNo(c.card, text);
+}
+
+bool AskUnshown(const std::string& text) {
+    return AskYesNo(0, text);
+}
+
+bool AskDefaultNo(const std::string& text) {
+    return AskYesNo(0, text, "Confirmation", platform::vbDefaultButton2);
+}
+
+int AskedPosition() {
+    return ChooseDefenseMode(kPlayer, 0);
+}
+
+void ArmSelection(int code, int remaining, const std::string& text, const std::string& title) {
+    DuelState& d = Duel();
+    for (int i = 1; i <= 5; ++i) d.Summoning.SelectionList[i] = 0;
+    d.Summoning.SelectionRemaining = remaining;
+    Announce(0, text, title);
+    d.PendingEffect.ArmedCode = code;
+}
+
+namespace {
+
+int HandPositionOf(int card) {
+    const DuelState& d = Duel();
+    if (d.CurrentIndex >= 1 && d.CurrentIndex <= d.PlayerHandCount &&
+        d.PlayerHand[d.CurrentIndex] == card)
+        return d.CurrentIndex;
+    return FirstExactCopyInHand(kPlayer, card);
+}
+
+}  // namespace
+
+void TakeOutOfHand(int card) {
+    DuelState& d = Duel();
+    const int position = HandPositionOf(card);
+    if (position == 0) return;
+    d.PlayerHand[position] = 0;
+    CompactHand(kPlayer);
+    --d.PlayerHandCount;
+}
+
+void RemoveSummonedCard(int card) {
+    const int position = HandPositionOf(card);
+    if (position > 0) RemoveFromHand(kPlayer, position, 0);
+}
+
+void DiscardSummonedCard(int card) {
+    const int position = HandPositionOf(card);
+    if (position > 0) RemoveFromHand(kPlayer, position, kToCemetery);
+}
+
+bool PlaceByRule(int card, int position, int kind, int side, int owner) {
+    if (FindFreeMonsterSlot(side) == 0) return false;
+    PlaceMonster(side, card, {.position = position, .owner = owner, .summonKind = kind});
+    return true;
+}
+
+void PlaceOutOfHand(int card, int position, int kind) {
+    if (DuelIsOver() || PlaceByRule(card, position, kind)) return;
+    if (!HandPile(kPlayer).Append(card)) SendToCemetery(kPlayer, card);
+}
+
+void PlaceAndLeaveHand(const SummonRuleCall& c, int position, int kind, LeaveBy leave) {
+    if (!PlaceByRule(c.card, position, kind) || DuelIsOver()) return;
+    if (leave == LeaveBy::TakeOut) {
+        TakeOutOfHand(c.card);
+    } else {
+        RemoveSummonedCard(c.card);
+    }
+}
+
+int ChooseOwnZone(const std::function<bool(const MonsterSlot&)>& fits,
+                  const std::string& question) {
+    return OfferUntilAccepted({
+        .candidate =
+            [&](int z) { return Occupied(MonsterAt(kPlayer, z)) && fits(MonsterAt(kPlayer, z)); },
+        .shown = [](int z) { return MonsterAt(kPlayer, z).CardNumber; },
+        .question = [&](int) { return question; },
+    });
+}
+
+int ChooseOppZone(const std::function<bool(int zone)>& fits, const std::string& question) {
+    return OfferUntilAccepted({
+        .candidate = [&](int z) { return Occupied(MonsterAt(kOpponent, z)) && fits(z); },
+        .shown =
+            [](int z) {
+                const MonsterSlot& m = MonsterAt(kOpponent, z);
+                return m.FaceDown != 0 ? -1 : m.CardNumber;
+            },
+        .question = [&](int) { return question; },
+    });
+}
+
+int CountOwnZones(const std::function<bool(const MonsterSlot&)>& fits) {
+    int n = 0;
+    for (int z = 1; z <= 5; ++z)
+        if (Occupied(MonsterAt(kPlayer, z)) && fits(MonsterAt(kPlayer, z))) ++n;
+    return n;
+}
+
+void OpenOwnCemeteryWindow(int code) {
+    DuelState& d = Duel();
+    d.PendingEffect.ArmedCode = code;
+    d.PickerSide = kPlayer;
+    ShowCemeteryPicker();
+    if (d.PendingEffect.ArmedCode == code) d.PendingEffect.ArmedCode = 0;
+}
+
+}  // namespace vantor::summoning

@@ -17,6 +17,21 @@ TEST(PlayCodes0001To0105Test, HoldsItsPinnedArms) {
          [] { return testing::HandledInRange(PlayTable(), 1, 1_fx); },
          {
              1_fx,
+             9_fx,
+             10_fx,
+             12_fx,
+             13_fx,
+             14_fx,
+             15_fx,
+             17_fx,
+             19_fx,
+             20_fx,
+             45_fx,
+             73_fx,
+             79_fx,
+             81_fx,
+             93_fx,
+             97_fx,
          }},
     });
 }

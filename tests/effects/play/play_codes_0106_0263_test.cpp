@@ -13,7 +13,23 @@ TEST(PlayCodes0106To0263Test, HoldsItsPinnedArms) {
     testing::ExpectPinnedCodes({
         {"play effects 106-263",
          [] { return testing::HandledInRange(PlayTable(), 1, 106_fx); },
-         {}},
+         {
+             110_fx,
+             118_fx,
+             148_fx,
+             160_fx,
+             161_fx,
+             170_fx,
+             183_fx,
+             193_fx,
+             195_fx,
+             200_fx,
+             231_fx,
+             232_fx,
+             233_fx,
+             236_fx,
+             256_fx,
+         }},
     });
 }
 

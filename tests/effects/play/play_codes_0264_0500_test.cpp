@@ -13,7 +13,22 @@ TEST(PlayCodes0264To0500Test, HoldsItsPinnedArms) {
     testing::ExpectPinnedCodes({
         {"play effects 264-500",
          [] { return testing::HandledInRange(PlayTable(), 1, 264_fx); },
-         {}},
+         {
+             269_fx,
+             276_fx,
+             288_fx,
+             299_fx,
+             300_fx,
+             306_fx,
+             315_fx,
+             317_fx,
+             323_fx,
+             325_fx,
+             359_fx,
+             362_fx,
+             368_fx,
+             475_fx,
+         }},
     });
 }
 

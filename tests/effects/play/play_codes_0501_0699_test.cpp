@@ -13,7 +13,23 @@ TEST(PlayCodes0501To0699Test, HoldsItsPinnedArms) {
     testing::ExpectPinnedCodes({
         {"play effects 501-699",
          [] { return testing::HandledInRange(PlayTable(), 1, 501_fx); },
-         {}},
+         {
+             519_fx,
+             520_fx,
+             540_fx,
+             545_fx,
+             546_fx,
+             562_fx,
+             573_fx,
+             606_fx,
+             608_fx,
+             656_fx,
+             659_fx,
+             684_fx,
+             685_fx,
+             692_fx,
+             699_fx,
+         }},
     });
 }
 

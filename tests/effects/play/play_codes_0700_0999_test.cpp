@@ -13,7 +13,23 @@ TEST(PlayCodes0700To0999Test, HoldsItsPinnedArms) {
     testing::ExpectPinnedCodes({
         {"play effects 700-999",
          [] { return testing::HandledInRange(PlayTable(), 1, 700_fx); },
-         {}},
+         {
+             727_fx,
+             741_fx,
+             761_fx,
+             764_fx,
+             771_fx,
+             855_fx,
+             856_fx,
+             858_fx,
+             902_fx,
+             934_fx,
+             935_fx,
+             941_fx,
+             983_fx,
+             990_fx,
+             992_fx,
+         }},
     });
 }
 

@@ -430,8 +430,9 @@ TEST_F(DuelBoardTest, AHandEffectAsksOnlyInTheMainPhasesAndIsDiscardedOnYes) {
     EXPECT_EQ(d.PlayerHand[1], kHandEffect);
     EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
     ui.QueueAnswer(platform::vbYes);
+    ui.QueueAnswer(platform::vbYes);  // the effect takes the first deck card it offers
     ui.MouseDown(b.PictureBox, kLeftButton);
-    EXPECT_EQ(d.PlayerHandCount, 5);
+    EXPECT_EQ(d.PlayerHandCount, 6);  // the hand card gone, the deck card come
     EXPECT_EQ(d.PlayerCemetery[d.PlayerCemeteryCount], kHandEffect);
     // Any other card opens the card window.
     ui.MouseDown(b.PictureBox, kLeftButton);

@@ -162,7 +162,8 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     const int plain = Define(711, {.atk = 1000, .def = 1000});
     const int removed = Define(712, {.effect = 551_fx});
     const int token = Define(713, {.effect = 42_fx});
-    const int reviver = Define(714, {.effect = 668_fx});
+    // Its revival looks for a Sub-Type no Cemetery card here has.
+    const int reviver = Define(714, {.effect = 668_fx, .p1 = 9});
     const int stays = Define(715, {.effect = 677_fx});
     const int equip = Define(716, {.cls = kClassMagic});
     PutMonster(1, 1, removed);

@@ -1,4 +1,8 @@
+// The targeted arms as data, in code order, and the handlers that run them.
 #include "effects/play/target_arms.h"
+
+#include <stdexcept>
+#include <string>
 
 #include "board/board_access.h"
 #include "board/predicates.h"
@@ -30,7 +34,8 @@ bool HoldsCard(int side, int card) {
     return AnyMonster(side, [card](const MonsterSlot& m, int) { return m.CardNumber == card; });
 }
 
-// The hand cards besides the played one.
+// The hand cards besides the played one: the cards a completion may discard. (A count against
+// the Magic/Trap zone number let a card activated from zone 3 through with an empty hand.)
 int OtherHandCards(const PlayCall& c) {
     return Duel().PlayerHandCount - (c.handIndex > 0 ? 1 : 0);
 }

@@ -8,6 +8,10 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
     fonts-dejavu-core
 )
+# The fuzzing build (scripts/fuzz.sh) also needs clang and its libFuzzer runtime.
+if [[ "${FUZZ:-0}" == 1 ]]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -51,27 +51,43 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+std::optional<SettingsFile> ParseSettingsFile(std::string_view text) {
+    platform::TextReader in{std::string(text)};
+    std::string comment1, comment2, numberLine, keyword;
+    if (!(in.ReadLine(comment1) && in.ReadLine(comment2) && in.ReadLine(numberLine) &&
+          in.ReadLine(keyword)))
+        return std::nullopt;
+    platform::TextReader number(numberLine);
+    const std::optional<long long> music = number.ReadNumber();
+    if (!music) return std::nullopt;
+    SettingsFile file;
+    file.MusicOn = static_cast<int>(*music);
+    const std::string word = Lower(keyword);
+    if (word == "plix_fanty_1") file.DebugMode = 1;
+    if (word == "plix_fanty_2") file.DebugMode = 2;
+    return file;
+}
+
+ReadStamps ParseReadStamps(std::string_view data) {
+    ReadStamps stamps;
+    stamps.whole = data.size() >= 12;
+    for (size_t i = 0; i < 3 && 4 * i + 4 <= data.size(); ++i)
+        stamps.records[i] = platform::ReadInt32LE(data, 4 * i);
+    return stamps;
+}
+
 void LoadSettings() {
     Game& g = game();
     Settings& s = g.settings;
 
     // A missing, short or malformed settings file starts the game with music off and the
     // developer mode off; the player is told once why.
-    bool sound = false;
-    if (auto text = platform::ReadFile(platform::AppPath("\\DEVEDUVI.INI"))) {
-        platform::TextReader in(*text);
-        std::string comment1, comment2, numberLine, keyword;
-        if (in.ReadLine(comment1) && in.ReadLine(comment2) && in.ReadLine(numberLine) &&
-            in.ReadLine(keyword)) {
-            platform::TextReader number(numberLine);
-            if (auto music = number.ReadNumber()) {
-                sound = true;
-                s.MusicOn = static_cast<int>(*music);
-                const std::string word = Lower(keyword);
-                if (word == "plix_fanty_1") s.DebugMode = 1;
-                if (word == "plix_fanty_2") s.DebugMode = 2;
-            }
-        }
+    const std::optional<std::string> text = platform::ReadFile(platform::AppPath("\\DEVEDUVI.INI"));
+    const std::optional<SettingsFile> file = text ? ParseSettingsFile(*text) : std::nullopt;
+    const bool sound = file.has_value();
+    if (file) {
+        s.MusicOn = file->MusicOn;
+        if (file->DebugMode != 0) s.DebugMode = file->DebugMode;
     }
     if (!sound) {
         s.MusicOn = 0;
@@ -200,20 +216,12 @@ void TitleForm::Form_Load() {
 
 std::array<int32_t, 3> TitleForm::ReadRecords() {
     if (unsavedRecords_) return *unsavedRecords_;
-    std::array<int32_t, 3> records{0, 0, 0};
-    auto data = platform::ReadFile(platform::AppPath(kReadChek));
-    if (data && data->size() >= 12) {
-        for (int i = 0; i < 3; ++i) records[i] = platform::ReadInt32LE(*data, 4 * i);
-    } else {
-        // Missing or cut short: the whole records it holds still count, the documents past its
-        // end count as unread, and the file is made whole.
-        if (data) {
-            for (size_t i = 0; i < 3 && 4 * i + 4 <= data->size(); ++i) {
-                records[i] = platform::ReadInt32LE(*data, 4 * i);
-            }
-        }
-        WriteRecords(records);
-    }
+    const std::optional<std::string> data = platform::ReadFile(platform::AppPath(kReadChek));
+    const ReadStamps stamps = ParseReadStamps(data ? *data : std::string());
+    const std::array<int32_t, 3> records = stamps.records;
+    // Missing or cut short: the whole records it holds still count, the documents past its end
+    // count as unread, and the file is made whole.
+    if (!stamps.whole) WriteRecords(records);
     return records;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/form.h"
 
@@ -18,9 +19,26 @@ constexpr int kDebugMenuKey = platform::KeyF(12);
 constexpr int kDebugMenuShift = platform::kCtrlMask;
 constexpr int kNewGameDebugKey = platform::KeyF(11);
 
+// What DEVEDUVI.INI's bytes set: the music switch and the developer mode its keyword line
+// names (0 when it names none, which leaves the mode as it was). nullopt when the file has
+// fewer than four lines or its third holds no number.
+struct SettingsFile {
+    int MusicOn = 0;
+    int DebugMode = 0;
+};
+std::optional<SettingsFile> ParseSettingsFile(std::string_view text);
+
 // Reads DEVEDUVI.INI, sets the folder paths and deck counts, builds the card table and runs the
 // picture-availability check.
 void LoadSettings();
+
+// The three read stamps readchek.dat's bytes hold; a record the file does not hold whole is 0
+// and `whole` is false.
+struct ReadStamps {
+    std::array<int32_t, 3> records{0, 0, 0};
+    bool whole = false;
+};
+ReadStamps ParseReadStamps(std::string_view data);
 
 class TitleForm : public platform::Form {
 public:

@@ -5,8 +5,21 @@
 
 #include "board/screen/announce.h"
 #include "collection/after_load.h"
+#include "collection/card_listing_form.h"
+#include "collection/credits_form.h"
+#include "collection/debug_form.h"
+#include "collection/deck_form.h"
+#include "collection/dev_tool_forms.h"
 #include "collection/load_form.h"
+#include "collection/password_form.h"
+#include "collection/rating_form.h"
+#include "collection/restricted_list.h"
+#include "collection/save_form.h"
 #include "collection/save_list.h"
+#include "collection/shop_counters.h"
+#include "collection/shop_form.h"
+#include "collection/status_form.h"
+#include "effects/texts/display_form.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
 #include "platform/ui.h"
@@ -200,27 +213,65 @@ std::string DecodeSaveFile(std::string_view data, DecodedSave& out) {
 bool SaveGame(int slot) {
     const std::string name = SaveFileName(slot);
     const std::string path = platform::AppPath("\\" + name);
+    auto failed = [](const std::string& why) {
+        Announce(0, "The game could not be saved: " + why, "Error");
+        return false;
+    };
     const std::optional<std::string> previous = platform::ReadFile(path);
+    // Were the list to fail after this, an old save that cannot be read could not be put back.
+    if (!previous && platform::PathExists(path))
+        return failed(name + " is there but cannot be read, so it was left as it was.");
     std::string error;
-    if (!platform::WriteFileAtomic(path, EncodeSaveFile(game().profile), &error)) {
-        Announce(0,
-                 "The game could not be saved: " + name + " could not be written (" + error + ").",
-                 "Error");
-        return false;
+    bool replaced = false;
+    if (!platform::WriteFileAtomic(path, EncodeSaveFile(game().profile), &error, &replaced)) {
+        // A new save in place under the old header still loads: a slot with a file reads as used.
+        if (replaced)
+            return failed(name + " was written but may not last (" + error +
+                          "), and the list of saves was left as it was.");
+        return failed(name + " could not be written (" + error + ").");
     }
-    if (!platform::WriteFileAtomic(platform::AppPath("\\SAVELIST.DAT"), SaveListText(), &error)) {
-        // The list must keep naming the save it names, so the old save comes back.
-        if (previous)
-            platform::WriteFileAtomic(path, *previous);
-        else
-            platform::DeleteFile(path);
-        Announce(0,
-                 "The game could not be saved: SAVELIST.DAT could not be written (" + error + ").",
-                 "Error");
-        return false;
+    if (!platform::WriteFileAtomic(platform::AppPath("\\SAVELIST.DAT"), SaveListText(), &error,
+                                   &replaced)) {
+        const std::string listFailed = "SAVELIST.DAT could not be written (" + error + ").";
+        // The new list is in place and names the new save, which is in place too.
+        if (replaced) return failed(listFailed);
+        // The list still names the old save, or none, so the old save comes back.
+        if (previous) {
+            bool back = false;
+            if (platform::WriteFileAtomic(path, *previous, &error, &back) || back)
+                return failed(listFailed);
+            return failed(listFailed + " The old " + name + " could not be put back either (" +
+                          error + "), so slot " + std::to_string(slot) +
+                          " now holds this game under its old comment.");
+        }
+        if (platform::DeleteFile(path)) return failed(listFailed);
+        return failed(listFailed + " The new " + name + " could not be removed either, so slot " +
+                      std::to_string(slot) + " now holds this game as \"Save Game " +
+                      std::to_string(slot) + "\".");
     }
     return true;
 }
+
+namespace {
+
+// Every window that shows or edits the running game's profile: one left open would write the
+// old game's decks, name or points into the loaded one.
+void CloseOldGameWindows() {
+    platform::Form* windows[] = {
+        &FormOf<frmRestricted>(),   &FormOf<DisplayForm>(),     &FormOf<DeckForm>(),
+        &FormOf<CodeForm>(),        &FormOf<frmDeckMake>(),     &FormOf<CreditsForm>(),
+        &FormOf<CardListingForm>(), &FormOf<DebugForm>(),       &FormOf<SaveForm>(),
+        &FormOf<RatingForm>(),      &FormOf<PackDisplayForm>(), &FormOf<BuyPackForm>(),
+        &FormOf<BuySingleForm>(),   &FormOf<BuySpecialForm>(),  &FormOf<SellSingleForm>(),
+        &FormOf<ShopForm>(),        &FormOf<PasswordForm>(),    &FormOf<StatusForm>(),
+        &FormOf<GameMapForm>(),
+    };
+    for (platform::Form* window : windows) {
+        if (window->Loaded()) window->Unload();
+    }
+}
+
+}  // namespace
 
 bool LoadGame(int slot) {
     const std::string name = SaveFileName(slot);
@@ -245,14 +296,13 @@ bool LoadGame(int slot) {
 
     Game& g = game();
     g.profile = std::move(loaded->profile);
-    GameMapForm& map = FormOf<GameMapForm>();
-    if (map.Loaded()) map.Unload();
+    CloseOldGameWindows();
     LoadForm& window = FormOf<LoadForm>();
     window.Hide();
     window.Unload();
     g.world.GameStartTime = platform::TimeOfDayText();
     g.world.SideBattleArmed = 0;
-    map.Show();
+    FormOf<GameMapForm>().Show();
     return true;
 }
 

@@ -29,15 +29,17 @@ struct DecodedSave {
 // stay zero. Returns why the file is refused ("is cut short"), or "" when it was read.
 std::string DecodeSaveFile(std::string_view data, DecodedSave& out);
 
-// Writes the slot's save file and then SAVELIST.DAT from SaveSlotHeaders. On failure an
-// "Error" box names the file, the old save file and list stay as they were, and the result
-// is false.
+// Writes the slot's save file and then SAVELIST.DAT from SaveSlotHeaders. An old save file
+// that is there but cannot be read is refused before anything is written. On failure one
+// "Error" box names the file and the result is false; the slot then holds its old save or the
+// new one, whole, and the list names what it holds (a list that could not be written leaves
+// the old save put back, or the box says what the slot holds when that failed too).
 bool SaveGame(int slot);
 
 // Replaces the profile with the slot's save file after the after-load checks and the test of
-// the duel record, then closes the load window and opens the world map. A missing, damaged
-// or inconsistent file is refused with a box and leaves the running game as it was; the
-// result says whether the game was loaded.
+// the duel record, then closes every window of the old game and the load window and opens the
+// world map. A missing, damaged or inconsistent file is refused with a box and leaves the
+// running game as it was; the result says whether the game was loaded.
 bool LoadGame(int slot);
 
 }  // namespace vantor

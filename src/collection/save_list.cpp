@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "collection/save_file.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
 #include "state/game.h"
@@ -40,26 +41,51 @@ std::optional<SaveSlotHeader> ParseSlotLine(const std::string& line) {
 
 }  // namespace
 
-void LoadSaveList() {
-    auto& headers = game().collection.SaveSlotHeaders;
+SaveSlotList ParseSaveList(std::string_view text) {
+    SaveSlotList headers;
     headers.Fill(SaveSlotHeader{});
-    const std::optional<std::string> text = platform::ReadFile(platform::AppPath("\\SAVELIST.DAT"));
-    if (!text) return;
-    const std::vector<std::string> lines = platform::SplitLines(*text);
+    const std::vector<std::string> lines = platform::SplitLines(text);
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
         if (static_cast<size_t>(slot) >= lines.size()) break;
         if (auto header = ParseSlotLine(lines[static_cast<size_t>(slot)])) headers[slot] = *header;
     }
+    return headers;
 }
 
-std::string SaveListText() {
-    const auto& headers = game().collection.SaveSlotHeaders;
+void LoadSaveList() {
+    const std::optional<std::string> text = platform::ReadFile(platform::AppPath("\\SAVELIST.DAT"));
+    SaveSlotList headers = ParseSaveList(text ? *text : std::string());
+    for (int slot = 1; slot <= kSaveSlots; ++slot) {
+        if (headers[slot].Comment != kEmptySlotComment) continue;
+        if (platform::FileExists(platform::AppPath("\\" + SaveFileName(slot))))
+            headers[slot].Comment = "Save Game " + std::to_string(slot);
+    }
+    game().collection.SaveSlotHeaders = headers;
+}
+
+std::string SaveListText(const SaveSlotList& headers) {
     std::string text = std::string(kListHeader) + "\r\n";
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
         text += "\"" + platform::ToAnsi(headers[slot].Comment) + "\",\"" +
                 platform::ToAnsi(headers[slot].Stamp) + "\"\r\n";
     }
     return text;
+}
+
+std::string SaveListText() {
+    return SaveListText(game().collection.SaveSlotHeaders);
+}
+
+std::string CleanSaveComment(std::string_view typed) {
+    std::string comment(typed);
+    for (char& c : comment) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"')
+            c = '\'';
+        else if (byte < 0x20 || byte == 0x7F)
+            c = ' ';
+    }
+    return comment;
 }
 
 }  // namespace vantor

@@ -64,7 +64,7 @@ void SaveForm::EnterSaveName(int slot) {
     SaveSlotHeader& header = game().collection.SaveSlotHeaders[slot];
     const std::string proposed =
         IsEmptySlot(slot) ? "Save Game " + std::to_string(slot) : header.Comment;
-    std::string comment =
+    const std::string comment =
         platform::ui().InputBox("Enter A Comment For The Saved Game", "Save a Game", proposed);
     if (comment.empty()) {
         Announce(0, "The save file name must not be blank.", "Can't");
@@ -77,12 +77,8 @@ void SaveForm::EnterSaveName(int slot) {
                  "Can't");
         return;
     }
-    // A double quote would end the comment early in the list and spoil every slot after it.
-    for (char& c : comment) {
-        if (c == '"') c = '\'';
-    }
     const SaveSlotHeader before = header;
-    header.Comment = comment;
+    header.Comment = CleanSaveComment(comment);
     header.Stamp = platform::DateText() + ", " + platform::TimeOfDayText();
     if (!SaveGame(slot)) {
         header = before;

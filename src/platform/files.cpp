@@ -116,6 +116,12 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(ResolvePath(path), ec);
 }
 
+bool PathExists(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(ResolvePath(path), ec);
+    return !ec && fs::exists(status);
+}
+
 const std::string* FindPictureFile(const std::string& path) {
     auto& lookups = PictureLookups();
     auto it = lookups.find(path);
@@ -143,37 +149,116 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return data;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
+namespace {
+
+std::function<bool(int, WriteStep)>& WriteFaults() {
+    static std::function<bool(int, WriteStep)> fail;
+    return fail;
+}
+int g_writeSteps = 0;
+
+// Counts a step; true when the seam fails it (errno is then EIO).
+bool Faulted(WriteStep kind) {
+    if (!WriteFaults()) return false;
+    if (!WriteFaults()(++g_writeSteps, kind)) return false;
+    errno = EIO;
+    return true;
+}
+
+// Each step as its system call, unless the seam fails it.
+int OpenStep(const std::string& path) {
+    return Faulted(WriteStep::Open) ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+}
+ssize_t WriteSome(int fd, const char* data, size_t size) {
+    return Faulted(WriteStep::Write) ? -1 : ::write(fd, data, size);
+}
+int SyncStep(int fd, WriteStep kind) {
+    return Faulted(kind) ? -1 : ::fsync(fd);
+}
+int CloseStep(int fd) {
+    const bool fault = Faulted(WriteStep::Close);
+    const int result = ::close(fd);
+    if (fault) errno = EIO;
+    return fault ? -1 : result;
+}
+int RenameStep(const std::string& from, const std::string& to) {
+    return Faulted(WriteStep::Rename) ? -1 : std::rename(from.c_str(), to.c_str());
+}
+
+// Syncs the folder holding `file`, so that a rename into it lasts.
+bool SyncFolderOf(const std::string& file) {
+    fs::path folder = fs::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool synced = SyncStep(fd, WriteStep::SyncFolder) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    return synced;
+}
+
+}  // namespace
+
+void SetWriteFaults(std::function<bool(int step, WriteStep kind)> fail) {
+    WriteFaults() = std::move(fail);
+    g_writeSteps = 0;
+}
+
+int WriteStepsTaken() {
+    return g_writeSteps;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error,
+                     bool* replaced) {
     ForgetPictureLookups();
+    if (replaced) *replaced = false;
     const std::string target = ResolvePath(path);
     const std::string temp = target + ".tmp";
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + std::strerror(errno);
+        const int savedErrno = errno;
         ::unlink(temp.c_str());
+        errno = savedErrno;
         return false;
     };
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = OpenStep(temp);
     if (fd < 0) {
         if (error) *error = "cannot write " + target + ": " + std::strerror(errno);
         return false;
     }
     size_t done = 0;
     while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        const ssize_t n = WriteSome(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int savedErrno = errno;
             ::close(fd);
+            errno = savedErrno;
             return fail("cannot write " + target);
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) return fail("cannot write " + target);
-    if (std::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target);
+    // The descriptor is closed whether or not the sync went through.
+    if (SyncStep(fd, WriteStep::Sync) != 0) {
+        const int savedErrno = errno;
+        ::close(fd);
+        errno = savedErrno;
+        return fail("cannot write " + target);
+    }
+    if (CloseStep(fd) != 0) return fail("cannot write " + target);
+    if (RenameStep(temp, target) != 0) return fail("cannot replace " + target);
+    if (replaced) *replaced = true;
+    if (!SyncFolderOf(target)) {
+        if (error) *error = "cannot make the new " + target + " last: " + std::strerror(errno);
+        return false;
+    }
     return true;
 }
 
 bool DeleteFile(const std::string& path) {
     ForgetPictureLookups();
+    if (Faulted(WriteStep::Delete)) return false;
     std::error_code ec;
     return fs::remove(ResolvePath(path), ec);
 }

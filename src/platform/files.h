@@ -2,6 +2,7 @@
 // Files in the program folder. Game code writes paths the way the game always has,
 // program folder & "\CARD_PIC\back.jpg"; ResolvePath turns backslashes into slashes and matches
 // each name below the program folder without regard to letter case.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ std::string AppPath(const std::string& tail);
 std::string ResolvePath(const std::string& path);
 
 bool FileExists(const std::string& path);
+// Whether anything at all stands at the path: a file, a folder, something unreadable.
+bool PathExists(const std::string& path);
 
 // The real path of a picture file, remembered per game path because the duel screen asks for
 // the same few pictures on every redraw; nullptr when no such file exists. What is remembered
@@ -29,9 +32,22 @@ const std::string* FindPictureFile(const std::string& path);
 void ForgetPictureLookups();
 std::optional<std::string> ReadFile(const std::string& path);
 // Replaces the whole file through a temporary file and a rename, so a crash never leaves
-// half a file. On failure returns false and, when error is given, says why.
-bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+// half a file; the file and then its folder are synced, so a write that succeeded lasts. On
+// failure returns false and, when error is given, says why. `replaced`, when given, says
+// whether the file now holds the new data: a folder that cannot be synced after the rename
+// fails the write with the new file in place.
+bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr,
+                     bool* replaced = nullptr);
 bool DeleteFile(const std::string& path);
+
+// Test seam for failed writes. Every step of WriteFileAtomic and DeleteFile is numbered from 1
+// in the order taken; a step for which the hook answers true fails as its system call would,
+// with EIO, without being done (a failed close still releases its descriptor). An empty hook
+// ends the faults and the count.
+enum class WriteStep { Open, Write, Sync, Close, Rename, SyncFolder, Delete };
+void SetWriteFaults(std::function<bool(int step, WriteStep kind)> fail);
+// Steps taken since the hook was set.
+int WriteStepsTaken();
 
 // Splits text into lines at CR LF or LF; a final line without an ending counts.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -8,8 +8,15 @@
 #include <vector>
 
 #include "collection/after_load.h"
+#include "collection/credits_form.h"
+#include "collection/debug_form.h"
+#include "collection/deck_form.h"
 #include "collection/load_form.h"
 #include "collection/profile_fixture.h"
+#include "collection/rating_form.h"
+#include "collection/restricted_list.h"
+#include "collection/save_form.h"
+#include "collection/status_form.h"
 #include "platform/files.h"
 #include "support/game_test.h"
 #include "world/game_map_form.h"
@@ -399,6 +406,38 @@ TEST_F(LoadGameTest, ALoadPutsTheCheckedProfileInPlaceAndOpensTheMapAfresh) {
     std::vector<std::string> titles;
     for (const auto& box : ui.Boxes) titles.push_back(box.Title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Restricted", "Illegal Cards"}));
+}
+
+// A window of the old game left open would write its decks, name or points into the loaded
+// profile with its next Save or "Set Changes".
+TEST_F(LoadGameTest, ALoadClosesEveryWindowOfTheOldGame) {
+    PlayerProfile saved = DistinctProfile();
+    saved.StoryMarkers[1] = kStory1Finished;  // keeps the story cards for the comparison
+    WriteSlot(2, EncodeSaveFile(saved));
+    g.settings.DebugMode = 1;
+    auto& status = FormOf<StatusForm>();
+    status.Show();
+    ui.Click(status.DecksButton);
+    ui.Click(FormOf<DeckForm>().cmdRestricted);
+    ui.Click(status.CheatButton);
+    ui.Click(FormOf<DebugForm>().CreditsButton);
+    ui.Click(status.SaveButton);
+    ui.Click(status.StatsPanel);
+    platform::Form* windows[] = {
+        &FormOf<DeckForm>(), &FormOf<frmRestricted>(), &FormOf<DebugForm>(), &FormOf<CreditsForm>(),
+        &FormOf<SaveForm>(), &FormOf<RatingForm>(),    &FormOf<StatusForm>()};
+    for (platform::Form* w : windows) ASSERT_TRUE(w->Loaded()) << w->Name();
+    ui.ClearRecords();
+
+    ASSERT_TRUE(LoadGame(2));
+
+    for (platform::Form* w : windows) EXPECT_FALSE(w->Loaded()) << w->Name();
+    PlayerProfile expected = saved;
+    expected.DeckNames[1] = "Ember Deck";
+    ValidateProgressFlags(expected);
+    CleanLoadedCollection(expected);
+    EXPECT_TRUE(g.profile == expected);
+    EXPECT_TRUE(FormOf<GameMapForm>().Visible());
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(SaveLoadTest, BothWindowsShowTheSixSlotsAtTheirPlaces) {
     }
 }
 
-// A missing list, and slot lines that are not two quoted items, read as empty slots.
+// A missing list, and slot lines that are not two quoted items, read as empty slots while no
+// save file stands behind them.
 TEST_F(SaveLoadTest, AMissingOrMalformedListReadsAsEmptySlots) {
     const struct {
         const char* name;
@@ -113,6 +114,47 @@ TEST_F(SaveLoadTest, AMissingOrMalformedListReadsAsEmptySlots) {
         for (int slot = 1; slot <= 6; ++slot)
             EXPECT_EQ(g.collection.SaveSlotHeaders[slot].Comment, c.comments[slot - 1]) << slot;
     }
+}
+
+// A slot whose save file exists stays reachable whatever its line says: it reads as used, can
+// be loaded, and the next list written names it.
+TEST_F(SaveLoadTest, ASlotWhoseSaveExistsReadsAsUsedWhateverItsLine) {
+    folder.Write("SAVELIST.DAT", kHeader + "\"(None)\",\"01-02-2007, 03:04:05\"\r\n" +
+                                     "Two,b\r\n\"Three\",\"c\"\r\n");
+    PlayerProfile saved = testing::DistinctProfile();
+    saved.PlayerName = "Saved Duelist";
+    for (int slot : {1, 2, 4}) folder.Write(SaveFileName(slot), EncodeSaveFile(saved));
+    const SaveSlotHeader read[] = {{"Save Game 1", "01-02-2007, 03:04:05"},
+                                   {"Save Game 2", ""},
+                                   {"Three", "c"},
+                                   {"Save Game 4", ""},
+                                   {"(None)", ""},
+                                   {"(None)", ""}};
+
+    auto& load = FormOf<LoadForm>();
+    load.Show();
+    for (int slot = 1; slot <= 6; ++slot) {
+        EXPECT_EQ(g.collection.SaveSlotHeaders[slot], read[slot - 1]) << slot;
+        EXPECT_EQ(load.LoadPanel[slot - 1].Enabled, slot <= 4) << slot;
+    }
+    ui.Click(load.LoadPanel[3]);
+    EXPECT_TRUE(ui.Boxes.empty() || ui.Boxes[0].Title != "Error");
+    EXPECT_FALSE(load.Loaded());
+    EXPECT_EQ(g.profile.PlayerName, "Saved Duelist");
+
+    ui.SetClock(1173906000 /* 03-14-2007 21:00:00 */, 0);
+    auto& save = OpenSave();
+    ui.QueueInput("Another");
+    ui.Click(save.SavePanel[5]);
+    const auto lines = platform::SplitLines(folder.Read("SAVELIST.DAT"));
+    const std::vector<std::string> expected = {"// Save File Header Listing",
+                                               "\"Save Game 1\",\"01-02-2007, 03:04:05\"",
+                                               "\"Save Game 2\",\"\"",
+                                               "\"Three\",\"c\"",
+                                               "\"Save Game 4\",\"\"",
+                                               "\"(None)\",\"\"",
+                                               "\"Another\",\"03-14-2007, 21:00:00\""};
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(SaveLoadTest, TheCommentProposedIsTheOldOneOrSaveGameAndTheSlot) {
@@ -165,11 +207,16 @@ TEST_F(SaveLoadTest, ASaveWritesTheFileAndTheListAndClosesTheWindow) {
     const struct {
         const char* typed;
         const char* listed;
+        const char* kept;  // the comment read back
     } cases[] = {
-        {"After the shop, with 3 packs", "After the shop, with 3 packs"},
-        {"   ", "   "},
-        {"The \"Final\" one", "The 'Final' one"},
-        {"Caf\xC3\xA9", "Caf\xE9"},  // the list is Windows-1252 as well
+        {"After the shop, with 3 packs", "After the shop, with 3 packs",
+         "After the shop, with 3 packs"},
+        {"   ", "   ", "   "},
+        {"The \"Final\" one", "The 'Final' one", "The 'Final' one"},
+        {"Caf\xC3\xA9", "Caf\xE9", "Caf\xC3\xA9"},  // the list is Windows-1252 as well
+        // A line break would split the slot's line and shift every later header.
+        {"Before\r\nthe\tFinal\x01\x7F", "Before  the Final  ", "Before  the Final  "},
+        {"\n", " ", " "},
     };
     const std::string before = folder.Read("SAVELIST.DAT");
     for (const auto& c : cases) {
@@ -188,9 +235,7 @@ TEST_F(SaveLoadTest, ASaveWritesTheFileAndTheListAndClosesTheWindow) {
         EXPECT_EQ(lines[5], "\"" + std::string(c.listed) + "\",\"03-14-2007, 21:00:00\"");
         for (int slot : {1, 2, 3, 4, 6}) EXPECT_EQ(lines[slot], kUsedList[slot - 1]) << slot;
         LoadSaveList();
-        EXPECT_EQ(
-            g.collection.SaveSlotHeaders[5].Comment,
-            std::string(c.typed).find('"') == std::string::npos ? c.typed : "The 'Final' one");
+        EXPECT_EQ(g.collection.SaveSlotHeaders[5].Comment, c.kept);
     }
 }
 

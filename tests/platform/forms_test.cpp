@@ -208,6 +208,51 @@ TEST_F(Files, AtomicWriteReplacesWholeFileAndReportsFailure) {
     EXPECT_NE(error.find("cannot write"), std::string::npos);
 }
 
+// Each step of a write failing in turn: the descriptor is closed, the temporary file goes, and
+// the file keeps its old bytes unless the rename went through before the folder's sync failed.
+TEST_F(Files, AFailedStepOfAWriteLeavesNoDescriptorAndNoTemporaryFile) {
+    const std::string path = platform::AppPath("\\SAVE0001.DAT");
+    auto descriptors = [] {
+        int count = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+            ++count;
+        return count;
+    };
+    const platform::WriteStep steps[] = {
+        platform::WriteStep::Open,  platform::WriteStep::Write,  platform::WriteStep::Sync,
+        platform::WriteStep::Close, platform::WriteStep::Rename, platform::WriteStep::SyncFolder};
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        folder.Write("SAVE0001.DAT", "old");
+        const int open = descriptors();
+        std::vector<platform::WriteStep> taken;
+        platform::SetWriteFaults([&](int step, platform::WriteStep kind) {
+            taken.push_back(kind);
+            return step == k;
+        });
+        std::string error;
+        bool replaced = true;
+        const bool written = platform::WriteFileAtomic(path, "new", &error, &replaced);
+        platform::SetWriteFaults(nullptr);
+        EXPECT_FALSE(written);
+        ASSERT_EQ(taken.size(), static_cast<size_t>(k));
+        EXPECT_EQ(taken.back(), steps[k - 1]);
+        EXPECT_NE(error.find("Input/output error"), std::string::npos) << error;
+        EXPECT_EQ(descriptors(), open);
+        EXPECT_FALSE(folder.Exists("SAVE0001.DAT.tmp"));
+        EXPECT_EQ(replaced, k == 6);
+        EXPECT_EQ(folder.Read("SAVE0001.DAT"), k == 6 ? "new" : "old");
+    }
+    std::vector<platform::WriteStep> taken;
+    platform::SetWriteFaults([&](int, platform::WriteStep kind) {
+        taken.push_back(kind);
+        return false;
+    });
+    EXPECT_TRUE(platform::WriteFileAtomic(path, "whole"));
+    platform::SetWriteFaults(nullptr);
+    EXPECT_EQ(taken, std::vector<platform::WriteStep>(std::begin(steps), std::end(steps)));
+}
+
 TEST(TextReader, ReadsLinesAndNumbersLikeTheGameFiles) {
     platform::TextReader r("comment\r\n-1\r\n12,7\nabc\n");
     std::string line;

@@ -48,14 +48,6 @@ void ShowCount(std::string& shown, std::string_view label, int n) {
     ShowText(shown, text);
 }
 
-// CardPicFile, composed in a kept buffer.
-const std::string& CardPicPath(std::string_view fileName) {
-    static std::string path;
-    path = game().settings.CardPicPath;
-    path += fileName;
-    return path;
-}
-
 std::string PileFile(int card) {
     return platform::AppPath("\\card_pic\\" + CardSmallPictureFile(card));
 }
@@ -69,9 +61,9 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
         return;
     }
     if (m.FaceDown == 1)
-        LoadPicture(pic, CardPicPath("BACK_S.JPG"));
+        LoadCardPicFile(pic, "BACK_S.JPG");
     else
-        LoadPicture(pic, CardPicPath(CardSmallPictureFile(m.CardNumber)));
+        LoadCardPicFile(pic, CardSmallPictureFile(m.CardNumber));
     if (side == 2 && m.FaceDown != 0) {
         pic.ToolTipText.clear();
     } else {
@@ -118,13 +110,13 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
     }
     if (side == 2 && z.FaceDown == 1) {
         pic.ToolTipText.clear();
-        LoadPicture(pic, CardPicPath("BACK_S.JPG"));
+        LoadCardPicFile(pic, "BACK_S.JPG");
         return;
     }
     if (z.FaceDown == 1)
-        LoadPicture(pic, CardPicPath("BACK_S.JPG"));
+        LoadCardPicFile(pic, "BACK_S.JPG");
     else
-        LoadPicture(pic, CardPicPath(CardSmallPictureFile(z.CardNumber)));
+        LoadCardPicFile(pic, CardSmallPictureFile(z.CardNumber));
     static std::string tip;
     tip = CardName(z.CardNumber);
     tip += ", Turns in play: ";
@@ -223,8 +215,26 @@ std::string CardPicFile(const std::string& fileName) {
     return game().settings.CardPicPath + fileName;
 }
 
+void LoadCardPicFile(platform::PictureBox& picture, std::string_view fileName) {
+    static std::string path;
+    path = game().settings.CardPicPath;
+    path += fileName;
+    LoadPicture(picture, path);
+}
+
+namespace {
+constexpr std::string_view kSmallCardBack = "\\card_pic\\back_s.jpg";
+}  // namespace
+
 std::string SmallCardBack() {
-    return platform::AppPath("\\card_pic\\back_s.jpg");
+    return platform::AppPath(std::string(kSmallCardBack));
+}
+
+void LoadSmallCardBack(platform::PictureBox& picture) {
+    static std::string path;
+    path = platform::ProgramFolder();
+    path += kSmallCardBack;
+    LoadPicture(picture, path);
 }
 
 void ShowCemeteryTop(int side) {
@@ -283,8 +293,14 @@ void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
     if (d.OppCemeteryCount == 0) b.picOppCemetery.Picture.clear();
     if (d.PlayerRemovedCount == 0) b.picYourRemoved.Picture.clear();
     if (d.OppRemovedCount == 0) b.picOppRemoved.Picture.clear();
-    LoadPicture(b.picYourFusion, d.PlayerFusionCount > 0 ? SmallCardBack() : std::string());
-    LoadPicture(b.picOppFusion, d.OppFusionCount > 0 ? SmallCardBack() : std::string());
+    if (d.PlayerFusionCount > 0)
+        LoadSmallCardBack(b.picYourFusion);
+    else
+        b.picYourFusion.Picture.clear();
+    if (d.OppFusionCount > 0)
+        LoadSmallCardBack(b.picOppFusion);
+    else
+        b.picOppFusion.Picture.clear();
 
     ShowCount(b.picYourDeck.ToolTipText, "Cards In Your Deck: ", d.PlayerDeckCount);
     ShowCount(b.picYourCemetery.ToolTipText, "Cards In Your Cemetery: ", d.PlayerCemeteryCount);

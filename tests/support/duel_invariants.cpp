@@ -1,5 +1,8 @@
 #include "support/duel_invariants.h"
 
+#include <algorithm>
+#include <ostream>
+
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/zones.h"
@@ -25,10 +28,51 @@ void CheckPile(const char* name, int side, const PileRef& pile, std::string& out
 }
 
 void Tally(CardTally& t, int card) {
-    if (card > 0 && !IsTokenCard(card)) ++t[card];
+    if (card > 0 && !IsTokenCard(card)) t.Add(card);
 }
 
 }  // namespace
+
+void CardTally::Add(int card) {
+    if (card >= 0 && card <= kCardCount) {
+        ++counts_[static_cast<size_t>(card)];
+        return;
+    }
+    auto it = std::lower_bound(beyond_.begin(), beyond_.end(), std::pair{card, 0});
+    if (it == beyond_.end() || it->first != card) it = beyond_.insert(it, {card, 0});
+    ++it->second;
+}
+
+int CardTally::Count(int card) const {
+    if (card >= 0 && card <= kCardCount) return counts_[static_cast<size_t>(card)];
+    auto it = std::lower_bound(beyond_.begin(), beyond_.end(), std::pair{card, 0});
+    return it == beyond_.end() || it->first != card ? 0 : it->second;
+}
+
+std::pair<int, int> CardTally::Iterator::operator*() const {
+    if (pos_ <= kCardCount) return {static_cast<int>(pos_), tally_->counts_[pos_]};
+    return tally_->beyond_[pos_ - kCardCount - 1];
+}
+
+CardTally::Iterator& CardTally::Iterator::operator++() {
+    ++pos_;
+    Skip();
+    return *this;
+}
+
+void CardTally::Iterator::Skip() {
+    while (pos_ <= kCardCount && tally_->counts_[pos_] == 0) ++pos_;
+}
+
+void PrintTo(const CardTally& tally, std::ostream* out) {
+    *out << "{";
+    const char* comma = "";
+    for (const auto& [card, n] : tally) {
+        *out << comma << card << ": " << n;
+        comma = ", ";
+    }
+    *out << "}";
+}
 
 std::string PileProblems() {
     std::string out;

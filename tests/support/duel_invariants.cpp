@@ -13,17 +13,18 @@ namespace vantor::testing {
 namespace {
 
 void CheckPile(const char* name, int side, const PileRef& pile, std::string& out) {
-    const std::string where = std::string(name) + "(" + std::to_string(side) + ")";
-    if (pile[0] != 0) out += where + ": element 0 is " + std::to_string(pile[0]) + "\n";
+    // Named only when something is wrong: the check runs after every step of self-play.
+    auto where = [&] { return std::string(name) + "(" + std::to_string(side) + ")"; };
+    if (pile[0] != 0) out += where() + ": element 0 is " + std::to_string(pile[0]) + "\n";
     if (pile.Count() < 0 || pile.Count() > pile.Capacity()) {
-        out += where + ": count " + std::to_string(pile.Count()) + "\n";
+        out += where() + ": count " + std::to_string(pile.Count()) + "\n";
         return;
     }
     for (int i = 1; i <= pile.Capacity(); ++i) {
         if (i <= pile.Count() && pile[i] == 0)
-            out += where + ": gap at " + std::to_string(i) + "\n";
+            out += where() + ": gap at " + std::to_string(i) + "\n";
         if (i > pile.Count() && pile[i] != 0)
-            out += where + ": card above count at " + std::to_string(i) + "\n";
+            out += where() + ": card above count at " + std::to_string(i) + "\n";
     }
 }
 

@@ -428,13 +428,14 @@ public:
 
     // Empties the folder and makes it the program folder.
     void Enter() {
+        namespace fs = std::filesystem;
         std::error_code ec;
         bool emptied = false;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path(), ec)) {
-            std::filesystem::remove_all(entry.path(), ec);
+        for (const auto& entry : fs::directory_iterator(folder_.Path(), ec)) {
+            fs::remove_all(entry.path(), ec);
             emptied = true;
         }
-        if (!std::filesystem::is_empty(folder_.Path(), ec) || ec)
+        if (ec || (emptied && !fs::is_empty(folder_.Path(), ec)))
             throw SelfPlayFault("the program folder " + folder_.Path() + " cannot be emptied");
         // The pictures found in the folder's earlier content are forgotten with it.
         if (emptied || platform::ProgramFolder() != folder_.Path())
@@ -941,37 +942,39 @@ struct SelfPlay::Impl {
         for (int side : {kPlayer, kOpponent}) {
             for (int n = 1; n <= 5; ++n) {
                 const MonsterSlot& m = MonsterAt(side, n);
-                const std::string at =
-                    " in monster zone " + std::to_string(side) + "/" + std::to_string(n);
+                auto at = [side, n] {
+                    return " in monster zone " + std::to_string(side) + "/" + std::to_string(n);
+                };
                 if (m.CardNumber < 0 || m.CardNumber > kCardCount)
-                    throw SelfPlayFault("card number " + std::to_string(m.CardNumber) + at);
+                    throw SelfPlayFault("card number " + std::to_string(m.CardNumber) + at());
                 if (m.CardNumber == 0) continue;
                 if (m.Position != 0 && m.Position != 1)
-                    throw SelfPlayFault("Position " + std::to_string(m.Position) + at);
+                    throw SelfPlayFault("Position " + std::to_string(m.Position) + at());
                 if (m.FaceDown != 0 && m.FaceDown != 1)
-                    throw SelfPlayFault("FaceDown " + std::to_string(m.FaceDown) + at);
+                    throw SelfPlayFault("FaceDown " + std::to_string(m.FaceDown) + at());
                 if (m.OwnedByController < -1 || m.OwnedByController > 1)
                     throw SelfPlayFault("OwnedByController " + std::to_string(m.OwnedByController) +
-                                        at);
+                                        at());
                 if (m.CurrentAttack < 0 || m.CurrentAttack > 32000 || m.CurrentDefense < 0 ||
                     m.CurrentDefense > 32000)
                     throw SelfPlayFault("ATK/DEF " + std::to_string(m.CurrentAttack) + "/" +
-                                        std::to_string(m.CurrentDefense) + at);
+                                        std::to_string(m.CurrentDefense) + at());
                 if (m.LinkedSlot < 0 || m.LinkedSlot > 5 || m.LockedBySlot < 0 ||
                     m.LockedBySlot > 5)
-                    throw SelfPlayFault("a zone link out of range" + at);
+                    throw SelfPlayFault("a zone link out of range" + at());
             }
             for (int n = 1; n <= 5; ++n) {
                 const MagicTrapSlot& z = MagicTrapAt(side, n);
-                const std::string at =
-                    " in Magic/Trap zone " + std::to_string(side) + "/" + std::to_string(n);
+                auto at = [side, n] {
+                    return " in Magic/Trap zone " + std::to_string(side) + "/" + std::to_string(n);
+                };
                 if (z.CardNumber < 0 || z.CardNumber > kCardCount)
-                    throw SelfPlayFault("card number " + std::to_string(z.CardNumber) + at);
+                    throw SelfPlayFault("card number " + std::to_string(z.CardNumber) + at());
                 if (z.CardNumber == 0) continue;
                 if (z.FaceDown != 0 && z.FaceDown != 1)
-                    throw SelfPlayFault("FaceDown " + std::to_string(z.FaceDown) + at);
+                    throw SelfPlayFault("FaceDown " + std::to_string(z.FaceDown) + at());
                 if (z.Target < 0 || z.Target > 11 || z.Target == 6)
-                    throw SelfPlayFault("Target " + std::to_string(z.Target) + at);
+                    throw SelfPlayFault("Target " + std::to_string(z.Target) + at());
             }
         }
         if (d.FieldCard.CardNo < 0 || d.FieldCard.CardNo > kCardCount ||

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "allocation_counter.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "cards/card_library.h"
@@ -44,8 +45,25 @@ struct BenchDuel {
     }
 };
 
+// Heap allocations per iteration, as a counter beside the time.
+class CountAllocations {
+public:
+    explicit CountAllocations(benchmark::State& state)
+        : state_(state), start_(bench::AllocationsSoFar()) {}
+    ~CountAllocations() {
+        state_.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(bench::AllocationsSoFar() - start_),
+                               benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& state_;
+    std::uint64_t start_;
+};
+
 void BM_RefreshBoard(benchmark::State& state) {
     BenchDuel duel;
+    CountAllocations count(state);
     for (auto _ : state) RefreshBoard(1, 1);
 }
 BENCHMARK(BM_RefreshBoard)->Unit(benchmark::kMicrosecond);

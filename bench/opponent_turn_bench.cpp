@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "allocation_counter.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
@@ -78,14 +79,35 @@ struct BenchTurn {
 
 void BM_OpponentTurnOnAFullBoard(benchmark::State& state) {
     BenchTurn turn;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         turn.LayOut();
         turn.ui.ClearRecords();
         state.ResumeTiming();
+        const std::uint64_t before = bench::AllocationsSoFar();
         runOpponentTurn();
+        allocations += bench::AllocationsSoFar() - before;
     }
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpponentTurnOnAFullBoard)->Unit(benchmark::kMicrosecond);
+
+// A click that changes nothing on the same full board: the player's own monster in the Standby
+// Phase, which still redraws the board.
+void BM_ClickOnAFullBoard(benchmark::State& state) {
+    BenchTurn turn;
+    turn.LayOut();
+    Duel().TurnSide = 1;
+    Duel().Phase = 2;
+    auto& board = FormOf<BattleForm>();
+    const std::uint64_t before = bench::AllocationsSoFar();
+    for (auto _ : state) turn.ui.MouseDown(board.YourMonPic[0], 1);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationsSoFar() - before),
+                           benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ClickOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -35,8 +35,9 @@ inline int& CemeteryCount(int side) {
 }
 
 // The card's name; empty for no card (0) or a number outside the card table.
-inline std::string CardName(int card) {
-    return card > 0 && card <= kCardCount ? Card(card).Name : std::string();
+inline const std::string& CardName(int card) {
+    static const std::string none;
+    return card > 0 && card <= kCardCount ? Card(card).Name : none;
 }
 
 }  // namespace vantor

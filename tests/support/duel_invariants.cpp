@@ -1,5 +1,8 @@
 #include "support/duel_invariants.h"
 
+#include <algorithm>
+#include <ostream>
+
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/zones.h"
@@ -10,25 +13,67 @@ namespace vantor::testing {
 namespace {
 
 void CheckPile(const char* name, int side, const PileRef& pile, std::string& out) {
-    const std::string where = std::string(name) + "(" + std::to_string(side) + ")";
-    if (pile[0] != 0) out += where + ": element 0 is " + std::to_string(pile[0]) + "\n";
+    // Named only when something is wrong: the check runs after every step of self-play.
+    auto where = [&] { return std::string(name) + "(" + std::to_string(side) + ")"; };
+    if (pile[0] != 0) out += where() + ": element 0 is " + std::to_string(pile[0]) + "\n";
     if (pile.Count() < 0 || pile.Count() > pile.Capacity()) {
-        out += where + ": count " + std::to_string(pile.Count()) + "\n";
+        out += where() + ": count " + std::to_string(pile.Count()) + "\n";
         return;
     }
     for (int i = 1; i <= pile.Capacity(); ++i) {
         if (i <= pile.Count() && pile[i] == 0)
-            out += where + ": gap at " + std::to_string(i) + "\n";
+            out += where() + ": gap at " + std::to_string(i) + "\n";
         if (i > pile.Count() && pile[i] != 0)
-            out += where + ": card above count at " + std::to_string(i) + "\n";
+            out += where() + ": card above count at " + std::to_string(i) + "\n";
     }
 }
 
 void Tally(CardTally& t, int card) {
-    if (card > 0 && !IsTokenCard(card)) ++t[card];
+    if (card > 0 && !IsTokenCard(card)) t.Add(card);
 }
 
 }  // namespace
+
+void CardTally::Add(int card) {
+    if (card >= 0 && card <= kCardCount) {
+        ++counts_[static_cast<size_t>(card)];
+        return;
+    }
+    auto it = std::lower_bound(beyond_.begin(), beyond_.end(), std::pair{card, 0});
+    if (it == beyond_.end() || it->first != card) it = beyond_.insert(it, {card, 0});
+    ++it->second;
+}
+
+int CardTally::Count(int card) const {
+    if (card >= 0 && card <= kCardCount) return counts_[static_cast<size_t>(card)];
+    auto it = std::lower_bound(beyond_.begin(), beyond_.end(), std::pair{card, 0});
+    return it == beyond_.end() || it->first != card ? 0 : it->second;
+}
+
+std::pair<int, int> CardTally::Iterator::operator*() const {
+    if (pos_ <= kCardCount) return {static_cast<int>(pos_), tally_->counts_[pos_]};
+    return tally_->beyond_[pos_ - kCardCount - 1];
+}
+
+CardTally::Iterator& CardTally::Iterator::operator++() {
+    ++pos_;
+    Skip();
+    return *this;
+}
+
+void CardTally::Iterator::Skip() {
+    while (pos_ <= kCardCount && tally_->counts_[pos_] == 0) ++pos_;
+}
+
+void PrintTo(const CardTally& tally, std::ostream* out) {
+    *out << "{";
+    const char* comma = "";
+    for (const auto& [card, n] : tally) {
+        *out << comma << card << ": " << n;
+        comma = ", ";
+    }
+    *out << "}";
+}
 
 std::string PileProblems() {
     std::string out;

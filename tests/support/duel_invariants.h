@@ -1,12 +1,49 @@
 #pragma once
 // Checks that hold for the duel state after every board operation.
-#include <map>
+#include <array>
+#include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "state/card_table.h"
 
 namespace vantor::testing {
 
-// How many times each card number appears, Tokens left out.
-using CardTally = std::map<int, int>;
+// How many times each card number appears, Tokens left out. Self-play tallies the whole board
+// after every step, so the counts of the card table's numbers lie in one flat array; a number
+// beyond the table still counts, on a list of its own.
+class CardTally {
+public:
+    void Add(int card);
+    int Count(int card) const;
+    bool operator==(const CardTally& other) const = default;
+
+    // The numbers with a count, ascending, as (card, count).
+    class Iterator {
+    public:
+        std::pair<int, int> operator*() const;
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const { return pos_ == other.pos_; }
+
+    private:
+        friend class CardTally;
+        Iterator(const CardTally* tally, size_t pos) : tally_(tally), pos_(pos) { Skip(); }
+        void Skip();
+        const CardTally* tally_;
+        size_t pos_;  // a card number of the table, then kCardCount + 1 + an index of beyond_
+    };
+    Iterator begin() const { return Iterator(this, 1); }
+    Iterator end() const { return Iterator(this, kCardCount + 1 + beyond_.size()); }
+
+private:
+    std::array<int32_t, kCardCount + 1> counts_{};
+    std::vector<std::pair<int, int>> beyond_;  // by card number
+};
+
+// "{card: count, ...}", for a failed comparison.
+void PrintTo(const CardTally& tally, std::ostream* out);
 
 // Every pile of both sides: element 0 is 0, cards at 1..count are non-zero, the positions
 // above count hold 0, and the count lies within the capacity. Returns "" or what is wrong.

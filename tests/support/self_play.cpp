@@ -348,6 +348,125 @@ void BlankMissingPictures() {
 
 const char* const kTurnBoxes[] = {"It's your opponent's turn.", "It is your opponent's turn"};
 
+int64_t WallMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// One watchdog thread for the whole process, watching the step being played: one step that
+// runs too long prints its seed. It reads the real clock only to tell a person which seed
+// hangs; nothing of the play does.
+class Watchdog {
+public:
+    static Watchdog& Get() {
+        static Watchdog dog;
+        return dog;
+    }
+    // Watches the steps from now on with the bound and the replay command; seconds 0 is off.
+    void Configure(int seconds, const std::string& replayCommand) {
+        std::lock_guard<std::mutex> lock(lock_);
+        seconds_ = seconds;
+        replay_ = replayCommand;
+        if (seconds > 0 && !thread_.joinable()) thread_ = std::thread([this] { Watch(); });
+    }
+    void BeginStep(uint64_t seed, int step) {
+        seed_ = seed;
+        startedMs_ = WallMs();
+        step_ = step;
+    }
+    void EndStep() { step_ = -1; }
+
+private:
+    Watchdog() = default;
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Watch() {
+        int warned = -1;
+        std::unique_lock<std::mutex> lock(lock_);
+        while (!stopping_) {
+            wake_.wait_for(lock, std::chrono::milliseconds(200));
+            const int s = step_;
+            if (seconds_ <= 0 || s < 0 || s == warned) continue;
+            const int64_t ran = WallMs() - startedMs_;
+            if (ran < seconds_ * 1000LL) continue;
+            warned = s;
+            const auto seed = static_cast<unsigned long long>(seed_.load());
+            std::fprintf(stderr,
+                         "self-play watchdog: seed %llu step %d has run for %lld s; replay: %s "
+                         "--seed %llu --trace\n",
+                         seed, s, static_cast<long long>(ran / 1000), replay_.c_str(), seed);
+        }
+    }
+
+    std::atomic<uint64_t> seed_{0};
+    std::atomic<int> step_{-1};
+    std::atomic<int64_t> startedMs_{0};
+    std::mutex lock_;  // guards what follows
+    int seconds_ = 0;
+    std::string replay_;
+    bool stopping_ = false;
+    std::condition_variable wake_;
+    std::thread thread_;
+};
+
+// The program folder of this process's own games, emptied for each new game as a fresh one
+// would be, and the card table as loading and the picture check leave it in that empty folder:
+// a run of many seeds then makes neither once per seed.
+class OwnFolder {
+public:
+    static OwnFolder& Get() {
+        static OwnFolder own;
+        return own;
+    }
+
+    // Empties the folder and makes it the program folder.
+    void Enter() {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        bool emptied = false;
+        for (const auto& entry : fs::directory_iterator(folder_.Path(), ec)) {
+            fs::remove_all(entry.path(), ec);
+            emptied = true;
+        }
+        if (ec || (emptied && !fs::is_empty(folder_.Path(), ec)))
+            throw SelfPlayFault("the program folder " + folder_.Path() + " cannot be emptied");
+        // The pictures found in the folder's earlier content are forgotten with it.
+        if (emptied || platform::ProgramFolder() != folder_.Path())
+            platform::SetProgramFolder(folder_.Path());
+    }
+
+    // The new game's card table: built once, then copied over the strings of the game before.
+    void LoadCards(Game& game) {
+        if (!loaded_) {
+            LoadCardLibrary();
+            BlankMissingPictures();
+            loaded_ = std::make_unique<CardLibrary>(game.cards);
+            return;
+        }
+        if (haveSpare_) game.cards = std::move(spare_);
+        haveSpare_ = false;
+        game.cards = *loaded_;
+    }
+    void KeepCards(Game& game) {
+        spare_ = std::move(game.cards);
+        haveSpare_ = true;
+    }
+
+private:
+    TempFolder folder_;
+    std::unique_ptr<CardLibrary> loaded_;
+    CardLibrary spare_;
+    bool haveSpare_ = false;
+};
+
 }  // namespace
 
 int SelfPlaySummary::summons() const {
@@ -386,7 +505,7 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
 
 struct SelfPlay::Impl {
     SelfPlayOptions opt;
-    std::unique_ptr<TempFolder> ownFolder;
+    bool ownFolder = false;
     platform::HeadlessUi ui;
     std::unique_ptr<Game> g = std::make_unique<Game>();
     SelfPlaySummary summary;
@@ -418,22 +537,20 @@ struct SelfPlay::Impl {
     double computerStart = -1;
     double computerInStep = 0;
 
-    // The watchdog.
-    std::atomic<uint64_t> watchedSeed{0};
-    std::atomic<int> watchedStep{-1};
-    std::atomic<int64_t> stepStartedMs{0};
-    std::atomic<bool> stopping{false};
-    std::mutex wakeLock;
-    std::condition_variable wake;
-    std::thread watchdog;
-
-    explicit Impl(SelfPlayOptions o, const std::string& programFolder) : opt(std::move(o)) {
-        if (programFolder.empty()) ownFolder = std::make_unique<TempFolder>();
-        platform::SetProgramFolder(programFolder.empty() ? ownFolder->Path() : programFolder);
+    explicit Impl(SelfPlayOptions o, const std::string& programFolder)
+        : opt(std::move(o)), ownFolder(programFolder.empty()) {
+        if (ownFolder)
+            OwnFolder::Get().Enter();
+        else
+            platform::SetProgramFolder(programFolder);
         platform::SetUi(&ui);
         SetGame(g.get());
-        LoadCardLibrary();
-        BlankMissingPictures();
+        if (ownFolder) {
+            OwnFolder::Get().LoadCards(*g);
+        } else {
+            LoadCardLibrary();
+            BlankMissingPictures();
+        }
         g->settings.CardPicPath = platform::AppPath("\\CARD_PIC\\");
         g->settings.MusicPath = platform::AppPath("\\MUS_DAT\\");
         g->settings.DebugMode = 0;  // developer controls stay off
@@ -459,44 +576,14 @@ struct SelfPlay::Impl {
                     return std::string("abc");
             }
         });
-        if (opt.watchdogSeconds > 0) watchdog = std::thread([this] { Watch(); });
+        Watchdog::Get().Configure(opt.watchdogSeconds, opt.replayCommand);
     }
 
     ~Impl() {
-        {
-            std::lock_guard<std::mutex> lock(wakeLock);
-            stopping = true;
-        }
-        wake.notify_all();
-        if (watchdog.joinable()) watchdog.join();
+        Watchdog::Get().EndStep();
         SetGame(nullptr);
         platform::SetUi(nullptr);
-    }
-
-    static int64_t WallMs() {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-
-    // Reads the real clock only to tell a person which seed hangs; nothing of the play does.
-    void Watch() {
-        int warned = -1;
-        std::unique_lock<std::mutex> lock(wakeLock);
-        while (!stopping) {
-            wake.wait_for(lock, std::chrono::milliseconds(200));
-            const int s = watchedStep;
-            if (s < 0 || s == warned) continue;
-            const int64_t ran = WallMs() - stepStartedMs;
-            if (ran < opt.watchdogSeconds * 1000LL) continue;
-            warned = s;
-            std::fprintf(stderr,
-                         "self-play watchdog: seed %llu step %d has run for %lld s; replay: %s "
-                         "--seed %llu --trace\n",
-                         static_cast<unsigned long long>(watchedSeed.load()), s,
-                         static_cast<long long>(ran / 1000), opt.replayCommand.c_str(),
-                         static_cast<unsigned long long>(watchedSeed.load()));
-        }
+        if (ownFolder) OwnFolder::Get().KeepCards(*g);
     }
 
     double Now() const { return opt.stopwatch ? opt.stopwatch() : 0.0; }
@@ -783,12 +870,11 @@ struct SelfPlay::Impl {
         computerInStep = 0;
         ui.ClearRecords();
         ui.Advance(1 + dice.Below(3000));
-        stepStartedMs = WallMs();
-        watchedStep = step;
+        Watchdog::Get().BeginStep(seed, step);
     }
 
     void EndStep() {
-        watchedStep = -1;
+        Watchdog::Get().EndStep();
         hash = Fnv1a(hash, line);
         if (opt.trace) *opt.trace << line << "\n";
         recent.push_back(line);
@@ -828,11 +914,7 @@ struct SelfPlay::Impl {
         for (const auto& [c, n] : inDuel) cards.insert(c);
         for (const auto& [c, n] : deckCards) cards.insert(c);
         for (int c : cards) {
-            auto count = [c](const CardTally& t) {
-                auto it = t.find(c);
-                return it == t.end() ? 0 : it->second;
-            };
-            const int diff = count(inDuel) - count(deckCards);
+            const int diff = inDuel.Count(c) - deckCards.Count(c);
             if (diff < 0) {
                 const int code = Card(c).EffectCode;
                 if (code != 711_fx && code != 712_fx) return false;
@@ -857,13 +939,9 @@ struct SelfPlay::Impl {
             for (const auto& [c, n] : inDuel) cards.insert(c);
             for (const auto& [c, n] : decks) cards.insert(c);
             for (int c : cards) {
-                auto count = [c](const CardTally& t) {
-                    auto it = t.find(c);
-                    return it == t.end() ? 0 : it->second;
-                };
-                if (count(inDuel) != count(decks))
-                    what += " card " + std::to_string(c) + " " + std::to_string(count(inDuel)) +
-                            " times, in the decks " + std::to_string(count(decks)) + ";";
+                if (inDuel.Count(c) != decks.Count(c))
+                    what += " card " + std::to_string(c) + " " + std::to_string(inDuel.Count(c)) +
+                            " times, in the decks " + std::to_string(decks.Count(c)) + ";";
             }
             throw SelfPlayFault("cards of the decks not each somewhere once:" + what);
         }
@@ -873,37 +951,39 @@ struct SelfPlay::Impl {
         for (int side : {kPlayer, kOpponent}) {
             for (int n = 1; n <= 5; ++n) {
                 const MonsterSlot& m = MonsterAt(side, n);
-                const std::string at =
-                    " in monster zone " + std::to_string(side) + "/" + std::to_string(n);
+                auto at = [side, n] {
+                    return " in monster zone " + std::to_string(side) + "/" + std::to_string(n);
+                };
                 if (m.CardNumber < 0 || m.CardNumber > kCardCount)
-                    throw SelfPlayFault("card number " + std::to_string(m.CardNumber) + at);
+                    throw SelfPlayFault("card number " + std::to_string(m.CardNumber) + at());
                 if (m.CardNumber == 0) continue;
                 if (m.Position != 0 && m.Position != 1)
-                    throw SelfPlayFault("Position " + std::to_string(m.Position) + at);
+                    throw SelfPlayFault("Position " + std::to_string(m.Position) + at());
                 if (m.FaceDown != 0 && m.FaceDown != 1)
-                    throw SelfPlayFault("FaceDown " + std::to_string(m.FaceDown) + at);
+                    throw SelfPlayFault("FaceDown " + std::to_string(m.FaceDown) + at());
                 if (m.OwnedByController < -1 || m.OwnedByController > 1)
                     throw SelfPlayFault("OwnedByController " + std::to_string(m.OwnedByController) +
-                                        at);
+                                        at());
                 if (m.CurrentAttack < 0 || m.CurrentAttack > 32000 || m.CurrentDefense < 0 ||
                     m.CurrentDefense > 32000)
                     throw SelfPlayFault("ATK/DEF " + std::to_string(m.CurrentAttack) + "/" +
-                                        std::to_string(m.CurrentDefense) + at);
+                                        std::to_string(m.CurrentDefense) + at());
                 if (m.LinkedSlot < 0 || m.LinkedSlot > 5 || m.LockedBySlot < 0 ||
                     m.LockedBySlot > 5)
-                    throw SelfPlayFault("a zone link out of range" + at);
+                    throw SelfPlayFault("a zone link out of range" + at());
             }
             for (int n = 1; n <= 5; ++n) {
                 const MagicTrapSlot& z = MagicTrapAt(side, n);
-                const std::string at =
-                    " in Magic/Trap zone " + std::to_string(side) + "/" + std::to_string(n);
+                auto at = [side, n] {
+                    return " in Magic/Trap zone " + std::to_string(side) + "/" + std::to_string(n);
+                };
                 if (z.CardNumber < 0 || z.CardNumber > kCardCount)
-                    throw SelfPlayFault("card number " + std::to_string(z.CardNumber) + at);
+                    throw SelfPlayFault("card number " + std::to_string(z.CardNumber) + at());
                 if (z.CardNumber == 0) continue;
                 if (z.FaceDown != 0 && z.FaceDown != 1)
-                    throw SelfPlayFault("FaceDown " + std::to_string(z.FaceDown) + at);
+                    throw SelfPlayFault("FaceDown " + std::to_string(z.FaceDown) + at());
                 if (z.Target < 0 || z.Target > 11 || z.Target == 6)
-                    throw SelfPlayFault("Target " + std::to_string(z.Target) + at);
+                    throw SelfPlayFault("Target " + std::to_string(z.Target) + at());
             }
         }
         if (d.FieldCard.CardNo < 0 || d.FieldCard.CardNo > kCardCount ||
@@ -1096,7 +1176,6 @@ struct SelfPlay::Impl {
         recent.clear();
         hash = 0xcbf29ce484222325ULL;
         computerStart = -1;
-        watchedSeed = seed;
         DuelOutcome out;
         out.seed = seed;
         SetFxReachListener([this](FxReach where, int code) {
@@ -1128,7 +1207,7 @@ struct SelfPlay::Impl {
             out.ok = false;
             out.failure = Report("the program ended");
         }
-        watchedStep = -1;
+        Watchdog::Get().EndStep();
         out.result = result;
         out.ending = ending;
         out.turns = g->duel.PlayerTurnCount + g->duel.OppTurnCount;

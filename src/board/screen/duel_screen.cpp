@@ -1,5 +1,8 @@
 #include "board/screen/duel_screen.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "board/board_access.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -22,9 +25,27 @@ constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr uint32_t kBlue = 0x0000FF;
 
 // Name of the monster in a zone; a zone number outside 1-5 names no card.
-std::string MonsterNameAt(int side, int slot) {
-    if (slot < 1 || slot > 5) return std::string();
-    return CardName(MonsterAt(side, slot).CardNumber);
+const std::string& MonsterNameAt(int side, int slot) {
+    return CardName(slot < 1 || slot > 5 ? 0 : MonsterAt(side, slot).CardNumber);
+}
+
+// The board is redrawn after nearly every step of a duel. Its texts are composed in buffers
+// kept from one redraw to the next and copied only where they changed, so that redrawing an
+// unchanged board allocates nothing.
+void AppendNumber(std::string& out, int n) {
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+void ShowText(std::string& shown, const std::string& text) {
+    if (shown != text) shown = text;
+}
+
+void ShowCount(std::string& shown, std::string_view label, int n) {
+    static std::string text;
+    text = label;
+    AppendNumber(text, n);
+    ShowText(shown, text);
 }
 
 std::string PileFile(int card) {
@@ -39,29 +60,44 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
         pic.Picture.clear();
         return;
     }
-    LoadPicture(pic, m.FaceDown == 1 ? CardPicFile("BACK_S.JPG")
-                                     : CardPicFile(CardSmallPictureFile(m.CardNumber)));
+    if (m.FaceDown == 1)
+        LoadCardPicFile(pic, "BACK_S.JPG");
+    else
+        LoadCardPicFile(pic, CardSmallPictureFile(m.CardNumber));
     if (side == 2 && m.FaceDown != 0) {
         pic.ToolTipText.clear();
     } else {
-        std::string tip =
-            CardName(m.CardNumber) + ", Turns in play: " + std::to_string(m.TurnsInPlay);
-        if (m.MagicCounterCapacity > 0)
-            tip += ", Current Magic Counters: " + std::to_string(m.MagicCounters);
-        if (m.ACounters > 0) tip += ", Current A Counters: " + std::to_string(m.ACounters);
-        if (m.Counters > 0) tip += ", Current Counters: " + std::to_string(m.Counters);
-        if (m.LinkedSlot > 0) {
-            tip += ", Linked to [" + MonsterNameAt(side, m.LinkedSlot) + "] (Slot " +
-                   std::to_string(m.LinkedSlot) + ")";
+        static std::string tip;
+        tip = CardName(m.CardNumber);
+        tip += ", Turns in play: ";
+        AppendNumber(tip, m.TurnsInPlay);
+        if (m.MagicCounterCapacity > 0) {
+            tip += ", Current Magic Counters: ";
+            AppendNumber(tip, m.MagicCounters);
         }
-        pic.ToolTipText = tip;
+        if (m.ACounters > 0) {
+            tip += ", Current A Counters: ";
+            AppendNumber(tip, m.ACounters);
+        }
+        if (m.Counters > 0) {
+            tip += ", Current Counters: ";
+            AppendNumber(tip, m.Counters);
+        }
+        if (m.LinkedSlot > 0) {
+            tip += ", Linked to [";
+            tip += MonsterNameAt(side, m.LinkedSlot);
+            tip += "] (Slot ";
+            AppendNumber(tip, m.LinkedSlot);
+            tip += ")";
+        }
+        ShowText(pic.ToolTipText, tip);
     }
     if (m.Position == 0) {
-        stat.Caption = "A " + std::to_string(m.CurrentAttack);
+        ShowCount(stat.Caption, "A ", m.CurrentAttack);
     } else if (side == 2 && m.FaceDown == 1) {
-        stat.Caption = "D ????";
+        ShowText(stat.Caption, "D ????");
     } else {
-        stat.Caption = "D " + std::to_string(m.CurrentDefense);
+        ShowCount(stat.Caption, "D ", m.CurrentDefense);
     }
 }
 
@@ -74,22 +110,29 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
     }
     if (side == 2 && z.FaceDown == 1) {
         pic.ToolTipText.clear();
-        LoadPicture(pic, CardPicFile("BACK_S.JPG"));
+        LoadCardPicFile(pic, "BACK_S.JPG");
         return;
     }
-    LoadPicture(pic, z.FaceDown == 1 ? CardPicFile("BACK_S.JPG")
-                                     : CardPicFile(CardSmallPictureFile(z.CardNumber)));
-    std::string tip = CardName(z.CardNumber) + ", Turns in play: " + std::to_string(z.TurnsInPlay);
-    if (z.Counters > 0) tip += ", Counters: " + std::to_string(z.Counters);
+    if (z.FaceDown == 1)
+        LoadCardPicFile(pic, "BACK_S.JPG");
+    else
+        LoadCardPicFile(pic, CardSmallPictureFile(z.CardNumber));
+    static std::string tip;
+    tip = CardName(z.CardNumber);
+    tip += ", Turns in play: ";
+    AppendNumber(tip, z.TurnsInPlay);
+    if (z.Counters > 0) {
+        tip += ", Counters: ";
+        AppendNumber(tip, z.Counters);
+    }
     if (z.Target > 0) {
         // 1-5 a monster of the zone's own side, 6 and above the other side's zone Target - 6.
         const int other = side == 1 ? 2 : 1;
-        tip +=
-            " (" +
-            (z.Target <= 5 ? MonsterNameAt(side, z.Target) : MonsterNameAt(other, z.Target - 6)) +
-            ")";
+        tip += " (";
+        tip += z.Target <= 5 ? MonsterNameAt(side, z.Target) : MonsterNameAt(other, z.Target - 6);
+        tip += ")";
     }
-    pic.ToolTipText = tip;
+    ShowText(pic.ToolTipText, tip);
 }
 
 bool PlayerZoneHolds(int card) {
@@ -172,8 +215,26 @@ std::string CardPicFile(const std::string& fileName) {
     return game().settings.CardPicPath + fileName;
 }
 
+void LoadCardPicFile(platform::PictureBox& picture, std::string_view fileName) {
+    static std::string path;
+    path = game().settings.CardPicPath;
+    path += fileName;
+    LoadPicture(picture, path);
+}
+
+namespace {
+constexpr std::string_view kSmallCardBack = "\\card_pic\\back_s.jpg";
+}  // namespace
+
 std::string SmallCardBack() {
-    return platform::AppPath("\\card_pic\\back_s.jpg");
+    return platform::AppPath(std::string(kSmallCardBack));
+}
+
+void LoadSmallCardBack(platform::PictureBox& picture) {
+    static std::string path;
+    path = platform::ProgramFolder();
+    path += kSmallCardBack;
+    LoadPicture(picture, path);
 }
 
 void ShowCemeteryTop(int side) {
@@ -232,23 +293,25 @@ void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
     if (d.OppCemeteryCount == 0) b.picOppCemetery.Picture.clear();
     if (d.PlayerRemovedCount == 0) b.picYourRemoved.Picture.clear();
     if (d.OppRemovedCount == 0) b.picOppRemoved.Picture.clear();
-    LoadPicture(b.picYourFusion, d.PlayerFusionCount > 0 ? SmallCardBack() : std::string());
-    LoadPicture(b.picOppFusion, d.OppFusionCount > 0 ? SmallCardBack() : std::string());
+    if (d.PlayerFusionCount > 0)
+        LoadSmallCardBack(b.picYourFusion);
+    else
+        b.picYourFusion.Picture.clear();
+    if (d.OppFusionCount > 0)
+        LoadSmallCardBack(b.picOppFusion);
+    else
+        b.picOppFusion.Picture.clear();
 
-    b.picYourDeck.ToolTipText = "Cards In Your Deck: " + std::to_string(d.PlayerDeckCount);
-    b.picYourCemetery.ToolTipText =
-        "Cards In Your Cemetery: " + std::to_string(d.PlayerCemeteryCount);
-    b.picOppDeck.ToolTipText = "Cards In Opponent's Deck: " + std::to_string(d.OppDeckCount);
-    b.picOppCemetery.ToolTipText =
-        "Cards In Opponent's Cemetery: " + std::to_string(d.OppCemeteryCount);
-    b.picYourFusion.ToolTipText =
-        "Cards In Your Fusion Deck: " + std::to_string(d.PlayerFusionCount);
-    b.picOppFusion.ToolTipText =
-        "Cards In Your Opponent's Fusion Deck: " + std::to_string(d.OppFusionCount);
-    b.picYourRemoved.ToolTipText =
-        "Cards In Your Removed Pile: " + std::to_string(d.PlayerRemovedCount);
-    b.picOppRemoved.ToolTipText =
-        "Cards In Your Opponent's Removed Pile: " + std::to_string(d.OppRemovedCount);
+    ShowCount(b.picYourDeck.ToolTipText, "Cards In Your Deck: ", d.PlayerDeckCount);
+    ShowCount(b.picYourCemetery.ToolTipText, "Cards In Your Cemetery: ", d.PlayerCemeteryCount);
+    ShowCount(b.picOppDeck.ToolTipText, "Cards In Opponent's Deck: ", d.OppDeckCount);
+    ShowCount(b.picOppCemetery.ToolTipText, "Cards In Opponent's Cemetery: ", d.OppCemeteryCount);
+    ShowCount(b.picYourFusion.ToolTipText, "Cards In Your Fusion Deck: ", d.PlayerFusionCount);
+    ShowCount(b.picOppFusion.ToolTipText,
+              "Cards In Your Opponent's Fusion Deck: ", d.OppFusionCount);
+    ShowCount(b.picYourRemoved.ToolTipText, "Cards In Your Removed Pile: ", d.PlayerRemovedCount);
+    ShowCount(b.picOppRemoved.ToolTipText,
+              "Cards In Your Opponent's Removed Pile: ", d.OppRemovedCount);
 }
 
 void RefreshMonsterZones() {
@@ -274,9 +337,13 @@ void RefreshMagicTrapZones() {
         return;
     }
     LoadPicture(b.FieldCardPic, PileFile(d.FieldCard.CardNo));
-    std::string tip = CardName(d.FieldCard.CardNo);
-    if (d.FieldCard.Counters >= 1) tip += ", Counters: " + std::to_string(d.FieldCard.Counters);
-    b.FieldCardPic.ToolTipText = tip;
+    static std::string tip;
+    tip = CardName(d.FieldCard.CardNo);
+    if (d.FieldCard.Counters >= 1) {
+        tip += ", Counters: ";
+        AppendNumber(tip, d.FieldCard.Counters);
+    }
+    ShowText(b.FieldCardPic.ToolTipText, tip);
 }
 
 void ShowLifePoints() {
@@ -296,12 +363,13 @@ void ShowLifePoints() {
 
 void ShowHandList() {
     const auto& d = Duel();
-    std::string text;
+    static std::string text;
+    text.clear();
     for (int i = 1; i <= d.PlayerHandCount && i <= kHandSize; ++i) {
         if (i > 1) text += ", ";
         text += CardName(d.PlayerHand[i]);
     }
-    Board().Text1.Text = text;
+    ShowText(Board().Text1.Text, text);
 }
 
 void RefreshPlayButtons() {

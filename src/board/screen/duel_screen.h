@@ -2,6 +2,7 @@
 // The duel screen: turns the duel state into what the duel board shows. Every duel routine
 // redraws through RefreshBoard after it changed the board.
 #include <string>
+#include <string_view>
 
 #include "platform/form.h"
 
@@ -38,7 +39,12 @@ void LoadPicture(platform::PictureBox& picture, const std::string& path);
 void LoadCardPicture(platform::PictureBox& picture, int card);
 // The picture file of a card-picture folder file name: CardPicPath followed by the name.
 std::string CardPicFile(const std::string& fileName);
+// LoadPicture of CardPicFile(fileName), the path composed without allocating: the board loads
+// its pictures on every redraw.
+void LoadCardPicFile(platform::PictureBox& picture, std::string_view fileName);
 // The small card back, from the program folder.
 std::string SmallCardBack();
+// LoadPicture of SmallCardBack(), the path composed without allocating.
+void LoadSmallCardBack(platform::PictureBox& picture);
 
 }  // namespace vantor

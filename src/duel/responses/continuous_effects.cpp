@@ -23,7 +23,8 @@ using Pass = StatPass;
 
 // Calls f(side, slot, monster) for every slot with the code, P's slot before O's at each number.
 template <class F>
-void Sources(int code, bool faceUpOnly, F f) {
+void Sources(const Pass& p, int code, bool faceUpOnly, F f) {
+    if (!p.MayStandInMonsterZone(code)) return;
     for (int z = 1; z <= 5; ++z) {
         for (int s = 1; s <= 2; ++s) {
             MonsterSlot& m = MonsterAt(s, z);
@@ -36,7 +37,8 @@ void Sources(int code, bool faceUpOnly, F f) {
 
 // The same with all of P's slots first.
 template <class F>
-void SourcesBySide(int code, bool faceUpOnly, F f) {
+void SourcesBySide(const Pass& p, int code, bool faceUpOnly, F f) {
+    if (!p.MayStandInMonsterZone(code)) return;
     for (int s = 1; s <= 2; ++s) {
         for (int z = 1; z <= 5; ++z) {
             MonsterSlot& m = MonsterAt(s, z);
@@ -81,7 +83,7 @@ void Step1(Pass& p) {
 }
 // 2. Doubling by named companions.
 void Step2(Pass& p) {
-    Sources(1289_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1289_fx, true, [&](int s, int z, MonsterSlot& m) {
         const int n = CountMonstersNamed(s, m.TextParam1) - FaceUpCopies(s, m.CardNumber);
         if (n >= m.Param2) {
             p.atk[s][z] *= 2;
@@ -124,7 +126,7 @@ void Step5(Pass& p) {
 // 6. Monster cards bound in the Magic/Trap zones lend their printed values.
 void Step6(Pass& p) {
     for (int code : {51_fx, 151_fx}) {
-        Sources(code, false, [&](int s, int z, MonsterSlot&) {
+        Sources(p, code, false, [&](int s, int z, MonsterSlot&) {
             for (int k = 1; k <= 5; ++k) {
                 const MagicTrapSlot& mt = MagicTrapAt(s, k);
                 if (mt.CardNumber > 0 && Card(mt.CardNumber).Class == kClassMonster &&
@@ -138,26 +140,26 @@ void Step6(Pass& p) {
 }
 // 7-12. Values set outright.
 void Step7(Pass& p) {
-    Sources(60_fx, false,
+    Sources(p, 60_fx, false,
             [&](int s, int z, MonsterSlot&) { p.atk[s][z] = p.def[s][z] = HandCount(s) * 1000LL; });
 }
 void Step8(Pass& p) {
-    Sources(1127_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1127_fx, true, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param2) * m.Param1;
     });
 }
 void Step9(Pass& p) {
-    Sources(1096_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1096_fx, true, [&](int s, int z, MonsterSlot& m) {
         p.def[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param1) * m.Param2;
     });
 }
 void Step10(Pass& p) {
-    Sources(1336_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1336_fx, true, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] = p.def[s][z] = 1LL * CountRemovedPileByClass(3, m.Param2) * m.Param1;
     });
 }
 void Step11(Pass& p) {
-    Sources(1337_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1337_fx, true, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] = p.def[s][z] = 1LL * CountRemovedPileByClass(3, m.Param3) * m.Param2;
     });
 }
@@ -168,13 +170,13 @@ void Step12(Pass& p) {
             if (MonsterAt(s, z).CardNumber > 0 && IsTokenCard(MonsterAt(s, z).CardNumber)) ++tokens;
         }
     }
-    Sources(1231_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1231_fx, true, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] = p.def[s][z] = 1LL * m.Param1 * tokens;
     });
 }
 // 13-33. Additions and penalties.
 void Step13(Pass& p) {
-    Sources(1218_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1218_fx, true, [&](int s, int z, MonsterSlot& m) {
         const PileRef pile = CemeteryPile(s);
         int n = 0;
         for (int i = 1; i <= pile.Count(); ++i) {
@@ -184,14 +186,14 @@ void Step13(Pass& p) {
     });
 }
 void Step14(Pass& p) {
-    Sources(1109_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1109_fx, true, [&](int s, int z, MonsterSlot& m) {
         const int n = SamePositionCopies(s, m);
         if (n == 0) return;
         (m.Position == 0 ? p.atk : p.def)[s][z] += 1LL * m.Param1 * n;
     });
 }
 void Step15(Pass& p) {
-    Sources(1128_fx, true, [&](int s, int, MonsterSlot& m) {
+    Sources(p, 1128_fx, true, [&](int s, int, MonsterSlot& m) {
         const int n = SamePositionCopies(s, m);
         if (n == 0) return;
         for (int t = 1; t <= 5; ++t) {
@@ -204,7 +206,7 @@ void Step15(Pass& p) {
 }
 void Step16(Pass& p) {
     for (int code : {1406_fx, 1407_fx, 1408_fx, 1430_fx}) {
-        Sources(code, false, [&](int s, int z, MonsterSlot&) {
+        Sources(p, code, false, [&](int s, int z, MonsterSlot&) {
             for (int k = 1; k <= 5; ++k) {
                 const MagicTrapSlot& mt = MagicTrapAt(s, k);
                 if (mt.CardNumber > 0 && Card(mt.CardNumber).Class == kClassMonster &&
@@ -216,29 +218,29 @@ void Step16(Pass& p) {
     }
 }
 void Step17(Pass& p) {
-    Sources(461_fx, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 461_fx, false, [&](int s, int z, MonsterSlot& m) {
         if (HandCount(s) <= m.Param1) p.atk[s][z] += m.Param2;
     });
 }
 void Step18(Pass& p) {
-    Sources(803_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 803_fx, true, [&](int s, int z, MonsterSlot& m) {
         if (CountMagicTraps(s) == 0 && HandCount(s) == 0) p.atk[s][z] += m.Param1;
     });
 }
 void Step19(Pass& p) {
-    Sources(201_fx, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 201_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * m.Param1 * HandCount(s);
         p.def[s][z] += 1LL * m.Param1 * HandCount(s);
     });
 }
 void Step20(Pass& p) {
-    Sources(1335_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1335_fx, true, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * m.Param1 * RemovedPile(s).Count();
         p.def[s][z] += 1LL * m.Param1 * RemovedPile(s).Count();
     });
 }
 void Step21(Pass& p) {
-    SourcesBySide(728_fx, false, [&](int s, int, MonsterSlot& m) {
+    SourcesBySide(p, 728_fx, false, [&](int s, int, MonsterSlot& m) {
         const int count = (FaceUpWithCard(s, m.Param1) ? 1 : 0) +
                           (FaceUpWithCard(s, m.Param2) ? 1 : 0) +
                           (FaceUpWithCard(s, m.Param3) ? 1 : 0);
@@ -246,12 +248,12 @@ void Step21(Pass& p) {
     });
 }
 void Step22(Pass& p) {
-    Sources(389_fx, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 389_fx, false, [&](int s, int z, MonsterSlot& m) {
         if (HandCount(s) < HandCount(OtherSide(s))) p.atk[s][z] += m.Param1;
     });
 }
 void Step23(Pass& p) {
-    Sources(1120_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 1120_fx, true, [&](int s, int z, MonsterSlot& m) {
         if (HandCount(s) == m.Param1) p.atk[s][z] += m.Param2;
     });
 }
@@ -267,53 +269,53 @@ void Step24(Pass& p) {
     }
 }
 void Step25(Pass& p) {
-    SourcesBySide(1495_fx, true, [&](int s, int z, MonsterSlot& m) { p.atk[s][z] += m.Param3; });
+    SourcesBySide(p, 1495_fx, true, [&](int s, int z, MonsterSlot& m) { p.atk[s][z] += m.Param3; });
 }
 void Step26(Pass& p) {
-    Sources(76_fx, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 76_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] -= 1LL * m.Param1 * HandCount(s);
         p.def[s][z] -= 1LL * m.Param2 * HandCount(s);
     });
 }
 void Step27(Pass& p) {
     for (int code : {445_fx, 566_fx}) {
-        SourcesBySide(code, false, [&](int s, int z, MonsterSlot& m) {
+        SourcesBySide(p, code, false, [&](int s, int z, MonsterSlot& m) {
             p.atk[s][z] += 1LL * m.Param1 * CountMonstersNamed(s, m.TextParam1);
         });
     }
 }
 void Step28(Pass& p) {
-    SourcesBySide(447_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(p, 447_fx, false, [&](int s, int z, MonsterSlot& m) {
         const long long n = CountMagicTraps(2) + CountMagicTraps(1);
         p.atk[s][z] += m.Param1 * n;
         p.def[s][z] += m.Param1 * n;
     });
 }
 void Step29(Pass& p) {
-    SourcesBySide(1343_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(p, 1343_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * m.Param1 * CountMagicTraps(OtherSide(s));
     });
 }
 void Step30(Pass& p) {
     const long long n =
         CountMagicTraps(2) + CountMagicTraps(1) + (Duel().FieldCard.CardNo > 0 ? 1 : 0);
-    SourcesBySide(1366_fx, false,
+    SourcesBySide(p, 1366_fx, false,
                   [&](int s, int z, MonsterSlot& m) { p.atk[s][z] += m.Param1 * n; });
 }
 void Step31(Pass& p) {
-    Sources(1496_fx, false, [&](int s, int z, MonsterSlot&) {
+    Sources(p, 1496_fx, false, [&](int s, int z, MonsterSlot&) {
         const long long diff =
             s == 1 ? 1LL * Duel().OppLP - Duel().PlayerLP : 1LL * Duel().PlayerLP - Duel().OppLP;
         if (diff > 0) p.atk[s][z] += diff;
     });
 }
 void Step32(Pass& p) {
-    SourcesBySide(583_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(p, 583_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * m.Param1 * CountMonsters(OtherSide(s));
     });
 }
 void Step33(Pass& p) {
-    Sources(74_fx, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 74_fx, false, [&](int s, int z, MonsterSlot& m) {
         int n = 0;
         for (int k = 1; k <= 5; ++k) {
             if (MagicTrapAt(s, k).CardNumber > 0 && MagicTrapAt(s, k).Target == z) ++n;
@@ -324,7 +326,7 @@ void Step33(Pass& p) {
 }
 // 34. Alone on its side: double.
 void Step34(Pass& p) {
-    Sources(57_fx, false, [&](int s, int z, MonsterSlot&) {
+    Sources(p, 57_fx, false, [&](int s, int z, MonsterSlot&) {
         if (CountMonsters(s) == 1) p.atk[s][z] *= 2;
     });
 }
@@ -371,7 +373,7 @@ void Step36(Pass& p) {
 }
 // 37-51. Boosts by companions, kinds and types, the field card and the Life Point gap.
 void Step37(Pass& p) {
-    Sources(121_fx, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 121_fx, false, [&](int s, int z, MonsterSlot& m) {
         if (m.TurnsInPlay > m.Param3) return;
         bool present = false;
         for (int side = 1; side <= 2; ++side) {
@@ -386,7 +388,7 @@ void Step37(Pass& p) {
     });
 }
 void Step38(Pass& p) {
-    Sources(27_fx, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 27_fx, false, [&](int s, int z, MonsterSlot& m) {
         for (int t = 1; t <= 5; ++t) {
             for (int side : {s, OtherSide(s)}) {
                 const MonsterSlot& o = MonsterAt(side, t);
@@ -400,7 +402,7 @@ void Step38(Pass& p) {
     });
 }
 void Step39(Pass& p) {
-    Sources(129_fx, false, [&](int s, int, MonsterSlot& m) {
+    Sources(p, 129_fx, false, [&](int s, int, MonsterSlot& m) {
         for (int t = 1; t <= 5; ++t) {
             if (FaceUp(MonsterAt(s, t)) && MonsterAt(s, t).CardNumber == m.Param1) {
                 p.atk[s][t] += m.Param2;
@@ -461,7 +463,7 @@ void Step41(Pass& p) {
     }
 }
 void Step42(Pass& p) {
-    Sources(348_fx, true, [&](int s, int, MonsterSlot& m) {
+    Sources(p, 348_fx, true, [&](int s, int, MonsterSlot& m) {
         if (m.Position != 1) return;
         for (int t = 1; t <= 5; ++t) {
             if (Occupied(MonsterAt(s, t)) && MonsterAt(s, t).SubType == m.Param1) {
@@ -472,7 +474,7 @@ void Step42(Pass& p) {
     });
 }
 void Step43(Pass& p) {
-    Sources(385_fx, true, [&](int s, int, MonsterSlot& m) {
+    Sources(p, 385_fx, true, [&](int s, int, MonsterSlot& m) {
         for (int t = 1; t <= 5; ++t) {
             if (Occupied(MonsterAt(s, t)) && MonsterAt(s, t).SubType == m.Param1) {
                 p.atk[s][t] += m.Param2;
@@ -481,7 +483,7 @@ void Step43(Pass& p) {
     });
 }
 void Step44(Pass& p) {
-    SourcesBySide(784_fx, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(p, 784_fx, true, [&](int s, int z, MonsterSlot& m) {
         const long long n = CountFaceUpMonstersBy(s, 2, m.Param1) - 1;
         p.atk[s][z] += n * m.Param2;
         p.def[s][z] += n * m.Param2;
@@ -489,18 +491,18 @@ void Step44(Pass& p) {
 }
 void Step45(Pass& p) {
     for (int code : {956_fx, 850_fx, 888_fx}) {
-        SourcesBySide(code, true, [&](int s, int z, MonsterSlot& m) {
+        SourcesBySide(p, code, true, [&](int s, int z, MonsterSlot& m) {
             if (CountFaceUpMonstersBy(s == 1 ? 1 : 3, 1, m.Param1) > 0) p.atk[s][z] += m.Param2;
         });
     }
 }
 void Step46(Pass& p) {
-    SourcesBySide(1472_fx, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(p, 1472_fx, true, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * m.Param2 * CountFaceUpMonstersBy(s, 1, m.Param1);
     });
 }
 void Step47(Pass& p) {
-    Sources(330_fx, false, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 330_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] -= 1LL * m.Param1 * CountMonsters(OtherSide(s));
         p.def[s][z] -= 1LL * m.Param2 * CountMonsters(OtherSide(s));
     });
@@ -520,7 +522,7 @@ void Step48(Pass& p) {
     }
 }
 void Step49(Pass& p) {
-    SourcesBySide(776_fx, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesBySide(p, 776_fx, true, [&](int s, int z, MonsterSlot& m) {
         const bool ownField = Duel().FieldCard.Owner == (s == 1 ? 1 : 0);
         const long long diff = 1LL * LifePoints(s) - LifePoints(OtherSide(s));
         if (m.Param1 == Duel().FieldCard.CardNo && Duel().FieldCard.CardNo > 0 && ownField &&
@@ -531,13 +533,13 @@ void Step49(Pass& p) {
     });
 }
 void Step50(Pass& p) {
-    Sources(922_fx, true, [&](int s, int z, MonsterSlot& m) {
+    Sources(p, 922_fx, true, [&](int s, int z, MonsterSlot& m) {
         if (Duel().FieldCard.CardNo > 0) p.atk[s][z] += m.Param1;
     });
 }
 void Step51(Pass& p) {
     for (int code : {996_fx, 953_fx, 1092_fx}) {
-        SourcesBySide(code, false, [&](int s, int, MonsterSlot& m) {
+        SourcesBySide(p, code, false, [&](int s, int, MonsterSlot& m) {
             if (m.SummonKind != 6) return;
             const int other = OtherSide(s);
             for (int t = 1; t <= 5; ++t) {
@@ -594,6 +596,9 @@ void FinalPass(Pass& p) {
 
 void RecalculateMonsterStats() {
     Pass p;
+    for (int s = 1; s <= 2; ++s) {
+        for (int z = 1; z <= 5; ++z) p.GatherMonsterCode(MonsterAt(s, z).EffectCode);
+    }
     MonsterDrivenEffects(p);
     EquipmentAndFieldEffects(p);
     FinalPass(p);

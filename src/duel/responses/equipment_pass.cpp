@@ -17,7 +17,8 @@ namespace vantor {
 namespace {
 
 template <class F>
-void SourcesOf(int code, bool faceUpOnly, F f) {
+void SourcesOf(const StatPass& p, int code, bool faceUpOnly, F f) {
+    if (!p.MayStandInMonsterZone(code)) return;
     for (int s = 1; s <= 2; ++s) {
         for (int z = 1; z <= 5; ++z) {
             MonsterSlot& m = MonsterAt(s, z);
@@ -29,8 +30,8 @@ void SourcesOf(int code, bool faceUpOnly, F f) {
 }
 
 template <class F>
-void SourcesOf(std::initializer_list<int> codes, bool faceUpOnly, F f) {
-    for (int code : codes) SourcesOf(code, faceUpOnly, f);
+void SourcesOf(const StatPass& p, std::initializer_list<int> codes, bool faceUpOnly, F f) {
+    for (int code : codes) SourcesOf(p, code, faceUpOnly, f);
 }
 
 // Cards of the side's Cemetery (side 3: both, the player's first) that match.
@@ -228,12 +229,12 @@ void Effect439(StatPass& p, int cardSide) {
 }
 
 void CountingFirstGroup(StatPass& p) {
-    SourcesOf(58_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 58_fx, false, [&](int s, int z, MonsterSlot& m) {
         const long long n = CountFaceUpMonstersBy(s, 1, m.Param1) - 1;
         p.atk[s][z] += n * m.Param2;
         p.def[s][z] += n * m.Param2;
     });
-    SourcesOf(59_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 59_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * CountFaceUpMonstersBy(3, 2, m.Param1) * m.Param2;
     });
 }
@@ -241,51 +242,51 @@ void CountingFirstGroup(StatPass& p) {
 void CountingSecondGroup(StatPass& p) {
     const long long inCemetery[3] = {0, CountCemeteryByClass(1, kClassMonster),
                                      CountCemeteryByClass(2, kClassMonster)};
-    SourcesOf(98_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 98_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += inCemetery[s] * m.Param1;
         p.def[s][z] += inCemetery[s] * m.Param2;
     });
-    SourcesOf(1430_fx, false,
+    SourcesOf(p, 1430_fx, false,
               [&](int s, int z, MonsterSlot& m) { p.atk[s][z] += inCemetery[s] * m.Param3; });
-    SourcesOf(921_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 921_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * CountCemeteryMonstersBy(3, 2, m.Param2) * m.Param1;
     });
-    SourcesOf({871_fx, 993_fx}, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, {871_fx, 993_fx}, false, [&](int s, int z, MonsterSlot& m) {
         const int want = m.Param3;
         p.atk[s][z] +=
             1LL * CountCemetery(s, [&](int c) { return Card(c).SubType == want; }) * m.Param2;
     });
-    SourcesOf(621_fx, false,
+    SourcesOf(p, 621_fx, false,
               [&](int s, int z, MonsterSlot& m) { p.atk[s][z] += inCemetery[s] * m.Param1; });
-    SourcesOf(451_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 451_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * CountCemeteryMonstersBy(s, 2, m.Param2) * m.Param1;
     });
-    SourcesOf(502_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 502_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * CountFaceUpMonstersBy(3, 2, m.Param2) * m.Param1;
     });
-    SourcesOf(886_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 886_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += (CountFaceUpMonstersBy(3, 2, m.Param2) - 1LL) * m.Param1;
     });
-    SourcesOf(1093_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 1093_fx, false, [&](int s, int z, MonsterSlot& m) {
         const std::string& text = m.TextParam1;
         const int n = CountCemetery(s, [&](int c) {
             return Card(c).Class == kClassMonster && Card(c).Name.find(text) != std::string::npos;
         });
         p.atk[s][z] += 1LL * n * m.Param1;
     });
-    SourcesOf(1229_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 1229_fx, false, [&](int s, int z, MonsterSlot& m) {
         const long long n = CountFaceUpMonstersBy(3, 2, m.Param2) - 1;
         p.atk[s][z] += n * m.Param1;
         p.def[s][z] += n * m.Param1;
     });
-    SourcesOf(1110_fx, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 1110_fx, true, [&](int s, int z, MonsterSlot& m) {
         const long long n = CountInCemetery(s, m.Param1) + CountInCemetery(s, m.Param2);
         p.atk[s][z] += n * m.Param3;
     });
-    SourcesOf({1237_fx, 1244_fx}, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, {1237_fx, 1244_fx}, true, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += 1LL * CountInCemetery(s, m.Param2) * m.Param1;
     });
-    SourcesOf(1031_fx, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 1031_fx, true, [&](int s, int z, MonsterSlot& m) {
         if (HandPile(s).Count() < HandPile(OtherSide(s)).Count()) p.atk[s][z] += m.BaseAttack;
     });
 }
@@ -309,10 +310,10 @@ void CemeteryNameBoosts(StatPass& p) {
 }
 
 void CountingThirdGroup(StatPass& p) {
-    SourcesOf(463_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 463_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += (CountFaceUpMonstersBy(s, 2, m.Param1) - 1LL) * m.Param2;
     });
-    SourcesOf(63_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 63_fx, false, [&](int s, int z, MonsterSlot& m) {
         const int o = OtherSide(s);
         const int want = m.Param1;
         const long long n = CountMonstersOfSubType(o, want) +
@@ -320,21 +321,21 @@ void CountingThirdGroup(StatPass& p) {
         p.atk[s][z] += n * m.Param2;
         p.def[s][z] += n * m.Param3;
     });
-    SourcesOf(410_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 410_fx, false, [&](int s, int z, MonsterSlot& m) {
         const int want = m.Param2;
         const long long n = CountMonstersOfSubType(3, want) +
                             CountCemetery(3, [&](int c) { return Card(c).SubType == want; });
         p.atk[s][z] += n * m.Param3;
     });
-    SourcesOf({47_fx, 380_fx, 709_fx}, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, {47_fx, 380_fx, 709_fx}, false, [&](int s, int z, MonsterSlot& m) {
         const int a = m.Param1, b = m.Param2;
         p.atk[s][z] += 1LL * CountCemetery(3, [&](int c) { return c == a || c == b; }) * m.Param3;
     });
-    SourcesOf(465_fx, false, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 465_fx, false, [&](int s, int z, MonsterSlot& m) {
         const int a = m.Param1;
         p.atk[s][z] += 1LL * CountCemetery(3, [&](int c) { return c == a; }) * m.Param2;
     });
-    SourcesOf(1042_fx, true, [&](int s, int z, MonsterSlot& m) {
+    SourcesOf(p, 1042_fx, true, [&](int s, int z, MonsterSlot& m) {
         const long long n = CountOmbrakPiecesEx(s);
         p.atk[s][z] += n * m.Param1;
         p.def[s][z] += n * m.Param1;
@@ -445,7 +446,7 @@ void Halvings(StatPass& p) {
 
 // 1281 takes its strength from the others of its side and discards what it had.
 void StrengthOfNamesakes(StatPass& p) {
-    SourcesOf(1281_fx, true, [&](int s, int z, MonsterSlot& src) {
+    SourcesOf(p, 1281_fx, true, [&](int s, int z, MonsterSlot& src) {
         long long sum = 0;
         for (int t = 1; t <= 5; ++t) {
             const MonsterSlot& m = MonsterAt(s, t);
@@ -476,7 +477,7 @@ void EquipmentAndFieldEffects(StatPass& p) {
 }
 
 void ZeroByMainType(StatPass& p) {
-    SourcesOf(1167_fx, true, [&](int s, int, MonsterSlot& src) {
+    SourcesOf(p, 1167_fx, true, [&](int s, int, MonsterSlot& src) {
         for (int m = 1; m <= 5; ++m) {
             for (int t : {s, OtherSide(s)}) {
                 const MonsterSlot& v = MonsterAt(t, m);

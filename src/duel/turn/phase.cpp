@@ -259,10 +259,10 @@ void ShowHandCard(int card) {
     if (DuelIsOver()) return;
     BattleForm& board = Board();
     if (d.PlayerHandCount <= 0) {
-        LoadPicture(board.PictureBox, CardPicFile("BACK.JPG"));
+        LoadCardPicFile(board.PictureBox, "BACK.JPG");
     } else {
         board.CardNamePanel.Caption = Card(card).Name;
-        LoadPicture(board.PictureBox, CardPicFile(CardPictureFile(card)));
+        LoadCardPicFile(board.PictureBox, CardPictureFile(card));
     }
     ShowHandList();
 }

@@ -44,6 +44,15 @@ void CardTally::Add(int card) {
     ++it->second;
 }
 
+void CardTally::Remove(int card) {
+    if (card >= 0 && card <= kCardCount) {
+        if (counts_[static_cast<size_t>(card)] > 0) --counts_[static_cast<size_t>(card)];
+        return;
+    }
+    auto it = std::lower_bound(beyond_.begin(), beyond_.end(), std::pair{card, 0});
+    if (it != beyond_.end() && it->first == card && --it->second == 0) beyond_.erase(it);
+}
+
 int CardTally::Count(int card) const {
     if (card >= 0 && card <= kCardCount) return counts_[static_cast<size_t>(card)];
     auto it = std::lower_bound(beyond_.begin(), beyond_.end(), std::pair{card, 0});
@@ -101,7 +110,7 @@ CardTally CardsInDuel() {
     Tally(t, Duel().FieldCard.CardNo);
     // A monster an effect called from outside both decks is in the duel as a Token is.
     for (int card : Duel().MonsterEffects.CalledCards)
-        if (auto it = t.find(card); it != t.end() && --it->second == 0) t.erase(it);
+        t.Remove(card);
     return t;
 }
 

@@ -17,6 +17,8 @@ namespace vantor::testing {
 class CardTally {
 public:
     void Add(int card);
+    // One fewer of the card; nothing when it has none.
+    void Remove(int card);
     int Count(int card) const;
     bool operator==(const CardTally& other) const = default;
 

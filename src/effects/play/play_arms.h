@@ -1,7 +1,7 @@
 #pragma once
-// The shapes the play-effect arms share: answered, targeted, list-pick, Life Point cost, the
-// discard loop, leaving early, random picks and refusals. An arm names its shape and gives only
-// what differs.
+// The shapes the play-effect arms share: answered, targeted, list-pick, the question walk, Life
+// Point cost, the discard loop, leaving early, random picks and refusals. An arm names its shape
+// and gives only what differs.
 #include <functional>
 #include <optional>
 #include <string>

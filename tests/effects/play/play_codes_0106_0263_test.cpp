@@ -137,6 +137,30 @@ TEST_F(PlayArms106To263, LifePointsAndDestruction) {
          },
          {},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.OppLP, 7100); }},
+        {"132 rolling 6 raises the face-up monsters by 600 for the turn",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 132_fx, {.p1 = 100}, "", 4)});
+             t.PutMonster(1, 1, t.Monster(310, "Ox"));
+             t.PutMonster(1, 2, t.Monster(311, "Elk"), {.faceDown = 1});
+             t.NextRolls({6});
+         },
+         {"The roll is a 6! | Die Roll"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[1].TurnAttackBonus, 600);
+             EXPECT_EQ(t.d.PlayerMonsters[1].TurnDefenseBonus, 600);
+             EXPECT_EQ(t.d.PlayerMonsters[2].TurnAttackBonus, 0);
+         }},
+        {"133, a Trap, lowers the opposing face-up monsters",
+         [](PlayArmTest& t) {
+             t.SetInZone(1, t.Define(300, {.cls = kClassTrap, .effect = 133_fx, .p1 = 100}));
+             t.PutMonster(2, 3, t.Monster(320, "Boar"));
+             t.NextRolls({2});
+         },
+         {"The roll is a 2! | Die Roll"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.OppMonsters[3].TurnAttackBonus, -200);
+             EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 0);
+         }},
         {"206 answered No spares a face-down Trap",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 206_fx)});

@@ -109,8 +109,7 @@ CardTally CardsInDuel() {
     }
     Tally(t, Duel().FieldCard.CardNo);
     // A monster an effect called from outside both decks is in the duel as a Token is.
-    for (int card : Duel().MonsterEffects.CalledCards)
-        t.Remove(card);
+    for (int card : Duel().MonsterEffects.CalledCards) t.Remove(card);
     return t;
 }
 

@@ -142,20 +142,6 @@ void Summon16(PickCall& c) {
         c, {{Named(c, PickResult2()) || Named(c, Amount()), kCantChoose}},
         [&] { SummonThenRemove(c, 6); }, false);
 }
-void Summon192(PickCall& c) {
-    Arm(
-        c, {{c.card == Duel().Summoning.SelectionList[1], "You cannot select that card."}},
-        [&] {
-            const int position = ChooseDefenseMode(1, 0);
-            c.card = PlaceMonster(
-                kPlayer, c.card,
-                {.position = position, .usesNormalSummon = true, .summonKind = kSummonOther});
-            Remove(c);
-            ShowHandList();
-            Duel().PlayerNormalSummoned = 1;
-        },
-        true);
-}
 void Summon919(PickCall& c) {
     const int level = Rec(c).Level;
     const bool ok = Monster(c) && (level == PickResult2() || level == Amount()) &&
@@ -329,15 +315,14 @@ FxRange<PickHandler> DeckPickCodes() {
             1568_fx,
             {
                 {16_fx, &Summon16},     {135_fx, &Hand135},     {173_fx, &Hand173},
-                {176_fx, &Marks176},    {192_fx, &Summon192},   {209_fx, &Back209},
-                {550_fx, &Move550},     {736_fx, &Back736},     {919_fx, &Summon919},
-                {946_fx, &Summon946},   {969_fx, &Summon969},   {1021_fx, &Move1021},
-                {1024_fx, &Hand1024},   {1048_fx, &Move1048},   {1052_fx, &Move1048},
-                {1053_fx, &Hand1053},   {1054_fx, &Hand1053},   {1145_fx, &Summon1145},
-                {1149_fx, &Summon1149}, {1154_fx, &Summon1154}, {1157_fx, &Summon1157},
-                {1263_fx, &Summon1263}, {1313_fx, &Hand1313},   {1316_fx, &Summon1316},
-                {1327_fx, &Hand1327},   {1405_fx, &Summon1405}, {1459_fx, &Move1459},
-                {1547_fx, &Back1547},
+                {176_fx, &Marks176},    {209_fx, &Back209},     {550_fx, &Move550},
+                {736_fx, &Back736},     {919_fx, &Summon919},   {946_fx, &Summon946},
+                {969_fx, &Summon969},   {1021_fx, &Move1021},   {1024_fx, &Hand1024},
+                {1048_fx, &Move1048},   {1052_fx, &Move1048},   {1053_fx, &Hand1053},
+                {1054_fx, &Hand1053},   {1145_fx, &Summon1145}, {1149_fx, &Summon1149},
+                {1154_fx, &Summon1154}, {1157_fx, &Summon1157}, {1263_fx, &Summon1263},
+                {1313_fx, &Hand1313},   {1316_fx, &Summon1316}, {1327_fx, &Hand1327},
+                {1405_fx, &Summon1405}, {1459_fx, &Move1459},   {1547_fx, &Back1547},
             }};
 }
 

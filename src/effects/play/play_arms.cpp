@@ -3,7 +3,9 @@
 #include "board/piles.h"
 #include "board/screen/announce.h"
 #include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
+#include "state/sides.h"
 
 namespace vantor::play_effects {
 
@@ -41,6 +43,38 @@ void DiscardLoop(int count, bool offerDone) {
         if (offerDone) form.cmdCancel.Visible = true;
         form.ShowModal();
     }
+}
+
+int QuestionWalk(int count, const std::function<std::optional<WalkQuestion>(int)>& ask) {
+    bool any = false;
+    for (int i = 1; i <= count && !any; ++i) any = ask(i).has_value();
+    if (!any) return 0;
+    for (;;) {
+        for (int i = 1; i <= count; ++i) {
+            const auto q = ask(i);
+            if (q && AskYesNo(q->shown, q->text, "Confirmation")) return i;
+        }
+    }
+}
+
+int QuestionWalk(const PileRef& pile, const std::function<bool(int card)>& matches) {
+    return QuestionWalk(pile.Count(), [&](int i) -> std::optional<WalkQuestion> {
+        if (!matches(pile[i])) return std::nullopt;
+        return WalkQuestion{pile[i]};
+    });
+}
+
+void DealDamage(int side, int amount) {
+    InflictDamage(side, amount, {.kind = kLifeDamage, .source = kPlayer});
+}
+
+void EffectDraw(int side, int count) {
+    DrawCards(side, count);
+    if (!DuelIsOver()) TriggerSetCards(OtherSide(side), 94_fx, 0, 1);
+}
+
+void Disarm() {
+    Duel().PendingEffect.ArmedCode = 0;
 }
 
 int RandomPick(int n) {

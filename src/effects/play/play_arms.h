@@ -1,9 +1,14 @@
 #pragma once
-// The shapes the play-effect arms share: answered, targeted, list-pick, Life Point cost, the
-// discard loop, leaving early, random picks and refusals. An arm names its shape and gives only
-// what differs.
+// The shapes the play-effect arms share: answered, targeted, list-pick, the question walk, Life
+// Point cost, the discard loop, leaving early, random picks and refusals. An arm names its shape
+// and gives only what differs.
+#include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 
+#include "board/piles.h"
+#include "effects/play/pick_windows.h"
 #include "effects/play/play_tables.h"
 #include "state/game.h"
 
@@ -17,11 +22,30 @@ bool Answered(PlayCall& call, int kind = 2);
 void ArmTarget(PlayCall& call, int code, const std::string& text, const std::string& title);
 
 // Arms `code` and shows one pick-list window modally; the caller sets the window's cells first.
+// A Cemetery window left open as a viewer would keep its pile, so it is loaded afresh.
 template <class Window>
 void ShowPicker(int code) {
     Duel().PendingEffect.ArmedCode = code;
-    FormOf<Window>().ShowModal();
+    if constexpr (std::is_same_v<Window, ShowDiscardForm>)
+        ShowCemeteryPicker();
+    else
+        FormOf<Window>().ShowModal();
 }
+
+// One candidate of a question walk: the card shown while the player is asked (-1 a face-down
+// card) and the question.
+struct WalkQuestion {
+    int shown = 0;
+    std::string text = "Choose this card?";
+};
+// The question walk, a choice among cards without a window: positions 1..count in order, each
+// candidate (`ask` answers for a position, nullopt for none) shown with its Yes/No question
+// until a Yes. A pass without a Yes starts again from the first, so once asked the player
+// cannot decline. Answers the position chosen; 0, without a question, when there is no
+// candidate.
+int QuestionWalk(int count, const std::function<std::optional<WalkQuestion>(int)>& ask);
+// The walk over the cards of a pile that match, each asked "Choose this card?".
+int QuestionWalk(const PileRef& pile, const std::function<bool(int card)>& matches);
 
 // Asks the player to pay; true after paying. No leaves the card where it is.
 bool PayLifePoints(PlayCall& call, int amount, const std::string& question);
@@ -37,6 +61,15 @@ void LeaveEarly(PlayCall& call);
 // The frame's end of every play: the card's text in the dialogue box, and a used card leaves
 // the hand or its zone. Both live in played_card_exits.cpp with the other exits.
 void Tail(const PlayCall& call);
+
+// The arm has taken the played card out of play itself and waits for no click or window: the
+// pending code goes, so that Play Card plays the next Magic card.
+void Disarm();
+
+// Damage the player's card deals to the side (preventable).
+void DealDamage(int side, int amount);
+// The side draws for an effect; the other side's Set 94 cards may answer the draw.
+void EffectDraw(int side, int count);
 
 // A uniform pick of 1..n.
 int RandomPick(int n);

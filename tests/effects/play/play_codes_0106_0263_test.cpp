@@ -2,7 +2,10 @@
 // one per line, so a row lost or filed in another range shows.
 #include <gtest/gtest.h>
 
+#include "board/queries.h"
 #include "cards/effect_codes.h"
+#include "effects/play/pick_windows.h"
+#include "effects/play/play_arm_fixture.h"
 #include "effects/play/play_tables.h"
 #include "support/fx_pins.h"
 
@@ -14,22 +17,390 @@ TEST(PlayCodes0106To0263Test, HoldsItsPinnedArms) {
         {"play effects 106-263",
          [] { return testing::HandledInRange(PlayTable(), 1, 106_fx); },
          {
-             110_fx,
-             118_fx,
-             148_fx,
-             160_fx,
-             161_fx,
-             170_fx,
-             183_fx,
-             193_fx,
-             195_fx,
-             200_fx,
-             231_fx,
-             232_fx,
-             233_fx,
-             236_fx,
-             256_fx,
+             108_fx, 110_fx, 115_fx, 118_fx, 123_fx, 124_fx, 132_fx, 133_fx, 135_fx, 136_fx,
+             148_fx, 152_fx, 154_fx, 155_fx, 160_fx, 161_fx, 170_fx, 172_fx, 174_fx, 176_fx,
+             180_fx, 183_fx, 192_fx, 193_fx, 195_fx, 200_fx, 203_fx, 204_fx, 205_fx, 206_fx,
+             228_fx, 231_fx, 232_fx, 233_fx, 236_fx, 256_fx, 257_fx, 262_fx,
          }},
+    });
+}
+
+using testing::PlayArmTest;
+using testing::PlayCase;
+using V = std::vector<int>;
+constexpr int kYes = platform::vbYes, kNo = platform::vbNo;
+
+class PlayArms106To263 : public PlayArmTest {};
+
+const char* const kSpins =
+    "The Roulette spins around and around.  Where it stops, nobody knows! | Effect";
+
+// The wheel card in the hand after `before`, with the outcome drawn next.
+void Wheel(PlayArmTest& t, int outcome, const V& before = {}, int second = 0) {
+    V hand = before;
+    hand.push_back(t.Magic(300, 108_fx, {}, "Roulette"));
+    t.Hand(hand, static_cast<int>(hand.size()));
+    std::vector<std::pair<int, int>> picks = {{10, outcome}};
+    if (second > 0) picks.emplace_back(static_cast<int>(before.size()), second);
+    t.NextPicks(picks);
+}
+
+TEST_F(PlayArms106To263, TheWheelsTenOutcomes) {
+    Run({
+        {"1 gains 2000",
+         [](PlayArmTest& t) { Wheel(t, 1); },
+         {kSpins, "(1) You gain 2000 Life Points! | Life Gain"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 10000);
+             EXPECT_EQ(t.armedAfter, 0);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+         }},
+        {"2 takes 4000 from 7999",
+         [](PlayArmTest& t) {
+             Wheel(t, 2);
+             t.d.PlayerLP = 7999;
+         },
+         {kSpins, "(2) You lose half of your Life Points! | Life Loss"},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerLP, 3999); }},
+        {"3 draws two",
+         [](PlayArmTest& t) {
+             Wheel(t, 3);
+             t.SetDeck(1, {t.Monster(311, "Elk"), t.Monster(312, "Yak"), t.Monster(313, "Gnu")});
+         },
+         {kSpins, "(3) You draw 2 cards! | Draw"},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerHandCount, 2); }},
+        {"4 with one card left discards it",
+         [](PlayArmTest& t) { Wheel(t, 4, {t.Monster(310, "Ox")}, 1); },
+         {kSpins, "(4) You discard 1 card at random! | Discard"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 0);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 310}));
+         }},
+        {"4 on an empty hand",
+         [](PlayArmTest& t) { Wheel(t, 4); },
+         {kSpins, "(4) You discard 1 card at random! | Discard",
+          "You have no cards in your hand.  The effect is cancelled. | Can't"}},
+        {"5 deals 1000",
+         [](PlayArmTest& t) { Wheel(t, 5); },
+         {kSpins, "(5) You do 1000 damage to your opponent! | Damage"},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.OppLP, 7000); }},
+        {"6 takes 4000 from the opponent's 7999",
+         [](PlayArmTest& t) {
+             Wheel(t, 6);
+             t.d.OppLP = 7999;
+         },
+         {kSpins, "(6) Your opponent loses half of his or her Life Points! | Life Loss"},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.OppLP, 3999); }},
+        {"7 on an empty opposing hand",
+         [](PlayArmTest& t) { Wheel(t, 7); },
+         {kSpins, "(7) Your opponent discards his or her hand! | Discard",
+          "Your opponent has no cards in his or her hand. | Can't"}},
+        {"7 empties the opposing hand",
+         [](PlayArmTest& t) {
+             Wheel(t, 7);
+             t.SetHand(2, {t.Monster(320, "A"), t.Monster(321, "B")});
+         },
+         {kSpins, "(7) Your opponent discards his or her hand! | Discard"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(CemeteryPile(2)), (V{320, 321}));
+         }},
+        {"8 on an empty hand",
+         [](PlayArmTest& t) { Wheel(t, 8); },
+         {kSpins, "(8) You discard your hand! | Discard",
+          "You have no cards in your hand. | Can't"}},
+        {"9 takes 2000",
+         [](PlayArmTest& t) { Wheel(t, 9); },
+         {kSpins, "(9) You lose 2000 Life Points! | Life Loss"},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerLP, 6000); }},
+        {"10 does nothing, and the next Magic card plays at once",
+         [](PlayArmTest& t) { Wheel(t, 10); },
+         {kSpins, "(10) Nothing happens! | Nothing"},
+         [](PlayArmTest& t) {
+             t.Magic(399, 1_fx, {.p1 = 100});
+             t.Hand({399});
+             PlayCardClick();
+             EXPECT_EQ(t.d.PlayerLP, 8100);
+         }},
+    });
+}
+
+TEST_F(PlayArms106To263, LifePointsAndDestruction) {
+    Run({
+        {"152 without copies in the Cemeteries deals Param1",
+         [](PlayArmTest& t) { t.Hand({t.Magic(300, 152_fx, {.p1 = 500, .p2 = 200})}); },
+         {},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.OppLP, 7500); }},
+        {"152 counts copies in both Cemeteries",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 152_fx, {.p1 = 500, .p2 = 200})});
+             t.SetCemetery(1, {300});
+             t.SetCemetery(2, {300});
+         },
+         {},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.OppLP, 7100); }},
+        {"132 rolling 6 raises the face-up monsters by 600 for the turn",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 132_fx, {.p1 = 100}, "", 4)});
+             t.PutMonster(1, 1, t.Monster(310, "Ox"));
+             t.PutMonster(1, 2, t.Monster(311, "Elk"), {.faceDown = 1});
+             t.NextRolls({6});
+         },
+         {"The roll is a 6! | Die Roll"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[1].TurnAttackBonus, 600);
+             EXPECT_EQ(t.d.PlayerMonsters[1].TurnDefenseBonus, 600);
+             EXPECT_EQ(t.d.PlayerMonsters[2].TurnAttackBonus, 0);
+         }},
+        {"133, a Trap, lowers the opposing face-up monsters",
+         [](PlayArmTest& t) {
+             t.SetInZone(1, t.Define(300, {.cls = kClassTrap, .effect = 133_fx, .p1 = 100}));
+             t.PutMonster(2, 3, t.Monster(320, "Boar"));
+             t.NextRolls({2});
+         },
+         {"The roll is a 2! | Die Roll"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.OppMonsters[3].TurnAttackBonus, -200);
+             EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 0);
+         }},
+        {"206 answered No spares a face-down Trap",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 206_fx)});
+             const int trap = t.Define(330, {.cls = kClassTrap, .name = "Pit"});
+             t.PutMagicTrap(2, 1, trap, {.faceDown = 1});
+             t.PutMagicTrap(2, 2, trap);
+             t.PutMagicTrap(1, 1, t.Magic(331, 0, {}, "Sun"));
+         },
+         {"Would you like to destroy all Magic Cards? (If no, all Trap cards will be destroyed). "
+          "| Confirmation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.OppMagicTraps[1].CardNumber, 330);
+             EXPECT_EQ(t.d.OppMagicTraps[2].CardNumber, 0);
+             EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 331);
+         },
+         1,
+         {kNo}},
+        {"206 answered Yes destroys a Magic Field card with every zone empty",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 206_fx)});
+             t.d.FieldCard.CardNo = t.Magic(331, 0, {}, "Mire", 11);
+             t.d.FieldCard.Owner = 0;
+         },
+         {"Would you like to destroy all Magic Cards? (If no, all Trap cards will be destroyed). "
+          "| Confirmation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.FieldCard.CardNo, 0);
+             EXPECT_EQ(Cards(CemeteryPile(2)), (V{331}));
+         },
+         1,
+         {kYes}},
+    });
+}
+
+TEST_F(PlayArms106To263, TokensAndTheDeckMonster) {
+    Run({
+        {"154 with four monsters places one Token",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 154_fx, {.p3 = 360})});
+             t.Monster(360, "Sheep Token", 0);
+             for (int s = 1; s <= 4; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[5].CardNumber, 360);
+             EXPECT_NE(t.d.PlayerMonsters[5].Position, 0);
+         },
+         1,
+         {},
+         {},
+         {{360, 1}}},
+        {"154 tries each free zone once: a negated Token is not placed again",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 154_fx, {.p3 = 360})});
+             t.Monster(360, "Sheep Token", 0);
+             for (int s = 1; s <= 4; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             t.PutMagicTrap(2, 1, t.Define(391, {.cls = kClassTrap, .effect = 188_fx, .p1 = 100}),
+                            {.faceDown = 1});
+         },
+         {"Your opponent activates a Card 391! | Trap Card"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[5].CardNumber, 0);
+             EXPECT_EQ(t.d.OppLP, 7900);
+         },
+         1,
+         {},
+         {},
+         {{360, 1}}},
+        {"155 asks for Param2 open slots",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 155_fx, {.p2 = 4, .p3 = 360})});
+             t.PutMonster(1, 1, t.Monster(310, "Ox"));
+             t.PutMonster(1, 2, t.Monster(310, "Ox"));
+         },
+         {"You must have 4 open Monster slots to activate this card. | Can't"},
+         [](PlayArmTest& t) { EXPECT_EQ(Cards(HandPile(1)), (V{300})); }},
+        {"192 at 7999 Life Points",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 192_fx, {.p1 = 370})});
+             t.d.PlayerLP = 7999;
+             t.SetDeck(1, {t.Monster(370, "Drake"), t.Monster(311, "Elk")});
+         },
+         {"You must pay half of your Life Points to play this card.  Do you wish to? | "
+          "Confirmation",
+          "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+          "Confirmation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 4000);
+             EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 370);
+             EXPECT_EQ(Cards(DeckPile(1)), (V{311}));
+         },
+         1,
+         {kYes, kYes}},
+        {"192 at 1 Life Point ends the duel",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 192_fx, {.p1 = 370})});
+             t.d.PlayerLP = 1;
+             t.SetDeck(1, {t.Monster(370, "Drake")});
+         },
+         {"You must pay half of your Life Points to play this card.  Do you wish to? | "
+          "Confirmation",
+          "You have lost the duel! | End", "You've gained 0 Duel Points! | Duel Points"},
+         [](PlayArmTest& t) { EXPECT_TRUE(DuelIsOver()); },
+         1,
+         {kYes}},
+    });
+}
+
+TEST_F(PlayArms106To263, PilesAndHands) {
+    Run({
+        {"176 takes one of five into the hand and four to the Cemetery",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 176_fx, {.p1 = 5})});
+             V deck;
+             for (int n = 311; n <= 317; ++n) deck.push_back(t.Monster(n, "M" + std::to_string(n)));
+             t.SetDeck(1, deck);
+             t.NextPicks({{5, 2}});
+         },
+         {"Choose the cards from your deck. | Choose", "Chosen. | Chosen", "Chosen. | Chosen",
+          "Chosen. | Chosen", "Chosen. | Chosen", "Chosen. | Chosen",
+          "Your opponent chooses this card. | Effect"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 1);
+             EXPECT_EQ(t.d.PlayerCemeteryCount, 5);
+             EXPECT_EQ(t.d.PlayerDeckCount, 2);
+             EXPECT_EQ(testing::PileProblems(), "");
+         },
+         1,
+         {},
+         {{"ShowDeckForm",
+           [](platform::Form& f) {
+               auto& w = static_cast<ShowDeckForm&>(f);
+               for (int i = 0; i < 5 && w.Visible(); ++i) {
+                   w.CloseButton_Click();
+                   if (w.Visible()) w.Command3D3_Click();
+               }
+           }}}},
+        {"176 is refused when the deck holds exactly Param1",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 176_fx, {.p1 = 5})});
+             V deck;
+             for (int n = 311; n <= 315; ++n) deck.push_back(t.Monster(n, "M"));
+             t.SetDeck(1, deck);
+         },
+         {"You don't have enough cards in your deck. | Can't"},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerDeckCount, 5); }},
+        {"135 negated pays nothing",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 135_fx, {.p1 = 2000})});
+             t.SetDeck(1, {t.Monster(311, "Elk")});
+             t.NegateMagic();
+         },
+         {"You must pay 2000 Life Points to play this card.  Do you wish to? | Confirmation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 8000);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+         },
+         1,
+         {kYes}},
+        {"136 negated pays nothing",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 136_fx, {.p1 = 1500})});
+             t.SetCemetery(1, {t.Monster(311, "Elk")});
+             t.NegateMagic();
+         },
+         {"You must pay 1500 Life Points to play this card.  Do you wish to? | Confirmation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 8000);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 300}));
+         },
+         1,
+         {kYes}},
+        {"174 on an empty hand is spent",
+         [](PlayArmTest& t) { t.Hand({t.Magic(300, 174_fx)}); },
+         {"Your opponent has no cards in hand. | Can't"},
+         [](PlayArmTest& t) { EXPECT_EQ(Cards(CemeteryPile(1)), (V{300})); }},
+        {"180 counts the monsters its window takes",
+         [](PlayArmTest& t) {
+             t.SetInZone(1, t.Define(300, {.cls = kClassTrap,
+                                           .effect = 180_fx,
+                                           .p1 = 2,
+                                           .p2 = 2,
+                                           .p3 = 1500,
+                                           .subKind = 8}));
+             t.SetCemetery(1, {t.Monster(311, "Elk", 1000), t.Monster(312, "Yak", 1200)});
+         },
+         {"Selected | Okay", "Selected | Okay"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(HandPile(1)).size(), 2u);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+         },
+         1,
+         {},
+         {{"ShowDiscardForm",
+           [](platform::Form& f) {
+               auto& w = static_cast<ShowDiscardForm&>(f);
+               w.DiscardPicBox_MouseDown(platform::kLeftButton);
+               w.Command3D3_Click();
+               if (w.Visible()) w.DiscardPicBox_MouseDown(platform::kLeftButton);
+           }}}},
+    });
+}
+
+TEST_F(PlayArms106To263, TheDiscardOfHandMonsters) {
+    static int shown = 0;
+    Run({
+        {"257 opens three times although Done is pressed at once",
+         [](PlayArmTest& t) {
+             shown = 0;
+             const int ox = t.Monster(310, "Ox");
+             t.Hand({ox, ox, ox, t.Magic(300, 257_fx, {.p1 = 3})}, 4);
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(shown, 3);
+             EXPECT_EQ(t.d.PlayerHandCount, 3);
+         },
+         1,
+         {},
+         {{"DiscardForm",
+           [](platform::Form& f) {
+               ++shown;
+               static_cast<DiscardForm&>(f).cmdCancel_Click();
+           }}}},
+        {"257 from position 4 after the monsters at 1 and 2 are discarded",
+         [](PlayArmTest& t) {
+             t.Hand({t.Monster(310, "Ox"), t.Monster(311, "Elk"), t.Magic(301, 0, {}, "Other"),
+                     t.Magic(300, 257_fx, {.p1 = 2}), t.Monster(312, "Yak")},
+                    4);
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 311, 300}));
+             EXPECT_EQ(Cards(HandPile(1)), (V{301, 312}));
+         },
+         1,
+         {},
+         {{"DiscardForm",
+           [](platform::Form& f) { static_cast<DiscardForm&>(f).Command3D3_Click(); }}}},
     });
 }
 

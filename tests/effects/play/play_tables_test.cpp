@@ -69,10 +69,9 @@ TEST(PlayTablesTest, EachPickWindowHandlesItsPinnedCodes) {
         {"ShowDeckForm.DeckFormChoose",
          [] { return HandledBy(DeckPickTable(), 1); },
          {
-             16_fx,   135_fx,  173_fx,  176_fx,  192_fx,  209_fx,  550_fx,
-             736_fx,  919_fx,  946_fx,  969_fx,  1021_fx, 1024_fx, 1048_fx,
-             1052_fx, 1053_fx, 1054_fx, 1145_fx, 1149_fx, 1154_fx, 1157_fx,
-             1263_fx, 1313_fx, 1316_fx, 1327_fx, 1405_fx, 1459_fx, 1547_fx,
+             16_fx,   135_fx,  173_fx,  176_fx,  209_fx,  550_fx,  736_fx,  919_fx,  946_fx,
+             969_fx,  1021_fx, 1024_fx, 1048_fx, 1052_fx, 1053_fx, 1054_fx, 1145_fx, 1149_fx,
+             1154_fx, 1157_fx, 1263_fx, 1313_fx, 1316_fx, 1327_fx, 1405_fx, 1459_fx, 1547_fx,
          }},
         {"frmHand.cmdChoose_Click",
          [] { return HandledBy(HandPickTable(), 1); },

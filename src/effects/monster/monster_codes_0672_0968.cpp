@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "board/leave_field.h"
 #include "board/piles.h"
+#include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "duel/field/field_actions.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_arms.h"
 #include "effects/monster/monster_tables.h"
@@ -160,9 +163,97 @@ void RemoveEquipForDamageComputer(MonsterCall& c) {
     ReportUsed(true);
 }
 
+// --- 706: discard a Magic card, attack each opposing monster --------------------------------
+
+std::vector<int> MagicsIn(const PileRef& hand) {
+    std::vector<int> found;
+    for (int i = 1; i <= hand.Count(); ++i)
+        if (CardOrEmpty(hand[i]).Class == kClassMagic) found.push_back(i);
+    return found;
+}
+// The mark in Param2 carries the effect; nothing is left for a click to complete, so the armed
+// code is cleared again or Play Card would ignore Magic cards.
+void AttackEach(MonsterCall& c) {
+    DuelState& d = Duel();
+    const bool player = PlayersHalf(c);
+    const std::vector<int> magics = MagicsIn(HandPile(c.side));
+    if (player) {
+        if (CountMonsters(kOpponent) < 1 || magics.empty()) {
+            Refuse("You can activate that effect.");
+            return;
+        }
+        d.PendingEffect.ArmedCode = 706_fx;
+        const int at =
+            ChoiceLoop(magics, "Discard this card?", [](int i) { return HandPile(kPlayer)[i]; });
+        if (at != 0 && !DuelIsOver()) {
+            SendHandCardToCemetery(kPlayer, at);
+            Source(c).Param2 = 1;
+        }
+    } else {
+        if (CountMonsters(kPlayer) <= 1 || magics.empty()) return;
+        AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+        d.PendingEffect.ArmedCode = 706_fx;
+        Announce(HandPile(kOpponent)[magics.front()], "Your opponent discards this card.",
+                 "Effect");
+        SendHandCardToCemetery(kOpponent, magics.front());
+        Source(c).Param2 = 1;
+    }
+    d.PendingEffect.ArmedCode = 0;
+}
+
+// --- 714: skip the other side's Battle Phase, or its next draw after battle damage ---------
+
+bool InBattlePhase() {
+    return Duel().Phase == 4 || Duel().OppPhase == 4;
+}
+void SkipBattleOrDraw(MonsterCall& c) {
+    DuelState& d = Duel();
+    if (InBattlePhase()) {
+        AnnounceSource(c, "Your Monster's effect is activated!", "Triggered Effect");
+        if (d.OppSkipDraws < 1) d.OppSkipDraws = 1;
+        return;
+    }
+    const int cost = Source(c).Param3;
+    if (d.PlayerLP < cost) {
+        Refuse("You can't activate that effect.", "Can't'");
+        return;
+    }
+    Pay(kPlayer, cost);
+    if (d.OppBattleSkips == 0) d.OppBattleSkips = 1;
+}
+// The computer's ignition is carried out by its Main Phase; the arm is the battle-damage one.
+void SkipDrawComputer(MonsterCall& c) {
+    AnnounceSource(c, "Your opponent's Monster's effect is activated!", "Triggered Effect");
+    if (Duel().PlayerSkipDraws < 1) Duel().PlayerSkipDraws = 1;
+}
+
+// --- 723: a won battle raises the base ATK --------------------------------------------------
+
+void GainOnWin(MonsterCall& c) {
+    AnnounceSource(c,
+                   SideText(c.side, "Your Monster's effect is activated!",
+                            "Your opponent's Monster's effect is activated!"),
+                   "Triggered Effect");
+    if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param1;
+}
+
+// --- 732: sacrifice itself for copies of a card ----------------------------------------------
+
+void SacrificeForCopies(MonsterCall& c) {
+    const int copies = Source(c).Param1, card = Source(c).Param2;
+    // The source still counts: a full field but for its own zone is refused.
+    if (CountMonsters(c.side) + copies > 5) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    if (!PlayersHalf(c)) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+    DestroyMonsterByEffect(c.side, c.position, 1);
+    for (int i = 0; i < copies && !DuelIsOver(); ++i) PlaceMonster(c.side, card);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 706, 713, 714, 715, 716, 723, 732, 733, 745, 751, 753, 754, 756, 773, 775, 778, 779, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
+// LEAST FORM: no row yet for 713, 715, 716, 733, 745, 751, 753, 754, 756, 773, 775, 778, 779, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
 FxRange<MonsterHandler> MonsterCodes0672To0968() {
     return {"monster effects 672-968",
             672_fx,
@@ -172,6 +263,10 @@ FxRange<MonsterHandler> MonsterCodes0672To0968() {
                 {678_fx, &TwoCoins, &TwoCoins},
                 {680_fx, &PayForTrap, &PayForTrapComputer},
                 {683_fx, &RemoveEquipForDamage, &RemoveEquipForDamageComputer},
+                {706_fx, &AttackEach, &AttackEach},
+                {714_fx, &SkipBattleOrDraw, &SkipDrawComputer},
+                {723_fx, &GainOnWin, &GainOnWin},
+                {732_fx, &SacrificeForCopies, &SacrificeForCopies},
             }};
 }
 

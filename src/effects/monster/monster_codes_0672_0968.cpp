@@ -12,6 +12,8 @@
 #include "effects/monster/monster_arms.h"
 #include "effects/monster/monster_tables.h"
 #include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
+#include "platform/ui.h"
 
 namespace vantor::monster_effects {
 
@@ -251,9 +253,217 @@ void SacrificeForCopies(MonsterCall& c) {
     for (int i = 0; i < copies && !DuelIsOver(); ++i) PlaceMonster(c.side, card);
 }
 
+// --- 713, 716: discard costs, destruction and bonuses ------------------------------------------
+
+// The hand picker for a cost of any cards, shown count times; the effect goes on whether or
+// not each showing discarded. Never opened on a hand it cannot take from.
+void DiscardShowings(int count) {
+    for (int i = 0; i < count && !DuelIsOver(); ++i)
+        if (DiscardFormHasChoice()) ShowDiscardFormForCost();
+}
+void OppDiscardOnes(int count) {
+    for (int i = 0; i < count && !DuelIsOver(); ++i) {
+        int one = 1;
+        OppDiscardCards(one);
+    }
+}
+void DestroyAllOf(int side) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+}
+
+constexpr int kYesNoCancel = 3;
+
+void TwoDestructions(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int discards = Source(c).Param3, cost = Source(c).Param4;
+    ShowCard(SourceCard(c));
+    const int answer = platform::ui().MsgBox(
+        "Activate this card's first effect? (If not, the second effect will be activated)",
+        kYesNoCancel, "Confirmation");
+    if (answer == platform::vbYes) {
+        if (CountMonsters(kOpponent) < 1 || d.PlayerHandCount < discards) {
+            Refuse("You can't activate that effect.");
+        } else {
+            // A click on an opposing monster completes the effect.
+            d.PendingEffect.ArmedCode = 713_fx;
+            d.PendingEffect.SourceSlot = c.position;
+            DiscardShowings(discards);
+            if (!DuelIsOver()) Announce(0, "Choose a target on your opponent's Field.", "Effect");
+        }
+    } else if (answer == platform::vbNo) {
+        if (CountMonsters(kOpponent) > 0 && d.PlayerLP >= cost) {
+            Pay(kPlayer, cost);
+            d.PendingEffect.ArmedCode = 713_fx;
+            DestroyAllOf(kOpponent);
+            d.PendingEffect.ArmedCode = 0;
+        } else {
+            Refuse("You can't activate that effect.");
+        }
+    }
+    ShowCard(0);
+}
+void TwoDestructionsComputer(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int discards = Source(c).Param3, cost = Source(c).Param4;
+    if (CountMonsters(kPlayer) > 1 && cost < d.OppLP) {
+        AnnounceSource(c, "Your opponent activates this card's second effect!", "Effect");
+        d.PendingEffect.ArmedCode = 713_fx;
+        Pay(kOpponent, cost);
+        DestroyAllOf(kPlayer);
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
+    if (CountMonsters(kPlayer) < 1 || d.OppHandCount < discards) return;
+    if (!Occupied(MonsterAt(kPlayer, FindFirstFaceUpMonster(kPlayer)))) return;
+    AnnounceSource(c, "Your opponent activates this card's first effect!", "Effect");
+    d.PendingEffect.ArmedCode = 713_fx;
+    OppDiscardOnes(discards);
+    const int z = FindFirstFaceUpMonster(kPlayer);
+    if (!DuelIsOver() && Occupied(MonsterAt(kPlayer, z))) {
+        Announce(MonsterAt(kPlayer, z).CardNumber, "Your opponent destroys this Monster of yours.",
+                 "Effect");
+        DestroyMonster(kPlayer, z, 0);
+    }
+    d.PendingEffect.ArmedCode = 0;
+    ReportUsed(true);
+}
+
+void RaiseFaceUp(int side, int bonus) {
+    for (int z = 1; z <= 5; ++z) {
+        MonsterSlot& m = MonsterAt(side, z);
+        if (!Occupied(m) || m.FaceDown != 0) continue;
+        m.TurnAttackBonus += bonus;
+        m.Piercing = 1;
+    }
+}
+void DiscardForBonus(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int discards = Source(c).Param3, bonus = Source(c).Param4;
+    if (d.PlayerHandCount < discards) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    d.PendingEffect.ArmedCode = 716_fx;
+    DiscardShowings(discards);
+    d.PendingEffect.ArmedCode = 0;
+    if (!DuelIsOver()) RaiseFaceUp(kPlayer, bonus);
+}
+void DiscardForBonusComputer(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int discards = Source(c).Param3, bonus = Source(c).Param4;
+    if (d.OppHandCount < discards) return;
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+    d.PendingEffect.ArmedCode = 716_fx;
+    OppDiscardOnes(discards);
+    d.PendingEffect.ArmedCode = 0;
+    if (DuelIsOver()) return;
+    RaiseFaceUp(kOpponent, bonus);
+    RefreshBoard(1, 0);
+    ReportUsed(true);
+}
+
+// --- 715: a random discard for a cost, or a hand paid for after battle damage ------------------
+
+int RandomHandPosition(int side) {
+    return game().rng.RandomInt(HandCount(side));
+}
+void PayOrDiscard(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int perCard = Source(c).Param3, cost = Source(c).Param4;
+    if (InBattlePhase()) {
+        const int n = d.OppHandCount;
+        if (n < 1) return;
+        AnnounceSource(c, "Your Monster's effect is activated!", "Triggered Effect");
+        if (n > 2 && perCard * n < d.OppLP) {
+            Announce(0, "Your opponent chooses to pay the Life Points.", "Effect");
+            InflictDamage(kOpponent, perCard * n, {.kind = kLifeCost, .source = kPlayer});
+        } else {
+            Announce(0, "Your opponent chooses not to pay the Life Points.", "Effect");
+            DiscardHand(kOpponent, 1);
+        }
+        return;
+    }
+    if (d.PlayerLP < cost || d.OppHandCount < 1) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    Pay(kPlayer, cost);
+    if (DuelIsOver() || d.OppHandCount < 1) return;
+    const int r = RandomHandPosition(kOpponent);
+    Announce(HandPile(kOpponent)[r], "Your opponent discards this card.", "Effect");
+    SendHandCardToCemetery(kOpponent, r);
+}
+void PayOrDiscardComputer(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int perCard = Source(c).Param3, cost = Source(c).Param4;
+    if (!InBattlePhase()) {
+        if (cost * 2.5 > static_cast<double>(d.OppLP) || d.PlayerHandCount < 1) return;
+        AnnounceSource(c, "Your opponent activates this card's second effect!", "Triggered Effect");
+        Pay(kOpponent, cost);
+        if (DuelIsOver() || d.PlayerHandCount < 1) return;
+        const int r = RandomHandPosition(kPlayer);
+        Announce(HandPile(kPlayer)[r], "Your discard this card from your hand.", "Effect");
+        SendHandCardToCemetery(kPlayer, r);
+        ReportUsed(true);
+        return;
+    }
+    const int n = d.PlayerHandCount;
+    if (n < 1) return;
+    AnnounceSource(c, "Your opponent's Monster's effect is activated!", "Triggered Effect");
+    if (d.PlayerLP >= perCard * n && AskYesNo(0, "Would you like to keep your hand?")) {
+        InflictDamage(kPlayer, perCard * n, {.kind = kLifeCost, .source = kOpponent});
+        return;
+    }
+    DiscardHand(kPlayer, 2);
+}
+
+// --- 733: half the Life Points for every other card on the field -----------------------------
+
+int RemoveEveryOtherCard(const MonsterCall& c) {
+    int n = 0;
+    for (int side : {c.side, OtherOf(c)}) {
+        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+            if (side == c.side && z == c.position) continue;
+            const MonsterSlot& m = MonsterAt(side, z);
+            if (!Occupied(m)) continue;
+            OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+            RemoveMonsterFromGame(side, z);
+            ++n;
+        }
+        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+            if (!Occupied(MagicTrapAt(side, z))) continue;
+            RemoveMagicTrapFromGame(side, z);
+            ++n;
+        }
+    }
+    return n;
+}
+void HalfForEveryCard(MonsterCall& c) {
+    const bool player = PlayersHalf(c);
+    if (player) {
+        if (CountMonsters(kOpponent) + CountMonsters(kPlayer) + CountMagicTraps(kPlayer) +
+                CountMagicTraps(kOpponent) <
+            2) {
+            Refuse("You can't activate that effect.");
+            return;
+        }
+    }
+    if (player || (CountMonsters(kPlayer) > 0 && Duel().OppLP <= 4000)) {
+        if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+        Pay(c.side, HalfToEven(LifePoints(c.side)));
+        const int removed = DuelIsOver() ? 0 : RemoveEveryOtherCard(c);
+        if (SourceOnField(c) && Occupied(Source(c)))
+            Source(c).BaseAttack += Source(c).Param1 * removed;
+    }
+    if (DuelIsOver()) return;
+    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 713, 715, 716, 733, 745, 751, 753, 754, 756, 773, 775, 778, 779, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
+// LEAST FORM: no row yet for 745, 751, 753, 754, 756, 773, 775, 778, 779, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
 FxRange<MonsterHandler> MonsterCodes0672To0968() {
     return {"monster effects 672-968",
             672_fx,
@@ -264,9 +474,13 @@ FxRange<MonsterHandler> MonsterCodes0672To0968() {
                 {680_fx, &PayForTrap, &PayForTrapComputer},
                 {683_fx, &RemoveEquipForDamage, &RemoveEquipForDamageComputer},
                 {706_fx, &AttackEach, &AttackEach},
+                {713_fx, &TwoDestructions, &TwoDestructionsComputer},
                 {714_fx, &SkipBattleOrDraw, &SkipDrawComputer},
+                {715_fx, &PayOrDiscard, &PayOrDiscardComputer},
+                {716_fx, &DiscardForBonus, &DiscardForBonusComputer},
                 {723_fx, &GainOnWin, &GainOnWin},
                 {732_fx, &SacrificeForCopies, &SacrificeForCopies},
+                {733_fx, &HalfForEveryCard, &HalfForEveryCard},
             }};
 }
 

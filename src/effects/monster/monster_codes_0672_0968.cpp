@@ -461,9 +461,149 @@ void HalfForEveryCard(MonsterCall& c) {
     OfferSummonFromHandOrDeck(kOpponent, 0, -1);
 }
 
+// --- 745, 751, 756, 778: a face-down turn and battle triggers ----------------------------------
+
+void TurnFaceDown(MonsterCall& c) {
+    if (!SourceOnField(c) || !Occupied(Source(c))) return;
+    Source(c).FaceDown = 1;
+    SetMonsterPosition(kPlayer, c.position, 1, 0);
+    Source(c).EffectUsed = 1;
+    RefreshBoard(1, 0);
+}
+void GainOnSubTypeWin(MonsterCall& c) {
+    AnnounceSource(c,
+                   SideText(c.side, "Your card's effect is triggered!",
+                            "Your opponent's card's effect is triggered!"),
+                   "Triggered Effect");
+    if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param2;
+}
+// The caller leaves the destroyed monster's ATK in BattleDamage.
+void GainDestroyedAttack(MonsterCall& c) {
+    AnnounceSource(c,
+                   SideText(c.side, "Your Monster's effect is triggered!",
+                            "Your opponent's Monster's effect is triggered!"),
+                   "Triggered Effect");
+    GainLifePoints(c.side, Duel().Battle.BattleDamage);
+    Source(c).Param2 = 0;
+}
+// The caller leaves the defeated monster's Level in PickResult2.
+void DamageByLevel(MonsterCall& c) {
+    AnnounceSource(c,
+                   SideText(c.side, "Your Monster's effect is activated!",
+                            "Your opponent's Monster's effect is activated!"),
+                   "Triggered Effect");
+    Damage(c, Source(c).Param1 * game().effects.PickResult2, false);
+}
+
+// --- 773: sacrifice itself for the difference in Life Points ---------------------------------
+
+void SacrificeForDifference(MonsterCall& c) {
+    DuelState& d = Duel();
+    const bool player = PlayersHalf(c);
+    const int fieldCard = Source(c).Param1;
+    const bool ownField = d.FieldCard.CardNo == fieldCard && d.FieldCard.Owner == (player ? 1 : 0);
+    const int lead = LifePoints(c.side) - LifePoints(OtherOf(c));
+    if (player) {
+        if (!ownField || lead <= 0 || d.Phase != 3) {
+            Refuse("You can't activate that effect.");
+            return;
+        }
+    } else {
+        if (!ownField || lead < 2500 || CountMonsters(kOpponent) == 1 || d.OppPhase != 3) return;
+        AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+    }
+    DestroyMonsterByEffect(c.side, c.position, 2);
+    if (DuelIsOver()) return;
+    Damage(c, lead, false);
+    int& skips = player ? d.PlayerBattleSkips : d.OppBattleSkips;
+    if (skips < 1) skips = 1;
+}
+
+// --- 779: coins, then one card of the other side ---------------------------------------------
+
+// A card as the question shows it: face-down cards by their back.
+int Shown(int card, int faceDown) {
+    return faceDown != 0 ? -1 : card;
+}
+int Heads(int side, int coins) {
+    int heads = 0;
+    for (int i = 0; i < coins && !DuelIsOver(); ++i) heads += FlipCoin(side);
+    return heads;
+}
+// The player's choice: 1-5 a monster zone, 6-10 a Magic/Trap zone + 5, 12 the field card; 0 none.
+int ChooseOpposingCard() {
+    DuelState& d = Duel();
+    std::vector<int> targets;
+    for (int z = 1; z <= 5; ++z)
+        if (Occupied(MonsterAt(kOpponent, z)) && CanTargetMonster(kOpponent, z, 1, kPlayer))
+            targets.push_back(z);
+    for (int z = 1; z <= 5; ++z)
+        if (Occupied(MagicTrapAt(kOpponent, z))) targets.push_back(z + 5);
+    if (d.FieldCard.CardNo != 0 && d.FieldCard.Owner == 0) targets.push_back(12);
+    if (targets.empty()) {
+        Refuse("There are no legal targets on your opponent's Field.");
+        return 0;
+    }
+    for (;;) {
+        for (int t : targets) {
+            bool yes = false;
+            if (t <= 5) {
+                const MonsterSlot& m = MonsterAt(kOpponent, t);
+                yes = Ask(Shown(m.CardNumber, m.FaceDown),
+                          "Choose this card? (Opponent's Monster slot " + std::to_string(t) + ")");
+            } else if (t <= 10) {
+                const MagicTrapSlot& m = MagicTrapAt(kOpponent, t - 5);
+                yes = Ask(
+                    Shown(m.CardNumber, m.FaceDown),
+                    "Choose this card? (Opponent's Magic/Trap slot " + std::to_string(t - 5) + ")");
+            } else {
+                yes = Ask(d.FieldCard.CardNo, "Destroy this Field card?");
+            }
+            if (yes) return t;
+        }
+        if (DuelIsOver()) return 0;
+    }
+}
+void DestroyTarget(int side, int target) {
+    if (target >= 1 && target <= 5) {
+        if (Occupied(MonsterAt(side, target))) DestroyMonster(side, target, 0);
+    } else if (target >= 6 && target <= 10) {
+        DestroyMagicTrap(side, target - 5);
+    } else if (target == 12) {
+        DestroyMagicTrap(side, 7);
+    }
+}
+void CoinsForOneCard(MonsterCall& c) {
+    if (Source(c).EffectUsed != 0) return;
+    const int coins = Source(c).Param1, needed = Source(c).Param2;
+    if (Heads(kPlayer, coins) >= needed && !DuelIsOver())
+        DestroyTarget(kOpponent, ChooseOpposingCard());
+    MarkUsed(c);
+}
+// The computer's Main Phase chose the target: 1-5 a monster, 6-10 a Magic/Trap zone + 5, 12 the
+// field card.
+void CoinsForOneCardComputer(MonsterCall& c) {
+    if (Source(c).EffectUsed != 0) return;
+    const int coins = Source(c).Param1, needed = Source(c).Param2;
+    const int t = c.target;
+    const int card = t >= 1 && t <= 5    ? MonsterAt(kPlayer, t).CardNumber
+                     : t >= 6 && t <= 10 ? MagicTrapAt(kPlayer, t - 5).CardNumber
+                     : t == 12           ? Duel().FieldCard.CardNo
+                                         : 0;
+    AnnounceSource(c, "Your opponent's Monster's effect is activated!", "Effect Activation");
+    Announce(card, "Your opponent targets this card of yours.", "Effect");
+    if (Heads(kOpponent, coins) < needed) {
+        if (!DuelIsOver()) Announce(0, "The effect fails!", "Effect Failure");
+    } else if (!DuelIsOver()) {
+        Announce(card, "It is destroyed!", "Effect");
+        DestroyTarget(kPlayer, t);
+    }
+    MarkUsed(c);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 745, 751, 753, 754, 756, 773, 775, 778, 779, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
+// LEAST FORM: no row yet for 753, 754, 775, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
 FxRange<MonsterHandler> MonsterCodes0672To0968() {
     return {"monster effects 672-968",
             672_fx,
@@ -481,6 +621,12 @@ FxRange<MonsterHandler> MonsterCodes0672To0968() {
                 {723_fx, &GainOnWin, &GainOnWin},
                 {732_fx, &SacrificeForCopies, &SacrificeForCopies},
                 {733_fx, &HalfForEveryCard, &HalfForEveryCard},
+                {745_fx, &TurnFaceDown, nullptr},
+                {751_fx, &GainOnSubTypeWin, &GainOnSubTypeWin},
+                {756_fx, &GainDestroyedAttack, &GainDestroyedAttack},
+                {773_fx, &SacrificeForDifference, &SacrificeForDifference},
+                {778_fx, &DamageByLevel, &DamageByLevel},
+                {779_fx, &CoinsForOneCard, &CoinsForOneCardComputer},
             }};
 }
 

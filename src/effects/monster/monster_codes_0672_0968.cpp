@@ -601,9 +601,75 @@ void CoinsForOneCardComputer(MonsterCall& c) {
     MarkUsed(c);
 }
 
+// --- 775: pay, Special Summon a card from the hand or the deck -------------------------------
+
+std::vector<int> PositionsOf(const PileRef& pile, int card) {
+    std::vector<int> found;
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (pile[i] == card) found.push_back(i);
+    return found;
+}
+// A face-up Special Summon, recorded as one: not the Normal Summon, summon kind 3.
+void SummonFromPile(int side, int card, int position) {
+    PlaceMonster(side, card, {.position = position});
+}
+void PayToSummon(MonsterCall& c) {
+    const int cost = Source(c).Param1, card = Source(c).Param2;
+    if (CountMonsters(kPlayer) > 4 || Duel().PlayerLP < cost) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    Pay(kPlayer, cost);
+    if (DuelIsOver()) return;
+    const std::vector<int> inHand = PositionsOf(HandPile(kPlayer), card);
+    const std::vector<int> inDeck = PositionsOf(DeckPile(kPlayer), card);
+    if (inHand.empty() && inDeck.empty()) {
+        // The Life Points stay paid; without a copy the choice would never end.
+        Refuse("You have no legal cards in your hand or deck.");
+        return;
+    }
+    int fromHand = 0, fromDeck = 0;
+    while (fromHand == 0 && fromDeck == 0 && !DuelIsOver()) {
+        // A No in the hand ends the hand's pass; a No in the deck starts again from the hand.
+        if (!inHand.empty() && AskYesNo(0, "Special Summon from your hand?")) {
+            fromHand = inHand.front();
+            break;
+        }
+        for (int at : inDeck) {
+            if (DuelIsOver()) break;
+            if (AskYesNo(0, "Special Summon from your deck?")) fromDeck = at;
+            break;
+        }
+    }
+    if (DuelIsOver()) return;
+    ShowCard(card);
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    SummonFromPile(kPlayer, card, position);
+    ShowCard(0);
+    if (fromHand != 0) {
+        RemoveFromHand(kPlayer, fromHand, 0);
+    } else {
+        RemoveFromDeck(kPlayer, fromDeck, 0);
+        ShuffleDeck(kPlayer);
+    }
+}
+void PayToSummonComputer(MonsterCall& c) {
+    const int cost = Source(c).Param1, card = Source(c).Param2;
+    const std::vector<int> inDeck = PositionsOf(DeckPile(kOpponent), card);
+    if (inDeck.empty() || CountMonsters(kOpponent) >= 5 || 3LL * cost >= Duel().OppLP) return;
+    const int at = inDeck.back();
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation'");
+    Pay(kOpponent, cost);
+    if (DuelIsOver()) return;
+    Announce(card, "Your opponent Special Summons this card from his or deck.", "Special Summon");
+    SummonFromPile(kOpponent, card, kDefencePosition);
+    RemoveFromDeck(kOpponent, at, 0);
+    ShuffleDeck(kOpponent);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 753, 754, 775, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
+// LEAST FORM: no row yet for 753, 754, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
 FxRange<MonsterHandler> MonsterCodes0672To0968() {
     return {"monster effects 672-968",
             672_fx,
@@ -625,6 +691,7 @@ FxRange<MonsterHandler> MonsterCodes0672To0968() {
                 {751_fx, &GainOnSubTypeWin, &GainOnSubTypeWin},
                 {756_fx, &GainDestroyedAttack, &GainDestroyedAttack},
                 {773_fx, &SacrificeForDifference, &SacrificeForDifference},
+                {775_fx, &PayToSummon, &PayToSummonComputer},
                 {778_fx, &DamageByLevel, &DamageByLevel},
                 {779_fx, &CoinsForOneCard, &CoinsForOneCardComputer},
             }};

@@ -180,5 +180,60 @@ TEST_F(MonsterArmTest, CoinsForOneCard) {
     });
 }
 
+TEST_F(MonsterArmTest, PayToSummon) {
+    const std::string attackMode =
+        "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+        "Confirmation";
+    Run({
+        {"775 answered No throughout is asked again from the hand, then summons a face-up "
+         "Special Summon",
+         [](T& t) {
+             t.Monster(1, 1, 700, 775_fx, {.p1 = 500, .p2 = t.Plain(781)});
+             t.SetHand(1, {781});
+             t.SetDeck(1, {t.Plain(780), 781});
+             t.Activates(1, 775_fx, 1, 1);
+         },
+         {"Special Summon from your hand? | Confirmation",
+          "Special Summon from your deck? | Confirmation",
+          "Special Summon from your hand? | Confirmation", attackMode},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7500);
+             EXPECT_EQ(t.d.PlayerHandCount, 0);
+             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 781);
+             EXPECT_EQ(MonsterAt(1, 2).FaceDown, 0);
+             EXPECT_EQ(MonsterAt(1, 2).Position, 0);
+             EXPECT_EQ(t.d.PlayerDeckCount, 2);
+         },
+         1,
+         {platform::vbNo, platform::vbNo, platform::vbYes, platform::vbYes}},
+        {"775 without the card anywhere keeps the Life Points paid and ends with a message",
+         [](T& t) {
+             t.Monster(1, 1, 700, 775_fx, {.p1 = 500, .p2 = t.Plain(781)});
+             t.SetDeck(1, {t.Plain(780)});
+             t.Activates(1, 775_fx, 1, 1);
+         },
+         {"You have no legal cards in your hand or deck. | Can't"},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7500);
+             EXPECT_EQ(CountMonsters(1), 1);
+         },
+         1},
+        {"the computer's 775 takes the last deck copy in defence",
+         [](T& t) {
+             t.Monster(2, 1, 700, 775_fx, {.p1 = 500, .p2 = t.Plain(781)});
+             t.SetDeck(2, {781, t.Plain(780), 781});
+             t.Activates(2, 775_fx, 1);
+         },
+         {"Your opponent activates this card's effect! | Effect Activation'",
+          "Your opponent Special Summons this card from his or deck. | Special Summon"},
+         [](T& t) {
+             EXPECT_EQ(t.d.OppLP, 7500);
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 781);
+             EXPECT_EQ(MonsterAt(2, 2).Position, 1);
+             EXPECT_EQ(t.d.OppDeckCount, 2);
+         }},
+    });
+}
+
 }  // namespace
 }  // namespace vantor

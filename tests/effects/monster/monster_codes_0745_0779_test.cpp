@@ -10,6 +10,7 @@
 #include "board/zones.h"
 #include "effects/monster/monster_arm_fixture.h"
 #include "state/game.h"
+#include "state/summon_kinds.h"
 
 namespace vantor {
 namespace {
@@ -202,6 +203,7 @@ TEST_F(MonsterArmTest, PayToSummon) {
              EXPECT_EQ(MonsterAt(1, 2).CardNumber, 781);
              EXPECT_EQ(MonsterAt(1, 2).FaceDown, 0);
              EXPECT_EQ(MonsterAt(1, 2).Position, 0);
+             EXPECT_EQ(MonsterAt(1, 2).SummonKind, kSummonByEffect);
              EXPECT_EQ(t.d.PlayerDeckCount, 2);
          },
          1,
@@ -230,6 +232,7 @@ TEST_F(MonsterArmTest, PayToSummon) {
              EXPECT_EQ(t.d.OppLP, 7500);
              EXPECT_EQ(MonsterAt(2, 2).CardNumber, 781);
              EXPECT_EQ(MonsterAt(2, 2).Position, 1);
+             EXPECT_EQ(MonsterAt(2, 2).SummonKind, kSummonByEffect);
              EXPECT_EQ(t.d.OppDeckCount, 2);
          }},
     });

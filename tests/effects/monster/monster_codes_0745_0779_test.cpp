@@ -1,0 +1,242 @@
+// The monster effects of codes 745-779: a face-down turn, battle triggers and a sacrifice for
+// the lead in Life Points, both sides where both have an arm.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/zones.h"
+#include "effects/monster/monster_arm_fixture.h"
+#include "state/game.h"
+#include "state/summon_kinds.h"
+
+namespace vantor {
+namespace {
+
+using testing::MonsterArmTest;
+using T = MonsterArmTest;
+using Case = testing::ArmCase<T>;
+using V = std::vector<int>;
+
+TEST_F(MonsterArmTest, FaceDownTurnAndBattleTriggers) {
+    Run({
+        {"745 turns the monster face-down in defence and uses it up, silently",
+         [](T& t) {
+             t.Monster(1, 1, 700, 745_fx, {.p1 = 1000});
+             t.Activates(1, 745_fx, 1, 1);
+         },
+         {},
+         [](T&) {
+             EXPECT_EQ(MonsterAt(1, 1).FaceDown, 1);
+             EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+             EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+         },
+         1},
+        {"the computer's 751 raises its base ATK",
+         [](T& t) {
+             t.Monster(2, 1, 700, 751_fx, {.p1 = 10, .p2 = 500}, 1500);
+             t.Activates(2, 751_fx, 1, 3);
+         },
+         {"Your opponent's card's effect is triggered! | Triggered Effect"},
+         [](T&) { EXPECT_EQ(MonsterAt(2, 1).BaseAttack, 2000); }},
+        {"756 gains the destroyed monster's 1800 ATK",
+         [](T& t) {
+             t.Monster(1, 1, 700, 756_fx, {.p2 = 4});
+             t.d.Battle.BattleDamage = 1800;
+             t.Activates(1, 756_fx, 1, 2);
+         },
+         {"Your Monster's effect is triggered! | Triggered Effect"},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerLP, 9800);
+             EXPECT_EQ(MonsterAt(1, 1).Param2, 0);
+         },
+         1},
+        {"the computer's 756 with no battle damage gains nothing",
+         [](T& t) {
+             t.Monster(2, 1, 700, 756_fx);
+             t.d.Battle.BattleDamage = 0;
+             t.Activates(2, 756_fx, 1, 2);
+         },
+         {"Your opponent's Monster's effect is triggered! | Triggered Effect"},
+         [](T& t) { EXPECT_EQ(t.d.OppLP, 8000); }},
+        {"778 defeating a Level 4 monster burns 4 x 500",
+         [](T& t) {
+             t.Monster(1, 1, 700, 778_fx, {.p1 = 500});
+             game().effects.PickResult2 = 4;
+             t.Activates(1, 778_fx, 1, 2);
+         },
+         {"Your Monster's effect is activated! | Triggered Effect"},
+         [](T& t) { EXPECT_EQ(t.d.OppLP, 6000); },
+         1},
+    });
+}
+
+TEST_F(MonsterArmTest, SacrificeForTheLead) {
+    const auto computerLeads = [](T& t, int lead) {
+        t.d.OppPhase = 3;
+        t.d.FieldCard.CardNo = t.Plain(790);
+        t.d.FieldCard.Owner = 0;
+        t.d.PlayerLP = 8000 - lead;
+        t.Monster(2, 1, 700, 773_fx, {.p1 = 790});
+        t.Monster(2, 2, 760, 0);
+        t.Activates(2, 773_fx, 1);
+    };
+    Run({
+        {"the computer's 773 at a lead of 2500 gives itself up for the difference",
+         [=](T& t) { computerLeads(t, 2500); },
+         {"Your opponent activates this card's effect! | Effect Activation"},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerLP, 3000);
+             EXPECT_EQ(t.d.OppBattleSkips, 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), V{700});
+         }},
+        {"the computer's 773 at a lead of 2499 does nothing",
+         [=](T& t) { computerLeads(t, 2499); },
+         {},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerLP, 5501);
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 700);
+         }},
+        {"773 of the player outside Main Phase 1 is refused",
+         [](T& t) {
+             t.d.Phase = 5;
+             t.d.FieldCard.CardNo = t.Plain(790);
+             t.d.FieldCard.Owner = 1;
+             t.d.OppLP = 5000;
+             t.Monster(1, 1, 700, 773_fx, {.p1 = 790});
+             t.Activates(1, 773_fx, 1, 1);
+         },
+         {"You can't activate that effect. | Can't"},
+         [](T& t) { EXPECT_EQ(t.d.OppLP, 5000); },
+         1},
+        {"773 of the player in Main Phase 1 deals the lead and skips its Battle Phase",
+         [](T& t) {
+             t.d.Phase = 3;
+             t.d.FieldCard.CardNo = t.Plain(790);
+             t.d.FieldCard.Owner = 1;
+             t.d.OppLP = 5000;
+             t.Monster(1, 1, 700, 773_fx, {.p1 = 790});
+             t.Activates(1, 773_fx, 1, 1);
+         },
+         {},
+         [](T& t) {
+             EXPECT_EQ(t.d.OppLP, 2000);
+             EXPECT_EQ(t.d.PlayerBattleSkips, 1);
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+         },
+         1},
+    });
+}
+
+TEST_F(MonsterArmTest, CoinsForOneCard) {
+    const std::string heads = "The coin toss is heads! | Coin Flip";
+    const std::string tails = "The coin toss is tails! | Coin Flip";
+    Run({
+        {"779 with two heads of three asks about the face-down Magic/Trap card and destroys it",
+         [](T& t) {
+             t.Monster(1, 1, 700, 779_fx, {.p1 = 3, .p2 = 2});
+             t.PutMagicTrap(2, 2, t.Define(790, {.cls = kClassTrap}), {.faceDown = 1});
+             t.Tosses({true, false, true});
+             t.Activates(1, 779_fx, 1, 1);
+         },
+         {heads, tails, heads, "Choose this card? (Opponent's Magic/Trap slot 2) | Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), V{790});
+             EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+         },
+         1,
+         {platform::vbYes}},
+        {"779 ends its pass at the chosen monster: no Field card question",
+         [](T& t) {
+             t.Monster(1, 1, 700, 779_fx, {.p1 = 1, .p2 = 1});
+             t.Monster(2, 3, 760, 0);
+             t.d.FieldCard.CardNo = t.Plain(791);
+             t.d.FieldCard.Owner = 0;
+             t.Tosses({true});
+             t.Activates(1, 779_fx, 1, 1);
+         },
+         {heads, "Choose this card? (Opponent's Monster slot 3) | Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
+             EXPECT_EQ(t.d.FieldCard.CardNo, 791);
+         },
+         1,
+         {platform::vbYes}},
+        {"the computer's 779 with too few heads fails and is used up",
+         [](T& t) {
+             t.Monster(2, 1, 700, 779_fx, {.p1 = 3, .p2 = 2});
+             t.Monster(1, 4, 760, 0);
+             t.Tosses({false, true, false});
+             t.Activates(2, 779_fx, 1, 4);
+         },
+         {"Your opponent's Monster's effect is activated! | Effect Activation",
+          "Your opponent targets this card of yours. | Effect", tails, heads, tails,
+          "The effect fails! | Effect Failure"},
+         [](T&) {
+             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 760);
+             EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 1);
+         }},
+    });
+}
+
+TEST_F(MonsterArmTest, PayToSummon) {
+    const std::string attackMode =
+        "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+        "Confirmation";
+    Run({
+        {"775 answered No throughout is asked again from the hand, then summons a face-up "
+         "Special Summon",
+         [](T& t) {
+             t.Monster(1, 1, 700, 775_fx, {.p1 = 500, .p2 = t.Plain(781)});
+             t.SetHand(1, {781});
+             t.SetDeck(1, {t.Plain(780), 781});
+             t.Activates(1, 775_fx, 1, 1);
+         },
+         {"Special Summon from your hand? | Confirmation",
+          "Special Summon from your deck? | Confirmation",
+          "Special Summon from your hand? | Confirmation", attackMode},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7500);
+             EXPECT_EQ(t.d.PlayerHandCount, 0);
+             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 781);
+             EXPECT_EQ(MonsterAt(1, 2).FaceDown, 0);
+             EXPECT_EQ(MonsterAt(1, 2).Position, 0);
+             EXPECT_EQ(MonsterAt(1, 2).SummonKind, kSummonByEffect);
+             EXPECT_EQ(t.d.PlayerDeckCount, 2);
+         },
+         1,
+         {platform::vbNo, platform::vbNo, platform::vbYes, platform::vbYes}},
+        {"775 without the card anywhere keeps the Life Points paid and ends with a message",
+         [](T& t) {
+             t.Monster(1, 1, 700, 775_fx, {.p1 = 500, .p2 = t.Plain(781)});
+             t.SetDeck(1, {t.Plain(780)});
+             t.Activates(1, 775_fx, 1, 1);
+         },
+         {"You have no legal cards in your hand or deck. | Can't"},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerLP, 7500);
+             EXPECT_EQ(CountMonsters(1), 1);
+         },
+         1},
+        {"the computer's 775 takes the last deck copy in defence",
+         [](T& t) {
+             t.Monster(2, 1, 700, 775_fx, {.p1 = 500, .p2 = t.Plain(781)});
+             t.SetDeck(2, {781, t.Plain(780), 781});
+             t.Activates(2, 775_fx, 1);
+         },
+         {"Your opponent activates this card's effect! | Effect Activation'",
+          "Your opponent Special Summons this card from his or deck. | Special Summon"},
+         [](T& t) {
+             EXPECT_EQ(t.d.OppLP, 7500);
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 781);
+             EXPECT_EQ(MonsterAt(2, 2).Position, 1);
+             EXPECT_EQ(MonsterAt(2, 2).SummonKind, kSummonByEffect);
+             EXPECT_EQ(t.d.OppDeckCount, 2);
+         }},
+    });
+}
+
+}  // namespace
+}  // namespace vantor

@@ -6,8 +6,10 @@
 
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_tables.h"
@@ -15,11 +17,18 @@
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
 
 namespace vantor {
 
 namespace field_actions {
+
+namespace {
+bool ValidZone(int slot) {
+    return slot >= 1 && slot <= 5;
+}
+}  // namespace
 
 int PlayedCard() {
     const DuelState& d = Duel();
@@ -49,6 +58,93 @@ void CompletePendingEffect(bool showFirstCard) {
 void LosePlayedCard() {
     DisposeOfClickedPlay(false);
     Duel().PendingEffect.ArmedCode = 0;
+}
+
+bool FaceDownShieldHolds(int slot) {
+    MonsterSlot& m = MonsterAt(kOpponent, slot);
+    if (m.EffectCode != 514_fx || m.FaceDown == 0) return false;
+    m.FaceDown = 0;
+    RefreshBoard(1, 0);
+    Announce(m.CardNumber, "Your opponent's Monster's effect is activated!", "Can't");
+    return true;
+}
+
+void MarkSource(SourceMarks marks) {
+    DuelState& d = Duel();
+    const int source = d.PendingEffect.SourceSlot;
+    if (ValidZone(source) && Occupied(MonsterAt(kPlayer, source))) {
+        MonsterSlot& m = MonsterAt(kPlayer, source);
+        if (marks.used) m.EffectUsed = 1;
+        if (marks.noAttack) m.AttackedThisTurn = 1;
+    }
+    d.PendingEffect.ArmedCode = 0;
+    if (marks.clearSource) d.PendingEffect.SourceSlot = 0;
+}
+
+void PlaceEquipment(int target) {
+    DuelState& d = Duel();
+    if (d.PlaySource == 1) {
+        PutMagicTrapOnField(d.CurrentIndex, target, 0);
+        return;
+    }
+    if (ValidZone(d.CurrentMTSlot)) {
+        MagicTrapSlot& z = MagicTrapAt(kPlayer, d.CurrentMTSlot);
+        z.Target = target;
+        z.FaceDown = 0;
+    }
+    d.PlaySource = 0;
+    d.CurrentMTSlot = 0;
+}
+
+bool DiscardsPaid(int times, const std::function<void()>& prepare) {
+    DuelState& d = Duel();
+    for (int i = 0; i < times; ++i) {
+        if (prepare) prepare();
+        const int before = d.PlayerHandCount;
+        ShowDiscardFormForCost();
+        if (DuelIsOver() || d.PlayerHandCount >= before) return false;
+    }
+    return true;
+}
+
+bool PlayedCardDiscardsPaid() {
+    auto& fx = game().effects;
+    const int times = fx.PickResult2;
+    const bool paid = DiscardsPaid(times, [&fx] { fx.PickResult2 -= 1; });
+    fx.PickResult2 = 0;
+    return paid;
+}
+
+bool PlayerMonsterZonesFull() {
+    if (CountMonsters(kPlayer) < 5) return false;
+    Announce(0, "You already have five monsters on the Field.", "Can't");
+    return true;
+}
+
+void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int summonKind) {
+    DuelState& d = Duel();
+    const MonsterSlot& m = MonsterAt(kOpponent, slot);
+    game().effects.PickResult2 = m.TurnsInPlay;
+    d.PendingEffect.ArmedCode = code;
+    SaveMonsterSlot(kOpponent, slot);
+    PlaceMonster(kPlayer, m.CardNumber,
+                 {.position = m.Position,
+                  .faceDown = keepFaceDown && m.FaceDown != 0,
+                  .owner = owner,
+                  .usesNormalSummon = false,
+                  .summonKind = summonKind});
+    VacateMonsterZone(kOpponent, slot);
+}
+
+void VacateMonsterZone(int side, int slot) {
+    MonsterAt(side, slot).CardNumber = 0;
+    DestroyEquippedCards(side, slot);
+    DestroyAttachedMonsters(side, slot);
+    ClearMonsterSlot(side, slot);
+}
+
+bool TargetAnswered(int slot) {
+    return TargetedResponses(kOpponent, slot);
 }
 
 }  // namespace field_actions

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 // What the click routines share with their arms and with the attack steps: the card being
 // played, the ways its play ends, and the Battle Phase steps of the two monster clicks.
 namespace vantor::field_actions {
@@ -14,6 +16,36 @@ bool PlayedIsEquipment();
 void CompletePendingEffect(bool showFirstCard = true);
 // The other side negated the targeting: the played card is lost and the code cleared.
 void LosePlayedCard();
+
+// The opponent's face-down monster in zone slot with effect 514 turns itself face-up when
+// targeted and shields itself from the effect; true when it did.
+bool FaceDownShieldHolds(int slot);
+// What the player's monster whose effect was pending has spent; the code is cleared.
+struct SourceMarks {
+    bool used = false;         // its effect is used for the turn
+    bool noAttack = false;     // it may not attack this turn either
+    bool clearSource = false;  // the pending effect forgets its zone
+};
+void MarkSource(SourceMarks marks);
+// The played Equipment card bound to its monster (target: 1-5 an own zone, 7-11 the
+// opponent's zone + 6): from the hand into the first free zone, or turned up where it was Set.
+void PlaceEquipment(int target);
+// The discard window opened for a cost `times` times, `prepare` run before each opening; true
+// when every opening took a card. It stops at the first that did not (an empty hand, or no card
+// that fits): what was discarded stays discarded, and the effect is not applied.
+bool DiscardsPaid(int times, const std::function<void()>& prepare = nullptr);
+// The played card's discards of PickResult2 cards, counted down as the window opens.
+bool PlayedCardDiscardsPaid();
+// A monster cannot come over to the player's full Monster zones: the refusal, true when full.
+bool PlayerMonsterZonesFull();
+// The opponent's monster in zone slot comes over to the player's field under the pending code
+// (PlaceMonster reads it), and its zone is emptied. PickResult2 keeps its turns in play.
+void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int summonKind);
+// The side's monster zone slot emptied: the card leaves without going anywhere (it has just
+// moved elsewhere), and the cards bound to the zone go with it.
+void VacateMonsterZone(int side, int slot);
+// The opponent's answer to the effect on its monster in zone slot; true when negated.
+bool TargetAnswered(int slot);
 
 // The click on the player's own monster in the Battle Phase; true when a pending effect was
 // completed there and the click ends at once.

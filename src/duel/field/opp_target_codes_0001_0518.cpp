@@ -1,17 +1,446 @@
 // Pending effects completed on the clicked opponent's monster: codes 1-518.
+#include <string>
+#include <vector>
+
 #include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/field/click_frame.h"
 #include "duel/field/field_tables.h"
+#include "duel/field/opp_target_arms.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "effects/monster/monster_effects.h"
+#include "effects/play/play_effects.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/summon_kinds.h"
 
 namespace vantor::field_actions {
 
+// A plain destruction, the played card leaving after it.
+void DestroyKept(OppMonsterClickCall& c) {
+    DestroyMonster(kOpponent, c.slot, 0);
+    if (DuelIsOver()) return;
+    CompletePendingEffect(false);
+}
+
+// The player's monster effect destroys the clicked monster.
+void EffectDestroys(OppMonsterClickCall& c) {
+    DestroyMonster(kOpponent, c.slot, 0);
+    if (DuelIsOver()) return;
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+// The source monster removes the clicked one from the game; the source has then used its turn.
+void EffectRemoves(OppMonsterClickCall& c) {
+    RemoveMonsterFromGame(kOpponent, c.slot);
+    if (DuelIsOver()) return;
+    MarkSource({.used = true, .noAttack = true, .clearSource = true});
+}
+
+// The source monster's effect, aimed at the clicked monster.
+void SourceEffectOnTarget(OppMonsterClickCall& c) {
+    const int source = Duel().PendingEffect.SourceSlot;
+    const int card = source >= 1 && source <= 5 ? MonsterAt(kPlayer, source).CardNumber : 0;
+    MonsterEffect(kPlayer, Duel().PendingEffect.ArmedCode, source, c.slot, card);
+}
+
+void GainControl(OppMonsterClickCall& c, int code) {
+    const std::string name = CardName(MonsterAt(kOpponent, c.slot).CardNumber);
+    TakeOpponentMonster(c.slot, code, true, kTakenUntilEndOfTurn, kSummonSet);
+    Duel().PendingEffect.ArmedCode = code;
+    Announce(0, "You gain control of your opponent's " + name + "!");
+}
+
+void EndDisposedPlay() {
+    DuelState& d = Duel();
+    d.PlaySource = 0;
+    d.CurrentMTSlot = 0;
+    d.PendingEffect.ArmedCode = 0;
+    RefreshBoard(1, 1);
+}
+
+void DisposedDiscardPlay(OppMonsterClickCall& c, void (*effect)(int slot)) {
+    DisposeOfClickedPlay(false);
+    if (DuelIsOver()) return;
+    if (PlayedCardDiscardsPaid() && !FaceDownShieldHolds(c.slot) && !DuelIsOver() &&
+        !TargetAnswered(c.slot) && !DuelIsOver() && Occupied(MonsterAt(kOpponent, c.slot))) {
+        effect(c.slot);
+    }
+    if (DuelIsOver()) return;
+    EndDisposedPlay();
+}
+
+void EquipTakingControl(OppMonsterClickCall& c) {
+    DuelState& d = Duel();
+    const MonsterSlot& m = MonsterAt(kOpponent, c.slot);
+    if (!FaceUp(m)) {
+        Announce(0, "That monster is face down.");
+        return;
+    }
+    // A 122 monster stays where it is, and the Equipment with it.
+    if (!CanGainControl(kOpponent, c.slot) || m.EffectCode == 122_fx) {
+        Announce(0, "You can't gain control of that Monster.", "Can't");
+        return;
+    }
+    if (PlayerMonsterZonesFull()) return;
+    const int code = d.PendingEffect.ArmedCode;
+    TakeOpponentMonster(c.slot, code, false, kOwnedByOtherSide, -1);
+    d.PendingEffect.ArmedCode = code;
+    PlaceEquipment(game().effects.PickResult1);
+    RefreshBoard(1, 1);
+    d.PendingEffect.ArmedCode = 0;
+}
+
 namespace {
+
+MonsterSlot& Target(const OppMonsterClickCall& c) {
+    return MonsterAt(kOpponent, c.slot);
+}
+
+// Two clicks: half the first target's attack goes to the second. The card leaves at the first,
+// the code waits for the second.
+void HalveThenGive(OppMonsterClickCall& c) {
+    auto& fx = game().effects;
+    MonsterSlot& m = Target(c);
+    if (fx.PickResult2 == 0) {
+        fx.PickResult1 = HalfToEven(m.CurrentAttack);
+        m.TurnAttackBonus -= fx.PickResult1;
+        Announce(0, "Your opponent's monster's Attack is halved!");
+        fx.PickResult2 = 1;
+        Announce(0, "Choose the next target.");
+        CompletePendingEffect();
+        Duel().PendingEffect.ArmedCode = 12_fx;
+        return;
+    }
+    m.TurnAttackBonus += fx.PickResult1;
+    Announce(0, "Your opponent's monster's Attack is increased!");
+    fx.PickResult2 = 0;
+    Duel().PendingEffect.ArmedCode = 0;
+    RefreshBoard(1, 0);
+}
+
+void ToDefense(OppMonsterClickCall& c) {
+    Announce(0, CardName(Target(c).CardNumber) + " changes to Defense mode!");
+    SetMonsterPosition(kOpponent, c.slot, 1, 0);
+    RefreshBoard(1, 0);
+    CompletePendingEffect(false);
+}
+
+void ToAttackFaceUp(OppMonsterClickCall& c) {
+    if (!FaceDownShieldHolds(c.slot)) {
+        Announce(0, CardName(Target(c).CardNumber) + " changes to attack mode!");
+        if (!TargetAnswered(c.slot) && !DuelIsOver()) {
+            MonsterSlot& m = Target(c);
+            m.Position = 0;
+            m.FaceDown = 0;
+            RefreshBoard(1, 0);
+        }
+        if (DuelIsOver()) return;
+    }
+    CompletePendingEffect();
+}
+
+// A Trap card standing as a monster.
+void DestroyTrapMonster(OppMonsterClickCall& c) {
+    const MonsterSlot& m = Target(c);
+    if (!FaceUp(m) || Card(m.CardNumber).Class != kClassTrap) {
+        Announce(0, "That target is invalid.", "Can't");
+        return;
+    }
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
+    if (DuelIsOver()) return;
+    if (Duel().EffectNegated == 1) {
+        LosePlayedCard();
+        return;
+    }
+    DestroyMonster(kOpponent, c.slot, 0);
+    if (DuelIsOver()) return;
+    RefreshBoard(0, 1);
+    CompletePendingEffect(false);
+}
+
+// The player pays to destroy the monster, and pays only once it is gone.
+void PaidDestruction(OppMonsterClickCall& c) {
+    if (!FaceUp(Target(c))) {
+        Announce(0, "That target invalid.", "Can't");
+        return;
+    }
+    const int price = Duel().Summoning.SelectionRemaining;
+    if (!AskYesNo(0,
+                  "You must pay " + std::to_string(price) +
+                      " Life Points to destroy that monster.  Do you want to?",
+                  "Confirmation"))
+        return;
+    DestroyMonster(kOpponent, c.slot, 0);
+    if (DuelIsOver()) return;
+    CompletePendingEffect();
+    PayLifeCost(kPlayer, price);
+}
+
+// The monster's attack hurts both players before it is destroyed.
+void SharedBurn(OppMonsterClickCall& c) {
+    const MonsterSlot& m = Target(c);
+    if (!FaceUp(m)) {
+        Announce(0, "That target is illegal.", "Can't");
+        return;
+    }
+    const int damage = m.CurrentAttack;
+    InflictDamage(kOpponent, damage, {.source = kPlayer});
+    if (DuelIsOver()) return;
+    InflictDamage(kPlayer, damage, {.source = kPlayer});
+    if (DuelIsOver()) return;
+    DestroyMonster(kOpponent, c.slot, 0);
+    if (DuelIsOver()) return;
+    CompletePendingEffect();
+}
+
+// The player's monster in zone PickResult1 takes the clicked one in as its equipment.
+void Absorb(OppMonsterClickCall& c) {
+    auto& fx = game().effects;
+    const int holder = fx.PickResult1;
+    const int card = Target(c).CardNumber;
+    const int holderCard = holder >= 1 && holder <= 5 ? MonsterAt(kPlayer, holder).CardNumber : 0;
+    Announce(0, "Your " + CardName(holderCard) + " absorbs " + "your opponent's " + CardName(card) +
+                    "!");
+    const int zone = FindFreeMagicTrapSlot(kPlayer);
+    if (zone < 1) return;
+    MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
+    z.CardNumber = card;
+    z.FaceDown = 0;
+    z.Target = holder;
+    z.TurnsInPlay = 0;
+    z.OwnedByController = 0;
+    RefreshBoard(1, 1);
+    VacateMonsterZone(kOpponent, c.slot);
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+void DestroyNamed(OppMonsterClickCall& c) {
+    const int card = Target(c).CardNumber;
+    DestroyMonster(kOpponent, c.slot, 0);
+    if (DuelIsOver()) return;
+    Announce(0, "Your opponent's " + CardName(card) + " is destroyed!");
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+void ReturnNamed(OppMonsterClickCall& c) {
+    const int card = Target(c).CardNumber;
+    ReturnMonsterToHand(kOpponent, c.slot);
+    if (DuelIsOver()) return;
+    Announce(0, "Your opponent's " + CardName(card) + " is returned to " + "its owner's hand!");
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+void EffectDestroysFaceDown(OppMonsterClickCall& c) {
+    if (Target(c).FaceDown == 0) {
+        Announce(0, "That target is illegal.", "Can't");
+        return;
+    }
+    EffectDestroys(c);
+}
+
+// Only a Trap card standing as a monster (467), or any Magic or Trap card so standing (507).
+void EffectDestroysSpellMonster(OppMonsterClickCall& c) {
+    const int cardClass = Card(Target(c).CardNumber).Class;
+    const bool fits = cardClass == kClassTrap ||
+                      (cardClass == kClassMagic && Duel().PendingEffect.ArmedCode == 507_fx);
+    if (!fits) {
+        Announce(0, "That is not a legal target.", "Can't");
+        return;
+    }
+    EffectDestroys(c);
+}
+
+// The cards bound to the monster are destroyed; the monster stays.
+void StripBoundCards(OppMonsterClickCall& c) {
+    DestroyEquippedCards(kOpponent, c.slot);
+    DestroyAttachedMonsters(kOpponent, c.slot);
+    if (DuelIsOver()) return;
+    DuelState& d = Duel();
+    if (d.PlaySource == 1) {
+        RefreshBoard(1, 1);
+        CompletePendingEffect();
+    } else {
+        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+        RefreshBoard(1, 1);
+        d.PlaySource = d.CurrentMTSlot = 0;
+        d.PendingEffect.ArmedCode = 0;
+    }
+}
+
+// Equipment that weakens the monster it is bound to.
+void EquipWeakening(OppMonsterClickCall& c) {
+    const MonsterSlot& m = Target(c);
+    if (!FaceUp(m)) {
+        Announce(0, "That monster is face down.");
+        return;
+    }
+    const int code = Duel().PendingEffect.ArmedCode;
+    if (code == 258_fx && m.SubType == Card(PlayedCard()).Param1) {
+        Announce(0, "That target is invalid.");
+        return;
+    }
+    const bool fromHand = Duel().PlaySource == 1;
+    const std::string name = CardName(m.CardNumber);
+    PlaceEquipment(c.slot + 6);
+    if (code == 359_fx) {
+        RefreshBoard(1, 0);
+    } else {
+        RefreshBoard(1, 1);
+        Announce(0, fromHand ? "Your opponent's " + name + " monster is powered down!"
+                             : "Your opponent's " + name + " powers down!");
+    }
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+void TakeControl(OppMonsterClickCall& c) {
+    if (!CanGainControl(kOpponent, c.slot)) {
+        Announce(0, "You can't gain control of that Monster.", "Can't");
+        return;
+    }
+    if (PlayerMonsterZonesFull()) return;
+    if (!FaceDownShieldHolds(c.slot)) {
+        if (!TargetAnswered(c.slot) && !DuelIsOver()) GainControl(c, 93_fx);
+        if (DuelIsOver()) return;
+    }
+    CompletePendingEffect();
+    RefreshBoard(1, 0);
+}
+
+// Every copy of the card leaves the side's deck for its Removed pile.
+void RemoveCopiesFromDeck(int side, int card, const std::string& text) {
+    DuelState& d = Duel();
+    for (int i = OfSide(side, d.PlayerDeckCount, d.OppDeckCount); i >= 1; --i) {
+        if (DeckPile(side)[i] != card) continue;
+        RemoveDeckCardFromGame(side, i);
+        Announce(0, text);
+    }
+}
+
+// A face-down Reverse card is removed with every copy in both decks.
+void RemoveWithCopies(OppMonsterClickCall& c) {
+    if (Target(c).FaceDown == 0) {
+        Announce(0, "That target is not valid.", "Can't");
+        return;
+    }
+    if (!FaceDownShieldHolds(c.slot)) {
+        if (!TargetAnswered(c.slot) && !DuelIsOver()) {
+            const int card = Target(c).CardNumber;
+            ShowCard(card);
+            if (IsReverseEffectCard(card)) {
+                game().effects.PickResult1 = card;
+                Announce(0, "Your deck is searched!");
+                RemoveCopiesFromDeck(kPlayer, card,
+                                     "A copy of the card is removed from your deck!");
+                Announce(0, "Your opponent's deck is searched!");
+                Duel().FoundEffect = 0;
+                RemoveCopiesFromDeck(kOpponent, card,
+                                     "A copy of the card is removed from your opponent's deck!");
+            } else {
+                Announce(0, "There is no additional effect.", "Can't");
+            }
+            RemoveMonsterFromGame(kOpponent, c.slot);
+            ShowCard(0);
+        }
+        if (DuelIsOver()) return;
+    }
+    CompletePendingEffect(false);
+}
+
+// The opponent's monster is destroyed and the player's chosen one goes over in its stead; the
+// two zones may be chosen in either order.
+void Exchange(OppMonsterClickCall& c) {
+    auto& list = Duel().Summoning.SelectionList;
+    if (list[1] == 0) {
+        list[2] = c.slot;
+        return;
+    }
+    const int own = list[1];
+    list[1] = list[2] = 0;
+    DestroyMonster(kOpponent, c.slot, 0);
+    if (DuelIsOver()) return;
+    const MonsterSlot& m = MonsterAt(kPlayer, own);
+    if (Occupied(m)) {
+        const int position = m.CurrentDefense >= m.CurrentAttack ? 1 : 0;
+        PlaceMonster(kOpponent, m.CardNumber, {.position = position});
+        if (DuelIsOver()) return;
+        VacateMonsterZone(kPlayer, own);
+    }
+    if (DuelIsOver()) return;
+    CompletePendingEffect();
+}
+
+// Two clicks: the attacks of the player's monster in the first zone and the second target are
+// switched.
+void SwitchAttacks(OppMonsterClickCall& c) {
+    auto& fx = game().effects;
+    if (fx.PickResult2 == 0) {
+        fx.PickResult1 = c.slot;
+        fx.PickResult2 = 1;
+        Announce(0, "Choose the next target.");
+        CompletePendingEffect();
+        Duel().PendingEffect.ArmedCode = 288_fx;
+        return;
+    }
+    MonsterSlot& m = Target(c);
+    const int own = fx.PickResult1;
+    MonsterSlot* mine = own >= 1 && own <= 5 ? &MonsterAt(kPlayer, own) : nullptr;
+    const int shift = m.CurrentAttack - (mine != nullptr ? mine->CurrentAttack : 0);
+    Announce(0, "That statistics have been switched!");
+    if (mine != nullptr && Occupied(*mine)) mine->TurnAttackBonus += shift;
+    m.TurnAttackBonus -= shift;
+    fx.PickResult2 = 0;
+    Duel().PendingEffect.ArmedCode = 0;
+    RefreshBoard(1, 0);
+}
+
+void DestroyAt(int slot) {
+    DestroyMonster(kOpponent, slot, 0);
+}
+
+void DiscardThenDestroy(OppMonsterClickCall& c) {
+    DisposedDiscardPlay(c, &DestroyAt);
+}
+
+// The Fusion monster goes back to its Fusion Deck and its materials in the player's Cemetery
+// come back to the player's field.
+void DefuseToMaterials(OppMonsterClickCall& c) {
+    const MonsterSlot& m = Target(c);
+    const CardRecord& fusion = Card(m.CardNumber);
+    if (fusion.SubKind != 2 && fusion.SubKind != 12) {
+        Announce(0, "You can't choose that Monster.", "Can't");
+        return;
+    }
+    std::vector<int> materials;
+    for (int i = 1; i <= fusion.MaterialCount && i <= 5; ++i)
+        if (fusion.Material[i] > 0) materials.push_back(fusion.Material[i]);
+    ReturnMonsterToFusionDeck(kOpponent, c.slot, m.OwnedByController == 1 ? kOpponent : kPlayer);
+    if (DuelIsOver()) return;
+    for (int card : materials) {
+        if (!CanSpecialSummon(kPlayer, card) || !CanNormalSummon(card)) continue;
+        const int at = FindInCemetery(kPlayer, card);
+        if (at <= 0) continue;
+        RemoveFromCemetery(kPlayer, at);
+        ShowCard(card);
+        const int position = ChooseDefenseMode(kPlayer, card);
+        PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonByEffect});
+        if (DuelIsOver()) return;
+    }
+    ShowCard(0);
+    CompletePendingEffect(false);
+}
 
 // The player's new monster keeps the clicked one from attacking while it stays.
 void LockOpposingAttacker(OppMonsterClickCall& c) {
     auto& fx = game().effects;
-    MonsterSlot& target = MonsterAt(kOpponent, c.slot);
+    MonsterSlot& target = Target(c);
     target.LockedBySlot = fx.PickResult1;
     Announce(0,
              "Your opponent's " + CardName(target.CardNumber) +
@@ -23,10 +452,40 @@ void LockOpposingAttacker(OppMonsterClickCall& c) {
 
 }  // namespace
 
-// LEAST FORM: no row yet for 11, 12, 14, 15, 20, 45, 51, 81, 86, 87, 93, 151, 160, 193, 195, 250, 256, 258, 269, 288, 300, 323, 359, 416, 417, 424, 467, 482, 507
 FxRange<OppMonsterClickHandler> OppTargetCodes0001To0518() {
-    return {
-        "opponent monster clicks 1-518", 1_fx, 518_fx, {{33_fx, &LockOpposingAttacker, nullptr}}};
+    return {"opponent monster clicks 1-518",
+            1_fx,
+            518_fx,
+            {{11_fx, &SourceEffectOnTarget, nullptr},
+             {12_fx, &HalveThenGive, nullptr},
+             {14_fx, &ToDefense, nullptr},
+             {15_fx, &ToAttackFaceUp, nullptr},
+             {20_fx, &DestroyTrapMonster, nullptr},
+             {33_fx, &LockOpposingAttacker, nullptr},
+             {45_fx, &PaidDestruction, nullptr},
+             {51_fx, &Absorb, nullptr},
+             {81_fx, &SharedBurn, nullptr},
+             {86_fx, &DestroyNamed, nullptr},
+             {87_fx, &ReturnNamed, nullptr},
+             {93_fx, &TakeControl, nullptr},
+             {151_fx, &Absorb, nullptr},
+             {160_fx, &RemoveWithCopies, nullptr},
+             {193_fx, &Exchange, nullptr},
+             {195_fx, &DestroyKept, nullptr},
+             {250_fx, &EquipWeakening, nullptr},
+             {256_fx, &DiscardThenDestroy, nullptr},
+             {258_fx, &EquipWeakening, nullptr},
+             {269_fx, &StripBoundCards, nullptr},
+             {288_fx, &SwitchAttacks, nullptr},
+             {300_fx, &EquipTakingControl, nullptr},
+             {323_fx, &DefuseToMaterials, nullptr},
+             {359_fx, &EquipWeakening, nullptr},
+             {416_fx, &EffectDestroysFaceDown, nullptr},
+             {417_fx, &EffectDestroys, nullptr},
+             {424_fx, &EffectDestroys, nullptr},
+             {467_fx, &EffectDestroysSpellMonster, nullptr},
+             {482_fx, &EffectRemoves, nullptr},
+             {507_fx, &EffectDestroysSpellMonster, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

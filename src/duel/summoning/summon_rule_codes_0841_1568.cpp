@@ -187,6 +187,17 @@ void CountedCemeteryRemoval(SummonRuleCall& c) {
     fx.PickResult2 = 0;
     d.EffectAmount = Card(c.card).SubType;
     for (;;) {
+        // The window takes the card's own Sub-Type, which need not be Param1's: it opens only
+        // while it holds a monster to take, or it could not be left.
+        d.PendingEffect.ArmedCode = 1097_fx;
+        d.PickerSide = kPlayer;
+        const bool choice = CemeteryFormHasChoice();
+        d.PendingEffect.ArmedCode = 0;
+        if (!choice) {
+            if (fx.PickResult2 == 0)
+                return Refuse(c, "You don't have any legal Monsters in your Cemetery.");
+            break;
+        }
         ++fx.PickResult2;
         OpenOwnCemeteryWindow(1097_fx);
         d.PickerSide = kPlayer;

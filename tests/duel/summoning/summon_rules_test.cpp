@@ -249,6 +249,19 @@ TEST_F(SummonRulesTest, TheEdgeCasesOfTheRules) {
          },
          0,
          {CemeteryPick()}},
+        {"1097 whose window takes none of the counted monsters is refused, the card kept",
+         {.effect = 1097_fx, .p1 = 3, .p2 = 400, .subType = 5},
+         [](SummonRulesTest& t) {
+             t.SetCemetery(1, {kFallen, kFallen});
+         },
+         {},
+         {"You don't have any legal Monsters in your Cemetery. | Can't"},
+         [](SummonRulesTest& t) {
+             ExpectKept();
+             EXPECT_EQ(CemeteryCount(1), 2);
+         },
+         0,
+         {CemeteryPick()}},
         {"1490 with no eligible monster is refused after its question, the card kept",
          {.effect = 1490_fx, .p1 = 9, .p2 = 10},
          [](SummonRulesTest& t) { t.PutMonster(2, 1, kFoe); },

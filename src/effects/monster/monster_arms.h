@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/piles.h"
 #include "board/screen/announce.h"
 #include "duel/arm_words.h"
 #include "duel/responses/responses.h"
@@ -113,6 +114,15 @@ inline bool OwnWindow(const MonsterCall& c,
                          (tail == NegationTail::kDestroyUnlessSpared && d.DestroyNegatedCard == -1);
     if (destroy && SourceOnField(c) && Occupied(Source(c))) DestroyMonster(c.side, c.position, 0);
     return false;
+}
+
+// The positions 1..count of a pile whose card passes the test, in pile order.
+template <class Test>
+std::vector<int> PositionsIn(const PileRef& pile, Test test) {
+    std::vector<int> found;
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (test(pile[i])) found.push_back(i);
+    return found;
 }
 
 }  // namespace vantor::monster_effects

@@ -19,14 +19,6 @@ namespace vantor::monster_effects {
 
 namespace {
 
-// The positions 1..count of a pile whose card passes the test, in pile order.
-template <class Test>
-std::vector<int> PositionsIn(const PileRef& pile, Test test) {
-    std::vector<int> found;
-    for (int i = 1; i <= pile.Count(); ++i)
-        if (test(pile[i])) found.push_back(i);
-    return found;
-}
 // The zones 1-5 of the side whose monster passes the test.
 template <class Test>
 std::vector<int> ZonesOf(int side, Test test) {

@@ -16,15 +16,6 @@ namespace vantor::monster_effects {
 
 namespace {
 
-// The positions 1..count of a pile whose card passes the test, in pile order.
-template <class Test>
-std::vector<int> PositionsIn(const PileRef& pile, Test test) {
-    std::vector<int> found;
-    for (int i = 1; i <= pile.Count(); ++i)
-        if (test(pile[i])) found.push_back(i);
-    return found;
-}
-
 // --- 620: remove Cemetery cards of a Main-Type, destroy a stronger monster -------------------
 
 std::vector<int> Stronger(const MonsterCall& c) {

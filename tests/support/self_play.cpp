@@ -29,6 +29,7 @@
 #include "support/duel_invariants.h"
 #include "support/game_test.h"
 #include "world/area_form.h"
+#include "world/game_map_form.h"
 
 namespace vantor::testing {
 
@@ -183,8 +184,10 @@ bool IsPageButton(const Action& a) {
     const std::string caption = CaptionOf(a);
     return caption == "<<" || caption == ">>";
 }
+// The button that takes the card on show; a Cemetery pick window calls it "Close".
 bool IsChooseButton(const Action& a) {
-    return CaptionOf(a) == "Choose";
+    const std::string caption = CaptionOf(a);
+    return caption == "Choose" || caption == "Close";
 }
 
 // A left button press on a monster zone of the duel board: the side's zone 1-5, else 0.
@@ -1139,8 +1142,10 @@ struct SelfPlay::Impl {
         const double t0 = Now();
         Action a;
         if (step == 1) {
-            // The area's Duel button hides it while the duel runs.
+            // The area's Duel button hides it while the duel runs; after the game's last win
+            // the map is shown, and a person walks from it to an area before the next duel.
             if (FormOf<AreaForm>().Visible()) FormOf<AreaForm>().Hide();
+            if (FormOf<GameMapForm>().Visible()) FormOf<GameMapForm>().Hide();
             line += " | BattleForm shown";
             BoardForm().Show();
         } else {

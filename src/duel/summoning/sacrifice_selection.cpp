@@ -77,9 +77,20 @@ int TakeShownCardFromHand() {
     return card;
 }
 
+// A Sacrifice's own trigger may have called the chosen card out of the hand (a piece reaching
+// the Cemetery calls a card of its set), or moved it: shows it again, false when it is gone.
+bool ShowChosenAgain(int chosen) {
+    if (chosen == 0) return false;
+    if (ShownHandCard() == chosen) return true;
+    const int at = FirstExactCopyInHand(kPlayer, chosen);
+    if (at > 0) Duel().CurrentIndex = at;
+    return at > 0;
+}
+
 void CompleteSacrificeSummon() {
     DuelState& d = Duel();
     auto& s = d.Summoning;
+    const int chosen = ShownHandCard();
     long long atk = 0, def = 0;
     for (int i = 1; i <= 5; ++i) {
         const int zone = s.SelectionList[i];
@@ -94,7 +105,8 @@ void CompleteSacrificeSummon() {
     s.SacrificeDefSum = static_cast<int>(std::min(def, 32767LL));
     RefreshBoard(1, 0);
     // A Sacrifice that stayed leaves no zone: the card then stays in the hand.
-    const int card = FindFreeMonsterSlot(kPlayer) > 0 ? TakeShownCardFromHand() : 0;
+    const int card =
+        FindFreeMonsterSlot(kPlayer) > 0 && ShowChosenAgain(chosen) ? TakeShownCardFromHand() : 0;
     if (card > 0 && s.SummonPosition == 0) {
         PlaceMonster(kPlayer, card, {.usesNormalSummon = true, .summonKind = kSummonSacrifice});
     } else if (card > 0) {
@@ -148,10 +160,10 @@ void SelectListedSacrifices(int slot) {
         Record(slot);
     }
     if (!Confirmed(nullptr, "Confirmation")) return;
+    const int summoned = ShownHandCard();
     for (int i = 1; i <= 5; ++i)
         if (s.SelectionList[i] > 0) DestroyMonster(kPlayer, s.SelectionList[i], 0);
-    const int summoned = ShownHandCard();
-    if (summoned > 0 && FindFreeMonsterSlot(kPlayer) > 0) {
+    if (ShowChosenAgain(summoned) && FindFreeMonsterSlot(kPlayer) > 0) {
         PlaceMonster(kPlayer, summoned, {.usesNormalSummon = true, .summonKind = kSummonOther});
         TakeShownCardFromHand();
         ShowHandCard(d.PlayerHand[1]);

@@ -186,18 +186,20 @@ void Step7Announce(TributeHandCall& c, bool& lockSet) {
     }
 }
 
+// Where the card to summon is in the hand now: the summon's answers may have moved the hand.
+int HandPositionNow(const TributeHandCall& c) {
+    return Duel().OppHand[c.position] == c.card ? c.position
+                                                : FirstExactCopyInHand(kOpponent, c.card);
+}
+
 void Step8Place(TributeHandCall& c, bool lockSet) {
     const int position = lockSet ? 1 : Position(c.card);
     c.card = PlaceMonster(kOpponent, c.card,
                           {.position = position,
                            .faceDown = c.mode != 0,
                            .summonKind = Duel().OpponentTurn.OppSummonKind});
-    DuelState& d = Duel();
-    // The summon's answers may have moved the hand; the card itself leaves it.
-    const int at =
-        d.OppHand[c.position] == c.card ? c.position : FirstExactCopyInHand(kOpponent, c.card);
-    if (at > 0) RemoveFromHand(kOpponent, at, 0);
-    d.OppNormalSummoned = 1;
+    if (const int at = HandPositionNow(c); at > 0) RemoveFromHand(kOpponent, at, 0);
+    Duel().OppNormalSummoned = 1;
 }
 
 }  // namespace
@@ -220,6 +222,9 @@ void oppTributeSummon() {
         Step5WhetherToSummon(c);
         if (!c.ok || !Step6Sacrifices(c)) continue;
         if (DuelIsOver()) return;
+        // A Sacrifice's own trigger may have taken the card out of the hand already (a piece
+        // reaching the Cemetery calls a card of its set onto the field).
+        if (HandPositionNow(c) == 0) continue;
         bool lockSet = false;
         Step7Announce(c, lockSet);
         Step8Place(c, lockSet);

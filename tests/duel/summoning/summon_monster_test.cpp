@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
@@ -207,6 +208,30 @@ TEST_F(SummonMonsterTest, TheCountRuleDecidesBetweenPlacingAndAskingForSacrifice
             EXPECT_EQ(zone, 0);
             EXPECT_EQ(d.PlayerHandCount, 1);
         }
+        ExpectInvariantsHold();
+    }
+}
+
+TEST_F(SummonMonsterTest, ACardCalledOutByItsOwnSacrificeIsNotReplacedByAnother) {
+    // The piece sacrificed offers the 1028 card in the hand a Special Summon; after a Yes the
+    // Sacrifice summon has no card left, and the other hand card stays in the hand.
+    const int piece = Define(7, {.atk = 500});
+    const int caller = Define(kSummoned, {.effect = 1028_fx, .atk = 1900, .level = 6});
+    const int other = Define(901, {.atk = 1000});
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "called out" : "kept");
+        Fresh({caller, other});
+        PutMonster(1, 2, piece);
+        Note();
+        SummonMonster(caller, 0);
+        ui.QueueAnswer(vbYes);               // sacrifice the selected monsters
+        ui.QueueAnswer(yes ? vbYes : vbNo);  // the piece's call
+        ui.QueueAnswer(vbNo);                // its Defense Position question, if asked
+        OwnMonsterClick(2);
+        EXPECT_EQ(CountMonsters(1), 1);
+        EXPECT_NE(SlotOf(1, caller), 0);
+        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{other});
+        EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{piece});
         ExpectInvariantsHold();
     }
 }

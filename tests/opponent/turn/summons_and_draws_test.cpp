@@ -111,6 +111,20 @@ TEST_F(SummonsTest, SacrificesAreTheWeakerMonstersInZoneOrder) {
     }
 }
 
+TEST_F(SummonsTest, ACardCalledOutByItsOwnSacrificeIsNotPlacedTwice) {
+    // The piece sacrificed calls the 1028 card from the hand onto the field at once: the summon
+    // has no card left to place.
+    const int piece = Define(7, {.atk = 500});
+    const int caller = Define(901, {.effect = 1028_fx, .atk = 1900, .level = 6});
+    Own(1, piece);
+    SetHand(2, {caller});
+    oppTributeSummon();
+    EXPECT_EQ(CountMonsters(2), 1);
+    EXPECT_NE(SlotOf(2, caller), 0);
+    EXPECT_EQ(d.OppHandCount, 0);
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{piece});
+}
+
 TEST_F(SummonsTest, AWalkLooksAtEachPositionOnce) {
     const int first = Define(901, {.atk = 1800});
     const int second = Define(902, {.atk = 1700});

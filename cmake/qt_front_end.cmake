@@ -5,10 +5,6 @@ file(GLOB VANTOR_QT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/qt/*.cpp)
 list(REMOVE_ITEM VANTOR_QT_SOURCES ${CMAKE_SOURCE_DIR}/src/qt/main.cpp)
 add_library(vantor_qt STATIC ${VANTOR_QT_SOURCES})
 target_link_libraries(vantor_qt PUBLIC vantor_core Qt6::Widgets)
-if(Qt6Multimedia_FOUND)
-    target_link_libraries(vantor_qt PUBLIC Qt6::Multimedia)
-    target_compile_definitions(vantor_qt PRIVATE VANTOR_HAVE_MULTIMEDIA=1)
-endif()
 # Under X11 the windows tell the window manager themselves which title-bar buttons they have.
 find_package(X11 QUIET)
 if(X11_xcb_FOUND)
@@ -19,6 +15,17 @@ endif()
 add_executable(vantor ${CMAKE_SOURCE_DIR}/src/qt/main.cpp)
 target_link_libraries(vantor PRIVATE vantor_qt)
 set_target_properties(vantor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VANTOR_GAME_DIR})
+
+# Music is a module beside the program, loaded at the first music played: with music off the
+# program maps none of the sound libraries. Without Qt Multimedia there is no module, and the
+# game is silent.
+if(Qt6Multimedia_FOUND)
+    add_library(vantor_music MODULE ${CMAKE_SOURCE_DIR}/src/qt/music/music_module.cpp)
+    target_include_directories(vantor_music PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(vantor_music PRIVATE Qt6::Multimedia)
+    set_target_properties(vantor_music PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${VANTOR_GAME_DIR})
+    add_dependencies(vantor vantor_music)
+endif()
 
 # Our own card pictures (title background, logo, card backs, placeholders by kind), drawn at
 # build time into the program folder; drawn again only when the drawing tool changes.

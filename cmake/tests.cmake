@@ -45,6 +45,11 @@ if(VANTOR_BUILD_QT AND EXISTS ${CMAKE_SOURCE_DIR}/tests/qt)
         target_link_libraries(test_qt PRIVATE vantor_qt vantor_test_support GTest::gtest_main)
         # The test of every window compares its list with the windows the sources define.
         target_compile_definitions(test_qt PRIVATE VANTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+        if(TARGET vantor_music)
+            add_dependencies(test_qt vantor_music)
+            target_compile_definitions(test_qt
+                                       PRIVATE VANTOR_MUSIC_MODULE="$<TARGET_FILE:vantor_music>")
+        endif()
         # The fixture picks the offscreen platform and the leak check is off for this
         # executable alone (fontconfig keeps its caches until exit).
         gtest_discover_tests(test_qt DISCOVERY_TIMEOUT 60)

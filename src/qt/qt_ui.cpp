@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -38,15 +39,8 @@
 
 #include "platform/files.h"
 #include "qt/frame_hints.h"
+#include "qt/music_module.h"
 #include "qt/widgets.h"
-
-#ifdef VANTOR_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
-#endif
 
 namespace vantor::qt {
 
@@ -311,6 +305,8 @@ QtUi::QtUi() {
 QtUi::~QtUi() {
     qApp->removeEventFilter(this);
     StopMusic();
+    // The player goes with its module; the module itself stays mapped until the program ends.
+    if (music_) music_->destroy(musicPlayer_);
     for (auto& [timer, slot] : timers_) delete slot->timer;
     for (auto& [form, view] : views_) delete view->window.data();
     for (auto& w : dying_) delete w.data();
@@ -1408,30 +1404,40 @@ bool QtUi::LaunchEditor(const std::string& path) {
     return false;
 }
 
+bool QtUi::LoadMusicModule() {
+    if (musicTried_) return music_ != nullptr;
+    musicTried_ = true;
+    const QString path = musicModulePath_.isEmpty()
+                             ? QCoreApplication::applicationDirPath() + "/libvantor_music.so"
+                             : musicModulePath_;
+    // A missing module, or one of another version, leaves the game silent.
+    musicLibrary_ = new QLibrary(path, this);
+    using Entry = const MusicModuleApi* (*)();
+    const auto entry = reinterpret_cast<Entry>(musicLibrary_->resolve(kMusicModuleEntry));
+    const MusicModuleApi* api = entry ? entry() : nullptr;
+    if (api == nullptr || api->version != kMusicModuleVersion) {
+        std::fprintf(stderr, "vantor: no music: %s\n",
+                     entry ? "the music module is of another version"
+                           : qPrintable(musicLibrary_->errorString()));
+        return false;
+    }
+    musicPlayer_ = api->create();
+    if (musicPlayer_ != nullptr) music_ = api;
+    return music_ != nullptr;
+}
+
 void QtUi::PlayMusic(const std::string& path) {
-#ifdef VANTOR_HAVE_MULTIMEDIA
     const QString file = Q(platform::ResolvePath(path));
-    if (!QFileInfo(file).isFile() || QMediaDevices::audioOutputs().isEmpty()) {
+    if (!QFileInfo(file).isFile()) {
         StopMusic();
         return;
     }
-    if (!player_) {
-        player_ = new QMediaPlayer(this);
-        audio_ = new QAudioOutput(this);
-        player_->setAudioOutput(audio_);
-        player_->setLoops(QMediaPlayer::Infinite);
-    }
-    player_->setSource(QUrl::fromLocalFile(file));
-    player_->play();
-#else
-    (void)path;
-#endif
+    if (!LoadMusicModule()) return;
+    music_->play(musicPlayer_, file.toUtf8().constData());
 }
 
 void QtUi::StopMusic() {
-#ifdef VANTOR_HAVE_MULTIMEDIA
-    if (player_) player_->stop();
-#endif
+    if (music_) music_->stop(musicPlayer_);
 }
 
 void QtUi::SetFocus(platform::Control& control) {

@@ -18,14 +18,14 @@
 
 class QEventLoop;
 class QKeyEvent;
-class QMediaPlayer;
-class QAudioOutput;
+class QLibrary;
 class QMouseEvent;
 class QTimer;
 class QWidget;
 
 namespace vantor::qt {
 
+struct MusicModuleApi;
 class FormWindow;
 enum class MousePhase { Press, Release, DoubleClick };
 
@@ -66,6 +66,10 @@ public:
     bool LaunchEditor(const std::string& path) override;
     void PlayMusic(const std::string& path) override;
     void StopMusic() override;
+    // Where the music module is looked for (the program's folder unless set); whether it is
+    // loaded.
+    void SetMusicModulePath(const QString& path) { musicModulePath_ = path; }
+    bool MusicModuleLoaded() const { return music_ != nullptr; }
     void SetFocus(platform::Control& control) override;
     [[noreturn]] void EndProgram() override;
     double TimerMs() const override;
@@ -124,8 +128,13 @@ private:
     bool quitWhenNoWindow_ = false;
     int syncedControls_ = 0;
     platform::Control* pendingFocus_ = nullptr;  // given the focus once its widget is synced
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audio_ = nullptr;
+    // The music module, loaded at the first music played (music_module.h).
+    bool LoadMusicModule();
+    QString musicModulePath_;
+    QLibrary* musicLibrary_ = nullptr;
+    const MusicModuleApi* music_ = nullptr;
+    void* musicPlayer_ = nullptr;
+    bool musicTried_ = false;
 };
 
 }  // namespace vantor::qt

@@ -1,11 +1,13 @@
 #pragma once
 // Fixture for the front-end tests: the real QtUi on the offscreen platform, a fresh game and a
 // program folder of its own; helpers to act as a person (mouse, keys, answering boxes).
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -34,6 +36,24 @@ inline QApplication& TestApp() {
         return a;
     }();
     return *app;
+}
+
+// Whether a sound library is mapped into this process.
+inline bool SoundLibrariesMapped() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// Whether an earlier test of this process loaded the music module (ctest runs each test in a
+// process of its own; the whole binary run at once does not).
+inline bool MusicModuleInProcess() {
+#ifdef VANTOR_MUSIC_MODULE
+    void* handle = dlopen(VANTOR_MUSIC_MODULE, RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr) dlclose(handle);
+    return handle != nullptr;
+#else
+    return false;
+#endif
 }
 
 struct AppStarted {

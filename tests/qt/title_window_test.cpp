@@ -52,6 +52,11 @@ TEST_F(TitleWindow, OpensAfterTheNoticeWithItsButtonsAndBackground) {
     EXPECT_EQ(client->picture.size(), QSize(465, 440));
     EXPECT_EQ(win->size(), QSize(465, 440));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Music is off: nothing of sound has been mapped.
+    EXPECT_FALSE(ui.MusicModuleLoaded());
+    if (!testing::MusicModuleInProcess()) {
+        EXPECT_FALSE(testing::SoundLibrariesMapped());
+    }
 }
 
 }  // namespace

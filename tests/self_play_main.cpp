@@ -11,13 +11,15 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: vantor_self_play [--seed N] [--duels K | --series K] [--trace] "
-                 "[--texts] [--quiet]\n"
+                 "[--texts] [--quiet] [--opponent-decks]\n"
                  "  --seed N    the first seed (1)\n"
                  "  --duels K   seeds N..N+K-1, each in a fresh game (1)\n"
                  "  --series K  K duels one after another in one game, as a player plays them\n"
                  "  --trace     print every step\n"
                  "  --texts     list every distinct message text in the summary\n"
-                 "  --quiet     no summary\n";
+                 "  --quiet     no summary\n"
+                 "  --opponent-decks  the computer plays the duelists' and the story decks in\n"
+                 "              turn by seed, and the summary counts its Magic/Trap plays\n";
     return 2;
 }
 
@@ -50,10 +52,13 @@ int main(int argc, char** argv) {
             texts = true;
         } else if (arg == "--quiet") {
             quiet = true;
+        } else if (arg == "--opponent-decks") {
+            options.opponentDecks = true;
         } else {
             return Usage();
         }
     }
+    if (options.opponentDecks) options.replayCommand += " --opponent-decks";
     SelfPlaySummary summary;
     const auto outcomes = series ? PlaySeries(seed, duels, options, &summary)
                                  : PlaySeeds(seed, duels, options, &summary);

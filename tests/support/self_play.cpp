@@ -23,13 +23,16 @@
 #include "cards/effect_codes.h"
 #include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
+#include "effects/texts/display_form.h"
 #include "platform/files.h"
 #include "platform/headless_ui.h"
 #include "state/game.h"
 #include "support/duel_invariants.h"
 #include "support/game_test.h"
 #include "world/area_form.h"
+#include "world/content_checks.h"
 #include "world/game_map_form.h"
+#include "world/story_form.h"
 
 namespace vantor::testing {
 
@@ -332,6 +335,32 @@ DrawnDeck DrawDeck(Dice& dice, int copyLimit, bool pieces) {
     return deck;
 }
 
+// The decks the computer duels with: the duelists' three each, then the story decks of both
+// storylines, read as the content checks read them.
+const std::vector<DrawnDeck>& OpponentDecks() {
+    static const std::vector<DrawnDeck> decks = [] {
+        std::vector<int> resources;
+        for (int c = 1; c <= kCharacterCount + 8; ++c)
+            for (int k = 1; k <= 3; ++k)
+                if (platform::CustomResource(1000 + 10 * c + k))
+                    resources.push_back(1000 + 10 * c + k);
+        for (int k = 1; k <= 10; ++k) resources.push_back(StoryDeckResource(1, k));
+        for (int k = 1; k <= 24; ++k) resources.push_back(StoryDeckResource(2, k));
+        std::vector<DrawnDeck> all;
+        for (int resource : resources) {
+            const auto text = platform::CustomResource(resource);
+            const auto lines = text ? content::CrLfLines(*text) : std::nullopt;
+            const auto deck = lines ? content::ParseDeck(*lines) : std::nullopt;
+            if (!deck)
+                throw SelfPlayFault("the deck resource " + std::to_string(resource) +
+                                    " does not read as a deck");
+            all.push_back({deck->main, deck->fusion});
+        }
+        return all;
+    }();
+    return decks;
+}
+
 // The start-up picture check leaves the names of missing card pictures blank, so that the
 // placeholders are drawn; the duel is played as it is after that check.
 void BlankMissingPictures() {
@@ -499,6 +528,13 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
     byCode("play effects", playEffectsByCode);
     byCode("monster effects", monsterEffectsByCode);
     byCode("monster resolutions", monsterResolutionsByCode);
+    if (!deckMagicTrapCodes.empty()) {
+        byCode("the computer's Magic/Trap plays", computerPlaysByCode);
+        out << "the decks' Magic/Trap codes never played:";
+        for (int code : deckMagicTrapCodes)
+            if (!computerPlaysByCode.count(code)) out << " " << code;
+        out << "\n";
+    }
     out << "windows:";
     for (const auto& [w, n] : windowsShown) out << " " << w;
     out << "\ndistinct message texts " << messageTexts.size() << "\n";
@@ -521,6 +557,7 @@ struct SelfPlay::Impl {
     int turnKey = -1;
     int refusedDone = 0;
     int boxesThisStep = 0;
+    int announcedCard = 0;  // the computer's Magic/Trap card the last box showed
     bool modalThisStep = false;
     bool decided = false;
     int stepsAfterDuel = 0;
@@ -601,6 +638,7 @@ struct SelfPlay::Impl {
                                 "last \"" +
                                 box.Text + "\"");
         summary.messageTexts.insert(box.Text);
+        if (opt.opponentDecks) HearComputerPlay(box);
         for (Form* f : ui.VisibleForms()) summary.windowsShown[f->Name()];
         if (opt.stopwatch) {
             for (const char* text : kTurnBoxes)
@@ -613,6 +651,22 @@ struct SelfPlay::Impl {
              box.Text == "The duel is a draw!" ||
              box.Text.rfind("OMBRAK HAS BEEN SUMMONED!", 0) == 0))
             endBox = box.Text;
+    }
+
+    // A Magic/Trap card of the computer's on show in a box of its own ("Your opponent ..."),
+    // counted once however many boxes in a row show it.
+    void HearComputerPlay(const platform::MessageBoxRecord& box) {
+        const DuelState& d = Duel();
+        const bool shown = FormOf<DisplayForm>().Visible() && d.DisplayCard > 0;
+        const int card = shown ? d.DisplayCard : 0;
+        const bool computers = d.TurnSide == kOpponent && box.Text.rfind("Your opponent", 0) == 0 &&
+                               box.Text.rfind("Your opponent's", 0) != 0;
+        if (card == 0 || !computers || Card(card).Class == kClassMonster) {
+            announcedCard = 0;
+            return;
+        }
+        if (card != announcedCard) ++summary.computerPlaysByCode[Card(card).EffectCode];
+        announcedCard = card;
     }
 
     void CloseComputerTurn() {
@@ -739,7 +793,14 @@ struct SelfPlay::Impl {
         game.screen.FirstMover = 1 + dice.Below(2);
         const int limit = std::min(game.profile.DuelistLevel, 3);
         DrawnDeck mine = DrawDeck(dice, limit, dice.Chance(0.125));
-        DrawnDeck theirs = DrawDeck(dice, 3, dice.Chance(0.125));
+        DrawnDeck theirs = opt.opponentDecks ? OpponentDecks()[seed % OpponentDecks().size()]
+                                             : DrawDeck(dice, 3, dice.Chance(0.125));
+        if (opt.opponentDecks) {
+            for (const auto* pile : {&theirs.main, &theirs.fusion})
+                for (int card : *pile)
+                    if (card > 0 && Card(card).Class != kClassMonster && Card(card).EffectCode > 0)
+                        summary.deckMagicTrapCodes.insert(Card(card).EffectCode);
+        }
         DuelState& d = game.duel;
         d.PlayerDuelFusionDeck.Fill(0);
         d.OppDuelFusionDeck.Fill(0);
@@ -1270,6 +1331,8 @@ void Merge(SelfPlaySummary& into, const SelfPlaySummary& from) {
     for (const auto& [k, n] : from.playEffectsByCode) into.playEffectsByCode[k] += n;
     for (const auto& [k, n] : from.monsterEffectsByCode) into.monsterEffectsByCode[k] += n;
     for (const auto& [k, n] : from.monsterResolutionsByCode) into.monsterResolutionsByCode[k] += n;
+    for (const auto& [k, n] : from.computerPlaysByCode) into.computerPlaysByCode[k] += n;
+    into.deckMagicTrapCodes.insert(from.deckMagicTrapCodes.begin(), from.deckMagicTrapCodes.end());
     for (const auto& [k, n] : from.windowsShown) into.windowsShown[k] += n;
     into.messageTexts.insert(from.messageTexts.begin(), from.messageTexts.end());
     for (const auto& [k, n] : from.endings) into.endings[k] += n;

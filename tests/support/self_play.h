@@ -33,6 +33,9 @@ struct SelfPlayOptions {
     // Share of the clicks in a pick window that look through its pile: page one way, try the
     // card on show, page on.
     double searchLean = 0.75;
+    // The computer plays the duelists' decks and the story decks in turn by seed instead of a
+    // random deck; the summary then counts its Magic/Trap plays by code.
+    bool opponentDecks = false;
     int watchdogSeconds = 5;        // one step running longer prints the seed; 0 is off
     std::ostream* trace = nullptr;  // every step's line, as it is played
     // Seconds on some clock; only the timings of the summary read it (the benchmark).
@@ -67,6 +70,10 @@ struct SelfPlaySummary {
     std::map<int, int> playEffectsByCode;
     std::map<int, int> monsterEffectsByCode;
     std::map<int, int> monsterResolutionsByCode;
+    // With the opponent decks: the computer's Magic/Trap cards announced as it plays them, by
+    // effect code, and the Magic/Trap codes of the decks it held.
+    std::map<int, int> computerPlaysByCode;
+    std::set<int> deckMagicTrapCodes;
     std::map<std::string, int> windowsShown;  // form name -> steps in which it was up
     std::set<std::string> messageTexts;
     std::map<std::string, int> endings;

@@ -104,8 +104,7 @@ struct Deck {
 };
 
 // The deck layout: "// " and a title, "//", 40 card numbers, then up to 20 Fusion Deck numbers.
-inline std::optional<Deck> ReadDeck(int number) {
-    const auto lines = ResourceLines(number);
+inline std::optional<Deck> ParseDeck(const std::vector<std::string>& lines) {
     if (lines.size() < 42 || lines.size() > 62) return std::nullopt;
     Deck d;
     d.title = lines[0];
@@ -116,6 +115,10 @@ inline std::optional<Deck> ReadDeck(int number) {
         (i < 42 ? d.main : d.fusion).push_back(*n);
     }
     return d;
+}
+
+inline std::optional<Deck> ReadDeck(int number) {
+    return ParseDeck(ResourceLines(number));
 }
 
 // A deck's strength: the mean printed ATK of the monsters of its 40, rounded down. Simple, and

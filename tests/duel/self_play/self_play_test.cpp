@@ -91,13 +91,27 @@ TEST(SelfPlay, DuelsOneAfterAnotherInOneGame) {
 }
 
 // Seeds that once failed: a Cemetery viewer left open while a later card armed a pick of the
-// player's own Cemetery (17407, 228846), and the game's last win, which ends on the map
-// (205796).
+// player's own Cemetery (17407, 228846), the game's last win, which ends on the map (205796),
+// a Cemetery pick of one card among many (63934, 30722), and a card its own Sacrifice called
+// onto the field (24653).
 TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
-    for (uint64_t seed : {17407u, 228846u, 205796u}) {
+    for (uint64_t seed : {17407u, 228846u, 205796u, 63934u, 30722u, 24653u}) {
         const auto outcome = PlaySeeds(seed, 1, TestOptions());
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }
+}
+
+// The computer with the duelists' and the story decks: every deck reads as a deck, the duels
+// end, and the computer plays Magic and Trap cards of them.
+TEST(SelfPlay, TheComputerPlaysTheDuelistsAndStoryDecks) {
+    SelfPlayOptions o = TestOptions();
+    o.opponentDecks = true;
+    o.replayCommand += " --opponent-decks";
+    SelfPlaySummary summary;
+    const auto outcomes = PlaySeeds(1, 12, o, &summary);
+    ExpectEveryDuelEnded(outcomes);
+    EXPECT_FALSE(summary.deckMagicTrapCodes.empty());
+    EXPECT_FALSE(summary.computerPlaysByCode.empty());
 }
 
 TEST(SelfPlay, OneSeedPlayedTwiceGivesTheSameSteps) {

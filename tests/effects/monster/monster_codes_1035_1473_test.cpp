@@ -313,6 +313,30 @@ TEST_F(MonsterArmTest, RewardOfThreeAndDiscardsForAttack) {
                select.lstSelect.ListIndex = 1;
                select.cmdChoose_Click();
            }}}},
+        {"the player's 1287 Special Summon: the token stands with the source's values",
+         [](T& t) {
+             t.Monster(1, 1, 700, 1287_fx, {.p1 = 300, .p2 = t.Plain(790, "Knight Token")}, 1800);
+             t.Activates(1, 1287_fx, 1, 2);
+         },
+         {"Your card's effect is triggered! | Triggered Effect",
+          "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+          "Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 790);
+             EXPECT_EQ(MonsterAt(1, 2).BaseAttack, 1800);
+             EXPECT_EQ(MonsterAt(1, 2).Position, kDefencePosition);
+             EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 1800);
+             EXPECT_EQ(t.d.PendingEffect.SourceSlot, 1);
+         },
+         1,
+         {vbNo},
+         {{"frmSelect",
+           [](platform::Form& f) {
+               auto& select = static_cast<frmSelect&>(f);
+               select.lstSelect.ListIndex = 2;
+               select.cmdChoose_Click();
+           }}},
+         {{790, 1}}},
         {"1041 with too few hand cards: refused, the attack goes on without the bonus",
          [](T& t) {
              t.Monster(1, 1, 700, 1041_fx, {.p2 = 2, .p3 = 800});

@@ -11,6 +11,7 @@
 #include "board/screen/announce.h"
 #include "duel/arm_words.h"
 #include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_tables.h"
 #include "state/game.h"
 #include "state/sides.h"
@@ -83,6 +84,13 @@ inline void Pay(int side, int amount) {
 inline void Damage(const MonsterCall& c, int amount, bool unpreventable) {
     InflictDamage(OtherSide(c.side), amount,
                   {.kind = kLifeDamage, .source = c.side, .unpreventable = unpreventable});
+}
+
+// --- Draws --------------------------------------------------------------------------------
+// The side draws n, and the other side's Set cards of effect 94 may answer the draw.
+inline void DrawAnswered(int side, int n) {
+    DrawCards(side, n);
+    if (!DuelIsOver()) TriggerSetCards(OtherSide(side), 94_fx, 0, 1);
 }
 
 // --- Once per turn -------------------------------------------------------------------------

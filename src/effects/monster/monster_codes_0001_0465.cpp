@@ -1,6 +1,8 @@
 // The monster effects of codes 1-465, the player's and the computer's.
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "board/leave_field.h"
@@ -799,9 +801,101 @@ void DiscardToDestroyComputer(MonsterCall& c) {
     ReportUsed(true);
 }
 
+// --- 419: draw after battle damage -----------------------------------------------------------
+
+void DrawOnDamage(MonsterCall& c) {
+    AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
+    DrawAnswered(c.side, Source(c).Param1);
+}
+
+// --- 444: lower an opposing monster's ATK at the Standby Phase ------------------------------
+
+void LowerAtStandby(MonsterCall& c) {
+    const int other = OtherOf(c);
+    const std::vector<int> faceUp = ZonesOf(other, [](const MonsterSlot& m) { return FaceUp(m); });
+    if (faceUp.empty()) return;
+    const int by = Source(c).Param1;
+    AnnounceWhose(c, "Monster's effect is activated!", "Effect Activation");
+    int chosen = 0;
+    if (PlayersHalf(c)) {
+        while (chosen == 0 && !DuelIsOver())
+            for (int z : faceUp)
+                if (chosen == 0 && Ask(MonsterAt(other, z).CardNumber,
+                                       "Choose this Monster? (Slot " + std::to_string(z) + ")"))
+                    chosen = z;
+    } else {
+        chosen = faceUp.front();
+        Announce(MonsterAt(other, chosen).CardNumber, "Your opponent chooses this Monster.",
+                 "Effect");
+    }
+    if (chosen != 0 && FaceUp(MonsterAt(other, chosen)))
+        MonsterAt(other, chosen).TurnAttackBonus -= by;
+}
+
+// --- 450: a monster back to its owner's hand when destroyed ----------------------------------
+
+// The player's choice: the opponent's monsters first, then the player's own, until a Yes.
+// Answers the side and the zone.
+std::pair<int, int> ChooseAnyMonster() {
+    const std::vector<int> theirs =
+        ZonesOf(kOpponent, [](const MonsterSlot& m) { return Occupied(m); });
+    const std::vector<int> mine =
+        ZonesOf(kPlayer, [](const MonsterSlot& m) { return Occupied(m); });
+    if (theirs.empty() && mine.empty()) return {0, 0};
+    for (;;) {
+        for (int z : theirs)
+            if (Ask(Shown(MonsterAt(kOpponent, z)),
+                    "Choose this Monster of your opponents? (Slot " + std::to_string(z) + ")"))
+                return {kOpponent, z};
+        for (int z : mine)
+            if (Ask(MonsterAt(kPlayer, z).CardNumber,
+                    "Choose this Monster of yours? (Slot " + std::to_string(z) + ")"))
+                return {kPlayer, z};
+        if (DuelIsOver()) return {0, 0};
+    }
+}
+int FirstOccupied(int side) {
+    const std::vector<int> zones = ZonesOf(side, [](const MonsterSlot& m) { return Occupied(m); });
+    return zones.empty() ? 0 : zones.front();
+}
+void BounceWhenDestroyed(MonsterCall& c) {
+    if (CountMonsters(kOpponent) + CountMonsters(kPlayer) < 1) return;
+    AnnounceWhose(c, "Monster's effect is activated!", "Effect");
+    int side = 0, zone = 0;
+    if (PlayersHalf(c)) {
+        std::tie(side, zone) = ChooseAnyMonster();
+    } else if (const int z = FirstOccupied(kPlayer); z != 0) {
+        side = kPlayer;
+        zone = z;
+        Announce(MonsterAt(kPlayer, z).CardNumber,
+                 "Your opponent chooses this Monster of yours. (Slot " + std::to_string(z) + ")",
+                 "Effect");
+    } else if (const int own = FirstOccupied(kOpponent); own != 0) {
+        side = kOpponent;
+        zone = own;
+        Announce(Shown(MonsterAt(kOpponent, own)),
+                 "Your opponent chooses this Monster on his or her Field. (Slot " +
+                     std::to_string(own) + ")",
+                 "Effect");
+    }
+    if (zone != 0 && !DuelIsOver() && Occupied(MonsterAt(side, zone)))
+        ReturnMonsterToHand(side, zone);
+}
+
+// --- 454: Life Points when Sacrificed ---------------------------------------------------------
+
+void GainWhenSacrificed(MonsterCall& c) {
+    const int n = SourceRecord(c).Param1;
+    AnnounceSource(c,
+                   PlayersHalf(c) ? "You gain " + std::to_string(n) + " Life Points."
+                                  : "You opponent gains " + std::to_string(n) + " Life Points.",
+                   "Effect");
+    GainLifePoints(c.side, n);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 419, 435, 436, 444, 450, 454, 464
+// LEAST FORM: no row yet for 435, 436, 464
 FxRange<MonsterHandler> MonsterCodes0001To0465() {
     return {"monster effects 1-465",
             1_fx,
@@ -842,6 +936,10 @@ FxRange<MonsterHandler> MonsterCodes0001To0465() {
                 {416_fx, &DiscardToDestroy, &DiscardToDestroyComputer},
                 {417_fx, &DiscardToDestroy, &DiscardToDestroyComputer},
                 {418_fx, &DiscardsWithoutTriggers, &DiscardsWithoutTriggers},
+                {419_fx, &DrawOnDamage, &DrawOnDamage},
+                {444_fx, &LowerAtStandby, &LowerAtStandby},
+                {450_fx, &BounceWhenDestroyed, &BounceWhenDestroyed},
+                {454_fx, &GainWhenSacrificed, &GainWhenSacrificed},
             }};
 }
 

@@ -1,7 +1,9 @@
 // The monster effects of codes 466-671, the player's and the computer's.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
@@ -11,10 +13,263 @@
 #include "effects/monster/monster_tables.h"
 #include "effects/play/pick_windows.h"
 #include "opponent/turn/opponent_turn.h"
+#include "state/summon_kinds.h"
 
 namespace vantor::monster_effects {
 
 namespace {
+
+// The announcement of the battle triggers: "Your Monster's effect is activated!" or the
+// computer's "Your opponent's Monster's effect is activated!".
+void Activated(const MonsterCall& c, const std::string& title) {
+    AnnounceWhose(c, "Monster's effect is activated!", title);
+}
+
+// --- 466: mill after battle damage -----------------------------------------------------------
+
+void MillOnDamage(MonsterCall& c) {
+    const int other = OtherOf(c);
+    Activated(c, "Effect");
+    const int n = std::min(Source(c).Param1, DeckCount(other));
+    for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
+        Announce(DeckPile(other)[1],
+                 SideText(c.side, "Your opponent places this card in the Cemetery.",
+                          "You place this card in the Cemetery."),
+                 "Effect");
+        RemoveFromDeck(other, 1, kToCemetery);
+    }
+}
+
+// --- 478: draw after battle damage -----------------------------------------------------------
+
+void DrawOnDamage(MonsterCall& c) {
+    Activated(c, "Triggered Effect");
+    DrawAnswered(c.side, Source(c).Param1);
+}
+
+// --- 484, 485: the other side's next draw skipped, its hand owed at the next turn ------------
+
+void SkipNextDraw(MonsterCall& c) {
+    DuelState& d = Duel();
+    Activated(c, "Triggered Effect");
+    int& skips = OfSide(OtherOf(c), d.PlayerSkipDraws, d.OppSkipDraws);
+    if (skips < 1) skips = 1;
+}
+// One discard is owed however often it is recorded; the later card is the one shown.
+void OweHandDiscard(MonsterCall& c) {
+    DuelState& d = Duel();
+    Activated(c, "Triggered Effect");
+    Pair& owed = OfSide(OtherOf(c), d.PlayerDelayedDiscard, d.OppDelayedDiscard);
+    owed[1] = 1;
+    owed[2] = SourceCard(c);
+}
+
+// --- 486, 488: draw up to a hand size, gain the damage ---------------------------------------
+
+void DrawUpTo(MonsterCall& c) {
+    const int size = Source(c).Param1;
+    if (HandCount(c.side) >= size) return;
+    Activated(c, "Triggered Effect");
+    DrawCards(c.side, size - HandCount(c.side));
+}
+// The caller leaves the damage just dealt in Param1; it is used up here.
+void GainDamage(MonsterCall& c) {
+    Activated(c, "Triggered Effect");
+    GainLifePoints(c.side, Source(c).Param1);
+    Source(c).Param1 = 0;
+}
+
+// --- 503, 505, 579: battle wins -------------------------------------------------------------
+
+// The caller leaves the amount in BattleDamage.
+void DamageOnWin(MonsterCall& c) {
+    Activated(c, "Triggered Effect");
+    Damage(c, Duel().Battle.BattleDamage, false);
+    Source(c).Param2 = 0;
+}
+void GrowOnWin(MonsterCall& c) {
+    Activated(c, "Triggered Effect");
+    if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param2;
+}
+
+// --- 511, 536, 554: random discards after battle damage --------------------------------------
+
+void RandomDiscards(const MonsterCall& c, int n) {
+    const int other = OtherOf(c);
+    if (HandCount(other) < 1) return;
+    Activated(c, "Triggered Effect");
+    n = std::min(n, HandCount(other));
+    for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
+        const int r = game().rng.RandomInt(HandCount(other));
+        Announce(HandPile(other)[r],
+                 SideText(c.side, "Your opponent discards this card.", "You discard this card."),
+                 "Effect");
+        SendHandCardToCemetery(other, r);
+    }
+}
+void DiscardsByFirst(MonsterCall& c) {
+    RandomDiscards(c, Source(c).Param1);
+}
+void DiscardsBySecond(MonsterCall& c) {
+    RandomDiscards(c, Source(c).Param2);
+}
+
+// --- 528: turn an opposing monster over when attacking, with the Field card in play ----------
+
+bool TurnsOver(const MonsterSlot& m) {
+    return FaceUp(m) && ((m.Position == kAttackPosition && m.CurrentAttack > m.CurrentDefense) ||
+                         (m.Position != kAttackPosition && m.CurrentDefense > m.CurrentAttack));
+}
+void TurnOverOnAttack(MonsterCall& c) {
+    const int other = OtherOf(c);
+    bool faceUp = false;
+    for (int z = 1; z <= 5; ++z) faceUp = faceUp || FaceUp(MonsterAt(other, z));
+    if (Duel().FieldCard.CardNo != Source(c).Param1 || !faceUp) return;
+    int chosen = 0;
+    if (PlayersHalf(c)) {
+        if (!Ask(SourceCard(c), "Would you like to activate this Monster's effect?")) return;
+        for (int z = 1; z <= 5 && chosen == 0; ++z) {
+            const MonsterSlot& m = MonsterAt(other, z);
+            if (FaceUp(m) && Ask(m.CardNumber, "Choose this card?")) chosen = z;
+        }
+    } else {
+        AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+        for (int z = 1; z <= 5 && chosen == 0; ++z)
+            if (TurnsOver(MonsterAt(other, z))) chosen = z;
+        if (chosen != 0)
+            Announce(MonsterAt(other, chosen).CardNumber, "Your opponent chooses this Monster.",
+                     "Confirmation");
+    }
+    if (chosen == 0 || DuelIsOver() || !Occupied(MonsterAt(other, chosen))) return;
+    const bool attacking = MonsterAt(other, chosen).Position == kAttackPosition;
+    SetMonsterPosition(other, chosen, attacking ? kDefencePosition : kAttackPosition, 0);
+    RefreshBoard(1, 0);
+}
+
+// --- 571, 584: a card on the field, or the top of the other side's deck ----------------------
+
+// A card the first effect may take: a monster or a Magic/Trap card in a zone of a side.
+struct FieldPick {
+    int side = 0;
+    bool monster = false;
+    int slot = 0;
+};
+int CardOf(const FieldPick& p) {
+    return p.monster ? MonsterAt(p.side, p.slot).CardNumber
+                     : MagicTrapAt(p.side, p.slot).CardNumber;
+}
+// The cards in the order they are offered: the other side's first, for each zone number its
+// monster (584 only) before its Magic/Trap card.
+std::vector<FieldPick> Takeable(int code, int firstSide) {
+    std::vector<FieldPick> picks;
+    for (int side : {firstSide, OtherSide(firstSide)})
+        for (int z = 1; z <= 5; ++z) {
+            if (code == 584_fx && Occupied(MonsterAt(side, z))) picks.push_back({side, true, z});
+            if (Occupied(MagicTrapAt(side, z))) picks.push_back({side, false, z});
+        }
+    return picks;
+}
+void Take(int code, const FieldPick& p) {
+    if (code == 571_fx)
+        DestroyMagicTrap(p.side, p.slot);
+    else if (p.monster)
+        ReturnMonsterToHand(p.side, p.slot);
+    else
+        ReturnMagicTrapToHand(p.side, p.slot);
+}
+// The player's first effect: asked card by card, the pass starting again until one is taken.
+void PlayerTakes(int code) {
+    const std::vector<FieldPick> picks = Takeable(code, kOpponent);
+    if (picks.empty()) return;
+    const char* verb = code == 571_fx ? "Destroy this card? (" : "Choose this card? (";
+    for (;;) {
+        for (const FieldPick& p : picks) {
+            const bool theirs = p.side == kOpponent;
+            const int shown = !theirs     ? CardOf(p)
+                              : p.monster ? Shown(MonsterAt(p.side, p.slot))
+                                          : Shown(MagicTrapAt(p.side, p.slot));
+            const std::string where = theirs ? "Opponent's Slot " : "Your Slot ";
+            if (Ask(shown, verb + where + std::to_string(p.slot) + ")")) {
+                Take(code, p);
+                return;
+            }
+        }
+        if (DuelIsOver()) return;
+    }
+}
+void ComputerTakes(int code) {
+    const std::vector<FieldPick> picks = Takeable(code, kPlayer);
+    if (picks.empty()) return;
+    const FieldPick& p = picks.front();
+    Announce(CardOf(p),
+             p.side == kPlayer ? "Your opponent chooses this card of yours."
+                               : "Your opponent chooses this card.",
+             "Effect");
+    Take(code, p);
+}
+void TopOrBottom(MonsterCall& c) {
+    const int other = OtherOf(c);
+    int onField = CountMagicTraps(other);
+    if (c.code == 584_fx) onField += CountMonsters(other);
+    const int inDeck = DeckCount(other);
+    if (onField == 0 && inDeck == 0) return;
+    bool first = onField > 0 && inDeck == 0;
+    if (onField > 0 && inDeck > 0)
+        first = PlayersHalf(c) &&
+                Ask(SourceCard(c),
+                    "Would you like to activate this Monster's first effect?  (If no, the second "
+                    "effect will be activated.)");
+    if (DuelIsOver()) return;
+    if (first) {
+        if (PlayersHalf(c))
+            PlayerTakes(c.code);
+        else
+            ComputerTakes(c.code);
+        return;
+    }
+    if (c.code == 571_fx) {
+        const int n = std::min(Source(c).Param2, DeckCount(other));
+        for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
+            Announce(DeckPile(other)[1],
+                     SideText(c.side, "Your opponent discards this card from his or her deck.",
+                              "You discard this card from your deck."),
+                     "Effect");
+            RemoveFromDeck(other, 1, kToCemetery);
+        }
+        return;
+    }
+    if (PlayersHalf(c)) {
+        if (!Ask(DeckPile(other)[1], "Put this card at the bottom of your opponent's deck?"))
+            return;
+    } else {
+        Announce(0, "Your opponent puts the top card of your deck at the bottom.", "Effect");
+    }
+    if (DuelIsOver() || DeckCount(other) < 1) return;
+    const int top = DeckPile(other)[1];
+    RemoveFromDeck(other, 1, 0);
+    PutOnDeckBottom(other, top);
+}
+
+// --- 582: the attacker's ATK as damage when attacked in attack position ----------------------
+
+void DamageByAttacker(MonsterCall& c) {
+    Activated(c, "Effect");
+    const int attacker = c.target >= 1 && c.target <= 5 ? c.target : 0;
+    Damage(c, attacker != 0 ? MonsterAt(OtherOf(c), attacker).CurrentAttack : 0, false);
+}
+
+// --- 618: the other side draws up to a hand size ---------------------------------------------
+
+void OtherDrawsUpTo(MonsterCall& c) {
+    const int other = OtherOf(c);
+    const int n = Source(c).Param1 - HandCount(other);
+    if (n < 1) return;
+    AnnounceSource(c,
+                   SideText(c.side, "Your Monster's effect is activated!",
+                            "Your oponent's Monster's effect is activated!"),
+                   "Effect");
+    DrawCards(other, n);
+}
 
 // --- 620: remove Cemetery cards of a Main-Type, destroy a stronger monster -------------------
 
@@ -207,12 +462,29 @@ void NewHand(MonsterCall& c) {
 
 }  // namespace
 
-// LEAST FORM: no row yet for 466, 467, 470, 478, 482, 483, 484, 485, 486, 488, 503, 505, 506, 507, 511, 512, 513, 524, 528, 536, 554, 555, 557, 559, 568, 569, 570, 571, 572, 577, 579, 582, 584, 618
+// LEAST FORM: no row yet for 467, 470, 482, 483, 506, 507, 512, 513, 524, 555, 557, 559, 568, 569, 570, 572, 577
 FxRange<MonsterHandler> MonsterCodes0466To0671() {
     return {"monster effects 466-671",
             466_fx,
             671_fx,
             {
+                {466_fx, &MillOnDamage, &MillOnDamage},
+                {478_fx, &DrawOnDamage, &DrawOnDamage},
+                {484_fx, &SkipNextDraw, &SkipNextDraw},
+                {485_fx, &OweHandDiscard, &OweHandDiscard},
+                {486_fx, &DrawUpTo, &DrawUpTo},
+                {488_fx, &GainDamage, &GainDamage},
+                {503_fx, &DamageOnWin, &DamageOnWin},
+                {505_fx, &GrowOnWin, &GrowOnWin},
+                {511_fx, &DiscardsByFirst, &DiscardsByFirst},
+                {528_fx, &TurnOverOnAttack, &TurnOverOnAttack},
+                {536_fx, &DiscardsByFirst, &DiscardsByFirst},
+                {554_fx, &DiscardsBySecond, &DiscardsBySecond},
+                {571_fx, &TopOrBottom, &TopOrBottom},
+                {579_fx, &GrowOnWin, &GrowOnWin},
+                {582_fx, &DamageByAttacker, &DamageByAttacker},
+                {584_fx, &TopOrBottom, &TopOrBottom},
+                {618_fx, &OtherDrawsUpTo, &OtherDrawsUpTo},
                 {620_fx, &RemoveAndDestroy, &RemoveAndDestroyComputer},
                 {622_fx, &RemoveByClick, nullptr},
                 {650_fx, &OneRandomDiscard, &OneRandomDiscard},

@@ -31,7 +31,8 @@ public:
 };
 
 TEST_F(AfterDamageTest, TheDealingMonstersOwnEffectDependsOnTheAttack) {
-    // 954 marks the monster on a direct attack only; 488 and 1035 keep the damage dealt.
+    // 954 marks the monster on a direct attack only; 488 and 1035 are handed the damage dealt,
+    // which their effects gain back and use up.
     for (const bool direct : {false, true}) {
         SCOPED_TRACE(direct);
         Board();
@@ -43,11 +44,13 @@ TEST_F(AfterDamageTest, TheDealingMonstersOwnEffectDependsOnTheAttack) {
     Board();
     MonsterAt(2, 3).EffectCode = 488_fx;
     Deal(2, 700);
-    EXPECT_EQ(MonsterAt(2, 3).Param1, 700);
+    EXPECT_EQ(d.OppLP, 8700);
+    EXPECT_EQ(MonsterAt(2, 3).Param1, 0);
     Board();
     MonsterAt(1, 1).EffectCode = 1035_fx;
     Deal(1, 1200);
-    EXPECT_EQ(MonsterAt(1, 1).Param4, 1200);
+    EXPECT_EQ(d.PlayerLP, 9200);
+    EXPECT_EQ(MonsterAt(1, 1).Param4, 0);
     for (int dealer : {1, 2}) {
         Board();
         MonsterAt(dealer, DealerSlot(dealer)).EffectCode = 1552_fx;

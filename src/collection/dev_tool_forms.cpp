@@ -117,6 +117,8 @@ void frmDeckMake::Design() {
     cmdRemoveCard.Caption = "&Remove Card";
     Place(lblDeckCount, 2280, 3360, 1215, 495);
     lblDeckCount.Border = true;
+    // Two lines of counts in a small box: a point smaller, so that no count is cut off.
+    lblDeckCount.SetFont(7);
     lblDeckCount.Alignment = platform::Align::Center;
     Place(cmdClose, 2280, 4320, 1215, 495);
     cmdClose.Caption = "&Close";

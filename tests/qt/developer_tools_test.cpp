@@ -1,5 +1,6 @@
 // The code tester, the card browser and the opponent deck maker as a developer sees them,
 // through the real front end.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,6 +78,21 @@ TEST_F(DeveloperTools, TheThreeWindowsShowEveryControlAndAnswerClicks) {
     auto* counts = WidgetOf<QLabel>(maker.lblDeckCount);
     ASSERT_NE(counts, nullptr);
     EXPECT_TRUE(counts->text().startsWith("Deck Count: 0"));
+    // The fullest counts still show whole.
+    ui.Dispatch(nullptr, [&] {
+        maker.MakerDeckCount = 40;
+        maker.MakerFusionCount = 20;
+        maker.showDeck();
+    });
+    Pump();
+    EXPECT_EQ(counts->text().toStdString(), "Deck Count: 40\r\nFusion Count: 20");
+    const QRect room = counts->contentsRect();
+    const QRect need =
+        QFontMetrics(counts->font())
+            .boundingRect(room, static_cast<int>(counts->alignment()) | Qt::TextWordWrap,
+                          counts->text());
+    EXPECT_LE(need.width(), room.width());
+    EXPECT_LE(need.height(), room.height());
 
     ui.Dispatch(nullptr, [&] {
         tester.Unload();

@@ -2,6 +2,7 @@
 #include "collection/dev_tool_forms.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -466,14 +467,26 @@ TEST_F(DeckMakerTest, AFileNameOutsideTheFolderIsRefused) {
 }
 
 TEST_F(DeckMakerTest, AFileThatCantBeWrittenIsReportedAndTheOldOneStays) {
+    struct FaultsOff {
+        ~FaultsOff() { platform::SetWriteFaults(nullptr); }
+    } faultsOff;
     folder.Write("CHAR_DAT/OLD.DCK", "old deck");
     AddMain(40);
     const struct {
         const char* name;
         std::function<void()> arrange;
     } cases[] = {
+        {"a read-only CHAR_DAT",
+         [this] {
+             std::filesystem::permissions(folder.Path() + "/CHAR_DAT",
+                                          std::filesystem::perms::owner_write,
+                                          std::filesystem::perm_options::remove);
+         }},
         {"the replacing step fails",
-         [] {
+         [this] {
+             std::filesystem::permissions(folder.Path() + "/CHAR_DAT",
+                                          std::filesystem::perms::owner_write,
+                                          std::filesystem::perm_options::add);
              platform::SetWriteFaults(
                  [](int, platform::WriteStep kind) { return kind == platform::WriteStep::Rename; });
          }},
@@ -485,6 +498,8 @@ TEST_F(DeckMakerTest, AFileThatCantBeWrittenIsReportedAndTheOldOneStays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // Permissions do not bind the super-user; the write fault stands in for them there.
+        if (::geteuid() == 0 && std::string(c.name) == "a read-only CHAR_DAT") continue;
         ui.ClearRecords();
         c.arrange();
         Save("OLD.DCK");

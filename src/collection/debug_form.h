@@ -74,6 +74,10 @@ private:
     void DumpCardData();
 };
 
+// Writes a whole text file at once, each line in ANSI followed by CR LF. A file that can't be
+// written leaves any older one as it was and is reported; true when the file was written.
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+
 // The folder of the developer's ".LIS" listings, below the program folder.
 std::string DeveloperFolder();
 

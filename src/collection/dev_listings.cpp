@@ -52,17 +52,6 @@ std::string Description(int card) {
     return game().effects.DescriptionText;
 }
 
-// Writes a whole file at once: a folder that can't be written to leaves any older file as it
-// was and is reported. True when the file was written.
-bool WriteLines(const std::string& path, const Lines& lines) {
-    std::string data;
-    for (const std::string& line : lines) data += platform::ToAnsi(line) + "\r\n";
-    std::string error;
-    if (platform::WriteFileAtomic(path, data, &error)) return true;
-    Announce(0, "Could not write " + platform::ResolvePath(path) + ". " + error, "Can't");
-    return false;
-}
-
 bool WriteListing(const std::string& name, const Lines& lines) {
     std::error_code ec;
     std::filesystem::create_directories(platform::ResolvePath(DeveloperFolder()), ec);
@@ -79,6 +68,15 @@ Lines NamesWhere(Pred pred) {
 }
 
 }  // namespace
+
+bool WriteLines(const std::string& path, const Lines& lines) {
+    std::string data;
+    for (const std::string& line : lines) data += platform::ToAnsi(line) + "\r\n";
+    std::string error;
+    if (platform::WriteFileAtomic(path, data, &error)) return true;
+    Announce(0, "Could not write " + platform::ResolvePath(path) + ". " + error, "Can't");
+    return false;
+}
 
 std::string DeveloperFolder() {
     return platform::AppPath("\\DEVLIST\\");

@@ -93,17 +93,18 @@ Dialogue ReadDialogue(int resource, int timesBeaten) {
 Deck ReadDeck(int resource) {
     const auto text = ReadCustomResource(resource);
     if (!text) throw SceneError{"The deck " + ResourceName(resource) + " is missing."};
-    const auto lines = Lines(*text);
-    if (lines.size() < 42)
-        throw SceneError{"The deck " + ResourceName(resource) + " holds fewer than 40 cards."};
-    Deck deck;
-    for (size_t i = 0; i < 40; ++i) deck.main[i] = CardLine(lines, 2 + i, resource);
-    size_t filled = 0;
-    for (size_t i = 42; i < lines.size() && filled < deck.fusion.size(); ++i) {
-        // A last line without a number gives no card.
-        if (i + 1 == lines.size() && lines[i].find_first_not_of(" \t") == std::string::npos) break;
-        deck.fusion[filled++] = CardLine(lines, i, resource);
+    DeckLayout layout;
+    if (const auto fault = ReadDeckLayout(*text, layout)) {
+        if (fault->line == 0)
+            throw SceneError{"The deck " + ResourceName(resource) + " holds fewer than 40 cards."};
+        throw SceneError{ResourceName(resource) + ", line " + std::to_string(fault->line) + ": \"" +
+                         fault->text + "\" is no card number"};
     }
+    Deck deck;
+    for (size_t i = 0; i < deck.main.size(); ++i)
+        deck.main[i] = layout.main[static_cast<int>(i) + 1];
+    for (int i = 1; i <= layout.fusionCount; ++i)
+        deck.fusion[static_cast<size_t>(i) - 1] = layout.fusion[i];
     return deck;
 }
 

@@ -1,6 +1,10 @@
 #include "world/custom_resources.h"
 
+#include <vector>
+
+#include "platform/files.h"
 #include "platform/resources.h"
+#include "state/card_table.h"
 
 namespace vantor {
 
@@ -60,6 +64,35 @@ std::optional<int> NumberLine(const std::string& line) {
         value = value * 10 + (line[i] - '0');
     if (digits == 0 || line.find_first_not_of(" \t", i) != std::string::npos) return std::nullopt;
     return static_cast<int>(negative ? -value : value);
+}
+
+std::optional<DeckLayoutFault> ReadDeckLayout(std::string_view text, DeckLayout& deck) {
+    deck = {};
+    const std::vector<std::string> lines = platform::SplitLines(text);
+    constexpr size_t kFirstCardLine = 2;  // 0-based
+    constexpr size_t kMainCards = 40;
+    if (lines.size() < kFirstCardLine + kMainCards) return DeckLayoutFault{};
+    auto card = [&](size_t index, int& into) -> std::optional<DeckLayoutFault> {
+        const auto n = NumberLine(lines[index]);
+        if (!n || *n < 0 || *n > kCardCount)
+            return DeckLayoutFault{static_cast<int>(index + 1), lines[index]};
+        into = *n;
+        return std::nullopt;
+    };
+    deck.firstLine = lines[0];
+    for (int i = 1; i <= static_cast<int>(kMainCards); ++i) {
+        if (auto fault = card(kFirstCardLine + static_cast<size_t>(i) - 1, deck.main[i]))
+            return fault;
+    }
+    size_t end = lines.size();
+    while (end > kFirstCardLine + kMainCards &&
+           lines[end - 1].find_first_not_of(" \t") == std::string::npos)
+        --end;
+    for (size_t i = kFirstCardLine + kMainCards; i < end && deck.fusionCount < 20; ++i) {
+        if (auto fault = card(i, deck.fusion[deck.fusionCount + 1])) return fault;
+        ++deck.fusionCount;
+    }
+    return std::nullopt;
 }
 
 }  // namespace vantor

@@ -105,40 +105,17 @@ std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-// A story deck as read from its resource.
-struct StoryDeck {
-    Array1<int, 40> main{};
-    Array1<int, 20> fusion{};
-};
-
 // Reads a story deck: two comment lines, forty card numbers, then up to twenty Fusion Deck
 // numbers. Returns the fault, or "" when it was read.
-std::string ReadStoryDeck(int resource, StoryDeck& deck) {
+std::string ReadStoryDeck(int resource, DeckLayout& deck) {
     const std::string name = "the story deck resource " + std::to_string(resource);
     const auto text = ReadCustomResource(resource);
     if (!text) return name + " is missing";
-    const std::vector<std::string> lines = platform::SplitLines(*text);
-    auto cardAt = [&](size_t index, int& into) -> std::string {
-        const auto n = NumberLine(lines[index]);
-        if (!n || *n < 0 || *n > kCardCount)
-            return "line " + std::to_string(index + 1) + " of " + name + " (" +
-                   Quoted(lines[index]) + ") is no card number";
-        into = *n;
-        return "";
-    };
-    if (lines.size() < 42) return name + " holds fewer than 40 cards";
-    for (int i = 1; i <= 40; ++i) {
-        const std::string fault = cardAt(static_cast<size_t>(i + 1), deck.main[i]);
-        if (!fault.empty()) return fault;
-    }
-    int filled = 0;
-    for (size_t i = 42; i < lines.size() && filled < 20; ++i) {
-        // A blank last line is the resource's padding, no card.
-        if (i + 1 == lines.size() && lines[i].find_first_not_of(" \t") == std::string::npos) break;
-        const std::string fault = cardAt(i, deck.fusion[++filled]);
-        if (!fault.empty()) return fault;
-    }
-    return "";
+    const auto fault = ReadDeckLayout(*text, deck);
+    if (!fault) return "";
+    if (fault->line == 0) return name + " holds fewer than 40 cards";
+    return "line " + std::to_string(fault->line) + " of " + name + " (" + Quoted(fault->text) +
+           ") is no card number";
 }
 
 }  // namespace
@@ -395,7 +372,7 @@ void frmStory::StartBattle(const std::string& deckName) {
         return;
     }
     ScriptNumber = k;
-    StoryDeck deck;
+    DeckLayout deck;
     const std::string fault = ReadStoryDeck(StoryDeckResource(g.profile.Storyline, k), deck);
     if (!fault.empty()) {
         Fail(at, fault);

@@ -1,5 +1,9 @@
 #include "board/screen/announce.h"
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
 #include "board/screen/duel_screen.h"
 #include "platform/ui.h"
 
@@ -9,6 +13,34 @@ void Announce(int card, const std::string& text, const std::string& title, int i
     if (card != 0) ShowCard(card);
     platform::ui().MsgBox(text, platform::vbOKOnly | icon, title);
     if (card != 0) ShowCard(0);
+}
+
+int AnswerValue(const std::string& text) {
+    size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) return 0;
+    const size_t start = i;
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        return i > from;
+    };
+    if (text[i] == '+' || text[i] == '-') ++i;
+    bool any = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        any = digits() || any;
+    }
+    if (!any) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        const size_t mark = i++;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) i = mark;
+    }
+    double v = std::strtod(text.substr(start, i - start).c_str(), nullptr);
+    if (!std::isfinite(v)) return 0;
+    if (v > 32767) v = 32767;
+    if (v < -32768) v = -32768;
+    return static_cast<int>(std::nearbyint(v));
 }
 
 bool AskYesNo(int card, const std::string& text, const std::string& title, int icon) {

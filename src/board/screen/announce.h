@@ -12,6 +12,11 @@ void Announce(int card, const std::string& text, const std::string& title = "Eff
 // A Yes/No box; true on Yes.
 bool AskYesNo(int card, const std::string& text, const std::string& title = "Confirmation",
               int icon = 0);
+// The numeric value of a typed answer rounded to the nearest integer (half to even) and held
+// within 16 bits: the decimal number it starts with, blanks before it skipped, whatever follows
+// ignored; an empty or non-numeric answer is 0.
+// Only plain decimals count, so "0x65", "inf" or "nan" are no numbers here.
+int AnswerValue(const std::string& text);
 // A choice among positions 1..count (zones, hand positions): each candidate is shown (its
 // card, -1 for a face-down one, 0 for none) with its question, in order.
 struct Offer {

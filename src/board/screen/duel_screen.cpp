@@ -202,8 +202,9 @@ void LoadPicture(platform::PictureBox& picture, const std::string& path) {
     if (file && picture.Picture != *file) picture.Picture = *file;
 }
 
-void LoadCardPicture(platform::PictureBox& picture, int card) {
-    for (const std::string& name : {CardPictureFile(card), CardPlaceholderFile(card, false)}) {
+void LoadCardPicture(platform::PictureBox& picture, int card, bool small) {
+    const std::string named = small ? CardSmallPictureFile(card) : CardPictureFile(card);
+    for (const std::string& name : {named, CardPlaceholderFile(card, small)}) {
         if (name.empty() || !platform::FindPictureFile(CardPicFile(name))) continue;
         LoadPicture(picture, CardPicFile(name));
         return;

@@ -34,9 +34,10 @@ void ShowOppHandDebug();
 // Loads a picture file into a picture; a file that cannot be loaded leaves the picture as it
 // was. An empty path clears the picture.
 void LoadPicture(platform::PictureBox& picture, const std::string& path);
-// Loads a card's large picture from the card-picture folder; a picture file gone missing shows
-// the placeholder of the card's kind, never the card shown before.
-void LoadCardPicture(platform::PictureBox& picture, int card);
+// Loads a card's large picture (its thumbnail when small) from the card-picture folder; a
+// picture file gone missing shows the placeholder of the card's kind, never the card shown
+// before.
+void LoadCardPicture(platform::PictureBox& picture, int card, bool small = false);
 // The picture file of a card-picture folder file name: CardPicPath followed by the name.
 std::string CardPicFile(const std::string& fileName);
 // LoadPicture of CardPicFile(fileName), the path composed without allocating: the board loads

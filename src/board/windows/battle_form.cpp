@@ -55,37 +55,6 @@ void DevButton(platform::CommandButton& b, const char* caption, int y) {
     BoldFont(b);
 }
 
-// The numeric value of a typed answer rounded to the nearest integer (half to even): the
-// decimal number it starts with, blanks before it skipped; an empty or non-numeric answer is 0.
-// Only plain decimals count, so "0x65", "inf" or "nan" are no numbers here.
-int AnswerValue(const std::string& text) {
-    size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos) return 0;
-    const size_t start = i;
-    auto digits = [&] {
-        const size_t from = i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-        return i > from;
-    };
-    if (text[i] == '+' || text[i] == '-') ++i;
-    bool any = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        any = digits() || any;
-    }
-    if (!any) return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        const size_t mark = i++;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (!digits()) i = mark;
-    }
-    double v = std::strtod(text.substr(start, i - start).c_str(), nullptr);
-    if (!std::isfinite(v)) return 0;
-    if (v > 32767) v = 32767;
-    if (v < -32768) v = -32768;
-    return static_cast<int>(std::nearbyint(v));
-}
-
 }  // namespace
 
 BattleForm::BattleForm() : Form("BattleForm") {

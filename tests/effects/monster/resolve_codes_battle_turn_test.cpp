@@ -306,6 +306,26 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
              EXPECT_EQ(t.d.EffectAmount, 6);
          },
          1},
+        {"1405 with a card of its Sub-Type and Level opens the deck window, which summons it",
+         [](T& t) {
+             Resolves(t, 1, Source(t, 1, 1, 700, 1405_fx, {.p1 = 6}), {.sourceSlot = 1});
+             t.g.effects.PickResult2 = 4;
+             t.Define(781, {.subType = 6, .level = 4});
+             t.SetDeck(1, {781});
+         },
+         {"Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+          "Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(T::SlotOf(1, 781), 2);
+             EXPECT_EQ(t.d.PlayerDeckCount, 0);
+         },
+         1,
+         {platform::vbYes},
+         {{"ShowDeckForm",
+           [](platform::Form& f) {
+               auto& deck = static_cast<ShowDeckForm&>(f);
+               deck.CloseButton_Click();
+           }}}},
         {"1428 in slot 1 with slot 2 free moves there unasked, face-down as it was",
          [](T& t) {
              t.Define(700, {.effect = 1428});

@@ -1,11 +1,500 @@
 // The second stage of the monster effects, codes 1-1568, the player's and the computer's.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "duel/arm_words.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_tables.h"
+#include "effects/play/pick_windows.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+#include "state/sides.h"
 
 namespace vantor::monster_effects {
 
-// LEAST FORM: no row yet for 218, 381, 411, 507, 1014, 1166, 1167, 1243, 1278, 1280, 1289, 1309, 1310, 1339, 1355, 1358, 1361, 1365, 1390, 1403, 1405, 1406, 1407, 1408, 1428, 1430, 1474, 1475, 1476, 1477, 1492, 1494, 1495, 1545, 1551, 1552, 1553, 1555, 1563
+namespace {
+
+// --- The resolving monster and its values ----------------------------------------------------
+
+bool SourceInZone(const ResolveCall& c) {
+    return IsSide(c.side) && c.sourceSlot >= 1 && c.sourceSlot <= 5;
+}
+// The source's zone; a call without one reads an empty zone, written to nowhere.
+MonsterSlot& Source(const ResolveCall& c) {
+    if (SourceInZone(c)) return MonsterAt(c.side, c.sourceSlot);
+    static MonsterSlot none;
+    none = MonsterSlot{};
+    return none;
+}
+// The source's own copy of its first value (an effect may have changed it).
+int S1(const ResolveCall& c) {
+    return Source(c).Param1;
+}
+int Other(const ResolveCall& c) {
+    return OtherSide(c.side);
+}
+// Effect damage the resolving side deals, to either side.
+void Damage(const ResolveCall& c, int side, int amount) {
+    if (DuelIsOver()) return;
+    InflictDamage(side, amount, {.kind = kLifeDamage, .source = c.side});
+}
+bool InZone(int slot) {
+    return slot >= 1 && slot <= 5;
+}
+
+// --- Cards out of a pile and onto the field ----------------------------------------------------
+
+// The side's monster from a pile: face-up, its position chosen, not the turn's Normal Summon.
+// A card comes out of its pile only while a zone is free for it; otherwise it stays where it
+// was. True when it was placed.
+bool PlaceFromPile(int side, const PileRef& pile, int at, void (*takeOut)(int, int)) {
+    if (at < 1 || at > pile.Count() || FindFreeMonsterSlot(side) == 0) return false;
+    const int card = pile[at];
+    takeOut(side, at);
+    const int position = ChooseDefenseMode(side, card);
+    PlaceMonster(side, card, {.position = position, .summonKind = kSummonByEffect});
+    return true;
+}
+void DeckOut(int side, int at) {
+    RemoveFromDeck(side, at, 0);
+}
+void CemeteryOut(int side, int at) {
+    RemoveFromCemetery(side, at);
+}
+// A card already out of its Cemetery: placed while a zone is free, else laid back on the pile.
+void PlaceOrBack(int side, int card) {
+    if (FindFreeMonsterSlot(side) == 0 || DuelIsOver()) {
+        CemeteryPile(side).Append(card);
+        return;
+    }
+    const int position = ChooseDefenseMode(side, card);
+    PlaceMonster(side, card, {.position = position, .summonKind = kSummonByEffect});
+}
+// The card that FindInDeck found moves to the hand (it may only count as the card looked for).
+int DeckToHand(int side, int at) {
+    const int card = DeckPile(side)[at];
+    RemoveFromDeck(side, at, 0);
+    AddCardToHand(side, card, 0);
+    return card;
+}
+
+// --- 1355, 1476, 1477: at an attack ----------------------------------------------------------
+
+void ToDefence(ResolveCall& c) {
+    if (!Occupied(Source(c))) return;
+    Source(c).Position = kDefencePosition;
+    RefreshBoard(1, 0);
+}
+void BothToHand(ResolveCall& c) {
+    if (Occupied(Source(c))) ReturnMonsterToHand(c.side, c.sourceSlot);
+    if (InZone(c.choice1) && Occupied(MonsterAt(Other(c), c.choice1)) && !DuelIsOver())
+        ReturnMonsterToHand(Other(c), c.choice1);
+}
+void OtherDraws(ResolveCall& c) {
+    const int drawer = Other(c);
+    const PileRef hand = HandPile(drawer);
+    const int before = hand.Count();
+    DrawCards(drawer, 1);
+    if (hand.Count() <= before || DuelIsOver()) return;
+    const int drawn = hand[hand.Count()];
+    Announce(drawn, SideText(c.side, "Your opponent draws this card.", "You draw this card."),
+             "Effect");
+    DuelState& d = Duel();
+    switch (CardOrEmpty(drawn).Class) {
+        case kClassMonster:
+            if (IsSide(d.TurnSide)) OfSide(d.TurnSide, d.Phase, d.OppPhase) = 5;
+            RefreshBoard(1, 0);
+            break;
+        case kClassMagic:
+            Source(c).EffectFlag = 1;
+            break;
+        case kClassTrap:
+            ToDefence(c);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- 1365, 1475, 1495: ignitions of both sides --------------------------------------------------
+
+// The use is marked as for the other ignitions, so that it works once a turn.
+void RandomHandCard(ResolveCall& c) {
+    Duel().PendingEffect.ArmedCode = 1365_fx;
+    const int other = Other(c);
+    const int count = HandPile(other).Count();
+    if (count > 0) {
+        const int at = game().rng.RandomInt(count);
+        Announce(HandPile(other)[at],
+                 SideText(c.side, "This card of your opponent's is destroyed.",
+                          "This card of yours is destroyed."),
+                 "Effect");
+        RemoveFromHand(other, at, kToCemetery);
+    }
+    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+}
+void LifeByHand(ResolveCall& c) {
+    GainLifePoints(c.side, S1(c) * HandPile(Other(c)).Count());
+    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+}
+void StoreChosenValue(ResolveCall& c) {
+    if (!Occupied(Source(c))) return;
+    Source(c).Param3 = game().effects.PickResult2;
+    Source(c).EffectUsed = 1;
+}
+
+// --- 1390, 1555: at the end of a turn -------------------------------------------------------
+
+void BurnBothByMagicTraps(ResolveCall& c) {
+    for (int side : {Other(c), c.side}) {
+        const int amount = c.param2 - CountMagicTraps(side) * c.param3;
+        if (amount > 0) Damage(c, side, amount);
+    }
+}
+void BurnByName(ResolveCall& c) {
+    int n = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const MonsterSlot& m = MonsterAt(c.side, slot);
+        if (FaceUp(m) && NameContains(Card(m.CardNumber), c.textParam1)) ++n;
+    }
+    Damage(c, Other(c), n * c.param1);
+}
+
+// --- 1405, 1428: the player's ignitions -------------------------------------------------------
+
+// The deck window opens only while a card of the deck passes.
+void SummonFromDeck(ResolveCall& c) {
+    Duel().EffectAmount = c.param1;
+    Duel().PendingEffect.ArmedCode = 1405_fx;
+    if (!DeckFormHasChoice()) {
+        Announce(0, "You have no legal cards in your deck.", "Can't");
+        return;
+    }
+    ShowDeckFormModal();
+}
+void MoveAside(ResolveCall& c) {
+    if (!SourceInZone(c) || !Occupied(Source(c))) return;
+    const int slot = c.sourceSlot;
+    const bool left = slot > 1 && !Occupied(MonsterAt(kPlayer, slot - 1));
+    const bool right = slot < 5 && !Occupied(MonsterAt(kPlayer, slot + 1));
+    if (!left && !right) return;
+    const int card = Source(c).CardNumber;
+    int zone = left ? slot - 1 : slot + 1;
+    if (left && right) {
+        zone = 0;
+        while (zone == 0 && !DuelIsOver()) {
+            if (AskYesNo(card, "Move this Monster to the left?", "Confirmation"))
+                zone = slot - 1;
+            else if (AskYesNo(card, "Move this Monster to the right?", "Confirmation"))
+                zone = slot + 1;
+        }
+        if (zone == 0) return;
+    }
+    Duel().PendingEffect.ArmedCode = 1428_fx;
+    game().effects.PickResult2 = zone;
+    SaveMonsterSlot(kPlayer, slot);
+    const MonsterSlot saved = Duel().SavedMonsterSlot;
+    ClearMonsterSlot(kPlayer, slot);
+    PlaceMonster(
+        kPlayer, saved.CardNumber,
+        {.position = saved.Position,
+         .faceDown = saved.FaceDown != 0,
+         .owner = saved.OwnedByController == kOwnedBySide ? kOwnedBySide : kOwnedByOtherSide,
+         .summonKind = kSummonSet});
+}
+
+// --- 1494, 1552, 1553, 1563: after battle damage --------------------------------------------
+
+void BurnByNormalMonsters(ResolveCall& c) {
+    const PileRef cemetery = CemeteryPile(c.side);
+    int n = 0;
+    for (int i = 1; i <= cemetery.Count(); ++i) {
+        const CardRecord& r = CardOrEmpty(cemetery[i]);
+        if (r.Class == kClassMonster && r.SubKind == 0) ++n;
+    }
+    if (n > 0) Damage(c, Other(c), c.param2 * n);
+}
+void TradeDefenceForAttack(ResolveCall& c) {
+    if (!Occupied(Source(c))) return;
+    const int x = c.code == 1552_fx ? c.param1 : c.param2;
+    Source(c).BaseAttack += x;
+    Source(c).BaseDefense -= x;
+}
+void MillBySubType(ResolveCall& c) {
+    const int other = Other(c);
+    const int n = std::min(CountFaceUpMonstersBy(c.side, 2, S1(c)), DeckPile(other).Count());
+    for (int i = 0; i < n && DeckPile(other).Count() > 0; ++i)
+        RemoveFromDeck(other, 1, kToCemetery);
+}
+
+// --- 1551: in the Standby Phase ---------------------------------------------------------------
+
+void NamedCardToHand(ResolveCall& c) {
+    if (c.side == kOpponent) {
+        Announce(0, "Your opponent chooses his or her deck.", "Effect");
+        if (const int at = FindInDeck(kOpponent, c.param1); at > 0) DeckToHand(kOpponent, at);
+        return;
+    }
+    const int card = c.card;
+    bool fromCemetery = false;
+    for (;;) {
+        if (DuelIsOver()) return;
+        if (FindInCemetery(kPlayer, S1(c)) > 0 &&
+            AskYesNo(card, "Would you like to put it into your hand from your Cemetery?",
+                     "Confirmation")) {
+            fromCemetery = true;
+            break;
+        }
+        if (AskYesNo(card, "Would you like to put it into your hand from your deck?",
+                     "Confirmation"))
+            break;
+    }
+    if (fromCemetery) {
+        const int at = FindInCemetery(kPlayer, S1(c));
+        const int found = CemeteryPile(kPlayer)[at];
+        RemoveFromCemetery(kPlayer, at);
+        AddCardToHand(kPlayer, found, 0);
+        return;
+    }
+    const int at = FindInDeck(kPlayer, c.param1);
+    if (at == 0) {
+        Announce(0, "You don't have any legal cards in your deck.", "Can't");
+        return;
+    }
+    DeckToHand(kPlayer, at);
+}
+
+// --- 218, 381, 411, 507, 1310, 1403, 1406-1430: when the monster is summoned ---------------
+
+void FetchFromDeck(ResolveCall& c) {
+    const int at = FindInDeck(c.side, c.param1);
+    if (c.side == kPlayer) {
+        if (at == 0)
+            Announce(0, "You have no legal cards in your deck.", "Can't");
+        else
+            DeckToHand(kPlayer, at);
+    } else if (at > 0) {
+        const int card = DeckToHand(kOpponent, at);
+        Announce(card, "Your opponent puts this card into his or her hand.", "Effect");
+    }
+    ShuffleDeck(c.side);
+}
+void DestroyOtherSide(ResolveCall& c) {
+    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+        if (Occupied(MonsterAt(Other(c), slot))) DestroyMonster(Other(c), slot, 0);
+}
+// The computer's own deck: a missing card is nothing to tell.
+void SummonSecondFromDeck(ResolveCall& c) {
+    if (const int at = FindInDeck(c.side, c.param2); at > 0)
+        PlaceFromPile(c.side, DeckPile(c.side), at, &DeckOut);
+    ShuffleDeck(c.side);
+}
+void PlaceMagicCounters(ResolveCall& c) {
+    if (!Occupied(Source(c))) return;
+    Source(c).MagicCounters = S1(c);
+    Announce(c.card, std::to_string(S1(c)) + " Magic Counter is placed on this card.", "Effect");
+}
+void DestroyAndHandBackWeakest(ResolveCall& c) {
+    if (InZone(c.choice1) && Occupied(MonsterAt(kPlayer, c.choice1)))
+        DestroyMonster(kPlayer, c.choice1, 0);
+    if (DuelIsOver()) return;
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    int best = 0;
+    for (int i = 1; i <= cemetery.Count(); ++i) {
+        const int card = cemetery[i];
+        if (CardOrEmpty(card).Class != kClassMonster || !CanSpecialSummon(kOpponent, card) ||
+            !CanNormalSummon(card))
+            continue;
+        if (best == 0 || Card(card).Attack < Card(cemetery[best]).Attack) best = i;
+    }
+    if (best == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
+    const int card = cemetery[best];
+    RemoveFromCemetery(kPlayer, best);
+    Announce(card, "Your opponent Special Summons this card to your Field.", "Effect");
+    PlaceMonster(kPlayer, card, {.position = kAttackPosition, .summonKind = kSummonByEffect});
+}
+
+// The count is the face-up copies of the card on both sides, at most the cards there are to
+// destroy.
+int MagicTrapsToDestroy(const ResolveCall& c) {
+    const int inPlay =
+        CountMagicTraps(kPlayer) + CountMagicTraps(kOpponent) + (Duel().FieldCard.CardNo > 0);
+    return std::min(CountFaceUpCopies(kBothSides, c.param1), inPlay);
+}
+void DestroyField(int& n) {
+    DestroyMagicTrap(FieldCardOwner(), kFieldCardSlot);
+    --n;
+}
+// One pass over the zones; false when it found nothing left to offer.
+bool PlayerDestroysPass(int& n) {
+    bool offered = false;
+    for (int side : {kOpponent, kPlayer})
+        for (int slot = 1; slot <= 5 && n > 0 && !DuelIsOver(); ++slot) {
+            const MagicTrapSlot& z = MagicTrapAt(side, slot);
+            if (!Occupied(z)) continue;
+            offered = true;
+            const std::string question =
+                side == kOpponent ? "Destroy this card of your opponent? (Opponent Slot " +
+                                        std::to_string(slot) + ")"
+                                  : "Destroy this card of yours?";
+            if (AskYesNo(side == kOpponent ? Shown(z) : z.CardNumber, question, "Confirmation")) {
+                DestroyMagicTrap(side, slot);
+                --n;
+            }
+        }
+    if (n > 0 && !DuelIsOver() && Duel().FieldCard.CardNo > 0) {
+        offered = true;
+        if (AskYesNo(Duel().FieldCard.CardNo, "Destroy this Field card?", "Confirmation"))
+            DestroyField(n);
+    }
+    return offered;
+}
+bool ComputerDestroysPass(int& n) {
+    bool found = false;
+    auto row = [&](int side, const char* text) {
+        for (int slot = 1; slot <= 5 && n > 0 && !DuelIsOver(); ++slot) {
+            const MagicTrapSlot& z = MagicTrapAt(side, slot);
+            if (!Occupied(z)) continue;
+            found = true;
+            Announce(side == kPlayer ? z.CardNumber : Shown(z), text, "Effect");
+            DestroyMagicTrap(side, slot);
+            --n;
+        }
+    };
+    row(kPlayer, "Your opponent destroys this card of yours.");
+    if (n > 0 && !DuelIsOver() && Duel().FieldCard.CardNo > 0) {
+        found = true;
+        Announce(Duel().FieldCard.CardNo, "Your opponent destroys this Field card.", "Effect");
+        DestroyField(n);
+    }
+    row(kOpponent, "Your opponent destroys this card.");
+    return found;
+}
+void DestroyMagicTraps(ResolveCall& c) {
+    int n = MagicTrapsToDestroy(c);
+    while (n > 0 && !DuelIsOver())
+        if (!(c.side == kPlayer ? PlayerDestroysPass(n) : ComputerDestroysPass(n))) break;
+}
+// Only while a Magic/Trap zone is free does the card leave the Cemetery.
+void EquipFromCemetery(ResolveCall& c) {
+    const PileRef cemetery = CemeteryPile(c.side);
+    if (c.choice1 < 1 || c.choice1 > cemetery.Count() || FindFreeMagicTrapSlot(c.side) == 0) return;
+    const int card = cemetery[c.choice1];
+    RemoveFromCemetery(c.side, c.choice1);
+    PlaceMagicTrap(c.side, card, c.sourceSlot, 1);
+}
+
+// --- 1166, 1167, 1339, 1361, 1474, 1492: when the monster is destroyed ------------------------
+
+void BurnBoth(ResolveCall& c) {
+    Damage(c, Other(c), c.param2);
+    Damage(c, c.side, c.param2);
+}
+// Two copies of the third value and one of the fourth; a missing copy is skipped.
+void RaiseThree(ResolveCall& c) {
+    const int side = c.side;
+    std::vector<int> taken;
+    for (int i = 0; i < 2; ++i) {
+        const int at = FindInCemetery(side, c.param3);
+        if (at == 0 || CountMonsters(side) + static_cast<int>(taken.size()) >= 5) continue;
+        taken.push_back(CemeteryPile(side)[at]);
+        RemoveFromCemetery(side, at);
+    }
+    for (int card : taken) PlaceOrBack(side, card);
+    if (const int at = FindInCemetery(side, c.param4); at > 0 && !DuelIsOver())
+        PlaceFromPile(side, CemeteryPile(side), at, &CemeteryOut);
+}
+void CallCopies(ResolveCall& c) {
+    for (int i = 0; i < c.param1 && FindFreeMonsterSlot(c.side) != 0 && !DuelIsOver(); ++i) {
+        const int position = ChooseDefenseMode(c.side, c.param2);
+        PlaceMonster(c.side, c.param2, {.position = position, .summonKind = kSummonByEffect});
+    }
+}
+void AddACounters(ResolveCall& c) {
+    if (!InZone(c.choice1) || !Occupied(MonsterAt(Other(c), c.choice1))) return;
+    MonsterAt(Other(c), c.choice1).ACounters += c.param1;
+    if (c.code == 1358_fx) RefreshBoard(1, 0);
+}
+// The chosen card leaves the Cemetery first; should the wipe leave no zone, it goes back.
+void WipeAndRevive(ResolveCall& c) {
+    const int side = c.side;
+    const PileRef cemetery = CemeteryPile(side);
+    if (c.choice1 < 1 || c.choice1 > cemetery.Count()) return;
+    const int card = cemetery[c.choice1];
+    RemoveFromCemetery(side, c.choice1);
+    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+        if (Occupied(MonsterAt(side, slot))) DestroyMonster(side, slot, 0);
+    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+        if (Occupied(MagicTrapAt(side, slot))) DestroyMagicTrap(side, slot);
+    if (!DuelIsOver() && Duel().FieldCard.CardNo > 0 && FieldCardOwner() == side)
+        DestroyMagicTrap(side, kFieldCardSlot);
+    PlaceOrBack(side, card);
+}
+void SweepOtherTypes(ResolveCall& c) {
+    for (int side : {Other(c), c.side})
+        for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
+            const MonsterSlot& m = MonsterAt(side, slot);
+            if (FaceUp(m) && m.MainType != c.param1) DestroyMonster(side, slot, 0);
+        }
+}
+
+// --- 1358: a Reverse effect; 1545: the computer's card play -----------------------------------
+
+void SummonFirstFromDeck(ResolveCall& c) {
+    if (const int at = FindInDeck(c.side, c.param1); at > 0)
+        PlaceFromPile(c.side, DeckPile(c.side), at, &DeckOut);
+}
+
+}  // namespace
+
+// LEAST FORM: no row yet for 1014, 1243, 1278, 1280, 1289, 1309
 FxRange<ResolveHandler> ResolveCodes0001To1568() {
-    return {"resolved monster effects 1-1568", 1_fx, 1568_fx, {}};
+    return {"resolved monster effects 1-1568",
+            1_fx,
+            1568_fx,
+            {{218_fx, &FetchFromDeck, &FetchFromDeck},
+             {381_fx, &DestroyOtherSide, &DestroyOtherSide},
+             {411_fx, nullptr, &SummonSecondFromDeck},
+             {507_fx, &PlaceMagicCounters, &PlaceMagicCounters},
+             {1166_fx, &BurnBoth, &BurnBoth},
+             {1167_fx, &RaiseThree, &RaiseThree},
+             {1310_fx, nullptr, &DestroyAndHandBackWeakest},
+             {1339_fx, &CallCopies, &CallCopies},
+             {1355_fx, &ToDefence, &ToDefence},
+             {1358_fx, &AddACounters, &AddACounters},
+             {1361_fx, &AddACounters, &AddACounters},
+             {1365_fx, &RandomHandCard, &RandomHandCard},
+             {1390_fx, &BurnBothByMagicTraps, &BurnBothByMagicTraps},
+             {1403_fx, &DestroyMagicTraps, &DestroyMagicTraps},
+             {1405_fx, &SummonFromDeck, nullptr},
+             {1406_fx, &EquipFromCemetery, &EquipFromCemetery},
+             {1407_fx, &EquipFromCemetery, &EquipFromCemetery},
+             {1408_fx, &EquipFromCemetery, &EquipFromCemetery},
+             {1428_fx, &MoveAside, nullptr},
+             {1430_fx, &EquipFromCemetery, &EquipFromCemetery},
+             {1474_fx, &WipeAndRevive, &WipeAndRevive},
+             {1475_fx, &LifeByHand, &LifeByHand},
+             {1476_fx, &BothToHand, &BothToHand},
+             {1477_fx, &OtherDraws, &OtherDraws},
+             {1492_fx, &SweepOtherTypes, &SweepOtherTypes},
+             {1494_fx, &BurnByNormalMonsters, &BurnByNormalMonsters},
+             {1495_fx, &StoreChosenValue, &StoreChosenValue},
+             {1545_fx, nullptr, &SummonFirstFromDeck},
+             {1551_fx, &NamedCardToHand, &NamedCardToHand},
+             {1552_fx, &TradeDefenceForAttack, &TradeDefenceForAttack},
+             {1553_fx, &TradeDefenceForAttack, &TradeDefenceForAttack},
+             {1555_fx, &BurnByName, &BurnByName},
+             {1563_fx, &MillBySubType, &MillBySubType}}};
 }
 
 }  // namespace vantor::monster_effects

@@ -170,17 +170,18 @@ TEST_F(PlayerLeaveFieldTest, PickWindowsCarryTheDestroyedCardsEffect) {
          {"Your card's effect is activated! | Triggered Effect",
           "You have no legal cards in your deck. | Can't"},
          [&](PlayerLeaveFieldTest& t, int) { EXPECT_EQ(t.Modals("ShowDeckForm"), 0); }},
-        {"1474 hands the picked Cemetery position to the monster effect",
+        {"1474 hands the picked Cemetery position to the monster effect, which revives it",
          {.effect = 1474_fx},
          0,
          [&](PlayerLeaveFieldTest& t) {
              t.SetCemetery(1, {a, b});
          },
-         {},
-         {kTriggered},
+         {vbYes},
+         {kTriggered, kStance},
          [&](PlayerLeaveFieldTest& t, int) {
              EXPECT_EQ(t.Modals("ShowDiscardForm"), 1);
              EXPECT_EQ(t.g.effects.PickResult2, 1);
+             EXPECT_EQ(t.SlotOf(1, a), 1);
          }},
     };
     for (const Case& k : cases) {

@@ -85,8 +85,22 @@ TEST(MonsterTablesTest, EachTableBuildsAndEachProcedureHandlesItsPinnedCodes) {
              1451_fx,
              1473_fx,
          }},
-        {"ResolvePlayerMonsterEffect", [] { return HandledBy(ResolveTable(), 1); }, {}},
-        {"ResolveOpponentMonsterEffect", [] { return HandledBy(ResolveTable(), 2); }, {}},
+        {"ResolvePlayerMonsterEffect",
+         [] { return HandledBy(ResolveTable(), 1); },
+         {
+             218_fx,  381_fx,  507_fx,  1166_fx, 1167_fx, 1339_fx, 1355_fx, 1358_fx,
+             1361_fx, 1365_fx, 1390_fx, 1403_fx, 1405_fx, 1406_fx, 1407_fx, 1408_fx,
+             1428_fx, 1430_fx, 1474_fx, 1475_fx, 1476_fx, 1477_fx, 1492_fx, 1494_fx,
+             1495_fx, 1551_fx, 1552_fx, 1553_fx, 1555_fx, 1563_fx,
+         }},
+        {"ResolveOpponentMonsterEffect",
+         [] { return HandledBy(ResolveTable(), 2); },
+         {
+             218_fx,  381_fx,  411_fx,  507_fx,  1166_fx, 1167_fx, 1310_fx, 1339_fx,
+             1355_fx, 1358_fx, 1361_fx, 1365_fx, 1390_fx, 1403_fx, 1406_fx, 1407_fx,
+             1408_fx, 1430_fx, 1474_fx, 1475_fx, 1476_fx, 1477_fx, 1492_fx, 1494_fx,
+             1495_fx, 1545_fx, 1551_fx, 1552_fx, 1553_fx, 1555_fx, 1563_fx,
+         }},
     });
 }
 

@@ -119,9 +119,8 @@ void DiscardAnswer(int zone) {
     // The destruction may have moved the hand; the card is looked up again.
     const int at = FindInHand(2, discarded);
     if (at > 0) {
-        SendToCemetery(kOpponent, discarded);
+        SendHandCardToCemetery(kOpponent, at);
         Announce(discarded, "Your opponent discard this card.", "Discard");
-        RemoveFromHand(2, at, 0);
     }
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     Negated() = Negated() == 0 ? 1 : 0;

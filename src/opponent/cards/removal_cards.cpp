@@ -381,11 +381,10 @@ void DiscardForCost(int n) {
         const int p = DiscardChoice();
         if (p < 1) return;
         const int card = Duel().OppHand[p];
-        SendToCemetery(kOpponent, card);
+        // Out of the hand before the Cemetery: a card that calls its copies from the hand there
+        // must not find itself.
+        SendHandCardToCemetery(kOpponent, p);
         Announce(card, "Your opponent discard this card.", "Discard");
-        Duel().OppHand[p] = 0;
-        CompactHand(kOpponent);
-        Duel().OppHandCount -= 1;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "support/board_fixture.h"
@@ -245,6 +246,21 @@ TEST_F(ComputerAnswersTest, TheDiscardAnswerThrowsAwayTheLastMonsterElseTheLastC
                   (std::vector<std::string>{"Your opponent activates a Card 600! | Trap Reaction",
                                             "Your opponent discard this card. | Discard"}));
     }
+}
+
+// The card discarded is out of the hand before it reaches the Cemetery: a card that calls its
+// copies from the hand there does not find itself, and no other hand card goes in its place.
+TEST_F(ComputerAnswersTest, TheDiscardAnswerTakesOnlyTheCardItDiscards) {
+    const int reaction = Trap(600, 302_fx);
+    const int caller = Define(601, {.effect = 868_fx, .atk = 100});
+    const int spell = Define(604, {.cls = kClassMagic});
+    Fresh();
+    SetHand(2, {caller, spell});
+    PutMagicTrap(2, 3, reaction, {.faceDown = 1});
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
+    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{spell});
+    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{reaction, caller}));
+    EXPECT_EQ(CountMonsters(2), 0);
 }
 
 TEST_F(ComputerAnswersTest, TheDestructionAnswerTakesTheFirstFaceUpMonsterAndItsAttack) {

@@ -146,6 +146,20 @@ TEST_F(RemovalCardsTest, MonsterRemovals) {
              EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
              EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
          }},
+        {"542's discard of a card that calls its copies: the card itself is out of the hand first",
+         [](LateStepsTest& t) {
+             t.PutMagicTrap(2, 1, t.Define(720, {.cls = kClassTrap, .effect = 542_fx, .p1 = 1}),
+                            {.faceDown = 1});
+             t.SetHand(2, {t.Beast(730, 100, 0, 0, 4, 868_fx), t.Magic(732, 9999_fx)});
+             t.Monster(1, 2, t.Beast(710, 1000, 0));
+         },
+         {"Your opponent activates this card! | Confirmation",
+          "Your opponent discard this card. | Discard",
+          "Your opponent destroys your Monster! | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{732}));
+             EXPECT_EQ(CountMonsters(2), 0);
+         }},
         {"43 counts by the zone's Sub-Type and destroys by the printed one",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(700, 43_fx, {.p1 = 6})});

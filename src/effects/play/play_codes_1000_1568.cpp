@@ -413,7 +413,12 @@ void SacrificeThreeForNamed(PlayCall& c) {
         DestroyMonsterByEffect(kPlayer, slot, 2);
         --wanted;
     };
-    while ((firsts > 0 || seconds > 0) && !DuelIsOver()) {
+    // A Sacrifice that takes another wanted monster with it leaves fewer to ask about.
+    auto askable = [&] {
+        return (firsts > 0 && ZonesHolding(c.param1, true) > 0) ||
+               (seconds > 0 && ZonesHolding(c.param2, true) > 0);
+    };
+    while (askable() && !DuelIsOver()) {
         for (int slot = 1; slot <= 5; ++slot) {
             offer(slot, c.param1, firsts);
             offer(slot, c.param2, seconds);

@@ -276,7 +276,7 @@ void PieceDiscardMill(PlayCall& c) {
     DiscardNamedPiece(c, 0, 1050_fx);
     if (c.used) return;
     for (int i = 0; i < c.param2 && D().OppDeckCount > 0 && !DuelIsOver(); ++i)
-        RemoveFromDeck(kOpponent, 1, 1);
+        RemoveFromDeck(kOpponent, 1, kToCemetery);
     Disarm();
 }
 

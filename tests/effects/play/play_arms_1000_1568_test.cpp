@@ -89,6 +89,22 @@ TEST_F(PlayArms1000To1568, FivePieceCards) {
          1,
          {},
          {{"DiscardForm", &DiscardShown}}},
+        {"1050 mills the opponent's last three cards into its Cemetery",
+         [](PlayArmTest& t) {
+             Pieces(t);
+             t.Hand({t.Magic(300, 1050_fx, {.p1 = 8, .p2 = 8}), 8});
+             t.SetDeck(2, {t.Monster(320, "A"), t.Monster(321, "B"), t.Monster(322, "C")});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.OppDeckCount, 0);
+             EXPECT_EQ(Cards(CemeteryPile(2)), (V{320, 321, 322}));
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 8}));
+             EXPECT_EQ(t.armedAfter, 0);
+         },
+         1,
+         {},
+         {{"DiscardForm", &DiscardShown}}},
         {"1052 negated: no piece moves, yet the damage is dealt",
          [](PlayArmTest& t) {
              Pieces(t);

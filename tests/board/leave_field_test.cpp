@@ -4,6 +4,7 @@
 
 #include "board/predicates.h"
 #include "cards/effect_codes.h"
+#include "effects/play/pick_windows.h"
 #include "support/board_fixture.h"
 #include "support/duel_invariants.h"
 
@@ -238,7 +239,10 @@ TEST_F(LeaveFieldTest, SendMagicTrapToCemeteryRunsTheFetchOfEffect1184) {
     PutMagicTrap(1, 4, 132, {.owned = 0});
     SendMagicTrapToCemetery(1, 4);
     EXPECT_EQ(Cards(CemeteryPile(2)), (V{132}));
-    EXPECT_EQ(ui.Boxes.back().Text, "Your opponent's card's effect is triggered!");
+    EXPECT_EQ(ui.BoxTexts(), (std::vector<std::string>{
+                                 "Your opponent's card's effect is triggered!",
+                                 "This card is put into your opponent's hand.",
+                             }));
     EXPECT_EQ(Cards(HandPile(2)), (V{102}));
     EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
     SendMagicTrapToCemetery(1, 4);  // an empty zone: nothing moves
@@ -253,13 +257,18 @@ TEST_F(LeaveFieldTest, NameKeywordTrapsAreOfferedInZoneOrderAfterAReturn) {
     PutMonster(1, 1, 160);
     ui.QueueAnswer(platform::vbNo);
     ui.QueueAnswer(platform::vbYes);
+    // The trap fetches the returned hound from the deck again.
+    ui.OnModal("ShowDeckForm",
+               [](platform::Form& f) { static_cast<ShowDeckForm&>(f).CloseButton_Click(); });
     ReturnMonsterToDeck(1, 1, 0);
+    ui.OnModal("ShowDeckForm", nullptr);
     ASSERT_EQ(ui.Boxes.size(), 2u);
     EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card?");
     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 161);
     EXPECT_EQ(MagicTrapAt(1, 5).CardNumber, 0);
-    EXPECT_EQ(d.CurrentMTSlot, 5);
-    PutMonster(1, 1, 101);  // a name without the keyword: no offer
+    EXPECT_EQ(Cards(HandPile(1)), (V{160}));
+    EXPECT_EQ(d.CurrentMTSlot, 0);  // the player's keyword effect forgets the zone
+    PutMonster(1, 1, 101);          // a name without the keyword: no offer
     ReturnMonsterToDeck(1, 1, 0);
     EXPECT_EQ(ui.Boxes.size(), 2u);
 }

@@ -1,45 +1,275 @@
-// The name-keyword effects of Magic and Trap cards.
+// The name-keyword effects of Magic and Trap cards: a monster out of the hand or deck, found by
+// a word in its name or by its number. The player is asked and picks in the windows; the
+// computer decides by fixed rules and says each step.
+#include <string>
+
+#include "board/board_access.h"
 #include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/summoning/summoning.h"
+#include "effects/play/pick_windows.h"
 #include "effects/play/play_tables.h"
+#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
+#include "state/sides.h"
 
 namespace vantor::play_effects {
 
 namespace {
 
-// LEAST FORM: the Set trap only turns face-up; what it does next is not built yet.
-void TurnFaceUp(const KeywordCall& call) {
-    const int zone = Duel().CurrentMTSlot;
-    if (zone >= 1 && zone <= 5 && MagicTrapAt(call.side, zone).CardNumber == call.card)
-        MagicTrapAt(call.side, zone).FaceDown = 0;
+const char* const kNoDeckCard = "You have no legal cards in your deck.";
+const char* const kOppNoDeckCard = "Your opponent has no legal cards in his or her deck.";
+
+enum class From { Hand, Deck };
+
+// The card at `position` of the side's hand or deck is Special Summoned by the effect. Without
+// a free zone it stays where it is rather than be lost.
+void SummonOutOf(int side, From from, int position) {
+    if (FindFreeMonsterSlot(side) == 0) return;
+    const PileRef pile = from == From::Hand ? HandPile(side) : DeckPile(side);
+    const int card = pile[position];
+    if (from == From::Hand)
+        RemoveFromHand(side, position, 0);
+    else
+        RemoveFromDeck(side, position, 0);
+    const int stance = ChooseDefenseMode(side, card);
+    PlaceMonster(side, card, {.position = stance, .summonKind = kSummonByEffect});
 }
 
-// The cards the effect names (Param1-3) come from the deck to the hand.
-void FetchNamedCards(const KeywordCall& call) {
-    const CardRecord& r = Card(call.card);
-    for (int named : {r.Param1, r.Param2, r.Param3}) {
-        if (named <= 0) continue;
-        PileRef deck = DeckPile(call.side);
-        int position = 0;
-        for (int i = 1; i <= deck.Count(); ++i)
-            if (deck[i] == named) position = i;
-        if (position == 0) continue;
-        RemoveFromDeck(call.side, position, 0);
-        AddCardToHand(call.side, named, 0);
+// Asks until a Yes: the hand question (when `inHand`), then the deck one (when `inDeck`).
+From AskPile(bool inHand, bool inDeck, int handShown, int deckShown, const std::string& handText,
+             const std::string& deckText) {
+    for (;;) {
+        if (inHand && AskYesNo(handShown, handText)) return From::Hand;
+        if (inDeck && AskYesNo(deckShown, deckText)) return From::Deck;
     }
+}
+
+// --- 946: a keyword monster of at most Level Param1, from the hand or the deck ------------------
+
+bool Qualifies946(int side, int card, const CardRecord& trap) {
+    return card > 0 && NameContains(Card(card), trap.TextParam1) && CanSpecialSummon(side, card) &&
+           Card(card).Level <= trap.Param1;
+}
+int LastQualifying946(const PileRef& pile, int side, const CardRecord& trap) {
+    int found = 0;
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (Qualifies946(side, pile[i], trap)) found = i;
+    return found;
+}
+
+void Summon946(const KeywordCall& c) {
+    const CardRecord& trap = Card(c.card);
+    const bool inHand = LastQualifying946(HandPile(kPlayer), kPlayer, trap) > 0;
+    const bool inDeck = LastQualifying946(DeckPile(kPlayer), kPlayer, trap) > 0;
+    const From from =
+        inHand ? AskPile(true, true, 0, 0, "Would you like to Special Summon from your hand?",
+                         "Would you like to Special Summon from your deck?")
+               : From::Deck;
+    DuelState& d = Duel();
+    d.Play.NameKeyword = trap.TextParam1;
+    game().effects.PickResult2 = trap.Param1;
+    d.PendingEffect.ArmedCode = 946_fx;
+    if (from == From::Hand) {
+        FormOf<frmHand>().ShowModal();
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
+    if (inDeck && DeckFormHasChoice())
+        ShowDeckFormModal();
+    else
+        Announce(0, kNoDeckCard, "Can't");
+    d.PendingEffect.ArmedCode = 0;
+    ShuffleDeck(kPlayer);
+}
+
+// The computer prefers the deck: its last qualifying card, else the hand's last.
+void Summon946Opp(const KeywordCall& c) {
+    const CardRecord& trap = Card(c.card);
+    const int inDeck = LastQualifying946(DeckPile(kOpponent), kOpponent, trap);
+    const int inHand = LastQualifying946(HandPile(kOpponent), kOpponent, trap);
+    if (inDeck == 0 && inHand == 0) return;
+    if (FindFreeMonsterSlot(kOpponent) == 0) return;
+    const From from = inDeck > 0 ? From::Deck : From::Hand;
+    const int position = inDeck > 0 ? inDeck : inHand;
+    const int card = (from == From::Deck ? DeckPile(kOpponent) : HandPile(kOpponent))[position];
+    if (from == From::Hand)
+        RemoveFromHand(kOpponent, position, 0);
+    else
+        RemoveFromDeck(kOpponent, position, 0);
+    Announce(card,
+             from == From::Hand ? "Your opponent Special Summons this card from his or her hand!"
+                                : "Your opponent Special Summons this card from his or her deck!",
+             "Special Summon");
+    ShowCard(0);
+    const int stance = ChooseDefenseMode(kOpponent, card);
+    PlaceMonster(kOpponent, card, {.position = stance, .summonKind = kSummonByEffect});
+    if (from == From::Deck) ShuffleDeck(kOpponent);
+}
+
+// --- 1184: the cards Param1-3 from the deck to the hand -----------------------------------------
+
+// Whatever counts as a named card is found, and the card found is the one that moves.
+void FetchNamedCards(const KeywordCall& c) {
+    const CardRecord& r = Card(c.card);
+    const bool player = c.side == kPlayer;
+    bool any = false;
+    for (int named : {r.Param1, r.Param2, r.Param3}) {
+        if (named <= 0 || DuelIsOver()) continue;
+        const int position = FindInDeck(c.side, named);
+        if (position == 0) continue;
+        const int found = DeckPile(c.side)[position];
+        RemoveFromDeck(c.side, position, 0);
+        AddCardToHand(c.side, found, 0);
+        any = true;
+        const PileRef hand = HandPile(c.side);
+        Announce(hand.Count() > 0 ? hand[hand.Count()] : found,
+                 player ? "This card is put into your hand."
+                        : "This card is put into your opponent's hand.",
+                 "Effect");
+        ShowCard(0);
+    }
+    if (!any) Announce(0, player ? kNoDeckCard : kOppNoDeckCard, "Can't");
+    if (!player && any) ShuffleDeck(kOpponent);
+}
+
+// --- 1187: the card Param3 from the hand or the deck ---------------------------------------------
+
+void Summon1187(const KeywordCall& c) {
+    const int wanted = Card(c.card).Param3;
+    const int inHand = FindInHand(kPlayer, wanted);
+    const int inDeck = FindInDeck(kPlayer, wanted);
+    if (inHand == 0 && inDeck == 0) {
+        Announce(0, "You don't have any legal cards in your hand or deck.", "Can't");
+        ShuffleDeck(kPlayer);
+        return;
+    }
+    const From from = AskPile(inHand > 0, inDeck > 0, inHand > 0 ? HandPile(kPlayer)[inHand] : 0,
+                              inDeck > 0 ? DeckPile(kPlayer)[inDeck] : 0,
+                              "Would you like to Special Summon this card from your hand?",
+                              "Would you like to Special Summon this card from your deck?");
+    ShowCard(0);
+    SummonOutOf(kPlayer, from, from == From::Hand ? inHand : inDeck);
+    if (from == From::Deck) ShuffleDeck(kPlayer);
+}
+
+// The computer takes the deck's copy when there is one.
+void Summon1187Opp(const KeywordCall& c) {
+    const int wanted = Card(c.card).Param3;
+    const int inHand = FindInHand(kOpponent, wanted);
+    const int inDeck = FindInDeck(kOpponent, wanted);
+    if ((inHand == 0 && inDeck == 0) || FindFreeMonsterSlot(kOpponent) == 0) return;
+    const From from = inDeck > 0 ? From::Deck : From::Hand;
+    const int position = inDeck > 0 ? inDeck : inHand;
+    Announce((from == From::Deck ? DeckPile(kOpponent) : HandPile(kOpponent))[position],
+             from == From::Deck ? "Your opponent Special Summons this card from his or her deck."
+                                : "Your opponent Special Summons this card from his or her hand.",
+             "Effect");
+    ShowCard(0);
+    SummonOutOf(kOpponent, from, position);
+    if (from == From::Deck) ShuffleDeck(kOpponent);
+}
+
+// --- 1316: a normal keyword monster from the deck; the keyword monsters may attack directly ----
+
+void Summon1316(const KeywordCall& c) {
+    DuelState& d = Duel();
+    const std::string keyword = d.Play.NameKeyword;
+    bool found = false;
+    const PileRef deck = DeckPile(kPlayer);
+    for (int i = 1; i <= deck.Count(); ++i) {
+        const CardRecord& r = Card(deck[i]);
+        if (r.Class == kClassMonster && r.SubKind == 0 && NameContains(r, keyword)) found = true;
+    }
+    d.PendingEffect.ArmedCode = 1316_fx;
+    if (found && DeckFormHasChoice())
+        ShowDeckFormModal();
+    else
+        Announce(0, "You don't have a legal Normal Monster in your deck to Special Summon.",
+                 "Can't");
+    d.PendingEffect.ArmedCode = 0;
+    ShuffleDeck(kPlayer);
+    for (int slot = 1; slot <= 5; ++slot) {
+        MonsterSlot& m = MonsterAt(kPlayer, slot);
+        if (Occupied(m) && m.FaceDown == 0 && NameContains(Card(m.CardNumber), keyword))
+            m.EffectFlag = 1;
+    }
+}
+
+// --- 1327: a keyword card of the deck to the hand, answering a monster that left ---------------
+
+void TurnTrapFaceUp(int side) {
+    const int zone = Duel().CurrentMTSlot;
+    if (zone >= 1 && zone <= 5) MagicTrapAt(side, zone).FaceDown = 0;
+}
+
+void Fetch1327(const KeywordCall& c) {
+    TurnTrapFaceUp(kPlayer);
+    const CardRecord& trap = Card(c.card);
+    DuelState& d = Duel();
+    d.Play.NameKeyword = trap.TextParam1;
+    game().effects.PickResult2 = c.monsterCard > 0 ? Card(c.monsterCard).Level : 0;
+    d.PendingEffect.ArmedCode = 1327_fx;
+    if (DeckFormHasChoice())
+        ShowDeckFormModal();
+    else
+        Announce(0, kNoDeckCard, "Can't");
+    d.PendingEffect.ArmedCode = 0;
+    ShuffleDeck(kPlayer);
+}
+
+// The computer takes the deck's last card with the keyword, whatever it is.
+void Fetch1327Opp(const KeywordCall& c) {
+    TurnTrapFaceUp(kOpponent);
+    const std::string& keyword = Card(c.card).TextParam1;
+    const PileRef deck = DeckPile(kOpponent);
+    int position = 0;
+    for (int i = 1; i <= deck.Count(); ++i)
+        if (NameContains(Card(deck[i]), keyword)) position = i;
+    if (position > 0) {
+        const int card = deck[position];
+        Announce(card, "Your opponent chooses this card.", "Effect");
+        ShowCard(0);
+        RemoveFromDeck(kOpponent, position, 0);
+        AddCardToHand(kOpponent, card, 0);
+    } else {
+        Announce(0, kOppNoDeckCard, "Can't");
+    }
+    ShuffleDeck(kOpponent);
+}
+
+// --- 1328: the trap binds itself to the attacked monster, which turns to defence
+// -------------------
+
+void Guard1328(const KeywordCall& c) {
+    const int zone = Duel().CurrentMTSlot;
+    const int slot = c.monsterCard;
+    if (zone >= 1 && zone <= 5) {
+        MagicTrapSlot& trap = MagicTrapAt(c.side, zone);
+        trap.FaceDown = 0;
+        trap.Target = slot;
+    }
+    if (slot >= 1 && slot <= 5) MonsterAt(c.side, slot).Position = kDefencePosition;
+    RefreshBoard(1, 1);
 }
 
 }  // namespace
 
-// LEAST FORM: no row yet for 946, 1187, 1316, 1328
 FxRange<KeywordHandler> KeywordCodes() {
     return {"name-keyword effects",
             1_fx,
             1568_fx,
             {
+                {946_fx, &Summon946, &Summon946Opp},
                 {1184_fx, &FetchNamedCards, &FetchNamedCards},
-                {1327_fx, &TurnFaceUp, &TurnFaceUp},
+                {1187_fx, &Summon1187, &Summon1187Opp},
+                {1316_fx, &Summon1316, nullptr},
+                {1327_fx, &Fetch1327, &Fetch1327Opp},
+                {1328_fx, &Guard1328, &Guard1328},
             }};
 }
 

@@ -1,15 +1,516 @@
 // The play effects of codes 700-999.
+#include <algorithm>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
+#include "effects/play/play_arms.h"
 #include "effects/play/play_tables.h"
 #include "effects/play/target_arms.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/sides.h"
 
 namespace vantor::play_effects {
 
-// LEAST FORM: no row yet for 700, 717, 718, 719, 720, 730, 770, 790, 794, 815, 818, 853, 854, 861, 870, 875, 901, 903, 904, 908, 936, 937, 939, 973, 975, 978, 980, 981, 982, 984, 997
+namespace {
+
+DuelState& D() {
+    return Duel();
+}
+
+// The last position of the pile holding exactly `card`, 0 none.
+int LastExact(const PileRef& pile, int card) {
+    int found = 0;
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (pile[i] == card) found = i;
+    return found;
+}
+
+// How many hand cards there are besides the played one.
+int OtherHandCards(const PlayCall& c) {
+    return D().PlayerHandCount - (c.handIndex > 0 ? 1 : 0);
+}
+
+// --- Named-card pairs: the partner from the deck, or the card's own effect with the partner in
+// the Cemetery -----------------------------------------------------------------------------------
+
+void PartnerFromDeck(PlayCall& c) {
+    const int position = LastExact(DeckPile(kPlayer), c.param1);
+    if (position == 0) {
+        Announce(0, "You have no legal cards in your deck.", "Can't");
+    } else if (Answered(c, Card(c.card).Class)) {
+        AddCardToHand(kPlayer, c.param1, 0);
+        RemoveFromDeck(kPlayer, position, 0);
+    }
+    ShuffleDeck(kPlayer);
+}
+
+// The first effect (the partner from the deck) runs here; true when the player chose the second.
+bool SecondEffectChosen(PlayCall& c) {
+    const bool first = AskYesNo(
+        c.card, "Choose this card's first effect?  (If not, the second effect will be chosen)");
+    ShowCard(0);
+    if (first) PartnerFromDeck(c);
+    return !first;
+}
+
+bool PartnerInCemetery(const PlayCall& c) {
+    return LastExact(CemeteryPile(kPlayer), c.param1) > 0;
+}
+
+void PairDestroy(PlayCall& c) {
+    if (!SecondEffectChosen(c)) return;
+    if (!PartnerInCemetery(c)) {
+        Refuse(c, "You can't activate that effect.");
+        return;
+    }
+    ArmTarget(c, 717_fx, "Choose a Monster on your opponent's Field.", "Choose");
+}
+
+void PairDiscard(PlayCall& c) {
+    if (!SecondEffectChosen(c)) return;
+    if (!PartnerInCemetery(c) || D().OppHandCount <= 0) {
+        Refuse(c, "You can't activate that effect.");
+        return;
+    }
+    if (!Answered(c, Card(c.card).Class)) return;
+    const int n = std::min(c.param2, D().OppHandCount);
+    for (int i = 0; i < n && D().OppHandCount > 0; ++i) {
+        const int r = RandomPick(D().OppHandCount);
+        Announce(D().OppHand[r], "Your opponent discards this card.", "Effect");
+        ShowCard(0);
+        SendHandCardToCemetery(kOpponent, r);
+    }
+}
+
+// Face-up monsters of both sides lose Param2 base ATK for good.
+void PairLower(PlayCall& c) {
+    if (!SecondEffectChosen(c)) return;
+    if (!PartnerInCemetery(c) || D().OppHandCount <= 0) {
+        Refuse(c, "You can't activate that effect.");
+        return;
+    }
+    if (!Answered(c, Card(c.card).Class)) return;
+    for (int slot = 1; slot <= 5; ++slot)
+        for (int side : {kPlayer, kOpponent}) {
+            MonsterSlot& m = MonsterAt(side, slot);
+            if (Occupied(m) && m.FaceDown == 0) m.BaseAttack -= c.param2;
+        }
+    RefreshBoard(1, 0);
+}
+
+void PairRaise(PlayCall& c) {
+    if (!SecondEffectChosen(c)) return;
+    if (!PartnerInCemetery(c) || CountMonsters(kPlayer) <= 0) {
+        Refuse(c, "You can't activate that effect.");
+        return;
+    }
+    if (!Answered(c, Card(c.card).Class)) return;
+    ArmTarget(c, 720_fx, "Choose a Monster on your Field.", "Choose");
+}
+
+// --- Codes 858-999 -------------------------------------------------------------------------------
+
+// Whether the player's Cemetery window under `code` holds a card the arm takes, as a picker on the
+// player's own pile (in revive mode when `revive`).
+bool CemeteryPickerHasChoice(int code, bool revive = false) {
+    DuelState& d = D();
+    const int armed = d.PendingEffect.ArmedCode, side = d.PickerSide, mode = d.PickerMode;
+    d.PendingEffect.ArmedCode = code;
+    d.PickerSide = kPlayer;
+    d.PickerMode = revive ? 1 : 0;
+    const bool any = CemeteryFormHasChoice();
+    d.PendingEffect.ArmedCode = armed;
+    d.PickerSide = side;
+    d.PickerMode = mode;
+    return any;
+}
+
+// The player's Cemetery window under `code`; the next Cemetery view is a plain one however the
+// window was left.
+void ShowOwnCemeteryPicker(int code, bool revive = false) {
+    DuelState& d = D();
+    d.PickerSide = kPlayer;
+    d.PickerMode = revive ? 1 : 0;
+    ShowPicker<ShowDiscardForm>(code);
+    d.PickerMode = 0;
+}
+
+void BurnPerOpposingCemeteryCard(PlayCall& c) {
+    DealDamage(kOpponent, c.param1 * D().OppCemeteryCount);
+}
+
+// Removed monsters come back, as many as there are free zones; half the Life Points first.
+void ReturnRemovedMonsters(PlayCall& c) {
+    const PileRef removed = RemovedPile(kPlayer);
+    int n = 0;
+    for (int i = 1; i <= removed.Count(); ++i)
+        if (Card(removed[i]).Class == kClassMonster && CanSpecialSummon(kPlayer, removed[i])) ++n;
+    n = std::min(n, 5 - CountMonsters(kPlayer));
+    if (n < 1) {
+        Refuse(c, "You can't activate that card.");
+        return;
+    }
+    PayLifeCost(kPlayer, HalfToEven(D().PlayerLP));
+    if (DuelIsOver() || !Answered(c, kClassTrap)) return;
+    for (int i = 0; i < n && !DuelIsOver(); ++i) {
+        D().PickerSide = kPlayer;
+        ShowPicker<frmRemoved>(870_fx);
+    }
+    Disarm();
+}
+
+// The own field and the rest of the hand leave the game, then the player draws.
+void ClearOutAndDraw(PlayCall& c) {
+    for (int slot = 1; slot <= 5; ++slot)
+        if (Occupied(MonsterAt(kPlayer, slot))) RemoveMonsterFromGame(kPlayer, slot);
+    for (int slot = 1; slot <= 5; ++slot)
+        if (Occupied(MagicTrapAt(kPlayer, slot))) RemoveMagicTrapFromGame(kPlayer, slot);
+    // Activated in its zone, the card has just removed itself: nothing is left to dispose of.
+    if (c.mtSlot > 0) c.used = false;
+    bool keptPlayed = c.handIndex == 0;
+    for (int i = D().PlayerHandCount; i >= 1; --i) {
+        if (!keptPlayed && D().PlayerHand[i] == c.card) {
+            keptPlayed = true;
+            continue;
+        }
+        RemoveHandCardFromGame(kPlayer, i);
+    }
+    EffectDraw(kPlayer, c.param1);
+    if (!c.used) Disarm();
+}
+
+// Every copy of card Param1 on the field has Param2 ATK this turn; the opponent's traps stay shut.
+void SetAttackOfNamed(PlayCall& c) {
+    if (!IsFaceUpOnField(3, c.param1)) {
+        Refuse(c, "There isn't a legal card on the Field.");
+        return;
+    }
+    if (!Answered(c)) return;
+    for (int side : {kPlayer, kOpponent})
+        for (int slot = 1; slot <= 5; ++slot) {
+            MonsterSlot& m = MonsterAt(side, slot);
+            if (m.CardNumber == c.param1) m.TurnAttackBonus += c.param2 - m.CurrentAttack;
+        }
+    D().OppTrapLock = -1;
+    RefreshBoard(1, 0);
+}
+
+// Param1 discards pay for a Cemetery card of Class Param2 back to the hand.
+void DiscardForCemeteryCard(PlayCall& c) {
+    bool classThere = false;
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    for (int i = 1; i <= cemetery.Count(); ++i)
+        if (Card(cemetery[i]).Class == c.param2) classThere = true;
+    if (!classThere || OtherHandCards(c) < c.param1) {
+        Refuse(c, "You have no legal targets in your Cemetery.");
+        return;
+    }
+    LeaveEarly(c);
+    if (!Answered(c, kClassTrap)) {
+        Disarm();
+        return;
+    }
+    DuelState& d = D();
+    game().effects.PickResult2 = c.param1;
+    d.EffectAmount = c.param2;
+    bool chosen = false;
+    if (CemeteryPickerHasChoice(903_fx)) {
+        ShowOwnCemeteryPicker(903_fx);
+        chosen = d.PickerSide == 0;  // a choice leaves its position in EffectAmount
+    }
+    const int position = d.EffectAmount;
+    d.PendingEffect.ArmedCode = 903_fx;
+    DiscardLoop(c.param1, false);
+    if (chosen && !DuelIsOver()) {
+        const PileRef pile = CemeteryPile(kPlayer);
+        // The discards land above the chosen card, so its position holds.
+        if (position >= 1 && position <= pile.Count()) {
+            AddCardToHand(kPlayer, pile[position], 0);
+            RemoveFromCemetery(kPlayer, position);
+            d.CurrentIndex = 1;
+            ShowHandCard(d.PlayerHand[1]);
+        }
+    }
+    Disarm();
+}
+
+// A high-Level hand card goes under the deck for a draw; the card stays face-up in its zone.
+void TradeHighLevelCard(PlayCall& c) {
+    c.used = false;
+    int lowest = c.param1, draws = c.param2;
+    if (c.mtSlot > 0) {
+        lowest = MagicTrapAt(kPlayer, c.mtSlot).Param1;
+        draws = MagicTrapAt(kPlayer, c.mtSlot).Param2;
+    }
+    const int position = QuestionWalk(
+        HandPile(kPlayer), [&](int card) { return card > 0 && Card(card).Level >= lowest; });
+    ShowCard(0);
+    if (position > 0) {
+        const int card = D().PlayerHand[position];
+        PutOnDeckBottom(kPlayer, card);
+        RemoveFromHand(kPlayer, position, 0);
+        EffectDraw(kPlayer, draws);
+    }
+    Disarm();
+}
+
+void NoDamageThisTurn(PlayCall& c) {
+    D().NoDamageFlag = -1;
+}
+
+void DrawWhenLow(PlayCall& c) {
+    if (D().PlayerLP > c.param1) {
+        Refuse(c, "You can't play that card.");
+        return;
+    }
+    EffectDraw(kPlayer, c.param2);
+}
+
+void RestoreLifePoints(PlayCall& c) {
+    if (D().PlayerLP > c.param1 || D().PlayerHandCount != 1) {
+        Refuse(c, "You can't play that card.");
+        return;
+    }
+    D().PlayerLP = c.param2;
+    ShowLifePoints();
+}
+
+// The draw in the Standby Phase ends the turn: the card goes and its text shows before the
+// phases step on into the opponent's turn.
+void DrawThenEndTurn(PlayCall& c) {
+    if (D().Phase != 2) {
+        Refuse(c, "You can't activate that card.");
+        return;
+    }
+    EffectDraw(kPlayer, c.param1);
+    if (DuelIsOver()) return;
+    D().Phase = 6;
+    ShowPhase();
+    Tail(c);
+    c.used = false;
+    AdvancePhase();
+}
+
+// Param1 discards, then a Cemetery card older than them goes on top of the deck.
+void DiscardForDeckTop(PlayCall& c) {
+    if (D().PlayerHandCount - 1 < c.param1 || D().PlayerCemeteryCount == 0) {
+        Refuse(c, "You can't activate that card.");
+        return;
+    }
+    game().effects.PickResult2 = c.param1 + 1;
+    LeaveEarly(c);
+    D().PendingEffect.ArmedCode = 973_fx;
+    DiscardLoop(c.param1, false);
+    if (!DuelIsOver() && CemeteryPickerHasChoice(973_fx)) ShowOwnCemeteryPicker(973_fx);
+    Disarm();
+}
+
+// A discard destroys every face-up opposing monster.
+void DiscardToDestroyFaceUp(PlayCall& c) {
+    bool target = false;
+    for (int slot = 1; slot <= 5; ++slot)
+        if (FaceUp(MonsterAt(kOpponent, slot))) target = true;
+    if (OtherHandCards(c) < c.param1) {
+        Announce(0, "You don't have enough of cards in your hand.", "Can't");
+        target = false;
+    }
+    if (!target) {
+        Refuse(c, "You can't activate that card.");
+        return;
+    }
+    LeaveEarly(c);
+    DiscardLoop(1, false);
+    if (!DuelIsOver() && Answered(c)) {
+        for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+            if (FaceUp(MonsterAt(kOpponent, slot))) DestroyMonster(kOpponent, slot, 0);
+    }
+    Disarm();
+}
+
+// The side's monster pile pass: the positions holding `card`, each asked until a Yes; the first
+// No ends the pass. 0 when the pass ends without a Yes.
+int PilePass(const PileRef& pile, int card, const std::string& question) {
+    for (int i = 1; i <= pile.Count(); ++i) {
+        if (pile[i] != card) continue;
+        const bool yes = AskYesNo(card, question);
+        ShowCard(0);
+        return yes ? i : 0;
+    }
+    return 0;
+}
+
+// Card Param1 on the field is Sacrificed for card Param2 out of the hand or the deck.
+void SacrificeForNamed(PlayCall& c) {
+    auto holds = [&](int slot) { return MonsterAt(kPlayer, slot).CardNumber == c.param1; };
+    bool any = false;
+    for (int slot = 1; slot <= 5; ++slot) any = any || holds(slot);
+    if (!any) {
+        Refuse(c, "You can't activate that card.");
+        return;
+    }
+    const int zone = QuestionWalk(5, [&](int slot) -> std::optional<WalkQuestion> {
+        if (!holds(slot)) return std::nullopt;
+        return WalkQuestion{c.param1, "Sacrifice this card? (Slot " + std::to_string(slot) + ")"};
+    });
+    ShowCard(0);
+    DestroyMonsterByEffect(kPlayer, zone, 2);
+    LeaveEarly(c);
+    Disarm();
+    if (DuelIsOver()) return;
+    const bool inHand = LastExact(HandPile(kPlayer), c.param2) > 0;
+    const bool inDeck = LastExact(DeckPile(kPlayer), c.param2) > 0;
+    if (!inHand && !inDeck) {
+        Announce(0, "You have no legals cards in your hand or deck.", "Can't");
+        return;
+    }
+    int fromHand = 0, fromDeck = 0;
+    while (fromHand == 0 && fromDeck == 0) {
+        if (inHand)
+            fromHand =
+                PilePass(HandPile(kPlayer), c.param2, "Special Summon this card from your hand?");
+        if (fromHand == 0 && inDeck)
+            fromDeck =
+                PilePass(DeckPile(kPlayer), c.param2, "Special Summon this card from your deck?");
+    }
+    if (FindFreeMonsterSlot(kPlayer) == 0) return;
+    if (fromHand > 0)
+        RemoveFromHand(kPlayer, fromHand, 0);
+    else
+        RemoveFromDeck(kPlayer, fromDeck, 0);
+    PlaceMonster(kPlayer, c.param2, {.position = ChooseDefenseMode(kPlayer, c.param2)});
+    if (fromDeck > 0) ShuffleDeck(kPlayer);
+}
+
+// Life Points pay for a Ritual (980) or Fusion (981) Monster of the Cemetery; the card stays on
+// the field bound to it.
+void ReviveBound(PlayCall& c) {
+    c.used = false;
+    const bool ritual = c.code == 980_fx;
+    bool target = false;
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    for (int i = 1; i <= cemetery.Count(); ++i) {
+        const int kind = Card(cemetery[i]).SubKind;
+        const bool kindOk = ritual ? (kind == 3 || kind == 10) : (kind == 2 || kind == 12);
+        if (kindOk && CanSpecialSummon(kPlayer, cemetery[i])) target = true;
+    }
+    if (!target || CountMonsters(kPlayer) == 5 || !CemeteryPickerHasChoice(c.code, true)) {
+        Refuse(c, "You don't have a legal target in your Cemetery.");
+        Disarm();
+        return;
+    }
+    if (!Answered(c)) {
+        c.used = true;
+        return;
+    }
+    PayLifeCost(kPlayer, c.param1);
+    if (DuelIsOver()) return;
+    DuelState& d = D();
+    d.PendingEffect.ArmedCode = c.code;
+    if (c.handIndex > 0)
+        PutMagicTrapOnField(c.handIndex, 0, 0);
+    else if (c.mtSlot > 0)
+        MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
+    d.Play.EffectPlayingFlag = -1;
+    ShowOwnCemeteryPicker(c.code, true);
+    d.Play.EffectPlayingFlag = 0;
+    Disarm();
+}
+
+// Every own face-up monster of Sub-Type Param1 gains Param2 per such monster this turn.
+void RaisePerSubType(PlayCall& c) {
+    const int n = CountFaceUpMonstersBy2(kPlayer, 2, c.param1);
+    if (n < 1) {
+        Refuse(c, "You can't play that card.");
+        return;
+    }
+    for (int slot = 1; slot <= 5; ++slot) {
+        MonsterSlot& m = MonsterAt(kPlayer, slot);
+        if (FaceUp(m) && m.SubType == c.param1) m.TurnAttackBonus += n * c.param2;
+    }
+    RefreshBoard(1, 0);
+}
+
+// Draws, one more per copy already in the Cemetery, then Param2 hand cards go under the deck.
+void DrawAndReturn(PlayCall& c) {
+    EffectDraw(kPlayer, c.param1 + CountInCemetery(kPlayer, c.card));
+    for (int i = 0; i < c.param2 && !DuelIsOver() && D().PlayerHandCount > 0; ++i) {
+        D().PendingEffect.ArmedCode = 984_fx;
+        FormOf<frmHand>().ShowModal();
+        Disarm();
+    }
+}
+
+// A strong monster of Main-Type Param1 is Sacrificed; the opponent's weaker cards go, and its
+// weak draws are watched for three turns.
+void SacrificeToPurge(PlayCall& c) {
+    auto qualifies = [&](int slot) {
+        const MonsterSlot& m = MonsterAt(kPlayer, slot);
+        return Occupied(m) && m.MainType == c.param1 && m.CurrentAttack >= c.param2;
+    };
+    bool any = false;
+    for (int slot = 1; slot <= 5 && CountMonsters(kPlayer) > 0; ++slot)
+        any = any || qualifies(slot);
+    if (!any) {
+        Refuse(c, "You don't have a legal target on the Field.");
+        return;
+    }
+    const int zone = QuestionWalk(5, [&](int slot) -> std::optional<WalkQuestion> {
+        if (!qualifies(slot)) return std::nullopt;
+        return WalkQuestion{MonsterAt(kPlayer, slot).CardNumber,
+                            "Would you like to sacrifice this Monster?"};
+    });
+    ShowCard(0);
+    DestroyMonster(kPlayer, zone, 0);
+    DuelState& d = D();
+    if (!DuelIsOver() && Answered(c, kClassTrap)) {
+        for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
+            const MonsterSlot& m = MonsterAt(kOpponent, slot);
+            if (!Occupied(m)) continue;
+            Announce(m.CardNumber, "This card is revealed.", "Effect");
+            ShowCard(0);
+            if (m.CurrentAttack <= c.param3) DestroyMonster(kOpponent, slot, 0);
+        }
+        for (int i = 1; i <= d.OppHandCount && !DuelIsOver();) {
+            const int card = d.OppHand[i];
+            if (Card(card).Attack > c.param3) {
+                ++i;
+                continue;
+            }
+            Announce(card, "Your opponent discards this card.", "Discard");
+            ShowCard(0);
+            SendHandCardToCemetery(kOpponent, i);
+        }
+    }
+    d.DrawVirusD[1] = c.param3;
+    d.DrawVirusD[2] = 3;
+    LeaveEarly(c);
+    RefreshBoard(1, 1);
+    Disarm();
+}
+
+}  // namespace
+
+// LEAST FORM: no row yet for 700, 730, 770, 790, 794, 815, 818, 853, 854
 FxRange<PlayHandler> PlayCodes0700To0999() {
     return {"play effects 700-999",
             700_fx,
             999_fx,
             {
+                {717_fx, &PairDestroy, nullptr},
+                {718_fx, &PairDiscard, nullptr},
+                {719_fx, &PairLower, nullptr},
+                {720_fx, &PairRaise, nullptr},
                 {727_fx, &ArmAgainstFaceUpOpponent, nullptr},  // OppTargetTable
                 {741_fx, &ArmForTarget, nullptr},              // OwnTargetTable
                 {761_fx, &ArmForTarget, nullptr},              // OwnTargetTable
@@ -18,13 +519,31 @@ FxRange<PlayHandler> PlayCodes0700To0999() {
                 {855_fx, &ArmForTarget, nullptr},              // OwnTargetTable
                 {856_fx, &ArmForTarget, nullptr},              // OwnTargetTable
                 {858_fx, &ArmForTarget, nullptr},              // OwnTargetTable
-                {902_fx, &ArmForTarget, nullptr},              // OppTargetTable
-                {934_fx, &ArmForTarget, nullptr},              // OppTargetTable
-                {935_fx, &ArmForTarget, nullptr},              // OwnTargetTable
-                {941_fx, &ArmForTarget, nullptr},              // OppTargetTable
+                {861_fx, &BurnPerOpposingCemeteryCard, nullptr},
+                {870_fx, &ReturnRemovedMonsters, nullptr},
+                {875_fx, &ClearOutAndDraw, nullptr},
+                {901_fx, &SetAttackOfNamed, nullptr},
+                {902_fx, &ArmForTarget, nullptr},  // OppTargetTable
+                {903_fx, &DiscardForCemeteryCard, nullptr},
+                {904_fx, &TradeHighLevelCard, nullptr},
+                {908_fx, &NoDamageThisTurn, nullptr},
+                {934_fx, &ArmForTarget, nullptr},  // OppTargetTable
+                {935_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+                {936_fx, &DrawWhenLow, nullptr},
+                {937_fx, &RestoreLifePoints, nullptr},
+                {939_fx, &DrawThenEndTurn, nullptr},
+                {941_fx, &ArmForTarget, nullptr},  // OppTargetTable
+                {973_fx, &DiscardForDeckTop, nullptr},
+                {975_fx, &DiscardToDestroyFaceUp, nullptr},
+                {978_fx, &SacrificeForNamed, nullptr},
+                {980_fx, &ReviveBound, nullptr},
+                {981_fx, &ReviveBound, nullptr},
+                {982_fx, &RaisePerSubType, nullptr},
                 {983_fx, &ArmForTarget, nullptr},  // OppTargetTable, OppMagicTrapTargetTable
+                {984_fx, &DrawAndReturn, nullptr},
                 {990_fx, &ArmForTarget, nullptr},  // OwnTargetTable
                 {992_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+                {997_fx, &SacrificeToPurge, nullptr},
             }};
 }
 

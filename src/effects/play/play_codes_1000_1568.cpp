@@ -1,28 +1,780 @@
 // The play effects of codes 1000-1568.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "effects/play/pick_windows.h"
+#include "effects/play/play_arms.h"
+#include "effects/play/play_effects.h"
 #include "effects/play/play_tables.h"
 #include "effects/play/target_arms.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/sides.h"
 
 namespace vantor::play_effects {
 
-// LEAST FORM: no row yet for 1017, 1022, 1043, 1044, 1045, 1046, 1048, 1050, 1051, 1052, 1053, 1054, 1070, 1074, 1090, 1107, 1108, 1113, 1134, 1181, 1187, 1252, 1253, 1254, 1263, 1277, 1313, 1315, 1316, 1331, 1459, 1546, 1547, 1549
+namespace {
+
+DuelState& D() {
+    return Duel();
+}
+int& PickResult1() {
+    return game().effects.PickResult1;
+}
+int& PickResult2() {
+    return game().effects.PickResult2;
+}
+
+const char* const kCantPlay = "You can't play that card.";
+const char* const kCantActivate = "You can't activate that card.";
+const char* const kNoDeckCard = "You have no legal cards in your deck.";
+
+bool PileHolds(const PileRef& pile, const std::function<bool(int card)>& test) {
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (test(pile[i])) return true;
+    return false;
+}
+bool HasExact(const PileRef& pile, int card) {
+    return PileHolds(pile, [card](int c) { return c == card; });
+}
+bool HasPiece(const PileRef& pile) {
+    return PileHolds(pile, &IsOmbrakPiece);
+}
+
+// The player's Cemetery window under `code` on the own pile, shown when it holds a card the arm
+// takes; true when it was shown.
+bool OwnCemeteryPick(int code) {
+    DuelState& d = D();
+    d.PendingEffect.ArmedCode = code;
+    d.PickerSide = kPlayer;
+    if (!CemeteryFormHasChoice()) return false;
+    ShowPicker<ShowDiscardForm>(code);
+    return true;
+}
+// The deck window under `code`, when it holds a card the arm takes.
+bool DeckPick(int code) {
+    D().PendingEffect.ArmedCode = code;
+    if (!DeckFormHasChoice()) return false;
+    ShowDeckFormModal();
+    return true;
+}
+// The discard window once under `code`, when the hand holds a card it takes.
+void DiscardPick(int code) {
+    D().PendingEffect.ArmedCode = code;
+    if (!DiscardFormHasChoice()) return;
+    DiscardForm& form = FormOf<DiscardForm>();
+    form.Load();
+    form.ShowModal();
+}
+
+// The player's Special Summon of the card at `position` of a pile, taken out first; without a
+// free zone it stays where it is.
+enum class Pile { Hand, Deck, Cemetery };
+void SummonFrom(Pile pile, int position, int kind) {
+    if (FindFreeMonsterSlot(kPlayer) == 0) return;
+    const PileRef from = pile == Pile::Hand   ? HandPile(kPlayer)
+                         : pile == Pile::Deck ? DeckPile(kPlayer)
+                                              : CemeteryPile(kPlayer);
+    const int card = from[position];
+    if (pile == Pile::Hand)
+        RemoveFromHand(kPlayer, position, 0);
+    else if (pile == Pile::Deck)
+        RemoveFromDeck(kPlayer, position, 0);
+    else
+        RemoveFromCemetery(kPlayer, position);
+    PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(kPlayer, card), .summonKind = kind});
+    if (pile == Pile::Deck) ShuffleDeck(kPlayer);
+}
+
+// --- Fusion and ritual --------------------------------------------------------------------------
+
+// The hand question of the material selections, then the field clicks for what is left.
+void HandThenFieldMaterials(int code, const char* question, const char* fieldText) {
+    DuelState& d = D();
+    if (AskYesNo(0, question) && DiscardFormHasChoice()) FormOf<DiscardForm>().ShowModal();
+    if (d.PendingEffect.ArmedCode != code) return;  // the summon is done
+    if (d.Summoning.SelectionRemaining > 0)
+        Announce(0, fieldText, "Choose");
+    else
+        Disarm();
+}
+
+// A Fusion Monster of Sub-Type Param1 from the Fusion Deck.
+void FusionBySubType(PlayCall& c) {
+    DuelState& d = D();
+    PickResult2() = c.param1;
+    bool any = false;
+    for (int i = 1; i <= d.PlayerFusionCount; ++i)
+        any = any || Card(d.PlayerFusionDeck[i]).SubType == c.param1;
+    if (!any || !FusionDeckFormHasChoice()) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    if (!Answered(c)) return;
+    c.used = false;
+    PickResult1() = 0;
+    Announce(0, "Choose the Fusion Monster from your Fusion Deck.", "Choose");
+    ShowPicker<frmFusionDeck>(1017_fx);
+    if (PickResult1() < 1 || PickResult1() > d.PlayerFusionCount) {
+        Disarm();
+        return;
+    }
+    const CardRecord& fusion = Card(d.PlayerFusionDeck[PickResult1()]);
+    auto& s = d.Summoning;
+    for (int i = 1; i <= 5; ++i) {
+        s.SelectionList[i] = 0;
+        s.RequiredMaterials[i] = fusion.Material[i];
+    }
+    s.SelectionRemaining = fusion.MaterialCount;
+    HandThenFieldMaterials(1017_fx, "Would you like to fuse any cards from your hand?",
+                           "Select the Monsters to be fused from the Field.");
+}
+
+void StartRitual(int code, int levels) {
+    DuelState& d = D();
+    d.PendingEffect.ArmedCode = code;
+    auto& s = d.Summoning;
+    for (int i = 1; i <= 5; ++i) s.SelectionList[i] = 0;
+    s.SelectionRemaining = levels;
+    HandThenFieldMaterials(code, "Would you like to sacrifice any cards from your hand?",
+                           "Select the Monsters to be sacrificed from the Field.");
+}
+
+// The Ritual Monster is one of two named hand cards, the player's choice.
+void RitualOfTwo(PlayCall& c) {
+    PickResult1() = 0;
+    for (int wanted : {c.param1, c.param2}) {
+        const int position = FindInHand(kPlayer, wanted);
+        if (PickResult1() != 0 || position == 0) continue;
+        const bool yes =
+            AskYesNo(D().PlayerHand[position], "Would you like to Ritual Summon this card?");
+        ShowCard(0);
+        if (yes) PickResult1() = position;
+    }
+    c.used = false;
+    if (PickResult1() < 1) {
+        Refuse(c, kCantPlay);
+        Disarm();
+        return;
+    }
+    if (!Answered(c)) {
+        c.used = true;
+        return;
+    }
+    StartRitual(29_fx, Card(D().PlayerHand[PickResult1()]).Level);
+}
+
+// The Ritual Monster comes from the Fusion Deck; the Levels needed are the card's own.
+void RitualFromFusionDeck(PlayCall& c) {
+    const DuelState& d = D();
+    int position = 0;
+    for (int i = 1; i <= d.PlayerFusionCount; ++i)
+        if (d.PlayerFusionDeck[i] == c.param2) position = i;
+    if (position == 0) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    PickResult1() = position;
+    c.used = false;
+    if (!Answered(c)) {
+        c.used = true;
+        return;
+    }
+    StartRitual(1277_fx, c.param1);
+}
+
+// --- Life Points and damage ---------------------------------------------------------------------
+
+void BurnWhileAhead(PlayCall& c) {
+    if (D().OppLP <= c.param2) {
+        Refuse(c, kCantActivate);
+        Disarm();
+        return;
+    }
+    if (Answered(c)) DealDamage(kOpponent, c.param1);
+}
+
+void NoBattleDamageThisTurn(PlayCall& c) {
+    if (Answered(c, kClassTrap)) D().PlayerBattleDamageBlock = -1;
+}
+
+// With exactly Param1 cards in the hand, Param2 dice burn Param3 a pip.
+void DiceBurn(PlayCall& c) {
+    if (D().PlayerHandCount != c.param1) {
+        Refuse(c, "You don't have the required number of cards in your hand.");
+        return;
+    }
+    if (!Answered(c, kClassTrap)) return;
+    int total = 0;
+    for (int i = 0; i < c.param2; ++i) total += RollDie(kPlayer, 6);
+    DealDamage(kOpponent, total * c.param3);
+}
+
+// --- The five pieces
+// ------------------------------------------------------------------------------
+
+void DrawPerPiece(PlayCall& c) {
+    const int n = CountOmbrakPiecesEx(kPlayer);
+    if (n < 1 || n * c.param1 >= D().PlayerLP) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    if (!Answered(c)) return;
+    PayLifeCost(kPlayer, n * c.param1);
+    if (!DuelIsOver()) EffectDraw(kPlayer, CountOmbrakPiecesEx(kPlayer));
+}
+
+void PieceBackToHand(PlayCall& c) {
+    if (!HasPiece(CemeteryPile(kPlayer)) || c.param1 >= D().PlayerLP) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    if (!Answered(c)) return;
+    PayLifeCost(kPlayer, c.param1);
+    if (!DuelIsOver()) OwnCemeteryPick(1044_fx);
+}
+
+// A named piece discarded for the card's effect; the card leaves first.
+void DiscardNamedPiece(PlayCall& c, int other, int code) {
+    const PileRef hand = HandPile(kPlayer);
+    if (!HasExact(hand, c.param1) && !(other > 0 && HasExact(hand, other))) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    PickResult2() = c.param1;
+    D().EffectAmount = other;
+    LeaveEarly(c);
+    DiscardPick(code);
+}
+
+void PieceDiscardBurn(PlayCall& c) {
+    DiscardNamedPiece(c, c.param2, 1045_fx);
+    if (c.used) return;
+    if (!DuelIsOver()) DealDamage(kOpponent, c.param3);
+    Disarm();
+}
+
+void PieceDiscardDraw(PlayCall& c) {
+    DiscardNamedPiece(c, 0, 1046_fx);
+    if (c.used) return;
+    if (!DuelIsOver()) EffectDraw(kPlayer, c.param2);
+    Disarm();
+}
+
+void PieceDiscardMill(PlayCall& c) {
+    DiscardNamedPiece(c, 0, 1050_fx);
+    if (c.used) return;
+    for (int i = 0; i < c.param2 && D().OppDeckCount > 0 && !DuelIsOver(); ++i)
+        RemoveFromDeck(kOpponent, 1, kToCemetery);
+    Disarm();
+}
+
+void PiecesToCemetery(PlayCall& c) {
+    if (D().PlayerDeckCount < 1) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    for (int i = 1; i <= c.param1; ++i) {
+        if (!HasPiece(DeckPile(kPlayer)) || !DeckPick(1048_fx)) {
+            Announce(0, kNoDeckCard, "Can't");
+            break;
+        }
+        if (i < c.param1 && !AskYesNo(0, "Put another part into your Cemetery?")) break;
+    }
+    ShuffleDeck(kPlayer);
+}
+
+void BurnPerPiece(PlayCall& c) {
+    if (CountOmbrakPiecesEx(kPlayer) < 1) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    if (Answered(c)) DealDamage(kOpponent, CountOmbrakPiecesEx(kPlayer) * c.param1);
+}
+
+// Each piece sent is answered on its own; the burn comes whatever the answers.
+void PiecesToCemeteryThenBurn(PlayCall& c) {
+    if (D().PlayerDeckCount < 1) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+        if (!HasPiece(DeckPile(kPlayer))) {
+            Announce(0, kNoDeckCard, "Can't");
+            break;
+        }
+        if (Answered(c)) DeckPick(1052_fx);
+    }
+    Disarm();
+    ShuffleDeck(kPlayer);
+    DealDamage(kOpponent, c.param2);
+}
+
+void PiecesExchange(PlayCall& c) {
+    if (!HasPiece(HandPile(kPlayer))) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    LeaveEarly(c);
+    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) DiscardPick(1053_fx);
+    for (int i = 0; i < c.param2 && !DuelIsOver(); ++i)
+        if (HasPiece(DeckPile(kPlayer))) DeckPick(1053_fx);
+    Disarm();
+}
+
+void PieceFromDeck(PlayCall& c) {
+    if (c.param1 >= D().PlayerLP) {
+        Refuse(c, kCantPlay);
+        return;
+    }
+    if (!Answered(c)) return;
+    D().PendingEffect.ArmedCode = 1054_fx;
+    if (!HasPiece(DeckPile(kPlayer)) || !DeckFormHasChoice()) {
+        Announce(0, kNoDeckCard, "Can't");
+        return;
+    }
+    PayLifeCost(kPlayer, c.param1);
+    if (!DuelIsOver()) ShowDeckFormModal();
+}
+
+// --- Named-card summons
+// ---------------------------------------------------------------------------
+
+// Half the Life Points for card Param2 from the deck; the Normal Summon of the turn is spent.
+void SummonForHalfLife(PlayCall& c) {
+    DuelState& d = D();
+    if (FindInCemetery(kPlayer, c.param1) == 0 || d.PlayerNormalSummoned != 0) {
+        Refuse(c, kCantActivate);
+        return;
+    }
+    PayLifeCost(kPlayer, HalfToEven(d.PlayerLP));
+    if (DuelIsOver() || !Answered(c)) return;
+    const int position = FindInDeck(kPlayer, c.param2);
+    if (position == 0) {
+        Announce(0, kNoDeckCard, "Can't");
+        return;
+    }
+    SummonFrom(Pile::Deck, position, kSummonOther);
+    d.PlayerNormalSummoned = 1;
+}
+
+// Card Param1 of the Cemetery leaves the game for card Param2.
+void RemoveToSummon(PlayCall& c) {
+    if (!HasExact(CemeteryPile(kPlayer), c.param1)) {
+        Refuse(c, "You don't have the required card in your Cemetery.");
+        return;
+    }
+    PickResult2() = c.param1;
+    OwnCemeteryPick(1074_fx);
+    if (DuelIsOver() || !Answered(c)) return;
+    if (FindFreeMonsterSlot(kPlayer) == 0) return;
+    PlaceMonster(kPlayer, c.param2, {.position = ChooseDefenseMode(kPlayer, c.param2)});
+}
+
+// Whether the side's zone holds the card itself (`exact`) or a card counting as it.
+bool ZoneHolds(int slot, int card, bool exact) {
+    const int there = MonsterAt(kPlayer, slot).CardNumber;
+    return there > 0 && (exact ? there == card : CountsAsCard(there, card));
+}
+int ZonesHolding(int card, bool exact) {
+    int n = 0;
+    for (int slot = 1; slot <= 5; ++slot) n += ZoneHolds(slot, card, exact) ? 1 : 0;
+    return n;
+}
+
+// Two of card Param1 and one of card Param2 are Sacrificed; the fetch of card Param3 follows.
+void SacrificeThreeForNamed(PlayCall& c) {
+    if (ZonesHolding(c.param1, true) < 2 || ZonesHolding(c.param2, true) < 1) {
+        Refuse(c, "You don't have all of the required cards on the Field.");
+        return;
+    }
+    if (FindInHand(kPlayer, c.param3) == 0) {
+        Refuse(c, "You don't have the required Monster in your hand.");
+        return;
+    }
+    LeaveEarly(c);
+    int firsts = 2, seconds = 1;
+    auto offer = [](int slot, int card, int& wanted) {
+        if (wanted <= 0 || !ZoneHolds(slot, card, true)) return;
+        const bool yes = AskYesNo(card, "Would you like to sacrifice this card?");
+        ShowCard(0);
+        if (!yes) return;
+        DestroyMonsterByEffect(kPlayer, slot, 2);
+        --wanted;
+    };
+    // A Sacrifice that takes another wanted monster with it leaves fewer to ask about.
+    auto askable = [&] {
+        return (firsts > 0 && ZonesHolding(c.param1, true) > 0) ||
+               (seconds > 0 && ZonesHolding(c.param2, true) > 0);
+    };
+    while (askable() && !DuelIsOver()) {
+        for (int slot = 1; slot <= 5; ++slot) {
+            offer(slot, c.param1, firsts);
+            offer(slot, c.param2, seconds);
+        }
+    }
+    if (!DuelIsOver()) resolveMTEffect(kPlayer, c.card, 0, 0, 0, 0);
+    Disarm();
+}
+
+// Asks until a Yes: each pile that holds the card, in order; answers the pile.
+Pile AskSummonPile(const std::optional<int> shown[3], const char* const questions[3]) {
+    for (;;)
+        for (int p = 0; p < 3; ++p) {
+            if (!shown[p]) continue;
+            const bool yes = AskYesNo(*shown[p], questions[p]);
+            ShowCard(0);
+            if (yes) return static_cast<Pile>(p);
+        }
+}
+
+// Param1 monsters counting as card Param2 are Sacrificed for card Param3 from the hand, deck or
+// Cemetery.
+void SacrificeForNamedAnywhere(PlayCall& c) {
+    if (ZonesHolding(c.param2, false) < c.param1) {
+        Refuse(c, "You don't have the required cards on the Field.");
+        return;
+    }
+    LeaveEarly(c);
+    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+        const int zone = QuestionWalk(5, [&](int slot) -> std::optional<WalkQuestion> {
+            if (!ZoneHolds(slot, c.param2, false)) return std::nullopt;
+            return WalkQuestion{MonsterAt(kPlayer, slot).CardNumber, "Sacrifice this card?"};
+        });
+        ShowCard(0);
+        if (zone > 0) DestroyMonsterByEffect(kPlayer, zone, 2);
+    }
+    Disarm();
+    if (DuelIsOver()) return;
+    const int at[3] = {FindInHand(kPlayer, c.param3), FindInDeck(kPlayer, c.param3),
+                       FindInCemetery(kPlayer, c.param3)};
+    if (at[0] == 0 && at[1] == 0 && at[2] == 0) return;
+    const PileRef piles[3] = {HandPile(kPlayer), DeckPile(kPlayer), CemeteryPile(kPlayer)};
+    std::optional<int> shown[3];
+    for (int p = 0; p < 3; ++p)
+        if (at[p] > 0) shown[p] = piles[p][at[p]];
+    const char* const questions[3] = {
+        "Would you like to Special Summon this card from your hand?",
+        "Would you like to Special Summon this card from your deck?",
+        "Would you like to Special Summon this card from your Cemetery?"};
+    const Pile pile = AskSummonPile(shown, questions);
+    SummonFrom(pile, at[static_cast<int>(pile)], kSummonOther);
+}
+
+// One of two named deck cards, to the field or the hand.
+void OneOfTwoFromDeck(PlayCall& c) {
+    if (!Answered(c)) return;
+    PickResult2() = c.param1;
+    D().EffectAmount = c.param2;
+    const PileRef deck = DeckPile(kPlayer);
+    if ((HasExact(deck, c.param1) || HasExact(deck, c.param2)) && DeckPick(1263_fx)) return;
+    Announce(0, "You don't have any legal cards in your deck.", "Can't");
+    ShuffleDeck(kPlayer);
+}
+
+// A Permanent Trap offering card Param1 from the hand or deck; it stays face-up in its zone.
+void OfferNamedFromZone(PlayCall& c) {
+    if (c.mtSlot < 1) return;
+    if (!Answered(c, kClassTrap)) return;
+    MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
+    RefreshBoard(0, 1);
+    c.used = false;
+    Disarm();
+    const bool wanted =
+        AskYesNo(c.param1, "Would you like to Special Summon this card from your hand or deck?");
+    ShowCard(0);
+    if (!wanted) return;
+    const int inDeck = FindInDeck(kPlayer, c.param1), inHand = FindInHand(kPlayer, c.param1);
+    if (inDeck == 0 && inHand == 0) {
+        Announce(0, "You have no legal cards in your hand or deck.", "Can't");
+        ShuffleDeck(kPlayer);
+        return;
+    }
+    for (;;) {
+        if (inHand > 0 && AskYesNo(0, "Special Summon from your hand?")) {
+            SummonFrom(Pile::Hand, inHand, kSummonByEffect);
+            return;
+        }
+        if (inDeck > 0 && AskYesNo(0, "Special Summon from your deck?")) {
+            SummonFrom(Pile::Deck, inDeck, kSummonByEffect);
+            return;
+        }
+    }
+}
+
+// --- Field-wide
+// -------------------------------------------------------------------------------------
+
+// With exactly Param1 face-up copies of card Param2, everything on the opposing field goes.
+void WipeOpposingField(PlayCall& c) {
+    if (CountFaceUpCopies(kPlayer, c.param2) != c.param1) {
+        Refuse(c, "You don't have the correct number of required cards on the Field.");
+        return;
+    }
+    if (!Answered(c)) return;
+    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
+        if (!Occupied(MonsterAt(kOpponent, slot))) continue;
+        OfferSummonFromHandOrDeck(kOpponent, 1107_fx, 0);
+        if (Occupied(MonsterAt(kOpponent, slot))) DestroyMonster(kOpponent, slot, 0);
+    }
+    for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
+        if (Occupied(MagicTrapAt(kOpponent, slot))) DestroyMagicTrap(kOpponent, slot);
+    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+}
+
+// The opponent's monsters of Sub-Type Param2, on the field and in the Cemetery, leave the game.
+void RemoveSubType(PlayCall& c) {
+    if (D().PlayerLP < c.param1) {
+        Refuse(c, "You don't have enough Life Points.");
+        return;
+    }
+    PayLifeCost(kPlayer, c.param1);
+    if (DuelIsOver() || !Answered(c, kClassTrap)) return;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const MonsterSlot& m = MonsterAt(kOpponent, slot);
+        if (FaceUp(m) && m.SubType == c.param2) RemoveMonsterFromGame(kOpponent, slot);
+    }
+    const PileRef cemetery = CemeteryPile(kOpponent);
+    for (int i = 1; i <= cemetery.Count();) {
+        const CardRecord& r = Card(cemetery[i]);
+        if (r.Class == kClassMonster && r.SubType == c.param2)
+            RemoveCemeteryCardFromGame(kOpponent, i);
+        else
+            ++i;
+    }
+}
+
+// --- Cemetery and deck picks
+// ------------------------------------------------------------------------
+
+// Param1 Cemetery cards of Class Param2 go under the deck; the shuffled deck then gives Param3.
+void CemeteryToDeckThenDraw(PlayCall& c) {
+    if (CountCemeteryByClass(kPlayer, c.param2) < c.param1) {
+        Refuse(c, "You don't have enough legal cards in your Cemetery.");
+        return;
+    }
+    if (!Answered(c)) return;
+    for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
+        PickResult2() = c.param2;
+        OwnCemeteryPick(1181_fx);
+    }
+    Disarm();
+    ShuffleDeck(kPlayer);
+    EffectDraw(kPlayer, c.param3);
+}
+
+// A Permanent Magic card whose lasting effects run while it lies face-up in its zone.
+void TurnFaceUpInZone(PlayCall& c) {
+    if (c.mtSlot < 1 || !Answered(c)) return;
+    MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
+    RefreshBoard(0, 1);
+    c.used = false;
+    Disarm();
+}
+
+void RemoveDeckCardForLater(PlayCall& c) {
+    if (D().PlayerDeckCount < 1) {
+        Refuse(c, "You don't have any cards in your deck.");
+        return;
+    }
+    PickResult2() = c.param1;
+    DeckPick(1459_fx);
+}
+
+void CountersOnFieldCard(PlayCall& c) {
+    if (D().FieldCard.CardNo != c.param1) {
+        Refuse(c, "The required card is not on the Field.");
+        return;
+    }
+    D().FieldCard.Counters += c.param2;
+}
+
+// --- Name keywords
+// ------------------------------------------------------------------------------------
+
+bool KeywordMonster(int card, const std::string& keyword) {
+    return card > 0 && Card(card).Class == kClassMonster && NameContains(Card(card), keyword);
+}
+
+void ReviveKeywordForLife(PlayCall& c) {
+    if (CountMonsters(kPlayer) > 3 || D().PlayerLP < c.param1) {
+        Refuse(c, kCantActivate);
+        return;
+    }
+    if (!PileHolds(CemeteryPile(kPlayer),
+                   [&](int card) { return KeywordMonster(card, c.text1); })) {
+        Refuse(c, "You don't have a legal card in your Cemetery.");
+        return;
+    }
+    PayLifeCost(kPlayer, c.param1);
+    if (DuelIsOver() || !Answered(c, kClassTrap)) return;
+    D().Play.PickKeyword = c.text1;
+    OwnCemeteryPick(1113_fx);
+    Disarm();
+}
+
+void KeywordCardToHand(PlayCall& c) {
+    if (!Answered(c, Card(c.card).Class)) return;
+    D().Play.NameKeyword = c.text1;
+    const bool any =
+        PileHolds(DeckPile(kPlayer), [&](int card) { return NameContains(Card(card), c.text1); });
+    if (!any || !DeckPick(1313_fx)) Announce(0, "You have no legal targets in your deck.", "Can't");
+    Disarm();
+    ShuffleDeck(kPlayer);
+}
+
+void ReviveKeyword(PlayCall& c) {
+    if (!PileHolds(CemeteryPile(kPlayer),
+                   [&](int card) { return KeywordMonster(card, c.text1); })) {
+        Refuse(c, "You have no legal targets in your Cemetery.");
+        return;
+    }
+    if (!Answered(c, Card(c.card).Class)) return;
+    D().Play.NameKeyword = c.text1;
+    OwnCemeteryPick(1315_fx);
+    D().PickerSide = 0;
+    Disarm();
+}
+
+// Four named Cemetery cards leave the game; then the keyword fetch.
+void RemoveFourThenFetch(PlayCall& c) {
+    for (int card : {c.param1, c.param2, c.param3, c.param4}) {
+        if (FindInCemetery(kPlayer, card) == 0) {
+            Refuse(c, "You don't have the required cards in your Cemetery.");
+            return;
+        }
+    }
+    for (int card : {c.param1, c.param2, c.param3, c.param4})
+        RemoveCemeteryCardFromGame(kPlayer, FindInCemetery(kPlayer, card));
+    D().Play.NameKeyword = c.text1;
+    resolveMTEffect(kPlayer, c.card, 0, 0, 0, 0);
+}
+
+// Another keyword card of the hand is discarded for the draw.
+void DiscardKeywordThenDraw(PlayCall& c) {
+    const DuelState& d = D();
+    bool another = false, skippedPlayed = c.handIndex == 0;
+    for (int i = 1; i <= d.PlayerHandCount; ++i) {
+        const int card = d.PlayerHand[i];
+        if (!skippedPlayed && card == c.card) {
+            skippedPlayed = true;
+            continue;
+        }
+        another = another || NameContains(Card(card), c.text1);
+    }
+    if (!another) {
+        Refuse(c, "You don't have the required card in your hand.");
+        return;
+    }
+    LeaveEarly(c);
+    if (Answered(c, kClassTrap)) {
+        D().Play.PickKeyword = c.text1;
+        DiscardPick(1546_fx);
+        if (!DuelIsOver()) EffectDraw(kPlayer, c.param1);
+    }
+    Disarm();
+}
+
+// A keyword card of the Cemetery sets the Level limit (half its Level) for a keyword monster of
+// the deck.
+void KeywordLevelSummon(PlayCall& c) {
+    if (!PileHolds(CemeteryPile(kPlayer),
+                   [&](int card) { return NameContains(Card(card), c.text1); })) {
+        Refuse(c, "You don't have any legal cards in your Cemetery.");
+        return;
+    }
+    if (!Answered(c, kClassTrap)) return;
+    DuelState& d = D();
+    d.Play.PickKeyword = c.text1;
+    PickResult2() = -1;  // nothing passes until a Cemetery card is chosen
+    OwnCemeteryPick(1547_fx);
+    const int limit = PickResult2();
+    const bool any = PileHolds(DeckPile(kPlayer), [&](int card) {
+        return NameContains(Card(card), c.text1) && Card(card).Level <= limit;
+    });
+    d.EffectAmount = 0;
+    if (any && !DuelIsOver() && DeckPick(1547_fx)) {
+        const int position = d.EffectAmount;
+        if (position >= 1 && position <= d.PlayerDeckCount) {
+            const int card = d.PlayerDeck[position];
+            if (FindFreeMonsterSlot(kPlayer) > 0) {
+                RemoveFromDeck(kPlayer, position, 0);
+                PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(kPlayer, card)});
+            }
+        }
+        Disarm();
+        return;
+    }
+    Disarm();
+    Announce(0, "You don't have any legal cards in your deck.", "Can't");
+    ShuffleDeck(kPlayer);
+}
+
+}  // namespace
+
 FxRange<PlayHandler> PlayCodes1000To1568() {
     return {
         "play effects 1000-1568",
         1000_fx,
         1568_fx,
         {
-            {1012_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {1047_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {1049_fx, &ArmForTarget, nullptr},   // OppTargetTable, OwnTargetTable
-            {1146_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {1185_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {1202_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {1250_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {1312_fx, &ArmForTarget, nullptr},   // OwnTargetTable
+            {1012_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {1017_fx, &FusionBySubType, nullptr},
+            {1022_fx, &BurnWhileAhead, nullptr},
+            {1043_fx, &DrawPerPiece, nullptr},
+            {1044_fx, &PieceBackToHand, nullptr},
+            {1045_fx, &PieceDiscardBurn, nullptr},
+            {1046_fx, &PieceDiscardDraw, nullptr},
+            {1047_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {1048_fx, &PiecesToCemetery, nullptr},
+            {1049_fx, &ArmForTarget, nullptr},  // OppTargetTable, OwnTargetTable
+            {1050_fx, &PieceDiscardMill, nullptr},
+            {1051_fx, &BurnPerPiece, nullptr},
+            {1052_fx, &PiecesToCemeteryThenBurn, nullptr},
+            {1053_fx, &PiecesExchange, nullptr},
+            {1054_fx, &PieceFromDeck, nullptr},
+            {1070_fx, &SummonForHalfLife, nullptr},
+            {1074_fx, &RemoveToSummon, nullptr},
+            {1090_fx, &NoBattleDamageThisTurn, nullptr},
+            {1107_fx, &WipeOpposingField, nullptr},
+            {1108_fx, &RemoveSubType, nullptr},
+            {1113_fx, &ReviveKeywordForLife, nullptr},
+            {1134_fx, &DiceBurn, nullptr},
+            {1146_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {1181_fx, &CemeteryToDeckThenDraw, nullptr},
+            {1185_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {1187_fx, &SacrificeThreeForNamed, nullptr},
+            {1202_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {1250_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {1252_fx, &SacrificeForNamedAnywhere, nullptr},
+            {1253_fx, &RitualOfTwo, nullptr},
+            {1254_fx, &TurnFaceUpInZone, nullptr},
+            {1263_fx, &OneOfTwoFromDeck, nullptr},
+            {1277_fx, &RitualFromFusionDeck, nullptr},
+            {1312_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {1313_fx, &KeywordCardToHand, nullptr},
+            {1315_fx, &ReviveKeyword, nullptr},
+            {1316_fx, &RemoveFourThenFetch, nullptr},
             {1317_fx, &ArmIfAnswered, nullptr},  // OwnTargetTable
-            {1558_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {1566_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {1568_fx, &ArmForTarget, nullptr},   // OppMagicTrapTargetTable, OwnMagicTrapTargetTable
+            {1331_fx, &OfferNamedFromZone, nullptr},
+            {1459_fx, &RemoveDeckCardForLater, nullptr},
+            {1546_fx, &DiscardKeywordThenDraw, nullptr},
+            {1547_fx, &KeywordLevelSummon, nullptr},
+            {1549_fx, &CountersOnFieldCard, nullptr},
+            {1558_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {1566_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {1568_fx, &ArmForTarget, nullptr},  // OppMagicTrapTargetTable, OwnMagicTrapTargetTable
         }};
 }
 

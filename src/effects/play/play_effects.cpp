@@ -1,16 +1,45 @@
-// The name-keyword effects of Magic/Trap cards, resolved from the keyword table; the rows not
-// built yet are least forms in keyword_codes.cpp.
+// The name-keyword effects of Magic/Trap cards: the other side may answer (a card sent to the
+// Cemetery from the field or the hand is not answered), then the row of the keyword table.
 #include "effects/play/play_effects.h"
 
+#include "board/zones.h"
+#include "cards/effect_reach.h"
+#include "duel/responses/responses.h"
 #include "effects/play/play_tables.h"
 #include "state/game.h"
+#include "state/sides.h"
 
 namespace vantor {
 
+namespace {
+
+void ResolveKeyword(int side, int card, int monsterCard, int a, int b, int c) {
+    DuelState& d = Duel();
+    const CardRecord& r = Card(card);
+    if (r.EffectCode != 1184_fx) {
+        CheckTrapResponse(OtherSide(side), r.Class, 0);
+        if (d.EffectNegated != 0) {
+            // Only the resolving card goes: a zone the caller did not set may hold another.
+            const int zone = d.CurrentMTSlot;
+            if (zone >= 1 && zone <= 5 && MagicTrapAt(side, zone).CardNumber == card)
+                DestroyMagicTrap(side, zone);
+            return;
+        }
+    }
+    if (DuelIsOver()) return;
+    const auto handler = play_effects::KeywordTable().For(side, r.EffectCode);
+    if (!handler) return;
+    NoteFxReached(FxReach::kPlayEffect, r.EffectCode);
+    handler({side, card, monsterCard, a, b, c});
+}
+
+}  // namespace
+
 void resolveMTEffect(int side, int card, int monsterCard, int a, int b, int c) {
     if (!IsSide(side)) return;
-    const auto handler = play_effects::KeywordTable().For(side, Card(card).EffectCode);
-    if (handler) handler({side, card, monsterCard, a, b, c});
+    ResolveKeyword(side, card, monsterCard, a, b, c);
+    // The player's side forgets the zone on every way out; the computer's leaves it.
+    if (side == kPlayer) Duel().CurrentMTSlot = 0;
 }
 
 }  // namespace vantor

@@ -22,14 +22,21 @@ TEST(PlayTablesTest, KeywordTableHandlesItsPinnedCodesOnBothSides) {
         {"resolveMTEffectPlayer",
          [] { return HandledBy(KeywordTable(), 1); },
          {
+             946_fx,
              1184_fx,
+             1187_fx,
+             1316_fx,
              1327_fx,
+             1328_fx,
          }},
         {"resolveMTEffectOpponent",
          [] { return HandledBy(KeywordTable(), 2); },
          {
+             946_fx,
              1184_fx,
+             1187_fx,
              1327_fx,
+             1328_fx,
          }},
     });
 }

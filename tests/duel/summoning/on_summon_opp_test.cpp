@@ -331,6 +331,20 @@ TEST_F(OnSummonOppTest, AfterTheDispatch) {
              EXPECT_EQ(t.d.PlayerLP, 7700);
              EXPECT_EQ(t.d.OppLP, 7800);
          }},
+        {"a negated effect meets neither the dispatch nor 1254, and its monster is destroyed",
+         [](T& t) {
+             t.Summoned(534_fx, {.p1 = 500});
+             t.PutNewMagicTrap(1, 1, 990, 1254_fx, {}, kClassMagic, 6);
+             t.SetTrap(2, 902, 1089_fx);
+         },
+         {kActivate},
+         [](T& t) {
+             EXPECT_EQ(MagicTrapAt(1, 1).Counters, 0);
+             EXPECT_EQ(t.d.PlayerLP, 8000);
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+         },
+         2,
+         {kYes}},
         {"a decided duel ends the pass: no counters after the winning damage",
          [](T& t) {
              t.Summoned(534_fx, {.p1 = 9000});

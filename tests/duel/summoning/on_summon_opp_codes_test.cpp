@@ -187,6 +187,57 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
              EXPECT_EQ(MonsterAt(2, 2).CardNumber, 970);
              EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{971}));
          }},
+        {"530 and 707 place nothing into a full field and keep their cards",
+         [](T& t) {
+             t.Summoned(530_fx, {.text = "Dragon"}, kSummonSacrifice);
+             for (int z = 2; z <= 5; ++z) t.Plain(2, z, 960 + z, 100, 100);
+             t.Define(970, CardDef{.name = "Red Dragon"});
+             t.SetCemetery(2, {970});
+         },
+         {"Your opponent activates this card's effect! | Effect"},
+         [](T& t) { EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{970})); }},
+        {"530 summons the first Cemetery monster named with its keyword",
+         [](T& t) {
+             t.Summoned(530_fx, {.text = "dragon"}, kSummonSacrifice);
+             t.DefinePlain(971);
+             t.Define(970, CardDef{.name = "Red Dragon"});
+             t.SetCemetery(2, {971, 970});
+         },
+         {"Your opponent activates this card's effect! | Effect",
+          "Your opponent chooses this card. | Effect"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 970);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{971}));
+         }},
+        {"1077 after a negated monster revives the strongest of its Cemetery",
+         [](T& t) {
+             t.Summoned(1077_fx, {}, kSummonOther);
+             t.d.ResponseEvent = 1;
+             Monster(t, 970, 6, 4, 1200);
+             Monster(t, 971, 6, 4, 1900);
+             t.SetCemetery(2, {970, 971});
+         },
+         {kCardFx, "Your opponent Special Summon this card! | Special Summon"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 971);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{970}));
+         }},
+        {"1281 keeps only its named monsters and revives named ones",
+         [](T& t) {
+             t.Summoned(1281_fx, {.p2 = 1, .text = "Wolf"}, kSummonOther);
+             t.g.cards[800].Name = "Grey Wolf";
+             MonsterAt(2, 1).TextParam1 = "Wolf";
+             MonsterAt(2, 1).Param2 = 1;
+             t.Plain(2, 2, 961, 100, 100);
+             t.Define(970, CardDef{.name = "Wolf Cub"});
+             t.SetCemetery(2, {970});
+         },
+         {"Your opponent Special Summons this card from his or her Cemetery! | Special Summon"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 800);
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 970);
+             EXPECT_EQ(t.d.OppSummonKeyword, "Wolf");
+         }},
         {"1124 summons the hand copy, then finds none in the deck",
          [](T& t) {
              t.Summoned(1124_fx, {.p1 = 970, .p2 = 971}, kSummonSacrifice);

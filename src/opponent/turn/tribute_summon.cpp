@@ -188,15 +188,16 @@ void Step7Announce(TributeHandCall& c, bool& lockSet) {
 
 void Step8Place(TributeHandCall& c, bool lockSet) {
     const int position = lockSet ? 1 : Position(c.card);
-    c.card = PlaceMonster(kOpponent, c.card,
-                          {.position = position,
-                           .faceDown = c.mode != 0,
-                           .summonKind = Duel().OpponentTurn.OppSummonKind});
     DuelState& d = Duel();
-    // The summon's answers may have moved the hand; the card itself leaves it.
+    // The card leaves the hand before it is placed: its own on-summon effect, which may take
+    // hand cards, must not find it there a second time.
     const int at =
         d.OppHand[c.position] == c.card ? c.position : FirstExactCopyInHand(kOpponent, c.card);
     if (at > 0) RemoveFromHand(kOpponent, at, 0);
+    c.card = PlaceMonster(kOpponent, c.card,
+                          {.position = position,
+                           .faceDown = c.mode != 0,
+                           .summonKind = d.OpponentTurn.OppSummonKind});
     d.OppNormalSummoned = 1;
 }
 

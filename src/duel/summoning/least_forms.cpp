@@ -44,9 +44,4 @@ void OnSummonEffects(int side, int slot, int card, int summonKind) {
     if (side == kPlayer) ConsumeSummonMarkers(side, slot, card);
 }
 
-// LEAST FORM: no answer or on-summon effect runs; only the markers 1291 and 1292 are used up.
-void OnSummonEffectsOpp(int slot, int card, int summonKind) {
-    ConsumeSummonMarkers(kOpponent, slot, card);
-}
-
 }  // namespace vantor

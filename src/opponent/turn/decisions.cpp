@@ -155,18 +155,17 @@ void OppPlayReviveMagic(int handIndex) {
     }
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = d.EffectNegated != 0;
-    if (!negated)
-        chosen =
-            PlaceMonster(kOpponent, chosen,
-                         {.owner = chosenSide == kOpponent ? kOwnedBySide : kOwnedByOtherSide});
+    // The played card and the revived monster leave their piles before the placement: the
+    // monster's own on-summon effect may search the hand and the Cemeteries.
     SendToCemetery(kOpponent, card);
     RemoveFromHand(kOpponent, handIndex, 0);
     if (negated) return;
     PileRef cemetery = CemeteryPile(chosenSide);
-    if (chosenAt <= cemetery.Count() && cemetery[chosenAt] == chosen) {
-        RemoveFromCemetery(chosenSide, chosenAt);
-        CemeteryLeaveTriggers(chosenSide, 215_fx);
-    }
+    if (chosenAt > cemetery.Count() || cemetery[chosenAt] != chosen) return;
+    RemoveFromCemetery(chosenSide, chosenAt);
+    PlaceMonster(kOpponent, chosen,
+                 {.owner = chosenSide == kOpponent ? kOwnedBySide : kOwnedByOtherSide});
+    CemeteryLeaveTriggers(chosenSide, 215_fx);
 }
 
 }  // namespace vantor

@@ -194,11 +194,13 @@ int HandPositionNow(const TributeHandCall& c) {
 
 void Step8Place(TributeHandCall& c, bool lockSet) {
     const int position = lockSet ? 1 : Position(c.card);
+    // The card leaves the hand before it is placed: its own on-summon effect, which may take
+    // hand cards, must not find it there a second time.
+    if (const int at = HandPositionNow(c); at > 0) RemoveFromHand(kOpponent, at, 0);
     c.card = PlaceMonster(kOpponent, c.card,
                           {.position = position,
                            .faceDown = c.mode != 0,
                            .summonKind = Duel().OpponentTurn.OppSummonKind});
-    if (const int at = HandPositionNow(c); at > 0) RemoveFromHand(kOpponent, at, 0);
     Duel().OppNormalSummoned = 1;
 }
 

@@ -19,6 +19,7 @@ using platform::vbNo;
 using platform::vbYes;
 
 constexpr int kCalled = 1336, kFirst = 1337, kSecond = 1338;
+const char* const k864 = "Your opponent activates this card's effect! | Effect";
 const std::string kFromHand =
     "Would you like to Special Summon this card from your hand? | Confirmation";
 const std::string kFromDeck =
@@ -164,9 +165,10 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
          {c},
          8000,
          {},
-         {"Your opponent summons this card from his or her deck! | Special Summon"},
+         // Each summoned 864 pays its own 500 for its on-summon ATK boost.
+         {"Your opponent summons this card from his or her deck! | Special Summon", k864},
          1,
-         7500,
+         7000,
          {c},
          {}},
         {"the computer then takes from its hand",
@@ -178,10 +180,10 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
          {c},
          8000,
          {},
-         {"Your opponent summons this card from his or her deck! | Special Summon",
-          "Your opponent Special Summons this card from his or her hand! | Special Summon"},
+         {"Your opponent summons this card from his or her deck! | Special Summon", k864,
+          "Your opponent Special Summons this card from his or her hand! | Special Summon", k864},
          2,
-         7000,
+         6000,
          {},
          {}},
     };

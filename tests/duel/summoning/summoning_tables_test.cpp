@@ -15,7 +15,19 @@ using testing::ExpectPinnedCodes;
 
 TEST(SummoningTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
     ExpectPinnedCodes({
-        {"OnSummonEffects", [] { return OnSummonTable().Codes(); }, {}},
+        {"OnSummonEffects",
+         [] { return OnSummonTable().Codes(); },
+         {
+             218_fx,  291_fx,  319_fx,  378_fx,  381_fx,  392_fx,  403_fx,  411_fx,  428_fx,
+             448_fx,  459_fx,  462_fx,  467_fx,  507_fx,  518_fx,  522_fx,  524_fx,  530_fx,
+             534_fx,  551_fx,  554_fx,  556_fx,  576_fx,  581_fx,  624_fx,  645_fx,  663_fx,
+             664_fx,  675_fx,  682_fx,  707_fx,  733_fx,  735_fx,  737_fx,  743_fx,  745_fx,
+             746_fx,  757_fx,  780_fx,  801_fx,  849_fx,  864_fx,  879_fx,  893_fx,  896_fx,
+             897_fx,  925_fx,  932_fx,  951_fx,  955_fx,  960_fx,  967_fx,  989_fx,  1009_fx,
+             1014_fx, 1029_fx, 1061_fx, 1072_fx, 1077_fx, 1124_fx, 1149_fx, 1168_fx, 1205_fx,
+             1222_fx, 1230_fx, 1265_fx, 1281_fx, 1284_fx, 1290_fx, 1291_fx, 1292_fx, 1299_fx,
+             1310_fx, 1341_fx, 1403_fx, 1406_fx, 1407_fx, 1408_fx, 1430_fx,
+         }},
         {"SummonMonster",
          [] { return SummonRuleTable().Codes(); },
          {

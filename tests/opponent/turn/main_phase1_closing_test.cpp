@@ -63,8 +63,11 @@ TEST_F(ClosingTest, ReverseSummonsOfTheComputersFaceDownMonsters) {
              t.Monster(2, 3, t.Beast(722, 1000, 500, 0, 4, 967_fx), {.turnsInPlay = 1});
              t.Monster(1, 1, t.Beast(730, 3000, 3000));
          },
-         {"Your opponent activates this Monster's effect! | Effect", kReverse},
+         // The Reverse summon sets off the monster's own 967, which returns none at Param1 0.
+         {"Your opponent activates this Monster's effect! | Effect", kReverse,
+          "Your opponent's Monster's effect is triggered! | Triggered Effect"},
          [](ClosingTest&) {
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 730);
              EXPECT_EQ(MonsterAt(2, 3).FaceDown, 0);
              EXPECT_EQ(MonsterAt(2, 3).Position, 0);
              EXPECT_EQ(MonsterAt(2, 3).EffectUsed, 1);

@@ -134,6 +134,24 @@ TEST_F(SummonsTest, AWalkLooksAtEachPositionOnce) {
     EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{second});
 }
 
+TEST_F(SummonsTest, TheSummonedCardHasLeftTheHandWhenItsOwnEffectRuns) {
+    // A 707 monster summons hand monsters of its Sub-Type: itself is no longer among them.
+    const int called =
+        Define(901, {.effect = 707_fx, .atk = 2500, .p1 = 2, .p2 = 2, .subType = 2, .level = 6});
+    const int weak = Define(911, {.atk = 1000, .name = "Weak"});
+    Own(1, weak);
+    SetHand(2, {called});
+    Note();
+    oppTributeSummon();
+    ExpectNoCardLost();
+    EXPECT_EQ(SlotOf(2, called), 1);
+    EXPECT_EQ(CountMonsters(2), 1);
+    EXPECT_EQ(HandPile(2).Count(), 0);
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{"Your opponent sacrifices this Monster! | Sacrifice",
+                                        "Your opponent Summons this Monster! | Summon"}));
+}
+
 TEST_F(SummonsTest, ADefenderIsSetUnlessSettingIsLocked) {
     const int low = Define(901, {.atk = 400, .def = 400});
     for (int lock : {0, -1}) {

@@ -1,0 +1,50 @@
+#pragma once
+// The shapes the on-summon pass uses on both sides: the answer of a Set card to a summon, the
+// weakest monster by ATK + DEF, a choice shown to the player (a face-down card as its back) and
+// the search of a card through the hand, the deck and the Cemetery. Each side's column of the
+// on-summon table calls them; none is written twice.
+#include <functional>
+#include <string>
+
+namespace vantor::summoning {
+
+// A Set card of `side` answering the other side's summon. Zones 1-5 in order: a face-down card
+// with `code` that may be activated and `fits` is offered with `question`. On Yes: `before`,
+// the cost, the other side's window, `apply` unless it negated, then the card is destroyed
+// unless `apply` answered that it took care of the zone itself. A row ends at its first
+// offered card unless `everyCard`.
+struct SetCardAnswer {
+    int code = 0;
+    std::function<bool(int zone)> fits{};
+    std::function<int(int zone)> cost{};     // Life Points, none when empty
+    std::function<void(int zone)> before{};  // before the cost, after the Yes
+    std::function<bool(int zone)> apply{};   // true: the zone was already dealt with
+    std::function<int(int zone)> window{};   // the window's kind, a Trap when empty
+    std::string question = "Would you like to activate this card?";
+    bool everyCard = false;
+};
+void AnswerWithSetCards(int side, const SetCardAnswer& answer);
+
+// The side's occupied zone with the lowest CurrentAttack + CurrentDefense, the first on a tie;
+// 0 when none.
+int WeakestByAtkDef(int side);
+
+// A card in a zone as the player is shown it: the back while it lies face-down.
+int ShownMonster(int side, int zone);
+int ShownMagicTrap(int side, int zone);
+
+// Where a search through the side's hand, deck and Cemetery found a card.
+enum class Pile { None, Hand, Deck, Cemetery };
+struct Found {
+    Pile pile = Pile::None;
+    int position = 0;
+};
+// The first copy of `card` in the hand, else the deck, else the Cemetery.
+Found FindInHandDeckCemetery(int side, int card);
+// Takes the found card out of its pile, closing the gap.
+void TakeOut(int side, const Found& found);
+
+// A random position 1..count of a pile, from the game's generator.
+int RandomPosition(int count);
+
+}  // namespace vantor::summoning

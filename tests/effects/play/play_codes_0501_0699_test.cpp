@@ -595,6 +595,35 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
                if (w.Visible()) w.Command3D2_Click();
                if (w.Visible()) w.Command3D3_Click();
            }}}},
+        {"628 with a single Cemetery card, however many are removed",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 628_fx, {.p1 = 2, .p2 = 2})});
+             t.SetRemoved(1, t.DefinePlainCards(501, 5));
+             t.SetCemetery(1, t.DefinePlainCards(511, 1));
+         },
+         {"You can't play that card. | Can't"}},
+        {"662's second effect looks only at the opponent's Spirit monsters",
+         [](PlayArmTest& t) {
+             t.SetInZone(1, Trap(t, 662_fx, {.p1 = 1, .p2 = 2}));
+             t.PutMonster(1, 1, t.Define(310, {.effect = 484_fx}));
+         },
+         {"Do you choose the first effect?  If not, the second effect will be chosen. | "
+          "Confirmation",
+          "You can't choose that effect. | Can't"},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 300); },
+         1,
+         {kNo}},
+        {"662's second effect with an opposing Spirit monster draws Param2",
+         [](PlayArmTest& t) {
+             t.SetInZone(1, Trap(t, 662_fx, {.p1 = 1, .p2 = 2}));
+             t.PutMonster(2, 1, t.Define(320, {.effect = 484_fx}));
+             t.SetDeck(1, t.DefinePlainCards(501, 3));
+         },
+         {"Do you choose the first effect?  If not, the second effect will be chosen. | "
+          "Confirmation"},
+         [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerHandCount, 2); },
+         1,
+         {kNo}},
         {"691 with Param1 cards",
          [](PlayArmTest& t) { t.Hand({t.Magic(300, 691_fx, {.p1 = 1, .p2 = 2})}); },
          {"You don't have enough cards in your hand. | Can't"}},

@@ -1,5 +1,6 @@
 #include "board/piles.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/board_access.h"
@@ -243,6 +244,24 @@ void PutOnDeckBottom(int side, int card) {
 void PutInFusionDeck(int side, int card) {
     if (!IsSide(side)) return;
     if (!FusionPile(side).Append(card)) SendToCemetery(side, card);
+}
+
+void ExchangeDeckAndCemetery(int side) {
+    if (!IsSide(side)) return;
+    PileRef deck = DeckPile(side);
+    PileRef cemetery = CemeteryPile(side);
+    std::vector<int> oldDeck, oldCemetery;
+    for (int i = 1; i <= deck.Count(); ++i) oldDeck.push_back(deck[i]);
+    for (int i = 1; i <= cemetery.Count(); ++i) oldCemetery.push_back(cemetery[i]);
+    const std::size_t toDeck = std::min<std::size_t>(oldCemetery.size(), deck.Capacity());
+    std::vector<int> newCemetery = oldDeck;
+    newCemetery.insert(newCemetery.end(), oldCemetery.begin() + toDeck, oldCemetery.end());
+    for (int i = 1; i <= deck.Capacity(); ++i) deck[i] = 0;
+    for (int i = 1; i <= cemetery.Capacity(); ++i) cemetery[i] = 0;
+    for (std::size_t i = 0; i < toDeck; ++i) deck[i + 1] = oldCemetery[i];
+    deck.Count() = static_cast<int>(toDeck);
+    for (std::size_t i = 0; i < newCemetery.size(); ++i) cemetery[i + 1] = newCemetery[i];
+    cemetery.Count() = static_cast<int>(newCemetery.size());
 }
 
 void ReturnCemeteryToDeck(int side) {

@@ -55,6 +55,10 @@ void RemoveCemeteryCardFromGame(int side, int position);
 // already full is left alone and the answer is false: the caller must put the card elsewhere.
 [[nodiscard]] bool MakeRoomOnDeckTop(int side);
 void ReturnCemeteryToDeck(int side);
+// Exchanges the side's deck and Cemetery position by position, the Cemetery's first card
+// becoming the top of the deck. A deck holds 40 cards: Cemetery cards beyond that stay in the
+// Cemetery, behind the former deck.
+void ExchangeDeckAndCemetery(int side);
 void ShuffleDeck(int side);
 void AddCardToHand(int side, int card, int noReaction);
 void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag);

@@ -598,6 +598,10 @@ struct SelfPlay::Impl {
         ui.SetBoxPolicy([this](const platform::MessageBoxRecord& box) -> std::optional<int> {
             const bool yesNo = box.YesNo();
             const bool first = dice.Chance(0.5);
+            // Yes/No/Cancel (style 3): Yes half the time, else No or Cancel.
+            if ((box.Style & 7) == 3 && !first)
+                return dice.Chance(0.5) ? platform::vbNo : platform::vbCancel;
+            if ((box.Style & 7) == 3) return platform::vbYes;
             return yesNo ? (first ? platform::vbYes : platform::vbNo)
                          : (first ? platform::vbOK : platform::vbCancel);
         });
@@ -607,11 +611,14 @@ struct SelfPlay::Impl {
         ui.SetMenuPolicy([this](platform::Menu& menu) { return ChooseMenuItem(menu); });
         ui.SetInputPolicy([this](const std::string&, const std::string&, const std::string&) {
             line += " input";
-            switch (dice.Below(3)) {
+            // Small numbers too, for the boxes that take only a few values (a die's faces).
+            switch (dice.Below(4)) {
                 case 0:
                     return std::string();
                 case 1:
                     return std::to_string(dice.Below(2200));
+                case 2:
+                    return std::to_string(dice.Below(8));
                 default:
                     return std::string("abc");
             }

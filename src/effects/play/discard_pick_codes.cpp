@@ -79,6 +79,12 @@ void OneNamed(PickCall& c) {
     DiscardChosen(c);
 }
 
+// The played card waits in the hand at PickResult2 while the others are discarded.
+void NotThePlayed593(PickCall& c) {
+    if (!Holds(c, c.position != game().effects.PickResult2, kCantChoose) || ProbeEnds(c)) return;
+    DiscardChosen(c);
+}
+
 void Piece1053(PickCall& c) {
     if (!Holds(c, IsOmbrakPiece(c.card), kInvalid) || ProbeEnds(c)) return;
     DiscardChosen(c);
@@ -140,7 +146,6 @@ void DiscardAnyCard(PickCall& c) {
     DiscardChosen(c);
 }
 
-// LEAST FORM: no row yet for 593
 FxRange<PickHandler> DiscardPickCodes() {
     return {
         "discard window picks",
@@ -148,12 +153,12 @@ FxRange<PickHandler> DiscardPickCodes() {
         1568_fx,
         {
             {5_fx, &FusionMaterial},     {29_fx, &RitualSacrifice},   {257_fx, &Monster257},
-            {783_fx, &MainType783},      {876_fx, &MainType876},      {934_fx, &ClassOfAmount},
-            {964_fx, &ClassInvalid},     {994_fx, &SubType994},       {1017_fx, &FusionMaterial},
-            {1037_fx, &ClassCantChoose}, {1045_fx, &TwoNamed},        {1046_fx, &OneNamed},
-            {1050_fx, &OneNamed},        {1053_fx, &Piece1053},       {1130_fx, &ClassCantChoose},
-            {1148_fx, &ClassCantChoose}, {1149_fx, &ClassCantChoose}, {1277_fx, &RitualSacrifice},
-            {1546_fx, &Keyword1546},
+            {593_fx, &NotThePlayed593},  {783_fx, &MainType783},      {876_fx, &MainType876},
+            {934_fx, &ClassOfAmount},    {964_fx, &ClassInvalid},     {994_fx, &SubType994},
+            {1017_fx, &FusionMaterial},  {1037_fx, &ClassCantChoose}, {1045_fx, &TwoNamed},
+            {1046_fx, &OneNamed},        {1050_fx, &OneNamed},        {1053_fx, &Piece1053},
+            {1130_fx, &ClassCantChoose}, {1148_fx, &ClassCantChoose}, {1149_fx, &ClassCantChoose},
+            {1277_fx, &RitualSacrifice}, {1546_fx, &Keyword1546},
         }};
 }
 

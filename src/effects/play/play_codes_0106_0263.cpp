@@ -450,9 +450,78 @@ void RemoveOpposingCemeteryMonsters(PlayCall& c) {
     }
 }
 
+// --- Field-wide swaps and sacrifices -----------------------------------------------------------
+
+// ATK and DEF trade places for the turn on both sides.
+void SwapAttackAndDefence(PlayCall& c) {
+    if (!Answered(c)) return;
+    for (int s = 1; s <= 5; ++s)
+        for (int side : {kPlayer, kOpponent}) {
+            MonsterSlot& m = MonsterAt(side, s);
+            if (m.CardNumber == 0 || m.FaceDown != 0) continue;
+            m.TurnAttackBonus += m.CurrentDefense - m.CurrentAttack;
+            m.TurnDefenseBonus += m.CurrentAttack - m.CurrentDefense;
+        }
+}
+
+// Half the Life Points go at once and stay paid whatever answers the play.
+void HalfForRandomDiscards(PlayCall& c) {
+    DuelState& d = D();
+    PayLifeCost(kPlayer, HalfToEven(d.PlayerLP));
+    if (DuelIsOver()) return;
+    if (!Answered(c) || DiscardResponses(kOpponent, 244_fx)) return;
+    for (int i = 0; i < c.param1 && d.OppHandCount > 0; ++i) {
+        const int r = RandomPick(d.OppHandCount);
+        const int card = d.OppHand[r];
+        Announce(card, "Your opponent's " + Card(card).Name + " is discarded!");
+        RemoveFromHand(kOpponent, r, kToCemetery);
+    }
+}
+
+// The Trap leaves its zone and the draw watch is set even when the play is negated.
+void SacrificeForWipe(PlayCall& c) {
+    DuelState& d = D();
+    c.used = false;
+    const auto legal = [&](int s) {
+        const MonsterSlot& m = MonsterAt(kPlayer, s);
+        return m.CardNumber != 0 && m.MainType == c.param1 && m.CurrentAttack <= c.param2;
+    };
+    const int slot = QuestionWalk(5, [&](int s) -> std::optional<WalkQuestion> {
+        if (!legal(s)) return std::nullopt;
+        return WalkQuestion{MonsterAt(kPlayer, s).CardNumber,
+                            "Would you like to sacrifice this Monster?"};
+    });
+    if (slot == 0) {
+        Refuse(c, "You don't have a legal target on the Field.");
+        return;
+    }
+    DestroyMonster(kPlayer, slot, 0);
+    if (!DuelIsOver() && Answered(c, kRespondToTrap)) {
+        for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+            const MonsterSlot& m = MonsterAt(kOpponent, s);
+            if (m.CardNumber == 0) continue;
+            Announce(m.CardNumber, "This card is revealed.");
+            if (m.CurrentAttack >= c.param3) DestroyMonster(kOpponent, s, 0);
+        }
+        for (int i = 1; i <= d.OppHandCount && !DuelIsOver();) {
+            const int card = d.OppHand[i];
+            if (Card(card).Attack < c.param3) {
+                ++i;
+                continue;
+            }
+            Announce(card, "Your opponent discards this card.", "Discard");
+            RemoveFromHand(kOpponent, i, kToCemetery);
+        }
+    }
+    d.DrawVirusB[1] = c.param3;
+    d.DrawVirusB[2] = 3;
+    LeaveEarly(c);
+    Disarm();
+    RefreshBoard(1, 1);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 237, 244, 248
 FxRange<PlayHandler> PlayCodes0106To0263() {
     return {"play effects 106-263",
             106_fx,
@@ -493,6 +562,9 @@ FxRange<PlayHandler> PlayCodes0106To0263() {
                 {232_fx, &ArmForTarget, nullptr},  // OwnTargetTable
                 {233_fx, &ArmForTarget, nullptr},  // OwnTargetTable
                 {236_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+                {237_fx, &SwapAttackAndDefence, nullptr},
+                {244_fx, &HalfForRandomDiscards, nullptr},
+                {248_fx, &SacrificeForWipe, nullptr},
                 {256_fx, &ArmForTarget, nullptr},  // OppTargetTable
                 {257_fx, &DiscardHandMonsters, nullptr},
                 {262_fx, &RemoveOpposingCemeteryMonsters, nullptr},

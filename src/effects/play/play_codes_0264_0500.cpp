@@ -1,20 +1,33 @@
 // The play effects of codes 264-500.
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/battle/player_attack_helpers.h"
+#include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arms.h"
 #include "effects/play/play_tables.h"
 #include "effects/play/target_arms.h"
+#include "opponent/turn/opponent_turn.h"
+#include "platform/ui.h"
 #include "state/sides.h"
 
 namespace vantor::play_effects {
 
 namespace {
+
+using battle::Clamp16;
 
 DuelState& D() {
     return Duel();
@@ -194,9 +207,527 @@ void SubKindCardToHand(PlayCall& c) {
     ShuffleDeck(kPlayer);
 }
 
+// --- Field-wide effects and sacrifices ---------------------------------------------------------
+
+int ZoneCard(int side, int slot) {
+    return MonsterAt(side, slot).CardNumber;
+}
+
+// The position of `card` in the pile, at `position` if it is still there, else its copy nearest
+// above it (a pile shrinks towards the top), else any copy; 0 when it is gone.
+int Relocate(const PileRef& pile, int position, int card) {
+    if (position >= 1 && position <= pile.Count() && pile[position] == card) return position;
+    for (int i = std::min(position, pile.Count()); i >= 1; --i)
+        if (pile[i] == card) return i;
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (pile[i] == card) return i;
+    return 0;
+}
+
+// Each side gives up a monster: the player chooses, the opponent its weakest.
+void MutualSacrifice(PlayCall& c) {
+    if (CountMonsters(kOpponent) < 1) {
+        Refuse(c, "Your opponent does not have any monsters on the Field.");
+        return;
+    }
+    if (CountMonsters(kPlayer) < 1) {
+        Refuse(c, "You do not have any monsters on the Field.");
+        return;
+    }
+    const int own = QuestionWalk(5, [](int s) -> std::optional<WalkQuestion> {
+        if (ZoneCard(kPlayer, s) == 0) return std::nullopt;
+        return WalkQuestion{ZoneCard(kPlayer, s), "Choose this card?"};
+    });
+    DestroyMonster(kPlayer, own, 0);
+    if (DuelIsOver()) return;
+    int weakest = 0;
+    for (int s = 1; s <= 5; ++s) {
+        const MonsterSlot& m = MonsterAt(kOpponent, s);
+        if (m.CardNumber != 0 &&
+            (weakest == 0 || m.CurrentAttack < MonsterAt(kOpponent, weakest).CurrentAttack))
+            weakest = s;
+    }
+    if (weakest == 0) return;
+    Announce(ZoneCard(kOpponent, weakest), "Your opponent sacrifices this card.");
+    DestroyMonster(kOpponent, weakest, 0);
+}
+
+// One coin per occupied zone, the opponent's first; heads destroys.
+void CoinPerMonster(PlayCall& c) {
+    if (!Answered(c)) return;
+    for (int side : {kOpponent, kPlayer})
+        for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
+            const MonsterSlot& m = MonsterAt(side, s);
+            if (m.CardNumber == 0) continue;
+            ShowCard(side == kOpponent && m.FaceDown != 0 ? -1 : m.CardNumber);
+            const bool heads = FlipCoin(kPlayer) == 1;
+            if (heads && !DuelIsOver()) {
+                Announce(0, side == kOpponent ? "Your opponent's Monster is destroyed!"
+                                              : "Your Monster is destroyed!");
+                DestroyMonster(side, s, 0);
+            }
+            ShowCard(0);
+        }
+}
+
+// ATK doubles for the turn, up to 35000; the monsters go at the end of the turn.
+void DoubleForTheTurn(PlayCall& c) {
+    if (!Answered(c)) return;
+    for (int s = 1; s <= 5; ++s) {
+        MonsterSlot& m = MonsterAt(kPlayer, s);
+        if (m.CardNumber == 0 || m.FaceDown != 0 || m.SubType != c.param1) continue;
+        const long long atk = m.CurrentAttack;
+        m.TurnAttackBonus = Clamp16(2 * atk > 35000 ? 35000 - atk : m.TurnAttackBonus + atk);
+        m.EndTurnFate = 1;
+    }
+}
+
+// Sacrifices chosen one walk at a time; each mills one card of the class from the opponent's
+// deck.
+void SacrificesForMill(PlayCall& c) {
+    const auto legal = [](int s) {
+        const int card = ZoneCard(kPlayer, s);
+        return card != 0 && !IsTokenCard(card);
+    };
+    int n = 0;
+    for (int s = 1; s <= 5; ++s) n += legal(s) ? 1 : 0;
+    if (n == 0) {
+        Announce(0, "You can't activate that card.", "Can't");
+        return;
+    }
+    if (!Answered(c, kRespondToTrap)) return;
+    int sacrificed = 0;
+    const Offer walk{.count = 5,
+                     .candidate = legal,
+                     .shown = [](int s) { return ZoneCard(kPlayer, s); },
+                     .question = [](int) { return std::string("Sacrifice this card?"); }};
+    while (n > 0 && !DuelIsOver()) {
+        OfferEach(walk, [&](int s) {
+            DestroyMonsterByEffect(kPlayer, s, 2);
+            ++sacrificed;
+            --n;
+        });
+        if (n <= 0 || DuelIsOver()) break;
+        if (AskYesNo(0, "Would you like to sacrifice any more Monsters?")) continue;
+        if (sacrificed > 0) break;
+        Announce(0, "You must sacrifice at least one legal Monster.", "Can't");
+    }
+    if (DuelIsOver()) return;
+    DuelState& d = D();
+    int m = 0;
+    for (int i = 1; i <= d.OppDeckCount; ++i) m += Card(d.OppDeck[i]).Class == c.param1 ? 1 : 0;
+    if (m == 0) Announce(0, "Your opponent has no legal targets in his or her deck.", "Can't");
+    for (int i = 0; i < sacrificed && m > 0 && !DuelIsOver(); ++i, --m) {
+        int r = 0;
+        do {
+            r = RandomPick(d.OppDeckCount);
+        } while (Card(d.OppDeck[r]).Class != c.param1);
+        Announce(d.OppDeck[r], "Your opponent puts this card into the Cemetery.");
+        RemoveFromDeck(kOpponent, r, kToCemetery);
+    }
+    ShuffleDeck(kOpponent);
+}
+
+// --- Hands, decks and Life Points --------------------------------------------------------------
+
+// Each player takes one card from the other's hand; the played card leaves first.
+void SwapHandCards(PlayCall& c) {
+    DuelState& d = D();
+    if (d.PlayerHandCount < 2) {
+        Refuse(c, "You wouldn't have any other cards in your hand.");
+        return;
+    }
+    if (d.OppHandCount < 1) {
+        Refuse(c, "Your opponent doesn't have any other cards in hand.");
+        return;
+    }
+    LeaveEarly(c);
+    Disarm();
+    if (d.PlayerHandCount < 1) return;
+    const int theirs = QuestionWalk(HandPile(kOpponent), [](int) { return true; });
+    const int r = RandomPick(d.PlayerHandCount);
+    const int taken = d.OppHand[theirs], given = d.PlayerHand[r];
+    Announce(given, "Your opponent chooses this card.");
+    RemoveFromHand(kOpponent, theirs, 0);
+    RemoveFromHand(kPlayer, r, 0);
+    AddCardToHand(kPlayer, taken, 0);
+    AddCardToHand(kOpponent, given, 0);
+}
+
+// Both sides trade deck and Cemetery; a deck takes at most its 40 cards.
+void DeckCemeteryExchange(PlayCall& c) {
+    if (D().PlayerCemeteryCount < c.param1) {
+        Refuse(c, "You can't activate that card yet.");
+        return;
+    }
+    PayLifeCost(kPlayer, c.param2);
+    if (DuelIsOver()) return;
+    ExchangeDeckAndCemetery(kPlayer);
+    ExchangeDeckAndCemetery(kOpponent);
+}
+
+// The card shuffles itself into the deck; a full deck sends it to the Cemetery.
+void IntoTheDeck(PlayCall& c) {
+    c.used = false;
+    if (c.handIndex > 0) {
+        const int position = Relocate(HandPile(kPlayer), c.handIndex, c.card);
+        if (position > 0) RemoveFromHand(kPlayer, position, 0);
+    } else if (c.mtSlot > 0) {
+        ClearMagicTrapSlot(kPlayer, c.mtSlot);
+        RefreshBoard(0, 1);
+    }
+    PutOnDeckBottom(kPlayer, c.card);
+    ShuffleDeck(kPlayer);
+    Disarm();
+}
+
+// The Permanent Magic goes to the Cemetery for damage by the Standby Phases it has counted.
+void CountedBurn(PlayCall& c) {
+    c.used = false;
+    const int slot = c.mtSlot > 0 ? c.mtSlot : D().CurrentMTSlot;
+    if (slot < 1 || slot > 5) return;
+    const MagicTrapSlot& z = MagicTrapAt(kPlayer, slot);
+    const int card = z.CardNumber;
+    const long long amount = static_cast<long long>(z.Param2) * c.param1;
+    ShowCard(card);
+    DestroyMagicTrap(kPlayer, slot);
+    Disarm();
+    DealDamage(kOpponent, Clamp16(amount));
+    if (!DuelIsOver())
+        Announce(card, "You do " + std::to_string(Clamp16(amount)) + " damage to your opponent!");
+    ShowCard(0);
+}
+
+void BurnByOwnLife(PlayCall& c) {
+    if (Answered(c)) DealDamage(kOpponent, D().PlayerLP <= c.param2 ? c.param3 : c.param1);
+}
+
+// Both hands fill up to Param1; the played card still counts in the player's.
+void DrawHandsUp(PlayCall& c) {
+    if (!Answered(c)) return;
+    DuelState& d = D();
+    const int own = c.param1 - d.PlayerHandCount + 1, other = c.param1 - d.OppHandCount;
+    if (own > 0) EffectDraw(kPlayer, own);
+    if (other > 0 && !DuelIsOver()) EffectDraw(kOpponent, other);
+}
+
+// --- Special Summons ---------------------------------------------------------------------------
+
+constexpr int kYesNoCancel = 3;
+
+bool FaceUpOnEitherSide(int card) {
+    for (int side : {kPlayer, kOpponent})
+        for (int s = 1; s <= 5; ++s) {
+            const MonsterSlot& m = MonsterAt(side, s);
+            if (m.CardNumber == card && m.FaceDown == 0) return true;
+        }
+    return false;
+}
+
+int CountIn(const PileRef& pile, const std::function<bool(int)>& matches) {
+    int n = 0;
+    for (int i = 1; i <= pile.Count(); ++i) n += matches(pile[i]) ? 1 : 0;
+    return n;
+}
+
+// The played card goes before its summons, boosting as a played Magic card does.
+void LeaveBeforeSummons(PlayCall& c) {
+    if (c.handIndex > 0 || c.mtSlot > 0) BoostOnMagicPlayed(3);
+    LeaveEarly(c);
+}
+
+// Asks about each legal card of the pile from the top until `limit` stand on the field: Yes/No
+// until the first summon, Yes/No/Cancel after it. A pass of Noes starts again. `take` removes
+// the summoned card from its pile.
+void SummonWalk(const PileRef& pile, const std::function<bool(int)>& legal, int limit,
+                const std::function<void(int position)>& take) {
+    bool summoned = false;
+    while (limit > 0 && !DuelIsOver()) {
+        bool asked = false;
+        for (int i = 1; i <= pile.Count() && limit > 0 && !DuelIsOver();) {
+            const int card = pile[i];
+            if (!legal(card)) {
+                ++i;
+                continue;
+            }
+            asked = true;
+            ShowCard(card);
+            const int answer =
+                platform::ui().MsgBox("Special Summon this Monster?",
+                                      summoned ? kYesNoCancel : platform::vbYesNo, "Confirmation");
+            ShowCard(0);
+            if (answer == platform::vbCancel) return;
+            if (answer != platform::vbYes) {
+                ++i;
+                continue;
+            }
+            if (FindFreeMonsterSlot(kPlayer) == 0) return;
+            PlaceMonster(kPlayer, card, {.usesNormalSummon = true});
+            if (const int now = Relocate(pile, i, card)) take(now);
+            summoned = true;
+            --limit;
+        }
+        if (!asked) return;
+    }
+}
+
+// Up to Param2 monsters of Sub-Type Param3 from the hand while card Param1 stands face-up.
+void SummonSubTypeFromHand(PlayCall& c) {
+    if (!FaceUpOnEitherSide(c.param1)) {
+        Refuse(c, "There isn't a face-up [" + Card(c.param1).Name + "] on the Field.");
+        return;
+    }
+    const auto legal = [&](int card) {
+        return CanSpecialSummon(kPlayer, card) && Card(card).SubType == c.param3;
+    };
+    const int n = CountIn(HandPile(kPlayer), legal);
+    if (n < 1) {
+        Refuse(c, "You don't have any legal Monsters in your hand.");
+        return;
+    }
+    if (!Answered(c)) return;
+    LeaveBeforeSummons(c);
+    SummonWalk(HandPile(kPlayer), legal, std::min(n, c.param2),
+               [](int i) { RemoveFromHand(kPlayer, i, 0); });
+    Disarm();
+}
+
+// The same from the Cemetery; each monster that leaves it wakes the player's Cemetery triggers.
+void SummonSubTypeFromCemetery(PlayCall& c) {
+    if (!FaceUpOnEitherSide(c.param1) || IsCemeteryRemovalBlocked(kPlayer, 408_fx)) {
+        Refuse(c, "There isn't a face-up [" + Card(c.param1).Name + "] on the Field.");
+        return;
+    }
+    const auto legal = [&](int card) { return Card(card).SubType == c.param3; };
+    const int n = CountIn(CemeteryPile(kPlayer), legal);
+    if (n < 1) {
+        Refuse(c, "You don't have any legal Monsters in your Cemetery.");
+        return;
+    }
+    if (!Answered(c)) return;
+    LeaveBeforeSummons(c);
+    SummonWalk(CemeteryPile(kPlayer), legal, std::min(n, c.param2), [](int i) {
+        RemoveFromCemetery(kPlayer, i);
+        CemeteryLeaveTriggers(kPlayer, 215_fx);
+    });
+    Disarm();
+}
+
+// Places the card in the position the player chooses, unless no zone is free; true when placed.
+bool PlaceChosen(int card) {
+    if (FindFreeMonsterSlot(kPlayer) == 0) return false;
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    PlaceMonster(kPlayer, card, {.position = position});
+    return true;
+}
+
+// The opponent guesses which monster of the Cemetery is meant: right, it is removed from play.
+void GuessedRevival(PlayCall& c) {
+    const PileRef pile = CemeteryPile(kPlayer);
+    int first = 0, last = 0, n = 0;
+    for (int i = 1; i <= pile.Count(); ++i) {
+        const int card = pile[i];
+        if (Card(card).Class != kClassMonster || !CanSpecialSummon(kPlayer, card) ||
+            !CanNormalSummon(card))
+            continue;
+        if (first == 0) first = i;
+        last = i;
+        ++n;
+    }
+    if (n == 0) {
+        Refuse(c, "The Monster at the bottom of your Cemetery can't be Special Summoned.");
+        return;
+    }
+    const int guess = RandomPick(n);
+    const int card = pile[first];
+    if (guess == 1 || pile[first] == pile[last]) {
+        Announce(card, "Your opponent says '[" + Card(card).Name + "]'.");
+        RemoveCemeteryCardFromGame(kPlayer, first);
+        return;
+    }
+    Announce(pile[last], "Your opponent says '[" + Card(pile[last]).Name + "]'.");
+    ShowCard(card);
+    const bool placed = PlaceChosen(card);
+    ShowCard(0);
+    if (placed)
+        if (const int now = Relocate(pile, first, card)) RemoveFromCemetery(kPlayer, now);
+}
+
+bool IsOneOfParams(const PlayCall& c, int card) {
+    return card == c.param1 || card == c.param2 || card == c.param3;
+}
+
+// Half the Life Points first, then one pass over the deck for one of three cards.
+void HalfForDeckSummon(PlayCall& c) {
+    HalveLifePoints(kPlayer);
+    if (DuelIsOver()) return;
+    if (Answered(c)) {
+        const PileRef deck = DeckPile(kPlayer);
+        const auto matches = [&](int card) { return IsOneOfParams(c, card); };
+        if (CountIn(deck, matches) == 0) {
+            Announce(0, "You have no legal targets in your deck.", "Can't");
+        } else {
+            for (int i = 1; i <= deck.Count(); ++i) {
+                const int card = deck[i];
+                if (!matches(card) || !AskYesNo(card, "Special Summon this card?")) continue;
+                if (FindFreeMonsterSlot(kPlayer) == 0) break;
+                PlaceMonster(kPlayer, card,
+                             {.position = ChooseDefenseMode(kPlayer, 0), .usesNormalSummon = true});
+                if (const int now = Relocate(deck, i, card)) RemoveFromDeck(kPlayer, now, 0);
+                break;
+            }
+        }
+    }
+    ShuffleDeck(kPlayer);
+}
+
+// Where a chosen copy lies: the hand (true) or the deck, and its position.
+struct Chosen {
+    bool fromHand = false;
+    int position = 0;
+    int card = 0;
+};
+
+// Takes the chosen copy out of its pile once it stands on the field.
+void TakeChosen(const Chosen& ch) {
+    const PileRef pile = ch.fromHand ? HandPile(kPlayer) : DeckPile(kPlayer);
+    const int now = Relocate(pile, ch.position, ch.card);
+    if (now == 0) return;
+    if (ch.fromHand)
+        RemoveFromHand(kPlayer, now, 0);
+    else
+        RemoveFromDeck(kPlayer, now, 0);
+}
+
+// Summons the chosen copy; it stays in its pile when no zone is free.
+void SummonChosen(const Chosen& ch) {
+    ShowCard(ch.card);
+    const bool placed = PlaceChosen(ch.card);
+    ShowCard(0);
+    if (placed) TakeChosen(ch);
+}
+
+// A monster is Sacrificed; then one of three cards comes from the hand or the deck.
+void SacrificeForSummon(PlayCall& c) {
+    if (CountMonsters(kPlayer) < 1) {
+        Refuse(c, "You don't have a Monster on the Field.");
+        return;
+    }
+    const int slot = QuestionWalk(5, [](int s) -> std::optional<WalkQuestion> {
+        if (ZoneCard(kPlayer, s) == 0) return std::nullopt;
+        return WalkQuestion{ZoneCard(kPlayer, s), "Sacrifice this Monster?"};
+    });
+    DestroyMonsterByEffect(kPlayer, slot, 2);
+    if (DuelIsOver()) return;
+    const auto matches = [&](int card) { return IsOneOfParams(c, card); };
+    const PileRef hand = HandPile(kPlayer), deck = DeckPile(kPlayer);
+    if (CountIn(hand, matches) + CountIn(deck, matches) == 0) return;
+    if (!Answered(c)) {
+        Announce(0, "You don't have any legal targets in your hand or deck.", "Can't");
+        return;
+    }
+    if (CountIn(hand, matches) + CountIn(deck, matches) == 0) return;
+    Chosen ch;
+    while (ch.card == 0) {
+        for (int i = 1; i <= hand.Count() && ch.card == 0; ++i)
+            if (matches(hand[i]) && AskYesNo(hand[i], "Special Summon this card from your hand?"))
+                ch = {true, i, hand[i]};
+        for (int i = 1; i <= deck.Count() && ch.card == 0; ++i)
+            if (matches(deck[i]) && AskYesNo(deck[i], "Special Summon this card from your deck?"))
+                ch = {false, i, deck[i]};
+    }
+    LeaveEarly(c);
+    Disarm();
+    SummonChosen(ch);
+}
+
+// Card Param2 from the hand or the deck while card Param1 stands face-up; no answer is asked.
+void NamedFromHandOrDeck(PlayCall& c) {
+    if (!FaceUpOnEitherSide(c.param1)) {
+        Refuse(c, "You don't have a legal target on the Field.");
+        return;
+    }
+    const PileRef hand = HandPile(kPlayer), deck = DeckPile(kPlayer);
+    int handAt = 0, deckAt = 0;
+    for (int i = 1; i <= hand.Count() && handAt == 0; ++i) handAt = hand[i] == c.param2 ? i : 0;
+    for (int i = 1; i <= deck.Count() && deckAt == 0; ++i) deckAt = deck[i] == c.param2 ? i : 0;
+    if (handAt == 0 && deckAt == 0) {
+        Announce(0, "You don't have any legal targets available.", "Can't");
+        return;
+    }
+    Chosen ch;
+    while (ch.card == 0) {
+        if (handAt > 0 && AskYesNo(c.param2, "Special Summon this Monster from your hand?"))
+            ch = {true, handAt, c.param2};
+        else if (deckAt > 0 && AskYesNo(c.param2, "Special Summon this Monster from your deck?"))
+            ch = {false, deckAt, c.param2};
+    }
+    SummonChosen(ch);
+}
+
+bool MonsterZoneFull(PlayCall& c) {
+    if (CountMonsters(kPlayer) < 5) return false;
+    Refuse(c, "You don't have an empty Monster slot.");
+    return true;
+}
+
+void TokenFromCard(PlayCall& c) {
+    if (MonsterZoneFull(c) || !Answered(c)) return;
+    ShowCard(c.param1);
+    PlaceChosen(c.param1);
+    ShowCard(0);
+}
+
+// Card Param2 after a monster of Level Param1 or more of the player's was destroyed this turn.
+void AvengingSummon(PlayCall& c) {
+    if (MonsterZoneFull(c)) return;
+    if (D().PlayerHighestDestroyedLevel < c.param1) {
+        Refuse(c, "A legal Monster has not gone to the Cemetery this turn.");
+        return;
+    }
+    if (!Answered(c, kRespondToTrap)) return;
+    const PileRef hand = HandPile(kPlayer), deck = DeckPile(kPlayer);
+    const auto matches = [&](int card) { return card == c.param2; };
+    if (CountIn(hand, matches) + CountIn(deck, matches) == 0) {
+        Announce(0, "You don't have any legal targets in your hand or deck.", "Can't");
+        return;
+    }
+    Chosen ch;
+    while (ch.card == 0) {
+        for (int i = 1; i <= hand.Count() && ch.card == 0; ++i) {
+            if (!matches(hand[i])) continue;
+            if (!AskYesNo(hand[i], "Special Summon this card from your hand?")) break;
+            ch = {true, i, hand[i]};
+        }
+        for (int i = 1; i <= deck.Count() && ch.card == 0; ++i) {
+            if (!matches(deck[i])) continue;
+            if (!AskYesNo(deck[i], "Special Summon this card from your deck?")) break;
+            ch = {false, i, deck[i]};
+        }
+    }
+    SummonChosen(ch);
+}
+
+// With every piece in the Cemetery, card Param1 comes from the hand.
+void PiecesSummon(PlayCall& c) {
+    if (MonsterZoneFull(c)) return;
+    if (CountOmbrakPieces(kPlayer) < 5) {
+        Refuse(c, "You don't have all of the parts of Ombrak in your Cemetery.");
+        return;
+    }
+    const PileRef hand = HandPile(kPlayer);
+    int last = 0;
+    for (int i = 1; i <= hand.Count(); ++i)
+        if (hand[i] == c.param1) last = i;
+    if (last == 0) {
+        Refuse(c, "You don't have [" + Card(c.param1).Name + "] in your hand.");
+        return;
+    }
+    SummonChosen({true, last, c.param1});
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 275, 279, 309, 322, 333, 334, 337, 406, 408, 425, 430, 431, 442, 443, 457, 476, 479, 498, 500
 FxRange<PlayHandler> PlayCodes0264To0500() {
     return {
         "play effects 264-500",
@@ -208,24 +739,43 @@ FxRange<PlayHandler> PlayCodes0264To0500() {
             {267_fx, &ReviveByTrap, nullptr},
             {269_fx, &ArmOnceAnswered, nullptr},  // OwnTargetTable, OppTargetTable
             {274_fx, &NamedCardToHand, nullptr},
+            {275_fx, &MutualSacrifice, nullptr},
             {276_fx, &ArmIfAnswered, nullptr},  // OwnTargetTable
-            {288_fx, &ArmForTarget, nullptr},   // OwnTargetTable, OppTargetTable
-            {299_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {300_fx, &ArmForTarget, nullptr},   // OppTargetTable
-            {306_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {315_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {317_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {323_fx, &ArmForTarget, nullptr},   // OwnTargetTable, OppTargetTable
-            {325_fx, &ArmForTarget, nullptr},   // OppMagicTrapTargetTable
-            {359_fx, &ArmForTarget, nullptr},   // OppTargetTable
-            {362_fx, &ArmForTarget, nullptr},   // OwnTargetTable
-            {368_fx, &ArmForTarget, nullptr},   // OppMagicTrapTargetTable, OwnMagicTrapTargetTable,
-                                                // BattleForm::FieldCardPic_MouseDown
+            {279_fx, &CoinPerMonster, nullptr},
+            {288_fx, &ArmForTarget, nullptr},  // OwnTargetTable, OppTargetTable
+            {299_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {300_fx, &ArmForTarget, nullptr},  // OppTargetTable
+            {306_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {309_fx, &DoubleForTheTurn, nullptr},
+            {315_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {317_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {322_fx, &SwapHandCards, nullptr},
+            {323_fx, &ArmForTarget, nullptr},  // OwnTargetTable, OppTargetTable
+            {325_fx, &ArmForTarget, nullptr},  // OppMagicTrapTargetTable
+            {333_fx, &SacrificesForMill, nullptr},
+            {334_fx, &DeckCemeteryExchange, nullptr},
+            {337_fx, &IntoTheDeck, nullptr},
+            {359_fx, &ArmForTarget, nullptr},  // OppTargetTable
+            {362_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {368_fx, &ArmForTarget, nullptr},  // OppMagicTrapTargetTable, OwnMagicTrapTargetTable,
+                                               // BattleForm::FieldCardPic_MouseDown
             {393_fx, &CemeterySubTypeToHand, nullptr},
+            {406_fx, &SummonSubTypeFromHand, nullptr},
+            {408_fx, &SummonSubTypeFromCemetery, nullptr},
             {422_fx, &KeywordCardToHand, nullptr},
+            {425_fx, &GuessedRevival, nullptr},
             {429_fx, &SubTypeMonsterToHand, nullptr},
+            {430_fx, &HalfForDeckSummon, nullptr},
+            {431_fx, &SacrificeForSummon, nullptr},
             {433_fx, &SubKindCardToHand, nullptr},
+            {442_fx, &CountedBurn, nullptr},
+            {443_fx, &BurnByOwnLife, nullptr},
+            {457_fx, &DrawHandsUp, nullptr},
             {475_fx, &ArmForTarget, nullptr},  // OwnTargetTable
+            {476_fx, &NamedFromHandOrDeck, nullptr},
+            {479_fx, &TokenFromCard, nullptr},
+            {498_fx, &AvengingSummon, nullptr},
+            {500_fx, &PiecesSummon, nullptr},
         }};
 }
 

@@ -131,26 +131,6 @@ void Step5SetCards() {
     });
 }
 
-// Exchanges a side's deck and Cemetery position by position, the Cemetery's first card
-// becoming the top of the deck. A deck holds 40 cards: Cemetery cards beyond that stay in the
-// Cemetery, behind the former deck.
-void ExchangeDeckAndCemetery(int side) {
-    PileRef deck = DeckPile(side);
-    PileRef cemetery = CemeteryPile(side);
-    std::vector<int> oldDeck, oldCemetery;
-    for (int i = 1; i <= deck.Count(); ++i) oldDeck.push_back(deck[i]);
-    for (int i = 1; i <= cemetery.Count(); ++i) oldCemetery.push_back(cemetery[i]);
-    const std::size_t toDeck = std::min<std::size_t>(oldCemetery.size(), deck.Capacity());
-    std::vector<int> newCemetery = oldDeck;
-    newCemetery.insert(newCemetery.end(), oldCemetery.begin() + toDeck, oldCemetery.end());
-    for (int i = 1; i <= deck.Capacity(); ++i) deck[i] = 0;
-    for (int i = 1; i <= cemetery.Capacity(); ++i) cemetery[i] = 0;
-    for (std::size_t i = 0; i < toDeck; ++i) deck[i + 1] = oldCemetery[i];
-    deck.Count() = static_cast<int>(toDeck);
-    for (std::size_t i = 0; i < newCemetery.size(); ++i) cemetery[i + 1] = newCemetery[i];
-    cemetery.Count() = static_cast<int>(newCemetery.size());
-}
-
 void Step6DeckExchangeTrap() {
     for (int z = 1; z <= 5; ++z) {
         if (DuelIsOver()) return;

@@ -2,6 +2,7 @@
 // The player's Magic and Trap cards played the way the duel board plays them, for tables of arm
 // cases: from the hand through Play Card, or activated in a Magic/Trap zone.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,30 @@ public:
             }
         }
         ADD_FAILURE() << "no seed gives the wanted picks";
+    }
+
+    // Each toss takes its seed from the clock afresh, so a fixed clock tosses alike every time:
+    // the clock moves on after each toss's box to give the next of these (true heads).
+    void TossesInTurn(const std::vector<bool>& tosses) {
+        constexpr int64_t kDay = 1167652800;
+        std::vector<int> clocks;
+        for (bool heads : tosses)
+            for (int ms = 0; ms < 500000; ++ms) {
+                ui.SetClock(kDay, ms);
+                platform::Random probe;
+                probe.Randomize();
+                if ((probe.RandomInt(100) <= 50) == heads) {
+                    clocks.push_back(ms);
+                    break;
+                }
+            }
+        ASSERT_EQ(clocks.size(), tosses.size());
+        ui.SetClock(kDay, clocks[0]);
+        auto next = std::make_shared<size_t>(1);
+        ui.SetBoxWatch([this, clocks, next](const platform::MessageBoxRecord& box) {
+            if (box.Title == "Coin Flip" && *next < clocks.size())
+                ui.SetClock(kDay, clocks[(*next)++]);
+        });
     }
 
     void Play() {

@@ -4,6 +4,7 @@
 
 #include "board/queries.h"
 #include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arm_fixture.h"
 #include "effects/play/play_tables.h"
@@ -17,10 +18,10 @@ TEST(PlayCodes0106To0263Test, HoldsItsPinnedArms) {
         {"play effects 106-263",
          [] { return testing::HandledInRange(PlayTable(), 1, 106_fx); },
          {
-             108_fx, 110_fx, 115_fx, 118_fx, 123_fx, 124_fx, 132_fx, 133_fx, 135_fx, 136_fx,
-             148_fx, 152_fx, 154_fx, 155_fx, 160_fx, 161_fx, 170_fx, 172_fx, 174_fx, 176_fx,
-             180_fx, 183_fx, 192_fx, 193_fx, 195_fx, 200_fx, 203_fx, 204_fx, 205_fx, 206_fx,
-             228_fx, 231_fx, 232_fx, 233_fx, 236_fx, 256_fx, 257_fx, 262_fx,
+             108_fx, 110_fx, 115_fx, 118_fx, 123_fx, 124_fx, 132_fx, 133_fx, 135_fx, 136_fx, 148_fx,
+             152_fx, 154_fx, 155_fx, 160_fx, 161_fx, 170_fx, 172_fx, 174_fx, 176_fx, 180_fx, 183_fx,
+             192_fx, 193_fx, 195_fx, 200_fx, 203_fx, 204_fx, 205_fx, 206_fx, 228_fx, 231_fx, 232_fx,
+             233_fx, 236_fx, 237_fx, 244_fx, 248_fx, 256_fx, 257_fx, 262_fx,
          }},
     });
 }
@@ -401,6 +402,121 @@ TEST_F(PlayArms106To263, TheDiscardOfHandMonsters) {
          {},
          {{"DiscardForm",
            [](platform::Form& f) { static_cast<DiscardForm&>(f).Command3D3_Click(); }}}},
+    });
+}
+
+// The Trap of 248: sacrifices a monster of Main-Type 3 with at most 1500 ATK, wipes 2000 ATK up.
+int SacrificeTrap(PlayArmTest& t) {
+    return t.Define(300, {.cls = kClassTrap, .effect = 248_fx, .p1 = 3, .p2 = 1500, .p3 = 2000});
+}
+
+// The opponent's Set Trap that negates a Trap for 100 Life Points.
+void NegateTrap(PlayArmTest& t) {
+    t.PutMagicTrap(2, 5, t.Define(391, {.cls = kClassTrap, .effect = 138_fx, .p1 = 100}),
+                   {.faceDown = 1});
+}
+
+TEST_F(PlayArms106To263, SwapsHalvingsAndTheWipe) {
+    Run({
+        {"237 swaps ATK and DEF of face-up monsters on both sides",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 237_fx)});
+             t.PutMonster(1, 1, t.Define(310, {.atk = 1000, .def = 1800}));
+             t.PutMonster(1, 2, t.Define(311, {.atk = 500, .def = 0}), {.faceDown = 1});
+             t.PutMonster(2, 3, t.Define(320, {.atk = 2000, .def = 400}));
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[1].TurnAttackBonus, 800);
+             EXPECT_EQ(t.d.PlayerMonsters[1].TurnDefenseBonus, -800);
+             EXPECT_EQ(t.d.PlayerMonsters[2].TurnAttackBonus, 0);
+             EXPECT_EQ(t.d.OppMonsters[3].TurnAttackBonus, -1600);
+             EXPECT_EQ(t.d.OppMonsters[3].TurnDefenseBonus, 1600);
+         }},
+        {"244 pays half of 7999 (4000) and discards two at random",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 244_fx, {.p1 = 2})});
+             t.d.PlayerLP = 7999;
+             t.SetHand(2, {t.Monster(320, "Boar"), t.Monster(321, "Wolf"), t.Monster(322, "Hare")});
+             t.NextPicks({{3, 2}, {2, 2}});
+         },
+         {"Your opponent's Wolf is discarded! | Effect",
+          "Your opponent's Hare is discarded! | Effect"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 3999);
+             EXPECT_EQ(Cards(HandPile(2)), (V{320}));
+             EXPECT_EQ(Cards(CemeteryPile(2)), (V{321, 322}));
+         }},
+        {"244 negated keeps the cost paid",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 244_fx, {.p1 = 2})});
+             t.SetHand(2, {t.Monster(320, "Boar")});
+             t.NegateMagic();
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 4000);
+             EXPECT_EQ(Cards(HandPile(2)), (V{320}));
+         }},
+        {"248 without a legal Sacrifice stays Set",
+         [](PlayArmTest& t) {
+             t.SetInZone(1, SacrificeTrap(t));
+             t.PutMonster(1, 1, t.Define(310, {.atk = 1600, .mainType = 3}));
+             RecalculateMonsterStats();
+         },
+         {"You don't have a legal target on the Field. | Can't"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 300);
+             EXPECT_EQ(t.d.DrawVirusB[2], 0);
+         }},
+        {"248 reveals, destroys the strong and discards strong hand cards, the last included",
+         [](PlayArmTest& t) {
+             t.SetInZone(1, SacrificeTrap(t));
+             t.PutMonster(1, 1, t.Define(310, {.atk = 1000, .mainType = 2}));
+             t.PutMonster(1, 2, t.Define(311, {.atk = 1500, .mainType = 3}));
+             t.PutMonster(2, 1, t.Define(320, {.atk = 2000}), {.faceDown = 1});
+             t.PutMonster(2, 2, t.Define(321, {.atk = 1999}));
+             t.SetHand(2, {t.Define(322, {.atk = 2500}), t.Define(323, {.atk = 2100}),
+                           t.Magic(324, 0), t.Define(325, {.atk = 3000})});
+             RecalculateMonsterStats();
+         },
+         {"Would you like to sacrifice this Monster? | Confirmation",
+          "This card is revealed. | Effect", "This card is revealed. | Effect",
+          "Your opponent discards this card. | Discard",
+          "Your opponent discards this card. | Discard",
+          "Your opponent discards this card. | Discard"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[2].CardNumber, 0);
+             EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 310);
+             EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 0);
+             EXPECT_EQ(t.d.OppMonsters[2].CardNumber, 321);
+             EXPECT_EQ(Cards(HandPile(2)), (V{324}));
+             EXPECT_EQ(t.d.DrawVirusB[1], 2000);
+             EXPECT_EQ(t.d.DrawVirusB[2], 3);
+             EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 0);
+             EXPECT_EQ(t.armedAfter, 0);
+         },
+         1,
+         {kYes}},
+        {"248 negated: the Sacrifice is gone, the watch set, the Trap gone",
+         [](PlayArmTest& t) {
+             t.SetInZone(1, SacrificeTrap(t));
+             t.PutMonster(1, 2, t.Define(311, {.atk = 1500, .mainType = 3}));
+             t.PutMonster(2, 1, t.Define(320, {.atk = 2000}));
+             NegateTrap(t);
+             RecalculateMonsterStats();
+         },
+         {"Would you like to sacrifice this Monster? | Confirmation",
+          "Your opponent activates a Card 391! | Trap Card"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[2].CardNumber, 0);
+             EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 320);
+             EXPECT_EQ(t.d.DrawVirusB[2], 3);
+             EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 0);
+             EXPECT_EQ(t.armedAfter, 0);
+         },
+         1,
+         {kYes}},
     });
 }
 

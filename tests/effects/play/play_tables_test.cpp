@@ -46,9 +46,9 @@ TEST(PlayTablesTest, EachPickWindowHandlesItsPinnedCodes) {
         {"DiscardForm.Command3D3_Click",
          [] { return HandledBy(DiscardPickTable(), 1); },
          {
-             5_fx,    29_fx,   257_fx,  783_fx,  876_fx,  934_fx,  964_fx,
-             994_fx,  1017_fx, 1037_fx, 1045_fx, 1046_fx, 1050_fx, 1053_fx,
-             1130_fx, 1148_fx, 1149_fx, 1277_fx, 1546_fx,
+             5_fx,    29_fx,   257_fx,  593_fx,  783_fx,  876_fx,  934_fx,
+             964_fx,  994_fx,  1017_fx, 1037_fx, 1045_fx, 1046_fx, 1050_fx,
+             1053_fx, 1130_fx, 1148_fx, 1149_fx, 1277_fx, 1546_fx,
          }},
         {"ShowDiscardForm.CloseButton_Click revive",
          [] { return HandledBy(CemeteryReviveTable(), 1); },

@@ -225,8 +225,10 @@ void BackToHand(MagicTrapLeaveCall& c) {
     } else {
         Announce(c.card, "Your opponent returns this card to his or her hand.", "Effect");
     }
-    AddCardToHand(c.side, c.card, 0);
+    // Out of its zone before the hand's answers run: a monster they summon refreshes the board,
+    // which would otherwise find the card still attached and send it back a second time.
     EmptyZone(c);
+    AddCardToHand(c.side, c.card, 0);
 }
 
 void BurnParam2(MagicTrapLeaveCall& c) {

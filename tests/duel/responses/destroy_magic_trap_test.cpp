@@ -271,6 +271,24 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
              EXPECT_EQ(T::Cards(HandPile(2)), std::vector<int>{700});
              EXPECT_TRUE(T::Cards(CemeteryPile(2)).empty());
          }},
+        {"the computer's 585 is out of its zone before the player's hand answers its return",
+         [](T& t) {
+             t.PutNewMagicTrap(2, 1, 700, 585_fx, {}, kClassMagic, 3, 0, 1);
+             t.SetHand(1, {t.Define(640, {.effect = 1455_fx, .atk = 2800, .level = 7})});
+             t.Yes();
+             t.Yes();
+         },
+         2,
+         1,
+         {"Your opponent returns this card to his or her hand. | Effect",
+          "Would you like to Special Summon this card? | Confirmation",
+          "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+          "Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(T::Cards(HandPile(2)), std::vector<int>{700});
+             EXPECT_TRUE(T::Cards(CemeteryPile(2)).empty());
+             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+         }},
         {"the player's 585 answered No goes to the Cemetery",
          [](T& t) {
              t.PutNewMagicTrap(1, 1, 700, 585_fx, {}, kClassMagic, 3, 0, 1);

@@ -112,6 +112,12 @@ TEST(SelfPlay, TheComputerPlaysTheDuelistsAndStoryDecks) {
     ExpectEveryDuelEnded(outcomes);
     EXPECT_FALSE(summary.deckMagicTrapCodes.empty());
     EXPECT_FALSE(summary.computerPlaysByCode.empty());
+    // Seeds that once failed: an equipment card sent back to the hand, whose hand answer
+    // summoned a monster while the card was still in its zone (sent back twice).
+    for (uint64_t seed : {74189u, 44434u, 28057u}) {
+        const auto outcome = PlaySeeds(seed, 1, o);
+        EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
+    }
 }
 
 TEST(SelfPlay, OneSeedPlayedTwiceGivesTheSameSteps) {

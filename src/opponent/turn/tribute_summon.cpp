@@ -227,6 +227,8 @@ void oppTributeSummon() {
         // A Sacrifice's own trigger may have taken the card out of the hand already (a piece
         // reaching the Cemetery calls a card of its set onto the field).
         if (HandPositionNow(c) == 0) continue;
+        // A Sacrifice's effect may have filled the zones it freed: the card stays in the hand.
+        if (FindFreeMonsterSlot(kOpponent) == 0) continue;
         bool lockSet = false;
         Step7Announce(c, lockSet);
         Step8Place(c, lockSet);

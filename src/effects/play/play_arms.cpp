@@ -86,4 +86,25 @@ void Refuse(PlayCall& call, const std::string& text, const std::string& title) {
     call.used = false;
 }
 
+bool OwnCemeteryPickerHasChoice(int code, bool revive) {
+    DuelState& d = Duel();
+    const int armed = d.PendingEffect.ArmedCode, side = d.PickerSide, mode = d.PickerMode;
+    d.PendingEffect.ArmedCode = code;
+    d.PickerSide = kPlayer;
+    d.PickerMode = revive ? 1 : 0;
+    const bool any = CemeteryFormHasChoice();
+    d.PendingEffect.ArmedCode = armed;
+    d.PickerSide = side;
+    d.PickerMode = mode;
+    return any;
+}
+
+void ShowOwnCemeteryPicker(int code, bool revive) {
+    DuelState& d = Duel();
+    d.PickerSide = kPlayer;
+    d.PickerMode = revive ? 1 : 0;
+    ShowPicker<ShowDiscardForm>(code);
+    d.PickerMode = 0;
+}
+
 }  // namespace vantor::play_effects

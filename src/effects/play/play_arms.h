@@ -32,6 +32,13 @@ void ShowPicker(int code) {
         FormOf<Window>().ShowModal();
 }
 
+// Whether the player's Cemetery window under `code` holds a card the arm takes (in revive mode
+// when `revive`); the pending code and the picker's side and mode are left as they were.
+bool OwnCemeteryPickerHasChoice(int code, bool revive = false);
+// The player's Cemetery window under `code`; the next Cemetery view is a plain one however the
+// window was left.
+void ShowOwnCemeteryPicker(int code, bool revive = false);
+
 // One candidate of a question walk: the card shown while the player is asked (-1 a face-down
 // card) and the question.
 struct WalkQuestion {

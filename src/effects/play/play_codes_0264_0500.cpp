@@ -39,37 +39,13 @@ bool HasMonster(const PileRef& pile) {
     return false;
 }
 
-// The player's Cemetery window in revive mode under `code`; the next Cemetery view is a plain one
-// however the window was left.
-void ShowRevivePicker(int code) {
-    DuelState& d = D();
-    d.PickerSide = kPlayer;
-    d.PickerMode = 1;
-    ShowPicker<ShowDiscardForm>(code);
-    d.PickerMode = 0;
-}
-
-// Whether the revive picker under `code` has a monster the player may raise.
-bool RevivePickerHasChoice(int code) {
-    DuelState& d = D();
-    const int armed = d.PendingEffect.ArmedCode, side = d.PickerSide, mode = d.PickerMode;
-    d.PendingEffect.ArmedCode = code;
-    d.PickerSide = kPlayer;
-    d.PickerMode = 1;
-    const bool any = CemeteryFormHasChoice();
-    d.PendingEffect.ArmedCode = armed;
-    d.PickerSide = side;
-    d.PickerMode = mode;
-    return any;
-}
-
 // --- Revivals ----------------------------------------------------------------------------------
 
 // The player raises a monster of its own Cemetery; the opponent then sets its newest one.
 void BothRevive(PlayCall& c) {
     if (!Answered(c) || IsCemeteryRemovalBlocked(kPlayer, 265_fx)) return;
-    if (HasMonster(CemeteryPile(kPlayer)) && RevivePickerHasChoice(265_fx))
-        ShowRevivePicker(265_fx);
+    if (HasMonster(CemeteryPile(kPlayer)) && OwnCemeteryPickerHasChoice(265_fx, true))
+        ShowOwnCemeteryPicker(265_fx, true);
     if (DuelIsOver()) return;
     const PileRef theirs = CemeteryPile(kOpponent);
     int newest = 0;
@@ -98,7 +74,7 @@ void ReviveAndAttach(PlayCall& c) {
         Refuse(c, "You already have five Monsters on the Field.");
         return;
     }
-    if (!RevivePickerHasChoice(266_fx)) {
+    if (!OwnCemeteryPickerHasChoice(266_fx, true)) {
         Refuse(c, "You don't have any monsters in your Cemetery.");
         return;
     }
@@ -110,7 +86,7 @@ void ReviveAndAttach(PlayCall& c) {
     else if (c.mtSlot > 0)
         MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
     d.Play.EffectPlayingFlag = -1;
-    ShowRevivePicker(266_fx);
+    ShowOwnCemeteryPicker(266_fx, true);
     d.Play.EffectPlayingFlag = 0;
 }
 
@@ -126,12 +102,12 @@ void ReviveByTrap(PlayCall& c) {
         Disarm();
         return;
     }
-    if (!RevivePickerHasChoice(267_fx)) {
+    if (!OwnCemeteryPickerHasChoice(267_fx, true)) {
         Refuse(c, "You don't have any Monsters in your Cemetery.", "Effect");
         return;
     }
     Announce(0, "Choose a target.");
-    ShowRevivePicker(267_fx);
+    ShowOwnCemeteryPicker(267_fx, true);
 }
 
 // --- Searches ----------------------------------------------------------------------------------

@@ -125,31 +125,6 @@ void PairRaise(PlayCall& c) {
 
 // --- Codes 858-999 -------------------------------------------------------------------------------
 
-// Whether the player's Cemetery window under `code` holds a card the arm takes, as a picker on the
-// player's own pile (in revive mode when `revive`).
-bool CemeteryPickerHasChoice(int code, bool revive = false) {
-    DuelState& d = D();
-    const int armed = d.PendingEffect.ArmedCode, side = d.PickerSide, mode = d.PickerMode;
-    d.PendingEffect.ArmedCode = code;
-    d.PickerSide = kPlayer;
-    d.PickerMode = revive ? 1 : 0;
-    const bool any = CemeteryFormHasChoice();
-    d.PendingEffect.ArmedCode = armed;
-    d.PickerSide = side;
-    d.PickerMode = mode;
-    return any;
-}
-
-// The player's Cemetery window under `code`; the next Cemetery view is a plain one however the
-// window was left.
-void ShowOwnCemeteryPicker(int code, bool revive = false) {
-    DuelState& d = D();
-    d.PickerSide = kPlayer;
-    d.PickerMode = revive ? 1 : 0;
-    ShowPicker<ShowDiscardForm>(code);
-    d.PickerMode = 0;
-}
-
 void BurnPerOpposingCemeteryCard(PlayCall& c) {
     DealDamage(kOpponent, c.param1 * D().OppCemeteryCount);
 }
@@ -229,7 +204,7 @@ void DiscardForCemeteryCard(PlayCall& c) {
     game().effects.PickResult2 = c.param1;
     d.EffectAmount = c.param2;
     bool chosen = false;
-    if (CemeteryPickerHasChoice(903_fx)) {
+    if (OwnCemeteryPickerHasChoice(903_fx)) {
         ShowOwnCemeteryPicker(903_fx);
         chosen = d.PickerSide == 0;  // a choice leaves its position in EffectAmount
     }
@@ -316,7 +291,7 @@ void DiscardForDeckTop(PlayCall& c) {
     LeaveEarly(c);
     D().PendingEffect.ArmedCode = 973_fx;
     DiscardLoop(c.param1, false);
-    if (!DuelIsOver() && CemeteryPickerHasChoice(973_fx)) ShowOwnCemeteryPicker(973_fx);
+    if (!DuelIsOver() && OwnCemeteryPickerHasChoice(973_fx)) ShowOwnCemeteryPicker(973_fx);
     Disarm();
 }
 
@@ -408,7 +383,7 @@ void ReviveBound(PlayCall& c) {
         const bool kindOk = ritual ? (kind == 3 || kind == 10) : (kind == 2 || kind == 12);
         if (kindOk && CanSpecialSummon(kPlayer, cemetery[i])) target = true;
     }
-    if (!target || CountMonsters(kPlayer) == 5 || !CemeteryPickerHasChoice(c.code, true)) {
+    if (!target || CountMonsters(kPlayer) == 5 || !OwnCemeteryPickerHasChoice(c.code, true)) {
         Refuse(c, "You don't have a legal target in your Cemetery.");
         Disarm();
         return;

@@ -1,7 +1,7 @@
 # One libFuzzer target per reader of outside input, fuzz_<name>; the names and their
 # properties are in tests/fuzz/fuzz_checks.cpp, the corpus in tests/fuzz/corpus/<name>.
 set(VANTOR_FUZZ_TARGETS save_file save_list settings read_stamps availability restricted_list
-    dialogue opponent_deck)
+    dialogue opponent_deck story_script story_deck)
 add_library(vantor_fuzz_checks STATIC ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_checks.cpp)
 target_include_directories(vantor_fuzz_checks PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(vantor_fuzz_checks PUBLIC vantor_core)

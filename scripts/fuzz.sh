@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 FUZZ=1 bash scripts/deps.sh
 targets=(save_file save_list settings read_stamps availability restricted_list dialogue
-         opponent_deck)
+         opponent_deck story_script story_deck)
 
 ci=0
 if [[ "${1:-}" == "--ci" ]]; then

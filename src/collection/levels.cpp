@@ -64,7 +64,7 @@ void CheckLevelUp() {
             text += info.perk;
         Announce(0, text, "Level Up");
         // The bonus is paid once the player has read of it.
-        p.DuelPoints += info.bonus;
+        p.DuelPoints = PointsPlus(p.DuelPoints, info.bonus);
     }
 }
 

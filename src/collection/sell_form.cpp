@@ -174,8 +174,7 @@ void SellSingleForm::SellButton_Click() {
             "Confirmation"))
         return;
     PlayerProfile& p = game().profile;
-    p.DuelPoints = static_cast<int32_t>(
-        std::min<long long>(static_cast<long long>(p.DuelPoints) + price_, INT32_MAX));
+    p.DuelPoints = PointsPlus(p.DuelPoints, price_);
     --p.OwnedCopies[card];
     ShowSellCard(card);
 }

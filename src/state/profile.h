@@ -10,6 +10,13 @@
 
 namespace vantor {
 
+// Duel Points after a gain or a cost, kept within the 32 bits the save file holds: a profile
+// edited near the limit must not wrap.
+inline int32_t PointsPlus(int32_t points, long long amount) {
+    const long long sum = static_cast<long long>(points) + amount;
+    return static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : sum);
+}
+
 struct PlayerProfile {
     std::string PlayerName;
     int DuelistLevel = 0;

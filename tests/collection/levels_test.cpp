@@ -92,5 +92,16 @@ TEST_F(LevelTest, TheBonusIsPaidAfterItsBoxCloses) {
     EXPECT_EQ(g.profile.DuelPoints, 500);
 }
 
+// Points a story or an edited save put near the 32-bit limit stay there: the bonus does not
+// wrap them negative.
+TEST_F(LevelTest, ABonusAtThePointLimitStaysAtTheLimit) {
+    g.profile.DuelistLevel = 9;
+    g.profile.TotalDuelPoints = INT32_MAX;
+    g.profile.DuelPoints = INT32_MAX - 100;
+    CheckLevelUp();
+    EXPECT_EQ(g.profile.DuelistLevel, 10);
+    EXPECT_EQ(g.profile.DuelPoints, INT32_MAX);
+}
+
 }  // namespace
 }  // namespace vantor

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "app/title_form.h"
+#include "board/windows/duel_side_forms.h"
 #include "cards/card_library.h"
 #include "collection/after_load.h"
 #include "collection/picture_files.h"
 #include "collection/restricted_list.h"
 #include "collection/save_file.h"
 #include "collection/save_list.h"
+#include "duel/turn/turn_flow.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
 #include "platform/headless_ui.h"
@@ -17,6 +19,8 @@
 #include "state/game.h"
 #include "world/area_scenes.h"
 #include "world/duelists.h"
+#include "world/game_map_form.h"
+#include "world/story_form.h"
 
 namespace vantor::fuzz {
 
@@ -193,6 +197,90 @@ std::string CheckOpponentDeck(std::string_view bytes) {
     return CheckScene(bytes, 1011);
 }
 
+// A story chapter whose script (or, with `deckResource`, every story deck) is the bytes after
+// the first, which picks the storyline and chapter; the pauses clicked through and each story
+// duel decided by the next byte. The chapter ends within its bounds, back on the map, with
+// the profile still one the save file holds.
+std::string CheckStory(std::string_view bytes, bool deckResource) {
+    EnsureGame();
+    static const bool built = [] {
+        LoadCardLibrary();
+        return true;
+    }();
+    (void)built;
+    auto& ui = static_cast<platform::HeadlessUi&>(platform::ui());
+    Game& g = game();
+    FormOf<frmStory>().Unload();
+    for (platform::Form* f : std::vector<platform::Form*>(ui.VisibleForms())) f->Unload();
+    ui.ClearRecords();
+    ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
+    ui.SetModalPolicy([](platform::Form& f) { f.Unload(); });
+
+    const uint8_t pick = bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]);
+    const int storyline = 1 + (pick & 1);
+    const int chapter = 1 + (pick >> 1) % (storyline == 1 ? 10 : 18);
+    const std::string text(bytes.empty() ? bytes : bytes.substr(1));
+    SetCustomResourceReader([&](int n) -> std::optional<std::string> {
+        const bool deck = n / 1000 == (storyline == 1 ? 4 : 6);
+        if (deckResource ? deck : n == StoryScriptResource(storyline, chapter)) return text;
+        if (auto shipped = platform::CustomResource(n)) return std::string(*shipped);
+        return std::nullopt;
+    });
+
+    g.profile = PlayerProfile{};
+    g.profile.PlayerName = "Mira";
+    g.profile.DuelistLevel = 1;
+    g.profile.DeckSlotUsed[1] = 1;
+    g.profile.DeckNames[1] = "Starter Deck";
+    for (int pos = 1, c = 1; c <= kCardCount && pos <= kDeckSize; ++c) {
+        if (Card(c).Class == kClassMonster && Card(c).SubKind == 0) {
+            g.profile.SavedDecks(1, pos++) = c;
+            g.profile.OwnedCopies[c] = 1;
+        }
+    }
+    g.profile.Storyline = storyline;
+    g.profile.StoryStep = (storyline == 1 ? 0 : 2000) + 10 * (chapter - 1);
+    g.world.StoryDuel = -1;
+    frmStory& story = FormOf<frmStory>();
+    story.Show();
+
+    std::string broken;
+    size_t duels = 0;
+    for (int step = 0; story.Loaded() && broken.empty(); ++step) {
+        if (step == 2000) {
+            broken = "a chapter that does not end";
+        } else if (story.Visible() && story.WaitingForClick == -1) {
+            ui.Click(story.lblDialogue);
+        } else if (FormOf<RPSForm>().Visible()) {
+            FormOf<RPSForm>().Unload();
+            Duel().DuelResult =
+                1 + static_cast<uint8_t>(text.empty() ? 0 : text[duels++ % text.size()]) % 3;
+            FinishDuel();
+        } else {
+            broken = "a chapter stopped with no pause, duel or way back to the map";
+        }
+    }
+    SetCustomResourceReader({});
+    if (!broken.empty()) return broken;
+    if (!FormOf<GameMapForm>().Visible()) return "a chapter that left the map closed";
+    const PlayerProfile& p = g.profile;
+    if (p.Storyline < 0 || p.Storyline > 2 || !Is16Bit(p.StoryStep))
+        return "a story step out of range";
+    if (!All16Bit(p.OwnedCopies)) return "a card count outside 16 bits";
+    auto again = std::make_unique<DecodedSave>();
+    if (!DecodeSaveFile(EncodeSaveFile(p), *again).empty() || !(again->profile == p))
+        return "a profile the save file cannot hold";
+    return "";
+}
+
+std::string CheckStoryScript(std::string_view bytes) {
+    return CheckStory(bytes, false);
+}
+
+std::string CheckStoryDeck(std::string_view bytes) {
+    return CheckStory(bytes, true);
+}
+
 }  // namespace
 
 const std::vector<Target>& Targets() {
@@ -201,6 +289,7 @@ const std::vector<Target>& Targets() {
         {"settings", &CheckSettings},         {"read_stamps", &CheckReadStamps},
         {"availability", &CheckAvailability}, {"restricted_list", &CheckRestrictedList},
         {"dialogue", &CheckDialogue},         {"opponent_deck", &CheckOpponentDeck},
+        {"story_script", &CheckStoryScript},  {"story_deck", &CheckStoryDeck},
     };
     return targets;
 }

@@ -154,8 +154,8 @@ void AdvanceStoryByAreaWin() {
 
 void PayOut(int points) {
     PlayerProfile& p = game().profile;
-    p.DuelPoints += points;
-    p.TotalDuelPoints += points;
+    p.DuelPoints = PointsPlus(p.DuelPoints, points);
+    p.TotalDuelPoints = PointsPlus(p.TotalDuelPoints, points);
     Announce(0, "You've gained " + std::to_string(points) + " Duel Points!", "Duel Points");
     CheckLevelUp();
 }
@@ -175,7 +175,7 @@ void BookWin(AreaForm& area) {
     if (w.CurrentOpponent == 28 && w.CurrentArea == 6) {
         if (p.ProgressFlags[1] == 0) {
             Announce(0, "You gain a bonus of " + std::to_string(1000) + " Duel Points!", "Bonus!");
-            p.DuelPoints += 1000;
+            p.DuelPoints = PointsPlus(p.DuelPoints, 1000);
         }
         p.ProgressFlags[1] = 1;
     }

@@ -103,8 +103,7 @@ void PlayerHandRevivers(const DestroyedMonster& gone) {
         BringBack(1, gone.card, ChooseDefenseMode(1, 0), 1, 3);
         const int at = FindInHand(1, card);
         if (at > 0) {
-            SendToCemetery(kPlayer, card);
-            RemoveFromHand(1, at, 0);
+            RemoveFromHand(1, at, kToCemetery);
         }
         --i;  // the next card slid into this position
     }
@@ -232,8 +231,7 @@ void OppHandRevivers(const DestroyedMonster& gone) {
         BringBack(2, gone.card, 0, 1, 3);
         const int at = FindInHand(2, card);
         if (at > 0) {
-            SendToCemetery(kOpponent, card);
-            RemoveFromHand(2, at, 0);
+            SendHandCardToCemetery(kOpponent, at);
         }
         --i;
     }

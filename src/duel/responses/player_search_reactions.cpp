@@ -49,8 +49,7 @@ void HandCallers() {
         if (card <= 0 || Card(card).EffectCode != 498_fx || !ReachesLevel(Card(card).Param1))
             continue;
         if (!AskYesNo(card, "Would you like to activate this card from your hand?")) continue;
-        SendToCemetery(kPlayer, card);
-        RemoveFromHand(1, i, 0);
+        RemoveFromHand(1, i, kToCemetery);
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         const int taken = Negated() ? 0 : CallNamedCopy(Card(card).Param2);
         // The next card slid into this position, and one more back when the called copy lay

@@ -34,8 +34,7 @@ void CloseOppHand() {
 }
 void Discard90(PickCall& c) {
     if (ProbeEnds(c)) return;
-    SendToCemetery(kOpponent, c.card);
-    RemoveFromHand(2, c.position, 0);
+    SendHandCardToCemetery(kOpponent, c.position);
     CloseOppHand();
     Duel().PendingEffect.ArmedCode = 0;
 }

@@ -223,11 +223,12 @@ void PlayFieldCards(Fits fits) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || !fits(Card(card)) || IsOwnFieldCard(card)) return false;
         Announce(card, kPlays, "Magic Card");
-        if (Unanswered(kClassMagic))
+        if (Unanswered(kClassMagic)) {
             TakeField(card);
-        else
-            SendToCemetery(kOpponent, card);
-        RemoveFromHand(kOpponent, i, 0);
+            RemoveFromHand(kOpponent, i, 0);
+        } else {
+            SendHandCardToCemetery(kOpponent, i);
+        }
         RefreshBoard(0, 1);
         return true;
     });

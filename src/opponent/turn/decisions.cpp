@@ -157,8 +157,7 @@ void OppPlayReviveMagic(int handIndex) {
     const bool negated = d.EffectNegated != 0;
     // The played card and the revived monster leave their piles before the placement: the
     // monster's own on-summon effect may search the hand and the Cemeteries.
-    SendToCemetery(kOpponent, card);
-    RemoveFromHand(kOpponent, handIndex, 0);
+    SendHandCardToCemetery(kOpponent, handIndex);
     if (negated) return;
     PileRef cemetery = CemeteryPile(chosenSide);
     if (chosenAt > cemetery.Count() || cemetery[chosenAt] != chosen) return;

@@ -212,8 +212,7 @@ void Step31MonsterEffectFromHand() {
         if (Card(card).EffectCode != 669_fx) return false;
         if (Duel().OppDeckCount <= 4 || !DeckHoldsSubType(Card(card).Param1)) return false;
         Announce(card, "Your opponent activates this card.", "Effect");
-        SendToCemetery(kOpponent, card);
-        RemoveFromHand(kOpponent, p, 0);
+        SendHandCardToCemetery(kOpponent, p);
         // A position above 5 marks the activation from the hand.
         MonsterEffect(kOpponent, 669_fx, card, 0, card);
         return true;
@@ -249,8 +248,7 @@ void Step32CheaperSacrifices() {
         if (d.EffectNegated == 0) d.PlayedCardValue = c.Param2;
         const int at = OppHandAt(p) == card ? p : FirstExactCopyInHand(kOpponent, card);
         if (at > 0) {
-            SendToCemetery(kOpponent, card);
-            RemoveFromHand(kOpponent, at, 0);
+            SendHandCardToCemetery(kOpponent, at);
         }
         return true;
     });

@@ -97,8 +97,7 @@ void RandomOutcome() {
                 Announce(0, "Your opponent has no cards in hand.", "Can't");
             } else {
                 const int k = game().rng.RandomInt(d.OppHandCount);
-                SendToCemetery(kOpponent, d.OppHand[k]);
-                RemoveFromHand(kOpponent, k, 0);
+                SendHandCardToCemetery(kOpponent, k);
             }
             break;
         case 5:

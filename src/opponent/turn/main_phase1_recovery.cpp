@@ -245,8 +245,7 @@ void Step20DefenceToAttack() {
                 }
             }
         }
-        SendToCemetery(kOpponent, card);
-        RemoveFromHand(kOpponent, p, 0);
+        SendHandCardToCemetery(kOpponent, p);
         AfterPositionCard();
         return true;
     });

@@ -348,6 +348,11 @@ void SummonFromHandBySubType(MonsterCall& c) {
         Refuse("You have no legal cards in your hand.");
         return;
     }
+    // A full field would take the card from the hand and place it nowhere.
+    if (CountMonsters(kPlayer) >= 5) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
     d.PendingEffect.ArmedCode = 972_fx;
     game().effects.PickResult2 = subType;
     FormOf<frmHand>().ShowModal();

@@ -134,6 +134,18 @@ TEST_F(MonsterArmTest, SacrificesRemovalsAndBattleAmounts) {
          },
          {},
          [](T& t) { EXPECT_EQ(t.d.PlayerCemeteryCount, 0); }},
+        {"967 turns the monster face-down in defence and uses it up, silently",
+         [](T& t) {
+             t.Monster(1, 2, 700, 967_fx);
+             t.Activates(1, 967_fx, 2, 2);
+         },
+         {},
+         [](T&) {
+             EXPECT_EQ(MonsterAt(1, 2).FaceDown, 1);
+             EXPECT_EQ(MonsterAt(1, 2).Position, kDefencePosition);
+             EXPECT_EQ(MonsterAt(1, 2).EffectUsed, 1);
+         },
+         1},
         {"1000 raises the attacker's modifier by Param1",
          [](T& t) {
              t.Monster(2, 1, 700, 1000_fx, {.p1 = 600});
@@ -400,6 +412,19 @@ TEST_F(MonsterArmTest, SummonsFromDeckHandAndCemetery) {
          1,
          {},
          {{"frmHand", &CloseUnchosen}}},
+        {"972 with five monsters is refused before its window",
+         [](T& t) {
+             t.Monster(1, 1, 700, 972_fx, {.p2 = 1});
+             for (int z = 2; z <= 5; ++z) t.Monster(1, z, 700 + z, 0);
+             t.SetHand(1, {Beast(t, 780, 1)});
+             t.Activates(1, 972_fx, 1, 1);
+         },
+         {"You can't activate that effect. | Can't"},
+         [](T& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 1);
+             EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 0);
+         },
+         1},
         {"the computer's 972 takes the highest hand position",
          [](T& t) {
              t.Monster(2, 1, 700, 972_fx, {.p2 = 1});

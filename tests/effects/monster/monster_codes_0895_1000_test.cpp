@@ -358,6 +358,29 @@ TEST_F(MonsterArmTest, EquipAndCoins) {
          },
          1,
          {platform::vbNo, platform::vbYes}},
+        {"the computer's 965, equipped by the player's click, destroys the player's lowest monster",
+         [](T& t) {
+             t.d.Phase = 3;
+             t.SetHand(1, {t.Define(300, {.cls = kClassMagic, .effect = 250_fx, .subKind = 5})});
+             t.d.CurrentIndex = 1;
+             t.d.PlaySource = 1;
+             t.Monster(2, 2, 700, 965_fx);
+             t.Monster(1, 3, 760, 0);
+             t.Monster(1, 4, 761, 0);
+             t.act = [&t] {
+                 t.d.PendingEffect.ArmedCode = 250_fx;
+                 OppMonsterClick(2);
+             };
+         },
+         {"Your opponent's Card 700 monster is powered down! | Effect",
+          "Your opponent's Monster's effect is triggered! | Triggered Effect",
+          "Your opponent chooses this card of yours. | Effect"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 761);
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), V{760});
+         },
+         1},
         {"971 with two heads and only its source destroys the source and is used up",
          [](T& t) {
              t.Monster(1, 1, 700, 971_fx, {.p1 = 2});

@@ -1,4 +1,5 @@
 // Cards with which the computer takes the player's monsters, and cards with a choice of effects.
+#include <algorithm>
 #include <string>
 
 #include "board/board_access.h"
@@ -238,6 +239,165 @@ void DiscardToBorrow(CardPlayCall&) {
     });
 }
 
+// --- Deck searches and choices of two effects ------------------------------------------------
+
+bool InOwnCemetery(int card) {
+    return CopiesInCemetery(kOpponent, card) > 0;
+}
+
+// The first deck position, from the top, of a card the search card may fetch; 0 for none.
+int FirstFetchable(int code, const CardRecord& searcher) {
+    const PileRef deck = DeckPile(kOpponent);
+    for (int d = 1; d <= deck.Count(); ++d) {
+        const int card = deck[d];
+        if (card <= 0) continue;
+        const CardRecord& c = Card(card);
+        const bool fits = code == 429_fx
+                              ? c.SubType == searcher.Param1 && c.Level <= searcher.Param2
+                              : NameContains(c, searcher.TextParam1);
+        if (fits) return d;
+    }
+    return 0;
+}
+
+// The deck card at the position goes to the computer's hand.
+void Fetch(int position) {
+    const int card = DeckPile(kOpponent)[position];
+    RemoveFromDeck(kOpponent, position, 0);
+    AddCardToHand(kOpponent, card, 0);
+}
+
+void SearchOnce(int code) {
+    ScanOppHand(kWithoutRetry, false, [code](int i) {
+        const int card = OppHandCardAt(i);
+        const CardRecord& r = Card(card);
+        if (r.EffectCode != code) return false;
+        const bool plays = FirstFetchable(code, r) != 0;
+        if (plays) {
+            Announce(card, kPlays, "Card Play");
+            if (PlayerLetsItRun(kRespondToMagic) && !DuelIsOver()) {
+                if (const int d = FirstFetchable(code, r)) {
+                    Announce(DeckPile(kOpponent)[d], "Your opponent chooses this card.", "Effect");
+                    Fetch(d);
+                }
+            }
+            ExitPlayedCard(i, card);
+        }
+        // The deck is shuffled after every card looked at, played or not.
+        if (!DuelIsOver()) ShuffleDeck(kOpponent);
+        return plays;
+    });
+}
+
+// 429 looks twice, so that a second card moved up during the first pass is found.
+void SearchTwice(CardPlayCall& call) {
+    SearchOnce(call.code);
+    if (!DuelIsOver()) SearchOnce(call.code);
+}
+
+void SearchByName(CardPlayCall& call) {
+    SearchOnce(call.code);
+}
+
+// The last deck position holding the card, 0 when there is none or a copy is already in hand.
+int FirstEffectSource(int wanted) {
+    const PileRef hand = HandPile(kOpponent);
+    for (int p = 1; p <= hand.Count(); ++p)
+        if (hand[p] == wanted) return 0;
+    const PileRef deck = DeckPile(kOpponent);
+    for (int d = deck.Count(); d >= 1; --d)
+        if (deck[d] == wanted) return d;
+    return 0;
+}
+
+bool SecondEffectPossible(int code) {
+    switch (code) {
+        case 717_fx:
+            return FindFirstFaceUpMonster(kPlayer) != 0;
+        case 718_fx:
+        case 719_fx:
+            return HandCount(kPlayer) > 0;
+        case 720_fx:
+            return FindFirstFaceUpMonster(kOpponent) != 0;
+        default:
+            return false;
+    }
+}
+
+void ChangeBaseAttack(MonsterSlot& m, int by) {
+    m.BaseAttack = Clamp16(static_cast<long long>(m.BaseAttack) + by);
+}
+
+void SecondEffect(int code, const CardRecord& r) {
+    switch (code) {
+        case 717_fx: {
+            const int t = FindFirstFaceUpMonster(kPlayer);
+            Announce(MonsterAt(kPlayer, t).CardNumber,
+                     "Your opponent chooses this Monster of yours.", "Choice");
+            if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
+            // The first face-up monster now; with none left nothing is destroyed.
+            if (const int now = FindFirstFaceUpMonster(kPlayer)) DestroyMonster(kPlayer, now, 0);
+            return;
+        }
+        case 718_fx: {
+            if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
+            const int n = std::min(HandCount(kPlayer), r.Param2);
+            for (int k = 1; k <= n && !DuelIsOver() && HandCount(kPlayer) > 0; ++k) {
+                const int d = game().rng.RandomInt(HandCount(kPlayer));
+                Announce(HandPile(kPlayer)[d], "You discard this card from your hand.", "Effect");
+                SendHandCardToCemetery(kPlayer, d);
+            }
+            return;
+        }
+        case 719_fx:
+            if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
+            for (int s = 1; s <= 5; ++s) {
+                if (FaceUp(MonsterAt(kPlayer, s)))
+                    ChangeBaseAttack(MonsterAt(kPlayer, s), -r.Param2);
+                if (FaceUp(MonsterAt(kOpponent, s)))
+                    ChangeBaseAttack(MonsterAt(kOpponent, s), -r.Param2);
+            }
+            RefreshBoard(0, 0);
+            return;
+        case 720_fx:
+            if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
+            for (int s = 1; s <= 5; ++s)
+                if (FaceUp(MonsterAt(kOpponent, s)))
+                    ChangeBaseAttack(MonsterAt(kOpponent, s), r.Param2);
+            RefreshBoard(0, 0);
+            return;
+        default:
+            return;
+    }
+}
+
+// Fetch the card Param1 from the deck; failing that, once it lies in the Cemetery, the
+// card's other effect.
+void ChooseEffect(CardPlayCall& call) {
+    const int code = call.code;
+    ScanOppHand(kWithoutRetry, false, [code](int i) {
+        const int card = OppHandCardAt(i);
+        if (!OppGateOpen(card) || Card(card).EffectCode != code) return false;
+        const CardRecord& r = Card(card);
+        const int found = FirstEffectSource(r.Param1);
+        if (found > 0) {
+            Announce(card, kPlays, "Card Activation");
+            Announce(card, "The first effect is chosen.", "Card Activation");
+            if (PlayerLetsItRun(r.Class) && !DuelIsOver()) {
+                const PileRef deck = DeckPile(kOpponent);
+                if (found <= deck.Count() && deck[found] == r.Param1) Fetch(found);
+            }
+        } else {
+            if (!InOwnCemetery(r.Param1) || !SecondEffectPossible(code)) return false;
+            Announce(card, kPlays, "Card Activation");
+            Announce(card, "The second effect is chosen.", "Card Activation");
+            SecondEffect(code, r);
+        }
+        ExitPlayedCard(i, card);
+        return true;
+    });
+}
+
 }  // namespace
 
 FxOrderedList<CardPlayBlock> ControlBlocks() {
@@ -249,15 +409,24 @@ FxOrderedList<CardPlayBlock> ControlBlocks() {
 }
 
 // 429 is one row, its block scanned twice.
-// LEAST FORM: no row yet for 429, 717, 718, 719, 720, 1313
 FxOrderedList<CardPlayBlock> ChoiceBlocks() {
-    return {"choice cards", {}};
+    return {"choice cards",
+            {{429_fx, nullptr, &SearchTwice},
+             {717_fx, nullptr, &ChooseEffect},
+             {718_fx, nullptr, &ChooseEffect},
+             {719_fx, nullptr, &ChooseEffect},
+             {720_fx, nullptr, &ChooseEffect},
+             {1313_fx, nullptr, &SearchByName}}};
 }
 
 }  // namespace card_plays
 
 void oppControlCards() {
     card_plays::RunBlocks(card_plays::ControlTable());
+}
+
+void oppChoiceCards() {
+    card_plays::RunBlocks(card_plays::ChoiceTable());
 }
 
 }  // namespace vantor

@@ -119,7 +119,7 @@ int MagicCounterCapacity(int side, const MonsterSlot& m) {
 
 // A monster taken over brings its whole record; on the computer's side the card that took it
 // is bound to it. The end-of-turn return also comes here, with no card behind it, so only a
-// card of the taking code in the noted zone is bound.
+// card of the taking code in the noted zone is bound (606 takes under 300).
 void TakeOverSavedRecord(int side, int zone, int code) {
     DuelState& d = Duel();
     MonsterSlot& m = MonsterAt(side, zone);
@@ -132,7 +132,8 @@ void TakeOverSavedRecord(int side, int zone, int code) {
         return;
     }
     MagicTrapSlot& taker = MagicTrapAt(kOpponent, d.CurrentMTSlot);
-    if (Occupied(taker) && taker.EffectCode == code) taker.Target = zone;
+    const bool taking = taker.EffectCode == code || (code == 300_fx && taker.EffectCode == 606_fx);
+    if (Occupied(taker) && taking) taker.Target = zone;
 }
 
 void DoubleForEndOfTurnDamage(int side, MonsterSlot& m) {

@@ -4,15 +4,6 @@
 namespace vantor {
 
 // LEAST FORM: plays none of its cards.
-void oppContinuousCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppControlCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppChoiceCards() {}
-
-// LEAST FORM: plays none of its cards.
 void oppMiscCards() {}
 
 // LEAST FORM: plays none of its cards.

@@ -25,6 +25,14 @@ void LeaveHand(int position) {
     RemoveFromHand(kOpponent, position, 0);
 }
 
+// The same, for a card whose effect ran while it was still in the hand and may have moved it.
+void LeaveHandAfterEffect(int position, int card) {
+    int at = HandCard(position) == card ? position : 0;
+    for (int i = Duel().OppHandCount; at == 0 && i >= 1; --i)
+        if (HandCard(i) == card) at = i;
+    if (at != 0) LeaveHand(at);
+}
+
 void FillZone(int zone, int card, int faceDown) {
     MagicTrapSlot& z = MagicTrapAt(kOpponent, zone);
     z.CardNumber = card;
@@ -76,7 +84,8 @@ bool OppPlay(int position, const OppAction& action, const std::function<void()>&
     return runs;
 }
 
-int OppPlace(int position, const OppAction& action, const std::function<void()>& cost) {
+int OppPlace(int position, const OppAction& action, const std::function<void()>& cost,
+             const std::function<void()>& effect) {
     const int card = HandCard(position);
     if (DuelIsOver() || card == 0) return 0;
     int zone = 0;
@@ -84,7 +93,7 @@ int OppPlace(int position, const OppAction& action, const std::function<void()>&
         if (MagicTrapAt(kOpponent, z).CardNumber == 0) zone = z;
     }
     if (zone == 0) return 0;
-    Announce(card, action.text, "Place");
+    Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = Duel().EffectNegated != 0;
     if (negated) {
@@ -92,8 +101,9 @@ int OppPlace(int position, const OppAction& action, const std::function<void()>&
     } else {
         if (cost) cost();
         FillZone(zone, card, 0);
+        if (effect) effect();
     }
-    LeaveHand(position);
+    LeaveHandAfterEffect(position, card);
     AfterZoneFilled();
     return negated ? 0 : zone;
 }

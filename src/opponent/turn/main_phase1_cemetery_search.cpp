@@ -165,7 +165,7 @@ void Step29PlacePermanentMagic() {
         if (c.Class != kClassMagic || c.EffectCode != 517_fx || SameCardInOwnZone(card)) {
             return false;
         }
-        OppPlace(p, {});
+        OppPlace(p, {.title = "Place"});
         return true;
     });
 }

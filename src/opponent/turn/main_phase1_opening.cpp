@@ -185,7 +185,7 @@ void Step9PermanentMagic() {
         if (IsEffectOnField(kOpponent, 127_fx, kZoneMagicTraps)) return false;
         if (2LL * c.Param1 >= Duel().OppLP) return false;
         const int cost = c.Param1;
-        OppPlace(p, {}, [cost] { PayLifeCost(kOpponent, cost); });
+        OppPlace(p, {.title = "Place"}, [cost] { PayLifeCost(kOpponent, cost); });
         return true;
     });
 }

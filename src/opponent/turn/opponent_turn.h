@@ -96,9 +96,11 @@ bool OppGateOpen(int card);
 // card to the Cemetery either way. Answers whether the effect ran.
 bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect);
 // Puts the hand card face up into the first empty Magic/Trap zone after the player's window;
-// cost is paid first if not negated. A negated card goes to the Cemetery. Answers the zone, 0
-// when negated or no zone was free.
-int OppPlace(int position, const OppAction& action, const std::function<void()>& cost = {});
+// cost is paid first if not negated, and effect runs once the zone is filled, the card still in
+// the hand. A negated card goes to the Cemetery. Answers the zone, 0 when negated or no zone
+// was free.
+int OppPlace(int position, const OppAction& action, const std::function<void()>& cost = {},
+             const std::function<void()>& effect = {});
 // Sets the hand card face down in the first free zone; only its back is shown, no window.
 int OppSet(int position);
 // The card goes to the Cemetery before it is announced; lifeCost is paid before the window and

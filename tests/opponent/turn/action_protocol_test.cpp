@@ -57,7 +57,7 @@ TEST_F(ActionProtocolTest, ANegatedPlacementLeavesTheZoneEmpty) {
     const int card = Magic(600);
     SetHand(2, {card});
     NegateNextWindow();
-    EXPECT_EQ(OppPlace(1, {}), 0);
+    EXPECT_EQ(OppPlace(1, {.title = "Place"}), 0);
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
     EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{card});
     EXPECT_EQ(d.OppHandCount, 0);
@@ -68,7 +68,7 @@ TEST_F(ActionProtocolTest, APlacementFillsTheFirstEmptyZoneFaceUp) {
     const int card = Define(600, {.cls = kClassMagic, .effect = 1_fx, .p1 = 7});
     PutNewMagicTrap(2, 1, 601, 2_fx);
     SetHand(2, {card});
-    EXPECT_EQ(OppPlace(1, {}), 2);
+    EXPECT_EQ(OppPlace(1, {.title = "Place"}), 2);
     const MagicTrapSlot& z = MagicTrapAt(2, 2);
     EXPECT_EQ(z.CardNumber, card);
     EXPECT_EQ(z.FaceDown, 0);

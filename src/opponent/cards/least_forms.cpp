@@ -12,13 +12,4 @@ void oppControlCards() {}
 // LEAST FORM: plays none of its cards.
 void oppChoiceCards() {}
 
-// LEAST FORM: plays none of its cards.
-void oppMiscCards() {}
-
-// LEAST FORM: plays none of its cards.
-void oppReviveAndEquip() {}
-
-// LEAST FORM: plays no swap summon card.
-void oppSwapSummonCard() {}
-
 }  // namespace vantor

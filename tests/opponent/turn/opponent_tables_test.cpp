@@ -273,8 +273,31 @@ const TableCase kTables[] = {
          720_fx,
          1313_fx,
      }},
-    {"oppMiscCards", [] { return Read(cp::MiscTable()); }, {}},
-    {"oppReviveAndEquip", [] { return Read(cp::ReviveAndEquipTable()); }, {}},
+    {"oppMiscCards",
+     [] { return Read(cp::MiscTable()); },
+     {
+         479_fx,
+         1074_fx,
+         329_fx,
+         481_fx,
+         70_fx,
+         77_fx,
+         1070_fx,
+         6_fx,
+         548_fx,
+         541_fx,
+         697_fx,
+         1545_fx,
+         1547_fx,
+     }},
+    {"oppReviveAndEquip",
+     [] { return Read(cp::ReviveAndEquipTable()); },
+     {
+         266_fx,
+         980_fx,
+         981_fx,
+         1315_fx,
+     }},
     {"oppEquipCards",
      [] { return Read(cp::EquipTable()); },
      // clang-format off
@@ -317,7 +340,12 @@ const TableCase kTables[] = {
          145_fx,
          144_fx,
      }},
-    {"oppSwapSummonCard", [] { return Read(cp::SwapSummonTable()); }, {}},
+    {"oppSwapSummonCard",
+     [] { return Read(cp::SwapSummonTable()); },
+     {
+         761_fx,
+         1074_fx,
+     }},
 };
 
 // Only the computer column is used: a row without a computer handler would drop its card from

@@ -56,7 +56,7 @@ int OfferUntilAccepted(const Offer& offer) {
         for (int i = 1; i <= offer.count; ++i) {
             if (!offer.candidate(i)) continue;
             offered = true;
-            if (AskYesNo(offer.shown(i), offer.question(i), offer.title)) return i;
+            if (AskYesNo(offer.shown(i), offer.question(i), offer.title, offer.icon)) return i;
         }
         if (!offered) return 0;
     }
@@ -67,7 +67,7 @@ int OfferEach(const Offer& offer, const std::function<void(int)>& onYes) {
     for (int i = 1; i <= offer.count; ++i) {
         if (!offer.candidate(i)) continue;
         ++asked;
-        if (AskYesNo(offer.shown(i), offer.question(i), offer.title)) onYes(i);
+        if (AskYesNo(offer.shown(i), offer.question(i), offer.title, offer.icon)) onYes(i);
     }
     return asked;
 }

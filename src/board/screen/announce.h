@@ -25,6 +25,7 @@ struct Offer {
     std::function<int(int)> shown;
     std::function<std::string(int)> question;
     std::string title = "Confirmation";
+    int icon = 0;  // platform::vbDefaultButton2 makes No the default answer
 };
 // The choice a player who has a candidate cannot decline: the passes repeat until one is
 // accepted. Answers its position, or 0 when no candidate is left to offer.

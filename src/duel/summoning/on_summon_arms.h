@@ -16,6 +16,8 @@ inline constexpr const char* kMonsterActivated = "Your opponent's Monster's effe
 inline constexpr const char* kMonsterTriggered = "Your opponent's Monster's effect is triggered!";
 inline constexpr const char* kActivatesCard = "Your opponent activates this card's effect!";
 inline constexpr const char* kActivatesMonster = "Your opponent activates this Monster's effect!";
+inline constexpr const char* kOwnActivated = "Your Monster's effect is activated!";
+inline constexpr const char* kOwnTriggered = "Your Monster's effect is triggered!";
 
 inline bool KindIn(const OnSummonCall& c, std::initializer_list<int> kinds) {
     for (int k : kinds)

@@ -1,4 +1,5 @@
 // The on-summon effects of codes 1-779, the player's and the computer's.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -15,10 +16,12 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/on_summon_arms.h"
 #include "duel/summoning/on_summon_shapes.h"
+#include "duel/summoning/summon_rule_arms.h"
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
 #include "opponent/turn/opponent_turn.h"
+#include "platform/ui.h"
 #include "state/game.h"
 
 namespace vantor::summoning {
@@ -62,12 +65,6 @@ void Opp291(OnSummonCall& c) {
     });
 }
 
-void Opp319(OnSummonCall& c) {
-    if (!KindIn(c, {1, 2, 7}) || !Holds(c)) return;
-    Announce(c.cardNo, kMonsterTriggered, "Triggered Effect");
-    SetMonsterPosition(kOpponent, c.slot, kDefencePosition, 0);
-}
-
 bool TargetablePlayerMonster(int zone) {
     return Occupied(MonsterAt(kPlayer, zone)) &&
            CanTargetMonster(kPlayer, zone, kClassMonster, kOpponent);
@@ -81,12 +78,6 @@ void Opp378(OnSummonCall& c) {
     Announce(c.cardNo, kMonsterActivated, "Effect Activation");
     Announce(ShownMonster(kPlayer, zone), "Your opponent chooses this Monster.", "Effect");
     New(c).Param2 = zone;
-}
-
-void Opp381(OnSummonCall& c) {
-    if (c.summonKind != 7 || Duel().Summoning.AltSummonFlag != -1) return;
-    Announce(c.cardNo, kMonsterTriggered, "Triggered Effect");
-    SecondStage(c, kPlayer, 0, 0);
 }
 
 void Opp392(OnSummonCall& c) {
@@ -124,19 +115,6 @@ void Opp411(OnSummonCall& c) {
     if (!partner || FindInDeck(kOpponent, r.Param2) < 1) return;
     Announce(c.cardNo, kActivatesCard, "Effect Activation");
     SecondStage(c, kOpponent, 0, 0);
-}
-
-void Opp428(OnSummonCall& c) {
-    if (c.summonKind < 1) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect Activation");
-    for (int z = 1; z <= 5; ++z) {
-        for (int side : {kOpponent, kPlayer}) {
-            if (Occupied(MonsterAt(side, z)) && MonsterAt(side, z).FaceDown != 0)
-                ReturnMonsterToHand(side, z);
-            if (Occupied(MagicTrapAt(side, z)) && MagicTrapAt(side, z).FaceDown != 0)
-                ReturnMagicTrapToHand(side, z);
-        }
-    }
 }
 
 void Opp448(OnSummonCall& c) {
@@ -211,45 +189,6 @@ void Opp462(OnSummonCall& c) {
     RefreshBoard(1, 0);
 }
 
-void Opp467(OnSummonCall& c) {
-    if (!KindIn(c, {1, 7}) || !Holds(c)) return;
-    MonsterSlot& m = New(c);
-    Announce(m.CardNumber, kMonsterTriggered, "Triggered Effect");
-    m.MagicCounters = m.Param1;
-    Announce(m.CardNumber, std::to_string(m.Param1) + " Magic Counter is placed on this card.",
-             "Effect");
-}
-
-void Opp507(OnSummonCall& c) {
-    if (!KindIn(c, {1, 7}) || !Holds(c)) return;
-    Announce(New(c).CardNumber, kMonsterTriggered, "Triggered Effect");
-    SecondStage(c, 0, c.slot, 0);
-}
-
-void Opp518(OnSummonCall& c) {
-    if (!KindIn(c, {1, 7})) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
-        Duel().ActingSide = kOpponent;
-        if (z != c.slot && FaceUp(MonsterAt(kOpponent, z))) DestroyMonster(kOpponent, z, 0);
-        if (FaceUp(MonsterAt(kPlayer, z))) DestroyMonster(kPlayer, z, 0);
-    }
-}
-
-void Opp522(OnSummonCall& c) {
-    if (!FaceUp(New(c)) || c.summonKind != 7 || Duel().Summoning.AltSummonFlag != -1) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-        if (Occupied(MagicTrapAt(kPlayer, z))) DestroyMagicTrap(kPlayer, z);
-}
-
-void Opp524(OnSummonCall& c) {
-    if (c.summonKind != 2) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-        if (Occupied(MonsterAt(kPlayer, z))) ReturnMonsterToHand(kPlayer, z);
-}
-
 void Opp530(OnSummonCall& c) {
     if (c.summonKind != 7) return;
     Announce(c.cardNo, kActivatesCard, "Effect");
@@ -269,12 +208,6 @@ void Opp530(OnSummonCall& c) {
     Announce(card, "Your opponent chooses this card.", "Effect");
     RemoveFromCemetery(kOpponent, at);
     PlaceMonster(kOpponent, card);
-}
-
-void Opp534(OnSummonCall& c) {
-    if (c.summonKind < 1) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    InflictDamage(kPlayer, Rec(c).Param1, {.source = kOpponent});
 }
 
 void Opp551(OnSummonCall& c) {
@@ -317,30 +250,8 @@ void Opp576(OnSummonCall& c) {
     }
 }
 
-void Opp581(OnSummonCall& c) {
+void Arm581(OnSummonCall& c) {
     if (KindIn(c, {0, 1}) && Holds(c)) New(c).Param2 = Duel().Summoning.LastSacrificedCard;
-}
-
-void Opp624(OnSummonCall& c) {
-    if (!FaceUp(New(c)) || c.summonKind < 1) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    GainLifePoints(kOpponent, New(c).Param1);
-}
-
-void Opp645(OnSummonCall& c) {
-    if (!FaceUp(New(c)) || c.summonKind != 7) return;
-    Announce(c.cardNo, kMonsterTriggered, "Triggered Effect");
-    const int die = RollDie(kOpponent, 6);
-    if (!Holds(c)) return;
-    MonsterSlot& m = New(c);
-    AddTo(m.BaseAttack, static_cast<long long>(die) * m.Param1);
-    RefreshBoard(1, 0);
-}
-
-void Opp663(OnSummonCall& c) {
-    if (c.summonKind != 7 || Duel().Summoning.AltSummonFlag != -1) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    InflictDamage(kPlayer, Rec(c).Param1, {.source = kOpponent});
 }
 
 void Opp664(OnSummonCall& c) {
@@ -351,38 +262,6 @@ void Opp664(OnSummonCall& c) {
     const int position = ChooseDefenseMode(kOpponent, token);
     PlaceMonster(kOpponent, token, {.position = position});
     ShowCard(0);
-}
-
-void Opp675(OnSummonCall& c) {
-    if (c.summonKind < 1) return;
-    int monsters = 0, magic = 0, traps = 0;
-    const PileRef cemetery = CemeteryPile(kOpponent);
-    for (int i = 1; i <= cemetery.Count(); ++i) {
-        const int cls = Card(cemetery[i]).Class;
-        monsters += cls == kClassMonster ? 1 : 0;
-        magic += cls == kClassMagic ? 1 : 0;
-        traps += cls == kClassTrap ? 1 : 0;
-    }
-    const int own1 = Holds(c) ? New(c).Param1 : Rec(c).Param1;
-    if (magic > monsters && magic > traps) {
-        Announce(c.cardNo, "Your opponent's card's 'damage' effect is activated!", "Effect");
-        InflictDamage(kOpponent, own1, {.source = kOpponent});
-    } else if (traps > monsters && traps > magic && Holds(c)) {
-        Announce(c.cardNo, "Your opponent's card's 'power-up' effect is activated!", "Effect");
-        MonsterSlot& m = New(c);
-        AddTo(m.BaseAttack, m.Param2);
-        AddTo(m.BaseDefense, m.Param2);
-        RefreshBoard(1, 0);
-    }
-}
-
-void Opp682(OnSummonCall& c) {
-    const CardRecord& r = Rec(c);
-    if (c.summonKind < 1 || Duel().OppLP < r.Param1 || CountMonsters(kOpponent) > 3) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    PayLifeCost(kOpponent, r.Param1);
-    for (int n = 0; n < r.Param2 && CountMonsters(kOpponent) < 5 && !DuelIsOver(); ++n)
-        PlaceMonster(kOpponent, r.Param3);
 }
 
 void Opp707(OnSummonCall& c) {
@@ -418,7 +297,7 @@ void Opp707(OnSummonCall& c) {
     }
 }
 
-void Opp733(OnSummonCall& c) {
+void Arm733(OnSummonCall& c) {
     if (c.summonKind >= 1 && Holds(c)) New(c).EndTurnFate = 1;
 }
 
@@ -443,24 +322,6 @@ void Opp737(OnSummonCall& c) {
     ShuffleDeck(kOpponent);
 }
 
-void Opp743(OnSummonCall& c) {
-    if (Duel().Play.CemeteryPickFlag != -1 || !KindIn(c, {3, 6})) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect Activation");
-    DrawCards(kOpponent, Rec(c).Param1);
-}
-
-void Opp745(OnSummonCall& c) {
-    if (c.summonKind != 2) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    InflictDamage(kPlayer, Rec(c).Param1, {.source = kOpponent});
-}
-
-void Opp746(OnSummonCall& c) {
-    if (!KindIn(c, {3, 6})) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect Activation");
-    DrawCards(kOpponent, Rec(c).Param1);
-}
-
 void Opp757(OnSummonCall& c) {
     if (!KindIn(c, {1, 2, 7})) return;
     Announce(c.cardNo, kMonsterActivated, "Effect Activation");
@@ -472,27 +333,629 @@ void Opp757(OnSummonCall& c) {
     });
 }
 
+constexpr int kYesNoCancel = 3;  // the box's Yes, No and Cancel buttons
+
+// --- The player's column ------------------------------------------------------------------------
+
+bool AskMonsterEffect(const OnSummonCall& c) {
+    return AskYesNo(c.cardNo, "Would you like to activate this Monster's effect?");
+}
+
+// Choices over both sides' zones by one code: 1-5 the computer's zone, 6-10 the player's zone
+// less 5 (the order the rows offer them in).
+int SideOf(int code) {
+    return code <= 5 ? kOpponent : kPlayer;
+}
+int ZoneOf(int code) {
+    return code <= 5 ? code : code - 5;
+}
+
+// A forced choice over positions of a pile whose cards pass `fits`.
+int ChooseInPile(const PileRef& pile, const std::function<bool(int card)>& fits,
+                 const std::string& question, int icon = 0,
+                 const std::string& title = "Confirmation") {
+    return OfferUntilAccepted({
+        .count = pile.Count(),
+        .candidate = [&](int i) { return i <= pile.Count() && fits(pile[i]); },
+        .shown = [&](int i) { return pile[i]; },
+        .question = [&](int) { return question; },
+        .title = title,
+        .icon = icon,
+    });
+}
+
+void Own218(OnSummonCall& c) {
+    if (KindIn(c, {1, 2, 7}) && AskMonsterEffect(c)) SecondStage(c, kPlayer, 0, 0);
+}
+
+void Own264(OnSummonCall& c) {
+    if (!KindIn(c, {1, 2, 7})) return;
+    const int subType = Rec(c).Param1;
+    const auto fits = [subType](int k) {
+        const MonsterSlot& m = MonsterAt(SideOf(k), ZoneOf(k));
+        return FaceUp(m) && m.SubType == subType;
+    };
+    bool any = false;
+    for (int k = 1; k <= 10; ++k) any = any || fits(k);
+    if (!any) {
+        Announce(0, "There are no legal targets on the Field.", "Can't");
+        return;
+    }
+    Announce(c.cardNo, kOwnActivated, "Effect Activation");
+    const int k = OfferUntilAccepted({
+        .count = 10,
+        .candidate = fits,
+        .shown = [](int k) { return MonsterAt(SideOf(k), ZoneOf(k)).CardNumber; },
+        .question = [](int) { return std::string("Choose this Monster?"); },
+    });
+    if (k > 0) DestroyMonster(SideOf(k), ZoneOf(k), 0);
+}
+
+// The player's deck search for a Ritual card that `eligible` takes, the deck shuffled after.
+void OwnRitualFromDeck(const std::function<bool(const CardRecord&)>& eligible) {
+    const PileRef deck = DeckPile(kPlayer);
+    const auto fits = [&](int card) { return card > 0 && eligible(Card(card)); };
+    bool any = false;
+    for (int i = 1; i <= deck.Count(); ++i) any = any || fits(deck[i]);
+    if (!any) {
+        Announce(0, "You have no legal cards left in your deck.", "Can't");
+    } else {
+        const int at =
+            ChooseInPile(deck, fits, "Put this card into your hand?", platform::vbDefaultButton2);
+        if (at > 0) {
+            const int card = deck[at];
+            RemoveFromDeck(kPlayer, at, 0);
+            AddCardToHand(kPlayer, card, 0);
+        }
+    }
+    ShuffleDeck(kPlayer);
+}
+
+void Own291(OnSummonCall& c) {
+    if (!KindIn(c, {1, 2, 7})) return;
+    Announce(c.cardNo, kOwnActivated, "Effect Activation");
+    const int kind = Rec(c).Param1;
+    OwnRitualFromDeck([kind](const CardRecord& r) {
+        return r.SubKind == kind || (kind == 3 && r.SubKind == 10);
+    });
+}
+
+void Own316(OnSummonCall& c) {
+    if (c.summonKind < 1 || CountMonsters(kOpponent) <= 0 || !Holds(c)) return;
+    const int zone = FirstZone([](int z) { return FaceUp(MonsterAt(kOpponent, z)); });
+    if (zone == 0) return;
+    const int chosen = ChooseOppZone([](int z) { return FaceUp(MonsterAt(kOpponent, z)); },
+                                     "Choose this Monster to copy?");
+    if (chosen == 0 || !Holds(c)) return;
+    New(c).BaseAttack = MonsterAt(kOpponent, chosen).BaseAttack;
+    New(c).BaseDefense = MonsterAt(kOpponent, chosen).BaseDefense;
+    RefreshBoard(1, 0);
+}
+
+void Arm319(OnSummonCall& c) {
+    if (!KindIn(c, {1, 2, 7}) || !Holds(c)) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered, "Triggered Effect");
+    SetMonsterPosition(c.side, c.slot, kDefencePosition, 0);
+}
+
+void Own369(OnSummonCall& c) {
+    if (c.summonKind != 3 || !AskYesNo(0, "Would you like to activate an effect on this card?"))
+        return;
+    DuelState& d = Duel();
+    const int cost = Holds(c) ? New(c).Param1 : Rec(c).Param1;
+    bool first = AskYesNo(0,
+                          "Would you like to activate this card's first effect?  (If not, the "
+                          "second effect will be activated.)");
+    if (first && cost >= d.PlayerLP) {
+        Announce(0, "You don't have enough Life Points.  The second effect will be activated.",
+                 "Effect");
+        first = false;
+    } else if (!first && d.PlayerLP < 2) {
+        Announce(0, "You don't have enough Life Points.  No effect will be activated.", "Effect");
+        return;
+    }
+    if (first) {
+        PayLifeCost(kPlayer, cost);
+        if (DuelIsOver()) return;
+        // With no monster left on either field the choice ends; the cost stays paid.
+        const int k = OfferUntilAccepted({
+            .count = 10,
+            .candidate = [](int k) { return Occupied(MonsterAt(SideOf(k), ZoneOf(k))); },
+            .shown = [](int k) { return ShownMonster(SideOf(k), ZoneOf(k)); },
+            .question =
+                [](int k) {
+                    return k <= 5
+                               ? "Choose this card of your opponent's? (Opponent's Monster Slot " +
+                                     std::to_string(k) + ")"
+                               : std::string("Choose this card of yours?");
+                },
+        });
+        if (k > 0) RemoveMonsterFromGame(SideOf(k), ZoneOf(k));
+        return;
+    }
+    const int amount = d.PlayerLP - 1;
+    PayLifeCost(kPlayer, amount);
+    if (DuelIsOver() || !Holds(c)) return;
+    AddTo(New(c).BaseAttack, amount);
+    AddTo(New(c).BaseDefense, amount);
+    RefreshBoard(1, 0);
+}
+
+bool TargetableOppMonster(int zone) {
+    return Occupied(MonsterAt(kOpponent, zone)) &&
+           CanTargetMonster(kOpponent, zone, kClassMonster, kPlayer);
+}
+
+void Own378(OnSummonCall& c) {
+    if (c.summonKind != 1 || FirstZone(TargetableOppMonster) == 0) return;
+    Announce(c.cardNo, kOwnActivated, "Effect Activation");
+    const int zone = OfferUntilAccepted({
+        .candidate = TargetableOppMonster,
+        .shown = [](int z) { return ShownMonster(kOpponent, z); },
+        .question =
+            [](int z) {
+                return MonsterAt(kOpponent, z).FaceDown != 0
+                           ? "Choose this Monster (Slot " + std::to_string(z) + ")"
+                           : std::string("Choose this Monster?");
+            },
+    });
+    if (zone > 0 && Holds(c)) New(c).Param2 = zone;
+}
+
+void Arm381(OnSummonCall& c) {
+    if (c.summonKind != 7 || Duel().Summoning.AltSummonFlag != -1) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered, "Triggered Effect");
+    SecondStage(c, OtherSide(c.side), 0, 0);
+}
+
+void Own392(OnSummonCall& c) {
+    if (!KindIn(c, {1, 7}) || CountMonsters(kPlayer) >= 5) return;
+    const int limit = Rec(c).Param2;
+    const auto fits = [limit](int card) {
+        return card > 0 && Card(card).Class == kClassMonster && Card(card).Level <= limit;
+    };
+    const PileRef hand = HandPile(kPlayer);
+    bool any = false;
+    for (int i = 1; i <= hand.Count(); ++i) any = any || fits(hand[i]);
+    if (!any || !AskMonsterEffect(c)) return;
+    const int at = ChooseInPile(hand, fits, "Special Summon this Monster?", 0, "confirmation");
+    if (at == 0) return;
+    const int card = hand[at];
+    SummonForPlayer(
+        card, [card] { TakeOutOfHand(card); }, true);
+}
+
+void Own403(OnSummonCall& c) {
+    if (c.summonKind < 1 || !Holds(c) || !AskMonsterEffect(c) || !Holds(c)) return;
+    MonsterSlot& m = New(c);
+    AddTo(m.BaseAttack, -static_cast<long long>(m.Param1));
+    m.Param2 = 1;
+    RefreshBoard(1, 0);
+}
+
+void Own411(OnSummonCall& c) {
+    if (!KindIn(c, {1, 7}) || CountMonsters(kPlayer) >= 5) return;
+    const int partner = Rec(c).Param1;
+    if (FirstZone([partner](int z) {
+            return FaceUp(MonsterAt(kPlayer, z)) && MonsterAt(kPlayer, z).CardNumber == partner;
+        }) == 0)
+        return;
+    if (AskMonsterEffect(c)) SecondStage(c, kPlayer, 0, 0);
+}
+
+void Arm428(OnSummonCall& c) {
+    if (c.summonKind < 1) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect Activation");
+    for (int z = 1; z <= 5; ++z) {
+        for (int side : {kOpponent, kPlayer}) {
+            if (Occupied(MonsterAt(side, z)) && MonsterAt(side, z).FaceDown != 0)
+                ReturnMonsterToHand(side, z);
+            if (Occupied(MagicTrapAt(side, z)) && MagicTrapAt(side, z).FaceDown != 0)
+                ReturnMagicTrapToHand(side, z);
+        }
+    }
+}
+
+void Own448(OnSummonCall& c) {
+    if (c.summonKind != 7) return;
+    if (DiscardResponses(kOpponent, 448_fx)) {
+        if (Holds(c)) DestroyMonster(kPlayer, c.slot, 0);
+    } else if (Duel().Summoning.AltSummonFlag == -1) {
+        Announce(c.cardNo, kOwnActivated, "Effect");
+        DiscardHand(kOpponent, 1);
+    }
+}
+
+void Own459(OnSummonCall& c) {
+    if (c.summonKind != 7) return;
+    const CardRecord& r = Rec(c);
+    const int subType = Holds(c) ? New(c).Param3 : r.Param3;
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    int count = 0;
+    for (int i = 1; i <= cemetery.Count(); ++i)
+        count += Card(cemetery[i]).Class == kClassMonster && Card(cemetery[i]).SubType == subType;
+    if (count < 1 || r.Param1 >= Duel().PlayerLP || !AskMonsterEffect(c) ||
+        IsCemeteryRemovalBlocked(kPlayer, 459_fx))
+        return;
+    const int n = std::min(count, r.Param2);
+    PayLifeCost(kPlayer, r.Param1);
+    for (int i = 0; i < n && !DuelIsOver(); ++i) {
+        game().effects.PickResult1 = r.Param3;
+        OpenOwnCemeteryWindow(459_fx);
+    }
+}
+
+void Own462(OnSummonCall& c) {
+    if (c.summonKind < 1) return;
+    Announce(c.cardNo, kOwnActivated, "Effect Activation");
+    bool any = false;
+    for (int k = 1; k <= 10; ++k) any = any || FaceUp(MonsterAt(SideOf(k), ZoneOf(k)));
+    if (!any) {
+        Announce(0, "There are no legal Monsters on the Field.", "Can't");
+        return;
+    }
+    const bool opp = CountMonsters(kOpponent) > 0, own = CountMonsters(kPlayer) > 0;
+    const int k = OfferUntilAccepted({
+        .count = 10,
+        .candidate =
+            [opp, own](int k) {
+                return (k <= 5 ? opp : own) && FaceUp(MonsterAt(SideOf(k), ZoneOf(k)));
+            },
+        .shown = [](int k) { return MonsterAt(SideOf(k), ZoneOf(k)).CardNumber; },
+        .question =
+            [](int k) {
+                return std::string(k <= 5 ? "Choose this opponent's Monster?"
+                                          : "Choose this Monster of yours?");
+            },
+        .icon = platform::vbDefaultButton2,
+    });
+    if (k == 0) return;
+    MonsterSlot& m = MonsterAt(SideOf(k), ZoneOf(k));
+    Announce(m.CardNumber,
+             k <= 5 ? "Your opponent's Monster is affected!" : "Your Monster is affected!",
+             "Effect");
+    AddTo(m.BaseAttack, -static_cast<long long>(Rec(c).Param1));
+    RefreshBoard(1, 0);
+}
+
+void Arm467(OnSummonCall& c) {
+    if (!KindIn(c, {1, 7}) || !Holds(c)) return;
+    MonsterSlot& m = New(c);
+    Announce(m.CardNumber, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered,
+             "Triggered Effect");
+    m.MagicCounters = m.Param1;
+    Announce(m.CardNumber, std::to_string(m.Param1) + " Magic Counter is placed on this card.",
+             "Effect");
+}
+
+void Arm507(OnSummonCall& c) {
+    if (!KindIn(c, {1, 7}) || !Holds(c)) return;
+    Announce(New(c).CardNumber, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered,
+             "Triggered Effect");
+    SecondStage(c, 0, c.slot, 0);
+}
+
+void Own474(OnSummonCall& c) {
+    if (c.summonKind != 3 || CountMonsters(kPlayer) + CountMagicTraps(kPlayer) +
+                                     CountMonsters(kOpponent) + CountMagicTraps(kOpponent) <
+                                 1)
+        return;
+    Announce(Holds(c) ? New(c).CardNumber : c.cardNo, kOwnActivated, "Effect");
+    // Codes: the computer's Monster zone n as n, its Magic/Trap zone as n + 5, the player's as
+    // n + 10 and n + 15.
+    const auto side = [](int k) { return k <= 10 ? kOpponent : kPlayer; };
+    const auto zone = [](int k) { return (k - 1) % 5 + 1; };
+    const auto monster = [](int k) { return (k - 1) / 5 % 2 == 0; };
+    const int k = OfferUntilAccepted({
+        .count = 20,
+        .candidate =
+            [=](int k) {
+                return monster(k) ? Occupied(MonsterAt(side(k), zone(k)))
+                                  : Occupied(MagicTrapAt(side(k), zone(k)));
+            },
+        .shown =
+            [=](int k) {
+                if (side(k) == kPlayer)
+                    return monster(k) ? MonsterAt(kPlayer, zone(k)).CardNumber
+                                      : MagicTrapAt(kPlayer, zone(k)).CardNumber;
+                return monster(k) ? ShownMonster(kOpponent, zone(k))
+                                  : ShownMagicTrap(kOpponent, zone(k));
+            },
+        .question =
+            [=](int k) {
+                const std::string z = std::to_string(zone(k)) + ")";
+                if (k <= 5) return "Choose this card of your opponent's? (Monster Position " + z;
+                if (k <= 10)
+                    return "Choose this card of your opponent's? (Magic/Trap Position " + z;
+                if (k <= 15) return "Choose this card of yours (Monster Position " + z;
+                return "Choose this card of yours? (Magic/Trap Position " + z;
+            },
+    });
+    if (k == 0) return;
+    if (monster(k)) {
+        DestroyMonster(side(k), zone(k), 0);
+    } else {
+        DestroyMagicTrap(side(k), zone(k));
+    }
+}
+
+void Arm518(OnSummonCall& c) {
+    if (!KindIn(c, {1, 7})) return;
+    const int own = c.side, foe = OtherSide(c.side);
+    Announce(c.cardNo, own == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        Duel().ActingSide = own;
+        if (z != c.slot && FaceUp(MonsterAt(own, z))) DestroyMonster(own, z, 0);
+        if (FaceUp(MonsterAt(foe, z))) DestroyMonster(foe, z, 0);
+    }
+}
+
+void Arm522(OnSummonCall& c) {
+    if (!Holds(c) || !FaceUp(New(c)) || c.summonKind != 7 || Duel().Summoning.AltSummonFlag != -1)
+        return;
+    const int foe = OtherSide(c.side);
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        if (Occupied(MagicTrapAt(foe, z))) DestroyMagicTrap(foe, z);
+}
+
+void Arm524(OnSummonCall& c) {
+    if (c.summonKind != 2) return;
+    const int foe = OtherSide(c.side);
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        if (Occupied(MonsterAt(foe, z))) ReturnMonsterToHand(foe, z);
+}
+
+void Own530(OnSummonCall& c) {
+    if (c.summonKind != 7 || !AskCardEffect(c.cardNo)) return;
+    const std::string keyword = Rec(c).TextParam1;
+    const auto fits = [keyword](int card) {
+        return card > 0 && Card(card).Class == kClassMonster && NameContains(Card(card), keyword);
+    };
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    bool any = false;
+    for (int i = 1; i <= cemetery.Count(); ++i) any = any || fits(cemetery[i]);
+    if (!any) {
+        Announce(0, "You have no legal targets in your Cemetery.", "Can't");
+        return;
+    }
+    // A full field (the Sacrifices' zones filled again) takes no monster.
+    if (FindFreeMonsterSlot(kPlayer) == 0) return;
+    const int at = ChooseInPile(cemetery, fits, "Choose this card?");
+    if (at == 0) return;
+    const int card = cemetery[at];
+    SummonForPlayer(card, [at] { RemoveFromCemetery(kPlayer, at); });
+}
+
+void Arm534(OnSummonCall& c) {
+    if (c.summonKind < 1) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    InflictDamage(OtherSide(c.side), Rec(c).Param1, {.source = c.side});
+}
+
+void Own551(OnSummonCall& c) {
+    if (!KindIn(c, {1, 3, 7})) return;
+    const int cls = Rec(c).Param1;
+    const auto fits = [cls](int card) { return card > 0 && Card(card).Class == cls; };
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    bool any = false;
+    for (int i = 1; i <= cemetery.Count(); ++i) any = any || fits(cemetery[i]);
+    if (!any || !AskCardEffect(c.cardNo)) return;
+    const int at = ChooseInPile(cemetery, fits, "Choose this card?");
+    if (at == 0) return;
+    const int card = cemetery[at];
+    RemoveFromCemetery(kPlayer, at);
+    AddCardToHand(kPlayer, card, 0);
+}
+
+void Own554(OnSummonCall& c) {
+    if (!KindIn(c, {1, 7}) || CountMonsters(kPlayer) > 4) return;
+    const int card = Rec(c).Param1;
+    if (LastExact(HandPile(kPlayer), card) == 0 ||
+        !AskYesNo(card, "Special Summon this card from your hand?"))
+        return;
+    SummonForPlayer(card, [card] {
+        const int at = LastExact(HandPile(kPlayer), card);
+        if (at > 0) RemoveFromHand(kPlayer, at, 0);
+    });
+}
+
+void Own576(OnSummonCall& c) {
+    if (!Holds(c) || !KindIn(c, {1, 3}) || CountMagicTraps(kPlayer) >= 5) return;
+    const auto fits = [](int card) { return card > 0 && Card(card).SubKind == 5; };
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    bool any = false;
+    for (int i = 1; i <= cemetery.Count(); ++i) any = any || fits(cemetery[i]);
+    if (!any || !AskCardEffect(New(c).CardNumber)) return;
+    const int at = ChooseInPile(cemetery, fits, "Choose this card?");
+    if (at == 0) return;
+    const int card = cemetery[at];
+    RemoveFromCemetery(kPlayer, at);
+    AddCardToHand(kPlayer, card, 0);
+    // The card just taken is the last of the hand; a full hand kept it in the Cemetery.
+    if (HandCount(kPlayer) > 0 && Duel().PlayerHand[HandCount(kPlayer)] == card && Holds(c))
+        PutMagicTrapOnField(HandCount(kPlayer), c.slot, 0);
+}
+
+void Arm624(OnSummonCall& c) {
+    if (!Holds(c) || !FaceUp(New(c)) || c.summonKind < 1) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    GainLifePoints(c.side, New(c).Param1);
+}
+
+void Arm645(OnSummonCall& c) {
+    if (!Holds(c) || !FaceUp(New(c)) || c.summonKind != 7) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered, "Triggered Effect");
+    const int die = RollDie(c.side, 6);
+    if (!Holds(c)) return;
+    MonsterSlot& m = New(c);
+    AddTo(m.BaseAttack, static_cast<long long>(die) * m.Param1);
+    RefreshBoard(1, 0);
+}
+
+void Arm663(OnSummonCall& c) {
+    if (c.summonKind != 7 || Duel().Summoning.AltSummonFlag != -1) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    InflictDamage(OtherSide(c.side), Rec(c).Param1, {.source = c.side});
+}
+
+void Own664(OnSummonCall& c) {
+    if (c.summonKind < 1 || CountMonsters(kPlayer) > 4) return;
+    const int token = Rec(c).Param1;
+    Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
+    ShowCard(token);
+    SummonForPlayer(token, [] {});
+    ShowCard(0);
+}
+
+void Arm675(OnSummonCall& c) {
+    if (c.summonKind < 1) return;
+    int monsters = 0, magic = 0, traps = 0;
+    const PileRef cemetery = CemeteryPile(c.side);
+    for (int i = 1; i <= cemetery.Count(); ++i) {
+        const int cls = Card(cemetery[i]).Class;
+        monsters += cls == kClassMonster ? 1 : 0;
+        magic += cls == kClassMagic ? 1 : 0;
+        traps += cls == kClassTrap ? 1 : 0;
+    }
+    const bool own = c.side == kPlayer;
+    const int own1 = Holds(c) ? New(c).Param1 : Rec(c).Param1;
+    if (magic > monsters && magic > traps) {
+        Announce(c.cardNo,
+                 own ? "Your card's 'damage' effect is activated!"
+                     : "Your opponent's card's 'damage' effect is activated!",
+                 "Effect");
+        InflictDamage(c.side, own1, {.source = c.side});
+    } else if (traps > monsters && traps > magic && Holds(c)) {
+        Announce(c.cardNo,
+                 own ? "Your card's 'power-up' effect is activated!"
+                     : "Your opponent's card's 'power-up' effect is activated!",
+                 "Effect");
+        MonsterSlot& m = New(c);
+        AddTo(m.BaseAttack, m.Param2);
+        AddTo(m.BaseDefense, m.Param2);
+        RefreshBoard(1, 0);
+    }
+}
+
+void Arm682(OnSummonCall& c) {
+    const CardRecord& r = Rec(c);
+    const int lp = c.side == kPlayer ? Duel().PlayerLP : Duel().OppLP;
+    if (c.summonKind < 1 || lp < r.Param1 || CountMonsters(c.side) > 3) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    PayLifeCost(c.side, r.Param1);
+    for (int n = 0; n < r.Param2 && CountMonsters(c.side) < 5 && !DuelIsOver(); ++n)
+        PlaceMonster(c.side, r.Param3);
+}
+
+void Own707(OnSummonCall& c) {
+    if (c.summonKind != 7) return;
+    const CardRecord& r = Rec(c);
+    const int subType = r.Param2;
+    const auto eligible = [subType](int card) {
+        return card > 0 && Card(card).SubType == subType && CanSpecialSummon(kPlayer, card);
+    };
+    const PileRef hand = HandPile(kPlayer);
+    int n = 0;
+    for (int i = 1; i <= hand.Count(); ++i) n += eligible(hand[i]) ? 1 : 0;
+    if (n == 0 || !AskCardEffect(c.cardNo)) return;
+    n = std::min(n, r.Param1);
+    // The passes go on while summons are left, a zone is free and a hand card still qualifies.
+    while (n > 0 && !DuelIsOver() && FindFreeMonsterSlot(kPlayer) != 0) {
+        int chosen = 0;
+        bool offered = false;
+        for (int i = 1; i <= hand.Count() && chosen == 0; ++i) {
+            if (!eligible(hand[i])) continue;
+            offered = true;
+            ShowCard(hand[i]);
+            const int answer =
+                platform::ui().MsgBox("Choose this card?", kYesNoCancel, "Confirmation");
+            ShowCard(0);
+            if (answer == platform::vbYes) chosen = i;
+            if (answer == platform::vbCancel) n = 0;
+        }
+        if (!offered) break;
+        if (chosen == 0) continue;
+        const int card = hand[chosen];
+        SummonForPlayer(card, [card] { TakeOutOfHand(card); });
+        --n;
+    }
+}
+
+void Own735(OnSummonCall& c) {
+    DuelState& d = Duel();
+    if (c.summonKind == 6 && Holds(c)) {
+        MonsterSlot& m = New(c);
+        m.BaseAttack = Clamp16(static_cast<long long>(m.Param2) + d.Summoning.SacrificeAtkSum);
+        RefreshBoard(1, 0);
+    }
+    d.Summoning.SacrificeAtkSum = 0;
+}
+
+void Own737(OnSummonCall& c) {
+    if (!KindIn(c, {1, 3}) || !AskCardEffect(c.cardNo)) return;
+    const int card = Rec(c).Param1;
+    const int at = LastExact(DeckPile(kPlayer), card);
+    if (at == 0) {
+        Announce(0, "You have no legal cards in your deck.", "Can't");
+    } else {
+        RemoveFromDeck(kPlayer, at, 0);
+        AddCardToHand(kPlayer, card, 0);
+    }
+    ShuffleDeck(kPlayer);
+}
+
+void Arm743(OnSummonCall& c) {
+    if (Duel().Play.CemeteryPickFlag != -1 || !KindIn(c, {3, 6})) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect Activation");
+    DrawCards(c.side, Rec(c).Param1);
+}
+
+void Arm745(OnSummonCall& c) {
+    if (c.summonKind != 2) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    InflictDamage(OtherSide(c.side), Rec(c).Param1, {.source = c.side});
+}
+
+void Arm746(OnSummonCall& c) {
+    if (!KindIn(c, {3, 6})) return;
+    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect Activation");
+    DrawCards(c.side, Rec(c).Param1);
+}
+
+void Own757(OnSummonCall& c) {
+    if (!KindIn(c, {1, 2, 7})) return;
+    Announce(c.cardNo, kOwnActivated, "Effect Activation");
+    const CardRecord& r = Rec(c);
+    const int a = r.Param1, b = r.Param2, d = r.Param3;
+    OwnRitualFromDeck([a, b, d](const CardRecord& k) {
+        return k.SubKind > 0 &&
+               (k.SubKind == a || k.SubKind == b || k.SubKind == d || (k.SubKind == 10 && a == 3));
+    });
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 264, 316, 369, 474
 FxRange<OnSummonHandler> OnSummonCodes0001To0779() {
     return {"on-summon effects 1-779",
             1_fx,
             779_fx,
             {
-                {218_fx, nullptr, &Opp218}, {291_fx, nullptr, &Opp291}, {319_fx, nullptr, &Opp319},
-                {378_fx, nullptr, &Opp378}, {381_fx, nullptr, &Opp381}, {392_fx, nullptr, &Opp392},
-                {403_fx, nullptr, &Opp403}, {411_fx, nullptr, &Opp411}, {428_fx, nullptr, &Opp428},
-                {448_fx, nullptr, &Opp448}, {459_fx, nullptr, &Opp459}, {462_fx, nullptr, &Opp462},
-                {467_fx, nullptr, &Opp467}, {507_fx, nullptr, &Opp507}, {518_fx, nullptr, &Opp518},
-                {522_fx, nullptr, &Opp522}, {524_fx, nullptr, &Opp524}, {530_fx, nullptr, &Opp530},
-                {534_fx, nullptr, &Opp534}, {551_fx, nullptr, &Opp551}, {554_fx, nullptr, &Opp554},
-                {556_fx, nullptr, &Opp554}, {576_fx, nullptr, &Opp576}, {581_fx, nullptr, &Opp581},
-                {624_fx, nullptr, &Opp624}, {645_fx, nullptr, &Opp645}, {663_fx, nullptr, &Opp663},
-                {664_fx, nullptr, &Opp664}, {675_fx, nullptr, &Opp675}, {682_fx, nullptr, &Opp682},
-                {707_fx, nullptr, &Opp707}, {733_fx, nullptr, &Opp733}, {735_fx, nullptr, &Opp735},
-                {737_fx, nullptr, &Opp737}, {743_fx, nullptr, &Opp743}, {745_fx, nullptr, &Opp745},
-                {746_fx, nullptr, &Opp746}, {757_fx, nullptr, &Opp757},
+                {218_fx, &Own218, &Opp218}, {264_fx, &Own264, nullptr}, {291_fx, &Own291, &Opp291},
+                {316_fx, &Own316, nullptr}, {319_fx, &Arm319, &Arm319}, {369_fx, &Own369, nullptr},
+                {378_fx, &Own378, &Opp378}, {381_fx, &Arm381, &Arm381}, {392_fx, &Own392, &Opp392},
+                {403_fx, &Own403, &Opp403}, {411_fx, &Own411, &Opp411}, {428_fx, &Arm428, &Arm428},
+                {448_fx, &Own448, &Opp448}, {459_fx, &Own459, &Opp459}, {462_fx, &Own462, &Opp462},
+                {467_fx, &Arm467, &Arm467}, {474_fx, &Own474, nullptr}, {507_fx, &Arm507, &Arm507},
+                {518_fx, &Arm518, &Arm518}, {522_fx, &Arm522, &Arm522}, {524_fx, &Arm524, &Arm524},
+                {530_fx, &Own530, &Opp530}, {534_fx, &Arm534, &Arm534}, {551_fx, &Own551, &Opp551},
+                {554_fx, &Own554, &Opp554}, {556_fx, &Own554, &Opp554}, {576_fx, &Own576, &Opp576},
+                {581_fx, &Arm581, &Arm581}, {624_fx, &Arm624, &Arm624}, {645_fx, &Arm645, &Arm645},
+                {663_fx, &Arm663, &Arm663}, {664_fx, &Own664, &Opp664}, {675_fx, &Arm675, &Arm675},
+                {682_fx, &Arm682, &Arm682}, {707_fx, &Own707, &Opp707}, {733_fx, &Arm733, &Arm733},
+                {735_fx, &Own735, &Opp735}, {737_fx, &Own737, &Opp737}, {743_fx, &Arm743, &Arm743},
+                {745_fx, &Arm745, &Arm745}, {746_fx, &Arm746, &Arm746}, {757_fx, &Own757, &Opp757},
             }};
 }
 

@@ -1,5 +1,6 @@
 // The on-summon effects of codes 780-1568, the player's and the computer's.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "board/board_access.h"
@@ -11,12 +12,15 @@
 #include "board/screen/duel_screen.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/player_attack_helpers.h"
+#include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/on_summon_arms.h"
 #include "duel/summoning/on_summon_shapes.h"
+#include "duel/summoning/summon_rule_arms.h"
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
@@ -40,6 +44,13 @@ void SummonFromCemetery(int side, int position, int card, int owner = kOwnedBySi
     RemoveFromCemetery(side, position);
     const int pos = ChooseDefenseMode(kOpponent, card);
     PlaceMonster(kOpponent, card, {.position = pos, .owner = owner});
+}
+
+const char* Triggered(const OnSummonCall& c) {
+    return c.side == kPlayer ? kOwnTriggered : kMonsterTriggered;
+}
+const char* Activated(const OnSummonCall& c) {
+    return c.side == kPlayer ? kOwnActivated : kMonsterActivated;
 }
 
 // --- The computer's column ----------------------------------------------------------------------
@@ -127,13 +138,13 @@ void Opp893(OnSummonCall& c) {
     }
 }
 
-void OppCounters(OnSummonCall& c) {
+void ArmCounters(OnSummonCall& c) {
     if (!KindIn(c, {1, 7}) || !Holds(c)) return;
-    Announce(c.cardNo, kMonsterTriggered, "Triggered Effect");
+    Announce(c.cardNo, Triggered(c), "Triggered Effect");
     New(c).Counters = Rec(c).Param1;
 }
 
-void Opp897(OnSummonCall& c) {
+void Arm897(OnSummonCall& c) {
     if (!KindIn(c, {0, 1}) || Duel().Summoning.AltSummonFlag != -1 || !Holds(c)) return;
     MonsterSlot& m = New(c);
     m.BaseAttack = HalfToEven(m.BaseAttack);
@@ -166,10 +177,10 @@ void Opp932(OnSummonCall& c) {
     ShuffleDeck(kOpponent);
 }
 
-void Opp951(OnSummonCall& c) {
+void Arm951(OnSummonCall& c) {
     if (c.summonKind != 6) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    for (int side : {kPlayer, kOpponent})
+    Announce(c.cardNo, Activated(c), "Effect");
+    for (int side : {OtherSide(c.side), c.side})
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
             if (Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
 }
@@ -245,20 +256,6 @@ void Opp967(OnSummonCall& c) {
                  "Effect");
         ReturnMonsterToHand(kPlayer, zone);
     }
-}
-
-void Opp989(OnSummonCall& c) {
-    if (c.summonKind != 6 || !Holds(c)) return;
-    Announce(c.cardNo, kMonsterActivated, "Effect");
-    AddTo(New(c).BaseAttack, New(c).Param1);
-    RefreshBoard(1, 0);
-}
-
-void Opp1009(OnSummonCall& c) {
-    if (c.summonKind < 1 || CountMonsters(kOpponent) != 1 || CountMagicTraps(kOpponent) != 0)
-        return;
-    Announce(c.cardNo, "Your oponent's Monster's effect is triggered!", "Triggered Effect");
-    DrawCards(kOpponent, Rec(c).Param1);
 }
 
 void Opp1029(OnSummonCall& c) {
@@ -434,14 +431,6 @@ void Opp1124(OnSummonCall& c) {
     }
 }
 
-void Opp1149(OnSummonCall& c) {
-    if (!Holds(c) || New(c).Position != kAttackPosition) return;
-    Announce(ShownMonster(kOpponent, c.slot), "Your opponent's Monster's Effect is triggered!",
-             "Triggered Effect");
-    New(c).Position = kDefencePosition;
-    RefreshBoard(1, 0);
-}
-
 void Opp1205(OnSummonCall& c) {
     if (!KindIn(c, {1, 3}) || !Holds(c)) return;
     const MonsterSlot& m = New(c);
@@ -538,28 +527,18 @@ void Opp1281(OnSummonCall& c) {
     Duel().OppSummonKeyword = keyword;
 }
 
-void Opp1284(OnSummonCall& c) {
-    if (c.summonKind != 7 || !Holds(c)) return;
-    const int cls = New(c).Param1;
-    Announce(New(c).CardNumber, kMonsterTriggered, "Triggered Effect");
-    for (int side : {kPlayer, kOpponent})
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-            if (FaceUp(MagicTrapAt(side, z)) && Card(MagicTrapAt(side, z).CardNumber).Class == cls)
-                DestroyMagicTrap(side, z);
-}
-
-void Opp1290(OnSummonCall& c) {
+void Arm1290(OnSummonCall& c) {
     if (Holds(c)) New(c).SendAtEndTurn = 1;
 }
 
-void Opp1291(OnSummonCall& c) {
+void Arm1291(OnSummonCall& c) {
     DuelState& d = Duel();
     if (d.PendingEffect.ArmedCode != 1291_fx) return;
     if (Holds(c)) New(c).SendAtEndTurn = 1;
     d.PendingEffect.ArmedCode = 0;
 }
 
-void Opp1292(OnSummonCall& c) {
+void Arm1292(OnSummonCall& c) {
     DuelState& d = Duel();
     if (d.Summoning.SummonScratch != 1292_fx) return;
     if (Holds(c)) New(c).SendAtEndTurn = 1;
@@ -614,13 +593,14 @@ void Opp1310(OnSummonCall& c) {
     SecondStage(c, kPlayer, zone, 0);
 }
 
-void Opp1341(OnSummonCall& c) {
-    if (c.summonKind == 6) Duel().OppStandbyCard = c.cardNo;
+void Arm1341(OnSummonCall& c) {
+    if (c.summonKind != 6) return;
+    (c.side == kPlayer ? Duel().PlayerStandbyCard : Duel().OppStandbyCard) = c.cardNo;
 }
 
-void Opp1403(OnSummonCall& c) {
+void Arm1403(OnSummonCall& c) {
     if (c.summonKind != 2) return;
-    Announce(c.cardNo, kMonsterTriggered, "Triggered Effect");
+    Announce(c.cardNo, Triggered(c), "Triggered Effect");
     SecondStage(c, 0, 0, 0);
 }
 
@@ -641,35 +621,735 @@ void Opp1406(OnSummonCall& c) {
     SecondStage(c, kOpponent, at, 0);
 }
 
+// --- The player's column ------------------------------------------------------------------------
+
+// The first candidate the player accepts in one pass over the offer, 0 when he accepts none.
+int AcceptedInOnePass(const Offer& offer) {
+    int chosen = 0;
+    for (int i = 1; i <= offer.count && chosen == 0; ++i)
+        if (offer.candidate(i) &&
+            AskYesNo(offer.shown(i), offer.question(i), offer.title, offer.icon))
+            chosen = i;
+    return chosen;
+}
+bool AnyCandidate(const Offer& offer) {
+    for (int i = 1; i <= offer.count; ++i)
+        if (offer.candidate(i)) return true;
+    return false;
+}
+
+// The Cemetery window of a side under the code, opened modally; the code is not left armed.
+void OpenCemeteryWindow(int code, int pickerSide) {
+    DuelState& d = Duel();
+    d.PendingEffect.ArmedCode = code;
+    d.PickerSide = pickerSide;
+    ShowCemeteryPicker();
+    if (d.PendingEffect.ArmedCode == code) d.PendingEffect.ArmedCode = 0;
+}
+
+std::string Zone(int zone) {
+    return std::to_string(zone) + ")";
+}
+
+void Own780(OnSummonCall& c) {
+    if (c.summonKind != 7) return;
+    // Codes: the computer's zone n as n, the player's as n + 5.
+    const Offer offer{
+        .count = 10,
+        .candidate =
+            [](int k) {
+                const int side = k <= 5 ? kOpponent : kPlayer, z = k <= 5 ? k : k - 5;
+                return Occupied(MonsterAt(side, z)) &&
+                       CanTargetMonster(side, z, kClassMonster, kPlayer);
+            },
+        .shown =
+            [](int k) {
+                return k <= 5 ? ShownMonster(kOpponent, k) : MonsterAt(kPlayer, k - 5).CardNumber;
+            },
+        .question =
+            [](int k) {
+                return k <= 5 ? "Choose this card of your opponent's? (Opponent slot " + Zone(k)
+                              : "Choose this card of yours? (Your slot " + Zone(k - 5);
+            },
+    };
+    Announce(c.cardNo, kOwnActivated, "Effect Activation");
+    // No monster may be targeted: the choice ends without one.
+    const int k = OfferUntilAccepted(offer);
+    if (k > 0) DestroyMonster(k <= 5 ? kOpponent : kPlayer, k <= 5 ? k : k - 5, 0);
+}
+
+void Own801(OnSummonCall& c) {
+    const CardRecord& r = Rec(c);
+    const FieldCardSlot& f = Duel().FieldCard;
+    if (c.summonKind != 6 || f.CardNo <= 0 || f.CardNo != r.Param1 || f.Owner != 1) return;
+    Announce(c.cardNo, kOwnActivated, "Effect Activation");
+    for (int n = std::min(r.Param3, HandCount(kOpponent)); n > 0 && HandCount(kOpponent) > 0; --n) {
+        const int at = RandomPosition(HandCount(kOpponent));
+        Announce(Duel().OppHand[at], "Your opponent discards this card.", "Effect");
+        SendHandCardToCemetery(kOpponent, at);
+    }
+}
+
+void Own849(OnSummonCall& c) {
+    const int total = CountMagicTraps(kOpponent) + CountMagicTraps(kPlayer);
+    if (c.summonKind != 7 || total < 1) return;
+    Announce(c.cardNo, "Your card's effect is activated!", "Effect");
+    const Offer offer{
+        .count = 10,
+        .candidate =
+            [](int k) {
+                return Occupied(MagicTrapAt(k <= 5 ? kOpponent : kPlayer, k <= 5 ? k : k - 5));
+            },
+        .shown =
+            [](int k) {
+                return k <= 5 ? ShownMagicTrap(kOpponent, k)
+                              : MagicTrapAt(kPlayer, k - 5).CardNumber;
+            },
+        .question =
+            [](int k) {
+                return k <= 5 ? "Choose this card of your opponent's? (Slot " + Zone(k)
+                              : std::string("Choose this card of yours?");
+            },
+    };
+    // The passes end once nothing is left to choose.
+    for (int n = std::min(Rec(c).Param1, total); n > 0 && !DuelIsOver() && AnyCandidate(offer);) {
+        const int k = AcceptedInOnePass(offer);
+        if (k > 0) {
+            DestroyMagicTrap(k <= 5 ? kOpponent : kPlayer, k <= 5 ? k : k - 5);
+            --n;
+        }
+        if (n >= 1 && !DuelIsOver() && AnyCandidate(offer) &&
+            !AskYesNo(0, "Destroy any more Magic/Trap cards?"))
+            n = 0;
+    }
+}
+
+void Own864(OnSummonCall& c) {
+    const CardRecord& r = Rec(c);
+    if (!KindIn(c, {3, 6}) || r.Param3 >= Duel().PlayerLP ||
+        !AskYesNo(c.cardNo, "Activate this card's effect?"))
+        return;
+    PayLifeCost(kPlayer, r.Param3);
+    if (Holds(c) && !DuelIsOver()) AddTo(New(c).TurnAttackBonus, r.Param4);
+    RefreshBoard(1, 0);
+}
+
+void Own879(OnSummonCall& c) {
+    if (c.summonKind != 7) return;
+    Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
+    if (Duel().OppBattleSkips == 0) Duel().OppBattleSkips = 1;
+}
+
+void Own893(OnSummonCall& c) {
+    const CardRecord& r = Rec(c);
+    if (c.summonKind != 7 || HandCount(kOpponent) < 1) return;
+    Announce(c.cardNo, "Your card's effect is activated!", "Effect");
+    for (int n = std::min(r.Param1, HandCount(kOpponent)); n > 0 && HandCount(kOpponent) > 0; --n) {
+        if (DuelIsOver()) return;
+        const int at = RandomPosition(HandCount(kOpponent));
+        const int card = Duel().OppHand[at];
+        Announce(card, "Your opponent discards this card!", "Effect");
+        const long long damage = Card(card).Class == kClassMonster
+                                     ? static_cast<long long>(r.Param2) * Card(card).Level
+                                     : 0;
+        DiscardFromHand(kOpponent, at, 1, 2);
+        if (damage > 0) {
+            Announce(0, "Your opponent receives " + std::to_string(damage) + " damage.", "Damage");
+            InflictDamage(kOpponent, static_cast<int>(std::min<long long>(damage, 1 << 30)),
+                          {.source = kPlayer, .unpreventable = true});
+        }
+    }
+}
+
+void Own925(OnSummonCall& c) {
+    if (c.summonKind < 1 || CemeteryCount(kPlayer) < 1) return;
+    Announce(c.cardNo, "Your card's effect is activated!", "Effect");
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    for (int n = Rec(c).Param1; n > 0 && cemetery.Count() > 0; --n) {
+        const int at = RandomPosition(cemetery.Count());
+        const int card = cemetery[at];
+        Announce(card, "This card is put into your hand.", "Effect");
+        if (!HandPile(kPlayer).Append(card)) break;  // a full hand keeps the rest
+        RemoveFromCemetery(kPlayer, at);
+    }
+}
+
+void Own932(OnSummonCall& c) {
+    if (c.summonKind < 1 ||
+        !AskYesNo(c.cardNo, "Would you like to activate your card's effect?", "Effect"))
+        return;
+    const int card = Rec(c).Param1;
+    const int at = LastExact(DeckPile(kPlayer), card);
+    if (at == 0) {
+        Announce(0, "You don't have any legal targets in your deck.", "Can't");
+        return;
+    }
+    Announce(card, "This card is put into your hand.", "Effect");
+    RemoveFromDeck(kPlayer, at, 0);
+    AddCardToHand(kPlayer, card, 0);
+    ShuffleDeck(kPlayer);
+}
+
+void Own955(OnSummonCall& c) {
+    if (c.summonKind != 7) return;
+    // Codes: the computer's monsters 1-5 and Magic/Trap cards 6-10, the player's 11-15, 16-20.
+    const auto side = [](int k) { return k <= 10 ? kOpponent : kPlayer; };
+    const auto zone = [](int k) { return (k - 1) % 5 + 1; };
+    const auto monster = [](int k) { return (k - 1) / 5 % 2 == 0; };
+    const Offer offer{
+        .count = 20,
+        .candidate =
+            [=](int k) {
+                return monster(k) ? Occupied(MonsterAt(side(k), zone(k))) &&
+                                        MonsterAt(side(k), zone(k)).FaceDown == 1
+                                  : Occupied(MagicTrapAt(side(k), zone(k))) &&
+                                        MagicTrapAt(side(k), zone(k)).FaceDown == 1;
+            },
+        .shown =
+            [=](int k) {
+                if (side(k) == kOpponent) return -1;
+                return monster(k) ? MonsterAt(kPlayer, zone(k)).CardNumber
+                                  : MagicTrapAt(kPlayer, zone(k)).CardNumber;
+            },
+        .question =
+            [=](int k) {
+                if (k <= 5) return "Destroy this Monster card? (Opponent's slot " + Zone(zone(k));
+                if (k <= 10)
+                    return "Destroy this Magic/Trap card? (Oponent's slot " + Zone(zone(k));
+                if (k <= 15) return std::string("Destroy this Monster card of yours?");
+                return std::string("Destroy this Magic/Trap card of yours?");
+            },
+    };
+    if (!AnyCandidate(offer)) return;
+    Announce(c.cardNo, kOwnActivated, "Effect Activation");
+    const int k = OfferUntilAccepted(offer);
+    if (k == 0) return;
+    if (monster(k)) {
+        DestroyMonster(side(k), zone(k), 0);
+    } else {
+        DestroyMagicTrap(side(k), zone(k));
+    }
+}
+
+void Own960(OnSummonCall& c) {
+    if (c.summonKind != 7) return;
+    const int subType = Rec(c).Param2;
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    int n = 0;
+    for (int i = 1; i <= cemetery.Count(); ++i) n += Card(cemetery[i]).SubType == subType ? 1 : 0;
+    n = std::min(n, Duel().EffectAmount);
+    if (n <= 0 || !AskCardEffect(c.cardNo)) return;
+    for (; n > 0 && !DuelIsOver(); --n) {
+        game().effects.PickResult2 = subType;
+        OpenCemeteryWindow(960_fx, kPlayer);
+    }
+}
+
+void Own967(OnSummonCall& c) {
+    if (c.summonKind != 2) return;
+    const auto targetable = [](int z) {
+        return Occupied(MonsterAt(kOpponent, z)) &&
+               CanTargetMonster(kOpponent, z, kClassMonster, kPlayer);
+    };
+    int n = 0;
+    for (int z = 1; z <= 5; ++z) n += targetable(z) ? 1 : 0;
+    if (n == 0) return;
+    Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
+    for (n = std::min(n, Rec(c).Param1); n > 0 && !DuelIsOver(); --n) {
+        const int zone = OfferUntilAccepted({
+            .candidate = targetable,
+            .shown = [](int z) { return ShownMonster(kOpponent, z); },
+            .question =
+                [](int z) { return "Choose this card? (Opponent's Monster Slot " + Zone(z); },
+        });
+        if (zone == 0) break;
+        ReturnMonsterToHand(kOpponent, zone);
+    }
+}
+
+void Arm989(OnSummonCall& c) {
+    if (c.summonKind != 6 || !Holds(c)) return;
+    Announce(c.cardNo, Activated(c), "Effect");
+    AddTo(New(c).BaseAttack, New(c).Param1);
+    RefreshBoard(1, 0);
+}
+
+void Arm1009(OnSummonCall& c) {
+    if (c.summonKind < 1 || CountMonsters(c.side) != 1 || CountMagicTraps(c.side) != 0) return;
+    Announce(c.cardNo,
+             c.side == kPlayer ? kOwnTriggered : "Your oponent's Monster's effect is triggered!",
+             "Triggered Effect");
+    DrawCards(c.side, Rec(c).Param1);
+}
+
+void Own1029(OnSummonCall& c) {
+    if (c.summonKind <= 0) return;
+    const PileRef hand = HandPile(kPlayer);
+    bool piece = false;
+    for (int i = 1; i <= hand.Count(); ++i) piece = piece || IsOmbrakPiece(hand[i]);
+    if (!piece || !AskCardEffect(c.cardNo)) return;
+    DuelState& d = Duel();
+    d.PendingEffect.ArmedCode = 1029_fx;
+    FormOf<frmHand>().ShowModal();
+    if (Holds(c)) AddTo(New(c).BaseAttack, Rec(c).Param1);
+    d.PendingEffect.ArmedCode = 0;
+    RefreshBoard(1, 0);
+}
+
+void Own1061(OnSummonCall& c) {
+    const CardRecord& r = Rec(c);
+    if (c.summonKind != 7 || IsCemeteryRemovalBlocked(kPlayer, 1061_fx)) return;
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    int count = 0;
+    for (int i = 1; i <= cemetery.Count(); ++i)
+        count += Card(cemetery[i]).Class == kClassMonster && Card(cemetery[i]).MainType == r.Param1;
+    if (count <= 0) return;
+    int n = std::min({count, r.Param2, CountMagicTraps(kOpponent) + CountMagicTraps(kPlayer)});
+    if (!AskCardEffect(c.cardNo)) return;
+    int removed = 0;
+    while (n > 0 && !DuelIsOver()) {
+        game().effects.PickResult2 = r.Param1;
+        OpenCemeteryWindow(1061_fx, kPlayer);
+        --n;
+        ++removed;
+        if (n > 0 && !AskYesNo(0, "Would you like to remove any more cards?")) n = 0;
+    }
+    // Codes: the computer's zone n as n, the player's as n + 5, the field card as 11.
+    const Offer offer{
+        .count = 11,
+        .candidate =
+            [](int k) {
+                if (k == 11) return Duel().FieldCard.CardNo > 0;
+                return Occupied(MagicTrapAt(k <= 5 ? kOpponent : kPlayer, k <= 5 ? k : k - 5));
+            },
+        .shown =
+            [](int k) {
+                if (k == 11) return Duel().FieldCard.CardNo;
+                return k <= 5 ? ShownMagicTrap(kOpponent, k)
+                              : MagicTrapAt(kPlayer, k - 5).CardNumber;
+            },
+        .question =
+            [](int k) {
+                if (k == 11) return std::string("Destroy the Field card?");
+                return k <= 5 ? "Destroy this card? (Opponent's Slot " + Zone(k)
+                              : "Destroy this card? (Your Slot " + Zone(k - 5);
+            },
+    };
+    for (; removed > 0 && !DuelIsOver(); --removed) {
+        const int k = OfferUntilAccepted(offer);
+        if (k == 0) break;
+        if (k == 11) {
+            DestroyMagicTrap(0, kFieldCardSlot);
+        } else {
+            DestroyMagicTrap(k <= 5 ? kOpponent : kPlayer, k <= 5 ? k : k - 5);
+        }
+    }
+}
+
+void Own1072(OnSummonCall& c) {
+    if (!KindIn(c, {1, 3}) || CountMonsters(kPlayer) > 4 || !AskCardEffect(c.cardNo)) return;
+    const int subType = Rec(c).Param1;
+    const auto holds = [subType](int side) {
+        const PileRef cemetery = CemeteryPile(side);
+        for (int i = 1; i <= cemetery.Count(); ++i)
+            if (Card(cemetery[i]).SubType == subType && CanSpecialSummon(kPlayer, cemetery[i]))
+                return true;
+        return false;
+    };
+    int source = 0;
+    if (holds(kPlayer) && AskYesNo(0, "Would you like to Special Summon from your Cemetery?"))
+        source = kPlayer;
+    if (source == 0 && holds(kOpponent) &&
+        AskYesNo(0, "Would you like to Special Summon from your opponent's Cemetery?"))
+        source = kOpponent;
+    if (source == 0) {
+        Announce(0, "There are no legal cards in either Cemetery.", "Can't");
+        return;
+    }
+    game().effects.PickResult2 = subType;
+    OpenCemeteryWindow(1072_fx, source);
+    Duel().PickerSide = 0;
+}
+
+void Own1077(OnSummonCall& c) {
+    if (c.summonKind != 6) return;
+    switch (Duel().ResponseEvent) {
+        case 1: {
+            if (CountMonsters(kPlayer) >= 5) return;
+            const PileRef cemetery = CemeteryPile(kPlayer);
+            bool any = false;
+            for (int i = 1; i <= cemetery.Count(); ++i)
+                any = any || (Card(cemetery[i]).Class == kClassMonster &&
+                              CanSpecialSummon(kPlayer, cemetery[i]));
+            if (any &&
+                AskYesNo(0, "Would you like to Special Summon a Monster from your Cemetery?"))
+                OpenCemeteryWindow(1077_fx, kPlayer);
+            return;
+        }
+        case 2:
+            Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
+            InflictDamage(kOpponent, Rec(c).Param1, {.source = kPlayer});
+            return;
+        case 3: {
+            // Codes: the computer's monster in zone n as n, its Magic/Trap card as n + 5.
+            const Offer offer{
+                .count = 10,
+                .candidate =
+                    [](int k) {
+                        return k <= 5 ? Occupied(MonsterAt(kOpponent, k)) &&
+                                            CanTargetMonster(kOpponent, k, kClassMonster, kPlayer)
+                                      : Occupied(MagicTrapAt(kOpponent, k - 5));
+                    },
+                .shown =
+                    [](int k) {
+                        return k <= 5 ? ShownMonster(kOpponent, k)
+                                      : ShownMagicTrap(kOpponent, k - 5);
+                    },
+                .question =
+                    [](int k) {
+                        return k <= 5
+                                   ? "Choose this Monster card? (Opponent's Slot " + Zone(k)
+                                   : "Choose this Magic/Trap card? (Opponent's Slot " + Zone(k - 5);
+                    },
+            };
+            if (!AnyCandidate(offer)) return;
+            Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
+            const int k = OfferUntilAccepted(offer);
+            if (k == 0) return;
+            if (k <= 5) {
+                DestroyMonster(kOpponent, k, 0);
+            } else {
+                DestroyMagicTrap(kOpponent, k - 5);
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void Own1124(OnSummonCall& c) {
+    if (c.summonKind != 7) return;
+    const int named = Holds(c) ? New(c).Param1 : Rec(c).Param1;
+    const int counted = Holds(c) ? New(c).Param2 : Rec(c).Param2;
+    Announce(Holds(c) ? New(c).CardNumber : c.cardNo, kOwnTriggered, "Triggered Effect");
+    int n = 0;
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    for (int i = 1; i <= cemetery.Count(); ++i) n += counted > 0 && cemetery[i] == counted ? 1 : 0;
+    if (n < 1) {
+        Announce(0, "You don't have any legal cards in your Cemetery.", "Can't");
+        return;
+    }
+    while (n > 0 && !DuelIsOver()) {
+        bool summoned = false;
+        // The card found (which may only count as the named one) is the one placed.
+        const int h = FindInHand(kPlayer, named);
+        if (h > 0) {
+            const int card = Duel().PlayerHand[h];
+            if (AskYesNo(card, "Special Summon this card from your hand?")) {
+                SummonForPlayer(card, [h] { RemoveFromHand(kPlayer, h, 0); });
+                summoned = true;
+                --n;
+            }
+        }
+        const int d = summoned ? 0 : FindInDeck(kPlayer, named);
+        if (d > 0) {
+            const int card = Duel().PlayerDeck[d];
+            if (AskYesNo(card, "Special Summon this card from your deck?")) {
+                SummonForPlayer(card, [d] { RemoveFromDeck(kPlayer, d, 0); });
+                --n;
+            } else {
+                n = 0;
+            }
+        } else if (!summoned) {
+            // Nothing found, or only a hand copy declined: nothing else is left to offer.
+            if (h == 0) Announce(0, "You have no legal cards left in your hand or deck.", "Can't");
+            n = 0;
+        }
+        ShuffleDeck(kPlayer);
+        if (CountMonsters(kPlayer) >= 5) n = 0;
+    }
+}
+
+void Own1147(OnSummonCall& c) {
+    if (c.summonKind != 6) return;
+    Announce(Holds(c) ? New(c).CardNumber : c.cardNo, "Your Monster's Effect is triggered!",
+             "Triggered Effect");
+    DuelState& d = Duel();
+    d.PendingEffect.ArmedCode = 1147_fx;
+    FormOf<frmSelect>().ShowModal();
+    if (d.PendingEffect.ArmedCode == 1147_fx) d.PendingEffect.ArmedCode = 0;
+    const int mainType = game().effects.PickResult2;
+    if (Holds(c)) New(c).Param2 = mainType;
+    for (int side : {kOpponent, kPlayer}) {
+        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+            const MonsterSlot& m = MonsterAt(side, z);
+            if (!FaceUp(m) || Card(m.CardNumber).MainType != mainType) continue;
+            OfferSummonFromHandOrDeck(side, 1147_fx, 0);
+            if (FaceUp(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+        }
+    }
+    if (DuelIsOver()) return;
+    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+}
+
+void Arm1149(OnSummonCall& c) {
+    if (!Holds(c) || New(c).Position != kAttackPosition) return;
+    Announce(c.side == kPlayer ? New(c).CardNumber : ShownMonster(c.side, c.slot),
+             c.side == kPlayer ? "Your Monster's Effect is triggered!"
+                               : "Your opponent's Monster's Effect is triggered!",
+             "Triggered Effect");
+    New(c).Position = kDefencePosition;
+    RefreshBoard(1, 0);
+}
+
+void Own1205(OnSummonCall& c) {
+    if (!KindIn(c, {1, 3}) || !Holds(c)) return;
+    const MonsterSlot& m = New(c);
+    const int cls = m.Param2;
+    const PileRef cemetery = CemeteryPile(kOpponent);
+    int n = 0;
+    for (int i = 1; i <= cemetery.Count(); ++i) n += Card(cemetery[i]).Class == cls ? 1 : 0;
+    n = std::min(n, m.Param1);
+    if (n <= 0 || !AskCardEffect(m.CardNumber)) return;
+    DuelState& d = Duel();
+    game().effects.PickResult2 = cls;
+    d.EffectAmount = 0;
+    while (n > 0 && !DuelIsOver()) {
+        OpenCemeteryWindow(1205_fx, kOpponent);
+        --n;
+        ++d.EffectAmount;
+        if (n > 0 && !AskYesNo(0, "Would you like to remove any more cards?")) n = 0;
+    }
+    if (!Holds(c)) return;
+    AddTo(New(c).BaseAttack, static_cast<long long>(New(c).Param3) * d.EffectAmount);
+    RefreshBoard(1, 0);
+}
+
+void Own1222(OnSummonCall& c) {
+    if (c.summonKind != 3 || CountMonsters(kPlayer) >= 5 ||
+        !AskCardEffect(Holds(c) ? New(c).CardNumber : c.cardNo))
+        return;
+    const int named = Holds(c) ? New(c).CardNumber : c.cardNo;
+    int at = FindInDeck(kPlayer, named);
+    if (at < 1) {
+        Announce(0, "You have no legal cards in your deck.", "Can't");
+        ShuffleDeck(kPlayer);
+        return;
+    }
+    while (at > 0 && !DuelIsOver()) {
+        // The card found (which may only count as this one) is the one placed.
+        const int card = Duel().PlayerDeck[at];
+        SummonForPlayer(card, [at] { RemoveFromDeck(kPlayer, at, 0); });
+        if (CountMonsters(kPlayer) > 4 || DuelIsOver()) break;
+        at = FindInDeck(kPlayer, named);
+        if (at > 0 && !AskYesNo(0, "Would you like to Special Summon another Monster?")) break;
+    }
+    ShuffleDeck(kPlayer);
+}
+
+void Own1265(OnSummonCall& c) {
+    if (c.summonKind != 1 || CountMonsters(kPlayer) != 1 || !Holds(c) ||
+        !AskCardEffect(New(c).CardNumber))
+        return;
+    const std::string keyword = New(c).TextParam1;
+    const int self = New(c).Param1;
+    const auto fits = [&](int card) {
+        return card > 0 && NameContains(Card(card), keyword) && card != self &&
+               CanSpecialSummon(kPlayer, card);
+    };
+    const PileRef hand = HandPile(kPlayer);
+    bool any = false;
+    for (int i = 1; i <= hand.Count(); ++i) any = any || fits(hand[i]);
+    if (!any) {
+        Announce(0, "You have no legal cards in your hand.", "Can't");
+        return;
+    }
+    const int at = OfferUntilAccepted({
+        .count = hand.Count(),
+        .candidate = [&](int i) { return i <= hand.Count() && fits(hand[i]); },
+        .shown = [&](int i) { return hand[i]; },
+        .question = [](int) { return std::string("Special Summon this card?"); },
+    });
+    if (at == 0) return;
+    const int card = hand[at];
+    SummonForPlayer(card, [card] { TakeOutOfHand(card); });
+}
+
+void Own1281(OnSummonCall& c) {
+    if (!KindIn(c, {3, 6})) return;
+    const std::string keyword = Holds(c) ? New(c).TextParam1 : Rec(c).TextParam1;
+    if (c.summonKind == 6) {
+        const int most = Holds(c) ? New(c).Param2 : Rec(c).Param2;
+        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+            const MonsterSlot& m = MonsterAt(kPlayer, z);
+            if (Occupied(m) && (m.FaceDown != 0 || !NameContains(Card(m.CardNumber), keyword)))
+                DestroyMonster(kPlayer, z, 0);
+        }
+        const PileRef cemetery = CemeteryPile(kPlayer);
+        int n = 0;
+        for (int i = 1; i <= cemetery.Count(); ++i)
+            n += NameContains(Card(cemetery[i]), keyword) ? 1 : 0;
+        n = std::min({n, most, 5 - CountMonsters(kPlayer)});
+        for (; n > 0 && !DuelIsOver() && CountMonsters(kPlayer) < 5; --n) {
+            Duel().Play.NameKeyword = keyword;
+            OpenCemeteryWindow(1281_fx, kPlayer);
+        }
+    }
+    Duel().PlayerSummonKeyword = keyword;
+}
+
+void Arm1284(OnSummonCall& c) {
+    if (c.summonKind != 7 || !Holds(c)) return;
+    const int cls = New(c).Param1;
+    Announce(New(c).CardNumber, Triggered(c), "Triggered Effect");
+    for (int side : {OtherSide(c.side), c.side})
+        for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+            if (FaceUp(MagicTrapAt(side, z)) && Card(MagicTrapAt(side, z).CardNumber).Class == cls)
+                DestroyMagicTrap(side, z);
+}
+
+void Own1299(OnSummonCall& c) {
+    int& left = game().effects.PickResult2;
+    left = std::min(left, CountMonsters(kOpponent) + CountMagicTraps(kOpponent));
+    if (left < 1) return;
+    Announce(Holds(c) ? New(c).CardNumber : c.cardNo, kOwnTriggered, "Triggered Effect");
+    // Codes: the computer's monster in zone n as n, its Magic/Trap card as n + 5, its field
+    // card as 11 (offered only when nothing else was chosen in the pass).
+    const Offer offer{
+        .count = 10,
+        .candidate =
+            [](int k) {
+                return k <= 5 ? Occupied(MonsterAt(kOpponent, k)) &&
+                                    CanTargetMonster(kOpponent, k, kClassMonster, kPlayer)
+                              : Occupied(MagicTrapAt(kOpponent, k - 5));
+            },
+        .shown =
+            [](int k) {
+                return k <= 5 ? ShownMonster(kOpponent, k) : ShownMagicTrap(kOpponent, k - 5);
+            },
+        .question =
+            [](int k) {
+                return k <= 5 ? "Choose this Monster of your opponent's? (Slot " + Zone(k)
+                              : "Choose this Magic/Trap of your opponent's? (Slot " + Zone(k - 5);
+            },
+    };
+    const auto field = [] { return Duel().FieldCard.CardNo > 0 && Duel().FieldCard.Owner == 0; };
+    while (left > 0 && !DuelIsOver()) {
+        // Nothing of the computer's left to choose: the effect ends.
+        if (!AnyCandidate(offer) && !field()) {
+            left = 0;
+            break;
+        }
+        int k = AcceptedInOnePass(offer);
+        if (k == 0 && field() &&
+            AskYesNo(Duel().FieldCard.CardNo, "Destroy this Field card of your opponent's?"))
+            k = 11;
+        if (k > 0) {
+            if (k <= 5) {
+                DestroyMonster(kOpponent, k, 0);
+            } else if (k <= 10) {
+                DestroyMagicTrap(kOpponent, k - 5);
+            } else {
+                DestroyMagicTrap(kOpponent, kFieldCardSlot);
+            }
+            --left;
+        }
+        if (left >= 1 && !DuelIsOver() && !AskYesNo(0, "Would you like to destroy another card?"))
+            left = 0;
+    }
+}
+
+void Own1310(OnSummonCall& c) {
+    if (c.summonKind != 3) return;
+    const auto targetable = [](int z) {
+        return Occupied(MonsterAt(kOpponent, z)) &&
+               CanTargetMonster(kOpponent, z, kClassMonster, kPlayer);
+    };
+    bool revivable = false;
+    const PileRef cemetery = CemeteryPile(kOpponent);
+    for (int i = 1; i <= cemetery.Count(); ++i)
+        revivable = revivable || CanSpecialSummon(kOpponent, cemetery[i]);
+    if (!revivable || FirstZone(targetable) == 0) return;
+    Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
+    const int zone = OfferUntilAccepted({
+        .candidate = targetable,
+        .shown = [](int z) { return ShownMonster(kOpponent, z); },
+        .question = [](int z) { return "Choose this Monster? (Opponent's Slot " + Zone(z); },
+    });
+    if (zone > 0) SecondStage(c, kOpponent, zone, 0);
+}
+
+void Own1406(OnSummonCall& c) {
+    const CardRecord& r = Rec(c);
+    const bool kind = r.EffectCode == 1430_fx ? c.summonKind == 4 : c.summonKind == 1;
+    if (!kind) return;
+    const PileRef cemetery = CemeteryPile(kPlayer);
+    bool any = false;
+    for (int i = 1; i <= cemetery.Count(); ++i)
+        any = any || (Card(cemetery[i]).SubType == r.Param2 && Card(cemetery[i]).Level <= r.Param1);
+    if (!any) return;
+    Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
+    DuelState& d = Duel();
+    game().effects.PickResult2 = r.Param1;
+    d.EffectAmount = r.Param2;
+    d.PendingEffect.ArmedCode = 1406_fx;
+    d.PickerSide = kPlayer;
+    ShowCemeteryPicker();
+    SecondStage(c, kPlayer, game().effects.PickResult2, 0);
+    if (d.PendingEffect.ArmedCode == 1406_fx) d.PendingEffect.ArmedCode = 0;
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 1147
 FxRange<OnSummonHandler> OnSummonCodes0780To1568() {
     return {"on-summon effects 780-1568",
             780_fx,
             1568_fx,
             {
-                {780_fx, nullptr, &Opp780},       {801_fx, nullptr, &Opp801},
-                {849_fx, nullptr, &Opp849},       {864_fx, nullptr, &Opp864},
-                {879_fx, nullptr, &Opp879},       {893_fx, nullptr, &Opp893},
-                {896_fx, nullptr, &OppCounters},  {897_fx, nullptr, &Opp897},
-                {925_fx, nullptr, &Opp925},       {932_fx, nullptr, &Opp932},
-                {951_fx, nullptr, &Opp951},       {955_fx, nullptr, &Opp955},
-                {960_fx, nullptr, &Opp960},       {967_fx, nullptr, &Opp967},
-                {989_fx, nullptr, &Opp989},       {1009_fx, nullptr, &Opp1009},
-                {1014_fx, nullptr, &OppCounters}, {1029_fx, nullptr, &Opp1029},
-                {1061_fx, nullptr, &Opp1061},     {1072_fx, nullptr, &Opp1072},
-                {1077_fx, nullptr, &Opp1077},     {1124_fx, nullptr, &Opp1124},
-                {1149_fx, nullptr, &Opp1149},     {1168_fx, nullptr, &OppCounters},
-                {1205_fx, nullptr, &Opp1205},     {1222_fx, nullptr, &Opp1222},
-                {1230_fx, nullptr, &OppCounters}, {1265_fx, nullptr, &Opp1265},
-                {1281_fx, nullptr, &Opp1281},     {1284_fx, nullptr, &Opp1284},
-                {1290_fx, nullptr, &Opp1290},     {1291_fx, nullptr, &Opp1291},
-                {1292_fx, nullptr, &Opp1292},     {1299_fx, nullptr, &Opp1299},
-                {1310_fx, nullptr, &Opp1310},     {1341_fx, nullptr, &Opp1341},
-                {1403_fx, nullptr, &Opp1403},     {1406_fx, nullptr, &Opp1406},
-                {1407_fx, nullptr, &Opp1406},     {1408_fx, nullptr, &Opp1406},
-                {1430_fx, nullptr, &Opp1406},
+                {780_fx, &Own780, &Opp780},
+                {801_fx, &Own801, &Opp801},
+                {849_fx, &Own849, &Opp849},
+                {864_fx, &Own864, &Opp864},
+                {879_fx, &Own879, &Opp879},
+                {893_fx, &Own893, &Opp893},
+                {896_fx, &ArmCounters, &ArmCounters},
+                {897_fx, &Arm897, &Arm897},
+                {925_fx, &Own925, &Opp925},
+                {932_fx, &Own932, &Opp932},
+                {951_fx, &Arm951, &Arm951},
+                {955_fx, &Own955, &Opp955},
+                {960_fx, &Own960, &Opp960},
+                {967_fx, &Own967, &Opp967},
+                {989_fx, &Arm989, &Arm989},
+                {1009_fx, &Arm1009, &Arm1009},
+                {1014_fx, &ArmCounters, &ArmCounters},
+                {1029_fx, &Own1029, &Opp1029},
+                {1061_fx, &Own1061, &Opp1061},
+                {1072_fx, &Own1072, &Opp1072},
+                {1077_fx, &Own1077, &Opp1077},
+                {1124_fx, &Own1124, &Opp1124},
+                {1147_fx, &Own1147, nullptr},
+                {1149_fx, &Arm1149, &Arm1149},
+                {1168_fx, &ArmCounters, &ArmCounters},
+                {1205_fx, &Own1205, &Opp1205},
+                {1222_fx, &Own1222, &Opp1222},
+                {1230_fx, &ArmCounters, &ArmCounters},
+                {1265_fx, &Own1265, &Opp1265},
+                {1281_fx, &Own1281, &Opp1281},
+                {1284_fx, &Arm1284, &Arm1284},
+                {1290_fx, &Arm1290, &Arm1290},
+                {1291_fx, &Arm1291, &Arm1291},
+                {1292_fx, &Arm1292, &Arm1292},
+                {1299_fx, &Own1299, &Opp1299},
+                {1310_fx, &Own1310, &Opp1310},
+                {1341_fx, &Arm1341, &Arm1341},
+                {1403_fx, &Arm1403, &Arm1403},
+                {1406_fx, &Own1406, &Opp1406},
+                {1407_fx, &Own1406, &Opp1406},
+                {1408_fx, &Own1406, &Opp1406},
+                {1430_fx, &Own1406, &Opp1406},
             }};
 }
 

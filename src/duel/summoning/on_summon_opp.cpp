@@ -33,7 +33,8 @@ struct OppSummonCall {
     int slot = 0;
     int cardNo = 0;
     int summonKind = 0;
-    bool stop = false;  // the pass skips to its last step
+    int responseEvent = 0;  // the event whose window led to the summon
+    bool stop = false;      // the pass skips to its last step
     MonsterSlot& Monster() const { return MonsterAt(kOpponent, slot); }
     bool Holds() const { return slot >= 1 && slot <= 5 && Occupied(Monster()); }
     bool KindIn(std::initializer_list<int> kinds) const {
@@ -47,15 +48,6 @@ struct OppSummonCall {
 // (blocked ones included) leave none.
 bool PlayerHasRoom() {
     return CountMonsters(kPlayer) < 5;
-}
-
-// Drops the emptied entries of a pile, keeping the order of the rest.
-void CloseGaps(const PileRef& pile) {
-    int kept = 0;
-    for (int i = 1; i <= pile.Count(); ++i)
-        if (pile[i] != 0) pile[kept + 1] = pile[i], ++kept;
-    for (int i = kept + 1; i <= pile.Count(); ++i) pile[i] = 0;
-    pile.Count() = kept;
 }
 
 void Step1Reseed(OppSummonCall&) {
@@ -190,40 +182,26 @@ void Answer214(OppSummonCall& c) {
                                            });
 }
 
-// Every copy of the summoned card leaves the computer's hand and deck for its Cemetery.
-void RemoveCopies(const PileRef& pile, int card, const std::string& text) {
-    if (card <= 0) return;
-    for (int i = 1; i <= pile.Count() && !DuelIsOver(); ++i) {
-        if (pile[i] != card) continue;
-        Announce(card, text, "Effect");
-        SendToCemetery(kOpponent, card);
-        pile[i] = 0;
-    }
-    CloseGaps(pile);
-}
-
 void Answer109(OppSummonCall& c) {
     if (c.summonKind <= 0 || !c.Holds()) return;
     const int slot = c.slot;
     summoning::AnswerWithSetCards(
-        kPlayer,
-        {
-            .code = 109_fx,
-            .fits =
-                [slot](int k) {
-                    return MonsterAt(kOpponent, slot).CurrentAttack <=
-                           MagicTrapAt(kPlayer, k).Param1;
-                },
-            .apply =
-                [slot](int) {
-                    const int card = MonsterAt(kOpponent, slot).CardNumber;
-                    RemoveCopies(HandPile(kOpponent), card,
-                                 "A copy of the card is removed from your opponent's hand!");
-                    RemoveCopies(DeckPile(kOpponent), card,
+        kPlayer, {
+                     .code = 109_fx,
+                     .fits =
+                         [slot](int k) {
+                             return MonsterAt(kOpponent, slot).CurrentAttack <=
+                                    MagicTrapAt(kPlayer, k).Param1;
+                         },
+                     .apply =
+                         [slot](int) {
+                             summoning::RemoveCopies(
+                                 kOpponent, MonsterAt(kOpponent, slot).CardNumber,
+                                 "A copy of the card is removed from your opponent's hand!",
                                  "A copy of the card is removed from your opponent's deck!");
-                    return false;
-                },
-        });
+                             return false;
+                         },
+                 });
 }
 
 bool Fits376(int handCard, const MagicTrapSlot& trap) {
@@ -379,8 +357,10 @@ void Answer900(OppSummonCall& c) {
     DestroyMagicTrap(side, zone);
 }
 
-void Step4Window(OppSummonCall&) {
+void Step4Window(OppSummonCall& c) {
     CheckTrapResponse(kPlayer, kRespondToMonster, kNoSummon);
+    // The windows of the pass wrote their own event over the one an arm reads (1077).
+    Duel().ResponseEvent = c.responseEvent;
 }
 
 void Step5Negated(OppSummonCall& c) {
@@ -400,53 +380,12 @@ void Step6Dispatch(OppSummonCall& c) {
 }
 
 void Step71Counters(OppSummonCall& c) {
-    if (c.summonKind != kSummonNormal) return;
-    for (int z = 1; z <= 5; ++z) {
-        for (int side : {kOpponent, kPlayer}) {
-            MagicTrapSlot& mt = MagicTrapAt(side, z);
-            if (!FaceUpMagicTrap(side, z, 1254_fx)) continue;
-            ++mt.Counters;
-            Announce(mt.CardNumber,
-                     side == kOpponent ? "Your opponent's card's effect is triggered!"
-                                       : "Your card's effect is triggered!",
-                     "Triggered Effect");
-            ShowCard(0);
-        }
-    }
+    if (c.summonKind == kSummonNormal) summoning::CountNormalSummon(kOpponent);
 }
 
 void Step72Reverse(OppSummonCall& c) {
-    if (c.summonKind != kSummonReverse) return;
-    const int mainType = Card(c.cardNo).MainType;
-    for (int side : {kOpponent, kPlayer}) {
-        const int other = OtherSide(side);
-        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
-            const MonsterSlot& m = MonsterAt(side, z);
-            if (!FaceUpMonster(side, z, 1215_fx) || m.Param1 != mainType) continue;
-            const int damage = m.Param2;
-            Announce(m.CardNumber,
-                     side == kOpponent ? "Your opponent's Monster's effect is triggered!"
-                                       : "Your Monster's effect is triggered!",
-                     "Triggered Effect");
-            ShowCard(0);
-            CheckTrapResponse(other, kRespondToMonster, kNoSummon);
-            if (DuelIsOver()) return;
-            if (Duel().EffectNegated != 0) {
-                DestroyMonster(side, z, 0);
-            } else {
-                InflictDamage(other, damage, {.source = side});
-            }
-        }
-    }
-}
-
-// Whatever way the pass ends: the summon's markers are used up.
-void Step8Exit(const OppSummonCall& c) {
-    DuelState& d = Duel();
-    const int code = Card(c.cardNo).EffectCode;
-    if (code == 1291_fx && d.PendingEffect.ArmedCode == 1291_fx) d.PendingEffect.ArmedCode = 0;
-    if (code == 1292_fx && d.Summoning.SummonScratch == 1292_fx) d.Summoning.SummonScratch = 0;
-    d.Summoning.AltSummonFlag = 0;
+    if (c.summonKind == kSummonReverse)
+        summoning::ReverseSummonTriggers(kOpponent, Card(c.cardNo).MainType);
 }
 
 using OppSummonStep = void (*)(OppSummonCall&);
@@ -461,13 +400,16 @@ static_assert(std::size(kSteps) == 19);
 }  // namespace
 
 void OnSummonEffectsOpp(int slot, int card, int summonKind) {
-    OppSummonCall call{.slot = slot, .cardNo = card, .summonKind = summonKind};
+    OppSummonCall call{.slot = slot,
+                       .cardNo = card,
+                       .summonKind = summonKind,
+                       .responseEvent = Duel().ResponseEvent};
     for (OppSummonStep step : kSteps) {
         // A decided duel ends the pass: no further answer, window or effect.
         if (call.stop || DuelIsOver()) break;
         step(call);
     }
-    Step8Exit(call);
+    summoning::UseUpSummonMarkers(call.cardNo);
 }
 
 }  // namespace vantor

@@ -7,7 +7,11 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "opponent/turn/opponent_turn.h"
+#include "platform/ui.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -18,7 +22,13 @@ void AnswerWithSetCards(int side, const SetCardAnswer& a) {
         if (DuelIsOver()) return;
         if (!ReadySetCard(side, k, a.code) || (a.fits && !a.fits(k))) continue;
         const int card = MagicTrapAt(side, k).CardNumber;
-        const bool yes = AskYesNo(card, a.question);
+        bool yes = true;
+        if (side == kOpponent) {
+            Announce(card, a.announcement, a.title);
+        } else {
+            yes = AskYesNo(card, a.question, "Confirmation",
+                           a.defaultNo ? platform::vbDefaultButton2 : 0);
+        }
         ShowCard(0);
         if (yes) {
             if (a.before) a.before(k);
@@ -90,8 +100,91 @@ void TakeOut(int side, const Found& found) {
     }
 }
 
+void SummonForPlayer(int card, const std::function<void()>& takeOut, bool usesNormalSummon) {
+    if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
+    takeOut();
+    PlaceMonster(kPlayer, card, {.position = position, .usesNormalSummon = usesNormalSummon});
+}
+
+bool AskCardEffect(int shown) {
+    return AskYesNo(shown, "Would you like to activate this card's effect?");
+}
+
 int RandomPosition(int count) {
     return game().rng.RandomInt(count);
+}
+
+namespace {
+
+void RemoveCopiesFrom(int side, const PileRef& pile, int card, const std::string& text) {
+    for (int i = 1; i <= pile.Count() && !DuelIsOver(); ++i) {
+        if (pile[i] != card) continue;
+        Announce(card, text, "Effect");
+        SendToCemetery(side, card);
+        pile[i] = 0;
+    }
+    // The emptied entries are dropped, the rest keeps its order.
+    int kept = 0;
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (pile[i] != 0) pile[kept + 1] = pile[i], ++kept;
+    for (int i = kept + 1; i <= pile.Count(); ++i) pile[i] = 0;
+    pile.Count() = kept;
+}
+
+}  // namespace
+
+void RemoveCopies(int side, int card, const std::string& handText, const std::string& deckText) {
+    if (card <= 0) return;
+    RemoveCopiesFrom(side, HandPile(side), card, handText);
+    RemoveCopiesFrom(side, DeckPile(side), card, deckText);
+}
+
+void CountNormalSummon(int first) {
+    for (int z = 1; z <= 5; ++z) {
+        for (int side : {first, OtherSide(first)}) {
+            MagicTrapSlot& mt = MagicTrapAt(side, z);
+            if (!FaceUpMagicTrap(side, z, 1254_fx)) continue;
+            ++mt.Counters;
+            Announce(mt.CardNumber,
+                     side == kOpponent ? "Your opponent's card's effect is triggered!"
+                                       : "Your card's effect is triggered!",
+                     "Triggered Effect");
+            ShowCard(0);
+        }
+    }
+}
+
+void ReverseSummonTriggers(int first, int mainType) {
+    for (int side : {first, OtherSide(first)}) {
+        const int other = OtherSide(side);
+        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+            const MonsterSlot& m = MonsterAt(side, z);
+            if (!FaceUpMonster(side, z, 1215_fx) || m.Param1 != mainType) continue;
+            const int damage = m.Param2;
+            Announce(m.CardNumber,
+                     side == kOpponent ? "Your opponent's Monster's effect is triggered!"
+                                       : "Your Monster's effect is triggered!",
+                     "Triggered Effect");
+            ShowCard(0);
+            CheckTrapResponse(other, kRespondToMonster, kNoSummon);
+            if (DuelIsOver()) return;
+            if (Duel().EffectNegated != 0) {
+                DestroyMonster(side, z, 0);
+            } else {
+                InflictDamage(other, damage, {.source = side});
+            }
+        }
+    }
+}
+
+void UseUpSummonMarkers(int card) {
+    DuelState& d = Duel();
+    const int code = Card(card).EffectCode;
+    if (code == 1291_fx && d.PendingEffect.ArmedCode == 1291_fx) d.PendingEffect.ArmedCode = 0;
+    if (code == 1292_fx && d.Summoning.SummonScratch == 1292_fx) d.Summoning.SummonScratch = 0;
+    d.Summoning.AltSummonFlag = 0;
 }
 
 }  // namespace vantor::summoning

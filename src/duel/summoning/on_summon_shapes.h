@@ -9,10 +9,10 @@
 namespace vantor::summoning {
 
 // A Set card of `side` answering the other side's summon. Zones 1-5 in order: a face-down card
-// with `code` that may be activated and `fits` is offered with `question`. On Yes: `before`,
-// the cost, the other side's window, `apply` unless it negated, then the card is destroyed
-// unless `apply` answered that it took care of the zone itself. A row ends at its first
-// offered card unless `everyCard`.
+// with `code` that may be activated and `fits` is offered to the player with `question`, or
+// announced by the computer, which never declines. On Yes: `before`, the cost, the other side's
+// window, `apply` unless it negated, then the card is destroyed unless `apply` answered that it
+// took care of the zone itself. A row ends at its first offered card unless `everyCard`.
 struct SetCardAnswer {
     int code = 0;
     std::function<bool(int zone)> fits{};
@@ -22,6 +22,9 @@ struct SetCardAnswer {
     std::function<int(int zone)> window{};   // the window's kind, a Trap when empty
     std::string question = "Would you like to activate this card?";
     bool everyCard = false;
+    bool defaultNo = false;                                        // the player's question
+    std::string announcement = "Your opponent activates a card!";  // the computer's card
+    std::string title = "Trap Activation";
 };
 void AnswerWithSetCards(int side, const SetCardAnswer& answer);
 
@@ -44,7 +47,27 @@ Found FindInHandDeckCemetery(int side, int card);
 // Takes the found card out of its pile, closing the gap.
 void TakeOut(int side, const Found& found);
 
+// The player Special Summons the card in the position he chooses. It leaves its pile
+// (`takeOut`) only once a free zone is sure, so that a full field cannot lose it.
+void SummonForPlayer(int card, const std::function<void()>& takeOut, bool usesNormalSummon = false);
+// The player is asked whether the card's effect is activated, the card shown.
+bool AskCardEffect(int shown);
+
 // A random position 1..count of a pile, from the game's generator.
 int RandomPosition(int count);
+
+// Every copy of exactly `card` in the side's hand, then its deck, goes to its Cemetery, each
+// announced with its pile's text.
+void RemoveCopies(int side, int card, const std::string& handText, const std::string& deckText);
+
+// What follows every on-summon effect, `first` side's cards before the other's: a Normal Summon
+// adds a counter to each face-up 1254 card, a Reverse summon of that Main-Type sets off each
+// face-up 1215 monster.
+void CountNormalSummon(int first);
+void ReverseSummonTriggers(int first, int mainType);
+
+// The markers a summon armed for the card's own effect (1291, 1292) are used up, whatever way
+// the pass ended, and the summon's alternative-rule flag is reset.
+void UseUpSummonMarkers(int card);
 
 }  // namespace vantor::summoning

@@ -299,7 +299,13 @@ TEST_F(OpponentTurnTest, The1147MonsterIsOfferedBeforeTheNextAttacker) {
     Attacker(2, kStrong);
     Attacker(3, kStrong);
     Yes(2);  // summon it, in attack position
+    // Its own effect asks for a Main-Type: one no monster here has.
+    ui.OnModal("frmSelect", [this](platform::Form& f) {
+        g.effects.PickResult2 = 99;
+        f.Unload();
+    });
     Battle();
+    ui.OnModal("frmSelect", nullptr);
     const int offer = BoxIndex("Would you like to Special Summon this Monster?");
     ASSERT_GE(offer, 0);
     EXPECT_EQ(CountBoxes("Would you like to Special Summon this Monster?"), 1);

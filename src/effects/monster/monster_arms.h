@@ -133,4 +133,8 @@ std::vector<int> PositionsIn(const PileRef& pile, Test test) {
     return found;
 }
 
+// --- Arms shared by two range files ----------------------------------------------------------
+// 435, 436, 555, 557, 572: a Union arms the click that equips it to the monster it names.
+void UnionToNamed(MonsterCall& c);
+
 }  // namespace vantor::monster_effects

@@ -519,6 +519,10 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
                 d.PendingEffect.ArmedCode = 0;
                 break;
             case 467_fx:
+                // 467 destroys Traps only, and the Field card is a Magic card: the code stays
+                // armed for another click.
+                Announce(0, "That card is illegal.", "Can't");
+                break;
             case 507_fx:
                 DestroyMagicTrap(kPlayer, 7);
                 d.PendingEffect.ArmedCode = 0;

@@ -186,4 +186,8 @@ std::vector<int> PositionsIn(const PileRef& pile, Test test) {
 // 503 and the computer's 945: the battle's amount as damage, the source's mark cleared.
 void DamageOnWin(MonsterCall& c);
 
+// --- Arms shared by two range files ----------------------------------------------------------
+// 435, 436, 555, 557, 572: a Union arms the click that equips it to the monster it names.
+void UnionToNamed(MonsterCall& c);
+
 }  // namespace vantor::monster_effects

@@ -893,9 +893,25 @@ void GainWhenSacrificed(MonsterCall& c) {
     GainLifePoints(c.side, n);
 }
 
+// --- 464: pay for a named card of the Cemetery -------------------------------------------------
+
+void PayForCemeteryCard(MonsterCall& c) {
+    const int cost = Source(c).Param1, named = Source(c).Param2;
+    const std::vector<int> copies =
+        PositionsIn(CemeteryPile(kPlayer), [named](int card) { return card == named; });
+    if (copies.empty()) {
+        Refuse("You have no legal targets in your Cemetery.");
+        return;
+    }
+    Pay(kPlayer, cost);
+    // A cost that ends the duel ends the effect.
+    if (DuelIsOver()) return;
+    if (TakeOutOf(CemeteryPile(kPlayer), copies.back(), named, &CemeteryOut, kPlayer))
+        AddCardToHand(kPlayer, named, 0);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 435, 436, 464
 FxRange<MonsterHandler> MonsterCodes0001To0465() {
     return {"monster effects 1-465",
             1_fx,
@@ -937,9 +953,12 @@ FxRange<MonsterHandler> MonsterCodes0001To0465() {
                 {417_fx, &DiscardToDestroy, &DiscardToDestroyComputer},
                 {418_fx, &DiscardsWithoutTriggers, &DiscardsWithoutTriggers},
                 {419_fx, &DrawOnDamage, &DrawOnDamage},
+                {435_fx, &UnionToNamed, nullptr},
+                {436_fx, &UnionToNamed, nullptr},
                 {444_fx, &LowerAtStandby, &LowerAtStandby},
                 {450_fx, &BounceWhenDestroyed, &BounceWhenDestroyed},
                 {454_fx, &GainWhenSacrificed, &GainWhenSacrificed},
+                {464_fx, &PayForCemeteryCard, nullptr},
             }};
 }
 

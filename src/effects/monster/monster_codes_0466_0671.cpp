@@ -1,12 +1,15 @@
 // The monster effects of codes 466-671, the player's and the computer's.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/leave_field.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
+#include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_arms.h"
@@ -465,27 +468,477 @@ void NewHand(MonsterCall& c) {
     if (!DuelIsOver()) DrawCards(other, n);
 }
 
+// --- 435, 436, 555, 557, 572 (Union equips), 467-577: the ignitions of the player's monsters --
+
+// The face-up monsters of the side whose zone passes the test, in zone order.
+template <class Test>
+std::vector<int> FaceUpZones(int side, Test test) {
+    std::vector<int> found;
+    for (int z = 1; z <= 5; ++z)
+        if (FaceUp(MonsterAt(side, z)) && test(MonsterAt(side, z))) found.push_back(z);
+    return found;
+}
+void DestroyAllMonsters(int side, int except = 0) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        if (z != except && Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+}
+
+// --- 467, 507, 568: Magic Counters spent, a target clicked ------------------------------------
+// Completed by the clicks while the code is armed: 467 destroys a Trap (a Trap monster of the
+// opponent, a face-up Trap in either Magic/Trap zone; the Field card is refused with "That card
+// is illegal."), 507 a Magic or Trap card (a Magic or Trap monster of the opponent, either
+// Magic/Trap zone, the Field card), 568 any monster of either side. The counters are spent
+// before the click.
+
+void CountersForTarget(MonsterCall& c) {
+    MonsterSlot& m = Source(c);
+    const int cost = c.code == 568_fx ? m.Param2 : 1;
+    if (m.MagicCounters < cost) {
+        Refuse("You don't have enough Magic Counters on that card.");
+        return;
+    }
+    Announce(0, "Choose a target.", "Choose");
+    m.MagicCounters -= cost;
+    Duel().PendingEffect.ArmedCode = c.code;
+}
+void CountersDestroyMagicTrap(MonsterCall& c) {
+    AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
+    for (int z = 1; z <= 5; ++z) {
+        const int card = MagicTrapAt(kPlayer, z).CardNumber;
+        if (card == 0) continue;
+        Announce(card, "Your opponent destroys this card.", "Effect");
+        DestroyMagicTrap(kPlayer, z);
+        break;
+    }
+    if (SourceOnField(c) && Occupied(Source(c)))
+        Source(c).MagicCounters = std::max(0, Source(c).MagicCounters - 1);
+}
+
+// --- 569: Magic Counters for a draw ------------------------------------------------------------
+
+void CountersForDraw(MonsterCall& c) {
+    MonsterSlot& m = Source(c);
+    const int cost = m.Param1;
+    if (PlayersHalf(c)) {
+        if (m.MagicCounters < cost) {
+            Refuse("You don't have enough Magic Counters on that card.");
+            return;
+        }
+    } else {
+        AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
+    }
+    m.MagicCounters = std::max(0, m.MagicCounters - cost);
+    DrawCards(c.side, 1);
+}
+
+// --- 513: Magic Counters for every other monster ---------------------------------------------
+
+void CountersForSweep(MonsterCall& c) {
+    MonsterSlot& m = Source(c);
+    if (m.MagicCounters < m.Param2) {
+        Refuse("You don't have enough Magic Counters on that card.");
+        return;
+    }
+    m.MagicCounters -= m.Param2;
+    DestroyAllMonsters(kPlayer, c.position);
+    DestroyAllMonsters(kOpponent);
+}
+
+// --- 506, 559: the source Sacrificed for a named monster of the hand, deck (or Cemetery) ------
+
+int FirstIn(const PileRef& pile, int card) {
+    const std::vector<int> at = PositionsIn(pile, [card](int x) { return x == card; });
+    return at.empty() ? 0 : at.front();
+}
+struct PileOffer {
+    PileRef pile;
+    const char* question;
+    void (*remove)(int, int);
+};
+void TakeFromHand(int side, int at) {
+    RemoveFromHand(side, at, 0);
+}
+void TakeFromDeck(int side, int at) {
+    RemoveFromDeck(side, at, 0);
+}
+void TakeFromCemetery(int side, int at) {
+    RemoveFromCemetery(side, at);
+}
+// Passes over the piles until a copy is taken; a No ends that pile for the pass. Answers the
+// pile's index and the copy's position, {-1, 0} when no pile holds one.
+std::pair<int, int> ChooseCopy(const std::vector<PileOffer>& piles, int card) {
+    bool any = false;
+    for (const PileOffer& p : piles) any = any || FirstIn(p.pile, card) > 0;
+    if (!any) return {-1, 0};
+    for (;;) {
+        for (size_t i = 0; i < piles.size(); ++i)
+            for (int at : PositionsIn(piles[i].pile, [card](int x) { return x == card; })) {
+                if (Ask(card, piles[i].question)) return {static_cast<int>(i), at};
+                break;
+            }
+        if (DuelIsOver()) return {-1, 0};
+    }
+}
+// The chosen copy leaves its pile and stands as a Special Summon, while it is still there.
+void SummonChosenCopy(const PileOffer& p, int at, int card, int position) {
+    if (at < 1 || at > p.pile.Count() || p.pile[at] != card) at = FirstIn(p.pile, card);
+    if (at < 1 || CountMonsters(kPlayer) >= 5) return;
+    p.remove(kPlayer, at);
+    PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonByEffect});
+}
+
+void CountersForNamed(MonsterCall& c) {
+    const MonsterSlot& m = Source(c);
+    const int card = m.Param3;
+    if (m.MagicCounters < m.Param2) {
+        Refuse("You don't have enough Magic Counters on that card.");
+        return;
+    }
+    const std::vector<PileOffer> piles = {
+        {HandPile(kPlayer), "Special Summon this card from your hand?", &TakeFromHand},
+        {DeckPile(kPlayer), "Special Summon this card from your deck?", &TakeFromDeck},
+        {CemeteryPile(kPlayer), "Special Summon this card from your Cemetery?", &TakeFromCemetery}};
+    const auto [pile, at] = ChooseCopy(piles, card);
+    if (pile < 0) {
+        if (!DuelIsOver()) Refuse("You don't have any legal targets to Special Summon.");
+        return;
+    }
+    DestroyMonster(kPlayer, c.position, 0);
+    if (DuelIsOver()) return;
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    if (!DuelIsOver()) SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
+}
+
+void SacrificeForNamed(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int card = Source(c).Param3;
+    DestroyMonsterByEffect(kPlayer, c.position, 0);
+    if (DuelIsOver()) return;
+    const std::vector<PileOffer> piles = {
+        {HandPile(kPlayer), "Special Summon this Monster from your hand?", &TakeFromHand},
+        {DeckPile(kPlayer), "Special Summon this Monster from your deck?", &TakeFromDeck}};
+    if (FindInHand(kPlayer, card) == 0 && FindInDeck(kPlayer, card) == 0) {
+        Refuse("You don't have a legal cards in your hand or deck.");
+        return;
+    }
+    // The new monster may not attack this turn while the code is armed.
+    d.PendingEffect.ArmedCode = 559_fx;
+    const auto [pile, at] = ChooseCopy(piles, card);
+    if (pile >= 0) {
+        const int position = ChooseDefenseMode(kPlayer, 0);
+        if (!DuelIsOver()) SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
+    }
+    d.PendingEffect.ArmedCode = 0;
+}
+
+// --- 470: Cemetery monsters removed for a Token ---------------------------------------------
+
+void RemovalsForToken(MonsterCall& c) {
+    DuelState& d = Duel();
+    const MonsterSlot& m = Source(c);
+    const int need = m.Param1, mainType = m.Param2, token = m.Param3;
+    if (CountMonsters(kPlayer) >= 5) {
+        Refuse("You have no empty Monster Slots.");
+        return;
+    }
+    const auto fit = PositionsIn(CemeteryPile(kPlayer), [mainType](int card) {
+        return CardOrEmpty(card).Class == kClassMonster && CardOrEmpty(card).MainType == mainType;
+    });
+    if (static_cast<int>(fit.size()) < need) {
+        Refuse("You don't have enough legal Monsters in your Cemetery.");
+        return;
+    }
+    d.PendingEffect.ArmedCode = 470_fx;
+    d.PickerSide = kPlayer;
+    game().effects.PickResult2 = mainType;
+    // The Token follows only the removals made.
+    const int before = RemovedPile(kPlayer).Count();
+    for (int i = 0; i < need && !DuelIsOver() && CemeteryFormHasChoice(); ++i) ShowCemeteryPicker();
+    if (!DuelIsOver() && RemovedPile(kPlayer).Count() - before >= need &&
+        CountMonsters(kPlayer) < 5)
+        PlaceMonster(kPlayer, token, {.position = kAttackPosition, .summonKind = kSummonByEffect});
+    d.PendingEffect.ArmedCode = 0;
+}
+
+// --- 482: one of two abilities ---------------------------------------------------------------
+// The first is completed by a click on a monster of either side while 482 is armed: it is
+// removed from the game, and the source is used up and may not attack this turn.
+
+void OneOfTwoAbilities(MonsterCall& c) {
+    DuelState& d = Duel();
+    if (Source(c).EffectUsed != 0) return;
+    if (Ask(SourceCard(c),
+            "Would you like to use this Monster's first ability? (If no, the second one will be "
+            "used)")) {
+        Announce(0, "Choose a target.", "Choose");
+        d.PendingEffect.ArmedCode = 482_fx;
+        d.PendingEffect.SourceSlot = c.position;
+        return;
+    }
+    Announce(0, "Activated.", "Effect");
+    MarkUsed(c, 2);
+}
+
+// --- 483: pay, then everything to the Cemetery and a burn per card ----------------------------
+
+void SweepEverything(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int cost = Source(c).Param1, per = Source(c).Param2;
+    if (cost >= d.PlayerLP) return;
+    Pay(kPlayer, cost);
+    int count = 0;
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        if (Occupied(MagicTrapAt(kOpponent, z))) {
+            SendMagicTrapToCemetery(kOpponent, z);
+            ++count;
+        }
+        if (Occupied(MonsterAt(kOpponent, z)) && !DuelIsOver()) {
+            DestroyMonster(kOpponent, z, 0);
+            ++count;
+        }
+        count += d.OppHandCount;
+        if (!DuelIsOver()) DiscardHand(kOpponent, 1);
+        if (Occupied(MagicTrapAt(kPlayer, z)) && !DuelIsOver()) {
+            SendMagicTrapToCemetery(kPlayer, z);
+            ++count;
+        }
+        if (Occupied(MonsterAt(kPlayer, z)) && !DuelIsOver()) {
+            DestroyMonster(kPlayer, z, 0);
+            ++count;
+        }
+        count += d.PlayerHandCount;
+        if (d.FieldCard.CardNo > 0 && !DuelIsOver()) {
+            DestroyMagicTrap(kPlayer, 7);
+            ++count;
+        }
+        if (!DuelIsOver()) DiscardHand(kPlayer, 1);
+        RefreshBoard(1, 1);
+    }
+    if (DuelIsOver()) return;
+    const int damage = per * count;
+    Announce(0, "You do " + std::to_string(damage) + " damage to your opponent!", "Effect");
+    Damage(c, damage, false);
+}
+
+// --- 512: a die destroys the other side's monsters, one of them, or the own ------------------
+
+void DieDestroys(MonsterCall& c) {
+    const int other = OtherOf(c);
+    AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
+    const int r = RollDie(c.side, 6);
+    if (DuelIsOver()) return;
+    if (r <= 2) {
+        Announce(0,
+                 SideText(c.side, "All of your opponent's Monsters are destroyed!",
+                          "All of your Monsters are destroyed!"),
+                 "Effect");
+        DestroyAllMonsters(other);
+    } else if (r <= 5) {
+        Announce(0,
+                 SideText(c.side, "One of your opponent's Monsters is destroyed!",
+                          "One of your Monsters is destroyed!"),
+                 "Effect");
+        int chosen = 0;
+        if (PlayersHalf(c)) {
+            chosen = OfferUntilAccepted(
+                {.candidate = [other](int z) { return Occupied(MonsterAt(other, z)); },
+                 .shown = [other](int z) { return Shown(MonsterAt(other, z)); },
+                 .question =
+                     [](int z) {
+                         return "Choose this Monster? (Slot " + std::to_string(z) + ")";
+                     }});
+        } else {
+            for (int z = 5; z >= 1; --z)
+                if (Occupied(MonsterAt(other, z))) chosen = z;
+            if (chosen != 0)
+                Announce(MonsterAt(other, chosen).CardNumber, "Your opponent chooses this Monster.",
+                         "Effect");
+        }
+        // With no monster to choose nothing is destroyed.
+        if (chosen != 0 && !DuelIsOver() && Occupied(MonsterAt(other, chosen)))
+            DestroyMonster(other, chosen, 0);
+    } else {
+        Announce(0,
+                 SideText(c.side, "All of your Monsters are destroyed!",
+                          "All of your opponent's Monsters are destroyed!"),
+                 "Effect");
+        DestroyAllMonsters(c.side);
+    }
+    RefreshBoard(1, 1);
+    // A 6 takes the source with the rest: no zone is left to mark.
+    if (Occupied(Source(c))) MarkUsed(c);
+}
+
+// --- 524: turn itself face-down --------------------------------------------------------------
+
+void TurnFaceDown(MonsterCall& c) {
+    Source(c).FaceDown = 1;
+    SetMonsterPosition(kPlayer, c.position, 1, 0);
+    MarkUsed(c);
+    RefreshBoard(1, 0);
+}
+
+// --- 570: discards, then every face-up monster of a Sub-Type ---------------------------------
+
+bool SubTypeOnField(int subType) {
+    for (int side : {kPlayer, kOpponent})
+        if (!FaceUpZones(side, [subType](const MonsterSlot& m) {
+                 return m.SubType == subType;
+             }).empty())
+            return true;
+    return false;
+}
+void SweepSide(int side, int subType) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MonsterSlot& m = MonsterAt(side, z);
+        if (!FaceUp(m) || m.SubType != subType) continue;
+        OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+        if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+    }
+}
+void SweepSubType(int side, int subType) {
+    SweepSide(side, subType);
+    SweepSide(OtherSide(side), subType);
+    if (DuelIsOver()) return;
+    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+}
+void DiscardForSubType(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int need = Source(c).Param1;
+    if (d.PlayerHandCount < need) {
+        Refuse("You don't have enough cards in your hand.");
+        return;
+    }
+    // The window offers Done only when no hand card can pass: the sweep follows the discards
+    // made.
+    d.PendingEffect.ArmedCode = 570_fx;
+    int made = 0;
+    for (int i = 0; i < need && !DuelIsOver() && DiscardFormHasChoice(); ++i) {
+        const int before = d.PlayerHandCount;
+        ShowDiscardFormForCost();
+        if (d.PlayerHandCount < before) ++made;
+    }
+    d.PendingEffect.ArmedCode = 0;
+    if (made < need || DuelIsOver()) return;
+    int& chosen = game().effects.PickResult1;
+    for (;;) {
+        // Nothing face-up is left to name once the discards' answers have cleared the field.
+        if (DuelIsOver() ||
+            (FindFirstFaceUpMonster(kPlayer) == 0 && FindFirstFaceUpMonster(kOpponent) == 0))
+            return;
+        chosen = 2;
+        FormOf<frmChooseType>().ShowModal();
+        if (SubTypeOnField(chosen)) break;
+        Refuse("That Sub-Type is not on the Field.");
+    }
+    SweepSubType(kPlayer, chosen);
+}
+void DiscardForSubTypeComputer(MonsterCall& c) {
+    const int need = Source(c).Param1;
+    const int theirs = FindFirstFaceUpMonster(kPlayer), ours = FindFirstFaceUpMonster(kOpponent);
+    // Without a face-up monster of the player there is no Sub-Type to name.
+    if (Duel().OppHandCount < need || theirs == 0) return;
+    const int subType = MonsterAt(kPlayer, theirs).SubType;
+    if (ours != 0 && MonsterAt(kOpponent, ours).SubType == subType) return;
+    game().effects.PickResult1 = subType;
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+    int n = need;
+    OppDiscardCards(n);
+    if (n > 0 || DuelIsOver()) return;
+    Announce(0, "Your opponent chooses " + MainOrSubTypeName(2, subType) + ".", "Effect");
+    SweepSubType(kOpponent, subType);
+}
+
+// --- 577: an Equipment card given up to destroy an opposing monster ---------------------------
+
+void EquipmentForMonster(MonsterCall& c) {
+    auto usable = [&c](int z) {
+        const MagicTrapSlot& t = MagicTrapAt(kPlayer, z);
+        return FaceUp(t) && t.Target == c.position && CardOrEmpty(t.CardNumber).SubKind == 5;
+    };
+    bool any = false;
+    for (int z = 1; z <= 5; ++z) any = any || usable(z);
+    if (!any || CountMonsters(kOpponent) < 1) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    const int slot =
+        OfferUntilAccepted({.candidate = usable,
+                            .shown = [](int z) { return MagicTrapAt(kPlayer, z).CardNumber; },
+                            .question = [](int) { return std::string("Choose this card?"); }});
+    if (slot == 0 || DuelIsOver()) return;
+    SendToCemetery(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber);
+    ClearMagicTrapSlot(kPlayer, slot);
+    const int target = OfferUntilAccepted(
+        {.candidate = [](int z) { return Occupied(MonsterAt(kOpponent, z)); },
+         .shown = [](int z) { return Shown(MonsterAt(kOpponent, z)); },
+         .question =
+             [](int z) {
+                 return "Choose this card? (Opponent's Slot " + std::to_string(z) + ")";
+             }});
+    if (target != 0 && !DuelIsOver()) DestroyMonster(kOpponent, target, 0);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 467, 470, 482, 483, 506, 507, 512, 513, 524, 555, 557, 559, 568, 569, 570, 572, 577
+// --- 435, 436, 555, 557, 572: a Union equips itself to the monster it names --------------------
+// Completed by a click on an own monster while the code is armed: one carrying a Union already
+// is refused with "That Monster already has a Union Monster Equipped on it.", any card but the
+// named one with "That target is illegal."; else the source leaves its zone for a Magic/Trap
+// zone as an Equipment card on the clicked monster.
+void UnionToNamed(MonsterCall& c) {
+    const int named = Source(c).Param1;
+    if (CountMagicTraps(kPlayer) >= 5) {
+        Refuse("Your Magic/Trap Zone is full.");
+        return;
+    }
+    if (FaceUpZones(kPlayer, [named](const MonsterSlot& m) {
+            return m.CardNumber == named;
+        }).empty()) {
+        Refuse("You don't have a legal target on the Field.");
+        return;
+    }
+    Announce(0, "Choose 1 of your [" + CardName(named) + "] on the Field.", "Choose");
+    Duel().PendingEffect.ArmedCode = c.code;
+    Duel().PendingEffect.SourceSlot = c.position;
+}
+
 FxRange<MonsterHandler> MonsterCodes0466To0671() {
     return {"monster effects 466-671",
             466_fx,
             671_fx,
             {
                 {466_fx, &MillOnDamage, &MillOnDamage},
+                {467_fx, &CountersForTarget, nullptr},
+                {470_fx, &RemovalsForToken, nullptr},
                 {478_fx, &DrawOnDamage, &DrawOnDamage},
+                {482_fx, &OneOfTwoAbilities, nullptr},
+                {483_fx, &SweepEverything, nullptr},
                 {484_fx, &SkipNextDraw, &SkipNextDraw},
                 {485_fx, &OweHandDiscard, &OweHandDiscard},
                 {486_fx, &DrawUpTo, &DrawUpTo},
                 {488_fx, &GainDamage, &GainDamage},
                 {503_fx, &DamageOnWin, &DamageOnWin},
                 {505_fx, &GrowOnWin, &GrowOnWin},
+                {506_fx, &CountersForNamed, nullptr},
+                {507_fx, &CountersForTarget, &CountersDestroyMagicTrap},
                 {511_fx, &DiscardsByFirst, &DiscardsByFirst},
+                {512_fx, &DieDestroys, &DieDestroys},
+                {513_fx, &CountersForSweep, nullptr},
+                {524_fx, &TurnFaceDown, nullptr},
                 {528_fx, &TurnOverOnAttack, &TurnOverOnAttack},
                 {536_fx, &DiscardsByFirst, &DiscardsByFirst},
                 {554_fx, &DiscardsBySecond, &DiscardsBySecond},
+                {555_fx, &UnionToNamed, nullptr},
+                {557_fx, &UnionToNamed, nullptr},
+                {559_fx, &SacrificeForNamed, nullptr},
+                {568_fx, &CountersForTarget, nullptr},
+                {569_fx, &CountersForDraw, &CountersForDraw},
+                {570_fx, &DiscardForSubType, &DiscardForSubTypeComputer},
                 {571_fx, &TopOrBottom, &TopOrBottom},
+                {572_fx, &UnionToNamed, nullptr},
+                {577_fx, &EquipmentForMonster, nullptr},
                 {579_fx, &GrowOnWin, &GrowOnWin},
                 {582_fx, &DamageByAttacker, &DamageByAttacker},
                 {584_fx, &TopOrBottom, &TopOrBottom},

@@ -6,12 +6,14 @@
 
 #include "board/leave_field.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_arms.h"
+#include "effects/monster/monster_effects.h"
 #include "effects/monster/monster_tables.h"
 #include "effects/play/pick_windows.h"
 #include "opponent/turn/opponent_turn.h"
@@ -512,9 +514,739 @@ void RaiseForDirectAttack(MonsterCall& c) {
     if (SourceOnField(c) && Occupied(Source(c))) Source(c).AttackModifier += Source(c).Param1;
 }
 
+// --- 1006-1309: the ignitions of the second range -------------------------------------------
+
+// The zones 1-5 of the side that pass the test, in zone order.
+template <class Test>
+std::vector<int> Zones(int side, Test test) {
+    std::vector<int> found;
+    for (int z = 1; z <= 5; ++z)
+        if (test(z)) found.push_back(z);
+    return found;
+}
+bool AnyZone(int side, bool (*test)(int, int)) {
+    for (int z = 1; z <= 5; ++z)
+        if (test(side, z)) return true;
+    return false;
+}
+bool MonsterThere(int side, int z) {
+    return Occupied(MonsterAt(side, z));
+}
+bool FaceUpMonsterThere(int side, int z) {
+    return FaceUp(MonsterAt(side, z));
+}
+bool MagicTrapThere(int side, int z) {
+    return Occupied(MagicTrapAt(side, z));
+}
+std::string Numbered(const std::string& text, int n) {
+    return text + std::to_string(n) + ")";
+}
+// The player's discards through the window, one a showing, while it can accept a card; the
+// count made. The window offers Done only when no hand card can pass, so it is asked first.
+int PlayerDiscards(int code, int n) {
+    DuelState& d = Duel();
+    int made = 0;
+    for (int i = 0; i < n && !DuelIsOver(); ++i) {
+        d.PendingEffect.ArmedCode = code;
+        if (!DiscardFormHasChoice()) break;
+        const int before = d.PlayerHandCount;
+        ShowDiscardFormForCost();
+        if (d.PlayerHandCount < before) ++made;
+    }
+    d.PendingEffect.ArmedCode = 0;
+    return made;
+}
+// Whether the discard window would accept a hand card under the code.
+bool WindowAccepts(int code) {
+    DuelState& d = Duel();
+    d.PendingEffect.ArmedCode = code;
+    const bool accepts = DiscardFormHasChoice();
+    d.PendingEffect.ArmedCode = 0;
+    return accepts;
+}
+// The computer's discards by its own preference; true when all n were made.
+bool ComputerDiscards(int n) {
+    OppDiscardCards(n);
+    return n <= 0 && !DuelIsOver();
+}
+// The hand positions of the side's cards of the class.
+std::vector<int> HandOfClass(int side, int cls) {
+    return PositionsIn(HandPile(side), [cls](int card) { return CardOrEmpty(card).Class == cls; });
+}
+// The computer discards the first hand card of the class n times, each shown; true when all
+// were made.
+bool ComputerDiscardsOfClass(int cls, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::vector<int> fit = HandOfClass(kOpponent, cls);
+        if (fit.empty() || DuelIsOver()) return false;
+        Announce(HandPile(kOpponent)[fit.front()], "Your opponent discards this card.", "Discard");
+        DiscardFromHand(kOpponent, fit.front(), 2, 1);
+    }
+    return !DuelIsOver();
+}
+void ActivatesCard(const MonsterCall& c, const std::string& title) {
+    AnnounceSource(c, "Your opponent activates this card's effect!", title);
+}
+void ChoosesYours(int card) {
+    Announce(card, "Your opponent chooses this card of yours.", "Effect");
+}
+// The source is still there to be marked.
+void MarkUsedIfThere(const MonsterCall& c) {
+    if (SourceOnField(c) && Occupied(Source(c))) MarkUsed(c);
+}
+int Resolve(const MonsterCall& c, int targetSide, int choice1 = 0, int choice2 = 0) {
+    return ResolveMonsterEffect(c.side, SourceCard(c),
+                                {.targetSide = targetSide,
+                                 .sourceSlot = SourceOnField(c) ? c.position : 0,
+                                 .choice1 = choice1,
+                                 .choice2 = choice2});
+}
+
+// --- 1006: a discard, then an opposing monster turned over -----------------------------------
+// Completed by the click on an opponent's monster while 1006 is armed: a face-down one is
+// refused with "That target is illegal.", a face-up one changes position.
+
+void DiscardToTurnOver(MonsterCall& c) {
+    DuelState& d = Duel();
+    if (!AnyZone(kOpponent, &FaceUpMonsterThere) || d.PlayerHandCount < 1 ||
+        !WindowAccepts(1006_fx)) {
+        Refuse("There are no legal targets.");
+        return;
+    }
+    if (PlayerDiscards(1006_fx, 1) < 1 || DuelIsOver()) return;
+    Announce(0, "Choose a target.", "Effect");
+    d.PendingEffect.ArmedCode = 1006_fx;
+    d.PendingEffect.SourceSlot = c.position;
+}
+void DiscardToTurnOverComputer(MonsterCall& c) {
+    int target = 0;
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
+        if (FaceUp(m) && m.CurrentAttack != m.CurrentDefense) target = z;
+    }
+    if (target == 0 || Duel().OppHandCount < 1) return;
+    AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect");
+    if (!ComputerDiscards(1)) return;
+    MonsterSlot& m = MonsterAt(kPlayer, target);
+    if (!FaceUp(m)) return;
+    ChoosesYours(m.CardNumber);
+    m.Position = m.Position == 1 ? 0 : 1;
+    RefreshBoard(1, 0);
+    ReportUsed(true);
+}
+
+// --- 1007: an opposing card removed from the game ---------------------------------------------
+// Completed by the click on an opponent's monster or Magic/Trap card while 1007 is armed: the
+// card is removed from the game and the source used up.
+
+void RemoveOpposingCard(MonsterCall& c) {
+    DuelState& d = Duel();
+    if (Source(c).EffectUsed != 0) return;
+    if (!AnyZone(kOpponent, &MonsterThere) && !AnyZone(kOpponent, &MagicTrapThere)) {
+        Refuse("There are no legal targets.");
+        return;
+    }
+    Announce(0, "Choose a target.", "Effect");
+    d.PendingEffect.ArmedCode = 1007_fx;
+    d.PendingEffect.SourceSlot = c.position;
+}
+void RemoveOpposingCardComputer(MonsterCall& c) {
+    int monster = 0, magicTrap = 0;
+    for (int z = 1; z <= 5; ++z) {
+        if (MonsterThere(kPlayer, z)) monster = z;
+        if (magicTrap == 0 && MagicTrapThere(kPlayer, z)) magicTrap = z;
+    }
+    if ((monster == 0 && magicTrap == 0) || Duel().OppHandCount < 1) return;
+    AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect");
+    if (monster != 0) {
+        ChoosesYours(MonsterAt(kPlayer, monster).CardNumber);
+        RemoveMonsterFromGame(kPlayer, monster);
+    } else {
+        ChoosesYours(MagicTrapAt(kPlayer, magicTrap).CardNumber);
+        RemoveMagicTrapFromGame(kPlayer, magicTrap);
+    }
+    ReportUsed(true);
+    MarkUsedIfThere(c);
+}
+
+// --- 1013: a look at the opponent's Set cards --------------------------------------------------
+
+void LookAtSetCards(MonsterCall& c) {
+    if (Source(c).EffectUsed != 0) return;
+    auto setMonster = [](int z) {
+        return MonsterThere(kOpponent, z) && MonsterAt(kOpponent, z).FaceDown != 0;
+    };
+    auto setMagicTrap = [](int z) {
+        return MagicTrapThere(kOpponent, z) && MagicTrapAt(kOpponent, z).FaceDown != 0;
+    };
+    const std::vector<int> monsters = Zones(kOpponent, setMonster);
+    const std::vector<int> magicTraps = Zones(kOpponent, setMagicTrap);
+    if (monsters.empty() && magicTraps.empty()) {
+        Refuse("Your opponent has no Set cards on the Field.");
+        return;
+    }
+    for (int z : monsters)
+        Announce(MonsterAt(kOpponent, z).CardNumber,
+                 "This is the card in your opponent's Monster Slot " + std::to_string(z) + ".",
+                 "Effect");
+    for (int z : magicTraps)
+        Announce(MagicTrapAt(kOpponent, z).CardNumber,
+                 "This is the card in your opponent's Magic/Trap Slot " + std::to_string(z) + ".",
+                 "Effect");
+    MarkUsed(c);
+}
+
+// --- 1014: an opposing monster forced into defence ----------------------------------------------
+// Completed by the click on an opponent's monster while 1014 is armed: one in defence position is
+// refused with "You can't choose that card." and the code cleared; else the resolution follows.
+
+bool AttackingTarget(int side, int z, int actingSide) {
+    return MonsterThere(side, z) && MonsterAt(side, z).Position == kAttackPosition &&
+           CanTargetMonster(side, z, 1, actingSide);
+}
+void ForceToDefence(MonsterCall& c) {
+    DuelState& d = Duel();
+    if (Zones(kOpponent, [](int z) { return AttackingTarget(kOpponent, z, kPlayer); }).empty()) {
+        Refuse("Your opponent has no legal targets on the Field.");
+        return;
+    }
+    d.PendingEffect.ArmedCode = 1014_fx;
+    d.PendingEffect.SourceSlot = c.position;
+    Announce(0, "Choose an opponent's Monster on the Field.", "Effect");
+}
+bool ComputerBeatsPlayer() {
+    for (int z = 1; z <= 5; ++z)
+        if (MonsterThere(kOpponent, z) && AiCardBeatsPlayer(MonsterAt(kOpponent, z).CardNumber))
+            return true;
+    return false;
+}
+void ForceToDefenceComputer(MonsterCall& c) {
+    if (Source(c).EffectUsed != 0 || !ComputerBeatsPlayer()) return;
+    int target = 0;
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
+        if (AttackingTarget(kPlayer, z, kOpponent) && m.CurrentDefense < m.CurrentAttack)
+            target = z;
+    }
+    if (target == 0) return;
+    ActivatesCard(c, "Effect Activation");
+    ChoosesYours(MonsterAt(kPlayer, target).CardNumber);
+    if (!DuelIsOver()) Resolve(c, kPlayer, target);
+}
+
+// --- 1037: discards of one class for a burn
+// -------------------------------------------------------
+
+void DiscardClassToBurn(MonsterCall& c) {
+    const MonsterSlot& m = Source(c);
+    const int n = m.Param2, cls = m.Param3, burn = m.Param4;
+    if (m.EffectUsed != 0) return;
+    if (static_cast<int>(HandOfClass(c.side, cls).size()) < n) {
+        Refuse("You can't use that effect.");
+        return;
+    }
+    game().effects.PickResult2 = cls;
+    if (PlayersHalf(c)) {
+        if (PlayerDiscards(1037_fx, n) < n) return;
+    } else {
+        ActivatesCard(c, "Effect Activation");
+        if (!ComputerDiscardsOfClass(cls, n)) return;
+    }
+    if (DuelIsOver()) return;
+    Damage(c, burn, false);
+    MarkUsedIfThere(c);
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+// --- 1038: discards to empty the other side's Cemetery ----------------------------------------
+
+void DiscardToClearCemetery(MonsterCall& c) {
+    const int n = Source(c).Param2, other = OtherOf(c);
+    if (Source(c).EffectUsed != 0) return;
+    if (!PlayersHalf(c) && CemeteryCount(kPlayer) < 8) return;
+    if (HandCount(c.side) < n) {
+        if (PlayersHalf(c)) Refuse("You can't use that effect.");
+        return;
+    }
+    if (PlayersHalf(c) ? PlayerDiscards(1038_fx, n) < n : !ComputerDiscards(n)) return;
+    while (CemeteryCount(other) > 0 && !DuelIsOver()) RemoveCemeteryCardFromGame(other, 1);
+    MarkUsedIfThere(c);
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+// --- 1076: the whole field cleared under the right Field card ----------------------------------
+
+void WipeUnderFieldCard(MonsterCall& c) {
+    const DuelState& d = Duel();
+    const int named = Source(c).Param2, other = OtherOf(c);
+    const int field = d.FieldCard.CardNo;
+    const bool ours = d.FieldCard.Owner == (PlayersHalf(c) ? 1 : 0);
+    if (field == 0 || !ours || (field != named && CardOrEmpty(field).RulesName != named)) {
+        if (PlayersHalf(c)) Refuse("You can't activate that effect.");
+        return;
+    }
+    if (!PlayersHalf(c)) ActivatesCard(c, "Effect");
+    DestroyMagicTrap(c.side, kFieldCardSlot);
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        if (z != c.position && MonsterThere(c.side, z)) DestroyMonster(c.side, z, 0);
+        if (MagicTrapThere(c.side, z) && !DuelIsOver()) DestroyMagicTrap(c.side, z);
+    }
+    if (!DuelIsOver()) DiscardHand(c.side, c.side);
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        if (MonsterThere(other, z)) DestroyMonster(other, z, 0);
+        if (MagicTrapThere(other, z) && !DuelIsOver()) DestroyMagicTrap(other, z);
+    }
+    if (!DuelIsOver()) DiscardHand(other, c.side);
+}
+
+// --- 1130, 1149: discards, then a monster of the Removed pile or the deck Special Summoned -----
+
+bool Candidate1130(int side, int card, const MonsterCall& c) {
+    const CardRecord& r = CardOrEmpty(card);
+    return r.Class == kClassMonster && CanSpecialSummon(side, card) &&
+           (c.code == 1130_fx || r.SubType == Source(c).Param3);
+}
+void DiscardsForSummon(MonsterCall& c) {
+    DuelState& d = Duel();
+    const MonsterSlot& m = Source(c);
+    const int n = m.Param1, cls = m.Param2, subType = m.Param3;
+    const bool fromDeck = c.code == 1149_fx;
+    if (m.EffectUsed != 0) return;
+    if (static_cast<int>(HandOfClass(kPlayer, cls).size()) < n) {
+        Refuse("You don't have enough legal cards in your hand.");
+        return;
+    }
+    if (!OwnWindow(c, NegationTail::kAlwaysDestroy)) return;
+    game().effects.PickResult2 = cls;
+    if (fromDeck) d.EffectAmount = subType;
+    if (PlayerDiscards(c.code, n) < n) return;
+    d.PendingEffect.ArmedCode = c.code;
+    const int deckBefore = DeckCount(kPlayer);
+    if (fromDeck ? DeckFormHasChoice() : !PositionsIn(RemovedPile(kPlayer), [&c](int card) {
+                                              return Candidate1130(kPlayer, card, c);
+                                          }).empty()) {
+        d.PickerSide = kPlayer;
+        if (fromDeck)
+            ShowDeckFormModal();
+        else
+            ShowRemovedPicker();
+    } else {
+        Refuse("You have no legal cards in your deck.");
+    }
+    // The deck window shuffles after its own summon.
+    if (fromDeck && DeckCount(kPlayer) == deckBefore && !DuelIsOver()) ShuffleDeck(kPlayer);
+    MarkUsedIfThere(c);
+    d.PendingEffect.ArmedCode = 0;
+}
+void DiscardsForSummonComputer(MonsterCall& c) {
+    DuelState& d = Duel();
+    const MonsterSlot& m = Source(c);
+    const int n = m.Param1, cls = m.Param2;
+    const bool fromDeck = c.code == 1149_fx;
+    const PileRef pile = fromDeck ? DeckPile(kOpponent) : RemovedPile(kOpponent);
+    if (m.EffectUsed != 0 || CountMonsters(kOpponent) >= 5) return;
+    if (static_cast<int>(HandOfClass(kOpponent, cls).size()) < n) return;
+    const auto strongest = [&]() {
+        int at = 0;
+        for (int i = 1; i <= pile.Count(); ++i) {
+            const int atk = CardOrEmpty(pile[i]).Attack;
+            if (atk > 0 && Candidate1130(kOpponent, pile[i], c) &&
+                (at == 0 || atk > CardOrEmpty(pile[at]).Attack))
+                at = i;
+        }
+        return at;
+    };
+    if (strongest() == 0) return;
+    ActivatesCard(c, "Effect Activation");
+    if (!ComputerDiscardsOfClass(cls, n) || !OwnWindow(c, NegationTail::kAlwaysDestroy)) return;
+    d.PendingEffect.ArmedCode = c.code;
+    if (const int at = strongest(); at != 0 && CountMonsters(kOpponent) < 5) {
+        const int card = pile[at];
+        Announce(card, "Your opponent Special Summon this card!", "Effect");
+        const int position = ChooseDefenseMode(kOpponent, card);
+        if (fromDeck)
+            RemoveFromDeck(kOpponent, at, 0);
+        else
+            RemoveFromRemovedPile(kOpponent, at);
+        PlaceMonster(kOpponent, card, {.position = position, .summonKind = kSummonByEffect});
+    }
+    MarkUsedIfThere(c);
+    d.PendingEffect.ArmedCode = 0;
+}
+
+// --- 1211: discards, then every face-up opposing monster destroyed
+// -------------------------------- The computer's arm does what the player's does: it discards and
+// destroys.
+
+void DiscardsToDestroyFaceUp(MonsterCall& c) {
+    const int n = Source(c).Param2, other = OtherOf(c);
+    if (!FaceUp(Source(c))) return;
+    const bool ready = AnyZone(other, &FaceUpMonsterThere) && HandCount(c.side) > 0;
+    if (PlayersHalf(c)) {
+        if (!ready) {
+            Refuse("You can't activate that effect.");
+            return;
+        }
+        if (PlayerDiscards(1211_fx, n) < n) return;
+    } else {
+        if (!ready || HandCount(kOpponent) < n) return;
+        ActivatesCard(c, "Effect Activation");
+        if (!ComputerDiscards(n)) return;
+    }
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        if (FaceUpMonsterThere(other, z)) DestroyMonster(other, z, 0);
+}
+
+// --- 1218: a Set Magic/Trap card destroyed ------------------------------------------------------
+
+void DestroySetCard(MonsterCall& c) {
+    const int other = OtherOf(c);
+    if (Source(c).EffectUsed != 0) return;
+    const auto set = [other](int z) {
+        return MagicTrapThere(other, z) && MagicTrapAt(other, z).FaceDown != 0;
+    };
+    if (Zones(other, set).empty()) {
+        if (PlayersHalf(c)) Refuse("Your opponent has no Set Magic or Trap cards.");
+        return;
+    }
+    int slot = 0;
+    if (PlayersHalf(c)) {
+        slot = OfferUntilAccepted(
+            {.candidate = set,
+             .shown = [](int) { return -1; },
+             .question =
+                 [](int z) { return Numbered("Destroy this card? (Opponent's M/T Slot ", z); }});
+    } else {
+        AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect Activation");
+        slot = Zones(other, set).front();
+        ChoosesYours(MagicTrapAt(other, slot).CardNumber);
+    }
+    if (slot != 0 && !DuelIsOver()) DestroyMagicTrap(other, slot);
+    MarkUsedIfThere(c);
+}
+
+// --- 1224: a monster at least as strong destroyed -----------------------------------------------
+// Completed by the click on a monster of either side while 1224 is armed: a candidate is
+// destroyed and the source used up; another is refused with "You can't choose that card.".
+
+void DestroyAtLeastAsStrong(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int strength = Source(c).CurrentAttack;
+    const auto candidate = [strength](int side, int z) {
+        const MonsterSlot& m = MonsterAt(side, z);
+        return FaceUp(m) && (m.CurrentAttack >= strength || m.CurrentDefense >= strength);
+    };
+    if (PlayersHalf(c)) {
+        const bool any = !Zones(kPlayer, [&](int z) { return candidate(kPlayer, z); }).empty() ||
+                         !Zones(kOpponent, [&](int z) { return candidate(kOpponent, z); }).empty();
+        if (!any || Source(c).EffectUsed != 0) {
+            Refuse("There are no legal targets on the Field.");
+            return;
+        }
+        d.PendingEffect.ArmedCode = 1224_fx;
+        d.PendingEffect.SourceSlot = c.position;
+        Announce(0, "Choose a Monster on the Field.", "Effect");
+        return;
+    }
+    const std::vector<int> targets = Zones(kPlayer, [&](int z) {
+        return candidate(kPlayer, z) && CanTargetMonster(kPlayer, z, 1, kOpponent);
+    });
+    if (targets.empty() || Source(c).EffectUsed != 0) return;
+    ActivatesCard(c, "Effect");
+    ChoosesYours(MonsterAt(kPlayer, targets.front()).CardNumber);
+    if (DuelIsOver()) return;
+    DestroyMonster(kPlayer, targets.front(), 0);
+    MarkUsedIfThere(c);
+}
+
+// --- 1243: pay, then every other card destroyed ------------------------------------------------
+
+int CardsOnField(int side) {
+    return CountMonsters(side) + CountMagicTraps(side);
+}
+void PayToDestroyAll(MonsterCall& c) {
+    const DuelState& d = Duel();
+    const int cost = Source(c).Param2;
+    const int life = PlayersHalf(c) ? d.PlayerLP : d.OppLP;
+    if (PlayersHalf(c)) {
+        if (CardsOnField(kPlayer) + CardsOnField(kOpponent) <= 1 || life <= cost) {
+            Refuse("You can't activate that effect.");
+            return;
+        }
+    } else {
+        if (CardsOnField(kPlayer) < 4 || life <= cost) return;
+        ActivatesCard(c, "Effect Activation");
+    }
+    Pay(c.side, cost);
+    // A cost that ends the duel ends the effect.
+    if (DuelIsOver()) return;
+    Resolve(c, 3);
+}
+
+// --- 1264: three named monsters for a fourth ---------------------------------------------------
+
+void SummonFourth(int side, int card, bool fromDeck) {
+    if (fromDeck) {
+        if (const int at = FindInDeck(side, card); at > 0) RemoveFromDeck(side, at, 0);
+        ShuffleDeck(side);
+    } else if (const int at = FindInHand(side, card); at > 0) {
+        RemoveFromHand(side, at, 0);
+    } else {
+        return;
+    }
+    const int position = ChooseDefenseMode(side, card);
+    if (!DuelIsOver() && CountMonsters(side) < 5)
+        PlaceMonster(side, card, {.position = position, .summonKind = kSummonByEffect});
+}
+void ThreeForAFourth(MonsterCall& c) {
+    const CardRecord& r = CardOrEmpty(c.card);
+    const int named[3] = {r.Param1, r.Param2, r.Param3};
+    const int fourth = r.Param4;
+    for (int card : named)
+        if (!IsMonsterOnField(c.side, card, 1)) {
+            if (PlayersHalf(c)) Refuse("You do not have the required Monsters on the Field.");
+            return;
+        }
+    if (!PlayersHalf(c)) {
+        if (FindInHand(kOpponent, fourth) == 0 && FindInDeck(kOpponent, fourth) == 0) return;
+        ActivatesCard(c, "Effect Activation");
+        for (int card : named) {
+            const std::vector<int> at = Zones(
+                kOpponent, [card](int z) { return MonsterAt(kOpponent, z).CardNumber == card; });
+            if (at.empty() || DuelIsOver()) continue;
+            Announce(card, "Your opponent sends this card to the Cemetery!", "Effect");
+            SendMonsterToCemetery(kOpponent, at.front());
+        }
+        if (DuelIsOver()) return;
+        const bool fromDeck = FindInDeck(kOpponent, fourth) > 0;
+        Announce(fourth,
+                 fromDeck ? "Your opponent Special Summons this card from his or her deck!"
+                          : "Your opponent Special Summons this card from his or her hand!",
+                 "Special Summon");
+        SummonFourth(kOpponent, fourth, fromDeck);
+        return;
+    }
+    for (int card : named) {
+        const int slot = OfferUntilAccepted(
+            {.candidate = [card](int z) { return MonsterAt(kPlayer, z).CardNumber == card; },
+             .shown = [](int z) { return MonsterAt(kPlayer, z).CardNumber; },
+             .question = [](int) { return std::string("Send this card to the Cemetery?"); }});
+        if (slot != 0 && !DuelIsOver()) SendMonsterToCemetery(kPlayer, slot);
+    }
+    if (DuelIsOver()) return;
+    if (FindInHand(kPlayer, fourth) == 0 && FindInDeck(kPlayer, fourth) == 0) {
+        Refuse("You have no legal targets in your hand or deck.");
+        ShuffleDeck(kPlayer);
+        return;
+    }
+    for (;;) {
+        if (FindInHand(kPlayer, fourth) > 0 &&
+            Ask(fourth, "Special Summon this card from your hand?")) {
+            SummonFourth(kPlayer, fourth, false);
+            return;
+        }
+        if (FindInDeck(kPlayer, fourth) > 0 &&
+            Ask(fourth, "Special Summon this card from your deck?")) {
+            SummonFourth(kPlayer, fourth, true);
+            return;
+        }
+        if (DuelIsOver()) return;
+    }
+}
+
+// --- 1268: the source for three monsters of the Cemetery ----------------------------------------
+
+void SourceForThree(MonsterCall& c) {
+    const CardRecord& r = CardOrEmpty(c.card);
+    const int cards[3] = {r.Param2, r.Param3, r.Param4};
+    for (int card : cards)
+        if (FindInCemetery(kPlayer, card) == 0) {
+            Refuse("You don't have the required cards in your Cemetery.");
+            return;
+        }
+    if (CountMonsters(kPlayer) > 2) {
+        Refuse("You don't have enough open Monster Slots.");
+        return;
+    }
+    SendMonsterToCemetery(kPlayer, c.position);
+    for (int card : cards) {
+        if (DuelIsOver()) return;
+        const int at = FindInCemetery(kPlayer, card);
+        if (at == 0) continue;
+        const int position = ChooseDefenseMode(kPlayer, card);
+        if (DuelIsOver() || CountMonsters(kPlayer) >= 5 || CemeteryPile(kPlayer)[at] != card)
+            continue;
+        RemoveFromCemetery(kPlayer, at);
+        PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonByEffect});
+    }
+}
+
+// --- 1278: an opposing monster removed for a while ----------------------------------------------
+// Completed by the click on an opponent's monster while 1278 is armed: a targetable one is
+// removed under the lowest free mark with the source's first value, the player skips a Battle
+// Phase and the source is used up; otherwise "You can't target that Monster.".
+
+void RemoveForAWhile(MonsterCall& c) {
+    DuelState& d = Duel();
+    if (Zones(kOpponent, [](int z) {
+            return MonsterThere(kOpponent, z) && CanTargetMonster(kOpponent, z, 1, 1);
+        }).empty()) {
+        Refuse("There are no legal cards on your opponent's Field.");
+        return;
+    }
+    d.PendingEffect.ArmedCode = 1278_fx;
+    d.PendingEffect.SourceSlot = c.position;
+    Announce(0, "Choose a Monster on your opponent's Field.", "Choose");
+}
+void RemoveForAWhileComputer(MonsterCall& c) {
+    if (ComputerBeatsPlayer()) return;
+    int target = 0;
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
+        if (FaceUp(m) && m.CurrentAttack > 0 && CanTargetMonster(kPlayer, z, 1, kOpponent) &&
+            (target == 0 || m.CurrentAttack > MonsterAt(kPlayer, target).CurrentAttack))
+            target = z;
+    }
+    if (target == 0) return;
+    AnnounceSource(c, "Your opponent activate this card's effect!", "Effect Activation");
+    Announce(MonsterAt(kPlayer, target).CardNumber, "Your opponent chooses this Monster of yours.",
+             "Effect");
+    if (!DuelIsOver()) Resolve(c, kPlayer, target);
+}
+
+// --- 1280: the top card of the deck looked at ---------------------------------------------------
+
+void LookAtTopCard(MonsterCall& c) {
+    if (DeckCount(kPlayer) == 0) {
+        Refuse("You have no cards in your deck.");
+        return;
+    }
+    Resolve(c, kPlayer);
+}
+
+// --- 1289: one card of the other side destroyed
+// ---------------------------------------------------
+
+void DestroyOneCard(MonsterCall& c) {
+    const DuelState& d = Duel();
+    const int other = OtherOf(c);
+    const auto monster = [&c, other](int z) {
+        return MonsterThere(other, z) && CanTargetMonster(other, z, 1, c.side);
+    };
+    const auto magicTrap = [other](int z) { return MagicTrapThere(other, z); };
+    const auto fieldCard = [&d, &c] {
+        return d.FieldCard.CardNo != 0 && d.FieldCard.Owner == (PlayersHalf(c) ? 0 : 1);
+    };
+    if (Zones(other, monster).empty() && Zones(other, magicTrap).empty() && !fieldCard()) {
+        if (PlayersHalf(c)) Refuse("Your opponent has no cards on the Field.");
+        return;
+    }
+    if (!PlayersHalf(c) && Source(c).EffectUsed != 0) return;
+    int kind = 0, slot = 0;
+    if (PlayersHalf(c)) {
+        while (slot == 0 && !DuelIsOver()) {
+            for (int z : Zones(other, monster))
+                if (slot == 0 && Ask(Shown(MonsterAt(other, z)),
+                                     Numbered("Choose this card? (Opponent's Monster Slot ", z)))
+                    kind = 1, slot = z;
+            for (int z : Zones(other, magicTrap))
+                if (slot == 0 &&
+                    Ask(-1, Numbered("Choose this card? (Opponent's Magic/Trap Slot ", z)))
+                    kind = 2, slot = z;
+            if (slot == 0 && fieldCard() && Ask(d.FieldCard.CardNo, "Destroy this Field card?"))
+                kind = 2, slot = kFieldCardSlot;
+            if (Zones(other, monster).empty() && Zones(other, magicTrap).empty() && !fieldCard())
+                break;
+        }
+    } else {
+        ActivatesCard(c, "Effect Activation");
+        if (const std::vector<int> m = Zones(other, monster); !m.empty()) {
+            kind = 1, slot = m.front();
+            ChoosesYours(MonsterAt(other, slot).CardNumber);
+        } else if (const std::vector<int> t = Zones(other, magicTrap); !t.empty()) {
+            kind = 2, slot = t.front();
+            ChoosesYours(MagicTrapAt(other, slot).CardNumber);
+        } else {
+            kind = 2, slot = kFieldCardSlot;
+            Announce(d.FieldCard.CardNo, "Your opponent chooses this Field card.", "Effect");
+        }
+    }
+    if (slot == 0 || DuelIsOver()) return;
+    Resolve(c, other, kind, slot);
+    MarkUsedIfThere(c);
+}
+
+// --- 1300: an own monster of the Main-Type Sacrificed --------------------------------------------
+// Completed by the click on an own monster while 1300 is armed.
+
+void SacrificeOfMainType(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int mainType = Source(c).Param1;
+    if (CountFaceUpMonstersBy(kPlayer, 1, mainType) < 2) {
+        Refuse("You don't have any legal cards on the Field.");
+        return;
+    }
+    if (PositionsIn(HandPile(kPlayer), [mainType](int card) {
+            const CardRecord& r = CardOrEmpty(card);
+            return r.Class == kClassMonster && r.MainType == mainType &&
+                   CanSpecialSummon(kPlayer, card);
+        }).empty()) {
+        Refuse("You don't have a legal Monster in your hand.");
+        return;
+    }
+    d.PendingEffect.ArmedCode = 1300_fx;
+    game().effects.PickResult2 = mainType;
+    d.PendingEffect.SourceSlot = c.position;
+    Announce(0,
+             "Choose a(n) " + MainOrSubTypeName(1, mainType) + " Main-Type Monster to sacrifice.",
+             "Choose");
+}
+
+// --- 1309: discards, then a Magic/Trap card destroyed
+// ---------------------------------------------
+
+void DiscardsToDestroyMagicTrap(MonsterCall& c) {
+    const DuelState& d = Duel();
+    const int n = Source(c).Param1;
+    const auto theirs = [](int z) { return MagicTrapThere(kOpponent, z); };
+    const auto ours = [](int z) { return MagicTrapThere(kPlayer, z); };
+    if (!PlayersHalf(c)) {
+        ActivatesCard(c, "Effect Activation");
+        if (!ComputerDiscards(n)) return;
+        // Without a Magic/Trap card of the player nothing is chosen.
+        const std::vector<int> at = Zones(kPlayer, ours);
+        if (at.empty()) return;
+        ChoosesYours(MagicTrapAt(kPlayer, at.front()).CardNumber);
+        if (!DuelIsOver()) Resolve(c, kPlayer, at.front());
+        return;
+    }
+    if (Zones(kOpponent, theirs).empty() && Zones(kPlayer, ours).empty()) {
+        Refuse("There are no Magic/Trap cards on the Field.");
+        return;
+    }
+    if (PlayerDiscards(1309_fx, n) < n) return;
+    int side = 0, slot = 0;
+    while (slot == 0 && !DuelIsOver()) {
+        if (Zones(kOpponent, theirs).empty() && Zones(kPlayer, ours).empty() &&
+            d.FieldCard.CardNo == 0)
+            return;
+        for (int z : Zones(kOpponent, theirs))
+            if (slot == 0 && Ask(Shown(MagicTrapAt(kOpponent, z)),
+                                 Numbered("Choose this card? (Opponent's Magic/Trap Slot ", z)))
+                side = kOpponent, slot = z;
+        for (int z : Zones(kPlayer, ours))
+            if (slot == 0 && Ask(MagicTrapAt(kPlayer, z).CardNumber,
+                                 Numbered("Choose this card? (Your Magic/Trap Slot ", z)))
+                side = kPlayer, slot = z;
+        if (slot == 0 && d.FieldCard.CardNo != 0 &&
+            Ask(d.FieldCard.CardNo, "Destroy this Field card?"))
+            side = d.FieldCard.Owner == 1 ? kPlayer : kOpponent, slot = kFieldCardSlot;
+    }
+    if (slot != 0 && !DuelIsOver()) Resolve(c, side, slot);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 1006, 1007, 1013, 1014, 1037, 1038, 1076, 1130, 1149, 1211, 1218, 1224, 1243, 1264, 1268, 1278, 1280, 1289, 1300, 1309
 FxRange<MonsterHandler> MonsterCodes0969To1568() {
     return {"monster effects 969-1568",
             969_fx,
@@ -527,18 +1259,38 @@ FxRange<MonsterHandler> MonsterCodes0969To1568() {
                 {994_fx, &DiscardForLowerLevel, &DiscardForLowerLevelComputer},
                 {999_fx, &DiscardsForWeaker, &DiscardsForWeakerComputer},
                 {1000_fx, &RaiseForDirectAttack, &RaiseForDirectAttack},
+                {1006_fx, &DiscardToTurnOver, &DiscardToTurnOverComputer},
+                {1007_fx, &RemoveOpposingCard, &RemoveOpposingCardComputer},
+                {1013_fx, &LookAtSetCards, nullptr},
+                {1014_fx, &ForceToDefence, &ForceToDefenceComputer},
                 {1035_fx, &GainDamageDealt, &GainDamageDealt},
+                {1037_fx, &DiscardClassToBurn, &DiscardClassToBurn},
+                {1038_fx, &DiscardToClearCemetery, &DiscardToClearCemetery},
                 {1039_fx, &HalveOther, &HalveOther},
                 {1040_fx, &DiscardOthersHand, &DiscardOthersHand},
                 {1041_fx, &DiscardForAttack, &DiscardForAttack},
                 {1073_fx, &DiscardsAndLock, &DiscardsAndLock},
+                {1076_fx, &WipeUnderFieldCard, &WipeUnderFieldCard},
                 {1093_fx, &DamageOfBattle, &DamageOfBattle},
+                {1130_fx, &DiscardsForSummon, &DiscardsForSummonComputer},
+                {1149_fx, &DiscardsForSummon, &DiscardsForSummonComputer},
                 {1165_fx, &CopyFromDeck, &CopyFromDeckComputer},
+                {1211_fx, &DiscardsToDestroyFaceUp, &DiscardsToDestroyFaceUp},
+                {1218_fx, &DestroySetCard, &DestroySetCard},
                 {1219_fx, &DamageByThird, &DamageByThird},
+                {1224_fx, &DestroyAtLeastAsStrong, &DestroyAtLeastAsStrong},
                 {1240_fx, &DamageByFusionDeck, &DamageByFusionDeck},
+                {1243_fx, &PayToDestroyAll, &PayToDestroyAll},
+                {1264_fx, &ThreeForAFourth, &ThreeForAFourth},
+                {1268_fx, &SourceForThree, nullptr},
+                {1278_fx, &RemoveForAWhile, &RemoveForAWhileComputer},
+                {1280_fx, &LookAtTopCard, nullptr},
                 {1287_fx, &RewardForWin, &RewardForWin},
+                {1289_fx, &DestroyOneCard, &DestroyOneCard},
                 {1290_fx, &DrawUnderWindow, &DrawUnderWindow},
                 {1293_fx, &GainBattleDamage, &GainBattleDamage},
+                {1300_fx, &SacrificeOfMainType, nullptr},
+                {1309_fx, &DiscardsToDestroyMagicTrap, &DiscardsToDestroyMagicTrap},
                 {1408_fx, &DamageByThird, &DamageByThird},
                 {1451_fx, &DamageByFirst, &DamageByFirst},
                 {1473_fx, &DamageByFirst, &DamageByFirst},

@@ -11,6 +11,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/arm_words.h"
+#include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -455,9 +456,83 @@ void SummonFirstFromDeck(ResolveCall& c) {
         PlaceFromPile(c.side, DeckPile(c.side), at, &DeckOut);
 }
 
+// --- 1014, 1243, 1278, 1280, 1289, 1309: the ignitions' second stage --------------------------
+
+void ForcedToDefence(ResolveCall& c) {
+    MonsterSlot& m = MonsterAt(Other(c), c.choice1);
+    if (Occupied(m)) m.Position = 1;
+    RefreshBoard(1, 0);
+    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+}
+void DestroyAllButSource(ResolveCall& c) {
+    const int other = Other(c);
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        if (z != c.sourceSlot && Occupied(MonsterAt(c.side, z))) DestroyMonster(c.side, z, 0);
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        if (Occupied(MonsterAt(other, z))) DestroyMonster(other, z, 0);
+    for (int side : {c.side, other})
+        for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+            if (Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
+    if (!DuelIsOver() && Duel().FieldCard.CardNo != 0)
+        DestroyMagicTrap(Duel().FieldCard.Owner == 1 ? kPlayer : kOpponent, kFieldCardSlot);
+}
+// The computer's removal waits under the lowest free mark; without one nothing happens.
+void RemovedForAWhile(ResolveCall& c) {
+    DuelState& d = Duel();
+    int row = 0;
+    for (int r = 5; r >= 1; --r)
+        if (d.OppSlotMarks(r, 1) == 0) row = r;
+    const int card = MonsterAt(kPlayer, c.choice1).CardNumber;
+    if (row == 0 || card == 0) return;
+    d.OppSlotMarks(row, 1) = card;
+    d.OppSlotMarks(row, 2) = Source(c).Param1;
+    RemoveMonsterFromGame(kPlayer, c.choice1);
+    if (d.OppBattleSkips < 1) d.OppBattleSkips = 1;
+    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+    d.PendingEffect.SourceSlot = 0;
+}
+// A normal Magic card goes to the Cemetery, remembered for its Cemetery effect; any other card
+// goes under the deck.
+void TopCardSeen(ResolveCall& c) {
+    const PileRef deck = DeckPile(kPlayer);
+    if (deck.Count() == 0) return;
+    const int top = deck[1];
+    Announce(top, "This is the top card of your deck.", "Effect");
+    const CardRecord& r = CardOrEmpty(top);
+    if (r.Class == kClassMagic && r.SubKind == 0) {
+        Announce(top, "It is sent to the Cemetery.", "Effect");
+        RecordCemeteryEffectCard(top);
+        RemoveFromDeck(kPlayer, 1, kToCemetery);
+    } else {
+        Announce(top, "It is put at the bottom of your deck.", "Effect");
+        PileRef d = DeckPile(kPlayer);
+        if (d.Count() > 0 && d[1] == top) {
+            for (int i = 1; i < d.Count(); ++i) d[i] = d[i + 1];
+            d[d.Count()] = top;
+        }
+    }
+    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+}
+// choice1 the kind (1 a monster, 2 a Magic/Trap card or the Field card), choice2 the zone.
+void DestroyChosenCard(ResolveCall& c) {
+    const int other = Other(c);
+    if (c.choice1 == 1) {
+        if (Occupied(MonsterAt(other, c.choice2))) DestroyMonster(other, c.choice2, 0);
+    } else if (c.choice2 == kFieldCardSlot) {
+        if (Duel().FieldCard.CardNo != 0) DestroyMagicTrap(other, kFieldCardSlot);
+    } else if (Occupied(MagicTrapAt(other, c.choice2))) {
+        DestroyMagicTrap(other, c.choice2);
+    }
+}
+void DestroyMagicTrapOfTargetSide(ResolveCall& c) {
+    if (!IsSide(c.targetSide)) return;
+    if (c.choice1 == kFieldCardSlot ? Duel().FieldCard.CardNo != 0
+                                    : Occupied(MagicTrapAt(c.targetSide, c.choice1)))
+        DestroyMagicTrap(c.targetSide, c.choice1);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 1014, 1243, 1278, 1280, 1289, 1309
 FxRange<ResolveHandler> ResolveCodes0001To1568() {
     return {"resolved monster effects 1-1568",
             1_fx,
@@ -466,8 +541,14 @@ FxRange<ResolveHandler> ResolveCodes0001To1568() {
              {381_fx, &DestroyOtherSide, &DestroyOtherSide},
              {411_fx, nullptr, &SummonSecondFromDeck},
              {507_fx, &PlaceMagicCounters, &PlaceMagicCounters},
+             {1014_fx, &ForcedToDefence, &ForcedToDefence},
              {1166_fx, &BurnBoth, &BurnBoth},
              {1167_fx, &RaiseThree, &RaiseThree},
+             {1243_fx, &DestroyAllButSource, &DestroyAllButSource},
+             {1278_fx, nullptr, &RemovedForAWhile},
+             {1280_fx, &TopCardSeen, nullptr},
+             {1289_fx, &DestroyChosenCard, &DestroyChosenCard},
+             {1309_fx, &DestroyMagicTrapOfTargetSide, &DestroyMagicTrapOfTargetSide},
              {1310_fx, nullptr, &DestroyAndHandBackWeakest},
              {1339_fx, &CallCopies, &CallCopies},
              {1355_fx, &ToDefence, &ToDefence},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "board/duel_board_fixture.h"
 #include "board/queries.h"
@@ -486,8 +488,10 @@ TEST_F(DuelBoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
     const Case cases[] = {
         {19_fx, 1, 0, true, kSpell},   // played from a Magic/Trap zone: that card follows
         {368_fx, 0, 0, true, kField},  // the opponent's field card to the opponent's Cemetery
-        {507_fx, 1, 0, true, kField}, {467_fx, 1, 0, true, kField},
-        {0, 1, 0, false, 0},          {5_fx, 1, 0, false, 0},
+        {507_fx, 1, 0, true, kField},
+        {467_fx, 1, 0, false, 0},  // a Magic card: refused, the code kept for another click
+        {0, 1, 0, false, 0},
+        {5_fx, 1, 0, false, 0},
     };
     BattleForm& b = OpenBoard(1);
     auto& d = Duel();
@@ -510,6 +514,8 @@ TEST_F(DuelBoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
         const bool completes = c.armed == 19_fx || c.armed == 368_fx;
         EXPECT_EQ(d.PlayerMagicTraps[2].CardNumber, completes ? 0 : kSpell) << c.armed;
     }
+    const std::vector<std::string> boxes = ui.BoxTexts();
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "That card is illegal."), 1);
     // Without a field card neither button does anything; the right button shows it.
     d.FieldCard.CardNo = 0;
     d.PendingEffect.ArmedCode = 19_fx;

@@ -5,15 +5,30 @@
 
 namespace vantor::field_actions {
 
-// LEAST FORM: no row yet for 276, 288, 299, 306, 315, 317, 323, 362, 370, 412, 413, 424, 435, 436, 475, 482, 519, 520, 540, 545, 555, 557, 568, 572, 573, 585, 586, 587, 588, 589, 590, 608, 622, 625, 656
 FxRange<OwnMonsterClickHandler> OwnTargetCodes0276To0683() {
     return {"own monster clicks 276-683",
             276_fx,
             683_fx,
-            {{331_fx, &ListedSacrifice, nullptr},
-             {421_fx, &SacrificeForDamage, nullptr},
-             {532_fx, &SacrificeForDamage, nullptr},
-             {547_fx, &SacrificeOfSubType, nullptr}}};
+            {{276_fx, &SummonFromDeckByLevel, nullptr}, {288_fx, &SwitchAttacksOwn, nullptr},
+             {299_fx, &EquipOwnMonster, nullptr},       {306_fx, &EquipOwnMonster, nullptr},
+             {315_fx, &EquipOwnMonster, nullptr},       {317_fx, &AttackThroughDefenses, nullptr},
+             {323_fx, &DefuseOwnToMaterials, nullptr},  {331_fx, &ListedSacrifice, nullptr},
+             {362_fx, &EquipOwnMonster, nullptr},       {370_fx, &AbsorbValues, nullptr},
+             {412_fx, &UnionOntoMonster, nullptr},      {413_fx, &UnionOntoMonster, nullptr},
+             {421_fx, &SacrificeForDamage, nullptr},    {424_fx, &EffectDestroysOwn, nullptr},
+             {435_fx, &UnionOntoMonster, nullptr},      {436_fx, &UnionOntoMonster, nullptr},
+             {475_fx, &SummonInPlaceOfNamed, nullptr},  {482_fx, &EffectRemovesOwn, nullptr},
+             {519_fx, &SetOwnFaceDown, nullptr},        {520_fx, &FlipOwnWithEffect, nullptr},
+             {532_fx, &SacrificeForDamage, nullptr},    {540_fx, &SummonFusionOfSameLevel, nullptr},
+             {545_fx, &EquipOwnMonster, nullptr},       {547_fx, &SacrificeOfSubType, nullptr},
+             {555_fx, &UnionOntoMonster, nullptr},      {557_fx, &UnionOntoMonster, nullptr},
+             {568_fx, &EffectDestroysOwn, nullptr},     {572_fx, &UnionOntoMonster, nullptr},
+             {573_fx, &EquipOwnMonster, nullptr},       {585_fx, &EquipOwnMonster, nullptr},
+             {586_fx, &EquipOwnMonster, nullptr},       {587_fx, &EquipOwnMonster, nullptr},
+             {588_fx, &EquipOwnMonster, nullptr},       {589_fx, &EquipOwnMonster, nullptr},
+             {590_fx, &EquipOwnMonster, nullptr},       {608_fx, &EquipOwnMonster, nullptr},
+             {622_fx, &EffectRemovesOwn, nullptr},      {625_fx, &EquipOwnMonster, nullptr},
+             {656_fx, &HalveOwnBaseAttack, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

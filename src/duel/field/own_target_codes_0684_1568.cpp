@@ -5,16 +5,49 @@
 
 namespace vantor::field_actions {
 
-// LEAST FORM: no row yet for 684, 692, 699, 720, 741, 761, 764, 767, 771, 855, 856, 858, 876, 885, 906, 935, 963, 990, 992, 999, 1012, 1047, 1049, 1146, 1185, 1202, 1220, 1224, 1250, 1300, 1312, 1317, 1558, 1566
 FxRange<OwnMonsterClickHandler> OwnTargetCodes0684To1568() {
     return {"own monster clicks 684-1568",
             684_fx,
             1568_fx,
-            {{949_fx, &RemovedMaterial, nullptr},
+            {{684_fx, &EquipOwnMonster, nullptr},
+             {692_fx, &EquipOwnMonster, nullptr},
+             {699_fx, &EquipOwnMonster, nullptr},
+             {720_fx, &RaiseBaseAttack, nullptr},
+             {741_fx, &DefenseIntoAttackForTheTurn, nullptr},
+             {761_fx, &SummonInPlaceOfRecorded, nullptr},
+             {764_fx, &TokensInPlace, nullptr},
+             {767_fx, &ReturnOwnToHand, nullptr},
+             {771_fx, &GatherDefenses, nullptr},
+             {855_fx, &SummonCalledCard, nullptr},
+             {856_fx, &AttackAsDamage, nullptr},
+             {858_fx, &EquipOwnMonster, nullptr},
+             {876_fx, &DiscardsThenOwnToHand, nullptr},
+             {885_fx, &UnionOntoMonster, nullptr},
+             {906_fx, &EquipOwnMonster, nullptr},
+             {935_fx, &EquipOwnMonster, nullptr},
+             {949_fx, &RemovedMaterial, nullptr},
+             {963_fx, &CountersDestroyOwn, nullptr},
              {987_fx, &SacrificeForDamage, nullptr},
+             {990_fx, &OnlyThisOneAttacks, nullptr},
+             {992_fx, &DirectAttacker, nullptr},
+             {999_fx, &DiscardsThenDestroyOwnWeaker, nullptr},
+             {1012_fx, &EquipOwnMonster, nullptr},
              {1017_fx, &FusionMaterial, nullptr},
+             {1047_fx, &EquipOwnMonster, nullptr},
+             {1049_fx, &DestroyOwnKept, nullptr},
+             {1146_fx, &EquipOwnMonster, nullptr},
+             {1185_fx, &GrowByNamesakes, nullptr},
+             {1202_fx, &SetAttackOfSubType, nullptr},
+             {1220_fx, &SacrificeAttackToSource, nullptr},
+             {1224_fx, &DestroyOwnStronger, nullptr},
+             {1250_fx, &EquipOwnMonster, nullptr},
              {1277_fx, &RitualSacrifice, nullptr},
-             {1550_fx, &ReturnedMaterial, nullptr}}};
+             {1300_fx, &SummonFromHandForSource, nullptr},
+             {1312_fx, &PiercingBoost, nullptr},
+             {1317_fx, &ChosenMonstersEffect, nullptr},
+             {1550_fx, &ReturnedMaterial, nullptr},
+             {1558_fx, &SummonFromHandOrDeckInPlace, nullptr},
+             {1566_fx, &BoostByCemeteryMonsters, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

@@ -1,0 +1,310 @@
+// The clicked own monster destroyed, removed, returned or handed to the opponent, by a played
+// card or by one of the player's own monster effects.
+#include <cmath>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/field/click_frame.h"
+#include "duel/field/field_actions.h"
+#include "duel/field/field_tables.h"
+#include "duel/field/own_target_arms.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/monster/monster_effects.h"
+#include "effects/play/play_effects.h"
+#include "platform/ui.h"
+#include "state/summon_kinds.h"
+
+namespace vantor::field_actions {
+
+namespace {
+
+// A Set card of these codes leaves for the Cemetery without being destroyed.
+void CompleteWithoutDestroying() {
+    DuelState& d = Duel();
+    if (d.PlaySource == 1) {
+        DisposeOfClickedPlay(true);
+    } else if (const int card = PlayedCard(); card > 0) {
+        SendToCemetery(kPlayer, card);
+        ClearMagicTrapSlot(kPlayer, d.CurrentMTSlot);
+    }
+    d.PendingEffect.ArmedCode = 0;
+}
+
+// The source's discards, Param1 of them, each under its Param2; true when all were made.
+bool SourceDiscardsMade() {
+    const int times = PendingSource().Param1;
+    const int kind = PendingSource().Param2;
+    return DiscardsPaid(times, [kind] { game().effects.PickResult2 = kind; });
+}
+
+}  // namespace
+
+void PayToDestroyOwn(OwnMonsterClickCall& c) {
+    DuelState& d = Duel();
+    if (!FaceUp(Clicked(c))) {
+        Announce(0, "That target is invalid.", "Can't");
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
+    const int price = d.Summoning.SelectionRemaining;
+    if (!AskYesNo(0,
+                  "You must pay " + std::to_string(price) + " Life Points to " +
+                      "destroy that monster.  Do you want to?",
+                  "Confirmation"))
+        return;
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    CompleteWithoutDestroying();
+    PayLifeCost(kPlayer, price);
+}
+
+void DestroyForHalfDamage(OwnMonsterClickCall& c) {
+    const int damage = HalfToEven(Clicked(c).CurrentAttack);
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    InflictDamage(kOpponent, damage, {.source = kPlayer, .unpreventable = true});
+    if (DuelIsOver()) return;
+    CompletePendingEffect();
+    Announce(0, "Your monster does " + std::to_string(damage) + " damage to your opponent!");
+}
+
+void SharedBurnOwn(OwnMonsterClickCall& c) {
+    const MonsterSlot& m = Clicked(c);
+    if (RefusedTarget(FaceUp(m), "That target is illegal.", "Can't")) return;
+    const int damage = m.CurrentAttack;
+    InflictDamage(kOpponent, damage, {.source = kPlayer});
+    if (DuelIsOver()) return;
+    InflictDamage(kPlayer, damage, {.source = kPlayer});
+    if (DuelIsOver()) return;
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    CompletePendingEffect();
+}
+
+void DestroyOwnNamed(OwnMonsterClickCall& c) {
+    const int card = Clicked(c).CardNumber;
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    Announce(0, "Your " + CardName(card) + " is destroyed!");
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+void ReturnOwnNamed(OwnMonsterClickCall& c) {
+    const int card = Clicked(c).CardNumber;
+    ReturnMonsterToHand(kPlayer, c.slot);
+    if (DuelIsOver()) return;
+    Announce(0, "Your " + CardName(card) + " is returned to " + "its owner's hand!");
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+// The monster goes under its owner's deck, the player's hand after it, and the player draws
+// the hand again, one more when the monster was the player's own.
+void RenewHandWithMonster(OwnMonsterClickCall& c) {
+    DuelState& d = Duel();
+    const MonsterSlot& m = Clicked(c);
+    const int card = m.CardNumber;
+    const bool own = m.OwnedByController == 1;
+    CompleteWithoutDestroying();
+    int draws = d.PlayerHandCount;
+    if (own) {
+        PutOnDeckBottom(kPlayer, card);
+        draws += 1;
+    } else {
+        PutOnDeckBottom(kOpponent, card);
+        ShuffleDeck(kOpponent);
+    }
+    VacateMonsterZone(kPlayer, c.slot);
+    while (d.PlayerHandCount > 0) {
+        const int handCard = d.PlayerHand[1];
+        d.PlayerHand[1] = 0;
+        CompactHand(kPlayer);
+        d.PlayerHandCount -= 1;
+        PutOnDeckBottom(kPlayer, handCard);
+    }
+    ShuffleDeck(kPlayer);
+    DrawCards(kPlayer, draws);
+    d.PendingEffect.ArmedCode = 0;
+}
+
+// The player's monster goes over to the opponent in exchange for the opponent's one, which is
+// destroyed; the two zones may be chosen in either order.
+void ExchangeOwn(OwnMonsterClickCall& c) {
+    auto& list = Duel().Summoning.SelectionList;
+    list[1] = c.slot;
+    if (list[2] == 0) {
+        Announce(0, "Now choose one of your opponent's monsters.", "Choose");
+        return;
+    }
+    const int theirs = list[2];
+    list[1] = list[2] = 0;
+    DestroyMonster(kOpponent, theirs, 0);
+    if (DuelIsOver()) return;
+    const MonsterSlot& m = Clicked(c);
+    if (Occupied(m)) {
+        const int position = m.CurrentDefense < m.CurrentAttack ? 0 : 1;
+        PlaceMonster(kOpponent, m.CardNumber,
+                     {.position = position, .owner = kOwnedByOtherSide, .summonKind = kSummonSet});
+        if (DuelIsOver()) return;
+        VacateMonsterZone(kPlayer, c.slot);
+    }
+    if (DuelIsOver()) return;
+    CompletePendingEffect();
+}
+
+void SourceBurnsHalfOfSacrifice(OwnMonsterClickCall& c) {
+    const int damage = HalfToEven(Clicked(c).CurrentAttack);
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    Announce(0, "Your monster does " + std::to_string(damage) + " to your opponent!");
+    InflictDamage(kOpponent, damage, {.source = kPlayer, .unpreventable = true});
+    if (DuelIsOver()) return;
+    MarkSource({.used = true});
+}
+
+void StripOwnBoundCards(OwnMonsterClickCall& c) {
+    DuelState& d = Duel();
+    DestroyEquippedCards(kPlayer, c.slot);
+    if (DuelIsOver()) return;
+    if (d.PlaySource == 1) {
+        RefreshBoard(1, 1);
+        CompletePendingEffect();
+    } else {
+        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+        RefreshBoard(1, 1);
+        d.PlaySource = d.CurrentMTSlot = 0;
+        d.PendingEffect.ArmedCode = 0;
+    }
+    if (DuelIsOver()) return;
+    Announce(0, "All attachments on that monster are destroyed!");
+}
+
+// The monster's attack destroys every opposing monster of strictly lower defence.
+void AttackThroughDefenses(OwnMonsterClickCall& c) {
+    const MonsterSlot& m = Clicked(c);
+    if (RefusedTarget(m.CardNumber == PlayedParam1() || m.SubType == PlayedParam2(),
+                      "That target is invalid.", "Can't"))
+        return;
+    const int attack = m.CurrentAttack;
+    CompletePendingEffect();
+    if (DuelIsOver()) return;
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& other = MonsterAt(kOpponent, z);
+        if (!Occupied(other) || other.CurrentDefense >= attack) continue;
+        OfferSummonFromHandOrDeck(kOpponent, other.EffectCode, 0);
+        DestroyMonster(kOpponent, z, 0);
+        if (DuelIsOver()) return;
+    }
+    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    if (DuelIsOver()) return;
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+void EffectDestroysOwn(OwnMonsterClickCall& c) {
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+void EffectRemovesOwn(OwnMonsterClickCall& c) {
+    if (Duel().PendingEffect.ArmedCode == 622_fx &&
+        RefusedTarget(FaceUp(Clicked(c)), "That target is not valid.", "Can't"))
+        return;
+    RemoveMonsterFromGame(kPlayer, c.slot);
+    if (DuelIsOver()) return;
+    MarkSource({.used = true, .noAttack = true, .clearSource = true});
+}
+
+void ReturnOwnToHand(OwnMonsterClickCall& c) {
+    ReturnMonsterToHand(kPlayer, c.slot);
+    if (DuelIsOver()) return;
+    CompletePendingEffect();
+}
+
+// The source's discards first: unmade, nothing happens, and what was discarded stays so.
+void DiscardsThenOwnToHand(OwnMonsterClickCall& c) {
+    const bool paid = SourceDiscardsMade();
+    if (DuelIsOver()) return;
+    if (!paid) {
+        Duel().PendingEffect.ArmedCode = 0;
+        return;
+    }
+    if (Occupied(Clicked(c))) ReturnMonsterToHand(kPlayer, c.slot);
+    if (DuelIsOver()) return;
+    MarkSource({.used = true});
+}
+
+void DiscardsThenDestroyOwnWeaker(OwnMonsterClickCall& c) {
+    DuelState& d = Duel();
+    if (Clicked(c).BaseAttack >= PendingSource().CurrentAttack) {
+        Announce(0, "You can't choose that card.", "Can't");
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
+    const bool paid = SourceDiscardsMade();
+    if (DuelIsOver()) return;
+    if (!paid) {
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
+    if (Occupied(Clicked(c))) DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    MarkSource({.used = true});
+}
+
+// Magic Counters pay for the destruction, one per Param1 of the monster's attack.
+void CountersDestroyOwn(OwnMonsterClickCall& c) {
+    const MonsterSlot& m = Clicked(c);
+    if (RefusedTarget(FaceUp(m), "That Monster is illegal.", "Can't")) return;
+    MonsterSlot& source = PendingSource();
+    const int per = source.Param1;
+    // To the nearest whole counter, a tie going to the even one (exact: a tie is k + 0.5).
+    const int counters =
+        per > 0 ? static_cast<int>(std::nearbyint(static_cast<double>(m.CurrentAttack) / per)) : 0;
+    if (!Occupied(source) || source.MagicCounters < counters) {
+        Announce(0, "You don't have enough Magic counters.", "Can't", platform::vbOKCancel);
+        MarkSource({.clearSource = true});
+        return;
+    }
+    source.MagicCounters -= counters;
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    MarkSource({.clearSource = true});
+}
+
+void DestroyOwnKept(OwnMonsterClickCall& c) {
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    CompletePendingEffect(false);
+}
+
+// Only a monster at least as strong as the source; a face-down one by its attack alone.
+void DestroyOwnStronger(OwnMonsterClickCall& c) {
+    const MonsterSlot& m = Clicked(c);
+    const int strength = PendingSource().CurrentAttack;
+    const bool fits = m.CurrentAttack >= strength || (FaceUp(m) && m.CurrentDefense >= strength);
+    if (RefusedTarget(fits, "You can't choose that Monster.", "Can't")) return;
+    DestroyMonster(kPlayer, c.slot, 0);
+    if (DuelIsOver()) return;
+    MarkSource({.used = true});
+}
+
+// The chosen monster carries out effect 1287 itself.
+void ChosenMonstersEffect(OwnMonsterClickCall& c) {
+    const MonsterSlot& m = Clicked(c);
+    if (RefusedTarget(m.CardNumber == game().effects.PickResult2 && FaceUp(m),
+                      "You can't choose that card.", "Can't"))
+        return;
+    MonsterEffect(kPlayer, 1287_fx, c.slot, 0, m.CardNumber);
+    if (DuelIsOver()) return;
+    CompletePendingEffect(false);
+}
+
+}  // namespace vantor::field_actions

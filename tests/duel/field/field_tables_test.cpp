@@ -106,13 +106,41 @@ TEST(FieldTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
              // clang-format on
          }},
         {"OwnMonsterClick (ignition)", [] { return IgnitionTable().Codes(); }, {}},
-        {"OppMagicTrapClick (pending)", [] { return OppMagicTrapTargetTable().Codes(); }, {}},
+        {"OppMagicTrapClick (pending)",
+         [] { return OppMagicTrapTargetTable().Codes(); },
+         {
+             // clang-format off
+             19_fx,
+             20_fx,
+             161_fx,
+             170_fx,
+             325_fx,
+             368_fx,
+             414_fx,
+             415_fx,
+             417_fx,
+             467_fx,
+             507_fx,
+             542_fx,
+             876_fx,
+             964_fx,
+             983_fx,
+             1007_fx,
+             1568_fx,
+             // clang-format on
+         }},
         {"OwnMagicTrapClick (pending)",
          [] { return OwnMagicTrapTargetTable().Codes(); },
          {
              // clang-format off
+             19_fx,
+             20_fx,
+             368_fx,
+             467_fx,
+             507_fx,
              949_fx,
              1550_fx,
+             1568_fx,
              // clang-format on
          }},
         {"OwnMagicTrapClick (face-up card)", [] { return MagicTrapIgnitionTable().Codes(); }, {}},

@@ -342,6 +342,20 @@ TEST_F(SetCardTest, FaceUpCardsUsedAgain) {
                     {"Would you like to place this card in your Cemetery? | Confirmation"},
                     0,
                     [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kCard); }},
+                   {"442 in Main Phase 2 answered Yes hands the card to its play",
+                    5,
+                    [](T& t) {
+                        MagicTrapSlot& z = t.FaceUpCard(442_fx, {.p1 = 100});
+                        z.Param2 = 3;  // its counters
+                    },
+                    {vbYes},
+                    {"Would you like to place this card in your Cemetery? | Confirmation",
+                     "You do 300 damage to your opponent! | Effect"},
+                    0,
+                    [](T& t) {
+                        EXPECT_EQ(t.d.OppLP, 7700);
+                        EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kCard});
+                    }},
                    {"209 in the Battle Phase does nothing",
                     4,
                     [](T& t) { t.FaceUpCard(209_fx, {.p1 = kMonster}); },

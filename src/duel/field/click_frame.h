@@ -17,6 +17,20 @@ void CompletePendingEffect(bool showFirstCard = true);
 // The other side negated the targeting: the played card is lost and the code cleared.
 void LosePlayedCard();
 
+// --- How the played card is used up after a Magic/Trap target ---------------------------------
+enum class UseUp {
+    None,
+    HandFirst,       // to the Cemetery; the hand is shown from its first card again
+    Hand,            // to the Cemetery; the shown position stays
+    HandIndex1,      // to the Cemetery; the position goes back to 1 without showing it
+    ZoneDestroyed,   // its zone's card is destroyed, with what leaving the field sets off
+    ZoneToCemetery,  // its zone's card goes to the Cemetery without leave-field effects
+    KeptFaceUp,      // stays: face-up in the first free zone, or turned up where it was Set
+};
+// The played card used up in the first way when it came from the hand, else in the second.
+// The code is left as it is.
+void UsePlayedCard(UseUp fromHand, UseUp fromZone);
+
 // The opponent's face-down monster in zone slot with effect 514 turns itself face-up when
 // targeted and shields itself from the effect; true when it did.
 bool FaceDownShieldHolds(int slot);

@@ -1,12 +1,280 @@
 // Pending effects completed on the clicked Magic/Trap card of the opponent: codes 1-1568.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/field/click_frame.h"
 #include "duel/field/field_tables.h"
+#include "duel/responses/responses.h"
+#include "state/game.h"
 
 namespace vantor::field_actions {
 
-// LEAST FORM: no row yet for 19, 20, 161, 170, 325, 368, 414, 415, 417, 467, 507, 542, 876, 964, 983, 1007, 1568
+namespace {
+
+MagicTrapSlot& Target(const MagicTrapClickCall& c) {
+    return MagicTrapAt(kOpponent, c.slot);
+}
+
+int TargetClass(const MagicTrapClickCall& c) {
+    return Card(Target(c).CardNumber).Class;
+}
+
+// The player's monster whose effect is pending; an empty record when its zone is not valid.
+const MonsterSlot& Source() {
+    static const MonsterSlot none{};
+    const int slot = Duel().PendingEffect.SourceSlot;
+    return slot >= 1 && slot <= 5 ? MonsterAt(kPlayer, slot) : none;
+}
+
+// The refusal of a target the row does not take; the code stays armed.
+bool Refused(bool fits, const char* text) {
+    if (!fits) Announce(0, text, "Can't");
+    return !fits;
+}
+
+void Destroy(const MagicTrapClickCall& c) {
+    DestroyMagicTrap(kOpponent, c.slot);
+}
+
+void Done() {
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+// A Set card is revealed and stays Set; a Trap, revealed or face-up, survives. The play is
+// over either way.
+void DestroyNonTrap(MagicTrapClickCall& c) {
+    const bool wasSet = Target(c).FaceDown != 0;
+    if (wasSet) {
+        Announce(Target(c).CardNumber, "This card is revealed.", "Effect");
+        RefreshBoard(0, 1);
+    } else {
+        UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
+        if (DuelIsOver()) return;
+    }
+    if (TargetClass(c) == kClassTrap) {
+        if (wasSet) Announce(0, "That target is invalid.", "Can't");
+    } else {
+        Destroy(c);
+        if (DuelIsOver()) return;
+    }
+    if (wasSet) UsePlayedCard(UseUp::Hand, UseUp::ZoneToCemetery);
+    if (DuelIsOver()) return;
+    Done();
+    RefreshBoard(0, wasSet ? 1 : 0);
+}
+
+// A face-up Trap, after the opponent's window has had its say once more.
+void DestroyFaceUpTrap(MagicTrapClickCall& c) {
+    if (Refused(FaceUp(Target(c)) && TargetClass(c) == kClassTrap, "That target is invalid."))
+        return;
+    CheckTrapResponse(kOpponent, kRespondToMagic, 0);
+    if (DuelIsOver()) return;
+    if (Duel().EffectNegated == 1) {
+        LosePlayedCard();
+        return;
+    }
+    Destroy(c);
+    if (DuelIsOver()) return;
+    RefreshBoard(0, 1);
+    UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
+    if (DuelIsOver()) return;
+    Done();
+}
+
+// Every copy of the card in the side's deck goes to its Removed pile, one box each.
+void RemoveCopiesFromDeck(int side, int card, int shown, const std::string& text) {
+    PileRef deck = DeckPile(side);
+    for (int i = 1; i <= deck.Count();) {
+        if (deck[i] != card) {
+            ++i;
+            continue;
+        }
+        Announce(shown, text, "Effect");
+        RemoveDeckCardFromGame(side, i);
+    }
+}
+
+// A Set card of the named class takes its copies out of both decks with it.
+void RemoveWithCopies(MagicTrapClickCall& c) {
+    auto& fx = game().effects;
+    const int card = Target(c).CardNumber;
+    if (Refused(Target(c).FaceDown == 1, "That target is not valid.")) return;
+    if (Card(card).Class == fx.PickResult1) {
+        fx.PickResult1 = card;
+        Announce(card, "Your deck is searched!", "Effect");
+        RemoveCopiesFromDeck(kPlayer, card, card, "A copy of the card is removed from your deck!");
+        Announce(card, "Your opponent's deck is searched!", "Effect");
+        RemoveCopiesFromDeck(kOpponent, card, card,
+                             "A copy of the card is removed from your opponent's deck!");
+    } else {
+        Announce(card, "There is no additional effect.", "Effect");
+    }
+    RemoveMagicTrapFromGame(kOpponent, c.slot);
+    if (DuelIsOver()) return;
+    UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
+    if (DuelIsOver()) return;
+    Done();
+    RefreshBoard(0, 1);
+}
+
+// The target is turned up and stays up; a Trap is refused, anything else is destroyed and the
+// played card stays on the field face-up.
+void TurnUpThenDestroy(MagicTrapClickCall& c) {
+    MagicTrapSlot& t = Target(c);
+    const bool wasSet = t.FaceDown != 0;
+    if (wasSet) {
+        t.FaceDown = 0;
+        RefreshBoard(0, 1);
+    }
+    if (TargetClass(c) == kClassTrap) {
+        if (wasSet) Announce(0, "That target is invalid.", "Can't");
+        return;
+    }
+    UsePlayedCard(UseUp::KeptFaceUp, UseUp::KeptFaceUp);
+    if (DuelIsOver()) return;
+    Destroy(c);
+    if (DuelIsOver()) return;
+    Done();
+    RefreshBoard(0, 1);
+}
+
+void ToHandAfterPlayed(MagicTrapClickCall& c) {
+    UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
+    if (DuelIsOver()) return;
+    ReturnMagicTrapToHand(kOpponent, c.slot);
+    if (DuelIsOver()) return;
+    Done();
+    RefreshBoard(0, 1);
+}
+
+void DestroyAfterPlayed(MagicTrapClickCall& c) {
+    UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
+    if (DuelIsOver()) return;
+    Destroy(c);
+    if (DuelIsOver()) return;
+    Done();
+}
+
+// A monster's effect destroys the card; nothing of the player's is used up.
+void EffectDestroys(MagicTrapClickCall& c) {
+    Destroy(c);
+    if (DuelIsOver()) return;
+    Done();
+}
+
+void EffectDestroysFaceUp(MagicTrapClickCall& c) {
+    if (Refused(FaceUp(Target(c)), "That target is illegal.")) return;
+    EffectDestroys(c);
+}
+
+void EffectDestroysSet(MagicTrapClickCall& c) {
+    if (Refused(!FaceUp(Target(c)), "That target is illegal.")) return;
+    EffectDestroys(c);
+}
+
+void EffectDestroysFaceUpTrap(MagicTrapClickCall& c) {
+    if (Refused(FaceUp(Target(c)), "That target is not face-up.") ||
+        Refused(TargetClass(c) == kClassTrap, "That card is illegal."))
+        return;
+    EffectDestroys(c);
+}
+
+// The activated Trap goes with its target.
+void DestroyWithTrap(MagicTrapClickCall& c) {
+    Destroy(c);
+    if (DuelIsOver()) return;
+    const int own = Duel().CurrentMTSlot;
+    if (own >= 1 && own <= 5 && Occupied(MagicTrapAt(kPlayer, own))) DestroyMagicTrap(kPlayer, own);
+    if (DuelIsOver()) return;
+    Done();
+}
+
+// The source's discards, Param1 of them under its Param2, return the card to the hand. Without
+// them nothing happens, and what was discarded stays discarded.
+void DiscardsThenToHand(MagicTrapClickCall& c) {
+    const int times = Source().Param1;
+    const int kind = Source().Param2;
+    const bool paid = DiscardsPaid(times, [kind] { game().effects.PickResult2 = kind; });
+    if (DuelIsOver()) return;
+    if (!paid) {
+        Done();
+        return;
+    }
+    if (Occupied(Target(c))) ReturnMagicTrapToHand(kOpponent, c.slot);
+    if (DuelIsOver()) return;
+    MarkSource({.used = true});
+}
+
+void DiscardThenDestroy(MagicTrapClickCall& c) {
+    const bool paid = DiscardsPaid(1);
+    if (DuelIsOver()) return;
+    if (!paid) {
+        Done();
+        return;
+    }
+    if (Occupied(Target(c))) Destroy(c);
+    if (DuelIsOver()) return;
+    MarkSource({.used = true});
+}
+
+// The Trap's discards, each under the code; the card goes under its owner's deck once all
+// were made. The Trap is used either way.
+void DiscardsThenToDeckBottom(MagicTrapClickCall& c) {
+    const int times = game().effects.PickResult2;
+    const bool paid = DiscardsPaid(times, [] { Duel().PendingEffect.ArmedCode = 983_fx; });
+    if (DuelIsOver()) return;
+    if (paid && Occupied(Target(c))) {
+        ReturnMagicTrapToDeckBottom(kOpponent, c.slot);
+        if (DuelIsOver()) return;
+    }
+    UsePlayedCard(UseUp::HandIndex1, UseUp::ZoneDestroyed);
+    if (DuelIsOver()) return;
+    Done();
+}
+
+void EffectRemoves(MagicTrapClickCall& c) {
+    RemoveMagicTrapFromGame(kOpponent, c.slot);
+    if (DuelIsOver()) return;
+    MarkSource({.used = true});
+}
+
+void TurnFaceDown(MagicTrapClickCall& c) {
+    if (Refused(FaceUp(Target(c)), "You can't choose that card.")) return;
+    Target(c).FaceDown = 1;
+    UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
+    if (DuelIsOver()) return;
+    Done();
+}
+
+}  // namespace
+
 FxRange<MagicTrapClickHandler> OppMagicTrapTargetCodes0001To1568() {
-    return {"opponent Magic/Trap clicks 1-1568", 1_fx, 1568_fx, {}};
+    return {"opponent Magic/Trap clicks 1-1568",
+            1_fx,
+            1568_fx,
+            {{19_fx, &DestroyNonTrap, nullptr},
+             {20_fx, &DestroyFaceUpTrap, nullptr},
+             {161_fx, &RemoveWithCopies, nullptr},
+             {170_fx, &TurnUpThenDestroy, nullptr},
+             {325_fx, &ToHandAfterPlayed, nullptr},
+             {368_fx, &DestroyAfterPlayed, nullptr},
+             {414_fx, &EffectDestroysFaceUp, nullptr},
+             {415_fx, &EffectDestroysSet, nullptr},
+             {417_fx, &EffectDestroys, nullptr},
+             {467_fx, &EffectDestroysFaceUpTrap, nullptr},
+             {507_fx, &EffectDestroys, nullptr},
+             {542_fx, &DestroyWithTrap, nullptr},
+             {876_fx, &DiscardsThenToHand, nullptr},
+             {964_fx, &DiscardThenDestroy, nullptr},
+             {983_fx, &DiscardsThenToDeckBottom, nullptr},
+             {1007_fx, &EffectRemoves, nullptr},
+             {1568_fx, &TurnFaceDown, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

@@ -1,12 +1,176 @@
 // The player's Set cards activated in their zones: codes 1-328.
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_tables.h"
+#include "duel/field/set_card_arms.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 
 namespace vantor::field_actions {
 
-// LEAST FORM: no row yet for 28, 54, 64, 65, 67, 85, 88, 89, 94, 96, 99, 105, 126, 127, 149, 162, 163, 167, 200, 208, 209, 246, 249, 250, 258, 260, 271, 272, 292
+namespace {
+
+MagicTrapSlot& Zone(const SetCardCall& c) {
+    return MagicTrapAt(kPlayer, c.slot);
+}
+
+// The opponent may answer the Trap; true when it was negated.
+bool TrapNegated() {
+    CheckTrapResponse(kOpponent, kRespondToTrap, 0);
+    return Duel().EffectNegated == 1;
+}
+
+// Every face-down monster of the opponent is turned up, without its Reverse effect.
+void RevealOpponentMonsters(SetCardCall& c) {
+    Zone(c).FaceDown = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+        MonsterSlot& m = MonsterAt(kOpponent, slot);
+        if (m.FaceDown > 0) m.FaceDown = 0;
+    }
+    RefreshBoard(0, 1);
+}
+
+void GainPerMonster(SetCardCall& c) {
+    const int amount = (CountMonsters(kOpponent) + CountMonsters(kPlayer)) * Zone(c).Param1;
+    GainLifePoints(kPlayer, amount);
+    if (DuelIsOver()) return;
+    Announce(0, "You gain " + std::to_string(amount) + " Life Points!", "Effect");
+    DestroyMagicTrap(kPlayer, c.slot);
+}
+
+// The price is paid in full, whatever the player has left.
+void PaidTurnUp(SetCardCall& c) {
+    const int price = Zone(c).Param1;
+    if (!AskYesNo(Zone(c).CardNumber,
+                  "You must pay " + std::to_string(price) +
+                      " Life Points to turn this card face up. Would you like to?",
+                  "Confirmation"))
+        return;
+    PayLifeCost(kPlayer, price);
+    if (DuelIsOver()) return;
+    TurnSetCardUp(c);
+}
+
+void TurnUpWhileOpponentLow(SetCardCall& c) {
+    MagicTrapSlot& z = Zone(c);
+    if (!CanActivateCard(kPlayer, Card(z.CardNumber).Class, c.slot) || Duel().OppLP > z.Param1) {
+        Announce(0, "You can't activate that card.", "Can't");
+        return;
+    }
+    TurnSetCardUp(c);
+}
+
+// The opponent's face-up monsters change position; face-down ones stay as they are.
+void SwitchOpponentPositions(SetCardCall& c) {
+    const bool negated = TrapNegated();
+    if (DuelIsOver()) return;
+    if (!negated) {
+        for (int slot = 1; slot <= 5; ++slot) {
+            const MonsterSlot& m = MonsterAt(kOpponent, slot);
+            if (FaceUp(m)) SetMonsterPosition(kOpponent, slot, m.Position == 0 ? 1 : 0, 0);
+        }
+        Zone(c).FaceDown = 0;
+    }
+    DestroyMagicTrap(kPlayer, c.slot);
+    if (DuelIsOver()) return;
+    RefreshBoard(0, 1);
+}
+
+// Turned up unless the opponent negates it, which destroys it.
+void AnsweredTurnUp(SetCardCall& c, int redraw) {
+    const bool negated = TrapNegated();
+    if (DuelIsOver()) return;
+    if (negated) {
+        DestroyMagicTrap(kPlayer, c.slot);
+        if (DuelIsOver()) return;
+    } else {
+        Zone(c).FaceDown = 0;
+    }
+    RefreshBoard(redraw, 1);
+}
+
+void AnsweredTurnUpHere(SetCardCall& c) {
+    AnsweredTurnUp(c, 0);
+}
+
+// The card names a field card; with none in play, a face-up 523 monster naming the same.
+bool FieldCardMatches(int named) {
+    const FieldCardSlot& field = Duel().FieldCard;
+    if (field.CardNo != 0) return named == field.CardNo || named == Card(field.CardNo).RulesName;
+    for (int side : {kPlayer, kOpponent}) {
+        for (int slot = 1; slot <= 5; ++slot) {
+            const MonsterSlot& m = MonsterAt(side, slot);
+            if (FaceUp(m) && m.EffectCode == 523_fx && m.Param1 == named) return true;
+        }
+    }
+    return false;
+}
+
+void TurnUpWithFieldCard(SetCardCall& c) {
+    const MagicTrapSlot& z = Zone(c);
+    if (!FieldCardMatches(z.Param1) || !CanActivateCard(kPlayer, Card(z.CardNumber).Class, c.slot))
+        return;
+    AnsweredTurnUp(c, 1);
+}
+
+}  // namespace
+
+void TurnSetCardUp(SetCardCall& c) {
+    Zone(c).FaceDown = 0;
+    RefreshBoard(0, 1);
+}
+
+void ArmSetCardTarget(SetCardCall& c, const char* text) {
+    DuelState& d = Duel();
+    d.PlaySource = 0;
+    d.CurrentMTSlot = c.slot;
+    Announce(0, text, "Choose");
+    d.PendingEffect.ArmedCode = Zone(c).EffectCode;
+}
+
+void ArmAttachment(SetCardCall& c) {
+    ArmSetCardTarget(c, "Choose a target for the attachment.");
+}
+
 FxRange<SetCardHandler> SetCardCodes0001To0328() {
-    return {"Set card activations 1-328", 1_fx, 328_fx, {}};
+    return {"Set card activations 1-328",
+            1_fx,
+            328_fx,
+            {{28_fx, &RevealOpponentMonsters, nullptr},
+             {54_fx, &ArmAttachment, nullptr},
+             {64_fx, &TurnSetCardUp, nullptr},
+             {65_fx, &TurnSetCardUp, nullptr},
+             {67_fx, &GainPerMonster, nullptr},
+             {85_fx, &TurnSetCardUp, nullptr},
+             {88_fx, &ArmAttachment, nullptr},
+             {89_fx, &ArmAttachment, nullptr},
+             {94_fx, &TurnSetCardUp, nullptr},
+             {96_fx, &ArmAttachment, nullptr},
+             {99_fx, &TurnSetCardUp, nullptr},
+             {105_fx, &TurnSetCardUp, nullptr},
+             {126_fx, &TurnSetCardUp, nullptr},
+             {127_fx, &PaidTurnUp, nullptr},
+             {149_fx, &TurnSetCardUp, nullptr},
+             {162_fx, &TurnSetCardUp, nullptr},
+             {163_fx, &TurnSetCardUp, nullptr},
+             {167_fx, &TurnSetCardUp, nullptr},
+             {200_fx, &ArmAttachment, nullptr},
+             {208_fx, &TurnSetCardUp, nullptr},
+             {209_fx, &TurnSetCardUp, nullptr},
+             {246_fx, &TurnUpWhileOpponentLow, nullptr},
+             {249_fx, &ArmAttachment, nullptr},
+             {250_fx, &ArmAttachment, nullptr},
+             {258_fx, &ArmAttachment, nullptr},
+             {260_fx, &TurnSetCardUp, nullptr},
+             {271_fx, &SwitchOpponentPositions, nullptr},
+             {272_fx, &AnsweredTurnUpHere, nullptr},
+             {292_fx, &TurnUpWithFieldCard, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

@@ -1,0 +1,63 @@
+// The ways a played card is used up once the Magic/Trap card it aimed at is dealt with. Each arm
+// names one way for a card played from the hand and one for a card activated in its zone.
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "duel/field/click_frame.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+
+namespace vantor::field_actions {
+
+namespace {
+
+void FromHand(UseUp way) {
+    DuelState& d = Duel();
+    if (way == UseUp::KeptFaceUp) {
+        SetMagicTrapFromHand(d.CurrentIndex, 0);
+        return;
+    }
+    SendToCemetery(kPlayer, d.PlayerHand[d.CurrentIndex]);
+    d.PlayerHand[d.CurrentIndex] = 0;
+    CompactHand(kPlayer);
+    d.PlayerHandCount -= 1;
+    if (way == UseUp::Hand) return;
+    d.CurrentIndex = 1;
+    if (way == UseUp::HandFirst) ShowHandCard(d.PlayerHand[1]);
+}
+
+void FromZone(UseUp way) {
+    DuelState& d = Duel();
+    const int slot = d.CurrentMTSlot;
+    switch (way) {
+        case UseUp::ZoneDestroyed:
+            DestroyMagicTrap(kPlayer, slot);
+            break;
+        case UseUp::ZoneToCemetery:
+            SendToCemetery(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber);
+            ClearMagicTrapSlot(kPlayer, slot);
+            RefreshBoard(0, 1);
+            break;
+        case UseUp::KeptFaceUp:
+            MagicTrapAt(kPlayer, slot).FaceDown = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void UsePlayedCard(UseUp fromHand, UseUp fromZone) {
+    // The arm may have dealt with the played card itself (its own zone was the target).
+    if (PlayedCard() <= 0) return;
+    if (Duel().PlaySource == 1) {
+        if (fromHand != UseUp::None) FromHand(fromHand);
+    } else if (fromZone != UseUp::None) {
+        FromZone(fromZone);
+    }
+}
+
+}  // namespace vantor::field_actions

@@ -9,6 +9,7 @@ enum class FxReach {
     kPlayEffect,         // a played card's own arm (not the default "not yet implemented")
     kMonsterEffect,      // a monster effect's activation arm
     kMonsterResolution,  // a monster effect's resolve arm
+    kComputerSummon,     // the computer's summon by a hand card's own rule, or a fusion
 };
 
 using FxReachListener = std::function<void(FxReach, int code)>;

@@ -24,6 +24,7 @@
 #include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
 #include "effects/texts/display_form.h"
+#include "opponent/turn/self_summons.h"
 #include "platform/files.h"
 #include "platform/headless_ui.h"
 #include "state/game.h"
@@ -528,6 +529,11 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
     byCode("play effects", playEffectsByCode);
     byCode("monster effects", monsterEffectsByCode);
     byCode("monster resolutions", monsterResolutionsByCode);
+    byCode("the computer's self-summons and fusions", computerSummonsByCode);
+    out << "the computer's self-summons and fusions never made:";
+    for (int code : OppSelfSummonCodes())
+        if (!computerSummonsByCode.count(code)) out << " " << code;
+    out << "\n";
     if (!deckMagicTrapCodes.empty()) {
         byCode("the computer's Magic/Trap plays", computerPlaysByCode);
         out << "the decks' Magic/Trap codes never played:";
@@ -1262,6 +1268,9 @@ struct SelfPlay::Impl {
                 case FxReach::kMonsterResolution:
                     ++summary.monsterResolutionsByCode[code];
                     break;
+                case FxReach::kComputerSummon:
+                    ++summary.computerSummonsByCode[code];
+                    break;
             }
         });
         struct Unlisten {
@@ -1338,6 +1347,7 @@ void Merge(SelfPlaySummary& into, const SelfPlaySummary& from) {
     for (const auto& [k, n] : from.playEffectsByCode) into.playEffectsByCode[k] += n;
     for (const auto& [k, n] : from.monsterEffectsByCode) into.monsterEffectsByCode[k] += n;
     for (const auto& [k, n] : from.monsterResolutionsByCode) into.monsterResolutionsByCode[k] += n;
+    for (const auto& [k, n] : from.computerSummonsByCode) into.computerSummonsByCode[k] += n;
     for (const auto& [k, n] : from.computerPlaysByCode) into.computerPlaysByCode[k] += n;
     into.deckMagicTrapCodes.insert(from.deckMagicTrapCodes.begin(), from.deckMagicTrapCodes.end());
     for (const auto& [k, n] : from.windowsShown) into.windowsShown[k] += n;

@@ -70,6 +70,8 @@ struct SelfPlaySummary {
     std::map<int, int> playEffectsByCode;
     std::map<int, int> monsterEffectsByCode;
     std::map<int, int> monsterResolutionsByCode;
+    // The computer's summons by a hand card's own rule and its fusions, by effect code.
+    std::map<int, int> computerSummonsByCode;
     // With the opponent decks: the computer's Magic/Trap cards announced as it plays them, by
     // effect code, and the Magic/Trap codes of the decks it held.
     std::map<int, int> computerPlaysByCode;

@@ -16,6 +16,7 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/fusion_materials.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/play_effects.h"
@@ -247,22 +248,6 @@ std::vector<int> TakeHandCards(const std::vector<int>& positions, int summonedPo
     return cards;
 }
 
-// A material on the field goes to its owner's Cemetery without the rules of a destruction;
-// what was bound to it goes with it.
-void MaterialZoneToCemetery(int z, long long& atk, long long& def, bool addTotals) {
-    const MonsterSlot& m = MonsterAt(kPlayer, z);
-    const int card = m.CardNumber;
-    if (card == 0) return;
-    if (addTotals) {
-        atk += m.BaseAttack;
-        def += m.BaseDefense;
-    }
-    if (!IsTokenCard(card)) SendToCemetery(OwnerOf(kPlayer, m.OwnedByController), card);
-    DestroyEquippedCards(kPlayer, z);
-    DestroyAttachedMonsters(kPlayer, z);
-    ClearMonsterSlot(kPlayer, z);
-}
-
 // Ends the selection; a code armed by the summon's own effects is left alone.
 void EndSelection(int code) {
     DuelState& d = Duel();
@@ -319,7 +304,12 @@ void Summon(Kind kind, int code) {
         for (int i = 1; i <= 5; ++i) {
             const int e = s.SelectionList[i];
             if (e >= 1 && e <= 5) {
-                MaterialZoneToCemetery(e, atk, def, totals);
+                const MonsterSlot& m = MonsterAt(kPlayer, e);
+                if (totals && Occupied(m)) {
+                    atk += m.BaseAttack;
+                    def += m.BaseDefense;
+                }
+                MaterialZoneToCemetery(kPlayer, e);
             } else if (e > 100 && nextHand < handCards.size()) {
                 const int card = handCards[nextHand++];
                 if (card == 0) continue;
@@ -423,6 +413,18 @@ void SelectRitualSacrifices(int source, int index) {
         AcceptedSource(source, kFromZone, kFromHand) ? CardOfEntry(EntryOf(source, index)) : 0;
     if (card != 0) RecordRitualSacrifice(source, index, card);
     AfterClick(Kind::Ritual, code);
+}
+
+// A material on the field goes to its owner's Cemetery (a Token to none) without the rules of
+// a destruction; what was bound to it goes with it.
+void MaterialZoneToCemetery(int side, int zone) {
+    const MonsterSlot& m = MonsterAt(side, zone);
+    const int card = m.CardNumber;
+    if (card == 0) return;
+    if (!IsTokenCard(card)) SendToCemetery(OwnerOf(side, m.OwnedByController), card);
+    DestroyEquippedCards(side, zone);
+    DestroyAttachedMonsters(side, zone);
+    ClearMonsterSlot(side, zone);
 }
 
 }  // namespace vantor

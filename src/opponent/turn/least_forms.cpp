@@ -4,24 +4,7 @@
 
 namespace vantor {
 
-// LEAST FORM: only the Normal Summon with Sacrifices; no self-summon of any effect code.
-void oppSummonFromHand() {
-    DuelState& d = Duel();
-    d.Summoning.SacrificeAtkSum = 0;
-    d.Summoning.SacrificeDefSum = 0;
-    oppTributeSummon();
-}
-
 // LEAST FORM: the computer uses no ignition effect of its monsters.
 void oppMonsterEffects() {}
-
-// LEAST FORM: the computer makes no Fusion Summon.
-void oppFusionSummon(int handIndex) {}
-
-// LEAST FORM: no contact fusion.
-void oppContactFusionRemove(int unused) {}
-
-// LEAST FORM: no contact fusion.
-void oppContactFusionReturn(int unused) {}
 
 }  // namespace vantor

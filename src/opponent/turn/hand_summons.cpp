@@ -1,0 +1,675 @@
+// The computer's summons from the hand: monsters that come out by a condition of their own
+// (replacing or offering named monsters, removing Cemetery cards, paying Life Points,
+// discarding, a board situation), one block per code or family, with its Normal Summon in
+// between. None of these placements uses the turn's Normal Summon.
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "cards/effect_reach.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "opponent/turn/main_phase1_common.h"
+#include "opponent/turn/opponent_turn.h"
+#include "opponent/turn/self_summons.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor {
+namespace {
+
+// DestroyMonsterByEffect's cause for a monster given up by an effect (no Sacrifice trigger).
+constexpr int kCauseEffect = 2;
+constexpr int kCauseActivation = 3;
+constexpr int kLight = 5;
+constexpr int kDark = 6;
+
+const std::string kSacrificesCard = "Your opponent sacrifices this card!";
+const std::string kSacrificesMonster = "Your opponent sacrifices this Monster!";
+const std::string kRemovesFromCemetery =
+    "Your opponent removes this card from his or her Cemetery.";
+
+// One hand card examined by a block.
+struct HandSummonCall {
+    int position = 0;
+    int card = 0;
+    const CardRecord* record = nullptr;
+    const CardRecord& r() const { return *record; }
+};
+
+// The guards a block tests before its codes: the lock test and a free zone.
+enum Guard : unsigned { kNone = 0, kLock = 1, kRoom = 2 };
+
+// Hand positions 1 up to the count when the block starts (or `last` at most), each through the
+// guards, the codes and the block's own try; the card that moves up behind a summoned one
+// waits for the next pass.
+void ScanBlock(unsigned guards, std::initializer_list<int> codes,
+               const std::function<bool(HandSummonCall&)>& tryCard, int last = 0) {
+    const std::vector<int> wanted(codes);
+    ScanOppHand(1, false, [&](int p) {
+        if (last > 0 && p > last) return false;
+        HandSummonCall c{p, OppHandAt(p), nullptr};
+        if (c.card <= 0) return false;
+        c.record = &Card(c.card);
+        if ((guards & kLock) && !IsSummonAllowedByLocks(kOpponent, c.card, 3)) return false;
+        if ((guards & kRoom) && CountMonsters(kOpponent) >= 5) return false;
+        if (std::find(wanted.begin(), wanted.end(), c.r().EffectCode) == wanted.end()) return false;
+        if (!tryCard(c)) return false;
+        NoteFxReached(FxReach::kComputerSummon, c.r().EffectCode);
+        return true;
+    });
+}
+
+bool FreeZone() {
+    return FindFreeMonsterSlot(kOpponent) != 0;
+}
+
+// Whether the card may still be placed once its cost is paid.
+bool MayPlace() {
+    return !DuelIsOver() && FreeZone();
+}
+
+// Where the hand card is now: the costs and answers may have moved the hand. 0 when gone.
+int PositionNow(const HandSummonCall& c) {
+    DuelState& d = Duel();
+    if (c.position >= 1 && c.position <= d.OppHandCount && d.OppHand[c.position] == c.card)
+        return c.position;
+    return FirstExactCopyInHand(kOpponent, c.card);
+}
+
+// put: oppPutMonsterOnField takes the card out of the hand and announces it.
+bool Put(const HandSummonCall& c, int position, int faceDown, int kind) {
+    if (!MayPlace()) return false;
+    const int at = PositionNow(c);
+    if (at == 0) return false;
+    Duel().OpponentTurn.OppSummonKind = kind;
+    oppPutMonsterOnField(at, position, faceDown, 1);
+    Duel().OpponentTurn.OppSummonKind = 0;
+    return true;
+}
+
+int Cdm(int card) {
+    return ChooseDefenseMode(kOpponent, card);
+}
+
+void AnnouncePlace(int card, int position, int kind) {
+    Announce(card, "Your opponent Special Summons this card!", "Special Summon");
+    PlaceMonster(kOpponent, card, {.position = position, .summonKind = kind});
+}
+
+// place, the card leaving the hand after the placement: it is still in the hand while the
+// player answers and the summon's effects run.
+bool PlaceAfter(const HandSummonCall& c, int position, int kind) {
+    if (!MayPlace() || PositionNow(c) == 0) return false;
+    AnnouncePlace(c.card, position, kind);
+    if (const int at = PositionNow(c); at > 0) RemoveFromHand(kOpponent, at, 0);
+    return true;
+}
+
+// place, the card leaving the hand before it is announced.
+bool PlaceBefore(const HandSummonCall& c, int position, int kind) {
+    if (!MayPlace()) return false;
+    const int at = PositionNow(c);
+    if (at == 0) return false;
+    RemoveFromHand(kOpponent, at, 0);
+    AnnouncePlace(c.card, position, kind);
+    return true;
+}
+
+// The first (or last) own zone whose monster passes the test; 0 none.
+int OwnZone(const std::function<bool(const MonsterSlot&)>& test, bool last) {
+    int found = 0;
+    for (int z = 1; z <= 5; ++z) {
+        if (!Occupied(MonsterAt(kOpponent, z)) || !test(MonsterAt(kOpponent, z))) continue;
+        if (!last) return z;
+        found = z;
+    }
+    return found;
+}
+
+int LastZoneHolding(int card) {
+    return OwnZone([card](const MonsterSlot& m) { return m.CardNumber == card; }, true);
+}
+
+int LastFaceUpZoneHolding(int card) {
+    return OwnZone([card](const MonsterSlot& m) { return FaceUp(m) && m.CardNumber == card; },
+                   true);
+}
+
+void GiveUp(int zone, const std::string& title) {
+    Announce(MonsterAt(kOpponent, zone).CardNumber, kSacrificesCard, title);
+    DestroyMonsterByEffect(kOpponent, zone, kCauseEffect);
+}
+
+// Cemetery positions of the cards passing the test, earliest first.
+std::vector<int> CemeteryPositions(const std::function<bool(const CardRecord&)>& test) {
+    std::vector<int> at;
+    PileRef cemetery = CemeteryPile(kOpponent);
+    for (int i = 1; i <= cemetery.Count(); ++i)
+        if (cemetery[i] > 0 && test(Card(cemetery[i]))) at.push_back(i);
+    return at;
+}
+
+// Takes the Cemetery cards at the positions to the Removed pile in Cemetery order, each
+// announced; every removal moves the later cards down one place.
+void RemoveFromCemeteryAt(std::vector<int> positions, const std::string& text) {
+    std::sort(positions.begin(), positions.end());
+    int removed = 0;
+    for (int at : positions) {
+        if (DuelIsOver()) return;
+        const int now = at - removed;
+        Announce(CemeteryPile(kOpponent)[now], text, "Effect");
+        RemoveCemeteryCardFromGame(kOpponent, now);
+        ++removed;
+    }
+}
+
+// --- Blocks 1-27 -------------------------------------------------------------------------------
+
+// 31: replaces its named monster once it has stood long enough.
+void Block01Replacement() {
+    ScanBlock(kLock, {31_fx}, [](HandSummonCall& c) {
+        const int zone = OwnZone(
+            [&](const MonsterSlot& m) {
+                return m.CardNumber == c.r().Param1 && m.TurnsInPlay >= c.r().Param2;
+            },
+            false);
+        if (zone == 0) return false;
+        DestroyMonsterByEffect(kOpponent, zone, kCauseEffect);
+        bool acted = false;
+        if (c.r().Attack >= c.r().Defense) {
+            acted = Put(c, 0, 0, kSummonOther);
+        } else {
+            const int faceDown = IsEffectOnField(3, 65_fx, kZoneBoth) ? 0 : 1;
+            acted = Put(c, 1, faceDown, kSummonOther);
+        }
+        ShowOppHandDebug();
+        return acted;
+    });
+}
+
+// 927: pays Life Points while the player shows a monster.
+void Block02LifeCost() {
+    ScanBlock(kLock | kRoom, {927_fx}, [](HandSummonCall& c) {
+        if (c.r().Class != kClassMonster || FindFirstFaceUpMonster(kPlayer) == 0) return false;
+        if (Duel().OppLP < c.r().Param1 * 1.5) return false;
+        PayLifeCost(kOpponent, c.r().Param1);
+        return Put(c, c.r().Attack >= c.r().Defense ? 0 : 1, 0, kSummonByEffect);
+    });
+}
+
+// 482, 483, 622: one Light and one Dark card of the Cemetery removed.
+void Block03LightAndDark() {
+    ScanBlock(kLock | kRoom, {482_fx, 483_fx, 622_fx}, [](HandSummonCall& c) {
+        const auto light =
+            CemeteryPositions([](const CardRecord& r) { return r.MainType == kLight; });
+        const auto dark =
+            CemeteryPositions([](const CardRecord& r) { return r.MainType == kDark; });
+        if (light.empty() || dark.empty()) return false;
+        // The Dark card's position moves down once the Light card before it is gone.
+        const int darkAt = dark.front() > light.front() ? dark.front() - 1 : dark.front();
+        Announce(CemeteryPile(kOpponent)[light.front()], kRemovesFromCemetery, "Effect");
+        RemoveCemeteryCardFromGame(kOpponent, light.front());
+        Announce(CemeteryPile(kOpponent)[darkAt], kRemovesFromCemetery, "Effect");
+        RemoveCemeteryCardFromGame(kOpponent, darkAt);
+        return Put(c, 0, 0, kSummonByEffect);
+    });
+}
+
+// 141: comes out while the player has enough more monsters.
+void Block04Outnumbered() {
+    ScanBlock(kLock | kRoom, {141_fx}, [](HandSummonCall& c) {
+        if (CountMonsters(kPlayer) - CountMonsters(kOpponent) < c.r().Param1) return false;
+        return PlaceAfter(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+// 786, 801: its field card out and its partner given up.
+void Block05FieldAndPartner() {
+    ScanBlock(
+        kLock, {786_fx, 801_fx},
+        [](HandSummonCall& c) {
+            if (Duel().FieldCard.CardNo != c.r().Param1) return false;
+            const int partner = c.r().Param2;
+            if (OwnZone([partner](
+                            const MonsterSlot& m) { return FaceUp(m) && m.CardNumber == partner; },
+                        false) == 0)
+                return false;
+            const int zone =
+                OwnZone([partner](const MonsterSlot& m) { return m.CardNumber == partner; }, false);
+            GiveUp(zone, "Sacrifice");
+            return PlaceAfter(c, 0, kSummonOther);
+        },
+        5);
+}
+
+// 713-716: Cemetery cards of a Sub-Type removed.
+void Block06SubTypeRemoval() {
+    ScanBlock(kLock | kRoom, {713_fx, 714_fx, 715_fx, 716_fx}, [](HandSummonCall& c) {
+        const int subType = c.r().Param2;
+        auto at =
+            CemeteryPositions([subType](const CardRecord& r) { return r.SubType == subType; });
+        if (static_cast<int>(at.size()) < c.r().Param1 || c.r().Param1 < 0) return false;
+        at.resize(static_cast<size_t>(c.r().Param1));
+        RemoveFromCemeteryAt(at, kRemovesFromCemetery);
+        return Put(c, 0, 0, kSummonByEffect);
+    });
+}
+
+// 726: one other hand card discarded.
+void Block07Discard() {
+    ScanBlock(kLock | kRoom, {726_fx}, [](HandSummonCall& c) {
+        DuelState& d = Duel();
+        if (d.OppHandCount < c.r().Param1 + 1) return false;
+        const int other = c.position == 1 ? 2 : 1;
+        if (other > d.OppHandCount) return false;
+        Announce(d.OppHand[other], "Your opponent discards this card.", "Discard");
+        SendHandCardToCemetery(kOpponent, other);
+        return PlaceAfter(c, 0, kSummonByEffect);
+    });
+}
+
+// 730: a Magic card that trades the named monster for copies of another, one per player
+// monster.
+void Block08Copies() {
+    ScanBlock(kNone, {730_fx}, [](HandSummonCall& c) {
+        if (!OppGateOpen(c.card) || IsEffectOnField(kPlayer, 769_fx, kZoneMonsters)) return false;
+        const int named = c.r().Param1, copy = c.r().Param2;
+        if (Duel().OppLP < 2 * copy) return false;
+        const int zone = OwnZone(
+            [named](const MonsterSlot& m) { return FaceUp(m) && m.CardNumber == named; }, false);
+        if (zone == 0 || !IsSummonAllowedByLocks(kOpponent, copy, 3)) return false;
+        const int theirs = CountMonsters(kPlayer);
+        if (CountMonsters(kOpponent) - 1 + theirs > 5 || theirs <= 0) return false;
+        Announce(c.card, "Your opponent activates this card!", "Card Activation");
+        DestroyMonsterByEffect(kOpponent, zone, kCauseActivation);
+        if (const int at = PositionNow(c); at > 0) SendHandCardToCemetery(kOpponent, at);
+        const int copies = CountMonsters(kPlayer);
+        for (int k = 0; k < copies && MayPlace(); ++k)
+            PlaceMonster(kOpponent, copy, {.summonKind = kSummonByEffect});
+        return true;
+    });
+}
+
+// 578: the last card of the hand, with its required card out.
+void Block09LastCard() {
+    DuelState& d = Duel();
+    if (d.OppHandCount != 1 || CountMonsters(kOpponent) >= 5) return;
+    HandSummonCall c{1, d.OppHand[1], nullptr};
+    if (c.card <= 0 || Card(c.card).EffectCode != 578_fx) return;
+    c.record = &Card(c.card);
+    if (!IsSummonAllowedByLocks(kOpponent, c.card, 3)) return;
+    if (!HasRequiredCardOnField(kOpponent, c.card)) return;
+    if (PlaceAfter(c, 0, kSummonByEffect)) NoteFxReached(FxReach::kComputerSummon, 578_fx);
+}
+
+// 865, 866: a named Magic/Trap card out and Life Points paid.
+void Block10NamedCardAndLife() {
+    ScanBlock(kLock | kRoom, {865_fx, 866_fx}, [](HandSummonCall& c) {
+        bool named = false;
+        for (int side : {kPlayer, kOpponent})
+            for (int z = 1; z <= 5; ++z)
+                if (FaceUp(MagicTrapAt(side, z)) && MagicTrapAt(side, z).CardNumber == c.r().Param1)
+                    named = true;
+        if (!named || Duel().OppLP <= c.r().Param2) return false;
+        PayLifeCost(kOpponent, c.r().Param2);
+        return PlaceAfter(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+// 871, 993, 1076, 1211, 1337: gives up its named monster.
+void Block11GiveUpNamed() {
+    ScanBlock(kLock, {871_fx, 993_fx, 1076_fx, 1211_fx, 1337_fx}, [](HandSummonCall& c) {
+        const int zone = LastZoneHolding(c.r().Param1);
+        if (zone == 0) return false;
+        GiveUp(zone, "Effect");
+        return PlaceAfter(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+// 994: removes its named monster from the game.
+void Block12RemoveNamed() {
+    ScanBlock(kLock, {994_fx}, [](HandSummonCall& c) {
+        const int zone = LastZoneHolding(c.r().Param1);
+        if (zone == 0) return false;
+        Announce(MonsterAt(kOpponent, zone).CardNumber,
+                 "Your opponent removes this card from the game!", "Effect");
+        RemoveMonsterFromGame(kOpponent, zone);
+        return PlaceAfter(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+bool NameHolds(const MonsterSlot& m, const std::string& keyword) {
+    return NameContains(Card(m.CardNumber), keyword);
+}
+
+// 1215: gives up a monster whose name holds its keyword.
+void Block13GiveUpByName() {
+    ScanBlock(kLock, {1215_fx}, [](HandSummonCall& c) {
+        const std::string keyword = c.r().TextParam1;
+        const int zone =
+            OwnZone([&keyword](const MonsterSlot& m) { return NameHolds(m, keyword); }, true);
+        if (zone == 0) return false;
+        GiveUp(zone, "Effect");
+        return PlaceAfter(c, Cdm(c.card), kSummonOther);
+    });
+}
+
+// 1341: gives up several monsters whose names hold its keyword.
+void Block14GiveUpSeveralByName() {
+    ScanBlock(kLock, {1341_fx}, [](HandSummonCall& c) {
+        const std::string keyword = c.r().TextParam1;
+        const auto named = [&keyword](const MonsterSlot& m) { return NameHolds(m, keyword); };
+        int count = 0;
+        for (int z = 1; z <= 5; ++z)
+            if (Occupied(MonsterAt(kOpponent, z)) && named(MonsterAt(kOpponent, z))) ++count;
+        if (count < c.r().Param1) return false;
+        int made = 0;
+        for (int k = 0; k < c.r().Param1 && !DuelIsOver(); ++k) {
+            const int zone = OwnZone(named, true);
+            if (zone == 0) break;
+            GiveUp(zone, "Effect");
+            ++made;
+        }
+        if (made < c.r().Param1) return false;
+        return PlaceBefore(c, Cdm(c.card), kSummonOther);
+    });
+}
+
+// 1020: comes out onto an empty side against a player's monster.
+void Block15EmptySide() {
+    ScanBlock(kLock | kRoom, {1020_fx}, [](HandSummonCall& c) {
+        if (CountMonsters(kOpponent) != 0 || CountMonsters(kPlayer) <= 0) return false;
+        return PlaceAfter(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+// 1026: discards pieces of the hand.
+void Block16DiscardPieces() {
+    ScanBlock(kLock | kRoom, {1026_fx}, [](HandSummonCall& c) {
+        DuelState& d = Duel();
+        std::vector<int> pieces;
+        for (int j = 1; j <= d.OppHandCount; ++j)
+            if (j != c.position && IsOmbrakPiece(d.OppHand[j])) pieces.push_back(j);
+        if (static_cast<int>(pieces.size()) < c.r().Param1 || c.r().Param1 < 0) return false;
+        pieces.resize(static_cast<size_t>(c.r().Param1));
+        int gone = 0;
+        for (int j : pieces) {
+            const int now = j - gone;
+            Announce(d.OppHand[now], "Your opponent discards this card!", "Discard");
+            RemoveFromHand(kOpponent, now, kToCemetery);
+            ++gone;
+        }
+        return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+bool PiecesAtLeast(int n) {
+    return CountOmbrakPiecesEx(kOpponent) >= n;
+}
+
+// 1031, 1036, 1037: removes pieces of the Cemetery, as many as are there.
+void Block17RemovePieces() {
+    ScanBlock(kLock | kRoom, {1031_fx, 1036_fx, 1037_fx}, [](HandSummonCall& c) {
+        if (!PiecesAtLeast(c.r().Param1)) return false;
+        for (int k = 0; k < c.r().Param1; ++k) {
+            PileRef cemetery = CemeteryPile(kOpponent);
+            int at = 0;
+            for (int i = cemetery.Count(); i >= 1 && at == 0; --i)
+                if (IsOmbrakPiece(cemetery[i])) at = i;
+            if (at == 0) break;
+            Announce(cemetery[at], "Your opponent removes this card in the Cemetery from the game!",
+                     "Effect");
+            RemoveCemeteryCardFromGame(kOpponent, at);
+        }
+        return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+// 1033, 1035, 1041, 1038, 1039, 1040: enough pieces in the Cemetery, and a condition.
+void PieceBlock(std::initializer_list<int> codes, bool (*condition)(const HandSummonCall&)) {
+    ScanBlock(kLock | kRoom, codes, [condition](HandSummonCall& c) {
+        if (!condition(c)) return false;
+        return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+void Block18AllPieces() {
+    PieceBlock({1033_fx}, [](const HandSummonCall&) { return PiecesAtLeast(5); });
+}
+
+void Block19PiecesLowLife() {
+    PieceBlock({1035_fx}, [](const HandSummonCall& c) {
+        return PiecesAtLeast(c.r().Param1) && Duel().OppLP <= c.r().Param2;
+    });
+}
+
+void Block20PiecesLargerCemetery() {
+    PieceBlock({1041_fx}, [](const HandSummonCall& c) {
+        return PiecesAtLeast(c.r().Param1) && Duel().OppCemeteryCount > Duel().PlayerCemeteryCount;
+    });
+}
+
+void Block21Pieces() {
+    PieceBlock({1038_fx, 1039_fx},
+               [](const HandSummonCall& c) { return PiecesAtLeast(c.r().Param1); });
+}
+
+// 1040 is the hand's last card.
+void Block22PiecesEmptyHand() {
+    PieceBlock({1040_fx}, [](const HandSummonCall& c) {
+        return Duel().OppHandCount == 1 && PiecesAtLeast(c.r().Param1);
+    });
+}
+
+// 1097: every Cemetery card of a Sub-Type removed; their number makes its ATK and DEF.
+void Block23RemoveSubType() {
+    ScanBlock(kLock, {1097_fx}, [](HandSummonCall& c) {
+        if (IsCemeteryRemovalBlocked(kOpponent, 1097_fx) || CountMonsters(kOpponent) >= 5)
+            return false;
+        const int subType = c.r().Param1;
+        const auto at =
+            CemeteryPositions([subType](const CardRecord& r) { return r.SubType == subType; });
+        if (at.empty()) return false;
+        RemoveFromCemeteryAt(
+            at, "Your opponent removes this card in his or her Cemetery from the game!");
+        if (!MayPlace()) return false;
+        DuelState& d = Duel();
+        d.PendingEffect.ArmedCode = 1097_fx;
+        game().effects.PickResult2 = static_cast<int>(at.size());
+        const bool placed = PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+        if (d.PendingEffect.ArmedCode == 1097_fx) d.PendingEffect.ArmedCode = 0;
+        return placed;
+    });
+}
+
+// 1225: its named monster stands face up on the computer's side.
+void Block24NamedOnField() {
+    ScanBlock(kLock | kRoom, {1225_fx}, [](HandSummonCall& c) {
+        if (!IsMonsterOnField(kOpponent, c.r().Param1, 0)) return false;
+        return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+// 1218, 1219: own Magic/Trap cards of a class or kind sent to the Cemetery.
+void MagicTrapCostBlock(int code, bool byClass) {
+    ScanBlock(kLock | kRoom, {code}, [byClass](HandSummonCall& c) {
+        std::vector<int> zones;
+        for (int z = 1; z <= 5; ++z) {
+            const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
+            if (!Occupied(mt)) continue;
+            const CardRecord& r = Card(mt.CardNumber);
+            if ((byClass ? r.Class : r.SubKind) == c.r().Param2) zones.push_back(z);
+        }
+        if (static_cast<int>(zones.size()) < c.r().Param1 || c.r().Param1 < 0) return false;
+        zones.resize(static_cast<size_t>(c.r().Param1));
+        for (int z : zones) {
+            if (DuelIsOver()) return true;
+            MagicTrapAt(kOpponent, z).FaceDown = 0;
+            RefreshBoard(1, 1);
+            Announce(MagicTrapAt(kOpponent, z).CardNumber,
+                     "Your opponent sends this card to the Cemetery!", "Effect");
+            SendMagicTrapToCemetery(kOpponent, z);
+        }
+        return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+void Block25MagicTrapsByClass() {
+    MagicTrapCostBlock(1218_fx, true);
+}
+
+void Block26MagicTrapsByKind() {
+    MagicTrapCostBlock(1219_fx, false);
+}
+
+// Turns the own monsters of the zones face up and gives them up, in zone order.
+void SacrificeTurnedUp(const std::vector<int>& zones, const std::string& title) {
+    for (int z : zones) {
+        if (DuelIsOver()) return;
+        MonsterSlot& m = MonsterAt(kOpponent, z);
+        if (!Occupied(m)) continue;
+        m.FaceDown = 0;
+        RefreshBoard(1, 1);
+        Announce(m.CardNumber, kSacrificesMonster, title);
+        DestroyMonsterByEffect(kOpponent, z, kCauseEffect);
+    }
+}
+
+// The first n own zones whose monster passes the test; fewer when fewer pass.
+std::vector<int> FirstZones(int n, const std::function<bool(const MonsterSlot&)>& test) {
+    std::vector<int> zones;
+    for (int z = 1; z <= 5 && static_cast<int>(zones.size()) < n; ++z)
+        if (Occupied(MonsterAt(kOpponent, z)) && test(MonsterAt(kOpponent, z))) zones.push_back(z);
+    return zones;
+}
+
+// 1220: own monsters of a Sub-Type given up.
+void Block27SubTypeSacrifices() {
+    ScanBlock(kLock | kRoom, {1220_fx}, [](HandSummonCall& c) {
+        const int subType = c.r().Param2;
+        const auto zones = FirstZones(
+            c.r().Param1, [subType](const MonsterSlot& m) { return m.SubType == subType; });
+        if (c.r().Param1 < 0 || static_cast<int>(zones.size()) < c.r().Param1) return false;
+        SacrificeTurnedUp(zones, "Effect");
+        return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+    });
+}
+
+// --- After the Normal Summon -------------------------------------------------------------------
+
+// 526: linked to its face-up partner.
+void Block28LinkedToPartner() {
+    ScanBlock(
+        kRoom, {526_fx},
+        [](HandSummonCall& c) {
+            const int zone = LastFaceUpZoneHolding(c.r().Param1);
+            if (zone == 0 || !MayPlace()) return false;
+            DuelState& d = Duel();
+            d.PendingEffect.ArmedCode = 526_fx;
+            game().effects.PickResult1 = zone;
+            const bool placed = PlaceAfter(c, 0, kSummonByEffect);
+            d.PendingEffect.ArmedCode = 0;
+            return placed;
+        },
+        3);
+}
+
+// 929-931: beside its face-up partner.
+void Block29BesidePartner() {
+    ScanBlock(
+        kRoom, {929_fx, 930_fx, 931_fx},
+        [](HandSummonCall& c) {
+            if (LastFaceUpZoneHolding(c.r().Param1) == 0) return false;
+            return PlaceAfter(c, Cdm(c.card), kSummonByEffect);
+        },
+        3);
+}
+
+// 872: weaker monsters of a Sub-Type and Level given up.
+void Block30WeakerSacrifices() {
+    ScanBlock(
+        kNone, {872_fx},
+        [](HandSummonCall& c) {
+            const CardRecord& r = c.r();
+            if (CountMonsters(kOpponent) < r.Param3) return false;
+            const auto zones = FirstZones(r.Param3, [&r](const MonsterSlot& m) {
+                return m.SubType == r.Param1 && m.Level >= r.Param2 && m.CurrentAttack < r.Attack;
+            });
+            if (r.Param3 < 0 || static_cast<int>(zones.size()) < r.Param3) return false;
+            SacrificeTurnedUp(zones, "Sacrifice");
+            return PlaceAfter(c, Cdm(c.card), kSummonOther);
+        },
+        5);
+}
+
+void ClearSums() {
+    auto& s = Duel().Summoning;
+    s.AltSummonFlag = 0;
+    s.SacrificeAtkSum = 0;
+    s.SacrificeDefSum = 0;
+}
+
+}  // namespace
+
+const std::vector<int>& OppSelfSummonCodes() {
+    static const std::vector<int> codes{
+        31_fx,   927_fx,  482_fx,  483_fx,  622_fx,  141_fx,  786_fx,  801_fx,  713_fx,  714_fx,
+        715_fx,  716_fx,  726_fx,  730_fx,  578_fx,  865_fx,  866_fx,  871_fx,  993_fx,  1076_fx,
+        1211_fx, 1337_fx, 994_fx,  1215_fx, 1341_fx, 1020_fx, 1026_fx, 1031_fx, 1036_fx, 1037_fx,
+        1033_fx, 1035_fx, 1041_fx, 1038_fx, 1039_fx, 1040_fx, 1097_fx, 1225_fx, 1218_fx, 1219_fx,
+        1220_fx, 526_fx,  929_fx,  930_fx,  931_fx,  872_fx,  5_fx,    1017_fx, 414_fx,  415_fx,
+        416_fx,  417_fx,  1006_fx, 1007_fx, 1365_fx, 1366_fx};
+    return codes;
+}
+
+void oppSummonFromHand() {
+    static void (*const steps[])() = {
+        Block01Replacement,
+        Block02LifeCost,
+        Block03LightAndDark,
+        Block04Outnumbered,
+        Block05FieldAndPartner,
+        Block06SubTypeRemoval,
+        Block07Discard,
+        Block08Copies,
+        Block09LastCard,
+        Block10NamedCardAndLife,
+        Block11GiveUpNamed,
+        Block12RemoveNamed,
+        Block13GiveUpByName,
+        Block14GiveUpSeveralByName,
+        Block15EmptySide,
+        Block16DiscardPieces,
+        Block17RemovePieces,
+        Block18AllPieces,
+        Block19PiecesLowLife,
+        Block20PiecesLargerCemetery,
+        Block21Pieces,
+        Block22PiecesEmptyHand,
+        Block23RemoveSubType,
+        Block24NamedOnField,
+        Block25MagicTrapsByClass,
+        Block26MagicTrapsByKind,
+        Block27SubTypeSacrifices,
+        oppTributeSummon,
+        Block28LinkedToPartner,
+        Block29BesidePartner,
+        Block30WeakerSacrifices,
+    };
+    ClearSums();
+    RunMainPhase1Steps(steps);
+    ClearSums();
+}
+
+}  // namespace vantor

@@ -1,6 +1,6 @@
 // The Magic cards that the Play Card command handles itself: cards that simply stay on the
-// field, a Life Point cost, a refusal, and the deck pick of 1021. The equip codes arrive with
-// their target clicks.
+// field, a Life Point cost, a refusal, the deck pick of 1021, and the equipment cards that wait
+// for the click on their monster.
 #include <string>
 
 #include "board/board_access.h"
@@ -102,17 +102,46 @@ void PickFromDeckThenStay(PlayCardCall&) {
     RefreshBoard(0, 1);
 }
 
+// An equipment card waits in the hand for the click on its monster, which puts it on the field.
+void ArmAttachment(PlayCardCall& c) {
+    DuelState& d = Duel();
+    d.PendingEffect.ArmedCode = Card(c.card).EffectCode;
+    d.PlaySource = 1;
+    Announce(0, "Choose a target for the attachment.", "Effect");
+}
+
+void ArmNamedAttachment(PlayCardCall& c) {
+    DuelState& d = Duel();
+    const std::string& keyword = Card(c.card).TextParam1;
+    d.PendingEffect.ArmedCode = 625_fx;
+    d.PlaySource = 1;
+    d.Summoning.PlayKeyword = keyword;
+    Announce(0, "Choose a Monster with [" + keyword + "] in its name on the Field.", "Effect");
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 88, 89, 96, 249, 250, 258, 585, 586, 587, 588, 589, 590, 625
 FxRange<PlayCardHandler> PlayCardCodes0001To1568() {
     return {"Play Card 1-1568",
             1_fx,
             1568_fx,
             {{28_fx, &RevealOpposingMonsters, nullptr},
+             {88_fx, &ArmAttachment, nullptr},
+             {89_fx, &ArmAttachment, nullptr},
+             {96_fx, &ArmAttachment, nullptr},
              {127_fx, &PayLifeToStay, nullptr},
+             {249_fx, &ArmAttachment, nullptr},
+             {250_fx, &ArmAttachment, nullptr},
+             {258_fx, &ArmAttachment, nullptr},
              {260_fx, &StayWithoutAnswer, nullptr},
              {328_fx, &RefusePlay, nullptr},
+             {585_fx, &ArmAttachment, nullptr},
+             {586_fx, &ArmAttachment, nullptr},
+             {587_fx, &ArmAttachment, nullptr},
+             {588_fx, &ArmAttachment, nullptr},
+             {589_fx, &ArmAttachment, nullptr},
+             {590_fx, &ArmAttachment, nullptr},
+             {625_fx, &ArmNamedAttachment, nullptr},
              {812_fx, &StayAfterAnswer, nullptr},
              {976_fx, &SetOpposingMonstersDown, nullptr},
              {1021_fx, &PickFromDeckThenStay, nullptr}}};

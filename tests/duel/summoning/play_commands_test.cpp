@@ -7,6 +7,7 @@
 #include "board/board_access.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_fixture.h"
 
@@ -265,6 +266,41 @@ TEST_F(PlayCommandsTest, AnEquipPutOnTheFieldKeepsOnlyWhatItsPendingCodeAllows) 
     EXPECT_EQ(d.PlaySource, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 88_fx);
     EXPECT_EQ(d.PlayerHandCount, 1);
+}
+
+// An equipment card waits in the hand, armed, until the click on its monster puts it on the field.
+TEST_F(PlayCommandsTest, AnEquipmentCardWaitsInTheHandForItsMonster) {
+    const struct {
+        int code;
+        const char* keyword;
+        const char* box;
+    } cases[] = {
+        {88_fx, "", "Choose a target for the attachment. | Effect"},
+        {590_fx, "", "Choose a target for the attachment. | Effect"},
+        {625_fx, "Ember", "Choose a Monster with [Ember] in its name on the Field. | Effect"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int equip = Define(950, {.cls = kClassMagic, .effect = c.code, .subKind = 5});
+        g.cards[equip].TextParam1 = c.keyword;
+        const int other = Define(951, {.cls = kClassMagic});
+        Fresh({equip, other});
+        PutNewMonster(1, 2, 952, 0);
+        PlayCardClick();
+        EXPECT_EQ(TakeBoxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(d.PendingEffect.ArmedCode, c.code);
+        EXPECT_EQ(d.PlaySource, 1);
+        EXPECT_EQ(d.Summoning.PlayKeyword, c.keyword);
+        EXPECT_EQ(d.PlayerHandCount, 2);
+        EXPECT_EQ(CountMagicTraps(1), 0);
+        if (c.code != 88_fx) continue;
+        OwnMonsterClick(2);
+        EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, equip);
+        EXPECT_EQ(MagicTrapAt(1, 1).Target, 2);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        EXPECT_EQ(d.PlayerHandCount, 1);
+        EXPECT_EQ(d.PlayerHand[1], other);
+    }
 }
 
 }  // namespace

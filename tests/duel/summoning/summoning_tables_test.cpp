@@ -59,13 +59,8 @@ TEST(SummoningTables, EachTableBuildsAndHandlesExactlyItsPinnedCodes) {
         {"PlayCardClick",
          [] { return PlayCardTable().Codes(); },
          {
-             28_fx,
-             127_fx,
-             260_fx,
-             328_fx,
-             812_fx,
-             976_fx,
-             1021_fx,
+             28_fx,  88_fx,  89_fx,  96_fx,  127_fx, 249_fx, 250_fx, 258_fx, 260_fx, 328_fx,
+             585_fx, 586_fx, 587_fx, 588_fx, 589_fx, 590_fx, 625_fx, 812_fx, 976_fx, 1021_fx,
          }},
     });
 }

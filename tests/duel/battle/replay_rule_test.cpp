@@ -104,6 +104,10 @@ TEST_F(ReplayRuleTest, AnAnswerThatChangesTheMonsterCountStopsTheBattleOnBothRoa
           "Would you like to Special Summon this card? | Confirmation",
           "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
           "Confirmation",
+          // The caller's own effect after a negation: the attacker spared, the booster taken.
+          "Your Monster's effect is triggered! | Triggered Effect",
+          "Choose this Monster card? (Opponent's Slot 1) | Confirmation",
+          "Choose this Magic/Trap card? (Opponent's Slot 1) | Confirmation",
           "The number of Monsters on your Field has changed.  The battle is stopped. | Stopped"},
          1,
          2},
@@ -114,6 +118,10 @@ TEST_F(ReplayRuleTest, AnAnswerThatChangesTheMonsterCountStopsTheBattleOnBothRoa
         const int defender = c.attackingSide == 1 ? 2 : 1;
         ASSERT_EQ(CountMonsters(defender), c.countBefore);
         Yes(c.answers);
+        if (c.attackingSide == 2) {
+            ui.QueueAnswer(platform::vbNo);
+            ui.QueueAnswer(platform::vbYes);
+        }
         const int lp[2] = {d.PlayerLP, d.OppLP};
         c.attack(*this);
         // The coin cuts the attacker for this attack; the answer changes the count.

@@ -26,6 +26,8 @@ const std::string kFromDeck =
     "Would you like to Special Summon this card from your deck? | Confirmation";
 const std::string kStance =
     "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
+// The player's summoned 864 offers its own on-summon ATK boost for another 500.
+const std::string kBoost = "Activate this card's effect? | Confirmation";
 
 class PairSummonTest : public testing::BoardTest {
 public:
@@ -63,10 +65,10 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
          {c, c},
          {},
          8000,
-         {vbYes, vbYes},
-         {kFromHand, kStance},
+         {vbYes, vbYes, vbYes},
+         {kFromHand, kStance, kBoost},
          1,
-         7500,
+         7000,
          {c},
          {}},
         {"departures in two batches never pair",
@@ -136,8 +138,8 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
          {c},
          {c},
          8000,
-         {vbNo, vbNo, vbNo, vbYes, vbYes},
-         {kFromHand, kFromHand, kFromDeck, kFromDeck, kStance},
+         {vbNo, vbNo, vbNo, vbYes, vbYes, vbNo},
+         {kFromHand, kFromHand, kFromDeck, kFromDeck, kStance, kBoost},
          1,
          7500,
          {c},
@@ -150,10 +152,10 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
          {c, c},
          {},
          8000,
-         {vbYes, vbYes, vbYes, vbYes},
-         {kFromHand, kStance, kFromHand, kStance},
+         {vbYes, vbYes, vbYes, vbYes, vbYes, vbYes},
+         {kFromHand, kStance, kBoost, kFromHand, kStance, kBoost},
          2,
-         7000,
+         6000,
          {},
          {}},
         {"the computer takes from its deck first",
@@ -210,9 +212,9 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
 TEST_F(PairSummonTest, AFullFieldTakesNoMoreAndDropsThePairs) {
     for (int z = 1; z <= 4; ++z) PutNewMonster(1, z, 600 + z, 0);
     SetHand(1, {kCalled, kCalled});
-    Yes(2);
+    Yes(3);
     Batch(1, {865_fx, 866_fx, 865_fx, 866_fx});
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kFromHand, kStance}));
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kFromHand, kStance, kBoost}));
     EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kCalled});
 }
 
@@ -225,9 +227,9 @@ TEST_F(PairSummonTest, TheRowSweepOffersEachBatchOnItsOwn) {
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
     PutMonster(1, 1, kFirst);
     PutMonster(1, 2, kSecond);
-    Yes(2);
+    Yes(3);
     DestroyAllMonsters(kPlayer, 1058_fx);
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kFromHand, kStance}));
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kFromHand, kStance, kBoost}));
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, kCalled);
 }
 

@@ -189,9 +189,12 @@ TEST_F(FusionSelectionTest, ConfirmedFusionTakesFieldAndHandMaterialsAndThePlaye
     SelectFusionMaterials(2, 1);
     ui.QueueAnswer(vbYes);
     ui.QueueAnswer(vbNo);  // defence position
+    ui.QueueAnswer(vbNo);  // 369's own on-summon offer declined
     SelectFusionMaterials(2, 3);
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{FusionLeft(2), FusionLeft(1), kFuseQuestion,
-                                                     kAttackQuestion}));
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{
+                  FusionLeft(2), FusionLeft(1), kFuseQuestion, kAttackQuestion,
+                  "Would you like to activate an effect on this card? | Confirmation"}));
     const int zone = SlotOf(1, kFusion);
     ASSERT_GT(zone, 0);
     EXPECT_EQ(MonsterAt(1, zone).Position, 1);

@@ -14,6 +14,7 @@
 
 #include "board/predicates.h"
 #include "collection/restricted_list.h"
+#include "effects/texts/card_texts.h"
 #include "platform/resources.h"
 #include "state/game.h"
 
@@ -58,6 +59,13 @@ inline std::optional<int> Number(const std::string& line) {
 
 inline bool IsDefinedCard(int card) {
     return card >= 1 && card <= kCardCount && !Card(card).Name.empty();
+}
+
+// The card's rules text, as the game builds it, is not the text of an unprogrammed effect: a
+// 9999 card and a card whose code has no text both show that text.
+inline bool HasProgrammedText(int card) {
+    GetCardDescription(card);
+    return game().effects.DescriptionText != kDefaultCardText;
 }
 
 inline bool IsFusionMonster(int card) {
@@ -150,7 +158,7 @@ inline std::vector<std::string> DeckRuleBreaks(const Deck& deck) {
         }
         if (IsTokenCard(card)) say(card, "is a Token");
         if (card >= 7 && card <= 11) say(card, "is a piece of the five-piece win");
-        if (Card(card).EffectCode == 9999) say(card, "has an effect that is not programmed");
+        if (!HasProgrammedText(card)) say(card, "has an effect that is not programmed");
         if (IsFusionMonster(card)) say(card, "is a fusion monster: it belongs in the Fusion Deck");
         const CardRecord& r = Card(card);
         if (r.Class != kClassMonster && r.SubKind != 11 &&

@@ -139,6 +139,10 @@ TEST_F(ContentTest, EveryDialogueFileKeepsTheLayout) {
             const auto card = Number(line(n));
             ASSERT_TRUE(card) << "line " << n;
             EXPECT_TRUE(*card == 0 || IsDefinedCard(*card)) << "line " << n;
+            // A trade neither asks for nor hands over a card whose effect does nothing.
+            if (*card != 0 && IsDefinedCard(*card)) {
+                EXPECT_TRUE(content::HasProgrammedText(*card)) << "line " << n << ": " << *card;
+            }
         }
         // The three deck names: the character's own keyword and .DC1-.DC3.
         for (int k = 1; k <= 3; ++k)
@@ -229,6 +233,77 @@ TEST_F(ContentTest, CommandsStandOnlyInTheSetsWhereTheyAct) {
     EXPECT_EQ(emptyTraders, 1);
     EXPECT_GT(gifts, 0);
     EXPECT_GT(giftsOf2096, 0);
+}
+
+// The window shows a decline set and what follows a trade as one run of text, its lines joined
+// with nothing between them: where two pieces meet, one of them must bring the blank.
+TEST_F(ContentTest, JoinedSetsReadAsOneRunOfText) {
+    using dialogue::kNoTrade;
+    using dialogue::kTrade;
+    // The two things a trade can come to, as the trade puts them in the box.
+    const std::vector<std::string> outcomes = {
+        "I see you have a Card. Would you like to trade it for a Card?",
+        "Sorry.  You don't seem to have what I'm looking for.(Your partner leaves.)"};
+    const auto blank = [](char ch) { return ch == ' '; };
+    const auto joinFaults = [&](const std::vector<std::string>& pieces) {
+        std::vector<std::string> faults;
+        std::string shown;
+        for (const std::string& piece : pieces) {
+            if (piece.empty()) continue;
+            if (!shown.empty() && !blank(shown.back()) && !blank(piece.front()))
+                faults.push_back("\"" + shown + "\" runs into \"" + piece + "\"");
+            shown += piece;
+        }
+        return faults;
+    };
+    // A fixture of the fault: the old decline line of the eager duelist.
+    EXPECT_EQ(joinFaults({"Maybe later, then?", "I'll be right here!"}).size(), 1u);
+    EXPECT_TRUE(joinFaults({"Maybe later, then?", " I'll be right here!"}).empty());
+    for (int c : Characters()) {
+        SCOPED_TRACE("dialogue " + std::to_string(100 + c));
+        const auto lines = ResourceLines(100 + c);
+        ASSERT_EQ(lines.size(), 72u);
+        const std::vector<std::string> decline(lines.begin() + 45, lines.begin() + 50);
+        for (const std::string& f : joinFaults(decline)) ADD_FAILURE() << f;
+        const std::vector<std::string> trade(lines.begin() + 51, lines.begin() + 56);
+        const auto command = std::find(trade.begin(), trade.end(), std::string(kTrade));
+        if (command == trade.end()) {
+            std::vector<std::string> said;
+            for (const std::string& l : trade)
+                if (l != kNoTrade) said.push_back(l);
+            for (const std::string& f : joinFaults(said)) ADD_FAILURE() << f;
+            continue;
+        }
+        // The trade replaces what stood before it; what follows is added to either outcome.
+        for (const std::string& outcome : outcomes) {
+            std::vector<std::string> shown = {outcome};
+            for (auto it = command + 1; it != trade.end(); ++it)
+                if (*it != kTrade && *it != kNoTrade) shown.push_back(*it);
+            for (const std::string& f : joinFaults(shown)) ADD_FAILURE() << f;
+        }
+    }
+}
+
+// A duelist speaks in a voice of their own: a line of text is said by two duelists at most,
+// except the short stock words anyone might say. The second keywords of duelists 26-28 are
+// the same people and may repeat themselves.
+TEST_F(ContentTest, NoDuelistBorrowsAnotherOnesWords) {
+    // The first lines of the nine sets: greetings, lose lines, victories, decline and trade.
+    const std::set<int> firstLines = {4, 10, 16, 22, 28, 34, 40, 46, 52};
+    const auto stock = [](const std::string& l) { return l.size() <= 12; };
+    std::map<std::string, std::set<int>> speakers;
+    for (int c : Characters()) {
+        const auto lines = ResourceLines(100 + c);
+        ASSERT_EQ(lines.size(), 72u);
+        for (int first : firstLines) {
+            for (int i = 0; i < 5; ++i) {
+                const std::string& l = lines[first - 1 + i];
+                if (!l.empty() && l.front() != '(' && !stock(l)) speakers[l].insert(OpponentOf(c));
+            }
+        }
+    }
+    for (const auto& [line, who] : speakers)
+        EXPECT_LE(who.size(), 2u) << "\"" << line << "\" is said by " << who.size() << " duelists";
 }
 
 TEST_F(ContentTest, EveryReferenceWordIsToldBySomeDuelist) {

@@ -1,7 +1,7 @@
 """The duelists of Harrowmere: who they are, where they stand, what they play and how they talk.
 
-One row per opponent 1-91: keyword, name, voice, theme, and a line of their own. The voices
-are in voices.py, the duelists' own lines in lines.py, the decks in decks.py. Keywords and
+One row per opponent 1-91: keyword, name, temper, theme, and a line of their own. The temper
+is how the duelist's lines in lines.py are written; the decks are in decks.py. Keywords and
 names follow src/world/duelists.cpp.
 
 The story the dialogue keeps to: Harrowmere, the City of the Nine Lanterns. Corvin Ashe (26)

@@ -109,12 +109,36 @@ CARDS = load_cards()
 LIMITS = load_limits()
 
 
+def load_text_codes():
+    """The effect codes whose rules text has a template; any other code shows the text that
+    says its effect is not programmed."""
+    codes = set()
+    for name in ("effect_texts_0001_0800.txt", "effect_texts_0801_1568.txt"):
+        with open(os.path.join(ROOT, "resources", "texts", name), encoding="utf-8") as f:
+            for line in f:
+                head, colon, _ = line.partition(":")
+                if line.startswith("#") or not colon:
+                    continue
+                for code in head.split(","):
+                    if code.strip().isdigit():
+                        codes.add(int(code))
+    return codes
+
+
+TEXT_CODES = load_text_codes()
+
+
+def programmed(c):
+    """The card's rules text, as the game builds it, is not the not-programmed text."""
+    return c.code <= 0 or c.code in TEXT_CODES
+
+
 def is_token(c):
     return c.no in (1087, 1088) or c.code in TOKEN_CODES
 
 
 def usable(c):
-    return (c.rarity in (1, 2) and not is_token(c) and c.code != 9999 and not 7 <= c.no <= 11
+    return (c.rarity in (1, 2) and not is_token(c) and programmed(c) and not 7 <= c.no <= 11
             and c.name != "")
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the duelists' dialogue files (resources/custom/101-191, 197-199) and their opponent
-decks (resources/custom/1011-1993) from cast.py, voices.py and decks.py.
+decks (resources/custom/1011-1993) from cast.py, lines.py and decks.py.
 
 The files are Windows-1252 text with CR LF line ends. Run from anywhere:
     python3 tools/content/make_content.py
@@ -12,9 +12,9 @@ import random
 from cast import (CAST, EMPTY_TRADER, MEMORIAL_FIRST, MEMORIAL_SECOND, SECRET, STAGE_A, STAGE_B,
                   STAGES, TRADERS, stage_of)
 from decks import CARDS, build_deck, strength, theme_name
-from lines import AFTER_LOSS, AFTER_OFFER, LAST_WORD, MEMORIAL, SINCE
-from variants import VARIANTS
-from voices import PLURALS, VOICES
+from lines import (AFTER_LOSS, AFTER_OFFER, BEATEN, CHALLENGE, DECLINE, FAMOUS, LAST_WORD,
+                   MEMORIAL, MEMORIAL_AGAIN, MEMORIAL_ASK, MEMORIAL_DECLINE, MEMORIAL_GIFT,
+                   NO_TRADE, PASS_WORD, SINCE, STILL_BEATEN, WON)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "custom")
 
@@ -158,27 +158,29 @@ def rival_sets(c):
     return None
 
 
-def memorial_sets(c, name, plural, own, give):
-    first = c in MEMORIAL_FIRST
-    night = ("the night the Ninth Lantern nearly went out" if first else
-             "the dive to the Drowned Lantern")
+def memorial_sets(c, own, give):
     mine = MEMORIAL[c]
     return {
-        "greetA": [own, "They built this Memorial to remember " + night + ".",
-                   "Duel me, and I'll tell you how it went.", "(ask for duel)", ""],
-        "greetB": [mine["greetB"], "My " + plural + " are ready, if you are.", "(ask for duel)",
-                   "", ""],
-        "greetC": ["You know the whole story by now. You've heard it from all of us.",
-                   "But a duel is a duel. Once more?", "(ask for duel)", "", ""],
+        "greetA": [own, MEMORIAL_ASK[c], "(ask for duel)", "", ""],
+        "greetB": [mine["greetB"], "(ask for duel)", "", "", ""],
+        "greetC": [MEMORIAL_AGAIN[c], "(ask for duel)", "", "", ""],
         "lose": [mine["lose"], "", "", "", ""],
-        "winA": ["Well fought. Take this, in memory of " + night + ".", "(give card)",
+        "winA": [MEMORIAL_GIFT[c], "(give card)",
                  str(give), "", ""],
         "winB": [mine["winB"], "", "", "", ""],
         "winC": [mine["winC"], "", "", "", ""],
-        "decline": ["Stay a while, then. Read the names on the wall.", "", "", "", ""],
-        "trade": ["These cards are all I kept from those days. I won't trade them.", "", "",
-                  "", ""],
+        "decline": [MEMORIAL_DECLINE[c], "", "", "", ""],
+        "trade": [NO_TRADE[c], "", "", "", ""],
     }
+
+
+def run_on(lines):
+    """A set the window shows as one run of text: each line after the first starts with the
+    blank that parts it from the line before."""
+    out = []
+    for l in lines:
+        out.append(" " + l if out and l and not l.startswith(" ") else l)
+    return out
 
 
 def fill(lines):
@@ -189,44 +191,31 @@ def fill(lines):
     return lines
 
 
-def voice_of(opp, voice):
-    """The voice's lines, each set in the variant of this duelist's place among its voice."""
-    place = sorted(o for o, row in CAST.items() if row[2] == voice).index(opp)
-    v = dict(VOICES[voice])
-    for key, extra in VARIANTS.get(voice, {}).items():
-        choices = [VOICES[voice][key]] + extra
-        v[key] = choices[place % len(choices)]
-    return v
-
-
-def voice_sets(c, opp, voice, name, plural, own, word, trades):
-    v = voice_of(opp, voice)
-    fmt = lambda s: s.format(plural=plural, plural_upper=plural.upper(), name=first_name(name))
+def voice_sets(c, opp, own, word, trades):
+    """A duelist's sets, each line their own (lines.py)."""
     sets = {}
-    sets["greetA"] = fill(([own] if own else []) + [fmt(l) for l in v["greetA"]][:3] +
-                          ["(ask for duel)"])
-    since = [SINCE[opp]] if opp in SINCE else []
-    sets["greetB"] = fill(since + [fmt(l) for l in v["greetB"]][:3 - len(since) + 1] +
-                          ["(ask for duel)"])
-    sets["greetC"] = fill([fmt(l) for l in v["greetC"]] + ["(ask for duel)"])
-    sets["lose"] = fill([fmt(l) for l in v["lose"]][:2] +
-                        ([AFTER_LOSS[opp]] if opp in AFTER_LOSS else []))
-    win_a = [fmt(l) for l in v["winA"]]
+    sets["greetA"] = fill([own, CHALLENGE[opp], "(ask for duel)"])
+    sets["greetB"] = fill([SINCE[opp], "(ask for duel)"])
+    sets["greetC"] = fill([FAMOUS[opp], "(ask for duel)"])
+    sets["lose"] = fill([WON[opp], AFTER_LOSS[opp]])
+    win_a = [BEATEN[opp]]
     if word:
-        win_a.append("A friend of yours starting out? Tell them to give my word at the Lantern "
-                     "Hall: " + word + ".")
+        win_a.append(PASS_WORD[opp].format(word=word))
     sets["winA"] = fill(win_a)
-    sets["winB"] = fill([fmt(l) for l in v["winB"]])
-    sets["winC"] = fill([fmt(l) for l in v["winC"]][:2] +
-                        ([LAST_WORD[opp]] if opp in LAST_WORD else []))
-    sets["decline"] = fill([fmt(l) for l in v["decline"]])
+    sets["winB"] = fill([STILL_BEATEN[opp]])
+    sets["winC"] = fill([LAST_WORD[opp]])
+    sets["decline"] = fill([DECLINE[opp]])
     if trades:
-        sets["trade"] = fill(["(trade)", AFTER_OFFER[opp]])
+        sets["trade"] = fill(["(trade)", " " + AFTER_OFFER[opp]])
     elif c == EMPTY_TRADER:
-        sets["trade"] = fill(["A trade? Let me look through your binder...", "(trade)",
-                              "I only catalogue cards; I never keep any to trade."])
+        # The archivist keeps nothing to trade: he asks only after the one card his catalogue
+        # lists and no one has ever brought him, and walks off murmuring its shelf mark.
+        sets["trade"] = fill(["Do you carry the card the catalogue lists and no one has seen?",
+                              "(trade)",
+                              " (Dace wanders back to the stacks, murmuring a shelf mark: "
+                              "the one entry in his catalogue without a card.)"])
     else:
-        sets["trade"] = fill([fmt(l) for l in v["trade"]])
+        sets["trade"] = fill([NO_TRADE[opp]])
     return sets
 
 
@@ -277,7 +266,6 @@ def main():
         if c >= 97:
             keyword += "2"
         tname = theme_name(theme)
-        plural = PLURALS[tname]
         decks = []
         for tier, target in enumerate(targets, start=1):
             # Never weaker than the tier below, and late stages never below Stage 5's band.
@@ -294,8 +282,11 @@ def main():
                 if strength(built[0]) >= floor:
                     best = built
                     break
-            if strength(best[0]) < floor:
+            if strength(best[0]) < floor and decks:
                 best = decks[-1]
+            if strength(best[0]) < floor:
+                print("deck %d: strength %d below its floor %d" %
+                      (1000 + 10 * c + tier, strength(best[0]), floor))
             deck, fusion = best
             decks.append((deck, fusion))
             title = "// %s's %s %s deck" % (first_name(name), DECK_TITLES[stage][tier - 1], tname)
@@ -307,10 +298,9 @@ def main():
         if sets is None and (opp in MEMORIAL_FIRST or opp in MEMORIAL_SECOND):
             give = max((n for n in decks[0][0] if CARDS[n].cls == 1 and CARDS[n].rarity == 2),
                        key=lambda n: CARDS[n].atk)
-            sets = memorial_sets(c, name, plural, own, give)
+            sets = memorial_sets(c, own, give)
         if sets is None:
-            sets = voice_sets(c, opp, voice, name, plural, own, REFERENCE_WORDS.get(opp),
-                              opp in TRADERS)
+            sets = voice_sets(c, opp, own, REFERENCE_WORDS.get(opp), opp in TRADERS)
         head = ["// %s (%s): %s" % (name, keyword, voice.replace("_", " ")),
                 "// %s" % ("; ".join("tier %d strength %d" % (t + 1, strength(d[0]))
                                      for t, d in enumerate(decks))),
@@ -328,7 +318,7 @@ def main():
         for i, (key, comment) in enumerate(order):
             if i > 0:
                 lines.append(comment)
-            lines.extend(fill(sets[key]))
+            lines.extend(fill(run_on(sets[key]) if key == "decline" else sets[key]))
         lines.append("// wanted cards")
         lines.extend(str(n) for n in wanted)
         lines.append("// offered cards")

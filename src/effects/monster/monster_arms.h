@@ -8,9 +8,11 @@
 
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/queries.h"
 #include "board/screen/announce.h"
 #include "duel/arm_words.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_tables.h"
 #include "state/game.h"
@@ -124,6 +126,54 @@ inline bool OwnWindow(const MonsterCall& c,
     return false;
 }
 
+// As ChoiceLoop, with ask(candidate) putting the whole question (its card, its words); true on
+// Yes.
+template <class AskOne>
+int AskLoop(const std::vector<int>& candidates, AskOne ask) {
+    if (candidates.empty()) return 0;
+    for (;;) {
+        for (int candidate : candidates)
+            if (ask(candidate)) return candidate;
+        if (DuelIsOver()) return 0;
+    }
+}
+
+// --- Targets ---------------------------------------------------------------------------------
+// The occupied zones of the side's monsters that an effect of actingSide may target, in order.
+inline std::vector<int> TargetableMonsters(int side, int actingSide, bool faceUpOnly = false) {
+    std::vector<int> zones;
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& m = MonsterAt(side, z);
+        if (Occupied(m) && (!faceUpOnly || FaceUp(m)) && CanTargetMonster(side, z, 1, actingSide))
+            zones.push_back(z);
+    }
+    return zones;
+}
+// The card a question shows for a zone: a face-down card by its back.
+inline int ShownMonster(int side, int z) {
+    const MonsterSlot& m = MonsterAt(side, z);
+    return m.FaceDown != 0 ? -1 : m.CardNumber;
+}
+inline int ShownMagicTrap(int side, int z) {
+    const MagicTrapSlot& m = MagicTrapAt(side, z);
+    return m.FaceDown != 0 ? -1 : m.CardNumber;
+}
+
+// --- Piles ---------------------------------------------------------------------------------
+// The Cemetery position of the card, looked for again when what ran meanwhile moved it; 0 gone.
+inline int StillAt(int side, int at, int card) {
+    PileRef cemetery = CemeteryPile(side);
+    if (at >= 1 && at <= cemetery.Count() && cemetery[at] == card) return at;
+    return FindInCemetery(side, card);
+}
+// The side's monster summoned by an effect from its Cemetery position (or wherever it went).
+inline void SummonFromCemetery(int side, int at, int card, int position) {
+    at = StillAt(side, at, card);
+    if (at == 0) return;
+    PlaceMonster(side, card, {.position = position});
+    RemoveFromCemetery(side, at);
+}
+
 // The positions 1..count of a pile whose card passes the test, in pile order.
 template <class Test>
 std::vector<int> PositionsIn(const PileRef& pile, Test test) {
@@ -132,5 +182,8 @@ std::vector<int> PositionsIn(const PileRef& pile, Test test) {
         if (test(pile[i])) found.push_back(i);
     return found;
 }
+
+// 503 and the computer's 945: the battle's amount as damage, the source's mark cleared.
+void DamageOnWin(MonsterCall& c);
 
 }  // namespace vantor::monster_effects

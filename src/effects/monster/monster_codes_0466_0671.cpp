@@ -81,12 +81,17 @@ void GainDamage(MonsterCall& c) {
 
 // --- 503, 505, 579: battle wins -------------------------------------------------------------
 
+}  // namespace
+
 // The caller leaves the amount in BattleDamage.
 void DamageOnWin(MonsterCall& c) {
     Activated(c, "Triggered Effect");
     Damage(c, Duel().Battle.BattleDamage, false);
     Source(c).Param2 = 0;
 }
+
+namespace {
+
 void GrowOnWin(MonsterCall& c) {
     Activated(c, "Triggered Effect");
     if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param2;

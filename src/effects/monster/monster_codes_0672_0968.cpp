@@ -1,9 +1,13 @@
 // The monster effects of codes 672-968, the player's and the computer's.
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "board/leave_field.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "duel/field/field_actions.h"
@@ -667,9 +671,753 @@ void PayToSummonComputer(MonsterCall& c) {
     ShuffleDeck(kOpponent);
 }
 
+// --- 753: the named Field card clears the field but for this monster --------------------------
+
+bool FieldCardFits(int named) {
+    const int card = Duel().FieldCard.CardNo;
+    return card != 0 && (card == named || CardOrEmpty(card).RulesName == named);
+}
+// Every other card of both sides' zones, the acting side's first; each destroyed monster's side
+// may answer with a summon from its hand or deck.
+void ClearAllBut(const MonsterCall& c) {
+    for (int side : {c.side, OtherOf(c)}) {
+        for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+            const MonsterSlot& m = MonsterAt(side, z);
+            if (!(side == c.side && z == c.position) && Occupied(m)) {
+                OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+                if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+            }
+            if (!DuelIsOver() && Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
+        }
+    }
+}
+void FieldCardClears(MonsterCall& c) {
+    const bool player = PlayersHalf(c);
+    if (!FieldCardFits(Source(c).Param1) || Duel().FieldCard.Owner != (player ? 1 : 0)) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+    DestroyMagicTrap(c.side, 7);
+    if (!DuelIsOver()) ClearAllBut(c);
+    if (DuelIsOver()) return;
+    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    if (!player) ReportUsed(true);
+}
+
+// --- 754: sacrifice one named card for an opposing monster, the other for a Magic/Trap card ----
+
+std::vector<int> OccupiedMagicTraps(int side) {
+    std::vector<int> zones;
+    for (int z = 1; z <= 5; ++z)
+        if (Occupied(MagicTrapAt(side, z))) zones.push_back(z);
+    return zones;
+}
+// The own zones that may be given up: card A while an opposing monster can be targeted, card B
+// while the other side holds a Magic/Trap card. An empty zone that passes the targeting test
+// offers nothing to destroy, so only occupied zones count.
+std::vector<int> NamedSacrifices(const MonsterCall& c) {
+    const int a = Source(c).Param1, b = Source(c).Param2, other = OtherOf(c);
+    const bool monsters = !TargetableMonsters(other, c.side).empty();
+    const bool magicTraps = CountMagicTraps(other) > 0;
+    std::vector<int> zones;
+    for (int z = 1; z <= 5; ++z) {
+        const int card = MonsterAt(c.side, z).CardNumber;
+        if ((card == a && a != 0 && monsters) || (card == b && b != 0 && magicTraps))
+            zones.push_back(z);
+    }
+    return zones;
+}
+void SacrificeNamed(MonsterCall& c) {
+    const int a = Source(c).Param1;
+    const std::vector<int> zones = NamedSacrifices(c);
+    if (zones.empty()) {
+        Refuse("You don't have the required Monster(s) on the Field.");
+        return;
+    }
+    const int chosen = ChoiceLoop(zones, "Sacrifice this card?",
+                                  [](int z) { return MonsterAt(kPlayer, z).CardNumber; });
+    if (chosen == 0) return;
+    const bool monster = MonsterAt(kPlayer, chosen).CardNumber == a;
+    DestroyMonsterByEffect(kPlayer, chosen, 2);
+    if (DuelIsOver()) return;
+    if (monster) {
+        const int z = AskLoop(TargetableMonsters(kOpponent, kPlayer), [](int t) {
+            return Ask(ShownMonster(kOpponent, t),
+                       "Destroy this Monster? (Opponent's Slot " + std::to_string(t) + ")");
+        });
+        if (z != 0) DestroyMonster(kOpponent, z, 0);
+    } else {
+        const int z = AskLoop(OccupiedMagicTraps(kOpponent), [](int t) {
+            return Ask(ShownMagicTrap(kOpponent, t),
+                       "Destroy this Magic/Trap card? (Opponent's Slot " + std::to_string(t) + ")");
+        });
+        if (z != 0) DestroyMagicTrap(kOpponent, z);
+    }
+}
+void SacrificeNamedComputer(MonsterCall& c) {
+    const int a = Source(c).Param1;
+    const std::vector<int> zones = NamedSacrifices(c);
+    if (zones.empty() || CountMagicTraps(kPlayer) + CountMonsters(kPlayer) <= 0) return;
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+    const int chosen = zones.front();
+    const bool monster = MonsterAt(kOpponent, chosen).CardNumber == a;
+    Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent sacrifices this card!",
+             "Sacrifice");
+    DestroyMonsterByEffect(kOpponent, chosen, 2);
+    if (DuelIsOver()) return;
+    const std::vector<int> targets =
+        monster ? TargetableMonsters(kPlayer, kOpponent) : OccupiedMagicTraps(kPlayer);
+    if (!targets.empty()) {
+        const int z = targets.front();
+        const int card =
+            monster ? MonsterAt(kPlayer, z).CardNumber : MagicTrapAt(kPlayer, z).CardNumber;
+        Announce(card, "Your opponent chooses this card of yours.", "Effect");
+        if (monster) {
+            DestroyMonster(kPlayer, z, 0);
+        } else {
+            DestroyMagicTrap(kPlayer, z);
+        }
+    }
+    ReportUsed(true);
+}
+
+// --- 783, 786: a hand card for the other side's Magic/Traps or monsters ---------------------
+
+std::vector<int> HandPositions(int side, const std::function<bool(const CardRecord&)>& test) {
+    return PositionsIn(HandPile(side), [&](int card) { return test(CardOrEmpty(card)); });
+}
+void ReturnAllMagicTraps(int side) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
+        if (Occupied(MagicTrapAt(side, z))) ReturnMagicTrapToHand(side, z);
+}
+void DiscardForMagicTraps(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int discards = Source(c).Param1, mainType = Source(c).Param2;
+    const auto fits = [&](const CardRecord& r) {
+        return r.Class == kClassMonster && r.MainType == mainType;
+    };
+    if (HandPositions(kPlayer, fits).empty() || CountMagicTraps(kOpponent) <= 0) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    d.PendingEffect.ArmedCode = 783_fx;
+    game().effects.PickResult2 = mainType;
+    DiscardShowings(discards);
+    if (!DuelIsOver()) ReturnAllMagicTraps(kOpponent);
+    RefreshBoard(0, 1);
+    d.PendingEffect.ArmedCode = 0;
+}
+void DiscardForMagicTrapsComputer(MonsterCall& c) {
+    const int discards = Source(c).Param1, mainType = Source(c).Param2;
+    const auto fits = [&](const CardRecord& r) {
+        return r.Class == kClassMonster && r.MainType == mainType;
+    };
+    if (HandPositions(kOpponent, fits).empty() || CountMagicTraps(kPlayer) <= 0) return;
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+    for (int i = 0; i < discards && !DuelIsOver(); ++i) {
+        const std::vector<int> found = HandPositions(kOpponent, fits);
+        if (found.empty()) break;
+        Announce(HandPile(kOpponent)[found.front()], "Your opponent discards this card.",
+                 "Discard");
+        RemoveFromHand(kOpponent, found.front(), kToCemetery);
+    }
+    if (!DuelIsOver()) ReturnAllMagicTraps(kPlayer);
+    RefreshBoard(0, 1);
+    Duel().PendingEffect.ArmedCode = 0;
+    ReportUsed(true);
+}
+
+void DestroyEveryMonsterOf(int side) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MonsterSlot& m = MonsterAt(side, z);
+        if (!Occupied(m)) continue;
+        OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+        if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+    }
+    if (!DuelIsOver()) OfferSummonFromHandOrDeck(side, 0, -1);
+}
+void DiscardForSweep(MonsterCall& c) {
+    DuelState& d = Duel();
+    const bool player = PlayersHalf(c);
+    const int fieldCard = Source(c).Param1, mainType = Source(c).Param3;
+    const std::vector<int> found =
+        HandPositions(c.side, [&](const CardRecord& r) { return r.MainType == mainType; });
+    const bool ownField =
+        d.FieldCard.CardNo == fieldCard && fieldCard != 0 && d.FieldCard.Owner == (player ? 1 : 0);
+    int at = 0;
+    if (player) {
+        if (!ownField || found.empty()) {
+            Refuse("You can't activate effect.");
+            return;
+        }
+        at = ChoiceLoop(found, "Discard this card?", [](int i) { return HandPile(kPlayer)[i]; });
+        if (at == 0) return;
+    } else {
+        if (!ownField || found.empty() || CountMonsters(kPlayer) <= 0) return;
+        AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+        at = found.front();
+        Announce(HandPile(kOpponent)[at], "Your opponent discards this card.", "Effect");
+    }
+    SendHandCardToCemetery(c.side, at);
+    if (!DuelIsOver()) DestroyEveryMonsterOf(OtherOf(c));
+    if (!player) ReportUsed(true);
+}
+
+// --- 843, 844: a hand monster's ATK against the other side's face-up monsters -----------------
+
+// The hand monsters whose printed ATK reaches the given ATK.
+std::vector<int> HandMonstersReaching(int side, int attack) {
+    return HandPositions(
+        side, [&](const CardRecord& r) { return r.Class == kClassMonster && r.Attack >= attack; });
+}
+bool SourceFaceDown(const MonsterCall& c) {
+    return Source(c).FaceDown != 0;
+}
+// The other side's face-up monsters this side's effect may target, each listed once for every
+// hand monster that reaches its ATK.
+std::vector<int> OneVictimPairs(const MonsterCall& c) {
+    const int other = OtherOf(c);
+    std::vector<int> pairs;
+    for (int z : TargetableMonsters(other, c.side, true)) {
+        const size_t n = HandMonstersReaching(c.side, MonsterAt(other, z).CurrentAttack).size();
+        pairs.insert(pairs.end(), n, z);
+    }
+    return pairs;
+}
+void DiscardForOneVictim(MonsterCall& c) {
+    if (SourceFaceDown(c)) return;
+    const std::vector<int> pairs = OneVictimPairs(c);
+    if (pairs.empty() || CountMonsters(kOpponent) <= 0 || HandCount(kPlayer) <= 0) return;
+    const int victim = ChoiceLoop(pairs, "Choose this Monster?",
+                                  [](int z) { return MonsterAt(kOpponent, z).CardNumber; });
+    if (victim == 0) return;
+    const std::vector<int> discards =
+        HandMonstersReaching(kPlayer, MonsterAt(kOpponent, victim).CurrentAttack);
+    const int at = AskLoop(discards, [](int i) {
+        return AskYesNo(HandPile(kPlayer)[i], "Discard this card?", "Comfirmation");
+    });
+    if (at == 0) return;
+    RemoveFromHand(kPlayer, at, kToCemetery);
+    if (!DuelIsOver() && Occupied(MonsterAt(kOpponent, victim)))
+        DestroyMonster(kOpponent, victim, 0);
+}
+void DiscardForOneVictimComputer(MonsterCall& c) {
+    if (SourceFaceDown(c)) return;
+    const std::vector<int> pairs = OneVictimPairs(c);
+    if (pairs.empty() || CountMonsters(kPlayer) <= 0 || HandCount(kOpponent) <= 0) return;
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+    const int victim = pairs.front();
+    const MonsterSlot& m = MonsterAt(kPlayer, victim);
+    Announce(m.CardNumber, "Your opponent chooses this Monster of yours.", "Effect");
+    const int at = HandMonstersReaching(kOpponent, m.CurrentAttack).front();
+    Announce(HandPile(kOpponent)[at], "Your opponent discards this card.", "Effect");
+    RemoveFromHand(kOpponent, at, kToCemetery);
+    if (!DuelIsOver() && Occupied(MonsterAt(kPlayer, victim))) DestroyMonster(kPlayer, victim, 0);
+    ReportUsed(true);
+}
+
+// Each hand monster listed once for every face-up monster of the other side whose ATK it reaches.
+std::vector<int> SweepDiscards(const MonsterCall& c) {
+    const int other = OtherOf(c);
+    std::vector<int> found;
+    PileRef hand = HandPile(c.side);
+    for (int i = 1; i <= hand.Count(); ++i) {
+        const CardRecord& r = CardOrEmpty(hand[i]);
+        if (r.Class != kClassMonster) continue;
+        for (int z = 1; z <= 5; ++z) {
+            const MonsterSlot& m = MonsterAt(other, z);
+            if (FaceUp(m) && r.Attack >= m.CurrentAttack) found.push_back(i);
+        }
+    }
+    return found;
+}
+void DestroyFaceUpUpTo(int side, int attack) {
+    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
+        const MonsterSlot& m = MonsterAt(side, z);
+        if (FaceUp(m) && m.CurrentAttack <= attack) DestroyMonster(side, z, 0);
+    }
+}
+void DiscardForSweepByAttack(MonsterCall& c) {
+    const bool player = PlayersHalf(c);
+    if (SourceFaceDown(c)) return;
+    const std::vector<int> found = SweepDiscards(c);
+    int at = 0;
+    if (player) {
+        if (found.empty() || HandCount(kPlayer) <= 0) {
+            Refuse("You can't activate that effect.");
+            return;
+        }
+        at = ChoiceLoop(found, "Discard this card?", [](int i) { return HandPile(kPlayer)[i]; });
+        if (at == 0) return;
+    } else {
+        if (found.empty()) return;
+        AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+        at = found.front();
+        for (int i : found)
+            if (i == at)
+                Announce(HandPile(kOpponent)[at], "Your opponent discards this card.", "Effect");
+    }
+    const int attack = CardOrEmpty(HandPile(c.side)[at]).Attack;
+    RemoveFromHand(c.side, at, kToCemetery);
+    if (!DuelIsOver()) DestroyFaceUpUpTo(OtherOf(c), attack);
+    if (!player) ReportUsed(true);
+}
+
+// --- 846, 881: give up this monster for a named card in the hand ------------------------------
+
+int LastInHand(int side, int card) {
+    const std::vector<int> found = PositionsOf(HandPile(side), card);
+    return found.empty() ? 0 : found.back();
+}
+void GiveUpForHandCard(MonsterCall& c) {
+    const bool player = PlayersHalf(c), first = c.code == 846_fx;
+    const int card = Source(c).Param1;
+    if (first && SourceFaceDown(c)) {
+        if (player) Refuse("That Monster is face-down.");
+        return;
+    }
+    int at = LastInHand(c.side, card);
+    if (at == 0 || card == 0) {
+        if (player)
+            Refuse(first ? "You don't have a legal Monster in your hand."
+                         : "You don't have a legal target in your hand.");
+        return;
+    }
+    if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+    DestroyMonsterByEffect(c.side, c.position, 2);
+    if (DuelIsOver()) return;
+    // What the destruction set off may have moved the hand: the copy is looked for again.
+    if (HandPile(c.side)[at] != card) at = LastInHand(c.side, card);
+    if (at == 0) return;
+    const int position = player  ? ChooseDefenseMode(kPlayer, 0)
+                         : first ? kAttackPosition
+                                 : kDefencePosition;
+    PlaceMonster(c.side, card, {.position = position});
+    RemoveFromHand(c.side, at, 0);
+    if (!player) ReportUsed(true);
+}
+
+// --- 865, 866: the battle's amount as damage --------------------------------------------------
+
+// The battle leaves the amount in BattleDamage.
+void DamageOfTheBattle(MonsterCall& c) {
+    AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
+    Damage(c, Duel().Battle.BattleDamage, false);
+}
+
+// --- 876: discards to send one card on the field back to its owner's hand ---------------------
+
+void DiscardsForReturn(MonsterCall& c) {
+    DuelState& d = Duel();
+    if (Source(c).EffectUsed != 0) return;
+    const int discards = Source(c).Param1, mainType = Source(c).Param2;
+    const bool target = !TargetableMonsters(kOpponent, kPlayer).empty() ||
+                        !TargetableMonsters(kPlayer, kPlayer).empty() ||
+                        CountMagicTraps(kOpponent) + CountMagicTraps(kPlayer) >= 1;
+    // Counted as the discard window will accept them: monsters of the Main-Type.
+    const size_t n = HandPositions(kPlayer, [&](const CardRecord& r) {
+                         return r.Class == kClassMonster && r.MainType == mainType;
+                     }).size();
+    if (!target || n < static_cast<size_t>(std::max(discards, 0))) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    Announce(0, "Choose a target.", "Choose");
+    d.PendingEffect.ArmedCode = 876_fx;
+    d.PendingEffect.SourceSlot = c.position;
+}
+void DiscardsForReturnComputer(MonsterCall& c) {
+    if (Source(c).EffectUsed != 0) return;
+    const int discards = Source(c).Param1;
+    const std::vector<int> magicTraps = OccupiedMagicTraps(kPlayer);
+    const std::vector<int> monsters = TargetableMonsters(kPlayer, kOpponent);
+    const bool magicTrap = !magicTraps.empty();
+    if ((!magicTrap && monsters.empty()) || HandCount(kOpponent) < discards) return;
+    const int z = magicTrap ? magicTraps.back() : monsters.front();
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+    const int card =
+        magicTrap ? MagicTrapAt(kPlayer, z).CardNumber : MonsterAt(kPlayer, z).CardNumber;
+    Announce(card, "Your opponent chooses this card of yours.", "Effect");
+    int n = discards;
+    OppDiscardCards(n);
+    if (DuelIsOver()) return;
+    if (magicTrap) {
+        if (MagicTrapAt(kPlayer, z).CardNumber == card) ReturnMagicTrapToHand(kPlayer, z);
+    } else if (MonsterAt(kPlayer, z).CardNumber == card) {
+        ReturnMonsterToHand(kPlayer, z);
+    }
+    MarkUsed(c);
+    ReportUsed(true);
+}
+
+// --- 878: one opposing monster turned face-down --------------------------------------------
+
+// The words are written directly: no position change is recorded.
+void SetFaceDownInDefence(int side, int z) {
+    MonsterSlot& m = MonsterAt(side, z);
+    m.Position = kDefencePosition;
+    m.FaceDown = 1;
+    RefreshBoard(1, 0);
+}
+void TurnOpposingFaceDown(MonsterCall& c) {
+    const std::vector<int> zones = TargetableMonsters(OtherOf(c), c.side, true);
+    if (zones.empty()) return;
+    if (PlayersHalf(c)) {
+        if (!Ask(SourceCard(c), "Would you like to activate this card's effect?")) return;
+        const int z = ChoiceLoop(zones, "Choose this card?",
+                                 [](int t) { return MonsterAt(kOpponent, t).CardNumber; });
+        if (z != 0) SetFaceDownInDefence(kOpponent, z);
+        return;
+    }
+    AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
+    const int z = zones.front();
+    Announce(MonsterAt(kPlayer, z).CardNumber, "Your opponent chooses this card of yours.",
+             "Confirmation");
+    SetFaceDownInDefence(kPlayer, z);
+}
+
+// --- 880: discards for a monster from the own Cemetery ----------------------------------------
+
+void DiscardsForCemeteryMonster(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int discards = Source(c).Param1;
+    bool any = false;
+    PileRef cemetery = CemeteryPile(kPlayer);
+    for (int i = 1; i <= cemetery.Count(); ++i)
+        any = any || (CardOrEmpty(cemetery[i]).Class == kClassMonster &&
+                      CanSpecialSummon(kPlayer, cemetery[i]));
+    if (!any || d.PlayerHandCount < discards) {
+        RefreshBoard(0, 0);
+        return;
+    }
+    // A full field would take the card from the Cemetery and place it nowhere.
+    if (CountMonsters(kPlayer) >= 5) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    d.PendingEffect.ArmedCode = 880_fx;
+    d.PickerSide = kPlayer;
+    game().effects.PickResult2 = 0;
+    ShowCemeteryPicker();
+    const int at = game().effects.PickResult2;
+    const int card = at >= 1 && at <= cemetery.Count() ? cemetery[at] : 0;
+    if (card == 0 || DuelIsOver()) {
+        d.PendingEffect.ArmedCode = 0;
+        return;
+    }
+    DiscardShowings(discards);
+    if (!DuelIsOver()) SummonFromCemetery(kPlayer, at, card, ChooseDefenseMode(kPlayer, 0));
+    d.PendingEffect.ArmedCode = 0;
+    MarkUsed(c);
+    if (!DuelIsOver()) CemeteryLeaveTriggers(kPlayer, 215_fx);
+    RefreshBoard(0, 0);
+}
+void DiscardsForCemeteryMonsterComputer(MonsterCall& c) {
+    const int discards = Source(c).Param1;
+    PileRef cemetery = CemeteryPile(kOpponent);
+    int at = 0;
+    for (int i = 1; i <= cemetery.Count(); ++i) {
+        const CardRecord& r = CardOrEmpty(cemetery[i]);
+        if (r.Class != kClassMonster || r.Attack < 2300 || !CanNormalSummon(cemetery[i])) continue;
+        if (at == 0 || r.Attack > CardOrEmpty(cemetery[at]).Attack) at = i;
+    }
+    if (at == 0 || CountMonsters(kOpponent) >= 5 || HandCount(kOpponent) < discards) return;
+    const int card = cemetery[at];
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+    Announce(card, "Your opponent chooses this card.", "Effect");
+    int n = discards;
+    OppDiscardCards(n);
+    if (DuelIsOver()) return;
+    SummonFromCemetery(kOpponent, at, card, ChooseDefenseMode(kOpponent, card));
+    MarkUsed(c);
+    if (!DuelIsOver()) CemeteryLeaveTriggers(kOpponent, 215_fx);
+    ReportUsed(true);
+}
+
+// --- 885: arm a Union equip on a monster of the Sub-Type ------------------------------------
+
+void ArmUnionEquip(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int subType = Source(c).Param1;
+    if (CountMagicTraps(kPlayer) >= 5) {
+        Refuse("Your Magic/Trap Zone is full.");
+        return;
+    }
+    bool any = false;
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
+        any = any || (FaceUp(m) && m.SubType == subType);
+    }
+    if (!any) {
+        Refuse("You don't have a legal target on the Field.");
+        return;
+    }
+    Announce(
+        0, "Choose 1 of your " + MainOrSubTypeName(2, subType) + " Sub-Type Monsters on the Field.",
+        "Choose");
+    d.PendingEffect.ArmedCode = 885_fx;
+    d.PendingEffect.SourceSlot = c.position;
+    game().effects.PickResult2 = subType;
+}
+
+// --- 895: sacrifices of the Sub-Type for ATK ----------------------------------------------------
+
+std::vector<int> OthersOfSubType(const MonsterCall& c, int subType) {
+    std::vector<int> zones;
+    for (int z = 1; z <= 5; ++z) {
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
+        if (z != c.position && FaceUp(m) && m.SubType == subType) zones.push_back(z);
+    }
+    return zones;
+}
+void SacrificesForAttack(MonsterCall& c) {
+    const int most = Source(c).Param1, subType = Source(c).Param2, bonus = Source(c).Param3;
+    const int count = static_cast<int>(OthersOfSubType(c, subType).size());
+    if (count < 1) {
+        Refuse("You don't have any legal targets on the Field.");
+        return;
+    }
+    for (int n = std::min(most, count); n > 0 && !DuelIsOver();) {
+        const int z = ChoiceLoop(OthersOfSubType(c, subType), "Sacrifice this card?",
+                                 [](int t) { return MonsterAt(kPlayer, t).CardNumber; });
+        if (z == 0) return;
+        DestroyMonsterByEffect(kPlayer, z, 2);
+        if (Occupied(Source(c))) Source(c).TurnAttackBonus += bonus;
+        if (--n == 0 || DuelIsOver() || OthersOfSubType(c, subType).empty()) return;
+        if (!AskYesNo(0, "Would you like to sacrifice another Monster?")) return;
+    }
+}
+
+// --- 898: cards of the other Cemetery removed from the game ------------------------------------
+
+int CemeteryCardsOfClass(int side, int cls) {
+    return static_cast<int>(PositionsIn(CemeteryPile(side), [&](int card) {
+                                return CardOrEmpty(card).Class == cls;
+                            }).size());
+}
+void RemoveFromOtherCemetery(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int cls = Source(c).Param1, most = Source(c).Param2, other = OtherOf(c);
+    const int n = std::min(CemeteryCardsOfClass(other, cls), most);
+    if (n < 1) return;
+    AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
+    for (int i = 0; i < n && !DuelIsOver(); ++i) {
+        if (CemeteryCardsOfClass(other, cls) < 1) break;
+        if (PlayersHalf(c)) {
+            d.PendingEffect.ArmedCode = 898_fx;
+            game().effects.PickResult2 = cls;
+            d.PickerSide = kOpponent;
+            ShowCemeteryPicker();
+        } else {
+            PileRef cemetery = CemeteryPile(kPlayer);
+            int p = game().rng.RandomInt(cemetery.Count());
+            while (CardOrEmpty(cemetery[p]).Class != cls)
+                p = game().rng.RandomInt(cemetery.Count());
+            Announce(cemetery[p], "Your opponent chooses this card of yours.", "Effect");
+            RemoveCemeteryCardFromGame(kPlayer, p);
+        }
+    }
+    if (PlayersHalf(c)) {
+        d.PendingEffect.ArmedCode = 0;
+        d.PickerSide = 0;
+    }
+}
+
+// --- 928: discards for damage; the monster does not attack -----------------------------------
+
+void DiscardsForDamage(MonsterCall& c) {
+    const bool player = PlayersHalf(c);
+    MonsterSlot& m = Source(c);
+    const int discards = m.Param1, damage = m.Param2;
+    if (player) {
+        if (HandCount(kPlayer) < discards || m.AttackedThisTurn != 0) {
+            Refuse("You can't activate that effect.");
+            return;
+        }
+        DiscardShowings(discards);
+    } else {
+        if (HandCount(kOpponent) < discards || m.AttackedThisTurn != 0 || Duel().PlayerLP > damage)
+            return;
+        AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
+        int n = discards;
+        OppDiscardCards(n);
+    }
+    if (DuelIsOver()) return;
+    Damage(c, damage, false);
+    if (Occupied(Source(c))) {
+        Source(c).EffectUsed = 1;
+        Source(c).AttackedThisTurn = 1;
+    }
+    if (!player) ReportUsed(true);
+}
+
+// --- 952: monsters given up for a named card from the hand or the deck ----------------------
+
+void GiveUpForNamedCard(MonsterCall& c) {
+    const int needed = Source(c).Param1, card = Source(c).Param2;
+    if (CountMonsters(kPlayer) < needed) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    DestroyMonsterByEffect(kPlayer, c.position, 2);
+    for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
+        std::vector<int> zones;
+        for (int z = 1; z <= 5; ++z)
+            if (Occupied(MonsterAt(kPlayer, z))) zones.push_back(z);
+        // A zone counted but holding no monster leaves nothing more to give up.
+        if (zones.empty()) break;
+        const int z = ChoiceLoop(zones, "Would you like to sacrifice this Monster?",
+                                 [](int t) { return MonsterAt(kPlayer, t).CardNumber; });
+        if (z == 0) return;
+        DestroyMonsterByEffect(kPlayer, z, 2);
+    }
+    if (DuelIsOver()) return;
+    const int inHand = FirstExactCopyInHand(kPlayer, card),
+              inDeck = FirstExactCopyInDeck(kPlayer, card);
+    if (card == 0 || (inHand == 0 && inDeck == 0)) {
+        Refuse("You have no cards in your hand or deck.");
+        return;
+    }
+    int fromHand = 0, fromDeck = 0;
+    while (fromHand == 0 && fromDeck == 0 && !DuelIsOver()) {
+        // A No ends the search of its pile; the questions start again until a Yes.
+        if (inHand != 0 && Ask(card, "Special Summon this card from your hand?")) fromHand = inHand;
+        if (fromHand == 0 && inDeck != 0 && Ask(card, "Special Summon this card from your deck?"))
+            fromDeck = inDeck;
+    }
+    if (DuelIsOver()) return;
+    PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(kPlayer, 0)});
+    if (fromHand != 0) {
+        RemoveFromHand(kPlayer, fromHand, 0);
+    } else {
+        RemoveFromDeck(kPlayer, fromDeck, 0);
+        ShuffleDeck(kPlayer);
+    }
+}
+void GiveUpForNamedCardComputer(MonsterCall& c) {
+    const int needed = Source(c).Param1, card = Source(c).Param2;
+    const bool deck = FirstExactCopyInDeck(kOpponent, card) != 0;
+    if (card == 0 || CountMonsters(kOpponent) < needed ||
+        (!deck && FirstExactCopyInHand(kOpponent, card) == 0))
+        return;
+    AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
+    DestroyMonsterByEffect(kOpponent, c.position, 2);
+    for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
+        const int z = FindFirstMonsterSlot(kOpponent);
+        // No monster left to give up: the giving up stops.
+        if (z < 1 || z > 5 || !Occupied(MonsterAt(kOpponent, z))) break;
+        Announce(MonsterAt(kOpponent, z).CardNumber, "Your opponent sacrifices this card!",
+                 "Effect");
+        DestroyMonsterByEffect(kOpponent, z, 2);
+    }
+    if (DuelIsOver()) return;
+    // The piles may have moved meanwhile: the copy is looked for now.
+    const int at =
+        deck ? FirstExactCopyInDeck(kOpponent, card) : FirstExactCopyInHand(kOpponent, card);
+    if (at == 0) return;
+    Announce(card,
+             deck ? "Your opponent Special Summons this card from his or her deck!"
+                  : "Your opponent Special Summons this card from his or her hand!",
+             "Effect");
+    PlaceMonster(kOpponent, card, {.position = ChooseDefenseMode(kOpponent, card)});
+    if (deck) {
+        RemoveFromDeck(kOpponent, at, 0);
+        ShuffleDeck(kOpponent);
+    } else {
+        RemoveFromHand(kOpponent, at, 0);
+    }
+    ReportUsed(true);
+}
+
+// --- 963: Magic counters spent on a face-up monster --------------------------------------------
+
+void ArmCounterTarget(MonsterCall& c) {
+    DuelState& d = Duel();
+    if (Source(c).EffectUsed != 0) return;
+    Announce(0, "Choose a target.", "Choose");
+    d.PendingEffect.ArmedCode = 963_fx;
+    d.PendingEffect.SourceSlot = c.position;
+}
+// The Main Phase passes a target whose rounded quotient the counters cover; the exact one
+// decides.
+void CountersOnTargetComputer(MonsterCall& c) {
+    MonsterSlot& m = Source(c);
+    const int per = m.Param1;
+    if (c.target < 1 || c.target > 5 || per == 0 || !Occupied(MonsterAt(kPlayer, c.target))) return;
+    AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect Activation");
+    const float q =
+        static_cast<float>(MonsterAt(kPlayer, c.target).CurrentAttack) / static_cast<float>(per);
+    if (q > static_cast<float>(m.MagicCounters)) {
+        ReportUsed(false);
+        return;
+    }
+    m.MagicCounters = static_cast<int>(std::nearbyint(static_cast<float>(m.MagicCounters) - q));
+    Announce(MonsterAt(kPlayer, c.target).CardNumber,
+             "Your opponent chooses this Monster of yours.", "Effect");
+    DestroyMonster(kPlayer, c.target, 0);
+    ReportUsed(true);
+}
+
+// --- 964: a card of the class for an opposing Magic/Trap card -----------------------------------
+
+void DiscardForMagicTrap(MonsterCall& c) {
+    DuelState& d = Duel();
+    const int cls = Source(c).Param1;
+    if (HandPositions(kPlayer, [&](const CardRecord& r) { return r.Class == cls; }).empty() ||
+        CountMagicTraps(kOpponent) <= 0) {
+        Refuse("You can't activate that effect.");
+        return;
+    }
+    d.PendingEffect.ArmedCode = 964_fx;
+    d.PendingEffect.SourceSlot = c.position;
+    game().effects.PickResult2 = cls;
+    Announce(0, "Choose a Magic or Trap card on your opponent's Field.", "Choose");
+}
+void DiscardForMagicTrapComputer(MonsterCall& c) {
+    const int cls = Source(c).Param1;
+    const std::vector<int> found =
+        HandPositions(kOpponent, [&](const CardRecord& r) { return r.Class == cls; });
+    const int theirs = CountMagicTraps(kPlayer);
+    if (theirs <= 0 || static_cast<int>(found.size()) <= theirs) return;
+    const int z = OccupiedMagicTraps(kPlayer).back();
+    AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect Activation");
+    Announce(HandPile(kOpponent)[found.front()], "Your opponent discards this card.", "Effect");
+    RemoveFromHand(kOpponent, found.front(), kToCemetery);
+    if (DuelIsOver()) return;
+    if (Occupied(MagicTrapAt(kPlayer, z))) {
+        Announce(MagicTrapAt(kPlayer, z).CardNumber, "Your opponent chooses this card of yours.",
+                 "Effect");
+        DestroyMagicTrap(kPlayer, z);
+    }
+    MarkUsed(c);
+    ReportUsed(true);
+}
+
+// --- 965: equipped, it destroys an opposing monster ---------------------------------------------
+
+void DestroyOnEquip(MonsterCall& c) {
+    const int other = OtherOf(c);
+    const std::vector<int> zones = TargetableMonsters(other, c.side);
+    if (zones.empty()) return;
+    AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
+    int z = 0;
+    if (PlayersHalf(c)) {
+        z = AskLoop(zones, [](int t) {
+            return Ask(ShownMonster(kOpponent, t),
+                       "Choose this card of your opponent's? (Slot " + std::to_string(t) + ")");
+        });
+    } else {
+        z = zones.front();
+        Announce(MonsterAt(kPlayer, z).CardNumber, "Your opponent chooses this card of yours.",
+                 "Effect");
+    }
+    if (z != 0 && !DuelIsOver() && Occupied(MonsterAt(other, z))) DestroyMonster(other, z, 0);
+}
+
 }  // namespace
 
-// LEAST FORM: no row yet for 753, 754, 783, 786, 843, 844, 846, 865, 866, 876, 878, 880, 881, 885, 895, 898, 928, 945, 952, 963, 964, 965, 967
 FxRange<MonsterHandler> MonsterCodes0672To0968() {
     return {"monster effects 672-968",
             672_fx,
@@ -689,11 +1437,34 @@ FxRange<MonsterHandler> MonsterCodes0672To0968() {
                 {733_fx, &HalfForEveryCard, &HalfForEveryCard},
                 {745_fx, &TurnFaceDown, nullptr},
                 {751_fx, &GainOnSubTypeWin, &GainOnSubTypeWin},
+                {753_fx, &FieldCardClears, &FieldCardClears},
+                {754_fx, &SacrificeNamed, &SacrificeNamedComputer},
                 {756_fx, &GainDestroyedAttack, &GainDestroyedAttack},
                 {773_fx, &SacrificeForDifference, &SacrificeForDifference},
                 {775_fx, &PayToSummon, &PayToSummonComputer},
                 {778_fx, &DamageByLevel, &DamageByLevel},
                 {779_fx, &CoinsForOneCard, &CoinsForOneCardComputer},
+                {783_fx, &DiscardForMagicTraps, &DiscardForMagicTrapsComputer},
+                {786_fx, &DiscardForSweep, &DiscardForSweep},
+                {843_fx, &DiscardForOneVictim, &DiscardForOneVictimComputer},
+                {844_fx, &DiscardForSweepByAttack, &DiscardForSweepByAttack},
+                {846_fx, &GiveUpForHandCard, &GiveUpForHandCard},
+                {865_fx, &DamageOfTheBattle, &DamageOfTheBattle},
+                {866_fx, &DamageOfTheBattle, &DamageOfTheBattle},
+                {876_fx, &DiscardsForReturn, &DiscardsForReturnComputer},
+                {878_fx, &TurnOpposingFaceDown, &TurnOpposingFaceDown},
+                {880_fx, &DiscardsForCemeteryMonster, &DiscardsForCemeteryMonsterComputer},
+                {881_fx, &GiveUpForHandCard, &GiveUpForHandCard},
+                {885_fx, &ArmUnionEquip, nullptr},
+                {895_fx, &SacrificesForAttack, nullptr},
+                {898_fx, &RemoveFromOtherCemetery, &RemoveFromOtherCemetery},
+                {928_fx, &DiscardsForDamage, &DiscardsForDamage},
+                {945_fx, &DamageOnWin, &DamageOnWin},
+                {952_fx, &GiveUpForNamedCard, &GiveUpForNamedCardComputer},
+                {963_fx, &ArmCounterTarget, &CountersOnTargetComputer},
+                {964_fx, &DiscardForMagicTrap, &DiscardForMagicTrapComputer},
+                {965_fx, &DestroyOnEquip, &DestroyOnEquip},
+                {967_fx, &TurnFaceDown, nullptr},
             }};
 }
 

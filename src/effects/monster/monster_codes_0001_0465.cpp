@@ -895,7 +895,10 @@ void GainWhenSacrificed(MonsterCall& c) {
 
 }  // namespace
 
+// clang-format off
 // LEAST FORM: no row yet for 435, 436, 464
+const std::vector<int> kMonsterCodes0001To0465Missing{435, 436, 464};
+// clang-format on
 FxRange<MonsterHandler> MonsterCodes0001To0465() {
     return {"monster effects 1-465",
             1_fx,

@@ -467,7 +467,10 @@ void NewHand(MonsterCall& c) {
 
 }  // namespace
 
+// clang-format off
 // LEAST FORM: no row yet for 467, 470, 482, 483, 506, 507, 512, 513, 524, 555, 557, 559, 568, 569, 570, 572, 577
+const std::vector<int> kMonsterCodes0466To0671Missing{467, 470, 482, 483, 506, 507, 512, 513, 524, 555, 557, 559, 568, 569, 570, 572, 577};
+// clang-format on
 FxRange<MonsterHandler> MonsterCodes0466To0671() {
     return {"monster effects 466-671",
             466_fx,

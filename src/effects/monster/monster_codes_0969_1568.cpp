@@ -514,7 +514,10 @@ void RaiseForDirectAttack(MonsterCall& c) {
 
 }  // namespace
 
+// clang-format off
 // LEAST FORM: no row yet for 1006, 1007, 1013, 1014, 1037, 1038, 1076, 1130, 1149, 1211, 1218, 1224, 1243, 1264, 1268, 1278, 1280, 1289, 1300, 1309
+const std::vector<int> kMonsterCodes0969To1568Missing{1006, 1007, 1013, 1014, 1037, 1038, 1076, 1130, 1149, 1211, 1218, 1224, 1243, 1264, 1268, 1278, 1280, 1289, 1300, 1309};
+// clang-format on
 FxRange<MonsterHandler> MonsterCodes0969To1568() {
     return {"monster effects 969-1568",
             969_fx,

@@ -457,7 +457,10 @@ void SummonFirstFromDeck(ResolveCall& c) {
 
 }  // namespace
 
+// clang-format off
 // LEAST FORM: no row yet for 1014, 1243, 1278, 1280, 1289, 1309
+const std::vector<int> kResolveCodes0001To1568Missing{1014, 1243, 1278, 1280, 1289, 1309};
+// clang-format on
 FxRange<ResolveHandler> ResolveCodes0001To1568() {
     return {"resolved monster effects 1-1568",
             1_fx,

@@ -12,9 +12,6 @@ void oppSummonFromHand() {
     oppTributeSummon();
 }
 
-// LEAST FORM: the computer uses no ignition effect of its monsters.
-void oppMonsterEffects() {}
-
 // LEAST FORM: the computer makes no Fusion Summon.
 void oppFusionSummon(int handIndex) {}
 

@@ -24,6 +24,8 @@ using MonsterEffectHandler = void (*)(MonsterEffectCall&);
 FxRange<MonsterEffectHandler> MonsterEffectCodes0001To0800();
 FxRange<MonsterEffectHandler> MonsterEffectCodes0801To1568();
 const FxTable<MonsterEffectHandler>& MonsterEffectTable();
+// While set, oppMonsterEffects reads it in place of the built table (tests install fixture rows).
+inline const FxTable<MonsterEffectHandler>* gMonsterEffectTableOverride = nullptr;
 
 // --- oppTributeSummon: the Sacrifices a hand monster needs, and whether it is summoned ---------
 struct TributeCall {

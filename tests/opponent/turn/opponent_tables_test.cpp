@@ -54,7 +54,17 @@ namespace ot = opponent_turn;
 namespace cp = card_plays;
 
 const TableCase kTables[] = {
-    {"oppMonsterEffects", [] { return Read(ot::MonsterEffectTable()); }, {}},
+    {"oppMonsterEffects",
+     [] { return Read(ot::MonsterEffectTable()); },
+     {
+         11_fx,   44_fx,   51_fx,   151_fx,  414_fx,  415_fx,  416_fx,  417_fx,  507_fx,  512_fx,
+         569_fx,  570_fx,  620_fx,  672_fx,  678_fx,  680_fx,  683_fx,  706_fx,  713_fx,  714_fx,
+         715_fx,  716_fx,  733_fx,  753_fx,  754_fx,  773_fx,  775_fx,  779_fx,  783_fx,  786_fx,
+         843_fx,  844_fx,  846_fx,  876_fx,  880_fx,  881_fx,  928_fx,  952_fx,  963_fx,  964_fx,
+         971_fx,  972_fx,  994_fx,  999_fx,  1006_fx, 1007_fx, 1014_fx, 1037_fx, 1038_fx, 1076_fx,
+         1130_fx, 1149_fx, 1211_fx, 1218_fx, 1224_fx, 1243_fx, 1264_fx, 1268_fx, 1278_fx, 1289_fx,
+         1309_fx, 1365_fx, 1475_fx, 1495_fx,
+     }},
     {"oppTributeSummon counts",
      [] { return Read(ot::TributeCountTable()); },
      {

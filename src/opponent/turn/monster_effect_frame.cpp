@@ -1,0 +1,94 @@
+// The computer's Main Phase look over its face-up monsters: each one not yet used this turn is
+// handed to the entry of its effect code, which decides whether and how the effect is used.
+#include "opponent/turn/monster_effect_frame.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "board/queries.h"
+#include "board/zones.h"
+#include "duel/summoning/summoning.h"
+#include "effects/monster/monster_effects.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor {
+namespace opponent_turn {
+
+bool EffectReady(const MonsterEffectCall& c) {
+    return MonsterArmReady(kOpponent, c.code);
+}
+
+void StartEffect(const MonsterEffectCall& c, int target) {
+    MonsterEffect(kOpponent, c.code, c.slot, target, c.card);
+}
+
+bool Targetable(int zone) {
+    return MonsterAt(kPlayer, zone).CardNumber > 0 && CanTargetMonster(kPlayer, zone, 1, kOpponent);
+}
+
+int FirstTargetableByCount() {
+    // The count of the player's monsters bounds the zones looked at, not the zone numbers.
+    const int count = CountMonsters(kPlayer);
+    for (int t = 1; t <= count && t <= 5; ++t)
+        if (Targetable(t)) return t;
+    return 0;
+}
+
+long long DivideHalfToEven(long long value, long long divisor) {
+    long long q = value / divisor;
+    long long r = value % divisor;
+    if (r < 0) {
+        r += divisor;
+        --q;
+    }
+    if (2 * r > divisor || (2 * r == divisor && q % 2 != 0)) ++q;
+    return q;
+}
+
+}  // namespace opponent_turn
+
+namespace {
+
+// An effect that keeps asking to be used again must stop in the end; past this many uses in a
+// row the zone is left. A debug build treats reaching it as the fault it is.
+constexpr int kExamineAgainBound = 64;
+
+const FxTable<opponent_turn::MonsterEffectHandler>& Entries() {
+    return opponent_turn::gMonsterEffectTableOverride ? *opponent_turn::gMonsterEffectTableOverride
+                                                      : opponent_turn::MonsterEffectTable();
+}
+
+bool Examined(const MonsterSlot& m) {
+    return m.CardNumber > 0 && m.FaceDown == 0 && m.EffectCode > 0 && m.EffectUsed == 0;
+}
+
+}  // namespace
+
+void oppMonsterEffects() {
+    for (int j = 1; j <= 5; ++j) {
+        for (int uses = 0;; ++uses) {
+            // A decided duel ends the look: no cost or damage after the last Life Point.
+            if (DuelIsOver()) return;
+            const MonsterSlot& m = MonsterAt(kOpponent, j);
+            if (!Examined(m)) break;
+            const auto entry = Entries().For(kOpponent, m.EffectCode);
+            if (!entry) break;
+            if (uses == kExamineAgainBound) {
+#ifndef NDEBUG
+                throw std::logic_error("effect " + std::to_string(m.EffectCode) +
+                                       " asks to be used again without end");
+#else
+                break;
+#endif
+            }
+            opponent_turn::MonsterEffectCall call{
+                .slot = j, .card = m.CardNumber, .code = m.EffectCode};
+            entry(call);
+            if (!call.examineAgain) break;
+        }
+    }
+}
+
+}  // namespace vantor

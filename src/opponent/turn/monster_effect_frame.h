@@ -1,0 +1,21 @@
+#pragma once
+// What the entries of the computer's monster-effect table share: the call of the effect and the
+// searches several of them make.
+#include "opponent/turn/opponent_tables.h"
+
+namespace vantor::opponent_turn {
+
+// Whether the effect of the examined monster can be started at all: its arm is built.
+bool EffectReady(const MonsterEffectCall& c);
+// Starts the examined monster's effect against target (0 none, 1-5 the player's Monster zone,
+// 6-10 the player's Magic/Trap zone + 5, 12 the player's field card).
+void StartEffect(const MonsterEffectCall& c, int target = 0);
+// The first of the player's zones 1..CountMonsters(1) that is occupied and may be targeted by
+// the computer's monster effect; 0 when none is.
+int FirstTargetableByCount();
+// Whether the computer's monster effect may target the player's monster in the zone.
+bool Targetable(int zone);
+// A quotient rounded to the nearest integer, a tie going to the even one (divisor above 0).
+long long DivideHalfToEven(long long value, long long divisor);
+
+}  // namespace vantor::opponent_turn

@@ -115,10 +115,8 @@ TEST_F(MonsterEffectTest, RoutesBySideAndRangeAndOpensTheOtherSidesWindowFirst) 
         {2, 1001, {"computer 1001 3 4 901"}, 1},
         {2, 1999, {}, 1},
         {2, 1002, {}, 1},  // the player's arm only, no computer arm to come: the window stays
-        {1, 1013, {"player 1013 3 4 901"}, 1},  // a code not built yet, ready by a fixture row
-        {2, 1013, {}, 0},  // not built for the computer yet: no window for nothing
-        {1, 1006, {}, 0},
-        {2, 1006, {}, 0},
+        {1, 1013, {"player 1013 3 4 901"}, 1},
+        {2, 1013, {}, 1},  // the player's arm only: the computer's window stays, as for 1002
         {1, 0, {}, 0},
         {1, -1, {}, 0},
         {1, 2000, {}, 0},
@@ -219,36 +217,6 @@ TEST_F(MonsterEffectTest, ResolutionTakesTheCodeFromTheCardAndAlwaysDisarms) {
         EXPECT_TRUE(ui.Boxes.empty());  // a negated resolution says nothing
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     }
-}
-
-TEST_F(MonsterEffectTest, ACodeNotBuiltYetIsNotReadyAndItsEntriesDoNothing) {
-    const struct {
-        int side, code;
-        bool activationReady, resolutionReady;
-    } cases[] = {
-        {1, 1013, true, true},    // the fixture's player row counts; no resolution is listed
-        {2, 1013, false, true},   // listed, and no computer row
-        {1, 1006, false, true},   // listed, no row at all
-        {2, 1014, false, false},  // listed in both
-        {1, 1495, true, true},    // on no list: ready, arm or none
-        {2, 1999, true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.side) + " / " + std::to_string(c.code));
-        EXPECT_EQ(MonsterArmReady(c.side, c.code), c.activationReady);
-        EXPECT_EQ(ResolveArmReady(c.side, c.code), c.resolutionReady);
-    }
-    // A resolution not ready opens no window, negates nothing, destroys nothing, and disarms.
-    PutNewMonster(1, 1, 810, 1014_fx);
-    NegateNextWindow(-1);
-    d.PendingEffect.ArmedCode = 1014_fx;
-    d.EffectNegated = 0;
-    ResolveMonsterEffect(kPlayer, 810, {.sourceSlot = 1});
-    EXPECT_TRUE(gRan.empty());
-    EXPECT_EQ(d.ResponseEvent, 0);
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 810);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
-    EXPECT_TRUE(ui.Boxes.empty());
 }
 
 TEST_F(MonsterEffectTest, AnArmlessResolutionDisarmsAfterTheWindow) {

@@ -147,18 +147,6 @@ TEST_F(OppMonsterEffectsTest, OnlyFaceUpUnusedMonstersWithACodeAreExamined) {
          [](OppMonsterEffectsTest&) {
              EXPECT_EQ(gRan, (Strings{"620 0", "620 0"}));
          }},
-        {"a code not built yet for the computer does nothing at all",
-         [](OppMonsterEffectsTest& t) {
-             monster_effects::gMonsterTableOverride = nullptr;
-             t.Own(1, 700, 1006_fx);
-             t.d.PendingEffect.ArmedCode = 0;
-             t.d.MonsterEffects.OppEffectUsedFlag = 5;
-         },
-         {},
-         [](OppMonsterEffectsTest& t) {
-             EXPECT_EQ(t.d.MonsterEffects.OppEffectUsedFlag, 5);
-             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
-         }},
     };
     RunArmCases(cases, oppMonsterEffects);
 }

@@ -132,6 +132,14 @@ const RangeExpectation kRanges[] = {
 
 // The telling rows, and the values that the effect rules give for single cards.
 const Pin kPins[] = {
+    // the discards, types, counts and costs the effects read from their cards
+    {1245, "Param1", 1},        {1245, "Param2", 4},        {1348, "Param1", 1},
+    {1348, "Param2", 2},        {1352, "Param1", 1},        {1455, "Param1", 2},
+    {1465, "Param1", 2},        {1465, "Param2", 3},        {1465, "Param3", 6},
+    {1476, "Param1", 800},      {1477, "Param1", 800},      {1377, "Param1", 7},
+    {1377, "Param2", 1},        {1379, "Param1", 15},       {1379, "Param2", 500},
+    {1480, "Param1", 1},        {1480, "Param2", 1},        {1146, "Param1", 1},
+    {1163, "Param1", 700},      {1176, "Param1", 300},
     {901, "MainType", 6},       {901, "SubType", 8},        {901, "Level", 1},
     {901, "Attack", 0},         {901, "Defense", 0},        {901, "Param1", 300},
     {901, "CardSet", 10},       {901, "Rarity", 1},         {901, "Origin", 0},

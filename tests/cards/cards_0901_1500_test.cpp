@@ -784,7 +784,8 @@ TEST_F(Cards901To1500, Names) {
             EXPECT_TRUE(len >= s.nameMin && len <= s.nameMax) << n << " " << Card(n).Name;
         }
     }
-    EXPECT_EQ(Card(1278).Name.size(), 1u);
+    // 1278 once carried a bare letter for a name
+    EXPECT_EQ(Card(1278).Name, "Kettle of the Cinder Well");
     if (Defined(797)) {
         EXPECT_EQ(Card(1335).Name, Card(797).Name);
     }

@@ -102,6 +102,14 @@ const RangeExpectation kRanges[] = {
 };
 
 const Pin kPins[] = {
+    // the trap whose damage waits for the opponent's Life Points to fall low enough
+    {378, "Class", 3},
+    {378, "EffectCode", 1022},
+    {378, "Param1", 1000},
+    {378, "Param2", 3000},
+    // the amounts and counts the effects read from their cards
+    {564, "Param2", 500},
+    {758, "Param1", 2000},
     // the amounts the monster effects state for their cards (348's draw count is ours)
     {348, "Param1", 1},
     {470, "Param2", 1500},

@@ -552,7 +552,7 @@ TEST_F(Cards901To1500, ParamsSetFrom601To1500) {
     }
     EXPECT_EQ(first, 520);
     EXPECT_EQ(second, 238);
-    EXPECT_EQ(third, 66);
+    EXPECT_EQ(third, 67);  // 1465's Sub-Type, which its summons read, is the one beyond 66
     EXPECT_EQ(fourth, 25);
 }
 
@@ -784,7 +784,8 @@ TEST_F(Cards901To1500, Names) {
             EXPECT_TRUE(len >= s.nameMin && len <= s.nameMax) << n << " " << Card(n).Name;
         }
     }
-    EXPECT_EQ(Card(1278).Name.size(), 1u);
+    // 1278 once carried a bare letter for a name
+    EXPECT_EQ(Card(1278).Name, "Kettle of the Cinder Well");
     if (Defined(797)) {
         EXPECT_EQ(Card(1335).Name, Card(797).Name);
     }

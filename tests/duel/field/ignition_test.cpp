@@ -1,0 +1,180 @@
+// The player's clicks on his own face-up monsters in a Main Phase: the monster's own effect.
+// The monster effects it hands over are recorded, not run.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/field/field_fixture.h"
+#include "effects/monster/monster_tables.h"
+
+namespace vantor::testing {
+namespace {
+
+std::vector<std::string> gCalls;
+
+void RecordEffect(monster_effects::MonsterCall& c) {
+    gCalls.push_back("effect " + std::to_string(c.side) + " " + std::to_string(c.code) + " " +
+                     std::to_string(c.position) + " " + std::to_string(c.target) + " " +
+                     std::to_string(c.card));
+}
+
+void RecordResolve(monster_effects::ResolveCall& c) {
+    gCalls.push_back("resolve " + std::to_string(c.side) + " " + std::to_string(c.targetSide) +
+                     " " + std::to_string(c.code) + " " + std::to_string(c.card) + " " +
+                     std::to_string(c.sourceSlot));
+}
+
+const FxTable<monster_effects::MonsterHandler>& RecordedEffects() {
+    static const FxTable<monster_effects::MonsterHandler> table{[] {
+        FxRange<monster_effects::MonsterHandler> range{"recorded", 1_fx, 1568_fx, {}};
+        for (int code : {44_fx, 146_fx, 220_fx, 399_fx, 400_fx, 1224_fx, 1289_fx, 1309_fx})
+            range.rows.push_back({code, &RecordEffect, &RecordEffect});
+        return range;
+    }()};
+    return table;
+}
+
+const FxTable<monster_effects::ResolveHandler>& RecordedResolves() {
+    static const FxTable<monster_effects::ResolveHandler> table{[] {
+        FxRange<monster_effects::ResolveHandler> range{"recorded", 1_fx, 1568_fx, {}};
+        for (int code : {1365_fx, 1405_fx, 1428_fx, 1475_fx, 1495_fx})
+            range.rows.push_back({code, &RecordResolve, &RecordResolve});
+        return range;
+    }()};
+    return table;
+}
+
+class IgnitionTest : public FieldTest {
+public:
+    IgnitionTest() {
+        monster_effects::gMonsterTableOverride = &RecordedEffects();
+        monster_effects::gResolveTableOverride = &RecordedResolves();
+    }
+    ~IgnitionTest() override {
+        monster_effects::gMonsterTableOverride = nullptr;
+        monster_effects::gResolveTableOverride = nullptr;
+    }
+
+    // The clicked monster: card 900 in zone 3.
+    MonsterSlot& Mine(int code, Params p = {}) { return PutNewMonster(1, 3, 900, code, p); }
+
+    struct Case {
+        const char* name;
+        std::function<void(IgnitionTest&)> arrange;
+        std::vector<bool> answers;  // the Yes/No answers, in order
+        Lines boxes;
+        Lines calls;
+        std::function<void(IgnitionTest&)> check = nullptr;
+        int slot = 3;
+    };
+
+    void Run(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Fresh(3);
+            c.arrange(*this);
+            for (bool yes : c.answers) yes ? Yes() : No();
+            gCalls.clear();
+            TakeBoxes();
+            Note();
+            OwnMonsterClick(c.slot);
+            EXPECT_EQ(TakeBoxes(), c.boxes);
+            EXPECT_EQ(gCalls, c.calls);
+            ExpectNoCardLost();
+            if (c.check) c.check(*this);
+        }
+    }
+};
+
+constexpr const char* kAskA = "Would you like to use this ability? | Confirmation";
+constexpr const char* kAskB = "Would you like to use this card's effect? | Confirmation";
+constexpr const char* kAskC = "Would you like to use this Monster's ability? | Confirmation";
+
+void Unused(IgnitionTest& t) {
+    EXPECT_EQ(MonsterAt(1, 3).EffectUsed, 0);
+    EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+}
+
+TEST_F(IgnitionTest, AskAndHandOverByQuestionFamily) {
+    Run({
+        {"face-down", [](auto& t) { t.PutNewMonster(1, 3, 900, 220_fx, {}, 1); }, {}, {}, {}},
+        {"effect used", [](auto& t) { t.Mine(220_fx).EffectUsed = 1; }, {}, {}, {}},
+        {"no effect code", [](auto& t) { t.Mine(0); }, {}, {}, {}},
+        {"A with 0", [](auto& t) { t.Mine(44_fx); }, {true}, {kAskA}, {"effect 1 44 3 0 900"}},
+        {"C with 0", [](auto& t) { t.Mine(146_fx); }, {true}, {kAskC}, {"effect 1 146 3 0 900"}},
+        {"A with the zone",
+         [](auto& t) { t.Mine(220_fx); },
+         {true},
+         {kAskA},
+         {"effect 1 220 3 3 900"}},
+        {"B with the zone",
+         [](auto& t) { t.Mine(400_fx); },
+         {true},
+         {kAskB},
+         {"effect 1 400 3 3 900"}},
+        {"No changes nothing", [](auto& t) { t.Mine(220_fx); }, {false}, {kAskA}, {}, Unused},
+        {"B answered No", [](auto& t) { t.Mine(400_fx); }, {false}, {kAskB}, {}, Unused},
+        {"attack position asks",
+         [](auto& t) { t.Mine(1224_fx); },
+         {true},
+         {kAskA},
+         {"effect 1 1224 3 3 900"}},
+        {"defence position is silent",
+         [](auto& t) { t.Mine(1224_fx).Position = 1; },
+         {true},
+         {},
+         {}},
+        {"399 with Param2 2",
+         [](auto& t) { t.Mine(399_fx, {.p2 = 2}); },
+         {true},
+         {kAskB},
+         {"effect 1 399 3 3 900"}},
+        {"399 with Param2 1", [](auto& t) { t.Mine(399_fx, {.p2 = 1}); }, {true}, {}, {}},
+        {"1309 with a hand as large as Param1",
+         [](auto& t) {
+             t.Mine(1309_fx, {.p1 = 2});
+             t.SetHand(1, t.DefinePlainCards(800, 2));
+         },
+         {true},
+         {kAskA},
+         {"effect 1 1309 3 3 900"}},
+        {"1309 with a hand too small",
+         [](auto& t) {
+             t.Mine(1309_fx, {.p1 = 2});
+             t.SetHand(1, t.DefinePlainCards(800, 1));
+         },
+         {true},
+         {},
+         {}},
+    });
+}
+
+// Two other face-up monsters with the keyword; copies of the clicked card never count.
+void KeywordBoard(IgnitionTest& t, bool thirdKin) {
+    t.Mine(1289_fx, {.p3 = 2, .text = "Dragon"});
+    t.g.cards[900].Name = "Dragon Lord";
+    t.PutMonster(1, 1, 900);
+    t.Define(901, "Sky Dragon");
+    t.PutMonster(1, 2, 901);
+    t.Define(902, thirdKin ? "Dragonet" : "Goblin");
+    t.PutMonster(1, 4, 902);
+}
+
+TEST_F(IgnitionTest, KeywordCountLeavesOutCopiesOfTheCard) {
+    Run({
+        {"one kin and two copies", [](auto& t) { KeywordBoard(t, false); }, {true}, {}, {}},
+        {"two kin",
+         [](auto& t) { KeywordBoard(t, true); },
+         {true},
+         {kAskA},
+         {"effect 1 1289 3 3 900"}},
+    });
+}
+
+}  // namespace
+}  // namespace vantor::testing

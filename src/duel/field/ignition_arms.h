@@ -8,4 +8,12 @@ namespace vantor::field_actions {
 // the code's own condition, question and fourth argument come from a small table.
 void AskAndHandOver(OwnMonsterClickCall& call);
 
+// Arming arms: a target click on an opponent's monster (11, 678), a Sacrifice selection (83,
+// 103, 421, 532, 987, 1220), the absorption of an opponent's monster (51, 151) and the
+// destruction of any monster, paid with the user itself (424).
+void ArmTargetClick(OwnMonsterClickCall& call);
+void ArmSacrificeSelection(OwnMonsterClickCall& call);
+void ArmAbsorption(OwnMonsterClickCall& call);
+void ArmDestructionOfAny(OwnMonsterClickCall& call);
+
 }  // namespace vantor::field_actions

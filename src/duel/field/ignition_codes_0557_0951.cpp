@@ -5,7 +5,6 @@
 
 namespace vantor::field_actions {
 
-// LEAST FORM: no row yet for 678
 FxRange<OwnMonsterClickHandler> IgnitionCodes0557To0951() {
     return {"own monster ignitions 557-951",
             557_fx,
@@ -15,20 +14,20 @@ FxRange<OwnMonsterClickHandler> IgnitionCodes0557To0951() {
              {570_fx, &AskAndHandOver, nullptr}, {572_fx, &AskAndHandOver, nullptr},
              {577_fx, &AskAndHandOver, nullptr}, {620_fx, &AskAndHandOver, nullptr},
              {622_fx, &AskAndHandOver, nullptr}, {654_fx, &AskAndHandOver, nullptr},
-             {672_fx, &AskAndHandOver, nullptr}, {680_fx, &AskAndHandOver, nullptr},
-             {683_fx, &AskAndHandOver, nullptr}, {706_fx, &AskAndHandOver, nullptr},
-             {713_fx, &AskAndHandOver, nullptr}, {714_fx, &AskAndHandOver, nullptr},
-             {715_fx, &AskAndHandOver, nullptr}, {716_fx, &AskAndHandOver, nullptr},
-             {732_fx, &AskAndHandOver, nullptr}, {733_fx, &AskAndHandOver, nullptr},
-             {745_fx, &AskAndHandOver, nullptr}, {753_fx, &AskAndHandOver, nullptr},
-             {754_fx, &AskAndHandOver, nullptr}, {773_fx, &AskAndHandOver, nullptr},
-             {775_fx, &AskAndHandOver, nullptr}, {779_fx, &AskAndHandOver, nullptr},
-             {783_fx, &AskAndHandOver, nullptr}, {786_fx, &AskAndHandOver, nullptr},
-             {843_fx, &AskAndHandOver, nullptr}, {844_fx, &AskAndHandOver, nullptr},
-             {846_fx, &AskAndHandOver, nullptr}, {876_fx, &AskAndHandOver, nullptr},
-             {880_fx, &AskAndHandOver, nullptr}, {881_fx, &AskAndHandOver, nullptr},
-             {885_fx, &AskAndHandOver, nullptr}, {895_fx, &AskAndHandOver, nullptr},
-             {928_fx, &AskAndHandOver, nullptr}}};
+             {672_fx, &AskAndHandOver, nullptr}, {678_fx, &ArmTargetClick, nullptr},
+             {680_fx, &AskAndHandOver, nullptr}, {683_fx, &AskAndHandOver, nullptr},
+             {706_fx, &AskAndHandOver, nullptr}, {713_fx, &AskAndHandOver, nullptr},
+             {714_fx, &AskAndHandOver, nullptr}, {715_fx, &AskAndHandOver, nullptr},
+             {716_fx, &AskAndHandOver, nullptr}, {732_fx, &AskAndHandOver, nullptr},
+             {733_fx, &AskAndHandOver, nullptr}, {745_fx, &AskAndHandOver, nullptr},
+             {753_fx, &AskAndHandOver, nullptr}, {754_fx, &AskAndHandOver, nullptr},
+             {773_fx, &AskAndHandOver, nullptr}, {775_fx, &AskAndHandOver, nullptr},
+             {779_fx, &AskAndHandOver, nullptr}, {783_fx, &AskAndHandOver, nullptr},
+             {786_fx, &AskAndHandOver, nullptr}, {843_fx, &AskAndHandOver, nullptr},
+             {844_fx, &AskAndHandOver, nullptr}, {846_fx, &AskAndHandOver, nullptr},
+             {876_fx, &AskAndHandOver, nullptr}, {880_fx, &AskAndHandOver, nullptr},
+             {881_fx, &AskAndHandOver, nullptr}, {885_fx, &AskAndHandOver, nullptr},
+             {895_fx, &AskAndHandOver, nullptr}, {928_fx, &AskAndHandOver, nullptr}}};
 }
 
 }  // namespace vantor::field_actions

@@ -5,7 +5,7 @@
 
 namespace vantor::field_actions {
 
-// LEAST FORM: no row yet for 987, 1220, 1365, 1405, 1428, 1475, 1495
+// LEAST FORM: no row yet for 1365, 1405, 1428, 1475, 1495
 FxRange<OwnMonsterClickHandler> IgnitionCodes0952To1568() {
     return {"own monster ignitions 952-1568",
             952_fx,
@@ -13,13 +13,14 @@ FxRange<OwnMonsterClickHandler> IgnitionCodes0952To1568() {
             {{952_fx, &AskAndHandOver, nullptr},  {963_fx, &AskAndHandOver, nullptr},
              {964_fx, &AskAndHandOver, nullptr},  {967_fx, &AskAndHandOver, nullptr},
              {969_fx, &AskAndHandOver, nullptr},  {971_fx, &AskAndHandOver, nullptr},
-             {972_fx, &AskAndHandOver, nullptr},  {994_fx, &AskAndHandOver, nullptr},
-             {999_fx, &AskAndHandOver, nullptr},  {1006_fx, &AskAndHandOver, nullptr},
-             {1007_fx, &AskAndHandOver, nullptr}, {1013_fx, &AskAndHandOver, nullptr},
-             {1014_fx, &AskAndHandOver, nullptr}, {1037_fx, &AskAndHandOver, nullptr},
-             {1038_fx, &AskAndHandOver, nullptr}, {1076_fx, &AskAndHandOver, nullptr},
-             {1130_fx, &AskAndHandOver, nullptr}, {1149_fx, &AskAndHandOver, nullptr},
-             {1211_fx, &AskAndHandOver, nullptr}, {1218_fx, &AskAndHandOver, nullptr},
+             {972_fx, &AskAndHandOver, nullptr},  {987_fx, &ArmSacrificeSelection, nullptr},
+             {994_fx, &AskAndHandOver, nullptr},  {999_fx, &AskAndHandOver, nullptr},
+             {1006_fx, &AskAndHandOver, nullptr}, {1007_fx, &AskAndHandOver, nullptr},
+             {1013_fx, &AskAndHandOver, nullptr}, {1014_fx, &AskAndHandOver, nullptr},
+             {1037_fx, &AskAndHandOver, nullptr}, {1038_fx, &AskAndHandOver, nullptr},
+             {1076_fx, &AskAndHandOver, nullptr}, {1130_fx, &AskAndHandOver, nullptr},
+             {1149_fx, &AskAndHandOver, nullptr}, {1211_fx, &AskAndHandOver, nullptr},
+             {1218_fx, &AskAndHandOver, nullptr}, {1220_fx, &ArmSacrificeSelection, nullptr},
              {1224_fx, &AskAndHandOver, nullptr}, {1243_fx, &AskAndHandOver, nullptr},
              {1264_fx, &AskAndHandOver, nullptr}, {1268_fx, &AskAndHandOver, nullptr},
              {1278_fx, &AskAndHandOver, nullptr}, {1280_fx, &AskAndHandOver, nullptr},

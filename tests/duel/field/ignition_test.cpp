@@ -124,17 +124,13 @@ TEST_F(IgnitionTest, AskAndHandOverByQuestionFamily) {
          {true},
          {kAskA},
          {"effect 1 1224 3 3 900"}},
-        {"defence position is silent",
-         [](auto& t) { t.Mine(1224_fx).Position = 1; },
-         {true},
-         {},
-         {}},
+        {"defence position is silent", [](auto& t) { t.Mine(1224_fx).Position = 1; }, {}, {}, {}},
         {"399 with Param2 2",
          [](auto& t) { t.Mine(399_fx, {.p2 = 2}); },
          {true},
          {kAskB},
          {"effect 1 399 3 3 900"}},
-        {"399 with Param2 1", [](auto& t) { t.Mine(399_fx, {.p2 = 1}); }, {true}, {}, {}},
+        {"399 with Param2 1", [](auto& t) { t.Mine(399_fx, {.p2 = 1}); }, {}, {}, {}},
         {"1309 with a hand as large as Param1",
          [](auto& t) {
              t.Mine(1309_fx, {.p1 = 2});
@@ -148,7 +144,7 @@ TEST_F(IgnitionTest, AskAndHandOverByQuestionFamily) {
              t.Mine(1309_fx, {.p1 = 2});
              t.SetHand(1, t.DefinePlainCards(800, 1));
          },
-         {true},
+         {},
          {},
          {}},
     });
@@ -167,12 +163,224 @@ void KeywordBoard(IgnitionTest& t, bool thirdKin) {
 
 TEST_F(IgnitionTest, KeywordCountLeavesOutCopiesOfTheCard) {
     Run({
-        {"one kin and two copies", [](auto& t) { KeywordBoard(t, false); }, {true}, {}, {}},
+        {"one kin and two copies", [](auto& t) { KeywordBoard(t, false); }, {}, {}, {}},
         {"two kin",
          [](auto& t) { KeywordBoard(t, true); },
          {true},
          {kAskA},
          {"effect 1 1289 3 3 900"}},
+    });
+}
+
+void OpposingMonster(IgnitionTest& t) {
+    t.PutNewMonster(2, 1, 910, 0);
+}
+
+TEST_F(IgnitionTest, TargetClicksAreArmedWithoutAQuestion) {
+    for (int code : {11_fx, 678_fx}) {
+        Run({
+            {"armed with the user's zone",
+             [code](auto& t) {
+                 t.Mine(code);
+                 t.d.AttackDeclared = 1;
+             },
+             {},
+             {"Choose a target for the effect. | Choose"},
+             {},
+             [code](auto& t) {
+                 EXPECT_EQ(t.d.PendingEffect.ArmedCode, code);
+                 EXPECT_EQ(t.d.PendingEffect.SourceSlot, 3);
+                 EXPECT_EQ(t.d.AttackDeclared, 0);
+             }},
+        });
+    }
+}
+
+TEST_F(IgnitionTest, AbsorptionIsArmedAsOneCodeOrRefusedWithTheReason) {
+    const auto refused = [](auto& t) { EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0); };
+    Run({
+        {"151 arms 51",
+         [](auto& t) {
+             t.Mine(151_fx);
+             OpposingMonster(t);
+             t.d.AttackDeclared = 1;
+         },
+         {true},
+         {kAskA, "Choose an opponent's monster. | Effect"},
+         {},
+         [](auto& t) {
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 51_fx);
+             EXPECT_EQ(t.g.effects.PickResult1, 3);
+             EXPECT_EQ(t.d.AttackDeclared, 0);
+         }},
+        {"five Magic/Trap cards",
+         [](auto& t) {
+             t.Mine(51_fx);
+             OpposingMonster(t);
+             for (int i = 1; i <= 5; ++i) t.PutNewMagicTrap(1, i, 600 + i, 0);
+         },
+         {true},
+         {kAskA, "You already have five Magic/Trap cards in play. | Effect"},
+         {},
+         refused},
+        {"a monster already absorbed",
+         [](auto& t) {
+             t.Mine(51_fx);
+             OpposingMonster(t);
+             t.DefinePlain(905);
+             t.PutMagicTrap(1, 2, 905, {.target = 3});
+         },
+         {true},
+         {kAskA, "You already have a monster absorbed. | Effect"},
+         {},
+         refused},
+        {"an empty opposing field",
+         [](auto& t) { t.Mine(51_fx); },
+         {true},
+         {kAskA, "Your opponent has no monsters. | Effect"},
+         {},
+         refused},
+        {"No", [](auto& t) { t.Mine(51_fx); }, {false}, {kAskA}, {}, refused},
+    });
+}
+
+void SacrificeArmed(IgnitionTest& t, int code, int remaining, int pick, int source) {
+    EXPECT_EQ(t.d.PendingEffect.ArmedCode, code);
+    EXPECT_EQ(t.d.Summoning.SelectionRemaining, remaining);
+    EXPECT_EQ(t.g.effects.PickResult1, pick);
+    EXPECT_EQ(t.d.PendingEffect.SourceSlot, source);
+    EXPECT_EQ(t.d.AttackDeclared, 0);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.d.Summoning.SelectionList[i], 0);
+}
+
+// A board left by an earlier pick: the arms that do not set a value keep it.
+void Leftovers(IgnitionTest& t) {
+    t.g.effects.PickResult1 = 7;
+    t.d.PendingEffect.SourceSlot = 4;
+    t.d.Summoning.SelectionList[2] = 5;
+    t.d.AttackDeclared = 1;
+}
+
+TEST_F(IgnitionTest, SacrificeSelectionsCarryTheirCountsAndValues) {
+    const Params p{.p1 = 2, .p2 = 6};
+    Run({
+        {"83",
+         [p](auto& t) {
+             Leftovers(t);
+             t.Mine(83_fx, p);
+         },
+         {true},
+         {kAskA, "Choose 2 monsters to sacrifice. | Effect"},
+         {},
+         [](auto& t) { SacrificeArmed(t, 83_fx, 2, 7, 4); }},
+        {"83 after the opponent's Set card answered",
+         [p](auto& t) {
+             t.Mine(83_fx, p);
+             t.PutNewMagicTrap(2, 2, 561, 168_fx, {}, kClassTrap, 8, 1);
+         },
+         {},
+         {"Your opponent activates a Card 561! | Trap Card 1"},
+         {},
+         Unused},
+        {"83 under a face-up card of the player's",
+         [p](auto& t) {
+             t.Mine(83_fx, p);
+             t.PutNewMagicTrap(1, 2, 561, 168_fx);
+         },
+         {},
+         {},
+         {},
+         Unused},
+        {"103",
+         [p](auto& t) {
+             Leftovers(t);
+             t.Mine(103_fx, p);
+         },
+         {true},
+         {kAskA, "Choose 2 monsters to sacrifice. | Choose"},
+         {},
+         [](auto& t) { SacrificeArmed(t, 103_fx, 2, 6, 3); }},
+        {"421",
+         [p](auto& t) {
+             Leftovers(t);
+             t.Mine(421_fx, p);
+         },
+         {true},
+         {kAskA, "Choose 1 monsters to sacrifice. | Choose"},
+         {},
+         [](auto& t) { SacrificeArmed(t, 421_fx, 1, 2, 4); }},
+        {"532",
+         [p](auto& t) {
+             Leftovers(t);
+             t.Mine(532_fx, p);
+         },
+         {true},
+         {kAskA, "Choose 1 monsters to sacrifice. | Choose"},
+         {},
+         [](auto& t) { SacrificeArmed(t, 532_fx, 1, 2, 3); }},
+        {"987 in attack position",
+         [p](auto& t) {
+             Leftovers(t);
+             t.Mine(987_fx, p);
+         },
+         {true},
+         {kAskA, "Choose 2 monsters to sacrifice. | Choose"},
+         {},
+         [](auto& t) { SacrificeArmed(t, 987_fx, 2, 6, 3); }},
+        {"987 in defence position",
+         [p](auto& t) { t.Mine(987_fx, p).Position = 1; },
+         {},
+         {},
+         {},
+         Unused},
+        {"1220",
+         [p](auto& t) {
+             Leftovers(t);
+             t.Mine(1220_fx, p);
+         },
+         {true},
+         {kAskA, "Choose 1 Monster to sacrifice. | Choose"},
+         {},
+         [](auto& t) { SacrificeArmed(t, 1220_fx, 1, 6, 3); }},
+        {"No", [p](auto& t) { t.Mine(103_fx, p); }, {false}, {kAskA}, {}, Unused},
+    });
+}
+
+// Every monster on the field is of a Sub-Type that the face-up 405 monster shields.
+void ShieldedBoard(IgnitionTest& t) {
+    t.Mine(424_fx).SubType = 3;
+    t.PutNewMonster(1, 1, 901, 405_fx, {.p1 = 3}).SubType = 3;
+}
+
+TEST_F(IgnitionTest, DestructionOfAnyMonsterIsPaidWithTheUser) {
+    Run({
+        {"an opposing target",
+         [](auto& t) {
+             ShieldedBoard(t);
+             OpposingMonster(t);
+         },
+         {true},
+         {kAskA, "Choose a Monster to destroy. | Choose"},
+         {},
+         [](auto& t) {
+             EXPECT_FALSE(Occupied(MonsterAt(1, 3)));
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 424_fx);
+         }},
+        {"the user itself may be the target",
+         [](auto& t) { t.Mine(424_fx); },
+         {true},
+         {kAskA, "Choose a Monster to destroy. | Choose"},
+         {},
+         [](auto& t) { EXPECT_EQ(t.d.PendingEffect.ArmedCode, 424_fx); }},
+        {"no monster may be targeted",
+         [](auto& t) { ShieldedBoard(t); },
+         {true},
+         {kAskA},
+         {},
+         [](auto& t) {
+             EXPECT_TRUE(Occupied(MonsterAt(1, 3)));
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+         }},
     });
 }
 

@@ -16,4 +16,12 @@ void ArmSacrificeSelection(OwnMonsterClickCall& call);
 void ArmAbsorption(OwnMonsterClickCall& call);
 void ArmDestructionOfAny(OwnMonsterClickCall& call);
 
+// Arms carried out by the click.
+void ReviveNamedThenLeave(OwnMonsterClickCall& call);     // 113
+void NoValidTarget(OwnMonsterClickCall& call);            // 160
+void DiscardsThenResolve(OwnMonsterClickCall& call);      // 1365, 1475
+void CountersThenLeave(OwnMonsterClickCall& call);        // 1405
+void IntoFreeNeighbour(OwnMonsterClickCall& call);        // 1428
+void CemeteryPickThenResolve(OwnMonsterClickCall& call);  // 1495
+
 }  // namespace vantor::field_actions

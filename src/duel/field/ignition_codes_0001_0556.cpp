@@ -5,7 +5,6 @@
 
 namespace vantor::field_actions {
 
-// LEAST FORM: no row yet for 113, 160
 FxRange<OwnMonsterClickHandler> IgnitionCodes0001To0556() {
     return {"own monster ignitions 1-556",
             1_fx,
@@ -13,7 +12,8 @@ FxRange<OwnMonsterClickHandler> IgnitionCodes0001To0556() {
             {{11_fx, &ArmTargetClick, nullptr},         {44_fx, &AskAndHandOver, nullptr},
              {51_fx, &ArmAbsorption, nullptr},          {55_fx, &AskAndHandOver, nullptr},
              {83_fx, &ArmSacrificeSelection, nullptr},  {103_fx, &ArmSacrificeSelection, nullptr},
-             {146_fx, &AskAndHandOver, nullptr},        {151_fx, &ArmAbsorption, nullptr},
+             {113_fx, &ReviveNamedThenLeave, nullptr},  {146_fx, &AskAndHandOver, nullptr},
+             {151_fx, &ArmAbsorption, nullptr},         {160_fx, &NoValidTarget, nullptr},
              {220_fx, &AskAndHandOver, nullptr},        {221_fx, &AskAndHandOver, nullptr},
              {223_fx, &AskAndHandOver, nullptr},        {235_fx, &AskAndHandOver, nullptr},
              {399_fx, &AskAndHandOver, nullptr},        {400_fx, &AskAndHandOver, nullptr},

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
 #include "effects/monster/monster_tables.h"
+#include "effects/play/pick_windows.h"
+#include "platform/form.h"
 
 namespace vantor::testing {
 namespace {
@@ -83,6 +87,8 @@ public:
             TakeBoxes();
             Note();
             OwnMonsterClick(c.slot);
+            ui.OnModal("DiscardForm", nullptr);
+            ui.OnModal("ShowDiscardForm", nullptr);
             EXPECT_EQ(TakeBoxes(), c.boxes);
             EXPECT_EQ(gCalls, c.calls);
             ExpectNoCardLost();
@@ -93,6 +99,8 @@ public:
 
 constexpr const char* kAskA = "Would you like to use this ability? | Confirmation";
 constexpr const char* kAskB = "Would you like to use this card's effect? | Confirmation";
+constexpr const char* kAskActivate =
+    "Would you like to activate this card's effect? | Confirmation";
 constexpr const char* kAskC = "Would you like to use this Monster's ability? | Confirmation";
 
 void Unused(IgnitionTest& t) {
@@ -382,6 +390,184 @@ TEST_F(IgnitionTest, DestructionOfAnyMonsterIsPaidWithTheUser) {
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
     });
+}
+
+TEST_F(IgnitionTest, NeighbourZoneMustBeFree) {
+    Run({
+        {"zone 1 looks only at zone 2",
+         [](auto& t) {
+             t.PutNewMonster(1, 1, 900, 1428_fx);
+             t.PutNewMonster(1, 2, 901, 0);
+         },
+         {},
+         {"You can\'t activate that effect. | Can\'t"},
+         {},
+         nullptr,
+         1},
+        {"zone 5 looks at zone 4",
+         [](auto& t) { t.PutNewMonster(1, 5, 900, 1428_fx); },
+         {true},
+         {kAskActivate},
+         {"resolve 1 0 1428 900 5"},
+         [](auto&) { EXPECT_EQ(MonsterAt(1, 5).EffectUsed, 1); },
+         5},
+        {"zone 3 with zone 4 taken and zone 2 free",
+         [](auto& t) {
+             t.Mine(1428_fx);
+             t.PutNewMonster(1, 4, 901, 0);
+         },
+         {true},
+         {kAskActivate},
+         {"resolve 1 0 1428 900 3"}},
+        {"zone 3 hemmed in",
+         [](auto& t) {
+             t.Mine(1428_fx);
+             t.PutNewMonster(1, 2, 901, 0);
+             t.PutNewMonster(1, 4, 902, 0);
+         },
+         {},
+         {"You can\'t activate that effect. | Can\'t"},
+         {},
+         Unused},
+        {"No", [](auto& t) { t.Mine(1428_fx); }, {false}, {kAskActivate}, {}, Unused},
+    });
+}
+
+TEST_F(IgnitionTest, CemeteryRevivalOffersEachParameterThenLeaves) {
+    const auto arrange = [](IgnitionTest& t, std::vector<int> cemetery) {
+        t.Mine(113_fx, {.p1 = 801, .p2 = 801, .p3 = 801});
+        t.DefinePlain(801, "Imp");
+        t.SetCemetery(1, cemetery);
+    };
+    constexpr const char* kOffer =
+        "Would you like to play a Imp from your Cemetery? | Confirmation";
+    Run({
+        {"one offer per parameter while copies remain",
+         [arrange](auto& t) {
+             arrange(t, {801, 801});
+         },
+         {true, true, true},
+         {kAskActivate, kOffer, kOffer},
+         {},
+         [](auto& t) {
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{900});
+             EXPECT_EQ(CountMonsters(1), 2);
+         }},
+        {"refused offers still cost the monster",
+         [arrange](auto& t) { arrange(t, {801}); },
+         {true, false, false, false},
+         {kAskActivate, kOffer, kOffer, kOffer},
+         {},
+         [](auto& t) {
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{801, 900}));
+             EXPECT_EQ(CountMonsters(1), 0);
+         }},
+        {"No keeps the monster",
+         [arrange](auto& t) { arrange(t, {801}); },
+         {false},
+         {kAskActivate},
+         {},
+         [](auto&) { EXPECT_TRUE(Occupied(MonsterAt(1, 3))); }},
+    });
+}
+
+TEST_F(IgnitionTest, EffectsResolvedByTheClick) {
+    const auto hands = [](IgnitionTest& t, int mine, int theirs) {
+        t.SetHand(1, t.DefinePlainCards(800, mine));
+        t.SetHand(2, t.DefinePlainCards(820, theirs));
+    };
+    Run({
+        {"160 refuses",
+         [](auto& t) { t.Mine(160_fx); },
+         {},
+         {"That target is not valid. | Can't"},
+         {}},
+        {"1405 resolves from no zone",
+         [](auto& t) { t.Mine(1405_fx).Counters = 2; },
+         {true},
+         {kAskA, "You card's effect is triggered! | Triggered Effect"},
+         {"resolve 1 1 1405 900 0"},
+         [](auto& t) {
+             EXPECT_EQ(t.g.effects.PickResult2, 2);
+             EXPECT_FALSE(Occupied(MonsterAt(1, 3)));
+         }},
+        {"1405 without counters", [](auto& t) { t.Mine(1405_fx); }, {}, {}, {}},
+        {"1495 without a plain monster in the Cemetery",
+         [](auto& t) {
+             t.Mine(1495_fx);
+             t.Define(801, "Effect one", kClassMonster, 1);
+             t.SetCemetery(1, {801});
+         },
+         {true},
+         {kAskA, "You don't have any legal cards in your Cemetery. | Can't"},
+         {}},
+        {"1495 with one",
+         [](auto& t) {
+             t.Mine(1495_fx);
+             t.ui.OnModal("ShowDiscardForm", [](platform::Form& f) { f.Hide(); });
+             t.DefinePlain(801);
+             t.SetCemetery(1, {801});
+         },
+         {true},
+         {kAskA},
+         {"resolve 1 1 1495 900 3"}},
+        {"1365 with too small a hand",
+         [hands](auto& t) {
+             t.Mine(1365_fx, {.p1 = 2});
+             hands(t, 1, 1);
+             t.ui.OnModal("DiscardForm", [](platform::Form& f) { f.Hide(); });
+         },
+         {},
+         {},
+         {}},
+        {"1365 with no card discarded",
+         [hands](auto& t) {
+             t.Mine(1365_fx, {.p1 = 1});
+             hands(t, 1, 1);
+             t.ui.OnModal("DiscardForm", [](platform::Form& f) { f.Hide(); });
+         },
+         {true},
+         {kAskA},
+         {}},
+        {"1475 against an empty hand",
+         [hands](auto& t) {
+             t.Mine(1475_fx);
+             hands(t, 1, 0);
+         },
+         {},
+         {},
+         {}},
+        {"1475 with no card discarded",
+         [hands](auto& t) {
+             t.Mine(1475_fx);
+             hands(t, 1, 1);
+             t.ui.OnModal("DiscardForm", [](platform::Form& f) { f.Hide(); });
+         },
+         {true},
+         {kAskA},
+         {}},
+    });
+}
+
+TEST_F(IgnitionTest, DiscardsPaidResolveAgainstTheirSide) {
+    for (int code : {1365_fx, 1475_fx}) {
+        SCOPED_TRACE(code);
+        Fresh(3);
+        Mine(code, {.p1 = 1});
+        SetHand(1, DefinePlainCards(800, 1));
+        SetHand(2, DefinePlainCards(820, 1));
+        Yes();
+        ui.OnModal("DiscardForm", [this](platform::Form& f) {
+            ui.Click(static_cast<DiscardForm&>(f).Command3D3);
+        });
+        gCalls.clear();
+        OwnMonsterClick(3);
+        ui.OnModal("DiscardForm", nullptr);
+        EXPECT_EQ(gCalls,
+                  std::vector<std::string>{"resolve 1 " + std::string(code == 1365_fx ? "2" : "1") +
+                                           " " + std::to_string(code) + " 900 3"});
+        EXPECT_EQ(d.PlayerHandCount, 0);
+    }
 }
 
 }  // namespace

@@ -25,12 +25,17 @@ void LeaveHand(int position) {
     RemoveFromHand(kOpponent, position, 0);
 }
 
-// The same, for a card whose effect ran while it was still in the hand and may have moved it.
-void LeaveHandAfterEffect(int position, int card) {
+// Where a card whose effect ran while it was still in the hand lies now: the effect may have
+// moved the hand (a card summoned or discarded from it) or taken the card itself. 0 when gone.
+int WhereInHandNow(int position, int card) {
     int at = HandCard(position) == card ? position : 0;
     for (int i = Duel().OppHandCount; at == 0 && i >= 1; --i)
         if (HandCard(i) == card) at = i;
-    if (at != 0) LeaveHand(at);
+    return at;
+}
+
+void LeaveHandAfterEffect(int position, int card) {
+    if (const int at = WhereInHandNow(position, card)) LeaveHand(at);
 }
 
 void FillZone(int zone, int card, int faceDown) {
@@ -79,8 +84,8 @@ bool OppPlay(int position, const OppAction& action, const std::function<void()>&
     CheckTrapResponse(kPlayer, action.kind, action.summonKind);
     const bool runs = Duel().EffectNegated == 0;
     if (runs && effect) effect();
-    SendToCemetery(kOpponent, card);
-    LeaveHand(position);
+    // By its old position the card behind it would go instead, and this one twice.
+    if (const int at = WhereInHandNow(position, card)) SendHandCardToCemetery(kOpponent, at);
     return runs;
 }
 

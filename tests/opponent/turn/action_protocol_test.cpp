@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/piles.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "opponent/turn/opponent_turn.h"
@@ -51,6 +52,24 @@ TEST_F(ActionProtocolTest, ACardThatClosesTheGapWaitsForTheNextPass) {
         EXPECT_EQ(Cards(HandPile(2)), left);
         EXPECT_EQ(CountBoxes("Your opponent plays this card!"), passes);
     }
+}
+
+// An effect that takes a card before the played one out of the hand (a monster that summons
+// itself when the computer takes damage) moves the played card: it still goes, and only it.
+TEST_F(ActionProtocolTest, APlayedCardLeavesFromWhereItLiesAfterItsEffect) {
+    const int played = Magic(600);
+    const int before = Define(601, {.atk = 100});
+    const int after = Define(602, {.atk = 200});
+    SetHand(2, {before, played, after});
+    EXPECT_TRUE(OppPlay(2, {}, [] { RemoveFromHand(kOpponent, 1, 0); }));
+    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{after});
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{played});
+    // An effect that took the card itself leaves nothing more to send.
+    ClearBoard();
+    SetHand(2, {played, after});
+    EXPECT_TRUE(OppPlay(1, {}, [] { RemoveFromHand(kOpponent, 1, kToCemetery); }));
+    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{after});
+    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{played});
 }
 
 TEST_F(ActionProtocolTest, ANegatedPlacementLeavesTheZoneEmpty) {

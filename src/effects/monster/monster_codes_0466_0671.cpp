@@ -822,11 +822,15 @@ void DiscardForSubType(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 0;
     if (made < need || DuelIsOver()) return;
     int& chosen = game().effects.PickResult1;
+    // The list names Sub-Types 1-21: with no face-up monster of one of those (the discards'
+    // answers may have cleared the field) nothing can be named and the question would never end.
+    const auto nameable = [] {
+        for (int t = 1; t <= 21; ++t)
+            if (SubTypeOnField(t)) return true;
+        return false;
+    };
     for (;;) {
-        // Nothing face-up is left to name once the discards' answers have cleared the field.
-        if (DuelIsOver() ||
-            (FindFirstFaceUpMonster(kPlayer) == 0 && FindFirstFaceUpMonster(kOpponent) == 0))
-            return;
+        if (DuelIsOver() || !nameable()) return;
         chosen = 2;
         FormOf<frmChooseType>().ShowModal();
         if (SubTypeOnField(chosen)) break;

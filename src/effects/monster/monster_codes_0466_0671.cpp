@@ -833,6 +833,8 @@ void DiscardForSubType(MonsterCall& c) {
         if (DuelIsOver() || !nameable()) return;
         chosen = 2;
         FormOf<frmChooseType>().ShowModal();
+        // Closing the list gives the effect up; the discards stay paid.
+        if (!FormOf<frmChooseType>().Chosen()) return;
         if (SubTypeOnField(chosen)) break;
         Refuse("That Sub-Type is not on the Field.");
     }

@@ -247,6 +247,11 @@ public:
     void Design() override;
     void Form_Load() override;
     void cmdChoose_Click();
+    // False when the window was closed without a choice (PickResult1 still names the list).
+    bool Chosen() const { return chosen_; }
+
+private:
+    bool chosen_ = false;
 };
 
 }  // namespace vantor

@@ -290,6 +290,7 @@ void frmChooseType::Design() {
 
 // Every Sub-Type is listed, so an effect waiting for the last one can end.
 void frmChooseType::Form_Load() {
+    chosen_ = false;
     lstType.Clear();
     const int which = game().effects.PickResult1;
     const int count = which == 1 ? 6 : which == 2 ? 21 : 0;
@@ -299,6 +300,7 @@ void frmChooseType::Form_Load() {
 void frmChooseType::cmdChoose_Click() {
     if (lstType.ListIndex < 0) return;
     game().effects.PickResult1 = lstType.ListIndex + 1;
+    chosen_ = true;
     Unload();
 }
 

@@ -540,6 +540,23 @@ TEST_F(MonsterArmTest, The570SweepTakesEveryFaceUpMonsterOfTheSubType) {
          1,
          {},
          {{"DiscardForm", &DiscardFirst}}},
+        {"the list closed without a choice gives the effect up, the discard paid",
+         [](T& t) {
+             Typed(t, 1, 1, 1010, 570_fx, 3);
+             t.SetHand(1, {t.Plain(780)});
+             t.act = [&t] {
+                 t.ui.OnModal("frmChooseType", [](platform::Form& f) { f.Unload(); });
+                 MonsterEffect(1, 570_fx, 1, 1, 1010);
+             };
+         },
+         {},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 1010);
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), V{780});
+         },
+         1,
+         {},
+         {{"DiscardForm", &DiscardFirst}}},
         {"a hand too small for the discards",
          [](T& t) {
              t.Monster(1, 1, 1010, 570_fx, {.p1 = 1});

@@ -33,19 +33,22 @@ inline const FxTable<monster_effects::ResolveHandler>& OnSummonResolves() {
     return table;
 }
 
-class OnSummonOppTest : public BoardTest {
+// What both sides' on-summon boards share: the side's Main Phase in its turn, its new monster
+// placed by hand, the second stage recorded instead of run.
+template <int Side>
+class OnSummonBoard : public BoardTest {
 public:
     static constexpr int kYes = platform::vbYes;
     static constexpr int kNo = platform::vbNo;
-    static constexpr int kNew = 800;  // the computer's new monster
+    static constexpr int kNew = 800;  // the side's new monster
 
-    OnSummonOppTest() { monster_effects::gResolveTableOverride = &OnSummonResolves(); }
-    ~OnSummonOppTest() override { monster_effects::gResolveTableOverride = nullptr; }
+    OnSummonBoard() { monster_effects::gResolveTableOverride = &OnSummonResolves(); }
+    ~OnSummonBoard() override { monster_effects::gResolveTableOverride = nullptr; }
 
     void NewCaseBoard() override {
         ClearBoard();
-        d.TurnSide = 2;
-        d.OppPhase = 3;
+        d.TurnSide = Side;
+        (Side == 1 ? d.Phase : d.OppPhase) = 3;
         gOnSummonResolved.clear();
         summon = {};
     }
@@ -56,10 +59,10 @@ public:
         int kind = kSummonNormal;
     } summon;
 
-    // The computer's new monster with its code, in its zone, summoned by the kind.
+    // The side's new monster with its code, in its zone, summoned by the kind.
     MonsterSlot& Summoned(int code, Params p = {}, int kind = kSummonNormal, int slot = 1) {
         summon = {slot, kNew, kind};
-        return PutNewMonster(2, slot, kNew, code, p);
+        return PutNewMonster(Side, slot, kNew, code, p);
     }
     // A plain monster of a side with fixed ATK and DEF.
     MonsterSlot& Plain(int side, int slot, int card, int atk, int def, int faceDown = 0) {
@@ -69,6 +72,10 @@ public:
         m.BaseDefense = m.CurrentDefense = def;
         return m;
     }
+};
+
+class OnSummonOppTest : public OnSummonBoard<2> {
+public:
     // The player's Set trap with a code, in play since the last turn.
     MagicTrapSlot& SetTrap(int slot, int card, int code, Params p = {}) {
         return PutNewMagicTrap(1, slot, card, code, p, kClassTrap, 8, 1);

@@ -127,13 +127,15 @@ void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int s
     game().effects.PickResult2 = m.TurnsInPlay;
     d.PendingEffect.ArmedCode = code;
     SaveMonsterSlot(kOpponent, slot);
-    PlaceMonster(kPlayer, m.CardNumber,
-                 {.position = m.Position,
-                  .faceDown = keepFaceDown && m.FaceDown != 0,
-                  .owner = owner,
-                  .usesNormalSummon = false,
-                  .summonKind = summonKind});
-    VacateMonsterZone(kOpponent, slot);
+    const bool moved = PlaceAcross(kOpponent, slot,
+                                   {.position = m.Position,
+                                    .faceDown = keepFaceDown && m.FaceDown != 0,
+                                    .owner = owner,
+                                    .usesNormalSummon = false,
+                                    .summonKind = summonKind});
+    if (!moved) return;
+    DestroyEquippedCards(kOpponent, slot);
+    DestroyAttachedMonsters(kOpponent, slot);
 }
 
 void VacateMonsterZone(int side, int slot) {

@@ -369,9 +369,12 @@ void Exchange(OppMonsterClickCall& c) {
     const MonsterSlot& m = MonsterAt(kPlayer, own);
     if (Occupied(m)) {
         const int position = m.CurrentDefense >= m.CurrentAttack ? 1 : 0;
-        PlaceMonster(kOpponent, m.CardNumber, {.position = position});
+        const bool moved = PlaceAcross(kPlayer, own, {.position = position});
         if (DuelIsOver()) return;
-        VacateMonsterZone(kPlayer, own);
+        if (moved) {
+            DestroyEquippedCards(kPlayer, own);
+            DestroyAttachedMonsters(kPlayer, own);
+        }
     }
     if (DuelIsOver()) return;
     CompletePendingEffect();

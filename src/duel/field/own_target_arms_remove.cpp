@@ -150,10 +150,14 @@ void ExchangeOwn(OwnMonsterClickCall& c) {
     const MonsterSlot& m = Clicked(c);
     if (Occupied(m)) {
         const int position = m.CurrentDefense < m.CurrentAttack ? 0 : 1;
-        PlaceMonster(kOpponent, m.CardNumber,
-                     {.position = position, .owner = kOwnedByOtherSide, .summonKind = kSummonSet});
+        const bool moved = PlaceAcross(
+            kPlayer, c.slot,
+            {.position = position, .owner = kOwnedByOtherSide, .summonKind = kSummonSet});
         if (DuelIsOver()) return;
-        VacateMonsterZone(kPlayer, c.slot);
+        if (moved) {
+            DestroyEquippedCards(kPlayer, c.slot);
+            DestroyAttachedMonsters(kPlayer, c.slot);
+        }
     }
     if (DuelIsOver()) return;
     CompletePendingEffect();

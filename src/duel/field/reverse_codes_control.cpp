@@ -38,6 +38,14 @@ void EmptyZone(int side, int zone) {
     DestroyAttachedMonsters(side, zone);
 }
 
+// The monster goes over to the other side; what was bound to its old zone goes with the zone.
+bool TakeOver(int side, int zone, Placing how) {
+    if (!PlaceAcross(side, zone, how)) return false;
+    DestroyEquippedCards(side, zone);
+    DestroyAttachedMonsters(side, zone);
+    return true;
+}
+
 // The zone of the own side where the taken card now stands, 0 when it did not arrive (an answer
 // negated the placement).
 int ZoneHolding(int side, int card, int expected) {
@@ -63,11 +71,13 @@ int MoveAcross(const ReverseCall& c, int zone, int code) {
     d.CurrentMTSlot = code == 1105_fx ? c.slot : 0;
     SaveMonsterSlot(other, zone);
     d.PendingEffect.ArmedCode = code;
-    PlaceMonster(c.side, card,
-                 {.position = position, .owner = kOwnedByOtherSide, .summonKind = kNoSummon});
+    const bool moved = PlaceAcross(
+        other, zone, {.position = position, .owner = kOwnedByOtherSide, .summonKind = kNoSummon});
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = savedMTSlot;
-    EmptyZone(other, zone);
+    if (!moved) return 0;
+    DestroyEquippedCards(other, zone);
+    DestroyAttachedMonsters(other, zone);
     return ZoneHolding(c.side, card, expected);
 }
 
@@ -88,10 +98,8 @@ void TakeWhenSubTypeShows(ReverseCall& c) {
                                   "will be placed in defense mode.)")
                              ? 0
                              : 1;
-    const int card = MonsterAt(kOpponent, zone).CardNumber;
-    PlaceMonster(kPlayer, card,
-                 {.position = position, .owner = kTakenUntilEndOfTurn, .summonKind = kSummonSet});
-    EmptyZone(kOpponent, zone);
+    TakeOver(kOpponent, zone,
+             {.position = position, .owner = kTakenUntilEndOfTurn, .summonKind = kSummonSet});
 }
 
 // --- 970: the monster becomes the Magic/Trap card that holds a monster of the other side -------

@@ -53,8 +53,7 @@ void ControlReturn(int side, const MonsterSlot& m) {
                        : "You regain control of this Monster!",
              "Effect");
     SaveMonsterSlot(side, taken);
-    PlaceMonster(OtherSide(side), card, {.summonKind = kSummonSet});
-    ClearMonsterSlot(side, taken);
+    PlaceAcross(side, taken, {.summonKind = kSummonSet});
     ShowCard(0);
 }
 

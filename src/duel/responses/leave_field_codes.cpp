@@ -896,10 +896,7 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = 337_fx;
     PickResult1() = 0;
-    PlaceMonster(kPlayer, MonsterAt(2, zone).CardNumber,
-                 {.owner = kOwnedByOtherSide, .summonKind = kSummonSet});
-    MonsterAt(2, zone).CardNumber = 0;
-    ClearMonsterSlot(2, zone);
+    PlaceAcross(kOpponent, zone, {.owner = kOwnedByOtherSide, .summonKind = kSummonSet});
     DestroyEquippedCards(kOpponent, zone);
     DestroyAttachedMonsters(kOpponent, zone);
     if (PickResult1() > 0 && HandPile(1).Count() > 0 &&

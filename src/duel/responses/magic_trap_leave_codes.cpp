@@ -164,8 +164,7 @@ void GiveBack(MagicTrapLeaveCall& c, bool save, const char* text) {
     ShowCard(c.card);
     Announce(0, text, "Effect");
     if (save) SaveMonsterSlot(b.side, b.slot);
-    PlaceMonster(home, b.card, {.summonKind = kSummonSet});
-    ClearMonsterSlot(b.side, b.slot);
+    PlaceAcross(b.side, b.slot, {.summonKind = kSummonSet});
     ShowCard(0);
 }
 void ReturnBorrowed(MagicTrapLeaveCall& c) {

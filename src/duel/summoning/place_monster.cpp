@@ -260,6 +260,16 @@ int PlaceMonster(int side, int card, Placing how) {
     return card;
 }
 
+bool PlaceAcross(int side, int zone, Placing how) {
+    if (!IsSide(side) || !InZoneRange(zone)) return false;
+    const int card = MonsterAt(side, zone).CardNumber;
+    const int other = OtherSide(side);
+    if (card <= 0 || FindFreeMonsterSlot(other) == 0) return false;
+    ClearMonsterSlot(side, zone);
+    PlaceMonster(other, card, how);
+    return true;
+}
+
 void ChooseOppMonsterOnSummon(int zone, int effectCode) {
     if (effectCode != 185_fx || CountMonsters(kOpponent) <= 0) return;
     Announce(0, "Choose one of your opponent's monsters.", "Choose");

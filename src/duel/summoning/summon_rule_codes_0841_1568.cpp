@@ -368,18 +368,16 @@ void DiscardToTakeControl(SummonRuleCall& c) {
     d.PendingEffect.ArmedCode = 1490_fx;
     game().effects.PickResult2 = taken.TurnsInPlay;
     SaveMonsterSlot(kOpponent, zone);
-    PlaceMonster(kPlayer, taken.CardNumber,
-                 {.position = taken.Position,
-                  .faceDown = taken.FaceDown != 0,
-                  .owner = kTakenUntilEndOfTurn,
-                  .summonKind = kSummonSet});
+    PlaceAcross(kOpponent, zone,
+                {.position = taken.Position,
+                 .faceDown = taken.FaceDown != 0,
+                 .owner = kTakenUntilEndOfTurn,
+                 .summonKind = kSummonSet});
     // Left armed, the code would make a later placement restore this saved record.
     if (d.PendingEffect.ArmedCode == 1490_fx) d.PendingEffect.ArmedCode = 0;
     if (DuelIsOver()) return;
-    MonsterAt(kOpponent, zone).CardNumber = 0;
     DestroyEquippedCards(kOpponent, zone);
     DestroyAttachedMonsters(kOpponent, zone);
-    ClearMonsterSlot(kOpponent, zone);
 }
 
 }  // namespace

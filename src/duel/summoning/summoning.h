@@ -31,6 +31,10 @@ struct Placing {
 // Places the card into the side's first free zone. Answers the card the monster stands as: the
 // card itself, or under pending 259 the card it copies.
 int PlaceMonster(int side, int card, Placing how = {});
+// The monster in the side's zone changes sides: it leaves the zone before it is placed on the
+// other side, so nothing its arrival sets off can meet it in both places. What was bound to the
+// old zone is the caller's. False, and nothing moved, when the other side has no free zone.
+bool PlaceAcross(int side, int zone, Placing how);
 // The player's new monster in the zone asks for an opposing monster (effect 185).
 void ChooseOppMonsterOnSummon(int zone, int effectCode);
 // The computer's new monster in the zone locks the player's strongest attacker (effect 33).

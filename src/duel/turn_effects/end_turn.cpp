@@ -104,12 +104,10 @@ void ReturnBorrowedMonsters(int own) {
             Duel().PendingEffect.ArmedCode = 93_fx;
             m.OwnedByController = 1;
             SaveMonsterSlot(own, s);
-            PlaceMonster(other, card, {.usesNormalSummon = true, .summonKind = kSummonSet});
+            PlaceAcross(own, s, {.usesNormalSummon = true, .summonKind = kSummonSet});
             Duel().PendingEffect.ArmedCode = 0;
-            MonsterAt(own, s).CardNumber = 0;
             DestroyEquippedCards(own, s);
             DestroyAttachedMonsters(own, s);
-            ClearMonsterSlot(own, s);
         }
         RefreshBoard(1, 0);
     }
@@ -237,11 +235,10 @@ void C13(OwnPassCall& p) {
                                    " Life Points to give control of this monster to your "
                                    "opponent?")) {
                 PayLifeCost(kPlayer, price);
-                PlaceMonster(kOpponent, card,
-                             {.owner = kOwnedByOtherSide,
-                              .usesNormalSummon = true,
-                              .summonKind = kSummonSet});
-                ClearMonsterSlot(1, p.e);
+                PlaceAcross(kPlayer, p.e,
+                            {.owner = kOwnedByOtherSide,
+                             .usesNormalSummon = true,
+                             .summonKind = kSummonSet});
                 DestroyEquippedCards(kPlayer, p.e);
                 DestroyAttachedMonsters(kPlayer, p.e);
             }
@@ -252,11 +249,10 @@ void C13(OwnPassCall& p) {
                 PayLifeCost(kOpponent, price);
                 Announce(0, "Your opponent gives control of the monster to you!", "Effect");
                 ShowCard(0);
-                PlaceMonster(kPlayer, card,
-                             {.owner = kOwnedByOtherSide,
-                              .usesNormalSummon = true,
-                              .summonKind = kSummonSet});
-                ClearMonsterSlot(2, p.e);
+                PlaceAcross(kOpponent, p.e,
+                            {.owner = kOwnedByOtherSide,
+                             .usesNormalSummon = true,
+                             .summonKind = kSummonSet});
                 DestroyEquippedCards(kOpponent, p.e);
                 DestroyAttachedMonsters(kOpponent, p.e);
             }

@@ -91,11 +91,12 @@ void TakeControl(int t, int armedCode, int bindingCard, int owner) {
     d.PendingEffect.ArmedCode = armedCode;
     SaveMonsterSlot(kPlayer, t);
     if (bindingCard != 0) oppPlaceMTCard(bindingCard, 0);
-    PlaceMonster(kOpponent, taken, {.position = position, .owner = owner, .summonKind = kNoSummon});
+    const bool moved =
+        MonsterAt(kPlayer, t).CardNumber == taken &&
+        PlaceAcross(kPlayer, t, {.position = position, .owner = owner, .summonKind = kNoSummon});
     d.PendingEffect.ArmedCode = 0;
     if (bindingCard != 0) d.CurrentMTSlot = 0;
-    if (MonsterAt(kPlayer, t).CardNumber == taken) ClearMonsterSlot(kPlayer, t);
-    DestroyEquippedCards(kPlayer, t);
+    if (moved) DestroyEquippedCards(kPlayer, t);
 }
 
 void AnnounceTaking(int zone) {

@@ -97,6 +97,21 @@ TEST_F(ControlCardsTest, TakingThePlayersMonsters) {
              EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
              EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
          }},
+        {"93 takes a 1299 that lands its strikes on what the player has left, never on itself",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 93_fx)});
+             t.Monster(1, 1, t.Beast(710, 2000, 1000, 0, 4, 1299_fx), {.turnsInPlay = 1});
+             t.Monster(1, 2, t.Beast(711, 500, 500));
+         },
+         {kPlays, Gains("Card 710"),
+          "Your opponent's Monster's effect is triggered! | Triggered Effect",
+          "Your opponent chooses this card of yours. | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 710);
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{711});
+         }},
         {"93 asks a monster that may answer at every check, then takes it",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(700, 93_fx)});

@@ -66,17 +66,6 @@ void ShuffleOne(const PileRef& deck) {
     }
 }
 
-// Where a hand card lies after a summon's own effects may have moved the hand: the
-// position it had, or else the last position holding that card; 0 when it is gone.
-int StillInHand(int side, int card, int position) {
-    PileRef hand = HandPile(side);
-    if (position >= 1 && position <= hand.Count() && hand[position] == card) return position;
-    int found = 0;
-    for (int i = 1; i <= hand.Count(); ++i)
-        if (hand[i] == card) found = i;
-    return found;
-}
-
 // The other side's hand monster with effect 1455 answers an addition to a hand.
 void HandMonsterAnswers(int side) {
     const int answering = OtherSide(side);
@@ -91,16 +80,14 @@ void HandMonsterAnswers(int side) {
     int card = hand[position];
     if (answering == kOpponent) {
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        card = PlaceMonster(
-            kOpponent, card,
-            {.position = ChooseDefenseMode(kOpponent, card), .summonKind = kSummonOther});
-        // Look the card up again: the summon's own effects may have moved hand cards.
-        if (int now = StillInHand(kOpponent, card, position)) RemoveFromHand(kOpponent, now, 0);
+        PlaceOutOf(kOpponent, card,
+                   {.position = ChooseDefenseMode(kOpponent, card), .summonKind = kSummonOther},
+                   [position] { RemoveFromHand(kOpponent, position, 0); });
     } else {
         if (!AskYesNo(card, "Would you like to Special Summon this card?")) return;
-        card = PlaceMonster(
-            kPlayer, card, {.position = ChooseDefenseMode(kPlayer, 0), .summonKind = kSummonOther});
-        if (int now = StillInHand(kPlayer, card, position)) RemoveFromHand(kPlayer, now, 0);
+        PlaceOutOf(kPlayer, card,
+                   {.position = ChooseDefenseMode(kPlayer, 0), .summonKind = kSummonOther},
+                   [position] { RemoveFromHand(kPlayer, position, 0); });
     }
 }
 
@@ -310,16 +297,15 @@ void AddCardToHand(int side, int card, int noReaction) {
         if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kPlayer) < 5 &&
             d.Phase >= 2) {
             if (AskYesNo(last, "Special Summon this card?")) {
-                PlaceMonster(kPlayer, last, {.position = ChooseDefenseMode(kPlayer, 0)});
-                if (int now = StillInHand(kPlayer, last, hand.Count()))
-                    RemoveFromHand(kPlayer, now, 0);
+                PlaceOutOf(kPlayer, last, {.position = ChooseDefenseMode(kPlayer, 0)},
+                           [&hand] { RemoveFromHand(kPlayer, hand.Count(), 0); });
             }
         }
     } else if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kOpponent) < 5 &&
                d.OppPhase >= 2) {
         Announce(0, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceMonster(kOpponent, last, {.position = kDefencePosition});
-        if (int now = StillInHand(kOpponent, last, hand.Count())) RemoveFromHand(kOpponent, now, 0);
+        PlaceOutOf(kOpponent, last, {.position = kDefencePosition},
+                   [&hand] { RemoveFromHand(kOpponent, hand.Count(), 0); });
     }
     CheckOmbrakWin(side);
 }

@@ -84,9 +84,8 @@ void OpponentCard(int zone) {
         if (at == 0) break;
         const int monster = deck[at];
         Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceMonster(kOpponent, monster, {.position = ChooseDefenseMode(kOpponent, monster)});
-        const int still = DeckPile(kOpponent)[at] == monster ? at : FindInDeck(kOpponent, monster);
-        if (still > 0) RemoveFromDeck(kOpponent, still, 0);
+        PlaceOutOf(kOpponent, monster, {.position = ChooseDefenseMode(kOpponent, monster)},
+                   [at] { RemoveFromDeck(kOpponent, at, 0); });
     }
     ShuffleDeck(kOpponent);
     DestroyMagicTrap(kOpponent, zone);

@@ -56,12 +56,14 @@ struct PairSummons {
     void Summon(int card, bool fromHand, int position) {
         PayLifeCost(side, Card(card).Param3);
         const int stance = ChooseDefenseMode(side, card);
-        PlaceMonster(side, card, {.position = stance});
-        if (fromHand) {
-            RemoveFromHand(side, position, 0);
-        } else {
-            RemoveFromDeck(side, position, 0);
-        }
+        const int s = side;
+        PlaceOutOf(side, card, {.position = stance}, [s, fromHand, position] {
+            if (fromHand) {
+                RemoveFromHand(s, position, 0);
+            } else {
+                RemoveFromDeck(s, position, 0);
+            }
+        });
         --remaining;
     }
 

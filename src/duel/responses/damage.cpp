@@ -168,10 +168,9 @@ bool Row1462(int s, int position, long long amount, bool unpreventable) {
     fx.PickResult2 = static_cast<int>(amount);
     Duel().EffectAmount = Card(card).Param1;
     ShowCard(card);
-    PlaceMonster(s, card, {.position = ChooseDefenseMode(s, s == 1 ? 0 : card)});
+    PlaceOutOf(s, card, {.position = ChooseDefenseMode(s, s == 1 ? 0 : card)},
+               [s, position] { RemoveFromHand(s, position, 0); });
     ShowCard(0);
-    const int at = HandPile(s)[position] == card ? position : FindInHand(s, card);
-    if (at > 0) RemoveFromHand(s, at, 0);
     if (unpreventable) {
         const int companion = Duel().EffectAmount;
         Duel().PendingEffect.ArmedCode = 1462_fx;

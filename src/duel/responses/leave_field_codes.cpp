@@ -52,10 +52,10 @@ void Record(Pair& record, int card) {
     record[2] = card;
 }
 // A Special Summon of the card for the side: face-up, not counted as the turn's summon. Skipped
-// when the side's zones are full.
-void Summon(int side, int card, int position) {
-    if (CountMonsters(side) >= 5) return;
-    PlaceMonster(side, card, {.position = position});
+// when the side's zones are full. The card leaves its pile first (takeOut), so that nothing its
+// arrival sets off finds it still there.
+void Summon(int side, int card, int position, const std::function<void()>& takeOut = {}) {
+    PlaceOutOf(side, card, {.position = position}, takeOut);
 }
 int AskedPosition(int side, int card) {
     return ChooseDefenseMode(side, side == 1 ? 0 : card);
@@ -247,9 +247,9 @@ void FromOwnersDeck(LeaveFieldCall& c) {
     const int at = FindInDeck(owner, wanted);
     if (at > 0 && CountMonsters(owner) < 5) {
         if (owner == 1) ShowCard(wanted);
-        Summon(owner, wanted, AskedPosition(owner, wanted));
+        Summon(owner, wanted, AskedPosition(owner, wanted),
+               [owner, at, wanted] { TakeOutOfDeck(owner, at, wanted); });
         if (owner == 1) ShowCard(0);
-        TakeOutOfDeck(owner, at, wanted);
     } else {
         Announce(0, "There are no legal cards in your deck.", "Can't");
     }
@@ -332,10 +332,9 @@ void CopiesFromCemetery(int side, int wanted, int copies) {
         }
         if (at == 0) return;
         ShowCard(wanted);
-        Summon(side, wanted, AskedPosition(side, wanted));
+        Summon(side, wanted, AskedPosition(side, wanted),
+               [side, at, wanted] { TakeOutOfCemetery(side, at, wanted); });
         ShowCard(0);
-        const int still = CemeteryPile(side)[at] == wanted ? at : FindInCemetery(side, wanted);
-        if (still > 0) RemoveFromCemetery(side, still);
     }
 }
 // Effect 962 of either side: by battle it hits both, the other side first; otherwise the side
@@ -370,8 +369,7 @@ void SummonFromDeck(int at, int position, bool shuffle) {
     if (at == 0) return;
     const int card = DeckPile(1)[at];
     if (position < 0) position = AskedPosition(1, card);
-    Summon(1, card, position);
-    TakeOutOfDeck(1, at, card);
+    Summon(1, card, position, [at, card] { TakeOutOfDeck(1, at, card); });
     if (shuffle) ShuffleDeck(1);
 }
 void PlayerCallsByTypeAndAttack(LeaveFieldCall& c) {
@@ -430,8 +428,8 @@ void PlayerCopyFromDeck(LeaveFieldCall& c, int position, int faceDown) {
         Announce(0, "There were none left in your deck.", "Can't");
         return;
     }
-    PlaceMonster(kPlayer, c.gone.card, {.position = position, .faceDown = faceDown != 0});
     TakeOutOfDeck(1, at, c.gone.card);
+    PlaceMonster(kPlayer, c.gone.card, {.position = position, .faceDown = faceDown != 0});
 }
 void PlayerBurnsAndCopies(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -464,8 +462,7 @@ void PlayerRollsForCemetery(LeaveFieldCall& c) {
         const int card = cemetery[i];
         if (!AskYesNo(card, "Choose this card?")) continue;
         if (CountMonsters(1) >= 5) return;
-        Summon(1, card, AskedPosition(1, card));
-        TakeOutOfCemetery(1, i, card);
+        Summon(1, card, AskedPosition(1, card), [i, card] { TakeOutOfCemetery(1, i, card); });
         return;
     }
 }
@@ -572,9 +569,10 @@ void HandSummonFor(int side, int level) {
         if (at == 0 || CountMonsters(2) >= 5) return;
         const int card = HandPile(2)[at];
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        Summon(2, card, ChooseDefenseMode(2, card));
-        const int still = FindInHand(2, card);
-        if (still > 0) RemoveFromHand(2, still, 0);
+        Summon(2, card, ChooseDefenseMode(2, card), [card] {
+            const int still = FindInHand(2, card);
+            if (still > 0) RemoveFromHand(2, still, 0);
+        });
         return;
     }
     const PileRef hand = HandPile(1);
@@ -583,9 +581,10 @@ void HandSummonFor(int side, int level) {
         if (card <= 0 || !legal(card) ||
             !AskYesNo(card, "Special Summon this card?", "Confirmation"))
             continue;
-        Summon(1, card, AskedPosition(1, card));
-        const int still = FindInHand(1, card);
-        if (still > 0) RemoveFromHand(1, still, 0);
+        Summon(1, card, AskedPosition(1, card), [card] {
+            const int still = FindInHand(1, card);
+            if (still > 0) RemoveFromHand(1, still, 0);
+        });
         return;
     }
 }
@@ -644,8 +643,7 @@ void OppCallsFromDeck(LeaveFieldCall& c) {
     }
     const int card = DeckPile(2)[at];
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    Summon(2, card, 0);
-    TakeOutOfDeck(2, at, card);
+    Summon(2, card, 0, [at, card] { TakeOutOfDeck(2, at, card); });
     ShuffleDeck(2);
 }
 void OppStrongestFromCemetery(LeaveFieldCall& c) {
@@ -707,8 +705,7 @@ void OppRollsForCemetery(LeaveFieldCall& c) {
     if (at == 0 || CountMonsters(2) >= 5) return;
     const int card = CemeteryPile(2)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(2, card, ChooseDefenseMode(2, card));
-    TakeOutOfCemetery(2, at, card);
+    Summon(2, card, ChooseDefenseMode(2, card), [at, card] { TakeOutOfCemetery(2, at, card); });
 }
 void OppSearchesDeck(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
@@ -739,8 +736,7 @@ void OppSummonsFromDeck(LeaveFieldCall& c) {
     }
     const int card = DeckPile(2)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(2, card, 1);
-    TakeOutOfDeck(2, at, card);
+    Summon(2, card, 1, [at, card] { TakeOutOfDeck(2, at, card); });
     ShuffleDeck(2);
 }
 void OppDestroysAMonster(LeaveFieldCall& c) {

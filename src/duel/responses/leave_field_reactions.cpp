@@ -27,12 +27,12 @@ bool Negated() {
 
 // Takes the destroyed card out of the side's Cemetery and places it; false when it is not there.
 bool BringBack(int side, int card, int position, int notCounted, int summonKind) {
-    if (FindInCemetery(side, card) <= 0 || CountMonsters(side) >= 5) return false;
-    card = PlaceMonster(
-        side, card,
-        {.position = position, .usesNormalSummon = notCounted == 0, .summonKind = summonKind});
     const int at = FindInCemetery(side, card);
-    if (at > 0) RemoveFromCemetery(side, at);
+    if (at <= 0 || CountMonsters(side) >= 5) return false;
+    PlaceOutOf(
+        side, card,
+        {.position = position, .usesNormalSummon = notCounted == 0, .summonKind = summonKind},
+        [side, at] { RemoveFromCemetery(side, at); });
     return true;
 }
 
@@ -178,11 +178,10 @@ void OppLevelCallers() {
                 const int card = deck[best];
                 Announce(card, "Your opponent chooses this card.", "Effect");
                 const int position = Card(card).Attack >= Card(card).Defense ? 0 : 1;
-                PlaceMonster(
+                PlaceOutOf(
                     kOpponent, card,
-                    {.position = position, .usesNormalSummon = true, .summonKind = kSummonSet});
-                const int at = DeckPile(2)[best] == card ? best : FindInDeck(2, card);
-                if (at > 0) RemoveFromDeck(2, at, 0);
+                    {.position = position, .usesNormalSummon = true, .summonKind = kSummonSet},
+                    [best] { RemoveFromDeck(2, best, 0); });
             } else {
                 Announce(0, "Your opponent has no legal cards in his or her deck.", "Can't");
             }

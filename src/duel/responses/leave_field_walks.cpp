@@ -60,11 +60,12 @@ bool SummonCopyFromHandOrDeck(int wanted, int* handPosition) {
     }
     // A full field keeps the copy where it was.
     if (CountMonsters(1) >= 5) return true;
-    wanted = PlaceMonster(kPlayer, wanted, {.position = ChooseDefenseMode(1, 0)});
     const int at = FirstCopy(fromHand ? hand : deck, wanted);
-    if (at > 0 && fromHand) RemoveFromHand(1, at, 0);
     if (at > 0 && fromHand && handPosition) *handPosition = at;
-    if (at > 0 && !fromHand) RemoveFromDeck(1, at, 0);
+    PlaceOutOf(kPlayer, wanted, {.position = ChooseDefenseMode(1, 0)}, [at, fromHand] {
+        if (at > 0 && fromHand) RemoveFromHand(1, at, 0);
+        if (at > 0 && !fromHand) RemoveFromDeck(1, at, 0);
+    });
     return true;
 }
 

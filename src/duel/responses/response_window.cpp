@@ -318,10 +318,9 @@ void FollowUp1077(int responder) {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
         const int position = ChooseDefenseMode(responder, responder == 1 ? 0 : card);
-        PlaceMonster(responder, card, {.position = position, .summonKind = kSummonOther});
+        PlaceOutOf(responder, card, {.position = position, .summonKind = kSummonOther},
+                   [responder, i] { RemoveFromHand(responder, i, 0); });
         Negated() = 1;
-        const int at = hand[i] == card ? i : FindInHand(responder, card);
-        if (at > 0) RemoveFromHand(responder, at, 0);
         return;
     }
 }

@@ -53,8 +53,8 @@ void SummonCopiesBack(int side, int card, int wanted) {
         if (at == 0) return;
         ShowCard(wanted);
         const int position = ChooseDefenseMode(side, wanted);
-        PlaceMonster(side, wanted, {.position = position});
-        RemoveFromCemetery(side, at);
+        PlaceOutOf(side, wanted, {.position = position},
+                   [side, at] { RemoveFromCemetery(side, at); });
     }
 }
 

@@ -238,8 +238,8 @@ void Answer376(OppSummonCall& c) {
                     DestroyMagicTrap(kPlayer, k);
                     if (card > 0 && PlayerHasRoom() && !DuelIsOver()) {
                         const int position = ChooseDefenseMode(kPlayer, 0);
-                        PlaceMonster(kPlayer, card, {.position = position});
-                        summoning::TakeOutOfHand(card);
+                        PlaceOutOf(kPlayer, card, {.position = position},
+                                   [card] { summoning::TakeOutOfHand(card); });
                     }
                     return true;
                 },

@@ -270,6 +270,13 @@ bool PlaceAcross(int side, int zone, Placing how) {
     return true;
 }
 
+bool PlaceOutOf(int side, int card, Placing how, const std::function<void()>& takeOut) {
+    if (!IsSide(side) || card <= 0 || FindFreeMonsterSlot(side) == 0) return false;
+    if (takeOut) takeOut();
+    PlaceMonster(side, card, how);
+    return true;
+}
+
 void ChooseOppMonsterOnSummon(int zone, int effectCode) {
     if (effectCode != 185_fx || CountMonsters(kOpponent) <= 0) return;
     Announce(0, "Choose one of your opponent's monsters.", "Choose");

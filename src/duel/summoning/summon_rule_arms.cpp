@@ -102,13 +102,15 @@ void PlaceOutOfHand(int card, int position, int kind) {
     if (!HandPile(kPlayer).Append(card)) SendToCemetery(kPlayer, card);
 }
 
+// The card leaves the hand before it is placed, as a summon from the hand always does.
 void PlaceAndLeaveHand(const SummonRuleCall& c, int position, int kind, LeaveBy leave) {
-    if (!PlaceByRule(c.card, position, kind) || DuelIsOver()) return;
+    if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
     if (leave == LeaveBy::TakeOut) {
         TakeOutOfHand(c.card);
     } else {
         RemoveSummonedCard(c.card);
     }
+    PlaceByRule(c.card, position, kind);
 }
 
 int ChooseOwnZone(const std::function<bool(const MonsterSlot&)>& fits,

@@ -1,7 +1,8 @@
 #pragma once
 // Summoning and playing cards from the hand: the play commands, placing a monster, the
-// on-summon effects and the rule checks of what may be activated or used. Those not built
-// yet are in least_forms.cpp.
+// on-summon effects and the rule checks of what may be activated or used.
+#include <functional>
+
 #include "state/summon_kinds.h"
 
 namespace vantor {
@@ -35,6 +36,10 @@ int PlaceMonster(int side, int card, Placing how = {});
 // other side, so nothing its arrival sets off can meet it in both places. What was bound to the
 // old zone is the caller's. False, and nothing moved, when the other side has no free zone.
 bool PlaceAcross(int side, int zone, Placing how);
+// Places a card that lies in a pile (hand, deck, Cemetery): takeOut takes it out first, so that
+// nothing its arrival sets off finds it in the pile too. False, and nothing moved, when the side
+// has no free zone.
+bool PlaceOutOf(int side, int card, Placing how, const std::function<void()>& takeOut);
 // The player's new monster in the zone asks for an opposing monster (effect 185).
 void ChooseOppMonsterOnSummon(int zone, int effectCode);
 // The computer's new monster in the zone locks the player's strongest attacker (effect 33).

@@ -26,12 +26,13 @@ void PlayerSummonCopy(int card, const std::string& handQuestion, const std::stri
         for (int i = 1; i <= DeckCount(1) && !fromHand && !fromDeck; ++i)
             if (DeckPile(1)[i] == card && AskYesNo(card, deckQuestion)) fromDeck = i;
         if (!fromHand && !fromDeck) continue;
-        PlaceMonster(kPlayer, card,
-                     {.position = ChooseDefenseMode(1, 0), .summonKind = kSummonOther});
-        if (fromHand)
-            RemoveFromHand(1, fromHand, 0);
-        else
-            RemoveFromDeck(1, fromDeck, 0);
+        PlaceOutOf(kPlayer, card, {.position = ChooseDefenseMode(1, 0), .summonKind = kSummonOther},
+                   [fromHand, fromDeck] {
+                       if (fromHand)
+                           RemoveFromHand(1, fromHand, 0);
+                       else
+                           RemoveFromDeck(1, fromDeck, 0);
+                   });
         return;
     }
 }

@@ -132,11 +132,12 @@ void OppCollectionSummon(int card) {
     const int k = h ? 0 : FirstExactCopyInDeck(2, card);
     if (!h && !k) return;
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    PlaceMonster(kOpponent, card, {.summonKind = kSummonOther});
-    if (h)
-        RemoveFromHand(2, h, 0);
-    else
-        RemoveFromDeck(2, k, 0);
+    PlaceOutOf(kOpponent, card, {.summonKind = kSummonOther}, [h, k] {
+        if (h)
+            RemoveFromHand(2, h, 0);
+        else
+            RemoveFromDeck(2, k, 0);
+    });
 }
 
 void PlayerRows(int side, int i) {

@@ -435,9 +435,9 @@ void CemeterySummons(int side) {
                                : "This Monster is Special Summoned to your opponent's Field.",
                      "Special Summon");
             const int pos = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, card);
-            PlaceMonster(side, card, {.position = pos});
+            PlaceOutOf(side, card, {.position = pos},
+                       [side, position] { RemoveFromCemetery(side, position); });
             if (--rec(s, 2) == 0) rec(s, 1) = 0;
-            RemoveFromCemetery(side, position);
         }
     }
 }
@@ -541,11 +541,12 @@ void OppSummonFromHandOrDeck() {
         DestroyMonsterByEffect(2, s, 2);
         Announce(card, h ? "Your opponent Special Summons this Monster from his or her hand."
                          : "Your opponent Special Summons this Monster from your his or her deck.");
-        PlaceMonster(kOpponent, card, {.summonKind = kSummonOther});
-        if (h)
-            RemoveFromHand(2, h, 0);
-        else
-            RemoveFromDeck(2, k, 0);
+        PlaceOutOf(kOpponent, card, {.summonKind = kSummonOther}, [h, k] {
+            if (h)
+                RemoveFromHand(2, h, 0);
+            else
+                RemoveFromDeck(2, k, 0);
+        });
     }
 }
 

@@ -344,11 +344,12 @@ void Exchange(StandbyCall& c, int s) {
     const int k = h ? 0 : FirstExactCopyInDeck(2, card);
     Announce(card, h ? "Your opponent Special Summons this card from his or her hand."
                      : "Your opponent Special Summons this card from his or her deck.");
-    PlaceMonster(kOpponent, card);
-    if (h)
-        RemoveFromHand(2, h, 0);
-    else
-        RemoveFromDeck(2, k, 0);
+    PlaceOutOf(kOpponent, card, {}, [h, k] {
+        if (h)
+            RemoveFromHand(2, h, 0);
+        else
+            RemoveFromDeck(2, k, 0);
+    });
 }
 
 void Step28(StandbyCall& c) {
@@ -381,16 +382,17 @@ void Step31(StandbyCall& c) {
             if (rec.Class == kClassMonster || rec.SubType == wantedSubType) break;
         }
         const int card = cem[r];
+        const int side = c.side;
+        const auto takeOut = [side, r] { RemoveFromCemetery(side, r); };
         if (c.player) {
             Announce(card, "This card is Special Summoned!");
-            PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(1, 0)});
+            PlaceOutOf(kPlayer, card, {.position = ChooseDefenseMode(1, 0)}, takeOut);
         } else {
             ShowCard(card);
-            PlaceMonster(kOpponent, card,
-                         {.position = Card(card).Attack < Card(card).Defense ? 1 : 0});
+            PlaceOutOf(kOpponent, card,
+                       {.position = Card(card).Attack < Card(card).Defense ? 1 : 0}, takeOut);
             ShowCard(0);
         }
-        RemoveFromCemetery(c.side, r);
         CemeteryLeaveTriggers(c.side, 215_fx);
     }
 }

@@ -272,8 +272,9 @@ void Step29(StandbyCall& c) {
                                   : "Your opponent's Monster is Special Summoned to the Field!",
                          "Special Summon");
                 const int position = rec.defence ? 1 : (c.player ? ChooseDefenseMode(1, 0) : 0);
-                PlaceMonster(c.side, placed, {.position = position, .summonKind = rec.kind});
-                RemoveFromCemetery(c.side, pos);
+                const int side = c.side;
+                PlaceOutOf(side, placed, {.position = position, .summonKind = rec.kind},
+                           [side, pos] { RemoveFromCemetery(side, pos); });
                 CemeteryLeaveTriggers(c.side, 215_fx);
             }
             --r[1];

@@ -108,8 +108,8 @@ void Step37(StandbyCall& c) {
         } else {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
-        PlaceMonster(c.side, card);
-        RemoveFromCemetery(c.side, i);
+        const int side = c.side;
+        PlaceOutOf(side, card, {}, [side, i] { RemoveFromCemetery(side, i); });
     }
 }
 

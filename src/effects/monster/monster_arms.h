@@ -170,8 +170,7 @@ inline int StillAt(int side, int at, int card) {
 inline void SummonFromCemetery(int side, int at, int card, int position) {
     at = StillAt(side, at, card);
     if (at == 0) return;
-    PlaceMonster(side, card, {.position = position});
-    RemoveFromCemetery(side, at);
+    PlaceOutOf(side, card, {.position = position}, [side, at] { RemoveFromCemetery(side, at); });
 }
 
 // The positions 1..count of a pile whose card passes the test, in pile order.

@@ -994,8 +994,8 @@ void GiveUpForHandCard(MonsterCall& c) {
     const int position = player  ? ChooseDefenseMode(kPlayer, 0)
                          : first ? kAttackPosition
                                  : kDefencePosition;
-    PlaceMonster(c.side, card, {.position = position});
-    RemoveFromHand(c.side, at, 0);
+    const int side = c.side;
+    PlaceOutOf(side, card, {.position = position}, [side, at] { RemoveFromHand(side, at, 0); });
     if (!player) ReportUsed(true);
 }
 
@@ -1288,13 +1288,14 @@ void GiveUpForNamedCard(MonsterCall& c) {
             fromDeck = inDeck;
     }
     if (DuelIsOver()) return;
-    PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(kPlayer, 0)});
-    if (fromHand != 0) {
-        RemoveFromHand(kPlayer, fromHand, 0);
-    } else {
-        RemoveFromDeck(kPlayer, fromDeck, 0);
-        ShuffleDeck(kPlayer);
-    }
+    PlaceOutOf(kPlayer, card, {.position = ChooseDefenseMode(kPlayer, 0)}, [fromHand, fromDeck] {
+        if (fromHand != 0) {
+            RemoveFromHand(kPlayer, fromHand, 0);
+        } else {
+            RemoveFromDeck(kPlayer, fromDeck, 0);
+            ShuffleDeck(kPlayer);
+        }
+    });
 }
 void GiveUpForNamedCardComputer(MonsterCall& c) {
     const int needed = Source(c).Param1, card = Source(c).Param2;
@@ -1321,13 +1322,14 @@ void GiveUpForNamedCardComputer(MonsterCall& c) {
              deck ? "Your opponent Special Summons this card from his or her deck!"
                   : "Your opponent Special Summons this card from his or her hand!",
              "Effect");
-    PlaceMonster(kOpponent, card, {.position = ChooseDefenseMode(kOpponent, card)});
-    if (deck) {
-        RemoveFromDeck(kOpponent, at, 0);
-        ShuffleDeck(kOpponent);
-    } else {
-        RemoveFromHand(kOpponent, at, 0);
-    }
+    PlaceOutOf(kOpponent, card, {.position = ChooseDefenseMode(kOpponent, card)}, [deck, at] {
+        if (deck) {
+            RemoveFromDeck(kOpponent, at, 0);
+            ShuffleDeck(kOpponent);
+        } else {
+            RemoveFromHand(kOpponent, at, 0);
+        }
+    });
     ReportUsed(true);
 }
 

@@ -367,8 +367,8 @@ void SummonFromHandBySubTypeComputer(MonsterCall& c) {
     const int at = found.back(), card = HandPile(kOpponent)[at];
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     Announce(card, "Your opponent Special Summons this card.", "Effect");
-    PlaceMonster(kOpponent, card, {.position = ChooseDefenseMode(kOpponent, card)});
-    RemoveFromHand(kOpponent, at, 0);
+    PlaceOutOf(kOpponent, card, {.position = ChooseDefenseMode(kOpponent, card)},
+               [at] { RemoveFromHand(kOpponent, at, 0); });
     MarkUsed(c);
     ReportUsed(true);
 }

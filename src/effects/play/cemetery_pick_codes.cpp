@@ -154,43 +154,31 @@ void Remove1495(PickCall& c) {
 void Summon459(PickCall& c) {
     Arm(
         c, {{Rec(c).SubType == PickResult1(), "That Monster is invalid."}},
-        [&] {
-            SummonChosen(c.card);
-            RemoveFromCemetery(c.side, c.position);
-        },
-        kBoth);
+        [&] { SummonChosen(c.card, 3, [&c] { RemoveFromCemetery(c.side, c.position); }); }, kBoth);
 }
 void Summon1072(PickCall& c) {
     Arm(
         c, {{CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2(), kCantChoose}},
         [&] {
             const int position = ChooseDefenseMode(1, 0);
-            c.card = PlaceMonster(kPlayer, c.card,
-                                  {.position = position,
-                                   .owner = c.side == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
-            RemoveFromCemetery(c.side, c.position);
+            PlaceOutOf(kPlayer, c.card,
+                       {.position = position,
+                        .owner = c.side == kPlayer ? kOwnedBySide : kOwnedByOtherSide},
+                       [&c] { RemoveFromCemetery(c.side, c.position); });
         },
         kNone);
 }
 void Summon1077(PickCall& c) {
     Arm(
         c, {{CanSpecialSummon(1, c.card), kCantChoose}},
-        [&] {
-            SummonChosen(c.card);
-            RemoveFromCemetery(c.side, c.position);
-        },
-        kNone);
+        [&] { SummonChosen(c.card, 3, [&c] { RemoveFromCemetery(c.side, c.position); }); }, kNone);
 }
 void Summon1113(PickCall& c) {
     Arm(
         c,
         {{CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCantChoose},
          {NameContains(Rec(c), Duel().Play.PickKeyword), kCantChoose}},
-        [&] {
-            SummonChosen(c.card);
-            RemoveFromCemetery(c.side, c.position);
-        },
-        kNone);
+        [&] { SummonChosen(c.card, 3, [&c] { RemoveFromCemetery(c.side, c.position); }); }, kNone);
 }
 void RemoveThenSummon(const PickCall& c) {
     FormOf<ShowDiscardForm>().Hide();

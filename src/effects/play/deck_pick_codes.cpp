@@ -64,8 +64,7 @@ void RemoveThenHand(const PickCall& c) {
     AddCardToHand(1, c.card, 0);
 }
 void SummonThenRemove(const PickCall& c, int summonKind = 3) {
-    SummonChosen(c.card, summonKind);
-    Remove(c);
+    SummonChosen(c.card, summonKind, [&c] { Remove(c); });
 }
 void RemoveThenSummon(const PickCall& c) {
     Window().Hide();
@@ -73,8 +72,7 @@ void RemoveThenSummon(const PickCall& c) {
     SummonChosen(c.card);
 }
 void AttackThenRemove(const PickCall& c) {
-    PlaceMonster(kPlayer, c.card);
-    Remove(c);
+    PlaceOutOf(kPlayer, c.card, {}, [&c] { Remove(c); });
     ShuffleDeck(1);
 }
 bool Monster(const PickCall& c) {

@@ -66,9 +66,13 @@ bool IsMonsterCard(int card) {
     return card > 0 && Card(card).Class == kClassMonster;
 }
 
-void SummonChosen(int card, int summonKind) {
+void SummonChosen(int card, int summonKind, const std::function<void()>& takeOut) {
     const int position = ChooseDefenseMode(1, 0);
-    PlaceMonster(kPlayer, card, {.position = position, .summonKind = summonKind});
+    if (takeOut) {
+        PlaceOutOf(kPlayer, card, {.position = position, .summonKind = summonKind}, takeOut);
+    } else {
+        PlaceMonster(kPlayer, card, {.position = position, .summonKind = summonKind});
+    }
 }
 
 }  // namespace vantor::play_effects

@@ -1,6 +1,7 @@
 #pragma once
 // What the confirm arms of the pick-list windows share: a test that refuses with a box (or, for
 // a probe, quietly), the point where a probe stops, and the moves the arms are made of.
+#include <functional>
 #include <string>
 
 #include "effects/play/play_tables.h"
@@ -37,7 +38,8 @@ void DiscardAnyCard(PickCall& call);      // DiscardForm: any card is discarded
 void UseCemeteryDefault(PickCall& call);  // ShowDiscardForm: the viewer's button
 void CloseOnly(PickCall& call);           // the deck and Removed pile windows: close
 // The Special Summon a window gives unless its arm says otherwise: the position asked, then
-// face-up, owned by the player, not the turn's Normal Summon.
-void SummonChosen(int card, int summonKind = 3);
+// face-up, owned by the player, not the turn's Normal Summon. A card that lies in a pile is
+// taken out by takeOut before it arrives.
+void SummonChosen(int card, int summonKind = 3, const std::function<void()>& takeOut = {});
 
 }  // namespace vantor::play_effects

@@ -90,8 +90,7 @@ void Summon870(PickCall& c) {
     if (!Holds(c, CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCantChoose) ||
         ProbeEnds(c))
         return;
-    SummonChosen(c.card);
-    RemoveFromRemovedPile(1, c.position);
+    SummonChosen(c.card, 3, [&c] { RemoveFromRemovedPile(1, c.position); });
     FormOf<frmRemoved>().Unload();
 }
 void Hand1297(PickCall& c) {

@@ -392,6 +392,27 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDeckWalkRepeatsUntilACardIsChosen) {
     }
 }
 
+// The card a destroyed monster calls has left its pile before it arrives: a 1222 that calls
+// copies of itself from the deck found itself there and came twice.
+TEST_F(LeaveFieldEffectsTest, ACalledCardHasLeftItsPileWhenItsArrivalLooksThere) {
+    const int caller = Define(600, {.effect = 311_fx, .p1 = 3, .p2 = 1500});
+    const int copier = Define(601, {.effect = 1222_fx, .atk = 1400, .mainType = 3});
+    SetDeck(1, {copier});
+    PutMonster(1, 2, caller);
+    Note();
+    for (int a : {vbYes, vbYes, vbYes}) ui.QueueAnswer(a);
+    DestroyMonster(kPlayer, 2, 1);
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
+                               "Would you like to activate this monster's ability? | Confirmation",
+                               "Summon this card to the field? | Confirmation",
+                               "Would you like to activate this card's effect? | Confirmation",
+                               "You have no legal cards in your deck. | Can't"}));
+    EXPECT_EQ(MonsterAt(1, 1).CardNumber, copier);
+    EXPECT_EQ(CountMonsters(1), 1);
+    EXPECT_EQ(d.PlayerDeckCount, 0);
+    ExpectNoCardLost();
+}
+
 TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst) {
     const int breaker = Define(600, {.effect = 460_fx});
     const int filler = Define(601, {.atk = 100});

@@ -57,6 +57,29 @@ void Summon(int side, int card, int position) {
     if (CountMonsters(side) >= 5) return;
     PlaceMonster(side, card, {.position = position});
 }
+enum class Pile { Deck, Cemetery, Hand };
+// The same summon of the card at a position of one of the side's piles. The card leaves the pile
+// before it lands: what the summon sets off (an answer that sends the summoned card's copies
+// from the deck or hand to the Cemetery) must not find it there still. Full zones leave it.
+void SummonOutOf(Pile pile, int side, int at, Placing how) {
+    if (CountMonsters(side) >= 5) return;
+    int card = 0;
+    switch (pile) {
+        case Pile::Deck:
+            card = DeckPile(side)[at];
+            RemoveFromDeck(side, at, 0);
+            break;
+        case Pile::Cemetery:
+            card = CemeteryPile(side)[at];
+            RemoveFromCemetery(side, at);
+            break;
+        case Pile::Hand:
+            card = HandPile(side)[at];
+            RemoveFromHand(side, at, 0);
+            break;
+    }
+    PlaceMonster(side, card, how);
+}
 int AskedPosition(int side, int card) {
     return ChooseDefenseMode(side, side == 1 ? 0 : card);
 }
@@ -247,9 +270,8 @@ void FromOwnersDeck(LeaveFieldCall& c) {
     const int at = FindInDeck(owner, wanted);
     if (at > 0 && CountMonsters(owner) < 5) {
         if (owner == 1) ShowCard(wanted);
-        Summon(owner, wanted, AskedPosition(owner, wanted));
+        SummonOutOf(Pile::Deck, owner, at, {.position = AskedPosition(owner, wanted)});
         if (owner == 1) ShowCard(0);
-        TakeOutOfDeck(owner, at, wanted);
     } else {
         Announce(0, "There are no legal cards in your deck.", "Can't");
     }
@@ -332,10 +354,8 @@ void CopiesFromCemetery(int side, int wanted, int copies) {
         }
         if (at == 0) return;
         ShowCard(wanted);
-        Summon(side, wanted, AskedPosition(side, wanted));
+        SummonOutOf(Pile::Cemetery, side, at, {.position = AskedPosition(side, wanted)});
         ShowCard(0);
-        const int still = CemeteryPile(side)[at] == wanted ? at : FindInCemetery(side, wanted);
-        if (still > 0) RemoveFromCemetery(side, still);
     }
 }
 // Effect 962 of either side: by battle it hits both, the other side first; otherwise the side
@@ -370,8 +390,7 @@ void SummonFromDeck(int at, int position, bool shuffle) {
     if (at == 0) return;
     const int card = DeckPile(1)[at];
     if (position < 0) position = AskedPosition(1, card);
-    Summon(1, card, position);
-    TakeOutOfDeck(1, at, card);
+    SummonOutOf(Pile::Deck, 1, at, {.position = position});
     if (shuffle) ShuffleDeck(1);
 }
 void PlayerCallsByTypeAndAttack(LeaveFieldCall& c) {
@@ -430,8 +449,7 @@ void PlayerCopyFromDeck(LeaveFieldCall& c, int position, int faceDown) {
         Announce(0, "There were none left in your deck.", "Can't");
         return;
     }
-    PlaceMonster(kPlayer, c.gone.card, {.position = position, .faceDown = faceDown != 0});
-    TakeOutOfDeck(1, at, c.gone.card);
+    SummonOutOf(Pile::Deck, kPlayer, at, {.position = position, .faceDown = faceDown != 0});
 }
 void PlayerBurnsAndCopies(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -464,8 +482,7 @@ void PlayerRollsForCemetery(LeaveFieldCall& c) {
         const int card = cemetery[i];
         if (!AskYesNo(card, "Choose this card?")) continue;
         if (CountMonsters(1) >= 5) return;
-        Summon(1, card, AskedPosition(1, card));
-        TakeOutOfCemetery(1, i, card);
+        SummonOutOf(Pile::Cemetery, 1, i, {.position = AskedPosition(1, card)});
         return;
     }
 }
@@ -572,9 +589,7 @@ void HandSummonFor(int side, int level) {
         if (at == 0 || CountMonsters(2) >= 5) return;
         const int card = HandPile(2)[at];
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        Summon(2, card, ChooseDefenseMode(2, card));
-        const int still = FindInHand(2, card);
-        if (still > 0) RemoveFromHand(2, still, 0);
+        SummonOutOf(Pile::Hand, 2, at, {.position = ChooseDefenseMode(2, card)});
         return;
     }
     const PileRef hand = HandPile(1);
@@ -583,9 +598,7 @@ void HandSummonFor(int side, int level) {
         if (card <= 0 || !legal(card) ||
             !AskYesNo(card, "Special Summon this card?", "Confirmation"))
             continue;
-        Summon(1, card, AskedPosition(1, card));
-        const int still = FindInHand(1, card);
-        if (still > 0) RemoveFromHand(1, still, 0);
+        SummonOutOf(Pile::Hand, 1, i, {.position = AskedPosition(1, card)});
         return;
     }
 }
@@ -644,8 +657,7 @@ void OppCallsFromDeck(LeaveFieldCall& c) {
     }
     const int card = DeckPile(2)[at];
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    Summon(2, card, 0);
-    TakeOutOfDeck(2, at, card);
+    SummonOutOf(Pile::Deck, 2, at, {.position = 0});
     ShuffleDeck(2);
 }
 void OppStrongestFromCemetery(LeaveFieldCall& c) {
@@ -707,8 +719,7 @@ void OppRollsForCemetery(LeaveFieldCall& c) {
     if (at == 0 || CountMonsters(2) >= 5) return;
     const int card = CemeteryPile(2)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(2, card, ChooseDefenseMode(2, card));
-    TakeOutOfCemetery(2, at, card);
+    SummonOutOf(Pile::Cemetery, 2, at, {.position = ChooseDefenseMode(2, card)});
 }
 void OppSearchesDeck(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
@@ -739,8 +750,7 @@ void OppSummonsFromDeck(LeaveFieldCall& c) {
     }
     const int card = DeckPile(2)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(2, card, 1);
-    TakeOutOfDeck(2, at, card);
+    SummonOutOf(Pile::Deck, 2, at, {.position = 1});
     ShuffleDeck(2);
 }
 void OppDestroysAMonster(LeaveFieldCall& c) {

@@ -364,9 +364,11 @@ void Step28(StandbyCall& c) {
 }
 
 void Step31(StandbyCall& c) {
-    if (CountMonsters(c.side) >= 5) return;
     PileRef cem = CemeteryPile(c.side);
     for (int s = 1; s <= 5; ++s) {
+        // Room is looked at before each revival: the zones a first 202 monster filled leave the
+        // second one's pick in the Cemetery.
+        if (CountMonsters(c.side) >= 5) return;
         const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 202_fx) continue;
         bool anyMonster = false;
@@ -381,16 +383,20 @@ void Step31(StandbyCall& c) {
             if (rec.Class == kClassMonster || rec.SubType == wantedSubType) break;
         }
         const int card = cem[r];
+        // Out of the Cemetery before it lands, so that what the summon sets off never sees it
+        // there.
         if (c.player) {
             Announce(card, "This card is Special Summoned!");
-            PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(1, 0)});
+            const int position = ChooseDefenseMode(1, 0);
+            RemoveFromCemetery(kPlayer, r);
+            PlaceMonster(kPlayer, card, {.position = position});
         } else {
             ShowCard(card);
+            RemoveFromCemetery(kOpponent, r);
             PlaceMonster(kOpponent, card,
                          {.position = Card(card).Attack < Card(card).Defense ? 1 : 0});
             ShowCard(0);
         }
-        RemoveFromCemetery(c.side, r);
         CemeteryLeaveTriggers(c.side, 215_fx);
     }
 }

@@ -118,27 +118,30 @@ int RandomPosition(int count) {
 
 namespace {
 
-void RemoveCopiesFrom(int side, const PileRef& pile, int card, const std::string& text) {
-    for (int i = 1; i <= pile.Count() && !DuelIsOver(); ++i) {
-        if (pile[i] != card) continue;
+// Each copy leaves its pile before it reaches the Cemetery: a Cemetery trigger that calls a
+// copy from the hand or deck (868) must not find the card itself, nor the walk then blank the
+// neighbour that took its place. The copies counted first bound the walk.
+void RemoveCopiesFrom(int side, bool hand, int card, const std::string& text) {
+    const PileRef pile = hand ? HandPile(side) : DeckPile(side);
+    int copies = 0;
+    for (int i = 1; i <= pile.Count(); ++i) copies += pile[i] == card;
+    for (; copies > 0 && !DuelIsOver(); --copies) {
+        const int at = hand ? FirstExactCopyInHand(side, card) : FirstExactCopyInDeck(side, card);
+        if (at == 0) return;
         Announce(card, text, "Effect");
-        SendToCemetery(side, card);
-        pile[i] = 0;
+        if (hand)
+            SendHandCardToCemetery(side, at);
+        else
+            RemoveFromDeck(side, at, kToCemetery);
     }
-    // The emptied entries are dropped, the rest keeps its order.
-    int kept = 0;
-    for (int i = 1; i <= pile.Count(); ++i)
-        if (pile[i] != 0) pile[kept + 1] = pile[i], ++kept;
-    for (int i = kept + 1; i <= pile.Count(); ++i) pile[i] = 0;
-    pile.Count() = kept;
 }
 
 }  // namespace
 
 void RemoveCopies(int side, int card, const std::string& handText, const std::string& deckText) {
     if (card <= 0) return;
-    RemoveCopiesFrom(side, HandPile(side), card, handText);
-    RemoveCopiesFrom(side, DeckPile(side), card, deckText);
+    RemoveCopiesFrom(side, true, card, handText);
+    RemoveCopiesFrom(side, false, card, deckText);
 }
 
 void CountNormalSummon(int first) {

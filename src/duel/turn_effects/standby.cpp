@@ -365,9 +365,11 @@ void Step28(StandbyCall& c) {
 }
 
 void Step31(StandbyCall& c) {
-    if (CountMonsters(c.side) >= 5) return;
     PileRef cem = CemeteryPile(c.side);
     for (int s = 1; s <= 5; ++s) {
+        // Room is looked at before each revival: the zones a first 202 monster filled leave the
+        // second one's pick in the Cemetery.
+        if (CountMonsters(c.side) >= 5) return;
         const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 202_fx) continue;
         bool anyMonster = false;

@@ -413,6 +413,81 @@ TEST_F(LeaveFieldEffectsTest, ACalledCardHasLeftItsPileWhenItsArrivalLooksThere)
     ExpectNoCardLost();
 }
 
+// A monster called out of a pile has left it before the other side's Set 109 answers its
+// summon by sending the copies still in the hand or deck to the Cemetery: the card itself is no
+// such copy, and the other copies go.
+TEST_F(LeaveFieldEffectsTest, ACalledMonsterHasLeftItsPileWhenTheSummonIsAnswered) {
+    const int fits = Define(601, {.atk = 1400, .mainType = 3, .level = 4});
+    const int other = Define(603, {.atk = 100, .mainType = 2, .level = 2});
+    const std::string playersCopy = "A copy of the card is removed from your deck! | Effect";
+    const struct {
+        const char* what;
+        int side;  // whose destroyed monster calls
+        testing::CardDef caller;
+        std::vector<int> deck, hand;
+        std::vector<int> answers;
+        std::vector<std::string> boxes;
+        int cemetery;  // cards in the calling side's Cemetery after, the caller and copies
+    } cases[] = {
+        {"the player's 311 from the deck, one more copy there",
+         1,
+         {.effect = 311_fx, .p1 = 3, .p2 = 1500},
+         {other, fits, fits},
+         {},
+         {vbYes, vbYes},
+         {"Would you like to activate this monster's ability? | Confirmation",
+          "Summon this card to the field? | Confirmation",
+          "Your opponent activates a card! | Trap Activation", playersCopy},
+         2},
+        {"the player's 913 from the hand",
+         1,
+         {.effect = 913_fx, .p1 = 4},
+         {other},
+         {other, fits},
+         {vbYes, vbYes},
+         {"Special Summon this card? | Confirmation",
+          "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+          "Confirmation",
+          "Your opponent activates a card! | Trap Activation"},
+         1},
+        {"the computer's 1145 from the deck",
+         2,
+         {.effect = 1145_fx, .p1 = 1500, .p2 = 3},
+         {fits, other},
+         {},
+         {vbYes},
+         {"Your opponent's card's effect is activated! | Triggered Effect",
+          "Your opponent Special Summons this card! | Special Summon",
+          "Would you like to activate this card? | Confirmation"},
+         1},
+        {"the computer's 913 from the hand",
+         2,
+         {.effect = 913_fx, .p1 = 4},
+         {},
+         {fits, other},
+         {vbYes},
+         {"Your opponent Special Summons this card! | Special Summon",
+          "Would you like to activate this card? | Confirmation"},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        const int caller = Define(600, c.caller);
+        SetDeck(c.side, c.deck);
+        SetHand(c.side, c.hand);
+        PutMonster(c.side, 2, caller);
+        PutNewMagicTrap(3 - c.side, 1, 610, 109_fx, {.p1 = 5000}, kClassTrap, 8, 1);
+        for (int a : c.answers) ui.QueueAnswer(a);
+        Note();
+        DestroyMonster(c.side, 2, 1);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        ExpectNoCardLost();
+        EXPECT_EQ(MonsterAt(c.side, 1).CardNumber, fits);
+        EXPECT_EQ(CemeteryPile(c.side).Count(), c.cemetery);
+    }
+}
+
 TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst) {
     const int breaker = Define(600, {.effect = 460_fx});
     const int filler = Define(601, {.atk = 100});

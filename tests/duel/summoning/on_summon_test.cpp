@@ -3,6 +3,8 @@
 // and what the pass leaves behind on every way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/board_access.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -105,6 +107,29 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
              EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{800, 800, 800}));
              EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
          }},
+        // Each copy has left the deck when it reaches the Cemetery, so the copy's 868 trigger
+        // never calls the card itself out of the deck, nor does the walk then blank a neighbour.
+        {"109 sends the deck copy of an 868 card; its trigger finds no other",
+         [](T& t) {
+             t.Summoned(868_fx);
+             t.DefinePlain(970);
+             t.DefinePlain(971);
+             t.SetDeck(1, {970, 800, 971});
+             t.SetTrap(2, 1, 901, 109_fx, {.p1 = 1000});
+         },
+         {kACard, "A copy of the card is removed from your deck! | Effect",
+          "Would you like to activate this card's effect? | Confirmation",
+          "You have no legal cards in your hand or deck. | Can't"},
+         [](T& t) {
+             std::vector<int> deck = t.Cards(DeckPile(1));
+             std::sort(deck.begin(), deck.end());
+             EXPECT_EQ(deck, (std::vector<int>{970, 971}));
+             EXPECT_EQ(t.Cards(RemovedPile(1)), (std::vector<int>{800}));
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{}));
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 800);
+         },
+         1,
+         {kYes}},
         {"two 376 both fire, each with its own hand card",
          [](T& t) {
              t.Summoned(0);

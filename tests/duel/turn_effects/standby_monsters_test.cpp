@@ -2,6 +2,7 @@
 // where the two halves differ.
 #include <functional>
 
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/turn_effects/turn_fixture.h"
 
@@ -348,6 +349,24 @@ TEST_F(StandbyMonsterTest, ChoicesExchangesAndRevivals) {
          [](TurnFixture& t) {
              EXPECT_EQ(MonsterAt(1, 2).CardNumber, 359);
              EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{360, 360}));
+         }},
+        {"two 202 of the opponent's with one zone free: the second leaves its pick",
+         2,
+         [](TurnFixture& t) {
+             t.PutNewMonster(2, 1, 358, 202_fx, {.p1 = 5});
+             t.PutNewMonster(2, 2, 365, 202_fx, {.p1 = 5});
+             t.PutNewMonster(2, 3, 366, 0);
+             t.PutNewMonster(2, 4, 367, 0);
+             t.DefinePlain(359);
+             t.DefinePlain(368);
+             t.SetPile(CemeteryPile(2), {359, 368});
+             t.Note();
+         },
+         {},
+         [](TurnFixture& t) {
+             t.ExpectNoCardLost();
+             EXPECT_EQ(CountMonsters(2), 5);
+             EXPECT_EQ(t.d.OppCemeteryCount, 1);
          }},
         {"940: the player destroys a face-down monster of the opponent",
          1,

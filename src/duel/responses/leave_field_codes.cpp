@@ -57,6 +57,21 @@ void Summon(int side, int card, int position) {
     if (CountMonsters(side) >= 5) return;
     PlaceMonster(side, card, {.position = position});
 }
+// The card at the position of the side's deck or hand comes to the field. It leaves its pile
+// first: an answer to the summon (109 sends every copy of the summoned card in the hand and the
+// deck to the Cemetery) must not meet the card itself still lying there.
+void SummonOutOfDeck(int side, int at, Placing how) {
+    if (CountMonsters(side) >= 5) return;
+    const int card = DeckPile(side)[at];
+    RemoveFromDeck(side, at, 0);
+    PlaceMonster(side, card, how);
+}
+void SummonOutOfHand(int side, int at, Placing how) {
+    if (CountMonsters(side) >= 5) return;
+    const int card = HandPile(side)[at];
+    RemoveFromHand(side, at, 0);
+    PlaceMonster(side, card, how);
+}
 int AskedPosition(int side, int card) {
     return ChooseDefenseMode(side, side == 1 ? 0 : card);
 }
@@ -247,9 +262,8 @@ void FromOwnersDeck(LeaveFieldCall& c) {
     const int at = FindInDeck(owner, wanted);
     if (at > 0 && CountMonsters(owner) < 5) {
         if (owner == 1) ShowCard(wanted);
-        Summon(owner, wanted, AskedPosition(owner, wanted));
+        SummonOutOfDeck(owner, at, {.position = AskedPosition(owner, wanted)});
         if (owner == 1) ShowCard(0);
-        TakeOutOfDeck(owner, at, wanted);
     } else {
         Announce(0, "There are no legal cards in your deck.", "Can't");
     }
@@ -370,8 +384,7 @@ void SummonFromDeck(int at, int position, bool shuffle) {
     if (at == 0) return;
     const int card = DeckPile(1)[at];
     if (position < 0) position = AskedPosition(1, card);
-    Summon(1, card, position);
-    TakeOutOfDeck(1, at, card);
+    SummonOutOfDeck(1, at, {.position = position});
     if (shuffle) ShuffleDeck(1);
 }
 void PlayerCallsByTypeAndAttack(LeaveFieldCall& c) {
@@ -430,8 +443,7 @@ void PlayerCopyFromDeck(LeaveFieldCall& c, int position, int faceDown) {
         Announce(0, "There were none left in your deck.", "Can't");
         return;
     }
-    PlaceMonster(kPlayer, c.gone.card, {.position = position, .faceDown = faceDown != 0});
-    TakeOutOfDeck(1, at, c.gone.card);
+    SummonOutOfDeck(1, at, {.position = position, .faceDown = faceDown != 0});
 }
 void PlayerBurnsAndCopies(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -572,9 +584,7 @@ void HandSummonFor(int side, int level) {
         if (at == 0 || CountMonsters(2) >= 5) return;
         const int card = HandPile(2)[at];
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        Summon(2, card, ChooseDefenseMode(2, card));
-        const int still = FindInHand(2, card);
-        if (still > 0) RemoveFromHand(2, still, 0);
+        SummonOutOfHand(2, at, {.position = ChooseDefenseMode(2, card)});
         return;
     }
     const PileRef hand = HandPile(1);
@@ -583,9 +593,7 @@ void HandSummonFor(int side, int level) {
         if (card <= 0 || !legal(card) ||
             !AskYesNo(card, "Special Summon this card?", "Confirmation"))
             continue;
-        Summon(1, card, AskedPosition(1, card));
-        const int still = FindInHand(1, card);
-        if (still > 0) RemoveFromHand(1, still, 0);
+        SummonOutOfHand(1, i, {.position = AskedPosition(1, card)});
         return;
     }
 }
@@ -644,8 +652,7 @@ void OppCallsFromDeck(LeaveFieldCall& c) {
     }
     const int card = DeckPile(2)[at];
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    Summon(2, card, 0);
-    TakeOutOfDeck(2, at, card);
+    SummonOutOfDeck(2, at, {.position = 0});
     ShuffleDeck(2);
 }
 void OppStrongestFromCemetery(LeaveFieldCall& c) {
@@ -739,8 +746,7 @@ void OppSummonsFromDeck(LeaveFieldCall& c) {
     }
     const int card = DeckPile(2)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(2, card, 1);
-    TakeOutOfDeck(2, at, card);
+    SummonOutOfDeck(2, at, {.position = 1});
     ShuffleDeck(2);
 }
 void OppDestroysAMonster(LeaveFieldCall& c) {

@@ -392,6 +392,72 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDeckWalkRepeatsUntilACardIsChosen) {
     }
 }
 
+// A monster called from the deck or the hand has left its pile before its summon is answered:
+// the computer's 109, which sends every copy of the summoned card in the hand and the deck to
+// the Cemetery, takes only the copies left behind.
+TEST_F(LeaveFieldEffectsTest, ACalledMonsterIsNotACopyLeftInItsPile) {
+    const std::string ask = "Would you like to activate this monster's ability? | Confirmation";
+    const std::string offer = "Summon this card to the field? | Confirmation";
+    const std::string handOffer = "Special Summon this card? | Confirmation";
+    const std::string answered = "Your opponent activates a card! | Trap Activation";
+    const std::string fromDeck = "A copy of the card is removed from your deck! | Effect";
+    const std::string fromHand = "A copy of the card is removed from your hand! | Effect";
+    const std::string stance =
+        "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+        "Confirmation";
+    const int called = Define(601, {.atk = 1400, .mainType = 3});
+    const int other = Define(602, {.atk = 100, .mainType = 2});
+    const struct {
+        const char* what;
+        testing::CardDef caller;
+        std::vector<int> deck, hand, answers;
+        std::vector<std::string> boxes;
+        std::vector<int> deckAfter, handAfter;
+    } cases[] = {
+        {"311 from the deck, its one copy there",
+         {.effect = 311_fx, .p1 = 3, .p2 = 1500},
+         {other, called},
+         {},
+         {vbYes, vbYes},
+         {ask, offer, answered},
+         {other},
+         {}},
+        {"311 from the deck, a second copy there",
+         {.effect = 311_fx, .p1 = 3, .p2 = 1500},
+         {called, other, called},
+         {},
+         {vbYes, vbYes},
+         {ask, offer, answered, fromDeck},
+         {other},
+         {}},
+        {"913 from the hand, a second copy there",
+         {.effect = 913_fx, .p1 = 4},
+         {},
+         {called, other, called},
+         {vbYes, vbYes},
+         {handOffer, stance, answered, fromHand},
+         {},
+         {other}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        SetDeck(1, c.deck);
+        SetHand(1, c.hand);
+        PutMonster(1, 2, Define(600, c.caller));
+        PutNewMagicTrap(2, 1, 690, 109_fx, {.p1 = 5000}, kClassTrap, 8, 1);
+        Note();
+        for (int a : c.answers) ui.QueueAnswer(a);
+        DestroyMonster(kPlayer, 2, 1);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(MonsterAt(1, 1).CardNumber, called);
+        EXPECT_EQ(Cards(DeckPile(1)), c.deckAfter);
+        EXPECT_EQ(Cards(HandPile(1)), c.handAfter);
+        EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+        ExpectNoCardLost();
+    }
+}
+
 TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst) {
     const int breaker = Define(600, {.effect = 460_fx});
     const int filler = Define(601, {.atk = 100});

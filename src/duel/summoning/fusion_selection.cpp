@@ -416,15 +416,16 @@ void SelectRitualSacrifices(int source, int index) {
 }
 
 // A material on the field goes to its owner's Cemetery (a Token to none) without the rules of
-// a destruction; what was bound to it goes with it.
+// a destruction; what was bound to it goes with it. The zone is emptied first: a card bound to
+// it that leaves (a control card giving a borrowed monster back) must find no monster there.
 void MaterialZoneToCemetery(int side, int zone) {
     const MonsterSlot& m = MonsterAt(side, zone);
     const int card = m.CardNumber;
     if (card == 0) return;
     if (!IsTokenCard(card)) SendToCemetery(OwnerOf(side, m.OwnedByController), card);
+    ClearMonsterSlot(side, zone);
     DestroyEquippedCards(side, zone);
     DestroyAttachedMonsters(side, zone);
-    ClearMonsterSlot(side, zone);
 }
 
 }  // namespace vantor

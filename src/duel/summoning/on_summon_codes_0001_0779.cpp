@@ -773,9 +773,16 @@ void Own576(OnSummonCall& c) {
     const int card = cemetery[at];
     RemoveFromCemetery(kPlayer, at);
     AddCardToHand(kPlayer, card, 0);
-    // The card just taken is the last of the hand; a full hand kept it in the Cemetery.
-    if (HandCount(kPlayer) > 0 && Duel().PlayerHand[HandCount(kPlayer)] == card && Holds(c))
+    // The card just taken is the last of the hand; a full hand kept it in the Cemetery. It
+    // leaves the hand as a card played from it, also when the monster came by another road
+    // (a trap's summon in the computer's turn).
+    DuelState& d = Duel();
+    if (HandCount(kPlayer) > 0 && d.PlayerHand[HandCount(kPlayer)] == card && Holds(c)) {
+        const int source = d.PlaySource;
+        d.PlaySource = 1;
         PutMagicTrapOnField(HandCount(kPlayer), c.slot, 0);
+        d.PlaySource = source;
+    }
 }
 
 void Arm624(OnSummonCall& c) {

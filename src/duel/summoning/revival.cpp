@@ -27,16 +27,6 @@ int RevivableCount(int cemeterySide) {
     return n;
 }
 
-// The revived card's Cemetery entry: still at index unless the summon's answers moved the pile;
-// the earliest copy is the old entry (a negated summon puts the card back on top). 0: none.
-int EntryOf(int cemeterySide, int index, int card) {
-    const PileRef pile = CemeteryPile(cemeterySide);
-    if (index >= 1 && index <= pile.Count() && pile[index] == card) return index;
-    for (int i = 1; i <= pile.Count(); ++i)
-        if (pile[i] == card) return i;
-    return 0;
-}
-
 }  // namespace
 
 bool IsRevivableMonster(int card) {
@@ -84,12 +74,13 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
                            : 0;
 
     const int position = ChooseDefenseMode(kPlayer, 0);
+    // The card leaves its Cemetery before its summon is answered: an answer that takes
+    // Cemetery cards (925 puts some in the hand) must not take the card being raised as well.
+    // A negated summon puts it back on top.
+    RemoveFromCemetery(cemeterySide, index);
     PlaceMonster(kPlayer, card,
                  {.position = position,
                   .owner = cemeterySide == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
-    // The card stayed counted in its Cemetery while its summon was answered.
-    const int entry = EntryOf(cemeterySide, index, card);
-    if (entry > 0) RemoveFromCemetery(cemeterySide, entry);
     if (DuelIsOver()) return;
 
     if (fromHand) {

@@ -586,5 +586,40 @@ TEST_F(OnSummonCodesTest, CemeteryWindows) {
     });
 }
 
+// 576 takes an Equipment Magic back from the Cemetery to the hand and equips it from there:
+// it leaves the hand whether the monster came by the player's own play or by another road (a
+// trap of his summoning it in the computer's turn).
+ArmCase<T> EquipmentFromTheCemetery(const char* name, int playSource, int kind) {
+    return {name,
+            [=](T& t) {
+                t.Summoned(576_fx, {}, kind);
+                t.d.PlaySource = playSource;
+                t.Define(970, CardDef{.cls = kClassMagic, .subKind = 5});
+                t.DefinePlain(960);
+                t.DefinePlain(961);
+                t.SetHand(1, {960});
+                t.SetCemetery(1, {961, 970});
+            },
+            {kAskCard, "Choose this card? | Confirmation"},
+            [=](T& t) {
+                EXPECT_EQ(t.Cards(HandPile(1)), (V{960}));
+                EXPECT_EQ(t.Cards(CemeteryPile(1)), (V{961}));
+                EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 970);
+                EXPECT_EQ(MagicTrapAt(1, 1).Target, 1);
+                EXPECT_EQ(t.d.PlaySource, playSource);
+            },
+            1,
+            {kYes, kYes}};
+}
+
+TEST_F(OnSummonCodesTest, EquipmentFromTheCemeteryLeavesTheHand) {
+    Run({
+        EquipmentFromTheCemetery("576 summoned from the hand by the player's play", 1,
+                                 kSummonNormal),
+        EquipmentFromTheCemetery("576 summoned by an effect outside the player's play", 0,
+                                 kSummonByEffect),
+    });
+}
+
 }  // namespace
 }  // namespace vantor::testing

@@ -163,6 +163,53 @@ TEST_F(RevivalTest, ANegatedRevivalLeavesTheCardOnceOnTopOfItsCemetery) {
     ExpectInvariantsHold();
 }
 
+// The raised monster has left its Cemetery before its summon is answered: 925, which puts
+// Cemetery cards into the hand, takes only what else lies there.
+TEST_F(RevivalTest, TheSummonsAnswersNoLongerFindTheRaisedMonsterInItsCemetery) {
+    constexpr int kTaker = 709;
+    const std::string activated = "Your card's effect is activated! | Effect";
+    const std::string taken = "This card is put into your hand. | Effect";
+    const struct {
+        const char* name;
+        std::vector<int> cemetery;
+        int pick;
+        std::vector<std::string> boxes;
+        std::vector<int> hand, cemeteryAfter;
+    } cases[] = {
+        {"the raised monster alone in the Cemetery: nothing to take",
+         {kTaker},
+         1,
+         {kMine, kAttackQuestion},
+         {kHandCard},
+         {kRevive}},
+        {"another card beside it is the one taken",
+         {kTaker, kOther},
+         1,
+         {kMine, kAttackQuestion, activated, taken},
+         {kHandCard, kOther},
+         {kRevive}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefineCards();
+        Define(kTaker, {.effect = 925_fx, .atk = 1400, .p1 = 2});
+        Fresh({kHandCard, kRevive});
+        d.CurrentIndex = 2;
+        d.PlaySource = 1;
+        SetCemetery(1, c.cemetery);
+        Note();
+        Yes();
+        PickInWindow(c.pick);
+        Yes();
+        ChooseReviveCemetery();
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(SlotOf(1, kTaker), 1);
+        EXPECT_EQ(Cards(HandPile(1)), c.hand);
+        EXPECT_EQ(Cards(CemeteryPile(1)), c.cemeteryAfter);
+        ExpectInvariantsHold();
+    }
+}
+
 // A pick that names no monster, or a field with no room, raises nothing and uses nothing up.
 TEST_F(RevivalTest, NothingIsRaisedWithoutAMonsterOrAZone) {
     const struct {

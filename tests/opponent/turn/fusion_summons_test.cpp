@@ -176,6 +176,22 @@ TEST_F(FusionSummonsTest, TheFusionCardPicksItsMaterials) {
              EXPECT_EQ(t.SlotOf(2, kFusion), 1);
              EXPECT_EQ(MonsterAt(2, 1).OwnedByController, 1);
          }},
+        {"a borrowed material's control card finds the zone empty: no monster goes home twice",
+         [](LateStepsTest& t) {
+             DefineCards(t);
+             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB})});
+             t.Monster(2, 1, kA);
+             t.Monster(2, 2, kB, {.owned = 0});
+             t.PutNewMagicTrap(2, 1, 730, 300_fx, {}, kClassMagic, 5, 0, 2);
+             t.SetHand(2, {kCard});
+         },
+         {kPlays, kFromField, kFromField, kFused},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(CountMonsters(1), 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kB});
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{kCard, kA, 730}));
+             EXPECT_EQ(t.SlotOf(2, kFusion), 1);
+         }},
         {"five own monsters and only hand materials: the card is not played",
          [](LateStepsTest& t) {
              DefineCards(t);

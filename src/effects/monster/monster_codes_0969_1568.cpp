@@ -1247,8 +1247,6 @@ void DiscardsToDestroyMagicTrap(MonsterCall& c) {
 
 }  // namespace
 
-// Complete: no code missing.
-const std::vector<int> kMonsterCodes0969To1568Missing{};
 FxRange<MonsterHandler> MonsterCodes0969To1568() {
     return {"monster effects 969-1568",
             969_fx,

@@ -11,6 +11,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_tables.h"
 #include "duel/responses/responses.h"
@@ -143,6 +144,38 @@ void VacateMonsterZone(int side, int slot) {
     DestroyEquippedCards(side, slot);
     DestroyAttachedMonsters(side, slot);
     ClearMonsterSlot(side, slot);
+}
+
+void SharedBurnMonster(int side, int slot) {
+    const MonsterSlot& m = MonsterAt(side, slot);
+    if (!FaceUp(m)) {
+        Announce(0, "That target is illegal.", "Can't");
+        return;
+    }
+    const int damage = m.CurrentAttack;
+    InflictDamage(kOpponent, damage, {.source = kPlayer});
+    if (DuelIsOver()) return;
+    InflictDamage(kPlayer, damage, {.source = kPlayer});
+    if (DuelIsOver()) return;
+    DestroyMonster(side, slot, 0);
+    if (DuelIsOver()) return;
+    CompletePendingEffect();
+}
+
+void DestroyNamedMonster(int side, int slot) {
+    const int card = MonsterAt(side, slot).CardNumber;
+    DestroyMonster(side, slot, 0);
+    if (DuelIsOver()) return;
+    Announce(0, Whose(side) + CardName(card) + " is destroyed!");
+    Duel().PendingEffect.ArmedCode = 0;
+}
+
+void ReturnNamedMonster(int side, int slot) {
+    const int card = MonsterAt(side, slot).CardNumber;
+    ReturnMonsterToHand(side, slot);
+    if (DuelIsOver()) return;
+    Announce(0, Whose(side) + CardName(card) + " is returned to its owner's hand!");
+    Duel().PendingEffect.ArmedCode = 0;
 }
 
 bool TargetAnswered(int slot) {

@@ -58,6 +58,13 @@ void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int s
 // The side's monster zone slot emptied: the card leaves without going anywhere (it has just
 // moved elsewhere), and the cards bound to the zone go with it.
 void VacateMonsterZone(int side, int slot);
+// Code 81 on the side's monster in zone slot: a face-up one's attack hurts both players, the
+// opponent first, before it is destroyed; a face-down one is refused.
+void SharedBurnMonster(int side, int slot);
+// The side's monster in zone slot destroyed, or returned to its owner's hand, and named once it
+// has gone; the code is cleared.
+void DestroyNamedMonster(int side, int slot);
+void ReturnNamedMonster(int side, int slot);
 // The opponent's answer to the effect on its monster in zone slot; true when negated.
 bool TargetAnswered(int slot);
 

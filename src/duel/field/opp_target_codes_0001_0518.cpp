@@ -186,19 +186,7 @@ void PaidDestruction(OppMonsterClickCall& c) {
 
 // The monster's attack hurts both players before it is destroyed.
 void SharedBurn(OppMonsterClickCall& c) {
-    const MonsterSlot& m = Target(c);
-    if (!FaceUp(m)) {
-        Announce(0, "That target is illegal.", "Can't");
-        return;
-    }
-    const int damage = m.CurrentAttack;
-    InflictDamage(kOpponent, damage, {.source = kPlayer});
-    if (DuelIsOver()) return;
-    InflictDamage(kPlayer, damage, {.source = kPlayer});
-    if (DuelIsOver()) return;
-    DestroyMonster(kOpponent, c.slot, 0);
-    if (DuelIsOver()) return;
-    CompletePendingEffect();
+    SharedBurnMonster(kOpponent, c.slot);
 }
 
 // The player's monster in zone PickResult1 takes the clicked one in as its equipment.
@@ -223,19 +211,11 @@ void Absorb(OppMonsterClickCall& c) {
 }
 
 void DestroyNamed(OppMonsterClickCall& c) {
-    const int card = Target(c).CardNumber;
-    DestroyMonster(kOpponent, c.slot, 0);
-    if (DuelIsOver()) return;
-    Announce(0, "Your opponent's " + CardName(card) + " is destroyed!");
-    Duel().PendingEffect.ArmedCode = 0;
+    DestroyNamedMonster(kOpponent, c.slot);
 }
 
 void ReturnNamed(OppMonsterClickCall& c) {
-    const int card = Target(c).CardNumber;
-    ReturnMonsterToHand(kOpponent, c.slot);
-    if (DuelIsOver()) return;
-    Announce(0, "Your opponent's " + CardName(card) + " is returned to " + "its owner's hand!");
-    Duel().PendingEffect.ArmedCode = 0;
+    ReturnNamedMonster(kOpponent, c.slot);
 }
 
 void EffectDestroysFaceDown(OppMonsterClickCall& c) {

@@ -77,32 +77,15 @@ void DestroyForHalfDamage(OwnMonsterClickCall& c) {
 }
 
 void SharedBurnOwn(OwnMonsterClickCall& c) {
-    const MonsterSlot& m = Clicked(c);
-    if (RefusedTarget(FaceUp(m), "That target is illegal.", "Can't")) return;
-    const int damage = m.CurrentAttack;
-    InflictDamage(kOpponent, damage, {.source = kPlayer});
-    if (DuelIsOver()) return;
-    InflictDamage(kPlayer, damage, {.source = kPlayer});
-    if (DuelIsOver()) return;
-    DestroyMonster(kPlayer, c.slot, 0);
-    if (DuelIsOver()) return;
-    CompletePendingEffect();
+    SharedBurnMonster(kPlayer, c.slot);
 }
 
 void DestroyOwnNamed(OwnMonsterClickCall& c) {
-    const int card = Clicked(c).CardNumber;
-    DestroyMonster(kPlayer, c.slot, 0);
-    if (DuelIsOver()) return;
-    Announce(0, "Your " + CardName(card) + " is destroyed!");
-    Duel().PendingEffect.ArmedCode = 0;
+    DestroyNamedMonster(kPlayer, c.slot);
 }
 
 void ReturnOwnNamed(OwnMonsterClickCall& c) {
-    const int card = Clicked(c).CardNumber;
-    ReturnMonsterToHand(kPlayer, c.slot);
-    if (DuelIsOver()) return;
-    Announce(0, "Your " + CardName(card) + " is returned to " + "its owner's hand!");
-    Duel().PendingEffect.ArmedCode = 0;
+    ReturnNamedMonster(kPlayer, c.slot);
 }
 
 // The monster goes under its owner's deck, the player's hand after it, and the player draws

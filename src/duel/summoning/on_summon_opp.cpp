@@ -13,6 +13,7 @@
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/on_summon_pass.h"
 #include "duel/summoning/on_summon_shapes.h"
 #include "duel/summoning/summon_rule_arms.h"
 #include "duel/summoning/summoning.h"
@@ -23,38 +24,13 @@
 
 namespace vantor {
 
-using summoning::OnSummonCall;
-using summoning::SetCardAnswer;
+using summoning::Fits376;
+using summoning::HasMonsterRoom;
+using summoning::SummonPass;
 
 namespace {
 
-// One pass over the computer's new monster.
-struct OppSummonCall {
-    int slot = 0;
-    int cardNo = 0;
-    int summonKind = 0;
-    int responseEvent = 0;  // the event whose window led to the summon
-    bool stop = false;      // the pass skips to its last step
-    MonsterSlot& Monster() const { return MonsterAt(kOpponent, slot); }
-    bool Holds() const { return slot >= 1 && slot <= 5 && Occupied(Monster()); }
-    bool KindIn(std::initializer_list<int> kinds) const {
-        for (int k : kinds)
-            if (summonKind == k) return true;
-        return false;
-    }
-};
-
-// A trap that places a monster on the player's side needs a free zone; five counted zones
-// (blocked ones included) leave none.
-bool PlayerHasRoom() {
-    return CountMonsters(kPlayer) < 5;
-}
-
-void Step1Reseed(OppSummonCall&) {
-    game().rng.Randomize();
-}
-
-void Answer254(OppSummonCall& c) {
+void Answer254(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds() || CountMonsters(kOpponent) <= CountMonsters(kPlayer))
         return;
     summoning::AnswerWithSetCards(
@@ -74,115 +50,25 @@ void Answer254(OppSummonCall& c) {
                  });
 }
 
-void Answer259(OppSummonCall& c) {
-    if (!c.KindIn({kSummonNormal, kSummonSacrifice}) || !c.Holds() || !PlayerHasRoom()) return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(
-        kPlayer,
-        {
-            .code = 259_fx,
-            .cost = [](int k) { return MagicTrapAt(kPlayer, k).Param1; },
-            .before =
-                [slot](int) { game().effects.PickResult1 = MonsterAt(kOpponent, slot).CardNumber; },
-            .apply =
-                [](int k) {
-                    const int card = MagicTrapAt(kPlayer, k).CardNumber;
-                    Duel().PendingEffect.ArmedCode = 259_fx;
-                    PlaceMonster(kPlayer, card, {.usesNormalSummon = true});
-                    // A placement the computer negated leaves the copy unarmed all the same.
-                    if (Duel().PendingEffect.ArmedCode == 259_fx)
-                        Duel().PendingEffect.ArmedCode = 0;
-                    // The trap became the monster (or went to the Cemetery when negated): its zone
-                    // is emptied, not destroyed. A duel decided before the placement keeps it.
-                    if (!DuelIsOver() || IsMonsterOnField(kPlayer, card, 1)) {
-                        ClearMagicTrapSlot(kPlayer, k);
-                        RefreshBoard(0, 1);
-                        return true;
-                    }
-                    return false;
-                },
-        });
+void Answer259(SummonPass& c) {
+    if (!c.KindIn({kSummonNormal, kSummonSacrifice}) || !c.Holds() || !HasMonsterRoom(kPlayer))
+        return;
+    summoning::AnswerWith259(c, {});
 }
 
-void Answer549(OppSummonCall& c) {
-    if (!c.KindIn({kSummonNormal, kSummonReverse}) || !c.Holds() || !PlayerHasRoom()) return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(kPlayer, {
-                                               .code = 549_fx,
-                                               .apply =
-                                                   [slot](int k) {
-                                                       Duel().PendingEffect.ArmedCode = 549_fx;
-                                                       game().effects.PickResult1 = slot;
-                                                       PlaceMonster(kPlayer,
-                                                                    MagicTrapAt(kPlayer, k).Param1,
-                                                                    {.usesNormalSummon = true});
-                                                       // The placement reads the code but leaves it
-                                                       // armed: a later one would copy a zone that
-                                                       // has changed since.
-                                                       Duel().PendingEffect.ArmedCode = 0;
-                                                       return false;
-                                                   },
-                                           });
+void Answer549(SummonPass& c) {
+    if (!c.KindIn({kSummonNormal, kSummonReverse}) || !c.Holds() || !HasMonsterRoom(kPlayer))
+        return;
+    summoning::AnswerWith549(c);
 }
 
-void Answer147(OppSummonCall& c) {
-    if (c.summonKind != kSummonSet || !c.Holds() || c.Monster().FaceDown <= 0) return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(kPlayer, {
-                                               .code = 147_fx,
-                                               .apply =
-                                                   [slot](int) {
-                                                       MonsterSlot& m = MonsterAt(kOpponent, slot);
-                                                       if (Occupied(m)) {
-                                                           m.Position = kAttackPosition;
-                                                           m.FaceDown = 0;
-                                                           RefreshBoard(1, 0);
-                                                       }
-                                                       return false;
-                                                   },
-                                           });
-}
-
-void Answer366(OppSummonCall& c) {
+void Answer366(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse, kSummonSacrifice}) || !FaceUp(c.Monster()))
         return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(kPlayer,
-                                  {
-                                      .code = 366_fx,
-                                      .fits =
-                                          [slot](int k) {
-                                              return MonsterAt(kOpponent, slot).CurrentAttack >=
-                                                     MagicTrapAt(kPlayer, k).Param1;
-                                          },
-                                      .apply =
-                                          [slot](int) {
-                                              if (!Occupied(MonsterAt(kOpponent, slot)))
-                                                  return false;
-                                              Duel().ActingSide = kPlayer;
-                                              DestroyMonster(kOpponent, slot, 0);
-                                              Duel().ActingSide = kOpponent;
-                                              return false;
-                                          },
-                                  });
+    summoning::AnswerWith366(c);
 }
 
-void Answer214(OppSummonCall& c) {
-    if (c.summonKind <= 0 || !c.Holds()) return;
-    summoning::AnswerWithSetCards(kPlayer, {
-                                               .code = 214_fx,
-                                               .apply =
-                                                   [](int) {
-                                                       Duel().ActingSide = kPlayer;
-                                                       int sides = 0;
-                                                       ResolveMassDestruction(sides, 0, kPlayer);
-                                                       Duel().ActingSide = kOpponent;
-                                                       return false;
-                                                   },
-                                           });
-}
-
-void Answer109(OppSummonCall& c) {
+void Answer109(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds()) return;
     const int slot = c.slot;
     summoning::AnswerWithSetCards(
@@ -204,13 +90,7 @@ void Answer109(OppSummonCall& c) {
                  });
 }
 
-bool Fits376(int handCard, const MagicTrapSlot& trap) {
-    const CardRecord& r = Card(handCard);
-    return handCard > 0 && r.Class == kClassMonster && r.MainType == trap.Param2 &&
-           r.Level <= trap.Param1;
-}
-
-void Answer376(OppSummonCall& c) {
+void Answer376(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse})) return;
     summoning::AnswerWithSetCards(
         kPlayer,
@@ -218,7 +98,7 @@ void Answer376(OppSummonCall& c) {
             .code = 376_fx,
             .fits =
                 [](int k) {
-                    if (!PlayerHasRoom()) return false;
+                    if (!HasMonsterRoom(kPlayer)) return false;
                     const PileRef hand = HandPile(kPlayer);
                     for (int i = 1; i <= hand.Count(); ++i)
                         if (Fits376(hand[i], MagicTrapAt(kPlayer, k))) return true;
@@ -236,7 +116,7 @@ void Answer376(OppSummonCall& c) {
                     });
                     const int card = chosen > 0 ? Duel().PlayerHand[chosen] : 0;
                     DestroyMagicTrap(kPlayer, k);
-                    if (card > 0 && PlayerHasRoom() && !DuelIsOver()) {
+                    if (card > 0 && HasMonsterRoom(kPlayer) && !DuelIsOver()) {
                         const int position = ChooseDefenseMode(kPlayer, 0);
                         PlaceOutOf(kPlayer, card, {.position = position},
                                    [card] { summoning::TakeOutOfHand(card); });
@@ -247,23 +127,12 @@ void Answer376(OppSummonCall& c) {
         });
 }
 
-void Answer662(OppSummonCall& c) {
+void Answer662(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds() || !IsNoSpecialSummonCard(c.Monster().CardNumber)) return;
-    summoning::AnswerWithSetCards(
-        kPlayer, {
-                     .code = 662_fx,
-                     .apply =
-                         [](int k) {
-                             DrawCards(kPlayer, MagicTrapAt(kPlayer, k).Param2);
-                             return false;
-                         },
-                     .window = [](int k) { return Card(MagicTrapAt(kPlayer, k).CardNumber).Class; },
-                     .question = "Would you like to activate this card's second effect?",
-                     .everyCard = true,
-                 });
+    summoning::AnswerWith662(c, {});
 }
 
-void Answer60(OppSummonCall& c) {
+void Answer60(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse}) || !FaceUp(c.Monster())) return;
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MonsterSlot& own = MonsterAt(kPlayer, z);
@@ -278,10 +147,10 @@ void Answer60(OppSummonCall& c) {
     }
 }
 
-void Answer1220(OppSummonCall& c) {
+void Answer1220(SummonPass& c) {
     if (c.summonKind != kSummonNormal) return;
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
-        if (!FaceUp(c.Monster()) || !FaceUpMonster(kPlayer, z, 1220_fx) || !PlayerHasRoom())
+        if (!FaceUp(c.Monster()) || !FaceUpMonster(kPlayer, z, 1220_fx) || !HasMonsterRoom(kPlayer))
             continue;
         const int token = MonsterAt(kPlayer, z).Param3;
         Announce(MonsterAt(kPlayer, z).CardNumber, "Your Monster's effect is triggered!",
@@ -294,7 +163,7 @@ void Answer1220(OppSummonCall& c) {
     }
 }
 
-void Answer734(OppSummonCall& c) {
+void Answer734(SummonPass& c) {
     if (!c.Holds() || c.summonKind != kSummonByEffect || Duel().TurnSide != kOpponent) return;
     const PileRef hand = HandPile(kOpponent);
     for (int h = 1; h <= hand.Count(); ++h) {
@@ -325,17 +194,9 @@ void Answer734(OppSummonCall& c) {
     }
 }
 
-void Answer900(OppSummonCall& c) {
+void Answer900(SummonPass& c) {
+    if (!summoning::Field900Triggered(c)) return;
     const FieldCardSlot& f = Duel().FieldCard;
-    if (!c.KindIn({kSummonNormal, kSummonByEffect}) || f.CardNo <= 0 || f.EffectCode != 900_fx)
-        return;
-    const int rules = Card(c.cardNo).RulesName;
-    const auto names = [&](int value) {
-        return value > 0 && (c.cardNo == value || rules == value);
-    };
-    if (!names(f.Param1) && !names(f.Param2)) return;
-    Announce(f.CardNo, "This card's effect is triggered!", "Triggered Effect");
-    ShowCard(0);
     int side = kOpponent;
     int zone = kFieldCardSlot;
     for (int z = 1; z <= 5 && zone == kFieldCardSlot; ++z)
@@ -357,59 +218,39 @@ void Answer900(OppSummonCall& c) {
     DestroyMagicTrap(side, zone);
 }
 
-void Step4Window(OppSummonCall& c) {
-    CheckTrapResponse(kPlayer, kRespondToMonster, kNoSummon);
-    // The windows of the pass wrote their own event over the one an arm reads (1077).
-    Duel().ResponseEvent = c.responseEvent;
-}
-
-void Step5Negated(OppSummonCall& c) {
-    const DuelState& d = Duel();
-    if (d.EffectNegated == 0) return;
-    if (d.DestroyNegatedCard == -1 && c.Holds()) DestroyMonster(kOpponent, c.slot, 0);
-    c.stop = true;
-}
-
-void Step6Dispatch(OppSummonCall& c) {
-    const int code = Card(c.cardNo).EffectCode;
-    if (auto arm = summoning::OnSummonTable().For(kOpponent, code)) {
-        OnSummonCall call{
-            .side = kOpponent, .slot = c.slot, .cardNo = c.cardNo, .summonKind = c.summonKind};
-        arm(call);
-    }
-}
-
-void Step71Counters(OppSummonCall& c) {
-    if (c.summonKind == kSummonNormal) summoning::CountNormalSummon(kOpponent);
-}
-
-void Step72Reverse(OppSummonCall& c) {
-    if (c.summonKind == kSummonReverse)
-        summoning::ReverseSummonTriggers(kOpponent, Card(c.cardNo).MainType);
-}
-
-using OppSummonStep = void (*)(OppSummonCall&);
-
 // Steps 1 to 7 in order; the answers of step 3 in the order of their rows.
-constexpr OppSummonStep kSteps[] = {
-    Step1Reseed, Answer254,    Answer259,     Answer549,      Answer147,    Answer366, Answer214,
-    Answer109,   Answer376,    Answer662,     Answer60,       Answer1220,   Answer734, Answer900,
-    Step4Window, Step5Negated, Step6Dispatch, Step71Counters, Step72Reverse};
+constexpr summoning::SummonPassStep kSteps[] = {
+    summoning::ReseedStep,
+    Answer254,
+    Answer259,
+    Answer549,
+    summoning::Answer147Step,
+    Answer366,
+    summoning::Answer214Step,
+    Answer109,
+    Answer376,
+    Answer662,
+    Answer60,
+    Answer1220,
+    Answer734,
+    Answer900,
+    summoning::OtherSideWindowStep,
+    summoning::NegatedStep,
+    summoning::OwnEffectStep,
+    summoning::NormalSummonCountStep,
+    summoning::ReverseSummonStep,
+};
 static_assert(std::size(kSteps) == 19);
 
 }  // namespace
 
 void OnSummonEffectsOpp(int slot, int card, int summonKind) {
-    OppSummonCall call{.slot = slot,
-                       .cardNo = card,
-                       .summonKind = summonKind,
-                       .responseEvent = Duel().ResponseEvent};
-    for (OppSummonStep step : kSteps) {
-        // A decided duel ends the pass: no further answer, window or effect.
-        if (call.stop || DuelIsOver()) break;
-        step(call);
-    }
-    summoning::UseUpSummonMarkers(call.cardNo);
+    SummonPass call{.side = kOpponent,
+                    .slot = slot,
+                    .cardNo = card,
+                    .summonKind = summonKind,
+                    .responseEvent = Duel().ResponseEvent};
+    summoning::RunSummonPass(call, kSteps);
 }
 
 }  // namespace vantor

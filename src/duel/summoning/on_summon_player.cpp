@@ -14,6 +14,7 @@
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/on_summon_pass.h"
 #include "duel/summoning/on_summon_shapes.h"
 #include "duel/summoning/summon_rule_arms.h"
 #include "duel/summoning/summoning.h"
@@ -26,41 +27,18 @@
 
 namespace vantor {
 
+using summoning::Fits376;
+using summoning::HasMonsterRoom;
+using summoning::kActivatesThis;
+using summoning::SummonPass;
+
 namespace {
 
-// One pass over the player's new monster.
-struct PlayerSummonCall {
-    int slot = 0;
-    int cardNo = 0;
-    int summonKind = 0;
-    int responseEvent = 0;  // the event whose window led to the summon
-    bool stop = false;      // the pass skips to its exit
-    MonsterSlot& Monster() const { return MonsterAt(kPlayer, slot >= 1 && slot <= 5 ? slot : 1); }
-    bool Holds() const { return slot >= 1 && slot <= 5 && Occupied(Monster()); }
-    bool FaceUpHeld() const { return Holds() && FaceUp(Monster()); }
-    bool KindIn(std::initializer_list<int> kinds) const {
-        for (int k : kinds)
-            if (summonKind == k) return true;
-        return false;
-    }
-};
-
-// An answer that places a monster on the computer's side needs a free zone there; five counted
-// zones (blocked ones included) leave none, and the card or Token would be lost.
-bool OpponentHasRoom() {
-    return CountMonsters(kOpponent) < 5;
-}
-
-const char* const kActivatesThis = "Your opponent activates this card!";
 const char* const kOppMonsterTriggered = "Your opponent's Monster's effect is triggered!";
-
-void Step2Reseed(PlayerSummonCall&) {
-    game().rng.Randomize();
-}
 
 // A campaign unlock: the 38th opponent met by card 470 in attack position within the first
 // three turns, while the save holds the word of the earlier unlock.
-void Step4Unlock(PlayerSummonCall& c) {
+void Step4Unlock(SummonPass& c) {
     const DuelState& d = Duel();
     PlayerProfile& p = game().profile;
     if (game().world.CurrentOpponent != 38 || d.PlayerTurnCount + d.OppTurnCount > 3 ||
@@ -71,7 +49,7 @@ void Step4Unlock(PlayerSummonCall& c) {
     p.UnlockMarkers[5] = kMarkerWord15;
 }
 
-void Answer254(PlayerSummonCall& c) {
+void Answer254(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds()) return;
     summoning::AnswerWithSetCards(
         kOpponent,
@@ -108,118 +86,27 @@ void Answer254(PlayerSummonCall& c) {
         });
 }
 
-void Answer259(PlayerSummonCall& c) {
+void Answer259(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonSacrifice}) || !c.Holds() ||
-        c.Monster().CurrentAttack <= 1000 || !OpponentHasRoom())
+        c.Monster().CurrentAttack <= 1000 || !HasMonsterRoom(kOpponent))
         return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(
-        kOpponent,
-        {
-            .code = 259_fx,
-            .fits = [](int k) { return Duel().OppLP > MagicTrapAt(kOpponent, k).Param1; },
-            .cost = [](int k) { return MagicTrapAt(kOpponent, k).Param1; },
-            .before =
-                [slot](int) { game().effects.PickResult1 = MonsterAt(kPlayer, slot).CardNumber; },
-            .apply =
-                [](int k) {
-                    const int card = MagicTrapAt(kOpponent, k).CardNumber;
-                    Duel().PendingEffect.ArmedCode = 259_fx;
-                    PlaceMonster(kOpponent, card, {.usesNormalSummon = true});
-                    if (Duel().PendingEffect.ArmedCode == 259_fx)
-                        Duel().PendingEffect.ArmedCode = 0;
-                    // The trap became the monster: its zone is emptied, not destroyed.
-                    if (!DuelIsOver() || IsMonsterOnField(kOpponent, card, 1)) {
-                        ClearMagicTrapSlot(kOpponent, k);
-                        RefreshBoard(0, 1);
-                        return true;
-                    }
-                    return false;
-                },
-        });
+    summoning::AnswerWith259(c,
+                             [](int k) { return Duel().OppLP > MagicTrapAt(kOpponent, k).Param1; });
 }
 
-void Answer549(PlayerSummonCall& c) {
+void Answer549(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse, kSummonSacrifice}) || !c.Holds() ||
-        !OpponentHasRoom())
+        !HasMonsterRoom(kOpponent))
         return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(
-        kOpponent, {
-                       .code = 549_fx,
-                       .apply =
-                           [slot](int k) {
-                               Duel().PendingEffect.ArmedCode = 549_fx;
-                               game().effects.PickResult1 = slot;
-                               PlaceMonster(kOpponent, MagicTrapAt(kOpponent, k).Param1,
-                                            {.usesNormalSummon = true});
-                               // Left armed, a later placement would copy a
-                               // zone that has changed since.
-                               Duel().PendingEffect.ArmedCode = 0;
-                               return false;
-                           },
-                       .announcement = kActivatesThis,
-                   });
+    summoning::AnswerWith549(c);
 }
 
-void Answer147(PlayerSummonCall& c) {
-    if (c.summonKind != kSummonSet || !c.Holds() || c.Monster().FaceDown <= 0) return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(kOpponent, {
-                                                 .code = 147_fx,
-                                                 .apply =
-                                                     [slot](int) {
-                                                         MonsterSlot& m = MonsterAt(kPlayer, slot);
-                                                         if (Occupied(m)) {
-                                                             m.Position = kAttackPosition;
-                                                             m.FaceDown = 0;
-                                                             RefreshBoard(1, 0);
-                                                         }
-                                                         return false;
-                                                     },
-                                                 .announcement = kActivatesThis,
-                                             });
-}
-
-void Answer366(PlayerSummonCall& c) {
+void Answer366(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse, kSummonSacrifice}) || !c.FaceUpHeld()) return;
-    const int slot = c.slot;
-    summoning::AnswerWithSetCards(kOpponent,
-                                  {
-                                      .code = 366_fx,
-                                      .fits =
-                                          [slot](int k) {
-                                              return MonsterAt(kPlayer, slot).CurrentAttack >=
-                                                     MagicTrapAt(kOpponent, k).Param1;
-                                          },
-                                      .apply =
-                                          [slot](int) {
-                                              if (!Occupied(MonsterAt(kPlayer, slot))) return false;
-                                              Duel().ActingSide = kOpponent;
-                                              DestroyMonster(kPlayer, slot, 0);
-                                              Duel().ActingSide = kPlayer;
-                                              return false;
-                                          },
-                                  });
+    summoning::AnswerWith366(c);
 }
 
-void Answer214Opp(PlayerSummonCall& c) {
-    if (c.summonKind <= 0 || !c.Holds()) return;
-    summoning::AnswerWithSetCards(kOpponent, {
-                                                 .code = 214_fx,
-                                                 .apply =
-                                                     [](int) {
-                                                         Duel().ActingSide = kOpponent;
-                                                         int sides = 0;
-                                                         ResolveMassDestruction(sides, 0,
-                                                                                kOpponent);
-                                                         Duel().ActingSide = kPlayer;
-                                                         return false;
-                                                     },
-                                             });
-}
-
-void Answer214Own(PlayerSummonCall& c) {
+void Answer214Own(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds()) return;
     summoning::AnswerWithSetCards(kPlayer, {
                                                .code = 214_fx,
@@ -233,7 +120,7 @@ void Answer214Own(PlayerSummonCall& c) {
                                            });
 }
 
-void Answer109(PlayerSummonCall& c) {
+void Answer109(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds()) return;
     const int slot = c.slot;
     summoning::AnswerWithSetCards(kOpponent,
@@ -259,12 +146,6 @@ void Answer109(PlayerSummonCall& c) {
                                   });
 }
 
-bool Fits376(int handCard, const MagicTrapSlot& trap) {
-    const CardRecord& r = Card(handCard);
-    return handCard > 0 && r.Class == kClassMonster && r.MainType == trap.Param2 &&
-           r.Level <= trap.Param1;
-}
-
 int First376Card(const MagicTrapSlot& trap) {
     const PileRef hand = HandPile(kOpponent);
     for (int i = 1; i <= hand.Count(); ++i)
@@ -272,53 +153,43 @@ int First376Card(const MagicTrapSlot& trap) {
     return 0;
 }
 
-void Answer376(PlayerSummonCall& c) {
+void Answer376(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse})) return;
     summoning::AnswerWithSetCards(
-        kOpponent,
-        {
-            .code = 376_fx,
-            .fits =
-                [](int k) { return OpponentHasRoom() && First376Card(MagicTrapAt(kOpponent, k)); },
-            .apply =
-                [](int k) {
-                    // The window may have emptied the hand of every fitting card: then the trap
-                    // goes without a summon.
-                    const int at = First376Card(MagicTrapAt(kOpponent, k));
-                    DestroyMagicTrap(kOpponent, k);
-                    if (at == 0 || !OpponentHasRoom() || DuelIsOver()) return true;
-                    const int card = Duel().OppHand[at];
-                    Announce(card, "Your opponent chooses this card!", "Selection");
-                    RemoveFromHand(kOpponent, at, 0);
-                    PlaceMonster(kOpponent, card, {});
-                    return true;
-                },
-            .everyCard = true,
-            .announcement = kActivatesThis,
-            .title = "Card Actvation",
-        });
+        kOpponent, {
+                       .code = 376_fx,
+                       .fits =
+                           [](int k) {
+                               return HasMonsterRoom(kOpponent) &&
+                                      First376Card(MagicTrapAt(kOpponent, k));
+                           },
+                       .apply =
+                           [](int k) {
+                               // The window may have emptied the hand of every fitting card: then
+                               // the trap goes without a summon.
+                               const int at = First376Card(MagicTrapAt(kOpponent, k));
+                               DestroyMagicTrap(kOpponent, k);
+                               if (at == 0 || !HasMonsterRoom(kOpponent) || DuelIsOver())
+                                   return true;
+                               const int card = Duel().OppHand[at];
+                               Announce(card, "Your opponent chooses this card!", "Selection");
+                               RemoveFromHand(kOpponent, at, 0);
+                               PlaceMonster(kOpponent, card, {});
+                               return true;
+                           },
+                       .everyCard = true,
+                       .announcement = kActivatesThis,
+                       .title = "Card Actvation",
+                   });
 }
 
-void Answer662(PlayerSummonCall& c) {
+void Answer662(SummonPass& c) {
     if (c.summonKind <= 0 || !c.Holds() || !IsNoSpecialSummonCard(c.Monster().CardNumber)) return;
-    summoning::AnswerWithSetCards(
-        kOpponent,
-        {
-            .code = 662_fx,
-            .fits = [](int k) { return DeckCount(kOpponent) >= MagicTrapAt(kOpponent, k).Param2; },
-            .apply =
-                [](int k) {
-                    DrawCards(kOpponent, MagicTrapAt(kOpponent, k).Param2);
-                    return false;
-                },
-            .window = [](int k) { return Card(MagicTrapAt(kOpponent, k).CardNumber).Class; },
-            .everyCard = true,
-            .announcement = "Your opponent activates this card's second effect.",
-            .title = "Card Activation",
-        });
+    summoning::AnswerWith662(
+        c, [](int k) { return DeckCount(kOpponent) >= MagicTrapAt(kOpponent, k).Param2; });
 }
 
-void Answer60(PlayerSummonCall& c) {
+void Answer60(SummonPass& c) {
     if (!c.KindIn({kSummonNormal, kSummonReverse})) return;
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MonsterSlot& own = MonsterAt(kOpponent, z);
@@ -335,16 +206,16 @@ void Answer60(PlayerSummonCall& c) {
     }
 }
 
-void Answer1220(PlayerSummonCall& c) {
+void Answer1220(SummonPass& c) {
     if (c.summonKind != kSummonNormal) return;
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
-        if (!c.FaceUpHeld() || !FaceUpMonster(kOpponent, z, 1220_fx) || !OpponentHasRoom())
+        if (!c.FaceUpHeld() || !FaceUpMonster(kOpponent, z, 1220_fx) || !HasMonsterRoom(kOpponent))
             continue;
         const int token = MonsterAt(kOpponent, z).Param3;
         Announce(MonsterAt(kOpponent, z).CardNumber, kOppMonsterTriggered, "Triggered Effect");
         ShowCard(0);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
-        if (Duel().EffectNegated != 0 || DuelIsOver() || !OpponentHasRoom()) continue;
+        if (Duel().EffectNegated != 0 || DuelIsOver() || !HasMonsterRoom(kOpponent)) continue;
         const int position = ChooseDefenseMode(kOpponent, token);
         PlaceMonster(kOpponent, token, {.position = position});
     }
@@ -352,7 +223,7 @@ void Answer1220(PlayerSummonCall& c) {
 
 // The new monster goes to the Cemetery and the card named by the answer takes its place from
 // the hand, the deck or the Cemetery, as the player chooses.
-void Replace734(PlayerSummonCall& c, int target) {
+void Replace734(SummonPass& c, int target) {
     Duel().Summoning.SacrificeAtkSum = c.Monster().CurrentAttack;
     DestroyMonsterByEffect(kPlayer, c.slot, 1);
     struct Source {
@@ -387,12 +258,12 @@ void Replace734(PlayerSummonCall& c, int target) {
     }
 }
 
-bool Fits734(const PlayerSummonCall& c, int card) {
+bool Fits734(const SummonPass& c, int card) {
     const CardRecord& r = Card(card);
     return card > 0 && r.EffectCode == 734_fx && r.Param1 == c.Monster().SubType;
 }
 
-void Answer734(PlayerSummonCall& c) {
+void Answer734(SummonPass& c) {
     if (c.summonKind != kSummonByEffect || !c.Holds() || Duel().TurnSide != kPlayer) return;
     const PileRef hand = HandPile(kPlayer);
     for (int h = 1; h <= hand.Count(); ++h) {
@@ -418,17 +289,8 @@ void Answer734(PlayerSummonCall& c) {
     }
 }
 
-void Answer900(PlayerSummonCall& c) {
-    const FieldCardSlot& f = Duel().FieldCard;
-    if (!c.KindIn({kSummonNormal, kSummonByEffect}) || f.CardNo <= 0 || f.EffectCode != 900_fx)
-        return;
-    const int rules = Card(c.cardNo).RulesName;
-    const auto names = [&](int value) {
-        return value > 0 && (c.cardNo == value || rules == value);
-    };
-    if (!names(f.Param1) && !names(f.Param2)) return;
-    Announce(f.CardNo, "This card's effect is triggered!", "Triggered Effect");
-    ShowCard(0);
+void Answer900(SummonPass& c) {
+    if (!summoning::Field900Triggered(c)) return;
     // Codes: the computer's zone n as n, the player's as n + 5, the field card as 11.
     const int chosen = OfferUntilAccepted({
         .count = 11,
@@ -462,46 +324,31 @@ void Answer900(PlayerSummonCall& c) {
     }
 }
 
-void Step7Window(PlayerSummonCall& c) {
-    CheckTrapResponse(kOpponent, kRespondToMonster, kNoSummon);
-    // The windows of the pass wrote their own event over the one an arm reads (1077).
-    Duel().ResponseEvent = c.responseEvent;
-}
-
-void Step8Negated(PlayerSummonCall& c) {
-    const DuelState& d = Duel();
-    if (d.EffectNegated == 0) return;
-    if (d.DestroyNegatedCard == -1 && c.Holds()) DestroyMonster(kPlayer, c.slot, 0);
-    c.stop = true;
-}
-
-void Step9Dispatch(PlayerSummonCall& c) {
-    const int code = Card(c.cardNo).EffectCode;
-    if (auto arm = summoning::OnSummonTable().For(kPlayer, code)) {
-        summoning::OnSummonCall call{
-            .side = kPlayer, .slot = c.slot, .cardNo = c.cardNo, .summonKind = c.summonKind};
-        arm(call);
-    }
-}
-
-void Step9Counters(PlayerSummonCall& c) {
-    if (c.summonKind == kSummonNormal) summoning::CountNormalSummon(kPlayer);
-}
-
-void Step9Reverse(PlayerSummonCall& c) {
-    if (c.summonKind == kSummonReverse)
-        summoning::ReverseSummonTriggers(kPlayer, Card(c.cardNo).MainType);
-}
-
-using PlayerSummonStep = void (*)(PlayerSummonCall&);
-
 // Steps 2 to 9 in order; the answers of step 5 in the order of their rows, then the player's
 // own of step 6.
-constexpr PlayerSummonStep kSteps[] = {
-    Step2Reseed,   Step4Unlock,   Answer254,    Answer259, Answer549,   Answer147,
-    Answer366,     Answer214Opp,  Answer214Own, Answer109, Answer376,   Answer662,
-    Answer60,      Answer1220,    Answer734,    Answer900, Step7Window, Step8Negated,
-    Step9Dispatch, Step9Counters, Step9Reverse};
+constexpr summoning::SummonPassStep kSteps[] = {
+    summoning::ReseedStep,
+    Step4Unlock,
+    Answer254,
+    Answer259,
+    Answer549,
+    summoning::Answer147Step,
+    Answer366,
+    summoning::Answer214Step,
+    Answer214Own,
+    Answer109,
+    Answer376,
+    Answer662,
+    Answer60,
+    Answer1220,
+    Answer734,
+    Answer900,
+    summoning::OtherSideWindowStep,
+    summoning::NegatedStep,
+    summoning::OwnEffectStep,
+    summoning::NormalSummonCountStep,
+    summoning::ReverseSummonStep,
+};
 static_assert(std::size(kSteps) == 21);
 
 }  // namespace
@@ -512,16 +359,12 @@ void OnSummonEffects(int side, int slot, int card, int summonKind) {
         return;
     }
     if (side != kPlayer) return;
-    PlayerSummonCall call{.slot = slot,
-                          .cardNo = card,
-                          .summonKind = summonKind,
-                          .responseEvent = Duel().ResponseEvent};
-    for (PlayerSummonStep step : kSteps) {
-        // A decided duel ends the pass: no further answer, window or effect.
-        if (call.stop || DuelIsOver()) break;
-        step(call);
-    }
-    summoning::UseUpSummonMarkers(call.cardNo);
+    SummonPass call{.side = kPlayer,
+                    .slot = slot,
+                    .cardNo = card,
+                    .summonKind = summonKind,
+                    .responseEvent = Duel().ResponseEvent};
+    summoning::RunSummonPass(call, kSteps);
 }
 
 }  // namespace vantor

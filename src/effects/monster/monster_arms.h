@@ -182,7 +182,7 @@ std::vector<int> PositionsIn(const PileRef& pile, Test test) {
     return found;
 }
 
-// 503 and the computer's 945: the battle's amount as damage, the source's mark cleared.
+// 503, 1093 and the computer's 945: the battle's amount as damage, the source's mark cleared.
 void DamageOnWin(MonsterCall& c);
 
 // --- Arms shared by two range files ----------------------------------------------------------

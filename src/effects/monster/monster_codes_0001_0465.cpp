@@ -912,8 +912,6 @@ void PayForCemeteryCard(MonsterCall& c) {
 
 }  // namespace
 
-// Complete: no code missing.
-const std::vector<int> kMonsterCodes0001To0465Missing{};
 FxRange<MonsterHandler> MonsterCodes0001To0465() {
     return {"monster effects 1-465",
             1_fx,

@@ -910,9 +910,6 @@ void UnionToNamed(MonsterCall& c) {
     Duel().PendingEffect.SourceSlot = c.position;
 }
 
-// Complete: no code missing.
-
-const std::vector<int> kMonsterCodes0466To0671Missing{};
 FxRange<MonsterHandler> MonsterCodes0466To0671() {
     return {"monster effects 466-671",
             466_fx,

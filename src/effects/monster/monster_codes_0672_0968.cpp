@@ -1420,9 +1420,6 @@ void DestroyOnEquip(MonsterCall& c) {
 
 }  // namespace
 
-// Complete: no code missing.
-const std::vector<int> kMonsterCodes0672To0968Missing{};
-
 FxRange<MonsterHandler> MonsterCodes0672To0968() {
     return {"monster effects 672-968",
             672_fx,

@@ -102,14 +102,8 @@ void DiscardsAndLock(MonsterCall& c) {
     OfSide(other, d.PlayerPlaceLock, d.OppPlaceLock) = -1;
 }
 
-// --- 1093, 1219, 1240, 1408, 1451, 1473: damage; 1293: the battle's damage gained --------------
+// --- 1219, 1240, 1408, 1451, 1473: damage (1093: 503's arm); 1293: the battle's damage gained --
 
-// The caller leaves the amount in BattleDamage.
-void DamageOfBattle(MonsterCall& c) {
-    ActivatedA(c);
-    Damage(c, Duel().Battle.BattleDamage, false);
-    Source(c).Param2 = 0;
-}
 void DamageByThird(MonsterCall& c) {
     (c.code == 1219_fx ? CardTriggeredD : ActivatedA)(c);
     Damage(c, Source(c).Param3, false);
@@ -1247,8 +1241,6 @@ void DiscardsToDestroyMagicTrap(MonsterCall& c) {
 
 }  // namespace
 
-// Complete: no code missing.
-const std::vector<int> kMonsterCodes0969To1568Missing{};
 FxRange<MonsterHandler> MonsterCodes0969To1568() {
     return {"monster effects 969-1568",
             969_fx,
@@ -1273,7 +1265,7 @@ FxRange<MonsterHandler> MonsterCodes0969To1568() {
                 {1041_fx, &DiscardForAttack, &DiscardForAttack},
                 {1073_fx, &DiscardsAndLock, &DiscardsAndLock},
                 {1076_fx, &WipeUnderFieldCard, &WipeUnderFieldCard},
-                {1093_fx, &DamageOfBattle, &DamageOfBattle},
+                {1093_fx, &DamageOnWin, &DamageOnWin},
                 {1130_fx, &DiscardsForSummon, &DiscardsForSummonComputer},
                 {1149_fx, &DiscardsForSummon, &DiscardsForSummonComputer},
                 {1165_fx, &CopyFromDeck, &CopyFromDeckComputer},

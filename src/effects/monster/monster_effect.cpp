@@ -1,7 +1,5 @@
 // Activating a monster effect: the routing by side and code range, and the frame every
 // activation goes through before its arm.
-#include <algorithm>
-
 #include "board/screen/announce.h"
 #include "board/zones.h"
 #include "cards/effect_reach.h"
@@ -27,15 +25,6 @@ bool SecondRange(int code) {
 const FxTable<MonsterHandler>& Arms() {
     return monster_effects::gMonsterTableOverride ? *monster_effects::gMonsterTableOverride
                                                   : monster_effects::MonsterTable();
-}
-
-bool ListedAsMissing(int code) {
-    for (const std::vector<int>* list : {&monster_effects::kMonsterCodes0001To0465Missing,
-                                         &monster_effects::kMonsterCodes0466To0671Missing,
-                                         &monster_effects::kMonsterCodes0672To0968Missing,
-                                         &monster_effects::kMonsterCodes0969To1568Missing})
-        if (std::find(list->begin(), list->end(), code) != list->end()) return true;
-    return false;
 }
 
 // The card shown when the effect is negated. The computer's source is shown by its position:
@@ -74,14 +63,8 @@ void Activate(int own, MonsterCall c) {
 
 }  // namespace
 
-bool MonsterArmReady(int side, int effectCode) {
-    return !ListedAsMissing(effectCode) || Arms().For(side, effectCode) != nullptr;
-}
-
 void MonsterEffect(int side, int effectCode, int position, int target, int card) {
     const MonsterCall call{side, effectCode, position, target, card};
-    // An arm not built yet must not open the other side's window for nothing.
-    if (!MonsterArmReady(side, effectCode)) return;
     // Both ranges of a side share the frame; the table holds the arms of both.
     if (IsSide(side) && (FirstRange(effectCode) || SecondRange(effectCode))) Activate(side, call);
 }

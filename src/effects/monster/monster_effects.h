@@ -19,10 +19,4 @@ struct EffectResolution {
 // answered.
 int ResolveMonsterEffect(int side, int card, EffectResolution how = {});
 
-// False while a range file still lists the code as missing and no row (a fixture row counts)
-// holds an arm for the side: the entries then do nothing, and a caller that pays, flips or asks
-// before calling them tests this first. A code on no list is ready, arm or none.
-bool MonsterArmReady(int side, int effectCode);
-bool ResolveArmReady(int side, int effectCode);
-
 }  // namespace vantor

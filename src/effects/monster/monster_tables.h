@@ -25,11 +25,6 @@ FxRange<MonsterHandler> MonsterCodes0466To0671();  // monster_codes_0466_0671.cp
 FxRange<MonsterHandler> MonsterCodes0672To0968();  // monster_codes_0672_0968.cpp
 FxRange<MonsterHandler> MonsterCodes0969To1568();  // monster_codes_0969_1568.cpp
 const FxTable<MonsterHandler>& MonsterTable();
-// The codes each range still lacks, the list of its marker line (a test holds the two equal).
-extern const std::vector<int> kMonsterCodes0001To0465Missing;
-extern const std::vector<int> kMonsterCodes0466To0671Missing;
-extern const std::vector<int> kMonsterCodes0672To0968Missing;
-extern const std::vector<int> kMonsterCodes0969To1568Missing;
 
 // --- ResolveMonsterEffect: the second stage --------------------------------------------------
 // The code and its values come from the card record of card, whatever code the caller passed.
@@ -47,7 +42,6 @@ struct ResolveCall {
 using ResolveHandler = void (*)(ResolveCall&);
 FxRange<ResolveHandler> ResolveCodes0001To1568();  // resolve_codes_0001_1568.cpp
 const FxTable<ResolveHandler>& ResolveTable();
-extern const std::vector<int> kResolveCodes0001To1568Missing;
 
 // --- Fixture arms ----------------------------------------------------------------------------
 // While one is set, the dispatch reads it in place of the built table (tests install fixture

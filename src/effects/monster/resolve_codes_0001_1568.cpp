@@ -533,8 +533,6 @@ void DestroyMagicTrapOfTargetSide(ResolveCall& c) {
 
 }  // namespace
 
-// Complete: no code missing.
-const std::vector<int> kResolveCodes0001To1568Missing{};
 FxRange<ResolveHandler> ResolveCodes0001To1568() {
     return {"resolved monster effects 1-1568",
             1_fx,

@@ -1,7 +1,5 @@
 // The second stage of a monster effect: the code and its values come from the card's record,
 // the other side may answer, and the arm runs unless the answer negated it.
-#include <algorithm>
-
 #include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
 #include "effects/monster/monster_effects.h"
@@ -18,11 +16,6 @@ using monster_effects::ResolveHandler;
 const FxTable<ResolveHandler>& Arms() {
     return monster_effects::gResolveTableOverride ? *monster_effects::gResolveTableOverride
                                                   : monster_effects::ResolveTable();
-}
-
-bool ListedAsMissing(int code) {
-    const std::vector<int>& list = monster_effects::kResolveCodes0001To1568Missing;
-    return std::find(list.begin(), list.end(), code) != list.end();
 }
 
 void Resolve(ResolveCall& c) {
@@ -42,10 +35,6 @@ void Resolve(ResolveCall& c) {
 
 }  // namespace
 
-bool ResolveArmReady(int side, int effectCode) {
-    return !ListedAsMissing(effectCode) || Arms().For(side, effectCode) != nullptr;
-}
-
 int ResolveMonsterEffect(int side, int card, EffectResolution how) {
     if (!IsSide(side)) return 0;
     const CardRecord& r = CardOrEmpty(card);
@@ -62,8 +51,7 @@ int ResolveMonsterEffect(int side, int card, EffectResolution how) {
                   .param4 = r.Param4,
                   .textParam1 = r.TextParam1,
                   .textParam2 = r.TextParam2};
-    // An arm not built yet must not open the other side's window for nothing.
-    if (ResolveArmReady(side, c.code)) Resolve(c);
+    Resolve(c);
     // Every way out disarms: a shared primitive may have read the code while the arm ran.
     Duel().PendingEffect.ArmedCode = 0;
     return r.EffectCode;

@@ -26,14 +26,13 @@ int& UsedFlag() {
     return Duel().MonsterEffects.OppEffectUsedFlag;
 }
 
-// Used whenever its arm is built, nothing beyond.
+// Used whenever examined, nothing beyond.
 void Plain(MonsterEffectCall& c) {
-    if (EffectReady(c)) StartEffect(c);
+    StartEffect(c);
 }
 
 // Used at once as often as the effect itself allows; armed with its code or not.
 void Repeating(MonsterEffectCall& c, bool armed) {
-    if (!EffectReady(c)) return;
     UsedFlag() = 0;
     if (armed) Arm(c.code);
     StartEffect(c);
@@ -48,7 +47,7 @@ void RepeatingUnarmed(MonsterEffectCall& c) {
 
 // --- 11: the first targetable monster among as many zones as the player has monsters ---------
 void FirstByCount(MonsterEffectCall& c) {
-    if (!EffectReady(c) || CountMonsters(kPlayer) < 1) return;
+    if (CountMonsters(kPlayer) < 1) return;
     Arm(c.code);
     if (const int t = FirstTargetableByCount()) StartEffect(c, t);
     Own(c).EffectUsed = 1;
@@ -56,7 +55,7 @@ void FirstByCount(MonsterEffectCall& c) {
 
 // --- 44: only while the Life Points are worth more than half of what it risks ----------------
 void WhenLifeOutweighsHalf(MonsterEffectCall& c) {
-    if (!EffectReady(c) || CountMonsters(kPlayer) < 2) return;
+    if (CountMonsters(kPlayer) < 2) return;
     long long sum = 0;
     for (int t = 1; t <= 5; ++t) {
         const MonsterSlot& m = MonsterAt(kOpponent, t);
@@ -108,7 +107,7 @@ void Absorb(MonsterEffectCall& c) {
 
 // --- 507: against the player's Magic/Trap cards, while a counter is left ---------------------
 void CountersOnMagicTraps(MonsterEffectCall& c) {
-    if (!EffectReady(c) || CountMagicTraps(kPlayer) < 1 || Own(c).MagicCounters < 1) return;
+    if (CountMagicTraps(kPlayer) < 1 || Own(c).MagicCounters < 1) return;
     Arm(c.code);
     StartEffect(c);
     Own(c).EffectUsed = 1;
@@ -116,7 +115,7 @@ void CountersOnMagicTraps(MonsterEffectCall& c) {
 
 // --- 512: against the player's monsters, once ------------------------------------------------
 void OnceAgainstMonsters(MonsterEffectCall& c) {
-    if (!EffectReady(c) || CountMonsters(kPlayer) < 1) return;
+    if (CountMonsters(kPlayer) < 1) return;
     Arm(c.code);
     StartEffect(c);
     Own(c).EffectUsed = 1;
@@ -125,19 +124,17 @@ void OnceAgainstMonsters(MonsterEffectCall& c) {
 // --- 569: with the counters full, against the player's Magic/Trap cards ----------------------
 void FullCountersOnMagicTraps(MonsterEffectCall& c) {
     const MonsterSlot& m = Own(c);
-    if (!EffectReady(c) || CountMagicTraps(kPlayer) < 1 || m.MagicCounters < m.MagicCounterCapacity)
-        return;
+    if (CountMagicTraps(kPlayer) < 1 || m.MagicCounters < m.MagicCounterCapacity) return;
     StartEffect(c);
 }
 
 // --- 570: while the player has a monster -----------------------------------------------------
 void WhilePlayerHasMonster(MonsterEffectCall& c) {
-    if (EffectReady(c) && CountMonsters(kPlayer) >= 1) StartEffect(c);
+    if (CountMonsters(kPlayer) >= 1) StartEffect(c);
 }
 
 // --- 672: a use asks for Main Phase 1 once more ----------------------------------------------
 void RunsMainPhaseAgain(MonsterEffectCall& c) {
-    if (!EffectReady(c)) return;
     const int before = Own(c).EffectUsed;
     StartEffect(c);
     if (Own(c).EffectUsed > before) Duel().OpponentTurn.RepeatMainPhase1 = -1;
@@ -145,7 +142,7 @@ void RunsMainPhaseAgain(MonsterEffectCall& c) {
 
 // --- 678: on the first targetable monster, as often as the effect allows ---------------------
 void RepeatedOnFirstByCount(MonsterEffectCall& c) {
-    if (!EffectReady(c) || CountMonsters(kPlayer) < 1) return;
+    if (CountMonsters(kPlayer) < 1) return;
     Arm(c.code);
     UsedFlag() = 0;
     if (const int t = FirstTargetableByCount()) StartEffect(c, t);
@@ -154,7 +151,6 @@ void RepeatedOnFirstByCount(MonsterEffectCall& c) {
 
 // --- 706: its own use mark decides --------------------------------------------------------
 void ClearedFlag(MonsterEffectCall& c) {
-    if (!EffectReady(c)) return;
     UsedFlag() = 0;
     StartEffect(c);
 }
@@ -190,7 +186,6 @@ int TargetOf779() {
 }
 
 void BestTargetOnce(MonsterEffectCall& c) {
-    if (!EffectReady(c)) return;
     const int target = TargetOf779();
     if (target == 0) return;
     StartEffect(c, target);

@@ -19,13 +19,13 @@ MonsterSlot& Own(const MonsterEffectCall& c) {
 }
 
 void Plain(MonsterEffectCall& c) {
-    if (EffectReady(c)) StartEffect(c);
+    StartEffect(c);
 }
 
 // --- 963: every player monster whose ATK the counters left still cover ----------------------
 void EveryCoveredMonster(MonsterEffectCall& c) {
     // A zone value changed to 0 or below gives no threshold at all.
-    if (!EffectReady(c) || Own(c).Param1 <= 0) return;
+    if (Own(c).Param1 <= 0) return;
     for (int t = 1; t <= 5; ++t) {
         const MonsterSlot& p = MonsterAt(kPlayer, t);
         if (p.CardNumber == 0 || p.FaceDown != 0 || !Targetable(t)) continue;
@@ -38,14 +38,12 @@ void EveryCoveredMonster(MonsterEffectCall& c) {
 
 // --- 964: as often as the effect allows ------------------------------------------------------
 void Repeating(MonsterEffectCall& c) {
-    if (!EffectReady(c)) return;
     int& flag = Duel().MonsterEffects.OppEffectUsedFlag;
     flag = 0;
     StartEffect(c);
     c.examineAgain = flag == -1;
 }
 void RepeatingArmed(MonsterEffectCall& c) {
-    if (!EffectReady(c)) return;
     int& flag = Duel().MonsterEffects.OppEffectUsedFlag;
     flag = 0;
     Duel().PendingEffect.ArmedCode = c.code;
@@ -55,13 +53,12 @@ void RepeatingArmed(MonsterEffectCall& c) {
 
 // --- 971: with at least as many player monsters as its value ---------------------------------
 void EnoughPlayerMonsters(MonsterEffectCall& c) {
-    if (EffectReady(c) && CountMonsters(kPlayer) >= Own(c).Param1) StartEffect(c);
+    if (CountMonsters(kPlayer) >= Own(c).Param1) StartEffect(c);
 }
 
 // --- 1309: with a Magic/Trap card to hit and cards in hand to spare --------------------------
 void HandToSpare(MonsterEffectCall& c) {
-    if (EffectReady(c) && CountMagicTraps(kPlayer) >= 1 && Duel().OppHandCount >= Own(c).Param1 + 2)
-        StartEffect(c);
+    if (CountMagicTraps(kPlayer) >= 1 && Duel().OppHandCount >= Own(c).Param1 + 2) StartEffect(c);
 }
 
 // --- 1365, 1475: discards paid here, then the effect resolved --------------------------------
@@ -74,14 +71,12 @@ void DiscardThenResolve(MonsterEffectCall& c, int discards) {
 
 void DiscardByValue(MonsterEffectCall& c) {
     const DuelState& d = Duel();
-    if (!ResolveArmReady(kOpponent, c.code)) return;
     if (d.OppHandCount >= Own(c).Param1 + 1 && d.PlayerHandCount >= 1)
         DiscardThenResolve(c, Own(c).Param1);
 }
 
 void DiscardOne(MonsterEffectCall& c) {
     const DuelState& d = Duel();
-    if (!ResolveArmReady(kOpponent, c.code)) return;
     if (d.PlayerHandCount >= 1 && d.OppHandCount >= 4) DiscardThenResolve(c, 1);
 }
 
@@ -105,7 +100,6 @@ int CemeteryChoice(const MonsterEffectCall& c) {
 }
 
 void RemoveForAttack(MonsterEffectCall& c) {
-    if (!ResolveArmReady(kOpponent, c.code)) return;
     const int position = CemeteryChoice(c);
     if (position == 0) return;
     const int removed = Duel().OppCemetery[position];

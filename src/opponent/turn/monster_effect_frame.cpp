@@ -16,10 +16,6 @@
 namespace vantor {
 namespace opponent_turn {
 
-bool EffectReady(const MonsterEffectCall& c) {
-    return MonsterArmReady(kOpponent, c.code);
-}
-
 void StartEffect(const MonsterEffectCall& c, int target) {
     MonsterEffect(kOpponent, c.code, c.slot, target, c.card);
 }

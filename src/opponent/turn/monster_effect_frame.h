@@ -5,8 +5,6 @@
 
 namespace vantor::opponent_turn {
 
-// Whether the effect of the examined monster can be started at all: its arm is built.
-bool EffectReady(const MonsterEffectCall& c);
 // Starts the examined monster's effect against target (0 none, 1-5 the player's Monster zone,
 // 6-10 the player's Magic/Trap zone + 5, 12 the player's field card).
 void StartEffect(const MonsterEffectCall& c, int target = 0);

@@ -1,0 +1,227 @@
+// The steps and answers that the player's and the computer's on-summon passes share.
+#include "duel/summoning/on_summon_pass.h"
+
+#include <utility>
+
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "board/screen/announce.h"
+#include "board/screen/duel_screen.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/on_summon_shapes.h"
+#include "duel/summoning/summoning.h"
+#include "duel/summoning/summoning_tables.h"
+#include "duel/turn/turn_flow.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+namespace vantor::summoning {
+
+void RunSummonPass(SummonPass& c, std::span<const SummonPassStep> steps) {
+    for (SummonPassStep step : steps) {
+        // A decided duel ends the pass: no further answer, window or effect.
+        if (c.stop || DuelIsOver()) break;
+        step(c);
+    }
+    UseUpSummonMarkers(c.cardNo);
+}
+
+bool HasMonsterRoom(int side) {
+    return CountMonsters(side) < 5;
+}
+
+void ReseedStep(SummonPass&) {
+    game().rng.Randomize();
+}
+
+void OtherSideWindowStep(SummonPass& c) {
+    CheckTrapResponse(OtherSide(c.side), kRespondToMonster, kNoSummon);
+    // The windows of the pass wrote their own event over the one an arm reads (1077).
+    Duel().ResponseEvent = c.responseEvent;
+}
+
+void NegatedStep(SummonPass& c) {
+    const DuelState& d = Duel();
+    if (d.EffectNegated == 0) return;
+    if (d.DestroyNegatedCard == -1 && c.Holds()) DestroyMonster(c.side, c.slot, 0);
+    c.stop = true;
+}
+
+void OwnEffectStep(SummonPass& c) {
+    const int code = Card(c.cardNo).EffectCode;
+    if (auto arm = OnSummonTable().For(c.side, code)) {
+        OnSummonCall call{
+            .side = c.side, .slot = c.slot, .cardNo = c.cardNo, .summonKind = c.summonKind};
+        arm(call);
+    }
+}
+
+void NormalSummonCountStep(SummonPass& c) {
+    if (c.summonKind == kSummonNormal) CountNormalSummon(c.side);
+}
+
+void ReverseSummonStep(SummonPass& c) {
+    if (c.summonKind == kSummonReverse) ReverseSummonTriggers(c.side, Card(c.cardNo).MainType);
+}
+
+bool Fits376(int handCard, const MagicTrapSlot& trap) {
+    const CardRecord& r = Card(handCard);
+    return handCard > 0 && r.Class == kClassMonster && r.MainType == trap.Param2 &&
+           r.Level <= trap.Param1;
+}
+
+bool Field900Triggered(const SummonPass& c) {
+    const FieldCardSlot& f = Duel().FieldCard;
+    if (!c.KindIn({kSummonNormal, kSummonByEffect}) || f.CardNo <= 0 || f.EffectCode != 900_fx)
+        return false;
+    const int rules = Card(c.cardNo).RulesName;
+    const auto names = [&](int value) {
+        return value > 0 && (c.cardNo == value || rules == value);
+    };
+    if (!names(f.Param1) && !names(f.Param2)) return false;
+    Announce(f.CardNo, "This card's effect is triggered!", "Triggered Effect");
+    ShowCard(0);
+    return true;
+}
+
+void Answer147Step(SummonPass& c) {
+    if (c.summonKind != kSummonSet || !c.Holds() || c.Monster().FaceDown <= 0) return;
+    const int summoner = c.side;
+    const int slot = c.slot;
+    AnswerWithSetCards(OtherSide(summoner), {
+                                                .code = 147_fx,
+                                                .apply =
+                                                    [summoner, slot](int) {
+                                                        MonsterSlot& m = MonsterAt(summoner, slot);
+                                                        if (Occupied(m)) {
+                                                            m.Position = kAttackPosition;
+                                                            m.FaceDown = 0;
+                                                            RefreshBoard(1, 0);
+                                                        }
+                                                        return false;
+                                                    },
+                                                .announcement = kActivatesThis,
+                                            });
+}
+
+void Answer214Step(SummonPass& c) {
+    if (c.summonKind <= 0 || !c.Holds()) return;
+    const int summoner = c.side;
+    const int answering = OtherSide(summoner);
+    AnswerWithSetCards(answering, {
+                                      .code = 214_fx,
+                                      .apply =
+                                          [summoner, answering](int) {
+                                              Duel().ActingSide = answering;
+                                              int sides = 0;
+                                              ResolveMassDestruction(sides, 0, answering);
+                                              Duel().ActingSide = summoner;
+                                              return false;
+                                          },
+                                  });
+}
+
+void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
+    const int summoner = c.side;
+    const int answering = OtherSide(summoner);
+    const int slot = c.slot;
+    AnswerWithSetCards(
+        answering, {
+                       .code = 259_fx,
+                       .fits = std::move(fits),
+                       .cost = [answering](int k) { return MagicTrapAt(answering, k).Param1; },
+                       .before =
+                           [summoner, slot](int) {
+                               game().effects.PickResult1 = MonsterAt(summoner, slot).CardNumber;
+                           },
+                       .apply =
+                           [answering](int k) {
+                               const int card = MagicTrapAt(answering, k).CardNumber;
+                               Duel().PendingEffect.ArmedCode = 259_fx;
+                               PlaceMonster(answering, card, {.usesNormalSummon = true});
+                               // A placement the other side negated leaves the copy unarmed all the
+                               // same.
+                               if (Duel().PendingEffect.ArmedCode == 259_fx)
+                                   Duel().PendingEffect.ArmedCode = 0;
+                               // The trap became the monster (or went to the Cemetery when
+                               // negated): its zone is emptied, not destroyed. A duel decided
+                               // before the placement keeps it.
+                               if (!DuelIsOver() || IsMonsterOnField(answering, card, 1)) {
+                                   ClearMagicTrapSlot(answering, k);
+                                   RefreshBoard(0, 1);
+                                   return true;
+                               }
+                               return false;
+                           },
+                   });
+}
+
+void AnswerWith366(const SummonPass& c) {
+    const int summoner = c.side;
+    const int answering = OtherSide(summoner);
+    const int slot = c.slot;
+    AnswerWithSetCards(answering, {
+                                      .code = 366_fx,
+                                      .fits =
+                                          [summoner, answering, slot](int k) {
+                                              return MonsterAt(summoner, slot).CurrentAttack >=
+                                                     MagicTrapAt(answering, k).Param1;
+                                          },
+                                      .apply =
+                                          [summoner, answering, slot](int) {
+                                              if (!Occupied(MonsterAt(summoner, slot)))
+                                                  return false;
+                                              Duel().ActingSide = answering;
+                                              DestroyMonster(summoner, slot, 0);
+                                              Duel().ActingSide = summoner;
+                                              return false;
+                                          },
+                                  });
+}
+
+void AnswerWith549(const SummonPass& c) {
+    const int answering = OtherSide(c.side);
+    const int slot = c.slot;
+    AnswerWithSetCards(answering, {
+                                      .code = 549_fx,
+                                      .apply =
+                                          [answering, slot](int k) {
+                                              Duel().PendingEffect.ArmedCode = 549_fx;
+                                              game().effects.PickResult1 = slot;
+                                              PlaceMonster(answering,
+                                                           MagicTrapAt(answering, k).Param1,
+                                                           {.usesNormalSummon = true});
+                                              // The placement reads the code but leaves it
+                                              // armed: a later one would copy a zone that has
+                                              // changed since.
+                                              Duel().PendingEffect.ArmedCode = 0;
+                                              return false;
+                                          },
+                                      .announcement = kActivatesThis,
+                                  });
+}
+
+void AnswerWith662(const SummonPass& c, std::function<bool(int zone)> fits) {
+    const int answering = OtherSide(c.side);
+    AnswerWithSetCards(
+        answering,
+        {
+            .code = 662_fx,
+            .fits = std::move(fits),
+            .apply =
+                [answering](int k) {
+                    DrawCards(answering, MagicTrapAt(answering, k).Param2);
+                    return false;
+                },
+            .window =
+                [answering](int k) { return Card(MagicTrapAt(answering, k).CardNumber).Class; },
+            .question = "Would you like to activate this card's second effect?",
+            .everyCard = true,
+            .announcement = "Your opponent activates this card's second effect.",
+            .title = "Card Activation",
+        });
+}
+
+}  // namespace vantor::summoning

@@ -107,6 +107,12 @@ const Pin kPins[] = {
     {378, "EffectCode", 1022},
     {378, "Param1", 1000},
     {378, "Param2", 3000},
+    // the Magic card that pays Life Points to take control of a monster
+    {332, "Class", 2},
+    {332, "EffectCode", 941_fx},
+    // the classes of the cards that the Reverse effect of code 210 returns: Trap, Magic
+    {533, "Param1", 3},
+    {534, "Param1", 2},
     // the amounts and counts the effects read from their cards
     {564, "Param2", 500},
     {758, "Param1", 2000},

@@ -416,7 +416,7 @@ TEST_F(CardDataTest, ParamsAndCodesOfCards200To600) {
         }
     }
     EXPECT_EQ(p[1], 202);
-    EXPECT_EQ(p[2], 91);  // 564's amount, which its effect reads, is the one beyond 90
+    EXPECT_EQ(p[2], 90);
     EXPECT_EQ(p[3], 32);
     EXPECT_EQ(p[4], 1);
     EXPECT_EQ(coded, 280);

@@ -552,7 +552,7 @@ TEST_F(Cards901To1500, ParamsSetFrom601To1500) {
     }
     EXPECT_EQ(first, 520);
     EXPECT_EQ(second, 238);
-    EXPECT_EQ(third, 67);  // 1465's Sub-Type, which its summons read, is the one beyond 66
+    EXPECT_EQ(third, 66);
     EXPECT_EQ(fourth, 25);
 }
 

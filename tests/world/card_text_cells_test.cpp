@@ -16,11 +16,12 @@
 namespace vantor {
 namespace {
 
-// Cards whose cells still read badly: each awaits an amount or a name its effect can use. The
-// list only shrinks; a card that reads well is taken off it.
+// Cards whose cells read badly where the card list fixes the value. The list only shrinks; a card
+// that reads well is taken off it.
 const std::set<int> kAwaitingTheirValues = {
-    234, 237, 240, 272, 310, 319, 349, 379, 397,  398,  434,  458,  459,  489,  491, 526,
-    533, 534, 552, 564, 597, 598, 763, 967, 1011, 1042, 1043, 1044, 1046, 1048, 1489};
+    // the card list fixes this value: a count of 0 for its second effect, which so moves no card
+    1011,
+};
 
 class CardTextCellsTest : public testing::GameTest {
 protected:
@@ -41,6 +42,12 @@ TEST_F(CardTextCellsTest, NoTextShowsAZeroAmountAnEmptyNameOrAnUnknownType) {
         {"an empty name", std::regex(R"(\[\s*\])")},
         {"an unknown type", std::regex(R"(<Unknown [^>]*>)")},
         {"a count with nothing counted", std::regex(R"(\bReturn [0-9]+ from\b)")},
+        // an empty class, kind or ordinal leaves two blanks inside a sentence
+        {"a word left out", std::regex(R"(\s{2,}cards?\b)")},
+        {"a word left out", std::regex(R"(\b(a|an|the|your|each|of|on|by|to|or)\s{2,}\S)")},
+        // a count stored where the effect reads an amount of Life Points
+        {"a count where an amount belongs",
+         std::regex(R"((^|[^0-9,.])[1-9] (Life Points|damage)\b)")},
     };
     for (int card = 1; card <= kCardCount; ++card) {
         if (!content::IsDefinedCard(card)) continue;

@@ -61,3 +61,6 @@ find_program(CLANG_FORMAT clang-format)
 if(CLANG_FORMAT)
     add_test(NAME format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check_format.sh)
 endif()
+
+# scripts/deps.sh installs only what is missing, and only as root or through sudo.
+add_test(NAME deps_script COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/deps_test.sh)

@@ -22,7 +22,9 @@ for a in "$@"; do
     if [[ $a == --offscreen ]]; then offscreen=1; else args+=("$a"); fi
 done
 
-bash scripts/deps.sh
+tools=()
+((offscreen)) || tools=(xvfb xauth)
+bash scripts/deps.sh "${tools[@]}"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)"
 game=build/release/game/vantor
@@ -32,10 +34,6 @@ rm -f "$out"
 if ((offscreen)); then
     QT_QPA_PLATFORM=offscreen "$game" "${args[@]}" --screenshot "$out"
 else
-    if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
-        echo "Installing xvfb and xauth" >&2
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb xauth >/dev/null
-    fi
     env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
         "$game" "${args[@]}" --screenshot "$out"
 fi

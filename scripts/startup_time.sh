@@ -12,12 +12,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 other=${2:-}
 
-bash scripts/deps.sh
-if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
-    echo "Installing xvfb and xauth" >&2
-    sudo_=(); [[ "$(id -u)" == 0 ]] || sudo_=(sudo)
-    "${sudo_[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb xauth >/dev/null
-fi
+bash scripts/deps.sh xvfb xauth
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" >/dev/null
 programs=("$PWD/build/release/game/vantor")

@@ -189,7 +189,17 @@ bool CanAttackAgain(const MonsterSlot& monster) {
 }
 
 bool NameContains(const CardRecord& record, const std::string& text) {
-    return Lower(record.Name).find(Lower(text)) != std::string::npos;
+    // Compared letter by letter, without lower-case copies: the continuous-effect pass and the
+    // computer's attacks ask this on every refresh.
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    const std::string& name = record.Name;
+    if (text.size() > name.size()) return false;
+    for (size_t at = 0; at + text.size() <= name.size(); ++at) {
+        size_t i = 0;
+        while (i < text.size() && lower(name[at + i]) == lower(text[i])) ++i;
+        if (i == text.size()) return true;
+    }
+    return false;
 }
 
 bool IsFusionMonster(int card) {

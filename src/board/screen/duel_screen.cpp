@@ -48,8 +48,14 @@ void ShowCount(std::string& shown, std::string_view label, int n) {
     ShowText(shown, text);
 }
 
-std::string PileFile(int card) {
-    return platform::AppPath("\\card_pic\\" + CardSmallPictureFile(card));
+// The small picture of a card in the program's card_pic folder, composed in one kept buffer:
+// the board redraws its piles on every refresh.
+const std::string& PileFile(int card) {
+    static std::string path;
+    path = platform::ProgramFolder();
+    path += "\\card_pic\\";
+    path += CardSmallPictureFile(card);
+    return path;
 }
 
 void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label& stat) {
@@ -203,12 +209,19 @@ void LoadPicture(platform::PictureBox& picture, const std::string& path) {
 }
 
 void LoadCardPicture(platform::PictureBox& picture, int card, bool small) {
-    const std::string named = small ? CardSmallPictureFile(card) : CardPictureFile(card);
-    for (const std::string& name : {named, CardPlaceholderFile(card, small)}) {
-        if (name.empty() || !platform::FindPictureFile(CardPicFile(name))) continue;
-        LoadPicture(picture, CardPicFile(name));
+    // The card's own picture, else its placeholder; each path composed in one kept buffer.
+    static std::string path;
+    const auto load = [&picture](const std::string& name) {
+        if (name.empty()) return false;
+        path = game().settings.CardPicPath;
+        path += name;
+        if (!platform::FindPictureFile(path)) return false;
+        LoadPicture(picture, path);
+        return true;
+    };
+    if (load(small ? CardSmallPictureFile(card) : CardPictureFile(card)) ||
+        load(CardPlaceholderFile(card, small)))
         return;
-    }
     picture.Picture.clear();
 }
 
@@ -247,8 +260,11 @@ void ShowCemeteryTop(int side) {
     const int top = count > 0 ? cemetery[count] : 0;
     const std::string& small = Card(top).SmallPicture;
     if (small.empty()) return;
-    LoadPicture(OfSide(side, b.picYourCemetery, b.picOppCemetery),
-                platform::AppPath("\\card_pic\\" + small));
+    static std::string path;
+    path = platform::ProgramFolder();
+    path += "\\card_pic\\";
+    path += small;
+    LoadPicture(OfSide(side, b.picYourCemetery, b.picOppCemetery), path);
 }
 
 void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {

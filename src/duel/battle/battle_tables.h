@@ -190,7 +190,7 @@ const FxTable<OppAttackHandler>& OppReverseNegationTable();
 const FxTable<OppAttackHandler>& OppCounterTable();
 const std::vector<OppListEntry>& OppVictoryOrder(OppAttackPoint outcome, int actingSide);
 // withBaseLoss false leaves out the closing code that lowers the winner's own ATK.
-std::vector<OppListEntry> OppClosingOrder(OppAttackPoint outcome, bool withBaseLoss);
+const std::vector<OppListEntry>& OppClosingOrder(OppAttackPoint outcome, bool withBaseLoss);
 
 // After the battle (opponent_attack_codes_after_battle.cpp).
 FxRange<OppAttackHandler> OppAfterPositionCodes();  // the target's card, after any outcome

@@ -317,23 +317,33 @@ const std::vector<OppListEntry>& OppVictoryOrder(OppAttackPoint outcome, int act
     }
 }
 
-std::vector<OppListEntry> OppClosingOrder(OppAttackPoint outcome, bool withBaseLoss) {
+const std::vector<OppListEntry>& OppClosingOrder(OppAttackPoint outcome, bool withBaseLoss) {
     constexpr bool kZone = true, kCard = false;
-    const std::vector<OppListEntry> effects{{358_fx, kCard}, {579_fx, kCard}, {723_fx, kCard}};
-    const std::vector<OppListEntry> level{{778_fx, kCard}};
-    const std::vector<OppListEntry> marks{
-        {835_fx, kZone}, {836_fx, kZone}, {840_fx, kZone}, {841_fx, kZone}, {843_fx, kZone}};
-    const std::vector<OppListEntry> baseLoss{{345_fx, kCard}};
-    std::vector<OppListEntry> order = effects;
-    auto add = [&order](const std::vector<OppListEntry>& part) {
-        order.insert(order.end(), part.begin(), part.end());
+    // Built once: the orders are fixed, and a battle asks for one twice.
+    static const auto build = [](bool baseLossFirst, bool baseLossLast) {
+        const std::vector<OppListEntry> effects{{358_fx, kCard}, {579_fx, kCard}, {723_fx, kCard}};
+        const std::vector<OppListEntry> level{{778_fx, kCard}};
+        const std::vector<OppListEntry> marks{
+            {835_fx, kZone}, {836_fx, kZone}, {840_fx, kZone}, {841_fx, kZone}, {843_fx, kZone}};
+        const std::vector<OppListEntry> baseLoss{{345_fx, kCard}};
+        std::vector<OppListEntry> order = effects;
+        auto add = [&order](const std::vector<OppListEntry>& part) {
+            order.insert(order.end(), part.begin(), part.end());
+        };
+        // The winner over a defending monster pays for its strength before the rest.
+        if (baseLossFirst) add(baseLoss);
+        add(level);
+        add(marks);
+        if (baseLossLast) add(baseLoss);
+        return order;
     };
-    // The winner over a defending monster pays for its strength before the rest.
-    if (outcome == P::kAttackerBreaksDefence && withBaseLoss) add(baseLoss);
-    add(level);
-    add(marks);
-    if (outcome != P::kAttackerBreaksDefence && outcome != P::kEqual && withBaseLoss) add(baseLoss);
-    return order;
+    static const std::vector<OppListEntry> baseLossFirst = build(true, false);
+    static const std::vector<OppListEntry> baseLossLast = build(false, true);
+    static const std::vector<OppListEntry> noBaseLoss = build(false, false);
+    if (outcome == P::kAttackerBreaksDefence && withBaseLoss) return baseLossFirst;
+    if (outcome != P::kAttackerBreaksDefence && outcome != P::kEqual && withBaseLoss)
+        return baseLossLast;
+    return noBaseLoss;
 }
 
 }  // namespace vantor::battle

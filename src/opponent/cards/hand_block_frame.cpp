@@ -26,7 +26,7 @@ const CardRecord& OppHandRecord(int position) {
     return card > 0 && card <= kCardCount ? Card(card) : none;
 }
 
-void ScanTries(int tries, bool stopEachTry, const std::function<bool(int)>& playAt) {
+void ScanTries(int tries, bool stopEachTry, FunctionRef<bool(int)> playAt) {
     for (int t = 1; t <= tries; ++t) {
         const int bound = HandPile(kOpponent).Count();
         for (int i = 1; i <= bound; ++i) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "opponent/cards/card_play_tables.h"
+#include "platform/function_ref.h"
 #include "state/card_table.h"
 
 namespace vantor::card_plays {
@@ -16,7 +17,7 @@ const CardRecord& OppHandRecord(int position);
 
 // Runs the block's scan `tries` times, each reading the hand count afresh and trying positions
 // 1 up to it; playAt answers whether it played. stopEachTry: a try ends at its first play.
-void ScanTries(int tries, bool stopEachTry, const std::function<bool(int position)>& playAt);
+void ScanTries(int tries, bool stopEachTry, FunctionRef<bool(int position)> playAt);
 
 // The play guards of a hand card: no face-up 162 in a Magic/Trap zone, no face-up 434 on the
 // field, and its class may be activated now.

@@ -1,6 +1,7 @@
 // The one order in which the computer plays a card, so that the player sees every action and
 // may answer it: the gate, the announcement, the player's window, the effect unless negated,
 // and the card's way out of the hand.
+#include "board/board_access.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -53,9 +54,31 @@ void AfterZoneFilled() {
     RefreshBoard(0, 1);
 }
 
+// The gate's two board scans in one visit of each zone, with FindEffectOnField's answer: the
+// last face-up 162 among the Magic/Trap zones, else the last face-up 434 in any zone (the
+// player's side first, each side's monsters before its Magic/Trap zones); 0 when neither stands.
+// The gate runs for every hand card the computer looks at, thousands of times a duel.
+int GateBlockingZone() {
+    int found162 = 0;
+    int found434 = 0;
+    for (int s = 1; s <= 2; ++s) {
+        for (int i = 1; i <= 5; ++i) {
+            const MonsterSlot& m = MonsterAt(s, i);
+            if (m.EffectCode == 434_fx && FaceUp(m)) found434 = i;
+        }
+        for (int i = 1; i <= 5; ++i) {
+            const MagicTrapSlot& z = MagicTrapAt(s, i);
+            if (!FaceUp(z)) continue;
+            if (z.EffectCode == 162_fx) found162 = i;
+            if (z.EffectCode == 434_fx) found434 = i;
+        }
+    }
+    return found162 != 0 ? found162 : found434;
+}
+
 }  // namespace
 
-int ScanOppHand(int passes, bool endAtFirstAction, const std::function<bool(int)>& tryCard) {
+int ScanOppHand(int passes, bool endAtFirstAction, FunctionRef<bool(int)> tryCard) {
     int actions = 0;
     for (int pass = 1; pass <= passes; ++pass) {
         const int bound = Duel().OppHandCount;
@@ -72,8 +95,7 @@ int ScanOppHand(int passes, bool endAtFirstAction, const std::function<bool(int)
 bool OppGateOpen(int card) {
     if (DuelIsOver() || card <= 0) return false;
     DuelState& d = Duel();
-    FindEffectOnField(3, 162_fx, kZoneMagicTraps);
-    if (d.FoundEffect == 0) FindEffectOnField(3, 434_fx, kZoneBoth);
+    d.FoundEffect = GateBlockingZone();
     return CanActivateCard(kOpponent, Card(card).Class, 0) && d.FoundEffect == 0;
 }
 

@@ -55,7 +55,6 @@ enum Guard : unsigned { kNone = 0, kLock = 1, kRoom = 2 };
 // waits for the next pass.
 void ScanBlock(unsigned guards, std::initializer_list<int> codes,
                const std::function<bool(HandSummonCall&)>& tryCard, int last = 0) {
-    const std::vector<int> wanted(codes);
     ScanOppHand(1, false, [&](int p) {
         if (last > 0 && p > last) return false;
         HandSummonCall c{p, OppHandAt(p), nullptr};
@@ -63,7 +62,7 @@ void ScanBlock(unsigned guards, std::initializer_list<int> codes,
         c.record = &Card(c.card);
         if ((guards & kLock) && !IsSummonAllowedByLocks(kOpponent, c.card, 3)) return false;
         if ((guards & kRoom) && CountMonsters(kOpponent) >= 5) return false;
-        if (std::find(wanted.begin(), wanted.end(), c.r().EffectCode) == wanted.end()) return false;
+        if (std::find(codes.begin(), codes.end(), c.r().EffectCode) == codes.end()) return false;
         if (!tryCard(c)) return false;
         NoteFxReached(FxReach::kComputerSummon, c.r().EffectCode);
         return true;

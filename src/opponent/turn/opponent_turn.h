@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/function_ref.h"
+
 namespace vantor {
 
 // The computer opponent's whole turn, ending with the player's Draw Phase.
@@ -87,8 +89,7 @@ struct OppAction {
 // Tries the hand positions 1 up to the hand's size when the pass began, passes times over;
 // tryCard answers whether it acted. A card that leaves the hand closes its gap, and the card
 // that moved into it waits for the next pass. Answers the number of actions.
-int ScanOppHand(int passes, bool endAtFirstAction,
-                const std::function<bool(int position)>& tryCard);
+int ScanOppHand(int passes, bool endAtFirstAction, FunctionRef<bool(int position)> tryCard);
 // Whether the computer may play this Magic/Trap card from its hand at all: no face-up 162 in a
 // Magic/Trap zone, no face-up 434 anywhere, and the card's class may be activated now.
 bool OppGateOpen(int card);

@@ -693,12 +693,13 @@ TEST_F(EffectTexts0001To0800Test, TheConditionalFormsTurnOnTheirThresholds) {
 
 // The listing a developer reads through against the codes' behaviour: every row of both tables
 // rendered for a card that carries its code, or with sample parameters. VANTOR_TEXT_LISTING names
-// the file; without it the listing goes to the test's temporary folder.
+// the file; without it the listing goes to the fixture's own temporary folder (a fixed name in
+// the shared /tmp failed for a second user, whose run could not overwrite the first one's file).
 TEST_F(EffectTexts0001To0800Test, TheListingOfEveryRowIsWritten) {
     LoadCardLibrary();
     const char* named = std::getenv("VANTOR_TEXT_LISTING");
     const std::string path =
-        named && *named ? named : ::testing::TempDir() + "effect_texts_listing.txt";
+        named && *named ? named : folder.Path() + "/effect_texts_listing.txt";
     std::ofstream out(path, std::ios::binary);
     ASSERT_TRUE(out) << path;
     size_t rows = 0;

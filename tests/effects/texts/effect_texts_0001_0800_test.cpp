@@ -698,8 +698,7 @@ TEST_F(EffectTexts0001To0800Test, TheConditionalFormsTurnOnTheirThresholds) {
 TEST_F(EffectTexts0001To0800Test, TheListingOfEveryRowIsWritten) {
     LoadCardLibrary();
     const char* named = std::getenv("VANTOR_TEXT_LISTING");
-    const std::string path =
-        named && *named ? named : folder.Path() + "/effect_texts_listing.txt";
+    const std::string path = named && *named ? named : folder.Path() + "/effect_texts_listing.txt";
     std::ofstream out(path, std::ios::binary);
     ASSERT_TRUE(out) << path;
     size_t rows = 0;

@@ -308,9 +308,13 @@ void ShowDiscardForm::Revive() {
         Unload();
         return;
     }
-    arm(call);
-    RemoveFromCemetery(side, position);
-    CemeteryLeaveTriggers(side, 215_fx);
+    // The card leaves the Cemetery before the arm places it, so that nothing its summon sets off
+    // finds it there or moves the position under it; with no zone free it stays where it lies.
+    if (FindFreeMonsterSlot(kPlayer) != 0) {
+        RemoveFromCemetery(side, position);
+        arm(call);
+        CemeteryLeaveTriggers(side, 215_fx);
+    }
     d.PickerSide = 0;
     Unload();
     d.PickerMode = 0;

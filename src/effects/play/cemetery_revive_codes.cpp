@@ -1,5 +1,5 @@
 // The Cemetery window's revives with a summon of their own: each arm tests the monster on
-// show and places it; the window then takes it out of the Cemetery.
+// show and places it; the window has taken it out of the Cemetery first.
 #include "board/predicates.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_arms.h"

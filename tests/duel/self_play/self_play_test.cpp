@@ -113,8 +113,10 @@ TEST(SelfPlay, TheComputerPlaysTheDuelistsAndStoryDecks) {
     EXPECT_FALSE(summary.deckMagicTrapCodes.empty());
     EXPECT_FALSE(summary.computerPlaysByCode.empty());
     // Seeds that once failed: an equipment card sent back to the hand, whose hand answer
-    // summoned a monster while the card was still in its zone (sent back twice).
-    for (uint64_t seed : {74189u, 44434u, 28057u}) {
+    // summoned a monster while the card was still in its zone (sent back twice); a Cemetery
+    // window revive (265) whose summon moved the Cemetery before the window took its card out
+    // by the old position (133669: another card lost).
+    for (uint64_t seed : {74189u, 44434u, 28057u, 133669u}) {
         const auto outcome = PlaySeeds(seed, 1, o);
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }

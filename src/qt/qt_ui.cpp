@@ -79,18 +79,19 @@ QString ToLower(const std::string& s) {
     return Q(s).toLower();
 }
 
-// The fonts the windows were designed with, mapped to metric-alike fonts a desktop has.
+// The fonts the windows were designed with, mapped to metric-alike fonts a desktop has. The
+// URW fonts are left out: their taller lines no longer fit the windows' label heights.
 QFont MakeFont(const platform::Font& f) {
     const QString name = ToLower(f.Name);
     QStringList families;
     if (name.contains("courier") || name.contains("fixedsys") || name.contains("mono") ||
         name.contains("terminal") || name.contains("console")) {
-        families = {"Liberation Mono", "Cousine", "Nimbus Mono PS", "DejaVu Sans Mono"};
+        families = {"Liberation Mono", "Cousine", "DejaVu Sans Mono"};
     } else if (name.contains("times") || (name.contains("serif") && !name.contains("sans")) ||
                name.contains("georgia") || name.contains("garamond") || name.contains("roman")) {
-        families = {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"};
+        families = {"Liberation Serif", "Tinos", "DejaVu Serif"};
     } else {
-        families = {"Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "DejaVu Sans"};
+        families = {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans"};
     }
     families.prepend(Q(f.Name));
     QFont q;

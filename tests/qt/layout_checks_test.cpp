@@ -54,7 +54,9 @@ TEST_F(LayoutChecks, FindWhatAPersonWouldSeeWrong) {
          [](SpoiltForm& f) { f.Note.Caption = std::string(200, 'x').replace(50, 1, " "); },
          "SpoiltForm: Note: caption needs"},
         {"a frame title wider than its frame",
-         [](SpoiltForm& f) { f.Box.Caption = "A title far wider than the frame it names"; },
+         [](SpoiltForm& f) {
+             f.Box.Caption = "A title far, far wider than the narrow frame it names";
+         },
          "SpoiltForm: Box: title needs"},
     };
     for (const Case& c : cases) {

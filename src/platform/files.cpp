@@ -134,8 +134,17 @@ const std::string* FindPictureFile(const std::string& path) {
     return it->second.empty() ? nullptr : &it->second;
 }
 
+namespace {
+uint64_t g_lookupsGeneration = 0;
+}  // namespace
+
 void ForgetPictureLookups() {
     PictureLookups().clear();
+    ++g_lookupsGeneration;
+}
+
+uint64_t PictureLookupsGeneration() {
+    return g_lookupsGeneration;
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {

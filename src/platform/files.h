@@ -2,6 +2,7 @@
 // Files in the program folder. Game code writes paths the way the game always has,
 // program folder & "\CARD_PIC\back.jpg"; ResolvePath turns backslashes into slashes and matches
 // each name below the program folder without regard to letter case.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ bool PathExists(const std::string& path);
 // program folder changes or the game writes or deletes a file itself.
 const std::string* FindPictureFile(const std::string& path);
 void ForgetPictureLookups();
+// Changes whenever what is remembered is forgotten: an answer kept from before may be stale.
+uint64_t PictureLookupsGeneration();
 std::optional<std::string> ReadFile(const std::string& path);
 // Replaces the whole file through a temporary file and a rename, so a crash never leaves
 // half a file; the file and then its folder are synced, so a write that succeeded lasts. On

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/ui.h"
 
@@ -129,7 +130,9 @@ Control* Form::Find(const std::string& name, int index) const {
 void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
-    ++loadGeneration_;
+    // Unique across all forms and games, so a load is never mistaken for another form's.
+    static std::atomic<uint64_t> loads{0};
+    loadGeneration_ = ++loads;
     static_cast<FormProps&>(*this) = FormProps{};
     for (Control* c : controls_) c->ResetProps();
     Design();

@@ -393,6 +393,7 @@ public:
     void SetVisibleFlag(bool v) { visible_ = v; }
     void SetModalFlag(bool m) { modal_ = m; }
     void Register(Control* control);
+    // Changes at every load, and no two loads of any forms share one.
     uint64_t LoadGeneration() const { return loadGeneration_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "state/game.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,11 @@ Game* g_game = nullptr;
 
 void FailNoGame() {
     throw std::logic_error("no game is in force");
+}
+
+std::size_t NextFormSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 }  // namespace detail
 

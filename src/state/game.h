@@ -1,9 +1,9 @@
 #pragma once
 // The one game object: all state of a running game, one plain struct per owner. Procedures
 // reach it through game(), the running duel through Duel(); each test builds a fresh one.
-#include <map>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/random.h"
@@ -30,22 +30,30 @@ struct Game {
     EffectsState effects;
     platform::Random rng;
 
-    // Windows are created on first use and live as long as the game.
+    // Windows are created on first use and live as long as the game. Game code names the board
+    // thousands of times a duel, so each window class has a fixed slot, not a keyed lookup.
     template <class F>
-    F& Form() {
-        auto& slot = forms_[std::type_index(typeid(F))];
-        if (!slot) slot = std::make_unique<F>();
-        return static_cast<F&>(*slot);
-    }
+    F& Form();
 
 private:
-    std::map<std::type_index, std::unique_ptr<platform::Form>> forms_;
+    std::vector<std::unique_ptr<platform::Form>> forms_;
 };
 
 namespace detail {
 extern Game* g_game;
 [[noreturn]] void FailNoGame();
+// The next free window slot, one per window class for the whole program.
+std::size_t NextFormSlot();
 }  // namespace detail
+
+template <class F>
+F& Game::Form() {
+    static const std::size_t id = detail::NextFormSlot();
+    if (id >= forms_.size()) forms_.resize(id + 1);
+    auto& slot = forms_[id];
+    if (!slot) slot = std::make_unique<F>();
+    return static_cast<F&>(*slot);
+}
 
 // Called on every rules step, so the test stays inline and the throw out of line.
 inline Game& game() {

@@ -1213,7 +1213,8 @@ struct SelfPlay::Impl {
         const bool wasRunning = Running();
         const int phaseBefore = Duel().Phase;
         const int keyBefore = TurnKey();
-        const double t0 = Now();
+        // A click is timed from the gesture on: choosing it is the random person's time.
+        double t0 = Now();
         Action a;
         if (step == 1) {
             // The area's Duel button hides it while the duel runs; after the game's last win
@@ -1224,6 +1225,7 @@ struct SelfPlay::Impl {
             BoardForm().Show();
         } else {
             a = Choose(ActionsNow());
+            t0 = Now();
             Perform(a);
         }
         if (computerStart >= 0) CloseComputerTurn();

@@ -1,5 +1,6 @@
 #include "board/screen/duel_screen.h"
 
+#include <array>
 #include <charconv>
 #include <string_view>
 
@@ -24,9 +25,12 @@ constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr uint32_t kBlue = 0x0000FF;
 
-// Name of the monster in a zone; a zone number outside 1-5 names no card.
+// The monster in a zone, and its name; a zone number outside 1-5 holds no card.
+int MonsterNameAtCard(int side, int slot) {
+    return slot < 1 || slot > 5 ? 0 : MonsterAt(side, slot).CardNumber;
+}
 const std::string& MonsterNameAt(int side, int slot) {
-    return CardName(slot < 1 || slot > 5 ? 0 : MonsterAt(side, slot).CardNumber);
+    return CardName(MonsterNameAtCard(side, slot));
 }
 
 // The board is redrawn after nearly every step of a duel. Its texts are composed in buffers
@@ -37,15 +41,19 @@ void AppendNumber(std::string& out, int n) {
     out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
-void ShowText(std::string& shown, const std::string& text) {
+void ShowText(std::string& shown, std::string_view text) {
     if (shown != text) shown = text;
 }
 
 void ShowCount(std::string& shown, std::string_view label, int n) {
-    static std::string text;
-    text = label;
-    AppendNumber(text, n);
-    ShowText(shown, text);
+    char digits[16];
+    const std::string_view number(digits,
+                                  std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    if (shown.size() == label.size() + number.size() && shown.starts_with(label) &&
+        shown.ends_with(number))
+        return;
+    shown.assign(label);
+    shown.append(number);
 }
 
 // The small picture of a card in the program's card_pic folder, composed in one kept buffer:
@@ -58,8 +66,36 @@ const std::string& PileFile(int card) {
     return path;
 }
 
-void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label& stat) {
+// What a Monster zone's controls were last drawn from. The board is redrawn many times a step,
+// and only these values, the board's load and the picture lookups decide what the zone shows,
+// so a zone whose inputs are unchanged is left as it stands.
+struct ZoneInputs {
+    uint64_t boardLoad = 0;
+    uint64_t pictureLookups = 0;
+    int card = 0, faceDown = 0, turns = 0, magicCapacity = 0, magicCounters = 0, aCounters = 0,
+        counters = 0, linkedSlot = 0, linkedCard = 0, position = 0, attack = 0, defense = 0;
+    bool operator==(const ZoneInputs&) const = default;
+};
+
+void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label& stat,
+                     uint64_t boardLoad, ZoneInputs& drawn) {
     const MonsterSlot& m = MonsterAt(side, n);
+    const ZoneInputs now{boardLoad,
+                         platform::PictureLookupsGeneration(),
+                         m.CardNumber,
+                         m.FaceDown,
+                         m.TurnsInPlay,
+                         m.MagicCounterCapacity > 0,
+                         m.MagicCounters,
+                         m.ACounters,
+                         m.Counters,
+                         m.LinkedSlot,
+                         MonsterNameAtCard(side, m.LinkedSlot),
+                         m.Position,
+                         m.CurrentAttack,
+                         m.CurrentDefense};
+    if (now == drawn) return;
+    drawn = now;
     if (m.CardNumber <= 0) {
         stat.Caption.clear();
         pic.ToolTipText.clear();
@@ -271,7 +307,9 @@ void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
     auto& g = game();
     auto& d = g.duel;
     auto& state = g.screen.RefreshState;
-    if (redrawMonsters == 1) RefreshMonsterZones();
+    // The recalculation redraws the Monster zones with their new values; drawing them before it
+    // as well would only be overwritten.
+    (void)redrawMonsters;
     if (redrawMagicTraps == 1) RefreshMagicTrapZones();
     RecalculateMonsterStats();
     ShowLifePoints();
@@ -319,6 +357,19 @@ void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
     else
         b.picOppFusion.Picture.clear();
 
+    // The pile tips change only with the counts, or when the board was loaded afresh.
+    static std::array<long long, 9> tipsShown{};
+    const std::array<long long, 9> tips{static_cast<long long>(b.LoadGeneration()),
+                                        d.PlayerDeckCount,
+                                        d.PlayerCemeteryCount,
+                                        d.OppDeckCount,
+                                        d.OppCemeteryCount,
+                                        d.PlayerFusionCount,
+                                        d.OppFusionCount,
+                                        d.PlayerRemovedCount,
+                                        d.OppRemovedCount};
+    if (tips == tipsShown) return;
+    tipsShown = tips;
     ShowCount(b.picYourDeck.ToolTipText, "Cards In Your Deck: ", d.PlayerDeckCount);
     ShowCount(b.picYourCemetery.ToolTipText, "Cards In Your Cemetery: ", d.PlayerCemeteryCount);
     ShowCount(b.picOppDeck.ToolTipText, "Cards In Opponent's Deck: ", d.OppDeckCount);
@@ -334,9 +385,16 @@ void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
 void RefreshMonsterZones() {
     if (Duel().DuelResult != 0) return;
     BattleForm& b = Board();
+    static std::array<ZoneInputs, 10> drawn;
+    static std::string drawnFrom;  // the picture folder they were drawn from
+    if (drawnFrom != game().settings.CardPicPath) {
+        drawnFrom = game().settings.CardPicPath;
+        drawn = {};
+    }
+    const uint64_t load = b.LoadGeneration();
     for (int n = 1; n <= 5; ++n) {
-        DrawMonsterZone(1, n, b.YourMonPic[n - 1], b.YourMonStatPanel[n - 1]);
-        DrawMonsterZone(2, n, b.OppMonPic[n - 1], b.OppMonStatPanel[n - 1]);
+        DrawMonsterZone(1, n, b.YourMonPic[n - 1], b.YourMonStatPanel[n - 1], load, drawn[n - 1]);
+        DrawMonsterZone(2, n, b.OppMonPic[n - 1], b.OppMonStatPanel[n - 1], load, drawn[n + 4]);
     }
 }
 
@@ -373,9 +431,9 @@ void ShowLifePoints() {
     BattleForm& b = Board();
     const auto& d = Duel();
     b.YourLPPanel.ForeColor = colour(d.PlayerLP);
-    b.YourLPPanel.Caption = std::to_string(d.PlayerLP);
+    ShowCount(b.YourLPPanel.Caption, "", d.PlayerLP);
     b.OppLPPanel.ForeColor = colour(d.OppLP);
-    b.OppLPPanel.Caption = std::to_string(d.OppLP);
+    ShowCount(b.OppLPPanel.Caption, "", d.OppLP);
 }
 
 void ShowHandList() {

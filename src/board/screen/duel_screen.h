@@ -14,8 +14,8 @@ class BattleForm;
 // decided.
 BattleForm& Board();
 
-// The full redraw; a flag of 1 first redraws that zone row (Monster zones, Magic/Trap zones
-// with the field card). The Monster zones are redrawn in any case, after the recalculation.
+// The full redraw; a flag of 1 for the Magic/Trap zones first redraws them with the field card.
+// The Monster zones are redrawn in any case, after the recalculation, whatever their flag.
 void RefreshBoard(int redrawMonsters, int redrawMagicTraps);
 void RefreshMonsterZones();
 void RefreshMagicTrapZones();

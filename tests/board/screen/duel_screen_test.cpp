@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "board/duel_board_fixture.h"
 #include "effects/texts/display_form.h"
 #include "platform/files.h"
@@ -150,6 +152,49 @@ TEST_F(DuelBoardTest, MonsterZonesShowPicturesCaptionsAndToolTips) {
     EXPECT_EQ(b.YourMonPic[1].Picture, "");
     EXPECT_EQ(b.YourMonPic[1].ToolTipText, "");
     EXPECT_EQ(b.YourMonStatPanel[1].Caption, "");
+}
+
+// Redraws skip a zone whose values are unchanged; whatever else can change what it shows
+// draws it again.
+TEST_F(DuelBoardTest, AZoneIsDrawnAgainWheneverWhatItShowsMayHaveChanged) {
+    auto& d = Duel();
+    d.PlayerMonsters[1] = Monster(kWarrior, 0, 0, 1500, 1000);
+    d.PlayerMonsters[2] = Monster(kMage, 0, 0, 1200, 1800);
+    d.PlayerMonsters[2].LinkedSlot = 1;
+    d.PlayerDeckCount = 30;
+    RefreshBoard(0, 0);
+    BattleForm& b = board();
+    ASSERT_EQ(b.YourMonStatPanel[0].Caption, "A 1500");
+
+    // The board loaded afresh starts from its design (and a new duel): the same zones and
+    // counts as before are drawn again.
+    b.Unload();
+    b.Load();
+    ASSERT_EQ(b.YourMonStatPanel[0].Caption, "");
+    d.PlayerMonsters[1] = Monster(kWarrior, 0, 0, 1500, 1000);
+    d.PlayerMonsters[2] = Monster(kMage, 0, 0, 1200, 1800);
+    d.PlayerMonsters[2].LinkedSlot = 1;
+    d.PlayerDeckCount = 30;
+    RefreshBoard(0, 0);
+    EXPECT_EQ(b.YourMonStatPanel[0].Caption, "A 1500");
+    EXPECT_EQ(b.YourMonPic[0].Picture, Pic("NP_NOR_S.JPG"));
+    EXPECT_EQ(b.picYourDeck.ToolTipText, "Cards In Your Deck: 30");
+
+    // Another monster in the linked zone renames the link, though the zone's own values stay.
+    d.PlayerMonsters[1] = Monster(kMage, 0, 0, 1200, 1800);
+    RefreshBoard(0, 0);
+    EXPECT_EQ(b.YourMonPic[1].ToolTipText,
+              "Quill Adept, Turns in play: 0, Linked to [Quill Adept] (Slot 1)");
+
+    // A picture that appears once the lookups are forgotten is shown.
+    g.cards[kMage].SmallPicture = "QUILL_S.JPG";
+    d.PlayerMonsters[3] = Monster(kMage, 0, 0, 1200, 1800);
+    RefreshBoard(0, 0);
+    ASSERT_EQ(b.YourMonPic[2].Picture, "");
+    std::ofstream(Pic("QUILL_S.JPG")) << "jpeg";
+    platform::ForgetPictureLookups();
+    RefreshBoard(0, 0);
+    EXPECT_EQ(b.YourMonPic[2].Picture, Pic("QUILL_S.JPG"));
 }
 
 TEST_F(DuelBoardTest, APictureThatCannotBeLoadedLeavesTheZonesPicture) {

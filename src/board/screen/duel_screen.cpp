@@ -66,9 +66,9 @@ const std::string& PileFile(int card) {
     return path;
 }
 
-// What a Monster zone's controls were last drawn from. The board is redrawn many times a step,
-// and only these values, the board's load and the picture lookups decide what the zone shows,
-// so a zone whose inputs are unchanged is left as it stands.
+// What a zone's controls were last drawn from. The board is redrawn many times a step, and only
+// these values, the board's load and the picture lookups decide what the zone shows, so a zone
+// whose inputs are unchanged is left as it stands. (A Magic/Trap zone's target is its link.)
 struct ZoneInputs {
     uint64_t boardLoad = 0;
     uint64_t pictureLookups = 0;
@@ -143,8 +143,23 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
     }
 }
 
-void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
+void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic, uint64_t boardLoad,
+                       ZoneInputs& drawn) {
     const MagicTrapSlot& z = MagicTrapAt(side, n);
+    // The card a target names: 1-5 a monster of the zone's own side, 7-11 one of the other's.
+    const int target = z.Target <= 0   ? 0
+                       : z.Target <= 5 ? MonsterNameAtCard(side, z.Target)
+                                       : MonsterNameAtCard(OtherSide(side), z.Target - 6);
+    const ZoneInputs now{.boardLoad = boardLoad,
+                         .pictureLookups = platform::PictureLookupsGeneration(),
+                         .card = z.CardNumber,
+                         .faceDown = z.FaceDown,
+                         .turns = z.TurnsInPlay,
+                         .counters = z.Counters,
+                         .linkedSlot = z.Target,
+                         .linkedCard = target};
+    if (now == drawn) return;
+    drawn = now;
     if (z.CardNumber < 1) {
         pic.ToolTipText.clear();
         pic.Picture.clear();
@@ -168,10 +183,8 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic) {
         AppendNumber(tip, z.Counters);
     }
     if (z.Target > 0) {
-        // 1-5 a monster of the zone's own side, 6 and above the other side's zone Target - 6.
-        const int other = side == 1 ? 2 : 1;
         tip += " (";
-        tip += z.Target <= 5 ? MonsterNameAt(side, z.Target) : MonsterNameAt(other, z.Target - 6);
+        tip += CardName(target);
         tip += ")";
     }
     ShowText(pic.ToolTipText, tip);
@@ -402,9 +415,16 @@ void RefreshMagicTrapZones() {
     auto& d = Duel();
     if (d.DuelResult != 0) return;
     BattleForm& b = Board();
+    static std::array<ZoneInputs, 10> drawn;
+    static std::string drawnFrom;  // the picture folder they were drawn from
+    if (drawnFrom != game().settings.CardPicPath) {
+        drawnFrom = game().settings.CardPicPath;
+        drawn = {};
+    }
+    const uint64_t load = b.LoadGeneration();
     for (int n = 1; n <= 5; ++n) {
-        DrawMagicTrapZone(1, n, b.YourMTPic[n - 1]);
-        DrawMagicTrapZone(2, n, b.OppMTPic[n - 1]);
+        DrawMagicTrapZone(1, n, b.YourMTPic[n - 1], load, drawn[n - 1]);
+        DrawMagicTrapZone(2, n, b.OppMTPic[n - 1], load, drawn[n + 4]);
     }
     if (d.FieldCard.CardNo < 1) {
         b.FieldCardPic.Picture.clear();

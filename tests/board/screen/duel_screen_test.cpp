@@ -180,11 +180,18 @@ TEST_F(DuelBoardTest, AZoneIsDrawnAgainWheneverWhatItShowsMayHaveChanged) {
     EXPECT_EQ(b.YourMonPic[0].Picture, Pic("NP_NOR_S.JPG"));
     EXPECT_EQ(b.picYourDeck.ToolTipText, "Cards In Your Deck: 30");
 
-    // Another monster in the linked zone renames the link, though the zone's own values stay.
+    // Another monster in the linked or targeted zone renames the link and the target, though
+    // the zones' own values stay.
+    d.PlayerMagicTraps[1] = MagicTrap(kEquip, 0, 1);
+    RefreshBoard(0, 1);
+    const std::string equipment = b.YourMTPic[0].ToolTipText;
+    ASSERT_NE(equipment.find("(Brass Sentinel)"), std::string::npos) << equipment;
     d.PlayerMonsters[1] = Monster(kMage, 0, 0, 1200, 1800);
-    RefreshBoard(0, 0);
+    RefreshBoard(0, 1);
     EXPECT_EQ(b.YourMonPic[1].ToolTipText,
               "Quill Adept, Turns in play: 0, Linked to [Quill Adept] (Slot 1)");
+    EXPECT_NE(b.YourMTPic[0].ToolTipText.find("(Quill Adept)"), std::string::npos)
+        << b.YourMTPic[0].ToolTipText;
 
     // A picture that appears once the lookups are forgotten is shown.
     g.cards[kMage].SmallPicture = "QUILL_S.JPG";

@@ -258,6 +258,9 @@ void Step23(Pass& p) {
     });
 }
 void Step24(Pass& p) {
+    if (!p.MayStandInMonsterZone(507_fx) && !p.MayStandInMonsterZone(568_fx) &&
+        !p.MayStandInMonsterZone(1152_fx))
+        return;
     for (int z = 1; z <= 5; ++z) {
         for (int code : {507_fx, 568_fx, 1152_fx}) {
             for (int s = 1; s <= 2; ++s) {
@@ -332,6 +335,7 @@ void Step34(Pass& p) {
 }
 // 35. Magic/Trap 1254: monsters of either side bearing its keyword.
 void Step35(Pass& p) {
+    if (!p.MayStandInMagicTrapZone(1254_fx)) return;
     for (int s = 1; s <= 2; ++s) {
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
@@ -411,6 +415,7 @@ void Step39(Pass& p) {
     });
 }
 void Step40(Pass& p) {
+    if (!p.MayStandInMagicTrapZone(272_fx)) return;
     for (int s = 1; s <= 2; ++s) {
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
@@ -441,6 +446,7 @@ void Step40(Pass& p) {
     }
 }
 void Step41(Pass& p) {
+    if (!p.MayStandInMonsterZone(884_fx) && !p.MayStandInMonsterZone(889_fx)) return;
     for (int z = 1; z <= 5; ++z) {
         for (int code : {884_fx, 889_fx}) {
             for (int s = 1; s <= 2; ++s) {
@@ -597,7 +603,10 @@ void FinalPass(Pass& p) {
 void RecalculateMonsterStats() {
     Pass p;
     for (int s = 1; s <= 2; ++s) {
-        for (int z = 1; z <= 5; ++z) p.GatherMonsterCode(MonsterAt(s, z).EffectCode);
+        for (int z = 1; z <= 5; ++z) {
+            p.GatherMonsterCode(MonsterAt(s, z).EffectCode);
+            p.GatherMagicTrapCode(MagicTrapAt(s, z).EffectCode);
+        }
     }
     MonsterDrivenEffects(p);
     EquipmentAndFieldEffects(p);

@@ -200,6 +200,9 @@ void EquipmentStage(StatPass& p, int s) {
 
 // The side's cards bound to an opposing monster weaken it whatever their face.
 void BoundToOpponentStage(StatPass& p, int s) {
+    if (!p.MayStandInMagicTrapZone(171_fx) && !p.MayStandInMagicTrapZone(250_fx) &&
+        !p.MayStandInMagicTrapZone(258_fx))
+        return;
     const int o = OtherSide(s);
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& mt = MagicTrapAt(s, k);
@@ -217,6 +220,7 @@ void BoundToOpponentStage(StatPass& p, int s) {
 }
 
 void Effect439(StatPass& p, int cardSide) {
+    if (!p.MayStandInMagicTrapZone(439_fx)) return;
     const int victims = OtherSide(cardSide);
     for (int m = 1; m <= 5; ++m) {
         for (int k = 1; k <= 5; ++k) {

@@ -22,6 +22,18 @@ struct StatPass {
         return !codesGathered || code < 0 || code >= static_cast<int>(monsterCodes.size()) ||
                monsterCodes.test(code);
     }
+
+    // The same for the Magic/Trap zones' own codes.
+    std::bitset<1569> magicTrapCodes;
+    bool magicTrapCodesGathered = false;
+    void GatherMagicTrapCode(int code) {
+        magicTrapCodesGathered = true;
+        if (code >= 0 && code < static_cast<int>(magicTrapCodes.size())) magicTrapCodes.set(code);
+    }
+    bool MayStandInMagicTrapZone(int code) const {
+        return !magicTrapCodesGathered || code < 0 ||
+               code >= static_cast<int>(magicTrapCodes.size()) || magicTrapCodes.test(code);
+    }
 };
 
 // Equipment and bound cards, the counting effects, the field card, the halvings and 1281.

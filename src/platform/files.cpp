@@ -134,17 +134,13 @@ const std::string* FindPictureFile(const std::string& path) {
     return it->second.empty() ? nullptr : &it->second;
 }
 
-namespace {
-uint64_t g_lookupsGeneration = 0;
-}  // namespace
+namespace detail {
+uint64_t g_pictureLookupsGeneration = 0;
+}  // namespace detail
 
 void ForgetPictureLookups() {
     PictureLookups().clear();
-    ++g_lookupsGeneration;
-}
-
-uint64_t PictureLookupsGeneration() {
-    return g_lookupsGeneration;
+    ++detail::g_pictureLookupsGeneration;
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {

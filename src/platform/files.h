@@ -32,7 +32,13 @@ bool PathExists(const std::string& path);
 const std::string* FindPictureFile(const std::string& path);
 void ForgetPictureLookups();
 // Changes whenever what is remembered is forgotten: an answer kept from before may be stale.
-uint64_t PictureLookupsGeneration();
+// Read on every board redraw, so it stays inline.
+namespace detail {
+extern uint64_t g_pictureLookupsGeneration;
+}  // namespace detail
+inline uint64_t PictureLookupsGeneration() {
+    return detail::g_pictureLookupsGeneration;
+}
 std::optional<std::string> ReadFile(const std::string& path);
 // Replaces the whole file through a temporary file and a rename, so a crash never leaves
 // half a file; the file and then its folder are synced, so a write that succeeded lasts. On

@@ -77,6 +77,22 @@ struct ZoneInputs {
     bool operator==(const ZoneInputs&) const = default;
 };
 
+// What a row of zones of both sides was last drawn from, and from which picture folder: another
+// folder draws them all again.
+class DrawnRow {
+public:
+    void Follow(const std::string& pictureFolder) {
+        if (from_ == pictureFolder) return;
+        from_ = pictureFolder;
+        zones_ = {};
+    }
+    ZoneInputs& Of(int side, int n) { return zones_[(side - 1) * 5 + n - 1]; }
+
+private:
+    std::array<ZoneInputs, 10> zones_;
+    std::string from_;
+};
+
 void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label& stat,
                      uint64_t boardLoad, ZoneInputs& drawn) {
     const MonsterSlot& m = MonsterAt(side, n);
@@ -398,16 +414,12 @@ void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
 void RefreshMonsterZones() {
     if (Duel().DuelResult != 0) return;
     BattleForm& b = Board();
-    static std::array<ZoneInputs, 10> drawn;
-    static std::string drawnFrom;  // the picture folder they were drawn from
-    if (drawnFrom != game().settings.CardPicPath) {
-        drawnFrom = game().settings.CardPicPath;
-        drawn = {};
-    }
+    static DrawnRow drawn;
+    drawn.Follow(game().settings.CardPicPath);
     const uint64_t load = b.LoadGeneration();
     for (int n = 1; n <= 5; ++n) {
-        DrawMonsterZone(1, n, b.YourMonPic[n - 1], b.YourMonStatPanel[n - 1], load, drawn[n - 1]);
-        DrawMonsterZone(2, n, b.OppMonPic[n - 1], b.OppMonStatPanel[n - 1], load, drawn[n + 4]);
+        DrawMonsterZone(1, n, b.YourMonPic[n - 1], b.YourMonStatPanel[n - 1], load, drawn.Of(1, n));
+        DrawMonsterZone(2, n, b.OppMonPic[n - 1], b.OppMonStatPanel[n - 1], load, drawn.Of(2, n));
     }
 }
 
@@ -415,16 +427,12 @@ void RefreshMagicTrapZones() {
     auto& d = Duel();
     if (d.DuelResult != 0) return;
     BattleForm& b = Board();
-    static std::array<ZoneInputs, 10> drawn;
-    static std::string drawnFrom;  // the picture folder they were drawn from
-    if (drawnFrom != game().settings.CardPicPath) {
-        drawnFrom = game().settings.CardPicPath;
-        drawn = {};
-    }
+    static DrawnRow drawn;
+    drawn.Follow(game().settings.CardPicPath);
     const uint64_t load = b.LoadGeneration();
     for (int n = 1; n <= 5; ++n) {
-        DrawMagicTrapZone(1, n, b.YourMTPic[n - 1], load, drawn[n - 1]);
-        DrawMagicTrapZone(2, n, b.OppMTPic[n - 1], load, drawn[n + 4]);
+        DrawMagicTrapZone(1, n, b.YourMTPic[n - 1], load, drawn.Of(1, n));
+        DrawMagicTrapZone(2, n, b.OppMTPic[n - 1], load, drawn.Of(2, n));
     }
     if (d.FieldCard.CardNo < 1) {
         b.FieldCardPic.Picture.clear();

@@ -604,8 +604,8 @@ void RecalculateMonsterStats() {
     Pass p;
     for (int s = 1; s <= 2; ++s) {
         for (int z = 1; z <= 5; ++z) {
-            p.GatherMonsterCode(MonsterAt(s, z).EffectCode);
-            p.GatherMagicTrapCode(MagicTrapAt(s, z).EffectCode);
+            p.monsterCodes.Gather(MonsterAt(s, z).EffectCode);
+            p.magicTrapCodes.Gather(MagicTrapAt(s, z).EffectCode);
         }
     }
     MonsterDrivenEffects(p);

@@ -7,5 +7,7 @@
 namespace vantor::bench {
 
 std::uint64_t AllocationsSoFar();
+// While on, every allocation of this thread writes its call stack to stderr (glibc only).
+void TraceAllocations(bool on);
 
 }  // namespace vantor::bench

@@ -2,6 +2,7 @@
 // Magic/Trap rows, from its draw to the player's Draw Phase.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -77,16 +78,22 @@ struct BenchTurn {
     }
 };
 
+// With VANTOR_ALLOC_TRACE set, the allocations of the 20th turn (past the first turns' growing
+// buffers) write their call stacks to stderr; bench/alloc_sites.py names and groups them.
 void BM_OpponentTurnOnAFullBoard(benchmark::State& state) {
     BenchTurn turn;
     std::uint64_t allocations = 0;
+    static int turns = 0;
+    const bool traceOne = std::getenv("VANTOR_ALLOC_TRACE") != nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         turn.LayOut();
         turn.ui.ClearRecords();
         state.ResumeTiming();
         const std::uint64_t before = bench::AllocationsSoFar();
+        if (traceOne && ++turns == 20) bench::TraceAllocations(true);
         runOpponentTurn();
+        bench::TraceAllocations(false);
         allocations += bench::AllocationsSoFar() - before;
     }
     state.counters["allocs"] =

@@ -52,6 +52,9 @@ std::vector<std::string> HeadlessUi::BoxTexts() const {
 }
 
 void HeadlessUi::ClearRecords() {
+    // Last box first, so that the next first box takes the buffers of the last first box.
+    for (auto box = Boxes.rbegin(); box != Boxes.rend(); ++box)
+        spareBoxes_.push_back(std::move(*box));
     Boxes.clear();
     InputPrompts.clear();
     InputTitles.clear();
@@ -62,9 +65,17 @@ void HeadlessUi::ClearRecords() {
     Focused = nullptr;
 }
 
-int HeadlessUi::DoMsgBox(const MessageBoxRecord& box) {
-    MessageBoxRecord rec = box;
-    const int buttons = box.Style & 7;
+int HeadlessUi::DoMsgBox(std::string_view text, int style, std::string_view title) {
+    MessageBoxRecord rec;
+    if (!spareBoxes_.empty()) {
+        rec = std::move(spareBoxes_.back());
+        spareBoxes_.pop_back();
+    }
+    rec.Title = title;
+    rec.Text = text;
+    rec.Style = style;
+    rec.Answer = 0;
+    const int buttons = style & 7;
     if (buttons == vbOKOnly) {
         rec.Answer = vbOK;
     } else if (!answers_.empty()) {
@@ -76,9 +87,10 @@ int HeadlessUi::DoMsgBox(const MessageBoxRecord& box) {
     if (rec.Answer == 0) {
         throw HeadlessFailure("unanswered message box [" + rec.Title + "]: " + rec.Text);
     }
-    Boxes.push_back(rec);
-    if (boxWatch_) boxWatch_(rec);
-    return rec.Answer;
+    const int answer = rec.Answer;
+    Boxes.push_back(std::move(rec));
+    if (boxWatch_) boxWatch_(Boxes.back());
+    return answer;
 }
 
 std::string HeadlessUi::DoInputBox(const std::string& prompt, const std::string& title,

@@ -97,7 +97,7 @@ public:
     LocalTime Now() const override;
 
 protected:
-    int DoMsgBox(const MessageBoxRecord& box) override;
+    int DoMsgBox(std::string_view text, int style, std::string_view title) override;
     std::string DoInputBox(const std::string& prompt, const std::string& title,
                            const std::string& defaultText) override;
     void DoShow(Form& form, ShowMode mode) override;
@@ -114,6 +114,9 @@ private:
     };
     std::map<Timer*, TimerState> timers_;
     std::vector<Form*> loadedForms_;
+    // Records cleared by ClearRecords, kept for their text buffers: a bench that clears the
+    // records between turns then measures the game, not this Ui's bookkeeping.
+    std::vector<MessageBoxRecord> spareBoxes_;
     std::deque<int> answers_;
     std::deque<std::string> inputs_;
     std::deque<std::string> menuChoices_;

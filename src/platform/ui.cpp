@@ -35,12 +35,8 @@ std::string DateText() {
     return buf;
 }
 
-int Ui::MsgBox(const std::string& text, int style, const std::string& title) {
-    MessageBoxRecord box;
-    box.Title = title.empty() ? kProgramTitle : title;
-    box.Text = text;
-    box.Style = style;
-    return DoMsgBox(box);
+int Ui::MsgBox(std::string_view text, int style, std::string_view title) {
+    return DoMsgBox(text, style, title.empty() ? kProgramTitle : title);
 }
 
 std::string Ui::InputBox(const std::string& prompt, const std::string& title,

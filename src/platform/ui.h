@@ -3,6 +3,7 @@
 // HeadlessUi answers them from a test's script, QtUi from a player.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/form.h"
@@ -46,7 +47,7 @@ public:
     virtual ~Ui() = default;
 
     // Modal boxes. An empty title becomes "Vantor". Answers 1 (OK), 6 (Yes), 7 (No).
-    int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
+    int MsgBox(std::string_view text, int style = vbOKOnly, std::string_view title = "");
     // Returns the typed text; empty when cancelled.
     std::string InputBox(const std::string& prompt, const std::string& title = "",
                          const std::string& defaultText = "");
@@ -89,7 +90,8 @@ public:
     virtual LocalTime Now() const = 0;
 
 protected:
-    virtual int DoMsgBox(const MessageBoxRecord& box) = 0;
+    // The title is never empty here.
+    virtual int DoMsgBox(std::string_view text, int style, std::string_view title) = 0;
     virtual std::string DoInputBox(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) = 0;
     // Puts a form being shown on the screen before it hears Form_Activate, so that boxes its

@@ -53,6 +53,9 @@ namespace {
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QColor Rgb(uint32_t c) {
     return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
@@ -1293,14 +1296,14 @@ void QtUi::DoUnload(Form& form) {
 
 // --- Boxes and menus --------------------------------------------------------------------------
 
-int QtUi::DoMsgBox(const platform::MessageBoxRecord& rec) {
+int QtUi::DoMsgBox(std::string_view text, int style, std::string_view title) {
     Sync();
     pressed_ = nullptr;
     QMessageBox box(DialogParent());
-    box.setWindowTitle(Q(rec.Title));
+    box.setWindowTitle(Q(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(Q(rec.Text));
-    switch (rec.Style & 0x70) {
+    box.setText(Q(text));
+    switch (style & 0x70) {
         case platform::vbCritical:
             box.setIcon(QMessageBox::Critical);
             break;
@@ -1321,7 +1324,7 @@ int QtUi::DoMsgBox(const platform::MessageBoxRecord& rec) {
         int answer;
     };
     std::vector<Choice> choices;
-    switch (rec.Style & 7) {
+    switch (style & 7) {
         case platform::vbOKCancel:
             choices = {{QMessageBox::Ok, platform::vbOK},
                        {QMessageBox::Cancel, platform::vbCancel}};
@@ -1345,7 +1348,7 @@ int QtUi::DoMsgBox(const platform::MessageBoxRecord& rec) {
             break;
     }
     for (const Choice& c : choices) box.addButton(c.button);
-    const size_t def = std::min<size_t>((rec.Style >> 8) & 3, choices.size() - 1);
+    const size_t def = std::min<size_t>((style >> 8) & 3, choices.size() - 1);
     box.setDefaultButton(choices[def].button);
     {
         ModalWait wait(*this);

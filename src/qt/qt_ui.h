@@ -77,7 +77,7 @@ public:
     platform::LocalTime Now() const override;
 
 protected:
-    int DoMsgBox(const platform::MessageBoxRecord& box) override;
+    int DoMsgBox(std::string_view text, int style, std::string_view title) override;
     std::string DoInputBox(const std::string& prompt, const std::string& title,
                            const std::string& defaultText) override;
     void DoReveal(platform::Form& form) override;

@@ -74,9 +74,9 @@ public:
     std::vector<int32_t> seen;
 
 protected:
-    int DoMsgBox(const platform::MessageBoxRecord& box) override {
+    int DoMsgBox(std::string_view text, int style, std::string_view title) override {
         seen.push_back(game().profile.DuelPoints);
-        return HeadlessUi::DoMsgBox(box);
+        return HeadlessUi::DoMsgBox(text, style, title);
     }
 };
 

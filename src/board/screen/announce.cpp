@@ -9,7 +9,7 @@
 
 namespace vantor {
 
-void Announce(int card, const std::string& text, const std::string& title, int icon) {
+void Announce(int card, std::string_view text, std::string_view title, int icon) {
     if (card != 0) ShowCard(card);
     platform::ui().MsgBox(text, platform::vbOKOnly | icon, title);
     if (card != 0) ShowCard(0);
@@ -43,7 +43,7 @@ int AnswerValue(const std::string& text) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-bool AskYesNo(int card, const std::string& text, const std::string& title, int icon) {
+bool AskYesNo(int card, std::string_view text, std::string_view title, int icon) {
     if (card != 0) ShowCard(card);
     const int answer = platform::ui().MsgBox(text, platform::vbYesNo | icon, title);
     if (card != 0) ShowCard(0);

@@ -4,13 +4,14 @@
 // the platform's box icons (0 for none).
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vantor {
 
 // An OK box.
-void Announce(int card, const std::string& text, const std::string& title = "Effect", int icon = 0);
+void Announce(int card, std::string_view text, std::string_view title = "Effect", int icon = 0);
 // A Yes/No box; true on Yes.
-bool AskYesNo(int card, const std::string& text, const std::string& title = "Confirmation",
+bool AskYesNo(int card, std::string_view text, std::string_view title = "Confirmation",
               int icon = 0);
 // The numeric value of a typed answer rounded to the nearest integer (half to even) and held
 // within 16 bits: the decimal number it starts with, blanks before it skipped, whatever follows

@@ -121,14 +121,20 @@ void Step2(OppAttackCall& c) {
     if (Attacker(c).EffectFlag == 1) c.direct = 1;
     if (d.OppPhase != 4) b.AttackInProgress = 0;
     if (b.AttackInProgress != 1 || DuelIsOver()) return;
-    const std::string& name = Card(c.attackerCard).Name;
+    // The turn's most frequent box: its text is composed in a buffer kept from one attack to
+    // the next.
+    static std::string text;
+    text = "Your opponent's ";
+    text += Card(c.attackerCard).Name;
     if (c.direct != 0 || CountMonsters(kPlayer) < 1 || c.defenderCard == 0) {
-        Announce(c.attackerCard, "Your opponent's " + name + " attacks!", c.title);
+        text += " attacks!";
+        Announce(c.attackerCard, text, c.title);
         b.DirectAttack = -1;
     } else {
-        Announce(c.attackerCard,
-                 "Your opponent's " + name + " attacks your " + Card(c.defenderCard).Name + "!",
-                 c.title);
+        text += " attacks your ";
+        text += Card(c.defenderCard).Name;
+        text += '!';
+        Announce(c.attackerCard, text, c.title);
         b.DirectAttack = 0;
     }
     RunRows(battle::OppDeclaredTable(), c);

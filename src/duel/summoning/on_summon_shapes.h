@@ -5,6 +5,7 @@
 // on-summon table calls them; none is written twice.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vantor::summoning {
 
@@ -20,11 +21,11 @@ struct SetCardAnswer {
     std::function<void(int zone)> before{};  // before the cost, after the Yes
     std::function<bool(int zone)> apply{};   // true: the zone was already dealt with
     std::function<int(int zone)> window{};   // the window's kind, a Trap when empty
-    std::string question = "Would you like to activate this card?";
+    std::string_view question = "Would you like to activate this card?";
     bool everyCard = false;
-    bool defaultNo = false;                                        // the player's question
-    std::string announcement = "Your opponent activates a card!";  // the computer's card
-    std::string title = "Trap Activation";
+    bool defaultNo = false;                                             // the player's question
+    std::string_view announcement = "Your opponent activates a card!";  // the computer's card
+    std::string_view title = "Trap Activation";
 };
 void AnswerWithSetCards(int side, const SetCardAnswer& answer);
 

@@ -95,24 +95,26 @@ uint32_t RarityColour(int rarity) {
 }
 
 // "[A] + [B] + [Any Monster]": card numbers by name, -1..-20 a Sub-Type, -9999 any monster.
-std::string MaterialList(const CardRecord& r) {
-    std::string list;
+void AppendMaterialList(std::string& list, const CardRecord& r) {
     const int count = std::min(r.MaterialCount, 5);
     for (int i = 1; i <= count; ++i) {
         if (i > 1) list += " + ";
         const int m = r.Material[i];
         if (m >= 0) {
-            list += "[" + CardName(m) + "]";
+            list += '[';
+            list += CardName(m);
+            list += ']';
         } else if (m >= -20) {
-            list += "[" + MainOrSubTypeName(2, -m) + " Sub-Type Monster]";
+            list += '[';
+            list += MainOrSubTypeName(2, -m);
+            list += " Sub-Type Monster]";
         } else if (m == -9999) {
             list += "[Any Monster]";
         }
     }
-    return list;
 }
 
-std::string OriginText(int origin) {
+const char* OriginText(int origin) {
     switch (origin) {
         case 1:
             return "Based On The Comic Card";
@@ -176,7 +178,9 @@ void DisplayForm::Form_Load() {
     // A number outside the card table shows nothing, as card 0 does.
     const int card = d.DisplayCard <= kCardCount ? d.DisplayCard : 0;
     std::string& description = game().effects.DescriptionText;
-    std::string typeLine;
+    // The texts are composed in the controls' own buffers, kept from one card to the next.
+    std::string& typeLine = DisplayMonsterTypesPanel.Caption;
+    typeLine.clear();
     ViewFields v;
 
     if (card > 0) {
@@ -185,10 +189,13 @@ void DisplayForm::Form_Load() {
         v = Gather(card, d.MenuSide, d.MenuSlot);
         Caption = r.Name;
         DisplayNamePanel.Caption = r.Name;
-        DisplayCardTypePanel.Caption = SubKindName(card, v.SubKind) + " Card";
+        DisplayCardTypePanel.Caption = SubKindName(card, v.SubKind);
+        DisplayCardTypePanel.Caption += " Card";
         if (v.Class == kClassMonster) {
-            typeLine =
-                MainOrSubTypeName(1, v.MainType) + " / " + kCrLf + MainOrSubTypeName(2, v.SubType);
+            typeLine = MainOrSubTypeName(1, v.MainType);
+            typeLine += " / ";
+            typeLine += kCrLf;
+            typeLine += MainOrSubTypeName(2, v.SubType);
             if (IsToonCard(card)) typeLine += " / Toon";
             if (IsNoSpecialSummonCard(card)) typeLine += " / Spirit";
             if (IsUnionCard(card)) typeLine += " / Union";
@@ -209,14 +216,18 @@ void DisplayForm::Form_Load() {
         description = "This card is currently face-down.";
         LoadPicture(PictureBox, CardPicFile("BACK.JPG"));
     }
-    DisplayMonsterTypesPanel.Caption = typeLine;
-    DisplayEffectText.Text = description;
+    std::string& t = DisplayEffectText.Text;
+    t = description;
     if (card < 1) return;
 
     const CardRecord& r = Card(card);
-    std::string t = description;
-    if (v.materials && v.materials->MaterialCount > 0)
-        t = MaterialList(*v.materials) + kCrLf + t + kCrLf;
+    if (v.materials && v.materials->MaterialCount > 0) {
+        prefix_.clear();
+        AppendMaterialList(prefix_, *v.materials);
+        prefix_ += kCrLf;
+        t.insert(0, prefix_);
+        t += kCrLf;
+    }
     if (v.EffectCode == 552 && v.Param1 > 0 && (d.MenuSide == 1 || d.MenuSide == 2)) {
         // The zone the Token copies, on the other side of the Token's own.
         const int copiedSide = d.MenuSide == 1 ? 2 : 1;
@@ -227,12 +238,18 @@ void DisplayForm::Form_Load() {
         t += name + "] in Slot " + std::to_string(v.Param1) + ".  If that Monster is " +
              "destroyed and goes to a Cemetery, this Token is destroyed.";
     }
-    if (r.RulesName > 0 && v.SubKind > 0)
-        t = "For the rules, this card's name is [" + CardName(r.RulesName) + "]. " + t;
-    if (v.monster && v.monster->MagicCounterCapacity > 0)
-        t += std::string(kCrLf) + " { There are currently " +
-             std::to_string(v.monster->MagicCounters) + " Magic Counter(s) on this card. }";
-    DisplayEffectText.Text = t;
+    if (r.RulesName > 0 && v.SubKind > 0) {
+        prefix_ = "For the rules, this card's name is [";
+        prefix_ += CardName(r.RulesName);
+        prefix_ += "]. ";
+        t.insert(0, prefix_);
+    }
+    if (v.monster && v.monster->MagicCounterCapacity > 0) {
+        t += kCrLf;
+        t += " { There are currently ";
+        t += std::to_string(v.monster->MagicCounters);
+        t += " Magic Counter(s) on this card. }";
+    }
     lblOrigin.Caption = OriginText(r.Origin);
 }
 

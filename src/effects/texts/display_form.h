@@ -1,6 +1,8 @@
 #pragma once
 // The card window: a card's name, picture, kind, types, values and rules text with its notes,
 // read from the card table or, for a card on the board, from its zone.
+#include <string>
+
 #include "platform/form.h"
 
 namespace vantor {
@@ -23,6 +25,9 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void CloseButton_Click();
+
+private:
+    std::string prefix_;  // a text put before the rules text, its buffer kept
 };
 
 }  // namespace vantor

@@ -3,6 +3,7 @@
 // tries, the guards, the player's window, the hand exit and the Life Point arithmetic. Once
 // the duel is decided nothing here acts any more.
 #include <functional>
+#include <string_view>
 
 #include "opponent/cards/card_play_tables.h"
 #include "platform/function_ref.h"
@@ -52,10 +53,11 @@ int CopiesInCemetery(int side, int card);
 namespace vantor::card_plays {
 
 // How a hand card is played: its announcement, whether it leaves the hand before the window
-// (early exit), the window's kind, and what follows.
+// (early exit), the window's kind, and what follows. The texts are views: a composed text
+// must outlive the play.
 struct HandPlay {
-    std::string title = "Magic Card";
-    std::string text = "Your opponent plays this card!";
+    std::string_view title = "Magic Card";
+    std::string_view text = "Your opponent plays this card!";
     bool earlyExit = false;
     int windowKind = kClassMagic;
     bool showHand = true;  // ShowOppHandDebug afterwards

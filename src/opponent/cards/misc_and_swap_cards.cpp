@@ -70,7 +70,7 @@ bool ZoneGuardsOpen(int card, int zone) {
     return CanActivateCard(kOpponent, Card(card).Class, zone) && d.FoundEffect == 0;
 }
 
-HandPlay Play(const std::string& title, bool showHand = false) {
+HandPlay Play(std::string_view title, bool showHand = false) {
     HandPlay how;
     how.title = title;
     how.text = kPlays;

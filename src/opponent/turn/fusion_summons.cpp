@@ -230,7 +230,7 @@ std::vector<int> ContactMaterials(std::initializer_list<int> codes, int& positio
     return found;
 }
 
-void ContactFusion(std::initializer_list<int> codes, const std::string& text, bool toDeck) {
+void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool toDeck) {
     if (DuelIsOver()) return;
     int position = 0;
     const std::vector<int> zones = ContactMaterials(codes, position);

@@ -149,10 +149,9 @@ void Step56DestroyAtCost() {
         if (CountMonsters(kPlayer) == 0 || Duel().OppLP <= r.Param1) return false;
         const int victim = FirstTargetableFaceUp(r.Class);
         if (victim == 0) return false;
-        const OppAction play{.text = "Your opponent plays this card! Your " +
-                                     CardName(MonsterAt(kPlayer, victim).CardNumber) +
-                                     " is destroyed!",
-                             .title = "Magic Card"};
+        const std::string text = "Your opponent plays this card! Your " +
+                                 CardName(MonsterAt(kPlayer, victim).CardNumber) + " is destroyed!";
+        const OppAction play{.text = text, .title = "Magic Card"};
         const int cost = r.Param1;
         OppPlayAgainst(i, play, victim, [victim, cost] {
             DestroyMonster(kPlayer, victim, 0);

@@ -3,6 +3,7 @@
 // least_forms.cpp.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/function_ref.h"
 
@@ -81,8 +82,8 @@ bool OppShouldAttack(int oppSlot, int playerSlot);
 
 // What a step says and which window it opens for the card it plays.
 struct OppAction {
-    std::string text = "Your opponent plays this card!";
-    std::string title = "Card Play";
+    std::string_view text = "Your opponent plays this card!";  // a composed text outlives the play
+    std::string_view title = "Card Play";
     int kind = 2;        // the response window's kind
     int summonKind = 0;  // and its summon kind
 };

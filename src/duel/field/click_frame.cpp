@@ -133,7 +133,8 @@ void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int s
                                     .faceDown = keepFaceDown && m.FaceDown != 0,
                                     .owner = owner,
                                     .usesNormalSummon = false,
-                                    .summonKind = summonKind});
+                                    .summonKind = summonKind,
+                                    .bringsSavedRecord = true});
     if (!moved) return;
     DestroyEquippedCards(kOpponent, slot);
     DestroyAttachedMonsters(kOpponent, slot);

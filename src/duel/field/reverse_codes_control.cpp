@@ -71,8 +71,11 @@ int MoveAcross(const ReverseCall& c, int zone, int code) {
     d.CurrentMTSlot = code == 1105_fx ? c.slot : 0;
     SaveMonsterSlot(other, zone);
     d.PendingEffect.ArmedCode = code;
-    const bool moved = PlaceAcross(
-        other, zone, {.position = position, .owner = kOwnedByOtherSide, .summonKind = kNoSummon});
+    const bool moved = PlaceAcross(other, zone,
+                                   {.position = position,
+                                    .owner = kOwnedByOtherSide,
+                                    .summonKind = kNoSummon,
+                                    .bringsSavedRecord = true});
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = savedMTSlot;
     if (!moved) return 0;

@@ -53,7 +53,7 @@ void ControlReturn(int side, const MonsterSlot& m) {
                        : "You regain control of this Monster!",
              "Effect");
     SaveMonsterSlot(side, taken);
-    PlaceAcross(side, taken, {.summonKind = kSummonSet});
+    PlaceAcross(side, taken, {.summonKind = kSummonSet, .bringsSavedRecord = true});
     ShowCard(0);
 }
 

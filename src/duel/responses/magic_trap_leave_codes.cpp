@@ -164,7 +164,7 @@ void GiveBack(MagicTrapLeaveCall& c, bool save, const char* text) {
     ShowCard(c.card);
     Announce(0, text, "Effect");
     if (save) SaveMonsterSlot(b.side, b.slot);
-    PlaceAcross(b.side, b.slot, {.summonKind = kSummonSet});
+    PlaceAcross(b.side, b.slot, {.summonKind = kSummonSet, .bringsSavedRecord = save});
     ShowCard(0);
 }
 void ReturnBorrowed(MagicTrapLeaveCall& c) {

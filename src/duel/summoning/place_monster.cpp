@@ -206,7 +206,8 @@ int PlaceMonster(int side, int card, Placing how) {
     m.MagicCounterCapacity = MagicCounterCapacity(side, m);
 
     const int pending = d.PendingEffect.ArmedCode;
-    if (TakesOverSavedRecord(side, pending)) {
+    const bool takenOver = how.bringsSavedRecord && TakesOverSavedRecord(side, pending);
+    if (takenOver) {
         TakeOverSavedRecord(side, zone, pending);
     } else if (pending == 426_fx) {
         const int bonus =
@@ -229,7 +230,7 @@ int PlaceMonster(int side, int card, Placing how) {
     if (pending == 1547_fx) m.EndTurnFate = 1;
     for (int n = 1; n <= 5; ++n) m.AttackedTarget[n] = 0;
     m.EffectUsed = IsUnionEffectCode(pending) ? 1 : 0;
-    if (!KeepsTurnsInPlay(pending)) m.TurnsInPlay = 0;
+    if (!takenOver || !KeepsTurnsInPlay(pending)) m.TurnsInPlay = 0;
     RefreshBoard(1, 0);
 
     int code = m.EffectCode;

@@ -372,8 +372,9 @@ void DiscardToTakeControl(SummonRuleCall& c) {
                 {.position = taken.Position,
                  .faceDown = taken.FaceDown != 0,
                  .owner = kTakenUntilEndOfTurn,
-                 .summonKind = kSummonSet});
-    // Left armed, the code would make a later placement restore this saved record.
+                 .summonKind = kSummonSet,
+                 .bringsSavedRecord = true});
+    // The take-over is done: the code must not stay armed for what follows.
     if (d.PendingEffect.ArmedCode == 1490_fx) d.PendingEffect.ArmedCode = 0;
     if (DuelIsOver()) return;
     DestroyEquippedCards(kOpponent, zone);

@@ -28,6 +28,10 @@ struct Placing {
     int owner = kOwnedBySide;       // kOwnedByOtherSide, kTakenUntilEndOfTurn
     bool usesNormalSummon = false;  // counts as the side's Normal Summon of the turn
     int summonKind = kSummonByEffect;
+    // The monster changes sides and SaveMonsterSlot has just kept its record: under a take-over
+    // code the zone gets that record. Every other placement is built from the card, also one
+    // made while a control card still waits for its target.
+    bool bringsSavedRecord = false;
 };
 // Places the card into the side's first free zone. Answers the card the monster stands as: the
 // card itself, or under pending 259 the card it copies.

@@ -104,7 +104,9 @@ void ReturnBorrowedMonsters(int own) {
             Duel().PendingEffect.ArmedCode = 93_fx;
             m.OwnedByController = 1;
             SaveMonsterSlot(own, s);
-            PlaceAcross(own, s, {.usesNormalSummon = true, .summonKind = kSummonSet});
+            PlaceAcross(
+                own, s,
+                {.usesNormalSummon = true, .summonKind = kSummonSet, .bringsSavedRecord = true});
             Duel().PendingEffect.ArmedCode = 0;
             DestroyEquippedCards(own, s);
             DestroyAttachedMonsters(own, s);

@@ -91,9 +91,9 @@ void TakeControl(int t, int armedCode, int bindingCard, int owner) {
     d.PendingEffect.ArmedCode = armedCode;
     SaveMonsterSlot(kPlayer, t);
     if (bindingCard != 0) oppPlaceMTCard(bindingCard, 0);
-    const bool moved =
-        MonsterAt(kPlayer, t).CardNumber == taken &&
-        PlaceAcross(kPlayer, t, {.position = position, .owner = owner, .summonKind = kNoSummon});
+    const Placing how{
+        .position = position, .owner = owner, .summonKind = kNoSummon, .bringsSavedRecord = true};
+    const bool moved = MonsterAt(kPlayer, t).CardNumber == taken && PlaceAcross(kPlayer, t, how);
     d.PendingEffect.ArmedCode = 0;
     if (bindingCard != 0) d.CurrentMTSlot = 0;
     if (moved) DestroyEquippedCards(kPlayer, t);

@@ -10,6 +10,7 @@
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/play/pick_windows.h"
 #include "platform/form.h"
@@ -763,6 +764,39 @@ TEST_F(OppTargetTest, ControlChangesAndCostsPaidOrNot) {
                            EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
                            EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kPlayed);
                            EXPECT_EQ(MagicTrapAt(1, 1).Target, 2);
+                       }},
+                      {"300 waits while a monster is summoned from the hand: the summon keeps "
+                       "its own card, the take-over brings the taken monster's record",
+                       [](OppTargetTest& t) {
+                           // An earlier take-over's record is still kept.
+                           t.PutNewMonster(1, 5, 904, 0);
+                           SaveMonsterSlot(1, 5);
+                           MonsterSlot& taken = t.PutNewMonster(2, 3, 901, 0);
+                           taken.BaseAttack = 2222;
+                           taken.TurnsInPlay = 2;
+                           t.ArmFromZone(300_fx);
+                           t.DefinePlain(912);
+                           t.SetHand(1, {912});
+                           t.d.CurrentIndex = 1;
+                           PlayCardClick();
+                       },
+                       {3},
+                       {},
+                       0,
+                       [](OppTargetTest& t) {
+                           const MonsterSlot& summoned = MonsterAt(1, 1);
+                           EXPECT_EQ(summoned.CardNumber, 912);
+                           EXPECT_EQ(summoned.BaseAttack, 1000);
+                           EXPECT_EQ(summoned.PlacedNormally, 1);
+                           EXPECT_EQ(summoned.OwnedByController, 1);
+                           EXPECT_EQ(HandPile(1).Count(), 0);
+                           const MonsterSlot& taken = MonsterAt(1, 2);
+                           EXPECT_EQ(taken.CardNumber, 901);
+                           EXPECT_EQ(taken.BaseAttack, 2222);
+                           EXPECT_EQ(taken.TurnsInPlay, 2);
+                           EXPECT_EQ(taken.PlacedNormally, 0);
+                           EXPECT_EQ(MonsterAt(1, 5).CardNumber, 904);
+                           EXPECT_EQ(MagicTrapAt(1, 4).Target, 2);
                        }},
                   });
 }

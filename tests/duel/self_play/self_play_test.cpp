@@ -93,9 +93,10 @@ TEST(SelfPlay, DuelsOneAfterAnotherInOneGame) {
 // Seeds that once failed: a Cemetery viewer left open while a later card armed a pick of the
 // player's own Cemetery (17407, 228846), the game's last win, which ends on the map (205796),
 // a Cemetery pick of one card among many (63934, 30722), a card its own Sacrifice called
-// onto the field (24653), and a Sacrifice whose effect filled the zone it freed (49839).
+// onto the field (24653), a Sacrifice whose effect filled the zone it freed (49839), and a
+// summon from the hand while a control card waited for its target (260431).
 TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
-    for (uint64_t seed : {17407u, 228846u, 205796u, 63934u, 30722u, 24653u, 49839u}) {
+    for (uint64_t seed : {17407u, 228846u, 205796u, 63934u, 30722u, 24653u, 49839u, 260431u}) {
         const auto outcome = PlaySeeds(seed, 1, TestOptions());
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }

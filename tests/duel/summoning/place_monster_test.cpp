@@ -244,7 +244,9 @@ TEST_F(PlaceMonsterTest, ATakeOverBindsOnlyTheCardThatTookControl) {
         PutMagicTrap(2, 3, c.card);
         d.CurrentMTSlot = 3;
         d.PendingEffect.ArmedCode = c.pending;
-        PlaceMonster(kOpponent, monster, {.owner = kOwnedByOtherSide, .summonKind = kNoSummon});
+        PlaceMonster(
+            kOpponent, monster,
+            {.owner = kOwnedByOtherSide, .summonKind = kNoSummon, .bringsSavedRecord = true});
         const MonsterSlot& m = MonsterAt(2, 1);
         EXPECT_EQ(m.BaseAttack, 2222);
         EXPECT_EQ(m.TurnsInPlay, 4);

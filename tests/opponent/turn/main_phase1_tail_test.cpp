@@ -108,6 +108,21 @@ TEST_F(MainPhase1TailTest, TheFieldCardReplacesThePlayersButNeverItsOwnCopy) {
              EXPECT_EQ(t.d.OppHandCount, 0);
              EXPECT_EQ(t.d.OppCemeteryCount, 0);
          }},
+        {"an answer that discards the card before it: the Field card still leaves the hand",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(701, 1_fx), t.Magic(499, 196_fx, {}, 11)});
+             t.Monster(1, 1, t.Beast(602, 2800, 2000, 0, 4, 1474_fx, {.p2 = 500}));
+             t.PutMagicTrap(2, 2, t.Define(902, {.cls = kClassTrap, .effect = 1089_fx, .p1 = 1}),
+                            {.faceDown = 1});
+         },
+         {LateStepsTest::Played("Magic Card"), "Your card's effect is triggered! | Confirmation",
+          "Your opponent activates this card! | Card Activation",
+          "Your opponent discards this card. | Discard"},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.d.FieldCard.CardNo, 499);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{701, 902}));
+         }},
         {"the same card as its own Field card is not played again",
          [](MainPhase1TailTest& t) {
              t.SetHand(2, {t.Magic(499, 196_fx, {}, 11)});

@@ -49,13 +49,15 @@ void PlaceUnbound(int position) {
     const int card = OppHandCardAt(position);
     Announce(card, kPlace.text, kPlace.title);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-    if (Duel().EffectNegated != 0) {
-        SendToCemetery(kOpponent, card);
-    } else {
+    // The answer may have moved the hand, or taken the card: then it is not placed.
+    const int at = WhereInHandNow(position, card);
+    if (at != 0 && Duel().EffectNegated != 0) {
+        SendHandCardToCemetery(kOpponent, at);
+    } else if (at != 0) {
+        RemoveFromHand(kOpponent, at, 0);
         FindFreeMagicTrapSlot(kOpponent);
         oppPlaceMTCard(card, 0);
     }
-    RemoveFromHand(kOpponent, position, 0);
     ShowOppHandDebug();
     RefreshBoard(0, 1);
 }

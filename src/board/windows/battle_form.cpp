@@ -491,11 +491,7 @@ void BattleForm::YourMonStatPanel_MouseDown(int index, int button) {
 void BattleForm::CompletePlayedCard() {
     auto& d = Duel();
     if (d.PlaySource == 1) {
-        int card = d.PlayerHand[d.CurrentIndex];
-        SendToCemetery(kPlayer, card);
-        d.PlayerHand[d.CurrentIndex] = 0;
-        CompactHand(1);
-        d.PlayerHandCount -= 1;
+        SendHandCardToCemetery(kPlayer, d.CurrentIndex);
         d.CurrentIndex = 1;
         ShowHandCard(d.PlayerHand[1]);
     } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
@@ -539,10 +535,7 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
 
 void BattleForm::DiscardShownHandCard() {
     auto& d = Duel();
-    SendToCemetery(kPlayer, d.PlayerHand[d.CurrentIndex]);
-    d.PlayerHand[d.CurrentIndex] = 0;
-    CompactHand(1);
-    d.PlayerHandCount -= 1;
+    SendHandCardToCemetery(kPlayer, d.CurrentIndex);
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
 }

@@ -244,16 +244,11 @@ bool FindOpponentSacrifices(int z) {
 }
 
 void DiscardDeckTopForCost(int s) {
-    const PileRef deck = DeckPile(s);
-    const int card = deck[1];
-    Announce(card,
+    Announce(DeckPile(s)[1],
              s == kPlayer ? "This card is discarded from your deck!"
                           : "This card is discarded from your opponent's deck!",
              "Cost");
-    SendToCemetery(s, card);
-    deck[1] = 0;
-    CompactDeck(s);
-    deck.Count() -= 1;
+    RemoveFromDeck(s, 1, kToCemetery);
 }
 
 }  // namespace

@@ -19,10 +19,7 @@ void FromHand(UseUp way) {
         SetMagicTrapFromHand(d.CurrentIndex, 0);
         return;
     }
-    SendToCemetery(kPlayer, d.PlayerHand[d.CurrentIndex]);
-    d.PlayerHand[d.CurrentIndex] = 0;
-    CompactHand(kPlayer);
-    d.PlayerHandCount -= 1;
+    SendHandCardToCemetery(kPlayer, d.CurrentIndex);
     if (way == UseUp::Hand) return;
     d.CurrentIndex = 1;
     if (way == UseUp::HandFirst) ShowHandCard(d.PlayerHand[1]);

@@ -181,10 +181,7 @@ bool DiscardResponses(int side, int effectCode) {
     DrawCards(side, Card(card).Param1);
     if (DuelIsOver()) return true;
     // The draw put cards behind it; the answering card keeps its position.
-    SendToCemetery(side, card);
-    hand[position] = 0;
-    CompactHand(side);
-    HandCount(side) -= 1;
+    SendHandCardToCemetery(side, position);
     return true;
 }
 

@@ -33,11 +33,7 @@ bool IsMonsterCard(int card) {
 
 // Takes the card just drawn (the last of the side's hand) back out to the Cemetery.
 void DiscardDrawnCard(int side, int position) {
-    PileRef hand = HandPile(side);
-    SendToCemetery(side, hand[position]);
-    hand[position] = 0;
-    CompactHand(side);
-    hand.Count() -= 1;
+    SendHandCardToCemetery(side, position);
 }
 
 // Moves the top card of the deck into the hand; the hand position it took, or 0 when it went

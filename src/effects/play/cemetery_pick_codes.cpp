@@ -182,8 +182,7 @@ void Summon1113(PickCall& c) {
 }
 void RemoveThenSummon(const PickCall& c) {
     FormOf<ShowDiscardForm>().Hide();
-    RemoveFromCemetery(c.side, c.position);
-    SummonChosen(c.card);
+    SummonChosen(c.card, 3, [&c] { RemoveFromCemetery(c.side, c.position); });
 }
 void Summon1281(PickCall& c) {
     Arm(

@@ -68,8 +68,7 @@ void SummonThenRemove(const PickCall& c, int summonKind = 3) {
 }
 void RemoveThenSummon(const PickCall& c) {
     Window().Hide();
-    Remove(c);
-    SummonChosen(c.card);
+    SummonChosen(c.card, 3, [&c] { Remove(c); });
 }
 void AttackThenRemove(const PickCall& c) {
     PlaceOutOf(kPlayer, c.card, {}, [&c] { Remove(c); });

@@ -32,20 +32,18 @@ void Arm(PickCall& c, bool ok, const std::function<void()>& move, bool clearCode
     Window().Unload();
 }
 
-void PlaceThenRemove(const PickCall& c, int summonKind) {
-    SummonChosen(c.card, summonKind);
-    RemoveFromHand(1, c.position, 0);
+void TakeOutThenPlace(const PickCall& c, int summonKind = 3) {
+    SummonChosen(c.card, summonKind, [&c] { RemoveFromHand(1, c.position, 0); });
 }
 void RemoveThenPlace(const PickCall& c) {
     Window().Hide();
-    RemoveFromHand(1, c.position, 0);
-    SummonChosen(c.card);
+    TakeOutThenPlace(c);
 }
 
 void Summon16(PickCall& c) {
     const int a = PickResult2(), b = Duel().EffectAmount;
     const bool ok = (a > 0 && CountsAsCard(c.card, a)) || (b > 0 && CountsAsCard(c.card, b));
-    Arm(c, ok, [&] { PlaceThenRemove(c, 6); });
+    Arm(c, ok, [&] { TakeOutThenPlace(c, 6); });
 }
 void Back209(PickCall& c) {
     Arm(c, IsMonsterCard(c.card) && CanSpecialSummon(1, c.card),
@@ -58,7 +56,7 @@ void Summon946(PickCall& c) {
 }
 void Summon972(PickCall& c) {
     Arm(c, CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2(),
-        [&] { PlaceThenRemove(c, 3); });
+        [&] { TakeOutThenPlace(c, 3); });
 }
 void Summon1300(PickCall& c) {
     Arm(c, CanSpecialSummon(1, c.card) && Rec(c).MainType == PickResult2(),

@@ -26,17 +26,14 @@ void PlayedCardLeaves(bool fromHand, int position, int mtSlot) {
     }
 }
 
-// The clicked play takes the card from the hand by hand: it goes to the Cemetery first, and
-// the shown hand card moves only when asked.
+// The clicked play's card leaves the hand for the Cemetery; the shown hand card moves only
+// when asked.
 void DisposeOfClickedPlay(bool showFirstCard) {
     DuelState& d = Duel();
     const int card = field_actions::PlayedCard();
     if (card <= 0) return;
     if (d.PlaySource == 1) {
-        SendToCemetery(kPlayer, card);
-        d.PlayerHand[d.CurrentIndex] = 0;
-        CompactHand(kPlayer);
-        d.PlayerHandCount -= 1;
+        SendHandCardToCemetery(kPlayer, d.CurrentIndex);
         if (showFirstCard) d.CurrentIndex = 1;
     } else {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);

@@ -223,11 +223,14 @@ void PlayFieldCards(Fits fits) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || !fits(Card(card)) || IsOwnFieldCard(card)) return false;
         Announce(card, kPlays, "Magic Card");
-        if (Unanswered(kClassMagic)) {
+        const bool unanswered = Unanswered(kClassMagic);
+        // The answer may have moved the hand, or taken the card: then it is not played.
+        const int at = WhereInHandNow(i, card);
+        if (at != 0 && unanswered) {
+            RemoveFromHand(kOpponent, at, 0);
             TakeField(card);
-            RemoveFromHand(kOpponent, i, 0);
-        } else {
-            SendHandCardToCemetery(kOpponent, i);
+        } else if (at != 0) {
+            SendHandCardToCemetery(kOpponent, at);
         }
         RefreshBoard(0, 1);
         return true;

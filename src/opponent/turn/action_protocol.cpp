@@ -26,15 +26,6 @@ void LeaveHand(int position) {
     RemoveFromHand(kOpponent, position, 0);
 }
 
-// Where a card whose effect ran while it was still in the hand lies now: the effect may have
-// moved the hand (a card summoned or discarded from it) or taken the card itself. 0 when gone.
-int WhereInHandNow(int position, int card) {
-    int at = HandCard(position) == card ? position : 0;
-    for (int i = Duel().OppHandCount; at == 0 && i >= 1; --i)
-        if (HandCard(i) == card) at = i;
-    return at;
-}
-
 void LeaveHandAfterEffect(int position, int card) {
     if (const int at = WhereInHandNow(position, card)) LeaveHand(at);
 }
@@ -77,6 +68,13 @@ int GateBlockingZone() {
 }
 
 }  // namespace
+
+int WhereInHandNow(int position, int card) {
+    int at = HandCard(position) == card ? position : 0;
+    for (int i = Duel().OppHandCount; at == 0 && i >= 1; --i)
+        if (HandCard(i) == card) at = i;
+    return at;
+}
 
 int ScanOppHand(int passes, bool endAtFirstAction, FunctionRef<bool(int)> tryCard) {
     int actions = 0;

@@ -49,13 +49,15 @@ void PlaceUnbound(int position) {
     const int card = OppHandCardAt(position);
     Announce(card, kPlace.text, kPlace.title);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-    if (Duel().EffectNegated != 0) {
-        SendToCemetery(kOpponent, card);
-    } else {
+    // The answer may have moved the hand, or taken the card: then it is not placed.
+    const int at = WhereInHandNow(position, card);
+    if (at != 0 && Duel().EffectNegated != 0) {
+        SendHandCardToCemetery(kOpponent, at);
+    } else if (at != 0) {
+        RemoveFromHand(kOpponent, at, 0);
         FindFreeMagicTrapSlot(kOpponent);
         oppPlaceMTCard(card, 0);
     }
-    RemoveFromHand(kOpponent, position, 0);
     ShowOppHandDebug();
     RefreshBoard(0, 1);
 }
@@ -157,15 +159,17 @@ void PlayFieldCard() {
         if (f.CardNo == card && f.Owner != 1) return false;
         Announce(card, kMagicCard.text, kMagicCard.title);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-        if (Duel().EffectNegated != 0) {
-            SendToCemetery(kOpponent, card);
-        } else {
+        // The answer may have moved the hand, or taken the card: then it is not played.
+        const int at = WhereInHandNow(i, card);
+        if (at != 0 && Duel().EffectNegated != 0) {
+            SendHandCardToCemetery(kOpponent, at);
+        } else if (at != 0) {
+            RemoveFromHand(kOpponent, at, 0);
             if (f.CardNo > 0) SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, f.CardNo);
             f.Owner = 0;
             f.CardNo = card;
             FillSlotFromRecord(f, Card(card));
         }
-        RemoveFromHand(kOpponent, i, 0);
         RefreshBoard(0, 1);
         return true;
     });

@@ -94,6 +94,9 @@ int ScanOppHand(int passes, bool endAtFirstAction, FunctionRef<bool(int position
 // Whether the computer may play this Magic/Trap card from its hand at all: no face-up 162 in a
 // Magic/Trap zone, no face-up 434 anywhere, and the card's class may be activated now.
 bool OppGateOpen(int card);
+// Where the hand card that was at position lies now: an answer or an effect may have moved the
+// hand (a card summoned or discarded from it) or taken the card itself. 0 when gone.
+int WhereInHandNow(int position, int card);
 // Announces the hand card, lets the player answer, runs effect unless negated, and sends the
 // card to the Cemetery either way. Answers whether the effect ran.
 bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "board/board_access.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
@@ -55,6 +56,23 @@ TEST_F(AttackLegalityTest, DeckCardsAreDiscardedForTheCost) {
     EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{950, 951}));
     SetDeck(1, {950});
     EXPECT_FALSE(PayAttackCost(1, 1, false));
+}
+
+// A cost card that offers to summon a copy of itself from the deck must not find itself there:
+// it has left the deck before it reaches the Cemetery, and the card behind it stays.
+TEST_F(AttackLegalityTest, ADeckCardPaidForTheCostIsOutOfTheDeckBeforeItsCemeteryTrigger) {
+    Fresh(4);
+    PutNewMagicTrap(2, 1, 990, 105_fx, {.p1 = 1}, kClassMagic, 6);
+    PutNewMonster(1, 1, 900, 0);
+    DefinePlain(950, "Returning hound", 868_fx);
+    DefinePlain(951);
+    SetDeck(1, {950, 951});
+    Yes(2);
+    EXPECT_TRUE(PayAttackCost(1, 1, true));
+    EXPECT_EQ(Cards(DeckPile(1)), (std::vector<int>{951}));
+    EXPECT_EQ(Cards(RemovedPile(1)), (std::vector<int>{950}));
+    EXPECT_EQ(CountMonsters(1), 1);
+    EXPECT_NE(Box("You have no legal cards in your hand or deck."), nullptr);
 }
 
 TEST_F(AttackLegalityTest, TheComputersMonsterSacrificesTheLowerZone) {

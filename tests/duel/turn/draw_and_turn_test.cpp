@@ -58,6 +58,23 @@ TEST_F(DrawTest, VirusDiscardsADrawnMonsterOnceAndKeepsTheCardBefore) {
     EXPECT_EQ(d.PlayerCemetery[1], 21);
 }
 
+// A discarded card that offers to summon a copy of itself from the hand must not find itself:
+// it has left the hand before it reaches the Cemetery, and the card before it stays.
+TEST_F(DrawTest, AVirusDiscardIsOutOfTheHandBeforeItsCemeteryTrigger) {
+    SetPile(HandPile(1), {20});
+    SetPile(DeckPile(1), {21});
+    g.cards[21].Attack = 2000;
+    g.cards[21].EffectCode = 868_fx;
+    d.DrawVirusA[1] = 1500;
+    d.DrawVirusA[2] = 3;
+    Yes();
+    DrawCards(1, 1);
+    EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{20}));
+    EXPECT_EQ(Cards(RemovedPile(1)), (std::vector<int>{21}));
+    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_NE(Box("You have no legal cards in your hand or deck."), nullptr);
+}
+
 class HandLimitTest : public TurnFlowTest {
 protected:
     void SetUp() override {

@@ -382,6 +382,22 @@ TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
              EXPECT_EQ(Cards(CemeteryPile(1)), (V{486}));
              EXPECT_EQ(Cards(RemovedPile(1)), (V{486}));
          }},
+        {"1315 with every zone taken leaves the monster in the Cemetery",
+         [](PickArmsTest& t) {
+             t.Define(488, {.name = "Wolf Rider"});
+             t.SetCemetery(1, {488});
+             for (int z = 1; z <= 5; ++z) t.PutNewMonster(1, z, 490 + z, 0);
+             t.d.Play.NameKeyword = "wolf";
+             t.d.PendingEffect.ArmedCode = 1315_fx;
+             t.Yes();
+         },
+         {1},
+         {"Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+          "Confirmation"},
+         [](PickArmsTest& t) {
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{488}));
+             for (int z = 1; z <= 5; ++z) EXPECT_EQ(t.d.PlayerMonsters[z].CardNumber, 490 + z);
+         }},
         {"1547 hands back half the Level, halves to even",
          [](PickArmsTest& t) {
              t.Define(487, {.name = "Rune Knight", .level = 5});
@@ -482,6 +498,22 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
          [](PickArmsTest& t) {
              EXPECT_EQ(Cards(HandPile(1)), (V{496}));
              EXPECT_EQ(t.d.PlayerDeckCount, 0);
+         }},
+        {"1316 with every zone taken leaves the monster in the deck",
+         [](PickArmsTest& t) {
+             t.Define(496, {.name = "Wolf Rider"});
+             t.SetDeck(1, {496});
+             for (int z = 1; z <= 5; ++z) t.PutNewMonster(1, z, 480 + z, 0);
+             t.d.Play.NameKeyword = "wolf";
+             t.d.PendingEffect.ArmedCode = 1316_fx;
+             t.Yes();
+         },
+         [](PickArmsTest& t, ShowDeckForm& f) { t.ui.Click(f.CloseButton); },
+         {"Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+          "Confirmation"},
+         [](PickArmsTest& t) {
+             EXPECT_EQ(Cards(DeckPile(1)), (V{496}));
+             for (int z = 1; z <= 5; ++z) EXPECT_EQ(t.d.PlayerMonsters[z].CardNumber, 480 + z);
          }},
         {"1459 with five places taken records nothing",
          [](PickArmsTest& t) {

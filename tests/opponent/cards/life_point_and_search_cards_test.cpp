@@ -168,6 +168,21 @@ TEST_F(LifePointCardsTest, DeckSearchAndFieldCards) {
              EXPECT_EQ(t.d.FieldCard.Param1, 7);
              EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{711});
          }},
+        {"an answer that discards the card before it: the Field Magic still leaves the hand",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(701, 1_fx), t.Magic(712, 9999_fx, {}, 11)});
+             t.Monster(1, 1, t.Beast(602, 2800, 2000, 0, 4, 1474_fx, {.p2 = 500}));
+             t.PutMagicTrap(2, 2, t.Define(902, {.cls = kClassTrap, .effect = 1089_fx, .p1 = 1}),
+                            {.faceDown = 1});
+         },
+         {kMagicCard, "Your card's effect is triggered! | Confirmation",
+          "Your opponent activates this card! | Card Activation",
+          "Your opponent discards this card. | Discard"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.d.FieldCard.CardNo, 712);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{701, 902}));
+         }},
         {"145 and a Field Magic follow each other, each replacing the one before",
          [](LateStepsTest& t) {
              t.SetHand(2, {t.Magic(712, 9999_fx, {}, 11), t.Magic(713, 145_fx, {}, 11)});

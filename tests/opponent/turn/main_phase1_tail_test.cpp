@@ -45,6 +45,22 @@ TEST_F(MainPhase1TailTest, PermanentCardsAreLimitedByZonesAndCopies) {
              EXPECT_EQ(t.OwnZones(), (std::vector<int>{924, 924, 0, 0, 0}));
              EXPECT_EQ(MagicTrapAt(2, 2).Target, 0);
          }},
+        {"494 after an answer that discards the card before it still leaves the hand",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(701, 1_fx), t.Magic(924, 494_fx, {}, 6)});
+             t.PutMagicTrap(2, 1, 924);
+             t.Monster(1, 1, t.Beast(602, 2800, 2000, 0, 4, 1474_fx, {.p2 = 500}));
+             t.PutMagicTrap(2, 2, t.Define(902, {.cls = kClassTrap, .effect = 1089_fx, .p1 = 1}),
+                            {.faceDown = 1});
+         },
+         {kPlace, "Your card's effect is triggered! | Confirmation",
+          "Your opponent activates this card! | Card Activation",
+          "Your opponent discards this card. | Discard"},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.OwnZones(), (std::vector<int>{924, 924, 0, 0, 0}));
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{701, 902}));
+         }},
         {"494 with two copies stays",
          [](MainPhase1TailTest& t) {
              t.SetHand(2, {t.Magic(924, 494_fx, {}, 6)});
@@ -107,6 +123,21 @@ TEST_F(MainPhase1TailTest, TheFieldCardReplacesThePlayersButNeverItsOwnCopy) {
              EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{730});
              EXPECT_EQ(t.d.OppHandCount, 0);
              EXPECT_EQ(t.d.OppCemeteryCount, 0);
+         }},
+        {"an answer that discards the card before it: the Field card still leaves the hand",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(701, 1_fx), t.Magic(499, 196_fx, {}, 11)});
+             t.Monster(1, 1, t.Beast(602, 2800, 2000, 0, 4, 1474_fx, {.p2 = 500}));
+             t.PutMagicTrap(2, 2, t.Define(902, {.cls = kClassTrap, .effect = 1089_fx, .p1 = 1}),
+                            {.faceDown = 1});
+         },
+         {LateStepsTest::Played("Magic Card"), "Your card's effect is triggered! | Confirmation",
+          "Your opponent activates this card! | Card Activation",
+          "Your opponent discards this card. | Discard"},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.d.FieldCard.CardNo, 499);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{701, 902}));
          }},
         {"the same card as its own Field card is not played again",
          [](MainPhase1TailTest& t) {

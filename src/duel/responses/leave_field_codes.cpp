@@ -861,8 +861,11 @@ void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
         for (int i = 1; i <= hand.Count(); ++i) {
             const int card = hand[i];
             if (card <= 0 || !IsMonster(card) || !AskYesNo(card, "Choose this card?")) continue;
-            AddCardToHand(1, card, 0);
+            // Out of the computer's hand before the player's hand grows: a 1455 answering that
+            // addition would otherwise summon the taken card itself, and the removal by its old
+            // position would then take another card.
             RemoveFromHand(2, i, 0);
+            AddCardToHand(1, card, 0);
             return;
         }
     }

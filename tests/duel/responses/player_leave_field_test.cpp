@@ -315,6 +315,19 @@ TEST_F(PlayerLeaveFieldTest, WalksRepeatUntilAccepted) {
              EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{wanted});
              EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{beast, spell}));
          }},
+        {"289 takes the computer's 1455 monster, which is gone from its hand before it could "
+         "answer",
+         {.effect = 289_fx, .p1 = 300},
+         [&](PlayerLeaveFieldTest& t) {
+             t.SetHand(2, {t.Define(609, {.effect = 1455_fx}), spell});
+         },
+         {vbYes, vbYes},
+         {other, choose},
+         [&](PlayerLeaveFieldTest& t) {
+             EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{609});
+             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{spell});
+             EXPECT_EQ(CountMonsters(2), 0);
+         }},
         {"289 with no monster in the computer's hand",
          {.effect = 289_fx, .p1 = 300},
          [&](PlayerLeaveFieldTest& t) { t.SetHand(2, {spell}); },

@@ -118,6 +118,14 @@ bool AlreadyMarked(int position) {
     return false;
 }
 
+// Whether a card of the pile not marked yet can still be marked.
+bool AnyMarkLeft(ShowDiscardForm& form) {
+    const PileRef pile = ShownPile();
+    for (int i = 1; i <= pile.Count(); ++i)
+        if (!AlreadyMarked(i) && MarkPasses(form, i, true)) return true;
+    return false;
+}
+
 }  // namespace
 
 ShowDiscardForm::ShowDiscardForm() : Form("ShowDiscardForm") {
@@ -267,6 +275,9 @@ void ShowDiscardForm::DiscardPicBox_MouseDown(int button) {
             s.SelectionRemaining -= 1;
             Announce(0, "Selected", "Okay");
         }
+        // A mark can leave nothing else to mark (one of a pair taken, the pile's other card of
+        // the same type): the way out is offered then, as when nothing could pass from the start.
+        if (s.SelectionRemaining > 0 && !AnyMarkLeft(*this)) cmdWayOut.Visible = true;
     }
     if (s.SelectionRemaining <= 0) CloseButton_Click();
 }

@@ -96,7 +96,8 @@ TEST(SelfPlay, DuelsOneAfterAnotherInOneGame) {
 // onto the field (24653), a Sacrifice whose effect filled the zone it freed (49839), and a
 // summon from the hand while a control card waited for its target (260431).
 TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
-    for (uint64_t seed : {17407u, 228846u, 205796u, 63934u, 30722u, 24653u, 49839u, 260431u}) {
+    for (uint64_t seed :
+         {17407u, 228846u, 205796u, 63934u, 30722u, 24653u, 49839u, 260431u, 635694u}) {
         const auto outcome = PlaySeeds(seed, 1, TestOptions());
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }

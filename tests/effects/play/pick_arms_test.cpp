@@ -251,7 +251,8 @@ TEST_F(PickArmsTest, MarksOf180And482) {
     EXPECT_EQ(Cards(CemeteryPile(1)), (V{443}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 
-    // 482: a second Light monster is refused.
+    // 482: a second Light monster is refused; with no Dark one left to mark, the window offers
+    // its way out instead of holding the player.
     ClearBoard();
     Define(450, {.mainType = 5});
     Define(451, {.mainType = 5});
@@ -262,8 +263,11 @@ TEST_F(PickArmsTest, MarksOf180And482) {
     PickResult1() = 1;
     Work<ShowDiscardForm>([&](ShowDiscardForm& f, int) {
         ui.MouseDown(f.DiscardPicBox, platform::kLeftButton);
+        EXPECT_TRUE(f.cmdWayOut.Visible);
         ui.Click(f.Command3D3);
         ui.MouseDown(f.DiscardPicBox, platform::kLeftButton);
+        ui.Click(f.cmdWayOut);
+        EXPECT_FALSE(f.Loaded());
     });
     EXPECT_EQ(TakeBoxes(),
               (S{"Selected | Okay", "That Main-Type has already been chosen. | Can't"}));

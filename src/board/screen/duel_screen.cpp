@@ -26,11 +26,11 @@ constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr uint32_t kBlue = 0x0000FF;
 
 // The monster in a zone, and its name; a zone number outside 1-5 holds no card.
-int MonsterNameAtCard(int side, int slot) {
+int MonsterCardAt(int side, int slot) {
     return slot < 1 || slot > 5 ? 0 : MonsterAt(side, slot).CardNumber;
 }
 const std::string& MonsterNameAt(int side, int slot) {
-    return CardName(MonsterNameAtCard(side, slot));
+    return CardName(MonsterCardAt(side, slot));
 }
 
 // The board is redrawn after nearly every step of a duel. Its texts are composed in buffers
@@ -106,7 +106,7 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
                          m.ACounters,
                          m.Counters,
                          m.LinkedSlot,
-                         MonsterNameAtCard(side, m.LinkedSlot),
+                         MonsterCardAt(side, m.LinkedSlot),
                          m.Position,
                          m.CurrentAttack,
                          m.CurrentDefense};
@@ -164,8 +164,8 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic, uint64_t boar
     const MagicTrapSlot& z = MagicTrapAt(side, n);
     // The card a target names: 1-5 a monster of the zone's own side, 7-11 one of the other's.
     const int target = z.Target <= 0   ? 0
-                       : z.Target <= 5 ? MonsterNameAtCard(side, z.Target)
-                                       : MonsterNameAtCard(OtherSide(side), z.Target - 6);
+                       : z.Target <= 5 ? MonsterCardAt(side, z.Target)
+                                       : MonsterCardAt(OtherSide(side), z.Target - 6);
     const ZoneInputs now{.boardLoad = boardLoad,
                          .pictureLookups = platform::PictureLookupsGeneration(),
                          .card = z.CardNumber,
@@ -332,13 +332,11 @@ void ShowCemeteryTop(int side) {
     LoadPicture(OfSide(side, b.picYourCemetery, b.picOppCemetery), path);
 }
 
-void RefreshBoard(int redrawMonsters, int redrawMagicTraps) {
+void RefreshBoard(int /*redrawMonsters*/, int redrawMagicTraps) {
     auto& g = game();
     auto& d = g.duel;
     auto& state = g.screen.RefreshState;
-    // The recalculation redraws the Monster zones with their new values; drawing them before it
-    // as well would only be overwritten.
-    (void)redrawMonsters;
+    // The Monster zones need no flag: the recalculation redraws them with their new values.
     if (redrawMagicTraps == 1) RefreshMagicTrapZones();
     RecalculateMonsterStats();
     ShowLifePoints();

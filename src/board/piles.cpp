@@ -80,14 +80,12 @@ void HandMonsterAnswers(int side) {
     int card = hand[position];
     if (answering == kOpponent) {
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceOutOf(kOpponent, card,
-                   {.position = ChooseDefenseMode(kOpponent, card), .summonKind = kSummonOther},
-                   [position] { RemoveFromHand(kOpponent, position, 0); });
+        PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, position},
+                  {.position = ChooseDefenseMode(kOpponent, card), .summonKind = kSummonOther});
     } else {
         if (!AskYesNo(card, "Would you like to Special Summon this card?")) return;
-        PlaceOutOf(kPlayer, card,
-                   {.position = ChooseDefenseMode(kPlayer, 0), .summonKind = kSummonOther},
-                   [position] { RemoveFromHand(kPlayer, position, 0); });
+        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, position},
+                  {.position = ChooseDefenseMode(kPlayer, 0), .summonKind = kSummonOther});
     }
 }
 
@@ -297,15 +295,15 @@ void AddCardToHand(int side, int card, int noReaction) {
         if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kPlayer) < 5 &&
             d.Phase >= 2) {
             if (AskYesNo(last, "Special Summon this card?")) {
-                PlaceOutOf(kPlayer, last, {.position = ChooseDefenseMode(kPlayer, 0)},
-                           [&hand] { RemoveFromHand(kPlayer, hand.Count(), 0); });
+                PlaceFrom(kPlayer, last, {kPlayer, PileKind::Hand, hand.Count()},
+                          {.position = ChooseDefenseMode(kPlayer, 0)});
             }
         }
     } else if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kOpponent) < 5 &&
                d.OppPhase >= 2) {
         Announce(0, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceOutOf(kOpponent, last, {.position = kDefencePosition},
-                   [&hand] { RemoveFromHand(kOpponent, hand.Count(), 0); });
+        PlaceFrom(kOpponent, last, {kOpponent, PileKind::Hand, hand.Count()},
+                  {.position = kDefencePosition});
     }
     CheckOmbrakWin(side);
 }

@@ -1,12 +1,12 @@
 // A card moves as one step: found where it lies now, taken out, then landed; a landing without
 // room moves nothing; test builds catch a move that loses or doubles a card where it happens.
-#include "board/board_access.h"
 #include "board/moves.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "board/board_access.h"
 #include "support/board_fixture.h"
 #include "support/duel_invariants.h"
 

@@ -140,13 +140,9 @@ void SummonFromHandOntoEmptyField(MagicTrapClickCall& c) {
     if (chosen == 0) return;
     const int card = d.PlayerHand[chosen];
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonByEffect});
+    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, chosen},
+              {.position = position, .summonKind = kSummonByEffect});
     if (DuelIsOver()) return;
-    // What the summon set off may have moved the hand.
-    int at = chosen;
-    if (at > d.PlayerHandCount || d.PlayerHand[at] != card)
-        at = FirstExactCopyInHand(kPlayer, card);
-    if (at > 0) RemoveFromHand(kPlayer, at, 0);
     Zone(c).Param2 = 1;
 }
 

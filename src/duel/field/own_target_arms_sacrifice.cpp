@@ -107,16 +107,9 @@ void NamedSacrifice(OwnMonsterClickCall& c) {
     DestroyMonster(kPlayer, c.slot, 0);
     if (DuelIsOver()) return;
     if (summoned > 0 && Card(summoned).Class == kClassMonster && FindFreeMonsterSlot(kPlayer) > 0) {
-        PlaceMonster(kPlayer, summoned, {.usesNormalSummon = true, .summonKind = kSummonOther});
+        PlaceFrom(kPlayer, summoned, {kPlayer, PileKind::Hand, d.CurrentIndex},
+                  {.usesNormalSummon = true, .summonKind = kSummonOther});
         if (DuelIsOver()) return;
-        int at = d.CurrentIndex;
-        if (at < 1 || at > d.PlayerHandCount || d.PlayerHand[at] != summoned)
-            at = FirstExactCopyInHand(kPlayer, summoned);
-        if (at > 0) {
-            d.PlayerHand[at] = 0;
-            CompactHand(kPlayer);
-            --d.PlayerHandCount;
-        }
     }
     RefreshBoard(1, 1);
 }

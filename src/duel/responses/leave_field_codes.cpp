@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -264,10 +265,7 @@ void Fetches(LeaveFieldCall& c) {
         "Triggered Effect");
     const int at = FindInDeck(side, P1(c));
     if (at > 0) {
-        const int card = DeckPile(side)[at];
-        AddCardToHand(side, card, 0);
-        const int still = DeckPile(side)[at] == card ? at : FindInDeck(side, card);
-        if (still > 0) RemoveFromDeck(side, still, 0);
+        MoveCard(DeckPile(side)[at], {side, PileKind::Deck, at}, {side, Landing::Hand});
     } else {
         Announce(0,
                  SideText(side, "There are no legal cards in your deck.",

@@ -5,6 +5,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -208,9 +209,7 @@ void OppFieldFetch(const DestroyedMonster& gone) {
                 continue;
             const int card = deck[i];
             Announce(card, "Your opponent chooses this card.", "Effect");
-            AddCardToHand(2, card, 0);
-            const int at = DeckPile(2)[i] == card ? i : FindInDeck(2, card);
-            if (at > 0) RemoveFromDeck(2, at, 0);
+            MoveCard(card, {kOpponent, PileKind::Deck, i}, {kOpponent, Landing::Hand});
             break;
         }
     }

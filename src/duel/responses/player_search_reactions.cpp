@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -138,10 +139,7 @@ void FieldFetch(const DestroyedMonster& gone) {
         for (int i = 1; i <= deck.Count() && !any; ++i) any = deck[i] > 0 && legal(deck[i]);
         if (any) {
             const int at = responses::DeckCycle(legal, "Choose this card?", "");
-            const int card = deck[at];
-            AddCardToHand(1, card, 0);
-            const int still = deck[at] == card ? at : FindInDeck(1, card);
-            if (still > 0) RemoveFromDeck(1, still, 0);
+            MoveCard(deck[at], {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
         }
     }
     ShuffleDeck(1);

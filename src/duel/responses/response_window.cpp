@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -412,9 +413,7 @@ void FollowUp1297() {
             if (at == 0) break;
             const int chosen = pile[at];
             Announce(chosen, "Your opponent chooses this card.", "Effect");
-            AddCardToHand(2, chosen, 0);
-            const int still = RemovedPile(2)[at] == chosen ? at : FindInRemovedPile(2, chosen);
-            if (still > 0) RemoveFromRemovedPile(2, still);
+            MoveCard(chosen, {kOpponent, PileKind::Removed, at}, {kOpponent, Landing::Hand});
         }
         Negated() = 1;
     }

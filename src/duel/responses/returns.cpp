@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -53,8 +54,7 @@ void SummonCopiesBack(int side, int card, int wanted) {
         if (at == 0) return;
         ShowCard(wanted);
         const int position = ChooseDefenseMode(side, wanted);
-        PlaceOutOf(side, wanted, {.position = position},
-                   [side, at] { RemoveFromCemetery(side, at); });
+        PlaceFrom(side, wanted, {side, PileKind::Cemetery, at}, {.position = position});
     }
 }
 
@@ -202,8 +202,7 @@ void SearchDeckForKind(int side, int kind) {
             if (AskYesNo(deck[i], "Would you like to put this card into your hand?")) chosen = i;
         }
     }
-    AddCardToHand(1, deck[chosen], 0);
-    RemoveFromDeck(1, chosen, 0);
+    MoveCard(deck[chosen], {kPlayer, PileKind::Deck, chosen}, {kPlayer, Landing::Hand});
     ShuffleDeck(1);
 }
 

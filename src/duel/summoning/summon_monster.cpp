@@ -191,15 +191,12 @@ void PlaceAtOnce(int card, int mode) {
         Refused("You already have five monsters on the Field.");
         return;
     }
-    d.PlayerHand[d.CurrentIndex] = 0;
-    CompactHand(kPlayer);
-    d.CurrentIndex = 1;
-    --d.PlayerHandCount;
-    PlaceMonster(kPlayer, card,
-                 {.position = mode,
-                  .faceDown = mode != 0,
-                  .usesNormalSummon = true,
-                  .summonKind = mode == 0 ? kSummonNormal : kSummonSet});
+    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, d.CurrentIndex},
+              {.position = mode,
+               .faceDown = mode != 0,
+               .usesNormalSummon = true,
+               .summonKind = mode == 0 ? kSummonNormal : kSummonSet,
+               .handSummon = true});
     // A negated summon never reaches the effect that uses the marker up; left armed, it would
     // block every later Play Card.
     if (d.PendingEffect.ArmedCode == 1291_fx) d.PendingEffect.ArmedCode = 0;

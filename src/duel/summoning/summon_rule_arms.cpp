@@ -97,6 +97,11 @@ bool PlaceByRule(int card, int position, int kind, int side, int owner) {
     return true;
 }
 
+bool PlaceFromHand(int card, int position, int kind, int side, int owner) {
+    return PlaceFrom(side, card, {kPlayer, PileKind::Hand, HandPositionOf(card)},
+                     {.position = position, .owner = owner, .summonKind = kind});
+}
+
 void PlaceOutOfHand(int card, int position, int kind) {
     if (DuelIsOver() || PlaceByRule(card, position, kind)) return;
     if (!HandPile(kPlayer).Append(card)) SendToCemetery(kPlayer, card);

@@ -48,6 +48,9 @@ bool PlaceByRule(int card, int position, int kind, int side = kPlayer, int owner
 // The card the rule already took out of the hand is placed; with no free zone left it goes back
 // to the hand instead of vanishing.
 void PlaceOutOfHand(int card, int position, int kind);
+// The player's hand card leaves the hand, then is placed as PlaceByRule places it. False, with
+// nothing moved, when no zone is free or the card is no longer in the hand.
+bool PlaceFromHand(int card, int position, int kind, int side = kPlayer, int owner = kOwnedBySide);
 // Placed, then the card leaves the hand as the rule says.
 enum class LeaveBy { TakeOut, Remove };
 void PlaceAndLeaveHand(const SummonRuleCall& c, int position, int kind, LeaveBy leave);

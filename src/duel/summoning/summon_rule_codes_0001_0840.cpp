@@ -128,8 +128,7 @@ void LastCardSummon(SummonRuleCall& c) {
     if (d.PlayerNormalSummoned != 0 || d.PlayerHandCount != 1 || FiveOwnMonsters()) return;
     if (!AskShown(c, "Would you like to Normal Summon this Monster by its effect?")) return;
     c.done = true;
-    if (!PlaceByRule(c.card, c.mode, kSummonNormal) || DuelIsOver()) return;
-    RemoveSummonedCard(c.card);
+    if (!PlaceFromHand(c.card, c.mode, kSummonNormal) || DuelIsOver()) return;
     Duel().PlayerNormalSummoned = 1;
 }
 
@@ -186,10 +185,9 @@ void OpponentsSacrifices(SummonRuleCall& c) {
         });
         if (DuelIsOver() || asked == 0) return;
     }
-    if (!PlaceByRule(c.card, AskedPosition(), kSummonByEffect, kOpponent, kOwnedByOtherSide) ||
+    if (!PlaceFromHand(c.card, AskedPosition(), kSummonByEffect, kOpponent, kOwnedByOtherSide) ||
         DuelIsOver())
         return;
-    RemoveSummonedCard(c.card);
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
     d.PlayerNormalSummoned = 1;
@@ -206,11 +204,10 @@ void LinkedSummon(SummonRuleCall& c) {
     if (zone == 0) return;
     PickResult1() = zone;
     d.PendingEffect.ArmedCode = 526_fx;
-    const bool placed = PlaceByRule(c.card, c.mode, kSummonNormal);
+    const bool placed = PlaceFromHand(c.card, c.mode, kSummonNormal);
     if (d.PendingEffect.ArmedCode == 526_fx) d.PendingEffect.ArmedCode = 0;
     PickResult1() = 0;
     if (!placed || DuelIsOver()) return;
-    RemoveSummonedCard(c.card);
     d.CurrentIndex = 1;
     RefreshBoard(0, 0);
 }
@@ -237,8 +234,7 @@ void LoneCardSummon(SummonRuleCall& c) {
     if (Card(only).EffectCode != 578_fx || !HasRequiredCardOnField(kPlayer, only)) return;
     if (!AskYesNo(only, "Would you like to Special Summon this card?")) return;
     c.done = true;
-    if (!PlaceByRule(only, AskedPosition(), kSummonByEffect) || DuelIsOver()) return;
-    RemoveSummonedCard(only);
+    PlaceFromHand(only, AskedPosition(), kSummonByEffect);
 }
 
 void NeedsNamedMonster(SummonRuleCall& c) {

@@ -2,6 +2,7 @@
 // Draw Phase.
 #include <string>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -42,8 +43,7 @@ int DrawTopCard(int side) {
     PileRef hand = HandPile(side);
     const int before = hand.Count();
     const int card = DeckPile(side)[1];
-    AddCardToHand(side, card, 1);
-    RemoveFromDeck(side, 1, 0);
+    MoveCard(card, {side, PileKind::Deck, 1}, {side, Landing::HandQuietly});
     if (hand.Count() == before + 1 && hand[hand.Count()] == card) return hand.Count();
     return 0;
 }
@@ -225,8 +225,7 @@ int OfferDeckSearches(int draws) {
             }
         }
         const int card = d.PlayerDeck[chosen];
-        AddCardToHand(kPlayer, card, 1);
-        RemoveFromDeck(kPlayer, chosen, 0);
+        MoveCard(card, {kPlayer, PileKind::Deck, chosen}, {kPlayer, Landing::HandQuietly});
         ShuffleDeck(kPlayer);
     }
     return draws;

@@ -1,5 +1,6 @@
 // The Standby Phase steps 34 to 55 of Magic/Trap cards, the field card and Cemetery cards, the
 // delayed returns that other routines leave for the next Standby Phase, and the repeat.
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -33,8 +34,7 @@ void Step34(StandbyCall& c) {
                      "Your opponents returns a " + CardName(card) + " from the Cemetery to hand!",
                      "Opponent's Standby Phase");
         }
-        AddCardToHand(c.side, card, 0);
-        RemoveFromCemetery(c.side, i);
+        MoveCard(card, {c.side, PileKind::Cemetery, i}, {c.side, Landing::Hand});
         RefreshBoard(0, 0);
     }
 }
@@ -53,8 +53,7 @@ void Step35(StandbyCall& c) {
                  c.player
                      ? "This card is returned to your hand from your Cemetery."
                      : "Your opponents returns this card to his or her hand from the Cemetery.");
-        AddCardToHand(c.side, card, 0);
-        RemoveFromCemetery(c.side, i);
+        MoveCard(card, {c.side, PileKind::Cemetery, i}, {c.side, Landing::Hand});
         RefreshBoard(0, 0);
     }
 }
@@ -72,8 +71,7 @@ void Step36(StandbyCall& c) {
             if (!AskYesNo(card, "Would you like to activate this card's effect?")) continue;
             d.PendingEffect.ArmedCode = 669_fx;
             for (int k = 0; k < r.Param2; ++k) FormOf<DiscardForm>().ShowModal();
-            AddCardToHand(1, card, 0);
-            RemoveFromCemetery(1, i);
+            MoveCard(card, {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
             RefreshBoard(0, 0);
             --i;  // the card that moved into this position is offered at once
             --n;
@@ -89,8 +87,7 @@ void Step36(StandbyCall& c) {
             d.PendingEffect.ArmedCode = 669_fx;
             int discards = r.Param2;
             OppDiscardCards(discards);
-            AddCardToHand(2, card, 0);
-            RemoveFromCemetery(2, i);
+            MoveCard(card, {kOpponent, PileKind::Cemetery, i}, {kOpponent, Landing::Hand});
             RefreshBoard(0, 0);
             break;
         }
@@ -108,8 +105,7 @@ void Step37(StandbyCall& c) {
         } else {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
-        const int side = c.side;
-        PlaceOutOf(side, card, {}, [side, i] { RemoveFromCemetery(side, i); });
+        PlaceFrom(c.side, card, {c.side, PileKind::Cemetery, i});
     }
 }
 
@@ -124,9 +120,8 @@ void Step40(StandbyCall& c) {
         DestroyMagicTrap(kPlayer, s);
         const int pos = FindInRemovedPile(1, back);
         if (pos > 0) {
-            const int card = RemovedPile(1)[pos];
-            RemoveFromRemovedPile(1, pos);
-            AddCardToHand(1, card, 0);
+            MoveCard(RemovedPile(1)[pos], {kPlayer, PileKind::Removed, pos},
+                     {kPlayer, Landing::Hand});
         }
     }
 }
@@ -141,8 +136,7 @@ void Step41(StandbyCall& c) {
         const int pos = FindInRemovedPile(1, card);
         if (pos == 0) continue;
         Announce(card, "This card is put into your hand.");
-        RemoveFromRemovedPile(1, pos);
-        AddCardToHand(1, card, 0);
+        MoveCard(card, {kPlayer, PileKind::Removed, pos}, {kPlayer, Landing::Hand});
         d.SlotMarksC(n, 1) = d.SlotMarksC(n, 2) = 0;
     }
 }
@@ -359,8 +353,7 @@ void Step52(StandbyCall& c) {
             const int back = RemovedPile(c.other)[pos];
             Announce(back, c.player ? "Your opponent's Monsters returns to the Field!"
                                     : "Your Monster returns to the Field!");
-            RemoveFromRemovedPile(c.other, pos);
-            PlaceMonster(c.other, back, {.summonKind = kSummonSet});
+            PlaceFrom(c.other, back, {c.other, PileKind::Removed, pos}, {.summonKind = kSummonSet});
         }
         marks(n, 1) = marks(n, 2) = 0;
     }
@@ -377,9 +370,8 @@ void Step53(StandbyCall& c) {
             const int back = CemeteryPile(c.side)[pos];
             Announce(back, c.player ? "Your Monster is Special Summoned to the Field!"
                                     : "Your opponent's Monster is Special Summoned to the Field!");
-            RemoveFromCemetery(c.side, pos);
-            PlaceMonster(
-                c.side, back,
+            PlaceFrom(
+                c.side, back, {c.side, PileKind::Cemetery, pos},
                 {.position = c.player ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, back)});
         }
         flags[n] = 0;

@@ -160,17 +160,9 @@ inline int ShownMagicTrap(int side, int z) {
 }
 
 // --- Piles ---------------------------------------------------------------------------------
-// The Cemetery position of the card, looked for again when what ran meanwhile moved it; 0 gone.
-inline int StillAt(int side, int at, int card) {
-    PileRef cemetery = CemeteryPile(side);
-    if (at >= 1 && at <= cemetery.Count() && cemetery[at] == card) return at;
-    return FindInCemetery(side, card);
-}
 // The side's monster summoned by an effect from its Cemetery position (or wherever it went).
 inline void SummonFromCemetery(int side, int at, int card, int position) {
-    at = StillAt(side, at, card);
-    if (at == 0) return;
-    PlaceOutOf(side, card, {.position = position}, [side, at] { RemoveFromCemetery(side, at); });
+    PlaceFrom(side, card, {side, PileKind::Cemetery, at}, {.position = position});
 }
 
 // The positions 1..count of a pile whose card passes the test, in pile order.

@@ -3,6 +3,7 @@
 // multi-pick codes.
 #include <string>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -415,9 +416,7 @@ void TakeCemeteryEffectCard(int position) {
     const PileRef pile = CemeteryPile(1);
     for (int i = 1; i <= pile.Count(); ++i) {
         if (pile[i] != form.CemeteryEffectCard) continue;
-        const int card = pile[i];
-        AddCardToHand(1, card, 0);
-        RemoveFromCemetery(1, i);
+        MoveCard(pile[i], {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
         break;
     }
     d.PendingEffect.ArmedCode = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -54,8 +55,7 @@ void Arm(PickCall& c, std::initializer_list<Test> tests, const std::function<voi
 }
 
 void ToHand(const PickCall& c) {
-    AddCardToHand(1, c.card, 0);
-    RemoveFromCemetery(c.side, c.position);
+    MoveCard(c.card, {c.side, PileKind::Cemetery, c.position}, {kPlayer, Landing::Hand});
 }
 
 // --- To the hand -----------------------------------------------------------------------------
@@ -308,8 +308,7 @@ void Marks180(PickCall& c) {
     if (ProbeEnds(c)) return;
     for (int position : Marks()) {
         const int card = CemeteryPile(1)[position];
-        AddCardToHand(1, card, 0);
-        RemoveFromCemetery(1, position);
+        MoveCard(card, {kPlayer, PileKind::Cemetery, position}, {kPlayer, Landing::Hand});
     }
     FormOf<ShowDiscardForm>().Hide();
     Close(kBoth);
@@ -325,8 +324,8 @@ void Marks184(PickCall& c) {
     }
     for (int position : Marks()) RemoveCemeteryCardFromGame(1, position);
     const int monster = d.PlayerHand[d.CurrentIndex];
-    PlaceMonster(kPlayer, monster, {.usesNormalSummon = true, .summonKind = kSummonNormal});
-    RemoveFromHand(1, d.CurrentIndex, 0);
+    PlaceFrom(kPlayer, monster, {kPlayer, PileKind::Hand, d.CurrentIndex},
+              {.usesNormalSummon = true, .summonKind = kSummonNormal});
     FormOf<ShowDiscardForm>().Hide();
     Close(kBoth);
 }
@@ -336,8 +335,8 @@ void SummonAfterMarks(int position, int resets) {
     DuelState& d = Duel();
     for (int mark : Marks()) RemoveCemeteryCardFromGame(1, mark);
     const int monster = d.PlayerHand[d.CurrentIndex];
-    PlaceMonster(kPlayer, monster, {.position = position, .summonKind = kSummonNormal});
-    RemoveFromHand(1, d.CurrentIndex, 0);
+    PlaceFrom(kPlayer, monster, {kPlayer, PileKind::Hand, d.CurrentIndex},
+              {.position = position, .summonKind = kSummonNormal});
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
     FormOf<ShowDiscardForm>().Hide();

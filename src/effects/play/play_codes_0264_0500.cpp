@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -412,11 +413,12 @@ void LeaveBeforeSummons(PlayCall& c) {
     LeaveEarly(c);
 }
 
-// Asks about each legal card of the pile from the top until `limit` stand on the field: Yes/No
-// until the first summon, Yes/No/Cancel after it. A pass of Noes starts again. `take` removes
-// the summoned card from its pile.
-void SummonWalk(const PileRef& pile, const std::function<bool(int)>& legal, int limit,
-                const std::function<void(int position)>& take) {
+// Asks about each legal card of the player's pile from the top until `limit` stand on the field:
+// Yes/No until the first summon, Yes/No/Cancel after it. A pass of Noes starts again. `left`
+// follows each card that left the pile for the field.
+void SummonWalk(PileKind from, const std::function<bool(int)>& legal, int limit,
+                const std::function<void()>& left) {
+    const PileRef pile = PileOf(kPlayer, from);
     bool summoned = false;
     while (limit > 0 && !DuelIsOver()) {
         bool asked = false;
@@ -438,8 +440,8 @@ void SummonWalk(const PileRef& pile, const std::function<bool(int)>& legal, int 
                 continue;
             }
             if (FindFreeMonsterSlot(kPlayer) == 0) return;
-            PlaceMonster(kPlayer, card, {.usesNormalSummon = true});
-            if (const int now = Relocate(pile, i, card)) take(now);
+            if (PlaceFrom(kPlayer, card, {kPlayer, from, i}, {.usesNormalSummon = true}) && left)
+                left();
             summoned = true;
             --limit;
         }
@@ -463,8 +465,7 @@ void SummonSubTypeFromHand(PlayCall& c) {
     }
     if (!Answered(c)) return;
     LeaveBeforeSummons(c);
-    SummonWalk(HandPile(kPlayer), legal, std::min(n, c.param2),
-               [](int i) { RemoveFromHand(kPlayer, i, 0); });
+    SummonWalk(PileKind::Hand, legal, std::min(n, c.param2), nullptr);
     Disarm();
 }
 
@@ -482,10 +483,8 @@ void SummonSubTypeFromCemetery(PlayCall& c) {
     }
     if (!Answered(c)) return;
     LeaveBeforeSummons(c);
-    SummonWalk(CemeteryPile(kPlayer), legal, std::min(n, c.param2), [](int i) {
-        RemoveFromCemetery(kPlayer, i);
-        CemeteryLeaveTriggers(kPlayer, 215_fx);
-    });
+    SummonWalk(PileKind::Cemetery, legal, std::min(n, c.param2),
+               [] { CemeteryLeaveTriggers(kPlayer, 215_fx); });
     Disarm();
 }
 
@@ -495,6 +494,12 @@ bool PlaceChosen(int card) {
     const int position = ChooseDefenseMode(kPlayer, 0);
     PlaceMonster(kPlayer, card, {.position = position});
     return true;
+}
+// The same for the player's card lying in a pile: it leaves the pile before it is placed.
+bool PlaceChosenFrom(int card, InPile from) {
+    if (FindFreeMonsterSlot(kPlayer) == 0) return false;
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    return PlaceFrom(kPlayer, card, from, {.position = position});
 }
 
 // The opponent guesses which monster of the Cemetery is meant: right, it is removed from play.
@@ -523,10 +528,8 @@ void GuessedRevival(PlayCall& c) {
     }
     Announce(pile[last], "Your opponent says '[" + Card(pile[last]).Name + "]'.");
     ShowCard(card);
-    const bool placed = PlaceChosen(card);
+    PlaceChosenFrom(card, {kPlayer, PileKind::Cemetery, first});
     ShowCard(0);
-    if (placed)
-        if (const int now = Relocate(pile, first, card)) RemoveFromCemetery(kPlayer, now);
 }
 
 bool IsOneOfParams(const PlayCall& c, int card) {
@@ -547,9 +550,9 @@ void HalfForDeckSummon(PlayCall& c) {
                 const int card = deck[i];
                 if (!matches(card) || !AskYesNo(card, "Special Summon this card?")) continue;
                 if (FindFreeMonsterSlot(kPlayer) == 0) break;
-                PlaceMonster(kPlayer, card,
-                             {.position = ChooseDefenseMode(kPlayer, 0), .usesNormalSummon = true});
-                if (const int now = Relocate(deck, i, card)) RemoveFromDeck(kPlayer, now, 0);
+                const int position = ChooseDefenseMode(kPlayer, 0);
+                PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, i},
+                          {.position = position, .usesNormalSummon = true});
                 break;
             }
         }
@@ -564,23 +567,11 @@ struct Chosen {
     int card = 0;
 };
 
-// Takes the chosen copy out of its pile once it stands on the field.
-void TakeChosen(const Chosen& ch) {
-    const PileRef pile = ch.fromHand ? HandPile(kPlayer) : DeckPile(kPlayer);
-    const int now = Relocate(pile, ch.position, ch.card);
-    if (now == 0) return;
-    if (ch.fromHand)
-        RemoveFromHand(kPlayer, now, 0);
-    else
-        RemoveFromDeck(kPlayer, now, 0);
-}
-
 // Summons the chosen copy; it stays in its pile when no zone is free.
 void SummonChosen(const Chosen& ch) {
     ShowCard(ch.card);
-    const bool placed = PlaceChosen(ch.card);
+    PlaceChosenFrom(ch.card, {kPlayer, ch.fromHand ? PileKind::Hand : PileKind::Deck, ch.position});
     ShowCard(0);
-    if (placed) TakeChosen(ch);
 }
 
 // A monster is Sacrificed; then one of three cards comes from the hand or the deck.

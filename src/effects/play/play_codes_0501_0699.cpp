@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -86,6 +87,15 @@ bool PlaceChosen(int card, int side = kPlayer, int owner = kOwnedBySide) {
     PlaceMonster(side, card, {.position = position, .owner = owner});
     ShowCard(0);
     return true;
+}
+// The same for the player's card lying in a pile: it leaves the pile before it is placed.
+bool PlaceChosenFrom(int card, InPile from) {
+    if (FindFreeMonsterSlot(kPlayer) == 0) return false;
+    ShowCard(card);
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    const bool placed = PlaceFrom(kPlayer, card, from, {.position = position});
+    ShowCard(0);
+    return placed;
 }
 
 // Sets the Cemetery window's cells and tells whether it has a card to pick.
@@ -359,7 +369,7 @@ void SacrificeSummonDestroy(PlayCall& c) {
     });
     if (chosen > 0) {
         const int card = hand[chosen];
-        if (PlaceChosen(card) && hand[chosen] == card) RemoveFromHand(kPlayer, chosen, 0);
+        PlaceChosenFrom(card, {kPlayer, PileKind::Hand, chosen});
     }
     if (DuelIsOver()) return;
     const auto target = [](int s) {
@@ -400,7 +410,7 @@ void UnionFromHand(PlayCall& c) {
     }
     c.used = false;
     const int card = hand[chosen];
-    if (PlaceChosen(card) && hand[chosen] == card) RemoveFromHand(kPlayer, chosen, 0);
+    PlaceChosenFrom(card, {kPlayer, PileKind::Hand, chosen});
     MagicTrapAt(kPlayer, slot).Param2 = 1;
     Disarm();
 }
@@ -422,7 +432,7 @@ void LowDeckMonster(PlayCall& c) {
         return;
     }
     const int card = deck[chosen];
-    if (PlaceChosen(card) && deck[chosen] == card) RemoveFromDeck(kPlayer, chosen, 0);
+    PlaceChosenFrom(card, {kPlayer, PileKind::Deck, chosen});
     if (d.PlayerBattleSkips == 0) d.PlayerBattleSkips = 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -53,8 +54,7 @@ void PartnerFromDeck(PlayCall& c) {
     if (position == 0) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
     } else if (Answered(c, Card(c.card).Class)) {
-        AddCardToHand(kPlayer, c.param1, 0);
-        RemoveFromDeck(kPlayer, position, 0);
+        MoveCard(c.param1, {kPlayer, PileKind::Deck, position}, {kPlayer, Landing::Hand});
     }
     ShuffleDeck(kPlayer);
 }
@@ -215,8 +215,8 @@ void DiscardForCemeteryCard(PlayCall& c) {
         const PileRef pile = CemeteryPile(kPlayer);
         // The discards land above the chosen card, so its position holds.
         if (position >= 1 && position <= pile.Count()) {
-            AddCardToHand(kPlayer, pile[position], 0);
-            RemoveFromCemetery(kPlayer, position);
+            MoveCard(pile[position], {kPlayer, PileKind::Cemetery, position},
+                     {kPlayer, Landing::Hand});
             d.CurrentIndex = 1;
             ShowHandCard(d.PlayerHand[1]);
         }
@@ -237,8 +237,9 @@ void TradeHighLevelCard(PlayCall& c) {
     ShowCard(0);
     if (position > 0) {
         const int card = D().PlayerHand[position];
-        PutOnDeckBottom(kPlayer, card);
-        RemoveFromHand(kPlayer, position, 0);
+        // Under a full deck there is no room: the card goes to the Cemetery instead.
+        if (!MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::DeckBottom}))
+            MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::Cemetery});
         EffectDraw(kPlayer, draws);
     }
     Disarm();
@@ -363,11 +364,11 @@ void SacrificeForNamed(PlayCall& c) {
                 PilePass(DeckPile(kPlayer), c.param2, "Special Summon this card from your deck?");
     }
     if (FindFreeMonsterSlot(kPlayer) == 0) return;
+    const int position = ChooseDefenseMode(kPlayer, c.param2);
     if (fromHand > 0)
-        RemoveFromHand(kPlayer, fromHand, 0);
+        PlaceFrom(kPlayer, c.param2, {kPlayer, PileKind::Hand, fromHand}, {.position = position});
     else
-        RemoveFromDeck(kPlayer, fromDeck, 0);
-    PlaceMonster(kPlayer, c.param2, {.position = ChooseDefenseMode(kPlayer, c.param2)});
+        PlaceFrom(kPlayer, c.param2, {kPlayer, PileKind::Deck, fromDeck}, {.position = position});
     if (fromDeck > 0) ShuffleDeck(kPlayer);
 }
 

@@ -1,0 +1,199 @@
+// A card summoned out of the hand has left the hand before anything answers its placement: the
+// computer's Set 109, which sends the summoned card's copies from the hand to the Cemetery, then
+// finds no copy, and the card stands only on the field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/summoning/summoning_fixture.h"
+#include "duel/turn/turn_flow.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbYes;
+
+constexpr int kCard = 900;    // the summoned card
+constexpr int kNamed = 950;   // an own monster the summon names
+constexpr int kMagic = 951;   // a face-up Magic card of the player's
+constexpr int kOther = 955;   // another hand card
+constexpr int kAnswer = 901;  // the computer's Set 109
+
+class LeavesPileFirstTest : public testing::SummoningTest {};
+
+struct Road {
+    const char* name;
+    testing::CardDef card;
+    std::vector<int> hand;  // kCard shown at its position in it
+    std::function<void(LeavesPileFirstTest&)> arrange;
+    testing::Answers answers;
+    std::function<void()> act;
+    std::vector<int> handAfter;
+};
+
+TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers) {
+    const auto summon = [this] { SummonMonster(d.PlayerHand[d.CurrentIndex], 0); };
+    const Road roads[] = {
+        {"280 the last hand card Normal Summoned by its effect",
+         {.effect = 280_fx, .level = 9},
+         {kCard},
+         nullptr,
+         {vbYes},
+         summon,
+         {}},
+        {"526 placed beside its named monster",
+         {.effect = 526_fx, .p1 = kNamed},
+         {kOther, kCard},
+         [](LeavesPileFirstTest& t) { t.PutMonster(1, 2, kNamed); },
+         {vbYes},
+         summon,
+         {kOther}},
+        {"578 the lone hand card under its face-up Magic card",
+         {.effect = 578_fx, .p1 = kMagic, .level = 5},
+         {kCard},
+         [](LeavesPileFirstTest& t) { t.PutMagicTrap(1, 1, kMagic); },
+         {vbYes, vbYes},
+         summon,
+         {}},
+        {"31 the named Sacrifice clicked",
+         {.effect = 31_fx, .p1 = kNamed, .p2 = 2, .level = 6},
+         {kOther, kCard},
+         [](LeavesPileFirstTest& t) {
+             t.PutMonster(1, 3, kNamed, {.turnsInPlay = 2});
+             t.g.effects.PickResult1 = kNamed;
+             t.d.Summoning.SelectionRemaining = 2;
+             t.d.PendingEffect.ArmedCode = 31_fx;
+         },
+         {},
+         [] { OwnMonsterClick(3); },
+         {kOther}},
+        {"32 the named Sacrifice clicked",
+         {.effect = 32_fx, .p1 = kNamed, .level = 6},
+         {kCard, kOther},
+         [](LeavesPileFirstTest& t) {
+             t.PutMonster(1, 3, kNamed);
+             t.g.effects.PickResult1 = kNamed;
+             t.d.PendingEffect.ArmedCode = 32_fx;
+         },
+         {},
+         [] { OwnMonsterClick(3); },
+         {kOther}},
+        {"517 a hand monster of its Sub-Type onto an empty field",
+         {.subType = 7},
+         {kOther, kCard},
+         [](LeavesPileFirstTest& t) {
+             t.PutNewMagicTrap(1, 2, kMagic, 517_fx, {.p1 = 7}, kClassMagic, 0, 0);
+         },
+         {vbYes, vbYes},
+         [] { OwnMagicTrapClick(2); },
+         {kOther}},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        Fresh(r.hand);
+        Define(kCard, r.card);
+        Define(kNamed, {.atk = 1000, .def = 800, .subType = 3, .mainType = 5, .level = 4});
+        Define(kMagic, {.cls = kClassMagic, .subKind = 6});
+        DefinePlain(kOther);
+        for (int n : {kCard, kNamed, kMagic, kOther}) g.cards[n].RulesName = 0;
+        d.CurrentIndex =
+            static_cast<int>(std::find(r.hand.begin(), r.hand.end(), kCard) - r.hand.begin()) + 1;
+        if (r.arrange) r.arrange(*this);
+        PutNewMagicTrap(2, 1, kAnswer, 109_fx, {.p1 = 5000}, kClassTrap, 8, 1);
+        ui.ClearRecords();
+        for (int answer : r.answers) ui.QueueAnswer(answer);
+        Note();
+        r.act();
+        EXPECT_EQ(CountBoxes("A copy of the card is removed from your hand!"), 0);
+        EXPECT_GT(SlotOf(1, kCard) + SlotOf(2, kCard), 0);
+        EXPECT_EQ(Cards(HandPile(1)), r.handAfter);
+        const std::vector<int> cemetery = Cards(CemeteryPile(1));
+        EXPECT_EQ(std::count(cemetery.begin(), cemetery.end(), kCard), 0);
+        ExpectInvariantsHold();
+    }
+}
+
+// A card added to the hand out of the deck has left the deck before it lands: an 873 card
+// summons itself from the hand at once, and the computer's 109 answering that summon finds no
+// copy in the deck to send away (the deck card behind it was then taken out in its place).
+TEST_F(LeavesPileFirstTest, ACardDrawnOrFetchedHasLeftTheDeckWhenItsSummonIsAnswered) {
+    constexpr int kEager = 903, kNext = 904, kLast = 905;
+    const struct {
+        const char* name;
+        testing::Answers answers;
+        std::function<void()> act;
+    } rows[] = {
+        {"a draw", {vbYes, vbYes}, [] { DrawCards(kPlayer, 1); }},
+        {"a search of the deck for a monster",
+         {vbYes, vbYes, vbYes, vbYes},
+         [] { SearchDeckForKind(kPlayer, kClassMonster); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fresh({kOther});
+        Define(kEager, {.effect = 873_fx, .atk = 1000, .level = 4});
+        DefinePlain(kOther);
+        for (int n : {kNext, kLast}) Define(n, {.cls = kClassMagic, .subKind = 6});
+        for (int n : {kEager, kOther, kNext, kLast}) g.cards[n].RulesName = 0;
+        SetDeck(1, {kEager, kNext, kLast});
+        PutNewMagicTrap(2, 1, kAnswer, 109_fx, {.p1 = 5000}, kClassTrap, 8, 1);
+        for (int answer : row.answers) ui.QueueAnswer(answer);
+        Note();
+        row.act();
+        EXPECT_EQ(CountBoxes("A copy of the card is removed from your deck!"), 0);
+        EXPECT_GT(SlotOf(1, kEager), 0);
+        std::vector<int> deck = Cards(DeckPile(1));
+        std::sort(deck.begin(), deck.end());
+        EXPECT_EQ(deck, (std::vector<int>{kNext, kLast}));
+        EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{});
+        ExpectNoCardLost();
+    }
+}
+
+// An effect waiting for its target (a click, a window) does not place the monster the player
+// Normal Summons from the hand meanwhile: none of its rules reach that monster, and it waits on.
+TEST_F(LeavesPileFirstTest, AWaitingEffectLeavesAnOrdinaryHandSummonAlone) {
+    const struct {
+        int code;
+        std::function<void(const MonsterSlot&)> check;
+    } rows[] = {
+        {1300_fx, [](const MonsterSlot& m) { EXPECT_EQ(m.LinkedSlot, 0); }},
+        {1017_fx, [](const MonsterSlot& m) { EXPECT_EQ(m.BaseAttack, 1200); }},
+        {412_fx, [](const MonsterSlot& m) { EXPECT_EQ(m.EffectUsed, 0); }},
+        {885_fx, [](const MonsterSlot& m) { EXPECT_EQ(m.EffectUsed, 0); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        Fresh({kOther, kCard});
+        Define(kCard, {.atk = 1200, .def = 800, .level = 4});
+        DefinePlain(kOther);
+        g.cards[kCard].RulesName = 0;
+        d.CurrentIndex = 2;
+        PutMonster(1, 4, kNamed);
+        d.PendingEffect.ArmedCode = row.code;
+        d.PendingEffect.SourceSlot = 4;
+        const int atkTotal = d.PlayerAtkTotal[1];
+        Note();
+        SummonMonster(kCard, 0);
+        const int zone = SlotOf(1, kCard);
+        ASSERT_GT(zone, 0);
+        row.check(MonsterAt(1, zone));
+        EXPECT_EQ(d.PlayerAtkTotal[1], atkTotal);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, row.code);
+        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kOther});
+        ExpectNoCardLost();
+        d.PendingEffect.ArmedCode = 0;
+    }
+}
+
+}  // namespace
+}  // namespace vantor

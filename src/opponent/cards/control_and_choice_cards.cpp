@@ -108,7 +108,7 @@ void AnnounceTaking(int zone) {
 
 // The card at the position goes to the Cemetery and out of the hand, where it now lies.
 void Spend(int position, int card) {
-    ExitPlayedCard(position, card);
+    HandExit(position, card);
 }
 
 // 93: the strongest monster the player would not defend, until the end of the turn.
@@ -282,7 +282,7 @@ void SearchOnce(int code) {
                     Fetch(d);
                 }
             }
-            ExitPlayedCard(i, card);
+            HandExit(i, card);
         }
         // The deck is shuffled after every card looked at, played or not.
         if (!DuelIsOver()) ShuffleDeck(kOpponent);
@@ -394,7 +394,7 @@ void ChooseEffect(CardPlayCall& call) {
             Announce(card, "The second effect is chosen.", "Card Activation");
             SecondEffect(code, r);
         }
-        ExitPlayedCard(i, card);
+        HandExit(i, card);
         return true;
     });
 }

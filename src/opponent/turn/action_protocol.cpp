@@ -26,10 +26,6 @@ void LeaveHand(int position) {
     RemoveFromHand(kOpponent, position, 0);
 }
 
-void LeaveHandAfterEffect(int position, int card) {
-    if (const int at = WhereInHandNow(position, card)) LeaveHand(at);
-}
-
 void FillZone(int zone, int card, int faceDown) {
     MagicTrapSlot& z = MagicTrapAt(kOpponent, zone);
     z.CardNumber = card;
@@ -121,16 +117,22 @@ int OppPlace(int position, const OppAction& action, const std::function<void()>&
     Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = Duel().EffectNegated != 0;
-    if (negated) {
-        SendToCemetery(kOpponent, card);
-    } else {
-        if (cost) cost();
+    if (!negated && cost) cost();
+    // The card leaves the hand from where it lies now, before it lands: an answer may have moved
+    // the hand or taken the card itself, which then is neither placed nor sent anywhere.
+    const int at = WhereInHandNow(position, card);
+    if (MagicTrapAt(kOpponent, zone).CardNumber != 0) zone = FindFreeMagicTrapSlot(kOpponent);
+    bool placed = false;
+    if (at != 0 && negated) {
+        SendHandCardToCemetery(kOpponent, at);
+    } else if (at != 0 && zone >= 1 && zone <= 5) {
+        LeaveHand(at);
         FillZone(zone, card, 0);
+        placed = true;
         if (effect) effect();
     }
-    LeaveHandAfterEffect(position, card);
     AfterZoneFilled();
-    return negated ? 0 : zone;
+    return placed ? zone : 0;
 }
 
 int OppSet(int position) {

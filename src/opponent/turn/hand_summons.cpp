@@ -106,12 +106,16 @@ void AnnouncePlace(int card, int position, int kind) {
     PlaceMonster(kOpponent, card, {.position = position, .summonKind = kind});
 }
 
-// place, the card leaving the hand after the placement: it is still in the hand while the
-// player answers and the summon's effects run.
+// place, announced while the card is still in the hand, then taken out of the hand where it
+// lies and only then placed: left in the hand while the player answers and the summon's effects
+// run, it could be discarded or sent away from there and stand in two places.
 bool PlaceAfter(const HandSummonCall& c, int position, int kind) {
     if (!MayPlace() || PositionNow(c) == 0) return false;
-    AnnouncePlace(c.card, position, kind);
-    if (const int at = PositionNow(c); at > 0) RemoveFromHand(kOpponent, at, 0);
+    Announce(c.card, "Your opponent Special Summons this card!", "Special Summon");
+    const int at = PositionNow(c);
+    if (at == 0) return false;
+    RemoveFromHand(kOpponent, at, 0);
+    PlaceMonster(kOpponent, c.card, {.position = position, .summonKind = kind});
     return true;
 }
 

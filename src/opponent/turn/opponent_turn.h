@@ -101,9 +101,9 @@ int WhereInHandNow(int position, int card);
 // card to the Cemetery either way. Answers whether the effect ran.
 bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect);
 // Puts the hand card face up into the first empty Magic/Trap zone after the player's window;
-// cost is paid first if not negated, and effect runs once the zone is filled, the card still in
-// the hand. A negated card goes to the Cemetery. Answers the zone, 0 when negated or no zone
-// was free.
+// cost is paid first if not negated, and effect runs once the card has left the hand for the
+// zone. A negated card goes to the Cemetery. Answers the zone, 0 when negated, when no zone was
+// free or when an answer took the card from the hand.
 int OppPlace(int position, const OppAction& action, const std::function<void()>& cost = {},
              const std::function<void()>& effect = {});
 // Sets the hand card face down in the first free zone; only its back is shown, no window.

@@ -70,10 +70,10 @@ void RulesByEffectCode(int side, MonsterSlot& m) {
 }
 
 // Rules by the pending code on the values just copied.
-void RulesByPendingCode(int side, MonsterSlot& m) {
+void RulesByPendingCode(int side, MonsterSlot& m, int waiting) {
     const DuelState& d = Duel();
     const auto& fx = game().effects;
-    switch (d.PendingEffect.ArmedCode) {
+    switch (waiting) {
         case 526_fx:
             m.Param2 = fx.PickResult1;
             break;
@@ -150,8 +150,9 @@ int PlaceMonster(int side, int card, Placing how) {
     if (!IsSide(side) || card <= 0 || card > kCardCount) return card;
     DuelState& d = Duel();
     auto& fx = game().effects;
+    const auto waiting = [&d, &how] { return how.handSummon ? 0 : d.PendingEffect.ArmedCode; };
     int zone = FindFreeMonsterSlot(side);
-    if (side == kPlayer && d.PendingEffect.ArmedCode == 1428_fx) zone = fx.PickResult2;
+    if (side == kPlayer && waiting() == 1428_fx) zone = fx.PickResult2;
     // Callers place only into a free zone; without one nothing is placed.
     if (!InZoneRange(zone) || Occupied(MonsterAt(side, zone))) return card;
 
@@ -169,7 +170,7 @@ int PlaceMonster(int side, int card, Placing how) {
     if (DuelIsOver()) return card;
     if (d.EffectNegated != 0) {
         SendToCemetery(owner, card);
-        const int code = d.PendingEffect.ArmedCode;
+        const int code = waiting();
         if (side == kPlayer &&
             (code == 300_fx || code == 606_fx || code == 970_fx || code == 1105_fx)) {
             fx.PickResult1 = zone;
@@ -186,7 +187,7 @@ int PlaceMonster(int side, int card, Placing how) {
     ClearMonsterSlot(side, zone);
     MonsterSlot& m = MonsterAt(side, zone);
     m.CardNumber = card;
-    if (d.PendingEffect.ArmedCode == 259_fx) {
+    if (waiting() == 259_fx) {
         card = fx.PickResult1;
         m.ClonedCard = card;
         d.PendingEffect.ArmedCode = 0;
@@ -197,15 +198,15 @@ int PlaceMonster(int side, int card, Placing how) {
     FillSlotFromRecord(m, r);
     m.GrowthCount = 0;
     RulesByEffectCode(side, m);
-    RulesByPendingCode(side, m);
+    RulesByPendingCode(side, m, waiting());
     m.CurrentAttack = r.Attack;
     m.CurrentDefense = r.Defense;
     m.MagicCounters = m.Counters = m.ACounters = m.EffectFlag = m.EffectArmed = 0;
     m.SummonKind = how.summonKind;
-    if (d.PendingEffect.ArmedCode == 548_fx || m.EffectCode == 731_fx) m.CannotAttack = 1;
+    if (waiting() == 548_fx || m.EffectCode == 731_fx) m.CannotAttack = 1;
     m.MagicCounterCapacity = MagicCounterCapacity(side, m);
 
-    const int pending = d.PendingEffect.ArmedCode;
+    const int pending = waiting();
     const bool takenOver = how.bringsSavedRecord && TakesOverSavedRecord(side, pending);
     if (takenOver) {
         TakeOverSavedRecord(side, zone, pending);
@@ -239,7 +240,7 @@ int PlaceMonster(int side, int card, Placing how) {
     } else if (m.Position == 0) {
         LockStrongestAttacker(zone, code);
     }
-    const int armed = d.PendingEffect.ArmedCode;
+    const int armed = waiting();
     if (side == kPlayer && (armed == 300_fx || armed == 337_fx || armed == 606_fx ||
                             armed == 970_fx || armed == 1105_fx)) {
         fx.PickResult1 = zone;
@@ -268,6 +269,15 @@ bool PlaceAcross(int side, int zone, Placing how) {
     if (card <= 0 || FindFreeMonsterSlot(other) == 0) return false;
     ClearMonsterSlot(side, zone);
     PlaceMonster(other, card, how);
+    return true;
+}
+
+bool PlaceFrom(int side, int card, InPile from, Placing how, MoveSite site) {
+    if (!IsSide(side) || card <= 0 || FindFreeMonsterSlot(side) == 0) return false;
+    const MoveCheck check(card, "a placement", site);
+    if (!TakeOutNow(card, from)) return false;
+    PlaceMonster(side, card, how);
+    check.Done();
     return true;
 }
 

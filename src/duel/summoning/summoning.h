@@ -3,6 +3,7 @@
 // on-summon effects and the rule checks of what may be activated or used.
 #include <functional>
 
+#include "board/moves.h"
 #include "state/summon_kinds.h"
 
 namespace vantor {
@@ -32,6 +33,9 @@ struct Placing {
     // code the zone gets that record. Every other placement is built from the card, also one
     // made while a control card still waits for its target.
     bool bringsSavedRecord = false;
+    // The side's own summon from the hand: an effect still waiting for its target is not what
+    // places this monster, so none of the waiting effect's rules reach it.
+    bool handSummon = false;
 };
 // Places the card into the side's first free zone. Answers the card the monster stands as: the
 // card itself, or under pending 259 the card it copies.
@@ -40,9 +44,12 @@ int PlaceMonster(int side, int card, Placing how = {});
 // other side, so nothing its arrival sets off can meet it in both places. What was bound to the
 // old zone is the caller's. False, and nothing moved, when the other side has no free zone.
 bool PlaceAcross(int side, int zone, Placing how);
-// Places a card that lies in a pile (hand, deck, Cemetery): takeOut takes it out first, so that
-// nothing its arrival sets off finds it in the pile too. False, and nothing moved, when the side
-// has no free zone.
+// Places a card that lies in a pile onto the side's field: it is taken out where it lies now
+// before it lands, so nothing its arrival sets off finds it in the pile too. False, and nothing
+// moved, when the side has no free zone or the card is no longer in that pile.
+bool PlaceFrom(int side, int card, InPile from, Placing how = {},
+               MoveSite site = MoveSite::current());
+// The same with a take-out the caller writes; for the callers not yet on PlaceFrom.
 bool PlaceOutOf(int side, int card, Placing how, const std::function<void()>& takeOut);
 // The player's new monster in the zone asks for an opposing monster (effect 185).
 void ChooseOppMonsterOnSummon(int zone, int effectCode);

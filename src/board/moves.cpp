@@ -1,0 +1,183 @@
+#include "board/moves.h"
+
+#include <algorithm>
+
+#include "board/predicates.h"
+#include "board/zones.h"
+#include "duel/responses/responses.h"
+#include "state/game.h"
+#include "state/sides.h"
+
+#ifdef VANTOR_CHECK_MOVES
+#include <stdexcept>
+#include <string>
+#endif
+
+namespace vantor {
+
+namespace {
+
+// The pile a landing fills, for the room it needs.
+PileKind PileFilled(Landing where, int card) {
+    switch (where) {
+        case Landing::Hand:
+        case Landing::HandQuietly:
+            return IsFusionMonster(card) ? PileKind::FusionDeck : PileKind::Hand;
+        case Landing::DeckTop:
+        case Landing::DeckBottom:
+            return PileKind::Deck;
+        case Landing::FusionDeck:
+            return PileKind::FusionDeck;
+        case Landing::Cemetery:
+            return PileKind::Cemetery;
+        case Landing::Removed:
+            return PileKind::Removed;
+    }
+    return PileKind::Cemetery;
+}
+
+// Room is counted as it will be once the card has left: a move within one pile always fits.
+bool RoomFor(To to, int card, InPile from) {
+    const PileKind filled = PileFilled(to.where, card);
+    if (from.side == to.side && from.pile == filled) return true;
+    return !PileOf(to.side, filled).Full();
+}
+
+void TakeOutAt(int side, PileKind pile, int position) {
+    switch (pile) {
+        case PileKind::Hand:
+            RemoveFromHand(side, position, 0);
+            break;
+        case PileKind::Deck:
+            RemoveFromDeck(side, position, 0);
+            break;
+        case PileKind::FusionDeck:
+            TakeFromFusionDeck(side, position, 0);
+            break;
+        case PileKind::Cemetery:
+            RemoveFromCemetery(side, position);
+            break;
+        case PileKind::Removed:
+            RemoveFromRemovedPile(side, position);
+            break;
+    }
+}
+
+void Land(To to, int card) {
+    switch (to.where) {
+        case Landing::Hand:
+            AddCardToHand(to.side, card, 0);
+            break;
+        case Landing::HandQuietly:
+            AddCardToHand(to.side, card, 1);
+            break;
+        case Landing::DeckTop:
+            PutOnDeckTop(to.side, card);
+            break;
+        case Landing::DeckBottom:
+            PutOnDeckBottom(to.side, card);
+            break;
+        case Landing::FusionDeck:
+            PutInFusionDeck(to.side, card);
+            break;
+        case Landing::Cemetery:
+            SendToCemetery(to.side, card);
+            break;
+        case Landing::Removed:
+            AddToRemovedPile(to.side, card);
+            break;
+    }
+}
+
+}  // namespace
+
+PileRef PileOf(int side, PileKind pile) {
+    switch (pile) {
+        case PileKind::Hand:
+            return HandPile(side);
+        case PileKind::Deck:
+            return DeckPile(side);
+        case PileKind::FusionDeck:
+            return FusionPile(side);
+        case PileKind::Cemetery:
+            return CemeteryPile(side);
+        case PileKind::Removed:
+            return RemovedPile(side);
+    }
+    return CemeteryPile(side);
+}
+
+int WhereNow(InPile from, int card) {
+    if (!IsSide(from.side) || card <= 0) return 0;
+    const PileRef pile = PileOf(from.side, from.pile);
+    if (from.seen >= 1 && from.seen <= pile.Count() && pile[from.seen] == card) return from.seen;
+    for (int i = pile.Count(); i >= 1; --i)
+        if (pile[i] == card) return i;
+    return 0;
+}
+
+bool TakeOutNow(int card, InPile from) {
+    const int at = WhereNow(from, card);
+    if (at == 0) return false;
+    TakeOutAt(from.side, from.pile, at);
+    return true;
+}
+
+bool HasRoom(To to, int card) {
+    return IsSide(to.side) && !PileOf(to.side, PileFilled(to.where, card)).Full();
+}
+
+bool MoveCard(int card, InPile from, To to, MoveSite site) {
+    if (!IsSide(to.side)) return false;
+    const int at = WhereNow(from, card);
+    if (at == 0 || !RoomFor(to, card, from)) return false;
+    const MoveCheck check(card, "a pile move", site);
+    TakeOutAt(from.side, from.pile, at);
+    Land(to, card);
+    check.Done();
+    return true;
+}
+
+#ifdef VANTOR_CHECK_MOVES
+namespace {
+
+// The card's copies on the board and in the piles, leaving out those an effect called from
+// outside both decks (they come and go as Tokens do).
+int CopiesInDuel(int card) {
+    const DuelState& d = Duel();
+    int n = 0;
+    for (int side : {kPlayer, kOpponent}) {
+        for (PileKind kind : {PileKind::Hand, PileKind::Deck, PileKind::FusionDeck,
+                              PileKind::Cemetery, PileKind::Removed}) {
+            const PileRef pile = PileOf(side, kind);
+            for (int i = 1; i <= pile.Count(); ++i) n += pile[i] == card;
+        }
+        for (int i = 1; i <= 5; ++i) {
+            n += MonsterAt(side, i).CardNumber == card;
+            n += MagicTrapAt(side, i).CardNumber == card;
+        }
+    }
+    n += d.FieldCard.CardNo == card;
+    const auto& called = d.MonsterEffects.CalledCards;
+    n -= static_cast<int>(std::count(called.begin(), called.end(), card));
+    return n;
+}
+
+}  // namespace
+
+MoveCheck::MoveCheck(int card, const char* move, const MoveSite& site)
+    : card_(card), before_(CopiesInDuel(card)), move_(move), site_(site) {}
+
+void MoveCheck::Done() const {
+    // A decided duel has laid its cards out afresh; a Token leaves the duel when it leaves a zone.
+    if (DuelIsOver() || IsTokenCard(card_)) return;
+    const int after = CopiesInDuel(card_);
+    if (after == before_) return;
+    throw std::logic_error(std::string(move_) + " of card " + std::to_string(card_) + " at " +
+                           site_.file_name() + ":" + std::to_string(site_.line()) + " left " +
+                           std::to_string(after) + " copies in the duel where there were " +
+                           std::to_string(before_));
+}
+#endif
+
+}  // namespace vantor

@@ -1,0 +1,88 @@
+#pragma once
+// The one way a card moves between piles: it is found where it lies at the moment of the move,
+// taken out, and only then landed. A position read before a box, an answer or a summon may name
+// another card by then; the card itself does not.
+#include "board/piles.h"
+
+#ifdef VANTOR_CHECK_MOVES
+#include <source_location>
+#endif
+
+namespace vantor {
+
+enum class PileKind : unsigned char { Hand, Deck, FusionDeck, Cemetery, Removed };
+
+// A pile of a side. `seen` is the position the card was last seen at, if the caller knows one:
+// it is looked for there first, then from the pile's last position back to its first.
+struct InPile {
+    int side;
+    PileKind pile;
+    int seen = 0;
+};
+
+PileRef PileOf(int side, PileKind pile);
+// The card's position in the pile now; 0 when it is no longer there.
+int WhereNow(InPile from, int card);
+
+// Where a moved card lands. Hand sets off what answers an addition to a hand (HandQuietly does
+// not); a Fusion monster sent to a hand goes to its Fusion Deck. Cemetery runs the Cemetery's
+// own rules (a removal card on the field sends it to the Removed pile instead).
+enum class Landing : unsigned char {
+    Hand,
+    HandQuietly,
+    DeckTop,
+    DeckBottom,
+    FusionDeck,
+    Cemetery,
+    Removed
+};
+struct To {
+    int side;
+    Landing where;
+};
+
+// Where the move is written: test builds name it when a move loses or doubles a card; the
+// release build carries nothing.
+#ifdef VANTOR_CHECK_MOVES
+using MoveSite = std::source_location;
+#else
+struct MoveSite {
+    static constexpr MoveSite current() { return {}; }
+};
+#endif
+
+// Takes the card out of `from` where it lies now, then lands it. False, and nothing moved, when
+// the card is no longer in `from` or the landing has no room.
+bool MoveCard(int card, InPile from, To to, MoveSite site = MoveSite::current());
+
+// For a landing this file does not make (a zone): takes the card out of `from` where it lies now,
+// so the caller lands it next. False, and nothing moved, when it is no longer there.
+bool TakeOutNow(int card, InPile from);
+
+// The destination has room for the card (a Fusion monster bound for a hand needs its Fusion Deck).
+bool HasRoom(To to, int card);
+
+// Test builds: the card's copies in the duel are counted when the move starts, and Done throws,
+// naming the move and where it is written, when the move lost or doubled one. Release builds:
+// nothing.
+#ifdef VANTOR_CHECK_MOVES
+class MoveCheck {
+public:
+    MoveCheck(int card, const char* move, const MoveSite& site);
+    void Done() const;
+
+private:
+    int card_;
+    int before_;
+    const char* move_;
+    MoveSite site_;
+};
+#else
+class MoveCheck {
+public:
+    constexpr MoveCheck(int, const char*, const MoveSite&) {}
+    constexpr void Done() const {}
+};
+#endif
+
+}  // namespace vantor

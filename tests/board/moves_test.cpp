@@ -1,0 +1,190 @@
+// A card moves as one step: found where it lies now, taken out, then landed; a landing without
+// room moves nothing; test builds catch a move that loses or doubles a card where it happens.
+#include "board/board_access.h"
+#include "board/moves.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/board_fixture.h"
+#include "support/duel_invariants.h"
+
+namespace vantor::testing {
+namespace {
+
+using V = std::vector<int>;
+
+class MovesTest : public BoardTest {
+protected:
+    void SetUp() override {
+        for (int i = 101; i <= 160; ++i) Define(i, "Card " + std::to_string(i));
+        Define(300, "Fusion beast", kClassMonster, 2);
+    }
+};
+
+TEST_F(MovesTest, TheCardIsFoundWhereItLiesNowNotWhereItWasSeen) {
+    const struct {
+        const char* name;
+        int seen;
+        V handAfter;
+    } rows[] = {
+        {"seen where it lies", 2, V{101, 103}},
+        {"seen at a position another card has taken since", 1, V{101, 103}},
+        {"seen past the end of the hand", 9, V{101, 103}},
+        {"no position seen", 0, V{101, 103}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearBoard();
+        SetHand(1, {101, 102, 103});
+        SetCemetery(1, {150});
+        Note();
+        EXPECT_TRUE(
+            MoveCard(102, {kPlayer, PileKind::Hand, row.seen}, {kPlayer, Landing::Cemetery}));
+        EXPECT_EQ(Cards(HandPile(1)), row.handAfter);
+        EXPECT_EQ(Cards(CemeteryPile(1)), (V{150, 102}));
+        ExpectNoCardLost();
+    }
+}
+
+TEST_F(MovesTest, EachLandingTakesTheCardOnceAndARefusedMoveChangesNothing) {
+    const struct {
+        const char* name;
+        int card;
+        InPile from;
+        To to;
+        bool moves;
+        V hand, deck, fusion, cemetery, removed;
+    } rows[] = {
+        {"hand to deck top",
+         102,
+         {1, PileKind::Hand},
+         {1, Landing::DeckTop},
+         true,
+         V{101},
+         V{102, 120, 121},
+         V{},
+         V{140},
+         V{}},
+        {"hand to deck bottom",
+         102,
+         {1, PileKind::Hand},
+         {1, Landing::DeckBottom},
+         true,
+         V{101},
+         V{120, 121, 102},
+         V{},
+         V{140},
+         V{}},
+        {"deck to hand",
+         121,
+         {1, PileKind::Deck},
+         {1, Landing::HandQuietly},
+         true,
+         V{101, 102, 121},
+         V{120},
+         V{},
+         V{140},
+         V{}},
+        {"Cemetery to Removed pile",
+         140,
+         {1, PileKind::Cemetery},
+         {1, Landing::Removed},
+         true,
+         V{101, 102},
+         V{120, 121},
+         V{},
+         V{},
+         V{140}},
+        {"Fusion monster to a hand goes to its Fusion Deck",
+         300,
+         {1, PileKind::Cemetery, 2},
+         {1, Landing::Hand},
+         true,
+         V{101, 102},
+         V{120, 121},
+         V{300},
+         V{140},
+         V{}},
+        {"a card not in that pile",
+         103,
+         {1, PileKind::Hand},
+         {1, Landing::Cemetery},
+         false,
+         V{101, 102},
+         V{120, 121},
+         V{},
+         V{140, 300},
+         V{}},
+        {"a card of the other side's pile",
+         102,
+         {2, PileKind::Hand},
+         {1, Landing::Cemetery},
+         false,
+         V{101, 102},
+         V{120, 121},
+         V{},
+         V{140, 300},
+         V{}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearBoard();
+        SetHand(1, {101, 102});
+        SetDeck(1, {120, 121});
+        SetCemetery(1, row.card == 300 || !row.moves ? V{140, 300} : V{140});
+        Note();
+        EXPECT_EQ(MoveCard(row.card, row.from, row.to), row.moves);
+        EXPECT_EQ(Cards(HandPile(1)), row.hand);
+        EXPECT_EQ(Cards(DeckPile(1)), row.deck);
+        EXPECT_EQ(Cards(FusionPile(1)), row.fusion);
+        EXPECT_EQ(Cards(CemeteryPile(1)), row.cemetery);
+        EXPECT_EQ(Cards(RemovedPile(1)), row.removed);
+        ExpectNoCardLost();
+    }
+}
+
+// A full landing leaves the card where it was and says so; a move within one full pile fits.
+TEST_F(MovesTest, AFullLandingLeavesTheCardWhereItWas) {
+    ClearBoard();
+    V deck;
+    for (int i = 101; i <= 140; ++i) deck.push_back(i);
+    SetDeck(1, deck);
+    SetHand(1, {150});
+    Note();
+    EXPECT_FALSE(HasRoom({1, Landing::DeckTop}, 150));
+    EXPECT_FALSE(MoveCard(150, {1, PileKind::Hand}, {1, Landing::DeckBottom}));
+    EXPECT_EQ(Cards(HandPile(1)), V{150});
+    EXPECT_EQ(DeckCount(1), 40);
+    EXPECT_TRUE(MoveCard(101, {1, PileKind::Deck, 1}, {1, Landing::DeckBottom}));
+    EXPECT_EQ(DeckPile(1)[1], 102);
+    EXPECT_EQ(DeckPile(1)[40], 101);
+    ExpectNoCardLost();
+}
+
+#ifdef VANTOR_CHECK_MOVES
+// The check names the move that lost or doubled the card, where it happens.
+TEST_F(MovesTest, TheCheckNamesAMoveThatDoubledOrLostTheCard) {
+    ClearBoard();
+    SetHand(1, {101, 102});
+    const MoveCheck doubled(101, "a test move", MoveSite::current());
+    HandPile(1).Append(101);
+    try {
+        doubled.Done();
+        ADD_FAILURE() << "a doubled card passed the check";
+    } catch (const std::logic_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("a test move of card 101"), std::string::npos) << what;
+        EXPECT_NE(what.find("moves_test.cpp"), std::string::npos) << what;
+    }
+    const MoveCheck lost(102, "a test move", MoveSite::current());
+    HandPile(1)[2] = 0;
+    EXPECT_THROW(lost.Done(), std::logic_error);
+    const MoveCheck kept(101, "a test move", MoveSite::current());
+    EXPECT_NO_THROW(kept.Done());
+}
+#endif
+
+}  // namespace
+}  // namespace vantor::testing

@@ -167,7 +167,7 @@ void PiercingBoost(CardPlayCall&) {
             m.TurnAttackBonus += Card(card).Param1;
             m.Piercing = 1;
         }
-        if (const int at = WhereInHandNow(i, card)) SendHandCardToCemetery(kOpponent, at);
+        OppHandCardToCemetery(i, card);
         return true;
     });
 }

@@ -52,7 +52,7 @@ bool PlayerLetsItRun(int kind) {
 }
 
 void HandExit(int position, int card) {
-    if (const int at = WhereInHandNow(position, card)) SendHandCardToCemetery(kOpponent, at);
+    OppHandCardToCemetery(position, card);
 }
 
 void Aftercare(bool refresh) {

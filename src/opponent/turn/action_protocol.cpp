@@ -66,10 +66,12 @@ int GateBlockingZone() {
 }  // namespace
 
 int WhereInHandNow(int position, int card) {
-    int at = HandCard(position) == card ? position : 0;
-    for (int i = Duel().OppHandCount; at == 0 && i >= 1; --i)
-        if (HandCard(i) == card) at = i;
-    return at;
+    return WhereNow({kOpponent, PileKind::Hand, position}, card);
+}
+
+bool OppHandCardToCemetery(int position, int card, MoveSite site) {
+    return MoveCard(card, {kOpponent, PileKind::Hand, position}, {kOpponent, Landing::Cemetery},
+                    site);
 }
 
 int ScanOppHand(int passes, bool endAtFirstAction, FunctionRef<bool(int)> tryCard) {
@@ -101,7 +103,7 @@ bool OppPlay(int position, const OppAction& action, const std::function<void()>&
     const bool runs = Duel().EffectNegated == 0;
     if (runs && effect) effect();
     // By its old position the card behind it would go instead, and this one twice.
-    if (const int at = WhereInHandNow(position, card)) SendHandCardToCemetery(kOpponent, at);
+    OppHandCardToCemetery(position, card);
     return runs;
 }
 

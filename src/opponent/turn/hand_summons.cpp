@@ -78,12 +78,13 @@ bool MayPlace() {
     return !DuelIsOver() && FreeZone();
 }
 
+InPile InHand(const HandSummonCall& c) {
+    return {kOpponent, PileKind::Hand, c.position};
+}
+
 // Where the hand card is now: the costs and answers may have moved the hand. 0 when gone.
 int PositionNow(const HandSummonCall& c) {
-    DuelState& d = Duel();
-    if (c.position >= 1 && c.position <= d.OppHandCount && d.OppHand[c.position] == c.card)
-        return c.position;
-    return FirstExactCopyInHand(kOpponent, c.card);
+    return WhereNow(InHand(c), c.card);
 }
 
 // put: oppPutMonsterOnField takes the card out of the hand and announces it.
@@ -112,19 +113,13 @@ void AnnouncePlace(int card, int position, int kind) {
 bool PlaceAfter(const HandSummonCall& c, int position, int kind) {
     if (!MayPlace() || PositionNow(c) == 0) return false;
     Announce(c.card, "Your opponent Special Summons this card!", "Special Summon");
-    const int at = PositionNow(c);
-    if (at == 0) return false;
-    RemoveFromHand(kOpponent, at, 0);
-    PlaceMonster(kOpponent, c.card, {.position = position, .summonKind = kind});
-    return true;
+    return PlaceFrom(kOpponent, c.card, InHand(c), {.position = position, .summonKind = kind});
 }
 
 // place, the card leaving the hand before it is announced.
 bool PlaceBefore(const HandSummonCall& c, int position, int kind) {
     if (!MayPlace()) return false;
-    const int at = PositionNow(c);
-    if (at == 0) return false;
-    RemoveFromHand(kOpponent, at, 0);
+    if (!TakeOutNow(c.card, InHand(c))) return false;
     AnnouncePlace(c.card, position, kind);
     return true;
 }
@@ -296,7 +291,7 @@ void Block08Copies() {
         if (CountMonsters(kOpponent) - 1 + theirs > 5 || theirs <= 0) return false;
         Announce(c.card, "Your opponent activates this card!", "Card Activation");
         DestroyMonsterByEffect(kOpponent, zone, kCauseActivation);
-        if (const int at = PositionNow(c); at > 0) SendHandCardToCemetery(kOpponent, at);
+        OppHandCardToCemetery(c.position, c.card);
         const int copies = CountMonsters(kPlayer);
         for (int k = 0; k < copies && MayPlace(); ++k)
             PlaceMonster(kOpponent, copy, {.summonKind = kSummonByEffect});

@@ -111,7 +111,7 @@ void Step45HalfLifeForDeckTop() {
                 ShuffleDeck(kOpponent);
             }
         }
-        if (const int at = WhereInHandNow(p, card)) RemoveFromHand(kOpponent, at, kToCemetery);
+        OppHandCardToCemetery(p, card);
         return true;
     });
 }
@@ -290,7 +290,7 @@ void Step49OneOfTwoNamedMonsters() {
             }
         }
         // The window and the summon's answers may have moved the hand under the played card.
-        if (const int at = WhereInHandNow(p, card)) SendHandCardToCemetery(kOpponent, at);
+        OppHandCardToCemetery(p, card);
         return true;
     });
 }

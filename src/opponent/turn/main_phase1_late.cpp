@@ -188,7 +188,7 @@ bool OppPlayAgainst(int position, const OppAction& action, int slot,
     const bool runs = !negated && !answered && slot != 0 && Occupied(MonsterAt(kPlayer, slot));
     if (runs && effect) effect();
     // An answer may have moved the hand: by its old position another card would go instead.
-    if (const int at = WhereInHandNow(position, card)) SendHandCardToCemetery(kOpponent, at);
+    OppHandCardToCemetery(position, card);
     return runs;
 }
 

@@ -248,7 +248,7 @@ void Step20DefenceToAttack() {
                 }
             }
         }
-        if (const int at = WhereInHandNow(p, card)) SendHandCardToCemetery(kOpponent, at);
+        OppHandCardToCemetery(p, card);
         AfterPositionCard();
         return true;
     });

@@ -135,7 +135,7 @@ void StartCountdown() {
             d.OppDelayedEffect[1] = 609_fx;
             d.OppDelayedEffect[2] = r.Param2;
         }
-        if (const int at = WhereInHandNow(i, card)) SendHandCardToCemetery(kOpponent, at);
+        OppHandCardToCemetery(i, card);
         return true;
     });
 }

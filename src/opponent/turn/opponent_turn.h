@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/moves.h"
 #include "platform/function_ref.h"
 
 namespace vantor {
@@ -97,6 +98,9 @@ bool OppGateOpen(int card);
 // Where the hand card that was at position lies now: an answer or an effect may have moved the
 // hand (a card summoned or discarded from it) or taken the card itself. 0 when gone.
 int WhereInHandNow(int position, int card);
+// The hand card last seen at position goes to the Cemetery from where it lies now; false, and
+// nothing moved, when it is no longer in the hand.
+bool OppHandCardToCemetery(int position, int card, MoveSite site = MoveSite::current());
 // Announces the hand card, lets the player answer, runs effect unless negated, and sends the
 // card to the Cemetery either way. Answers whether the effect ran.
 bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect);

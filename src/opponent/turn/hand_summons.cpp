@@ -206,7 +206,8 @@ void Block02LifeCost() {
     });
 }
 
-// 482, 483, 622: one Light and one Dark card of the Cemetery removed.
+// 482, 483, 622: one Light and one Dark card of the Cemetery removed. They go to the Removed
+// pile rather than out of the duel without a trace.
 void Block03LightAndDark() {
     ScanBlock(kLock | kRoom, {482_fx, 483_fx, 622_fx}, [](HandSummonCall& c) {
         const auto light =
@@ -392,23 +393,26 @@ void Block15EmptySide() {
     });
 }
 
-// 1026: discards pieces of the hand.
+// 1026: leaves the hand, then discards pieces of the hand, each found where it lies: a piece
+// arriving in the Cemetery may call a monster out of the hand and move the others.
 void Block16DiscardPieces() {
     ScanBlock(kLock | kRoom, {1026_fx}, [](HandSummonCall& c) {
         DuelState& d = Duel();
         std::vector<int> pieces;
         for (int j = 1; j <= d.OppHandCount; ++j)
-            if (j != c.position && IsOmbrakPiece(d.OppHand[j])) pieces.push_back(j);
+            if (j != c.position && IsOmbrakPiece(d.OppHand[j])) pieces.push_back(d.OppHand[j]);
         if (static_cast<int>(pieces.size()) < c.r().Param1 || c.r().Param1 < 0) return false;
         pieces.resize(static_cast<size_t>(c.r().Param1));
-        int gone = 0;
-        for (int j : pieces) {
-            const int now = j - gone;
-            Announce(d.OppHand[now], "Your opponent discards this card!", "Discard");
-            RemoveFromHand(kOpponent, now, kToCemetery);
-            ++gone;
+        if (!MayPlace() || !TakeOutNow(c.card, InHand(c))) return false;
+        for (int piece : pieces) {
+            if (DuelIsOver()) return true;
+            if (WhereNow({kOpponent, PileKind::Hand}, piece) == 0) continue;
+            Announce(piece, "Your opponent discards this card!", "Discard");
+            MoveCard(piece, {kOpponent, PileKind::Hand}, {kOpponent, Landing::Cemetery});
         }
-        return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+        if (DuelIsOver()) return true;
+        AnnouncePlace(c.card, Cdm(c.card), kSummonByEffect);
+        return true;
     });
 }
 
@@ -486,6 +490,7 @@ void Block23RemoveSubType() {
         d.PendingEffect.ArmedCode = 1097_fx;
         game().effects.PickResult2 = static_cast<int>(at.size());
         const bool placed = PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+        // Left armed, 1097 would reach every later placement and answer of the turn.
         if (d.PendingEffect.ArmedCode == 1097_fx) d.PendingEffect.ArmedCode = 0;
         return placed;
     });

@@ -590,5 +590,27 @@ TEST_F(HandSummonsTest, TheComputersDiscardDuringTheAnswerNoLongerFindsTheSummon
     RunArmCase(c, &oppSummonFromHand);
 }
 
+// 1026 leaves the hand first, then discards its pieces by card: the first piece's arrival in the
+// Cemetery calls a monster out of the hand, which moves the second piece.
+TEST_F(HandSummonsTest, The1026DiscardsItsPiecesWhereTheyLie) {
+    Case c{"a piece's arrival calls a 1028 monster out of the hand between the discards",
+           [](LateStepsTest& t) {
+               NormalSummonUsed(t);
+               for (int piece = 7; piece <= 9; ++piece) t.Beast(piece, 0, 0);
+               t.SetHand(2, {7, t.Beast(875, 2500, 1000, 0, 4, 1026_fx, {.p1 = 2}),
+                             t.Beast(876, 1000, 1000, 0, 4, 1028_fx), 8});
+           },
+           {"Your opponent discards this card! | Discard",
+            "Your opponent Special Summons this card from his or her hand! | Special Summon",
+            "Your opponent discards this card! | Discard", kSummonBox},
+           [](LateStepsTest& t) {
+               EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{7, 8}));
+               EXPECT_GT(t.SlotOf(2, 875), 0);
+               EXPECT_GT(t.SlotOf(2, 876), 0);
+               EXPECT_EQ(t.d.OppHandCount, 0);
+           }};
+    RunArmCase(c, &oppSummonFromHand);
+}
+
 }  // namespace
 }  // namespace vantor

@@ -308,6 +308,8 @@ void BattleForm::Form_Activate() {
 }
 
 void BattleForm::Form_Unload(int& cancel) {
+    ClosePileViewers();
+    if (FormOf<DuelStatsForm>().Loaded()) FormOf<DuelStatsForm>().Unload();
     auto& d = Duel();
     d.PickerMode = 0;
     d.PlaySource = 0;
@@ -574,11 +576,10 @@ void BattleForm::PileViewerClick(int button, int side, bool removed) {
     if (count <= 0) return;
     if (button == kLeftButton) {
         d.PendingEffect.ArmedCode = 0;
-        d.PickerSide = side;
         if (removed) {
-            FormOf<frmRemoved>().Show();
+            ShowRemovedViewer(side);
         } else {
-            FormOf<ShowDiscardForm>().Show();
+            ShowCemeteryViewer(side);
         }
     } else if (button == kRightButton) {
         d.MenuSide = 0;

@@ -197,15 +197,13 @@ void DuelStatsForm::Form_Load() {
 void DuelStatsForm::StatYourDiscardCountPanel_Click() {
     auto& d = Duel();
     if (d.PlayerCemeteryCount <= 0) return;
-    d.PickerSide = 1;
-    FormOf<ShowDiscardForm>().Show();
+    ShowCemeteryViewer(1);
 }
 
 void DuelStatsForm::StatOppDiscardCountPanel_Click() {
     auto& d = Duel();
     if (d.OppCemeteryCount <= 0) return;
-    d.PickerSide = 2;
-    FormOf<ShowDiscardForm>().Show();
+    ShowCemeteryViewer(2);
 }
 
 void DuelStatsForm::StatOppHandCountPanel_Click() {

@@ -187,18 +187,22 @@ void ShowDiscardForm::Design() {
 void ShowDiscardForm::Form_Load() {
     DuelState& d = Duel();
     for (int i = 1; i <= 5; ++i) d.Summoning.SelectionList[i] = 0;
-    const bool pair = IsTypePairCode(d.PendingEffect.ArmedCode);
+    // Opened to look: a code armed before it opened or while it stays open is not this
+    // window's to pick for.
+    Viewing = OpenToView || (d.PickerMode != 1 && d.PendingEffect.ArmedCode == 0);
+    OpenToView = false;
+    KeptCode = Viewing ? d.PendingEffect.ArmedCode : 0;
+    const int code = Viewing ? 0 : d.PendingEffect.ArmedCode;
+    const bool pair = IsTypePairCode(code);
     LightMarker = pair ? 5 : 0;
     DarkMarker = pair ? 6 : 0;
     CemeteryEffectActive = 0;
-    // Opened to look: a code armed while it stays open is not this window's to pick for.
-    Viewing = d.PickerMode != 1 && d.PendingEffect.ArmedCode == 0;
     d.Play.PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
     if (d.PickerMode == 1) CloseButton.Caption = "Choose";
     FillCemeteryList();
     // A picker whose pile holds no card that can pass offers a way out.
-    const bool picker = d.PickerMode == 1 || d.PendingEffect.ArmedCode != 0;
+    const bool picker = !Viewing;
     cmdWayOut.Visible = picker && !CemeteryFormHasChoice();
 }
 
@@ -337,7 +341,7 @@ void ShowDiscardForm::Revive() {
 void ShowDiscardForm::UseCemeteryEffect() {
     DuelState& d = Duel();
     auto close = [&] {
-        d.PendingEffect.ArmedCode = 0;
+        d.PendingEffect.ArmedCode = KeptCode;
         d.PickerSide = 0;
         Unload();
     };
@@ -453,7 +457,17 @@ void ShowCemeteryPicker() {
     ShowDiscardForm& form = FormOf<ShowDiscardForm>();
     // A viewer left open would otherwise keep its pile, its page and its button.
     if (form.Loaded() && form.Viewing) form.Unload();
+    form.OpenToView = false;
     form.ShowModal();
+}
+
+void ShowCemeteryViewer(int side) {
+    ShowDiscardForm& form = FormOf<ShowDiscardForm>();
+    if (form.Loaded() && !form.Viewing) return;
+    form.Unload();
+    Duel().PickerSide = side;
+    form.OpenToView = true;
+    form.Show();
 }
 
 namespace play_effects {

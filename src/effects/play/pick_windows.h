@@ -46,8 +46,15 @@ void ShowDiscardFormForCost();
 void CloseDiscardFormIfOpen();
 // Takes the deck picker off the screen.
 void HideDeckPicker();
-// The Removed-pile picker under the pending code.
+// The Removed-pile picker under the pending code, in place of a viewer left open.
 void ShowRemovedPicker();
+// The side's Cemetery or Removed pile opened to look at, modeless. Such a window never picks
+// for a code, whether armed before it opened or while it stays open, and a window picking for
+// an effect is not taken over to look at another pile.
+void ShowCemeteryViewer(int side);
+void ShowRemovedViewer(int side);
+// The pile windows left open to look at close with the duel board.
+void ClosePileViewers();
 
 // A Cemetery ("Your Cemetery" / "Your Opponent's Cemetery", by PickerSide): viewer, revive
 // picker (PickerMode 1), picker for a pending code, and marks for the multi-pick codes.
@@ -79,8 +86,10 @@ public:
     void UseCemeteryEffect();
     bool IsMonsterCardOnShow() const;
 
-    // Opened to look at a pile, with no code armed and no revive asked.
+    // Opened to look at a pile: by ShowCemeteryViewer, or with no code armed and no revive asked.
     bool Viewing = false;
+    bool OpenToView = false;  // the next load is a viewer's
+    int KeptCode = 0;         // the code armed when the viewer opened, left armed when it closes
     int LightMarker = 0;
     int DarkMarker = 0;
     int CemeteryEffectActive = 0;
@@ -189,6 +198,8 @@ public:
     platform::CommandButton cmdClose{this, "cmdClose"};    // "Choose" / "Close"
     platform::CommandButton cmdWayOut{this, "cmdWayOut"};  // "Close" when no card can pass
     int FusionPosition = 1;
+    // Loaded with no code armed: a code armed while it stays open is not its to pick for.
+    bool Viewing = false;
     void Design() override;
     void Form_Load() override;
     void cycleFusion(int step);
@@ -222,6 +233,9 @@ public:
     void cycleRemoved(int step);
     void lstRemoved_Click();
     void CloseButton_Click();
+    // Opened by ShowRemovedViewer: Close only closes.
+    bool Viewing = false;
+    int Side = 1;  // the pile shown, fixed when the window loads
 
 private:
     void ShowRemovedCard();

@@ -1,5 +1,6 @@
 // The Fusion Deck window (picker, and a viewer that offers the contact fusions), the Removed
 // pile window, and the two option lists.
+#include <initializer_list>
 #include <string>
 
 #include "board/piles.h"
@@ -41,7 +42,7 @@ int FusionCardAt(int position) {
 }
 
 PileRef RemovedShown() {
-    return RemovedPile(Duel().PickerSide == 2 ? 2 : 1);
+    return RemovedPile(FormOf<frmRemoved>().Side);
 }
 
 }  // namespace
@@ -85,6 +86,7 @@ void frmFusionDeck::Design() {
 
 void frmFusionDeck::Form_Load() {
     const bool pending = Duel().PendingEffect.ArmedCode != 0;
+    Viewing = !pending;
     cmdClose.Caption = pending ? "Choose" : "Close";
     FusionPosition = 1;
     ShowFusionCard();
@@ -109,13 +111,14 @@ void frmFusionDeck::ShowFusionCard() {
 
 void frmFusionDeck::picFusionCard_MouseDown() {
     const int card = FusionCardAt(FusionPosition);
-    if (Duel().PendingEffect.ArmedCode != 0 || card == 0) return;
+    if ((!Viewing && Duel().PendingEffect.ArmedCode != 0) || card == 0) return;
     Duel().DisplayCard = card;
     ShowCard(card);
 }
 
 void frmFusionDeck::cmdClose_Click() {
-    PickCall call{Duel().PendingEffect.ArmedCode, 1, FusionPosition, FusionCardAt(FusionPosition)};
+    const int code = Viewing ? 0 : Duel().PendingEffect.ArmedCode;
+    PickCall call{code, 1, FusionPosition, FusionCardAt(FusionPosition)};
     play_effects::RunPickArm(play_effects::FusionDeckPickTable(), call, [](PickCall& c) {
         if (play_effects::ProbeEnds(c)) return;
         FormOf<frmFusionDeck>().ContactFusion(c.card);
@@ -190,13 +193,13 @@ void frmRemoved::Design() {
 }
 
 void frmRemoved::Form_Load() {
+    Side = Duel().PickerSide == 2 ? 2 : 1;
     Duel().Play.PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
     const PileRef pile = RemovedShown();
     lstRemoved.Clear();
     for (int i = 1; i <= pile.Count(); ++i) lstRemoved.AddItem(Card(pile[i]).Name);
-    Caption = Duel().PickerSide == 2 ? "Your Opponent's Removed From Game Pile"
-                                     : "Your Removed From Game Pile";
+    Caption = Side == 2 ? "Your Opponent's Removed From Game Pile" : "Your Removed From Game Pile";
     DiscCount.Caption = std::to_string(pile.Count());
     ShowRemovedCard();
 }
@@ -225,6 +228,10 @@ void frmRemoved::ShowRemovedCard() {
 }
 
 void frmRemoved::CloseButton_Click() {
+    if (Viewing) {
+        Unload();
+        return;
+    }
     const PileRef pile = RemovedPile(1);  // the picks take the player's own pile
     const int position = Duel().Play.PickerPosition;
     PickCall call{Duel().PendingEffect.ArmedCode, 1, position,
@@ -235,7 +242,27 @@ void frmRemoved::CloseButton_Click() {
 }
 
 void ShowRemovedPicker() {
-    FormOf<frmRemoved>().ShowModal();
+    frmRemoved& form = FormOf<frmRemoved>();
+    // A viewer left open would keep its pile and its page.
+    if (form.Loaded() && form.Viewing) form.Unload();
+    form.Viewing = false;
+    form.ShowModal();
+}
+
+void ShowRemovedViewer(int side) {
+    frmRemoved& form = FormOf<frmRemoved>();
+    if (form.Loaded() && !form.Viewing) return;
+    form.Unload();
+    Duel().PickerSide = side;
+    form.Viewing = true;
+    form.Show();
+}
+
+void ClosePileViewers() {
+    for (platform::Form* form : std::initializer_list<platform::Form*>{
+             &FormOf<frmRemoved>(), &FormOf<ShowDiscardForm>(), &FormOf<frmFusionDeck>()}) {
+        if (form->Loaded() && !form->IsModal()) form->Unload();
+    }
 }
 
 // --- frmSelect ---------------------------------------------------------------------------------

@@ -26,10 +26,16 @@ void ArmTarget(PlayCall& call, int code, const std::string& text, const std::str
 template <class Window>
 void ShowPicker(int code) {
     Duel().PendingEffect.ArmedCode = code;
-    if constexpr (std::is_same_v<Window, ShowDiscardForm>)
+    if constexpr (std::is_same_v<Window, ShowDiscardForm>) {
         ShowCemeteryPicker();
-    else
-        FormOf<Window>().ShowModal();
+    } else if constexpr (std::is_same_v<Window, frmRemoved>) {
+        ShowRemovedPicker();
+    } else {
+        // A window left open to look would keep what it loaded for the look.
+        Window& form = FormOf<Window>();
+        if (form.Loaded() && !form.IsModal()) form.Unload();
+        form.ShowModal();
+    }
 }
 
 // Whether the player's Cemetery window under `code` holds a card the arm takes (in revive mode

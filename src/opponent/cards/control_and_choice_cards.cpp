@@ -108,7 +108,7 @@ void AnnounceTaking(int zone) {
 
 // The card at the position goes to the Cemetery and out of the hand, where it now lies.
 void Spend(int position, int card) {
-    ExitPlayedCard(position, card);
+    HandExit(position, card);
 }
 
 // 93: the strongest monster the player would not defend, until the end of the turn.
@@ -282,7 +282,7 @@ void SearchOnce(int code) {
                     Fetch(d);
                 }
             }
-            ExitPlayedCard(i, card);
+            HandExit(i, card);
         }
         // The deck is shuffled after every card looked at, played or not.
         if (!DuelIsOver()) ShuffleDeck(kOpponent);
@@ -372,6 +372,14 @@ void SecondEffect(int code, const CardRecord& r) {
     }
 }
 
+// The play and the chosen effect, the card shown in its window through both boxes.
+void AnnounceChoice(int card, const std::string& chosen) {
+    ShowCard(card);
+    Announce(0, kPlays, "Card Activation");
+    Announce(0, chosen, "Card Activation");
+    ShowCard(0);
+}
+
 // Fetch the card Param1 from the deck; failing that, once it lies in the Cemetery, the
 // card's other effect.
 void ChooseEffect(CardPlayCall& call) {
@@ -382,19 +390,17 @@ void ChooseEffect(CardPlayCall& call) {
         const CardRecord& r = Card(card);
         const int found = FirstEffectSource(r.Param1);
         if (found > 0) {
-            Announce(card, kPlays, "Card Activation");
-            Announce(card, "The first effect is chosen.", "Card Activation");
+            AnnounceChoice(card, "The first effect is chosen.");
             if (PlayerLetsItRun(r.Class) && !DuelIsOver()) {
                 const PileRef deck = DeckPile(kOpponent);
                 if (found <= deck.Count() && deck[found] == r.Param1) Fetch(found);
             }
         } else {
             if (!InOwnCemetery(r.Param1) || !SecondEffectPossible(code)) return false;
-            Announce(card, kPlays, "Card Activation");
-            Announce(card, "The second effect is chosen.", "Card Activation");
+            AnnounceChoice(card, "The second effect is chosen.");
             SecondEffect(code, r);
         }
-        ExitPlayedCard(i, card);
+        HandExit(i, card);
         return true;
     });
 }

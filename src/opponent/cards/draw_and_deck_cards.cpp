@@ -80,7 +80,7 @@ void RefillHands(CardPlayCall&) {
         const int card = OppHandCardAt(i);
         Announce(card, "Your opponent plays this card!", "Card Play");
         const bool runs = PlayerLetsItRun();
-        ExitPlayedCard(i, card);
+        HandExit(i, card);
         if (!runs) return true;
         if (mine > 0) Draw(kOpponent, mine);
         if (theirs > 0) Draw(kPlayer, theirs);
@@ -201,13 +201,16 @@ void DiscardNamedThenDraw(CardPlayCall&) {
         int discard = LastNamedOwnCard(i);
         if (discard == 0) return false;
         const int card = OppHandCardAt(i);
+        const int named = OppHandCardAt(discard);
         const CardRecord& r = Card(card);
         Announce(card, "Your opponent plays this card!", "Card Activation");
         if (i < discard) --discard;
-        HandExit(i);
+        HandExit(i, card);
         if (DuelIsOver() || !PlayerLetsItRun() || DuelIsOver()) return true;
-        if (OppHandCardAt(discard) == 0) return true;
-        Announce(OppHandCardAt(discard), "Your opponent discards this card.", "Effect");
+        // The player's answer may have moved the hand or taken the named card.
+        discard = WhereInHandNow(discard, named);
+        if (discard == 0) return true;
+        Announce(named, "Your opponent discards this card.", "Effect");
         DiscardFromHand(kOpponent, discard, 1, 2);
         Draw(kOpponent, r.Param1);
         return true;

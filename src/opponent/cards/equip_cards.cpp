@@ -89,15 +89,6 @@ int EquipTarget(int code, const CardRecord& r, int card) {
     return target;
 }
 
-// The hand position of the card, looked for again when something has moved it.
-int StillAt(int from, int card) {
-    const DuelState& d = Duel();
-    if (from >= 1 && from <= d.OppHandCount && d.OppHand[from] == card) return from;
-    for (int p = 1; p <= d.OppHandCount; ++p)
-        if (d.OppHand[p] == card) return p;
-    return 0;
-}
-
 bool PaysWithDiscard(int code) {
     return code == 588_fx || code == 589_fx || code == 590_fx;
 }
@@ -105,16 +96,19 @@ bool PaysWithDiscard(int code) {
 void Equip(int position, int code, int card, int target) {
     Announce(card, kPlays, "Magic Card");
     CheckTrapResponse(kPlayer, kClassMagic, 0);
-    if (Duel().EffectNegated != 0) {
-        SendToCemetery(kOpponent, card);
-    } else {
+    // The card leaves the hand from where it lies after the window, before it lands; an answer
+    // that took it from the hand leaves nothing to bind.
+    const int at = WhereInHandNow(position, card);
+    if (at != 0 && Duel().EffectNegated != 0) {
+        SendHandCardToCemetery(kOpponent, at);
+    } else if (at != 0 && FindFreeMagicTrapSlot(kOpponent) != 0) {
+        RemoveFromHand(kOpponent, at, 0);
         if (code == 148_fx) game().effects.PickResult2 = 1;
         oppPlaceMTCard(card, target);
         const MonsterSlot& m = MonsterAt(kOpponent, target);
         if (m.EffectCode == 965_fx && !DuelIsOver())
             MonsterEffect(kOpponent, 965_fx, target, 0, m.CardNumber);
     }
-    if (const int now = StillAt(position, card)) RemoveFromHand(kOpponent, now, 0);
     // The cost is owed from a hand that may now be empty: nothing is then discarded.
     if (PaysWithDiscard(code) && Duel().OppHandCount > 0 && !DuelIsOver()) {
         int discards = 1;
@@ -173,7 +167,7 @@ void PiercingBoost(CardPlayCall&) {
             m.TurnAttackBonus += Card(card).Param1;
             m.Piercing = 1;
         }
-        SendHandCardToCemetery(kOpponent, i);
+        OppHandCardToCemetery(i, card);
         return true;
     });
 }

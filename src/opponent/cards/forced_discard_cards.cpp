@@ -71,7 +71,7 @@ void MillPlayer(CardPlayCall&) {
         Announce(card, "Your opponent plays this card!", "Magic Card");
         if (PlayerLetsItRun() && !DuelIsOver()) DiscardFromDeck(kPlayer, Card(card).Param1);
         ShowOppHandDebug();
-        if (OppHandCardAt(i) == card) HandExit(i);
+        HandExit(i, card);
         return true;
     });
 }
@@ -103,7 +103,7 @@ void PaidDiscardScan(int code, const std::function<void(const CardRecord&)>& eff
         const bool runs = PlayerLetsItRun();
         const bool answered = DiscardResponses(kPlayer, code);
         if (runs && !answered && !DuelIsOver()) effect(Card(card));
-        ExitPlayedCard(i, card);
+        HandExit(i, card);
         if (DuelIsOver()) return true;
         ResetPlayerHandView();
         ShowOppHandDebug();
@@ -159,7 +159,7 @@ void SwapHands(CardPlayCall&) {
         const int card = OppHandCardAt(i);
         PayCost(r.Param1);
         if (DuelIsOver()) return true;
-        HandExit(i);
+        HandExit(i, card);
         Announce(card, "Your opponent plays this card!", "Magic Card");
         const int playerCount = HandCount(kPlayer);
         const int oppCount = HandCount(kOpponent);

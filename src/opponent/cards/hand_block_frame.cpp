@@ -51,8 +51,8 @@ bool PlayerLetsItRun(int kind) {
     return Duel().EffectNegated == 0;
 }
 
-void HandExit(int position) {
-    if (OppHandCardAt(position) != 0) SendHandCardToCemetery(kOpponent, position);
+void HandExit(int position, int card) {
+    OppHandCardToCemetery(position, card);
 }
 
 void Aftercare(bool refresh) {
@@ -93,19 +93,6 @@ int CopiesInCemetery(int side, int card) {
 
 namespace vantor::card_plays {
 
-void ExitPlayedCard(int position, int card) {
-    if (OppHandCardAt(position) == card) {
-        HandExit(position);
-        return;
-    }
-    for (int i = HandPile(kOpponent).Count(); i >= 1; --i) {
-        if (OppHandCardAt(i) == card) {
-            HandExit(i);
-            return;
-        }
-    }
-}
-
 bool PlayHandCard(int position, const HandPlay& how,
                   const std::function<void(const CardRecord&)>& effect,
                   const std::function<void(const CardRecord&)>& beforeWindow) {
@@ -113,7 +100,7 @@ bool PlayHandCard(int position, const HandPlay& how,
     if (DuelIsOver() || card == 0) return false;
     const CardRecord& r = Card(card);
     Announce(card, how.text, how.title);
-    if (how.earlyExit) HandExit(position);
+    if (how.earlyExit) HandExit(position, card);
     if (beforeWindow) beforeWindow(r);
     bool runs = false;
     if (!DuelIsOver()) {
@@ -123,7 +110,7 @@ bool PlayHandCard(int position, const HandPlay& how,
         if (how.target != 0 && TargetedResponses(kPlayer, how.target)) runs = false;
         if (runs && effect) effect(r);
     }
-    if (!how.earlyExit) ExitPlayedCard(position, card);
+    if (!how.earlyExit) HandExit(position, card);
     if (how.showHand) Aftercare(how.refresh);
     return runs;
 }
@@ -148,7 +135,7 @@ void PlayWithOwnDiscard(int position, int discard,
     RemoveFromHand(kOpponent, discard, kToCemetery);
     if (discard < position) --position;
     if (!DuelIsOver() && PlayerLetsItRun(kClassMagic) && effect) effect(r);
-    ExitPlayedCard(position, card);
+    HandExit(position, card);
     ShowOppHandDebug();
 }
 

@@ -28,11 +28,9 @@ bool IsMagicOf(int position, int code);
 
 // The player's response window; true when it left the effect to run.
 bool PlayerLetsItRun(int kind = kClassMagic);
-// The played card goes to the Cemetery and the hand closes up.
-void HandExit(int position);
-// The played card's exit once its effect has run: the effect may have moved the hand, so the
-// card is looked for where it now lies.
-void ExitPlayedCard(int position, int card);
+// The played card, last seen at the position, goes to the Cemetery from where it lies now (a
+// window, an answer or the effect may have moved the hand) and the hand closes up.
+void HandExit(int position, int card);
 // The dialogue box and, when asked, the board.
 void Aftercare(bool refresh = true);
 

@@ -309,7 +309,7 @@ void NormalRevival(CardPlayCall&) {
         Announce(card, kPlays, "Card Play");
         ReviveUnableToAttack(at);
         Duel().PendingEffect.ArmedCode = 0;
-        ExitPlayedCard(i, card);
+        HandExit(i, card);
         return true;
     });
 }
@@ -512,7 +512,7 @@ void SwapSummon(CardPlayCall&) {
         DestroyMonsterByEffect(kOpponent, sacrifice, kOpponent);
         bool runs = false;
         if (!DuelIsOver()) runs = PlayerLetsItRun(r.Class);
-        ExitPlayedCard(i, card);
+        HandExit(i, card);
         if (!runs || DuelIsOver() || !TakeFromSource(found, wanted)) return true;
         Announce(wanted, kSpecialSummonsCard, "Special Summon");
         SummonTaken(wanted, ChooseDefenseMode(kOpponent, wanted));

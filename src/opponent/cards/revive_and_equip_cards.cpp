@@ -107,7 +107,7 @@ void ReviveByKeyword(int position, int card, int at, int monster) {
             PlaceMonster(kOpponent, monster, {.position = ChooseDefenseMode(kOpponent, monster)});
         }
     }
-    ExitPlayedCard(position, card);
+    HandExit(position, card);
 }
 
 void ReviveBlock(CardPlayCall& call) {

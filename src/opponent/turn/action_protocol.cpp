@@ -26,10 +26,6 @@ void LeaveHand(int position) {
     RemoveFromHand(kOpponent, position, 0);
 }
 
-void LeaveHandAfterEffect(int position, int card) {
-    if (const int at = WhereInHandNow(position, card)) LeaveHand(at);
-}
-
 void FillZone(int zone, int card, int faceDown) {
     MagicTrapSlot& z = MagicTrapAt(kOpponent, zone);
     z.CardNumber = card;
@@ -70,10 +66,12 @@ int GateBlockingZone() {
 }  // namespace
 
 int WhereInHandNow(int position, int card) {
-    int at = HandCard(position) == card ? position : 0;
-    for (int i = Duel().OppHandCount; at == 0 && i >= 1; --i)
-        if (HandCard(i) == card) at = i;
-    return at;
+    return WhereNow({kOpponent, PileKind::Hand, position}, card);
+}
+
+bool OppHandCardToCemetery(int position, int card, MoveSite site) {
+    return MoveCard(card, {kOpponent, PileKind::Hand, position}, {kOpponent, Landing::Cemetery},
+                    site);
 }
 
 int ScanOppHand(int passes, bool endAtFirstAction, FunctionRef<bool(int)> tryCard) {
@@ -105,7 +103,7 @@ bool OppPlay(int position, const OppAction& action, const std::function<void()>&
     const bool runs = Duel().EffectNegated == 0;
     if (runs && effect) effect();
     // By its old position the card behind it would go instead, and this one twice.
-    if (const int at = WhereInHandNow(position, card)) SendHandCardToCemetery(kOpponent, at);
+    OppHandCardToCemetery(position, card);
     return runs;
 }
 
@@ -121,16 +119,22 @@ int OppPlace(int position, const OppAction& action, const std::function<void()>&
     Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = Duel().EffectNegated != 0;
-    if (negated) {
-        SendToCemetery(kOpponent, card);
-    } else {
-        if (cost) cost();
+    if (!negated && cost) cost();
+    // The card leaves the hand from where it lies now, before it lands: an answer may have moved
+    // the hand or taken the card itself, which then is neither placed nor sent anywhere.
+    const int at = WhereInHandNow(position, card);
+    if (MagicTrapAt(kOpponent, zone).CardNumber != 0) zone = FindFreeMagicTrapSlot(kOpponent);
+    bool placed = false;
+    if (at != 0 && negated) {
+        SendHandCardToCemetery(kOpponent, at);
+    } else if (at != 0 && zone >= 1 && zone <= 5) {
+        LeaveHand(at);
         FillZone(zone, card, 0);
+        placed = true;
         if (effect) effect();
     }
-    LeaveHandAfterEffect(position, card);
     AfterZoneFilled();
-    return negated ? 0 : zone;
+    return placed ? zone : 0;
 }
 
 int OppSet(int position) {

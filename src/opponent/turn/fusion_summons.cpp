@@ -57,8 +57,15 @@ void Pick(FusionCall& c, int entry) {
     c.cards.push_back(PickedCard(entry));
 }
 
+// No more than five materials are ever picked.
 bool Full(const FusionCall& c) {
-    return static_cast<int>(c.picked.size()) >= c.needed;
+    return static_cast<int>(c.picked.size()) >= std::min(c.needed, 5);
+}
+
+// A monster with no material list is never fused, as it cannot be by the player either; one
+// that asks for more than five materials never gets them all.
+bool AllPicked(const FusionCall& c) {
+    return c.needed > 0 && static_cast<int>(c.picked.size()) >= c.needed;
 }
 
 // The first monster of the Fusion Deck that this Fusion card may make; only it is tried.
@@ -121,9 +128,9 @@ void MatchGeneric(FusionCall& c, int k) {
 
 void Step3MatchMaterials(FusionCall& c) {
     const CardRecord& r = Card(c.monster);
-    c.needed = std::clamp(r.MaterialCount, 0, 5);
+    c.needed = r.MaterialCount;
     for (int k = 1; k <= 5; ++k) c.open[k] = r.Material[k];
-    for (int k = 1; k <= c.needed; ++k) {
+    for (int k = 1; k <= std::min(c.needed, 5); ++k) {
         if (c.open[k] > 0) {
             MatchByNumber(c, k, true);
             MatchByNumber(c, k, false);
@@ -196,6 +203,9 @@ void Step6Fuse(FusionCall& c) {
         TakeFromFusionDeck(kOpponent, c.position, 0);
         PlaceMonster(kOpponent, c.monster, {.position = position, .summonKind = kSummonByEffect});
     }
+    // The sums are this fusion's: cleared, a 369 or 1067 monster placed later in the turn by
+    // another way does not take its values from these materials (the player's fusion clears
+    // them the same way).
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
     RefreshBoard(0, 0);
@@ -265,7 +275,7 @@ void oppFusionSummon(int handSlot) {
     if (card > 0 && d.OppFusionCount > 0 && !DuelIsOver() && Step2ChooseMonster(c)) {
         Step3MatchMaterials(c);
         const int code = Card(card).EffectCode;
-        if (c.needed > 0 && Full(c) && RoomForMonster(c) && Step5PlayCard(handSlot, card)) {
+        if (AllPicked(c) && RoomForMonster(c) && Step5PlayCard(handSlot, card)) {
             Step6Fuse(c);
             NoteFxReached(FxReach::kComputerSummon, code);
         }

@@ -78,12 +78,13 @@ bool MayPlace() {
     return !DuelIsOver() && FreeZone();
 }
 
+InPile InHand(const HandSummonCall& c) {
+    return {kOpponent, PileKind::Hand, c.position};
+}
+
 // Where the hand card is now: the costs and answers may have moved the hand. 0 when gone.
 int PositionNow(const HandSummonCall& c) {
-    DuelState& d = Duel();
-    if (c.position >= 1 && c.position <= d.OppHandCount && d.OppHand[c.position] == c.card)
-        return c.position;
-    return FirstExactCopyInHand(kOpponent, c.card);
+    return WhereNow(InHand(c), c.card);
 }
 
 // put: oppPutMonsterOnField takes the card out of the hand and announces it.
@@ -106,21 +107,19 @@ void AnnouncePlace(int card, int position, int kind) {
     PlaceMonster(kOpponent, card, {.position = position, .summonKind = kind});
 }
 
-// place, the card leaving the hand after the placement: it is still in the hand while the
-// player answers and the summon's effects run.
+// place, announced while the card is still in the hand, then taken out of the hand where it
+// lies and only then placed: left in the hand while the player answers and the summon's effects
+// run, it could be discarded or sent away from there and stand in two places.
 bool PlaceAfter(const HandSummonCall& c, int position, int kind) {
     if (!MayPlace() || PositionNow(c) == 0) return false;
-    AnnouncePlace(c.card, position, kind);
-    if (const int at = PositionNow(c); at > 0) RemoveFromHand(kOpponent, at, 0);
-    return true;
+    Announce(c.card, "Your opponent Special Summons this card!", "Special Summon");
+    return PlaceFrom(kOpponent, c.card, InHand(c), {.position = position, .summonKind = kind});
 }
 
 // place, the card leaving the hand before it is announced.
 bool PlaceBefore(const HandSummonCall& c, int position, int kind) {
     if (!MayPlace()) return false;
-    const int at = PositionNow(c);
-    if (at == 0) return false;
-    RemoveFromHand(kOpponent, at, 0);
+    if (!TakeOutNow(c.card, InHand(c))) return false;
     AnnouncePlace(c.card, position, kind);
     return true;
 }
@@ -207,7 +206,8 @@ void Block02LifeCost() {
     });
 }
 
-// 482, 483, 622: one Light and one Dark card of the Cemetery removed.
+// 482, 483, 622: one Light and one Dark card of the Cemetery removed. They go to the Removed
+// pile rather than out of the duel without a trace.
 void Block03LightAndDark() {
     ScanBlock(kLock | kRoom, {482_fx, 483_fx, 622_fx}, [](HandSummonCall& c) {
         const auto light =
@@ -292,7 +292,7 @@ void Block08Copies() {
         if (CountMonsters(kOpponent) - 1 + theirs > 5 || theirs <= 0) return false;
         Announce(c.card, "Your opponent activates this card!", "Card Activation");
         DestroyMonsterByEffect(kOpponent, zone, kCauseActivation);
-        if (const int at = PositionNow(c); at > 0) SendHandCardToCemetery(kOpponent, at);
+        OppHandCardToCemetery(c.position, c.card);
         const int copies = CountMonsters(kPlayer);
         for (int k = 0; k < copies && MayPlace(); ++k)
             PlaceMonster(kOpponent, copy, {.summonKind = kSummonByEffect});
@@ -393,23 +393,26 @@ void Block15EmptySide() {
     });
 }
 
-// 1026: discards pieces of the hand.
+// 1026: leaves the hand, then discards pieces of the hand, each found where it lies: a piece
+// arriving in the Cemetery may call a monster out of the hand and move the others.
 void Block16DiscardPieces() {
     ScanBlock(kLock | kRoom, {1026_fx}, [](HandSummonCall& c) {
         DuelState& d = Duel();
         std::vector<int> pieces;
         for (int j = 1; j <= d.OppHandCount; ++j)
-            if (j != c.position && IsOmbrakPiece(d.OppHand[j])) pieces.push_back(j);
+            if (j != c.position && IsOmbrakPiece(d.OppHand[j])) pieces.push_back(d.OppHand[j]);
         if (static_cast<int>(pieces.size()) < c.r().Param1 || c.r().Param1 < 0) return false;
         pieces.resize(static_cast<size_t>(c.r().Param1));
-        int gone = 0;
-        for (int j : pieces) {
-            const int now = j - gone;
-            Announce(d.OppHand[now], "Your opponent discards this card!", "Discard");
-            RemoveFromHand(kOpponent, now, kToCemetery);
-            ++gone;
+        if (!MayPlace() || !TakeOutNow(c.card, InHand(c))) return false;
+        for (int piece : pieces) {
+            if (DuelIsOver()) return true;
+            if (WhereNow({kOpponent, PileKind::Hand}, piece) == 0) continue;
+            Announce(piece, "Your opponent discards this card!", "Discard");
+            MoveCard(piece, {kOpponent, PileKind::Hand}, {kOpponent, Landing::Cemetery});
         }
-        return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+        if (DuelIsOver()) return true;
+        AnnouncePlace(c.card, Cdm(c.card), kSummonByEffect);
+        return true;
     });
 }
 
@@ -487,6 +490,7 @@ void Block23RemoveSubType() {
         d.PendingEffect.ArmedCode = 1097_fx;
         game().effects.PickResult2 = static_cast<int>(at.size());
         const bool placed = PlaceBefore(c, Cdm(c.card), kSummonByEffect);
+        // Left armed, 1097 would reach every later placement and answer of the turn.
         if (d.PendingEffect.ArmedCode == 1097_fx) d.PendingEffect.ArmedCode = 0;
         return placed;
     });

@@ -111,8 +111,7 @@ void Step45HalfLifeForDeckTop() {
                 ShuffleDeck(kOpponent);
             }
         }
-        const int at = OppHandAt(p) == card ? p : FirstExactCopyInHand(kOpponent, card);
-        if (at > 0) RemoveFromHand(kOpponent, at, kToCemetery);
+        OppHandCardToCemetery(p, card);
         return true;
     });
 }
@@ -128,8 +127,10 @@ void Step46ReplaceNamedMonster() {
         }
         if (zone == 0) return false;
         DestroyMonster(kOpponent, zone, 0);
-        if (DuelIsOver() || OppHandAt(p) != card) return true;
-        oppPutMonsterOnField(p, 1, 0, 1);
+        // What the destruction set off may have moved the hand, or taken the card.
+        const int at = WhereInHandNow(p, card);
+        if (DuelIsOver() || at == 0) return true;
+        oppPutMonsterOnField(at, 1, 0, 1);
         ShowOppHandDebug();
         return true;
     });
@@ -164,22 +165,25 @@ void OfferSacrifices(const std::vector<int>& chosen) {
     Array1<int, 5>& list = Duel().Summoning.SelectionList;
     for (int i = 1; i <= 5; ++i) list[i] = 0;
     for (std::size_t i = 0; i < chosen.size(); ++i) list[static_cast<int>(i) + 1] = chosen[i];
-    int removed = 0;
-    for (int entry : chosen) {
+    // The hand Sacrifices are named by card: each removal, and what a destroyed Sacrifice sets
+    // off, moves the cards behind it.
+    std::vector<int> cards;
+    for (int entry : chosen) cards.push_back(entry <= 5 ? 0 : OppHandAt(entry - 10));
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
         if (DuelIsOver()) return;
+        const int entry = chosen[i];
         if (entry <= 5) {
             const int card = MonsterAt(kOpponent, entry).CardNumber;
             Announce(card, "Your opponent sacrifices a " + Card(card).Name + "!", "Effect");
             DestroyMonsterByEffect(kOpponent, entry, 1);
         } else {
-            // Each removal moves the cards behind it down one position.
-            const int at = entry - 10 - removed;
-            const int card = OppHandAt(at);
+            const int card = cards[i];
+            const int at = WhereInHandNow(entry - 10, card);
+            if (at == 0) continue;
             Announce(card,
                      "Your opponent sacrifices a " + Card(card).Name + " from his or her hand!",
                      "Effect");
             RemoveFromHand(kOpponent, at, kToCemetery);
-            ++removed;
         }
     }
 }
@@ -266,11 +270,11 @@ void Step49OneOfTwoNamedMonsters() {
         if (source.card == 0) return false;
         Announce(card, "Your opponent plays this card!", "Card Activation");
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-        int played = OppHandAt(p) == card ? p : FirstExactCopyInHand(kOpponent, card);
         if (d.EffectNegated == 0 && !DuelIsOver()) {
             const bool fromHand = source.fromHand;
             const PileRef pile = fromHand ? HandPile(kOpponent) : DeckPile(kOpponent);
-            // The window may have moved the cards: the source must still be where it was.
+            // The window may have moved the cards: the source is summoned only while it is still
+            // where it was.
             if (pile[source.position] == source.card) {
                 Announce(source.card,
                          fromHand ? "Your opponent Special Summons this card from his or her hand!"
@@ -278,7 +282,6 @@ void Step49OneOfTwoNamedMonsters() {
                          "Special Summon");
                 if (fromHand) {
                     RemoveFromHand(kOpponent, source.position, 0);
-                    if (source.position < played) --played;
                 } else {
                     RemoveFromDeck(kOpponent, source.position, 0);
                 }
@@ -286,7 +289,8 @@ void Step49OneOfTwoNamedMonsters() {
                                            {.position = ChooseDefenseMode(kOpponent, source.card)});
             }
         }
-        if (played > 0 && OppHandAt(played) == card) SendHandCardToCemetery(kOpponent, played);
+        // The window and the summon's answers may have moved the hand under the played card.
+        OppHandCardToCemetery(p, card);
         return true;
     });
 }

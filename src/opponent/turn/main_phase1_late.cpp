@@ -187,7 +187,8 @@ bool OppPlayAgainst(int position, const OppAction& action, int slot,
     const bool answered = slot != 0 && TargetedResponses(kPlayer, slot);
     const bool runs = !negated && !answered && slot != 0 && Occupied(MonsterAt(kPlayer, slot));
     if (runs && effect) effect();
-    SendHandCardToCemetery(kOpponent, position);
+    // An answer may have moved the hand: by its old position another card would go instead.
+    OppHandCardToCemetery(position, card);
     return runs;
 }
 

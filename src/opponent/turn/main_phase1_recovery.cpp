@@ -145,8 +145,11 @@ void Step16MonsterForThePlayer() {
             if (MonsterAt(kPlayer, z).CardNumber != gone) ++made;
         }
         if (made < c.Param1 || DuelIsOver() || FindFreeMonsterSlot(kPlayer) == 0) return false;
+        // What the destroyed Sacrifices set off may have moved the hand, or taken the card.
+        const int at = WhereInHandNow(p, card);
+        if (at == 0) return true;
         Announce(card, "Your opponent Special Summons this Monster to your Field!", "Effect");
-        RemoveFromHand(kOpponent, p, 0);
+        RemoveFromHand(kOpponent, at, 0);
         PlaceMonster(kPlayer, card, {.owner = kOwnedByOtherSide});
         AfterHandPlay();
         d.OppNormalSummoned = 1;
@@ -245,7 +248,7 @@ void Step20DefenceToAttack() {
                 }
             }
         }
-        SendHandCardToCemetery(kOpponent, p);
+        OppHandCardToCemetery(p, card);
         AfterPositionCard();
         return true;
     });

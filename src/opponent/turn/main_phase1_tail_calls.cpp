@@ -2,6 +2,7 @@
 // contact fusions, its Union monsters equipping themselves, the monster discard for both
 // hands, its countdown card and its Reverse pick.
 #include <initializer_list>
+#include <vector>
 
 #include "board/board_access.h"
 #include "board/piles.h"
@@ -82,20 +83,21 @@ void UnionMovesBySubType() {
 }
 
 // Every Monster card of the side's hand goes to the Cemetery; the computer's are announced.
+// Each leaves the hand before it lands, found where it lies now: what a card's arrival in the
+// Cemetery sets off (a copy called out of the hand) must not find it still in the hand, and may
+// move the hand under the cards still to go.
 void DiscardMonsterCards(int side) {
-    PileRef hand = HandPile(side);
-    const int count = hand.Count();
-    int discarded = 0;
-    for (int i = 1; i <= count; ++i) {
-        const int card = hand[i];
-        if (card <= 0 || Card(card).Class != kClassMonster) continue;
+    const PileRef hand = HandPile(side);
+    std::vector<int> monsters;
+    for (int i = 1; i <= hand.Count(); ++i)
+        if (hand[i] > 0 && Card(hand[i]).Class == kClassMonster) monsters.push_back(hand[i]);
+    for (int card : monsters) {
+        if (DuelIsOver()) return;
+        const int at = FirstExactCopyInHand(side, card);
+        if (at == 0) continue;
         if (side == kOpponent) Announce(card, "Your opponent discards this card.", "Effect");
-        SendToCemetery(side, card);
-        hand[i] = 0;
-        ++discarded;
+        SendHandCardToCemetery(side, at);
     }
-    CompactHand(side);
-    hand.Count() -= discarded;
 }
 
 // Needs the computer's own Field card named by the card; one play ends the step.
@@ -133,7 +135,7 @@ void StartCountdown() {
             d.OppDelayedEffect[1] = 609_fx;
             d.OppDelayedEffect[2] = r.Param2;
         }
-        SendHandCardToCemetery(kOpponent, i);
+        OppHandCardToCemetery(i, card);
         return true;
     });
 }

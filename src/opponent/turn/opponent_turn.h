@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/moves.h"
 #include "platform/function_ref.h"
 
 namespace vantor {
@@ -97,13 +98,16 @@ bool OppGateOpen(int card);
 // Where the hand card that was at position lies now: an answer or an effect may have moved the
 // hand (a card summoned or discarded from it) or taken the card itself. 0 when gone.
 int WhereInHandNow(int position, int card);
+// The hand card last seen at position goes to the Cemetery from where it lies now; false, and
+// nothing moved, when it is no longer in the hand.
+bool OppHandCardToCemetery(int position, int card, MoveSite site = MoveSite::current());
 // Announces the hand card, lets the player answer, runs effect unless negated, and sends the
 // card to the Cemetery either way. Answers whether the effect ran.
 bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect);
 // Puts the hand card face up into the first empty Magic/Trap zone after the player's window;
-// cost is paid first if not negated, and effect runs once the zone is filled, the card still in
-// the hand. A negated card goes to the Cemetery. Answers the zone, 0 when negated or no zone
-// was free.
+// cost is paid first if not negated, and effect runs once the card has left the hand for the
+// zone. A negated card goes to the Cemetery. Answers the zone, 0 when negated, when no zone was
+// free or when an answer took the card from the hand.
 int OppPlace(int position, const OppAction& action, const std::function<void()>& cost = {},
              const std::function<void()>& effect = {});
 // Sets the hand card face down in the first free zone; only its back is shown, no window.

@@ -457,6 +457,50 @@ TEST_F(DuelBoardTest, ThePileViewersDisarmAndShowTheRightSide) {
     EXPECT_EQ(d.DisplayCard, kWarrior);
 }
 
+// A pile window opened to look never picks for a code, armed before it opened (the statistics'
+// Cemetery link leaves it armed) or while it stays open, and it closes with the board.
+TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
+    BattleForm& b = OpenBoard(1);
+    auto& d = Duel();
+    d.PlayerRemoved[1] = kWarrior;
+    d.PlayerRemovedCount = 1;
+    d.OppRemoved[1] = kMage;
+    d.OppRemovedCount = 1;
+    ui.MouseDown(b.picOppRemoved, kLeftButton);
+    frmRemoved& removed = FormOf<frmRemoved>();
+    EXPECT_EQ(removed.Caption, "Your Opponent's Removed From Game Pile");
+    d.PendingEffect.ArmedCode = 870_fx;  // armed while the viewer stays open
+    ui.Click(removed.CloseButton);
+    EXPECT_FALSE(removed.Loaded());
+    EXPECT_EQ(d.PlayerRemovedCount, 1) << "the player's own pile was picked from";
+    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 870_fx);
+
+    d.PendingEffect.ArmedCode = 1315_fx;  // armed before the viewer opens
+    d.Play.NameKeyword = "";
+    d.OppCemetery[1] = kWarrior;
+    d.OppCemeteryCount = 1;
+    ui.Click(b.Command3);
+    ui.Click(FormOf<DuelStatsForm>().StatOppDiscardCountPanel);
+    ShowDiscardForm& cemetery = FormOf<ShowDiscardForm>();
+    ui.Click(cemetery.CloseButton);
+    EXPECT_FALSE(cemetery.Loaded());
+    EXPECT_TRUE(ui.Boxes.empty());
+    EXPECT_EQ(d.OppCemeteryCount, 1);
+    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 1315_fx) << "the waiting effect stays armed";
+
+    // A viewer left open closes with the board.
+    d.PendingEffect.ArmedCode = 0;
+    ui.MouseDown(b.picOppRemoved, kLeftButton);
+    ASSERT_TRUE(removed.Loaded());
+    d.OppLP = 0;
+    CheckDuelOver();
+    ASSERT_FALSE(board().Loaded());
+    EXPECT_FALSE(removed.Loaded());
+    EXPECT_FALSE(FormOf<DuelStatsForm>().Loaded());
+}
+
 TEST_F(DuelBoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
     BattleForm& b = OpenBoard(1);
     auto& d = Duel();

@@ -331,5 +331,34 @@ TEST_F(ChoiceCardsTest, AttackChangesStopAtTheSixteenBitLimits) {
     }
 }
 
+// The card stays in the card window from its play through the choice of its effect, and
+// closes once after both boxes.
+TEST_F(ChoiceCardsTest, TheCardWindowStaysOpenThroughTheChoiceOfItsEffect) {
+    for (const bool firstEffect : {true, false}) {
+        SCOPED_TRACE(firstEffect ? "first effect" : "second effect");
+        Fresh();
+        SetHand(2, {Magic(700, 720_fx, {.p1 = 1156, .p2 = 100})});
+        Monster(2, 1, Beast(720, 1000, 0));
+        if (firstEffect)
+            SetDeck(2, {Beast(1156, 0, 0)});
+        else
+            SetCemetery(2, {Beast(1156, 0, 0)});
+        std::vector<std::string> seen;
+        ui.SetBoxWatch(
+            [&seen](const platform::MessageBoxRecord& box) { seen.push_back(box.Text); });
+        ui.SetHideWatch([&seen](platform::Form& f) {
+            if (f.Name() == "DisplayForm") seen.push_back("(card window closed)");
+        });
+        oppChoiceCards();
+        ui.SetBoxWatch(nullptr);
+        ui.SetHideWatch(nullptr);
+        ASSERT_GE(seen.size(), 3u);
+        EXPECT_EQ(seen[0], "Your opponent plays this card!");
+        EXPECT_EQ(seen[1],
+                  firstEffect ? "The first effect is chosen." : "The second effect is chosen.");
+        EXPECT_EQ(seen[2], "(card window closed)");
+    }
+}
+
 }  // namespace
 }  // namespace vantor

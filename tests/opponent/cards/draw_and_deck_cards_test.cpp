@@ -208,5 +208,19 @@ TEST_F(DrawAndDeckTest, ADrawFromAnEmptyDeckEndsTheDuelAndNothingFollows) {
     EXPECT_EQ(CountBoxes("Your opponent plays this card!"), 1);
 }
 
+// The computer's discarder answers the player's counter by discarding the first Magic card of the
+// hand, which lies before the named card: the named card is discarded from where it lies now.
+TEST_F(DrawAndDeckTest, The1546DiscardFindsTheNamedCardAfterTheHandMoved) {
+    Define(700, {.cls = kClassMagic, .effect = 1546_fx, .p1 = 1, .text1 = "wyrm"});
+    Define(711, {.cls = kClassMagic, .name = "Red Wyrm"});
+    SetHand(2, {700, Magic(720, 0), 711});
+    SetDeck(2, DefinePlainCards(740, 2));
+    Monster(2, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+    NegateNextWindow();
+    oppDrawAndDeckCards();
+    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{700, 720, 711}));
+    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{740});
+}
+
 }  // namespace
 }  // namespace vantor

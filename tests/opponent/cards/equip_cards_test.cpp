@@ -199,5 +199,44 @@ TEST_F(EquipCardsTest, PiercingBoost) {
     RunArmCases(cases, oppEquipCards);
 }
 
+// The computer's discarder answers the player's counter with the first Magic card of its hand:
+// the equip card itself, still in the hand during the window. It is then neither bound nor left
+// twice; the piercing boost behind a discarded card leaves from where it lies.
+TEST_F(EquipCardsTest, AnAnswerThatMovesTheHandDuringTheWindow) {
+    const std::vector<Case> cases = {
+        {"the equip card discarded during the window is not bound",
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(700, 88_fx)});
+             t.Monster(2, 1, t.Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+             t.NegateNextWindow();
+         },
+         {kMagicCard,
+          "You have a Card 690 placed. Would you like to activate it now? | Confirmation",
+          "Your opponent activates this Monster's effect! | Effect Activation",
+          "Your opponent discards this card. | Discard"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(BoundTo(700), 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
+         }},
+        {"1312 behind a card discarded during the window",
+         [](LateStepsTest& t) {
+             t.Monster(1, 1, t.Beast(711, 1000, 0));
+             t.SetHand(2, {t.Magic(701, 0), t.Magic(700, 1312_fx, {.p1 = 500}), t.Magic(702, 0)});
+             t.Monster(2, 1, t.Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+             t.NegateNextWindow();
+         },
+         {"Your opponent plays this card! | Card Activation",
+          "Your opponent chooses this Monster. | Effect",
+          "You have a Card 690 placed. Would you like to activate it now? | Confirmation",
+          "Your opponent activates this Monster's effect! | Effect Activation",
+          "Your opponent discards this card. | Discard"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{701, 700}));
+             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{702});
+         }},
+    };
+    RunArmCases(cases, oppEquipCards);
+}
+
 }  // namespace
 }  // namespace vantor

@@ -159,5 +159,18 @@ TEST_F(ForcedDiscardTest, NinetyFiveDiscardsAtRandomThenLetsThePlayerChoose) {
     EXPECT_EQ(testing::CardsInDuel(), before);
 }
 
+// The computer's discarder answers the player's counter by discarding the first Magic card of the
+// hand, which lies before the played 124: the 124 still leaves the hand, from where it lies now.
+TEST_F(ForcedDiscardTest, A124WhoseHandMovedDuringTheWindowStillLeavesIt) {
+    SetHand(2, {Magic(720, 0), Magic(700, 124_fx, {.p1 = 1}), Magic(701, 0)});
+    SetDeck(1, DefinePlainCards(750, 2));
+    Monster(2, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+    NegateNextWindow();
+    oppForceDiscardCards();
+    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, 700}));
+    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{701});
+    EXPECT_EQ(d.PlayerDeckCount, 1) << "left in the hand, it was played a second time";
+}
+
 }  // namespace
 }  // namespace vantor

@@ -219,6 +219,31 @@ TEST_F(FusionSummonsTest, TheFusionCardPicksItsMaterials) {
              EXPECT_EQ(t.d.OppFusionCount, 1);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
+        {"a monster asking for more materials than it lists is never fused",
+         [](LateStepsTest& t) {
+             DefineCards(t);
+             t.Beast(706, 100, 100);
+             t.Beast(707, 100, 100);
+             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB, kC, 706, 707})});
+             t.g.cards[kFusion].MaterialCount = 6;
+             t.SetHand(2, {kCard, kA, kB, kC, 706, 707});
+         },
+         {},
+         [](LateStepsTest& t) {
+             ExpectNothingPlayed(t);
+             EXPECT_EQ(t.d.OppHandCount, 6);
+         }},
+        {"a monster with no material list is never fused",
+         [](LateStepsTest& t) {
+             DefineCards(t);
+             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {})});
+             t.SetHand(2, {kCard, kA});
+         },
+         {},
+         [](LateStepsTest& t) {
+             ExpectNothingPlayed(t);
+             EXPECT_EQ(t.d.OppHandCount, 2);
+         }},
     };
     RunArmCases(cases, &FuseWithCardAt1);
 }

@@ -1,6 +1,7 @@
 // The computer's summons from the hand by its monsters' own conditions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -426,6 +427,188 @@ TEST_F(HandSummonsTest, NothingActsOnceTheDuelIsDecided) {
             "You have lost the duel! | End", "You've gained 0 Duel Points! | Duel Points"},
            [](LateStepsTest&) { EXPECT_TRUE(DuelIsOver()); }};
     c.made = {{300, 1}};
+    RunArmCase(c, &oppSummonFromHand);
+}
+
+// The player's Set card that answers the computer's summon by sending every copy of the summoned
+// card from the computer's hand to its Cemetery; with it answered Yes, a summoned card that still
+// lay in the hand would stand on the field and in the Cemetery at once.
+void CopiesAnswer(LateStepsTest& t) {
+    NormalSummonUsed(t);
+    t.PutMagicTrap(1, 5, t.Define(690, {.cls = kClassTrap, .effect = 109_fx, .p1 = 9000}),
+                   {.faceDown = 1});
+}
+
+const std::string kCopiesQuestion = "Would you like to activate this card? | Confirmation";
+
+// Every block whose card used to leave the hand after its placement takes it out first, so
+// nothing that answers the summon finds it there too.
+TEST_F(HandSummonsTest, ASummonedCardHasLeftTheHandBeforeTheAnswers) {
+    struct Row {
+        const char* name;
+        int card;
+        std::function<void(LateStepsTest&)> arrange;
+        std::vector<std::string> costs;
+        std::vector<std::string> after{};  // the computer's own answers to the Set card
+    };
+    const std::vector<Row> rows{
+        {"141",
+         815,
+         [](LateStepsTest& t) {
+             for (int z = 1; z <= 3; ++z) t.Monster(1, z, t.Beast(810 + z, 1000, 1000));
+             t.SetHand(2, {t.Beast(815, 2000, 1000, 0, 4, 141_fx, {.p1 = 2})});
+         },
+         {}},
+        {"786",
+         822,
+         [](LateStepsTest& t) {
+             t.d.FieldCard.CardNo = 820;
+             t.Monster(2, 2, t.Beast(821, 1000, 1000));
+             t.SetHand(2, {t.Beast(822, 2000, 1000, 0, 4, 786_fx, {.p1 = 820, .p2 = 821})});
+         },
+         {"Your opponent sacrifices this card! | Sacrifice"}},
+        {"726",
+         835,
+         [](LateStepsTest& t) {
+             t.SetHand(2, {t.Magic(1900, 0), t.Beast(835, 2000, 1000, 0, 4, 726_fx, {.p1 = 1})});
+         },
+         {"Your opponent discards this card. | Discard"}},
+        {"578",
+         836,
+         [](LateStepsTest& t) {
+             t.PutNewMagicTrap(2, 1, 837, 0, {}, kClassMagic, 4);
+             t.SetHand(2, {t.Beast(836, 2000, 1000, 0, 4, 578_fx, {.p1 = 837})});
+         },
+         {}},
+        {"865",
+         841,
+         [](LateStepsTest& t) {
+             t.PutNewMagicTrap(1, 2, 840, 0);
+             t.SetHand(2, {t.Beast(841, 2000, 1000, 0, 4, 865_fx, {.p1 = 840, .p2 = 1000})});
+         },
+         {}},
+        {"871",
+         871,
+         [](LateStepsTest& t) {
+             t.Monster(2, 1, t.Beast(870, 1000, 1000));
+             t.SetHand(2, {t.Beast(871, 2500, 1000, 0, 4, 871_fx, {.p1 = 870})});
+         },
+         {"Your opponent sacrifices this card! | Effect"}},
+        {"994",
+         874,
+         [](LateStepsTest& t) {
+             t.Monster(2, 3, t.Beast(873, 1000, 1000));
+             t.SetHand(2, {t.Beast(874, 2500, 1000, 0, 4, 994_fx, {.p1 = 873})});
+         },
+         {"Your opponent removes this card from the game! | Effect"}},
+        {"1215",
+         876,
+         [](LateStepsTest& t) {
+             t.Define(875, {.atk = 1000, .name = "Ace One"});
+             t.Monster(2, 1, 875);
+             t.Define(876, {.effect = 1215_fx, .atk = 2500, .text1 = "ace"});
+             t.SetHand(2, {876});
+         },
+         {"Your opponent sacrifices this card! | Effect"}},
+        {"1020",
+         877,
+         [](LateStepsTest& t) {
+             t.Monster(1, 1, t.Beast(878, 1000, 1000));
+             t.SetHand(2, {t.Beast(877, 2500, 1000, 0, 4, 1020_fx)});
+         },
+         {}},
+        {"526",
+         891,
+         [](LateStepsTest& t) {
+             t.Monster(2, 1, t.Beast(890, 1000, 1000));
+             t.SetHand(2, {t.Beast(891, 500, 500, 0, 4, 526_fx, {.p1 = 890})});
+         },
+         {}},
+        {"929",
+         892,
+         [](LateStepsTest& t) {
+             t.Monster(2, 1, t.Beast(890, 1000, 1000));
+             t.SetHand(2, {t.Beast(892, 500, 500, 0, 4, 929_fx, {.p1 = 890})});
+         },
+         {}},
+        {"872",
+         899,
+         [](LateStepsTest& t) {
+             for (int z = 1; z <= 2; ++z) t.Monster(2, z, t.Beast(892 + z, 500, 500, 1, 4));
+             t.SetHand(2,
+                       {t.Define(899, {.effect = 872_fx, .atk = 2500, .p1 = 1, .p2 = 4, .p3 = 2})});
+         },
+         {"Your opponent sacrifices this Monster! | Sacrifice",
+          "Your opponent sacrifices this Monster! | Sacrifice"},
+         // The summoned 872 negates the Set card itself.
+         {"Your opponent activates this card's effect! | Effect Activation"}},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> boxes = row.costs;
+        boxes.push_back(kSummonBox);
+        boxes.push_back(kCopiesQuestion);
+        boxes.insert(boxes.end(), row.after.begin(), row.after.end());
+        Case c{row.name,
+               [&row](LateStepsTest& t) {
+                   CopiesAnswer(t);
+                   row.arrange(t);
+               },
+               boxes,
+               [card = row.card](LateStepsTest& t) {
+                   EXPECT_GT(t.SlotOf(2, card), 0);
+                   EXPECT_EQ(t.d.OppHandCount, 0);
+               },
+               2,
+               {platform::vbYes}};
+        RunArmCase(c, &oppSummonFromHand);
+    }
+}
+
+// The player counters the computer's 141 and the computer's discarder pays for its answer with
+// the only card of its hand: the 141, once in the hand during the answer, stood on the field and
+// in the Cemetery at once. Out of the hand first, the discarder has nothing to pay with, the
+// counter stands and the negated 141 goes to the Cemetery alone.
+TEST_F(HandSummonsTest, TheComputersDiscardDuringTheAnswerNoLongerFindsTheSummonedCard) {
+    Case c{"141 answered by a counter the computer's discarder would pay for",
+           [](LateStepsTest& t) {
+               NormalSummonUsed(t);
+               for (int z = 1; z <= 3; ++z) t.Monster(1, z, t.Beast(810 + z, 1000, 1000));
+               t.Monster(2, 5, t.Beast(816, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+               t.PutMagicTrap(1, 5, t.Define(691, {.cls = kClassTrap, .effect = 188_fx}),
+                              {.faceDown = 1});
+               t.SetHand(2, {t.Beast(815, 2000, 1000, 0, 4, 141_fx, {.p1 = 1})});
+           },
+           {kSummonBox,
+            "You have a Card 691 placed. Would you like to activate it now? | Confirmation"},
+           [](LateStepsTest& t) {
+               EXPECT_EQ(t.SlotOf(2, 815), 0);
+               EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{815});
+               EXPECT_EQ(t.d.OppHandCount, 0);
+           },
+           2,
+           {platform::vbYes}};
+    RunArmCase(c, &oppSummonFromHand);
+}
+
+// 1026 leaves the hand first, then discards its pieces by card: the first piece's arrival in the
+// Cemetery calls a monster out of the hand, which moves the second piece.
+TEST_F(HandSummonsTest, The1026DiscardsItsPiecesWhereTheyLie) {
+    Case c{"a piece's arrival calls a 1028 monster out of the hand between the discards",
+           [](LateStepsTest& t) {
+               NormalSummonUsed(t);
+               for (int piece = 7; piece <= 9; ++piece) t.Beast(piece, 0, 0);
+               t.SetHand(2, {7, t.Beast(875, 2500, 1000, 0, 4, 1026_fx, {.p1 = 2}),
+                             t.Beast(876, 1000, 1000, 0, 4, 1028_fx), 8});
+           },
+           {"Your opponent discards this card! | Discard",
+            "Your opponent Special Summons this card from his or her hand! | Special Summon",
+            "Your opponent discards this card! | Discard", kSummonBox},
+           [](LateStepsTest& t) {
+               EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{7, 8}));
+               EXPECT_GT(t.SlotOf(2, 875), 0);
+               EXPECT_GT(t.SlotOf(2, 876), 0);
+               EXPECT_EQ(t.d.OppHandCount, 0);
+           }};
     RunArmCase(c, &oppSummonFromHand);
 }
 

@@ -203,5 +203,18 @@ TEST_F(MainPhase1LateTest, Two45CardsApartBothPlayInOnePassSideBySideOnlyTheFirs
     }
 }
 
+// The computer's discarder answers the player's counter by discarding the first Magic card of the
+// hand, which lies before the played card: the played card leaves from where it lies after the
+// window, and the card behind it stays.
+TEST_F(MainPhase1LateTest, A45WhoseHandMovedDuringTheWindowLeavesFromWhereItLies) {
+    SetHand(2, {Magic(720, 0), Magic(700, 45_fx, {.p1 = 1000}), Magic(701, 0)});
+    Monster(1, 1, Beast(711, 1000, 0));
+    Monster(2, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+    NegateNextWindow();
+    OppMainPhase1TailRemovals();
+    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, 700}));
+    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{701});
+}
+
 }  // namespace
 }  // namespace vantor

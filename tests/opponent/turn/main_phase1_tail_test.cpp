@@ -61,6 +61,21 @@ TEST_F(MainPhase1TailTest, PermanentCardsAreLimitedByZonesAndCopies) {
              EXPECT_EQ(t.d.OppHandCount, 0);
              EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{701, 902}));
          }},
+        {"99 that an answer discards during the window is neither placed nor left behind",
+         [](MainPhase1TailTest& t) {
+             t.SetHand(2, {t.Magic(337, 99_fx, {}, 6), t.Magic(701, 1_fx)});
+             t.Monster(1, 1, t.Beast(602, 2800, 2000, 0, 4, 1474_fx, {.p2 = 500}));
+             t.PutMagicTrap(2, 2, t.Define(902, {.cls = kClassTrap, .effect = 1089_fx, .p1 = 1}),
+                            {.faceDown = 1});
+         },
+         {kPlace, "Your card's effect is triggered! | Confirmation",
+          "Your opponent activates this card! | Card Activation",
+          "Your opponent discards this card. | Discard"},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.OwnZones(), (std::vector<int>{0, 0, 0, 0, 0}));
+             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{701});
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{337, 902}));
+         }},
         {"494 with two copies stays",
          [](MainPhase1TailTest& t) {
              t.SetHand(2, {t.Magic(924, 494_fx, {}, 6)});
@@ -292,6 +307,22 @@ TEST_F(MainPhase1TailTest, TheMonsterDiscardNeedsItsOwnNamedFieldCard) {
              EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{741});
              EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{740, 740}));
              EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{971, 740, 740}));
+         }},
+        {"a discarded monster that calls its copy out of the hand no longer finds itself there",
+         [](MainPhase1TailTest& t) {
+             t.Magic(958, 1_fx, {}, 11);
+             t.d.FieldCard.CardNo = 958;
+             t.d.FieldCard.Owner = 0;
+             t.d.OppNormalSummoned = 1;
+             t.SetHand(2, {t.Magic(971, 539_fx, {.p1 = 958}), t.Beast(742, 1000, 0, 0, 4, 868_fx),
+                           t.Beast(740, 1000, 0)});
+         },
+         {LateStepsTest::Played("Card Play"), "Your opponent discards this card. | Effect",
+          "Your opponent discards this card. | Effect"},
+         [](MainPhase1TailTest& t) {
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(CountMonsters(2), 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{971, 742, 740}));
          }},
     };
     RunArmCases(cases, OppMainPhase1TailCalls);

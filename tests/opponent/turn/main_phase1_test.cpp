@@ -911,5 +911,39 @@ TEST_F(MainPhase1Test, AWholeTurnPlaysThroughTheBlocksInStepOrder) {
     EXPECT_EQ(boxes.back(), "Your Turn. | Beginning of Turn");
 }
 
+// The computer's discarder answers the player's counter by discarding the first Magic card of the
+// hand, which lies before the played 15: the 15 leaves from where it lies after the window.
+TEST_F(MainPhase1Test, APositionCardWhoseHandMovedDuringTheWindowLeavesFromWhereItLies) {
+    Ready();
+    SetHand(2, {Magic(720, 0), Magic(950, 15_fx), Magic(951, 0)});
+    PutMonster(1, 1, Monster(901, 100, 900), {.position = 1});
+    PutMonster(2, 1, Define(716, {.effect = 1033_fx, .atk = 1000, .p1 = 1}));
+    PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
+    RefreshBoard(1, 1);
+    ui.QueueAnswer(platform::vbYes);
+    OppMainPhase1Recovery();
+    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, 950}));
+    EXPECT_EQ(hand(), std::vector<int>{951});
+}
+
+// The player's Set card answers the summon of the 16's monster by sending every other copy of it
+// from the computer's hand to the Cemetery, which moves the played 16 down: it still leaves the
+// hand, from where it lies now.
+TEST_F(MainPhase1Test, The16LeavesTheHandAfterAnAnswerMovedIt) {
+    Ready();
+    Monster(17, 1000);
+    Monster(134, 1000);
+    SetHand(2, {134, 134, Magic(950, 16_fx, {.p1 = 17, .p2 = 134})});
+    PutMonster(1, 1, 17);
+    PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 109_fx, .p1 = 5000}),
+                 {.faceDown = 1});
+    RefreshBoard(1, 1);
+    ui.QueueAnswer(platform::vbYes);
+    OppMainPhase1KeywordSummons();
+    EXPECT_EQ(MonsterAt(2, 1).CardNumber, 134);
+    EXPECT_EQ(hand(), std::vector<int>{});
+    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{134, 950}));
+}
+
 }  // namespace
 }  // namespace vantor

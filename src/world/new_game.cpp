@@ -5,6 +5,7 @@
 
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
+#include "duel/summoning/summoning.h"
 #include "effects/texts/card_texts.h"
 #include "state/game.h"
 
@@ -44,7 +45,9 @@ bool FitsGroup(int card, const DeckGroup& group) {
     if (group.maxLevel != 0 && r.Level > group.maxLevel) return false;
     if (group.minLevel != 0 && r.Level < group.minLevel) return false;
     // A card whose rules text says its effect is not programmed never comes from the draw:
-    // the 9999 cards and the cards whose code has no text.
+    // the 9999 cards and the cards whose code has no text. Nor does a Magic card that Play Card
+    // only answers with "not yet implemented": a new player would hold it as dead weight.
+    if (PlayFromHandHasNoEffect(card)) return false;
     GetCardDescription(card);
     return game().effects.DescriptionText != kDefaultCardText;
 }

@@ -14,6 +14,7 @@
 
 #include "board/predicates.h"
 #include "collection/restricted_list.h"
+#include "duel/summoning/summoning.h"
 #include "effects/texts/card_texts.h"
 #include "platform/resources.h"
 #include "state/game.h"
@@ -142,9 +143,10 @@ inline int Strength(const Deck& d) {
 }
 
 // Every break of the deck rules, one sentence each: defined cards, no Token, none of the five
-// pieces of the instant win, no card whose effect is not programmed, fusion monsters only in
-// the Fusion Deck with their materials in the 40, three copies at most and fewer where the
-// restricted list says so, Magic and Trap cards only those the computer plays.
+// pieces of the instant win, no card whose effect is not programmed or that Play Card leaves
+// without effect, fusion monsters only in the Fusion Deck with their materials in the 40, three
+// copies at most and fewer where the restricted list says so, Magic and Trap cards only those
+// the computer plays.
 inline std::vector<std::string> DeckRuleBreaks(const Deck& deck) {
     std::vector<std::string> breaks;
     const auto say = [&](int card, const std::string& what) {
@@ -159,6 +161,7 @@ inline std::vector<std::string> DeckRuleBreaks(const Deck& deck) {
         if (IsTokenCard(card)) say(card, "is a Token");
         if (card >= 7 && card <= 11) say(card, "is a piece of the five-piece win");
         if (!HasProgrammedText(card)) say(card, "has an effect that is not programmed");
+        if (PlayFromHandHasNoEffect(card)) say(card, "has no effect when played from the hand");
         if (IsFusionMonster(card)) say(card, "is a fusion monster: it belongs in the Fusion Deck");
         const CardRecord& r = Card(card);
         if (r.Class != kClassMonster && r.SubKind != 11 &&

@@ -142,6 +142,7 @@ TEST_F(ContentTest, EveryDialogueFileKeepsTheLayout) {
             // A trade neither asks for nor hands over a card whose effect does nothing.
             if (*card != 0 && IsDefinedCard(*card)) {
                 EXPECT_TRUE(content::HasProgrammedText(*card)) << "line " << n << ": " << *card;
+                EXPECT_FALSE(PlayFromHandHasNoEffect(*card)) << "line " << n << ": " << *card;
             }
         }
         // The three deck names: the character's own keyword and .DC1-.DC3.

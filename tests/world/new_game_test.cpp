@@ -12,6 +12,7 @@
 
 #include "app/title_form.h"
 #include "cards/card_library.h"
+#include "duel/summoning/summoning.h"
 #include "effects/texts/card_texts.h"
 #include "effects/texts/display_form.h"
 #include "platform/files.h"
@@ -402,6 +403,31 @@ TEST_F(StarterDeckTest, CardsWithTheNotProgrammedTextAreNoCandidates) {
     std::set<int> traps;
     for (int p = 36; p <= 40; ++p) traps.insert(g.profile.SavedDecks(1, p));
     EXPECT_EQ(traps, programmed);
+}
+
+// Nor does a Magic card whose Play Card only answers "This effect has not yet been
+// implemented.": here every common Magic card but ten carries a code that works only when Set.
+TEST_F(StarterDeckTest, MagicCardsWithoutAHandPlayAreNoCandidates) {
+    constexpr int kSetOnlyCode = 163;
+    std::set<int> playable;
+    for (int c = 1; c <= kCardCount; ++c) {
+        CardRecord& r = g.cards[c];
+        if (r.Class != kClassMagic || r.Rarity != 1 || r.Name.empty()) continue;
+        GetCardDescription(c);
+        if (g.effects.DescriptionText == kDefaultCardText) continue;
+        if (playable.size() < 10 && !PlayFromHandHasNoEffect(c)) {
+            playable.insert(c);
+        } else {
+            r.EffectCode = kSetOnlyCode;
+            r.SubKind = 0;
+        }
+    }
+    ASSERT_EQ(playable.size(), 10u);
+    MakeNewDeck();
+    EXPECT_TRUE(ui.Boxes.empty());
+    std::set<int> magic;
+    for (int p = 26; p <= 35; ++p) magic.insert(g.profile.SavedDecks(1, p));
+    EXPECT_EQ(magic, playable);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/play_effects.h"
+#include "effects/play/play_tables.h"
 
 namespace vantor {
 
@@ -99,6 +100,15 @@ void RedrawHand() {
 }
 
 }  // namespace
+
+bool PlayFromHandHasNoEffect(int card) {
+    if (card <= 0 || card > kCardCount) return false;
+    const CardRecord& r = Card(card);
+    if (r.Class != kClassMagic || r.SubKind == kPermanentMagic || r.SubKind == kFieldMagic)
+        return false;
+    if (summoning::PlayCardTable().For(kPlayer, r.EffectCode)) return false;
+    return play_effects::PlayArmFor(r.EffectCode) == nullptr;
+}
 
 void PlayCardClick() {
     const int card = ShownCard();

@@ -11,6 +11,9 @@ namespace vantor {
 // --- The duel board's play commands ----------------------------------------------------------
 void PlayCardClick();
 void PlaceCardClick();
+// Play Card on this card in the hand answers "This effect has not yet been implemented.": a
+// Magic card played for an effect no arm carries out (it may still work when Set).
+bool PlayFromHandHasNoEffect(int card);
 
 // --- The player's summon from the hand ---------------------------------------------------------
 // The player's hand card at CurrentIndex: mode 0 summoned face-up in attack position, 1 set.

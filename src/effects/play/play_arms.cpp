@@ -2,6 +2,7 @@
 
 #include "board/piles.h"
 #include "board/screen/announce.h"
+#include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
@@ -9,9 +10,16 @@
 
 namespace vantor::play_effects {
 
-bool Answered(PlayCall& call, int kind) {
-    CheckTrapResponse(kOpponent, kind, 0);
+bool Answered(PlayCall& call, int kind, int summonKind) {
+    CheckTrapResponse(kOpponent, kind, summonKind);
     return Duel().EffectNegated == 0;
+}
+
+bool AnsweredForcedDiscard(PlayCall& call, int code) {
+    const bool runs = Answered(call);
+    if (DuelIsOver()) return false;
+    const bool answered = DiscardResponses(kOpponent, code);
+    return runs && !answered && !DuelIsOver();
 }
 
 void ArmTarget(PlayCall& call, int code, const std::string& text, const std::string& title) {

@@ -15,8 +15,13 @@
 namespace vantor::play_effects {
 
 // The opponent may answer the play (kind 2 a Magic card, 3 a Trap); true when the effect goes
-// on, false when it was negated (the card is then used without effect).
-bool Answered(PlayCall& call, int kind = 2);
+// on, false when it was negated (the card is then used without effect). A play that summons
+// from a pile is offered with its summon kind, which the answers to summons also hear.
+bool Answered(PlayCall& call, int kind = 2, int summonKind = 0);
+
+// The answered pattern of a forced discard: the opponent's hand card may answer it as well, and
+// is offered that answer also when the play was negated; true when the effect goes on.
+bool AnsweredForcedDiscard(PlayCall& call, int code);
 
 // The effect waits for a board click: the card stays, `code` is armed and the player is told.
 void ArmTarget(PlayCall& call, int code, const std::string& text, const std::string& title);
@@ -81,7 +86,8 @@ void Disarm();
 
 // Damage the player's card deals to the side (preventable).
 void DealDamage(int side, int amount);
-// The side draws for an effect; the other side's Set 94 cards may answer the draw.
+// The side draws for an effect and the other side's Set 94 cards may answer the draw; the few
+// cards that allow that answer use it, every other effect draws with DrawCards alone.
 void EffectDraw(int side, int count);
 
 // A uniform pick of 1..n.

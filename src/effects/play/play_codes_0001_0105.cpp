@@ -101,7 +101,7 @@ void DrawThenDiscard(PlayCall& c) {
 }
 
 void RenewBothHands(PlayCall& c) {
-    if (!Answered(c) || DiscardResponses(kOpponent, 82_fx)) return;
+    if (!AnsweredForcedDiscard(c, 82_fx)) return;
     LeaveEarly(c);
     DuelState& d = D();
     const int mine = d.PlayerHandCount;
@@ -152,8 +152,9 @@ void DestroyMagicTraps35(PlayCall& c) {
 
 void DestroyBySubType(PlayCall& c) {
     if (Answered(c)) {
-        for (int side : {kPlayer, kOpponent}) {
-            for (int s = 1; s <= 5; ++s) {
+        // Zone by zone, the player's monster before the opponent's in the same zone.
+        for (int s = 1; s <= 5; ++s) {
+            for (int side : {kPlayer, kOpponent}) {
                 const MonsterSlot& m = MonsterAt(side, s);
                 if (m.CardNumber == 0 || m.FaceDown != 0 || m.SubType != c.param1) continue;
                 OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
@@ -411,7 +412,7 @@ void CemeteryBackIntoDeck(PlayCall& c) {
 }
 
 void ChosenOpposingDiscard(PlayCall& c) {
-    if (!Answered(c) || DiscardResponses(kOpponent, 90_fx)) return;
+    if (!AnsweredForcedDiscard(c, 90_fx)) return;
     DuelState& d = D();
     if (d.OppHandCount < 1) {
         Announce(0, "Your opponent has no cards in hand.", "Can't");
@@ -425,7 +426,7 @@ void ChosenOpposingDiscard(PlayCall& c) {
 }
 
 void RandomThenChosenDiscard(PlayCall& c) {
-    if (!Answered(c) || DiscardResponses(kOpponent, 95_fx)) return;
+    if (!AnsweredForcedDiscard(c, 95_fx)) return;
     DuelState& d = D();
     if (d.OppHandCount < 1) {
         Refuse(c, "Your opponent has no cards in hand.");

@@ -103,7 +103,7 @@ void BothGainLife(PlayCall& c) {
 void HalfForDraws(PlayCall& c) {
     PayLifeCost(kPlayer, HalfToEven(D().PlayerLP));
     if (DuelIsOver()) return;
-    if (Answered(c)) EffectDraw(kPlayer, c.param1);
+    if (Answered(c)) DrawCards(kPlayer, c.param1);
 }
 
 void MillOpponent(PlayCall& c) {
@@ -224,10 +224,11 @@ void Tokens154(PlayCall& c) {
         Refuse(c, "You don't have a " + Card(c.param1).Name + " on the Field.");
         return;
     }
-    // One Token a free zone: a placement that is negated or refused is not tried again.
+    // One Token a free zone: a placement that is negated or refused is not tried again. Each is
+    // a counted summon, so the turn's Normal Summon is spent.
     const int free = 5 - CountMonsters(kPlayer);
     for (int i = 0; i < free && !DuelIsOver() && FindFreeMonsterSlot(kPlayer) > 0; ++i)
-        PlaceMonster(kPlayer, c.param3, {.position = kDefencePosition});
+        PlaceMonster(kPlayer, c.param3, {.position = kDefencePosition, .usesNormalSummon = true});
 }
 
 void Tokens155(PlayCall& c) {
@@ -425,6 +426,7 @@ void DiscardHandMonsters(PlayCall& c) {
     if (!Answered(c)) return;
     d.PendingEffect.ArmedCode = 257_fx;
     for (; limit > 0 && d.PlayerHandCount > 0 && !DuelIsOver(); --limit) {
+        // With no monster left to discard, a further showing could only be closed with Done.
         if (!DiscardFormHasChoice()) break;
         DiscardForm& form = FormOf<DiscardForm>();
         form.Load();
@@ -469,7 +471,7 @@ void HalfForRandomDiscards(PlayCall& c) {
     DuelState& d = D();
     PayLifeCost(kPlayer, HalfToEven(d.PlayerLP));
     if (DuelIsOver()) return;
-    if (!Answered(c) || DiscardResponses(kOpponent, 244_fx)) return;
+    if (!AnsweredForcedDiscard(c, 244_fx)) return;
     for (int i = 0; i < c.param1 && d.OppHandCount > 0; ++i) {
         const int r = RandomPick(d.OppHandCount);
         const int card = d.OppHand[r];

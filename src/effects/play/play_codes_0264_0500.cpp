@@ -16,6 +16,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arms.h"
 #include "effects/play/play_tables.h"
@@ -121,6 +122,8 @@ void DeckToHand(int position) {
 }
 
 // The card found moves, whether it is card Param1 or only counts as it.
+// The card found joins the hand as itself, also a copy that only counts as card Param1: handing
+// over card Param1 instead would turn one card into another.
 void NamedCardToHand(PlayCall& c) {
     if (Answered(c)) {
         const int position = FindInDeck(kPlayer, c.param1);
@@ -384,8 +387,8 @@ void DrawHandsUp(PlayCall& c) {
     if (!Answered(c)) return;
     DuelState& d = D();
     const int own = c.param1 - d.PlayerHandCount + 1, other = c.param1 - d.OppHandCount;
-    if (own > 0) EffectDraw(kPlayer, own);
-    if (other > 0 && !DuelIsOver()) EffectDraw(kOpponent, other);
+    if (own > 0) DrawCards(kPlayer, own);
+    if (other > 0 && !DuelIsOver()) DrawCards(kOpponent, other);
 }
 
 // --- Special Summons ---------------------------------------------------------------------------

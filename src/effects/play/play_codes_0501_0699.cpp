@@ -187,7 +187,7 @@ void TwoNumberDie(PlayCall& c) {
     if (DuelIsOver()) return;
     if (roll == first || roll == second) {
         Announce(0, "You draw that many cards!");
-        EffectDraw(kPlayer, roll);
+        DrawCards(kPlayer, roll);
         return;
     }
     Announce(0, "You put that many cards from the top of your deck into your Cemetery!");
@@ -230,7 +230,7 @@ void HalfForBurn(PlayCall& c) {
 void BurnAndGift(PlayCall& c) {
     if (!Answered(c, ClassOf(c))) return;
     DealDamage(kOpponent, c.param1);
-    if (!DuelIsOver()) EffectDraw(kOpponent, c.param2);
+    if (!DuelIsOver()) DrawCards(kOpponent, c.param2);
 }
 
 // The player looks through the opponent's hand; its highest monster Level burns.
@@ -508,7 +508,7 @@ void PaidTokens(PlayCall& c) {
     const int count = first ? c.param2 : 5 - CountMonsters(kPlayer);
     const int token = first ? c.param3 : c.param4;
     for (int i = 0; i < count && !DuelIsOver(); ++i) PlaceChosen(token);
-    if (!first && !DuelIsOver()) EffectDraw(kPlayer, 1);
+    if (!first && !DuelIsOver()) DrawCards(kPlayer, 1);
 }
 
 // --- Field-wide destruction --------------------------------------------------------------------
@@ -596,7 +596,7 @@ void HandMonstersOut(PlayCall& c) {
         Announce(0, "There isn't a [" + Card(c.param1).Name + "] on your Field.", "Can't");
         return;
     }
-    if (!Answered(c) || DiscardResponses(kOpponent, 539_fx)) return;
+    if (!AnsweredForcedDiscard(c, 539_fx)) return;
     for (int i = 1; i <= d.PlayerHandCount;) {
         if (Card(d.PlayerHand[i]).Class == kClassMonster)
             RemoveFromHand(kPlayer, i, kToCemetery);
@@ -642,6 +642,7 @@ void DiscardsThenTarget(PlayCall& c) {
 // Param1 other hand cards go; the played card stays out of the window's choices.
 void DiscardsForLevels(PlayCall& c) {
     DuelState& d = D();
+    // The played card does not count: it cannot be discarded to pay for itself.
     const int others = d.PlayerHandCount - (PlayedHandPosition(c, c.handIndex) > 0 ? 1 : 0);
     if (others < c.param1) {
         Refuse(c, "You don't have enough cards in your hand.");
@@ -665,7 +666,7 @@ void DrawWhenRemoved(PlayCall& c) {
         Refuse(c, "You can't play that card.");
         return;
     }
-    if (Answered(c)) EffectDraw(kPlayer, c.param2);
+    if (Answered(c)) DrawCards(kPlayer, c.param2);
 }
 
 void DrawOrSpiritDraw(PlayCall& c) {
@@ -683,7 +684,7 @@ void DrawOrSpiritDraw(PlayCall& c) {
             return;
         }
     }
-    if (Answered(c, kRespondToTrap)) EffectDraw(kPlayer, first ? c.param1 : c.param2);
+    if (Answered(c, kRespondToTrap)) DrawCards(kPlayer, first ? c.param1 : c.param2);
 }
 
 // The played card leaves first; Param1 discards, then Param2 draws.
@@ -701,7 +702,7 @@ void DiscardThenDraw(PlayCall& c) {
     }
     Disarm();
     if (DuelIsOver() || !Answered(c, ClassOf(c))) return;
-    EffectDraw(kPlayer, c.param2);
+    DrawCards(kPlayer, c.param2);
 }
 
 // Both hands are discarded; each side draws what the other discarded.
@@ -748,6 +749,7 @@ FxRange<PlayHandler> PlayCodes0501To0699() {
                 {593_fx, &DiscardsForLevels, nullptr},
                 {606_fx, &ArmForTarget, nullptr},  // OppTargetTable
                 {607_fx, &SacrificeForDirectAttack, nullptr},
+                // A negated 608 is spent without effect, as every answered card is.
                 {608_fx, &ArmOnceAnswered, nullptr},  // OwnTargetTable
                 {609_fx, &DelayedWin, nullptr},
                 {626_fx, &ThreeCardWipe, nullptr},

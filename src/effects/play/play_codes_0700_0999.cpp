@@ -165,7 +165,7 @@ void ClearOutAndDraw(PlayCall& c) {
         }
         RemoveHandCardFromGame(kPlayer, i);
     }
-    EffectDraw(kPlayer, c.param1);
+    DrawCards(kPlayer, c.param1);
     if (!c.used) Disarm();
 }
 
@@ -240,7 +240,7 @@ void TradeHighLevelCard(PlayCall& c) {
         // Under a full deck there is no room: the card goes to the Cemetery instead.
         if (!MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::DeckBottom}))
             MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::Cemetery});
-        EffectDraw(kPlayer, draws);
+        DrawCards(kPlayer, draws);
     }
     Disarm();
 }
@@ -254,7 +254,7 @@ void DrawWhenLow(PlayCall& c) {
         Refuse(c, "You can't play that card.");
         return;
     }
-    EffectDraw(kPlayer, c.param2);
+    DrawCards(kPlayer, c.param2);
 }
 
 void RestoreLifePoints(PlayCall& c) {
@@ -273,7 +273,7 @@ void DrawThenEndTurn(PlayCall& c) {
         Refuse(c, "You can't activate that card.");
         return;
     }
-    EffectDraw(kPlayer, c.param1);
+    DrawCards(kPlayer, c.param1);
     if (DuelIsOver()) return;
     D().Phase = 6;
     ShowPhase();
@@ -423,7 +423,7 @@ void RaisePerSubType(PlayCall& c) {
 
 // Draws, one more per copy already in the Cemetery, then Param2 hand cards go under the deck.
 void DrawAndReturn(PlayCall& c) {
-    EffectDraw(kPlayer, c.param1 + CountInCemetery(kPlayer, c.card));
+    DrawCards(kPlayer, c.param1 + CountInCemetery(kPlayer, c.card));
     for (int i = 0; i < c.param2 && !DuelIsOver() && D().PlayerHandCount > 0; ++i) {
         D().PendingEffect.ArmedCode = 984_fx;
         FormOf<frmHand>().ShowModal();
@@ -490,7 +490,7 @@ bool FaceUpOwn(int card) {
 void GainAndGift(PlayCall& c) {
     if (!Answered(c, Card(c.valuesCard).Class)) return;
     GainLifePoints(kPlayer, c.param1);
-    if (!DuelIsOver()) EffectDraw(kOpponent, c.param2);
+    if (!DuelIsOver()) DrawCards(kOpponent, c.param2);
 }
 
 // Card Param1 gives way to as many Tokens as the opponent has monsters. The question comes

@@ -14,6 +14,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arms.h"
 #include "effects/play/play_effects.h"
@@ -232,7 +233,7 @@ void DrawPerPiece(PlayCall& c) {
     }
     if (!Answered(c)) return;
     PayLifeCost(kPlayer, n * c.param1);
-    if (!DuelIsOver()) EffectDraw(kPlayer, CountOmbrakPiecesEx(kPlayer));
+    if (!DuelIsOver()) DrawCards(kPlayer, CountOmbrakPiecesEx(kPlayer));
 }
 
 void PieceBackToHand(PlayCall& c) {
@@ -245,36 +246,35 @@ void PieceBackToHand(PlayCall& c) {
     if (!DuelIsOver()) OwnCemeteryPick(1044_fx);
 }
 
-// A named piece discarded for the card's effect; the card leaves first.
-void DiscardNamedPiece(PlayCall& c, int other, int code) {
+// A named piece discarded for the card's effect; the card leaves first. False when refused: the
+// card stays and nothing else may happen.
+bool DiscardNamedPiece(PlayCall& c, int other, int code) {
     const PileRef hand = HandPile(kPlayer);
     if (!HasExact(hand, c.param1) && !(other > 0 && HasExact(hand, other))) {
         Refuse(c, kCantPlay);
-        return;
+        return false;
     }
     PickResult2() = c.param1;
     D().EffectAmount = other;
     LeaveEarly(c);
     DiscardPick(code);
+    return true;
 }
 
 void PieceDiscardBurn(PlayCall& c) {
-    DiscardNamedPiece(c, c.param2, 1045_fx);
-    if (c.used) return;
+    if (!DiscardNamedPiece(c, c.param2, 1045_fx)) return;
     if (!DuelIsOver()) DealDamage(kOpponent, c.param3);
     Disarm();
 }
 
 void PieceDiscardDraw(PlayCall& c) {
-    DiscardNamedPiece(c, 0, 1046_fx);
-    if (c.used) return;
-    if (!DuelIsOver()) EffectDraw(kPlayer, c.param2);
+    if (!DiscardNamedPiece(c, 0, 1046_fx)) return;
+    if (!DuelIsOver()) DrawCards(kPlayer, c.param2);
     Disarm();
 }
 
 void PieceDiscardMill(PlayCall& c) {
-    DiscardNamedPiece(c, 0, 1050_fx);
-    if (c.used) return;
+    if (!DiscardNamedPiece(c, 0, 1050_fx)) return;
     for (int i = 0; i < c.param2 && D().OppDeckCount > 0 && !DuelIsOver(); ++i)
         RemoveFromDeck(kOpponent, 1, kToCemetery);
     Disarm();
@@ -474,7 +474,7 @@ void SacrificeForNamedAnywhere(PlayCall& c) {
 
 // One of two named deck cards, to the field or the hand.
 void OneOfTwoFromDeck(PlayCall& c) {
-    if (!Answered(c)) return;
+    if (!Answered(c, kClassMagic, 9)) return;
     PickResult2() = c.param1;
     D().EffectAmount = c.param2;
     const PileRef deck = DeckPile(kPlayer);
@@ -564,14 +564,14 @@ void CemeteryToDeckThenDraw(PlayCall& c) {
         Refuse(c, "You don't have enough legal cards in your Cemetery.");
         return;
     }
-    if (!Answered(c)) return;
+    if (!Answered(c, kClassMagic, 3)) return;
     for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
         PickResult2() = c.param2;
         OwnCemeteryPick(1181_fx);
     }
     Disarm();
     ShuffleDeck(kPlayer);
-    EffectDraw(kPlayer, c.param3);
+    DrawCards(kPlayer, c.param3);
 }
 
 // A Permanent Magic card whose lasting effects run while it lies face-up in its zone.
@@ -681,7 +681,7 @@ void DiscardKeywordThenDraw(PlayCall& c) {
     if (Answered(c, kClassTrap)) {
         D().Play.PickKeyword = c.text1;
         DiscardPick(1546_fx);
-        if (!DuelIsOver()) EffectDraw(kPlayer, c.param1);
+        if (!DuelIsOver()) DrawCards(kPlayer, c.param1);
     }
     Disarm();
 }

@@ -91,7 +91,8 @@ bool HoldsParam1Card(const PlayCall& c) {
 bool EnoughOtherHandCards(const PlayCall& c) {
     return OtherHandCards(c) >= c.param1;
 }
-// 934: Param1 other hand cards of Class Param2.
+// 934: Param1 other hand cards of Class Param2, the discards its completion takes (a count begun
+// below zero asked for one card more than it discards).
 bool EnoughOtherHandCardsOfClass(const PlayCall& c) {
     const DuelState& d = Duel();
     int n = 0;

@@ -60,6 +60,24 @@ public:
     void NegateMagic() {
         PutMagicTrap(2, 5, Define(990, {.cls = kClassTrap, .effect = 162_fx, .name = "Seal"}));
     }
+    // The opponent's hand card that answers a forced discard: it draws one card and goes to the
+    // Cemetery. Its deck holds the card it draws.
+    void DiscardAnswerInHand(std::vector<int> others = {}) {
+        others.insert(others.begin(), Define(992, {.effect = 660_fx, .p1 = 1, .name = "Mirror"}));
+        SetHand(2, others);
+        SetDeck(2, {Define(993, {.name = "Drawn"})});
+    }
+    static constexpr const char* kDiscardAnswer =
+        "Your opponent activates this card's effect. | Effect";
+    // A Set card on each side that would answer the other side's draw by drawing one card too,
+    // and decks for both sides to draw from.
+    void SetDrawAnswers() {
+        const int card = Define(994, {.cls = kClassTrap, .effect = 94_fx, .p1 = 1, .name = "Echo"});
+        PutMagicTrap(1, 5, card, {.faceDown = 1});
+        PutMagicTrap(2, 4, card, {.faceDown = 1});
+        SetDeck(1, DefinePlainCards(940, 5));
+        SetDeck(2, DefinePlainCards(950, 5));
+    }
     // The generator draws these from 1..n in order (RandomInt), as the arms' random picks do.
     void NextPicks(const std::vector<std::pair<int, int>>& picks) {
         for (uint64_t seed = 1; seed < 5000000; ++seed) {

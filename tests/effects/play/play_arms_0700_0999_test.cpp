@@ -426,5 +426,31 @@ TEST_F(PlayArms700To999, SummonsRevivalsAndSacrifices) {
     });
 }
 
+// Effects that draw plainly: a Set card that answers draws is not offered.
+TEST_F(PlayArms700To999, DrawsAnswerNoSetCard) {
+    Run({
+        {"936 at low Life Points draws Param2 cards",
+         [](PlayArmTest& t) {
+             t.SetDrawAnswers();
+             t.Hand({t.Magic(300, 936_fx, {.p1 = 8000, .p2 = 2})});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 2);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+         }},
+        {"875 clears out, then draws Param1 cards",
+         [](PlayArmTest& t) {
+             t.SetDrawAnswers();
+             t.Hand({t.Magic(300, 875_fx, {.p1 = 2})});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 2);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+         }},
+    });
+}
+
 }  // namespace
 }  // namespace vantor::play_effects

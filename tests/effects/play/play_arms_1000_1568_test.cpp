@@ -89,6 +89,42 @@ TEST_F(PlayArms1000To1568, FivePieceCards) {
          1,
          {},
          {{"DiscardForm", &DiscardShown}}},
+        // Refused for want of the named piece, nothing else happens: the card stays for later.
+        {"1045 without either piece is refused and deals no damage",
+         [](PlayArmTest& t) {
+             Pieces(t);
+             t.Hand({t.Magic(300, 1045_fx, {.p1 = 7, .p2 = 8, .p3 = 1500}), 9});
+         },
+         {"You can't play that card. | Can't"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.OppLP, 8000);
+             EXPECT_EQ(Cards(HandPile(1)), (V{300, 9}));
+             EXPECT_EQ(t.d.PlayerCemeteryCount, 0);
+         }},
+        {"1046 without its piece is refused and draws nothing",
+         [](PlayArmTest& t) {
+             Pieces(t);
+             t.Hand({t.Magic(300, 1046_fx, {.p1 = 7, .p2 = 4}), 8});
+             t.SetDeck(1, {t.Monster(320, "A"), t.Monster(321, "B")});
+         },
+         {"You can't play that card. | Can't"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(HandPile(1)), (V{300, 8}));
+             EXPECT_EQ(t.d.PlayerDeckCount, 2);
+             EXPECT_EQ(t.d.PlayerCemeteryCount, 0);
+         }},
+        {"1050 without its piece is refused and mills nothing",
+         [](PlayArmTest& t) {
+             Pieces(t);
+             t.Hand({t.Magic(300, 1050_fx, {.p1 = 8, .p2 = 8}), 7});
+             t.SetDeck(2, {t.Monster(320, "A"), t.Monster(321, "B")});
+         },
+         {"You can't play that card. | Can't"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(HandPile(1)), (V{300, 7}));
+             EXPECT_EQ(t.d.OppDeckCount, 2);
+             EXPECT_EQ(t.d.OppCemeteryCount, 0);
+         }},
         {"1050 mills the opponent's last three cards into its Cemetery",
          [](PlayArmTest& t) {
              Pieces(t);
@@ -407,6 +443,73 @@ TEST_F(PlayArms1000To1568, Code1547HalvesTheCemeteryCardsLevel) {
          1,
          {},
          {{"ShowDiscardForm", &ChooseInCemetery}, {"ShowDeckForm", &ChooseInDeck}}},
+    });
+}
+
+// Effects that draw plainly: a Set card that answers draws is not offered.
+TEST_F(PlayArms1000To1568, DrawsAnswerNoSetCard) {
+    Run({
+        {"1043 draws a card per piece",
+         [](PlayArmTest& t) {
+             t.SetDrawAnswers();
+             Pieces(t);
+             t.Hand({t.Magic(300, 1043_fx, {.p1 = 500})});
+             t.SetCemetery(1, {7});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 1);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+         }},
+        {"1046 discards its piece, then draws Param2 cards",
+         [](PlayArmTest& t) {
+             t.SetDrawAnswers();
+             Pieces(t);
+             t.Hand({t.Magic(300, 1046_fx, {.p1 = 7, .p2 = 2}), 7});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 2);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+         },
+         1,
+         {},
+         {{"DiscardForm", &DiscardShown}}},
+    });
+}
+
+// Plays that fetch for a summon are answered as summons: the opponent's Set card that answers
+// only those (1060) may negate them.
+TEST_F(PlayArms1000To1568, SummonFetchesAreAnsweredAsSummons) {
+    const auto summonAnswer = [](PlayArmTest& t) {
+        t.PutMagicTrap(2, 1, t.Define(995, {.cls = kClassTrap, .effect = 1060_fx, .name = "Ward"}),
+                       {.faceDown = 1});
+    };
+    Run({
+        {"1181 negated: nothing leaves the Cemetery and nothing is drawn",
+         [summonAnswer](PlayArmTest& t) {
+             summonAnswer(t);
+             t.Hand({t.Magic(300, 1181_fx, {.p1 = 1, .p2 = kClassMonster, .p3 = 1})});
+             t.SetCemetery(1, {t.Monster(320, "A")});
+             t.SetDeck(1, {t.Monster(321, "B")});
+         },
+         {"Your opponent activates this card! | Card Activation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{320, 300}));
+             EXPECT_EQ(t.d.PlayerDeckCount, 1);
+             EXPECT_EQ(t.d.PlayerHandCount, 0);
+         }},
+        {"1263 negated: the deck is left alone",
+         [summonAnswer](PlayArmTest& t) {
+             summonAnswer(t);
+             t.Hand({t.Magic(300, 1263_fx, {.p1 = 320, .p2 = 321})});
+             t.SetDeck(1, {t.Monster(320, "A"), t.Monster(321, "B")});
+         },
+         {"Your opponent activates this card! | Card Activation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(DeckPile(1)), (V{320, 321}));
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+         }},
     });
 }
 

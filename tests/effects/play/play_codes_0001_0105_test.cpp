@@ -141,6 +141,23 @@ TEST_F(PlayArms1To105, DrawsDiscardsAndTheHands) {
 
 TEST_F(PlayArms1To105, FieldWideDestruction) {
     Run({
+        {"43 destroys zone by zone, the player's zone before the opponent's",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 43_fx, {.p1 = 5})});
+             const int halver =
+                 t.Define(330, {.effect = 125_fx, .atk = 1000, .name = "Halver", .subType = 5});
+             t.PutMonster(1, 1, halver);
+             t.PutMonster(1, 2, halver);
+             t.PutMonster(2, 1, halver);
+         },
+         {"You lose half of your Life Points! | Ability Activation",
+          "Your opponent loses half of his or her Life Points! | Ability Activation",
+          "You lose half of your Life Points! | Ability Activation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 2000);
+             EXPECT_EQ(t.d.OppLP, 4000);
+             EXPECT_EQ(CountMonsters(1) + CountMonsters(2), 0);
+         }},
         {"72 destroys the one weakest without a question",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 72_fx)});
@@ -319,6 +336,43 @@ TEST_F(PlayArms1To105, PilesAndTheOpposingHand) {
          [](PlayArmTest& t) { t.Hand({t.Magic(300, 90_fx, {.p1 = 1000})}); },
          {"Your opponent has no cards in hand. | Can't"},
          [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(t.d.PlayerLP, 8000);
+         }},
+        // The opponent's hand card answers a forced discard even once the play is negated.
+        {"82 negated: the opponent's hand card still answers",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 82_fx)});
+             t.DiscardAnswerInHand();
+             t.NegateMagic();
+         },
+         {PlayArmTest::kDiscardAnswer},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
+             EXPECT_EQ(Cards(CemeteryPile(2)), (V{992}));
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+         }},
+        {"90 negated: the opponent's hand card still answers",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 90_fx, {.p1 = 1000})});
+             t.DiscardAnswerInHand();
+             t.NegateMagic();
+         },
+         {PlayArmTest::kDiscardAnswer},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(t.d.PlayerLP, 8000);
+         }},
+        {"95 negated: the opponent's hand card still answers",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 95_fx, {.p1 = 1000, .p2 = 1})});
+             t.DiscardAnswerInHand();
+             t.NegateMagic();
+         },
+         {PlayArmTest::kDiscardAnswer},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
              EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
              EXPECT_EQ(t.d.PlayerLP, 8000);
          }},

@@ -214,6 +214,22 @@ TEST_F(PlayArms106To263, TokensAndTheDeckMonster) {
          {},
          {},
          {{360, 1}}},
+        {"154's Tokens are counted summons: the turn's Normal Summon is spent",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 154_fx, {.p3 = 360})});
+             t.Monster(360, "Sheep Token", 0);
+             for (int s = 1; s <= 3; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             t.d.PlayerNormalSummoned = 0;
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[5].CardNumber, 360);
+             EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
+         },
+         1,
+         {},
+         {},
+         {{360, 2}}},
         {"154 tries each free zone once: a negated Token is not placed again",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 154_fx, {.p3 = 360})});
@@ -458,6 +474,18 @@ TEST_F(PlayArms106To263, SwapsHalvingsAndTheWipe) {
              EXPECT_EQ(t.d.PlayerLP, 4000);
              EXPECT_EQ(Cards(HandPile(2)), (V{320}));
          }},
+        {"244 negated: the opponent's hand card still answers the forced discard",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 244_fx, {.p1 = 2})});
+             t.DiscardAnswerInHand();
+             t.NegateMagic();
+         },
+         {PlayArmTest::kDiscardAnswer},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 4000);
+             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
+             EXPECT_EQ(Cards(CemeteryPile(2)), (V{992}));
+         }},
         {"248 without a legal Sacrifice stays Set",
          [](PlayArmTest& t) {
              t.SetInZone(1, SacrificeTrap(t));
@@ -517,6 +545,23 @@ TEST_F(PlayArms106To263, SwapsHalvingsAndTheWipe) {
          },
          1,
          {kYes}},
+    });
+}
+
+// Effects that draw plainly: a Set card that answers draws is not offered.
+TEST_F(PlayArms106To263, DrawsAnswerNoSetCard) {
+    Run({
+        {"123 draws Param1 cards for half the Life Points",
+         [](PlayArmTest& t) {
+             t.SetDrawAnswers();
+             t.Hand({t.Magic(300, 123_fx, {.p1 = 2})});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 2);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(t.d.PlayerLP, 4000);
+         }},
     });
 }
 

@@ -712,5 +712,21 @@ TEST_F(PlayArms264To500, SummonsOfOne) {
     });
 }
 
+// Effects that draw plainly: a Set card that answers draws is not offered.
+TEST_F(PlayArms264To500, DrawsAnswerNoSetCard) {
+    Run({
+        {"457 draws both hands up to Param1",
+         [](PlayArmTest& t) {
+             t.SetDrawAnswers();
+             t.Hand({t.Magic(300, 457_fx, {.p1 = 3})});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 3);
+             EXPECT_EQ(t.d.OppHandCount, 3);
+         }},
+    });
+}
+
 }  // namespace
 }  // namespace vantor::play_effects

@@ -554,6 +554,20 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
              EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 311, 300}));
              EXPECT_EQ(Cards(HandPile(2)), (V{322}));
          }},
+        {"539 negated: the opponent's hand card still answers the forced discard",
+         [](PlayArmTest& t) {
+             t.Hand({t.Monster(310, "Ox"), t.Magic(300, 539_fx, {.p1 = 332})}, 2);
+             t.d.FieldCard.CardNo = t.Magic(332, 0, {}, "Mire", 11);
+             t.d.FieldCard.Owner = 1;
+             t.DiscardAnswerInHand();
+             t.NegateMagic();
+         },
+         {PlayArmTest::kDiscardAnswer},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(HandPile(1)), (V{310}));
+             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
+             EXPECT_EQ(Cards(CemeteryPile(2)), (V{992}));
+         }},
         {"542 with fewer hand cards than discards is refused before anything changes",
          [](PlayArmTest& t) { t.SetInZone(1, Trap(t, 542_fx, {.p1 = 1})); },
          {"You don't have enough cards in your hand. | Can't"}},
@@ -656,6 +670,33 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
              EXPECT_EQ(t.d.OppHandCount, 3);
              EXPECT_EQ(t.d.PlayerLP, 7500);
              EXPECT_EQ(t.armedAfter, 0);
+         }},
+    });
+}
+
+// Effects that draw plainly: a Set card that answers draws is not offered.
+TEST_F(PlayArms501To699, DrawsAnswerNoSetCard) {
+    Run({
+        {"628 draws Param2 cards",
+         [](PlayArmTest& t) {
+             t.SetDrawAnswers();
+             t.Hand({t.Magic(300, 628_fx, {.p1 = 0, .p2 = 2})});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerHandCount, 2);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+         }},
+        {"690 burns, then the opponent draws Param2 cards",
+         [](PlayArmTest& t) {
+             t.SetDrawAnswers();
+             t.Hand({t.Magic(300, 690_fx, {.p1 = 500, .p2 = 2})});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.OppLP, 7500);
+             EXPECT_EQ(t.d.OppHandCount, 2);
+             EXPECT_EQ(t.d.PlayerHandCount, 0);
          }},
     });
 }

@@ -200,5 +200,22 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
     });
 }
 
+// Effects that draw plainly: a Set card that answers draws is not offered.
+TEST_F(PlayArms700To854, DrawsAnswerNoSetCard) {
+    Run({
+        {"700 gains, then the opponent draws Param2 cards",
+         [](PlayArmTest& t) {
+             t.SetDrawAnswers();
+             t.Hand({t.Magic(300, 700_fx, {.p1 = 500, .p2 = 2})});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerLP, 8500);
+             EXPECT_EQ(t.d.OppHandCount, 2);
+             EXPECT_EQ(t.d.PlayerHandCount, 0);
+         }},
+    });
+}
+
 }  // namespace
 }  // namespace vantor::play_effects

@@ -617,7 +617,8 @@ void SacrificeForNamed(MonsterCall& c) {
     const std::vector<PileOffer> piles = {
         {HandPile(kPlayer), "Special Summon this Monster from your hand?", &TakeFromHand},
         {DeckPile(kPlayer), "Special Summon this Monster from your deck?", &TakeFromDeck}};
-    if (FindInHand(kPlayer, card) == 0 && FindInDeck(kPlayer, card) == 0) {
+    // Only the card itself is offered, so only it keeps the refusal away.
+    if (FirstIn(HandPile(kPlayer), card) == 0 && FirstIn(DeckPile(kPlayer), card) == 0) {
         Refuse("You don't have a legal cards in your hand or deck.");
         return;
     }

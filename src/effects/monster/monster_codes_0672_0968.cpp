@@ -613,10 +613,8 @@ std::vector<int> PositionsOf(const PileRef& pile, int card) {
         if (pile[i] == card) found.push_back(i);
     return found;
 }
-// A face-up Special Summon, recorded as one: not the Normal Summon, summon kind 3.
-void SummonFromPile(int side, int card, int position) {
-    PlaceMonster(side, card, {.position = position});
-}
+// Both sides place a face-up Special Summon recorded as one: not the Normal Summon, summon
+// kind 3.
 void PayToSummon(MonsterCall& c) {
     const int cost = Source(c).Param1, card = Source(c).Param2;
     if (CountMonsters(kPlayer) > 4 || Duel().PlayerLP < cost) {
@@ -648,14 +646,16 @@ void PayToSummon(MonsterCall& c) {
     if (DuelIsOver()) return;
     ShowCard(card);
     const int position = ChooseDefenseMode(kPlayer, 0);
-    SummonFromPile(kPlayer, card, position);
+    // Out of its pile before it lands, so that nothing its summon sets off finds it twice.
+    PlaceOutOf(kPlayer, card, {.position = position}, [fromHand, fromDeck] {
+        if (fromHand != 0) {
+            RemoveFromHand(kPlayer, fromHand, 0);
+        } else {
+            RemoveFromDeck(kPlayer, fromDeck, 0);
+            ShuffleDeck(kPlayer);
+        }
+    });
     ShowCard(0);
-    if (fromHand != 0) {
-        RemoveFromHand(kPlayer, fromHand, 0);
-    } else {
-        RemoveFromDeck(kPlayer, fromDeck, 0);
-        ShuffleDeck(kPlayer);
-    }
 }
 void PayToSummonComputer(MonsterCall& c) {
     const int cost = Source(c).Param1, card = Source(c).Param2;
@@ -666,9 +666,10 @@ void PayToSummonComputer(MonsterCall& c) {
     Pay(kOpponent, cost);
     if (DuelIsOver()) return;
     Announce(card, "Your opponent Special Summons this card from his or deck.", "Special Summon");
-    SummonFromPile(kOpponent, card, kDefencePosition);
-    RemoveFromDeck(kOpponent, at, 0);
-    ShuffleDeck(kOpponent);
+    PlaceOutOf(kOpponent, card, {.position = kDefencePosition}, [at] {
+        RemoveFromDeck(kOpponent, at, 0);
+        ShuffleDeck(kOpponent);
+    });
 }
 
 // --- 753: the named Field card clears the field but for this monster --------------------------

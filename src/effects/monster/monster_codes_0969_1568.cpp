@@ -141,10 +141,11 @@ void CopyFromDeck(MonsterCall& c) {
 }
 void CopyFromDeckComputer(MonsterCall& c) {
     const int card = Source(c).Param1;
-    const int at = FindInDeck(kOpponent, card);
+    // The copy itself, not a card that only counts as it: that is the card placed.
+    const int at = FirstExactCopyInDeck(kOpponent, card);
     if (CountMonsters(kOpponent) > 4 || at < 1) return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Triggered Effect");
-    if (!DuelIsOver() && DeckPile(kOpponent)[at] == card) SummonTheCopy(kOpponent, at, card);
+    if (!DuelIsOver()) SummonTheCopy(kOpponent, at, card);
 }
 
 // --- 1287: one of three rewards for a win --------------------------------------------------------
@@ -201,6 +202,7 @@ int ComputersReward(const MonsterCall& c) {
     DuelState& d = Duel();
     if (Source(c).BaseAttack < 2400) return kRaise;
     if (CountMonsters(kOpponent) < 5) return kSummonToken;
+    // The player's Field card counts: the destruction would take it over a zone's card.
     if (FaceUpMagicTrapOf(kPlayer) || (d.FieldCard.CardNo != 0 && d.FieldCard.Owner == 1))
         return kDestroyFaceUp;
     return kRaise;
@@ -868,9 +870,8 @@ void DiscardsForSummonComputer(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 0;
 }
 
-// --- 1211: discards, then every face-up opposing monster destroyed
-// -------------------------------- The computer's arm does what the player's does: it discards and
-// destroys.
+// --- 1211: discards, then every face-up opposing monster destroyed ---------------------------
+// The computer's arm does what the player's does: it discards and destroys.
 
 void DiscardsToDestroyFaceUp(MonsterCall& c) {
     const int n = Source(c).Param2, other = OtherOf(c);
@@ -979,18 +980,21 @@ void PayToDestroyAll(MonsterCall& c) {
 
 // --- 1264: three named monsters for a fourth ---------------------------------------------------
 
+// The copy that leaves its pile is the card that lands, and it leaves only when a zone is free.
 void SummonFourth(int side, int card, bool fromDeck) {
-    if (fromDeck) {
-        if (const int at = FindInDeck(side, card); at > 0) RemoveFromDeck(side, at, 0);
-        ShuffleDeck(side);
-    } else if (const int at = FindInHand(side, card); at > 0) {
-        RemoveFromHand(side, at, 0);
-    } else {
-        return;
-    }
+    const int at = fromDeck ? FirstExactCopyInDeck(side, card) : FirstExactCopyInHand(side, card);
+    if (at == 0) return;
     const int position = ChooseDefenseMode(side, card);
-    if (!DuelIsOver() && CountMonsters(side) < 5)
-        PlaceMonster(side, card, {.position = position, .summonKind = kSummonByEffect});
+    if (DuelIsOver()) return;
+    PlaceOutOf(side, card, {.position = position, .summonKind = kSummonByEffect},
+               [side, at, fromDeck] {
+                   if (fromDeck) {
+                       RemoveFromDeck(side, at, 0);
+                       ShuffleDeck(side);
+                   } else {
+                       RemoveFromHand(side, at, 0);
+                   }
+               });
 }
 void ThreeForAFourth(MonsterCall& c) {
     const CardRecord& r = CardOrEmpty(c.card);
@@ -1002,7 +1006,9 @@ void ThreeForAFourth(MonsterCall& c) {
             return;
         }
     if (!PlayersHalf(c)) {
-        if (FindInHand(kOpponent, fourth) == 0 && FindInDeck(kOpponent, fourth) == 0) return;
+        if (FirstExactCopyInHand(kOpponent, fourth) == 0 &&
+            FirstExactCopyInDeck(kOpponent, fourth) == 0)
+            return;
         ActivatesCard(c, "Effect Activation");
         for (int card : named) {
             const std::vector<int> at = Zones(
@@ -1012,7 +1018,7 @@ void ThreeForAFourth(MonsterCall& c) {
             SendMonsterToCemetery(kOpponent, at.front());
         }
         if (DuelIsOver()) return;
-        const bool fromDeck = FindInDeck(kOpponent, fourth) > 0;
+        const bool fromDeck = FirstExactCopyInDeck(kOpponent, fourth) > 0;
         Announce(fourth,
                  fromDeck ? "Your opponent Special Summons this card from his or her deck!"
                           : "Your opponent Special Summons this card from his or her hand!",
@@ -1028,18 +1034,18 @@ void ThreeForAFourth(MonsterCall& c) {
         if (slot != 0 && !DuelIsOver()) SendMonsterToCemetery(kPlayer, slot);
     }
     if (DuelIsOver()) return;
-    if (FindInHand(kPlayer, fourth) == 0 && FindInDeck(kPlayer, fourth) == 0) {
+    if (FirstExactCopyInHand(kPlayer, fourth) == 0 && FirstExactCopyInDeck(kPlayer, fourth) == 0) {
         Refuse("You have no legal targets in your hand or deck.");
         ShuffleDeck(kPlayer);
         return;
     }
     for (;;) {
-        if (FindInHand(kPlayer, fourth) > 0 &&
+        if (FirstExactCopyInHand(kPlayer, fourth) > 0 &&
             Ask(fourth, "Special Summon this card from your hand?")) {
             SummonFourth(kPlayer, fourth, false);
             return;
         }
-        if (FindInDeck(kPlayer, fourth) > 0 &&
+        if (FirstExactCopyInDeck(kPlayer, fourth) > 0 &&
             Ask(fourth, "Special Summon this card from your deck?")) {
             SummonFourth(kPlayer, fourth, true);
             return;
@@ -1050,11 +1056,17 @@ void ThreeForAFourth(MonsterCall& c) {
 
 // --- 1268: the source for three monsters of the Cemetery ----------------------------------------
 
+// The Cemetery copy of the card itself: a card that only counts as it is not the card placed.
+int CopyInCemetery(int card) {
+    const std::vector<int> at =
+        PositionsIn(CemeteryPile(kPlayer), [card](int x) { return x == card; });
+    return at.empty() ? 0 : at.back();
+}
 void SourceForThree(MonsterCall& c) {
     const CardRecord& r = CardOrEmpty(c.card);
     const int cards[3] = {r.Param2, r.Param3, r.Param4};
     for (int card : cards)
-        if (FindInCemetery(kPlayer, card) == 0) {
+        if (CopyInCemetery(card) == 0) {
             Refuse("You don't have the required cards in your Cemetery.");
             return;
         }
@@ -1065,7 +1077,7 @@ void SourceForThree(MonsterCall& c) {
     SendMonsterToCemetery(kPlayer, c.position);
     for (int card : cards) {
         if (DuelIsOver()) return;
-        const int at = FindInCemetery(kPlayer, card);
+        const int at = CopyInCemetery(card);
         if (at == 0) continue;
         const int position = ChooseDefenseMode(kPlayer, card);
         if (DuelIsOver() || CountMonsters(kPlayer) >= 5 || CemeteryPile(kPlayer)[at] != card)

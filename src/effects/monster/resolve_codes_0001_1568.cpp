@@ -206,12 +206,13 @@ void MoveAside(ResolveCall& c) {
     SaveMonsterSlot(kPlayer, slot);
     const MonsterSlot saved = Duel().SavedMonsterSlot;
     ClearMonsterSlot(kPlayer, slot);
-    PlaceMonster(
-        kPlayer, saved.CardNumber,
-        {.position = saved.Position,
-         .faceDown = saved.FaceDown != 0,
-         .owner = saved.OwnedByController == kOwnedBySide ? kOwnedBySide : kOwnedByOtherSide,
-         .summonKind = kSummonSet});
+    PlaceMonster(kPlayer, saved.CardNumber,
+                 {.position = saved.Position,
+                  .faceDown = saved.FaceDown != 0,
+                  // A monster taken until the end of the turn stays taken: the end of the turn
+                  // gives it back from the zone it moved to.
+                  .owner = saved.OwnedByController,
+                  .summonKind = kSummonSet});
 }
 
 // --- 1494, 1552, 1553, 1563: after battle damage --------------------------------------------

@@ -235,6 +235,22 @@ TEST_F(MonsterArmTest, PayToSummon) {
              EXPECT_EQ(MonsterAt(2, 2).SummonKind, kSummonByEffect);
              EXPECT_EQ(t.d.OppDeckCount, 2);
          }},
+        {"the computer's 775 takes its card out of the deck before the summon's own effect "
+         "looks there",
+         [](T& t) {
+             t.Monster(2, 1, 700, 775_fx, {.p1 = 500, .p2 = 781});
+             t.Define(781, {.effect = 737, .p1 = 781, .subKind = 1});
+             t.SetDeck(2, {781, 781});
+             t.Activates(2, 775_fx, 1);
+         },
+         {"Your opponent activates this card's effect! | Effect Activation'",
+          "Your opponent Special Summons this card from his or deck. | Special Summon",
+          "Your opponent activates this card's effect! | Effect Activation"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 781);
+             EXPECT_EQ(t.Cards(HandPile(2)), V{781});
+             EXPECT_EQ(t.d.OppDeckCount, 0);
+         }},
     });
 }
 

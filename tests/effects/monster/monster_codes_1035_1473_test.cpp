@@ -248,6 +248,18 @@ TEST_F(MonsterArmTest, SecondRangeBattleWinTriggers) {
              EXPECT_EQ(t.Cards(DeckPile(2)), (V{800, 801}));
              EXPECT_EQ(MonsterAt(2, 2).CardNumber, 700);
          }},
+        {"the computer's 1165 summons the copy itself when a card counting as it lies deeper",
+         [](T& t) {
+             t.Monster(2, 1, 700, 1165_fx, {.p1 = 700});
+             t.Define(705, "Double").RulesName = 700;
+             t.SetDeck(2, {700, 705});
+             t.Activates(2, 1165_fx, 1);
+         },
+         {"Your opponent activates this card's effect! | Triggered Effect"},
+         [](T& t) {
+             EXPECT_EQ(t.Cards(DeckPile(2)), V{705});
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 700);
+         }},
     });
 }
 

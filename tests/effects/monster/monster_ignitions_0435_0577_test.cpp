@@ -350,6 +350,15 @@ TEST_F(MonsterArmTest, CostsPaidForFetchesSweepsAndSummons) {
          },
          {"You don't have a legal cards in your hand or deck. | Can't"},
          [](T& t) { EXPECT_EQ(t.Cards(CemeteryPile(1)), V{995}); }},
+        {"559 with only a card counting as its card in the hand: the refusal follows",
+         [](T& t) {
+             t.Monster(1, 1, 995, 559_fx, {.p3 = 1});
+             t.Define(705, "Double").RulesName = 1;
+             t.SetHand(1, {705});
+             t.Activates(1, 559_fx, 1);
+         },
+         {"You don't have a legal cards in your hand or deck. | Can't"},
+         [](T& t) { EXPECT_EQ(t.Cards(HandPile(1)), V{705}); }},
         {"577 with an Equipment Trap only is refused",
          [](T& t) {
              t.Monster(1, 1, 1019, 577_fx);

@@ -27,6 +27,9 @@ using V = std::vector<int>;
 const std::string kComputerActivatesCard =
     "Your opponent activates this card's effect! | Effect Activation";
 const std::string kChoosesYours = "Your opponent chooses this card of yours. | Effect";
+const std::string kAttackMode =
+    "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+    "Confirmation";
 
 // The window's first card that it accepts is taken.
 void DiscardFirst(platform::Form& f) {
@@ -482,6 +485,72 @@ TEST_F(MonsterArmTest, NamedMonstersTheDeckTopAndRemovalsForAWhile) {
              EXPECT_EQ(HandCount(2), 1);
              EXPECT_EQ(DeckCount(2), 0);
          }},
+        {"the computer's 1264 takes out of its hand the card it places, not a double of it",
+         [](T& t) {
+             t.DefinePlain(1264, "Source", 1264_fx, {.p1 = 701, .p2 = 702, .p3 = 703, .p4 = 704});
+             t.PutMonster(2, 4, 1264);
+             for (int z = 1; z <= 3; ++z) t.Monster(2, z, 700 + z, 0);
+             t.Define(705, "Double").RulesName = 704;
+             t.SetHand(2, {t.Plain(704), 705});
+             t.Activates(2, 1264_fx, 4);
+         },
+         {kComputerActivatesCard, "Your opponent sends this card to the Cemetery! | Effect",
+          "Your opponent sends this card to the Cemetery! | Effect",
+          "Your opponent sends this card to the Cemetery! | Effect",
+          "Your opponent Special Summons this card from his or her hand! | Special Summon"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 704);
+             EXPECT_EQ(t.Cards(HandPile(2)), V{705});
+         }},
+        {"the player's 1264 takes out of the deck the card it places, not a double of it",
+         [](T& t) {
+             t.DefinePlain(1264, "Source", 1264_fx, {.p1 = 701, .p2 = 702, .p3 = 703, .p4 = 704});
+             t.PutMonster(1, 4, 1264);
+             for (int z = 1; z <= 3; ++z) t.Monster(1, z, 700 + z, 0);
+             t.Define(705, "Double").RulesName = 704;
+             t.SetDeck(1, {t.Plain(704), 705});
+             t.Activates(1, 1264_fx, 4);
+         },
+         {"Send this card to the Cemetery? | Confirmation",
+          "Send this card to the Cemetery? | Confirmation",
+          "Send this card to the Cemetery? | Confirmation",
+          "Special Summon this card from your deck? | Confirmation", kAttackMode},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 704);
+             EXPECT_EQ(t.Cards(DeckPile(1)), V{705});
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), (V{701, 702, 703}));
+         },
+         1,
+         {vbYes, vbYes, vbYes, vbYes, vbYes}},
+        {"1268 sends the source away and brings the three back, not a card counting as one",
+         [](T& t) {
+             t.DefinePlain(1268, "Source", 1268_fx, {.p2 = 702, .p3 = 703, .p4 = 704});
+             t.PutMonster(1, 1, 1268);
+             t.Define(705, "Double").RulesName = 704;
+             t.SetCemetery(1, {t.Plain(702), t.Plain(703), t.Plain(704), 705});
+             t.Activates(1, 1268_fx, 1);
+         },
+         {kAttackMode, kAttackMode, kAttackMode},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 702);
+             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 703);
+             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 704);
+             EXPECT_EQ(t.Cards(CemeteryPile(1)), (V{705, 1268}));
+         },
+         1,
+         {vbYes, vbYes, vbYes}},
+        {"1268 with three monsters out already is refused",
+         [](T& t) {
+             t.DefinePlain(1268, "Source", 1268_fx, {.p2 = 702, .p3 = 703, .p4 = 704});
+             t.PutMonster(1, 1, 1268);
+             t.Monster(1, 2, 710, 0);
+             t.Monster(1, 3, 711, 0);
+             t.SetCemetery(1, {t.Plain(702), t.Plain(703), t.Plain(704)});
+             t.Activates(1, 1268_fx, 1);
+         },
+         {"You don't have enough open Monster Slots. | Can't"},
+         [](T&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 1268); },
+         1},
         {"the player's 1264 without the three named monsters",
          [](T& t) {
              t.DefinePlain(1264, "Source", 1264_fx, {.p1 = 701, .p2 = 702, .p3 = 703, .p4 = 704});

@@ -340,6 +340,24 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
              EXPECT_EQ(MonsterAt(1, 2).Position, 1);
          },
          1},
+        {"1428 keeps a monster taken until the end of the turn as taken, so it goes back",
+         [](T& t) {
+             t.Define(700, {.effect = 1428});
+             t.PutMonster(1, 1, 700, {.owned = kTakenUntilEndOfTurn});
+             Resolves(t, 1, 700, {.sourceSlot = 1});
+         },
+         {},
+         [](T&) { EXPECT_EQ(MonsterAt(1, 2).OwnedByController, kTakenUntilEndOfTurn); },
+         1},
+        {"1428 keeps a monster of the other side's as theirs",
+         [](T& t) {
+             t.Define(700, {.effect = 1428});
+             t.PutMonster(1, 1, 700, {.owned = kOwnedByOtherSide});
+             Resolves(t, 1, 700, {.sourceSlot = 1});
+         },
+         {},
+         [](T&) { EXPECT_EQ(MonsterAt(1, 2).OwnedByController, kOwnedByOtherSide); },
+         1},
         {"1428 in slot 1 with slot 2 taken stays",
          [](T& t) {
              Resolves(t, 1, Source(t, 1, 1, 700, 1428_fx), {.sourceSlot = 1});

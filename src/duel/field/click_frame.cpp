@@ -20,6 +20,7 @@
 #include "effects/monster/monster_effects.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
+#include "state/summon_kinds.h"
 
 namespace vantor {
 
@@ -177,6 +178,25 @@ void ReturnNamedMonster(int side, int slot) {
     if (DuelIsOver()) return;
     Announce(0, Whose(side) + CardName(card) + " is returned to its owner's hand!");
     Duel().PendingEffect.ArmedCode = 0;
+}
+
+void ExchangeMonsters(int ownZone, int theirZone) {
+    DestroyMonster(kOpponent, theirZone, 0);
+    if (DuelIsOver()) return;
+    const MonsterSlot& m = MonsterAt(kPlayer, ownZone);
+    if (Occupied(m)) {
+        const int position = m.CurrentDefense < m.CurrentAttack ? 0 : 1;
+        const bool moved = PlaceAcross(
+            kPlayer, ownZone,
+            {.position = position, .owner = kOwnedByOtherSide, .summonKind = kSummonSet});
+        if (DuelIsOver()) return;
+        if (moved) {
+            DestroyEquippedCards(kPlayer, ownZone);
+            DestroyAttachedMonsters(kPlayer, ownZone);
+        }
+    }
+    if (DuelIsOver()) return;
+    CompletePendingEffect();
 }
 
 bool TargetAnswered(int slot) {

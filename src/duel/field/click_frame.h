@@ -65,6 +65,9 @@ void SharedBurnMonster(int side, int slot);
 // has gone; the code is cleared.
 void DestroyNamedMonster(int side, int slot);
 void ReturnNamedMonster(int side, int slot);
+// Code 193 once both zones are chosen, in either order: the opponent's monster is destroyed and
+// the player's goes over to the opponent's field, still the player's card and not summoned.
+void ExchangeMonsters(int ownZone, int theirZone);
 // The opponent's answer to the effect on its monster in zone slot; true when negated.
 bool TargetAnswered(int slot);
 

@@ -63,13 +63,14 @@ void ReviveNamedThenLeave(OwnMonsterClickCall& call) {
                       "Would you like to play a " + Card(wanted).Name + " from your Cemetery?",
                       "Confirmation"))
             continue;
-        // Out of the Cemetery first, so that what the summon sets off never sees it twice.
+        // Out of the Cemetery first, so that what the summon sets off never sees it twice. Each
+        // revival counts as the turn's Normal Summon.
         RemoveFromCemetery(kPlayer, CemeteryPosition(wanted));
         PlaceMonster(kPlayer, wanted,
                      {.position = kAttackPosition,
                       .faceDown = false,
                       .owner = kOwnedBySide,
-                      .usesNormalSummon = false,
+                      .usesNormalSummon = true,
                       .summonKind = kSummonOther});
         if (DuelIsOver()) return;
     }

@@ -344,20 +344,7 @@ void Exchange(OppMonsterClickCall& c) {
     }
     const int own = list[1];
     list[1] = list[2] = 0;
-    DestroyMonster(kOpponent, c.slot, 0);
-    if (DuelIsOver()) return;
-    const MonsterSlot& m = MonsterAt(kPlayer, own);
-    if (Occupied(m)) {
-        const int position = m.CurrentDefense >= m.CurrentAttack ? 1 : 0;
-        const bool moved = PlaceAcross(kPlayer, own, {.position = position});
-        if (DuelIsOver()) return;
-        if (moved) {
-            DestroyEquippedCards(kPlayer, own);
-            DestroyAttachedMonsters(kPlayer, own);
-        }
-    }
-    if (DuelIsOver()) return;
-    CompletePendingEffect();
+    ExchangeMonsters(own, c.slot);
 }
 
 // Two clicks: the attacks of the player's monster in the first zone and the second target are
@@ -409,7 +396,8 @@ void DefuseToMaterials(OppMonsterClickCall& c) {
     for (int card : materials) {
         if (!CanSpecialSummon(kPlayer, card) || !CanNormalSummon(card)) continue;
         const int at = FindInCemetery(kPlayer, card);
-        if (at <= 0) continue;
+        // With no free zone the material stays where it lies rather than vanish.
+        if (at <= 0 || FindFreeMonsterSlot(kPlayer) == 0) continue;
         RemoveFromCemetery(kPlayer, at);
         ShowCard(card);
         const int position = ChooseDefenseMode(kPlayer, card);

@@ -128,22 +128,7 @@ void ExchangeOwn(OwnMonsterClickCall& c) {
     }
     const int theirs = list[2];
     list[1] = list[2] = 0;
-    DestroyMonster(kOpponent, theirs, 0);
-    if (DuelIsOver()) return;
-    const MonsterSlot& m = Clicked(c);
-    if (Occupied(m)) {
-        const int position = m.CurrentDefense < m.CurrentAttack ? 0 : 1;
-        const bool moved = PlaceAcross(
-            kPlayer, c.slot,
-            {.position = position, .owner = kOwnedByOtherSide, .summonKind = kSummonSet});
-        if (DuelIsOver()) return;
-        if (moved) {
-            DestroyEquippedCards(kPlayer, c.slot);
-            DestroyAttachedMonsters(kPlayer, c.slot);
-        }
-    }
-    if (DuelIsOver()) return;
-    CompletePendingEffect();
+    ExchangeMonsters(c.slot, theirs);
 }
 
 void SourceBurnsHalfOfSacrifice(OwnMonsterClickCall& c) {

@@ -208,6 +208,8 @@ void SummonInPlaceOfNamed(OwnMonsterClickCall& c) {
     if (DuelIsOver()) return;
     SummonCopy(card, copy);
     if (DuelIsOver()) return;
+    // The Cemetery's leave triggers draw once the monster stands on the field, after its own
+    // on-summon pass, as for every summon out of a Cemetery.
     if (fromCemetery) CemeteryLeaveTriggers(kPlayer, 215_fx);
     d.PendingEffect.ArmedCode = 0;
 }
@@ -243,6 +245,7 @@ void SummonInPlaceOfRecorded(OwnMonsterClickCall& c) {
 
 // The named monster given up for Param2's monster, from the hand or the deck.
 void SummonFromHandOrDeckInPlace(OwnMonsterClickCall& c) {
+    // The played card leaves the hand without the hand being shown from its first card again.
     if (Clicked(c).CardNumber != PlayedParam1()) return;
     const int card = PlayedParam2();
     DestroyMonsterByEffect(kPlayer, c.slot, 1);
@@ -251,7 +254,7 @@ void SummonFromHandOrDeckInPlace(OwnMonsterClickCall& c) {
     const int inDeck = FindInDeck(kPlayer, card);
     if (inHand <= 0 && inDeck <= 0) {
         Announce(0, "You don't have any legal targets available.", "Can't");
-        CompletePendingEffect();
+        CompletePendingEffect(false);
         return;
     }
     const int chosen = OfferUntilAccepted(
@@ -264,7 +267,7 @@ void SummonFromHandOrDeckInPlace(OwnMonsterClickCall& c) {
                                            : "Special Summon this Monster from your deck?\"");
              }});
     const int shown = chosen == 1 ? HandPile(kPlayer)[inHand] : DeckPile(kPlayer)[inDeck];
-    CompletePendingEffect();
+    CompletePendingEffect(false);
     if (DuelIsOver() || chosen == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
     if (chosen == 1) {
         const int at = FirstExactCopyInHand(kPlayer, shown);

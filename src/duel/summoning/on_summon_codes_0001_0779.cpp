@@ -195,6 +195,7 @@ void Opp530(OnSummonCall& c) {
     const std::string& keyword = Rec(c).TextParam1;
     const PileRef cemetery = CemeteryPile(kOpponent);
     int at = 0;
+    // Monsters of the family only: its Magic and Trap cards cannot take a Monster zone.
     for (int i = 1; i <= cemetery.Count() && at == 0; ++i) {
         const CardRecord& r = Card(cemetery[i]);
         if (r.Class == kClassMonster && NameContains(r, keyword)) at = i;
@@ -710,6 +711,7 @@ void Arm524(OnSummonCall& c) {
 void Own530(OnSummonCall& c) {
     if (c.summonKind != 7 || !AskCardEffect(c.cardNo)) return;
     const std::string keyword = Rec(c).TextParam1;
+    // Monsters of the family only: its Magic and Trap cards cannot take a Monster zone.
     const auto fits = [keyword](int card) {
         return card > 0 && Card(card).Class == kClassMonster && NameContains(Card(card), keyword);
     };

@@ -769,8 +769,11 @@ void Own925(OnSummonCall& c) {
         const int at = RandomPosition(cemetery.Count());
         const int card = cemetery[at];
         Announce(card, "This card is put into your hand.", "Effect");
-        if (!HandPile(kPlayer).Append(card)) break;  // a full hand keeps the rest
+        // The card comes to the hand as any card does there (a Fusion monster goes back to its
+        // Fusion Deck, a full hand sends it back to the Cemetery).
         RemoveFromCemetery(kPlayer, at);
+        AddCardToHand(kPlayer, card, 0);
+        if (DuelIsOver()) return;
     }
 }
 

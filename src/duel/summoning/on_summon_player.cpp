@@ -235,7 +235,9 @@ void Replace734(SummonPass& c, int target) {
         {DeckPile(kPlayer), "Special Summon this card from your deck?"},
         {CemeteryPile(kPlayer), "Special Summon this card from your Cemetery?"},
     };
-    // The choice goes round until one copy is taken; with no copy in any pile it ends.
+    // Every copy in a pile is asked in turn, not only the first: a No leaves that copy where
+    // it lies and the next copy of the same pile is asked. The choice goes round until one copy
+    // is taken; with no copy in any pile it ends.
     for (;;) {
         if (DuelIsOver()) return;
         bool offered = false;
@@ -358,7 +360,13 @@ void OnSummonEffects(int side, int slot, int card, int summonKind) {
         OnSummonEffectsOpp(slot, card, summonKind);
         return;
     }
-    if (side != kPlayer) return;
+    if (side != kPlayer) {
+        // No answer and no effect for a side that is neither, but the pass still ends as every
+        // pass does: the generator reseeded, the optional summon rule forgotten.
+        game().rng.Randomize();
+        Duel().Summoning.AltSummonFlag = 0;
+        return;
+    }
     SummonPass call{.side = kPlayer,
                     .slot = slot,
                     .cardNo = card,

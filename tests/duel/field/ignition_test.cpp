@@ -452,6 +452,8 @@ TEST_F(IgnitionTest, CemeteryRevivalOffersEachParameterThenLeaves) {
          [](auto& t) {
              EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{900});
              EXPECT_EQ(CountMonsters(1), 2);
+             // A revival counts as the player's Normal Summon of the turn.
+             EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
          }},
         {"refused offers still cost the monster",
          [arrange](auto& t) { arrange(t, {801}); },
@@ -461,6 +463,7 @@ TEST_F(IgnitionTest, CemeteryRevivalOffersEachParameterThenLeaves) {
          [](auto& t) {
              EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{801, 900}));
              EXPECT_EQ(CountMonsters(1), 0);
+             EXPECT_EQ(t.d.PlayerNormalSummoned, 0);
          }},
         {"No keeps the monster",
          [arrange](auto& t) { arrange(t, {801}); },

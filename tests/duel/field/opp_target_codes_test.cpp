@@ -882,6 +882,24 @@ TEST_F(OppTargetTest, RemovalsWithCopiesExchangesAndSwitchedAttacks) {
                  EXPECT_EQ(t.Cards(FusionPile(2)), std::vector<int>{920});
                  EXPECT_TRUE(t.PlayedInCemetery());
              }},
+            {"323 with the player's zones full: the material stays in the Cemetery",
+             [](OppTargetTest& t) {
+                 t.DefinePlain(907);
+                 CardRecord& fusion = t.Define(920, "Fused", kClassMonster, 2);
+                 fusion.MaterialCount = 1;
+                 fusion.Material[1] = 907;
+                 for (int z = 1; z <= 5; ++z) t.PutNewMonster(1, z, 930 + z, 0);
+                 t.PutMonster(2, 3, 920);
+                 t.SetCemetery(1, {907});
+                 t.ArmFromHand(323_fx);
+             },
+             {3},
+             {},
+             0,
+             [](OppTargetTest& t) {
+                 EXPECT_EQ(t.Cards(FusionPile(2)), std::vector<int>{920});
+                 EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{907, kPlayed}));
+             }},
             {"288 over two clicks switches the attacks",
              [](OppTargetTest& t) {
                  MonsterSlot& own = t.PutNewMonster(1, 1, 900, 0);

@@ -10,6 +10,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/field/own_target_fixture.h"
 #include "platform/ui.h"
+#include "state/summon_kinds.h"
 
 namespace vantor {
 namespace {
@@ -349,6 +350,9 @@ TEST_F(OwnTargetTest, ExchangeWithTheOpponentsMonster) {
         EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
         EXPECT_EQ(MonsterAt(2, 1).CardNumber, 900);
         EXPECT_EQ(MonsterAt(2, 1).Position, 1);
+        // Still the player's card, moved and not summoned, whichever zone came first.
+        EXPECT_EQ(MonsterAt(2, 1).OwnedByController, kOwnedByOtherSide);
+        EXPECT_EQ(MonsterAt(2, 1).SummonKind, kSummonSet);
         EXPECT_TRUE(InCemetery(kPlayed));
         ExpectNoCardLost();
     }

@@ -6,10 +6,12 @@
 
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/own_target_fixture.h"
 #include "platform/ui.h"
+#include "state/summon_kinds.h"
 
 namespace vantor {
 namespace {
@@ -123,6 +125,61 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                         EXPECT_EQ(MonsterAt(1, 1).CardNumber, 930);
                         EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kKept});
                         EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{930});
+                        EXPECT_TRUE(InCemetery(kPlayed));
+                    }},
+                   {"475 from the Cemetery: its 215 card draws once it stands",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(1, 2, 901, 0);
+                        t.DefinePlain(930);
+                        t.SetCemetery(1, {930});
+                        t.DefinePlain(931);
+                        t.SetDeck(1, {931});
+                        t.PutNewMagicTrap(1, 3, 940, 215_fx, {.p1 = 1}, kClassMagic, 6);
+                        t.ArmFromHand(475_fx, {.p1 = 901, .p2 = 930});
+                        t.Yes(2);
+                    },
+                    {2},
+                    {"Special Summon this card from your Cemetery? | Confirmation", kAttackMode,
+                     "Your card is activated! | Effect"},
+                    0,
+                    [](OwnTargetTest& t) {
+                        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 930);
+                        EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kKept, 931}));
+                        EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{901, kPlayed}));
+                    }},
+                   {"1558 from the deck: kind 6, the shown hand place kept",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(1, 2, 901, 0);
+                        t.DefinePlain(930);
+                        t.DefinePlain(931);
+                        t.SetDeck(1, {930});
+                        t.ArmFromHand(1558_fx, {.p1 = 901, .p2 = 930});
+                        t.SetHand(1, {kKept, kPlayed, 931});
+                        t.Yes(2);
+                    },
+                    {2},
+                    {"Special Summon this Monster from your deck?\" | Confirmation", kAttackMode},
+                    0,
+                    [](OwnTargetTest& t) {
+                        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 930);
+                        EXPECT_EQ(MonsterAt(1, 1).SummonKind, kSummonOther);
+                        EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kKept, 931}));
+                        EXPECT_EQ(t.d.CurrentIndex, 2);
+                        EXPECT_TRUE(InCemetery(kPlayed));
+                    }},
+                   {"1558 with the card nowhere: the shown hand place kept",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(1, 2, 901, 0);
+                        t.DefinePlain(931);
+                        t.ArmFromHand(1558_fx, {.p1 = 901, .p2 = 930});
+                        t.SetHand(1, {kKept, kPlayed, 931});
+                    },
+                    {2},
+                    {"You don't have any legal targets available. | Can't"},
+                    0,
+                    [](OwnTargetTest& t) {
+                        EXPECT_EQ(CountMonsters(1), 0);
+                        EXPECT_EQ(t.d.CurrentIndex, 2);
                         EXPECT_TRUE(InCemetery(kPlayed));
                     }},
                    {"475 on another monster does nothing",

@@ -162,6 +162,21 @@ TEST_F(OnSummonCodesTest, DeckSearchesAndHandSummons) {
          },
          1,
          {kNo, kYes}},
+        {"925 puts a Cemetery card into the hand as any card comes there: a Fusion monster goes "
+         "back to its Fusion Deck",
+         [](T& t) {
+             t.Summoned(925_fx, {.p1 = 1});
+             t.Define(970, CardDef{.subKind = 2});
+             t.SetCemetery(1, {970});
+         },
+         {"Your card's effect is activated! | Effect", "This card is put into your hand. | Effect",
+          "This card is returned to your Fusion Deck. | Return"},
+         [](T&) {
+             EXPECT_EQ(T::Cards(FusionPile(1)), (V{970}));
+             EXPECT_EQ(HandPile(1).Count(), 0);
+             EXPECT_EQ(CemeteryPile(1).Count(), 0);
+         },
+         1},
         {"757 with no fitting card refuses and keeps every card",
          [](T& t) {
              t.Summoned(757_fx, {.p1 = 3, .p2 = 5, .p3 = 6});

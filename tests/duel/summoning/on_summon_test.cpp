@@ -286,6 +286,20 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
          },
          1,
          {kYes, kNo, kYes}},
+        {"734 asks every copy of one pile: a No to the first deck copy asks the second",
+         [with734](T& t) {
+             with734(t);
+             t.DefinePlain(976);
+             t.SetDeck(1, {975, 976, 975});
+         },
+         {k734Hand, "Special Summon this card from your deck? | Confirmation",
+          "Special Summon this card from your deck? | Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 975);
+             EXPECT_EQ(t.Cards(DeckPile(1)), (std::vector<int>{975, 976}));
+         },
+         1,
+         {kYes, kNo, kYes}},
         {"734 in no pile: nothing summoned, nothing asked again",
          [with734](T& t) { with734(t); },
          {k734Hand},
@@ -372,6 +386,15 @@ TEST_F(OnSummonTest, AfterTheDispatch) {
              EXPECT_EQ(t.d.Summoning.AltSummonFlag, 0);
          }},
     });
+}
+
+// A side that is neither the player nor the computer still ends the pass: the optional summon
+// rule is forgotten, and nothing is asked or announced.
+TEST_F(OnSummonTest, ASideThatIsNeitherStillForgetsTheOptionalRule) {
+    d.Summoning.AltSummonFlag = -1;
+    OnSummonEffects(3, 1, 800, kSummonNormal);
+    EXPECT_EQ(d.Summoning.AltSummonFlag, 0);
+    EXPECT_TRUE(ui.Boxes.empty());
 }
 
 TEST_F(OnSummonTest, ANegatedEffectMeetsNeitherItsArmNorTheTriggers) {

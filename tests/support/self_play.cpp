@@ -329,13 +329,16 @@ bool IsRefusal(const platform::MessageBoxRecord& box) {
     return false;
 }
 
-// A question that offers an optional effect; the answer No or Cancel declines it, and the
-// Life Points stay as they are after it (a cost is paid before the question). Piles and zones
-// may change: a declined offer lets the play go on as it would without it (a summon goes on as
-// a Normal Summon, an unpaid upkeep sends its card away).
+// A question that offers the player's own optional effect; the answer No or Cancel declines it,
+// and the Life Points stay as they are after it (a cost is paid before the question). Piles and
+// zones may change: a declined offer lets the play go on as it would without it (a summon goes
+// on as a Normal Summon). Left out: a choice between two effects ("If not, ..."), and the offer
+// of an answer ("Would you like to activate this card?"), after which what it answers goes on,
+// a battle's damage too.
 bool OffersAnEffect(const platform::MessageBoxRecord& box) {
-    return box.Text.find("effect") != std::string::npos ||
-           box.Text.find("activate") != std::string::npos;
+    return box.Text.find("effect") != std::string::npos &&
+           box.Text.find("If not") == std::string::npos &&
+           box.Text.find("If no") == std::string::npos;
 }
 
 // The board as the duel was decided, taken as the duel board leaves the screen.

@@ -130,6 +130,13 @@ TEST(SelfPlay, TheComputerPlaysTheDuelistsAndStoryDecks) {
         const auto outcome = PlaySeeds(seed, 1, o);
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }
+    // A hand exchanged (830731) or renewed (923105) draws more cards than the deck holds: the
+    // duel ends at once with the deck as it was, and that ending is named.
+    for (uint64_t seed : {830731u, 923105u}) {
+        const auto outcome = PlaySeeds(seed, 1, o);
+        EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
+        EXPECT_EQ(outcome[0].ending, "deck-out by an effect's draw") << "seed " << seed;
+    }
 }
 
 // Code decks: both sides play cards with arms of their own, the duels end, and a build that

@@ -899,7 +899,10 @@ struct SelfPlay::Impl {
         g->profile.DuelistLevel = 1;
         ui.SetBoxPolicy([this](const platform::MessageBoxRecord& box) -> std::optional<int> {
             const bool yesNo = box.YesNo();
-            // The person who plays well mostly takes what a card offers.
+            // The person who plays well mostly takes what a card offers, and places a monster
+            // in attack mode only when nothing on the other side is stronger.
+            if (skilled && yesNo && box.Text.rfind("Play this Monster in attack mode?", 0) == 0)
+                return StrongEnoughToAttack() ? platform::vbYes : platform::vbNo;
             const bool first = dice.Chance(skilled ? 0.8 : 0.5);
             // Yes/No/Cancel (style 3): Yes half the time, else No or Cancel.
             if ((box.Style & 7) == 3 && !first)
@@ -1334,6 +1337,21 @@ struct SelfPlay::Impl {
         return nullptr;
     }
 
+    // The monster being placed (the hand card on show) is as strong as any monster of the other
+    // side.
+    bool StrongEnoughToAttack() const {
+        const DuelState& d = g->duel;
+        const PileRef hand = HandPile(kPlayer);
+        const int card =
+            d.CurrentIndex >= 1 && d.CurrentIndex <= hand.Count() ? hand[d.CurrentIndex] : 0;
+        if (card <= 0) return true;
+        for (int n = 1; n <= 5; ++n) {
+            const MonsterSlot& m = MonsterAt(kOpponent, n);
+            if (m.CardNumber > 0 && m.CurrentAttack > Card(card).Attack) return false;
+        }
+        return true;
+    }
+
     // The value an attacker has to beat to destroy the monster in the zone.
     static int Guard(const MonsterSlot& m) {
         return m.Position == 0 && m.FaceDown == 0 ? m.CurrentAttack : m.CurrentDefense;
@@ -1408,7 +1426,7 @@ struct SelfPlay::Impl {
         if (skilled && dice.Chance(0.95)) {
             if (const Action* a = SkilledAttack(actions)) return *a;
             if (const Action* a = SkilledPlay(actions)) return *a;
-            if (Running() && Duel().TurnSide == kPlayer && Duel().Phase >= 3 && dice.Chance(0.7))
+            if (Running() && Duel().TurnSide == kPlayer && Duel().Phase >= 3)
                 for (const Action& a : actions)
                     if (IsDoneButton(a)) return a;
         }

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # A long self-play soak under AddressSanitizer (leak checks on) and UndefinedBehaviorSanitizer:
-# whole duels in parallel jobs, the computer playing the duelists' and the story decks in turn
-# (--opponent-decks), one duel in ten inside a series of ten in one game.
+# whole duels in parallel jobs. Half the single duels play the code decks (--code-decks: every
+# card with an arm on its side, in a rotation by seed) with a player who plays well in half of
+# them; the other half, and one duel in ten inside a series of ten in one game, have the
+# computer play the duelists' and the story decks in turn (--opponent-decks).
 #
 #   scripts/soak.sh [duels] [jobs] [first seed]     (100000, the cores, 1)
 #
-# The other duels take consecutive seeds, so 316 of them or more meet every deck. Prints the
-# duels by ending, the failure rate, one replay line per failure, the computer's Magic/Trap
-# plays by code, the decks' codes never played, and the time and cores used. Exits non-zero on
-# a failure or a sanitizer report.
+# Each half takes consecutive seeds, so 316 opponent-deck duels meet every deck and
+# `vantor_self_play --code-cycle` code-deck duels every code deck. Prints the duels by ending,
+# the failure rate, one replay line per failure, the computer's Magic/Trap plays by code, the
+# decks' codes never played, the effect codes reached and the ones never reached with why, and
+# the time and cores used. Exits non-zero on a failure or a sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 duels=${1:-100000}
@@ -26,14 +29,23 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 series=$((duels / 10))
 plain=$((duels - series))
+coded=$((plain / 2))
+cycle=$("$program" --code-cycle)
+if ((duels >= 1000 && coded < cycle)); then
+    echo "soak: $coded code-deck duels do not meet all $cycle code decks" >&2
+    exit 1
+fi
 {
-    for ((s = first; s < first + plain; s += 100)); do
-        echo "--duels $((first + plain - s < 100 ? first + plain - s : 100)) --seed $s"
+    for ((s = first; s < first + coded; s += 100)); do
+        echo "--code-decks --skilled 0.5 --duels $((first + coded - s < 100 ? first + coded - s : 100)) --seed $s"
+    done
+    for ((s = first + coded; s < first + plain; s += 100)); do
+        echo "--opponent-decks --duels $((first + plain - s < 100 ? first + plain - s : 100)) --seed $s"
     done
     for ((k = 0; k < series / 10; k++)); do
-        echo "--series 10 --seed $((first + plain + 10 * k))"
+        echo "--opponent-decks --series 10 --seed $((first + plain + 10 * k))"
     done
-    ((series % 10)) && echo "--series $((series % 10)) --seed $((first + plain + series - series % 10))"
+    ((series % 10)) && echo "--opponent-decks --series $((series % 10)) --seed $((first + plain + series - series % 10))"
 } >"$work/chunks"
 
 start=$(date +%s)
@@ -45,7 +57,7 @@ while read -r chunk; do
     echo "$chunk $n"
 done <"$work/chunks" |
     xargs -P "$jobs" -L 1 bash -c \
-        'out='"$work"'/run.${@: -1}; "'"$program"'" --opponent-decks "${@:1:$#-1}" >"$out" 2>&1 || true' _
+        'out='"$work"'/run.${@: -1}; "'"$program"'" "${@:1:$#-1}" >"$out" 2>&1 || true' _
 elapsed=$(($(date +%s) - start))
 
 cat "$work"/run.* | awk -v elapsed="$elapsed" -v jobs="$jobs" '
@@ -63,6 +75,19 @@ cat "$work"/run.* | awk -v elapsed="$elapsed" -v jobs="$jobs" '
         for (i = 7; i <= NF; i++) { split($i, kv, ":"); played[kv[1]] += kv[2]; deck[kv[1]] = 1 }
     }
     /^the decks. Magic\/Trap codes never played:/ { for (i = 7; i <= NF; i++) deck[$i] = 1 }
+    /^the person who plays well:/ {
+        for (i = 6; i <= NF; i += 2) if ($i == "won") skwon += $(i + 1); else if ($i ~ /^(lost|draw)$/) skrest += $(i + 1)
+    }
+    /^results:/ { for (i = 2; i <= NF; i += 2) if ($i == "won") won += $(i + 1); else if ($i ~ /^(lost|draw)$/) rest += $(i + 1) }
+    # The reach: a code is never reached when every run that counted says so.
+    /^codes reached: / {
+        runs++; all = $5
+    }
+    /^  [0-9]+ the (player|computer): / {
+        key = $1 " " $2 " " $3; sub(/:$/, "", key); nevercount[key]++
+        why = $0; sub(/^  [0-9]+ the (player|computer): /, "", why)
+        if (!(key in reason) || why ~ /was in play/) reason[key] = why
+    }
     END {
         printf "soak: %d duels in %d s on %d jobs, %d failures, %d sanitizer reports\n",
                d, elapsed, jobs, f, san
@@ -79,5 +104,18 @@ cat "$work"/run.* | awk -v elapsed="$elapsed" -v jobs="$jobs" '
         printf "the decks'"'"' Magic/Trap codes never played:"
         for (c = 1; c <= 2000; c++) if ((c in deck) && !(c in played)) printf " %d", c
         printf "\n"
+        if (won + rest > 0) printf "the player won %d of %d duels (%.1f%%)", won, won + rest, 100 * won / (won + rest)
+        if (skwon + skrest > 0) printf "; the person who plays well %d of %d (%.1f%%)", skwon, skwon + skrest, 100 * skwon / (skwon + skrest)
+        printf "\n"
+        if (runs > 0) {
+            n = 0
+            for (k in nevercount) if (nevercount[k] == runs) { never[++n] = k }
+            printf "codes reached: %d of %d\n", all - n, all
+            printf "codes never reached: %d\n", n
+            for (c = 1; c <= 9999; c++) for (s = 1; s <= 2; s++) {
+                k = c " the " (s == 1 ? "player" : "computer")
+                if ((k in nevercount) && nevercount[k] == runs) printf "  %s: %s\n", k, reason[k]
+            }
+        }
         exit (f > 0 || san > 0) ? 1 : 0
     }'

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "support/self_play.h"
@@ -11,7 +12,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: vantor_self_play [--seed N] [--duels K | --series K] [--trace] "
-                 "[--texts] [--quiet] [--opponent-decks]\n"
+                 "[--texts] [--quiet] [--opponent-decks | --code-decks] [--skilled P]\n"
                  "  --seed N    the first seed (1)\n"
                  "  --duels K   seeds N..N+K-1, each in a fresh game (1)\n"
                  "  --series K  K duels one after another in one game, as a player plays them\n"
@@ -19,7 +20,11 @@ int Usage() {
                  "  --texts     list every distinct message text in the summary\n"
                  "  --quiet     no summary\n"
                  "  --opponent-decks  the computer plays the duelists' and the story decks in\n"
-                 "              turn by seed, and the summary counts its Magic/Trap plays\n";
+                 "              turn by seed, and the summary counts its Magic/Trap plays\n"
+                 "  --code-decks  both sides play decks that rotate by seed over every card\n"
+                 "              whose effect code has an arm on that side\n"
+                 "  --skilled P  in a share P of the duels (0-1, by seed) the player plays well\n"
+                 "  --code-cycle  print how many seeds play every code deck once, and stop\n";
     return 2;
 }
 
@@ -54,11 +59,29 @@ int main(int argc, char** argv) {
             quiet = true;
         } else if (arg == "--opponent-decks") {
             options.opponentDecks = true;
+        } else if (arg == "--code-decks") {
+            options.codeDecks = true;
+        } else if (arg == "--code-cycle") {
+            SelfPlay loaded(options);  // the card data the decks are drawn from
+            std::cout << CodeDeckCycle() << "\n";
+            return 0;
+        } else if (arg == "--skilled") {
+            const char* v = value();
+            if (!v) return Usage();
+            options.skilledShare = std::strtod(v, nullptr);
+            if (options.skilledShare < 0 || options.skilledShare > 1) return Usage();
         } else {
             return Usage();
         }
     }
+    if (options.opponentDecks && options.codeDecks) return Usage();
     if (options.opponentDecks) options.replayCommand += " --opponent-decks";
+    if (options.codeDecks) options.replayCommand += " --code-decks";
+    if (options.skilledShare > 0) {
+        std::ostringstream share;
+        share << options.skilledShare;
+        options.replayCommand += " --skilled " + share.str();
+    }
     SelfPlaySummary summary;
     const auto outcomes = series ? PlaySeries(seed, duels, options, &summary)
                                  : PlaySeeds(seed, duels, options, &summary);
@@ -67,7 +90,8 @@ int main(int argc, char** argv) {
         if (o.ok) {
             if (options.trace)
                 std::cout << "seed " << o.seed << ": result " << o.result << " by " << o.ending
-                          << " after " << o.turns << " turns, " << o.steps << " steps\n";
+                          << (o.endingNote.empty() ? "" : " (" + o.endingNote + ")") << " after "
+                          << o.turns << " turns, " << o.steps << " steps\n";
             continue;
         }
         ++failed;

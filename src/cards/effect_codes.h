@@ -29,6 +29,17 @@ consteval int operator""_fx(unsigned long long value) {
     return static_cast<int>(value);
 }
 
+// Self-play's count of the arms that run (builds with VANTOR_FX_COUNT; src/cards/effect_reach.h).
+// A keyed table counts the handler it hands out; a pass that walks the rows counts each handler
+// it calls, marked as walked (the arm itself decides whether its card is there).
+void NoteFxArm(int side, int code, bool walked);
+inline void CountFxArm([[maybe_unused]] int side, [[maybe_unused]] int code,
+                       [[maybe_unused]] bool walked = false) {
+#ifdef VANTOR_FX_COUNT
+    NoteFxArm(side, code, walked);
+#endif
+}
+
 // One code's row: what the player's side and the computer's side do (nullptr: nothing).
 template <class Handler>
 struct FxRow {
@@ -142,7 +153,11 @@ public:
         return at == 0 ? nullptr : &rows_[at - 1];
     }
     // The handler of the code for side 1 (the player) or 2 (the computer); nullptr for none.
-    Handler For(int side, int code) const { return HandlerOf(Find(code), side); }
+    Handler For(int side, int code) const {
+        const Handler handler = HandlerOf(Find(code), side);
+        if (handler) CountFxArm(side, code);
+        return handler;
+    }
     // Every row, in the order of the ranges and their rows (for passes that go in order).
     const std::vector<FxRow<Handler>>& Rows() const { return rows_; }
     // The codes that have a row, ascending.
@@ -190,7 +205,11 @@ public:
             if (row.code == code) return &row;
         return nullptr;
     }
-    Handler For(int side, int code) const { return HandlerOf(Find(code), side); }
+    Handler For(int side, int code) const {
+        const Handler handler = HandlerOf(Find(code), side);
+        if (handler) CountFxArm(side, code);
+        return handler;
+    }
     const std::vector<FxRow<Handler>>& Rows() const { return rows_; }
     std::vector<int> Codes() const { return SortedCodes(rows_); }
     const std::string& Name() const { return name_; }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cards/effect_codes.h"
+
 namespace vantor {
 
 namespace {
@@ -11,7 +13,20 @@ FxReachListener& Listener() {
     return listener;
 }
 
+FxArmListener& ArmListener() {
+    static FxArmListener listener;
+    return listener;
+}
+
 }  // namespace
+
+void SetFxArmListener(FxArmListener listener) {
+    ArmListener() = std::move(listener);
+}
+
+void NoteFxArm(int side, int code, bool walked) {
+    if (const FxArmListener& listener = ArmListener()) listener(side, code, walked);
+}
 
 void SetFxReachListener(FxReachListener listener) {
     Listener() = std::move(listener);

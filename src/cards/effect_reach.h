@@ -19,4 +19,9 @@ void SetFxReachListener(FxReachListener listener);
 // Tells the listener, if any, that an arm of `code` was reached.
 void NoteFxReached(FxReach where, int code);
 
+// The arms of the effect tables that ran, by side and code (CountFxArm in effect_codes.h);
+// `walked`: a pass called the arm in its turn, whether or not its card is there.
+using FxArmListener = std::function<void(int side, int code, bool walked)>;
+void SetFxArmListener(FxArmListener listener);
+
 }  // namespace vantor

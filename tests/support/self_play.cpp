@@ -29,6 +29,7 @@
 #include "platform/headless_ui.h"
 #include "state/game.h"
 #include "support/duel_invariants.h"
+#include "support/fx_tables.h"
 #include "support/game_test.h"
 #include "world/area_form.h"
 #include "world/content_checks.h"
@@ -241,12 +242,112 @@ ZoneView ViewZones() {
     return v;
 }
 
+// What a refused action may not change: every pile, zone and the field card, the Life Points,
+// the Normal Summon of the turn and the turn itself. The rest of the duel state is the
+// refusal's to change: the hand position and the card on show, the card window's menu, and the
+// cells of a play in progress. After a declined effect only the Life Points are held
+// (OffersAnEffect).
+struct Meaning {
+    int lp[2] = {};
+    std::vector<int> piles[2][5];  // hand, deck, Fusion Deck, Cemetery, removed
+    MonsterSlot monsters[2][5];
+    MagicTrapSlot magicTraps[2][5];
+    FieldCardSlot field;
+    int normalSummoned[2] = {};
+    int turnSide = 0, turns = 0, phase = 0;
+    bool operator==(const Meaning&) const = default;
+};
+
+const char* const kPileNames[5] = {"hand", "deck", "Fusion Deck", "Cemetery", "Removed pile"};
+
+Meaning ReadMeaning() {
+    const DuelState& d = Duel();
+    Meaning m;
+    for (int s = 0; s < 2; ++s) {
+        const int side = s + 1;
+        m.lp[s] = LifePoints(side);
+        const PileRef piles[5] = {HandPile(side), DeckPile(side), FusionPile(side),
+                                  CemeteryPile(side), RemovedPile(side)};
+        for (int p = 0; p < 5; ++p)
+            for (int i = 1; i <= piles[p].Count() && i <= piles[p].Capacity(); ++i)
+                m.piles[s][p].push_back(piles[p][i]);
+        for (int n = 1; n <= 5; ++n) {
+            m.monsters[s][n - 1] = MonsterAt(side, n);
+            m.magicTraps[s][n - 1] = MagicTrapAt(side, n);
+        }
+    }
+    m.field = d.FieldCard;
+    m.normalSummoned[0] = d.PlayerNormalSummoned;
+    m.normalSummoned[1] = d.OppNormalSummoned;
+    m.turnSide = d.TurnSide;
+    m.turns = d.PlayerTurnCount + d.OppTurnCount;
+    m.phase = d.Phase;
+    return m;
+}
+
+// What differs between two readings, in words.
+std::string MeaningChanges(const Meaning& a, const Meaning& b) {
+    std::string out;
+    const char* whose[2] = {"the player's ", "the computer's "};
+    for (int s = 0; s < 2; ++s) {
+        if (a.lp[s] != b.lp[s])
+            out += std::string(" ") + whose[s] + "Life Points " + std::to_string(a.lp[s]) + " to " +
+                   std::to_string(b.lp[s]) + ";";
+        for (int p = 0; p < 5; ++p)
+            if (a.piles[s][p] != b.piles[s][p])
+                out += std::string(" ") + whose[s] + kPileNames[p] + " " +
+                       std::to_string(a.piles[s][p].size()) + " cards to " +
+                       std::to_string(b.piles[s][p].size()) + ";";
+        for (int n = 0; n < 5; ++n) {
+            if (!(a.monsters[s][n] == b.monsters[s][n]))
+                out += std::string(" ") + whose[s] + "Monster zone " + std::to_string(n + 1) + ";";
+            if (!(a.magicTraps[s][n] == b.magicTraps[s][n]))
+                out +=
+                    std::string(" ") + whose[s] + "Magic/Trap zone " + std::to_string(n + 1) + ";";
+        }
+        if (a.normalSummoned[s] != b.normalSummoned[s])
+            out += std::string(" ") + whose[s] + "Normal Summon of the turn;";
+    }
+    if (!(a.field == b.field)) out += " the field card;";
+    if (a.turnSide != b.turnSide || a.turns != b.turns || a.phase != b.phase)
+        out += " the turn or phase;";
+    return out;
+}
+
+// A box that refuses what was asked ("You can't play that card." titled "Can't"). The boxes of
+// that title that say a search found nothing ("You have no legal cards in your deck.") are left
+// out: they also close an effect that has resolved, and its card is then spent.
+bool IsRefusal(const platform::MessageBoxRecord& box) {
+    static const char* const kRefusing[] = {"You can't ",        "You cannot ",
+                                            "You already ",      "You've already ",
+                                            "You must ",         "You don't have enough ",
+                                            "That target is ",   "That card is illegal",
+                                            "That card cannot ", "Your Monster Zone is full"};
+    if (box.Title.rfind("Can't", 0) != 0 || box.Title == "Can't Save") return false;
+    for (const char* start : kRefusing)
+        if (box.Text.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+// A question that offers the player's own optional effect; the answer No or Cancel declines it,
+// and the Life Points stay as they are after it (a cost is paid before the question). Piles and
+// zones may change: a declined offer lets the play go on as it would without it (a summon goes
+// on as a Normal Summon). Left out: a choice between two effects ("If not, ..."), and the offer
+// of an answer ("Would you like to activate this card?"), after which what it answers goes on,
+// a battle's damage too.
+bool OffersAnEffect(const platform::MessageBoxRecord& box) {
+    return box.Text.find("effect") != std::string::npos &&
+           box.Text.find("If not") == std::string::npos &&
+           box.Text.find("If no") == std::string::npos;
+}
+
 // The board as the duel was decided, taken as the duel board leaves the screen.
 struct ClosingBoard {
     bool taken = false;
     int lp[2] = {};
     int deck[2] = {};
-    int pieces[2] = {};  // distinct instant-win pieces in the hand
+    int pieces[2] = {};      // distinct instant-win pieces in the hand
+    std::vector<int> codes;  // the effect codes whose arms ran in the deciding step
     bool playersBattlePhase = false;
 };
 
@@ -360,6 +461,125 @@ const std::vector<DrawnDeck>& OpponentDecks() {
         return all;
     }();
     return decks;
+}
+
+// The tables whose rows are read as data (texts, values, scores, Tribute counts) rather than run
+// as arms: the reach leaves them out.
+bool ReadNotRun(const std::string& accessor) {
+    return accessor.rfind("card_texts::", 0) == 0 || accessor == "opponent_turn::HandScoreTable" ||
+           accessor == "opponent_turn::DefenseModeTable" ||
+           accessor == "opponent_turn::TributeCountTable" ||
+           accessor == "opponent_turn::TributeRuleTable";
+}
+
+// Every code with an arm on a side ([0] the player, [1] the computer), with the tables it stands
+// in there; the computer's self-summons and fusions count as arms of its side.
+struct ArmUniverse {
+    std::map<int, std::vector<std::string>> tables[2];
+};
+
+const ArmUniverse& Arms() {
+    static const ArmUniverse arms = [] {
+        ArmUniverse u;
+        for (const FxTableEntry& t : AllFxTables()) {
+            if (ReadNotRun(t.accessor)) continue;
+            const FxTableView view = t.view();
+            for (int code : view.player) u.tables[0][code].push_back(t.accessor);
+            for (int code : view.computer) u.tables[1][code].push_back(t.accessor);
+        }
+        for (int code : OppSelfSummonCodes())
+            u.tables[1][code].push_back("the computer's self-summons and fusions");
+        return u;
+    }();
+    return arms;
+}
+
+// The cards of the data that carry each effect code, Tokens left out.
+const std::map<int, std::vector<int>>& CardsByCode() {
+    static const std::map<int, std::vector<int>> byCode = [] {
+        std::map<int, std::vector<int>> m;
+        for (const auto* list : {&Pool().main, &Pool().fusion})
+            for (int card : *list)
+                if (!IsTokenCard(card) && Card(card).EffectCode > 0)
+                    m[Card(card).EffectCode].push_back(card);
+        return m;
+    }();
+    return byCode;
+}
+
+// The rotation of the code decks: every card whose code has an arm on the side, main-deck and
+// Fusion Deck cards apart, and the ordinary monsters that give the effects their targets.
+struct CodeDeckLists {
+    std::vector<int> main[2], fusion[2], ordinary;
+};
+
+constexpr int kCodeCardsPerDeck = 24;
+constexpr int kCodeFusionsPerDeck = 12;
+constexpr int kMaterialRoom = 8;  // main-deck places for the materials of the Fusion Deck
+
+const CodeDeckLists& CodeDecks() {
+    static const CodeDeckLists lists = [] {
+        CodeDeckLists l;
+        const CardPool& pool = Pool();
+        for (int s = 0; s < 2; ++s) {
+            for (int card : pool.main)
+                if (!IsTokenCard(card) && Arms().tables[s].count(Card(card).EffectCode))
+                    l.main[s].push_back(card);
+            for (int card : pool.fusion)
+                if (!IsTokenCard(card) && Arms().tables[s].count(Card(card).EffectCode))
+                    l.fusion[s].push_back(card);
+        }
+        for (int card : pool.main) {
+            const CardRecord& r = Card(card);
+            if (!IsTokenCard(card) && r.Class == kClassMonster && r.Level <= 4 &&
+                !Arms().tables[0].count(r.EffectCode) && !Arms().tables[1].count(r.EffectCode))
+                l.ordinary.push_back(card);
+        }
+        if (l.ordinary.empty()) throw SelfPlayFault("the card data holds no ordinary monster");
+        return l;
+    }();
+    return lists;
+}
+
+// Duels that play every code deck of both sides once.
+int CodeDeckSlices() {
+    const CodeDeckLists& l = CodeDecks();
+    size_t most = 1;
+    for (int s = 0; s < 2; ++s) {
+        most = std::max(most, (l.main[s].size() + kCodeCardsPerDeck - 1) / kCodeCardsPerDeck);
+        most = std::max(most, (l.fusion[s].size() + kCodeFusionsPerDeck - 1) / kCodeFusionsPerDeck);
+    }
+    return static_cast<int>(most);
+}
+
+bool MainDeckMonster(int card) {
+    if (card <= 0 || card > kCardCount || IsTokenCard(card)) return false;
+    const CardRecord& r = Card(card);
+    return r.Class == kClassMonster && r.SubKind != 2 && r.SubKind != 12 && !r.Name.empty();
+}
+
+// The side's code deck of the seed: the seed's slice of the rotation, the Fusion Deck's
+// materials, and ordinary monsters up to 40.
+DrawnDeck CodeDeck(int side, uint64_t seed, Dice& dice) {
+    const CodeDeckLists& l = CodeDecks();
+    const std::vector<int>& main = l.main[side - 1];
+    const std::vector<int>& fusion = l.fusion[side - 1];
+    const uint64_t slice = seed % static_cast<uint64_t>(CodeDeckSlices());
+    DrawnDeck deck;
+    for (size_t i = 0; i < kCodeCardsPerDeck && i < main.size(); ++i)
+        deck.main.push_back(main[(slice * kCodeCardsPerDeck + i) % main.size()]);
+    for (size_t i = 0; i < kCodeFusionsPerDeck && i < fusion.size(); ++i)
+        deck.fusion.push_back(fusion[(slice * kCodeFusionsPerDeck + i) % fusion.size()]);
+    const size_t materialsEnd = deck.main.size() + kMaterialRoom;
+    for (int f : deck.fusion) {
+        const CardRecord& r = Card(f);
+        for (int k = 1; k <= r.MaterialCount && k <= 5; ++k)
+            if (deck.main.size() < materialsEnd && MainDeckMonster(r.Material[k]))
+                deck.main.push_back(r.Material[k]);
+    }
+    while (deck.main.size() < 40)
+        deck.main.push_back(l.ordinary[dice.Below(static_cast<int>(l.ordinary.size()))]);
+    return deck;
 }
 
 // The start-up picture check leaves the names of missing card pictures blank, so that the
@@ -502,6 +722,10 @@ private:
 
 }  // namespace
 
+int CodeDeckCycle() {
+    return CodeDeckSlices();
+}
+
 int SelfPlaySummary::summons() const {
     int n = 0;
     for (const auto& [kind, count] : summonsByKind)
@@ -511,10 +735,22 @@ int SelfPlaySummary::summons() const {
 
 void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
     out << "duels " << duels << ", failures " << failures << "\n";
+    const auto resultCounts = [&out](const std::map<int, int>& counts) {
+        for (const auto& [r, n] : counts)
+            out << " " << (r == 1 ? "won" : r == 2 ? "lost" : "draw") << " " << n;
+    };
     out << "results:";
-    for (const auto& [r, n] : results)
-        out << " " << (r == 1 ? "won" : r == 2 ? "lost" : "draw") << " " << n;
+    resultCounts(results);
     out << " (won in the Battle Phase " << wonInBattle << ")";
+    if (!skilledResults.empty()) {
+        int played = 0;
+        for (const auto& [r, n] : skilledResults) played += n;
+        out << "\nthe person who plays well:";
+        resultCounts(skilledResults);
+        const auto won = skilledResults.find(1);
+        out << " (wins " << (won == skilledResults.end() ? 0 : won->second) << " of " << played
+            << ")";
+    }
     out << "\nendings:";
     for (const auto& [e, n] : endings) out << " " << e << " " << n << ";";
     out << "\nsummons by kind:";
@@ -541,11 +777,48 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
             if (!computerPlaysByCode.count(code)) out << " " << code;
         out << "\n";
     }
+    if (armsCounted) PrintReach(out);
     out << "windows:";
     for (const auto& [w, n] : windowsShown) out << " " << w;
     out << "\ndistinct message texts " << messageTexts.size() << "\n";
     if (texts)
         for (const std::string& t : messageTexts) out << "  " << t << "\n";
+}
+
+void SelfPlaySummary::PrintReach(std::ostream& out) const {
+    const ArmUniverse& arms = Arms();
+    const char* sideName[2] = {"the player", "the computer"};
+    int reached = 0, all = 0;
+    int bySide[2] = {}, ofSide[2] = {};
+    std::vector<std::string> never;
+    for (int s = 0; s < 2; ++s) {
+        for (const auto& [code, tables] : arms.tables[s]) {
+            ++all;
+            ++ofSide[s];
+            if (armsReached[s].count(code)) {
+                ++reached;
+                ++bySide[s];
+                continue;
+            }
+            std::string why;
+            if (!CardsByCode().count(code)) {
+                why = "no card carries it";
+            } else if (!codesInPlay[s].count(code)) {
+                why = "its card never came into play on this side";
+            } else {
+                why = "its card was in play; the arm's road never came";
+            }
+            std::string where;
+            for (const std::string& t : tables) where += (where.empty() ? "" : ", ") + t;
+            never.push_back("  " + std::to_string(code) + " " + sideName[s] + ": " + why + " (" +
+                            where + ")");
+        }
+    }
+    out << "codes reached: " << reached << " of " << all << " (the player's " << bySide[0] << " of "
+        << ofSide[0] << ", the computer's " << bySide[1] << " of " << ofSide[1]
+        << "; text, value, score and Tribute-count tables are read, not run, and left out)\n";
+    out << "codes never reached: " << never.size() << "\n";
+    for (const std::string& l : never) out << l << "\n";
 }
 
 struct SelfPlay::Impl {
@@ -579,6 +852,29 @@ struct SelfPlay::Impl {
     int result = 0;
     bool endingWin = false;  // the win that ends the game
     std::string ending;
+    int turnsPlayed = 0;   // read while the board is up: closing it clears the count
+    bool skilled = false;  // the player is the person who plays well this duel
+    int magicTries = 0;    // the skilled person's plays tried this turn
+    int magicTurn = -1;
+    std::vector<char> inPlay[2];  // by effect code: a card of it came into play on the side
+    // The checks of meaning: the state when a refusal or a declined box was shown in this step,
+    // and the clicks and boxes of the step by then (a later click or box ends the check).
+    int performs = 0;
+    struct Held {
+        Meaning state;
+        std::string text;
+        int card = 0;  // on show
+        int code = 0;  // the effect at work: armed, else the last arm that ran
+        int performs = 0;
+        int boxes = 0;
+        int turnKey = 0;
+    };
+    std::optional<Held> refused, declined;
+    std::optional<Meaning> stepStart;  // the player's turn, before the step's click
+    int lastCode = 0;                  // the effect code whose arm ran last in this step
+    std::vector<int> stepCodes;        // the codes whose arms ran in this step, in order
+    int lpSeen[2] = {};                // the Life Points when the last arm began
+    std::string endingNote;            // what named the ending, for the trace
     // Timings.
     double computerStart = -1;
     double computerInStep = 0;
@@ -603,7 +899,11 @@ struct SelfPlay::Impl {
         g->profile.DuelistLevel = 1;
         ui.SetBoxPolicy([this](const platform::MessageBoxRecord& box) -> std::optional<int> {
             const bool yesNo = box.YesNo();
-            const bool first = dice.Chance(0.5);
+            // The person who plays well mostly takes what a card offers, and places a monster
+            // in attack mode only when nothing on the other side is stronger.
+            if (skilled && yesNo && box.Text.rfind("Play this Monster in attack mode?", 0) == 0)
+                return StrongEnoughToAttack() ? platform::vbYes : platform::vbNo;
+            const bool first = dice.Chance(skilled ? 0.8 : 0.5);
             // Yes/No/Cancel (style 3): Yes half the time, else No or Cancel.
             if ((box.Style & 7) == 3 && !first)
                 return dice.Chance(0.5) ? platform::vbNo : platform::vbCancel;
@@ -651,7 +951,8 @@ struct SelfPlay::Impl {
                                 "last \"" +
                                 box.Text + "\"");
         summary.messageTexts.insert(box.Text);
-        if (opt.opponentDecks) HearComputerPlay(box);
+        if (opt.opponentDecks || opt.codeDecks) HearComputerPlay(box);
+        if (opt.checkMeaning && Running()) HearMeaning(box);
         for (Form* f : ui.VisibleForms()) summary.windowsShown[f->Name()];
         if (opt.stopwatch) {
             for (const char* text : kTurnBoxes)
@@ -666,14 +967,94 @@ struct SelfPlay::Impl {
             endBox = box.Text;
     }
 
+    // An arm begins: a change of Life Points since the last one began is that one's, and the
+    // trace names it with its code (0: no arm ran, the battle's own damage or a rule).
+    void SeeCode(int code) {
+        NoteLifePoints();
+        lastCode = code;
+        if (std::find(stepCodes.begin(), stepCodes.end(), code) == stepCodes.end())
+            stepCodes.push_back(code);
+    }
+    void NoteLifePoints() {
+        const int now[2] = {LifePoints(kPlayer), LifePoints(kOpponent)};
+        if (now[0] == lpSeen[0] && now[1] == lpSeen[1]) return;
+        line += " | Life Points " + std::to_string(lpSeen[0]) + "/" + std::to_string(lpSeen[1]) +
+                " to " + std::to_string(now[0]) + "/" + std::to_string(now[1]) + " by code " +
+                std::to_string(lastCode);
+        lpSeen[0] = now[0];
+        lpSeen[1] = now[1];
+    }
+
+    // A refusal or a declined question in the player's turn: the state as it stands, to be
+    // compared when the step ends. A box titled as a refusal answers the click only when nothing
+    // has happened before it: after a cost or a move it tells that an effect found nothing.
+    void HearMeaning(const platform::MessageBoxRecord& box) {
+        const DuelState& d = Duel();
+        if (d.TurnSide != kPlayer) return;
+        const bool declinedBox = (box.Style & 7) != platform::vbOKOnly &&
+                                 (box.Answer == platform::vbNo || box.Answer == platform::vbCancel);
+        std::optional<Held>& held = IsRefusal(box) ? refused : declined;
+        if (!IsRefusal(box) && !(declinedBox && OffersAnEffect(box))) return;
+        if (IsRefusal(box) && (refused || !stepStart || !(ReadMeaning() == *stepStart))) return;
+        const int code = d.PendingEffect.ArmedCode > 0 ? d.PendingEffect.ArmedCode : lastCode;
+        held =
+            Held{ReadMeaning(), box.Text, d.DisplayCard, code, performs, boxesThisStep, TurnKey()};
+    }
+
+    // After a refusal nothing of the duel changes; after a declined question, nothing changes
+    // unless the step went on (another click or box, another turn).
+    void CheckMeaning() {
+        if (refused && refused->performs == performs && refused->turnKey == TurnKey()) {
+            const std::string changes = MeaningChanges(refused->state, ReadMeaning());
+            if (!changes.empty())
+                throw SelfPlayFault(MeaningFault("the refusal", *refused, changes));
+        }
+        if (declined && declined->performs == performs && declined->boxes == boxesThisStep &&
+            declined->turnKey == TurnKey()) {
+            Meaning lifeOnly = declined->state;
+            const Meaning now = ReadMeaning();
+            lifeOnly.lp[0] = now.lp[0];
+            lifeOnly.lp[1] = now.lp[1];
+            const std::string changes = MeaningChanges(declined->state, lifeOnly);
+            if (!changes.empty())
+                throw SelfPlayFault(MeaningFault("the declined question", *declined, changes));
+        }
+    }
+
+    static std::string MeaningFault(const char* what, const Held& h, const std::string& changes) {
+        std::string source;
+        if (h.code > 0) source += " (code " + std::to_string(h.code);
+        if (h.card > 0)
+            source += (source.empty() ? " (" : ", ") + std::string("card on show ") +
+                      std::to_string(h.card);
+        if (!source.empty()) source += ")";
+        return std::string("after ") + what + " \"" + h.text + "\"" + source +
+               " the duel changed:" + changes;
+    }
+
+    // The computer holds the card: in its Magic/Trap zones, its field card, or one of its piles.
+    static bool ComputerHolds(int card) {
+        for (int n = 1; n <= 5; ++n)
+            if (MagicTrapAt(kOpponent, n).CardNumber == card) return true;
+        if (Duel().FieldCard.CardNo == card && Duel().FieldCard.Owner == 0) return true;
+        for (const PileRef pile : {HandPile(kOpponent), CemeteryPile(kOpponent),
+                                   RemovedPile(kOpponent), DeckPile(kOpponent)})
+            for (int i = 1; i <= pile.Count() && i <= pile.Capacity(); ++i)
+                if (pile[i] == card) return true;
+        return false;
+    }
+
     // A Magic/Trap card of the computer's on show in a box of its own ("Your opponent ..."),
-    // counted once however many boxes in a row show it.
+    // counted once however many boxes in a row show it. A box that shows one of the player's
+    // cards ("Your opponent chooses this card of yours.") is no play of the computer's.
     void HearComputerPlay(const platform::MessageBoxRecord& box) {
         const DuelState& d = Duel();
         const bool shown = FormOf<DisplayForm>().Visible() && d.DisplayCard > 0;
         const int card = shown ? d.DisplayCard : 0;
         const bool computers = d.TurnSide == kOpponent && box.Text.rfind("Your opponent", 0) == 0 &&
-                               box.Text.rfind("Your opponent's", 0) != 0;
+                               box.Text.rfind("Your opponent's", 0) != 0 &&
+                               box.Text.find("of yours") == std::string::npos &&
+                               ComputerHolds(card);
         if (card == 0 || !computers || Card(card).Class == kClassMonster) {
             announcedCard = 0;
             return;
@@ -700,6 +1081,7 @@ struct SelfPlay::Impl {
         closing.pieces[0] = PiecesInHand(kPlayer);
         closing.pieces[1] = PiecesInHand(kOpponent);
         closing.playersBattlePhase = d.TurnSide == kPlayer && d.Phase == 4;
+        closing.codes = stepCodes;
     }
 
     platform::Menu* ChooseMenuItem(platform::Menu& menu) {
@@ -743,6 +1125,7 @@ struct SelfPlay::Impl {
     }
 
     void Perform(const Action& a) {
+        ++performs;
         line += " | " + a.form->Name() + (a.control ? "." + a.control->FullName() : "") + " " +
                 GestureName(a.gesture);
         switch (a.gesture) {
@@ -808,7 +1191,12 @@ struct SelfPlay::Impl {
         DrawnDeck mine = DrawDeck(dice, limit, dice.Chance(0.125));
         DrawnDeck theirs = opt.opponentDecks ? OpponentDecks()[seed % OpponentDecks().size()]
                                              : DrawDeck(dice, 3, dice.Chance(0.125));
-        if (opt.opponentDecks) {
+        if (opt.playerDeck.size() == 40) mine.main = opt.playerDeck;
+        if (opt.codeDecks) {
+            mine = CodeDeck(kPlayer, seed, dice);
+            theirs = CodeDeck(kOpponent, seed, dice);
+        }
+        if (opt.opponentDecks || opt.codeDecks) {
             for (const auto* pile : {&theirs.main, &theirs.fusion})
                 for (int card : *pile)
                     if (card > 0 && Card(card).Class != kClassMonster && Card(card).EffectCode > 0)
@@ -830,6 +1218,41 @@ struct SelfPlay::Impl {
     }
 
     BattleForm& BoardForm() { return FormOf<BattleForm>(); }
+
+    // The codes of the cards a side's arms act from: its hand, zones, field card and Cemetery.
+    template <class Visit>
+    static void VisitCodesInPlay(int side, Visit visit) {
+        const PileRef hand = HandPile(side);
+        for (int i = 1; i <= hand.Count() && i <= hand.Capacity(); ++i)
+            if (hand[i] > 0) visit(Card(hand[i]).EffectCode);
+        for (int n = 1; n <= 5; ++n) {
+            const MonsterSlot& m = MonsterAt(side, n);
+            if (m.CardNumber > 0) {
+                visit(m.EffectCode);
+                visit(Card(m.CardNumber).EffectCode);
+            }
+            if (MagicTrapAt(side, n).CardNumber > 0) visit(MagicTrapAt(side, n).EffectCode);
+        }
+        const FieldCardSlot& field = Duel().FieldCard;
+        if (field.CardNo > 0 && field.Owner == (side == kPlayer ? 1 : 0)) visit(field.EffectCode);
+        const PileRef cemetery = CemeteryPile(side);
+        for (int i = 1; i <= cemetery.Count() && i <= cemetery.Capacity(); ++i)
+            if (cemetery[i] > 0) visit(Card(cemetery[i]).EffectCode);
+    }
+
+    static bool CodeStands(int side, int code) {
+        bool found = false;
+        VisitCodesInPlay(side, [&](int c) { found = found || c == code; });
+        return found;
+    }
+
+    void NoteCodesInPlay() {
+        for (int side : {kPlayer, kOpponent})
+            VisitCodesInPlay(side, [&](int c) {
+                if (c >= 1 && c <= kLastEffectCode) inPlay[side - 1][c] = 1;
+                if (c == kUnprogrammedEffect) inPlay[side - 1][kLastEffectCode + 1] = 1;
+            });
+    }
 
     bool Running() {
         const BattleForm& b = BoardForm();
@@ -914,9 +1337,99 @@ struct SelfPlay::Impl {
         return nullptr;
     }
 
+    // The monster being placed (the hand card on show) is as strong as any monster of the other
+    // side.
+    bool StrongEnoughToAttack() const {
+        const DuelState& d = g->duel;
+        const PileRef hand = HandPile(kPlayer);
+        const int card =
+            d.CurrentIndex >= 1 && d.CurrentIndex <= hand.Count() ? hand[d.CurrentIndex] : 0;
+        if (card <= 0) return true;
+        for (int n = 1; n <= 5; ++n) {
+            const MonsterSlot& m = MonsterAt(kOpponent, n);
+            if (m.CardNumber > 0 && m.CurrentAttack > Card(card).Attack) return false;
+        }
+        return true;
+    }
+
+    // The value an attacker has to beat to destroy the monster in the zone.
+    static int Guard(const MonsterSlot& m) {
+        return m.Position == 0 && m.FaceDown == 0 ? m.CurrentAttack : m.CurrentDefense;
+    }
+
+    // The person who plays well, in its Battle Phase: the strongest attacker when it beats
+    // something or the other side is empty, then the weakest monster it beats.
+    const Action* SkilledAttack(const std::vector<Action>& actions) {
+        const std::vector<Action> clicks = AttackClicks(actions);
+        if (clicks.empty()) return nullptr;
+        int weakest = 1 << 30;
+        for (int n = 1; n <= 5; ++n)
+            if (MonsterAt(kOpponent, n).CardNumber > 0)
+                weakest = std::min(weakest, Guard(MonsterAt(kOpponent, n)));
+        const Action* best = nullptr;
+        int bestValue = 0;
+        for (const Action& a : clicks) {
+            if (Duel().AttackDeclared == 1) {
+                const int value = Guard(MonsterAt(kOpponent, MonsterZoneClicked(a, kOpponent)));
+                if (!best || value < bestValue) best = &a, bestValue = value;
+                continue;
+            }
+            const int atk = MonsterAt(kPlayer, MonsterZoneClicked(a, kPlayer)).CurrentAttack;
+            if ((weakest == (1 << 30) || atk > weakest) && (!best || atk > bestValue))
+                best = &a, bestValue = atk;
+        }
+        if (!best) return nullptr;
+        // The actions live in the caller's vector: answer its element.
+        for (const Action& a : actions)
+            if (a.control == best->control && a.gesture == best->gesture) return &a;
+        return nullptr;
+    }
+
+    // The person who plays well, in its Main Phase: the strongest monster it can Normal Summon,
+    // then its Magic cards, four plays a turn at most; the hand is paged to the card first.
+    const Action* SkilledPlay(const std::vector<Action>& actions) {
+        if (!Running()) return nullptr;
+        const DuelState& d = Duel();
+        if (d.TurnSide != kPlayer || (d.Phase != 3 && d.Phase != 5)) return nullptr;
+        if (magicTurn != TurnKey()) magicTurn = TurnKey(), magicTries = 0;
+        if (magicTries >= 4) return nullptr;  // a play it is refused is not tried forever
+        const PileRef hand = HandPile(kPlayer);
+        auto light = [](int card) {
+            return card > 0 && Card(card).Class == kClassMonster && Card(card).Level <= 4;
+        };
+        int wanted = 0;  // the hand card to play
+        if (d.PlayerNormalSummoned == 0) {
+            for (int i = 1; i <= hand.Count() && i <= hand.Capacity(); ++i)
+                if (light(hand[i]) && (!wanted || Card(hand[i]).Attack > Card(hand[wanted]).Attack))
+                    wanted = i;
+        }
+        if (!wanted)
+            for (int i = 1; i <= hand.Count() && i <= hand.Capacity() && !wanted; ++i)
+                if (hand[i] > 0 && Card(hand[i]).Class == kClassMagic) wanted = i;
+        if (!wanted) return nullptr;
+        const bool onShow =
+            d.CurrentIndex == wanted || (d.CurrentIndex >= 1 && d.CurrentIndex <= hand.Count() &&
+                                         hand[d.CurrentIndex] == hand[wanted]);
+        const char* name = onShow ? "PlayButton" : "RightCardButton";
+        for (const Action& a : actions)
+            if (a.form->Name() == "BattleForm" && a.control && a.control->Name() == name &&
+                a.gesture == Gesture::Click) {
+                if (onShow) ++magicTries;
+                return &a;
+            }
+        return nullptr;
+    }
+
     // Done by the lean; otherwise buttons, where a window's commands are, four times as
     // often as any one picture, label or list.
     Action Choose(const std::vector<Action>& actions) {
+        if (skilled && dice.Chance(0.95)) {
+            if (const Action* a = SkilledAttack(actions)) return *a;
+            if (const Action* a = SkilledPlay(actions)) return *a;
+            if (Running() && Duel().TurnSide == kPlayer && Duel().Phase >= 3)
+                for (const Action& a : actions)
+                    if (IsDoneButton(a)) return a;
+        }
         if (dice.Chance(opt.attackLean)) {
             const std::vector<Action> attacks = AttackClicks(actions);
             if (!attacks.empty()) return attacks[dice.Below(static_cast<int>(attacks.size()))];
@@ -944,6 +1457,14 @@ struct SelfPlay::Impl {
         line = std::to_string(step) + " " + Where();
         boxesThisStep = 0;
         modalThisStep = false;
+        refused.reset();
+        declined.reset();
+        stepStart.reset();
+        if (opt.checkMeaning && Running() && Duel().TurnSide == kPlayer) stepStart = ReadMeaning();
+        lastCode = 0;
+        stepCodes.clear();
+        lpSeen[0] = LifePoints(kPlayer);
+        lpSeen[1] = LifePoints(kOpponent);
         computerInStep = 0;
         ui.ClearRecords();
         ui.Advance(1 + dice.Below(3000));
@@ -1101,13 +1622,20 @@ struct SelfPlay::Impl {
                 ending = "life points";
                 if (c.lp[winner] <= 0 && c.lp[winner] <= c.lp[loser])
                     throw SelfPlayFault("the side without more Life Points won");
-            } else {
+            } else if (c.deck[loser] <= 5) {
                 ending = "deck-out";
-                if (c.deck[loser] > 5)
-                    throw SelfPlayFault("\"" + endBox + "\" with Life Points " +
-                                        std::to_string(c.lp[0]) + " to " + std::to_string(c.lp[1]) +
-                                        " and " + std::to_string(c.deck[loser]) +
-                                        " cards in the losing deck");
+            } else if (!c.codes.empty()) {
+                // An effect's draw of more cards than the deck holds loses the duel at once and
+                // draws none of them.
+                ending = "deck-out by an effect's draw";
+                endingNote = "a draw larger than the deck: " + std::to_string(c.deck[loser]) +
+                             " cards left; the step's codes";
+                for (int code : c.codes) endingNote += " " + std::to_string(code);
+            } else {
+                throw SelfPlayFault("\"" + endBox + "\" with Life Points " +
+                                    std::to_string(c.lp[0]) + " to " + std::to_string(c.lp[1]) +
+                                    " and " + std::to_string(c.deck[loser]) +
+                                    " cards in the losing deck, no effect in the step");
             }
         } else {
             ending = "effect";
@@ -1230,18 +1758,29 @@ struct SelfPlay::Impl {
         }
         if (computerStart >= 0) CloseComputerTurn();
         if (opt.stopwatch) summary.clickSeconds.push_back(Now() - t0 - computerInStep);
+        if (wasRunning) NoteLifePoints();
         EndStep();
-        if (wasRunning && Running()) Tally(zonesBefore, ViewZones());
+        if (wasRunning && Running()) {
+            Tally(zonesBefore, ViewZones());
+            NoteCodesInPlay();
+        }
+        if (Running()) turnsPlayed = TurnKey() / 1000 + TurnKey() % 1000;
         if (!decided && Duel().DuelStarted != 0 && DuelIsOver()) decided = true;
         if (!decided) CheckBounds(a, phaseBefore, keyBefore);
-        if (decided && ++stepsAfterDuel > opt.maxStepsAfterDuel)
-            throw SelfPlayFault("the windows after the duel cannot be left");
+        if (decided && ++stepsAfterDuel > opt.maxStepsAfterDuel) {
+            // Name what stays up, the last one on top: a window the duel left open is the fault.
+            std::string shown;
+            for (Form* f : ui.VisibleForms())
+                shown += " " + f->Name() + (f->IsModal() ? " (modal)" : "");
+            throw SelfPlayFault("the windows after the duel cannot be left; shown:" + shown);
+        }
         if (!opt.checkInvariants) {
             if (decided && !booked) CheckDecided();  // the outcome is wanted all the same
             return;
         }
         CheckAlways();
         if (Running()) CheckRunningBoard();
+        if (opt.checkMeaning && Running()) CheckMeaning();
         if (decided) CheckDecided();
     }
 
@@ -1252,14 +1791,32 @@ struct SelfPlay::Impl {
         decided = booked = endingWin = false;
         result = 0;
         ending.clear();
+        endingNote.clear();
         endBox.clear();
         closing = {};
         recent.clear();
         hash = 0xcbf29ce484222325ULL;
         computerStart = -1;
+        turnsPlayed = 0;
+        magicTries = 0;
+        magicTurn = -1;
+        skilled =
+            opt.skilledShare > 0 &&
+            Dice(seed ^ 0x5deece66dULL).Chance(opt.skilledShare);  // apart from the play's dice
+        for (auto& codes : inPlay) codes.assign(kLastEffectCode + 2, 0);
         DuelOutcome out;
         out.seed = seed;
+        out.skilled = skilled;
+        Arms();  // built before the arms are counted: building it looks every row up
+        CardsByCode();
+        SetFxArmListener([this](int side, int code, bool walked) {
+            if (side != kPlayer && side != kOpponent) return;
+            if (walked && !CodeStands(side, code)) return;
+            ++summary.armsReached[side - 1][code];
+            SeeCode(code);
+        });
         SetFxReachListener([this](FxReach where, int code) {
+            SeeCode(code);
             switch (where) {
                 case FxReach::kPlayEffect:
                     ++summary.playEffectsByCode[code];
@@ -1272,11 +1829,15 @@ struct SelfPlay::Impl {
                     break;
                 case FxReach::kComputerSummon:
                     ++summary.computerSummonsByCode[code];
+                    ++summary.armsReached[1][code];
                     break;
             }
         });
         struct Unlisten {
-            ~Unlisten() { SetFxReachListener(nullptr); }
+            ~Unlisten() {
+                SetFxReachListener(nullptr);
+                SetFxArmListener(nullptr);
+            }
         } unlisten;
         try {
             SetUpDuel();
@@ -1294,14 +1855,24 @@ struct SelfPlay::Impl {
         Watchdog::Get().EndStep();
         out.result = result;
         out.ending = ending;
-        out.turns = g->duel.PlayerTurnCount + g->duel.OppTurnCount;
+        out.endingNote = endingNote;
+        out.turns = turnsPlayed;
         out.steps = step;
         out.logHash = hash;
         ++summary.duels;
         if (!out.ok) ++summary.failures;
+#ifdef VANTOR_FX_COUNT
+        summary.armsCounted = true;
+#endif
+        for (int s = 0; s < 2; ++s)
+            for (size_t code = 0; code < inPlay[s].size(); ++code)
+                if (inPlay[s][code])
+                    summary.codesInPlay[s].insert(
+                        code == kLastEffectCode + 1 ? kUnprogrammedEffect : static_cast<int>(code));
         if (out.ok) {
             ++summary.endings[ending];
             ++summary.results[result];
+            if (skilled) ++summary.skilledResults[result];
             if (result == 1 && ending == "life points" && closing.playersBattlePhase)
                 ++summary.wonInBattle;
         }
@@ -1356,6 +1927,12 @@ void Merge(SelfPlaySummary& into, const SelfPlaySummary& from) {
     into.messageTexts.insert(from.messageTexts.begin(), from.messageTexts.end());
     for (const auto& [k, n] : from.endings) into.endings[k] += n;
     for (const auto& [k, n] : from.results) into.results[k] += n;
+    for (const auto& [k, n] : from.skilledResults) into.skilledResults[k] += n;
+    for (int s = 0; s < 2; ++s) {
+        for (const auto& [k, n] : from.armsReached[s]) into.armsReached[s][k] += n;
+        into.codesInPlay[s].insert(from.codesInPlay[s].begin(), from.codesInPlay[s].end());
+    }
+    into.armsCounted = into.armsCounted || from.armsCounted;
     into.wonInBattle += from.wonInBattle;
     into.clickSeconds.insert(into.clickSeconds.end(), from.clickSeconds.begin(),
                              from.clickSeconds.end());

@@ -36,6 +36,16 @@ struct SelfPlayOptions {
     // The computer plays the duelists' decks and the story decks in turn by seed instead of a
     // random deck; the summary then counts its Magic/Trap plays by code.
     bool opponentDecks = false;
+    // Both sides play decks from a rotation over every card whose effect code has an arm on
+    // that side, by seed, with ordinary monsters for targets (deck legality aside).
+    bool codeDecks = false;
+    // Share of the duels (by seed) in which the player is a person who plays well: the
+    // strongest summon it can make, attacks it wins, Magic cards it can play.
+    double skilledShare = 0;
+    // The checks of meaning: a refusal changes nothing, a declined effect changes no Life
+    // Points, piles or zones after it.
+    bool checkMeaning = true;
+    std::vector<int> playerDeck;    // a fixed main deck of 40 for the player (a test's fixture)
     int watchdogSeconds = 5;        // one step running longer prints the seed; 0 is off
     std::ostream* trace = nullptr;  // every step's line, as it is played
     // Seconds on some clock; only the timings of the summary read it (the benchmark).
@@ -48,11 +58,13 @@ struct SelfPlayOptions {
 struct DuelOutcome {
     uint64_t seed = 0;
     bool ok = true;
-    std::string failure;  // one line: seed, step, turn, phase, what broke, last steps, replay
-    int result = 0;       // as booked: 1 won, 2 lost, 3 draw
-    std::string ending;   // life points, deck-out, five pieces, effect
+    std::string failure;     // one line: seed, step, turn, phase, what broke, last steps, replay
+    int result = 0;          // as booked: 1 won, 2 lost, 3 draw
+    std::string ending;      // life points, deck-out, five pieces, effect
+    std::string endingNote;  // what named it, where that needs more than the ending
     int turns = 0;
     int steps = 0;
+    bool skilled = false;  // the player was the person who plays well
     uint64_t logHash = 0;  // of every step's line, for comparing two runs of one seed
 };
 
@@ -80,10 +92,19 @@ struct SelfPlaySummary {
     std::set<std::string> messageTexts;
     std::map<std::string, int> endings;
     std::map<int, int> results;
+    std::map<int, int> skilledResults;  // of them, the duels of the person who plays well
+    // The effect-table arms that ran, by code, for the player [0] and the computer [1] (builds
+    // that count them: VANTOR_FX_COUNT), and the codes whose cards came into play on that side.
+    std::map<int, int> armsReached[2];
+    std::set<int> codesInPlay[2];
+    bool armsCounted = false;
     int wonInBattle = 0;  // won on Life Points in the player's Battle Phase: by its attacks
     std::vector<double> clickSeconds;         // one player click, the computer's turn left out
     std::vector<double> computerTurnSeconds;  // one computer turn
     int summons() const;
+    // The reach of the run: "codes reached: X of Y", then every code never reached with its
+    // side and why.
+    void PrintReach(std::ostream& out) const;
     // The counts; with texts, every distinct message text as well.
     void Print(std::ostream& out, bool texts = false) const;
 };
@@ -110,6 +131,8 @@ private:
 // Seeds first..first+count-1, each in a fresh game; the outcomes in order.
 std::vector<DuelOutcome> PlaySeeds(uint64_t first, int count, const SelfPlayOptions& options,
                                    SelfPlaySummary* summary = nullptr);
+// Seeds that play every code deck of both sides once (SelfPlayOptions::codeDecks).
+int CodeDeckCycle();
 // Duels one after another in one game, the seeds following from the first; stops at the first
 // failure.
 std::vector<DuelOutcome> PlaySeries(uint64_t seed, int duels, const SelfPlayOptions& options,

@@ -313,16 +313,19 @@ void RunColumn(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c, i
         PlayerAttackHandler handler = side == 1 ? row.player : row.computer;
         if (!handler) continue;
         c.code = row.code;
+        CountFxArm(side, row.code, true);
         handler(c);
     }
 }
 
 void RunRows(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c) {
     for (const FxRow<PlayerAttackHandler>& row : table.Rows()) {
-        for (PlayerAttackHandler handler : {row.player, row.computer}) {
+        for (int side : {1, 2}) {
             if (c.ended || DuelIsOver()) return;
+            PlayerAttackHandler handler = side == 1 ? row.player : row.computer;
             if (!handler) continue;
             c.code = row.code;
+            CountFxArm(side, row.code, true);
             handler(c);
         }
     }

@@ -61,10 +61,12 @@ long long HalfToEven(long long value) {
 
 void RunRows(const FxTable<OppAttackHandler>& table, OppAttackCall& c) {
     for (const FxRow<OppAttackHandler>& row : table.Rows()) {
-        for (OppAttackHandler handler : {row.computer, row.player}) {
+        for (int side : {2, 1}) {
             if (c.ended || DuelIsOver()) return;
+            const OppAttackHandler handler = side == 1 ? row.player : row.computer;
             if (!handler) continue;
             c.code = row.code;
+            CountFxArm(side, row.code, true);
             handler(c);
         }
     }

@@ -80,7 +80,9 @@ void RunBlocks(const FxOrderedList<CardPlayBlock>& list) {
     for (const FxRow<CardPlayBlock>& row : list.Rows()) {
         if (DuelIsOver() || call.done) return;
         call.code = row.code;
-        if (row.computer) row.computer(call);
+        if (!row.computer) continue;
+        CountFxArm(2, row.code, true);
+        row.computer(call);
     }
 }
 

@@ -6,8 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "board/screen/announce.h"
+#include "board/zones.h"
+#include "effects/play/play_tables.h"
+#include "state/game.h"
 
 namespace vantor::testing {
 namespace {
@@ -49,6 +56,7 @@ void ExpectEveryDuelEnded(const std::vector<DuelOutcome>& outcomes) {
         EXPECT_GE(o.result, 1) << "seed " << o.seed;
         EXPECT_LE(o.result, 3) << "seed " << o.seed;
         EXPECT_FALSE(o.ending.empty()) << "seed " << o.seed;
+        EXPECT_GT(o.turns, 0) << "seed " << o.seed;  // read before the board closes
     }
 }
 
@@ -122,6 +130,34 @@ TEST(SelfPlay, TheComputerPlaysTheDuelistsAndStoryDecks) {
         const auto outcome = PlaySeeds(seed, 1, o);
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }
+    // A hand exchanged (830731) or renewed (923105) draws more cards than the deck holds: the
+    // duel ends at once with the deck as it was, and that ending is named.
+    for (uint64_t seed : {830731u, 923105u}) {
+        const auto outcome = PlaySeeds(seed, 1, o);
+        EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
+        EXPECT_EQ(outcome[0].ending, "deck-out by an effect's draw") << "seed " << seed;
+    }
+}
+
+// Code decks: both sides play cards with arms of their own, the duels end, and a build that
+// counts the arms tells which ran.
+TEST(SelfPlay, CodeDecksPlayTheCardsWithArms) {
+    SelfPlayOptions o = TestOptions();
+    o.codeDecks = true;
+    o.skilledShare = 0.5;
+    o.replayCommand += " --code-decks --skilled 0.5";
+    SelfPlaySummary summary;
+    const auto outcomes = PlaySeeds(1, 6, o, &summary);
+    ExpectEveryDuelEnded(outcomes);
+    EXPECT_GT(CodeDeckCycle(), 1);
+    if (summary.armsCounted) {
+        EXPECT_FALSE(summary.armsReached[0].empty());
+        EXPECT_FALSE(summary.armsReached[1].empty());
+        std::ostringstream printed;
+        summary.PrintReach(printed);
+        EXPECT_NE(printed.str().find("codes reached: "), std::string::npos);
+        EXPECT_NE(printed.str().find("codes never reached: "), std::string::npos);
+    }
 }
 
 TEST(SelfPlay, OneSeedPlayedTwiceGivesTheSameSteps) {
@@ -132,6 +168,89 @@ TEST(SelfPlay, OneSeedPlayedTwiceGivesTheSameSteps) {
         EXPECT_EQ(first[0].logHash, second[0].logHash) << "seed " << seed;
         EXPECT_EQ(first[0].steps, second[0].steps) << "seed " << seed;
         EXPECT_GT(first[0].steps, 10);
+    }
+}
+
+// Fixture arms for a Magic card the player plays: each breaks, or keeps, what a refusal or a
+// declined question promises.
+void RefusedAndBurns(play_effects::PlayCall& c) {
+    Announce(0, "You can't play that card.", "Can't");
+    c.used = false;
+    LifePoints(kOpponent) -= 100;
+}
+void RefusedOnly(play_effects::PlayCall& c) {
+    Announce(0, "You can't play that card.", "Can't");
+    c.used = false;
+}
+void DeclinedAndBurns(play_effects::PlayCall& c) {
+    if (!AskYesNo(0, "Do you want to use this card's effect?", "Effect"))
+        LifePoints(kOpponent) -= 100;
+}
+void DeclinedOnly(play_effects::PlayCall& c) {
+    if (AskYesNo(0, "Do you want to use this card's effect?", "Effect"))
+        LifePoints(kOpponent) -= 100;
+}
+
+// A Magic card that goes to its arm when played from the hand: the commonest kind of Magic
+// card, none of the kinds that stay on the field.
+int PlainMagicCard() {
+    SelfPlay loaded(TestOptions());  // a game with the card data
+    std::map<int, std::vector<int>> byKind;
+    for (int card = 1; card <= kCardCount; ++card) {
+        const CardRecord& r = Card(card);
+        if (r.Class == kClassMagic && r.EffectCode > 0 && r.SubKind != kInstantMagic &&
+            r.SubKind != kPermanentMagic && r.SubKind != kFieldMagic && !r.Name.empty())
+            byKind[r.SubKind].push_back(card);
+    }
+    size_t most = 0;
+    int card = 0;
+    for (const auto& [kind, cards] : byKind)
+        if (cards.size() > most) most = cards.size(), card = cards.front();
+    return card;
+}
+
+// A refused play must change nothing, and a declined question nothing after it: the checks
+// name the card, its code and what changed, and pass an arm that keeps its word.
+TEST(SelfPlay, ARefusalOrADeclinedQuestionThatChangesTheDuelFails) {
+    const int card = PlainMagicCard();
+    ASSERT_GT(card, 0);
+    struct Case {
+        play_effects::PlayHandler arm;
+        const char* fault;  // nullptr: no duel may fail
+    } cases[] = {
+        {&RefusedAndBurns, "after the refusal \"You can't play that card.\""},
+        {&RefusedOnly, nullptr},
+        {&DeclinedAndBurns, "after the declined question \"Do you want to use this card's"},
+        {&DeclinedOnly, nullptr},
+    };
+    for (const Case& row : cases) {
+        int code = 0;
+        {
+            SelfPlay loaded(TestOptions());
+            code = Card(card).EffectCode;
+        }
+        play_effects::ScopedPlayArm arm(code, row.arm);
+        SelfPlayOptions o = TestOptions();
+        o.skilledShare = 1;  // plays its Magic cards
+        o.playerDeck.assign(40, card);
+        const auto outcomes = PlaySeeds(1, 3, o);
+        int failed = 0;
+        for (const DuelOutcome& out : outcomes) {
+            if (out.ok) continue;
+            ++failed;
+            if (row.fault) {
+                EXPECT_NE(out.failure.find(row.fault), std::string::npos) << out.failure;
+                EXPECT_NE(out.failure.find("code " + std::to_string(code)), std::string::npos)
+                    << out.failure;
+                EXPECT_NE(out.failure.find("the computer's Life Points"), std::string::npos)
+                    << out.failure;
+            } else {
+                ADD_FAILURE() << out.failure;
+            }
+        }
+        if (row.fault) {
+            EXPECT_GT(failed, 0) << row.fault;
+        }
     }
 }
 

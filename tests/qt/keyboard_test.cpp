@@ -152,18 +152,23 @@ TEST_F(Keyboard, TheStartUpWithADamagedPictureFileCanBePlayedByKeysAlone) {
     std::vector<std::string> seen;  // the boxes and windows as the keys met them
     int lostKeys = 0;
     bool gaveUp = false;
-    QElapsedTimer sinceProgress;
-    sinceProgress.start();
+    QElapsedTimer losingSince;  // from the first of the keys lost in a row
     auto press = [&](int key, const QString& text) {
         if (Press(key, text)) {
-            sinceProgress.restart();
+            losingSince.invalidate();
             return;
         }
         ++lostKeys;
-        if (sinceProgress.elapsed() < 5000 || gaveUp) return;
+        if (!losingSince.isValid()) losingSince.start();
+        if (losingSince.elapsed() < 5000 || gaveUp) return;
         // Stuck: finish the start-up by code so that the test ends and says so.
         gaveUp = true;
-        ADD_FAILURE() << "no window took the keyboard for five seconds";
+        QWindow* active = QGuiApplication::focusWindow();
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "no window took the keyboard for five seconds; active: "
+                      << (active ? active->title().toStdString() : "none")
+                      << "; modal: " << (modal ? modal->windowTitle().toStdString() : "none")
+                      << "; after " << seen.size() << " steps";
     };
     auto note = [&seen](const std::string& what) {
         if (seen.empty() || seen.back() != what) seen.push_back(what);

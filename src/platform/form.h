@@ -125,10 +125,19 @@ private:
     int index_;
 };
 
-class CommandButton : public Control {
+struct CommandButtonProps {
+    bool Default = false;  // Enter presses it, wherever the focus is but on another button
+    bool Cancel = false;   // Escape presses it
+};
+
+class CommandButton : public Control, public CommandButtonProps {
 public:
     CommandButton(Form* owner, std::string name, int index = -1)
         : Control(owner, ControlKind::CommandButton, std::move(name), index) {}
+    void ResetProps() override {
+        Control::ResetProps();
+        static_cast<CommandButtonProps&>(*this) = CommandButtonProps{};
+    }
 };
 
 class Label : public Control {

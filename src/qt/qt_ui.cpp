@@ -274,6 +274,7 @@ struct QtUi::ControlView {
     int selected = -1;
     std::vector<std::string> tabs;
     int tab = -1;
+    bool isDefault = false;
     int min = 0, max = -1, value = -1;
 };
 
@@ -336,6 +337,7 @@ void QtUi::Dispatch(Form* form, const std::function<void()>& handler, const char
     const int64_t waitedBefore = waitedNs_;
     if (traceEvents_) clock.start();
     ++dispatchDepth_;
+    Form* const activeBefore = ActiveForm();
     try {
         if (form) Activate(*form);
         if (handler) handler();
@@ -348,6 +350,8 @@ void QtUi::Dispatch(Form* form, const std::function<void()>& handler, const char
     }
     --dispatchDepth_;
     Sync();
+    if (ActiveForm() != activeBefore) keyboardDue_ = true;
+    SettleKeyboard();
     if (traceEvents_) {
         const int64_t waited = waitedNs_ - waitedBefore;
         const double ms = static_cast<double>(clock.nsecsElapsed() - waited) / 1e6;
@@ -370,8 +374,11 @@ void QtUi::ReportInternalError(const std::string& what) {
                         Q(what),
                     QMessageBox::Ok, DialogParent());
     box.setTextFormat(Qt::PlainText);
-    ModalWait wait(*this);
-    box.exec();
+    {
+        ModalWait wait(*this);
+        box.exec();
+    }
+    keyboardDue_ = true;
 }
 
 void QtUi::EndNow() {
@@ -450,6 +457,7 @@ bool QtUi::OnKey(QWidget* target, QKeyEvent* e) {
     QWidget* focus = QApplication::focusWidget();
     const bool windowKey = target == view->window && (!focus || focus->window() != target);
     if (target != focus && !windowKey) return false;
+    if (PressKeyButton(*view, focus, *e)) return true;
     const int code = KeyCodeOf(*e);
     if (!code) return false;
     const int shift = ShiftOf(e->modifiers());
@@ -483,6 +491,64 @@ bool QtUi::OnKey(QWidget* target, QKeyEvent* e) {
         },
         "KeyDown");
     return consumed;
+}
+
+// Enter presses the window's default button unless the focus is on another button (which
+// Enter presses itself); Escape presses its cancel button. Neither reaches the game as a key.
+bool QtUi::PressKeyButton(FormView& view, QWidget* focus, const QKeyEvent& e) {
+    const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+    if (!enter && e.key() != Qt::Key_Escape) return false;
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (enter && qobject_cast<QPushButton*>(focus) && focus->window() == view.window) return false;
+    for (const auto& cv : view.controls) {
+        if (cv->control->Kind() != ControlKind::CommandButton) continue;
+        const auto& b = static_cast<const platform::CommandButton&>(*cv->control);
+        if (!(enter ? b.Default : b.Cancel) || !b.IsShown() || !b.Enabled) continue;
+        auto* button = qobject_cast<QPushButton*>(cv->widget.data());
+        if (!button || !button->isVisibleTo(view.window) || !button->isEnabled()) continue;
+        button->click();  // may unload the form: nothing of the view is touched after it
+        return true;
+    }
+    return false;
+}
+
+// The root of keys lost after a box or a window closes: a window that closes gives the
+// keyboard back to nobody in particular (the window manager, if any, picks a window in its own
+// time; without one the keyboard falls to the screen), and a window shown asks for the
+// keyboard before the window system has put it up, so the close of the window before it may
+// land after that request. Hence, once every close and show of an event has been sent, and
+// the game waits for the player again, the active form's window asks for the keyboard last:
+// the window system handles the requests in the order they were made.
+void QtUi::SettleKeyboard() {
+    if (!keyboardDue_) return;
+    // A box up: it holds the keyboard, and its own close comes back here.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !ViewOfWidget(modal)) return;
+    Form* form = ActiveForm();
+    auto it = form ? views_.find(form) : views_.end();
+    if (it == views_.end()) return;
+    FormView& view = *it->second;
+    FormWindow* win = view.window;
+    if (!win || !win->isVisible()) return;
+    keyboardDue_ = false;
+    GiveFirstFocus(view);
+    if (QGuiApplication::platformName() != "offscreen") win->raise();
+    win->activateWindow();
+}
+
+// A window that has not had the focus yet starts with it on its default button, where it has
+// one; otherwise on its first control that takes it, as Qt chooses.
+void QtUi::GiveFirstFocus(FormView& view) {
+    QWidget* focus = view.window->focusWidget();
+    if (focus && focus->isVisibleTo(view.window) && focus->isEnabled()) return;
+    for (const auto& cv : view.controls) {
+        if (cv->control->Kind() != ControlKind::CommandButton) continue;
+        const auto& b = static_cast<const platform::CommandButton&>(*cv->control);
+        QWidget* w = cv->widget.data();
+        if (b.Default && b.IsShown() && b.Enabled && w && w->isVisibleTo(view.window)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
 }
 
 void QtUi::OnTick(platform::Timer* t) {
@@ -684,6 +750,7 @@ void QtUi::CreateWidget(FormView& view, ControlView& cv, QWidget* parent) {
             cv.multiLine = t->MultiLine;
             if (t->MultiLine) {
                 auto* e = new QPlainTextEdit(parent);
+                e->setTabChangesFocus(true);  // Tab moves on, as out of any text box
                 connect(e, &QPlainTextEdit::textChanged, this, [this, t, e, form] {
                     if (syncing_) return;
                     const std::string text = e->toPlainText().toStdString();
@@ -1048,6 +1115,14 @@ void QtUi::SyncControl(FormView& view, ControlView& cv) {
     last.Tag = c.Tag;
 
     switch (kind) {
+        case ControlKind::CommandButton: {
+            const bool isDefault = static_cast<platform::CommandButton&>(c).Default;
+            if (fresh || isDefault != cv.isDefault) {
+                static_cast<QPushButton*>(w)->setDefault(isDefault);
+                cv.isDefault = isDefault;
+            }
+            break;
+        }
         case ControlKind::TextBox: {
             auto& t = static_cast<platform::TextBox&>(c);
             if (cv.multiLine) {
@@ -1226,7 +1301,9 @@ void QtUi::DoReveal(Form& form) {
     ApplyFrameHints(win, FrameHintsOf(form));
     win->show();
     if (QGuiApplication::platformName() != "offscreen") win->raise();
+    GiveFirstFocus(view);
     win->activateWindow();
+    keyboardDue_ = true;
 }
 
 void QtUi::DoShow(Form& form, platform::ShowMode mode) {
@@ -1243,10 +1320,12 @@ void QtUi::DoShow(Form& form, platform::ShowMode mode) {
     QEventLoop loop;
     modalLoops_.emplace_back(&form, &loop);
     if (form.Visible()) {
+        SettleKeyboard();
         ModalWait wait(*this);
         loop.exec(QEventLoop::DialogExec);
     }
     modalLoops_.pop_back();
+    keyboardDue_ = true;
 }
 
 void QtUi::Refresh() {
@@ -1263,12 +1342,14 @@ void QtUi::QuitLoopsOf(Form& form) {
 }
 
 void QtUi::DoHide(Form& form) {
+    keyboardDue_ = true;
     auto it = views_.find(&form);
     if (it != views_.end() && it->second->window) it->second->window->hide();
     QuitLoopsOf(form);
 }
 
 void QtUi::DoUnload(Form& form) {
+    keyboardDue_ = true;
     QuitLoopsOf(form);
     if (pendingFocus_ && &pendingFocus_->Owner() == &form) pendingFocus_ = nullptr;
     for (Control* c : form.Controls()) {
@@ -1354,6 +1435,7 @@ int QtUi::DoMsgBox(std::string_view text, int style, std::string_view title) {
         ModalWait wait(*this);
         box.exec();
     }
+    keyboardDue_ = true;
     QAbstractButton* clicked = box.clickedButton();
     for (const Choice& c : choices) {
         if (clicked && box.button(c.button) == clicked) return c.answer;
@@ -1376,6 +1458,7 @@ std::string QtUi::DoInputBox(const std::string& prompt, const std::string& title
         ModalWait wait(*this);
         result = dialog.exec();
     }
+    keyboardDue_ = true;
     if (result != QDialog::Accepted) return "";
     return dialog.textValue().toStdString();
 }
@@ -1392,6 +1475,7 @@ platform::Menu* QtUi::DoPopupMenu(platform::Menu& menu) {
         ModalWait wait(*this);
         chosen = popup.exec(QCursor::pos());
     }
+    keyboardDue_ = true;
     auto it = actions.find(chosen);
     return it == actions.end() ? nullptr : it->second;
 }

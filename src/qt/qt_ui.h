@@ -109,6 +109,9 @@ private:
     void OnMouse(platform::Control* control, MousePhase phase, QMouseEvent* event);
     void OnFormMouse(platform::Form* form, MousePhase phase, QMouseEvent* event);
     bool OnKey(QWidget* target, QKeyEvent* event);
+    bool PressKeyButton(FormView& view, QWidget* focus, const QKeyEvent& event);
+    void SettleKeyboard();
+    void GiveFirstFocus(FormView& view);
     void OnTick(platform::Timer* timer);
     void ReportInternalError(const std::string& what);
     [[noreturn]] void EndNow();
@@ -128,6 +131,9 @@ private:
     bool quitWhenNoWindow_ = false;
     int syncedControls_ = 0;
     platform::Control* pendingFocus_ = nullptr;  // given the focus once its widget is synced
+    // A box or window closed, or a form was shown, hidden or activated: the keyboard goes to
+    // the active form's window once the game waits for the player again.
+    bool keyboardDue_ = false;
     // The music module, loaded at the first music played (music_module.h).
     bool LoadMusicModule();
     QString musicModulePath_;

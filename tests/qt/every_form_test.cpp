@@ -282,13 +282,41 @@ protected:
         EXPECT_TRUE(ui.SaveScreenshot(file)) << file.toStdString();
     }
 
-    void Run(const FormCase& c) {
+    // Puts a box over the window on top and closes it: that window is active again, with the
+    // focus where it was, on its default button where it has one.
+    void BoxOverTheTopWindow() {
+        Form* top = ui.ActiveForm();
+        QWidget* win = top ? ui.WindowOf(*top) : nullptr;
+        ASSERT_NE(win, nullptr);
+        PumpUntil([win] { return QApplication::activeWindow() == win; }, 2000);
+        ASSERT_EQ(QApplication::activeWindow(), win) << top->Name() << " is not active";
+        QWidget* before = QApplication::focusWidget();
+        if (before && before->window() != win) before = nullptr;
+        ui.Dispatch(nullptr, [] { platform::ui().MsgBox("A box over the window", 0, "Box"); });
+        PumpUntil([win] { return QApplication::activeWindow() == win; }, 2000);
+        EXPECT_EQ(QApplication::activeWindow(), win)
+            << top->Name() << " is not active after a box over it closed";
+        if (before) {
+            EXPECT_EQ(QApplication::focusWidget(), before) << top->Name();
+        }
+        for (platform::Control* c : top->Controls()) {
+            if (c->Kind() != platform::ControlKind::CommandButton) continue;
+            if (!static_cast<platform::CommandButton*>(c)->Default || !c->IsShown() || !c->Enabled)
+                continue;
+            EXPECT_EQ(QApplication::focusWidget(), ui.WidgetOf(*c))
+                << top->Name() << ": its default button has not the focus";
+        }
+    }
+
+    void Run(const FormCase& c, bool boxOver = false) {
         ResetGame();
         if (c.arrange) c.arrange();
         Form& form = c.form();
         testing::ScreenWatcher watch(ui, [&c](const Form& f) { return ExitOf(f, c); });
         watch.onLookedOver = [&](Form& f) {
-            if (&f == &form) SavePicture(c);
+            if (&f != &form) return;
+            SavePicture(c);
+            if (boxOver) BoxOverTheTopWindow();
         };
         ui.Dispatch(nullptr, [&] {
             if (c.beforeShow) {
@@ -312,6 +340,13 @@ TEST_F(EveryForm, ShowsItsControlsWholeAndCanBeLeft) {
     for (const FormCase& c : Cases()) {
         SCOPED_TRACE(c.Label());
         Run(c);
+    }
+}
+
+TEST_F(EveryForm, TakesTheKeyboardBackWhenABoxOverItCloses) {
+    for (const FormCase& c : Cases()) {
+        SCOPED_TRACE(c.Label());
+        Run(c, true);
     }
 }
 

@@ -171,6 +171,7 @@ void DisplayForm::Design() {
     lblOrigin.SetFont(8, true);
     CloseButton.Caption = "&OK";
     CloseButton.Move(Tw(2040), Tw(6360), Tw(1215), Tw(495));
+    CloseButton.Default = true;
 }
 
 void DisplayForm::Form_Load() {

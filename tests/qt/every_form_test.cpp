@@ -4,8 +4,8 @@
 // have; a modal window can be left by a person. A second test keeps the list complete.
 //
 // With VANTOR_FORM_PICTURES set to a folder, a picture of each window is saved there for a
-// person to look at (scripts/form_pictures.sh); VANTOR_CARD_PICTURES names a folder of card
-// pictures to show in them.
+// person to look at (scripts/form_pictures.sh); VANTOR_CARD_PICTURES and VANTOR_CHAR_PICTURES
+// name folders of card and character pictures to show in them.
 #include <QString>
 #include <filesystem>
 #include <fstream>
@@ -245,8 +245,11 @@ protected:
     EveryForm() {
         folder.Write("DEVEDUVI.INI", "comment\r\ncomment\r\n0\r\nnone\r\n");
         folder.FillPictureFiles();
-        if (const char* from = std::getenv("VANTOR_CARD_PICTURES")) {
-            const fs::path into = fs::path(folder.Path()) / "CARD_PIC";
+        for (const auto& [variable, sub] : {std::pair{"VANTOR_CARD_PICTURES", "CARD_PIC"},
+                                            std::pair{"VANTOR_CHAR_PICTURES", "CHAR_PIC"}}) {
+            const char* from = std::getenv(variable);
+            if (!from) continue;
+            const fs::path into = fs::path(folder.Path()) / sub;
             fs::create_directories(into);
             for (const auto& e : fs::directory_iterator(from)) {
                 fs::copy_file(e.path(), into / e.path().filename(),

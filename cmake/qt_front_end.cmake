@@ -27,10 +27,19 @@ if(Qt6Multimedia_FOUND)
     add_dependencies(vantor vantor_music)
 endif()
 
+# The drawing code the picture tools share (and the test of the pictures).
+set(VANTOR_PICTURE_ART_SOURCES
+    ${CMAKE_SOURCE_DIR}/tools/pictures/picture_kit.cpp ${CMAKE_SOURCE_DIR}/tools/pictures/picture_kit.h
+    ${CMAKE_SOURCE_DIR}/tools/pictures/card_art.cpp ${CMAKE_SOURCE_DIR}/tools/pictures/card_art.h
+    ${CMAKE_SOURCE_DIR}/tools/pictures/portraits.cpp ${CMAKE_SOURCE_DIR}/tools/pictures/portraits.h)
+add_library(vantor_picture_art STATIC ${VANTOR_PICTURE_ART_SOURCES})
+target_include_directories(vantor_picture_art PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(vantor_picture_art PUBLIC Qt6::Gui)
+
 # Our own card pictures (title background, logo, card backs, placeholders by kind), drawn at
 # build time into the program folder; drawn again only when the drawing tool changes.
 add_executable(vantor_make_pictures ${CMAKE_SOURCE_DIR}/tools/make_pictures.cpp)
-target_link_libraries(vantor_make_pictures PRIVATE Qt6::Gui)
+target_link_libraries(vantor_make_pictures PRIVATE vantor_picture_art)
 set(VANTOR_CARD_PIC_DIR ${VANTOR_GAME_DIR}/CARD_PIC)
 set(VANTOR_MADE_PICTURES BG_TAVIK2.JPG TITLE_LOGO.JPG BACK.JPG BACK_S.JPG)
 foreach(kind NOR EFF FUS RIT MAG TRA)
@@ -48,6 +57,24 @@ add_custom_command(
     DEPENDS vantor_make_pictures
     COMMENT "Drawing the card pictures")
 add_custom_target(card_pictures ALL DEPENDS ${VANTOR_MADE_PICTURE_FILES})
+
+# Every card's own picture, large and small, under the names of the card table. The tool reads
+# the table through the game core; the pictures are drawn again when the table or the drawing
+# changes, not at every change of the core (the tool is only built before it runs).
+add_executable(vantor_make_card_pictures ${CMAKE_SOURCE_DIR}/tools/make_card_pictures.cpp)
+target_link_libraries(vantor_make_card_pictures PRIVATE vantor_core vantor_picture_art)
+file(GLOB VANTOR_CARD_TABLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/cards/*.tsv)
+set(VANTOR_CARD_ART_STAMP ${CMAKE_BINARY_DIR}/generated/card_art.stamp)
+add_custom_command(
+    OUTPUT ${VANTOR_CARD_ART_STAMP}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:vantor_make_card_pictures> ${VANTOR_CARD_PIC_DIR} ${VANTOR_CARD_ART_STAMP}
+    DEPENDS ${VANTOR_CARD_TABLES} ${CMAKE_SOURCE_DIR}/tools/make_card_pictures.cpp
+            ${VANTOR_PICTURE_ART_SOURCES}
+    COMMENT "Drawing every card's picture")
+add_custom_target(card_art ALL DEPENDS ${VANTOR_CARD_ART_STAMP})
+add_dependencies(card_art vantor_make_card_pictures)
+add_dependencies(card_pictures card_art)
 
 # The world's pictures (the city map, the new-game host and the story's backgrounds), drawn the
 # same way into the character-picture folder. The host's file name is the game's constant.
@@ -78,3 +105,22 @@ add_custom_command(
     DEPENDS vantor_make_world_pictures ${CMAKE_SOURCE_DIR}/src/world/character_pictures.h
     COMMENT "Drawing the world pictures")
 add_custom_target(world_pictures ALL DEPENDS ${VANTOR_WORLD_PICTURE_FILES})
+
+# The duelists' portraits, as the cast describes them, under the names the character-picture
+# table and the story chapters use; drawn again when the cast, the story or the drawing changes.
+add_executable(vantor_make_portraits ${CMAKE_SOURCE_DIR}/tools/make_portraits.cpp)
+target_link_libraries(vantor_make_portraits PRIVATE vantor_core vantor_picture_art)
+set(VANTOR_CAST ${CMAKE_SOURCE_DIR}/tools/content/cast.py)
+file(GLOB VANTOR_STORY_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/custom/*.txt)
+set(VANTOR_PORTRAITS_STAMP ${CMAKE_BINARY_DIR}/generated/portraits.stamp)
+add_custom_command(
+    OUTPUT ${VANTOR_PORTRAITS_STAMP}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:vantor_make_portraits> ${VANTOR_CHAR_PIC_DIR} ${VANTOR_CAST}
+            ${VANTOR_PORTRAITS_STAMP}
+    DEPENDS ${VANTOR_CAST} ${VANTOR_STORY_SCRIPTS} ${CMAKE_SOURCE_DIR}/tools/make_portraits.cpp
+            ${CMAKE_SOURCE_DIR}/src/world/character_pictures.cpp ${VANTOR_PICTURE_ART_SOURCES}
+    COMMENT "Drawing the duelists' portraits")
+add_custom_target(portraits ALL DEPENDS ${VANTOR_PORTRAITS_STAMP})
+add_dependencies(portraits vantor_make_portraits)
+add_dependencies(world_pictures portraits)

@@ -45,6 +45,10 @@ if(VANTOR_BUILD_QT AND EXISTS ${CMAKE_SOURCE_DIR}/tests/qt)
         target_link_libraries(test_qt PRIVATE vantor_qt vantor_test_support GTest::gtest_main)
         # The test of every window compares its list with the windows the sources define.
         target_compile_definitions(test_qt PRIVATE VANTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+        # The drawn pictures are tested as drawn, and as the build laid them out.
+        target_link_libraries(test_qt PRIVATE vantor_picture_art)
+        target_compile_definitions(test_qt PRIVATE VANTOR_GAME_DIR="${VANTOR_GAME_DIR}")
+        add_dependencies(test_qt program_folder card_pictures world_pictures)
         if(TARGET vantor_music)
             add_dependencies(test_qt vantor_music)
             target_compile_definitions(test_qt

@@ -4,9 +4,9 @@
 #
 #   scripts/board_screenshot.sh [FILE.png]      (default: build/screenshot/board.png)
 #
-# It builds the Qt front end (release, no tests), then a small developer driver that links the
-# game core and the Qt front end, sets a duel up between two fixed decks on the real board
-# window, plays the opening of the player's turn through the board's own handlers (Done to Main
+# It builds the Qt front end (release, no tests, in VANTOR_RELEASE_DIR, default build/release),
+# then a small developer driver that links the game core and the Qt front end, sets a duel up
+# between two fixed decks of plain cards from the card table on the real board window, plays the opening of the player's turn through the board's own handlers (Done to Main
 # Phase 1, a monster summoned, a card set, a field card played), gives the opponent two
 # monsters and a set card, puts cards into both Cemeteries, and saves the screen as a PNG.
 # Runs without a display (Qt's offscreen platform).
@@ -22,7 +22,8 @@ if [[ ! -f src/qt/qt_ui.h ]]; then
 fi
 bash scripts/deps.sh
 
-build=build/screenshot
+build=${VANTOR_RELEASE_DIR:-build/release}
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF \
       -DVANTOR_BUILD_QT=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target vantor_qt card_pictures program_folder
@@ -48,6 +49,8 @@ cat >"$driver/driver.cpp.new" <<'EOF'
 // Developer driver: a duel board in the middle of the player's first turn, saved as a PNG.
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -57,32 +60,46 @@ cat >"$driver/driver.cpp.new" <<'EOF'
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
+#include "cards/card_library.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "platform/files.h"
 #include "qt/qt_ui.h"
+#include "state/summon_kinds.h"
 
 namespace {
 
 using namespace vantor;
 
-// The demo's own cards, on numbers of its own.
-enum : int {
-    kSentinel = 2001, kAdept, kBoar, kHarrier, kGale, kSnare, kValley, kGauntlet
-};
+// The demonstration's cards, taken from the card table: plain cards of each kind with a
+// picture, so that the board shows the pictures the build draws and no effect interferes.
+int kSentinel, kAdept, kBoar, kHarrier, kFusion, kGale, kSnare, kValley, kGauntlet;
 
-void Define(int n, const char* name, int cls, int subKind, int level, int atk, int def) {
-    CardRecord r;
-    r.Name = name;
-    r.Class = cls;
-    r.SubKind = subKind;
-    r.Level = level;
-    r.Attack = atk;
-    r.Defense = def;
-    r.MainType = 1;
-    r.SubType = 1;
-    game().cards[n] = r;
+int FindCard(int cls, int subKind, int minLevel, int maxLevel, std::initializer_list<int> taken) {
+    for (int n = 1; n <= kCardCount; ++n) {
+        const CardRecord& r = Card(n);
+        if (r.Class != cls || r.SubKind != subKind || r.Picture.empty()) continue;
+        if (r.Level < minLevel || r.Level > maxLevel) continue;
+        if (cls == kClassMonster && subKind == 0 && r.EffectCode != 0) continue;
+        if (std::find(taken.begin(), taken.end(), n) != taken.end()) continue;
+        return n;
+    }
+    std::fprintf(stderr, "board_shot: no card of class %d and kind %d\n", cls, subKind);
+    std::exit(1);
+}
+
+void ChooseCards() {
+    LoadCardLibrary();
+    kSentinel = FindCard(kClassMonster, 0, 4, 4, {});
+    kAdept = FindCard(kClassMonster, 0, 4, 4, {kSentinel});
+    kBoar = FindCard(kClassMonster, 0, 3, 3, {});
+    kHarrier = FindCard(kClassMonster, 0, 4, 4, {kSentinel, kAdept});
+    kFusion = FindCard(kClassMonster, 2, 0, 12, {});
+    kGale = FindCard(kClassMagic, kInstantMagic, 0, 12, {});
+    kSnare = FindCard(kClassTrap, 0, 0, 12, {});
+    kValley = FindCard(kClassMagic, kFieldMagic, 0, 12, {});
+    kGauntlet = FindCard(kClassMagic, 5, 0, 12, {});
 }
 
 int HandPosition(int card) {
@@ -110,14 +127,7 @@ void PlayFromHand(BattleForm& b, int card, bool place) {
 void SetUpMidDuel() {
     Game& g = game();
     g.settings.CardPicPath = platform::AppPath("\\CARD_PIC\\");
-    Define(kSentinel, "Brass Sentinel", 1, 0, 4, 1500, 1000);
-    Define(kAdept, "Quill Adept", 1, 1, 4, 1200, 1800);
-    Define(kBoar, "Thornback Boar", 1, 0, 3, 1300, 900);
-    Define(kHarrier, "Gale Harrier", 1, 1, 4, 1700, 600);
-    Define(kGale, "Sudden Gale", 2, 4, 0, 0, 0);
-    Define(kSnare, "Pitfall Snare", 3, 0, 0, 0, 0);
-    Define(kValley, "Moss Valley", 2, 11, 0, 0, 0);
-    Define(kGauntlet, "Iron Gauntlet", 2, 5, 0, 0, 0);
+    ChooseCards();
     // The first cards of the player's deck are the opening hand and the first draw.
     const int playerTop[6] = {kSentinel, kSnare, kValley, kAdept, kGale, kHarrier};
     const int cycle[8] = {kSentinel, kAdept, kBoar, kHarrier, kGale, kSnare, kValley, kGauntlet};
@@ -125,7 +135,7 @@ void SetUpMidDuel() {
         g.duel.PlayerDuelDeck[i] = cycle[(i - 1) % 8];
         g.duel.OppDuelDeck[i] = cycle[(i + 2) % 8];
     }
-    g.duel.PlayerDuelFusionDeck[1] = kAdept;
+    g.duel.PlayerDuelFusionDeck[1] = kFusion;
     g.screen.FirstMover = 1;
     g.duel.DuelStarted = 0;
 
@@ -151,8 +161,8 @@ void SetUpMidDuel() {
     PlayFromHand(b, kSnare, true);
     PlayFromHand(b, kValley, false);
 
-    PlaceMonster(2, kHarrier, 0, 0, 1, 1, 1);
-    PlaceMonster(2, kBoar, 1, 1, 1, 1, 0);
+    PlaceMonster(2, kHarrier);
+    PlaceMonster(2, kBoar, {.position = kDefencePosition, .faceDown = true});
     PlaceMagicTrap(2, kSnare, 0, 1);
     g.duel.OppMagicTraps[1].FaceDown = 1;
     SendToCemetery(1, kGale);
@@ -199,9 +209,9 @@ else
     rm "$driver/driver.cpp.new"
 fi
 cmake -S "$driver" -B "$driver/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DVANTOR_SRC="$root" -DVANTOR_BUILD="$root/$build" >/dev/null
+      -DVANTOR_SRC="$root" -DVANTOR_BUILD="$build" >/dev/null
 cmake --build "$driver/build"
 
 mkdir -p "$(dirname "$out")"
-QT_QPA_PLATFORM=offscreen "$driver/build/board_shot" "$root/$build/game" "$out"
+QT_QPA_PLATFORM=offscreen "$driver/build/board_shot" "$build/game" "$out"
 echo "Saved the duel board to $out"

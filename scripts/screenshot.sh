@@ -6,7 +6,8 @@
 # Runs the game under a virtual X server (Xvfb, installed when missing) or, with --offscreen,
 # on Qt's offscreen platform. --press clicks a box's button or a control of the active window
 # (e.g. --press OK --press cmdContinue) before the picture is taken; the program folder
-# defaults to the one the build lays out (build/release/game).
+# defaults to the one the build lays out (build/release/game). VANTOR_RELEASE_DIR names another
+# release build tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,9 +26,11 @@ done
 tools=()
 ((offscreen)) || tools=(xvfb xauth)
 bash scripts/deps.sh "${tools[@]}"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF >/dev/null
-cmake --build build/release -j "$(nproc)"
-game=build/release/game/vantor
+build=${VANTOR_RELEASE_DIR:-build/release}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF \
+      -DVANTOR_BUILD_QT=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+game=$build/game/vantor
 mkdir -p "$(dirname "$out")"
 rm -f "$out"
 

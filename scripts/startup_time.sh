@@ -2,20 +2,28 @@
 # Measures the time from starting the program to its first window shown, under a virtual X
 # server, with music off and on: the median of RUNS starts of each, taken in turn.
 #
-#   scripts/startup_time.sh [RUNS] [OTHER_PROGRAM]
+#   scripts/startup_time.sh [--offscreen] [RUNS] [OTHER_PROGRAM]
 #
-# Builds the release program first. OTHER_PROGRAM (an older build, say) is measured side by
-# side on the same program folder. A start ends at the picture taken right after the first
-# window is shown.
+# Builds the release program first (in VANTOR_RELEASE_DIR, default build/release). OTHER_PROGRAM
+# (an older build, say) is measured side by side on the same program folder. A start ends at the
+# picture taken right after the first window is shown. --offscreen measures on Qt's offscreen
+# platform instead of a virtual X server (no X start-up in the times; CI's quick run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+offscreen=0
+if [[ "${1:-}" == --offscreen ]]; then
+    offscreen=1
+    shift
+fi
 runs=${1:-15}
 other=${2:-}
+build=${VANTOR_RELEASE_DIR:-build/release}
 
-bash scripts/deps.sh xvfb xauth
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" >/dev/null
-programs=("$PWD/build/release/game/vantor")
+if ((offscreen)); then bash scripts/deps.sh; else bash scripts/deps.sh xvfb xauth; fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF \
+      -DVANTOR_BUILD_QT=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+programs=("$PWD/$build/game/vantor")
 [[ -n $other ]] && programs+=("$(realpath "$other")")
 
 # Program folders with the picture lists filled in, so the start asks nothing before the
@@ -24,7 +32,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for music in 0 1; do
     folder=$work/music$music
-    cp -r build/release/game "$folder"
+    cp -r "$build/game" "$folder"
     rm -f "$folder"/vantor "$folder"/*.so
     printf '0\r\n%.0s' $(seq 0 2096) >"$folder/CARDPIC.DAT"
     printf '0\r\n%.0s' $(seq 0 91) >"$folder/CHARPIC.DAT"
@@ -56,5 +64,9 @@ for p in "$@"; do
 done
 INNER
 echo "Median of $runs starts to the first window shown:"
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash "$work/measure.sh" "$runs" "$work" "${programs[@]}"
+if ((offscreen)); then
+    QT_QPA_PLATFORM=offscreen bash "$work/measure.sh" "$runs" "$work" "${programs[@]}"
+else
+    env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
+        bash "$work/measure.sh" "$runs" "$work" "${programs[@]}"
+fi

@@ -1,6 +1,6 @@
 // Draws the game's own pictures into a card-picture folder: the title background, the logo,
-// the card backs and the placeholder pictures by card kind (large and small). Runs at build
-// time and needs no display.
+// the card backs, the placeholder pictures by card kind (large and small) and the packs. Runs
+// at build time and needs no display. The cards' own pictures are make_card_pictures'.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -14,50 +14,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pictures/card_art.h"
+#include "pictures/picture_kit.h"
+
 namespace {
 
-// Card drawings are laid out on a 200 x 290 sheet and scaled to the wanted size.
-constexpr double kSheetW = 200;
-constexpr double kSheetH = 290;
+using namespace vantor::pictures;
 
-// A fixed sequence so that every build draws the same pictures.
-class Dice {
-public:
-    explicit Dice(uint32_t seed) : state_(seed) {}
-    double Next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) / double(1u << 24);
-    }
-
-private:
-    uint32_t state_;
-};
-
-QFont Font(const char* family, double pixels, bool bold) {
-    QFont f(family);
-    f.setPixelSize(std::max(1, int(std::lround(pixels))));
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
-QPointF Polar(QPointF centre, double radius, double angleDeg) {
-    const double a = angleDeg * M_PI / 180.0;
-    return centre + QPointF(radius * std::cos(a), radius * std::sin(a));
-}
-
-QPainterPath Star(QPointF centre, double outer, double inner, int points, double turnDeg = -90) {
-    QPainterPath path;
-    for (int i = 0; i < points * 2; ++i) {
-        const QPointF p = Polar(centre, i % 2 ? inner : outer, turnDeg + i * 180.0 / points);
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    path.closeSubpath();
-    return path;
-}
+// The back is laid out on the card sheet, as the card pictures are.
+constexpr double kSheetW = kLargeW;
+constexpr double kSheetH = kLargeH;
 
 // --- The title background ---------------------------------------------------------------------
 
@@ -229,21 +195,7 @@ QImage TitleLogo() {
     return img;
 }
 
-// --- Cards ------------------------------------------------------------------------------------
-
-// Renders a drawing on the card sheet at twice the wanted size and scales it down smoothly.
-template <class Draw>
-QImage Card(int w, int h, Draw draw) {
-    QImage big(w * 2, h * 2, QImage::Format_RGB32);
-    big.fill(Qt::black);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(big.width() / kSheetW, big.height() / kSheetH);
-    draw(p);
-    p.end();
-    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
+// --- Cards ---------------------------------------------------------------------------------
 
 void DrawBack(QPainter& p, bool small) {
     p.setPen(Qt::NoPen);
@@ -292,150 +244,6 @@ void DrawBack(QPainter& p, bool small) {
          {panel.topLeft() + QPointF(12, 12), panel.topRight() + QPointF(-12, 12),
           panel.bottomLeft() + QPointF(12, -12), panel.bottomRight() + QPointF(-12, -12)}) {
         p.drawPath(Star(corner, 7, 2.5, 4));
-    }
-}
-
-struct Kind {
-    const char* file;  // file name without ".JPG"
-    const char* label;
-    QColor frame;
-    bool monster;
-};
-
-const Kind kKinds[] = {
-    {"NP_NOR", "Normal Monster", QColor(0xc9, 0xa5, 0x5a), true},
-    {"NP_EFF", "Effect Monster", QColor(0xd5, 0x78, 0x2e), true},
-    {"NP_FUS", "Fusion Monster", QColor(0x7d, 0x4f, 0xa8), true},
-    {"NP_RIT", "Ritual Monster", QColor(0x3f, 0x6f, 0xc0), true},
-    {"NP_MAG", "Magic Card", QColor(0x1f, 0x9a, 0x86), false},
-    {"NP_TRA", "Trap Card", QColor(0xa6, 0x3c, 0x8c), false},
-};
-
-// The emblem in the art window tells the kinds apart even on the small pictures.
-void DrawEmblem(QPainter& p, const Kind& kind, const QRectF& art) {
-    const QPointF c = art.center();
-    const QColor light = kind.frame.lighter(165);
-    p.setPen(Qt::NoPen);
-    p.setBrush(light);
-    const std::string file = kind.file;
-    auto figure = [&](QPointF at, double s) {
-        p.drawEllipse(at + QPointF(0, -26 * s), 13 * s, 13 * s);
-        QPainterPath body;
-        body.moveTo(at + QPointF(-30 * s, 36 * s));
-        body.quadTo(at + QPointF(-30 * s, -8 * s), at + QPointF(0, -8 * s));
-        body.quadTo(at + QPointF(30 * s, -8 * s), at + QPointF(30 * s, 36 * s));
-        body.closeSubpath();
-        p.drawPath(body);
-    };
-    if (file == "NP_NOR") {
-        figure(c + QPointF(0, 6), 1.0);
-    } else if (file == "NP_EFF") {
-        p.setPen(QPen(light, 4, Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 12; ++i) p.drawLine(Polar(c, 44, i * 30), Polar(c, 60, i * 30));
-        p.setPen(Qt::NoPen);
-        figure(c + QPointF(0, 6), 0.9);
-    } else if (file == "NP_FUS") {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(light, 6));
-        p.drawEllipse(c + QPointF(-17, 0), 30, 30);
-        p.drawEllipse(c + QPointF(17, 0), 30, 30);
-        p.setPen(Qt::NoPen);
-        p.setBrush(light);
-        p.drawEllipse(c, 9, 9);
-    } else if (file == "NP_RIT") {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(light, 5));
-        p.drawEllipse(c, 48, 48);
-        QPainterPath tri;
-        tri.moveTo(Polar(c, 44, -90));
-        tri.lineTo(Polar(c, 44, 30));
-        tri.lineTo(Polar(c, 44, 150));
-        tri.closeSubpath();
-        p.drawPath(tri);
-        p.setPen(Qt::NoPen);
-        p.setBrush(light);
-        p.drawEllipse(c + QPointF(0, 4), 8, 8);
-    } else if (file == "NP_MAG") {
-        p.drawPath(Star(c, 52, 13, 4, -90));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(light, 4));
-        p.drawEllipse(c, 30, 30);
-    } else {
-        // A snapping jaw of spikes; the lower jaw is the upper one mirrored, its spikes
-        // between the upper ones.
-        QPainterPath jaw;
-        const double left = c.x() - 56, right = c.x() + 56;
-        jaw.moveTo(left, c.y() - 28);
-        for (int i = 0; i < 7; ++i) {
-            jaw.lineTo(left + (i + 0.5) * 16, c.y());
-            jaw.lineTo(left + (i + 1) * 16, c.y() - 28);
-        }
-        jaw.lineTo(right, c.y() - 50);
-        jaw.lineTo(left, c.y() - 50);
-        jaw.closeSubpath();
-        p.drawPath(jaw);
-        p.drawPath(QTransform().translate(8, 2 * (c.y() + 4)).scale(1, -1).map(jaw));
-    }
-}
-
-void DrawPlaceholder(QPainter& p, const Kind& kind, bool small) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x24, 0x1e, 0x16));
-    p.drawRoundedRect(QRectF(0, 0, kSheetW, kSheetH), 8, 8);
-    QLinearGradient frame(0, 0, 0, kSheetH);
-    frame.setColorAt(0.0, kind.frame.lighter(125));
-    frame.setColorAt(1.0, kind.frame.darker(125));
-    p.setBrush(frame);
-    p.drawRoundedRect(QRectF(5, 5, kSheetW - 10, kSheetH - 10), 6, 6);
-
-    // Name bar.
-    const QRectF name(13, 13, kSheetW - 26, 28);
-    p.setBrush(QColor(0xf2, 0xea, 0xd6));
-    p.setPen(QPen(kind.frame.darker(170), 1.5));
-    p.drawRect(name);
-    if (!small) {
-        p.setPen(QColor(0x22, 0x1a, 0x10));
-        p.setFont(Font("DejaVu Sans", 14, true));
-        p.drawText(name.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, kind.label);
-    }
-
-    // Level marks for monsters, a kind tag for the others.
-    p.setPen(Qt::NoPen);
-    if (kind.monster) {
-        p.setBrush(QColor(0xf0, 0x7a, 0x1a));
-        for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(kSheetW - 24 - i * 17, 52), 6, 6);
-    } else if (!small) {
-        p.setPen(QColor(0x14, 0x10, 0x0a));
-        p.setFont(Font("DejaVu Sans", 11, true));
-        p.drawText(QRectF(13, 44, kSheetW - 26, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   kind.file == std::string("NP_MAG") ? "[ MAGIC ]" : "[ TRAP ]");
-    }
-
-    // Art window.
-    const QRectF art(22, 64, kSheetW - 44, 132);
-    p.setPen(QPen(kind.frame.darker(200), 2));
-    QLinearGradient dark(0, art.top(), 0, art.bottom());
-    dark.setColorAt(0.0, QColor(0x1a, 0x16, 0x2a));
-    dark.setColorAt(1.0, QColor(0x08, 0x06, 0x10));
-    p.setBrush(dark);
-    p.drawRect(art);
-    p.save();
-    p.setClipRect(art.adjusted(1, 1, -1, -1));
-    DrawEmblem(p, kind, art);
-    p.restore();
-
-    // Text box with ruled lines standing for the card's text.
-    const QRectF text(15, 206, kSheetW - 30, 70);
-    p.setPen(QPen(kind.frame.darker(170), 1.5));
-    p.setBrush(QColor(0xe9, 0xdf, 0xc4));
-    p.drawRect(text);
-    if (!small) {
-        p.setPen(QPen(QColor(0x9a, 0x8c, 0x70), 1.2));
-        for (int i = 0; i < 4; ++i) {
-            const double y = text.top() + 14 + i * 14;
-            const double end = i == 3 ? text.left() + 90 : text.right() - 8;
-            p.drawLine(QPointF(text.left() + 8, y), QPointF(end, y));
-        }
     }
 }
 
@@ -543,15 +351,22 @@ int main(int argc, char** argv) {
     }
     bool ok = Save(TitleBackground(), dir, "BG_TAVIK2.JPG");
     ok = Save(TitleLogo(), dir, "TITLE_LOGO.JPG") && ok;
-    ok = Save(Card(200, 290, [](QPainter& p) { DrawBack(p, false); }), dir, "BACK.JPG") && ok;
-    ok = Save(Card(57, 82, [](QPainter& p) { DrawBack(p, true); }), dir, "BACK_S.JPG") && ok;
-    for (const Kind& kind : kKinds) {
-        ok = Save(Card(200, 290, [&](QPainter& p) { DrawPlaceholder(p, kind, false); }), dir,
-                  QString(kind.file) + ".JPG") &&
+    ok = Save(RenderCard(kLargeW, kLargeH, [](QPainter& p) { DrawBack(p, false); }), dir,
+              "BACK.JPG") &&
+         ok;
+    ok = Save(RenderCard(kSmallW, kSmallH, [](QPainter& p) { DrawBack(p, true); }), dir,
+              "BACK_S.JPG") &&
+         ok;
+    for (int k = 0; k < kCardKindCount; ++k) {
+        const CardKind& kind = CardKinds()[k];
+        ok = Save(RenderCard(kLargeW, kLargeH,
+                             [&](QPainter& p) { DrawPlaceholder(p, kind, false); }),
+                  dir, QString(kind.file) + ".JPG") &&
              ok;
-        ok = Save(Card(57, 82, [&](QPainter& p) { DrawPlaceholder(p, kind, true); }), dir,
-                  QString(kind.file) + "_S.JPG") &&
-             ok;
+        ok =
+            Save(RenderCard(kSmallW, kSmallH, [&](QPainter& p) { DrawPlaceholder(p, kind, true); }),
+                 dir, QString(kind.file) + "_S.JPG") &&
+            ok;
     }
     for (const PackLook& look : kPackLooks) ok = Save(Pack(look), dir, look.file) && ok;
     return ok ? 0 : 1;

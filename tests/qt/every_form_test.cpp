@@ -4,8 +4,8 @@
 // have; a modal window can be left by a person. A second test keeps the list complete.
 //
 // With VANTOR_FORM_PICTURES set to a folder, a picture of each window is saved there for a
-// person to look at (scripts/form_pictures.sh); VANTOR_CARD_PICTURES names a folder of card
-// pictures to show in them.
+// person to look at (scripts/form_pictures.sh); VANTOR_CARD_PICTURES and VANTOR_CHAR_PICTURES
+// name folders of card and character pictures to show in them.
 #include <QString>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "app/setup_form.h"
 #include "app/title_form.h"
@@ -137,6 +138,12 @@ void InShop() {
     FormOf<ShopForm>().GetSpecialsList(1);
 }
 
+// The first stage, its first duelist in front of the player.
+void InFirstArea() {
+    Started();
+    game().world.CurrentArea = 1;
+}
+
 // A story chapter paused on its fullest text: three lines of 68 characters, the most a pause
 // holds.
 void InChapter() {
@@ -226,6 +233,8 @@ const std::vector<FormCase>& Cases() {
         Modeless<WinForm>(MidDuel),
         Modeless<LoseForm>(MidDuel),
         Modeless<AreaForm>(MidDuel),
+        LoadedThen(
+            Modeless<AreaForm>(InFirstArea), [](Form&) {}, "duelist"),
         Modeless<frmStory>(MidDuel),
         LoadedThen(
             Modeless<frmStory>(InChapter), [](Form&) {}, "chapter"),
@@ -245,8 +254,16 @@ protected:
     EveryForm() {
         folder.Write("DEVEDUVI.INI", "comment\r\ncomment\r\n0\r\nnone\r\n");
         folder.FillPictureFiles();
-        if (const char* from = std::getenv("VANTOR_CARD_PICTURES")) {
-            const fs::path into = fs::path(folder.Path()) / "CARD_PIC";
+        // Pictures given are marked found, so that the windows show them.
+        for (const auto& [variable, sub, flags, count] :
+             {std::tuple{"VANTOR_CARD_PICTURES", "CARD_PIC", "CARDPIC.DAT", kCardCount},
+              std::tuple{"VANTOR_CHAR_PICTURES", "CHAR_PIC", "CHARPIC.DAT", kCharacterCount}}) {
+            const char* from = std::getenv(variable);
+            if (!from) continue;
+            std::string found = std::to_string(count) + "\r\n";
+            for (int i = 0; i < count; ++i) found += "1\r\n";
+            folder.Write(flags, found);
+            const fs::path into = fs::path(folder.Path()) / sub;
             fs::create_directories(into);
             for (const auto& e : fs::directory_iterator(from)) {
                 fs::copy_file(e.path(), into / e.path().filename(),

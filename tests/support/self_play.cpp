@@ -329,6 +329,13 @@ bool IsRefusal(const platform::MessageBoxRecord& box) {
     return false;
 }
 
+// The effects whose refusal box does not undo the play: 333's Trap is used all the same when no
+// monster can be Sacrificed, and its "You must sacrifice ..." asks again inside the loop; 19's
+// Magic card aimed at a Set Trap reveals it, says the target is invalid and is used up.
+bool SpentAllTheSame(int code) {
+    return code == 333 || code == 19;
+}
+
 // A question that offers the player's own optional effect; the answer No or Cancel declines it,
 // and the Life Points stay as they are after it (a cost is paid before the question). Piles and
 // zones may change: a declined offer lets the play go on as it would without it (a summon goes
@@ -997,6 +1004,7 @@ struct SelfPlay::Impl {
         if (!IsRefusal(box) && !(declinedBox && OffersAnEffect(box))) return;
         if (IsRefusal(box) && (refused || !stepStart || !(ReadMeaning() == *stepStart))) return;
         const int code = d.PendingEffect.ArmedCode > 0 ? d.PendingEffect.ArmedCode : lastCode;
+        if (IsRefusal(box) && SpentAllTheSame(code)) return;
         held =
             Held{ReadMeaning(), box.Text, d.DisplayCard, code, performs, boxesThisStep, TurnKey()};
     }

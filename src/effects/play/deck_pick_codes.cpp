@@ -2,6 +2,7 @@
 // positions handed back and the five marks of 176.
 #include <functional>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -54,9 +55,9 @@ void Arm(PickCall& c, std::initializer_list<Test> tests, const std::function<voi
 void Remove(const PickCall& c) {
     RemoveFromDeck(1, c.position, 0);
 }
+// The card leaves the deck before it lands: what answers its landing must not find it there.
 void HandThenRemove(const PickCall& c) {
-    AddCardToHand(1, c.card, 0);
-    Remove(c);
+    MoveCard(c.card, {kPlayer, PileKind::Deck, c.position}, {kPlayer, Landing::Hand});
 }
 void RemoveThenHand(const PickCall& c) {
     Window().Hide();
@@ -229,8 +230,7 @@ void Move550(PickCall& c) {
     Arm(
         c, {{Monster(c), kCantChoose}},
         [&] {
-            SendToCemetery(kPlayer, c.card);
-            Remove(c);
+            MoveCard(c.card, {kPlayer, PileKind::Deck, c.position}, {kPlayer, Landing::Cemetery});
             ShowHandList();
         },
         true);

@@ -470,6 +470,23 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
              EXPECT_EQ(t.d.Summoning.SelectionList[5], 5);
              EXPECT_EQ(t.d.PlayerDeckCount, 6);
          }},
+        {"550: the picked card has left the deck when its Cemetery trigger looks there",
+         [](PickArmsTest& t) {
+             t.Define(498, {.effect = 868_fx, .atk = 100});
+             t.DefinePlain(499);
+             t.SetDeck(1, {498, 499});
+             t.d.PendingEffect.ArmedCode = 550_fx;
+             t.Yes();
+         },
+         [](PickArmsTest& t, ShowDeckForm& f) { t.ui.Click(f.CloseButton); },
+         {"Would you like to activate this card's effect? | Confirmation",
+          "You have no legal cards in your hand or deck. | Can't"},
+         [](PickArmsTest& t) {
+             EXPECT_EQ(Cards(DeckPile(1)), (V{499}));
+             EXPECT_EQ(Cards(RemovedPile(1)), (V{498}));
+             EXPECT_EQ(t.d.PlayerCemeteryCount, 0);
+             EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 0);
+         }},
         {"1263 answered No goes to the hand",
          [](PickArmsTest& t) {
              t.DefinePlain(496);

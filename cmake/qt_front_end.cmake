@@ -79,7 +79,7 @@ add_dependencies(card_pictures card_art)
 # The world's pictures (the city map, the new-game host and the story's backgrounds), drawn the
 # same way into the character-picture folder. The host's file name is the game's constant.
 add_executable(vantor_make_world_pictures ${CMAKE_SOURCE_DIR}/tools/make_world_pictures.cpp)
-target_link_libraries(vantor_make_world_pictures PRIVATE Qt6::Gui)
+target_link_libraries(vantor_make_world_pictures PRIVATE vantor_picture_art)
 file(STRINGS ${CMAKE_SOURCE_DIR}/src/world/character_pictures.h VANTOR_HOST_LINE
      REGEX "kHostPicture = \"[A-Z0-9_]+\\.JPG\"")
 string(REGEX REPLACE ".*\"([A-Z0-9_]+\\.JPG)\".*" "\\1" VANTOR_HOST_PICTURE "${VANTOR_HOST_LINE}")

@@ -12,20 +12,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "pictures/picture_kit.h"
+
 namespace {
 
-// A fixed sequence so that every build draws the same pictures.
-class Dice {
-public:
-    explicit Dice(uint32_t seed) : state_(seed) {}
-    double Next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) / double(1u << 24);
-    }
-
-private:
-    uint32_t state_;
-};
+using vantor::pictures::Dice;
 
 void Lantern(QPainter& p, QPointF at, double size) {
     QRadialGradient glow(at, size * 3);

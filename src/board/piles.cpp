@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -308,13 +309,12 @@ void AddCardToHand(int side, int card, int noReaction) {
     CheckOmbrakWin(side);
 }
 
-void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag) {
-    if (!IsSide(side) || !HoldsPosition(HandPile(side), position)) return;
+bool DiscardCard(int card, InPile from, int secondaryFlag, int triggerFlag) {
+    const int side = from.side;
+    if (from.pile != PileKind::Hand || WhereNow(from, card) == 0) return false;
     DuelState& d = Duel();
-    const int card = HandPile(side)[position];
     bool goAhead = true;
-    for (int zone = 1; zone <= 5; ++zone) {
-        if (!IsOmbrakPiece(HandPile(side)[position])) break;
+    for (int zone = 1; zone <= 5 && IsOmbrakPiece(card); ++zone) {
         const MagicTrapSlot& z = MagicTrapAt(side, zone);
         if (!(CanActivateCard(side, kClassTrap, zone) && z.CardNumber > 0 && z.FaceDown == 1 &&
               z.EffectCode == 1057_fx))
@@ -325,8 +325,16 @@ void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag)
         if (d.EffectNegated == 0) goAhead = false;
         DestroyMagicTrap(side, zone);
     }
-    if (goAhead) RemoveFromHand(side, position, kToCemetery);
+    // The answers above may have moved the hand: the card is looked for again.
+    if (goAhead && !MoveCard(card, from, {side, Landing::Cemetery})) return false;
     DiscardTriggers(side, card, Card(card).EffectCode, secondaryFlag, triggerFlag);
+    return goAhead;
+}
+
+void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag) {
+    if (!IsSide(side) || !HoldsPosition(HandPile(side), position)) return;
+    DiscardCard(HandPile(side)[position], {side, PileKind::Hand, position}, secondaryFlag,
+                triggerFlag);
 }
 
 void DiscardHand(int side, int secondaryFlag) {

@@ -163,6 +163,32 @@ TEST_F(MovesTest, AFullLandingLeavesTheCardWhereItWas) {
     ExpectNoCardLost();
 }
 
+// A discard finds its card where it lies when it happens; a card gone from the hand by then is
+// not replaced by the card that took its position.
+TEST_F(MovesTest, ADiscardTakesTheCardItNamesOrNothing) {
+    const struct {
+        const char* name;
+        int card;
+        int seen;
+        bool discards;
+        V hand, cemetery;
+    } rows[] = {
+        {"seen where it lies", 102, 2, true, V{101, 103}, V{102}},
+        {"the hand moved since it was seen", 103, 2, true, V{101, 102}, V{103}},
+        {"no longer in the hand", 104, 2, false, V{101, 102, 103}, V{}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearBoard();
+        SetHand(1, {101, 102, 103});
+        Note();
+        EXPECT_EQ(DiscardCard(row.card, {kPlayer, PileKind::Hand, row.seen}, 1, 1), row.discards);
+        EXPECT_EQ(Cards(HandPile(1)), row.hand);
+        EXPECT_EQ(Cards(CemeteryPile(1)), row.cemetery);
+        ExpectNoCardLost();
+    }
+}
+
 #ifdef VANTOR_CHECK_MOVES
 // The check names the move that lost or doubled the card, where it happens.
 TEST_F(MovesTest, TheCheckNamesAMoveThatDoubledOrLostTheCard) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -244,11 +245,12 @@ bool FindOpponentSacrifices(int z) {
 }
 
 void DiscardDeckTopForCost(int s) {
-    Announce(DeckPile(s)[1],
+    const int card = DeckPile(s)[1];
+    Announce(card,
              s == kPlayer ? "This card is discarded from your deck!"
                           : "This card is discarded from your opponent's deck!",
              "Cost");
-    RemoveFromDeck(s, 1, kToCemetery);
+    MoveCard(card, {s, PileKind::Deck, 1}, {s, Landing::Cemetery});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -109,7 +110,7 @@ void Step1(DamageCall& c) {
                        "Effect")) {
             continue;
         }
-        RemoveFromHand(c.receiver, i, kToCemetery);
+        MoveCard(card, {c.receiver, PileKind::Hand, i}, {c.receiver, Landing::Cemetery});
         c.damage = 0;
     }
 }
@@ -362,11 +363,11 @@ void After5(const DamageCall& c) {
 
 // Every monster card of a pile is removed from the game; a removal closes the gap, so the same
 // position is looked at again.
-void RemoveMonsterCards(const PileRef& pile, int side, void (*remove)(int, int)) {
+void RemoveMonsterCards(int side, PileKind kind) {
+    const PileRef pile = PileOf(side, kind);
     for (int i = 1; i <= pile.Count();) {
-        if (Card(pile[i]).Class == kClassMonster)
-            remove(side, i);
-        else
+        if (Card(pile[i]).Class != kClassMonster ||
+            !MoveCard(pile[i], {side, kind, i}, {side, Landing::Removed}))
             ++i;
     }
 }
@@ -386,8 +387,8 @@ void After6(const DamageCall& c) {
         CheckTrapResponse(c.dealer, Card(card).Class, 0);
         if (Duel().EffectNegated == 0) {
             for (int side : {c.dealer, c.receiver}) {
-                RemoveMonsterCards(DeckPile(side), side, &RemoveDeckCardFromGame);
-                RemoveMonsterCards(CemeteryPile(side), side, &RemoveCemeteryCardFromGame);
+                RemoveMonsterCards(side, PileKind::Deck);
+                RemoveMonsterCards(side, PileKind::Cemetery);
             }
         }
         DestroyMagicTrap(c.receiver, z);
@@ -421,8 +422,7 @@ void After7(const DamageCall& c) {
             AnnounceGain(c, card);
         }
         // The answer may have moved the hand: the used card is looked up where it now lies.
-        const int at = hand[i] == card ? i : FirstExactCopyInHand(c.dealer, card);
-        if (at > 0) RemoveFromHand(c.dealer, at, kToCemetery);
+        MoveCard(card, {c.dealer, PileKind::Hand, i}, {c.dealer, Landing::Cemetery});
     }
 }
 

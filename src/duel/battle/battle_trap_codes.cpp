@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -148,7 +149,7 @@ int OppDeckSummonPosition(int subType, int most) {
 
 void OppDeckSummon(int position) {
     const int card = DeckPile(kOpponent)[position];
-    RemoveFromDeck(kOpponent, position, 0);
+    if (!TakeOutNow(card, {kOpponent, PileKind::Deck, position})) return;
     ShowCard(card);
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
     ShowCard(0);
@@ -488,7 +489,7 @@ void Opp1263(BattleTrapCall& c) {
     if (position == 0) return;  // the answer took it from the deck
     Duel().PendingEffect.ArmedCode = 1263_fx;
     const int card = DeckPile(kOpponent)[position];
-    RemoveFromDeck(kOpponent, position, 0);
+    TakeOutNow(card, {kOpponent, PileKind::Deck, position});
     ShowCard(card);
     if (CountMonsters(kOpponent) < 5 && card == kFetchedToField) {
         Announce(card, "Your opponent Special Summons this card!", "Effect");
@@ -513,7 +514,7 @@ bool SummonableInHand(int side) {
 // the field, anything else goes to the Cemetery.
 void SummonChosenHandCard(int side, int position) {
     const int card = HandPile(side)[position];
-    RemoveFromHand(side, position, 0);
+    if (!TakeOutNow(card, {side, PileKind::Hand, position})) return;
     if (Card(card).Class == kClassMonster && CanSpecialSummon(side, card) &&
         FindFreeMonsterSlot(side) != 0)
         PlaceMonster(side, card, {.position = ChooseDefenseMode(side, card)});

@@ -7,6 +7,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -138,7 +139,7 @@ void PlayerDiscardsOne() {
         for (int position = 1; position <= count; ++position) {
             const int card = HandPile(kPlayer)[position];
             if (AskYesNo(card, "Discard this card?", "Confirmation")) {
-                DiscardHandPosition(kPlayer, position);
+                DiscardHandCard(kPlayer, card, position);
                 return;
             }
             if (DuelIsOver()) return;
@@ -158,7 +159,7 @@ void OppDiscardsOne() {
         }
     }
     const int card = hand[position];
-    DiscardHandPosition(kOpponent, position);
+    DiscardHandCard(kOpponent, card, position);
     Announce(card, "Your opponent discard this card.", "Discard");
 }
 
@@ -358,7 +359,7 @@ void Answer671(DefenseTrapCall& c) {
     } else {
         Announce(card, "Your opponent activates this card's effect.", "Effect");
     }
-    DiscardHandPosition(c.side, c.zone);
+    DiscardHandCard(c.side, card, c.zone);
     StopAttack();
     RefreshBoard(0, 0);
 }
@@ -544,7 +545,7 @@ void PurgeHand(const DefenseTrapCall& c) {
         if (card > 0 && Card(card).Class == kClassMonster &&
             Passes(c, Card(card).Attack, Rec(c).Param2)) {
             Announce(card, text, "Effect");
-            DiscardHandPosition(other, position);
+            DiscardHandCard(other, card, position);
         } else {
             ++position;
         }
@@ -875,19 +876,19 @@ void SacrificeAndSummon(DefenseTrapCall& c) {
             case Pile::Hand: {
                 const int at = FindInHand(c.side, card);
                 found = HandPile(c.side)[at];
-                RemoveFromHand(c.side, at, 0);
+                TakeOutNow(found, {c.side, PileKind::Hand, at});
                 break;
             }
             case Pile::Deck: {
                 const int at = FindInDeck(c.side, card);
                 found = DeckPile(c.side)[at];
-                RemoveFromDeck(c.side, at, 0);
+                TakeOutNow(found, {c.side, PileKind::Deck, at});
                 break;
             }
             default: {
                 const int at = FindInCemetery(c.side, card);
                 found = CemeteryPile(c.side)[at];
-                RemoveFromCemetery(c.side, at);
+                TakeOutNow(found, {c.side, PileKind::Cemetery, at});
                 break;
             }
         }

@@ -71,7 +71,7 @@ void EndActing(const DefenseTrapCall& c);
 // chosen; 0 when none fits (nothing can be chosen, so nothing is asked).
 int ChooseZone(int side, bool (*fits)(const DefenseTrapCall&, int), const DefenseTrapCall& c,
                const std::string& text, const std::string& title);
-// Moves the hand card at position out to the side's Cemetery, closing the gap.
-void DiscardHandPosition(int side, int position);
+// Sends the hand card, found where it lies now (`seen` first), to the side's Cemetery.
+void DiscardHandCard(int side, int card, int seen);
 
 }  // namespace vantor::battle

@@ -1,6 +1,7 @@
 // The defender's answers to an attack: its lasting card first, then each Set card zone by zone
 // against its side's list of codes, then the hand card against a direct attack. What each card
 // needs and does is its row of DefenseTrapTable(); the shared steps are here.
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -89,8 +90,8 @@ int ChooseZone(int side, bool (*fits)(const DefenseTrapCall&, int), const Defens
     }
 }
 
-void DiscardHandPosition(int side, int position) {
-    SendHandCardToCemetery(side, position);
+void DiscardHandCard(int side, int card, int seen) {
+    MoveCard(card, {side, PileKind::Hand, seen}, {side, Landing::Cemetery});
 }
 
 }  // namespace battle

@@ -5,6 +5,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -314,7 +315,7 @@ void HandCardsStrengthenTarget(OppAttackCall& c) {  // 1351
         if (!AskYesNo(card, "Would you like to activate this card's effect?", "Confirmation"))
             return;
         const int bonus = r.Param1;
-        RemoveFromHand(kPlayer, pos, -1);
+        MoveCard(card, {kPlayer, PileKind::Hand, pos}, {kPlayer, Landing::Cemetery});
         AddTo(Target(c).TurnAttackBonus, bonus);
         RefreshBoard(1, 0);
     }

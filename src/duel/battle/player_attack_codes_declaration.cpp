@@ -5,6 +5,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -233,7 +234,7 @@ void DiscardsToStrengthen(PlayerAttackCall& c) {
             continue;
         }
         Announce(card, "Your opponent discards this card to activate its effect!", "Effect");
-        RemoveFromHand(kOpponent, position, kToCemetery);
+        MoveCard(card, {kOpponent, PileKind::Hand, position}, {kOpponent, Landing::Cemetery});
         AddTo(Target(c).TurnAttackBonus, Card(card).Param1);
         RefreshBoard(1, 0);
         if (DuelIsOver()) return;

@@ -33,8 +33,8 @@ bool IsMonsterCard(int card) {
 }
 
 // Takes the card just drawn (the last of the side's hand) back out to the Cemetery.
-void DiscardDrawnCard(int side, int position) {
-    SendHandCardToCemetery(side, position);
+void DiscardDrawnCard(int side, int card, int position) {
+    MoveCard(card, {side, PileKind::Hand, position}, {side, Landing::Cemetery});
 }
 
 // Moves the top card of the deck into the hand; the hand position it took, or 0 when it went
@@ -81,11 +81,11 @@ void PlayerDraws(int count) {
             "You have drawn this card.  It is discarded from your hand due to the Virus effect.";
         if (d.DrawVirusA[2] > 0 && IsMonsterCard(card) && Card(card).Attack >= d.DrawVirusA[1]) {
             Announce(card, virus, "Virus Effect");
-            DiscardDrawnCard(kPlayer, pos);
+            DiscardDrawnCard(kPlayer, card, pos);
         } else if (d.DrawVirusC[2] > 0 && IsMonsterCard(card) &&
                    Card(card).Attack <= d.DrawVirusC[1]) {
             Announce(card, virus, "Virus Effect");
-            DiscardDrawnCard(kPlayer, pos);
+            DiscardDrawnCard(kPlayer, card, pos);
         }
     }
     if (DuelIsOver()) {
@@ -153,7 +153,7 @@ void OpponentDraws(int count) {
             Announce(card, "Your opponent draws this card.", "Virus Effect");
             if (IsMonsterCard(card) && Card(card).Attack >= d.DrawVirusB[1]) {
                 Announce(card, "Your opponent discards it.", "Virus Effect");
-                DiscardDrawnCard(kOpponent, pos);
+                DiscardDrawnCard(kOpponent, card, pos);
                 inHand = false;
             }
         }
@@ -161,7 +161,7 @@ void OpponentDraws(int count) {
             Announce(card, "Your opponent draws this card.", "Virus Effect");
             if (IsMonsterCard(card) && Card(card).Attack <= d.DrawVirusD[1]) {
                 Announce(card, "Your opponent discards it.", "Virus Effect");
-                DiscardDrawnCard(kOpponent, pos);
+                DiscardDrawnCard(kOpponent, card, pos);
             }
         }
     }
@@ -260,7 +260,7 @@ bool OfferDrawPhaseRepeat() {
         if (!CanActivateCard(kPlayer, r.Class, 0) || OpponentForbidsRepeat()) continue;
         if (d.PlayerHandCount <= r.Param1) continue;
         if (!AskYesNo(card, "Would you like to activate this card?")) continue;
-        SendHandCardToCemetery(kPlayer, pos);
+        MoveCard(card, {kPlayer, PileKind::Hand, pos}, {kPlayer, Landing::Cemetery});
         turn_flow::DiscardThroughWindow(r.Param1);
         CheckTrapResponse(kOpponent, r.Class, 0);
         if (d.EffectNegated == 0) return true;

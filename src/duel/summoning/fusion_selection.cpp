@@ -8,6 +8,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -278,7 +279,7 @@ void Summon(Kind kind, int code) {
     PlayedCard played =
         kind == Kind::Fusion || kind == Kind::Ritual ? NotePlayedCard() : PlayedCard{};
 
-    if (!fromHand) TakeFromFusionDeck(kPlayer, pick, 0);
+    if (!fromHand) TakeOutNow(summoned, {kPlayer, PileKind::FusionDeck, pick});
     long long atk = 0, def = 0;
     if (kind == Kind::Remove || kind == Kind::Return) {
         for (int z : chosen.magicTraps) {

@@ -6,6 +6,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -48,8 +49,7 @@ void TakeRitualFromDeck(const std::function<bool(const CardRecord&)>& eligible) 
     if (found > 0) {
         const int card = deck[found];
         Announce(card, "Your opponent puts this card into his or her hand.", "effect");
-        RemoveFromDeck(kOpponent, found, 0);
-        AddCardToHand(kOpponent, card, 0);
+        MoveCard(card, {kOpponent, PileKind::Deck, found}, {kOpponent, Landing::Hand});
     } else {
         Announce(0, "There are no legal cards left in his or her deck.", "Can't");
     }
@@ -90,8 +90,7 @@ void Opp392(OnSummonCall& c) {
         const int card = hand[i];
         Announce(c.cardNo, kMonsterActivated, "Effect Activation");
         Announce(card, "Your opponent Special Summons this Monster!", "Special Summon");
-        RemoveFromHand(kOpponent, i, 0);
-        PlaceMonster(kOpponent, card, {.usesNormalSummon = true});
+        PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, i}, {.usesNormalSummon = true});
         return;
     }
 }
@@ -158,8 +157,7 @@ void Opp459(OnSummonCall& c) {
         const int card = cemetery[at];
         Duel().PendingEffect.ArmedCode = 459_fx;
         Announce(card, "Your opponent Special Summons this Monster!", "Special Summon");
-        RemoveFromCemetery(kOpponent, at);
-        PlaceMonster(kOpponent, card);
+        PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, at});
     }
     Duel().PendingEffect.ArmedCode = 0;
 }
@@ -207,8 +205,7 @@ void Opp530(OnSummonCall& c) {
     if (CountMonsters(kOpponent) >= 5) return;
     const int card = cemetery[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    RemoveFromCemetery(kOpponent, at);
-    PlaceMonster(kOpponent, card);
+    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, at});
 }
 
 void Opp551(OnSummonCall& c) {
@@ -220,8 +217,7 @@ void Opp551(OnSummonCall& c) {
         const int card = cemetery[i];
         Announce(c.cardNo, kActivatesMonster, "Effect");
         Announce(card, "Your opponent chooses this card.", "Effect");
-        RemoveFromCemetery(kOpponent, i);
-        AddCardToHand(kOpponent, card, 0);
+        MoveCard(card, {kOpponent, PileKind::Cemetery, i}, {kOpponent, Landing::Hand});
         return;
     }
 }
@@ -233,8 +229,7 @@ void Opp554(OnSummonCall& c) {
     if (at == 0) return;
     Announce(c.cardNo, kActivatesCard, "Effect");
     Announce(card, "Your opponent Special Summons this Monster!", "Effect");
-    RemoveFromHand(kOpponent, at, 0);
-    PlaceMonster(kOpponent, card, {.position = kDefencePosition});
+    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, at}, {.position = kDefencePosition});
 }
 
 void Opp576(OnSummonCall& c) {
@@ -245,8 +240,7 @@ void Opp576(OnSummonCall& c) {
         const int card = cemetery[i];
         Announce(New(c).CardNumber, kActivatesCard, "Effect Activation");
         Announce(card, "Your opponent chooses this card.", "Effect");
-        RemoveFromCemetery(kOpponent, i);
-        oppPlaceMTCard(card, c.slot);
+        if (TakeOutNow(card, {kOpponent, PileKind::Cemetery, i})) oppPlaceMTCard(card, c.slot);
         return;
     }
 }
@@ -293,8 +287,7 @@ void Opp707(OnSummonCall& c) {
         if (at == 0) break;
         const int card = hand[at];
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        RemoveFromHand(kOpponent, at, 0);
-        PlaceMonster(kOpponent, card);
+        PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, at});
     }
 }
 
@@ -317,8 +310,7 @@ void Opp737(OnSummonCall& c) {
     if (at == 0) {
         Announce(0, "Your opponent has no legal cards in his or her deck.", "Can't");
     } else {
-        RemoveFromDeck(kOpponent, at, 0);
-        AddCardToHand(kOpponent, card, 0);
+        MoveCard(card, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Hand});
     }
     ShuffleDeck(kOpponent);
 }
@@ -404,9 +396,7 @@ void OwnRitualFromDeck(const std::function<bool(const CardRecord&)>& eligible) {
         const int at =
             ChooseInPile(deck, fits, "Put this card into your hand?", platform::vbDefaultButton2);
         if (at > 0) {
-            const int card = deck[at];
-            RemoveFromDeck(kPlayer, at, 0);
-            AddCardToHand(kPlayer, card, 0);
+            MoveCard(deck[at], {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
         }
     }
     ShuffleDeck(kPlayer);
@@ -521,9 +511,7 @@ void Own392(OnSummonCall& c) {
     if (!any || !AskMonsterEffect(c)) return;
     const int at = ChooseInPile(hand, fits, "Special Summon this Monster?", 0, "confirmation");
     if (at == 0) return;
-    const int card = hand[at];
-    SummonForPlayer(
-        card, [card] { TakeOutOfHand(card); }, true);
+    SummonForPlayer(hand[at], {kPlayer, PileKind::Hand, at}, true);
 }
 
 void Own403(OnSummonCall& c) {
@@ -726,8 +714,7 @@ void Own530(OnSummonCall& c) {
     if (FindFreeMonsterSlot(kPlayer) == 0) return;
     const int at = ChooseInPile(cemetery, fits, "Choose this card?");
     if (at == 0) return;
-    const int card = cemetery[at];
-    SummonForPlayer(card, [at] { RemoveFromCemetery(kPlayer, at); });
+    SummonForPlayer(cemetery[at], {kPlayer, PileKind::Cemetery, at});
 }
 
 void Arm534(OnSummonCall& c) {
@@ -746,9 +733,7 @@ void Own551(OnSummonCall& c) {
     if (!any || !AskCardEffect(c.cardNo)) return;
     const int at = ChooseInPile(cemetery, fits, "Choose this card?");
     if (at == 0) return;
-    const int card = cemetery[at];
-    RemoveFromCemetery(kPlayer, at);
-    AddCardToHand(kPlayer, card, 0);
+    MoveCard(cemetery[at], {kPlayer, PileKind::Cemetery, at}, {kPlayer, Landing::Hand});
 }
 
 void Own554(OnSummonCall& c) {
@@ -757,10 +742,7 @@ void Own554(OnSummonCall& c) {
     if (LastExact(HandPile(kPlayer), card) == 0 ||
         !AskYesNo(card, "Special Summon this card from your hand?"))
         return;
-    SummonForPlayer(card, [card] {
-        const int at = LastExact(HandPile(kPlayer), card);
-        if (at > 0) RemoveFromHand(kPlayer, at, 0);
-    });
+    SummonForPlayer(card, {kPlayer, PileKind::Hand, LastExact(HandPile(kPlayer), card)});
 }
 
 void Own576(OnSummonCall& c) {
@@ -773,8 +755,7 @@ void Own576(OnSummonCall& c) {
     const int at = ChooseInPile(cemetery, fits, "Choose this card?");
     if (at == 0) return;
     const int card = cemetery[at];
-    RemoveFromCemetery(kPlayer, at);
-    AddCardToHand(kPlayer, card, 0);
+    MoveCard(card, {kPlayer, PileKind::Cemetery, at}, {kPlayer, Landing::Hand});
     // The card just taken is the last of the hand; a full hand kept it in the Cemetery. It
     // leaves the hand as a card played from it, also when the monster came by another road
     // (a trap's summon in the computer's turn).
@@ -814,7 +795,7 @@ void Own664(OnSummonCall& c) {
     const int token = Rec(c).Param1;
     Announce(c.cardNo, kOwnTriggered, "Triggered Effect");
     ShowCard(token);
-    SummonForPlayer(token, [] {});
+    SummonTokenForPlayer(token);
     ShowCard(0);
 }
 
@@ -886,8 +867,7 @@ void Own707(OnSummonCall& c) {
         }
         if (!offered) break;
         if (chosen == 0) continue;
-        const int card = hand[chosen];
-        SummonForPlayer(card, [card] { TakeOutOfHand(card); });
+        SummonForPlayer(hand[chosen], {kPlayer, PileKind::Hand, chosen});
         --n;
     }
 }
@@ -909,8 +889,7 @@ void Own737(OnSummonCall& c) {
     if (at == 0) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
     } else {
-        RemoveFromDeck(kPlayer, at, 0);
-        AddCardToHand(kPlayer, card, 0);
+        MoveCard(card, {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
     }
     ShuffleDeck(kPlayer);
 }

@@ -5,6 +5,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -41,7 +42,7 @@ bool TargetablePlayerMonster(int zone) {
 // Cemetery instead of leaving a second copy behind; then places it in the position the
 // computer picks.
 void SummonFromCemetery(int side, int position, int card, int owner = kOwnedBySide) {
-    RemoveFromCemetery(side, position);
+    if (!TakeOutNow(card, {side, PileKind::Cemetery, position})) return;
     const int pos = ChooseDefenseMode(kOpponent, card);
     PlaceMonster(kOpponent, card, {.position = pos, .owner = owner});
 }
@@ -83,8 +84,9 @@ void Opp801(OnSummonCall& c) {
     Announce(c.cardNo, kMonsterActivated, "Effect Activation");
     for (int n = std::min(r.Param3, HandCount(kPlayer)); n > 0 && HandCount(kPlayer) > 0; --n) {
         const int at = RandomPosition(HandCount(kPlayer));
-        Announce(Duel().PlayerHand[at], "You discard this card.", "Effect");
-        SendHandCardToCemetery(kPlayer, at);
+        const int card = Duel().PlayerHand[at];
+        Announce(card, "You discard this card.", "Effect");
+        MoveCard(card, {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
     }
 }
 
@@ -129,7 +131,7 @@ void Opp893(OnSummonCall& c) {
         const long long damage = Card(card).Class == kClassMonster
                                      ? static_cast<long long>(r.Param2) * Card(card).Level
                                      : 0;
-        DiscardFromHand(kPlayer, at, 2, 2);
+        DiscardCard(card, {kPlayer, PileKind::Hand, at}, 2, 2);
         if (damage > 0) {
             Announce(0, "You receive " + std::to_string(damage) + " damage.", "Damage");
             InflictDamage(kPlayer, static_cast<int>(std::min<long long>(damage, 1 << 30)),
@@ -160,8 +162,9 @@ void Opp925(OnSummonCall& c) {
         const int at = RandomPosition(cemetery.Count());
         const int card = cemetery[at];
         Announce(card, "This card is put into your opponent's hand.", "Effect");
-        if (!HandPile(kOpponent).Append(card)) break;  // a full hand keeps the rest
-        RemoveFromCemetery(kOpponent, at);
+        if (HandPile(kOpponent).Full()) break;  // a full hand keeps the rest
+        TakeOutNow(card, {kOpponent, PileKind::Cemetery, at});
+        HandPile(kOpponent).Append(card);
     }
 }
 
@@ -172,8 +175,7 @@ void Opp932(OnSummonCall& c) {
     if (at == 0) return;
     Announce(c.cardNo, kActivatesCard, "Effect");
     Announce(card, "This card is put into your opponent's hand.", "Effect");
-    RemoveFromDeck(kOpponent, at, 0);
-    AddCardToHand(kOpponent, card, 0);
+    MoveCard(card, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Hand});
     ShuffleDeck(kOpponent);
 }
 
@@ -238,8 +240,7 @@ void Opp960(OnSummonCall& c) {
         if (at == 0) break;
         const int card = cemetery[at];
         Announce(card, "Your opponent chooses this card.", "Effect");
-        RemoveFromCemetery(kOpponent, at);
-        AddCardToHand(kOpponent, card, 0);
+        MoveCard(card, {kOpponent, PileKind::Cemetery, at}, {kOpponent, Landing::Hand});
     }
 }
 
@@ -265,7 +266,7 @@ void Opp1029(OnSummonCall& c) {
         if (!IsOmbrakPiece(hand[i])) continue;
         Announce(c.cardNo, kActivatesCard, "Effect Activation");
         Announce(hand[i], "Your opponent discards this card.", "Effect");
-        RemoveFromHand(kOpponent, i, kToCemetery);
+        MoveCard(hand[i], {kOpponent, PileKind::Hand, i}, {kOpponent, Landing::Cemetery});
         if (Holds(c)) AddTo(New(c).BaseAttack, Rec(c).Param1);
         RefreshBoard(1, 0);
         return;
@@ -291,7 +292,9 @@ void Opp1061(OnSummonCall& c) {
             continue;
         }
         Announce(cemetery[i], "Your opponent removes this card from the game!", "Effect");
-        RemoveCemeteryCardFromGame(kOpponent, i);
+        if (!MoveCard(cemetery[i], {kOpponent, PileKind::Cemetery, i},
+                      {kOpponent, Landing::Removed}))
+            break;
         ++removed;
     }
     for (; removed > 0 && !DuelIsOver(); --removed) {
@@ -409,8 +412,7 @@ void Opp1124(OnSummonCall& c) {
             const int card = Duel().OppHand[h];
             Announce(card, "Your opponent Special Summons this card from his or her hand!",
                      "Special Summon");
-            RemoveFromHand(kOpponent, h, 0);
-            SummonCopy(card);
+            if (TakeOutNow(card, {kOpponent, PileKind::Hand, h})) SummonCopy(card);
             --n;
         }
         const int d = CountMonsters(kOpponent) < 5 ? FindInDeck(kOpponent, named) : 0;
@@ -418,8 +420,7 @@ void Opp1124(OnSummonCall& c) {
             const int card = Duel().OppDeck[d];
             Announce(card, "Your opponent Special Summons this card from your his or her deck!",
                      "Special Summon");
-            RemoveFromDeck(kOpponent, d, 0);
-            SummonCopy(card);
+            if (TakeOutNow(card, {kOpponent, PileKind::Deck, d})) SummonCopy(card);
             --n;
         } else {
             Announce(0, "Your opponent has no legal cards in his or her hand and/or deck.",
@@ -451,7 +452,8 @@ void Opp1205(OnSummonCall& c) {
         }
         Announce(cemetery[i], "Your opponent removes this card in your Cemetery from the game!",
                  "Effect");
-        RemoveCemeteryCardFromGame(kPlayer, i);
+        if (!MoveCard(cemetery[i], {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Removed}))
+            break;
         ++d.EffectAmount;
     }
     if (!Holds(c)) return;
@@ -470,8 +472,7 @@ void Opp1222(OnSummonCall& c) {
     Announce(Holds(c) ? New(c).CardNumber : card, kActivatesCard, "Triggered Effect");
     while (p > 0 && !DuelIsOver()) {
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        RemoveFromDeck(kOpponent, p, 0);
-        SummonCopy(card);
+        if (TakeOutNow(card, {kOpponent, PileKind::Deck, p})) SummonCopy(card);
         if (CountMonsters(kOpponent) > 4) break;
         p = LastExact(DeckPile(kOpponent), card);
     }
@@ -491,8 +492,7 @@ void Opp1265(OnSummonCall& c) {
             continue;
         Announce(m.CardNumber, kActivatesCard, "Triggered Effect");
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        RemoveFromHand(kOpponent, i, 0);
-        SummonCopy(card);
+        if (TakeOutNow(card, {kOpponent, PileKind::Hand, i})) SummonCopy(card);
         return;
     }
 }
@@ -685,8 +685,9 @@ void Own801(OnSummonCall& c) {
     Announce(c.cardNo, kOwnActivated, "Effect Activation");
     for (int n = std::min(r.Param3, HandCount(kOpponent)); n > 0 && HandCount(kOpponent) > 0; --n) {
         const int at = RandomPosition(HandCount(kOpponent));
-        Announce(Duel().OppHand[at], "Your opponent discards this card.", "Effect");
-        SendHandCardToCemetery(kOpponent, at);
+        const int card = Duel().OppHand[at];
+        Announce(card, "Your opponent discards this card.", "Effect");
+        MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery});
     }
 }
 
@@ -752,7 +753,7 @@ void Own893(OnSummonCall& c) {
         const long long damage = Card(card).Class == kClassMonster
                                      ? static_cast<long long>(r.Param2) * Card(card).Level
                                      : 0;
-        DiscardFromHand(kOpponent, at, 1, 2);
+        DiscardCard(card, {kOpponent, PileKind::Hand, at}, 1, 2);
         if (damage > 0) {
             Announce(0, "Your opponent receives " + std::to_string(damage) + " damage.", "Damage");
             InflictDamage(kOpponent, static_cast<int>(std::min<long long>(damage, 1 << 30)),
@@ -770,9 +771,8 @@ void Own925(OnSummonCall& c) {
         const int card = cemetery[at];
         Announce(card, "This card is put into your hand.", "Effect");
         // The card comes to the hand as any card does there (a Fusion monster goes back to its
-        // Fusion Deck, a full hand sends it back to the Cemetery).
-        RemoveFromCemetery(kPlayer, at);
-        AddCardToHand(kPlayer, card, 0);
+        // Fusion Deck, a full hand keeps it in the Cemetery).
+        MoveCard(card, {kPlayer, PileKind::Cemetery, at}, {kPlayer, Landing::Hand});
         if (DuelIsOver()) return;
     }
 }
@@ -788,8 +788,7 @@ void Own932(OnSummonCall& c) {
         return;
     }
     Announce(card, "This card is put into your hand.", "Effect");
-    RemoveFromDeck(kPlayer, at, 0);
-    AddCardToHand(kPlayer, card, 0);
+    MoveCard(card, {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
     ShuffleDeck(kPlayer);
 }
 
@@ -1050,7 +1049,7 @@ void Own1124(OnSummonCall& c) {
         if (h > 0) {
             const int card = Duel().PlayerHand[h];
             if (AskYesNo(card, "Special Summon this card from your hand?")) {
-                SummonForPlayer(card, [h] { RemoveFromHand(kPlayer, h, 0); });
+                SummonForPlayer(card, {kPlayer, PileKind::Hand, h});
                 summoned = true;
                 --n;
             }
@@ -1059,7 +1058,7 @@ void Own1124(OnSummonCall& c) {
         if (d > 0) {
             const int card = Duel().PlayerDeck[d];
             if (AskYesNo(card, "Special Summon this card from your deck?")) {
-                SummonForPlayer(card, [d] { RemoveFromDeck(kPlayer, d, 0); });
+                SummonForPlayer(card, {kPlayer, PileKind::Deck, d});
                 --n;
             } else {
                 n = 0;
@@ -1144,7 +1143,7 @@ void Own1222(OnSummonCall& c) {
     while (at > 0 && !DuelIsOver()) {
         // The card found (which may only count as this one) is the one placed.
         const int card = Duel().PlayerDeck[at];
-        SummonForPlayer(card, [at] { RemoveFromDeck(kPlayer, at, 0); });
+        SummonForPlayer(card, {kPlayer, PileKind::Deck, at});
         if (CountMonsters(kPlayer) > 4 || DuelIsOver()) break;
         at = FindInDeck(kPlayer, named);
         if (at > 0 && !AskYesNo(0, "Would you like to Special Summon another Monster?")) break;
@@ -1176,8 +1175,7 @@ void Own1265(OnSummonCall& c) {
         .question = [](int) { return std::string("Special Summon this card?"); },
     });
     if (at == 0) return;
-    const int card = hand[at];
-    SummonForPlayer(card, [card] { TakeOutOfHand(card); });
+    SummonForPlayer(hand[at], {kPlayer, PileKind::Hand, at});
 }
 
 void Own1281(OnSummonCall& c) {

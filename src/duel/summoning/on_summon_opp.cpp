@@ -6,6 +6,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -118,8 +119,8 @@ void Answer376(SummonPass& c) {
                     DestroyMagicTrap(kPlayer, k);
                     if (card > 0 && HasMonsterRoom(kPlayer) && !DuelIsOver()) {
                         const int position = ChooseDefenseMode(kPlayer, 0);
-                        PlaceOutOf(kPlayer, card, {.position = position},
-                                   [card] { summoning::TakeOutOfHand(card); });
+                        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, chosen},
+                                  {.position = position});
                     }
                     return true;
                 },
@@ -173,7 +174,7 @@ void Answer734(SummonPass& c) {
         Announce(hand[h], "Your opponent activates this card!", "Card Activation");
         ShowCard(0);
         const int target = r.Param2;
-        SendHandCardToCemetery(kOpponent, h);
+        MoveCard(hand[h], {kOpponent, PileKind::Hand, h}, {kOpponent, Landing::Cemetery});
         Duel().Summoning.SacrificeAtkSum = c.Monster().CurrentAttack;
         DestroyMonsterByEffect(kOpponent, c.slot, 1);
         // Every copy on the field or out of the game: nothing is summoned.
@@ -188,8 +189,8 @@ void Answer734(SummonPass& c) {
             std::string("Your opponent Special Summons this card from his or her ") + where + "!",
             "Special Summon");
         ShowCard(0);
-        summoning::TakeOut(kOpponent, found);
-        PlaceMonster(kOpponent, target, {.summonKind = kSummonOther});
+        PlaceFrom(kOpponent, target, summoning::Where(kOpponent, found),
+                  {.summonKind = kSummonOther});
         return;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -173,8 +174,7 @@ void Answer376(SummonPass& c) {
                                    return true;
                                const int card = Duel().OppHand[at];
                                Announce(card, "Your opponent chooses this card!", "Selection");
-                               RemoveFromHand(kOpponent, at, 0);
-                               PlaceMonster(kOpponent, card, {});
+                               PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, at});
                                return true;
                            },
                        .everyCard = true,
@@ -248,11 +248,12 @@ void Replace734(SummonPass& c, int target) {
                 offered = true;
                 if (!AskYesNo(target, sources[s].question)) continue;
                 if (FindFreeMonsterSlot(kPlayer) == 0) return;
-                summoning::TakeOut(kPlayer, {s == 0   ? summoning::Pile::Hand
+                const summoning::Found found{s == 0   ? summoning::Pile::Hand
                                              : s == 1 ? summoning::Pile::Deck
                                                       : summoning::Pile::Cemetery,
-                                             i});
-                PlaceMonster(kPlayer, target, {.summonKind = kSummonOther});
+                                             i};
+                PlaceFrom(kPlayer, target, summoning::Where(kPlayer, found),
+                          {.summonKind = kSummonOther});
                 return;
             }
         }
@@ -273,7 +274,7 @@ void Answer734(SummonPass& c) {
         if (!Fits734(c, hand[h])) continue;
         const int card = hand[h];
         if (!AskYesNo(card, "Would you like to activate this card from your hand?")) break;
-        SendHandCardToCemetery(kPlayer, h);
+        MoveCard(card, {kPlayer, PileKind::Hand, h}, {kPlayer, Landing::Cemetery});
         Replace734(c, Card(card).Param2);
         return;
     }

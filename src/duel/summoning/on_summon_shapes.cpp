@@ -2,6 +2,7 @@
 #include "duel/summoning/on_summon_shapes.h"
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -84,28 +85,25 @@ Found FindInHandDeckCemetery(int side, int card) {
     return {};
 }
 
-void TakeOut(int side, const Found& found) {
-    switch (found.pile) {
-        case Pile::Hand:
-            RemoveFromHand(side, found.position, 0);
-            break;
-        case Pile::Deck:
-            RemoveFromDeck(side, found.position, 0);
-            break;
-        case Pile::Cemetery:
-            RemoveFromCemetery(side, found.position);
-            break;
-        case Pile::None:
-            break;
-    }
+InPile Where(int side, const Found& found) {
+    const PileKind kind = found.pile == Pile::Hand   ? PileKind::Hand
+                          : found.pile == Pile::Deck ? PileKind::Deck
+                                                     : PileKind::Cemetery;
+    return {side, kind, found.position};
 }
 
-void SummonForPlayer(int card, const std::function<void()>& takeOut, bool usesNormalSummon) {
+void SummonForPlayer(int card, InPile from, bool usesNormalSummon) {
+    if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    if (DuelIsOver()) return;
+    PlaceFrom(kPlayer, card, from, {.position = position, .usesNormalSummon = usesNormalSummon});
+}
+
+void SummonTokenForPlayer(int token) {
     if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
     const int position = ChooseDefenseMode(kPlayer, 0);
     if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
-    takeOut();
-    PlaceMonster(kPlayer, card, {.position = position, .usesNormalSummon = usesNormalSummon});
+    PlaceMonster(kPlayer, token, {.position = position});
 }
 
 bool AskCardEffect(int shown) {
@@ -129,10 +127,8 @@ void RemoveCopiesFrom(int side, bool hand, int card, const std::string& text) {
         const int at = hand ? FirstExactCopyInHand(side, card) : FirstExactCopyInDeck(side, card);
         if (at == 0) return;
         Announce(card, text, "Effect");
-        if (hand)
-            SendHandCardToCemetery(side, at);
-        else
-            RemoveFromDeck(side, at, kToCemetery);
+        MoveCard(card, {side, hand ? PileKind::Hand : PileKind::Deck, at},
+                 {side, Landing::Cemetery});
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "board/moves.h"
+
 namespace vantor::summoning {
 
 // A Set card of `side` answering the other side's summon. Zones 1-5 in order: a face-down card
@@ -45,12 +47,14 @@ struct Found {
 };
 // The first copy of `card` in the hand, else the deck, else the Cemetery.
 Found FindInHandDeckCemetery(int side, int card);
-// Takes the found card out of its pile, closing the gap.
-void TakeOut(int side, const Found& found);
+// The pile the card was found in, `found.position` as where to look first.
+InPile Where(int side, const Found& found);
 
-// The player Special Summons the card in the position he chooses. It leaves its pile
-// (`takeOut`) only once a free zone is sure, so that a full field cannot lose it.
-void SummonForPlayer(int card, const std::function<void()>& takeOut, bool usesNormalSummon = false);
+// The player Special Summons the card in the position he chooses. It leaves `from` only once a
+// free zone is sure, so that a full field cannot lose it; a card no longer there is not placed.
+void SummonForPlayer(int card, InPile from, bool usesNormalSummon = false);
+// The same for a Token, which lies in no pile.
+void SummonTokenForPlayer(int token);
 // The player is asked whether the card's effect is activated, the card shown.
 bool AskCardEffect(int shown);
 

@@ -1,6 +1,7 @@
 // The revive magic: the player picks a Cemetery and a monster in it, which is Special Summoned
 // to the player's field; the played card goes afterwards.
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -77,19 +78,15 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
     // The card leaves its Cemetery before its summon is answered: an answer that takes
     // Cemetery cards (925 puts some in the hand) must not take the card being raised as well.
     // A negated summon puts it back on top.
-    RemoveFromCemetery(cemeterySide, index);
-    PlaceMonster(kPlayer, card,
-                 {.position = position,
-                  .owner = cemeterySide == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
+    PlaceFrom(kPlayer, card, {cemeterySide, PileKind::Cemetery, index},
+              {.position = position,
+               .owner = cemeterySide == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
     if (DuelIsOver()) return;
 
     if (fromHand) {
-        if (played > 0) {
-            int at = playedPosition;
-            if (at < 1 || at > d.PlayerHandCount || d.PlayerHand[at] != played)
-                at = FirstExactCopyInHand(kPlayer, played);
-            if (at > 0) RemoveFromHand(kPlayer, at, kToCemetery);
-        }
+        if (played > 0)
+            MoveCard(played, {kPlayer, PileKind::Hand, playedPosition},
+                     {kPlayer, Landing::Cemetery});
     } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5 &&
                MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber != 0) {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);

@@ -6,6 +6,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -161,11 +162,20 @@ void SelectListedSacrifices(int slot) {
     }
     if (!Confirmed(nullptr, "Confirmation")) return;
     const int summoned = ShownHandCard();
+    // Each Sacrifice goes only while its zone still holds the monster chosen: what an earlier
+    // one's going set off may have emptied the zone or brought another monster into it.
+    int chosen[6] = {};
     for (int i = 1; i <= 5; ++i)
-        if (s.SelectionList[i] > 0) DestroyMonster(kPlayer, s.SelectionList[i], 0);
-    if (ShowChosenAgain(summoned) && FindFreeMonsterSlot(kPlayer) > 0) {
-        PlaceMonster(kPlayer, summoned, {.usesNormalSummon = true, .summonKind = kSummonOther});
-        TakeShownCardFromHand();
+        if (s.SelectionList[i] > 0) chosen[i] = MonsterAt(kPlayer, s.SelectionList[i]).CardNumber;
+    for (int i = 1; i <= 5; ++i) {
+        const int zone = s.SelectionList[i];
+        if (zone > 0 && chosen[i] > 0 && MonsterAt(kPlayer, zone).CardNumber == chosen[i])
+            DestroyMonster(kPlayer, zone, 0);
+    }
+    // The card leaves the hand before it lands: what answers its summon must not find it there.
+    if (ShowChosenAgain(summoned) &&
+        PlaceFrom(kPlayer, summoned, {kPlayer, PileKind::Hand, d.CurrentIndex},
+                  {.usesNormalSummon = true, .summonKind = kSummonOther})) {
         ShowHandCard(d.PlayerHand[1]);
     }
     d.PendingEffect.ArmedCode = 0;

@@ -2,6 +2,7 @@
 #include "duel/summoning/summon_rule_arms.h"
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -81,14 +82,12 @@ void TakeOutOfHand(int card) {
     --d.PlayerHandCount;
 }
 
-void RemoveSummonedCard(int card) {
-    const int position = HandPositionOf(card);
-    if (position > 0) RemoveFromHand(kPlayer, position, 0);
+bool RemoveSummonedCard(int card) {
+    return TakeOutNow(card, {kPlayer, PileKind::Hand, HandPositionOf(card)});
 }
 
 void DiscardSummonedCard(int card) {
-    const int position = HandPositionOf(card);
-    if (position > 0) RemoveFromHand(kPlayer, position, kToCemetery);
+    MoveCard(card, {kPlayer, PileKind::Hand, HandPositionOf(card)}, {kPlayer, Landing::Cemetery});
 }
 
 bool PlaceByRule(int card, int position, int kind, int side, int owner) {

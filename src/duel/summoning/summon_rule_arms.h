@@ -39,14 +39,15 @@ void ArmSelection(int code, int remaining, const std::string& text, const std::s
 // Ways the summoned card leaves the hand, each finding it where it now lies (an answer to the
 // summon may have moved the hand).
 void TakeOutOfHand(int card);       // the entry cleared and the gap closed, the shown card kept
-void RemoveSummonedCard(int card);  // the same, then the first hand card is shown
+bool RemoveSummonedCard(int card);  // the same, then the first hand card is shown; false: gone
 void DiscardSummonedCard(int card);
 
 // Places the card face-up on the side's field, not as the Normal Summon. False, with nothing
 // placed, when the side has no free zone: the caller then keeps the card in the hand.
 bool PlaceByRule(int card, int position, int kind, int side = kPlayer, int owner = kOwnedBySide);
-// The card the rule already took out of the hand is placed; with no free zone left it goes back
-// to the hand instead of vanishing.
+// The card the rule took out of the hand before its windows (1026, 1031) is placed; with no free
+// zone left it goes back to the hand instead of vanishing. A card still in the hand is placed with
+// PlaceFromHand.
 void PlaceOutOfHand(int card, int position, int kind);
 // The player's hand card leaves the hand, then is placed as PlaceByRule places it. False, with
 // nothing moved, when no zone is free or the card is no longer in the hand.

@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -145,7 +146,7 @@ void DiscardToFetch(SummonRuleCall& c) {
             Announce(0, "You have no legal cards left in your deck.", "Can't");
             return;
         }
-        RemoveFromDeck(kPlayer, position, 0);
+        TakeOutNow(wanted, {kPlayer, PileKind::Deck, position});
         if (copies) {
             AddCardToHand(kPlayer, wanted, 0);
         } else if (!HandPile(kPlayer).Append(wanted)) {
@@ -273,7 +274,8 @@ void DiscardCostSummon(SummonRuleCall& c) {
         .question = [](int) { return "Discard this card?"; },
     });
     if (position == 0) return;
-    RemoveFromHand(kPlayer, position, kToCemetery);
+    MoveCard(d.PlayerHand[position], {kPlayer, PileKind::Hand, position},
+             {kPlayer, Landing::Cemetery});
     if (DuelIsOver()) return;
     PlaceAndLeaveHand(c, c.mode, kSummonByEffect, LeaveBy::TakeOut);
 }

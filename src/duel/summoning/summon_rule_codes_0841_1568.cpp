@@ -114,7 +114,7 @@ void PieceDiscardSummon(SummonRuleCall& c) {
     if (FiveOwnMonsters() || !HandHoldsPiece()) return;
     if (!AskShown(c, "Would you like to Special Summon this card?")) return;
     c.done = true;
-    RemoveSummonedCard(c.card);
+    if (!RemoveSummonedCard(c.card)) return;
     for (int k = 0; k < c.param1 && HandHoldsPiece() && !DuelIsOver(); ++k) {
         d.PendingEffect.ArmedCode = 1026_fx;
         FormOf<frmHand>().ShowModal();
@@ -149,8 +149,7 @@ void PieceSummon(SummonRuleCall& c) {
     if (!PiecesAllow(c))
         return Refuse(
             c, c.code == 1033_fx ? "You can't summon that card." : "You can't play that card.");
-    RemoveSummonedCard(c.card);
-    PlaceOutOfHand(c.card, AskedPosition(), kSummonByEffect);
+    PlaceFromHand(c.card, AskedPosition(), kSummonByEffect);
 }
 
 // The pieces removed from the Cemetery through its window before the summon.
@@ -158,7 +157,7 @@ void PieceRemovalSummon(SummonRuleCall& c) {
     c.done = true;
     if (FiveOwnMonsters()) return RefuseFiveMonsters(c);
     if (!PiecesAllow(c)) return Refuse(c, "You can't summon that card.");
-    RemoveSummonedCard(c.card);
+    if (!RemoveSummonedCard(c.card)) return;
     for (int k = 0; k < c.param1 && !DuelIsOver(); ++k) {
         Duel().PendingEffect.ArmedCode = 1031_fx;
         Duel().PickerSide = kPlayer;
@@ -205,8 +204,7 @@ void CountedCemeteryRemoval(SummonRuleCall& c) {
         if (!AskUnshown("Would you like to remove more Monsters from your Cemetery?")) break;
     }
     if (DuelIsOver()) return;
-    RemoveSummonedCard(c.card);
-    PlaceOutOfHand(c.card, AskedPosition(), kSummonByEffect);
+    PlaceFromHand(c.card, AskedPosition(), kSummonByEffect);
 }
 
 // The named card and a monster of the Main-Type sent to the Cemetery.
@@ -231,8 +229,7 @@ void TwoNamedSacrifices(SummonRuleCall& c) {
     };
     if (!give([&](const MonsterSlot& m) { return CountsAsCard(m.CardNumber, c.param1); })) return;
     if (!give([&](const MonsterSlot& m) { return m.MainType == c.param2; })) return;
-    RemoveSummonedCard(c.card);
-    PlaceOutOfHand(c.card, AskedPosition(), kSummonOther);
+    PlaceFromHand(c.card, AskedPosition(), kSummonOther);
 }
 
 void NamedKeywordSacrifice(SummonRuleCall& c) {
@@ -287,16 +284,14 @@ void FieldCardCostSummon(SummonRuleCall& c) {
         });
         if (DuelIsOver() || asked == 0) return;
     }
-    RemoveSummonedCard(c.card);
-    PlaceOutOfHand(c.card, AskedPosition(), kSummonOther);
+    PlaceFromHand(c.card, AskedPosition(), kSummonOther);
 }
 
 void BesideNamedAlwaysAttacking(SummonRuleCall& c) {
     if (FiveOwnMonsters() || !IsMonsterOnField(kPlayer, c.param1, 0)) return;
     if (!AskUnshown("Would you like to Special Summon this Monster?")) return;
     c.done = true;
-    RemoveSummonedCard(c.card);
-    PlaceOutOfHand(c.card, kAttackPosition, kSummonByEffect);
+    PlaceFromHand(c.card, kAttackPosition, kSummonByEffect);
 }
 
 void KeywordSacrifices(SummonRuleCall& c) {
@@ -307,8 +302,7 @@ void KeywordSacrifices(SummonRuleCall& c) {
     if (CountOwnZones(named) < c.param1)
         return Refuse(c, "You don't have enough of the required Monsters on the Field.");
     if (!SacrificeEach(c.param1, named, "Sacrifice this Monster?")) return;
-    RemoveSummonedCard(c.card);
-    PlaceOutOfHand(c.card, AskedPosition(), kSummonOther);
+    PlaceFromHand(c.card, AskedPosition(), kSummonOther);
 }
 
 // Summoned onto the opponent's field in place of one of his weaker monsters.
@@ -331,10 +325,9 @@ void OntoOpponentsField(SummonRuleCall& c) {
     if (DuelIsOver()) return;
     d.PendingEffect.ArmedCode = 1359_fx;
     const bool placed =
-        PlaceByRule(c.card, AskedPosition(), kSummonByEffect, kOpponent, kOwnedByOtherSide);
+        PlaceFromHand(c.card, AskedPosition(), kSummonByEffect, kOpponent, kOwnedByOtherSide);
     if (d.PendingEffect.ArmedCode == 1359_fx) d.PendingEffect.ArmedCode = 0;
     if (!placed || DuelIsOver()) return;
-    RemoveSummonedCard(c.card);
     d.PlayerNormalSummoned = 1;
 }
 
@@ -342,8 +335,8 @@ void SetAsMagicTrap(SummonRuleCall& c) {
     if (CountMagicTraps(kPlayer) >= 5) return;
     if (!AskShown(c, "Would you like to Set this card in your Magic/Trap Zone?")) return;
     c.done = true;
-    PlaceMagicTrap(kPlayer, c.card, 0, 1);
     RemoveSummonedCard(c.card);
+    PlaceMagicTrap(kPlayer, c.card, 0, 1);
 }
 
 // Discarded to take one of the opponent's monsters of the two Sub-Types.

@@ -87,6 +87,20 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
          {},
          [] { OwnMonsterClick(3); },
          {kOther}},
+        {"30 the listed Sacrifice clicked",
+         {.level = 7},
+         {kOther, kCard},
+         [](LeavesPileFirstTest& t) {
+             t.PutMonster(1, 3, kNamed);
+             auto& s = t.d.Summoning;
+             for (int i = 1; i <= 5; ++i) s.SelectionList[i] = s.RequiredMaterials[i] = 0;
+             s.RequiredMaterials[1] = kNamed;
+             s.SelectionRemaining = 1;
+             t.d.PendingEffect.ArmedCode = 30_fx;
+         },
+         {vbYes},
+         [] { OwnMonsterClick(3); },
+         {kOther}},
         {"517 a hand monster of its Sub-Type onto an empty field",
          {.subType = 7},
          {kOther, kCard},

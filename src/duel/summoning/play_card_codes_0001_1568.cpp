@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "duel/field/field_actions.h"
@@ -17,11 +18,17 @@ namespace vantor::summoning {
 namespace {
 
 // The opponent may answer the Magic card; a negated card goes from the hand to the Cemetery.
-bool SurvivesResponse() {
+// The answers may have moved the hand: the card is looked for where it lies now, and one an
+// answer took away is not played.
+bool SurvivesResponse(const PlayCardCall& c) {
+    DuelState& d = Duel();
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     if (DuelIsOver()) return false;
-    if (Duel().EffectNegated == 0) return true;
-    SendHandCardToCemetery(kPlayer, Duel().CurrentIndex);
+    const int at = WhereNow({kPlayer, PileKind::Hand, d.CurrentIndex}, c.card);
+    if (at == 0) return false;
+    d.CurrentIndex = at;
+    if (d.EffectNegated == 0) return true;
+    MoveCard(c.card, {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
     return false;
 }
 
@@ -32,8 +39,8 @@ void PutOnField() {
 
 // Every face-down opposing monster turns face-up where it stands, then their Reverse effects
 // run from the lowest zone.
-void RevealOpposingMonsters(PlayCardCall&) {
-    if (!SurvivesResponse()) return;
+void RevealOpposingMonsters(PlayCardCall& c) {
+    if (!SurvivesResponse(c)) return;
     PutOnField();
     bool turned[6] = {};
     for (int s = 1; s <= 5; ++s) {
@@ -71,14 +78,14 @@ void RefusePlay(PlayCardCall&) {
     Announce(0, "You can't play that card.", "Can't");
 }
 
-void StayAfterAnswer(PlayCardCall&) {
-    if (!SurvivesResponse()) return;
+void StayAfterAnswer(PlayCardCall& c) {
+    if (!SurvivesResponse(c)) return;
     PutOnField();
     RefreshBoard(0, 1);
 }
 
-void SetOpposingMonstersDown(PlayCardCall&) {
-    if (!SurvivesResponse()) return;
+void SetOpposingMonstersDown(PlayCardCall& c) {
+    if (!SurvivesResponse(c)) return;
     PutOnField();
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(kOpponent, s);
@@ -91,8 +98,8 @@ void SetOpposingMonstersDown(PlayCardCall&) {
 }
 
 // The deck picker notes the chosen card; the card then stays on the field holding it.
-void PickFromDeckThenStay(PlayCardCall&) {
-    if (!SurvivesResponse()) return;
+void PickFromDeckThenStay(PlayCardCall& c) {
+    if (!SurvivesResponse(c)) return;
     auto& armed = Duel().PendingEffect.ArmedCode;
     game().effects.PickResult2 = 0;  // a picker closed unchosen must not hand on an older pick
     armed = 1021_fx;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -47,10 +48,12 @@ void TakeFromHand(int handIndex) {
     --d.PlayerHandCount;
 }
 
-// The new Field card replaces the one in play, which goes to its owner's Cemetery.
+// The new Field card replaces the one in play, which goes to its owner's Cemetery. The card
+// leaves the hand first: what the old card's going sets off must not find it there.
 void PlaceFieldCard(int card) {
     DuelState& d = Duel();
     FieldCardSlot& f = d.FieldCard;
+    if (!TakeOutNow(card, {kPlayer, PileKind::Hand, d.CurrentIndex})) return;
     if (f.CardNo > 0) {
         SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, f.CardNo);
         f.CardNo = 0;
@@ -61,7 +64,6 @@ void PlaceFieldCard(int card) {
     FillSlotFromRecord(f, r);
     f.Counters = 0;  // the counters were the old card's
     if (r.EffectCode == 117_fx) f.Param1 = AskSubType(" ", "Choose");
-    RemoveFromHand(kPlayer, d.CurrentIndex, 0);
     RefreshBoard(0, 1);
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -42,13 +43,20 @@ bool AnyFaceUpMagicTrapWith(int side, int code) {
     return false;
 }
 
+// The card being played from the hand, as shown when the check began; 0 for one in a zone.
+int HandCardBeingPlayed() {
+    const DuelState& d = Duel();
+    if (d.PlaySource != 1 || d.CurrentIndex < 1 || d.CurrentIndex > d.PlayerHandCount) return 0;
+    return d.PlayerHand[d.CurrentIndex];
+}
+
 // The card the player is playing goes: from the hand to the Cemetery, or destroyed in its zone.
-void DiscardCardBeingPlayed() {
+// `played` is the hand card named before anything was destroyed: what that set off may have
+// moved the hand.
+void DiscardCardBeingPlayed(int played) {
     DuelState& d = Duel();
     if (d.PlaySource == 1) {
-        if (d.CurrentIndex >= 1 && d.CurrentIndex <= d.PlayerHandCount) {
-            SendHandCardToCemetery(kPlayer, d.CurrentIndex);
-        }
+        MoveCard(played, {kPlayer, PileKind::Hand, d.CurrentIndex}, {kPlayer, Landing::Cemetery});
     } else if (ZoneOrNone(d.CurrentMTSlot) > 0 || d.CurrentMTSlot == kFieldCardSlot) {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
     }
@@ -72,8 +80,9 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
                                              : "Your opponent's Monster is destroyed!",
                              "Effect");
                     ShowCard(0);
+                    const int played = HandCardBeingPlayed();
                     DestroyMonster(side, slot, 0);
-                    DiscardCardBeingPlayed();
+                    DiscardCardBeingPlayed(played);
                     // The played card is gone: nothing is left to discard for a guard below.
                     return false;
                 }
@@ -96,7 +105,7 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
             ShowCard(target.CardNumber);
             Announce(0, "That Magic card is destroyed!", "Effect");
             ShowCard(0);
-            DiscardCardBeingPlayed();
+            DiscardCardBeingPlayed(HandCardBeingPlayed());
         }
         return false;
     }

@@ -16,6 +16,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_fixture.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
 
 namespace vantor {
 namespace {
@@ -206,6 +207,52 @@ TEST_F(LeavesPileFirstTest, AWaitingEffectLeavesAnOrdinaryHandSummonAlone) {
         EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kOther});
         ExpectNoCardLost();
         d.PendingEffect.ArmedCode = 0;
+    }
+}
+
+// A Magic card played from the hand is found where it lies once the answers to it have run: the
+// player's 1033 discarding a card in front of it against the computer's 302 moved the hand, and
+// the card then at the played card's old place went to the field (or, negated, to the Cemetery)
+// while the played card stayed in the hand.
+TEST_F(LeavesPileFirstTest, APlayedMagicCardIsFoundWhereItLiesAfterTheAnswers) {
+    constexpr int kPlayed = 960, kFirst = 961, kSecond = 962, kGuard = 963, kCounter = 964;
+    const struct {
+        const char* name;
+        int counters;  // the computer's Set 302 cards
+        testing::Answers answers;
+        bool negated;
+    } rows[] = {
+        {"the card survives", 1, {vbYes}, false},
+        {"the card is negated by a second 302", 2, {vbYes, platform::vbNo}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Define(kPlayed, {.cls = kClassMagic, .effect = 812_fx, .subKind = 6});
+        DefinePlain(kFirst);
+        DefinePlain(kSecond);
+        Fresh({kFirst, kSecond, kPlayed});
+        d.CurrentIndex = 3;
+        PutNewMonster(1, 1, kGuard, 1033_fx, {.p1 = 1});
+        for (int z = 1; z <= row.counters; ++z)
+            PutNewMagicTrap(2, z, kCounter + z, 302_fx, {}, kClassTrap, 8, 1);
+        const std::vector<int> oppHand = DefinePlainCards(970, 2);
+        SetHand(2, oppHand);
+        ui.OnModal("DiscardForm", [this](platform::Form& f) {
+            ui.Click(static_cast<DiscardForm&>(f).Command3D3);
+        });
+        for (int answer : row.answers) ui.QueueAnswer(answer);
+        Note();
+        PlayCardClick();
+        ui.OnModal("DiscardForm", nullptr);
+        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kSecond});
+        if (row.negated) {
+            EXPECT_EQ(CountMagicTraps(1), 0);
+            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kFirst, kPlayed}));
+        } else {
+            EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kPlayed);
+            EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{kFirst});
+        }
+        ExpectInvariantsHold();
     }
 }
 

@@ -209,6 +209,28 @@ TEST_F(RuleChecksTest, AFaceUp536Or538CostsTheCardBeingPlayedInThePlayersTurn) {
     }
 }
 
+// The played card is named before the 536 monster goes: a piece (cards 7-11) reaching the
+// Cemetery calls a 1028 card out of the hand in front of it, and the card then standing at the
+// played card's old place went to the Cemetery in its stead.
+TEST_F(RuleChecksTest, TheCardBeingPlayedIsFoundWhereItLiesAfterThe536MonsterWent) {
+    const int magic = Define(946, {.cls = kClassMagic, .subKind = 4});
+    const int other = Define(947, {.cls = kClassMagic});
+    const int caller = Define(949, {.effect = 1028_fx});
+    Fresh({other, caller, magic});
+    d.CurrentIndex = 3;
+    d.PlaySource = 1;
+    d.PendingEffect.ArmedCode = 250_fx;
+    PutNewMonster(1, 3, 7, 536_fx);
+    ui.QueueAnswer(platform::vbYes);  // the 1028 card is summoned
+    ui.QueueAnswer(platform::vbYes);  // in attack position
+    Note();
+    EXPECT_FALSE(CanTargetMonster(1, 3, kClassMagic, 1));
+    EXPECT_GT(SlotOf(1, caller), 0);
+    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{other});
+    EXPECT_EQ(Cards(CemeteryPile(1)).back(), magic);
+    ExpectInvariantsHold();
+}
+
 TEST_F(RuleChecksTest, A589CardBoundToTheTargetRefusesMagicAndCostsThePlayedCard) {
     const int magic = Define(946, {.cls = kClassMagic, .subKind = 4});
     Fresh({magic});

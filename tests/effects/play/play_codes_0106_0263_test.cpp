@@ -194,6 +194,22 @@ TEST_F(PlayArms106To263, LifePointsAndDestruction) {
          },
          1,
          {kYes}},
+        {"206 answered Yes takes the Field card at the first face-up zone, before the next zone",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 206_fx)});
+             t.PutMagicTrap(1, 1, t.Magic(331, 0, {}, "Sun"));
+             t.PutMagicTrap(1, 2, t.Magic(332, 0, {}, "Moon"));
+             t.d.FieldCard.CardNo = t.Magic(333, 0, {}, "Mire", 11);
+             t.d.FieldCard.Owner = 1;
+         },
+         {"Would you like to destroy all Magic Cards? (If no, all Trap cards will be destroyed). "
+          "| Confirmation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.FieldCard.CardNo, 0);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{331, 333, 332, 300}));
+         },
+         1,
+         {kYes}},
     });
 }
 

@@ -383,13 +383,14 @@ void FiveShownOneTaken(PlayCall& c) {
     const int taken = positions[RandomPick(static_cast<int>(positions.size())) - 1];
     const int card = d.PlayerDeck[taken];
     Announce(card, "Your opponent chooses this card.");
+    // The rest reach the Cemetery in the order they were chosen; the deck gives them up from
+    // the bottom so the positions still to go hold.
     std::vector<int> others;
+    for (int p : positions)
+        if (p != taken) others.push_back(d.PlayerDeck[p]);
     std::vector<int> sorted = positions;
     std::sort(sorted.rbegin(), sorted.rend());
-    for (int p : sorted) {
-        if (p != taken) others.push_back(d.PlayerDeck[p]);
-        RemoveFromDeck(kPlayer, p, 0);
-    }
+    for (int p : sorted) RemoveFromDeck(kPlayer, p, 0);
     AddCardToHand(kPlayer, card, 0);
     for (int other : others) SendToCemetery(kPlayer, other);
 }

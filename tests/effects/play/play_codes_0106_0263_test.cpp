@@ -332,6 +332,32 @@ TEST_F(PlayArms106To263, PilesAndHands) {
                    if (w.Visible()) w.Command3D3_Click();
                }
            }}}},
+        {"176 sends the four left to the Cemetery in the order they were chosen",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 176_fx, {.p1 = 5})});
+             V deck;
+             for (int n = 311; n <= 317; ++n) deck.push_back(t.Monster(n, "M" + std::to_string(n)));
+             t.SetDeck(1, deck);
+             t.NextPicks({{5, 2}});
+         },
+         {"Choose the cards from your deck. | Choose", "Chosen. | Chosen", "Chosen. | Chosen",
+          "Chosen. | Chosen", "Chosen. | Chosen", "Chosen. | Chosen",
+          "Your opponent chooses this card. | Effect"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(HandPile(1)), (V{312}));
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 313, 314, 315, 300}));
+             EXPECT_EQ(Cards(DeckPile(1)), (V{316, 317}));
+         },
+         1,
+         {},
+         {{"ShowDeckForm",
+           [](platform::Form& f) {
+               auto& w = static_cast<ShowDeckForm&>(f);
+               for (int i = 0; i < 5 && w.Visible(); ++i) {
+                   w.CloseButton_Click();
+                   if (w.Visible()) w.Command3D3_Click();
+               }
+           }}}},
         {"176 is refused when the deck holds exactly Param1",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 176_fx, {.p1 = 5})});

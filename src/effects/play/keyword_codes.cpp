@@ -93,7 +93,7 @@ void Summon946Opp(const KeywordCall& c) {
     const int inDeck = LastQualifying946(DeckPile(kOpponent), kOpponent, trap);
     const int inHand = LastQualifying946(HandPile(kOpponent), kOpponent, trap);
     if (inDeck == 0 && inHand == 0) return;
-    if (FindFreeMonsterSlot(kOpponent) == 0) return;
+    if (FindFreeMonsterSlot(kOpponent) == 0) return;  // the card would be lost
     const From from = inDeck > 0 ? From::Deck : From::Hand;
     const int position = inDeck > 0 ? inDeck : inHand;
     const int card = (from == From::Deck ? DeckPile(kOpponent) : HandPile(kOpponent))[position];
@@ -214,6 +214,8 @@ void Fetch1327(const KeywordCall& c) {
     d.Play.NameKeyword = trap.TextParam1;
     game().effects.PickResult2 = c.monsterCard > 0 ? Card(c.monsterCard).Level : 0;
     d.PendingEffect.ArmedCode = 1327_fx;
+    // Keyword cards the window would refuse (no monster, too high a Level) get the refusal
+    // rather than a window that can only be closed.
     if (DeckFormHasChoice())
         ShowDeckFormModal();
     else

@@ -188,7 +188,8 @@ void TurnOpposingFaceUp(PlayCall& c) {
     }
 }
 
-// The chosen class goes from both sides' face-up zones; the Field card is judged once, after.
+// The chosen class goes from both sides' face-up zones, zone by zone; the Field card goes at the
+// first face-up zone met. With no face-up zone it still goes after them: it is one of "all".
 void DestroyByClass(PlayCall& c) {
     if (!Answered(c)) return;
     const int cls =
@@ -197,14 +198,19 @@ void DestroyByClass(PlayCall& c) {
                  "destroyed).")
             ? kClassMagic
             : kClassTrap;
+    const auto fieldCardGoes = [cls] {
+        const int field = D().FieldCard.CardNo;
+        if (field > 0 && Card(field).Class == cls)
+            DestroyMagicTrap(FieldCardOwner(), kFieldCardSlot);
+    };
     for (int s = 1; s <= 5; ++s)
         for (int side : {kPlayer, kOpponent}) {
             const MagicTrapSlot& z = MagicTrapAt(side, s);
-            if (z.CardNumber != 0 && z.FaceDown == 0 && Card(z.CardNumber).Class == cls)
-                DestroyMagicTrap(side, s);
+            if (z.CardNumber == 0 || z.FaceDown != 0) continue;
+            if (Card(z.CardNumber).Class == cls) DestroyMagicTrap(side, s);
+            fieldCardGoes();
         }
-    const int field = D().FieldCard.CardNo;
-    if (field > 0 && Card(field).Class == cls) DestroyMagicTrap(FieldCardOwner(), kFieldCardSlot);
+    fieldCardGoes();
 }
 
 // --- Summons and Tokens ------------------------------------------------------------------------
@@ -377,13 +383,14 @@ void FiveShownOneTaken(PlayCall& c) {
     const int taken = positions[RandomPick(static_cast<int>(positions.size())) - 1];
     const int card = d.PlayerDeck[taken];
     Announce(card, "Your opponent chooses this card.");
+    // The rest reach the Cemetery in the order they were chosen; the deck gives them up from
+    // the bottom so the positions still to go hold.
     std::vector<int> others;
+    for (int p : positions)
+        if (p != taken) others.push_back(d.PlayerDeck[p]);
     std::vector<int> sorted = positions;
     std::sort(sorted.rbegin(), sorted.rend());
-    for (int p : sorted) {
-        if (p != taken) others.push_back(d.PlayerDeck[p]);
-        RemoveFromDeck(kPlayer, p, 0);
-    }
+    for (int p : sorted) RemoveFromDeck(kPlayer, p, 0);
     AddCardToHand(kPlayer, card, 0);
     for (int other : others) SendToCemetery(kPlayer, other);
 }

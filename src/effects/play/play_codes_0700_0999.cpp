@@ -191,6 +191,8 @@ void DiscardForCemeteryCard(PlayCall& c) {
     const PileRef cemetery = CemeteryPile(kPlayer);
     for (int i = 1; i <= cemetery.Count(); ++i)
         if (Card(cemetery[i]).Class == c.param2) classThere = true;
+    // The discards come from the other hand cards: counting the played card would let a hand
+    // one short fetch the card for less.
     if (!classThere || OtherHandCards(c) < c.param1) {
         Refuse(c, "You have no legal targets in your Cemetery.");
         return;

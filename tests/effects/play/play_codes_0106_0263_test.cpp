@@ -194,6 +194,22 @@ TEST_F(PlayArms106To263, LifePointsAndDestruction) {
          },
          1,
          {kYes}},
+        {"206 answered Yes takes the Field card at the first face-up zone, before the next zone",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 206_fx)});
+             t.PutMagicTrap(1, 1, t.Magic(331, 0, {}, "Sun"));
+             t.PutMagicTrap(1, 2, t.Magic(332, 0, {}, "Moon"));
+             t.d.FieldCard.CardNo = t.Magic(333, 0, {}, "Mire", 11);
+             t.d.FieldCard.Owner = 1;
+         },
+         {"Would you like to destroy all Magic Cards? (If no, all Trap cards will be destroyed). "
+          "| Confirmation"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.FieldCard.CardNo, 0);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{331, 333, 332, 300}));
+         },
+         1,
+         {kYes}},
     });
 }
 
@@ -305,6 +321,32 @@ TEST_F(PlayArms106To263, PilesAndHands) {
              EXPECT_EQ(t.d.PlayerCemeteryCount, 5);
              EXPECT_EQ(t.d.PlayerDeckCount, 2);
              EXPECT_EQ(testing::PileProblems(), "");
+         },
+         1,
+         {},
+         {{"ShowDeckForm",
+           [](platform::Form& f) {
+               auto& w = static_cast<ShowDeckForm&>(f);
+               for (int i = 0; i < 5 && w.Visible(); ++i) {
+                   w.CloseButton_Click();
+                   if (w.Visible()) w.Command3D3_Click();
+               }
+           }}}},
+        {"176 sends the four left to the Cemetery in the order they were chosen",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 176_fx, {.p1 = 5})});
+             V deck;
+             for (int n = 311; n <= 317; ++n) deck.push_back(t.Monster(n, "M" + std::to_string(n)));
+             t.SetDeck(1, deck);
+             t.NextPicks({{5, 2}});
+         },
+         {"Choose the cards from your deck. | Choose", "Chosen. | Chosen", "Chosen. | Chosen",
+          "Chosen. | Chosen", "Chosen. | Chosen", "Chosen. | Chosen",
+          "Your opponent chooses this card. | Effect"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(Cards(HandPile(1)), (V{312}));
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 313, 314, 315, 300}));
+             EXPECT_EQ(Cards(DeckPile(1)), (V{316, 317}));
          },
          1,
          {},

@@ -26,7 +26,8 @@ using namespace opp_attack;
 
 void HalfTargetAttackAdded(OppAttackCall& c) {  // 54
     MonsterSlot& a = Attacker(c);
-    a.AttackModifier = Word(a.AttackModifier + HalfToEven(Target(c).CurrentAttack));
+    // The half and the modifier are rounded together, as the player's card rounds them.
+    a.AttackModifier = Word(HalfToEven(Target(c).CurrentAttack + 2LL * a.AttackModifier));
     RefreshBoard(0, 0);
 }
 

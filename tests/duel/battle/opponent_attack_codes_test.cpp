@@ -461,6 +461,15 @@ TEST_F(OppAttackCodesTest, TheDamageStepModifiersAndTheValuesCompared) {
          },
          {kOnMonster, kWins},
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 7401); }},
+        {"the half is rounded together with a modifier the attacker already carries",
+         [](T& t) {
+             t.Attacker(384_fx, {.p1 = 5, .p2 = 1});
+             t.Defender(3, 1501, 0, 0).MainType = 5;
+             t.PutNewMagicTrap(2, 2, 173, 54_fx, {}, kClassTrap, 8, 0, 1);
+         },
+         {kOnMonster, kWins},
+         // 750.5 + 1 = 751.5 goes to 752: the attacker strikes with 2252.
+         [](T& t) { EXPECT_EQ(t.d.PlayerLP, 7249); }},
         {"the target's base ATK joins the attacker's",
          [](T& t) {
              t.Attacker(496_fx);

@@ -174,7 +174,9 @@ void TargetDrainsAttacker(OppAttackCall& c) {  // 26
     if (!AskYesNo(c.defenderCard, "Would you like to activate this Monster's effect?",
                   "Confirmation"))
         return;
-    Attacker(c).TurnAttackBonus = -Attacker(c).CurrentAttack;
+    // The turn bonus takes away exactly the attack the monster has now, whatever bonus it
+    // already carried, so that it strikes with nothing.
+    AddTo(Attacker(c).TurnAttackBonus, -1LL * Attacker(c).CurrentAttack);
     Target(c).EffectCode = 0;
     RefreshBoard(0, 0);
 }

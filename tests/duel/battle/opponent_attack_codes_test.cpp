@@ -504,6 +504,16 @@ TEST_F(OppAttackCodesTest, TheDamageStepModifiersAndTheValuesCompared) {
              EXPECT_EQ(MonsterAt(1, 3).EffectCode, 0);
          },
          {kYes}},
+        {"the drained attacker has no ATK left whatever turn bonus it carried",
+         [](T& t) {
+             MonsterSlot& a = t.Attacker();
+             a.TurnAttackBonus = -300;
+             a.CurrentAttack = 1200;
+             t.Defender(3, 500, 0, 0, 26_fx);
+         },
+         {kOnMonster, "Would you like to activate this Monster's effect? | Confirmation", kLoses},
+         [](T& t) { EXPECT_EQ(t.d.OppLP, 7500); },
+         {kYes}},
         {"a Fusion attacker strikes for nothing against its stopper",
          [](T& t) {
              t.Attacker();

@@ -413,8 +413,11 @@ void Opp1124(OnSummonCall& c) {
             SummonCopy(card);
             --n;
         }
+        // A field filled by the hand copy ends the summons; the deck copy simply stays.
         const int d = CountMonsters(kOpponent) < 5 ? FindInDeck(kOpponent, named) : 0;
-        if (d > 0) {
+        if (CountMonsters(kOpponent) >= 5) {
+            n = 0;
+        } else if (d > 0) {
             const int card = Duel().OppDeck[d];
             Announce(card, "Your opponent Special Summons this card from your his or her deck!",
                      "Special Summon");

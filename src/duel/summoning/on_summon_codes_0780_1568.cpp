@@ -465,18 +465,19 @@ void Opp1205(OnSummonCall& c) {
 void Opp1222(OnSummonCall& c) {
     if (c.summonKind != 3 || CountMonsters(kOpponent) >= 5) return;
     const int card = c.cardNo;
-    int p = LastExact(DeckPile(kOpponent), card);
+    int p = FindInDeck(kOpponent, card);
     if (p < 1) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
         return;
     }
     Announce(Holds(c) ? New(c).CardNumber : card, kActivatesCard, "Triggered Effect");
     while (p > 0 && !DuelIsOver()) {
-        Announce(card, "Your opponent Special Summons this card!", "Special Summon");
+        const int found = Duel().OppDeck[p];  // a copy, or a card that counts as one
+        Announce(found, "Your opponent Special Summons this card!", "Special Summon");
         RemoveFromDeck(kOpponent, p, 0);
-        SummonCopy(card);
+        SummonCopy(found);
         if (CountMonsters(kOpponent) > 4) break;
-        p = LastExact(DeckPile(kOpponent), card);
+        p = FindInDeck(kOpponent, card);
     }
     ShuffleDeck(kOpponent);
 }

@@ -304,6 +304,19 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
              EXPECT_EQ(CountMonsters(2), 4);
              EXPECT_EQ(t.Cards(DeckPile(2)), (std::vector<int>{970}));
          }},
+        {"1222 summons the deck card that counts as it",
+         [](T& t) {
+             t.Summoned(0, {}, kSummonByEffect);
+             t.g.cards[800].EffectCode = 1222_fx;
+             MonsterAt(2, 1).EffectCode = 0;
+             t.DefinePlain(972).RulesName = 800;
+             t.SetDeck(2, {972});
+         },
+         {k1222, kSpecial},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 972);
+             EXPECT_EQ(DeckPile(2).Count(), 0);
+         }},
     });
 }
 

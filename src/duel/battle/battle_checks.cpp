@@ -202,7 +202,8 @@ int GetSlotBattleCode(int side, int slot) {
     const MonsterSlot& m = MonsterAt(side, slot);
     int result =
         IsOneOf(m.EffectCode, {59_fx, 751_fx, 878_fx, 1219_fx, 1287_fx}) ? m.EffectCode : 0;
-    // An equipped 555/557 card counts from whichever zone it sits in.
+    // An equipped 555/557 card counts from whichever zone it sits in: which free zone it
+    // happened to take must not decide whether it works.
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& c = MagicTrapAt(side, k);
         if (!EquippedTo(c, slot)) continue;

@@ -26,7 +26,8 @@ using namespace opp_attack;
 
 void HalfTargetAttackAdded(OppAttackCall& c) {  // 54
     MonsterSlot& a = Attacker(c);
-    a.AttackModifier = Word(a.AttackModifier + HalfToEven(Target(c).CurrentAttack));
+    // The half and the modifier are rounded together, as the player's card rounds them.
+    a.AttackModifier = Word(HalfToEven(Target(c).CurrentAttack + 2LL * a.AttackModifier));
     RefreshBoard(0, 0);
 }
 
@@ -173,7 +174,9 @@ void TargetDrainsAttacker(OppAttackCall& c) {  // 26
     if (!AskYesNo(c.defenderCard, "Would you like to activate this Monster's effect?",
                   "Confirmation"))
         return;
-    Attacker(c).TurnAttackBonus = -Attacker(c).CurrentAttack;
+    // The turn bonus takes away exactly the attack the monster has now, whatever bonus it
+    // already carried, so that it strikes with nothing.
+    AddTo(Attacker(c).TurnAttackBonus, -1LL * Attacker(c).CurrentAttack);
     Target(c).EffectCode = 0;
     RefreshBoard(0, 0);
 }

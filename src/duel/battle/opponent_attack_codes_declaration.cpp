@@ -286,6 +286,7 @@ void TargetBattleTrigger(OppAttackCall& c) {  // 1476
 // --- After the replay rule -----------------------------------------------------------------------
 
 // The first of the player's attacking monsters that may still stop an attack stops this one.
+// An attack already stopped, or whose attacker is gone, does not use up its once-a-turn effect.
 void StopsTheAttack(OppAttackCall& c) {  // 1223
     BattleState& b = Duel().Battle;
     if (b.AttackInProgress != 1 || !AttackerHere(c)) return;

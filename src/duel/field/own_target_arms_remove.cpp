@@ -274,6 +274,7 @@ void ChosenMonstersEffect(OwnMonsterClickCall& c) {
     if (RefusedTarget(m.CardNumber == game().effects.PickResult2 && FaceUp(m),
                       "You can't choose that card.", "Can't"))
         return;
+    // The last word is the card a negation shows: the clicked monster's card, not its zone.
     MonsterEffect(kPlayer, 1287_fx, c.slot, 0, m.CardNumber);
     if (DuelIsOver()) return;
     CompletePendingEffect(false);

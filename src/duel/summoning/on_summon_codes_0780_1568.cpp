@@ -415,8 +415,11 @@ void Opp1124(OnSummonCall& c) {
             if (TakeOutNow(card, {kOpponent, PileKind::Hand, h})) SummonCopy(card);
             --n;
         }
+        // A field filled by the hand copy ends the summons; the deck copy simply stays.
         const int d = CountMonsters(kOpponent) < 5 ? FindInDeck(kOpponent, named) : 0;
-        if (d > 0) {
+        if (CountMonsters(kOpponent) >= 5) {
+            n = 0;
+        } else if (d > 0) {
             const int card = Duel().OppDeck[d];
             Announce(card, "Your opponent Special Summons this card from your his or her deck!",
                      "Special Summon");
@@ -464,17 +467,18 @@ void Opp1205(OnSummonCall& c) {
 void Opp1222(OnSummonCall& c) {
     if (c.summonKind != 3 || CountMonsters(kOpponent) >= 5) return;
     const int card = c.cardNo;
-    int p = LastExact(DeckPile(kOpponent), card);
+    int p = FindInDeck(kOpponent, card);
     if (p < 1) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
         return;
     }
     Announce(Holds(c) ? New(c).CardNumber : card, kActivatesCard, "Triggered Effect");
     while (p > 0 && !DuelIsOver()) {
-        Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        if (TakeOutNow(card, {kOpponent, PileKind::Deck, p})) SummonCopy(card);
+        const int found = Duel().OppDeck[p];  // a copy, or a card that counts as one
+        Announce(found, "Your opponent Special Summons this card!", "Special Summon");
+        if (TakeOutNow(found, {kOpponent, PileKind::Deck, p})) SummonCopy(found);
         if (CountMonsters(kOpponent) > 4) break;
-        p = LastExact(DeckPile(kOpponent), card);
+        p = FindInDeck(kOpponent, card);
     }
     ShuffleDeck(kOpponent);
 }

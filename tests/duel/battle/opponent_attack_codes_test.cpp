@@ -461,6 +461,15 @@ TEST_F(OppAttackCodesTest, TheDamageStepModifiersAndTheValuesCompared) {
          },
          {kOnMonster, kWins},
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 7401); }},
+        {"the half is rounded together with a modifier the attacker already carries",
+         [](T& t) {
+             t.Attacker(384_fx, {.p1 = 5, .p2 = 1});
+             t.Defender(3, 1501, 0, 0).MainType = 5;
+             t.PutNewMagicTrap(2, 2, 173, 54_fx, {}, kClassTrap, 8, 0, 1);
+         },
+         {kOnMonster, kWins},
+         // 750.5 + 1 = 751.5 goes to 752: the attacker strikes with 2252.
+         [](T& t) { EXPECT_EQ(t.d.PlayerLP, 7249); }},
         {"the target's base ATK joins the attacker's",
          [](T& t) {
              t.Attacker(496_fx);
@@ -494,6 +503,16 @@ TEST_F(OppAttackCodesTest, TheDamageStepModifiersAndTheValuesCompared) {
              EXPECT_EQ(t.d.OppLP, 7500);
              EXPECT_EQ(MonsterAt(1, 3).EffectCode, 0);
          },
+         {kYes}},
+        {"the drained attacker has no ATK left whatever turn bonus it carried",
+         [](T& t) {
+             MonsterSlot& a = t.Attacker();
+             a.TurnAttackBonus = -300;
+             a.CurrentAttack = 1200;
+             t.Defender(3, 500, 0, 0, 26_fx);
+         },
+         {kOnMonster, "Would you like to activate this Monster's effect? | Confirmation", kLoses},
+         [](T& t) { EXPECT_EQ(t.d.OppLP, 7500); },
          {kYes}},
         {"a Fusion attacker strikes for nothing against its stopper",
          [](T& t) {

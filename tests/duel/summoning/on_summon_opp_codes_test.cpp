@@ -266,6 +266,22 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
           "Your opponent Special Summons this card from his or her hand! | Special Summon",
           "Your opponent has no legal cards in his or her hand and/or deck. | Can't"},
          [](T& t) { EXPECT_EQ(MonsterAt(2, 2).CardNumber, 972); }},
+        {"1124 stops without a word once the hand copy fills the field",
+         [](T& t) {
+             t.Summoned(1124_fx, {.p1 = 970, .p2 = 971}, kSummonSacrifice);
+             for (int zone = 2; zone <= 4; ++zone) t.Plain(2, zone, 960 + zone, 100, 100);
+             t.DefinePlain(970);
+             t.DefinePlain(971);
+             t.SetHand(2, {970});
+             t.SetDeck(2, {970});
+             t.SetCemetery(2, {971});
+         },
+         {kTriggered,
+          "Your opponent Special Summons this card from his or her hand! | Special Summon"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 5).CardNumber, 970);
+             EXPECT_EQ(t.Cards(DeckPile(2)), (std::vector<int>{970}));
+         }},
         {"1124 with no counted card in the Cemetery",
          [](T& t) {
              t.Summoned(1124_fx, {.p1 = 970, .p2 = 971}, kSummonSacrifice);
@@ -287,6 +303,19 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
          [](T& t) {
              EXPECT_EQ(CountMonsters(2), 4);
              EXPECT_EQ(t.Cards(DeckPile(2)), (std::vector<int>{970}));
+         }},
+        {"1222 summons the deck card that counts as it",
+         [](T& t) {
+             t.Summoned(0, {}, kSummonByEffect);
+             t.g.cards[800].EffectCode = 1222_fx;
+             MonsterAt(2, 1).EffectCode = 0;
+             t.DefinePlain(972).RulesName = 800;
+             t.SetDeck(2, {972});
+         },
+         {k1222, kSpecial},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 972);
+             EXPECT_EQ(DeckPile(2).Count(), 0);
          }},
     });
 }

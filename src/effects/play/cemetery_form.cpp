@@ -326,8 +326,8 @@ void ShowDiscardForm::Revive() {
     }
     // The card leaves the Cemetery before the arm places it, so that nothing its summon sets off
     // finds it there or moves the position under it; with no zone free it stays where it lies.
-    if (FindFreeMonsterSlot(kPlayer) != 0) {
-        RemoveFromCemetery(side, position);
+    if (FindFreeMonsterSlot(kPlayer) != 0 &&
+        TakeOutNow(call.card, {side, PileKind::Cemetery, position})) {
         arm(call);
         CemeteryLeaveTriggers(side, 215_fx);
     }
@@ -396,7 +396,8 @@ void ShowDiscardForm::UseEffect1545() {
     if (!InMainPhase() ||
         !AskYesNo(0, "Would you like to activate this card's effect?", "Confirmation"))
         return;
-    RemoveCemeteryCardFromGame(1, Duel().Play.PickerPosition);
+    MoveCard(card, {kPlayer, PileKind::Cemetery, Duel().Play.PickerPosition},
+             {kPlayer, Landing::Removed});
     const int index = FindInDeck(1, Card(card).Param1);
     if (index == 0) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
@@ -404,15 +405,14 @@ void ShowDiscardForm::UseEffect1545() {
     }
     // The deck card found (it may only count as the named card) is the one that comes out.
     const int found = DeckPile(1)[index];
-    RemoveFromDeck(1, index, 0);
     const int position = ChooseDefenseMode(1, 0);
-    PlaceMonster(kPlayer, found, {.position = position});
+    PlaceFrom(kPlayer, found, {kPlayer, PileKind::Deck, index}, {.position = position});
 }
 
-void TakeCemeteryEffectCard(int position) {
+void TakeCemeteryEffectCard(int card, int position) {
     ShowDiscardForm& form = FormOf<ShowDiscardForm>();
     DuelState& d = Duel();
-    RemoveCemeteryCardFromGame(1, position);
+    MoveCard(card, {kPlayer, PileKind::Cemetery, position}, {kPlayer, Landing::Removed});
     form.CemeteryEffectRemaining -= 1;
     form.FillCemeteryList();
     if (form.CemeteryEffectRemaining > 0) return;

@@ -88,9 +88,12 @@ void Hand1044(PickCall& c) {
 }
 
 // --- Out of play -----------------------------------------------------------------------------
+void RemoveFromPlay(const PickCall& c) {
+    MoveCard(c.card, {c.side, PileKind::Cemetery, c.position}, {c.side, Landing::Removed});
+}
 void Remove(PickCall& c, std::initializer_list<Test> tests, int resets) {
     Arm(
-        c, tests, [&] { RemoveCemeteryCardFromGame(c.side, c.position); }, resets);
+        c, tests, [&] { RemoveFromPlay(c); }, resets);
 }
 void Remove262(PickCall& c) {
     Remove(c, {{IsMonsterCard(c.card), kInvalid}}, kNone);
@@ -136,7 +139,7 @@ void Remove1205(PickCall& c) {
         c, {{Rec(c).Class == PickResult2(), kCantChoose}},
         [&] {
             FormOf<ShowDiscardForm>().Hide();
-            RemoveCemeteryCardFromGame(c.side, c.position);
+            RemoveFromPlay(c);
         },
         kNone);
 }
@@ -145,7 +148,7 @@ void Remove1495(PickCall& c) {
         c, {{IsMonsterCard(c.card) && Rec(c).SubKind == 0, kCantChoose}},
         [&] {
             PickResult2() = Rec(c).Attack;
-            RemoveCemeteryCardFromGame(c.side, c.position);
+            RemoveFromPlay(c);
         },
         kNone);
 }
@@ -154,35 +157,43 @@ void Remove1495(PickCall& c) {
 void Summon459(PickCall& c) {
     Arm(
         c, {{Rec(c).SubType == PickResult1(), "That Monster is invalid."}},
-        [&] { SummonChosen(c.card, 3, [&c] { RemoveFromCemetery(c.side, c.position); }); }, kBoth);
+        [&] {
+            SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+        },
+        kBoth);
 }
 void Summon1072(PickCall& c) {
     Arm(
         c, {{CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2(), kCantChoose}},
         [&] {
             const int position = ChooseDefenseMode(1, 0);
-            PlaceOutOf(kPlayer, c.card,
-                       {.position = position,
-                        .owner = c.side == kPlayer ? kOwnedBySide : kOwnedByOtherSide},
-                       [&c] { RemoveFromCemetery(c.side, c.position); });
+            PlaceFrom(kPlayer, c.card, {c.side, PileKind::Cemetery, c.position},
+                      {.position = position,
+                       .owner = c.side == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
         },
         kNone);
 }
 void Summon1077(PickCall& c) {
     Arm(
         c, {{CanSpecialSummon(1, c.card), kCantChoose}},
-        [&] { SummonChosen(c.card, 3, [&c] { RemoveFromCemetery(c.side, c.position); }); }, kNone);
+        [&] {
+            SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+        },
+        kNone);
 }
 void Summon1113(PickCall& c) {
     Arm(
         c,
         {{CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCantChoose},
          {NameContains(Rec(c), Duel().Play.PickKeyword), kCantChoose}},
-        [&] { SummonChosen(c.card, 3, [&c] { RemoveFromCemetery(c.side, c.position); }); }, kNone);
+        [&] {
+            SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+        },
+        kNone);
 }
 void RemoveThenSummon(const PickCall& c) {
     FormOf<ShowDiscardForm>().Hide();
-    SummonChosen(c.card, 3, [&c] { RemoveFromCemetery(c.side, c.position); });
+    SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
 }
 void Summon1281(PickCall& c) {
     Arm(
@@ -200,10 +211,9 @@ void Summon1310(PickCall& c) {
         c, {{ok, kCantChoose}},
         [&] {
             FormOf<ShowDiscardForm>().Hide();
-            RemoveFromCemetery(2, c.position);
             const int position = ChooseDefenseMode(1, 0);
-            c.card =
-                PlaceMonster(kOpponent, c.card, {.position = position, .owner = kOwnedByOtherSide});
+            PlaceFrom(kOpponent, c.card, {kOpponent, PileKind::Cemetery, c.position},
+                      {.position = position, .owner = kOwnedByOtherSide});
         },
         kNone);
 }
@@ -248,8 +258,7 @@ void Back1547(PickCall& c) {
 // --- Back to a deck ----------------------------------------------------------------------------
 // The card leaves the Cemetery for the bottom of the deck; a full deck keeps it in the Cemetery.
 void ToDeckBottom(int side, const PickCall& c) {
-    RemoveFromCemetery(side, c.position);
-    PutOnDeckBottom(side, c.card);
+    MoveCard(c.card, {side, PileKind::Cemetery, c.position}, {side, Landing::DeckBottom});
 }
 void Deck449(PickCall& c) {
     if (!Holds(c, c.side == 2, nullptr)) return;
@@ -275,9 +284,8 @@ void Deck973(PickCall& c) {
     Arm(
         c, {{ok, kInvalid}},
         [&] {
-            if (!MakeRoomOnDeckTop(1)) return;  // a full deck takes no card
-            Duel().PlayerDeck[1] = c.card;
-            RemoveFromCemetery(c.side, c.position);
+            // A full deck takes no card.
+            MoveCard(c.card, {c.side, PileKind::Cemetery, c.position}, {kPlayer, Landing::DeckTop});
         },
         kSide);
 }
@@ -304,6 +312,12 @@ std::vector<int> Marks() {
     return marks;
 }
 
+void RemoveMarked(int position) {
+    const PileRef pile = CemeteryPile(kPlayer);
+    if (position < 1 || position > pile.Count()) return;
+    MoveCard(pile[position], {kPlayer, PileKind::Cemetery, position}, {kPlayer, Landing::Removed});
+}
+
 void Marks180(PickCall& c) {
     if (ProbeEnds(c)) return;
     for (int position : Marks()) {
@@ -322,7 +336,7 @@ void Marks184(PickCall& c) {
         ShowHandList();
         return;
     }
-    for (int position : Marks()) RemoveCemeteryCardFromGame(1, position);
+    for (int position : Marks()) RemoveMarked(position);
     const int monster = d.PlayerHand[d.CurrentIndex];
     PlaceFrom(kPlayer, monster, {kPlayer, PileKind::Hand, d.CurrentIndex},
               {.usesNormalSummon = true, .summonKind = kSummonNormal});
@@ -333,7 +347,7 @@ void Marks184(PickCall& c) {
 // Removes the marked cards and summons the hand monster that waited for them.
 void SummonAfterMarks(int position, int resets) {
     DuelState& d = Duel();
-    for (int mark : Marks()) RemoveCemeteryCardFromGame(1, mark);
+    for (int mark : Marks()) RemoveMarked(mark);
     const int monster = d.PlayerHand[d.CurrentIndex];
     PlaceFrom(kPlayer, monster, {kPlayer, PileKind::Hand, d.CurrentIndex},
               {.position = position, .summonKind = kSummonNormal});
@@ -360,7 +374,7 @@ void Effect1146(PickCall& c) {
     const int subType = FormOf<ShowDiscardForm>().CemeteryEffectSubType;
     if (!Holds(c, IsMonsterCard(c.card) && Rec(c).SubType == subType, kCantChoose) || ProbeEnds(c))
         return;
-    TakeCemeteryEffectCard(c.position);
+    TakeCemeteryEffectCard(c.card, c.position);
 }
 
 }  // namespace

@@ -52,27 +52,26 @@ void Arm(PickCall& c, std::initializer_list<Test> tests, const std::function<voi
     Window().Unload();
 }
 
-void Remove(const PickCall& c) {
-    RemoveFromDeck(1, c.position, 0);
+InPile InDeck(const PickCall& c) {
+    return {kPlayer, PileKind::Deck, c.position};
 }
 // The card leaves the deck before it lands: what answers its landing must not find it there.
 void HandThenRemove(const PickCall& c) {
-    MoveCard(c.card, {kPlayer, PileKind::Deck, c.position}, {kPlayer, Landing::Hand});
+    MoveCard(c.card, InDeck(c), {kPlayer, Landing::Hand});
 }
 void RemoveThenHand(const PickCall& c) {
     Window().Hide();
-    Remove(c);
-    AddCardToHand(1, c.card, 0);
+    MoveCard(c.card, InDeck(c), {kPlayer, Landing::Hand});
 }
 void SummonThenRemove(const PickCall& c, int summonKind = 3) {
-    SummonChosen(c.card, summonKind, [&c] { Remove(c); });
+    SummonChosen(c.card, summonKind, InDeck(c));
 }
 void RemoveThenSummon(const PickCall& c) {
     Window().Hide();
-    SummonChosen(c.card, 3, [&c] { Remove(c); });
+    SummonChosen(c.card, 3, InDeck(c));
 }
 void AttackThenRemove(const PickCall& c) {
-    PlaceOutOf(kPlayer, c.card, {}, [&c] { Remove(c); });
+    PlaceFrom(kPlayer, c.card, InDeck(c));
     ShuffleDeck(1);
 }
 bool Monster(const PickCall& c) {
@@ -215,11 +214,10 @@ void Summon1263(PickCall& c) {
                 FindFreeMonsterSlot(1) != 0 &&
                 AskYesNo(0, "Special Summon this card?  If no, it will be put into your hand.",
                          "Confirmation");
-            Remove(c);
             if (summon)
-                SummonChosen(c.card);
+                SummonChosen(c.card, 3, InDeck(c));
             else
-                AddCardToHand(1, c.card, 0);
+                MoveCard(c.card, InDeck(c), {kPlayer, Landing::Hand});
             ShuffleDeck(1);
         },
         false);
@@ -230,7 +228,7 @@ void Move550(PickCall& c) {
     Arm(
         c, {{Monster(c), kCantChoose}},
         [&] {
-            MoveCard(c.card, {kPlayer, PileKind::Deck, c.position}, {kPlayer, Landing::Cemetery});
+            MoveCard(c.card, InDeck(c), {kPlayer, Landing::Cemetery});
             ShowHandList();
         },
         true);
@@ -240,7 +238,7 @@ void Move1048(PickCall& c) {
         c, {{IsOmbrakPiece(c.card), kCantChoose}},
         [&] {
             Window().Hide();
-            RemoveFromDeck(1, c.position, kToCemetery);
+            MoveCard(c.card, InDeck(c), {kPlayer, Landing::Cemetery});
             ShuffleDeck(1);
         },
         true);
@@ -250,7 +248,7 @@ void Move1021(PickCall& c) {
         c, {},
         [&] {
             PickResult2() = c.card;
-            RemoveDeckCardFromGame(1, c.position);
+            MoveCard(c.card, InDeck(c), {kPlayer, Landing::Removed});
         },
         true);
 }
@@ -258,7 +256,7 @@ void Move1459(PickCall& c) {
     Arm(
         c, {},
         [&] {
-            RemoveDeckCardFromGame(1, c.position);
+            MoveCard(c.card, InDeck(c), {kPlayer, Landing::Removed});
             SlotTable& places = Duel().SlotMarksC;
             for (int i = 1; i <= 5; ++i) {
                 if (places(i, 1) != 0) continue;

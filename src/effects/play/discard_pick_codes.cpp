@@ -1,5 +1,6 @@
 // The discard window's picks by the pending code: restricted discards, and hand monsters taken
 // as fusion materials or ritual Sacrifices.
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/screen/announce.h"
@@ -22,7 +23,7 @@ DiscardForm& Window() {
 void DiscardChosen(const PickCall& call) {
     DuelState& d = Duel();
     Window().Hide();
-    DiscardFromHand(1, call.position, 1, 1);
+    DiscardCard(call.card, {kPlayer, PileKind::Hand, call.position}, 1, 1);
     ShowHandList();
     d.DiscardsLeft -= 1;
     d.CurrentIndex = 1;
@@ -111,7 +112,7 @@ void SubType994(PickCall& c) {
 void Keyword1546(PickCall& c) {
     if (!Holds(c, NameContains(Card(c.card), Duel().Play.PickKeyword), kCantChoose) || ProbeEnds(c))
         return;
-    RemoveFromHand(1, c.position, kToCemetery);
+    MoveCard(c.card, {kPlayer, PileKind::Hand, c.position}, {kPlayer, Landing::Cemetery});
     Window().Unload();
 }
 

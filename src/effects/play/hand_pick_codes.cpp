@@ -2,6 +2,7 @@
 // the deck, instant-win pieces to the Cemetery and a position handed back.
 #include <functional>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -32,8 +33,17 @@ void Arm(PickCall& c, bool ok, const std::function<void()>& move, bool clearCode
     Window().Unload();
 }
 
+InPile InHand(const PickCall& c) {
+    return {kPlayer, PileKind::Hand, c.position};
+}
+// Under a full deck there is no room: the card goes to the Cemetery instead.
+void UnderDeck(const PickCall& c) {
+    if (!MoveCard(c.card, InHand(c), {kPlayer, Landing::DeckBottom}))
+        MoveCard(c.card, InHand(c), {kPlayer, Landing::Cemetery});
+}
+
 void TakeOutThenPlace(const PickCall& c, int summonKind = 3) {
-    SummonChosen(c.card, summonKind, [&c] { RemoveFromHand(1, c.position, 0); });
+    SummonChosen(c.card, summonKind, InHand(c));
 }
 void RemoveThenPlace(const PickCall& c) {
     Window().Hide();
@@ -65,19 +75,13 @@ void Summon1300(PickCall& c) {
 // Under the deck; a full deck sends the card to the Cemetery instead.
 void UnderDeck984(PickCall& c) {
     Arm(
-        c, true,
-        [&] {
-            RemoveFromHand(1, c.position, 0);
-            PutOnDeckBottom(1, c.card);
-        },
-        true);
+        c, true, [&] { UnderDeck(c); }, true);
 }
 void UnderDeck1025(PickCall& c) {
     Arm(
         c, true,
         [&] {
-            RemoveFromHand(1, c.position, 0);
-            PutOnDeckBottom(1, c.card);
+            UnderDeck(c);
             ShuffleDeck(1);
         },
         true);
@@ -85,7 +89,7 @@ void UnderDeck1025(PickCall& c) {
 void Piece1026(PickCall& c) {
     Arm(c, IsOmbrakPiece(c.card), [&] {
         Window().Hide();
-        RemoveFromHand(1, c.position, kToCemetery);
+        MoveCard(c.card, InHand(c), {kPlayer, Landing::Cemetery});
         Duel().CurrentIndex = 1;
         ShowHandCard(Duel().PlayerHand[1]);
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -30,14 +31,11 @@ enum class From { Hand, Deck };
 // a free zone it stays where it is rather than be lost.
 void SummonOutOf(int side, From from, int position) {
     if (FindFreeMonsterSlot(side) == 0) return;
-    const PileRef pile = from == From::Hand ? HandPile(side) : DeckPile(side);
-    const int card = pile[position];
-    if (from == From::Hand)
-        RemoveFromHand(side, position, 0);
-    else
-        RemoveFromDeck(side, position, 0);
+    const PileKind kind = from == From::Hand ? PileKind::Hand : PileKind::Deck;
+    const int card = PileOf(side, kind)[position];
     const int stance = ChooseDefenseMode(side, card);
-    PlaceMonster(side, card, {.position = stance, .summonKind = kSummonByEffect});
+    PlaceFrom(side, card, {side, kind, position},
+              {.position = stance, .summonKind = kSummonByEffect});
 }
 
 // Asks until a Yes: the hand question (when `inHand`), then the deck one (when `inDeck`).
@@ -96,18 +94,16 @@ void Summon946Opp(const KeywordCall& c) {
     if (FindFreeMonsterSlot(kOpponent) == 0) return;  // the card would be lost
     const From from = inDeck > 0 ? From::Deck : From::Hand;
     const int position = inDeck > 0 ? inDeck : inHand;
-    const int card = (from == From::Deck ? DeckPile(kOpponent) : HandPile(kOpponent))[position];
-    if (from == From::Hand)
-        RemoveFromHand(kOpponent, position, 0);
-    else
-        RemoveFromDeck(kOpponent, position, 0);
+    const PileKind kind = from == From::Deck ? PileKind::Deck : PileKind::Hand;
+    const int card = PileOf(kOpponent, kind)[position];
     Announce(card,
              from == From::Hand ? "Your opponent Special Summons this card from his or her hand!"
                                 : "Your opponent Special Summons this card from his or her deck!",
              "Special Summon");
     ShowCard(0);
     const int stance = ChooseDefenseMode(kOpponent, card);
-    PlaceMonster(kOpponent, card, {.position = stance, .summonKind = kSummonByEffect});
+    PlaceFrom(kOpponent, card, {kOpponent, kind, position},
+              {.position = stance, .summonKind = kSummonByEffect});
     if (from == From::Deck) ShuffleDeck(kOpponent);
 }
 
@@ -123,8 +119,7 @@ void FetchNamedCards(const KeywordCall& c) {
         const int position = FindInDeck(c.side, named);
         if (position == 0) continue;
         const int found = DeckPile(c.side)[position];
-        RemoveFromDeck(c.side, position, 0);
-        AddCardToHand(c.side, found, 0);
+        MoveCard(found, {c.side, PileKind::Deck, position}, {c.side, Landing::Hand});
         any = true;
         const PileRef hand = HandPile(c.side);
         Announce(hand.Count() > 0 ? hand[hand.Count()] : found,
@@ -236,8 +231,7 @@ void Fetch1327Opp(const KeywordCall& c) {
         const int card = deck[position];
         Announce(card, "Your opponent chooses this card.", "Effect");
         ShowCard(0);
-        RemoveFromDeck(kOpponent, position, 0);
-        AddCardToHand(kOpponent, card, 0);
+        MoveCard(card, {kOpponent, PileKind::Deck, position}, {kOpponent, Landing::Hand});
     } else {
         Announce(0, kOppNoDeckCard, "Can't");
     }

@@ -66,10 +66,10 @@ bool IsMonsterCard(int card) {
     return card > 0 && Card(card).Class == kClassMonster;
 }
 
-void SummonChosen(int card, int summonKind, const std::function<void()>& takeOut) {
+void SummonChosen(int card, int summonKind, std::optional<InPile> from) {
     const int position = ChooseDefenseMode(1, 0);
-    if (takeOut) {
-        PlaceOutOf(kPlayer, card, {.position = position, .summonKind = summonKind}, takeOut);
+    if (from) {
+        PlaceFrom(kPlayer, card, *from, {.position = position, .summonKind = summonKind});
     } else {
         PlaceMonster(kPlayer, card, {.position = position, .summonKind = summonKind});
     }

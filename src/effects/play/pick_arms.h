@@ -2,8 +2,10 @@
 // What the confirm arms of the pick-list windows share: a test that refuses with a box (or, for
 // a probe, quietly), the point where a probe stops, and the moves the arms are made of.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "board/moves.h"
 #include "effects/play/play_tables.h"
 
 namespace vantor::play_effects {
@@ -38,8 +40,8 @@ void DiscardAnyCard(PickCall& call);      // DiscardForm: any card is discarded
 void UseCemeteryDefault(PickCall& call);  // ShowDiscardForm: the viewer's button
 void CloseOnly(PickCall& call);           // the deck and Removed pile windows: close
 // The Special Summon a window gives unless its arm says otherwise: the position asked, then
-// face-up, owned by the player, not the turn's Normal Summon. A card that lies in a pile is
-// taken out by takeOut before it arrives.
-void SummonChosen(int card, int summonKind = 3, const std::function<void()>& takeOut = {});
+// face-up, owned by the player, not the turn's Normal Summon. A card that lies in a pile leaves
+// it where it lies now before it arrives, and stays there when no zone is free.
+void SummonChosen(int card, int summonKind = 3, std::optional<InPile> from = std::nullopt);
 
 }  // namespace vantor::play_effects

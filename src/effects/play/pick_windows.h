@@ -112,7 +112,7 @@ bool CemeteryFormHasChoice();
 // PickerSide's pile, in place of a viewer left open.
 void ShowCemeteryPicker();
 // The 1146 removals of the open Cemetery window, for its pick arm.
-void TakeCemeteryEffectCard(int position);
+void TakeCemeteryEffectCard(int card, int position);
 // Whether the marks of the pending code can still be completed (a mark left to make can be).
 bool CemeteryMarkPossible();
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -367,11 +368,10 @@ void RandomHandCardIntoPlay(PlayCall& c) {
         const int card = d.PlayerHand[r];
         if (Card(card).Class == kClassMonster) {
             Announce(0, "It chooses a " + Card(card).Name + "!  It is put into play!");
-            RemoveFromHand(kPlayer, r, 0);
-            PlaceMonster(kPlayer, card);
+            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, r});
         } else {
             Announce(0, "It chooses a " + Card(card).Name + "!  It is put into your Cemetery!");
-            RemoveFromHand(kPlayer, r, kToCemetery);
+            MoveCard(card, {kPlayer, PileKind::Hand, r}, {kPlayer, Landing::Cemetery});
         }
     }
     Disarm();
@@ -395,8 +395,8 @@ void FirstDeckMonster(PlayCall& c) {
         return;
     }
     const int card = deck[found];
-    RemoveFromDeck(kPlayer, found, 0);
-    PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(kPlayer, 0)});
+    const int position = ChooseDefenseMode(kPlayer, 0);
+    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, found}, {.position = position});
 }
 
 // --- Piles and the opponent's hand -------------------------------------------------------------
@@ -437,7 +437,7 @@ void RandomThenChosenDiscard(PlayCall& c) {
     const int r = RandomPick(d.OppHandCount);
     const int card = d.OppHand[r];
     Announce(card, "A " + Card(card).Name + " is chosen.  It is discarded.");
-    RemoveFromHand(kOpponent, r, kToCemetery);
+    MoveCard(card, {kOpponent, PileKind::Hand, r}, {kOpponent, Landing::Cemetery});
     if (d.OppHandCount < 1) {
         Announce(0, "Your opponent has no more cards in hand.  The second effect is cancelled.",
                  "Can't");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -55,10 +56,13 @@ void Wheel(PlayCall& c) {
             break;
         case 4:
             Announce(0, "(4) You discard 1 card at random!", "Discard");
-            if (d.PlayerHandCount < 1)
+            if (d.PlayerHandCount < 1) {
                 Announce(0, "You have no cards in your hand.  The effect is cancelled.", "Can't");
-            else
-                RemoveFromHand(kPlayer, RandomPick(d.PlayerHandCount), kToCemetery);
+            } else {
+                const int r = RandomPick(d.PlayerHandCount);
+                MoveCard(d.PlayerHand[r], {kPlayer, PileKind::Hand, r},
+                         {kPlayer, Landing::Cemetery});
+            }
             break;
         case 5:
             Announce(0, "(5) You do 1000 damage to your opponent!", "Damage");
@@ -281,8 +285,7 @@ void HalfForDeckMonster(PlayCall& c) {
     }
     const int card = deck[found];
     const int position = ChooseDefenseMode(kPlayer, 0);
-    RemoveFromDeck(kPlayer, found, 0);
-    PlaceMonster(kPlayer, card, {.position = position});
+    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, found}, {.position = position});
 }
 
 void RandomCemeteryMonster(PlayCall& c) {
@@ -303,11 +306,11 @@ void RandomCemeteryMonster(PlayCall& c) {
         r = RandomPick(d.PlayerCemeteryCount);
     } while (Card(d.PlayerCemetery[r]).Class != kClassMonster);
     const int card = d.PlayerCemetery[r];
+    // The draws this sets off may fill the last zone: the card then stays in the Cemetery.
     CemeteryLeaveTriggers(kPlayer, 215_fx);
-    RemoveFromCemetery(kPlayer, CemeteryPile(kPlayer)[r] == card ? r : FindInCemetery(1, card));
     ShowCard(card);
     const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceMonster(kPlayer, card, {.position = position});
+    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, r}, {.position = position});
     ShowCard(0);
 }
 
@@ -390,8 +393,15 @@ void FiveShownOneTaken(PlayCall& c) {
         if (p != taken) others.push_back(d.PlayerDeck[p]);
     std::vector<int> sorted = positions;
     std::sort(sorted.rbegin(), sorted.rend());
-    for (int p : sorted) RemoveFromDeck(kPlayer, p, 0);
-    AddCardToHand(kPlayer, card, 0);
+    // The others leave the deck first, highest first; the taken card then lies lower by as
+    // many as left from below it.
+    int seen = taken;
+    for (int p : sorted) {
+        if (p == taken) continue;
+        TakeOutNow(d.PlayerDeck[p], {kPlayer, PileKind::Deck, p});
+        if (p < taken) --seen;
+    }
+    MoveCard(card, {kPlayer, PileKind::Deck, seen}, {kPlayer, Landing::Hand});
     for (int other : others) SendToCemetery(kPlayer, other);
 }
 
@@ -483,7 +493,7 @@ void HalfForRandomDiscards(PlayCall& c) {
         const int r = RandomPick(d.OppHandCount);
         const int card = d.OppHand[r];
         Announce(card, "Your opponent's " + Card(card).Name + " is discarded!");
-        RemoveFromHand(kOpponent, r, kToCemetery);
+        MoveCard(card, {kOpponent, PileKind::Hand, r}, {kOpponent, Landing::Cemetery});
     }
 }
 
@@ -519,7 +529,8 @@ void SacrificeForWipe(PlayCall& c) {
                 continue;
             }
             Announce(card, "Your opponent discards this card.", "Discard");
-            RemoveFromHand(kOpponent, i, kToCemetery);
+            if (!MoveCard(card, {kOpponent, PileKind::Hand, i}, {kOpponent, Landing::Cemetery}))
+                ++i;
         }
     }
     d.DrawVirusB[1] = c.param3;

@@ -56,8 +56,8 @@ void BothRevive(PlayCall& c) {
     if (CountMonsters(kOpponent) > 4 || newest == 0) return;
     const int card = theirs[newest];
     Announce(card, "Your opponent chooses this card.");
-    RemoveFromCemetery(kOpponent, newest);
-    PlaceMonster(kOpponent, card, {.position = kDefencePosition, .faceDown = true});
+    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, newest},
+              {.position = kDefencePosition, .faceDown = true});
 }
 
 // The card stays on the field bound to the monster it raises.
@@ -116,9 +116,9 @@ void ReviveByTrap(PlayCall& c) {
 
 // Takes the card at the deck position into the hand.
 void DeckToHand(int position) {
-    const int card = DeckPile(kPlayer)[position];
-    RemoveFromDeck(kPlayer, position, 0);
-    AddCardToHand(kPlayer, card, 0);
+    const PileRef deck = DeckPile(kPlayer);
+    if (position < 1 || position > deck.Count()) return;
+    MoveCard(deck[position], {kPlayer, PileKind::Deck, position}, {kPlayer, Landing::Hand});
 }
 
 // The card found moves, whether it is card Param1 or only counts as it.
@@ -146,10 +146,7 @@ void CemeterySubTypeToHand(PlayCall& c) {
     }
     const int card = pile[position];
     if (!Answered(c) || IsCemeteryRemovalBlocked(kPlayer, 393_fx)) return;
-    const int now = pile[position] == card ? position : FindInCemetery(kPlayer, card);
-    if (now == 0) return;
-    RemoveFromCemetery(kPlayer, now);
-    AddCardToHand(kPlayer, card, 0);
+    MoveCard(card, {kPlayer, PileKind::Cemetery, position}, {kPlayer, Landing::Hand});
 }
 
 void KeywordCardToHand(PlayCall& c) {
@@ -191,17 +188,6 @@ void SubKindCardToHand(PlayCall& c) {
 
 int ZoneCard(int side, int slot) {
     return MonsterAt(side, slot).CardNumber;
-}
-
-// The position of `card` in the pile, at `position` if it is still there, else its copy nearest
-// above it (a pile shrinks towards the top), else any copy; 0 when it is gone.
-int Relocate(const PileRef& pile, int position, int card) {
-    if (position >= 1 && position <= pile.Count() && pile[position] == card) return position;
-    for (int i = std::min(position, pile.Count()); i >= 1; --i)
-        if (pile[i] == card) return i;
-    for (int i = 1; i <= pile.Count(); ++i)
-        if (pile[i] == card) return i;
-    return 0;
 }
 
 // Each side gives up a monster: the player chooses, the opponent its weakest.
@@ -302,8 +288,9 @@ void SacrificesForMill(PlayCall& c) {
         do {
             r = RandomPick(d.OppDeckCount);
         } while (Card(d.OppDeck[r]).Class != c.param1);
-        Announce(d.OppDeck[r], "Your opponent puts this card into the Cemetery.");
-        RemoveFromDeck(kOpponent, r, kToCemetery);
+        const int card = d.OppDeck[r];
+        Announce(card, "Your opponent puts this card into the Cemetery.");
+        MoveCard(card, {kOpponent, PileKind::Deck, r}, {kOpponent, Landing::Cemetery});
     }
     ShuffleDeck(kOpponent);
 }
@@ -328,10 +315,12 @@ void SwapHandCards(PlayCall& c) {
     const int r = RandomPick(d.PlayerHandCount);
     const int taken = d.OppHand[theirs], given = d.PlayerHand[r];
     Announce(given, "Your opponent chooses this card.");
-    RemoveFromHand(kOpponent, theirs, 0);
-    RemoveFromHand(kPlayer, r, 0);
-    AddCardToHand(kPlayer, taken, 0);
-    AddCardToHand(kOpponent, given, 0);
+    // Both leave their hands before either lands: what answers a card joining a hand must not
+    // find the other still in the hand it left.
+    const bool tookTheirs = TakeOutNow(taken, {kOpponent, PileKind::Hand, theirs});
+    const bool gaveMine = TakeOutNow(given, {kPlayer, PileKind::Hand, r});
+    if (tookTheirs) AddCardToHand(kPlayer, taken, 0);
+    if (gaveMine) AddCardToHand(kOpponent, given, 0);
 }
 
 // Both sides trade deck and Cemetery; a deck takes at most its 40 cards.
@@ -350,13 +339,15 @@ void DeckCemeteryExchange(PlayCall& c) {
 void IntoTheDeck(PlayCall& c) {
     c.used = false;
     if (c.handIndex > 0) {
-        const int position = Relocate(HandPile(kPlayer), c.handIndex, c.card);
-        if (position > 0) RemoveFromHand(kPlayer, position, 0);
+        // Under a full deck there is no room: the card goes to the Cemetery instead.
+        const InPile from{kPlayer, PileKind::Hand, c.handIndex};
+        if (!MoveCard(c.card, from, {kPlayer, Landing::DeckBottom}))
+            MoveCard(c.card, from, {kPlayer, Landing::Cemetery});
     } else if (c.mtSlot > 0) {
         ClearMagicTrapSlot(kPlayer, c.mtSlot);
         RefreshBoard(0, 1);
+        PutOnDeckBottom(kPlayer, c.card);
     }
-    PutOnDeckBottom(kPlayer, c.card);
     ShuffleDeck(kPlayer);
     Disarm();
 }
@@ -526,7 +517,7 @@ void GuessedRevival(PlayCall& c) {
     const int card = pile[first];
     if (guess == 1 || pile[first] == pile[last]) {
         Announce(card, "Your opponent says '[" + Card(card).Name + "]'.");
-        RemoveCemeteryCardFromGame(kPlayer, first);
+        MoveCard(card, {kPlayer, PileKind::Cemetery, first}, {kPlayer, Landing::Removed});
         return;
     }
     Announce(pile[last], "Your opponent says '[" + Card(pile[last]).Name + "]'.");

@@ -214,7 +214,7 @@ void TopCardBurn(PlayCall& c) {
                        : cls == kClassMagic ? c.param2
                        : cls == kClassTrap  ? c.param3
                                             : 0;
-    RemoveFromDeck(kPlayer, 1, kToCemetery);
+    MoveCard(card, {kPlayer, PileKind::Deck, 1}, {kPlayer, Landing::Cemetery});
     DealDamage(kOpponent, amount);
 }
 
@@ -598,9 +598,9 @@ void HandMonstersOut(PlayCall& c) {
     }
     if (!AnsweredForcedDiscard(c, 539_fx)) return;
     for (int i = 1; i <= d.PlayerHandCount;) {
-        if (Card(d.PlayerHand[i]).Class == kClassMonster)
-            RemoveFromHand(kPlayer, i, kToCemetery);
-        else
+        const int card = d.PlayerHand[i];
+        if (Card(card).Class != kClassMonster ||
+            !MoveCard(card, {kPlayer, PileKind::Hand, i}, {kPlayer, Landing::Cemetery}))
             ++i;
     }
     for (int i = 1; i <= d.OppHandCount;) {
@@ -610,7 +610,7 @@ void HandMonstersOut(PlayCall& c) {
             continue;
         }
         Announce(card, "Your opponent discards this card.");
-        RemoveFromHand(kOpponent, i, kToCemetery);
+        if (!MoveCard(card, {kOpponent, PileKind::Hand, i}, {kOpponent, Landing::Cemetery})) ++i;
     }
 }
 
@@ -633,7 +633,8 @@ void DiscardsThenTarget(PlayCall& c) {
         const int chosen = QuestionWalk(hand.Count(), [&](int p) -> std::optional<WalkQuestion> {
             return WalkQuestion{hand[p], "Discard this card?"};
         });
-        if (chosen > 0) RemoveFromHand(kPlayer, chosen, kToCemetery);
+        if (chosen > 0)
+            MoveCard(hand[chosen], {kPlayer, PileKind::Hand, chosen}, {kPlayer, Landing::Cemetery});
     }
     d.PendingEffect.ArmedCode = 542_fx;
     Announce(0, "Choose a card on the Field.");

@@ -91,9 +91,10 @@ void PairDiscard(PlayCall& c) {
     const int n = std::min(c.param2, D().OppHandCount);
     for (int i = 0; i < n && D().OppHandCount > 0; ++i) {
         const int r = RandomPick(D().OppHandCount);
-        Announce(D().OppHand[r], "Your opponent discards this card.", "Effect");
+        const int card = D().OppHand[r];
+        Announce(card, "Your opponent discards this card.", "Effect");
         ShowCard(0);
-        SendHandCardToCemetery(kOpponent, r);
+        MoveCard(card, {kOpponent, PileKind::Hand, r}, {kOpponent, Landing::Cemetery});
     }
 }
 
@@ -163,7 +164,7 @@ void ClearOutAndDraw(PlayCall& c) {
             keptPlayed = true;
             continue;
         }
-        RemoveHandCardFromGame(kPlayer, i);
+        MoveCard(D().PlayerHand[i], {kPlayer, PileKind::Hand, i}, {kPlayer, Landing::Removed});
     }
     DrawCards(kPlayer, c.param1);
     if (!c.used) Disarm();
@@ -471,7 +472,8 @@ void SacrificeToPurge(PlayCall& c) {
             }
             Announce(card, "Your opponent discards this card.", "Discard");
             ShowCard(0);
-            SendHandCardToCemetery(kOpponent, i);
+            if (!MoveCard(card, {kOpponent, PileKind::Hand, i}, {kOpponent, Landing::Cemetery}))
+                ++i;
         }
     }
     d.DrawVirusD[1] = c.param3;

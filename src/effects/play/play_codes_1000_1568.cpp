@@ -5,6 +5,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -84,17 +85,12 @@ void DiscardPick(int code) {
 enum class Pile { Hand, Deck, Cemetery };
 void SummonFrom(Pile pile, int position, int kind) {
     if (FindFreeMonsterSlot(kPlayer) == 0) return;
-    const PileRef from = pile == Pile::Hand   ? HandPile(kPlayer)
-                         : pile == Pile::Deck ? DeckPile(kPlayer)
-                                              : CemeteryPile(kPlayer);
-    const int card = from[position];
-    if (pile == Pile::Hand)
-        RemoveFromHand(kPlayer, position, 0);
-    else if (pile == Pile::Deck)
-        RemoveFromDeck(kPlayer, position, 0);
-    else
-        RemoveFromCemetery(kPlayer, position);
-    PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(kPlayer, card), .summonKind = kind});
+    const PileKind from = pile == Pile::Hand   ? PileKind::Hand
+                          : pile == Pile::Deck ? PileKind::Deck
+                                               : PileKind::Cemetery;
+    const int card = PileOf(kPlayer, from)[position];
+    const int stance = ChooseDefenseMode(kPlayer, card);
+    PlaceFrom(kPlayer, card, {kPlayer, from, position}, {.position = stance, .summonKind = kind});
     if (pile == Pile::Deck) ShuffleDeck(kPlayer);
 }
 
@@ -276,7 +272,7 @@ void PieceDiscardDraw(PlayCall& c) {
 void PieceDiscardMill(PlayCall& c) {
     if (!DiscardNamedPiece(c, 0, 1050_fx)) return;
     for (int i = 0; i < c.param2 && D().OppDeckCount > 0 && !DuelIsOver(); ++i)
-        RemoveFromDeck(kOpponent, 1, kToCemetery);
+        MoveCard(D().OppDeck[1], {kOpponent, PileKind::Deck, 1}, {kOpponent, Landing::Cemetery});
     Disarm();
 }
 
@@ -548,9 +544,9 @@ void RemoveSubType(PlayCall& c) {
     const PileRef cemetery = CemeteryPile(kOpponent);
     for (int i = 1; i <= cemetery.Count();) {
         const CardRecord& r = Card(cemetery[i]);
-        if (r.Class == kClassMonster && r.SubType == c.param2)
-            RemoveCemeteryCardFromGame(kOpponent, i);
-        else
+        if (r.Class != kClassMonster || r.SubType != c.param2 ||
+            !MoveCard(cemetery[i], {kOpponent, PileKind::Cemetery, i},
+                      {kOpponent, Landing::Removed}))
             ++i;
     }
 }
@@ -655,8 +651,12 @@ void RemoveFourThenFetch(PlayCall& c) {
             return;
         }
     }
-    for (int card : {c.param1, c.param2, c.param3, c.param4})
-        RemoveCemeteryCardFromGame(kPlayer, FindInCemetery(kPlayer, card));
+    for (int card : {c.param1, c.param2, c.param3, c.param4}) {
+        const int position = FindInCemetery(kPlayer, card);
+        if (position > 0)
+            MoveCard(CemeteryPile(kPlayer)[position], {kPlayer, PileKind::Cemetery, position},
+                     {kPlayer, Landing::Removed});
+    }
     D().Play.NameKeyword = c.text1;
     resolveMTEffect(kPlayer, c.card, 0, 0, 0, 0);
 }
@@ -709,8 +709,8 @@ void KeywordLevelSummon(PlayCall& c) {
         if (position >= 1 && position <= d.PlayerDeckCount) {
             const int card = d.PlayerDeck[position];
             if (FindFreeMonsterSlot(kPlayer) > 0) {
-                RemoveFromDeck(kPlayer, position, 0);
-                PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(kPlayer, card)});
+                const int stance = ChooseDefenseMode(kPlayer, card);
+                PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, position}, {.position = stance});
             }
         }
         Disarm();

@@ -14,10 +14,10 @@ void resolveMTEffect(int side, int card, int monsterCard, int a, int b, int c);
 void DoPlayEffect(int side, int card, int handPosition, int mtSlot);
 
 // --- The played card's exits (played_card_exits.cpp) ----------------------------------------
-// The player's played card leaves for good: from the hand, the card at `position` goes to the
-// Cemetery (0: it has left the hand already); else the card in Magic/Trap zone `mtSlot` is
-// destroyed. Every exit below ends here, apart from the clicked play's.
-void PlayedCardLeaves(bool fromHand, int position, int mtSlot);
+// The player's played card leaves for good: from the hand, the card, last seen at `position`,
+// goes to the Cemetery (0: it has left the hand already); else the card in Magic/Trap zone
+// `mtSlot` is destroyed. Every exit below ends here, apart from the clicked play's.
+void PlayedCardLeaves(bool fromHand, int card, int position, int mtSlot);
 // After a clicked target completed the armed effect: the card played at CurrentIndex, or from
 // CurrentMTSlot, leaves.
 void DisposeOfClickedPlay(bool showFirstCard);

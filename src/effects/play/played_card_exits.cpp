@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
@@ -18,9 +19,10 @@
 
 namespace vantor {
 
-void PlayedCardLeaves(bool fromHand, int position, int mtSlot) {
+void PlayedCardLeaves(bool fromHand, int card, int position, int mtSlot) {
     if (fromHand) {
-        if (position > 0) RemoveFromHand(kPlayer, position, kToCemetery);
+        if (position > 0)
+            MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::Cemetery});
     } else if (mtSlot > 0) {
         DestroyMagicTrap(kPlayer, mtSlot);
     }
@@ -33,8 +35,9 @@ void DisposeOfClickedPlay(bool showFirstCard) {
     const int card = field_actions::PlayedCard();
     if (card <= 0) return;
     if (d.PlaySource == 1) {
-        SendHandCardToCemetery(kPlayer, d.CurrentIndex);
-        if (showFirstCard) d.CurrentIndex = 1;
+        const int shown = d.CurrentIndex;
+        MoveCard(card, {kPlayer, PileKind::Hand, shown}, {kPlayer, Landing::Cemetery});
+        d.CurrentIndex = showFirstCard ? 1 : shown;
     } else {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
     }
@@ -47,12 +50,12 @@ void DisposeOfSummoningPlay(int card, int position) {
         int pos = position;
         if (pos < 1 || pos > d.PlayerHandCount || d.PlayerHand[pos] != card)
             pos = FirstExactCopyInHand(kPlayer, card);
-        PlayedCardLeaves(true, pos, 0);
+        PlayedCardLeaves(true, card, pos, 0);
         d.CurrentIndex = 1;
         ShowHandCard(d.PlayerHand[1]);
     } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5 &&
                MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber != 0) {
-        PlayedCardLeaves(false, 0, d.CurrentMTSlot);
+        PlayedCardLeaves(false, 0, 0, d.CurrentMTSlot);
     }
 }
 
@@ -87,11 +90,11 @@ void Tail(const PlayCall& call) {
     if (call.handIndex > 0) {
         const int played = call.valuesCard;
         if (BoostsOnPlay(played)) BoostOnMagicPlayed(3);
-        PlayedCardLeaves(true, CurrentHandPosition(played, call.handIndex), 0);
+        PlayedCardLeaves(true, played, CurrentHandPosition(played, call.handIndex), 0);
         d.CurrentIndex = 1;
     } else if (call.mtSlot > 0) {
         if (BoostsOnPlay(d.PlayerMagicTraps[call.mtSlot].CardNumber)) BoostOnMagicPlayed(3);
-        PlayedCardLeaves(false, 0, call.mtSlot);
+        PlayedCardLeaves(false, 0, 0, call.mtSlot);
     }
     d.PendingEffect.ArmedCode = 0;
 }
@@ -105,9 +108,9 @@ void LeaveEarly(PlayCall& call) {
         for (int i = 1; i <= d.PlayerHandCount; ++i)
             if (d.PlayerHand[i] == call.card && (position == 0 || i <= call.handIndex))
                 position = i;
-        PlayedCardLeaves(true, position, 0);
+        PlayedCardLeaves(true, call.card, position, 0);
     } else if (call.mtSlot > 0) {
-        PlayedCardLeaves(false, 0, call.mtSlot);
+        PlayedCardLeaves(false, 0, 0, call.mtSlot);
     }
 }
 

@@ -1,4 +1,5 @@
 // The picks of the windows that complete a handful of codes each.
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -34,15 +35,16 @@ void CloseOppHand() {
 }
 void Discard90(PickCall& c) {
     if (ProbeEnds(c)) return;
-    SendHandCardToCemetery(kOpponent, c.position);
+    MoveCard(c.card, {kOpponent, PileKind::Hand, c.position}, {kOpponent, Landing::Cemetery});
     CloseOppHand();
     Duel().PendingEffect.ArmedCode = 0;
 }
 // Into the opponent's deck; a full deck sends the card to its Cemetery instead.
 void Shuffle174(PickCall& c) {
     if (ProbeEnds(c)) return;
-    RemoveFromHand(2, c.position, 0);
-    PutOnDeckBottom(2, c.card);
+    const InPile from{kOpponent, PileKind::Hand, c.position};
+    if (!MoveCard(c.card, from, {kOpponent, Landing::DeckBottom}))
+        MoveCard(c.card, from, {kOpponent, Landing::Cemetery});
     ShuffleDeck(2);
     CloseOppHand();
     Duel().PendingEffect.ArmedCode = 0;
@@ -90,14 +92,13 @@ void Summon870(PickCall& c) {
     if (!Holds(c, CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCantChoose) ||
         ProbeEnds(c))
         return;
-    SummonChosen(c.card, 3, [&c] { RemoveFromRemovedPile(1, c.position); });
+    SummonChosen(c.card, 3, InPile{kPlayer, PileKind::Removed, c.position});
     FormOf<frmRemoved>().Unload();
 }
 void Hand1297(PickCall& c) {
     if (!Holds(c, Card(c.card).SubType == PickResult2(), kCantChoose) || ProbeEnds(c)) return;
     FormOf<frmRemoved>().Hide();
-    RemoveFromRemovedPile(1, c.position);
-    AddCardToHand(1, c.card, 0);
+    MoveCard(c.card, {kPlayer, PileKind::Removed, c.position}, {kPlayer, Landing::Hand});
     FormOf<frmRemoved>().Unload();
 }
 

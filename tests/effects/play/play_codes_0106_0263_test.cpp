@@ -303,6 +303,48 @@ TEST_F(PlayArms106To263, TokensAndTheDeckMonster) {
     });
 }
 
+// The monster is chosen before its Cemetery leave sets off what draws: a drawn monster that
+// summons itself may take the last zone, and the chosen one then stays where it lies.
+TEST_F(PlayArms106To263, TheRandomCemeteryRevival) {
+    const char* const kPay =
+        "You must pay 100 Life Points in order to play this card.  Would you like to? | "
+        "Confirmation";
+    const char* const kStance =
+        "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+        "Confirmation";
+    Run({
+        {"203 revives a monster of the Cemetery",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 203_fx, {.p1 = 100})});
+             t.SetCemetery(1, {t.Magic(321, 0), t.Monster(311, "Elk")});
+         },
+         {kPay, kStance},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 311);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{321, 300}));
+         },
+         1,
+         {kYes, kYes}},
+        {"203 after the draw of its Cemetery leave filled the last zone",
+         [](PlayArmTest& t) {
+             t.Hand({t.Magic(300, 203_fx, {.p1 = 100})});
+             for (int s = 1; s <= 4; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             t.SetCemetery(1, {t.Monster(311, "Elk")});
+             t.PutMagicTrap(1, 2, t.Magic(330, 215_fx, {.p1 = 1}));
+             t.SetDeck(1, {t.Define(312, {.effect = 873_fx, .atk = 1000, .name = "Eager"})});
+         },
+         {kPay, "Your card is activated! | Effect", "Special Summon this card? | Confirmation",
+          kStance, kStance},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMonsters[5].CardNumber, 312);
+             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 300}));
+             EXPECT_EQ(t.d.PlayerHandCount, 0);
+         },
+         1,
+         {kYes, kYes, kYes, kYes}},
+    });
+}
+
 TEST_F(PlayArms106To263, PilesAndHands) {
     Run({
         {"176 takes one of five into the hand and four to the Cemetery",

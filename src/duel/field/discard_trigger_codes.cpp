@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -37,8 +38,8 @@ bool CausedByOtherSide(const DiscardCall& c) {
 // A full field has no zone to take the card; it stays in the Cemetery.
 void ReturnFromCemetery(const DiscardCall& c) {
     if (CountMonsters(c.side) >= 5) return;
-    RemoveFromCemetery(c.side, CemeteryPile(c.side).Count());
-    PlaceMonster(c.side, c.card, {.position = ChooseDefenseMode(c.side, c.card)});
+    PlaceFrom(c.side, c.card, {c.side, PileKind::Cemetery, CemeteryPile(c.side).Count()},
+              {.position = ChooseDefenseMode(c.side, c.card)});
 }
 
 void Return(DiscardCall& c) {
@@ -62,8 +63,10 @@ void ReturnAndBuryOpponentCards(DiscardCall& c) {
         if (hand.Count() <= 1) continue;
         const int position = game().rng.RandomInt(hand.Count());
         Announce(-1, "Your opponent puts a card at the bottom of his or her deck.)", "Effect");
-        const bool room = DeckPile(kOpponent).Append(hand[position]);
-        RemoveFromHand(kOpponent, position, room ? 0 : kToCemetery);
+        const int card = hand[position];
+        const InPile from{kOpponent, PileKind::Hand, position};
+        if (!MoveCard(card, from, {kOpponent, Landing::DeckBottom}))
+            MoveCard(card, from, {kOpponent, Landing::Cemetery});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -84,8 +85,8 @@ void OpponentCard(int zone) {
         if (at == 0) break;
         const int monster = deck[at];
         Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-        PlaceOutOf(kOpponent, monster, {.position = ChooseDefenseMode(kOpponent, monster)},
-                   [at] { RemoveFromDeck(kOpponent, at, 0); });
+        PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Deck, at},
+                  {.position = ChooseDefenseMode(kOpponent, monster)});
     }
     ShuffleDeck(kOpponent);
     DestroyMagicTrap(kOpponent, zone);

@@ -3,6 +3,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -65,13 +66,12 @@ void ReviveNamedThenLeave(OwnMonsterClickCall& call) {
             continue;
         // Out of the Cemetery first, so that what the summon sets off never sees it twice. Each
         // revival counts as the turn's Normal Summon.
-        RemoveFromCemetery(kPlayer, CemeteryPosition(wanted));
-        PlaceMonster(kPlayer, wanted,
-                     {.position = kAttackPosition,
-                      .faceDown = false,
-                      .owner = kOwnedBySide,
-                      .usesNormalSummon = true,
-                      .summonKind = kSummonOther});
+        PlaceFrom(kPlayer, wanted, {kPlayer, PileKind::Cemetery, CemeteryPosition(wanted)},
+                  {.position = kAttackPosition,
+                   .faceDown = false,
+                   .owner = kOwnedBySide,
+                   .usesNormalSummon = true,
+                   .summonKind = kSummonOther});
         if (DuelIsOver()) return;
     }
     if (MonsterAt(kPlayer, slot).CardNumber == card) DestroyMonster(kPlayer, slot, 0);

@@ -3,6 +3,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -71,10 +72,10 @@ void TradeAttachedForDeckCard(MagicTrapClickCall& c) {
     // The card stays in the deck rather than leave it for a field with no room.
     if (PlayerMonsterZonesFull()) return;
     const int card = DeckPile(kPlayer)[position];
-    RemoveFromDeck(kPlayer, position, 0);
     ShowCard(card);
     const int placed = ChooseDefenseMode(kPlayer, 0);
-    PlaceMonster(kPlayer, card, {.position = placed, .summonKind = kSummonByEffect});
+    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, position},
+              {.position = placed, .summonKind = kSummonByEffect});
     if (DuelIsOver()) return;
     ShowCard(0);
 }

@@ -3,6 +3,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -96,7 +97,7 @@ void RemoveCopiesFromDeck(int side, int card, int shown, const std::string& text
             continue;
         }
         Announce(shown, text, "Effect");
-        RemoveDeckCardFromGame(side, i);
+        if (!MoveCard(card, {side, PileKind::Deck, i}, {side, Landing::Removed})) break;
     }
 }
 

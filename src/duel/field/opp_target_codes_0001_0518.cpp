@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -199,6 +200,8 @@ void Absorb(OppMonsterClickCall& c) {
                     "!");
     const int zone = FindFreeMagicTrapSlot(kPlayer);
     if (zone < 1) return;
+    // Out of its Monster zone before it lands; its equipment and attached monsters go after.
+    MonsterAt(kOpponent, c.slot).CardNumber = 0;
     MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
     z.CardNumber = card;
     z.FaceDown = 0;
@@ -299,7 +302,7 @@ void RemoveCopiesFromDeck(int side, int card, const std::string& text) {
     DuelState& d = Duel();
     for (int i = OfSide(side, d.PlayerDeckCount, d.OppDeckCount); i >= 1; --i) {
         if (DeckPile(side)[i] != card) continue;
-        RemoveDeckCardFromGame(side, i);
+        MoveCard(card, {side, PileKind::Deck, i}, {side, Landing::Removed});
         Announce(0, text);
     }
 }
@@ -398,10 +401,10 @@ void DefuseToMaterials(OppMonsterClickCall& c) {
         const int at = FindInCemetery(kPlayer, card);
         // With no free zone the material stays where it lies rather than vanish.
         if (at <= 0 || FindFreeMonsterSlot(kPlayer) == 0) continue;
-        RemoveFromCemetery(kPlayer, at);
         ShowCard(card);
         const int position = ChooseDefenseMode(kPlayer, card);
-        PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonByEffect});
+        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, at},
+                  {.position = position, .summonKind = kSummonByEffect});
         if (DuelIsOver()) return;
     }
     ShowCard(0);

@@ -6,6 +6,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -117,25 +118,40 @@ void PlaceByEffect(int card, int summonKind = kSummonByEffect) {
     PlaceMonster(kPlayer, card, {.position = position, .summonKind = summonKind});
 }
 
+// The same for a card that lies in a pile: it leaves the pile as it lands. A card no longer
+// there is not asked about.
+void PlaceByEffectFrom(int card, InPile from, int summonKind = kSummonByEffect) {
+    if (WhereNow(from, card) == 0) return;
+    const int position = ChooseDefenseMode(kPlayer, card);
+    PlaceFrom(kPlayer, card, from, {.position = position, .summonKind = summonKind});
+}
+
+PileKind KindOf(Pile pile) {
+    switch (pile) {
+        case Pile::Hand:
+            return PileKind::Hand;
+        case Pile::Deck:
+            return PileKind::Deck;
+        case Pile::Cemetery:
+            break;
+    }
+    return PileKind::Cemetery;
+}
+
 // The accepted copy leaves its pile (a hand copy only once the played card has left the hand,
 // so that the played card's position still holds) and is placed.
 void SummonCopy(int card, Copy copy, bool shuffleDeck = false) {
     if (copy.position <= 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
-    switch (copy.pile) {
-        case Pile::Hand: {
-            const int at = FirstExactCopyInHand(kPlayer, card);
-            if (at <= 0) return;
-            RemoveFromHand(kPlayer, at, 0);
-            break;
-        }
-        case Pile::Deck:
-            RemoveFromDeck(kPlayer, copy.position, 0);
-            if (shuffleDeck) ShuffleDeck(kPlayer);
-            break;
-        case Pile::Cemetery:
-            RemoveFromCemetery(kPlayer, copy.position);
-            break;
+    // A hand copy is looked for from the first: the played card may have left the hand since.
+    const int seen = copy.pile == Pile::Hand ? FirstExactCopyInHand(kPlayer, card) : copy.position;
+    const InPile from{kPlayer, KindOf(copy.pile), seen};
+    if (copy.pile != Pile::Deck || !shuffleDeck) {
+        PlaceByEffectFrom(card, from);
+        return;
     }
+    // The deck is shuffled between the take-out and the landing.
+    if (!TakeOutNow(card, from)) return;
+    ShuffleDeck(kPlayer);
     PlaceByEffect(card);
 }
 
@@ -269,14 +285,11 @@ void SummonFromHandOrDeckInPlace(OwnMonsterClickCall& c) {
     const int shown = chosen == 1 ? HandPile(kPlayer)[inHand] : DeckPile(kPlayer)[inDeck];
     CompletePendingEffect(false);
     if (DuelIsOver() || chosen == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
-    if (chosen == 1) {
-        const int at = FirstExactCopyInHand(kPlayer, shown);
-        if (at <= 0) return;
-        RemoveFromHand(kPlayer, at, 0);
-    } else {
-        RemoveFromDeck(kPlayer, inDeck, 0);
-    }
-    PlaceByEffect(shown, kSummonOther);
+    PlaceByEffectFrom(shown,
+                      chosen == 1
+                          ? InPile{kPlayer, PileKind::Hand, FirstExactCopyInHand(kPlayer, shown)}
+                          : InPile{kPlayer, PileKind::Deck, inDeck},
+                      kSummonOther);
 }
 
 // The Permanent Magic card and the named monster go; a monster comes through a pick window.
@@ -299,35 +312,33 @@ void SummonThroughPickWindows(OwnMonsterClickCall& c) {
         // The passes repeat while every offer is declined; a window closed without a choice
         // ends them with nothing summoned.
         int card = 0;
+        InPile from{kPlayer, PileKind::Hand, 0};
         bool opened = false;
         while (card == 0 && !opened && !DuelIsOver()) {
-            auto offer = [&](bool holds, const char* text, auto show, const PileRef& pile,
-                             auto take) {
+            auto offer = [&](bool holds, const char* text, auto show, PileKind kind) {
                 if (card != 0 || opened || !holds || !AskYesNo(0, text)) return;
                 opened = true;
                 fx.PickResult2 = 0;
                 d.PendingEffect.ArmedCode = 209_fx;
                 show();
+                const PileRef pile = vantor::PileOf(kPlayer, kind);
                 const int at = fx.PickResult2;
                 if (at < 1 || at > pile.Count() || !Summonable(pile[at])) return;
                 card = pile[at];
-                take(at);
+                from = {kPlayer, kind, at};
             };
             offer(
                 hand, "Would you like to Special Summon a Monster from your hand?",
-                [] { FormOf<frmHand>().ShowModal(); }, HandPile(kPlayer),
-                [](int at) { RemoveFromHand(kPlayer, at, 0); });
+                [] { FormOf<frmHand>().ShowModal(); }, PileKind::Hand);
             offer(
                 deck, "Would you like to Special Summon a Monster from your deck?",
-                [] { ShowDeckFormModal(); }, DeckPile(kPlayer),
-                [](int at) { RemoveFromDeck(kPlayer, at, 0); });
+                [] { ShowDeckFormModal(); }, PileKind::Deck);
             offer(
                 fusion, "Would you like to Special Summon a Monster from your Fusion Deck?",
-                [] { FormOf<frmFusionDeck>().ShowModal(); }, FusionPile(kPlayer),
-                [](int at) { TakeFromFusionDeck(kPlayer, at, 0); });
+                [] { FormOf<frmFusionDeck>().ShowModal(); }, PileKind::FusionDeck);
         }
         if (DuelIsOver()) return;
-        if (card != 0) PlaceByEffect(card);
+        if (card != 0) PlaceByEffectFrom(card, from);
         if (DuelIsOver()) return;
     }
     d.PendingEffect.ArmedCode = 0;
@@ -366,9 +377,7 @@ void SummonFusionOfSameLevel(OwnMonsterClickCall& c) {
     if (DuelIsOver()) return;
     const int at = fx.PickResult1;
     if (at >= 1 && at <= fusion.Count() && FindFreeMonsterSlot(kPlayer) != 0) {
-        const int card = fusion[at];
-        TakeFromFusionDeck(kPlayer, at, 0);
-        PlaceByEffect(card);
+        PlaceByEffectFrom(fusion[at], {kPlayer, PileKind::FusionDeck, at});
         if (DuelIsOver()) return;
     }
     d.PendingEffect.ArmedCode = 0;
@@ -421,9 +430,8 @@ void SummonFromDeckByLevel(OwnMonsterClickCall& c) {
     if (cancelled) return;
     const int card = deck[taken];
     if (FindFreeMonsterSlot(kPlayer) != 0) {
-        RemoveFromDeck(kPlayer, taken, 0);
-        PlaceMonster(
-            kPlayer, card,
+        PlaceFrom(
+            kPlayer, card, {kPlayer, PileKind::Deck, taken},
             {.position = kAttackPosition, .usesNormalSummon = true, .summonKind = kSummonByEffect});
         if (DuelIsOver()) return;
     }
@@ -469,9 +477,8 @@ void DefuseOwnToMaterials(OwnMonsterClickCall& c) {
         if (!CanSpecialSummon(kPlayer, card) || !CanNormalSummon(card)) continue;
         const int at = FindInCemetery(kPlayer, card);
         if (at <= 0 || FindFreeMonsterSlot(kPlayer) == 0) continue;
-        RemoveFromCemetery(kPlayer, at);
         ShowCard(card);
-        PlaceByEffect(card);
+        PlaceByEffectFrom(card, {kPlayer, PileKind::Cemetery, at});
         ShowCard(0);
         if (DuelIsOver()) return;
     }

@@ -1,6 +1,7 @@
 // The ways a played card is used up once the Magic/Trap card it aimed at is dealt with. Each arm
 // names one way for a card played from the hand and one for a card activated in its zone.
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
@@ -19,8 +20,12 @@ void FromHand(UseUp way) {
         SetMagicTrapFromHand(d.CurrentIndex, 0);
         return;
     }
-    SendHandCardToCemetery(kPlayer, d.CurrentIndex);
-    if (way == UseUp::Hand) return;
+    const int shown = d.CurrentIndex;
+    MoveCard(PlayedCard(), {kPlayer, PileKind::Hand, shown}, {kPlayer, Landing::Cemetery});
+    if (way == UseUp::Hand) {
+        d.CurrentIndex = shown;  // the hand keeps its shown position
+        return;
+    }
     d.CurrentIndex = 1;
     if (way == UseUp::HandFirst) ShowHandCard(d.PlayerHand[1]);
 }

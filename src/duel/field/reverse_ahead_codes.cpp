@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -37,8 +38,7 @@ void ReviveBySubType(ReverseCall& c) {
     }
     const int card = cemetery[chosen];
     const int position = ChooseDefenseMode(kPlayer, 0);
-    RemoveFromCemetery(kPlayer, chosen);
-    PlaceMonster(kPlayer, card, {.position = position});
+    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, chosen}, {.position = position});
 }
 
 // Every other face-up monster on the field is destroyed; the Special Summons the destructions

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -130,9 +131,8 @@ int CountOfClass(const PileRef& pile, int cardClass) {
 // The card leaves the Cemetery before it reaches the hand, so that nothing the hand sets off can
 // shift the Cemetery under the position.
 void CemeteryToHand(int side, int position) {
-    const int card = CemeteryPile(side)[position];
-    RemoveFromCemetery(side, position);
-    AddCardToHand(side, card, 0);
+    MoveCard(CemeteryPile(side)[position], {side, PileKind::Cemetery, position},
+             {side, Landing::Hand});
 }
 
 void ReturnFromCemetery(ReverseCall& c) {
@@ -293,8 +293,9 @@ void ComputerTakesBack(int slot) {
     const int owner = OwnerOf(kOpponent, m.OwnedByController == 1 ? 1 : 0);
     Announce(Shown(m), "Your opponent's " + CardName(card) + " is returned to its owner's hand!",
              "Effect");
-    AddCardToHand(owner, card, 0);
+    // Out of its zone before it lands: what the hand sets off finds the zone free.
     ClearMonsterSlot(kOpponent, slot);
+    AddCardToHand(owner, card, 0);
     DestroyEquippedCards(kOpponent, slot);
     DestroyAttachedMonsters(kOpponent, slot);
 }

@@ -3,6 +3,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -19,14 +20,6 @@
 
 namespace vantor::field_actions {
 namespace {
-
-// The top card of a deck leaves it. Taken out before it is placed anywhere, so that whatever its
-// placement sets off cannot shift the deck under it.
-int TakeDeckTop(int side) {
-    const int card = DeckPile(side)[1];
-    RemoveFromDeck(side, 1, 0);
-    return card;
-}
 
 // Damage to the other side, the Magic/Trap count times Param1.
 void DamagePerMagicTrap(ReverseCall& c) {
@@ -66,7 +59,7 @@ void DrawAndDiscardByClass(ReverseCall& c) {
                      "Reverse Effect");
             if (Card(drawn).Class == c.param2) {
                 Announce(drawn, "It is discarded!", "Reverse Effect");
-                RemoveFromHand(other, last, kToCemetery);
+                MoveCard(drawn, {other, PileKind::Hand, last}, {other, Landing::Cemetery});
             }
         }
         TriggerSetCards(c.side, 94_fx, 0, 1);
@@ -131,7 +124,7 @@ void MillOtherDeck(ReverseCall& c) {
         } else {
             Announce(card, "A " + CardName(card) + " is discarded from your deck!", "Effect");
         }
-        RemoveFromDeck(other, 1, kToCemetery);
+        MoveCard(card, {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
     }
 }
 
@@ -162,18 +155,18 @@ bool RevealFromDeckForSummon(const ReverseCall& c, int deckSide) {
     Announce(card, text, "Draw");
     if (r.Class == kClassMonster && r.Level <= c.param2) {
         if (FindFreeMonsterSlot(deckSide) == 0) return false;
-        TakeDeckTop(deckSide);
+        const InPile top{deckSide, PileKind::Deck, 1};
         if (deckSide == kPlayer) {
             if (ChooseDefenseMode(kPlayer, 0) == 0) {
-                PlaceMonster(kPlayer, card);
+                PlaceFrom(kPlayer, card, top);
             } else {
-                PlaceMonster(kPlayer, card, {.position = kDefencePosition, .faceDown = true});
+                PlaceFrom(kPlayer, card, top, {.position = kDefencePosition, .faceDown = true});
             }
         } else {
             Announce(card, "It is put onto the Field.", "Effect");
             const bool attack = r.Attack > r.Defense && r.EffectCode == 0;
-            PlaceMonster(
-                kOpponent, card,
+            PlaceFrom(
+                kOpponent, card, top,
                 {.position = attack ? kAttackPosition : kDefencePosition, .faceDown = !attack});
         }
         return true;
@@ -182,8 +175,7 @@ bool RevealFromDeckForSummon(const ReverseCall& c, int deckSide) {
         card,
         deckSide == kPlayer ? "It is put into your hand." : "It is put into your opponent's hand.",
         "Effect");
-    TakeDeckTop(deckSide);
-    AddCardToHand(deckSide, card, 0);
+    MoveCard(card, {deckSide, PileKind::Deck, 1}, {deckSide, Landing::Hand});
     return true;
 }
 
@@ -229,13 +221,12 @@ void ReturnAndRedeal(ReverseCall& c) {
                 // A full field takes no more: the monster stays on the deck.
                 if (FindFreeMonsterSlot(side) == 0) break;
                 if (side == kPlayer) Announce(card, "It is put onto the Field!", "Reaction");
-                TakeDeckTop(side);
-                PlaceMonster(side, card, {.position = kDefencePosition, .faceDown = true});
+                PlaceFrom(side, card, {side, PileKind::Deck, 1},
+                          {.position = kDefencePosition, .faceDown = true});
                 returned[side] -= 1;
             } else {
                 Announce(card, "It is discarded!", "Discard");
-                TakeDeckTop(side);
-                SendToCemetery(side, card);
+                MoveCard(card, {side, PileKind::Deck, 1}, {side, Landing::Cemetery});
             }
         }
     }
@@ -266,10 +257,11 @@ void CopyFromDeck(ReverseCall& c) {
     AnnounceNamed(c);
     const int position = FirstExactCopyInDeck(c.side, c.card);
     if (position > 0 && FindFreeMonsterSlot(c.side) > 0) {
-        RemoveFromDeck(c.side, position, 0);
-        c.card = PlaceMonster(
-            c.side, c.card,
-            {.position = kDefencePosition, .faceDown = true, .usesNormalSummon = true});
+        // Taken out first; the monster stands as the card the placement answers.
+        if (TakeOutNow(c.card, {c.side, PileKind::Deck, position}))
+            c.card = PlaceMonster(
+                c.side, c.card,
+                {.position = kDefencePosition, .faceDown = true, .usesNormalSummon = true});
     }
     ShuffleDeck(c.side);
 }
@@ -327,7 +319,8 @@ std::string DamageLine(const ReverseCall& c, const std::string& monster) {
 void BanishDeckForDamage(ReverseCall& c) {
     if (DeckCount(c.side) < c.param1) return;
     AnnounceMonster(c);
-    for (int i = 1; i <= c.param1; ++i) RemoveDeckCardFromGame(c.side, 1);
+    for (int i = 1; i <= c.param1; ++i)
+        MoveCard(DeckPile(c.side)[1], {c.side, PileKind::Deck, 1}, {c.side, Landing::Removed});
     Announce(c.card, DamageLine(c, PlayersHalf(c) ? "monster" : "Monster"), "Reverse Effect");
     Burn(c, OtherOf(c), c.param2);
 }
@@ -336,8 +329,10 @@ void BanishDeckForDamage(ReverseCall& c) {
 void BanishHandForDamage(ReverseCall& c) {
     if (HandCount(c.side) < c.param1) return;
     AnnounceLowerMonster(c);
-    for (int i = 1; i <= c.param1 && HandCount(c.side) > 0; ++i)
-        RemoveHandCardFromGame(c.side, game().rng.RandomInt(HandCount(c.side)));
+    for (int i = 1; i <= c.param1 && HandCount(c.side) > 0; ++i) {
+        const int at = game().rng.RandomInt(HandCount(c.side));
+        MoveCard(HandPile(c.side)[at], {c.side, PileKind::Hand, at}, {c.side, Landing::Removed});
+    }
     Announce(c.card, DamageLine(c, "monster"), "Reverse Effect");
     Burn(c, OtherOf(c), c.param2);
 }

@@ -153,8 +153,10 @@ void ReturnOpposingMonsters(ReverseCall& c) {
         const int card = m.CardNumber;
         Announce(Shown(m), "Your " + CardName(card) + " is returned to its owner's hand!",
                  "Effect");
-        AddCardToHand(m.OwnedByController == 1 ? kPlayer : kOpponent, card, 0);
+        const int owner = m.OwnedByController == 1 ? kPlayer : kOpponent;
+        // Out of its zone before it lands: what the hand sets off finds the zone free.
         ClearMonsterSlot(kPlayer, zone);
+        AddCardToHand(owner, card, 0);
         DestroyEquippedCards(kPlayer, zone);
         DestroyAttachedMonsters(kPlayer, zone);
         n -= 1;

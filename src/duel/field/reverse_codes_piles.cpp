@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -95,8 +96,9 @@ void HandIntoDeck(ReverseCall& c) {
     for (int i = 1; i <= c.param1 && HandCount(other) > 0; ++i) {
         const int position = game().rng.RandomInt(HandCount(other));
         const int card = HandPile(other)[position];
-        RemoveFromHand(other, position, 0);
-        PutOnDeckBottom(other, card);
+        const InPile from{other, PileKind::Hand, position};
+        if (!MoveCard(card, from, {other, Landing::DeckBottom}))
+            MoveCard(card, from, {other, Landing::Cemetery});
     }
     ShuffleDeck(other);
 }
@@ -124,8 +126,9 @@ void CemeteryIntoDeck(ReverseCall& c) {
     const int position = game().rng.RandomInt(CemeteryCount(kOpponent));
     const int card = CemeteryPile(kOpponent)[position];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    RemoveFromCemetery(kOpponent, position);
-    PutOnDeckBottom(kOpponent, card);
+    const InPile from{kOpponent, PileKind::Cemetery, position};
+    if (!MoveCard(card, from, {kOpponent, Landing::DeckBottom}))
+        MoveCard(card, from, {kOpponent, Landing::Cemetery});
     ShuffleDeck(kOpponent);
 }
 
@@ -161,24 +164,20 @@ void SummonNamedFromDeck(ReverseCall& c) {
         chosen = first;
         Announce(deck[chosen], "Your opponent chooses this card.", "Effect");
     }
-    const int card = deck[chosen];
-    RemoveFromDeck(c.side, chosen, 0);
-    PlaceMonster(c.side, card, {.position = position});
+    PlaceFrom(c.side, deck[chosen], {c.side, PileKind::Deck, chosen}, {.position = position});
 }
 
 // Everything on the field, in the hands and in the Cemeteries goes back into the decks; both
 // sides draw Param1.
-void PileMovesUnder(int side, const PileRef& pile, void (*remove)(int, int)) {
+void PileMovesUnder(int side, PileKind kind) {
+    const PileRef pile = PileOf(side, kind);
     // A fixed count: a card a full deck turns away must not be taken up again.
     for (int n = pile.Count(); n > 0 && pile.Count() > 0; --n) {
         const int card = pile[1];
-        remove(side, 1);
-        PutOnDeckBottom(side, card);
+        const InPile from{side, kind, 1};
+        if (!MoveCard(card, from, {side, Landing::DeckBottom}))
+            MoveCard(card, from, {side, Landing::Cemetery});
     }
-}
-
-void RemoveHandTop(int side, int position) {
-    RemoveFromHand(side, position, 0);
 }
 
 void ResetTheDuel(ReverseCall& c) {
@@ -191,8 +190,8 @@ void ResetTheDuel(ReverseCall& c) {
             if (Occupied(MagicTrapAt(side, i))) ReturnMagicTrapToDeckBottom(side, i);
         }
     }
-    for (int side : {c.side, other}) PileMovesUnder(side, HandPile(side), &RemoveHandTop);
-    for (int side : {c.side, other}) PileMovesUnder(side, CemeteryPile(side), &RemoveFromCemetery);
+    for (int side : {c.side, other}) PileMovesUnder(side, PileKind::Hand);
+    for (int side : {c.side, other}) PileMovesUnder(side, PileKind::Cemetery);
     ShuffleDeck(kBothSides);
     DrawCards(c.side, c.param1);
     DrawCards(other, c.param1);
@@ -230,8 +229,8 @@ void ComputerSummons919(const ReverseCall& c) {
     const int card = deck[entry];
     Announce(card, "Your opponent Normal Summons this card.", "Effect");
     const int position = ChooseDefenseMode(kOpponent, card);
-    RemoveFromDeck(kOpponent, entry, 0);
-    PlaceMonster(kOpponent, card, {.position = position, .summonKind = kSummonNormal});
+    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Deck, entry},
+              {.position = position, .summonKind = kSummonNormal});
     Duel().OppNormalSummoned = 1;
 }
 
@@ -254,9 +253,8 @@ void FetchFromDeck(ReverseCall& c) {
     const int position = FindInDeck(c.side, c.param1);
     if (position > 0) {
         // The entry found may only count as the card: that entry is the one fetched.
-        const int found = DeckPile(c.side)[position];
-        RemoveFromDeck(c.side, position, 0);
-        AddCardToHand(c.side, found, 0);
+        MoveCard(DeckPile(c.side)[position], {c.side, PileKind::Deck, position},
+                 {c.side, Landing::Hand});
     } else {
         Announce(0,
                  PlayersHalf(c) ? "There are no legal cards in your deck."

@@ -5,6 +5,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -68,9 +69,10 @@ void SummonBySacrificeFromDeck(int side) {
         });
         if (second == 0) return;
         SendMonsterToCemetery(kPlayer, second);
-        RemoveFromDeck(kPlayer, i, 0);
+        // What the Sacrifices set off may have moved the deck: the card is found where it lies.
         const int stance = ChooseDefenseMode(kPlayer, card);
-        PlaceMonster(kPlayer, card, {.position = stance, .summonKind = kSummonOther});
+        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, i},
+                  {.position = stance, .summonKind = kSummonOther});
         ShuffleDeck(kPlayer);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -56,14 +57,8 @@ struct PairSummons {
     void Summon(int card, bool fromHand, int position) {
         PayLifeCost(side, Card(card).Param3);
         const int stance = ChooseDefenseMode(side, card);
-        const int s = side;
-        PlaceOutOf(side, card, {.position = stance}, [s, fromHand, position] {
-            if (fromHand) {
-                RemoveFromHand(s, position, 0);
-            } else {
-                RemoveFromDeck(s, position, 0);
-            }
-        });
+        PlaceFrom(side, card, {side, fromHand ? PileKind::Hand : PileKind::Deck, position},
+                  {.position = stance});
         --remaining;
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/screen/announce.h"
@@ -58,9 +59,10 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
         FormOf<DiscardForm>().ShowModal();
     } else {
         const int position = LastOfClass(side, cardClass);
+        const int card = HandPile(side)[position];
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
-        Announce(HandPile(side)[position], "Your opponent discards this card.", "Effect");
-        DiscardFromHand(side, position, 2, 1);
+        Announce(card, "Your opponent discards this card.", "Effect");
+        DiscardCard(card, {side, PileKind::Hand, position}, 2, 1);
     }
     d.PendingEffect.ArmedCode = 0;
     m.EffectUsed = 1;
@@ -180,8 +182,8 @@ bool DiscardResponses(int side, int effectCode) {
     }
     DrawCards(side, Card(card).Param1);
     if (DuelIsOver()) return true;
-    // The draw put cards behind it; the answering card keeps its position.
-    SendHandCardToCemetery(side, position);
+    // What the draw set off may have moved the hand: the answering card is found where it lies.
+    MoveCard(card, {side, PileKind::Hand, position}, {side, Landing::Cemetery});
     return true;
 }
 

@@ -39,12 +39,16 @@ void BecomeMonster(int side, int zone) {
     const Outcome outcome = Activate(side, card);
     if (outcome == Outcome::Negated) DestroyMagicTrap(side, zone);
     if (outcome != Outcome::Resolves) return;
+    // The answers may have taken the card from its zone or filled the field: then it has
+    // nothing left to become, or nowhere to stand and it stays Set.
+    const MagicTrapSlot& z = MagicTrapAt(side, zone);
+    if (z.CardNumber != card || FindFreeMonsterSlot(side) == 0) return;
     // Only the player's 329 card may stand in attack position.
-    const int position = side == kPlayer && MagicTrapAt(side, zone).EffectCode == 329_fx
-                             ? ChooseDefenseMode(side, card)
-                             : 1;
-    PlaceMonster(side, card, {.position = position});
+    const int position =
+        side == kPlayer && z.EffectCode == 329_fx ? ChooseDefenseMode(side, card) : 1;
+    // Out of its zone before it lands, so that nothing its arrival sets off finds it there.
     ClearMagicTrapSlot(side, zone);
+    PlaceMonster(side, card, {.position = position});
     RefreshBoard(1, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -77,28 +78,32 @@ void Trigger868(int side, int card) {
     if (side == 1) {
         CloseDiscardFormIfOpen();
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) return;
-        RemoveCemeteryCardFromGame(1, CemeteryCount(1));
+        MoveCard(card, {1, PileKind::Cemetery, CemeteryCount(1)}, {1, Landing::Removed});
         if (FindInHand(1, card) == 0 && FindInDeck(1, card) == 0) {
             Announce(0, "You have no legal cards in your hand or deck.", "Can't");
             ShuffleDeck(1);
             return;
         }
+        // The entry found may only count as the card: that entry is the one summoned.
+        int summoned = 0;
         for (;;) {
             const int h = FindInHand(1, card);
             if (h > 0 &&
                 AskYesNo(card, "Would you like to Special Summon this card from your hand?")) {
-                RemoveFromHand(1, h, 0);
+                summoned = HandPile(1)[h];
+                TakeOutNow(summoned, {1, PileKind::Hand, h});
                 break;
             }
             const int k = FindInDeck(1, card);
             if (k > 0 &&
                 AskYesNo(card, "Would you like to Special Summon this card from your deck?")) {
-                RemoveFromDeck(1, k, 0);
+                summoned = DeckPile(1)[k];
+                TakeOutNow(summoned, {1, PileKind::Deck, k});
                 ShuffleDeck(1);
                 break;
             }
         }
-        SpecialSummonFromCemetery(1, card);
+        SpecialSummonFromCemetery(1, summoned);
         return;
     }
     const int k = FindInDeck(2, card);
@@ -106,18 +111,21 @@ void Trigger868(int side, int card) {
     if (k == 0 && h == 0) return;
     CloseDiscardFormIfOpen();
     Announce(card, "Your opponent activates this card's effect!", "Effect");
-    RemoveCemeteryCardFromGame(2, CemeteryCount(2));
+    MoveCard(card, {2, PileKind::Cemetery, CemeteryCount(2)}, {2, Landing::Removed});
+    int summoned = 0;
     if (k > 0) {
         Announce(card, "Your opponent Special Summons this card from his or her deck",
                  "Special Summon");
-        RemoveFromDeck(2, k, 0);
+        summoned = DeckPile(2)[k];
+        TakeOutNow(summoned, {2, PileKind::Deck, k});
         ShuffleDeck(2);
     } else {
         Announce(card, "Your opponent Special Summons this card from his or her hand!",
                  "Special Summon");
-        RemoveFromHand(2, h, 0);
+        summoned = HandPile(2)[h];
+        TakeOutNow(summoned, {2, PileKind::Hand, h});
     }
-    SpecialSummonFromCemetery(2, card);
+    SpecialSummonFromCemetery(2, summoned);
 }
 
 void Trigger1206(int side, int card) {
@@ -168,8 +176,7 @@ void InstantWinPieceSummon(int side) {
             const int card = HandPile(1)[h];
             if (AskYesNo(card, "Special Summon this card from your hand?")) {
                 const int position = ChooseDefenseMode(1, 0);
-                RemoveFromHand(1, h, 0);
-                PlaceMonster(kPlayer, card, {.position = position});
+                PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, h}, {.position = position});
                 return;
             }
         }
@@ -178,8 +185,7 @@ void InstantWinPieceSummon(int side) {
             const int card = DeckPile(1)[k];
             if (AskYesNo(card, "Special Summon this card from your deck?")) {
                 const int position = ChooseDefenseMode(1, 0);
-                RemoveFromDeck(1, k, 0);
-                PlaceMonster(kPlayer, card, {.position = position});
+                PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, k}, {.position = position});
             }
         }
         return;
@@ -192,12 +198,9 @@ void InstantWinPieceSummon(int side) {
                    : "Your opponent Special Summons this card from his or her hand!",
              "Special Summon");
     const int position = ChooseDefenseMode(2, card);
-    if (k > 0) {
-        RemoveFromDeck(2, k, 0);
-    } else {
-        RemoveFromHand(2, h, 0);
-    }
-    PlaceMonster(kOpponent, card, {.position = position});
+    PlaceFrom(kOpponent, card,
+              k > 0 ? InPile{kOpponent, PileKind::Deck, k} : InPile{kOpponent, PileKind::Hand, h},
+              {.position = position});
 }
 
 }  // namespace
@@ -245,8 +248,7 @@ void DiscardFromDeck(int side, int count) {
     for (int i = 1; i <= count; ++i) {
         if (DeckCount(side) <= 0) continue;
         const int card = DeckPile(side)[1];
-        RemoveFromDeck(side, 1, 0);
-        SendToCemetery(side, card);
+        MoveCard(card, {side, PileKind::Deck, 1}, {side, Landing::Cemetery});
         Announce(card,
                  "A " + Card(card).Name +
                      (side == 1 ? " is discarded from your deck!"

@@ -4,6 +4,7 @@
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -117,11 +118,9 @@ void DiscardAnswer(int zone) {
     Negated() = 1;
     DestroyMagicTrap(kOpponent, zone);
     // The destruction may have moved the hand; the card is looked up again.
-    const int at = FindInHand(2, discarded);
-    if (at > 0) {
-        SendHandCardToCemetery(kOpponent, at);
+    if (MoveCard(discarded, {kOpponent, PileKind::Hand, FindInHand(2, discarded)},
+                 {kOpponent, Landing::Cemetery}))
         Announce(discarded, "Your opponent discard this card.", "Discard");
-    }
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     Negated() = Negated() == 0 ? 1 : 0;
 }

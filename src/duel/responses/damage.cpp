@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -141,8 +142,7 @@ void Row643Hand(int s, int position, bool& redirect) {
     }
     if (Unanswered(s, card)) redirect = true;
     // The answers may have changed the hand: send the card itself, wherever it now lies.
-    const int at = HandPile(s)[position] == card ? position : FindInHand(s, card);
-    if (at > 0) SendHandCardToCemetery(s, at);
+    MoveCard(card, {s, PileKind::Hand, position}, {s, Landing::Cemetery});
 }
 
 void Row908(int s, int slot, long long& amount) {
@@ -168,8 +168,8 @@ bool Row1462(int s, int position, long long amount, bool unpreventable) {
     fx.PickResult2 = static_cast<int>(amount);
     Duel().EffectAmount = Card(card).Param1;
     ShowCard(card);
-    PlaceOutOf(s, card, {.position = ChooseDefenseMode(s, s == 1 ? 0 : card)},
-               [s, position] { RemoveFromHand(s, position, 0); });
+    PlaceFrom(s, card, {s, PileKind::Hand, position},
+              {.position = ChooseDefenseMode(s, s == 1 ? 0 : card)});
     ShowCard(0);
     if (unpreventable) {
         const int companion = Duel().EffectAmount;

@@ -1,6 +1,7 @@
 // Destroying a Magic/Trap card or the field card: what its leaving sets off, then its owner's
 // Cemetery and an empty zone.
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -52,11 +53,10 @@ void FieldCardSummon(int side, int card, int counters) {
     }
     // No free zone: the monster stays where it is rather than leave for nowhere.
     if (CountMonsters(side) >= 5) return;
-    if (fromHand) {
-        RemoveFromHand(side, inHand, 0);
-    } else {
-        RemoveFromDeck(side, inDeck, 0);
-    }
+    // The entry found may only count as the monster: that entry is the one summoned.
+    const InPile from =
+        fromHand ? InPile{side, PileKind::Hand, inHand} : InPile{side, PileKind::Deck, inDeck};
+    const int found = PileOf(side, from.pile)[from.seen];
     if (side == 2) {
         Announce(monster,
                  fromHand ? "Your opponent Special Summons this card from his or her hand!"
@@ -64,7 +64,7 @@ void FieldCardSummon(int side, int card, int counters) {
                  "Special Summon");
     }
     const int position = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, monster);
-    PlaceMonster(side, monster, {.position = position, .summonKind = kSummonOther});
+    PlaceFrom(side, found, from, {.position = position, .summonKind = kSummonOther});
 }
 
 void DestroyFieldCard(int side) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -95,17 +96,10 @@ void SacrificeReturn(int side, const MonsterSlot& m) {
         Announce(0, "Your opponent Special Summons this card.", "Special Summon");
         position = ChooseDefenseMode(2, 0);
     }
-    PlaceMonster(side, sacrifice, {.position = position});
+    // Out of the Cemetery before it lands, so that what its placement sets off never finds it
+    // there too.
+    PlaceFrom(side, sacrifice, {side, PileKind::Cemetery, at}, {.position = position});
     ShowCard(0);
-    // The placement may have answered with other effects: take out the Sacrifice itself.
-    cemetery = CemeteryPile(side);
-    if (at > cemetery.Count() || cemetery[at] != sacrifice) {
-        at = 0;
-        for (int i = cemetery.Count(); i >= 1 && at == 0; --i) {
-            if (cemetery[i] == sacrifice) at = i;
-        }
-    }
-    if (at > 0) RemoveFromCemetery(side, at);
 }
 
 // Returns false when the side's road ends at once (the computer's effect 677).

@@ -53,10 +53,14 @@ void Record(Pair& record, int card) {
     record[2] = card;
 }
 // A Special Summon of the card for the side: face-up, not counted as the turn's summon. Skipped
-// when the side's zones are full. The card leaves its pile first (takeOut), so that nothing its
-// arrival sets off finds it still there.
-void Summon(int side, int card, int position, const std::function<void()>& takeOut = {}) {
-    PlaceOutOf(side, card, {.position = position}, takeOut);
+// when the side's zones are full. A card from a pile leaves it first, found where it lies then,
+// so that nothing its arrival sets off finds it still there.
+void Summon(int side, int card, int position) {
+    if (!IsSide(side) || card <= 0 || FindFreeMonsterSlot(side) == 0) return;
+    PlaceMonster(side, card, {.position = position});
+}
+void Summon(int side, int card, int position, InPile from) {
+    PlaceFrom(side, card, from, {.position = position});
 }
 int AskedPosition(int side, int card) {
     return ChooseDefenseMode(side, side == 1 ? 0 : card);
@@ -76,9 +80,7 @@ void LowerDirectly(int side, int amount) {
 }
 
 int FirstIn(const PileRef& pile, const std::function<bool(int)>& test);
-void TakeOutOfDeck(int side, int at, int card);
 bool IsMonster(int card);
-void TakeOutOfCemetery(int side, int at, int card);
 void CopiesFromCemetery(int side, int wanted, int copies);
 void HandSummonFor(int side, int level);
 
@@ -248,8 +250,8 @@ void FromOwnersDeck(LeaveFieldCall& c) {
     const int at = FindInDeck(owner, wanted);
     if (at > 0 && CountMonsters(owner) < 5) {
         if (owner == 1) ShowCard(wanted);
-        Summon(owner, wanted, AskedPosition(owner, wanted),
-               [owner, at, wanted] { TakeOutOfDeck(owner, at, wanted); });
+        Summon(owner, DeckPile(owner)[at], AskedPosition(owner, wanted),
+               {owner, PileKind::Deck, at});
         if (owner == 1) ShowCard(0);
     } else {
         Announce(0, "There are no legal cards in your deck.", "Can't");
@@ -330,8 +332,7 @@ void CopiesFromCemetery(int side, int wanted, int copies) {
         }
         if (at == 0) return;
         ShowCard(wanted);
-        Summon(side, wanted, AskedPosition(side, wanted),
-               [side, at, wanted] { TakeOutOfCemetery(side, at, wanted); });
+        Summon(side, wanted, AskedPosition(side, wanted), {side, PileKind::Cemetery, at});
         ShowCard(0);
     }
 }
@@ -367,7 +368,7 @@ void SummonFromDeck(int at, int position, bool shuffle) {
     if (at == 0) return;
     const int card = DeckPile(1)[at];
     if (position < 0) position = AskedPosition(1, card);
-    Summon(1, card, position, [at, card] { TakeOutOfDeck(1, at, card); });
+    Summon(1, card, position, {1, PileKind::Deck, at});
     if (shuffle) ShuffleDeck(1);
 }
 void PlayerCallsByTypeAndAttack(LeaveFieldCall& c) {
@@ -413,9 +414,7 @@ void PlayerSearchesDeck(LeaveFieldCall& c) {
         },
         "Choose this card?", kNoMonsters);
     if (at == 0) return;
-    const int card = DeckPile(1)[at];
-    AddCardToHand(1, card, 0);
-    TakeOutOfDeck(1, at, card);
+    MoveCard(DeckPile(1)[at], {1, PileKind::Deck, at}, {1, Landing::Hand});
     ShuffleDeck(1);
 }
 // After its first effect, the topmost copy of the card itself may come from the deck.
@@ -426,8 +425,8 @@ void PlayerCopyFromDeck(LeaveFieldCall& c, int position, int faceDown) {
         Announce(0, "There were none left in your deck.", "Can't");
         return;
     }
-    TakeOutOfDeck(1, at, c.gone.card);
-    PlaceMonster(kPlayer, c.gone.card, {.position = position, .faceDown = faceDown != 0});
+    PlaceFrom(kPlayer, c.gone.card, {1, PileKind::Deck, at},
+              {.position = position, .faceDown = faceDown != 0});
 }
 void PlayerBurnsAndCopies(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -460,7 +459,7 @@ void PlayerRollsForCemetery(LeaveFieldCall& c) {
         const int card = cemetery[i];
         if (!AskYesNo(card, "Choose this card?")) continue;
         if (CountMonsters(1) >= 5) return;
-        Summon(1, card, AskedPosition(1, card), [i, card] { TakeOutOfCemetery(1, i, card); });
+        Summon(1, card, AskedPosition(1, card), {1, PileKind::Cemetery, i});
         return;
     }
 }
@@ -543,15 +542,6 @@ int FirstIn(const PileRef& pile, const std::function<bool(int)>& test) {
     }
     return 0;
 }
-// Takes the card at the pile position (looked up again when the pile moved meanwhile) out.
-void TakeOutOfDeck(int side, int at, int card) {
-    const int still = DeckPile(side)[at] == card ? at : FindInDeck(side, card);
-    if (still > 0) RemoveFromDeck(side, still, 0);
-}
-void TakeOutOfCemetery(int side, int at, int card) {
-    const int still = CemeteryPile(side)[at] == card ? at : FindInCemetery(side, card);
-    if (still > 0) RemoveFromCemetery(side, still);
-}
 bool IsMonster(int card) {
     return Card(card).Class == kClassMonster;
 }
@@ -567,10 +557,7 @@ void HandSummonFor(int side, int level) {
         if (at == 0 || CountMonsters(2) >= 5) return;
         const int card = HandPile(2)[at];
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        Summon(2, card, ChooseDefenseMode(2, card), [card] {
-            const int still = FindInHand(2, card);
-            if (still > 0) RemoveFromHand(2, still, 0);
-        });
+        Summon(2, card, ChooseDefenseMode(2, card), {2, PileKind::Hand, at});
         return;
     }
     const PileRef hand = HandPile(1);
@@ -579,10 +566,7 @@ void HandSummonFor(int side, int level) {
         if (card <= 0 || !legal(card) ||
             !AskYesNo(card, "Special Summon this card?", "Confirmation"))
             continue;
-        Summon(1, card, AskedPosition(1, card), [card] {
-            const int still = FindInHand(1, card);
-            if (still > 0) RemoveFromHand(1, still, 0);
-        });
+        Summon(1, card, AskedPosition(1, card), {1, PileKind::Hand, i});
         return;
     }
 }
@@ -597,8 +581,7 @@ void OppCemeteryToHand(LeaveFieldCall& c) {
     if (exact > 0) {
         const int card = cemetery[exact];
         Announce(card, "This card is put into your opponent's hand.", "Effect");
-        AddCardToHand(2, card, 0);
-        TakeOutOfCemetery(2, exact, card);
+        MoveCard(card, {2, PileKind::Cemetery, exact}, {2, Landing::Hand});
     }
     int last = 0;
     for (int i = CemeteryPile(2).Count(); i >= 1 && last == 0; --i) {
@@ -607,8 +590,7 @@ void OppCemeteryToHand(LeaveFieldCall& c) {
     if (last > 0) {
         const int card = CemeteryPile(2)[last];
         Announce(card, "Your opponent puts this card into his or her hand.", "Effect");
-        AddCardToHand(2, card, 0);
-        TakeOutOfCemetery(2, last, card);
+        MoveCard(card, {2, PileKind::Cemetery, last}, {2, Landing::Hand});
     }
 }
 // Removes a piece from play to come back; nothing comes when the card has left the Cemetery.
@@ -620,11 +602,10 @@ void OppRemovesToReturn(LeaveFieldCall& c) {
     const int at = FirstIn(CemeteryPile(2),
                            [a, b, twoOfB](int card) { return card == a || (card == b && twoOfB); });
     if (at == 0) return;
-    RemoveCemeteryCardFromGame(2, at);
+    MoveCard(CemeteryPile(2)[at], {2, PileKind::Cemetery, at}, {2, Landing::Removed});
     const int self = FindInCemetery(2, c.gone.card);
     if (self == 0 || CountMonsters(2) >= 5) return;
-    RemoveFromCemetery(2, self);
-    Summon(2, c.gone.card, ChooseDefenseMode(2, c.gone.card));
+    Summon(2, c.gone.card, ChooseDefenseMode(2, c.gone.card), {2, PileKind::Cemetery, self});
 }
 void OppCallsFromDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -641,7 +622,7 @@ void OppCallsFromDeck(LeaveFieldCall& c) {
     }
     const int card = DeckPile(2)[at];
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    Summon(2, card, 0, [at, card] { TakeOutOfDeck(2, at, card); });
+    Summon(2, card, 0, {2, PileKind::Deck, at});
     ShuffleDeck(2);
 }
 void OppStrongestFromCemetery(LeaveFieldCall& c) {
@@ -687,8 +668,7 @@ void OppReturnsToPlayersDeck(LeaveFieldCall& c) {
         const int at = game().rng.RandomInt(CemeteryPile(1).Count());
         const int card = CemeteryPile(1)[at];
         Announce(card, "Your opponent chooses this card.", "Effect");
-        if (!DeckPile(1).Append(card)) continue;
-        RemoveFromCemetery(1, at);
+        if (!MoveCard(card, {1, PileKind::Cemetery, at}, {1, Landing::DeckBottom})) continue;
         ShuffleDeck(1);
     }
 }
@@ -703,7 +683,7 @@ void OppRollsForCemetery(LeaveFieldCall& c) {
     if (at == 0 || CountMonsters(2) >= 5) return;
     const int card = CemeteryPile(2)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(2, card, ChooseDefenseMode(2, card), [at, card] { TakeOutOfCemetery(2, at, card); });
+    Summon(2, card, ChooseDefenseMode(2, card), {2, PileKind::Cemetery, at});
 }
 void OppSearchesDeck(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
@@ -717,8 +697,7 @@ void OppSearchesDeck(LeaveFieldCall& c) {
     }
     const int card = DeckPile(2)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    AddCardToHand(2, card, 0);
-    TakeOutOfDeck(2, at, card);
+    MoveCard(card, {2, PileKind::Deck, at}, {2, Landing::Hand});
     ShuffleDeck(2);
 }
 void OppSummonsFromDeck(LeaveFieldCall& c) {
@@ -734,7 +713,7 @@ void OppSummonsFromDeck(LeaveFieldCall& c) {
     }
     const int card = DeckPile(2)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(2, card, 1, [at, card] { TakeOutOfDeck(2, at, card); });
+    Summon(2, card, 1, {2, PileKind::Deck, at});
     ShuffleDeck(2);
 }
 void OppDestroysAMonster(LeaveFieldCall& c) {
@@ -800,8 +779,7 @@ void PlayerCemeteryToHand(LeaveFieldCall& c) {
     if (exact > 0) {
         const int card = CemeteryPile(1)[exact];
         Announce(card, "This card is put into your hand.", "Effect");
-        AddCardToHand(1, card, 0);
-        TakeOutOfCemetery(1, exact, card);
+        MoveCard(card, {1, PileKind::Cemetery, exact}, {1, Landing::Hand});
     }
     if (FirstIn(CemeteryPile(1), named) == 0) return;
     Duel().Play.NameKeyword = keyword;
@@ -817,8 +795,7 @@ void PlayerRemovesToReturn(LeaveFieldCall& c) {
     CemeteryPicker(1, 1110_fx);
     const int self = LastExactInCemetery(1, c.gone.card);
     if (self == 0 || CountMonsters(1) >= 5) return;
-    RemoveFromCemetery(1, self);
-    Summon(1, c.gone.card, AskedPosition(1, c.gone.card));
+    Summon(1, c.gone.card, AskedPosition(1, c.gone.card), {1, PileKind::Cemetery, self});
 }
 void PlayerCallsFromDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
@@ -862,8 +839,7 @@ void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
             // Out of the computer's hand before the player's hand grows: a 1455 answering that
             // addition would otherwise summon the taken card itself, and the removal by its old
             // position would then take another card.
-            RemoveFromHand(2, i, 0);
-            AddCardToHand(1, card, 0);
+            MoveCard(card, {2, PileKind::Hand, i}, {1, Landing::Hand});
             return;
         }
     }
@@ -882,8 +858,7 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
         Announce(0, "There are none in your deck.", "Can't");
         return;
     }
-    AddCardToHand(1, wanted, 0);
-    TakeOutOfDeck(1, at, wanted);
+    MoveCard(wanted, {1, PileKind::Deck, at}, {1, Landing::Hand});
     int zone = 0;
     for (int z = 1; z <= 5 && zone == 0; ++z) {
         const MonsterSlot& m = MonsterAt(2, z);

@@ -30,10 +30,9 @@ bool Negated() {
 bool BringBack(int side, int card, int position, int notCounted, int summonKind) {
     const int at = FindInCemetery(side, card);
     if (at <= 0 || CountMonsters(side) >= 5) return false;
-    PlaceOutOf(
-        side, card,
-        {.position = position, .usesNormalSummon = notCounted == 0, .summonKind = summonKind},
-        [side, at] { RemoveFromCemetery(side, at); });
+    PlaceFrom(
+        side, card, {side, PileKind::Cemetery, at},
+        {.position = position, .usesNormalSummon = notCounted == 0, .summonKind = summonKind});
     return true;
 }
 
@@ -102,10 +101,7 @@ void PlayerHandRevivers(const DestroyedMonster& gone) {
         }
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) continue;
         BringBack(1, gone.card, ChooseDefenseMode(1, 0), 1, 3);
-        const int at = FindInHand(1, card);
-        if (at > 0) {
-            RemoveFromHand(1, at, kToCemetery);
-        }
+        MoveCard(card, {1, PileKind::Hand, FindInHand(1, card)}, {1, Landing::Cemetery});
         --i;  // the next card slid into this position
     }
 }
@@ -179,10 +175,9 @@ void OppLevelCallers() {
                 const int card = deck[best];
                 Announce(card, "Your opponent chooses this card.", "Effect");
                 const int position = Card(card).Attack >= Card(card).Defense ? 0 : 1;
-                PlaceOutOf(
-                    kOpponent, card,
-                    {.position = position, .usesNormalSummon = true, .summonKind = kSummonSet},
-                    [best] { RemoveFromDeck(2, best, 0); });
+                PlaceFrom(
+                    kOpponent, card, {kOpponent, PileKind::Deck, best},
+                    {.position = position, .usesNormalSummon = true, .summonKind = kSummonSet});
             } else {
                 Announce(0, "Your opponent has no legal cards in his or her deck.", "Can't");
             }
@@ -227,10 +222,7 @@ void OppHandRevivers(const DestroyedMonster& gone) {
         }
         Announce(card, "your opponent activates this card's effect!", "Multi-Trigger Effect");
         BringBack(2, gone.card, 0, 1, 3);
-        const int at = FindInHand(2, card);
-        if (at > 0) {
-            SendHandCardToCemetery(kOpponent, at);
-        }
+        MoveCard(card, {2, PileKind::Hand, FindInHand(2, card)}, {2, Landing::Cemetery});
         --i;
     }
 }

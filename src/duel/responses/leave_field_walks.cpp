@@ -2,6 +2,7 @@
 #include "duel/responses/leave_field_walks.h"
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -62,10 +63,8 @@ bool SummonCopyFromHandOrDeck(int wanted, int* handPosition) {
     if (CountMonsters(1) >= 5) return true;
     const int at = FirstCopy(fromHand ? hand : deck, wanted);
     if (at > 0 && fromHand && handPosition) *handPosition = at;
-    PlaceOutOf(kPlayer, wanted, {.position = ChooseDefenseMode(1, 0)}, [at, fromHand] {
-        if (at > 0 && fromHand) RemoveFromHand(1, at, 0);
-        if (at > 0 && !fromHand) RemoveFromDeck(1, at, 0);
-    });
+    PlaceFrom(kPlayer, wanted, {kPlayer, fromHand ? PileKind::Hand : PileKind::Deck, at},
+              {.position = ChooseDefenseMode(1, 0)});
     return true;
 }
 

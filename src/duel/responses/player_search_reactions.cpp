@@ -50,7 +50,7 @@ void HandCallers() {
         if (card <= 0 || Card(card).EffectCode != 498_fx || !ReachesLevel(Card(card).Param1))
             continue;
         if (!AskYesNo(card, "Would you like to activate this card from your hand?")) continue;
-        RemoveFromHand(1, i, kToCemetery);
+        MoveCard(card, {1, PileKind::Hand, i}, {1, Landing::Cemetery});
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         const int taken = Negated() ? 0 : CallNamedCopy(Card(card).Param2);
         // The next card slid into this position, and one more back when the called copy lay
@@ -104,13 +104,12 @@ void LevelCallers() {
                 d.PendingEffect.ArmedCode = 0;
                 const int at = game().effects.PickResult1;
                 if (at > 0 && at <= deck.Count() && deck[at] > 0) {
-                    const int called = deck[at];
-                    PlaceMonster(kPlayer, called,
-                                 {.position = ChooseDefenseMode(1, 0),
-                                  .usesNormalSummon = true,
-                                  .summonKind = kSummonSet});
-                    const int still = deck[at] == called ? at : FindInDeck(1, called);
-                    if (still > 0) RemoveFromDeck(1, still, 0);
+                    // Out of the deck before it lands, so that nothing its arrival sets off
+                    // finds it there too.
+                    PlaceFrom(kPlayer, deck[at], {kPlayer, PileKind::Deck, at},
+                              {.position = ChooseDefenseMode(1, 0),
+                               .usesNormalSummon = true,
+                               .summonKind = kSummonSet});
                 }
             } else {
                 Announce(0, "You have no legal cards in your deck.", "Can't");

@@ -319,8 +319,8 @@ void FollowUp1077(int responder) {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
         const int position = ChooseDefenseMode(responder, responder == 1 ? 0 : card);
-        PlaceOutOf(responder, card, {.position = position, .summonKind = kSummonOther},
-                   [responder, i] { RemoveFromHand(responder, i, 0); });
+        PlaceFrom(responder, card, {responder, PileKind::Hand, i},
+                  {.position = position, .summonKind = kSummonOther});
         Negated() = 1;
         return;
     }
@@ -338,7 +338,8 @@ void FollowUp1299(int responder) {
         } else {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
-        RemoveFromHand(responder, i, 0);
+        // Out of the hand before the row is cleared; it lands once the row has gone.
+        if (!TakeOutNow(card, {responder, PileKind::Hand, i})) return;
         int sameType = 0;
         for (int z = 1; z <= 5; ++z) {
             const MonsterSlot& m = MonsterAt(responder, z);

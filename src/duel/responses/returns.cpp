@@ -99,18 +99,22 @@ void ReturnMonsterToHand(int side, int slot) {
     const int param1 = m.Param1;
     const int owner = OwnerOf(side, m.OwnedByController);
     if (side == kOpponent) NameKeywordTrapTrigger(side, card);
+    bool vacated = false;
     if (!IsTokenCard(card)) {
         if (code == 551_fx) {
             RemoveMonsterFromGame(side, slot);
         } else if (IsFusionMonster(card)) {
             ReturnMonsterToFusionDeck(side, slot, owner);
         } else {
+            // Out of its zone before it lands: what the hand sets off finds the zone free.
+            ClearMonsterSlot(side, slot);
             AddCardToHand(owner, card, 0);
+            vacated = true;
         }
     }
     if (side == kPlayer) NameKeywordTrapTrigger(side, card);
-    if (MonsterAt(side, slot).CardNumber != 0) {
-        ClearMonsterSlot(side, slot);
+    if (vacated || MonsterAt(side, slot).CardNumber != 0) {
+        if (!vacated) ClearMonsterSlot(side, slot);
         DestroyEquippedCards(side, slot);
         DestroyAttachedMonsters(side, slot);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -210,8 +211,7 @@ void RandomDiscards(SetCardCall& c) {
             const int card = HandPile(o)[at];
             Announce(card, s == 1 ? "Your opponent discards this card." : "You discard this card.",
                      "Effect");
-            RemoveFromHand(o, at, 0);
-            SendToCemetery(o, card);
+            MoveCard(card, {o, PileKind::Hand, at}, {o, Landing::Cemetery});
         }
     }
 }
@@ -248,8 +248,7 @@ void Mills(SetCardCall& c) {
                      s == 1 ? "Your opponent put this card into the Cemetery."
                             : "You put this card into the Cemetery.",
                      "Effect");
-            RemoveFromDeck(o, 1, 0);
-            SendToCemetery(o, top);
+            MoveCard(top, {o, PileKind::Deck, 1}, {o, Landing::Cemetery});
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "duel/turn_effects/common.h"
 
+#include "board/moves.h"
 #include "board/predicates.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -26,13 +27,10 @@ void PlayerSummonCopy(int card, const std::string& handQuestion, const std::stri
         for (int i = 1; i <= DeckCount(1) && !fromHand && !fromDeck; ++i)
             if (DeckPile(1)[i] == card && AskYesNo(card, deckQuestion)) fromDeck = i;
         if (!fromHand && !fromDeck) continue;
-        PlaceOutOf(kPlayer, card, {.position = ChooseDefenseMode(1, 0), .summonKind = kSummonOther},
-                   [fromHand, fromDeck] {
-                       if (fromHand)
-                           RemoveFromHand(1, fromHand, 0);
-                       else
-                           RemoveFromDeck(1, fromDeck, 0);
-                   });
+        PlaceFrom(kPlayer, card,
+                  fromHand ? InPile{kPlayer, PileKind::Hand, fromHand}
+                           : InPile{kPlayer, PileKind::Deck, fromDeck},
+                  {.position = ChooseDefenseMode(1, 0), .summonKind = kSummonOther});
         return;
     }
 }

@@ -1,5 +1,6 @@
 // The Magic/Trap cards that act at the end of a turn: Set cards of three codes, and the two
 // collection cards that add their next piece at the end of the other side's turn.
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -45,6 +46,7 @@ void PlacePiece(int side, bool fromHand, int index) {
     const int card = pile[index];
     const int slot = FindFreeMagicTrapSlot(side);
     if (slot == 0) return;
+    if (!TakeOutNow(card, {side, fromHand ? PileKind::Hand : PileKind::Deck, index})) return;
     const CardRecord& r = Card(card);
     MagicTrapSlot c;
     c.CardNumber = card;
@@ -53,10 +55,6 @@ void PlacePiece(int side, bool fromHand, int index) {
     FillSlotFromRecord(c, r);
     c.OwnedByController = 1;
     MagicTrapAt(side, slot) = c;
-    if (fromHand)
-        RemoveFromHand(side, index, 0);
-    else
-        RemoveFromDeck(side, index, 0);
     RefreshBoard(0, 1);
 }
 
@@ -132,12 +130,9 @@ void OppCollectionSummon(int card) {
     const int k = h ? 0 : FirstExactCopyInDeck(2, card);
     if (!h && !k) return;
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    PlaceOutOf(kOpponent, card, {.summonKind = kSummonOther}, [h, k] {
-        if (h)
-            RemoveFromHand(2, h, 0);
-        else
-            RemoveFromDeck(2, k, 0);
-    });
+    PlaceFrom(kOpponent, card,
+              h ? InPile{kOpponent, PileKind::Hand, h} : InPile{kOpponent, PileKind::Deck, k},
+              {.summonKind = kSummonOther});
 }
 
 void PlayerRows(int side, int i) {

@@ -1,6 +1,7 @@
 // The end of a turn: one-turn words, turn counters, the end-of-turn fates and effects of both
 // sides, countdowns, returns, Cemetery summons, then the Set cards' turn and the countdown win.
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -437,8 +438,7 @@ void CemeterySummons(int side) {
                                : "This Monster is Special Summoned to your opponent's Field.",
                      "Special Summon");
             const int pos = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, card);
-            PlaceOutOf(side, card, {.position = pos},
-                       [side, position] { RemoveFromCemetery(side, position); });
+            PlaceFrom(side, card, {side, PileKind::Cemetery, position}, {.position = pos});
             if (--rec(s, 2) == 0) rec(s, 1) = 0;
         }
     }
@@ -543,12 +543,11 @@ void OppSummonFromHandOrDeck() {
         DestroyMonsterByEffect(2, s, 2);
         Announce(card, h ? "Your opponent Special Summons this Monster from his or her hand."
                          : "Your opponent Special Summons this Monster from your his or her deck.");
-        PlaceOutOf(kOpponent, card, {.summonKind = kSummonOther}, [h, k] {
-            if (h)
-                RemoveFromHand(2, h, 0);
-            else
-                RemoveFromDeck(2, k, 0);
-        });
+        // The destruction's answers may have moved the hand or the deck: the card is found
+        // where it lies now.
+        PlaceFrom(kOpponent, card,
+                  h ? InPile{kOpponent, PileKind::Hand, h} : InPile{kOpponent, PileKind::Deck, k},
+                  {.summonKind = kSummonOther});
     }
 }
 

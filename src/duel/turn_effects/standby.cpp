@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -344,12 +345,8 @@ void Exchange(StandbyCall& c, int s) {
     const int k = h ? 0 : FirstExactCopyInDeck(2, card);
     Announce(card, h ? "Your opponent Special Summons this card from his or her hand."
                      : "Your opponent Special Summons this card from his or her deck.");
-    PlaceOutOf(kOpponent, card, {}, [h, k] {
-        if (h)
-            RemoveFromHand(2, h, 0);
-        else
-            RemoveFromDeck(2, k, 0);
-    });
+    PlaceFrom(kOpponent, card,
+              h ? InPile{kOpponent, PileKind::Hand, h} : InPile{kOpponent, PileKind::Deck, k});
 }
 
 void Step28(StandbyCall& c) {
@@ -384,15 +381,14 @@ void Step31(StandbyCall& c) {
             if (rec.Class == kClassMonster || rec.SubType == wantedSubType) break;
         }
         const int card = cem[r];
-        const int side = c.side;
-        const auto takeOut = [side, r] { RemoveFromCemetery(side, r); };
+        const InPile from{c.side, PileKind::Cemetery, r};
         if (c.player) {
             Announce(card, "This card is Special Summoned!");
-            PlaceOutOf(kPlayer, card, {.position = ChooseDefenseMode(1, 0)}, takeOut);
+            PlaceFrom(kPlayer, card, from, {.position = ChooseDefenseMode(1, 0)});
         } else {
             ShowCard(card);
-            PlaceOutOf(kOpponent, card,
-                       {.position = Card(card).Attack < Card(card).Defense ? 1 : 0}, takeOut);
+            PlaceFrom(kOpponent, card, from,
+                      {.position = Card(card).Attack < Card(card).Defense ? 1 : 0});
             ShowCard(0);
         }
         CemeteryLeaveTriggers(c.side, 215_fx);

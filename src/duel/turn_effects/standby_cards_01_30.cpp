@@ -1,5 +1,6 @@
 // The Standby Phase steps 1 to 30 of Magic/Trap cards, the field card and Cemetery cards, and
 // the revival records that other routines leave for the next Standby Phase.
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -272,9 +273,8 @@ void Step29(StandbyCall& c) {
                                   : "Your opponent's Monster is Special Summoned to the Field!",
                          "Special Summon");
                 const int position = rec.defence ? 1 : (c.player ? ChooseDefenseMode(1, 0) : 0);
-                const int side = c.side;
-                PlaceOutOf(side, placed, {.position = position, .summonKind = rec.kind},
-                           [side, pos] { RemoveFromCemetery(side, pos); });
+                PlaceFrom(c.side, placed, {c.side, PileKind::Cemetery, pos},
+                          {.position = position, .summonKind = rec.kind});
                 CemeteryLeaveTriggers(c.side, 215_fx);
             }
             --r[1];
@@ -293,13 +293,13 @@ void Step30(StandbyCall& c) {
         if (c.player) {
             if (!AskYesNo(card, "Would you like to Special Summon this card from your Cemetery?"))
                 continue;
-            RemoveFromCemetery(1, i);
-            PlaceMonster(kPlayer, card, {.position = ChooseDefenseMode(1, 0)});
+            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, i},
+                      {.position = ChooseDefenseMode(1, 0)});
         } else {
             Announce(card, "Your opponent Special Summons this card from the Cemetery!",
                      "Special Summon");
-            RemoveFromCemetery(2, i);
-            PlaceMonster(kOpponent, card, {.position = ChooseDefenseMode(2, card)});
+            PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, i},
+                      {.position = ChooseDefenseMode(2, card)});
         }
     }
 }

@@ -961,6 +961,40 @@ TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
         });
 }
 
+// A monster returned to the hand has left its zone before it lands there: an 873 card, which
+// comes out again at once while its field has room, finds the zone it left free. Landed first, it
+// still counted its own zone and stayed in the hand of a side whose field was full.
+TEST_F(ReverseEffectsTest, AReturnedMonsterHasLeftItsZoneWhenItsHandAnswers) {
+    constexpr int kEager = 1715;
+    const struct {
+        const char* name;
+        int flipSide;  // the 535 monster's side; the other side's 873 goes back
+    } rows[] = {
+        {"the computer's 535 returns the player's monster", 2},
+        {"the player's 535 returns the computer's monster", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearBoard();
+        const int other = OtherSide(row.flipSide);
+        Define(kEager, {.effect = 873_fx, .atk = 2000, .def = 1000, .name = "Eager", .level = 4});
+        Flip(row.flipSide, 1, 535_fx, 1);
+        PutMonster(other, 1, kEager).CurrentAttack = 2000;
+        const int fills[] = {kFill1, kFill2, kFill3, kFill4};
+        for (int z = 2; z <= 5; ++z) PutMonster(other, z, fills[z - 2]).CurrentAttack = 500;
+        d.Phase = 3;
+        d.OppPhase = 3;
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
+        Note();
+        Run(row.flipSide, 1, 535_fx);
+        ui.SetBoxPolicy(nullptr);
+        EXPECT_GT(SlotOf(other, kEager), 0);
+        EXPECT_EQ(Cards(HandPile(other)), std::vector<int>{});
+        EXPECT_EQ(CountMonsters(other), 5);
+        ExpectNoCardLost();
+    }
+}
+
 TEST_F(ReverseEffectsTest, DestroyingAMagicOrTrapCardOfTheClass) {
     using T = ReverseEffectsTest;
     const std::string opp1 = "Choose this card? (Opponent's Slot 1) | Confirmation";

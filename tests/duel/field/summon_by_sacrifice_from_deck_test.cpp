@@ -106,6 +106,30 @@ TEST_F(DeckSacrificeTest, TheClickOffersAndSacrifices) {
     }
 }
 
+// The named Sacrifice is an 868 monster: its arrival in the Cemetery calls its copy out of the
+// deck and shuffles it, so the 1176 card no longer lies where it was seen. It is summoned from
+// where it lies now, and no other deck card leaves in its place.
+TEST_F(DeckSacrificeTest, TheCardIsFoundAfterTheSacrificesMovedTheDeck) {
+    constexpr int kCaller = 1602, kSummoned = 1693;
+    Define(kCaller, {.effect = 868_fx, .mainType = 3});
+    Define(kSummoned, {.effect = 1176_fx, .atk = 2500, .p1 = kCaller, .p2 = 2});
+    const std::vector<int> others = DefinePlainCards(1610, 6);
+    PutMonster(1, 1, kCaller);
+    PutMonster(1, 2, kTyped);
+    PutMonster(1, 3, kTyped);
+    SetDeck(1,
+            {kCaller, others[0], others[1], others[2], others[3], kSummoned, others[4], others[5]});
+    Note();
+    Yes(8);
+    SummonBySacrificeFromDeck(1);
+    EXPECT_GT(SlotOf(1, kSummoned), 0);
+    EXPECT_GT(SlotOf(1, kCaller), 0);
+    std::vector<int> deck = Cards(DeckPile(1));
+    std::sort(deck.begin(), deck.end());
+    EXPECT_EQ(deck, others);
+    ExpectNoCardLost();
+}
+
 TEST_F(DeckSacrificeTest, OnlyThePlayersDeckAnswers) {
     PutMonster(2, 1, kNamed);
     PutMonster(2, 2, kTyped);

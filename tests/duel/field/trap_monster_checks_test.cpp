@@ -2,6 +2,7 @@
 // begins its Battle Phase.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
 #include "support/board_fixture.h"
 
 namespace vantor {
@@ -147,6 +149,47 @@ TEST_F(TrapMonsterChecksTest, SetTrapsBecomeMonstersOrTokens) {
         if (c.tokenOwned >= 0) {
             EXPECT_EQ(MonsterAt(other, 1).OwnedByController, c.tokenOwned);
         }
+    }
+}
+
+// What answers the activation may take the trap from its zone, or fill the field: the card then
+// has nothing left to become or nowhere to stand, and it is neither placed as a second copy nor
+// lost. Resolved, it has left its zone before it stands as a monster.
+TEST_F(TrapMonsterChecksTest, TheAnswersToTheActivationMayLeaveItNothingToBecome) {
+    const struct {
+        const char* name;
+        std::function<void()> answer;  // runs while the activation is announced
+        int monsters;                  // the computer's afterwards
+        std::vector<int> cemetery;
+        int zoneCard;  // the trap's zone afterwards
+    } rows[] = {
+        {"the card is destroyed in its zone", [] { DestroyMagicTrap(2, 2); }, 4, {kChooser}, 0},
+        {"the field is filled from the hand",
+         [this] {
+             SetHand(2, {});
+             PutMonster(2, 5, kFiller);
+         },
+         5,
+         {},
+         kChooser},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearBoard();
+        for (int z = 1; z <= 4; ++z) PutMonster(2, z, kFiller);
+        PutMagicTrap(2, 2, kChooser, {.faceDown = 1});
+        SetHand(2, {kFiller});
+        Note();
+        ui.SetBoxWatch([&row](const platform::MessageBoxRecord& box) {
+            if (box.Text == "Your opponent activates this card!") row.answer();
+        });
+        TrapMonsterChecks(2);
+        ui.SetBoxWatch(nullptr);
+        EXPECT_EQ(CountMonsters(2), row.monsters);
+        EXPECT_EQ(SlotOf(2, kChooser), 0);
+        EXPECT_EQ(Cards(CemeteryPile(2)), row.cemetery);
+        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, row.zoneCard);
+        ExpectNoCardLost();
     }
 }
 

@@ -142,6 +142,7 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
 // copy in the deck to send away (the deck card behind it was then taken out in its place).
 TEST_F(LeavesPileFirstTest, ACardDrawnOrFetchedHasLeftTheDeckWhenItsSummonIsAnswered) {
     constexpr int kEager = 903, kNext = 904, kLast = 905;
+    static constexpr int kSearcher = 906;
     const struct {
         const char* name;
         testing::Answers answers;
@@ -151,11 +152,15 @@ TEST_F(LeavesPileFirstTest, ACardDrawnOrFetchedHasLeftTheDeckWhenItsSummonIsAnsw
         {"a search of the deck for a monster",
          {vbYes, vbYes, vbYes, vbYes},
          [] { SearchDeckForKind(kPlayer, kClassMonster); }},
+        {"a destroyed 466 monster's search of the deck",
+         {vbYes, vbYes, vbYes},
+         [] { LeaveFieldEffects(kPlayer, {.card = kSearcher, .slot = 2}); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Fresh({kOther});
         Define(kEager, {.effect = 873_fx, .atk = 1000, .level = 4});
+        Define(kSearcher, {.effect = 466_fx, .p3 = 5000});
         DefinePlain(kOther);
         for (int n : {kNext, kLast}) Define(n, {.cls = kClassMagic, .subKind = 6});
         for (int n : {kEager, kOther, kNext, kLast}) g.cards[n].RulesName = 0;

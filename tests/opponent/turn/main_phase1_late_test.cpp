@@ -238,6 +238,12 @@ TEST_F(MainPhase1LateTest, PlayedCardsWhoseHandMovedDuringTheWindowLeaveFromWher
              t.SetCemetery(1, {t.Beast(718, 1500, 0)});
          },
          [] { OppPlayReviveMagic(2); }},
+        {"700, whose player's draw follows the window", 704,
+         [](LateStepsTest& t) {
+             t.Define(704, {.cls = kClassMagic, .effect = 700_fx, .p1 = 500, .p2 = 2});
+             t.SetDeck(1, {t.Beast(718, 0, 0), t.Beast(719, 0, 0)});
+         },
+         [] { oppLifePointCards(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -326,8 +326,19 @@ void Summon(Kind kind, int code) {
     s.SacrificeDefSum = Clamp16(def);
     RefreshBoard(1, 1);
 
-    const int position = ChooseDefenseMode(kPlayer, 0);
-    PlaceMonster(kPlayer, summoned, {.position = position});
+    if (FindFreeMonsterSlot(kPlayer) == 0) {
+        // What a material set off in the Cemetery (a 1206 calling its monsters) took the last
+        // zone: the monster goes back where it came from rather than out of the duel.
+        Announce(0, "There is no free Monster Zone for that Monster.", "Can't");
+        if (fromHand) {
+            AddCardToHand(kPlayer, summoned, 1);
+        } else {
+            PutInFusionDeck(kPlayer, summoned);
+        }
+    } else {
+        const int position = ChooseDefenseMode(kPlayer, 0);
+        PlaceMonster(kPlayer, summoned, {.position = position});
+    }
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
     if (DuelIsOver()) return;

@@ -127,7 +127,9 @@ void TakeOverSavedRecord(int side, int zone, int code) {
     m.PlacedNormally = 0;
     if (side != kOpponent || !InZoneRange(d.CurrentMTSlot)) return;
     if (code == 1105_fx) {
-        MonsterAt(kOpponent, d.CurrentMTSlot).Param2 = zone;
+        // Destroyed in the battle that turned it up, the taker has left its zone to the taken
+        // monster, whose own record is not the taker's link.
+        if (d.CurrentMTSlot != zone) MonsterAt(kOpponent, d.CurrentMTSlot).Param2 = zone;
         game().effects.PickResult2 = zone;
         return;
     }

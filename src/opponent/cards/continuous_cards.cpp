@@ -137,13 +137,9 @@ void SummonUnions() {
             if (card == 0 || !IsUnionCard(card) || Card(card).Level > z.Param1) continue;
             Announce(source, "Your opponent activates this card!", "Effect");
             Announce(card, "This card is Special Summoned.", "Special Summon");
-            PlaceMonster(kOpponent, card,
-                         {.position = kDefencePosition, .summonKind = kSummonByEffect});
-            const PileRef hand = HandPile(kOpponent);
-            int at = OppHandCardAt(i) == card ? i : 0;
-            for (int p = hand.Count(); at == 0 && p >= 1; --p)
-                if (hand[p] == card) at = p;
-            if (at != 0) RemoveFromHand(kOpponent, at, 0);
+            // Out of the hand before it lands: an answer to the summon must not find it there.
+            PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, i},
+                      {.position = kDefencePosition, .summonKind = kSummonByEffect});
             MagicTrapSlot& after = MagicTrapAt(kOpponent, t);
             if (after.CardNumber == source) after.Param2 = 1;
         }

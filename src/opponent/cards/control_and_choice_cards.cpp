@@ -197,12 +197,10 @@ void BindStrongest(CardPlayCall& call) {
         if (t != 0 && CountMonsters(kOpponent) < 5 && CountMagicTraps(kOpponent) < 5 &&
             !DuelIsOver()) {
             AnnounceTaking(t);
-            TakeControl(t, 300_fx, card, kOwnedByOtherSide);
-            const PileRef hand = HandPile(kOpponent);
-            int at = OppHandCardAt(i) == card ? i : 0;
-            for (int p = hand.Count(); at == 0 && p >= 1; --p)
-                if (hand[p] == card) at = p;
-            if (at != 0) RemoveFromHand(kOpponent, at, 0);
+            // The card leaves the hand before it is bound in its zone, where the monster's
+            // arrival may be answered; gone from the hand, it binds nothing.
+            if (TakeOutNow(card, {kOpponent, PileKind::Hand, i}))
+                TakeControl(t, 300_fx, card, kOwnedByOtherSide);
         } else {
             Spend(i, card);
         }
@@ -230,7 +228,7 @@ void DiscardToBorrow(CardPlayCall&) {
         }
         if (chosen == 0) return false;
         Announce(card, "Your opponent discards this card to activate its effect!", "Effect");
-        RemoveFromHand(kOpponent, i, kToCemetery);
+        OppHandCardToCemetery(i, card);
         if (DuelIsOver()) return true;
         const MonsterSlot& m = MonsterAt(kPlayer, chosen);
         if (!Occupied(m) || CountMonsters(kOpponent) >= 5) return true;
@@ -264,8 +262,7 @@ int FirstFetchable(int code, const CardRecord& searcher) {
 // The deck card at the position goes to the computer's hand.
 void Fetch(int position) {
     const int card = DeckPile(kOpponent)[position];
-    RemoveFromDeck(kOpponent, position, 0);
-    AddCardToHand(kOpponent, card, 0);
+    MoveCard(card, {kOpponent, PileKind::Deck, position}, {kOpponent, Landing::Hand});
 }
 
 void SearchOnce(int code) {
@@ -345,8 +342,9 @@ void SecondEffect(int code, const CardRecord& r) {
             const int n = std::min(HandCount(kPlayer), r.Param2);
             for (int k = 1; k <= n && !DuelIsOver() && HandCount(kPlayer) > 0; ++k) {
                 const int d = game().rng.RandomInt(HandCount(kPlayer));
-                Announce(HandPile(kPlayer)[d], "You discard this card from your hand.", "Effect");
-                SendHandCardToCemetery(kPlayer, d);
+                const int discarded = HandPile(kPlayer)[d];
+                Announce(discarded, "You discard this card from your hand.", "Effect");
+                MoveCard(discarded, {kPlayer, PileKind::Hand, d}, {kPlayer, Landing::Cemetery});
             }
             return;
         }

@@ -211,7 +211,7 @@ void DiscardNamedThenDraw(CardPlayCall&) {
         discard = WhereInHandNow(discard, named);
         if (discard == 0) return true;
         Announce(named, "Your opponent discards this card.", "Effect");
-        DiscardFromHand(kOpponent, discard, 1, 2);
+        DiscardCard(named, {kOpponent, PileKind::Hand, discard}, 1, 2);
         Draw(kOpponent, r.Param1);
         return true;
     });
@@ -249,7 +249,7 @@ void DieDrawOrMill(CardPlayCall&) {
             const PileRef deck = DeckPile(kOpponent);
             for (int n = 1; n <= roll && deck.Count() > 0; ++n) {
                 const int top = deck[1];
-                RemoveFromDeck(kOpponent, 1, 0);
+                TakeOutNow(top, {kOpponent, PileKind::Deck, 1});
                 if (!CemeteryPile(kOpponent).Append(top)) PutOnDeckBottom(kOpponent, top);
             }
         });
@@ -280,9 +280,10 @@ void DrawThenReturn(CardPlayCall&) {
                 const int card = OppHandCardAt(at);
                 Announce(card, "Your opponent puts this card at the bottom of his or her deck.",
                          "Effect");
-                // Out of the hand first: a full deck sends the card to the Cemetery instead.
-                RemoveFromHand(kOpponent, at, 0);
-                PutOnDeckBottom(kOpponent, card);
+                // A full deck sends the card to the Cemetery instead.
+                const InPile from{kOpponent, PileKind::Hand, at};
+                if (!MoveCard(card, from, {kOpponent, Landing::DeckBottom}))
+                    MoveCard(card, from, {kOpponent, Landing::Cemetery});
             }
         });
 }

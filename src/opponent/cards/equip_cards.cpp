@@ -100,9 +100,9 @@ void Equip(int position, int code, int card, int target) {
     // that took it from the hand leaves nothing to bind.
     const int at = WhereInHandNow(position, card);
     if (at != 0 && Duel().EffectNegated != 0) {
-        SendHandCardToCemetery(kOpponent, at);
+        OppHandCardToCemetery(at, card);
     } else if (at != 0 && FindFreeMagicTrapSlot(kOpponent) != 0) {
-        RemoveFromHand(kOpponent, at, 0);
+        TakeOutNow(card, {kOpponent, PileKind::Hand, at});
         if (code == 148_fx) game().effects.PickResult2 = 1;
         oppPlaceMTCard(card, target);
         const MonsterSlot& m = MonsterAt(kOpponent, target);

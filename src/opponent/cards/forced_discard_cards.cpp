@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -54,7 +55,7 @@ void ResetPlayerHandView() {
 void DiscardPlayerAt(int position, const std::string& text, const std::string& title) {
     const int card = HandPile(kPlayer)[position];
     Announce(card, text, title);
-    DiscardFromHand(kPlayer, position, 2, 2);
+    DiscardCard(card, {kPlayer, PileKind::Hand, position}, 2, 2);
 }
 
 void RandomPlayerDiscards(int rounds, const std::string& title) {
@@ -139,9 +140,10 @@ void ShuffleChosenIntoDeck(CardPlayCall&) {
             const int card = HandPile(kPlayer)[at];
             Announce(card, "Your " + CardName(card) + " is chosen.  It is shuffled into your deck.",
                      "Choice");
-            // Out of the hand first: a full deck sends the card to the Cemetery instead.
-            RemoveFromHand(kPlayer, at, 0);
-            PutOnDeckBottom(kPlayer, card);
+            // A full deck sends the card to the Cemetery instead.
+            const InPile from{kPlayer, PileKind::Hand, at};
+            if (!MoveCard(card, from, {kPlayer, Landing::DeckBottom}))
+                MoveCard(card, from, {kPlayer, Landing::Cemetery});
             ShuffleDeck(kPlayer);
         });
         if (!DuelIsOver()) ResetPlayerHandView();
@@ -180,7 +182,8 @@ void DiscardToMillPlayer(CardPlayCall&) {
         if (discard == 0 || DeckCount(kOpponent) < r.Param2) return false;
         PlayWithOwnDiscard(i, discard, [](const CardRecord& rec) {
             for (int n = 1; n <= rec.Param2 && DeckCount(kPlayer) > 0 && !DuelIsOver(); ++n)
-                RemoveFromDeck(kPlayer, 1, kToCemetery);
+                MoveCard(DeckPile(kPlayer)[1], {kPlayer, PileKind::Deck, 1},
+                         {kPlayer, Landing::Cemetery});
         });
         return true;
     });

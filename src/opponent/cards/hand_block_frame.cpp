@@ -132,7 +132,7 @@ void PlayWithOwnDiscard(int position, int discard,
     const CardRecord& r = Card(card);
     Announce(card, "Your opponent plays this card!", "Card Activation");
     Announce(dropped, "Your opponent discards this card.", "Discard");
-    RemoveFromHand(kOpponent, discard, kToCemetery);
+    OppHandCardToCemetery(discard, dropped);
     if (discard < position) --position;
     if (!DuelIsOver() && PlayerLetsItRun(kClassMagic) && effect) effect(r);
     HandExit(position, card);

@@ -46,7 +46,7 @@ void PlayLeavingFirst(int position, Effect effect, const std::string& second = "
     const int card = OppHandCardAt(position);
     Announce(card, kPlays, "Magic Card");
     if (!second.empty()) Announce(card, second, "Magic Card");
-    SendHandCardToCemetery(kOpponent, position);
+    OppHandCardToCemetery(position, card);
     if (Unanswered(kClassMagic)) effect(Card(card));
     LifePointAftercare();
 }
@@ -70,7 +70,8 @@ void GainAndPlayerDraws(CardPlayCall&) {
             DrawCards(kPlayer, r.Param2);
         }
         if (DuelIsOver()) return true;
-        SendHandCardToCemetery(kOpponent, i);
+        // The window and the player's draw may have moved the hand under the played card.
+        OppHandCardToCemetery(i, card);
         LifePointAftercare();
         return true;
     });
@@ -156,7 +157,7 @@ void EvenOutLifePoints(CardPlayCall&) {
         d.PlayerLP = even;
         d.OppLP = even;
         ShowLifePoints();
-        SendHandCardToCemetery(kOpponent, i);
+        OppHandCardToCemetery(i, card);
         return true;
     });
 }
@@ -170,15 +171,6 @@ int FirstInDeckOfSubKind(int subKind) {
     return 0;
 }
 
-// The hand position of the card, looked for from `from` when it has moved.
-int StillAt(int from, int card) {
-    const DuelState& d = Duel();
-    if (from >= 1 && from <= d.OppHandCount && d.OppHand[from] == card) return from;
-    for (int p = 1; p <= d.OppHandCount; ++p)
-        if (d.OppHand[p] == card) return p;
-    return 0;
-}
-
 void SearchDeckBySubKind(CardPlayCall&) {
     ScanOppHand(kWithoutRetry, false, [](int i) {
         if (!Playable(i, 433_fx, false)) return false;
@@ -189,16 +181,14 @@ void SearchDeckBySubKind(CardPlayCall&) {
             if (at > 0) {
                 const int found = Duel().OppDeck[at];
                 Announce(found, "Your opponent chooses this card.", "Effect");
-                // Out of the deck before it joins the hand: it is never in both.
-                RemoveFromDeck(kOpponent, at, 0);
-                AddCardToHand(kOpponent, found, 0);
+                MoveCard(found, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Hand});
             } else {
                 Announce(0, "Your opponent has no legal targets in his or her deck.", "Can't");
             }
         }
         if (DuelIsOver()) return true;
         ShuffleDeck(kOpponent);
-        if (const int now = StillAt(i, card)) SendHandCardToCemetery(kOpponent, now);
+        OppHandCardToCemetery(i, card);
         return true;
     });
 }
@@ -227,10 +217,10 @@ void PlayFieldCards(Fits fits) {
         // The answer may have moved the hand, or taken the card: then it is not played.
         const int at = WhereInHandNow(i, card);
         if (at != 0 && unanswered) {
-            RemoveFromHand(kOpponent, at, 0);
+            TakeOutNow(card, {kOpponent, PileKind::Hand, at});
             TakeField(card);
         } else if (at != 0) {
-            SendHandCardToCemetery(kOpponent, at);
+            OppHandCardToCemetery(at, card);
         }
         RefreshBoard(0, 1);
         return true;

@@ -98,17 +98,19 @@ void RemoveForToken(CardPlayCall&) {
         if (!HandGuardsOpen(i)) return false;
         const int at = FindInCemetery(kOpponent, OppHandRecord(i).Param1);
         if (at <= 0 || !ZoneFree()) return false;
+        const int removed = CemeteryPile(kOpponent)[at];
         PlayHandCard(
             i, Play("Card Play"),
             [](const CardRecord& r) {
                 Announce(r.Param2, kSpecialSummonsMonster, "Special Summon");
                 SummonToken(r.Param2, ChooseDefenseMode(kOpponent, r.Param2));
             },
-            [at](const CardRecord&) {
-                Announce(CemeteryPile(kOpponent)[at],
+            [at, removed](const CardRecord&) {
+                Announce(removed,
                          "Your opponent removes this card in his or her Cemetery from the game.",
                          "Effect");
-                RemoveCemeteryCardFromGame(kOpponent, at);
+                MoveCard(removed, {kOpponent, PileKind::Cemetery, at},
+                         {kOpponent, Landing::Removed});
             });
         return true;
     });
@@ -156,7 +158,7 @@ void HandCycle(CardPlayCall&) {
         if (Duel().OppLP <= cost) return false;
         ShowCard(card);
         Announce(0, kPlays, "Magic Card");
-        SendHandCardToCemetery(kOpponent, i);
+        OppHandCardToCemetery(i, card);
         if (!PlayerLetsItRun(kClassMagic) || DuelIsOver()) {
             ShowCard(0);
             return false;  // a negated card does not end the block
@@ -174,14 +176,14 @@ void HandCycle(CardPlayCall&) {
         if (Card(chosen).Class == kClassMonster) {
             Announce(0, "It chooses a " + CardName(chosen) + "!  It is put onto the Field!",
                      "Effect");
-            RemoveFromHand(kOpponent, r, 0);
+            TakeOutNow(chosen, {kOpponent, PileKind::Hand, r});
             SummonTaken(chosen, kAttackPosition);
         } else {
             Announce(0,
                      "It chooses a " + CardName(chosen) + "!  It is placed in " +
                          "your opponent's Cemetery!",
                      "Effect");
-            SendHandCardToCemetery(kOpponent, r);
+            OppHandCardToCemetery(r, chosen);
         }
         return true;
     });
@@ -196,7 +198,7 @@ void DeckMonster(CardPlayCall&) {
         const int cost = Card(card).Param1;
         if (Duel().OppLP <= 2 * cost || !ZoneFree()) return false;
         Announce(card, kPlays, "Magic Card");
-        SendHandCardToCemetery(kOpponent, i);
+        OppHandCardToCemetery(i, card);
         ShuffleDeck(kOpponent);
         if (!PlayerLetsItRun(kClassMagic) || DuelIsOver()) return true;
         PayCost(cost);
@@ -205,7 +207,7 @@ void DeckMonster(CardPlayCall&) {
         for (int at = 1; at <= deck.Count(); ++at) {
             const int monster = deck[at];
             if (monster <= 0 || Card(monster).Class != kClassMonster) continue;
-            RemoveFromDeck(kOpponent, at, 0);
+            TakeOutNow(monster, {kOpponent, PileKind::Deck, at});
             const CardRecord& m = Card(monster);
             SummonTaken(monster, m.Attack > m.Defense ? kAttackPosition : kDefencePosition);
             return true;
@@ -237,7 +239,7 @@ void HalfLifeSummon(CardPlayCall&) {
                 if (at <= 0) at = FindInDeck(kOpponent, played.Param2);
                 if (at <= 0) return;
                 const int monster = DeckPile(kOpponent)[at];
-                RemoveFromDeck(kOpponent, at, 0);
+                TakeOutNow(monster, {kOpponent, PileKind::Deck, at});
                 ShuffleDeck(kOpponent);
                 SummonTaken(monster, ChooseDefenseMode(kOpponent, monster), kSummonOther);
                 Duel().OppNormalSummoned = 1;
@@ -294,7 +296,7 @@ void ReviveUnableToAttack(int at) {
     Announce(monster, kSpecialSummonsCard, "Effect");
     Duel().PendingEffect.ArmedCode = 548_fx;
     if (const int now = StillIn(CemeteryPile(kOpponent), at, monster); now > 0 && ZoneFree()) {
-        RemoveFromCemetery(kOpponent, now);
+        TakeOutNow(monster, {kOpponent, PileKind::Cemetery, now});
         SummonTaken(monster, kDefencePosition);
     }
 }
@@ -367,7 +369,7 @@ void LevelFromDeck(CardPlayCall&) {
             if (at == 0) return;
             const int monster = DeckPile(kOpponent)[at];
             Announce(monster, "Your opponent chooses this card.", "Effect");
-            RemoveFromDeck(kOpponent, at, 0);
+            TakeOutNow(monster, {kOpponent, PileKind::Deck, at});
             SummonTaken(monster, kAttackPosition);
             if (Duel().OppBattleSkips == 0) Duel().OppBattleSkips = 1;
         });
@@ -387,7 +389,7 @@ void CemeteryCall(CardPlayCall&) {
         if (FindInDeck(kOpponent, Card(card).Param1) <= 0) continue;
         // The test that the resolve arm of the code is ready goes here.
         Announce(card, "Your opponent activates this card's effect!", "Effect");
-        RemoveCemeteryCardFromGame(kOpponent, c);
+        MoveCard(card, {kOpponent, PileKind::Cemetery, c}, {kOpponent, Landing::Removed});
         ResolveMonsterEffect(kOpponent, card, {.targetSide = kOpponent});
     }
 }
@@ -432,7 +434,7 @@ void KeywordHalfLevel(CardPlayCall&) {
                      "Effect");
             const int now = StillIn(DeckPile(kOpponent), at, monster);
             if (now == 0) return;
-            RemoveFromDeck(kOpponent, now, 0);
+            TakeOutNow(monster, {kOpponent, PileKind::Deck, now});
             Announce(monster, kSpecialSummonsMonster, "Special Summon");
             Duel().PendingEffect.ArmedCode = 1547_fx;
             SummonTaken(monster, ChooseDefenseMode(kOpponent, monster));
@@ -480,15 +482,13 @@ bool TakeFromSource(Found found, int card) {
     if (at == 0) return false;
     switch (found.source) {
         case Source::kHand:
-            RemoveFromHand(kOpponent, at, 0);
-            return true;
+            return TakeOutNow(card, {kOpponent, PileKind::Hand, at});
         case Source::kDeck:
-            RemoveFromDeck(kOpponent, at, 0);
+            TakeOutNow(card, {kOpponent, PileKind::Deck, at});
             ShuffleDeck(kOpponent);
             return true;
         case Source::kCemetery:
-            RemoveFromCemetery(kOpponent, at);
-            return true;
+            return TakeOutNow(card, {kOpponent, PileKind::Cemetery, at});
         case Source::kNone:
             return false;
     }

@@ -114,7 +114,8 @@ void PlayAgainst(int position, const std::string& title, int target,
     const bool open = Unanswered(kClassMagic);
     const bool answered = TargetedResponses(kPlayer, target);
     if (open && !answered && Occupied(MonsterAt(kPlayer, target))) effect();
-    SendHandCardToCemetery(kOpponent, position);
+    // The answers may have moved the hand under the played card.
+    OppHandCardToCemetery(position, card);
 }
 
 void AnnounceDestroyed(int target) {
@@ -198,13 +199,15 @@ void ClearPlayerFieldByTrio(CardPlayCall&) {
         if (!OwnFaceUpCard(r.Param1) || !OwnFaceUpCard(r.Param2) || !OwnFaceUpCard(r.Param3) ||
             PlayerCardCount() < 2)
             return false;
-        Announce(OppHandCardAt(i), kPlays, "Magic Card");
+        const int card = OppHandCardAt(i);
+        Announce(card, kPlays, "Magic Card");
         if (Unanswered(kClassMagic)) {
             DestroyEveryMonster(kPlayer);
             DestroyEveryMagicTrap(kPlayer);
         }
         OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-        RemoveFromHand(kOpponent, i, -1);
+        // The window and the player's summon may have moved the hand under the played card.
+        OppHandCardToCemetery(i, card);
         ShowOppHandDebug();
         return true;
     });
@@ -215,7 +218,8 @@ void ClearPlayerMonstersByOne(CardPlayCall&) {
         if (CountMonsters(kPlayer) < 1 || !Playable(i, 790_fx, 0)) return false;
         const int named = Card(OppHandCardAt(i)).Param1;
         if (!OwnFaceUpCard(named)) return false;
-        Announce(OppHandCardAt(i), kActivates, "Card Activation");
+        const int card = OppHandCardAt(i);
+        Announce(card, kActivates, "Card Activation");
         if (Unanswered(kClassMagic)) {
             DestroyEveryMonster(kPlayer);
             for (int s = 1; s <= 5; ++s) {
@@ -223,7 +227,8 @@ void ClearPlayerMonstersByOne(CardPlayCall&) {
                 if (FaceUp(m) && m.CardNumber == named) m.AttackedThisTurn = 1;
             }
         }
-        SendHandCardToCemetery(kOpponent, i);
+        // The player's answer may have moved the hand under the played card.
+        OppHandCardToCemetery(i, card);
         OfferSummonFromHandOrDeck(kPlayer, 0, -1);
         return true;
     });
@@ -277,7 +282,7 @@ void ClearFaceUpByDiscards(CardPlayCall&) {
         if (Duel().OppHandCount <= discards || !PlayerHasFaceUpMonster()) return false;
         Announce(card, kPlays, "Card Activation");
         // The card leaves first, so it is never one of its own discards.
-        SendHandCardToCemetery(kOpponent, i);
+        OppHandCardToCemetery(i, card);
         OppDiscardCards(discards);
         if (DuelIsOver()) return true;
         if (Unanswered(kClassMagic)) {
@@ -383,7 +388,7 @@ void DiscardForCost(int n) {
         const int card = Duel().OppHand[p];
         // Out of the hand before the Cemetery: a card that calls its copies from the hand there
         // must not find itself.
-        SendHandCardToCemetery(kOpponent, p);
+        OppHandCardToCemetery(p, card);
         Announce(card, "Your opponent discard this card.", "Discard");
     }
 }
@@ -452,7 +457,8 @@ void DestroyByPieces(CardPlayCall&) {
                  "Target");
         if (Unanswered(kClassMagic) && Occupied(MonsterAt(kPlayer, target)))
             DestroyMonster(kPlayer, target, 0);
-        SendHandCardToCemetery(kOpponent, i);
+        // The player's answer may have moved the hand under the played card.
+        OppHandCardToCemetery(i, card);
         return true;
     });
 }
@@ -506,7 +512,8 @@ void ClearPlayerFieldAtCost(CardPlayCall& call) {
             DestroyFieldCardOf(kPlayer);
         }
         OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-        SendHandCardToCemetery(kOpponent, i);
+        // The window and the player's summon may have moved the hand under the played card.
+        OppHandCardToCemetery(i, card);
         return true;
     });
 }
@@ -518,9 +525,11 @@ void ClearMagicTrapsByOne(CardPlayCall&) {
         if (CountMagicTraps(kPlayer) < 1 || !Playable(i, 815_fx, 0) ||
             !OwnFaceUpCard(Card(OppHandCardAt(i)).Param1))
             return false;
-        Announce(OppHandCardAt(i), kActivates, "Card Activation");
+        const int card = OppHandCardAt(i);
+        Announce(card, kActivates, "Card Activation");
         if (Unanswered(kClassMagic)) DestroyEveryMagicTrap(kPlayer);
-        SendHandCardToCemetery(kOpponent, i);
+        // The player's answer may have moved the hand under the played card.
+        OppHandCardToCemetery(i, card);
         return true;
     });
 }
@@ -553,7 +562,8 @@ void ClearMagicTraps(CardPlayCall&) {
         } else if (Duel().OppLP < 2 * price * PlayerMagicTrapCards()) {
             return false;
         }
-        Announce(OppHandCardAt(i), kPlays, "Magic Card");
+        const int card = OppHandCardAt(i);
+        Announce(card, kPlays, "Magic Card");
         if (Unanswered(kClassMagic, 35_fx)) {
             if (price > 0) PayLifeCost(kOpponent, price * PlayerMagicTrapCards());
             if (!DuelIsOver()) {
@@ -562,7 +572,8 @@ void ClearMagicTraps(CardPlayCall&) {
             }
         }
         if (DuelIsOver()) return true;
-        SendHandCardToCemetery(kOpponent, i);
+        // The player's answer may have moved the hand under the played card.
+        OppHandCardToCemetery(i, card);
         ShowOppHandDebug();
         return true;
     });
@@ -593,10 +604,12 @@ void DestroyFaceUpMagic(CardPlayCall&) {
             return false;
         const int target = FirstFaceUpMagicOfPlayer();
         if (target == 0) return false;
-        AnnounceDestroying(OppHandCardAt(i), MagicTrapAt(kPlayer, target).CardNumber);
+        const int card = OppHandCardAt(i);
+        AnnounceDestroying(card, MagicTrapAt(kPlayer, target).CardNumber);
         if (Unanswered(kClassMagic, 19_fx) && Occupied(MagicTrapAt(kPlayer, target)))
             DestroyMagicTrap(kPlayer, target);
-        SendHandCardToCemetery(kOpponent, i);
+        // The player's answer may have moved the hand under the played card.
+        OppHandCardToCemetery(i, card);
         RefreshBoard(0, 1);
         ShowOppHandDebug();
         return true;
@@ -615,14 +628,17 @@ void ReturnMagicTrapToHand(CardPlayCall&) {
         if (!Playable(i, 325_fx, 0)) return false;
         const int target = FirstMagicTrapOfPlayer();
         if (target == 0) return false;
-        Announce(OppHandCardAt(i), kPlays, "Magic Card");
+        const int played = OppHandCardAt(i);
+        Announce(played, kPlays, "Magic Card");
         MagicTrapSlot& mt = MagicTrapAt(kPlayer, target);
         const int card = mt.CardNumber;
         const int owner = mt.OwnedByController == 1 ? kPlayer : kOpponent;
-        AddCardToHand(owner, card, 0);
+        // Out of its zone before it reaches the hand, where its arrival may be answered.
         mt.CardNumber = 0;
         ClearMagicTrapSlot(kPlayer, target);
-        SendHandCardToCemetery(kOpponent, i);
+        AddCardToHand(owner, card, 0);
+        // What answered the card's arrival may have moved the hand under the played card.
+        OppHandCardToCemetery(i, played);
         RefreshBoard(0, 1);
         ShowOppHandDebug();
         return true;
@@ -657,14 +673,16 @@ void DestroyTrapOrMagic(CardPlayCall&) {
         if (target == 0) return false;
         const int victim = isMonster ? MonsterAt(kPlayer, target).CardNumber
                                      : MagicTrapAt(kPlayer, target).CardNumber;
-        AnnounceDestroying(OppHandCardAt(i), victim);
+        const int card = OppHandCardAt(i);
+        AnnounceDestroying(card, victim);
         if (Unanswered(kClassMagic, 20_fx)) {
             if (isMonster && MonsterAt(kPlayer, target).CardNumber == victim)
                 DestroyMonster(kPlayer, target, 0);
             else if (!isMonster && MagicTrapAt(kPlayer, target).CardNumber == victim)
                 DestroyMagicTrap(kPlayer, target);
         }
-        SendHandCardToCemetery(kOpponent, i);
+        // The player's answer may have moved the hand under the played card.
+        OppHandCardToCemetery(i, card);
         ShowOppHandDebug();
         RefreshBoard(0, 1);
         return true;

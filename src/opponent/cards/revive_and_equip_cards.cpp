@@ -83,16 +83,18 @@ void ReviveAndEquip(int position, int code, int card, int at, int monster) {
     const int now = runs ? ChosenNowAt(at, monster) : 0;
     const int hand = PlayedNowAt(position, card);
     if (now == 0 || CountMonsters(kOpponent) >= 5 || FindFreeMagicTrapSlot(kOpponent) == 0) {
-        if (hand != 0) RemoveFromHand(kOpponent, hand, kToCemetery);
+        if (hand != 0) OppHandCardToCemetery(hand, card);
         return;
     }
+    // The card leaves the hand before it lands in its zone; an answer that took it from the
+    // hand leaves nothing to bind the monster to.
+    if (hand == 0 || !TakeOutNow(card, {kOpponent, PileKind::Hand, hand})) return;
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = code;
     oppPlaceMTCard(card, 0);
-    if (hand != 0) RemoveFromHand(kOpponent, hand, 0);
     // Out of the Cemetery before the placement: a negated summon sends it back there once.
-    RemoveFromCemetery(kOpponent, now);
-    PlaceMonster(kOpponent, monster, {.position = kAttackPosition});
+    PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Cemetery, now},
+              {.position = kAttackPosition});
     // Done with the revival: a later placement this turn is bound to nothing.
     d.PendingEffect.ArmedCode = 0;
 }
@@ -103,8 +105,8 @@ void ReviveByKeyword(int position, int card, int at, int monster) {
     if (runs && !DuelIsOver()) {
         const int now = ChosenNowAt(at, monster);
         if (now != 0 && CountMonsters(kOpponent) < 5) {
-            RemoveFromCemetery(kOpponent, now);
-            PlaceMonster(kOpponent, monster, {.position = ChooseDefenseMode(kOpponent, monster)});
+            PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Cemetery, now},
+                      {.position = ChooseDefenseMode(kOpponent, monster)});
         }
     }
     HandExit(position, card);

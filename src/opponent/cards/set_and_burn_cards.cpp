@@ -213,7 +213,7 @@ int MillOwnTop() {
     if (deck.Count() < 1) return 0;
     const int top = deck[1];
     Announce(top, "This card is put into your opponent's Cemetery.", "Effect");
-    RemoveFromDeck(kOpponent, 1, kToCemetery);
+    MoveCard(top, {kOpponent, PileKind::Deck, 1}, {kOpponent, Landing::Cemetery});
     return top;
 }
 
@@ -322,8 +322,9 @@ void PiecesToBurn(CardPlayCall&) {
             for (int n = 1; n <= r.Param1 && !DuelIsOver(); ++n) {
                 const int at = LastPieceInDeck();
                 if (at == 0) continue;
-                Announce(DeckPile(kOpponent)[at], "Your opponent chooses this card.", "Effect");
-                RemoveFromDeck(kOpponent, at, kToCemetery);
+                const int piece = DeckPile(kOpponent)[at];
+                Announce(piece, "Your opponent chooses this card.", "Effect");
+                MoveCard(piece, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Cemetery});
             }
             DamagePlayer(r.Param2, 1);
         });

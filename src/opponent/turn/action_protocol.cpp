@@ -21,11 +21,6 @@ int HandCard(int position) {
     return position >= 1 && position <= kHandSize ? Duel().OppHand[position] : 0;
 }
 
-// The played card leaves the hand; the hand closes up behind it.
-void LeaveHand(int position) {
-    RemoveFromHand(kOpponent, position, 0);
-}
-
 void FillZone(int zone, int card, int faceDown) {
     MagicTrapSlot& z = MagicTrapAt(kOpponent, zone);
     z.CardNumber = card;
@@ -126,9 +121,9 @@ int OppPlace(int position, const OppAction& action, const std::function<void()>&
     if (MagicTrapAt(kOpponent, zone).CardNumber != 0) zone = FindFreeMagicTrapSlot(kOpponent);
     bool placed = false;
     if (at != 0 && negated) {
-        SendHandCardToCemetery(kOpponent, at);
+        OppHandCardToCemetery(at, card);
     } else if (at != 0 && zone >= 1 && zone <= 5) {
-        LeaveHand(at);
+        TakeOutNow(card, {kOpponent, PileKind::Hand, at});
         FillZone(zone, card, 0);
         placed = true;
         if (effect) effect();
@@ -143,8 +138,8 @@ int OppSet(int position) {
     const int zone = FindFreeMagicTrapSlot(kOpponent);
     if (zone < 1 || zone > 5) return 0;
     Announce(-1, "Your opponent Sets this card.", "M/T Set");
+    if (!TakeOutNow(card, {kOpponent, PileKind::Hand, position})) return 0;
     FillZone(zone, card, 1);
-    LeaveHand(position);
     AfterZoneFilled();
     return zone;
 }
@@ -153,7 +148,7 @@ bool OppPlayCostFirst(int position, int lifeCost, const std::function<void()>& e
     const int card = HandCard(position);
     if (DuelIsOver() || card == 0) return false;
     ShowCard(card);
-    SendHandCardToCemetery(kOpponent, position);
+    OppHandCardToCemetery(position, card);
     Announce(card, "Your opponent plays this card!", "Card Activation");
     if (lifeCost > 0) PayLifeCost(kOpponent, lifeCost);
     if (DuelIsOver()) return false;

@@ -288,8 +288,8 @@ void Offer1147() {
             continue;
         }
         const int position = ChooseDefenseMode(kPlayer, 0);
-        PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonOther});
-        RemoveFromHand(kPlayer, f, 0);
+        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, f},
+                  {.position = position, .summonKind = kSummonOther});
     }
 }
 

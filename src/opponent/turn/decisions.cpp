@@ -39,7 +39,7 @@ void DiscardAt(int position, bool trace, int& n) {
     const int card = HandCard(position);
     Announce(card, "Your opponent discards this card.", "Discard");
     if (trace) ShowOppHandDebug();
-    RemoveFromHand(kOpponent, position, kToCemetery);
+    OppHandCardToCemetery(position, card);
     --n;
 }
 
@@ -157,13 +157,12 @@ void OppPlayReviveMagic(int handIndex) {
     const bool negated = d.EffectNegated != 0;
     // The played card and the revived monster leave their piles before the placement: the
     // monster's own on-summon effect may search the hand and the Cemeteries.
-    SendHandCardToCemetery(kOpponent, handIndex);
+    // Both are found where they lie after the player's answer, which may have moved either pile.
+    OppHandCardToCemetery(handIndex, card);
     if (negated) return;
-    PileRef cemetery = CemeteryPile(chosenSide);
-    if (chosenAt > cemetery.Count() || cemetery[chosenAt] != chosen) return;
-    RemoveFromCemetery(chosenSide, chosenAt);
-    PlaceMonster(kOpponent, chosen,
-                 {.owner = chosenSide == kOpponent ? kOwnedBySide : kOwnedByOtherSide});
+    if (!PlaceFrom(kOpponent, chosen, {chosenSide, PileKind::Cemetery, chosenAt},
+                   {.owner = chosenSide == kOpponent ? kOwnedBySide : kOwnedByOtherSide}))
+        return;
     CemeteryLeaveTriggers(chosenSide, 215_fx);
 }
 

@@ -66,8 +66,7 @@ void ReplaceDraws(int& n) {
         n -= 1;
         const int card = d.OppDeck[at];
         Announce(card, "Your opponent chooses this card.", "Effect");
-        RemoveFromDeck(kOpponent, at, 0);
-        AddCardToHand(kOpponent, card, -1);
+        MoveCard(card, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::HandQuietly});
         ShuffleDeck(kOpponent);
     }
 }

@@ -146,15 +146,14 @@ bool RoomForMonster(const FusionCall& c) {
     return std::any_of(c.picked.begin(), c.picked.end(), [](int e) { return e < kFromHand; });
 }
 
-// Takes the card out of the computer's hand wherever it is now; false when it is gone.
-bool TakeFromHand(int card, int near) {
+// Sends the card from the computer's hand to the Cemetery wherever it is now (the first copy
+// when it is not at near); false when it is gone.
+bool HandToCemetery(int card, int near) {
     DuelState& d = Duel();
-    int at = near >= 1 && near <= d.OppHandCount && d.OppHand[near] == card
-                 ? near
-                 : FirstExactCopyInHand(kOpponent, card);
-    if (at == 0) return false;
-    RemoveFromHand(kOpponent, at, 0);
-    return true;
+    const int at = near >= 1 && near <= d.OppHandCount && d.OppHand[near] == card
+                       ? near
+                       : FirstExactCopyInHand(kOpponent, card);
+    return at != 0 && OppHandCardToCemetery(at, card);
 }
 
 // The Fusion card is spent whether or not it is answered; false when it was negated.
@@ -164,7 +163,7 @@ bool Step5PlayCard(int handSlot, int card) {
     Announce(card, "Your opponent plays this card!", "Card Play");
     CheckTrapResponse(kPlayer, 2, 0);
     const bool negated = d.EffectNegated != 0;
-    if (TakeFromHand(card, handSlot)) SendToCemetery(kOpponent, card);
+    HandToCemetery(card, handSlot);
     return !negated && !DuelIsOver();
 }
 
@@ -181,8 +180,7 @@ void Step6Fuse(FusionCall& c) {
             Announce(card, "Your opponent fuses this card from his or her hand!", "Fuse");
             atk += Card(card).Attack;
             def += Card(card).Defense;
-            TakeFromHand(card, 0);
-            SendToCemetery(kOpponent, card);
+            HandToCemetery(card, 0);
         } else {
             // The player's answer may have taken the monster away.
             if (MonsterAt(kOpponent, entry).CardNumber != card) continue;
@@ -198,10 +196,11 @@ void Step6Fuse(FusionCall& c) {
     Announce(c.monster, "Your opponent Fusion Summons this card!", "Fusion Summon");
     if (Card(c.monster).EffectCode == 1067_fx) d.PendingEffect.ArmedCode = 1067_fx;
     // The monster stays in the Fusion Deck when nothing freed a zone for it after all.
-    if (FindFreeMonsterSlot(kOpponent) != 0 && d.OppFusionDeck[c.position] == c.monster) {
+    const InPile fusionDeck{kOpponent, PileKind::FusionDeck, c.position};
+    if (FindFreeMonsterSlot(kOpponent) != 0 && WhereNow(fusionDeck, c.monster) != 0) {
         const int position = ChooseDefenseMode(kOpponent, c.monster);
-        TakeFromFusionDeck(kOpponent, c.position, 0);
-        PlaceMonster(kOpponent, c.monster, {.position = position, .summonKind = kSummonByEffect});
+        PlaceFrom(kOpponent, c.monster, fusionDeck,
+                  {.position = position, .summonKind = kSummonByEffect});
     }
     // The sums are this fusion's: cleared, a 369 or 1067 monster placed later in the turn by
     // another way does not take its values from these materials (the player's fusion clears
@@ -259,10 +258,10 @@ void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool
     if (toDeck) ShuffleDeck(kOpponent);
     if (DuelIsOver()) return;
     Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-    if (FindFreeMonsterSlot(kOpponent) == 0 || d.OppFusionDeck[position] != monster) return;
+    const InPile fusionDeck{kOpponent, PileKind::FusionDeck, position};
+    if (FindFreeMonsterSlot(kOpponent) == 0 || WhereNow(fusionDeck, monster) == 0) return;
     const int placing = ChooseDefenseMode(kOpponent, monster);
-    TakeFromFusionDeck(kOpponent, position, 0);
-    PlaceMonster(kOpponent, monster, {.position = placing, .summonKind = kSummonByEffect});
+    PlaceFrom(kOpponent, monster, fusionDeck, {.position = placing, .summonKind = kSummonByEffect});
     NoteFxReached(FxReach::kComputerSummon, Card(monster).EffectCode);
 }
 

@@ -166,8 +166,9 @@ void RemoveFromCemeteryAt(std::vector<int> positions, const std::string& text) {
     for (int at : positions) {
         if (DuelIsOver()) return;
         const int now = at - removed;
-        Announce(CemeteryPile(kOpponent)[now], text, "Effect");
-        RemoveCemeteryCardFromGame(kOpponent, now);
+        const int card = CemeteryPile(kOpponent)[now];
+        Announce(card, text, "Effect");
+        MoveCard(card, {kOpponent, PileKind::Cemetery, now}, {kOpponent, Landing::Removed});
         ++removed;
     }
 }
@@ -217,10 +218,11 @@ void Block03LightAndDark() {
         if (light.empty() || dark.empty()) return false;
         // The Dark card's position moves down once the Light card before it is gone.
         const int darkAt = dark.front() > light.front() ? dark.front() - 1 : dark.front();
-        Announce(CemeteryPile(kOpponent)[light.front()], kRemovesFromCemetery, "Effect");
-        RemoveCemeteryCardFromGame(kOpponent, light.front());
-        Announce(CemeteryPile(kOpponent)[darkAt], kRemovesFromCemetery, "Effect");
-        RemoveCemeteryCardFromGame(kOpponent, darkAt);
+        for (const int at : {light.front(), darkAt}) {
+            const int card = CemeteryPile(kOpponent)[at];
+            Announce(card, kRemovesFromCemetery, "Effect");
+            MoveCard(card, {kOpponent, PileKind::Cemetery, at}, {kOpponent, Landing::Removed});
+        }
         return Put(c, 0, 0, kSummonByEffect);
     });
 }
@@ -272,8 +274,9 @@ void Block07Discard() {
         if (d.OppHandCount < c.r().Param1 + 1) return false;
         const int other = c.position == 1 ? 2 : 1;
         if (other > d.OppHandCount) return false;
-        Announce(d.OppHand[other], "Your opponent discards this card.", "Discard");
-        SendHandCardToCemetery(kOpponent, other);
+        const int discarded = d.OppHand[other];
+        Announce(discarded, "Your opponent discards this card.", "Discard");
+        OppHandCardToCemetery(other, discarded);
         return PlaceAfter(c, 0, kSummonByEffect);
     });
 }
@@ -430,9 +433,10 @@ void Block17RemovePieces() {
             for (int i = cemetery.Count(); i >= 1 && at == 0; --i)
                 if (IsOmbrakPiece(cemetery[i])) at = i;
             if (at == 0) break;
-            Announce(cemetery[at], "Your opponent removes this card in the Cemetery from the game!",
+            const int card = cemetery[at];
+            Announce(card, "Your opponent removes this card in the Cemetery from the game!",
                      "Effect");
-            RemoveCemeteryCardFromGame(kOpponent, at);
+            MoveCard(card, {kOpponent, PileKind::Cemetery, at}, {kOpponent, Landing::Removed});
         }
         return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
     });

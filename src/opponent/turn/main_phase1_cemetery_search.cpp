@@ -39,8 +39,7 @@ void Step23CemeteryBySubType() {
             if (k == 0) return;
             const int chosen = Duel().OppCemetery[k];
             Announce(chosen, "Your opponent chooses this card.", "Card Play");
-            RemoveFromCemetery(kOpponent, k);
-            AddCardToHand(kOpponent, chosen, 0);
+            MoveCard(chosen, {kOpponent, PileKind::Cemetery, k}, {kOpponent, Landing::Hand});
         });
         return true;
     });
@@ -69,8 +68,9 @@ void Step25PiecesToCemetery() {
             for (int i = 0; i < times && !DuelIsOver(); ++i) {
                 const int k = LastDeckPiece();
                 if (k == 0) return;
-                Announce(Duel().OppDeck[k], "Your opponent chooses this card.", "Effect");
-                RemoveFromDeck(kOpponent, k, kToCemetery);
+                const int piece = Duel().OppDeck[k];
+                Announce(piece, "Your opponent chooses this card.", "Effect");
+                MoveCard(piece, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Cemetery});
             }
         });
         return true;
@@ -144,7 +144,8 @@ void Step28TokenCard() {
                 PlaceMonster(kOpponent, token, {.position = position});
             }
         }
-        if (OppHandAt(p) == card) SendHandCardToCemetery(kOpponent, p);
+        // Found where it lies after the player's answer and the placements.
+        OppHandCardToCemetery(p, card);
         return true;
     });
 }
@@ -192,8 +193,7 @@ void Step30SummonThroughPermanentMagic() {
         const int monster = OppHandAt(h);
         Announce(mt.CardNumber, "Your opponent activates this card!", "Activation");
         Announce(monster, "Your opponent Special Summons this card!", "Effect");
-        RemoveFromHand(kOpponent, h, 0);
-        PlaceMonster(kOpponent, monster);
+        PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Hand, h});
         mt.Param2 = 1;
     }
 }
@@ -212,7 +212,7 @@ void Step31MonsterEffectFromHand() {
         if (Card(card).EffectCode != 669_fx) return false;
         if (Duel().OppDeckCount <= 4 || !DeckHoldsSubType(Card(card).Param1)) return false;
         Announce(card, "Your opponent activates this card.", "Effect");
-        SendHandCardToCemetery(kOpponent, p);
+        OppHandCardToCemetery(p, card);
         // A position above 5 marks the activation from the hand.
         MonsterEffect(kOpponent, 669_fx, card, 0, card);
         return true;
@@ -247,9 +247,7 @@ void Step32CheaperSacrifices() {
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (d.EffectNegated == 0) d.PlayedCardValue = c.Param2;
         const int at = OppHandAt(p) == card ? p : FirstExactCopyInHand(kOpponent, card);
-        if (at > 0) {
-            SendHandCardToCemetery(kOpponent, at);
-        }
+        if (at > 0) OppHandCardToCemetery(at, card);
         return true;
     });
 }

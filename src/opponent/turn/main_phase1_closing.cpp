@@ -53,10 +53,12 @@ bool DirectAttackCandidate(const MonsterSlot& m, const CardRecord& card) {
 // Plays the hand card with the closing steps' announcement; the effect runs unless negated,
 // and the card goes to the Cemetery in any case.
 void PlayClosingCard(int i, const OppAction& action, const std::function<void()>& effect) {
-    Announce(OppHandCardAt(i), action.text, action.title);
+    const int card = OppHandCardAt(i);
+    Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     if (Duel().EffectNegated == 0 && !DuelIsOver() && effect) effect();
-    SendHandCardToCemetery(kOpponent, i);
+    // By its old position the card behind it would go instead, and this one would stay.
+    OppHandCardToCemetery(i, card);
 }
 
 void DefenseForAttack() {

@@ -55,23 +55,24 @@ void Step44TradeByKeyword() {
         if (k == 0) return false;
         const int named = MonsterAt(kOpponent, k).Param4;
         Announce(card, "Your opponent activates this card!", "Card Activation");
-        RemoveFromHand(kOpponent, p, kToCemetery);
+        OppHandCardToCemetery(p, card);
         DestroyMonsterByEffect(kOpponent, k, 2);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
         if (FindFreeMonsterSlot(kOpponent) == 0) return true;
+        InPile from{};
         if (const int h = FirstExactCopyInHand(kOpponent, named); h > 0) {
             Announce(named, "Your opponent Special Summons this card from his or her hand.",
                      "Effect");
-            RemoveFromHand(kOpponent, h, 0);
+            from = {kOpponent, PileKind::Hand, h};
         } else if (const int i = FirstExactCopyInDeck(kOpponent, named); i > 0) {
             Announce(named, "Your opponent Special Summons this card from his or her deck.",
                      "Effect");
-            RemoveFromDeck(kOpponent, i, 0);
+            from = {kOpponent, PileKind::Deck, i};
         } else {
             return true;
         }
-        PlaceMonster(kOpponent, named);
+        PlaceFrom(kOpponent, named, from);
         return true;
     });
 }
@@ -105,9 +106,8 @@ void Step45HalfLifeForDeckTop() {
             if (const int k = NamedNearDeckTop(c); k > 0) {
                 const int monster = d.OppDeck[k];
                 Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-                RemoveFromDeck(kOpponent, k, 0);
-                PlaceMonster(kOpponent, monster,
-                             {.position = ChooseDefenseMode(kOpponent, monster)});
+                PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Deck, k},
+                          {.position = ChooseDefenseMode(kOpponent, monster)});
                 ShuffleDeck(kOpponent);
             }
         }
@@ -183,7 +183,7 @@ void OfferSacrifices(const std::vector<int>& chosen) {
             Announce(card,
                      "Your opponent sacrifices a " + Card(card).Name + " from his or her hand!",
                      "Effect");
-            RemoveFromHand(kOpponent, at, kToCemetery);
+            OppHandCardToCemetery(at, card);
         }
     }
 }
@@ -202,7 +202,7 @@ bool PlayRitual(int p, int ritualMonster, int need) {
     if (LastExactCopyInHand(ritualMonster) == 0) return false;
     if (RitualSacrifices(ritualMonster, need, p).empty()) return false;
     Announce(card, "Your opponent plays this card!", "Magic Card");
-    SendHandCardToCemetery(kOpponent, p);
+    OppHandCardToCemetery(p, card);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
     const std::vector<int> chosen = RitualSacrifices(ritualMonster, need, 0);
@@ -210,7 +210,7 @@ bool PlayRitual(int p, int ritualMonster, int need) {
     OfferSacrifices(chosen);
     const int h = LastExactCopyInHand(ritualMonster);
     if (DuelIsOver() || h == 0 || FindFreeMonsterSlot(kOpponent) == 0) return true;
-    RemoveFromHand(kOpponent, h, 0);
+    TakeOutNow(ritualMonster, {kOpponent, PileKind::Hand, h});
     ritualMonster = PlaceMonster(kOpponent, ritualMonster,
                                  {.usesNormalSummon = true, .summonKind = kSummonRitual});
     Announce(ritualMonster, "Your opponent summons a " + Card(ritualMonster).Name + "!", "Summon");
@@ -272,21 +272,17 @@ void Step49OneOfTwoNamedMonsters() {
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (d.EffectNegated == 0 && !DuelIsOver()) {
             const bool fromHand = source.fromHand;
-            const PileRef pile = fromHand ? HandPile(kOpponent) : DeckPile(kOpponent);
-            // The window may have moved the cards: the source is summoned only while it is still
-            // where it was.
-            if (pile[source.position] == source.card) {
+            const InPile from{kOpponent, fromHand ? PileKind::Hand : PileKind::Deck,
+                              source.position};
+            // The window may have moved the cards: the source is summoned from where it lies
+            // now, and only while it is still in its pile.
+            if (WhereNow(from, source.card) != 0) {
                 Announce(source.card,
                          fromHand ? "Your opponent Special Summons this card from his or her hand!"
                                   : "Your opponent Special Summons this card from his or her deck!",
                          "Special Summon");
-                if (fromHand) {
-                    RemoveFromHand(kOpponent, source.position, 0);
-                } else {
-                    RemoveFromDeck(kOpponent, source.position, 0);
-                }
-                source.card = PlaceMonster(kOpponent, source.card,
-                                           {.position = ChooseDefenseMode(kOpponent, source.card)});
+                PlaceFrom(kOpponent, source.card, from,
+                          {.position = ChooseDefenseMode(kOpponent, source.card)});
             }
         }
         // The window and the summon's answers may have moved the hand under the played card.

@@ -126,9 +126,10 @@ void Step55RecycleEquipment() {
         const int position = FirstEquipmentInCemetery();
         if (position == 0) continue;
         Announce(z.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
-        Announce(Duel().OppCemetery[position],
-                 "Your opponent removes this card from his or her Cemetery.", "Effect");
-        RemoveCemeteryCardFromGame(kOpponent, position);
+        const int equipment = Duel().OppCemetery[position];
+        Announce(equipment, "Your opponent removes this card from his or her Cemetery.", "Effect");
+        MoveCard(equipment, {kOpponent, PileKind::Cemetery, position},
+                 {kOpponent, Landing::Removed});
         if (z.Target >= 1 && z.Target <= 5 && Occupied(MonsterAt(kOpponent, z.Target)))
             MonsterAt(kOpponent, z.Target).TurnAttackBonus += z.Param1;
     }

@@ -169,8 +169,7 @@ void Step8KeywordSearch() {
             }
             const int found = d.OppDeck[k];
             Announce(found, "Your opponent chooses this card.", "Effect");
-            RemoveFromDeck(kOpponent, k, 0);
-            AddCardToHand(kOpponent, found, 0);
+            MoveCard(found, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Hand});
         });
         return true;
     });
@@ -210,8 +209,7 @@ void TakePieceFromDeck() {
     if (k == 0 || DuelIsOver()) return;
     const int piece = Duel().OppDeck[k];
     Announce(piece, "Your opponent chooses this card.", "Effect");
-    RemoveFromDeck(kOpponent, k, 0);
-    AddCardToHand(kOpponent, piece, 0);
+    MoveCard(piece, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Hand});
 }
 
 void Step10PieceExchange() {
@@ -225,9 +223,10 @@ void Step10PieceExchange() {
         OppPlayCostFirst(p, 0, [n] {
             const int h = LastPieceIn(HandPile(kOpponent));
             if (h > 0) {
-                Announce(Duel().OppHand[h],
-                         "Your opponent discards this card from his or her hand.", "Discard");
-                DiscardFromHand(kOpponent, h, 2, 1);
+                const int piece = Duel().OppHand[h];
+                Announce(piece, "Your opponent discards this card from his or her hand.",
+                         "Discard");
+                DiscardCard(piece, {kOpponent, PileKind::Hand, h}, 2, 1);
             }
             for (int i = 0; i < n; ++i) TakePieceFromDeck();
         });

@@ -52,9 +52,9 @@ void PlaceUnbound(int position) {
     // The answer may have moved the hand, or taken the card: then it is not placed.
     const int at = WhereInHandNow(position, card);
     if (at != 0 && Duel().EffectNegated != 0) {
-        SendHandCardToCemetery(kOpponent, at);
+        OppHandCardToCemetery(at, card);
     } else if (at != 0) {
-        RemoveFromHand(kOpponent, at, 0);
+        TakeOutNow(card, {kOpponent, PileKind::Hand, at});
         FindFreeMagicTrapSlot(kOpponent);
         oppPlaceMTCard(card, 0);
     }
@@ -99,7 +99,7 @@ void RandomOutcome() {
                 Announce(0, "Your opponent has no cards in hand.", "Can't");
             } else {
                 const int k = game().rng.RandomInt(d.OppHandCount);
-                SendHandCardToCemetery(kOpponent, k);
+                OppHandCardToCemetery(k, OppHandCardAt(k));
             }
             break;
         case 5:
@@ -141,7 +141,7 @@ void PlayRandomOutcomeCards() {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Card(card).EffectCode != 108_fx) return false;
         Announce(card, kMagicCard.text, kMagicCard.title);
-        SendHandCardToCemetery(kOpponent, i);
+        OppHandCardToCemetery(i, card);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
         Announce(card, Card(card).Name + " draws one of ten outcomes!", "Effect");
@@ -162,9 +162,9 @@ void PlayFieldCard() {
         // The answer may have moved the hand, or taken the card: then it is not played.
         const int at = WhereInHandNow(i, card);
         if (at != 0 && Duel().EffectNegated != 0) {
-            SendHandCardToCemetery(kOpponent, at);
+            OppHandCardToCemetery(at, card);
         } else if (at != 0) {
-            RemoveFromHand(kOpponent, at, 0);
+            TakeOutNow(card, {kOpponent, PileKind::Hand, at});
             if (f.CardNo > 0) SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, f.CardNo);
             f.Owner = 0;
             f.CardNo = card;

@@ -50,8 +50,7 @@ void Step12PieceFromCemetery() {
             if (k == 0) return;
             const int chosen = d.OppCemetery[k];
             Announce(chosen, "Your opponent chooses this card.", "Effect");
-            RemoveFromCemetery(kOpponent, k);
-            AddCardToHand(kOpponent, chosen, 0);
+            MoveCard(chosen, {kOpponent, PileKind::Cemetery, k}, {kOpponent, Landing::Hand});
         });
         return true;
     });
@@ -149,8 +148,7 @@ void Step16MonsterForThePlayer() {
         const int at = WhereInHandNow(p, card);
         if (at == 0) return true;
         Announce(card, "Your opponent Special Summons this Monster to your Field!", "Effect");
-        RemoveFromHand(kOpponent, at, 0);
-        PlaceMonster(kPlayer, card, {.owner = kOwnedByOtherSide});
+        PlaceFrom(kPlayer, card, {kOpponent, PileKind::Hand, at}, {.owner = kOwnedByOtherSide});
         AfterHandPlay();
         d.OppNormalSummoned = 1;
         return true;

@@ -34,8 +34,7 @@ void Step34FusionCardByMagic() {
             if (k == 0) return;
             // The card found comes to the hand, whichever number it carries.
             const int found = Duel().OppDeck[k];
-            RemoveFromDeck(kOpponent, k, 0);
-            AddCardToHand(kOpponent, found, 0);
+            MoveCard(found, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Hand});
             ShuffleDeck(kOpponent);
         });
         return true;
@@ -69,7 +68,7 @@ void Step35FusionCardByMonster() {
             const int k = LastDeckCopy(wanted);
             PileRef hand = HandPile(kOpponent);
             if (k == 0 || hand.Full()) return;
-            RemoveFromDeck(kOpponent, k, 0);
+            TakeOutNow(wanted, {kOpponent, PileKind::Deck, k});
             hand.Append(wanted);
         });
         return true;
@@ -89,8 +88,7 @@ void Step36CopiesOfItself() {
                 const int k = LastDeckCopy(self);
                 if (k == 0) return;
                 Announce(self, "Your opponent puts this card into his or her hand.", "Effect");
-                RemoveFromDeck(kOpponent, k, 0);
-                AddCardToHand(kOpponent, self, 0);
+                MoveCard(self, {kOpponent, PileKind::Deck, k}, {kOpponent, Landing::Hand});
             }
         });
         return true;
@@ -168,9 +166,8 @@ void Step39RemovedMonstersBack() {
                 const int monster = d.OppRemoved[k];
                 d.PendingEffect.ArmedCode = 870_fx;
                 Announce(monster, "Your opponent Special Summons this card!", "Special Summon");
-                RemoveFromRemovedPile(kOpponent, k);
-                PlaceMonster(kOpponent, monster,
-                             {.position = ChooseDefenseMode(kOpponent, monster)});
+                PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Removed, k},
+                          {.position = ChooseDefenseMode(kOpponent, monster)});
                 d.PendingEffect.ArmedCode = 0;
             }
         }
@@ -199,17 +196,15 @@ void SummonNamedFromDeckOrHand(int named, int summonKind) {
         const int monster = Duel().OppDeck[k];
         Announce(monster, "Your opponent Special Summons this card from his or her deck!",
                  "Special Summon");
-        RemoveFromDeck(kOpponent, k, 0);
-        PlaceMonster(kOpponent, monster,
-                     {.position = ChooseDefenseMode(kOpponent, monster), .summonKind = summonKind});
+        PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Deck, k},
+                  {.position = ChooseDefenseMode(kOpponent, monster), .summonKind = summonKind});
         ShuffleDeck(kOpponent);
     } else if (const int h = FindInHand(kOpponent, named); h > 0) {
         const int monster = Duel().OppHand[h];
         Announce(monster, "Your opponent Special Summons this card from his or her hand!",
                  "Special Summon");
-        RemoveFromHand(kOpponent, h, 0);
-        PlaceMonster(kOpponent, monster,
-                     {.position = ChooseDefenseMode(kOpponent, monster), .summonKind = summonKind});
+        PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Hand, h},
+                  {.position = ChooseDefenseMode(kOpponent, monster), .summonKind = summonKind});
     }
 }
 
@@ -228,7 +223,8 @@ void Step41SacrificeNamedMonster() {
         Announce(card, "Your opponent plays this card!", "Card Play");
         Announce(c.Param1, "Your opponent sacrifices this card!", "Sacrifice");
         DestroyMonsterByEffect(kOpponent, zone, 2);
-        SendHandCardToCemetery(kOpponent, p);
+        // What the destruction set off may have moved the hand.
+        OppHandCardToCemetery(p, card);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated == 0 && !DuelIsOver()) SummonNamedFromDeckOrHand(named, 6);
         return true;
@@ -271,7 +267,7 @@ void Step42SacrificeTwoAndOne() {
         if (OwnZonesWith(c.Param1) < 2 || OwnZonesWith(c.Param2) < 1) return false;
         if (FindInHand(kOpponent, c.Param3) == 0) return false;
         Announce(card, "Your opponent plays this card!", "Card Activation");
-        SendHandCardToCemetery(kOpponent, p);
+        OppHandCardToCemetery(p, card);
         SacrificeTwoAndOne(c.Param1, c.Param2);
         if (!DuelIsOver()) resolveMTEffect(kOpponent, card, 0, 0, 0, 0);
         return true;

@@ -96,7 +96,7 @@ void DiscardMonsterCards(int side) {
         const int at = FirstExactCopyInHand(side, card);
         if (at == 0) continue;
         if (side == kOpponent) Announce(card, "Your opponent discards this card.", "Effect");
-        SendHandCardToCemetery(side, at);
+        MoveCard(card, {side, PileKind::Hand, at}, {side, Landing::Cemetery});
     }
 }
 
@@ -109,7 +109,7 @@ void DiscardAllMonsters() {
         const FieldCardSlot& f = Duel().FieldCard;
         if (f.CardNo != Card(card).Param1 || f.Owner != 0) return false;
         Announce(card, "Your opponent plays this card!", "Card Play");
-        SendHandCardToCemetery(kOpponent, i);
+        OppHandCardToCemetery(i, card);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
         DiscardMonsterCards(kOpponent);
@@ -159,7 +159,7 @@ void ReversePick() {
         Announce(card, "Your opponent plays this card!", "Activation");
         Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent chooses this Monster.",
                  "Effect");
-        SendHandCardToCemetery(kOpponent, i);
+        OppHandCardToCemetery(i, card);
         ShowOppHandDebug();
         RefreshBoard(0, 1);
         return true;

@@ -106,7 +106,7 @@ void RemoveForAttack(MonsterEffectCall& c) {
     Announce(c.card, "Your opponent activates this card's effect!", "Effect Activation");
     Announce(removed, "Your opponent removes this Monster in his or her Cemetery from the game.",
              "Effect");
-    RemoveCemeteryCardFromGame(kOpponent, position);
+    MoveCard(removed, {kOpponent, PileKind::Cemetery, position}, {kOpponent, Landing::Removed});
     game().effects.PickResult2 = Card(removed).Attack;
     ResolveMonsterEffect(kOpponent, c.card, {.targetSide = kOpponent, .sourceSlot = c.slot});
     RefreshBoard(1, 0);

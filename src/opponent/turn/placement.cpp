@@ -20,7 +20,7 @@ void oppPutMonsterOnField(int handSlot, int position, int faceDown, int force) {
     if (handSlot < 1 || handSlot > d.OppHandCount) return;
     const int card = d.OppHand[handSlot];
     if (card <= 0) return;
-    RemoveFromHand(kOpponent, handSlot, 0);
+    TakeOutNow(card, {kOpponent, PileKind::Hand, handSlot});
     ShowOppHandDebug();
     std::string text = "Your opponent ";
     if (faceDown != 0) {

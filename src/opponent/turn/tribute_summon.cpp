@@ -196,7 +196,12 @@ void Step8Place(TributeHandCall& c, bool lockSet) {
     const int position = lockSet ? 1 : Position(c.card);
     // The card leaves the hand before it is placed: its own on-summon effect, which may take
     // hand cards, must not find it there a second time.
-    if (const int at = HandPositionNow(c); at > 0) RemoveFromHand(kOpponent, at, 0);
+    // Gone from the hand by now (an answer took it), it is not placed: that would make a copy.
+    const int at = HandPositionNow(c);
+    if (at == 0 || !TakeOutNow(c.card, {kOpponent, PileKind::Hand, at})) {
+        Duel().OppNormalSummoned = 1;
+        return;
+    }
     c.card = PlaceMonster(kOpponent, c.card,
                           {.position = position,
                            .faceDown = c.mode != 0,

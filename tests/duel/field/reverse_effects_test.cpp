@@ -10,6 +10,7 @@
 #include "board/board_access.h"
 #include "board/piles.h"
 #include "board/queries.h"
+#include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
@@ -1782,6 +1783,24 @@ TEST_F(ReverseEffectsTest, TakingControl) {
                  DestroyMonster(kOpponent, 2, 0);
                  EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
                  EXPECT_NE(t.SlotOf(1, kFill4), 0);
+             }},
+            {"1105 of the computer's, destroyed in the battle that turned it up: the taken monster "
+             "lands in its zone and keeps its own record",
+             2,
+             1105_fx,
+             3,
+             0,
+             [](T& t) {
+                 ClearMonsterSlot(kOpponent, 2);
+                 t.SetCemetery(2, {kFlip});
+                 t.PutMonster(2, 1, kFoe);
+                 t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
+                 t.PutMonster(1, 4, kFill4).CurrentAttack = 1800;
+             },
+             {kOppsMonster, "Your opponent chooses this Monster! | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(MonsterAt(2, 2).CardNumber, kFill4);
+                 EXPECT_EQ(MonsterAt(2, 2).Param2, 0);
              }},
             {"1105 of the player's",
              1,

@@ -316,6 +316,26 @@ TEST_F(FusionSelectionTest, RitualCountsLevelsAndSummonsFromHandOrFusionDeck) {
     }
 }
 
+// A hand Sacrifice whose Cemetery trigger calls monsters into the last free zones: the Ritual
+// Monster, already out of the hand, goes back there instead of being lost.
+TEST_F(FusionSelectionTest, RitualMonsterWithoutAZoneAfterItsSacrificesGoesBackToTheHand) {
+    DefineCards();
+    constexpr int kToken = 1087, kCaller = 907;
+    Define(kToken, {});
+    Define(kCaller, {.effect = 1206_fx, .p1 = 4, .p2 = kToken, .level = 6});
+    Fresh({kRitualMagic, kRitual, kCaller});
+    PutMonster(1, 2, kA);
+    ArmRitual(6, 29_fx, 2);
+    Note();
+    ui.QueueAnswer(vbYes);
+    SelectRitualSacrifices(2, 3);
+    EXPECT_EQ(CountMonsters(1), 5);
+    EXPECT_EQ(SlotOf(1, kRitual), 0);
+    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kRitual});
+    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kCaller, kRitualMagic}));
+    ExpectNoCardLost();
+}
+
 TEST_F(FusionSelectionTest, RitualRefusesASixthSacrificeAndDeclineMovesNothing) {
     DefineCards();
     Fresh({kRitualMagic, kRitual, kSub3});

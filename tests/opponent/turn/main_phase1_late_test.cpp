@@ -7,6 +7,7 @@
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
+#include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
 
 namespace vantor {
@@ -214,6 +215,47 @@ TEST_F(MainPhase1LateTest, A45WhoseHandMovedDuringTheWindowLeavesFromWhereItLies
     OppMainPhase1TailRemovals();
     EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, 700}));
     EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{701});
+}
+
+// The same answer to other plays that send their card to the Cemetery after the window: each
+// card leaves from where it lies after the window, never the card behind it.
+TEST_F(MainPhase1LateTest, PlayedCardsWhoseHandMovedDuringTheWindowLeaveFromWhereTheyLie) {
+    const struct {
+        const char* name;
+        int played;
+        void (*arrange)(LateStepsTest&);
+        void (*play)();
+    } cases[] = {
+        {"815, clearing the player's Magic/Trap cards", 702,
+         [](LateStepsTest& t) {
+             t.Define(702, {.cls = kClassTrap, .effect = 815_fx, .p1 = 717});
+             t.Monster(2, 3, t.Beast(717, 1000, 0));
+         },
+         [] { oppDestroyMagicTrapCards(); }},
+        {"the revive card", 703,
+         [](LateStepsTest& t) {
+             t.Define(703, {.cls = kClassMagic, .effect = 6_fx});
+             t.SetCemetery(1, {t.Beast(718, 1500, 0)});
+         },
+         [] { OppPlayReviveMagic(2); }},
+        {"700, whose player's draw follows the window", 704,
+         [](LateStepsTest& t) {
+             t.Define(704, {.cls = kClassMagic, .effect = 700_fx, .p1 = 500, .p2 = 2});
+             t.SetDeck(1, {t.Beast(718, 0, 0), t.Beast(719, 0, 0)});
+         },
+         [] { oppLifePointCards(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        c.arrange(*this);
+        SetHand(2, {Magic(720, 0), c.played, Magic(701, 0)});
+        Monster(2, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+        NegateNextWindow();
+        c.play();
+        EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, c.played}));
+        EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{701});
+    }
 }
 
 }  // namespace

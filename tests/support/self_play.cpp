@@ -792,6 +792,45 @@ void SelfPlaySummary::Print(std::ostream& out, bool texts) const {
         for (const std::string& t : messageTexts) out << "  " << t << "\n";
 }
 
+namespace {
+
+// The road an arm waits for, for the lines of the codes never reached: of the code's tables,
+// the one its card meets first (played or summoned from the hand, then clicked, then the rest).
+std::string RoadOf(const std::vector<std::string>& tables) {
+    static const std::pair<const char*, const char*> roads[] = {
+        {"play_effects::PlayTable", "it was never played from the hand with its condition met"},
+        {"SummonRule", "it was never summoned from the hand with what its rule asks"},
+        {"PlayCard", "it was never summoned from the hand with what its rule asks"},
+        {"OnSummon", "it was never summoned in a way that wakes it"},
+        {"Ignition", "it was never clicked on the field with its condition met"},
+        {"Target", "it was never clicked on the field with its condition met"},
+        {"MonsterTable", "its effect was never activated with its condition met"},
+        {"Reverse", "its monster was never turned face-up on the field"},
+        {"SetCard", "it never lay Set when its moment came"},
+        {"ActivateSet", "it never lay Set when its moment came"},
+        {"Leave", "it never left the field in the way that wakes it"},
+        {"DiscardTrigger", "it was never discarded from the hand"},
+        {"battle::Opp",
+         "no attack of the computer's reached the step it waits for with it in place"},
+        {"battle::", "no attack of the player's reached the step it waits for with it in place"},
+        {"KeywordTable", "no card of its keyword was in play when it was played"},
+        {"ResolveTable", "no activation of it was ever resolved"},
+        {"PickTable", "the window it opens was never answered with a card it takes"},
+        {"ReviveTable", "the window it opens was never answered with a card it takes"},
+        {"card_plays::",
+         "the computer never chose it: its decision never met the board it asks for"},
+        {"opponent_turn::",
+         "the computer never chose it: its decision never met the board it asks for"},
+        {"self-summons", "the computer never held it with its materials or Sacrifices"},
+    };
+    for (const auto& [table, road] : roads)
+        for (const std::string& t : tables)
+            if (t.find(table) != std::string::npos) return road;
+    return "the arm's road never came";
+}
+
+}  // namespace
+
 void SelfPlaySummary::PrintReach(std::ostream& out) const {
     const ArmUniverse& arms = Arms();
     const char* sideName[2] = {"the player", "the computer"};
@@ -813,7 +852,7 @@ void SelfPlaySummary::PrintReach(std::ostream& out) const {
             } else if (!codesInPlay[s].count(code)) {
                 why = "its card never came into play on this side";
             } else {
-                why = "its card was in play; the arm's road never came";
+                why = "its card was in play, but " + RoadOf(tables);
             }
             std::string where;
             for (const std::string& t : tables) where += (where.empty() ? "" : ", ") + t;
@@ -863,6 +902,7 @@ struct SelfPlay::Impl {
     bool skilled = false;  // the player is the person who plays well this duel
     int magicTries = 0;    // the skilled person's plays tried this turn
     int magicTurn = -1;
+    std::vector<int> triedCards;  // the cards it played this turn, refused or not
     std::vector<char> inPlay[2];  // by effect code: a card of it came into play on the side
     // The checks of meaning: the state when a refusal or a declined box was shown in this step,
     // and the clicks and boxes of the step by then (a later click or box ends the check).
@@ -1002,6 +1042,12 @@ struct SelfPlay::Impl {
                                  (box.Answer == platform::vbNo || box.Answer == platform::vbCancel);
         std::optional<Held>& held = IsRefusal(box) ? refused : declined;
         if (!IsRefusal(box) && !(declinedBox && OffersAnEffect(box))) return;
+        // Outside the Main Phases an offer answers what is going on (a battle, a destruction, a
+        // phase's own effects): declined, that goes on, its damage with it. So does an offer
+        // made by another card than the one the click set to work (an answer to its play).
+        if (!IsRefusal(box) && d.Phase != 3 && d.Phase != 5) return;
+        const int code0 = d.PendingEffect.ArmedCode > 0 ? d.PendingEffect.ArmedCode : lastCode;
+        if (!IsRefusal(box) && !stepCodes.empty() && stepCodes.front() != code0) return;
         if (IsRefusal(box) && (refused || !stepStart || !(ReadMeaning() == *stepStart))) return;
         const int code = d.PendingEffect.ArmedCode > 0 ? d.PendingEffect.ArmedCode : lastCode;
         if (IsRefusal(box) && SpentAllTheSame(code)) return;
@@ -1121,7 +1167,9 @@ struct SelfPlay::Impl {
             if (actions.empty())
                 throw SelfPlayFault("the modal form " + form.Name() + " offers nothing to click");
             const Action* pick = nullptr;
-            if (dice.Chance(opt.searchLean)) {
+            // Once it has paged, it looks at the card it paged to: a window with one card to
+            // take among forty is left in a pass or two, not by luck.
+            if (dice.Chance(opt.searchLean) || paged) {
                 const std::string page = forward ? ">>" : "<<";
                 for (const Action& a : actions)
                     if (paged ? IsChooseButton(a) : CaptionOf(a) == page) pick = &a;
@@ -1393,27 +1441,64 @@ struct SelfPlay::Impl {
         return nullptr;
     }
 
-    // The person who plays well, in its Main Phase: the strongest monster it can Normal Summon,
-    // then its Magic cards, four plays a turn at most; the hand is paged to the card first.
+    // The person who plays well, asked for its Sacrifices: its weakest monsters.
+    const Action* SkilledSacrifice(const std::vector<Action>& actions) {
+        if (!Running() || Duel().PendingEffect.ArmedCode != 61_fx) return nullptr;
+        const Action* best = nullptr;
+        int bestAttack = 0;
+        for (const Action& a : actions) {
+            const int zone = MonsterZoneClicked(a, kPlayer);
+            if (zone == 0 || MonsterAt(kPlayer, zone).CardNumber <= 0) continue;
+            const int atk = MonsterAt(kPlayer, zone).CurrentAttack;
+            if (!best || atk < bestAttack) best = &a, bestAttack = atk;
+        }
+        return best;
+    }
+
+    // The Sacrifices a Normal Summon of the card asks, as the summon counts them.
+    static int SacrificesFor(int card) {
+        const int level = Card(card).Level;
+        return level >= 7 ? 2 : level >= 5 ? 1 : 0;
+    }
+
+    // The person who plays well, in its Main Phase: the strongest monster it can Normal Summon
+    // (with Sacrifices when what it gives up is weaker), then its Magic cards, then its Traps;
+    // a card it was refused is not tried again that turn. The hand is paged to the card first.
     const Action* SkilledPlay(const std::vector<Action>& actions) {
         if (!Running()) return nullptr;
         const DuelState& d = Duel();
         if (d.TurnSide != kPlayer || (d.Phase != 3 && d.Phase != 5)) return nullptr;
-        if (magicTurn != TurnKey()) magicTurn = TurnKey(), magicTries = 0;
-        if (magicTries >= 4) return nullptr;  // a play it is refused is not tried forever
+        if (d.PendingEffect.ArmedCode != 0) return nullptr;
+        if (magicTurn != TurnKey()) magicTurn = TurnKey(), magicTries = 0, triedCards.clear();
+        if (magicTries >= 8) return nullptr;  // a turn of refusals is not tried forever
         const PileRef hand = HandPile(kPlayer);
-        auto light = [](int card) {
-            return card > 0 && Card(card).Class == kClassMonster && Card(card).Level <= 4;
+        auto untried = [this](int card) {
+            return card > 0 &&
+                   std::find(triedCards.begin(), triedCards.end(), card) == triedCards.end();
+        };
+        std::vector<int> own;  // the attack of the side's monsters, weakest first
+        for (int n = 1; n <= 5; ++n)
+            if (MonsterAt(kPlayer, n).CardNumber > 0)
+                own.push_back(MonsterAt(kPlayer, n).CurrentAttack);
+        std::sort(own.begin(), own.end());
+        auto worth = [&own](int card) {
+            if (Card(card).Class != kClassMonster) return false;
+            const int price = SacrificesFor(card);
+            if (price == 0) return own.size() < 5;
+            if (static_cast<int>(own.size()) < price) return false;
+            int given = 0;
+            for (int i = 0; i < price; ++i) given = std::max(given, own[static_cast<size_t>(i)]);
+            return Card(card).Attack > given;
         };
         int wanted = 0;  // the hand card to play
-        if (d.PlayerNormalSummoned == 0) {
+        if (d.PlayerNormalSummoned == 0)
             for (int i = 1; i <= hand.Count() && i <= hand.Capacity(); ++i)
-                if (light(hand[i]) && (!wanted || Card(hand[i]).Attack > Card(hand[wanted]).Attack))
+                if (untried(hand[i]) && worth(hand[i]) &&
+                    (!wanted || Card(hand[i]).Attack > Card(hand[wanted]).Attack))
                     wanted = i;
-        }
-        if (!wanted)
+        for (const int kind : {kClassMagic, kClassTrap})
             for (int i = 1; i <= hand.Count() && i <= hand.Capacity() && !wanted; ++i)
-                if (hand[i] > 0 && Card(hand[i]).Class == kClassMagic) wanted = i;
+                if (untried(hand[i]) && Card(hand[i]).Class == kind) wanted = i;
         if (!wanted) return nullptr;
         const bool onShow =
             d.CurrentIndex == wanted || (d.CurrentIndex >= 1 && d.CurrentIndex <= hand.Count() &&
@@ -1422,7 +1507,7 @@ struct SelfPlay::Impl {
         for (const Action& a : actions)
             if (a.form->Name() == "BattleForm" && a.control && a.control->Name() == name &&
                 a.gesture == Gesture::Click) {
-                if (onShow) ++magicTries;
+                if (onShow) ++magicTries, triedCards.push_back(hand[wanted]);
                 return &a;
             }
         return nullptr;
@@ -1432,6 +1517,7 @@ struct SelfPlay::Impl {
     // often as any one picture, label or list.
     Action Choose(const std::vector<Action>& actions) {
         if (skilled && dice.Chance(0.95)) {
+            if (const Action* a = SkilledSacrifice(actions)) return *a;
             if (const Action* a = SkilledAttack(actions)) return *a;
             if (const Action* a = SkilledPlay(actions)) return *a;
             if (Running() && Duel().TurnSide == kPlayer && Duel().Phase >= 3)
@@ -1709,10 +1795,14 @@ struct SelfPlay::Impl {
     // ending and the credits.
     bool AfterDuelDone() {
         if (g->world.AreaDialogueState == 3) return false;
+        // A win that ends a story line rolls the credits and leads back to the title.
+        for (Form* f : ui.VisibleForms())
+            if (result == 1 && (f->Name() == "CreditsForm" || f->Name() == "TitleForm"))
+                return endingWin = true;
         for (Form* f : ui.VisibleForms()) {
             const std::string& name = f->Name();
-            if (name != "AreaForm" && name != "frmStory" && !(endingWin && name == "GameMapForm"))
-                return false;
+            // Back in the area, or on the map: a click in the area after the duel may lead out.
+            if (name != "AreaForm" && name != "frmStory" && name != "GameMapForm") return false;
         }
         if (result == 1 && !endingWin && ReadBooks().owned != before.owned + WinCardsExpected())
             throw SelfPlayFault("the reward offer of a win gave " +
@@ -1808,6 +1898,7 @@ struct SelfPlay::Impl {
         turnsPlayed = 0;
         magicTries = 0;
         magicTurn = -1;
+        triedCards.clear();
         skilled =
             opt.skilledShare > 0 &&
             Dice(seed ^ 0x5deece66dULL).Chance(opt.skilledShare);  // apart from the play's dice

@@ -102,13 +102,20 @@ TEST(SelfPlay, DuelsOneAfterAnotherInOneGame) {
 // player's own Cemetery (17407, 228846), the game's last win, which ends on the map (205796),
 // a Cemetery pick of one card among many (63934, 30722), a card its own Sacrifice called
 // onto the field (24653), a Sacrifice whose effect filled the zone it freed (49839), and a
-// summon from the hand while a control card waited for its target (260431).
+// summon from the hand while a control card waited for its target (260431), a deck window with
+// one card to take among thirty (9321582), an offer declined in the middle of a battle whose
+// damage then lands (10418247), and, for the person who plays well, a win that ends a story
+// line in the credits (500684).
 TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
-    for (uint64_t seed :
-         {17407u, 228846u, 205796u, 63934u, 30722u, 24653u, 49839u, 260431u, 635694u}) {
+    for (uint64_t seed : {17407u, 228846u, 205796u, 63934u, 30722u, 24653u, 49839u, 260431u,
+                          635694u, 9321582u, 10418247u}) {
         const auto outcome = PlaySeeds(seed, 1, TestOptions());
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }
+    SelfPlayOptions skilled = TestOptions();
+    skilled.skilledShare = 1;
+    const auto outcome = PlaySeeds(500684, 1, skilled);
+    EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
 }
 
 // The computer with the duelists' and the story decks: every deck reads as a deck, the duels
@@ -130,9 +137,9 @@ TEST(SelfPlay, TheComputerPlaysTheDuelistsAndStoryDecks) {
         const auto outcome = PlaySeeds(seed, 1, o);
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }
-    // A hand exchanged (830731) or renewed (923105) draws more cards than the deck holds: the
-    // duel ends at once with the deck as it was, and that ending is named.
-    for (uint64_t seed : {830731u, 923105u}) {
+    // A hand exchanged (830731) or a card's draw (273973, by 939) draws more cards than the deck
+    // holds: the duel ends at once with the deck as it was, and that ending is named.
+    for (uint64_t seed : {830731u, 273973u}) {
         const auto outcome = PlaySeeds(seed, 1, o);
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
         EXPECT_EQ(outcome[0].ending, "deck-out by an effect's draw") << "seed " << seed;

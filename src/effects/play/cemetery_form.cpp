@@ -424,7 +424,8 @@ void TakeCemeteryEffectCard(int position) {
         MoveCard(pile[i], {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
         break;
     }
-    d.PendingEffect.ArmedCode = 0;
+    // An effect that was waiting for its pick when the viewer opened stays armed.
+    d.PendingEffect.ArmedCode = form.KeptCode;
     ShowHandList();
     form.Unload();
 }

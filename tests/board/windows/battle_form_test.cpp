@@ -528,6 +528,25 @@ TEST_F(DuelBoardTest, AViewerOnARefused1146CardIsLeftByNoAndKeepsTheWaitingEffec
                                "Would you like to activate this card's effect? | Confirmation"}));
     EXPECT_EQ(d.PlayerCemeteryCount, 1);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 1315_fx) << "the waiting effect stays armed";
+
+    // With enough legal cards the card's own effect runs and leaves the waiting effect armed.
+    Define(471, {.subType = 6});
+    Define(472, {.subType = 6});
+    d.PlayerCemetery[2] = 471;
+    d.PlayerCemetery[3] = 472;
+    d.PlayerCemeteryCount = 3;
+    ui.Click(FormOf<DuelStatsForm>().StatYourDiscardCountPanel);
+    ASSERT_TRUE(viewer.Loaded());
+    Yes();
+    ui.Click(viewer.CloseButton);
+    ASSERT_EQ(viewer.CloseButton.Caption, "Choose");
+    ui.Click(viewer.Command3D3);
+    ui.Click(viewer.CloseButton);
+    ui.Click(viewer.CloseButton);
+    EXPECT_FALSE(viewer.Loaded());
+    EXPECT_EQ(d.PlayerRemovedCount, 2);
+    EXPECT_EQ(d.PlayerHand[d.PlayerHandCount], 470);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 1315_fx) << "the waiting effect stays armed";
 }
 
 TEST_F(DuelBoardTest, TheFieldCardTakesAnArmedDestroyEffect) {

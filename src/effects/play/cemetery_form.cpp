@@ -367,7 +367,8 @@ void ShowDiscardForm::StartEffect1146() {
     const CardRecord& r = Card(card);
     if (!InMainPhase() ||
         !AskYesNo(0, "Would you like to activate this card's effect?", "Confirmation")) {
-        d.PendingEffect.ArmedCode = 0;
+        // An effect that was waiting for its pick when the viewer opened stays armed.
+        d.PendingEffect.ArmedCode = KeptCode;
         d.PickerSide = 0;
         Unload();
         return;
@@ -423,7 +424,8 @@ void TakeCemeteryEffectCard(int card, int position) {
         MoveCard(pile[i], {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
         break;
     }
-    d.PendingEffect.ArmedCode = 0;
+    // An effect that was waiting for its pick when the viewer opened stays armed.
+    d.PendingEffect.ArmedCode = form.KeptCode;
     ShowHandList();
     form.Unload();
 }

@@ -19,6 +19,10 @@ void oppReviveAndEquip();         // cards that bring back a monster from its Ce
 void oppEquipCards();             // equip cards for its own monsters
 void oppSearchDeckCard();         // the deck search card and Field Magic cards
 
+// Its face-up counter cards cashed in for their damage: at four counters, or as soon as it is
+// enough to end the duel (in Main Phase 1 after the 442 cards are placed, and in Main Phase 2).
+void OppCashInCounters();
+
 // Battle Phase, before each pass over its attackers.
 void oppSwapSummonCard();  // Instant Magic that summons a monster between its attacks
 

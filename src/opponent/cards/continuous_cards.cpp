@@ -109,8 +109,10 @@ void CashInCounters() {
         const int damage = Clamp16(static_cast<long long>(m.Param1) * m.Param2);
         if (m.Param2 != kCountersThatCashIn && damage < Duel().PlayerLP) continue;
         const int card = m.CardNumber;
-        Announce(card, "Your opponent uses this card!", "Effect");
-        Announce(card, std::to_string(damage) + " damage is done to you!", "Effect");
+        ShowCard(card);
+        Announce(0, "Your opponent uses this card!", "Effect");
+        Announce(0, std::to_string(damage) + " damage is done to you!", "Effect");
+        ShowCard(0);
         DestroyMagicTrap(kOpponent, z);
         DamagePlayer(damage, kLifeDamage);
     }
@@ -195,6 +197,10 @@ FxOrderedList<CardPlayBlock> ContinuousBlocks() {
 
 void oppContinuousCards() {
     card_plays::RunBlocks(card_plays::ContinuousTable());
+}
+
+void OppCashInCounters() {
+    card_plays::CashInCounters();
 }
 
 }  // namespace vantor

@@ -453,7 +453,7 @@ void DestroyByPieces(CardPlayCall&) {
         if (target == 0) return false;
         const int card = OppHandCardAt(i);
         Announce(card, kPlays, "Magic Card");
-        Announce(Shown(MonsterAt(kPlayer, target)), "Your opponent chooses this card of yours.",
+        Announce(MonsterAt(kPlayer, target).CardNumber, "Your opponent chooses this card of yours.",
                  "Target");
         if (Unanswered(kClassMagic) && Occupied(MonsterAt(kPlayer, target)))
             DestroyMonster(kPlayer, target, 0);

@@ -216,6 +216,8 @@ bool AttackMonster(const AttackerCall& c, int target) {
     const bool faceUpDefence = t.Position == 1 && t.FaceDown == 0;
     const Family family = FamilyOf(Attacker(c));
     Declare(c, target);
+    // A monster that may attack again keeps its second attack whatever it meets first: the
+    // 590 card's loan is for the others.
     if (faceUpDefence && family != Family::Repeat) {
         if (family == Family::Double) {
             DoubleRule(Attacker(c));

@@ -131,9 +131,11 @@ void Step28TokenCard() {
         if (choice == 0) return false;
         PayLifeCost(kOpponent, c.Param1);
         if (DuelIsOver()) return true;
-        Announce(card, "Your opponent plays this card!", "Card Activation");
-        Announce(card, choice == 1 ? "The first effect is chosen." : "The second effect is chosen.",
+        ShowCard(card);
+        Announce(0, "Your opponent plays this card!", "Card Activation");
+        Announce(0, choice == 1 ? "The first effect is chosen." : "The second effect is chosen.",
                  "Card Activation");
+        ShowCard(0);
         CheckTrapResponse(kPlayer, c.Class, 0);
         if (d.EffectNegated == 0) {
             const int token = choice == 1 ? c.Param3 : c.Param4;

@@ -12,6 +12,7 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "opponent/cards/card_plays.h"
 #include "opponent/turn/opponent_turn.h"
 #include "opponent/turn/tail_steps.h"
 #include "state/game.h"
@@ -80,20 +81,6 @@ void DestroyWeakest() {
     });
 }
 
-// Fires once the counted damage would finish the player, or at the fourth counter.
-void CountedDamage() {
-    for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
-        const MagicTrapSlot& c = MagicTrapAt(kOpponent, z);
-        if (!FaceUp(c) || c.EffectCode != 442_fx) continue;
-        const int damage = c.Param1 * c.Param2;
-        if (damage < Duel().PlayerLP && c.Param2 != 4) continue;
-        Announce(c.CardNumber, "Your opponent uses this card!", "Effect");
-        Announce(c.CardNumber, std::to_string(damage) + " damage is done to you!", "Effect");
-        DestroyMagicTrap(kOpponent, z);
-        InflictDamage(kPlayer, damage, {.source = kOpponent});
-    }
-}
-
 // A face-up one is announced again in every Main Phase 2.
 void TurnUpTraps() {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
@@ -141,7 +128,7 @@ void Place208() {
 }  // namespace
 
 void OppMainPhase2() {
-    for (auto step : {OppSelfFlips, DestroyWeakest, CountedDamage, TurnUpTraps,
+    for (auto step : {OppSelfFlips, DestroyWeakest, OppCashInCounters, TurnUpTraps,
                       Place85WithThreeMonsters, Place208, OppPositionPass}) {
         if (DuelIsOver()) return;
         step();

@@ -501,6 +501,54 @@ TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
     EXPECT_FALSE(FormOf<DuelStatsForm>().Loaded());
 }
 
+// A viewer on a 1146 card whose effect cannot start stays open, as the card's own refusal
+// says, and is left by answering No; an effect that was waiting for its pick stays armed.
+TEST_F(DuelBoardTest, AViewerOnARefused1146CardIsLeftByNoAndKeepsTheWaitingEffect) {
+    BattleForm& b = OpenBoard(1);
+    auto& d = Duel();
+    Define(470, {.cls = kClassMagic, .effect = 1146_fx, .p3 = 2, .p4 = 6, .name = "Rite"});
+    d.PlayerCemetery[1] = 470;
+    d.PlayerCemeteryCount = 1;
+    d.Phase = 3;
+    d.PendingEffect.ArmedCode = 1315_fx;  // waiting for its pick
+    ui.Click(b.Command3);
+    ui.Click(FormOf<DuelStatsForm>().StatYourDiscardCountPanel);
+    ShowDiscardForm& viewer = FormOf<ShowDiscardForm>();
+    ASSERT_TRUE(viewer.Loaded());
+    ui.ClearRecords();
+    Yes();
+    ui.Click(viewer.CloseButton);
+    EXPECT_TRUE(viewer.Loaded()) << "too few legal cards: the window stays on the card";
+    No();
+    ui.Click(viewer.CloseButton);
+    EXPECT_FALSE(viewer.Loaded());
+    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
+                               "Would you like to activate this card's effect? | Confirmation",
+                               "You don't have enough legal cards in your Cemetery. | Can't",
+                               "Would you like to activate this card's effect? | Confirmation"}));
+    EXPECT_EQ(d.PlayerCemeteryCount, 1);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 1315_fx) << "the waiting effect stays armed";
+
+    // With enough legal cards the card's own effect runs and leaves the waiting effect armed.
+    Define(471, {.subType = 6});
+    Define(472, {.subType = 6});
+    d.PlayerCemetery[2] = 471;
+    d.PlayerCemetery[3] = 472;
+    d.PlayerCemeteryCount = 3;
+    ui.Click(FormOf<DuelStatsForm>().StatYourDiscardCountPanel);
+    ASSERT_TRUE(viewer.Loaded());
+    Yes();
+    ui.Click(viewer.CloseButton);
+    ASSERT_EQ(viewer.CloseButton.Caption, "Choose");
+    ui.Click(viewer.Command3D3);
+    ui.Click(viewer.CloseButton);
+    ui.Click(viewer.CloseButton);
+    EXPECT_FALSE(viewer.Loaded());
+    EXPECT_EQ(d.PlayerRemovedCount, 2);
+    EXPECT_EQ(d.PlayerHand[d.PlayerHandCount], 470);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 1315_fx) << "the waiting effect stays armed";
+}
+
 TEST_F(DuelBoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
     BattleForm& b = OpenBoard(1);
     auto& d = Duel();

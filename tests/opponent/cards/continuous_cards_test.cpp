@@ -199,6 +199,35 @@ TEST_F(ContinuousCardsTest, CountersAreCashedInAtFourOrWhenTheyEndTheDuel) {
     }
 }
 
+// The card stays in the card window from its use through the damage it does, in Main Phase 1
+// and in Main Phase 2 alike, and closes once after both boxes.
+TEST_F(ContinuousCardsTest, TheCashedInCardStaysShownThroughBothBoxes) {
+    const struct {
+        const char* name;
+        void (*run)();
+    } callers[] = {{"Main Phase 1", &oppContinuousCards}, {"Main Phase 2", &OppMainPhase2}};
+    for (const auto& caller : callers) {
+        SCOPED_TRACE(caller.name);
+        Fresh();
+        OwnCard(3, 700, 442_fx, {.p1 = 1000}).Param2 = 4;
+        std::vector<std::string> seen;
+        ui.SetBoxWatch([&seen, this](const platform::MessageBoxRecord& box) {
+            seen.push_back(box.Text + " / " + std::to_string(d.DisplayCard));
+        });
+        ui.SetHideWatch([&seen](platform::Form& f) {
+            if (f.Name() == "DisplayForm") seen.push_back("(card window closed)");
+        });
+        caller.run();
+        ui.SetBoxWatch(nullptr);
+        ui.SetHideWatch(nullptr);
+        ASSERT_GE(seen.size(), 3u);
+        EXPECT_EQ(seen[0], "Your opponent uses this card! / 700");
+        EXPECT_EQ(seen[1], "4000 damage is done to you! / 700");
+        EXPECT_EQ(seen[2], "(card window closed)");
+        EXPECT_EQ(d.PlayerLP, 4000);
+    }
+}
+
 TEST_F(ContinuousCardsTest, NothingActsOnceTheDamageHasEndedTheDuel) {
     OwnCard(1, 700, 442_fx, {.p1 = 1000}).Param2 = 4;
     OwnCard(2, 701, 442_fx, {.p1 = 1000}).Param2 = 4;

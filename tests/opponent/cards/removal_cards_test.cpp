@@ -254,6 +254,21 @@ TEST_F(RemovalCardsTest, MonsterRemovals) {
     RunArmCases(cases, oppDestroyMonsterCards);
 }
 
+// The player's own monster the computer chooses is shown as it is, face-down or not; only the
+// computer's own Set cards are shown by their backs.
+TEST_F(RemovalCardsTest, TheChosenMonsterOfThePlayersIsShownAsItIs) {
+    SetHand(2, {Magic(700, 1049_fx, {.p1 = 0})});
+    Monster(1, 2, Beast(710, 1000, 0), {.faceDown = 1});
+    int shown = 0;
+    ui.SetBoxWatch([&shown, this](const platform::MessageBoxRecord& box) {
+        if (box.Text == "Your opponent chooses this card of yours.") shown = d.DisplayCard;
+    });
+    oppDestroyMonsterCards();
+    ui.SetBoxWatch(nullptr);
+    EXPECT_EQ(shown, 710);
+    EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+}
+
 TEST_F(RemovalCardsTest, NothingIsPlayedOnceTheDuelIsDecided) {
     SetHand(
         2, {Magic(700, 685_fx, {.p1 = 1, .p2 = 2}), Beast(730, 0, 0), Magic(731, 4_fx, {.p1 = 2})});

@@ -335,6 +335,30 @@ TEST_F(MainPhase1Test, TheTokenCardChoosesByTheFreeZones) {
     }
 }
 
+// The Token card stays in the card window from its play through the choice of its effect, and
+// closes once after both boxes.
+TEST_F(MainPhase1Test, TheTokenCardStaysShownThroughTheChoiceOfItsEffect) {
+    Ready();
+    Monster(960, 0);
+    Monster(961, 0);
+    SetHand(2, {Magic(950, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 961})});
+    std::vector<std::string> seen;
+    ui.SetBoxWatch([&seen, this](const platform::MessageBoxRecord& box) {
+        seen.push_back(box.Text + " / " + std::to_string(d.DisplayCard));
+    });
+    ui.SetHideWatch([&seen](platform::Form& f) {
+        if (f.Name() == "DisplayForm") seen.push_back("(card window closed)");
+    });
+    OppMainPhase1CemeterySearch();
+    ui.SetBoxWatch(nullptr);
+    ui.SetHideWatch(nullptr);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "Your opponent plays this card! / 950");
+    EXPECT_EQ(seen[1], "The first effect is chosen. / 950");
+    EXPECT_EQ(seen[2], "(card window closed)");
+    EXPECT_EQ(CountMonsters(2), 3);
+}
+
 TEST_F(MainPhase1Test, TheRemovedMonstersComeBackForHalfTheLifePoints) {
     const auto arrange = [](int lp, int own) {
         return [=](MainPhase1Test& t) {

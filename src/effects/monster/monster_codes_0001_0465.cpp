@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
@@ -28,27 +29,6 @@ std::vector<int> ZonesOf(int side, Test test) {
     for (int slot = 1; slot <= 5; ++slot)
         if (test(MonsterAt(side, slot))) found.push_back(slot);
     return found;
-}
-// Takes the card out of the pile: at `at` while it still lies there, else its last copy; false
-// when it has gone (an effect on the way moved it).
-bool TakeOutOf(const PileRef& pile, int at, int card, void (*remove)(int, int), int side) {
-    if (at < 1 || at > pile.Count() || pile[at] != card) {
-        at = 0;
-        for (int i = pile.Count(); i >= 1 && at == 0; --i)
-            if (pile[i] == card) at = i;
-    }
-    if (at == 0) return false;
-    remove(side, at);
-    return true;
-}
-void DeckOut(int side, int at) {
-    RemoveFromDeck(side, at, 0);
-}
-void HandOut(int side, int at) {
-    RemoveFromHand(side, at, 0);
-}
-void CemeteryOut(int side, int at) {
-    RemoveFromCemetery(side, at);
 }
 // A Special Summon by the effect: face-up, owned, not the turn's Normal Summon.
 void Summon(int side, int card, int position, int kind) {
@@ -109,9 +89,9 @@ int Last207(const PileRef& pile) {
     return 0;
 }
 // Offers the 207 card at `at` of the pile; true when it was played.
-bool Offer207(const PileRef& pile, int at, const char* from, void (*remove)(int, int)) {
+bool Offer207(PileKind kind, int at, const char* from) {
     if (at == 0) return false;
-    const int card = pile[at];
+    const int card = PileOf(kPlayer, kind)[at];
     if (!Ask(card, "Would you like to play a " + CardName(card) + " from your " + from + "?"))
         return false;
     const int sacrifice = ChoiceLoop(SacrificesFor(card), "Sacrifice this card?",
@@ -120,9 +100,10 @@ bool Offer207(const PileRef& pile, int at, const char* from, void (*remove)(int,
     DestroyMonster(kPlayer, sacrifice, 0);
     if (DuelIsOver()) return true;
     const int position = ChooseDefenseMode(kPlayer, 0);
-    if (!TakeOutOf(pile, at, card, remove, kPlayer)) return true;
-    PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonOther});
-    if (remove == &DeckOut) ShuffleDeck(kPlayer);
+    if (!PlaceFrom(kPlayer, card, {kPlayer, kind, at},
+                   {.position = position, .summonKind = kSummonOther}))
+        return true;
+    if (kind == PileKind::Deck) ShuffleDeck(kPlayer);
     SearchDeckForKind(kPlayer, kClassMagic);
     return true;
 }
@@ -148,8 +129,8 @@ void AllOrNothing(MonsterCall& c) {
     MarkUsed(c);
     RefreshBoard(1, 0);
     if (DuelIsOver()) return;
-    if (!Offer207(DeckPile(kPlayer), Last207(DeckPile(kPlayer)), "deck", &DeckOut))
-        Offer207(HandPile(kPlayer), Last207(HandPile(kPlayer)), "hand", &HandOut);
+    if (!Offer207(PileKind::Deck, Last207(DeckPile(kPlayer)), "deck"))
+        Offer207(PileKind::Hand, Last207(HandPile(kPlayer)), "hand");
 }
 void AllOrNothingComputer(MonsterCall& c) {
     const MonsterSlot& m = Source(c);
@@ -192,8 +173,8 @@ void ChangeInto(MonsterCall& c) {
         return;
     }
     Announce(into, from + " changes into " + CardName(into) + "!", "Effect");
-    RemoveFromDeck(kPlayer, at, 0);
-    Summon(kPlayer, into, kAttackPosition, kSummonOther);
+    PlaceFrom(kPlayer, into, {kPlayer, PileKind::Deck, at},
+              {.position = kAttackPosition, .summonKind = kSummonOther});
     ShuffleDeck(kPlayer);
     RefreshBoard(1, 0);
 }
@@ -275,8 +256,7 @@ void SearchWhenDestroyedComputer(MonsterCall& c) {
     if (!legal.empty()) {
         const int card = DeckPile(kOpponent)[legal.front()];
         Announce(card, "Your opponent chooses this card.", "Effect");
-        RemoveFromDeck(kOpponent, legal.front(), 0);
-        AddCardToHand(kOpponent, card, 0);
+        MoveCard(card, {kOpponent, PileKind::Deck, legal.front()}, {kOpponent, Landing::Hand});
     }
     ShuffleDeck(kOpponent);
     if (legal.empty()) Refuse("No legal Monsters were in your opponent's deck.");
@@ -333,8 +313,8 @@ void ReviveOneOfTwo(MonsterCall& c) {
     if (at == 0 || DuelIsOver() || CountMonsters(c.side) > 4) return;
     const int card = cemetery[at];
     const int position = ChooseDefenseMode(c.side, player ? 0 : card);
-    if (!TakeOutOf(cemetery, at, card, &CemeteryOut, c.side)) return;
-    Summon(c.side, card, position, kSummonByEffect);
+    PlaceFrom(c.side, card, {c.side, PileKind::Cemetery, at},
+              {.position = position, .summonKind = kSummonByEffect});
 }
 
 // --- 220, 221: Sacrifice an own monster by a click -------------------------------------------
@@ -455,7 +435,8 @@ void MillAtAttack(MonsterCall& c) {
         AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
         if (!OwnWindow(c)) return;
         for (int i = 0; i < n && DeckCount(kOpponent) > 0 && !DuelIsOver(); ++i)
-            RemoveFromDeck(kOpponent, 1, kToCemetery);
+            MoveCard(DeckPile(kOpponent)[1], {kOpponent, PileKind::Deck, 1},
+                     {kOpponent, Landing::Cemetery});
         return;
     }
     AnnounceSource(
@@ -466,7 +447,7 @@ void MillAtAttack(MonsterCall& c) {
     PileRef cemetery = CemeteryPile(kPlayer);
     for (int i = 0; i < n && deck.Count() > 0 && !cemetery.Full(); ++i) {
         const int card = deck[1];
-        RemoveFromDeck(kPlayer, 1, 0);
+        TakeOutNow(card, {kPlayer, PileKind::Deck, 1});
         cemetery.Count() += 1;
         cemetery[cemetery.Count()] = card;
     }
@@ -491,13 +472,14 @@ void RandomDiscards(MonsterCall& c, bool triggers) {
     }
     for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
         const int r = RandomPosition(HandCount(other));
-        Announce(HandPile(other)[r],
+        const int card = HandPile(other)[r];
+        Announce(card,
                  SideText(c.side, "Your opponent discards this card.", "You discard this card."),
                  "Effect");
         if (triggers)
-            DiscardFromHand(other, r, PlayersHalf(c) ? 1 : 2, 2);
+            DiscardCard(card, {other, PileKind::Hand, r}, PlayersHalf(c) ? 1 : 2, 2);
         else
-            SendHandCardToCemetery(other, r);
+            MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
     }
 }
 void DiscardsWithTriggers(MonsterCall& c) {
@@ -594,14 +576,15 @@ void HandOrDeckDiscards(MonsterCall& c) {
         const int n = std::min(p1, HandCount(other));
         for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
             const int r = RandomPosition(HandCount(other));
-            Announce(HandPile(other)[r],
+            const int card = HandPile(other)[r];
+            Announce(card,
                      player ? "Your opponent discards this card from his or her hand."
                             : "Your discard this card from your hand.",
                      "Effect");
             if (player)
-                DiscardFromHand(other, r, 1, 2);
+                DiscardCard(card, {other, PileKind::Hand, r}, 1, 2);
             else
-                SendHandCardToCemetery(other, r);
+                MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
         }
     } else if (choice == 2) {
         const int n = std::min(p2, DeckCount(other));
@@ -610,7 +593,7 @@ void HandOrDeckDiscards(MonsterCall& c) {
                      player ? "Your opponent discards this card from his or her deck."
                             : "Your discard this card from your deck.",
                      "Effect");
-            RemoveFromDeck(other, 1, kToCemetery);
+            MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
         }
     }
 }
@@ -645,9 +628,9 @@ void GiveWay(MonsterCall& c) {
     const int at = fromDeck ? inDeck : inHand;
     const int card = pile[at];
     const int position = ChooseDefenseMode(kPlayer, 0);
-    if (CountMonsters(kPlayer) < 5 &&
-        TakeOutOf(pile, at, card, fromDeck ? &DeckOut : &HandOut, kPlayer))
-        Summon(kPlayer, card, position, kSummonByEffect);
+    if (CountMonsters(kPlayer) < 5)
+        PlaceFrom(kPlayer, card, {kPlayer, fromDeck ? PileKind::Deck : PileKind::Hand, at},
+                  {.position = position, .summonKind = kSummonByEffect});
     RefreshBoard(1, 0);
 }
 
@@ -691,9 +674,9 @@ void DiscardByClass(MonsterCall& c) {
         if (legal.empty()) break;
         const int r =
             legal[static_cast<size_t>(RandomPosition(static_cast<int>(legal.size())) - 1)];
-        Announce(DeckPile(kOpponent)[r], "Your opponent discards this card to the Cemetery.",
-                 "Effect");
-        RemoveFromDeck(kOpponent, r, kToCemetery);
+        const int card = DeckPile(kOpponent)[r];
+        Announce(card, "Your opponent discards this card to the Cemetery.", "Effect");
+        MoveCard(card, {kOpponent, PileKind::Deck, r}, {kOpponent, Landing::Cemetery});
     }
 }
 void DiscardByClassComputer(MonsterCall& c) {
@@ -711,8 +694,7 @@ void DiscardByClassComputer(MonsterCall& c) {
             const int card = deck[i];
             if (CardOrEmpty(card).Class != cls) continue;
             if (!AskYesNo(card, "Put this card into your Cemetery?", "Effect")) continue;
-            RemoveFromDeck(kPlayer, i, 0);
-            SendToCemetery(kPlayer, card);
+            MoveCard(card, {kPlayer, PileKind::Deck, i}, {kPlayer, Landing::Cemetery});
             --n;
         }
     }
@@ -906,8 +888,7 @@ void PayForCemeteryCard(MonsterCall& c) {
     Pay(kPlayer, cost);
     // A cost that ends the duel ends the effect.
     if (DuelIsOver()) return;
-    if (TakeOutOf(CemeteryPile(kPlayer), copies.back(), named, &CemeteryOut, kPlayer))
-        AddCardToHand(kPlayer, named, 0);
+    MoveCard(named, {kPlayer, PileKind::Cemetery, copies.back()}, {kPlayer, Landing::Hand});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -39,7 +40,7 @@ void MillOnDamage(MonsterCall& c) {
                  SideText(c.side, "Your opponent places this card in the Cemetery.",
                           "You place this card in the Cemetery."),
                  "Effect");
-        RemoveFromDeck(other, 1, kToCemetery);
+        MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
     }
 }
 
@@ -109,10 +110,11 @@ void RandomDiscards(const MonsterCall& c, int n) {
     n = std::min(n, HandCount(other));
     for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
         const int r = game().rng.RandomInt(HandCount(other));
-        Announce(HandPile(other)[r],
+        const int card = HandPile(other)[r];
+        Announce(card,
                  SideText(c.side, "Your opponent discards this card.", "You discard this card."),
                  "Effect");
-        SendHandCardToCemetery(other, r);
+        MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
     }
 }
 void DiscardsByFirst(MonsterCall& c) {
@@ -242,7 +244,7 @@ void TopOrBottom(MonsterCall& c) {
                      SideText(c.side, "Your opponent discards this card from his or her deck.",
                               "You discard this card from your deck."),
                      "Effect");
-            RemoveFromDeck(other, 1, kToCemetery);
+            MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
         }
         return;
     }
@@ -254,8 +256,7 @@ void TopOrBottom(MonsterCall& c) {
     }
     if (DuelIsOver() || DeckCount(other) < 1) return;
     const int top = DeckPile(other)[1];
-    RemoveFromDeck(other, 1, 0);
-    PutOnDeckBottom(other, top);
+    MoveCard(top, {other, PileKind::Deck, 1}, {other, Landing::DeckBottom});
 }
 
 // --- 582: the attacker's ATK as damage when attacked in attack position ----------------------
@@ -327,10 +328,11 @@ void RemoveAndDestroyComputer(MonsterCall& c) {
     for (int i = 0; i < times; ++i) {
         const std::vector<int> found = OfMainType(kOpponent, mainType);
         if (found.empty()) break;
-        Announce(CemeteryPile(kOpponent)[found.front()],
-                 "Your opponent removes this card from his or her Cemetery.", "Effect");
+        const int card = CemeteryPile(kOpponent)[found.front()];
+        Announce(card, "Your opponent removes this card from his or her Cemetery.", "Effect");
         // Onto the Removed pile, as the player's removal puts it.
-        RemoveCemeteryCardFromGame(kOpponent, found.front());
+        MoveCard(card, {kOpponent, PileKind::Cemetery, found.front()},
+                 {kOpponent, Landing::Removed});
     }
     const std::vector<int> stronger = Stronger(c);
     if (!stronger.empty()) {
@@ -358,10 +360,10 @@ void OneRandomDiscard(MonsterCall& c) {
     if (HandCount(other) <= 0) return;
     AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
     const int r = game().rng.RandomInt(HandCount(other));
-    Announce(HandPile(other)[r],
-             SideText(c.side, "Your opponent discards this card.", "You discard this card."),
+    const int card = HandPile(other)[r];
+    Announce(card, SideText(c.side, "Your opponent discards this card.", "You discard this card."),
              "Effect");
-    SendHandCardToCemetery(other, r);
+    MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
 }
 
 // --- 652: the equip card's Token after a battle win ------------------------------------------
@@ -417,9 +419,9 @@ void ReviveSubType(MonsterCall& c) {
     if (at == 0 || DuelIsOver()) return;
     const int card = cemetery[at];
     const int position = PlayersHalf(c) ? ChooseDefenseMode(kPlayer, 0) : kAttackPosition;
-    if (CountMonsters(c.side) > 4 || DuelIsOver() || cemetery[at] != card) return;
-    RemoveFromCemetery(c.side, at);
-    PlaceMonster(c.side, card, {.position = position, .summonKind = kSummonByEffect});
+    if (CountMonsters(c.side) > 4 || DuelIsOver()) return;
+    PlaceFrom(c.side, card, {c.side, PileKind::Cemetery, at},
+              {.position = position, .summonKind = kSummonByEffect});
 }
 
 // --- 669: a deck monster of one Sub-Type into the hand ---------------------------------------
@@ -453,8 +455,7 @@ void SearchSubType(MonsterCall& c) {
     }
     if (at == 0 || DuelIsOver()) return;
     const int card = deck[at];
-    RemoveFromDeck(c.side, at, 0);
-    AddCardToHand(c.side, card, 0);
+    MoveCard(card, {c.side, PileKind::Deck, at}, {c.side, Landing::Hand});
     ShuffleDeck(c.side);
 }
 
@@ -553,17 +554,8 @@ int FirstIn(const PileRef& pile, int card) {
 struct PileOffer {
     PileRef pile;
     const char* question;
-    void (*remove)(int, int);
+    PileKind kind;
 };
-void TakeFromHand(int side, int at) {
-    RemoveFromHand(side, at, 0);
-}
-void TakeFromDeck(int side, int at) {
-    RemoveFromDeck(side, at, 0);
-}
-void TakeFromCemetery(int side, int at) {
-    RemoveFromCemetery(side, at);
-}
 // Passes over the piles until a copy is taken; a No ends that pile for the pass. Answers the
 // pile's index and the copy's position, {-1, 0} when no pile holds one.
 std::pair<int, int> ChooseCopy(const std::vector<PileOffer>& piles, int card) {
@@ -579,12 +571,11 @@ std::pair<int, int> ChooseCopy(const std::vector<PileOffer>& piles, int card) {
         if (DuelIsOver()) return {-1, 0};
     }
 }
-// The chosen copy leaves its pile and stands as a Special Summon, while it is still there.
+// The chosen copy leaves its pile from where it lies now and stands as a Special Summon.
 void SummonChosenCopy(const PileOffer& p, int at, int card, int position) {
-    if (at < 1 || at > p.pile.Count() || p.pile[at] != card) at = FirstIn(p.pile, card);
-    if (at < 1 || CountMonsters(kPlayer) >= 5) return;
-    p.remove(kPlayer, at);
-    PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonByEffect});
+    if (CountMonsters(kPlayer) >= 5) return;
+    PlaceFrom(kPlayer, card, {kPlayer, p.kind, at},
+              {.position = position, .summonKind = kSummonByEffect});
 }
 
 void CountersForNamed(MonsterCall& c) {
@@ -595,9 +586,10 @@ void CountersForNamed(MonsterCall& c) {
         return;
     }
     const std::vector<PileOffer> piles = {
-        {HandPile(kPlayer), "Special Summon this card from your hand?", &TakeFromHand},
-        {DeckPile(kPlayer), "Special Summon this card from your deck?", &TakeFromDeck},
-        {CemeteryPile(kPlayer), "Special Summon this card from your Cemetery?", &TakeFromCemetery}};
+        {HandPile(kPlayer), "Special Summon this card from your hand?", PileKind::Hand},
+        {DeckPile(kPlayer), "Special Summon this card from your deck?", PileKind::Deck},
+        {CemeteryPile(kPlayer), "Special Summon this card from your Cemetery?",
+         PileKind::Cemetery}};
     const auto [pile, at] = ChooseCopy(piles, card);
     if (pile < 0) {
         if (!DuelIsOver()) Refuse("You don't have any legal targets to Special Summon.");
@@ -615,8 +607,8 @@ void SacrificeForNamed(MonsterCall& c) {
     DestroyMonsterByEffect(kPlayer, c.position, 0);
     if (DuelIsOver()) return;
     const std::vector<PileOffer> piles = {
-        {HandPile(kPlayer), "Special Summon this Monster from your hand?", &TakeFromHand},
-        {DeckPile(kPlayer), "Special Summon this Monster from your deck?", &TakeFromDeck}};
+        {HandPile(kPlayer), "Special Summon this Monster from your hand?", PileKind::Hand},
+        {DeckPile(kPlayer), "Special Summon this Monster from your deck?", PileKind::Deck}};
     // Only the card itself is offered, so only it keeps the refusal away.
     if (FirstIn(HandPile(kPlayer), card) == 0 && FirstIn(DeckPile(kPlayer), card) == 0) {
         Refuse("You don't have a legal cards in your hand or deck.");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -83,9 +84,7 @@ std::vector<int> TrapsIn(const PileRef& deck) {
     return found;
 }
 void TakeIntoHand(const MonsterCall& c, int at) {
-    const int card = DeckPile(c.side)[at];
-    RemoveFromDeck(c.side, at, 0);
-    AddCardToHand(c.side, card, 0);
+    MoveCard(DeckPile(c.side)[at], {c.side, PileKind::Deck, at}, {c.side, Landing::Hand});
     ShuffleDeck(c.side);
     MarkUsed(c);
 }
@@ -164,7 +163,7 @@ void RemoveEquipForDamageComputer(MonsterCall& c) {
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     Announce(cemetery[at], "Your opponent removes this card from his or her Cemetery.", "Effect");
     // Onto the Removed pile, as the player's removal puts it.
-    RemoveCemeteryCardFromGame(kOpponent, at);
+    MoveCard(cemetery[at], {kOpponent, PileKind::Cemetery, at}, {kOpponent, Landing::Removed});
     Damage(c, damage, false);
     ReportUsed(true);
 }
@@ -192,16 +191,17 @@ void AttackEach(MonsterCall& c) {
         const int at =
             ChoiceLoop(magics, "Discard this card?", [](int i) { return HandPile(kPlayer)[i]; });
         if (at != 0 && !DuelIsOver()) {
-            SendHandCardToCemetery(kPlayer, at);
+            MoveCard(HandPile(kPlayer)[at], {kPlayer, PileKind::Hand, at},
+                     {kPlayer, Landing::Cemetery});
             Source(c).Param2 = 1;
         }
     } else {
         if (CountMonsters(kPlayer) <= 1 || magics.empty()) return;
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
         d.PendingEffect.ArmedCode = 706_fx;
-        Announce(HandPile(kOpponent)[magics.front()], "Your opponent discards this card.",
-                 "Effect");
-        SendHandCardToCemetery(kOpponent, magics.front());
+        const int card = HandPile(kOpponent)[magics.front()];
+        Announce(card, "Your opponent discards this card.", "Effect");
+        MoveCard(card, {kOpponent, PileKind::Hand, magics.front()}, {kOpponent, Landing::Cemetery});
         Source(c).Param2 = 1;
     }
     d.PendingEffect.ArmedCode = 0;
@@ -395,8 +395,9 @@ void PayOrDiscard(MonsterCall& c) {
     Pay(kPlayer, cost);
     if (DuelIsOver() || d.OppHandCount < 1) return;
     const int r = RandomHandPosition(kOpponent);
-    Announce(HandPile(kOpponent)[r], "Your opponent discards this card.", "Effect");
-    SendHandCardToCemetery(kOpponent, r);
+    const int card = HandPile(kOpponent)[r];
+    Announce(card, "Your opponent discards this card.", "Effect");
+    MoveCard(card, {kOpponent, PileKind::Hand, r}, {kOpponent, Landing::Cemetery});
 }
 void PayOrDiscardComputer(MonsterCall& c) {
     DuelState& d = Duel();
@@ -407,8 +408,9 @@ void PayOrDiscardComputer(MonsterCall& c) {
         Pay(kOpponent, cost);
         if (DuelIsOver() || d.PlayerHandCount < 1) return;
         const int r = RandomHandPosition(kPlayer);
-        Announce(HandPile(kPlayer)[r], "Your discard this card from your hand.", "Effect");
-        SendHandCardToCemetery(kPlayer, r);
+        const int card = HandPile(kPlayer)[r];
+        Announce(card, "Your discard this card from your hand.", "Effect");
+        MoveCard(card, {kPlayer, PileKind::Hand, r}, {kPlayer, Landing::Cemetery});
         ReportUsed(true);
         return;
     }
@@ -646,15 +648,10 @@ void PayToSummon(MonsterCall& c) {
     if (DuelIsOver()) return;
     ShowCard(card);
     const int position = ChooseDefenseMode(kPlayer, 0);
-    // Out of its pile before it lands, so that nothing its summon sets off finds it twice.
-    PlaceOutOf(kPlayer, card, {.position = position}, [fromHand, fromDeck] {
-        if (fromHand != 0) {
-            RemoveFromHand(kPlayer, fromHand, 0);
-        } else {
-            RemoveFromDeck(kPlayer, fromDeck, 0);
-            ShuffleDeck(kPlayer);
-        }
-    });
+    const InPile from = fromHand != 0 ? InPile{kPlayer, PileKind::Hand, fromHand}
+                                      : InPile{kPlayer, PileKind::Deck, fromDeck};
+    if (PlaceFrom(kPlayer, card, from, {.position = position}) && fromHand == 0)
+        ShuffleDeck(kPlayer);
     ShowCard(0);
 }
 void PayToSummonComputer(MonsterCall& c) {
@@ -666,10 +663,9 @@ void PayToSummonComputer(MonsterCall& c) {
     Pay(kOpponent, cost);
     if (DuelIsOver()) return;
     Announce(card, "Your opponent Special Summons this card from his or deck.", "Special Summon");
-    PlaceOutOf(kOpponent, card, {.position = kDefencePosition}, [at] {
-        RemoveFromDeck(kOpponent, at, 0);
+    // The payment's answers may have moved the deck: the copy is found where it lies now.
+    if (PlaceFrom(kOpponent, card, {kOpponent, PileKind::Deck, at}, {.position = kDefencePosition}))
         ShuffleDeck(kOpponent);
-    });
 }
 
 // --- 753: the named Field card clears the field but for this monster --------------------------
@@ -820,9 +816,9 @@ void DiscardForMagicTrapsComputer(MonsterCall& c) {
     for (int i = 0; i < discards && !DuelIsOver(); ++i) {
         const std::vector<int> found = HandPositions(kOpponent, fits);
         if (found.empty()) break;
-        Announce(HandPile(kOpponent)[found.front()], "Your opponent discards this card.",
-                 "Discard");
-        RemoveFromHand(kOpponent, found.front(), kToCemetery);
+        const int card = HandPile(kOpponent)[found.front()];
+        Announce(card, "Your opponent discards this card.", "Discard");
+        MoveCard(card, {kOpponent, PileKind::Hand, found.front()}, {kOpponent, Landing::Cemetery});
     }
     if (!DuelIsOver()) ReturnAllMagicTraps(kPlayer);
     RefreshBoard(0, 1);
@@ -861,7 +857,7 @@ void DiscardForSweep(MonsterCall& c) {
         at = found.front();
         Announce(HandPile(kOpponent)[at], "Your opponent discards this card.", "Effect");
     }
-    SendHandCardToCemetery(c.side, at);
+    MoveCard(HandPile(c.side)[at], {c.side, PileKind::Hand, at}, {c.side, Landing::Cemetery});
     if (!DuelIsOver()) DestroyEveryMonsterOf(OtherOf(c));
     if (!player) ReportUsed(true);
 }
@@ -900,7 +896,7 @@ void DiscardForOneVictim(MonsterCall& c) {
         return AskYesNo(HandPile(kPlayer)[i], "Discard this card?", "Comfirmation");
     });
     if (at == 0) return;
-    RemoveFromHand(kPlayer, at, kToCemetery);
+    MoveCard(HandPile(kPlayer)[at], {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
     if (!DuelIsOver() && Occupied(MonsterAt(kOpponent, victim)))
         DestroyMonster(kOpponent, victim, 0);
 }
@@ -913,8 +909,9 @@ void DiscardForOneVictimComputer(MonsterCall& c) {
     const MonsterSlot& m = MonsterAt(kPlayer, victim);
     Announce(m.CardNumber, "Your opponent chooses this Monster of yours.", "Effect");
     const int at = HandMonstersReaching(kOpponent, m.CurrentAttack).front();
-    Announce(HandPile(kOpponent)[at], "Your opponent discards this card.", "Effect");
-    RemoveFromHand(kOpponent, at, kToCemetery);
+    const int card = HandPile(kOpponent)[at];
+    Announce(card, "Your opponent discards this card.", "Effect");
+    MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery});
     if (!DuelIsOver() && Occupied(MonsterAt(kPlayer, victim))) DestroyMonster(kPlayer, victim, 0);
     ReportUsed(true);
 }
@@ -960,8 +957,9 @@ void DiscardForSweepByAttack(MonsterCall& c) {
             if (i == at)
                 Announce(HandPile(kOpponent)[at], "Your opponent discards this card.", "Effect");
     }
-    const int attack = CardOrEmpty(HandPile(c.side)[at]).Attack;
-    RemoveFromHand(c.side, at, kToCemetery);
+    const int card = HandPile(c.side)[at];
+    const int attack = CardOrEmpty(card).Attack;
+    MoveCard(card, {c.side, PileKind::Hand, at}, {c.side, Landing::Cemetery});
     if (!DuelIsOver()) DestroyFaceUpUpTo(OtherOf(c), attack);
     if (!player) ReportUsed(true);
 }
@@ -989,14 +987,13 @@ void GiveUpForHandCard(MonsterCall& c) {
     if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     DestroyMonsterByEffect(c.side, c.position, 2);
     if (DuelIsOver()) return;
-    // What the destruction set off may have moved the hand: the copy is looked for again.
-    if (HandPile(c.side)[at] != card) at = LastInHand(c.side, card);
-    if (at == 0) return;
+    // What the destruction set off may have moved the hand: nothing is placed once the copy has
+    // gone.
+    if (WhereNow({c.side, PileKind::Hand, at}, card) == 0) return;
     const int position = player  ? ChooseDefenseMode(kPlayer, 0)
                          : first ? kAttackPosition
                                  : kDefencePosition;
-    const int side = c.side;
-    PlaceOutOf(side, card, {.position = position}, [side, at] { RemoveFromHand(side, at, 0); });
+    PlaceFrom(c.side, card, {c.side, PileKind::Hand, at}, {.position = position});
     if (!player) ReportUsed(true);
 }
 
@@ -1216,8 +1213,9 @@ void RemoveFromOtherCemetery(MonsterCall& c) {
             int p = game().rng.RandomInt(cemetery.Count());
             while (CardOrEmpty(cemetery[p]).Class != cls)
                 p = game().rng.RandomInt(cemetery.Count());
-            Announce(cemetery[p], "Your opponent chooses this card of yours.", "Effect");
-            RemoveCemeteryCardFromGame(kPlayer, p);
+            const int card = cemetery[p];
+            Announce(card, "Your opponent chooses this card of yours.", "Effect");
+            MoveCard(card, {kPlayer, PileKind::Cemetery, p}, {kPlayer, Landing::Removed});
         }
     }
     if (PlayersHalf(c)) {
@@ -1289,14 +1287,11 @@ void GiveUpForNamedCard(MonsterCall& c) {
             fromDeck = inDeck;
     }
     if (DuelIsOver()) return;
-    PlaceOutOf(kPlayer, card, {.position = ChooseDefenseMode(kPlayer, 0)}, [fromHand, fromDeck] {
-        if (fromHand != 0) {
-            RemoveFromHand(kPlayer, fromHand, 0);
-        } else {
-            RemoveFromDeck(kPlayer, fromDeck, 0);
-            ShuffleDeck(kPlayer);
-        }
-    });
+    const InPile from = fromHand != 0 ? InPile{kPlayer, PileKind::Hand, fromHand}
+                                      : InPile{kPlayer, PileKind::Deck, fromDeck};
+    if (PlaceFrom(kPlayer, card, from, {.position = ChooseDefenseMode(kPlayer, 0)}) &&
+        fromHand == 0)
+        ShuffleDeck(kPlayer);
 }
 void GiveUpForNamedCardComputer(MonsterCall& c) {
     const int needed = Source(c).Param1, card = Source(c).Param2;
@@ -1323,14 +1318,10 @@ void GiveUpForNamedCardComputer(MonsterCall& c) {
              deck ? "Your opponent Special Summons this card from his or her deck!"
                   : "Your opponent Special Summons this card from his or her hand!",
              "Effect");
-    PlaceOutOf(kOpponent, card, {.position = ChooseDefenseMode(kOpponent, card)}, [deck, at] {
-        if (deck) {
-            RemoveFromDeck(kOpponent, at, 0);
-            ShuffleDeck(kOpponent);
-        } else {
-            RemoveFromHand(kOpponent, at, 0);
-        }
-    });
+    if (PlaceFrom(kOpponent, card, {kOpponent, deck ? PileKind::Deck : PileKind::Hand, at},
+                  {.position = ChooseDefenseMode(kOpponent, card)}) &&
+        deck)
+        ShuffleDeck(kOpponent);
     ReportUsed(true);
 }
 
@@ -1386,8 +1377,9 @@ void DiscardForMagicTrapComputer(MonsterCall& c) {
     if (theirs <= 0 || static_cast<int>(found.size()) <= theirs) return;
     const int z = OccupiedMagicTraps(kPlayer).back();
     AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect Activation");
-    Announce(HandPile(kOpponent)[found.front()], "Your opponent discards this card.", "Effect");
-    RemoveFromHand(kOpponent, found.front(), kToCemetery);
+    const int card = HandPile(kOpponent)[found.front()];
+    Announce(card, "Your opponent discards this card.", "Effect");
+    MoveCard(card, {kOpponent, PileKind::Hand, found.front()}, {kOpponent, Landing::Cemetery});
     if (DuelIsOver()) return;
     if (Occupied(MagicTrapAt(kPlayer, z))) {
         Announce(MagicTrapAt(kPlayer, z).CardNumber, "Your opponent chooses this card of yours.",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/leave_field.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -90,11 +91,12 @@ void DiscardsAndLock(MonsterCall& c) {
         ActivatedA(c);
         for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
             const int r = game().rng.RandomInt(HandCount(other));
+            const int card = HandPile(other)[r];
             Announce(
-                HandPile(other)[r],
+                card,
                 SideText(c.side, "Your opponent discards this card.", "You discard this card."),
                 "Effect");
-            DiscardFromHand(other, r, c.side, 2);
+            DiscardCard(card, {other, PileKind::Hand, r}, c.side, 2);
         }
     }
     if (DuelIsOver() || d.Battle.DirectAttack != -1) return;
@@ -124,9 +126,9 @@ void GainBattleDamage(MonsterCall& c) {
 // --- 1165: a copy of itself from the deck ------------------------------------------------------
 
 void SummonTheCopy(int side, int at, int card) {
-    RemoveFromDeck(side, at, 0);
     const int position = ChooseDefenseMode(side, card);
-    PlaceMonster(side, card, {.position = position, .summonKind = kSummonByEffect});
+    PlaceFrom(side, card, {side, PileKind::Deck, at},
+              {.position = position, .summonKind = kSummonByEffect});
 }
 void CopyFromDeck(MonsterCall& c) {
     if (CountMonsters(kPlayer) > 4) return;
@@ -363,8 +365,8 @@ void SummonFromHandBySubTypeComputer(MonsterCall& c) {
     const int at = found.back(), card = HandPile(kOpponent)[at];
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     Announce(card, "Your opponent Special Summons this card.", "Effect");
-    PlaceOutOf(kOpponent, card, {.position = ChooseDefenseMode(kOpponent, card)},
-               [at] { RemoveFromHand(kOpponent, at, 0); });
+    PlaceFrom(kOpponent, card, {kOpponent, PileKind::Hand, at},
+              {.position = ChooseDefenseMode(kOpponent, card)});
     MarkUsed(c);
     ReportUsed(true);
 }
@@ -380,7 +382,7 @@ void MillOtherDeck(MonsterCall& c) {
                  SideText(c.side, "This card is put into your opponent's Cemetery.",
                           "This card is put into your Cemetery."),
                  "Effect");
-        RemoveFromDeck(other, 1, kToCemetery);
+        MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
     }
 }
 
@@ -454,8 +456,9 @@ void DiscardForLowerLevelComputer(MonsterCall& c) {
     if (from == 0) return;
     const int card = cemetery[from];
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
-    Announce(hand[discard], "Your opponent discards this card.", "Discard");
-    DiscardFromHand(kOpponent, discard, 2, 1);
+    const int discarded = hand[discard];
+    Announce(discarded, "Your opponent discards this card.", "Discard");
+    DiscardCard(discarded, {kOpponent, PileKind::Hand, discard}, 2, 1);
     if (DuelIsOver()) return;
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
     SummonFromCemetery(kOpponent, from, card, ChooseDefenseMode(kOpponent, card));
@@ -575,8 +578,9 @@ bool ComputerDiscardsOfClass(int cls, int n) {
     for (int i = 0; i < n; ++i) {
         const std::vector<int> fit = HandOfClass(kOpponent, cls);
         if (fit.empty() || DuelIsOver()) return false;
-        Announce(HandPile(kOpponent)[fit.front()], "Your opponent discards this card.", "Discard");
-        DiscardFromHand(kOpponent, fit.front(), 2, 1);
+        const int card = HandPile(kOpponent)[fit.front()];
+        Announce(card, "Your opponent discards this card.", "Discard");
+        DiscardCard(card, {kOpponent, PileKind::Hand, fit.front()}, 2, 1);
     }
     return !DuelIsOver();
 }
@@ -765,7 +769,11 @@ void DiscardToClearCemetery(MonsterCall& c) {
         return;
     }
     if (PlayersHalf(c) ? PlayerDiscards(1038_fx, n) < n : !ComputerDiscards(n)) return;
-    while (CemeteryCount(other) > 0 && !DuelIsOver()) RemoveCemeteryCardFromGame(other, 1);
+    // A Removed pile without room ends the removal.
+    while (CemeteryCount(other) > 0 && !DuelIsOver())
+        if (!MoveCard(CemeteryPile(other)[1], {other, PileKind::Cemetery, 1},
+                      {other, Landing::Removed}))
+            break;
     MarkUsedIfThere(c);
     Duel().PendingEffect.ArmedCode = 0;
 }
@@ -860,11 +868,8 @@ void DiscardsForSummonComputer(MonsterCall& c) {
         const int card = pile[at];
         Announce(card, "Your opponent Special Summon this card!", "Effect");
         const int position = ChooseDefenseMode(kOpponent, card);
-        if (fromDeck)
-            RemoveFromDeck(kOpponent, at, 0);
-        else
-            RemoveFromRemovedPile(kOpponent, at);
-        PlaceMonster(kOpponent, card, {.position = position, .summonKind = kSummonByEffect});
+        PlaceFrom(kOpponent, card, {kOpponent, fromDeck ? PileKind::Deck : PileKind::Removed, at},
+                  {.position = position, .summonKind = kSummonByEffect});
     }
     MarkUsedIfThere(c);
     d.PendingEffect.ArmedCode = 0;
@@ -986,15 +991,10 @@ void SummonFourth(int side, int card, bool fromDeck) {
     if (at == 0) return;
     const int position = ChooseDefenseMode(side, card);
     if (DuelIsOver()) return;
-    PlaceOutOf(side, card, {.position = position, .summonKind = kSummonByEffect},
-               [side, at, fromDeck] {
-                   if (fromDeck) {
-                       RemoveFromDeck(side, at, 0);
-                       ShuffleDeck(side);
-                   } else {
-                       RemoveFromHand(side, at, 0);
-                   }
-               });
+    if (PlaceFrom(side, card, {side, fromDeck ? PileKind::Deck : PileKind::Hand, at},
+                  {.position = position, .summonKind = kSummonByEffect}) &&
+        fromDeck)
+        ShuffleDeck(side);
 }
 void ThreeForAFourth(MonsterCall& c) {
     const CardRecord& r = CardOrEmpty(c.card);
@@ -1080,10 +1080,9 @@ void SourceForThree(MonsterCall& c) {
         const int at = CopyInCemetery(card);
         if (at == 0) continue;
         const int position = ChooseDefenseMode(kPlayer, card);
-        if (DuelIsOver() || CountMonsters(kPlayer) >= 5 || CemeteryPile(kPlayer)[at] != card)
-            continue;
-        RemoveFromCemetery(kPlayer, at);
-        PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonByEffect});
+        if (DuelIsOver() || CountMonsters(kPlayer) >= 5) continue;
+        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, at},
+                  {.position = position, .summonKind = kSummonByEffect});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -58,19 +59,13 @@ bool InZone(int slot) {
 // The side's monster from a pile: face-up, its position chosen, not the turn's Normal Summon.
 // A card comes out of its pile only while a zone is free for it; otherwise it stays where it
 // was. True when it was placed.
-bool PlaceFromPile(int side, const PileRef& pile, int at, void (*takeOut)(int, int)) {
+bool PlaceFromPile(int side, PileKind kind, int at) {
+    const PileRef pile = PileOf(side, kind);
     if (at < 1 || at > pile.Count() || FindFreeMonsterSlot(side) == 0) return false;
     const int card = pile[at];
-    takeOut(side, at);
     const int position = ChooseDefenseMode(side, card);
-    PlaceMonster(side, card, {.position = position, .summonKind = kSummonByEffect});
-    return true;
-}
-void DeckOut(int side, int at) {
-    RemoveFromDeck(side, at, 0);
-}
-void CemeteryOut(int side, int at) {
-    RemoveFromCemetery(side, at);
+    return PlaceFrom(side, card, {side, kind, at},
+                     {.position = position, .summonKind = kSummonByEffect});
 }
 // A card already out of its Cemetery: placed while a zone is free, else laid back on the pile.
 void PlaceOrBack(int side, int card) {
@@ -84,8 +79,7 @@ void PlaceOrBack(int side, int card) {
 // The card that FindInDeck found moves to the hand (it may only count as the card looked for).
 int DeckToHand(int side, int at) {
     const int card = DeckPile(side)[at];
-    RemoveFromDeck(side, at, 0);
-    AddCardToHand(side, card, 0);
+    MoveCard(card, {side, PileKind::Deck, at}, {side, Landing::Hand});
     return card;
 }
 
@@ -136,11 +130,12 @@ void RandomHandCard(ResolveCall& c) {
     const int count = HandPile(other).Count();
     if (count > 0) {
         const int at = game().rng.RandomInt(count);
-        Announce(HandPile(other)[at],
+        const int card = HandPile(other)[at];
+        Announce(card,
                  SideText(c.side, "This card of your opponent's is destroyed.",
                           "This card of yours is destroyed."),
                  "Effect");
-        RemoveFromHand(other, at, kToCemetery);
+        MoveCard(card, {other, PileKind::Hand, at}, {other, Landing::Cemetery});
     }
     if (Occupied(Source(c))) Source(c).EffectUsed = 1;
 }
@@ -236,7 +231,7 @@ void MillBySubType(ResolveCall& c) {
     const int other = Other(c);
     const int n = std::min(CountFaceUpMonstersBy(c.side, 2, S1(c)), DeckPile(other).Count());
     for (int i = 0; i < n && DeckPile(other).Count() > 0; ++i)
-        RemoveFromDeck(other, 1, kToCemetery);
+        MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
 }
 
 // --- 1551: in the Standby Phase ---------------------------------------------------------------
@@ -263,9 +258,8 @@ void NamedCardToHand(ResolveCall& c) {
     }
     if (fromCemetery) {
         const int at = FindInCemetery(kPlayer, S1(c));
-        const int found = CemeteryPile(kPlayer)[at];
-        RemoveFromCemetery(kPlayer, at);
-        AddCardToHand(kPlayer, found, 0);
+        MoveCard(CemeteryPile(kPlayer)[at], {kPlayer, PileKind::Cemetery, at},
+                 {kPlayer, Landing::Hand});
         return;
     }
     const int at = FindInDeck(kPlayer, c.param1);
@@ -298,7 +292,7 @@ void DestroyOtherSide(ResolveCall& c) {
 // The computer's own deck: a missing card is nothing to tell.
 void SummonSecondFromDeck(ResolveCall& c) {
     if (const int at = FindInDeck(c.side, c.param2); at > 0)
-        PlaceFromPile(c.side, DeckPile(c.side), at, &DeckOut);
+        PlaceFromPile(c.side, PileKind::Deck, at);
     ShuffleDeck(c.side);
 }
 void PlaceMagicCounters(ResolveCall& c) {
@@ -321,9 +315,9 @@ void DestroyAndHandBackWeakest(ResolveCall& c) {
     }
     if (best == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
     const int card = cemetery[best];
-    RemoveFromCemetery(kPlayer, best);
     Announce(card, "Your opponent Special Summons this card to your Field.", "Effect");
-    PlaceMonster(kPlayer, card, {.position = kAttackPosition, .summonKind = kSummonByEffect});
+    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, best},
+              {.position = kAttackPosition, .summonKind = kSummonByEffect});
 }
 
 // The count is the face-up copies of the card on both sides, at most the cards there are to
@@ -392,7 +386,7 @@ void EquipFromCemetery(ResolveCall& c) {
     const PileRef cemetery = CemeteryPile(c.side);
     if (c.choice1 < 1 || c.choice1 > cemetery.Count() || FindFreeMagicTrapSlot(c.side) == 0) return;
     const int card = cemetery[c.choice1];
-    RemoveFromCemetery(c.side, c.choice1);
+    TakeOutNow(card, {c.side, PileKind::Cemetery, c.choice1});
     PlaceMagicTrap(c.side, card, c.sourceSlot, 1);
 }
 
@@ -410,11 +404,11 @@ void RaiseThree(ResolveCall& c) {
         const int at = FindInCemetery(side, c.param3);
         if (at == 0 || CountMonsters(side) + static_cast<int>(taken.size()) >= 5) continue;
         taken.push_back(CemeteryPile(side)[at]);
-        RemoveFromCemetery(side, at);
+        TakeOutNow(taken.back(), {side, PileKind::Cemetery, at});
     }
     for (int card : taken) PlaceOrBack(side, card);
     if (const int at = FindInCemetery(side, c.param4); at > 0 && !DuelIsOver())
-        PlaceFromPile(side, CemeteryPile(side), at, &CemeteryOut);
+        PlaceFromPile(side, PileKind::Cemetery, at);
 }
 void CallCopies(ResolveCall& c) {
     for (int i = 0; i < c.param1 && FindFreeMonsterSlot(c.side) != 0 && !DuelIsOver(); ++i) {
@@ -433,7 +427,7 @@ void WipeAndRevive(ResolveCall& c) {
     const PileRef cemetery = CemeteryPile(side);
     if (c.choice1 < 1 || c.choice1 > cemetery.Count()) return;
     const int card = cemetery[c.choice1];
-    RemoveFromCemetery(side, c.choice1);
+    TakeOutNow(card, {side, PileKind::Cemetery, c.choice1});
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
         if (Occupied(MonsterAt(side, slot))) DestroyMonster(side, slot, 0);
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
@@ -454,7 +448,7 @@ void SweepOtherTypes(ResolveCall& c) {
 
 void SummonFirstFromDeck(ResolveCall& c) {
     if (const int at = FindInDeck(c.side, c.param1); at > 0)
-        PlaceFromPile(c.side, DeckPile(c.side), at, &DeckOut);
+        PlaceFromPile(c.side, PileKind::Deck, at);
 }
 
 // --- 1014, 1243, 1278, 1280, 1289, 1309: the ignitions' second stage --------------------------
@@ -503,7 +497,7 @@ void TopCardSeen(ResolveCall& c) {
     if (r.Class == kClassMagic && r.SubKind == 0) {
         Announce(top, "It is sent to the Cemetery.", "Effect");
         RecordCemeteryEffectCard(top);
-        RemoveFromDeck(kPlayer, 1, kToCemetery);
+        MoveCard(top, {kPlayer, PileKind::Deck, 1}, {kPlayer, Landing::Cemetery});
     } else {
         Announce(top, "It is put at the bottom of your deck.", "Effect");
         PileRef d = DeckPile(kPlayer);

@@ -251,6 +251,30 @@ TEST_F(MonsterArmTest, PayToSummon) {
              EXPECT_EQ(t.Cards(HandPile(2)), V{781});
              EXPECT_EQ(t.d.OppDeckCount, 0);
          }},
+        {"the computer's 775 finds its card where the payment's answers left it: the player's "
+         "138 against the computer's 67 lets the computer's 1296 draw the card above it",
+         [](T& t) {
+             t.Monster(2, 1, 700, 775_fx, {.p1 = 500, .p2 = t.Plain(781)});
+             t.Monster(2, 2, 702, 1296_fx, {.p1 = 1});
+             t.PutMagicTrap(2, 3, t.Define(790, {.cls = kClassTrap, .effect = 67_fx, .p1 = 100}),
+                            {.faceDown = 1});
+             t.PutMagicTrap(1, 1, t.Define(791, {.cls = kClassTrap, .effect = 138_fx, .p1 = 100}),
+                            {.faceDown = 1});
+             t.SetDeck(2, {t.Plain(780), 781});
+             t.Activates(2, 775_fx, 1);
+         },
+         {"Your opponent activates this card's effect! | Effect Activation'",
+          "Your opponent activates this card! | Trap Activation",
+          "You have a Card 791 placed. Would you like to activate it now? | Confirmation",
+          "Your opponent's Monster's effect is triggered! | Triggered Effect",
+          "Your opponent Special Summons this card from his or deck. | Special Summon"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(2, 3).CardNumber, 781);
+             EXPECT_EQ(t.Cards(HandPile(2)), V{780});
+             EXPECT_EQ(t.d.OppDeckCount, 0);
+         },
+         2,
+         {platform::vbYes}},
     });
 }
 

@@ -238,6 +238,20 @@ TEST_F(MonsterArmTest, DiscardCostsForBurnsCemeteriesAndSummons) {
          },
          {},
          [](T&) { EXPECT_EQ(CemeteryCount(1), 7); }},
+        {"the computer's 1038 stops when the player's Removed pile has no room left",
+         [](T& t) {
+             t.Monster(2, 1, 900, 1038_fx, {.p2 = 1});
+             t.SetHand(2, {t.Plain(780)});
+             t.SetCemetery(1, t.DefinePlainCards(790, 8));
+             t.SetRemoved(1, t.DefinePlainCards(800, kRemovedSize));
+             t.Activates(2, 1038_fx, 1);
+         },
+         {"Your opponent discards this card. | Discard"},
+         [](T& t) {
+             EXPECT_EQ(CemeteryCount(1), 8);
+             EXPECT_EQ(RemovedPile(1).Count(), kRemovedSize);
+             EXPECT_EQ(t.Cards(CemeteryPile(2)), V{780});
+         }},
         {"the computer's 1149 takes the 2100 monster over the 1800 one and keeps the deck order",
          [](T& t) {
              t.Monster(2, 1, 900, 1149_fx, {.p1 = 1, .p2 = 2, .p3 = 7});

@@ -283,13 +283,6 @@ bool PlaceFrom(int side, int card, InPile from, Placing how, MoveSite site) {
     return true;
 }
 
-bool PlaceOutOf(int side, int card, Placing how, const std::function<void()>& takeOut) {
-    if (!IsSide(side) || card <= 0 || FindFreeMonsterSlot(side) == 0) return false;
-    if (takeOut) takeOut();
-    PlaceMonster(side, card, how);
-    return true;
-}
-
 void ChooseOppMonsterOnSummon(int zone, int effectCode) {
     if (effectCode != 185_fx || CountMonsters(kOpponent) <= 0) return;
     Announce(0, "Choose one of your opponent's monsters.", "Choose");

@@ -52,8 +52,6 @@ bool PlaceAcross(int side, int zone, Placing how);
 // moved, when the side has no free zone or the card is no longer in that pile.
 bool PlaceFrom(int side, int card, InPile from, Placing how = {},
                MoveSite site = MoveSite::current());
-// The same with a take-out the caller writes; for the callers not yet on PlaceFrom.
-bool PlaceOutOf(int side, int card, Placing how, const std::function<void()>& takeOut);
 // The player's new monster in the zone asks for an opposing monster (effect 185).
 void ChooseOppMonsterOnSummon(int zone, int effectCode);
 // The computer's new monster in the zone locks the player's strongest attacker (effect 33).

@@ -182,6 +182,9 @@ struct DuelState {
     int CurrentIndex = 0;
     int CurrentMTSlot = 0;
     int PlaySource = 0;
+    // The hand card whose play waits for its target click: a take-out from the hand meanwhile
+    // moves the shown position, so the card is named.
+    int PlayedHandCard = 0;
     PendingEffectRecord PendingEffect;
     int EffectNegated = 0;
     int FoundEffect = 0;

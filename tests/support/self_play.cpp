@@ -342,8 +342,11 @@ bool SpentAllTheSame(int code) {
 // on as a Normal Summon). Left out: a choice between two effects ("If not, ..."), and the offer
 // of an answer ("Would you like to activate this card?"), after which what it answers goes on,
 // a battle's damage too.
+// "Would you like to activate this card's effect?" is mostly such an offer of an answer (to a
+// destruction, damage, a battle or a target), so it is left out too.
 bool OffersAnEffect(const platform::MessageBoxRecord& box) {
     return box.Text.find("effect") != std::string::npos &&
+           box.Text != "Would you like to activate this card's effect?" &&
            box.Text.find("If not") == std::string::npos &&
            box.Text.find("If no") == std::string::npos;
 }

@@ -5,6 +5,7 @@
 #include "duel/field/click_frame.h"
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -35,6 +36,9 @@ bool ValidZone(int slot) {
 int PlayedCard() {
     const DuelState& d = Duel();
     if (d.PlaySource == 1) {
+        if (d.PlayedHandCard > 0 &&
+            WhereNow({kPlayer, PileKind::Hand, d.CurrentIndex}, d.PlayedHandCard) > 0)
+            return d.PlayedHandCard;
         return d.CurrentIndex >= 1 && d.CurrentIndex <= d.PlayerHandCount
                    ? d.PlayerHand[d.CurrentIndex]
                    : 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
@@ -193,6 +194,25 @@ TEST_F(ClickFrameTest, ThePendingCardForBothPlayersRefusesAFaceDownMonster) {
     EXPECT_EQ(d.OppLP, 7000);
     EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
     EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{901, 950}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
+// A hand card leaving while the played card waits for its target click moves the shown position
+// back to the first card: the played card is still the one that is used up.
+TEST_F(ClickFrameTest, ThePlayedCardIsUsedUpAfterAnotherCardLeftTheHand) {
+    Fresh(4);
+    Define(950, "Played", kClassMagic, 4);
+    SetHand(1, {960, 961, 950});
+    d.CurrentIndex = 3;
+    d.PlaySource = 1;
+    d.PlayedHandCard = 950;
+    PutNewMonster(1, 3, 901, 0);
+    d.PendingEffect.ArmedCode = 81_fx;
+    ASSERT_TRUE(MoveCard(961, {kPlayer, PileKind::Hand, 2}, {kPlayer, Landing::Cemetery}));
+    ASSERT_EQ(d.CurrentIndex, 1);
+    OwnMonsterClick(3);
+    EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{960}));
+    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{961, 901, 950}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 

@@ -41,11 +41,6 @@ int LastExact(const PileRef& pile, int card) {
     return found;
 }
 
-// How many hand cards there are besides the played one.
-int OtherHandCards(const PlayCall& c) {
-    return D().PlayerHandCount - (c.handIndex > 0 ? 1 : 0);
-}
-
 // --- Named-card pairs: the partner from the deck, or the card's own effect with the partner in
 // the Cemetery -----------------------------------------------------------------------------------
 

@@ -34,12 +34,6 @@ bool HoldsCard(int side, int card) {
     return AnyMonster(side, [card](const MonsterSlot& m, int) { return m.CardNumber == card; });
 }
 
-// The hand cards besides the played one: the cards a completion may discard. (A count against
-// the Magic/Trap zone number let a card activated from zone 3 through with an empty hand.)
-int OtherHandCards(const PlayCall& c) {
-    return Duel().PlayerHandCount - (c.handIndex > 0 ? 1 : 0);
-}
-
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
@@ -577,6 +571,12 @@ void ArmAgainstFaceUpOpponent(PlayCall& c) {
     if (!ConditionsHold(arm, c)) return;
     if (!AnyMonster(kOpponent, [](const MonsterSlot& m, int) { return FaceUp(m); })) return;
     Arm(arm, c);
+}
+
+// A count against the Magic/Trap zone number let a card activated from zone 3 through with an
+// empty hand.
+int OtherHandCards(const PlayCall& c) {
+    return Duel().PlayerHandCount - (c.handIndex > 0 ? 1 : 0);
 }
 
 }  // namespace vantor::play_effects

@@ -53,5 +53,7 @@ void ArmOnceAnswered(PlayCall& c);
 void ArmIfAnswered(PlayCall& c);
 // 727: without a face-up opposing monster the card is spent without a box.
 void ArmAgainstFaceUpOpponent(PlayCall& c);
+// The hand cards besides the played one: the cards a completion may discard.
+int OtherHandCards(const PlayCall& c);
 
 }  // namespace vantor::play_effects

@@ -64,7 +64,7 @@ private:
 void BM_RefreshBoard(benchmark::State& state) {
     BenchDuel duel;
     CountAllocations count(state);
-    for (auto _ : state) RefreshBoard(1, 1);
+    for (auto _ : state) RefreshBoard(Redraw::MagicTrapZones);
 }
 BENCHMARK(BM_RefreshBoard)->Unit(benchmark::kMicrosecond);
 

@@ -74,7 +74,7 @@ struct BenchTurn {
         d.OppTurnCount = 3;
         d.OppNormalSummoned = 0;
         d.TurnSide = 2;
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
 };
 
@@ -107,7 +107,7 @@ void BM_ClickOnAFullBoard(benchmark::State& state) {
     BenchTurn turn;
     turn.LayOut();
     Duel().TurnSide = 1;
-    Duel().Phase = 2;
+    Duel().Phase = Phase::Standby;
     auto& board = FormOf<BattleForm>();
     const std::uint64_t before = bench::AllocationsSoFar();
     for (auto _ : state) turn.ui.MouseDown(board.YourMonPic[0], 1);

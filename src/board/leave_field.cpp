@@ -190,7 +190,7 @@ void ReturnMonsterToDeck(int side, int slot, int toTop) {
     }
     ZoneCleanUp(side, slot);
     NameKeywordTrapTrigger(side, card);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void ReturnMonsterToFusionDeck(int side, int slot, int ownerSide) {
@@ -214,7 +214,7 @@ void SendMagicTrapToCemetery(int side, int slot) {
     if (slot == kFieldCardSlot) {
         if (Duel().FieldCard.CardNo > 0) SendToCemetery(FieldCardOwner(), Duel().FieldCard.CardNo);
         ClearMagicTrapSlot(0, kFieldCardSlot);
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     if (!IsSide(side)) return;
@@ -234,7 +234,7 @@ void SendMagicTrapToCemetery(int side, int slot) {
             resolveMTEffect(owner, card, 0, 0, 0, 0);
         }
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void ReturnMagicTrapToDeckTop(int side, int slot) {
@@ -249,7 +249,7 @@ void ReturnMagicTrapToDeckBottom(int side, int slot) {
     if (slot == kFieldCardSlot) {
         if (Duel().FieldCard.CardNo > 0) PutOnDeckBottom(FieldCardOwner(), Duel().FieldCard.CardNo);
         ClearMagicTrapSlot(0, kFieldCardSlot);
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     if (!IsSide(side)) return;
@@ -271,7 +271,7 @@ void ReturnMagicTrapToDeckBottom(int side, int slot) {
             RemoveMonsterFromGame(side, target);
         }
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void RemoveMagicTrapFromGame(int side, int slot) {

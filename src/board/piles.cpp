@@ -11,11 +11,11 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -278,7 +278,7 @@ void AddCardToHand(int side, int card, int noReaction) {
             Announce(card, "This card is returned to your opponent's Fusion Deck.", "Return");
         }
         PutInFusionDeck(side, card);
-        RefreshBoard(0, 0);
+        RefreshBoard();
         CheckOmbrakWin(side);
         return;
     }
@@ -294,14 +294,14 @@ void AddCardToHand(int side, int card, int noReaction) {
     const int last = hand[hand.Count()];
     if (side == kPlayer) {
         if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kPlayer) < 5 &&
-            d.Phase >= 2) {
+            d.Phase >= Phase::Standby) {
             if (AskYesNo(last, "Special Summon this card?")) {
                 PlaceFrom(kPlayer, last, {kPlayer, PileKind::Hand, hand.Count()},
                           {.position = ChooseDefenseMode(kPlayer, 0)});
             }
         }
     } else if (last != 0 && Card(last).EffectCode == 873_fx && CountMonsters(kOpponent) < 5 &&
-               d.OppPhase >= 2) {
+               d.OppPhase >= Phase::Standby) {
         Announce(0, "Your opponent Special Summons this card!", "Special Summon");
         PlaceFrom(kOpponent, last, {kOpponent, PileKind::Hand, hand.Count()},
                   {.position = kDefencePosition});

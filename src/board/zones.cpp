@@ -128,7 +128,7 @@ void StartDuel() {
     d.PlayerHandCount = d.OppHandCount = 0;
     EmptyFieldCard();
     ShuffleDeck(kBothSides);
-    d.Phase = d.OppPhase = 0;
+    d.Phase = d.OppPhase = Phase::None;
     DrawCards(kPlayer, 5);
     DrawCards(kOpponent, 5);
     for (int n = 1; n <= 5; ++n) {
@@ -141,7 +141,7 @@ void StartDuel() {
         ClearMagicTrapSlot(kPlayer, n);
         ClearMagicTrapSlot(kOpponent, n);
     }
-    RefreshBoard(0, 0);
+    RefreshBoard();
     BeginTurn(kPlayer);
     d.PlayerLP = 8000;
     d.DoubleStake = 0;
@@ -232,7 +232,7 @@ void PlaceMagicTrap(int side, int card, int target, int owned) {
     z.Target = target;
     z.UnionEquipped = IsUnionEffectCode(Duel().PendingEffect.ArmedCode) ? 1 : 0;
     z.PlacedThisTurn = 1;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void SaveMonsterSlot(int side, int slot) {

@@ -40,6 +40,19 @@ template <SidedCall Call>
 std::string Whose(const Call& c) {
     return Whose(c.side);
 }
+// "Your card's effect is activated!" and its kin, for the side's card or monster.
+inline std::string CardActivated(int side) {
+    return Whose(side) + "card's effect is activated!";
+}
+inline std::string CardTriggered(int side) {
+    return Whose(side) + "card's effect is triggered!";
+}
+inline std::string MonsterActivated(int side) {
+    return Whose(side) + "Monster's effect is activated!";
+}
+inline std::string MonsterTriggered(int side) {
+    return Whose(side) + "Monster's effect is triggered!";
+}
 // The side's own wording where the two sentences are not built the same way.
 inline const char* SideText(int side, const char* players, const char* computers) {
     return PlayersHalf(side) ? players : computers;

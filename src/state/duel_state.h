@@ -9,6 +9,7 @@
 #include "state/field_action_state.h"
 #include "state/monster_effect_state.h"
 #include "state/opponent_turn_state.h"
+#include "state/phases.h"
 #include "state/play_state.h"
 #include "state/summoning_state.h"
 
@@ -166,9 +167,9 @@ struct DuelState {
     int OppLP = 8000;
 
     // Turn and phase.
-    int Phase = 0;  // 1 Draw .. 6 End of the player's turn; 0 while the opponent moves
-    int OppPhase = 0;
-    int TurnSide = 0;  // 1 the player's turn, 2 the opponent's
+    int Phase = Phase::None;     // the player's turn's phase (state/phases.h)
+    int OppPhase = Phase::None;  // the computer's turn's phase
+    int TurnSide = 0;            // 1 the player's turn, 2 the opponent's
     int ActingSide = 0;
     int PlayerTurnCount = 0;
     int OppTurnCount = 0;

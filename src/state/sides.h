@@ -2,9 +2,12 @@
 // The two sides of a duel and the one way to pick a side's own copy of a twin variable.
 namespace vantor {
 
-constexpr int kPlayer = 1;
-constexpr int kOpponent = 2;
-constexpr int kBothSides = 3;
+// A side as the services take it: kPlayer, kOpponent, or kBothSides where a service looks at
+// both. Stored and traced as its number.
+using Side = int;
+constexpr Side kPlayer = 1;
+constexpr Side kOpponent = 2;
+constexpr Side kBothSides = 3;
 
 inline bool IsSide(int side) {
     return side == kPlayer || side == kOpponent;

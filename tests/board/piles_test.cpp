@@ -197,7 +197,7 @@ TEST_F(PilesTest, AnEagerMonsterIsOfferedOnlyAfterTheDrawPhaseOfItsOwnSide) {
         AddCardToHand(1, 303, 0);
     }
     EXPECT_EQ(ui.Boxes.size(), 0u);
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     ui.QueueAnswer(platform::vbYes);
     ui.QueueAnswer(platform::vbYes);  // attack mode
     AddCardToHand(1, 303, 0);
@@ -206,7 +206,7 @@ TEST_F(PilesTest, AnEagerMonsterIsOfferedOnlyAfterTheDrawPhaseOfItsOwnSide) {
     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
     EXPECT_EQ(Cards(HandPile(1)), (V{303, 303}));
 
-    d.OppPhase = 2;
+    d.OppPhase = Phase::Standby;
     AddCardToHand(2, 303, 0);
     EXPECT_EQ(MonsterAt(2, 1).CardNumber, 303);
     EXPECT_EQ(MonsterAt(2, 1).Position, 1);

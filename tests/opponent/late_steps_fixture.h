@@ -19,7 +19,7 @@ public:
     void Fresh() {
         ClearBoard();
         d.TurnSide = kOpponent;
-        d.OppPhase = 3;
+        d.OppPhase = Phase::Main1;
     }
     void NewCaseBoard() override { Fresh(); }
     // A Magic card of the code for the computer's hand.
@@ -34,7 +34,7 @@ public:
     // A monster in a zone with its current ATK and DEF worked out.
     MonsterSlot& Monster(int side, int slot, int card, MonsterPlacing how = {}) {
         MonsterSlot& m = PutMonster(side, slot, card, how);
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         return m;
     }
     int Beast(int number, int atk, int def, int subType = 0, int level = 4, int code = 0,

@@ -70,7 +70,8 @@ TEST_F(DeveloperDuel, DiscardsTheSeventhCardThroughTheWindowAndGoesOn) {
     ASSERT_TRUE(board.Visible());
     const DuelState& d = Duel();
     int clicks = 0;
-    while (clicks < 30 && board.Loaded() && !(windows > 0 && d.TurnSide == 1 && d.Phase == 1)) {
+    while (clicks < 30 && board.Loaded() &&
+           !(windows > 0 && d.TurnSide == 1 && d.Phase == Phase::Draw)) {
         Button(board.DoneButton)->click();
         ++clicks;
     }

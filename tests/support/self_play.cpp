@@ -1048,7 +1048,7 @@ struct SelfPlay::Impl {
         // Outside the Main Phases an offer answers what is going on (a battle, a destruction, a
         // phase's own effects): declined, that goes on, its damage with it. So does an offer
         // made by another card than the one the click set to work (an answer to its play).
-        if (!IsRefusal(box) && d.Phase != 3 && d.Phase != 5) return;
+        if (!IsRefusal(box) && d.Phase != Phase::Main1 && d.Phase != Phase::Main2) return;
         const int code0 = d.PendingEffect.ArmedCode > 0 ? d.PendingEffect.ArmedCode : lastCode;
         if (!IsRefusal(box) && !stepCodes.empty() && stepCodes.front() != code0) return;
         if (IsRefusal(box) && (refused || !stepStart || !(ReadMeaning() == *stepStart))) return;
@@ -1137,7 +1137,7 @@ struct SelfPlay::Impl {
         closing.deck[1] = d.OppDeckCount;
         closing.pieces[0] = PiecesInHand(kPlayer);
         closing.pieces[1] = PiecesInHand(kOpponent);
-        closing.playersBattlePhase = d.TurnSide == kPlayer && d.Phase == 4;
+        closing.playersBattlePhase = d.TurnSide == kPlayer && d.Phase == Phase::Battle;
         closing.codes = stepCodes;
     }
 
@@ -1357,7 +1357,7 @@ struct SelfPlay::Impl {
         std::vector<Action> out;
         if (!Running()) return out;
         const DuelState& d = Duel();
-        if (d.TurnSide != kPlayer || d.Phase != 4) return out;
+        if (d.TurnSide != kPlayer || d.Phase != Phase::Battle) return out;
         for (const Action& a : actions) {
             if (d.AttackDeclared == 1) {
                 const int zone = MonsterZoneClicked(a, kOpponent);
@@ -1377,7 +1377,8 @@ struct SelfPlay::Impl {
     const Action* SummonClick(const std::vector<Action>& actions) {
         if (!Running()) return nullptr;
         const DuelState& d = Duel();
-        if (d.TurnSide != kPlayer || (d.Phase != 3 && d.Phase != 5) || d.PlayerNormalSummoned != 0)
+        if (d.TurnSide != kPlayer || (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) ||
+            d.PlayerNormalSummoned != 0)
             return nullptr;
         const PileRef hand = HandPile(kPlayer);
         auto light = [](int card) {
@@ -1470,7 +1471,8 @@ struct SelfPlay::Impl {
     const Action* SkilledPlay(const std::vector<Action>& actions) {
         if (!Running()) return nullptr;
         const DuelState& d = Duel();
-        if (d.TurnSide != kPlayer || (d.Phase != 3 && d.Phase != 5)) return nullptr;
+        if (d.TurnSide != kPlayer || (d.Phase != Phase::Main1 && d.Phase != Phase::Main2))
+            return nullptr;
         if (d.PendingEffect.ArmedCode != 0) return nullptr;
         if (magicTurn != TurnKey()) magicTurn = TurnKey(), magicTries = 0, triedCards.clear();
         if (magicTries >= 8) return nullptr;  // a turn of refusals is not tried forever
@@ -1523,7 +1525,7 @@ struct SelfPlay::Impl {
             if (const Action* a = SkilledSacrifice(actions)) return *a;
             if (const Action* a = SkilledAttack(actions)) return *a;
             if (const Action* a = SkilledPlay(actions)) return *a;
-            if (Running() && Duel().TurnSide == kPlayer && Duel().Phase >= 3)
+            if (Running() && Duel().TurnSide == kPlayer && Duel().Phase >= Phase::Main1)
                 for (const Action& a : actions)
                     if (IsDoneButton(a)) return a;
         }
@@ -1640,7 +1642,8 @@ struct SelfPlay::Impl {
             }
             throw SelfPlayFault("cards of the decks not each somewhere once:" + what);
         }
-        if (d.Phase < 0 || d.Phase > 6) throw SelfPlayFault("Phase " + std::to_string(d.Phase));
+        if (d.Phase < Phase::None || d.Phase > Phase::End)
+            throw SelfPlayFault("Phase " + std::to_string(d.Phase));
         if (d.TurnSide != 1 && d.TurnSide != 2)
             throw SelfPlayFault("TurnSide " + std::to_string(d.TurnSide));
         for (int side : {kPlayer, kOpponent}) {

@@ -332,12 +332,11 @@ void ShowCemeteryTop(int side) {
     LoadPicture(OfSide(side, b.picYourCemetery, b.picOppCemetery), path);
 }
 
-void RefreshBoard(int /*redrawMonsters*/, int redrawMagicTraps) {
+void RefreshBoard(Redraw what) {
     auto& g = game();
     auto& d = g.duel;
     auto& state = g.screen.RefreshState;
-    // The Monster zones need no flag: the recalculation redraws them with their new values.
-    if (redrawMagicTraps == 1) RefreshMagicTrapZones();
+    if (what == Redraw::MagicTrapZones) RefreshMagicTrapZones();
     RecalculateMonsterStats();
     ShowLifePoints();
     ShowHandList();

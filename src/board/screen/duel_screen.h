@@ -14,9 +14,11 @@ class BattleForm;
 // decided.
 BattleForm& Board();
 
-// The full redraw; a flag of 1 for the Magic/Trap zones first redraws them with the field card.
-// The Monster zones are redrawn in any case, after the recalculation, whatever their flag.
-void RefreshBoard(int redrawMonsters, int redrawMagicTraps);
+// What a full redraw draws again besides the values, Life Points and hand it always shows: the
+// Magic/Trap zones with the field card only when asked. The Monster zones need no word of their
+// own, the recalculation redraws them in any case.
+enum class Redraw { Values, MagicTrapZones };
+void RefreshBoard(Redraw what = Redraw::Values);
 void RefreshMonsterZones();
 void RefreshMagicTrapZones();
 void ShowLifePoints();

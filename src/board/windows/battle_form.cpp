@@ -12,6 +12,7 @@
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -19,7 +20,6 @@
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 #include "state/game.h"
 
@@ -287,7 +287,7 @@ void BattleForm::Form_Activate() {
     ShowLifePoints();
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
-    d.Phase = 1;
+    d.Phase = Phase::Draw;
     ShowPhase();
     d.TurnSide = g.screen.FirstMover;
     if (g.screen.FirstMover == 2) {
@@ -416,7 +416,7 @@ void BattleForm::PlaceDeveloperMonster(int side) {
     // Only a card number names a card; anything else places nothing.
     if (card < 1 || card > kCardCount) return;
     PlaceMonster(side, card);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void BattleForm::oppMonsterCmd_Click() {
@@ -500,7 +500,7 @@ void BattleForm::CompletePlayedCard() {
         int card = d.PlayerMagicTraps[d.CurrentMTSlot].CardNumber;
         SendToCemetery(kPlayer, card);
         d.PlayerMagicTraps[d.CurrentMTSlot].CardNumber = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
 }
 
@@ -513,7 +513,7 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
             case 368_fx:
                 DestroyMagicTrap(d.FieldCard.Owner == 1 ? 1 : 2, 7);
                 CompletePlayedCard();
-                RefreshBoard(0, 0);
+                RefreshBoard();
                 d.PendingEffect.ArmedCode = 0;
                 break;
             case 467_fx:
@@ -557,7 +557,7 @@ void BattleForm::PictureBox_MouseDown(int button) {
         ShowCard(c);
         return;
     }
-    if (d.Phase != 3 && d.Phase != 5) return;
+    if (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) return;
     if (AskYesNo(0, "Would you like to activate this card's effect?", "Effect")) {
         int side = 1, code = 669_fx, source = c, target = 0;
         MonsterEffect(side, code, source, target, c);

@@ -302,7 +302,7 @@ bool PayAttackCost(int side, int slot, bool pay) {
             if (zone == 0 || !Occupied(MonsterAt(kOpponent, zone))) continue;
             Announce(MonsterAt(kOpponent, zone).CardNumber,
                      "Your opponent sacrifices this Monster.", "Sacrifice");
-            DestroyMonster(kOpponent, zone, 0);
+            DestroyMonster(kOpponent, zone);
         }
     }
     return ok;

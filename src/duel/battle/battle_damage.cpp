@@ -15,11 +15,11 @@
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/battle_tables.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -83,7 +83,7 @@ void ActivateReceiversSetCard(const DamageCall& c, int zone) {
         return;
     }
     if (mt.CardNumber == card) mt.FaceDown = 0;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // Whether the field card named by `card` (its number, or a card counting as it) is in play.

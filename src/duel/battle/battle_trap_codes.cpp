@@ -11,11 +11,11 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/battle/battle_tables.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -95,7 +95,7 @@ void Equip(const BattleTrapCall& c, int side) {
     MagicTrapSlot& mt = Zone(c, side);
     mt.FaceDown = 0;
     mt.Target = c.SlotOf(side);
-    if (side == kPlayer) RefreshBoard(0, 1);
+    if (side == kPlayer) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // Every occupied zone of `side` changes by `change` on both turn bonuses.
@@ -165,7 +165,7 @@ bool PlayerDeckSummon(const BattleTrapCall& c, int side) {
     const bool choice = FindFreeMonsterSlot(kPlayer) != 0 && DeckFormHasChoice();
     if (choice) {
         if (Zone(c, side).CardNumber == c.card) Zone(c, side).FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         ShowDeckFormModal();
     }
     Duel().PendingEffect.ArmedCode = 0;
@@ -353,7 +353,7 @@ void Player910(BattleTrapCall& c) {
     }
     if (chosen == 0) return;
     MonsterAt(kPlayer, mine).TurnAttackBonus += MonsterAt(kPlayer, chosen).CurrentAttack;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 // The computer's face-up monsters other than its one in the battle whose ATK added to it reaches
 // the attacker's; the first in zone order, or 0.
@@ -383,7 +383,7 @@ void Opp910(BattleTrapCall& c) {
     Announce(card, "Your opponent chooses this card.", "Effect");
     ShowCard(0);
     MonsterAt(kOpponent, mine).TurnAttackBonus += MonsterAt(kOpponent, partner).CurrentAttack;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // --- 771: the attacked monster gains the DEF of the side's other face-up monsters --------------

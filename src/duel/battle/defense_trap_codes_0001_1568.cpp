@@ -17,13 +17,13 @@
 #include "duel/battle/battle.h"
 #include "duel/battle/battle_tables.h"
 #include "duel/battle/defense_trap_frame.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -82,7 +82,7 @@ void Answer336(DefenseTrapCall& c) {
 
 void DestroyAttacker(const DefenseTrapCall& c) {
     BeginActing(c);
-    DestroyMonster(c.attackingSide, c.attackerSlot, 0);
+    DestroyMonster(c.attackingSide, c.attackerSlot);
     EndActing(c);
 }
 
@@ -212,19 +212,19 @@ void Answer1210(DefenseTrapCall& c) {
     if (IsPlayers(c)) {
         if (!Propose(c, ThisCard("", false))) return;
         TargetOf(c).FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     } else {
         mt.FaceDown = 0;
         TargetOf(c).FaceDown = 0;
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Propose(c, ThisCard("Effect", false));
     }
     if (!Unanswered(c, cardClass)) return;
     DuelState& d = Duel();
     d.ResponseEvent = cardClass;
     BeginActing(c);
-    DestroyMonster(c.attackingSide, c.attackerSlot, 0);
-    DestroyMonster(c.side, c.targetSlot, 0);
+    DestroyMonster(c.attackingSide, c.attackerSlot);
+    DestroyMonster(c.side, c.targetSlot);
     EndActing(c);
     if (!DuelIsOver()) InflictDamage(c.attackingSide, mt.Param2, {.source = c.side});
     d.ResponseEvent = 0;
@@ -271,9 +271,9 @@ void Answer116(DefenseTrapCall& c) {
     if (!Unanswered(c)) return;
     StopAttack();
     if (IsPlayers(c)) {
-        Duel().OppPhase = 5;
+        Duel().OppPhase = Phase::Main2;
     } else {
-        Duel().Phase = 5;
+        Duel().Phase = Phase::Main2;
         ShowPhase();
     }
     UseUp(c, false);
@@ -295,7 +295,7 @@ void BindToAttacker(DefenseTrapCall& c) {
     KeepFaceUp(c);
     AnswerCard(c).Target = c.attackerSlot + 6;
     StopAttack();
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // 1059, 1143: a lasting card that may leave the attacker unable to attack. The computer's 1059
@@ -304,11 +304,11 @@ void LastingLock(DefenseTrapCall& c, const std::string& title, bool upAtOnce) {
     if (!MayActivate(c) || !Propose(c, ThisCard(title, false))) return;
     if (!IsPlayers(c) && upAtOnce) {
         KeepFaceUp(c);
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
     if (!Unanswered(c)) return;
     KeepFaceUp(c);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     if (!CanAttack(c.attackingSide, c.attackerSlot)) StopAttack();
 }
 
@@ -332,7 +332,7 @@ void Answer1090(DefenseTrapCall& c) {
         return;
     if (!Unanswered(c)) return;
     KeepFaceUp(c);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     DuelState& d = Duel();
     OfSide(c.side, d.PlayerBattleDamageBlock, d.OppBattleDamageBlock) = -1;
     UseUp(c);
@@ -361,7 +361,7 @@ void Answer671(DefenseTrapCall& c) {
     }
     DiscardHandCard(c.side, card, c.zone);
     StopAttack();
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // The effects here read the defending card's zone record by number.
@@ -379,12 +379,12 @@ void Answer149(DefenseTrapCall& c) {
         if (!Propose(c, kTrapActivation)) return;
     } else {
         KeepFaceUp(c);
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Propose(c, {.title = "Trap Activation", .turnUp = false});
     }
     if (!Unanswered(c)) return;
     KeepFaceUp(c);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // --- Clearing and removing ----------------------------------------------------------------------
@@ -397,7 +397,7 @@ void Answer912(DefenseTrapCall& c) {
     for (int side : {kPlayer, kOpponent})
         for (int zone = 1; zone <= 5; ++zone)
             if (Occupied(MagicTrapAt(side, zone))) DestroyMagicTrap(side, zone);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 bool DefendingAt(int side, int zone) {
@@ -449,7 +449,7 @@ void Answer111(DefenseTrapCall& c) {
             IsPlayers(c) ? "Your opponent's Monster is destroyed!" : "Your Monster is destroyed!",
             "Effect");
         BeginActing(c);
-        DestroyMonster(c.attackingSide, victim, 0);
+        DestroyMonster(c.attackingSide, victim);
         EndActing(c);
     }
     UseUp(c);
@@ -466,20 +466,20 @@ void FightOwnSide(const DefenseTrapCall& c, int chosen) {
     if (m.Position == 0) {
         const int d = AttackerOf(c).CurrentAttack - m.CurrentAttack;
         if (d > 0) {
-            DestroyMonster(side, chosen, 1);
+            DestroyMonster(side, chosen, Destroyed::ByBattle);
             InflictDamage(side, d, {.source = c.side, .unpreventable = true});
         } else if (d < 0) {
-            DestroyMonster(side, c.attackerSlot, 1);
+            DestroyMonster(side, c.attackerSlot, Destroyed::ByBattle);
             InflictDamage(side, -d, {.source = c.side, .unpreventable = true});
         } else {
-            DestroyMonster(side, c.attackerSlot, 1);
-            DestroyMonster(side, chosen, 1);
+            DestroyMonster(side, c.attackerSlot, Destroyed::ByBattle);
+            DestroyMonster(side, chosen, Destroyed::ByBattle);
         }
         return;
     }
     const int d = AttackerOf(c).CurrentAttack - m.CurrentDefense;
     if (d > 0) {
-        DestroyMonster(side, chosen, 1);
+        DestroyMonster(side, chosen, Destroyed::ByBattle);
     } else if (d < 0) {
         InflictDamage(side, -d, {.source = c.side, .unpreventable = true});
     }
@@ -525,10 +525,10 @@ void PurgeField(const DefenseTrapCall& c) {
         if (!Occupied(m)) continue;
         if (IsPlayers(c)) {
             Announce(m.CardNumber, "Your opponent's Monster is revealed.", "Reveal");
-            if (Passes(c, m.CurrentAttack, Rec(c).Param2)) DestroyMonster(other, zone, 0);
+            if (Passes(c, m.CurrentAttack, Rec(c).Param2)) DestroyMonster(other, zone);
         } else if (Passes(c, m.CurrentAttack, Rec(c).Param3)) {
             Announce(m.CardNumber, "Your Monster is destroyed.", "Reveal");
-            DestroyMonster(other, zone, 0);
+            DestroyMonster(other, zone);
         }
     }
     EndActing(c);
@@ -565,7 +565,7 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
         Propose(c, ThisCard("Activation", true));
         chosen = FirstFit(c, &FitForPurge);
         MonsterAt(kOpponent, chosen).FaceDown = 0;
-        RefreshBoard(1, 0);
+        RefreshBoard();
         Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent sacrifices this Monster.",
                  "Effect");
     }
@@ -573,12 +573,12 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
     KeepFaceUp(c);
     if (chosen != 0) {
         if (IsPlayers(c)) {
-            DestroyMonster(kPlayer, chosen, 0);
+            DestroyMonster(kPlayer, chosen);
         } else {
             DestroyMonsterByEffect(kOpponent, chosen, 2);
         }
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     PurgeField(c);
     PurgeHand(c);
     DuelState& d = Duel();
@@ -587,7 +587,7 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
     virus[1] = Rec(c).Param2;
     virus[2] = 3;
     DestroyMagicTrap(c.side, c.zone);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // --- Redirecting the attack ---------------------------------------------------------------------
@@ -611,7 +611,7 @@ void Answer217(DefenseTrapCall& c) {
         }
         if (AnswerIsSet(c)) {
             KeepFaceUp(c);
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
         }
         const int zone =
             ChooseZone(kPlayer, &LegalForRedirect, c, "Choose this monster?", "Confirmation");
@@ -621,7 +621,7 @@ void Answer217(DefenseTrapCall& c) {
     Propose(c, ThisCard("Effect", false));
     if (!Unanswered(c)) return;
     KeepFaceUp(c);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     const int zone = FirstFit(c, &LegalForRedirect);
     if (zone == 0) return;
     Announce(MonsterAt(kOpponent, zone).CardNumber,
@@ -656,7 +656,7 @@ void Answer153(DefenseTrapCall& c) {
     KeepFaceUp(c);
     AnswerCard(c).Target = c.targetSlot;
     TargetOf(c).Position = 0;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void Answer130(DefenseTrapCall& c) {
@@ -670,7 +670,7 @@ void Answer130(DefenseTrapCall& c) {
     }
     KeepFaceUp(c);
     AnswerCard(c).Target = c.targetSlot;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void Answer519(DefenseTrapCall& c) {
@@ -717,7 +717,7 @@ void Answer290(DefenseTrapCall& c) {
         // A 16-bit cell: a large loss stops at its floor instead of wrapping round.
         m.TurnAttackBonus = std::clamp(m.TurnAttackBonus - loss, -32768, 32767);
     }
-    RefreshBoard(1, 0);
+    RefreshBoard();
     Duel().MustAttack = -1;
     UseUp(c);
 }
@@ -730,7 +730,7 @@ void Answer859(DefenseTrapCall& c) {
     if (!Propose(c, ThisCard("Card Activation", false))) return;
     if (!Unanswered(c, Card(Rec(c).CardNumber).Class)) return;
     KeepFaceUp(c);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // --- Mass destruction -------------------------------------------------------------------------
@@ -778,7 +778,7 @@ void Answer1004(DefenseTrapCall& c) {
         if (!FaceUp(m)) continue;
         total += m.CurrentAttack;
         OfferSummonFromHandOrDeck(other, m.EffectCode, 0);
-        DestroyMonster(other, zone, 0);
+        DestroyMonster(other, zone);
     }
     // Five ATKs can pass what a 16-bit cell holds; the damage stops there instead of wrapping.
     InflictDamage(other, static_cast<int>(std::min<long long>(total, 32767)), {.source = c.side});
@@ -897,7 +897,7 @@ void SacrificeAndSummon(DefenseTrapCall& c) {
         if (pile == Pile::Deck) ShuffleDeck(c.side);
     }
     Duel().Battle.AttackNotCounted = -1;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // --- The name-keyword card ----------------------------------------------------------------------

@@ -33,7 +33,7 @@ bool Propose(const DefenseTrapCall& c, const Offer& offer) {
     }
     if (offer.turnUp) {
         mt.FaceDown = 0;
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
     Announce(card,
              offer.announcement == Announcement::Named
@@ -47,13 +47,13 @@ bool Unanswered(const DefenseTrapCall& c, int kind) {
     CheckTrapResponse(OtherSide(c.side), kind, 0);
     if (Duel().EffectNegated == 0) return true;
     DestroyMagicTrap(c.side, c.zone);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     return false;
 }
 
 void UseUp(const DefenseTrapCall& c, bool redraw) {
     DestroyMagicTrap(c.side, c.zone);
-    if (redraw) RefreshBoard(1, 1);
+    if (redraw) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void KeepFaceUp(const DefenseTrapCall& c) {

@@ -31,7 +31,7 @@ void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
         if (!call.usable || !CanActivateCard(kOpponent, Card(call.card).Class, zone)) continue;
         if (call.turnedUp) {
             mt.FaceDown = 0;
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
         }
         ShowCard(call.card);
         Announce(call.card, call.text, call.title);
@@ -43,7 +43,7 @@ void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
         }
         // The equipment stays on the field, and a negated one stays Set.
         if (!call.stays) DestroyMagicTrap(kOpponent, zone);
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
 }
 

@@ -121,7 +121,7 @@ void Step2(OppAttackCall& c) {
     BattleState& b = d.Battle;
     RunRows(battle::OppDeclarationTable(), c);
     if (Attacker(c).EffectFlag == 1) c.direct = 1;
-    if (d.OppPhase != 4) b.AttackInProgress = 0;
+    if (d.OppPhase != Phase::Battle) b.AttackInProgress = 0;
     if (b.AttackInProgress != 1 || DuelIsOver()) return;
     // The turn's most frequent box: its text is composed in a buffer kept from one attack to
     // the next.
@@ -174,11 +174,11 @@ void ACounterRule(OppAttackCall& c) {
     MonsterSlot& t = Target(c);
     if (NameContains(Card(c.attackerCard), kACounterKeyword) && t.ACounters > 0) {
         AddTo(t.AttackModifier, -300LL * t.ACounters);
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
     if (NameContains(Card(c.defenderCard), kACounterKeyword) && a.ACounters > 0) {
         AddTo(a.AttackModifier, -300LL * a.ACounters);
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
 }
 
@@ -188,7 +188,7 @@ void Step6(OppAttackCall& c) {
         MonsterSlot& target = Target(c);
         c.revealed = target.FaceDown == 1;
         target.FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
     RunRows(battle::OppRevealTable(), c);
     if (!DuelIsOver()) ACounterRule(c);
@@ -343,7 +343,7 @@ void Step13b(OppAttackCall& c, int loserSide, int loserSlot, int winnerSlot, P o
     c.notedSubType = equal ? MonsterAt(winnerSide, winnerSlot).SubType : loser.SubType;
     if (outcome == P::kAttackerWins && Attacker(c).EffectCode == 1360_fx && loser.ACounters > 0)
         Attacker(c).EffectUsed = 2;
-    DestroyMonster(loserSide, loserSlot, 1);
+    DestroyMonster(loserSide, loserSlot, Destroyed::ByBattle);
     const int actingSide = equal ? loserSide : winnerSide;
     const int actingSlot = equal ? loserSlot : winnerSlot;
     const int otherSlot = equal ? winnerSlot : loserSlot;
@@ -412,7 +412,7 @@ void BanishBeatenTarget(OppAttackCall& c) {
         if (!IsTokenCard(card)) AddToRemovedPile(owner, card);
         ClearMonsterSlot(kPlayer, c.targetSlot);
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // 13.1 The attacker beats a monster in attack position.
@@ -427,7 +427,7 @@ void Outcome13_1(OppAttackCall& c) {
         if (!DuelIsOver())
             InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
         if (!DuelIsOver()) DestroyMagicTrap(kPlayer, zone);
-        if (!DuelIsOver()) RefreshBoard(1, 1);
+        if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     if (TargetCardCode(c) == 480_fx) {
@@ -464,7 +464,7 @@ void Outcome13_2(OppAttackCall& c) {
     if (const int zone = ShieldZone(kOpponent, c.attackerSlot)) {
         AnnounceShield(kOpponent, c.attackerSlot, "It is prevented from being destroyed!");
         DestroyMagicTrap(kOpponent, zone);
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     // The defender first.
@@ -507,7 +507,7 @@ void Outcome13_3(OppAttackCall& c) {
         if (!DuelIsOver())
             InflictDamage(kPlayer, c.difference, {.source = kPlayer, .unpreventable = true});
         if (!DuelIsOver()) DestroyMagicTrap(kOpponent, zone);
-        if (!DuelIsOver()) RefreshBoard(1, 1);
+        if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     DamageBack(c);
@@ -531,7 +531,7 @@ void Outcome13_5(OppAttackCall& c) {
     if (const int zone = ShieldZone(kPlayer, c.targetSlot)) {
         AnnounceShield(kPlayer, c.targetSlot, "It is prevented from being destroyed!");
         DestroyMagicTrap(kPlayer, zone);
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     if (c.piercing && !TargetBlocksDamage(c))
@@ -695,11 +695,11 @@ void Step14(OppAttackCall& c) {
     RunRows(battle::OppAfterBattleTable(), c);
     if (c.destroyAttackerAfter && AttackerHere(c) && !DuelIsOver()) {
         Announce(Attacker(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
-        DestroyMonster(kOpponent, c.attackerSlot, 0);
+        DestroyMonster(kOpponent, c.attackerSlot);
     }
     if (c.destroyDefenderAfter && TargetHere(c) && !DuelIsOver()) {
         Announce(Target(c).CardNumber, "Your Monster is destroyed!", "Effect");
-        DestroyMonster(kPlayer, c.targetSlot, 0);
+        DestroyMonster(kPlayer, c.targetSlot);
     }
     if (c.counterAttack && TargetHere(c) && !DuelIsOver()) {
         PlayerMonsterAttack(c.targetSlot, {.direct = 1});
@@ -709,11 +709,11 @@ void Step14(OppAttackCall& c) {
         c.defenderCard > 0 && !DuelIsOver()) {
         ReverseEffects(kPlayer, c.defenderCard, Card(c.defenderCard).EffectCode, c.attackerSlot,
                        c.targetSlot, c.defenderCard);
-        if (!DuelIsOver()) RefreshBoard(1, 0);
+        if (!DuelIsOver()) RefreshBoard();
     }
     ApplyContinuousBoosts();
     d.AttackResolving = 0;
-    if (!DuelIsOver()) RefreshBoard(1, 1);
+    if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // The early end leaves nothing half-open behind it for a later destruction in this phase.

@@ -21,7 +21,7 @@ void TargetRisesToAttack(OppAttackCall& c) {  // 514
     if (TargetCardCode(c) != c.code || !TargetHere(c)) return;
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
     Target(c).Position = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // Its card's own value, so it acts after its monster has left the field.
@@ -35,7 +35,7 @@ void RevealedBurnsAttacker(OppAttackCall& c) {  // 657
 void TargetFallsWhileAttacking(OppAttackCall& c) {  // 582
     if (TargetCardCode(c) != c.code || !TargetHere(c) || Target(c).Position != 0) return;
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
-    DestroyMonster(kPlayer, c.targetSlot, 0);
+    DestroyMonster(kPlayer, c.targetSlot);
 }
 
 // --- After the battle ----------------------------------------------------------------------------
@@ -70,8 +70,8 @@ void SweepsTheField(OppAttackCall& c) {  // 387
     }
     const int cost = AttackerHere(c) ? Attacker(c).Param1 : 0;
     if (cost > 0) InflictDamage(kOpponent, cost, {.source = kOpponent});
-    if (AttackerHere(c) && !DuelIsOver()) DestroyMonster(kOpponent, c.attackerSlot, 0);
-    if (!DuelIsOver()) RefreshBoard(1, 0);
+    if (AttackerHere(c) && !DuelIsOver()) DestroyMonster(kOpponent, c.attackerSlot);
+    if (!DuelIsOver()) RefreshBoard();
 }
 
 }  // namespace

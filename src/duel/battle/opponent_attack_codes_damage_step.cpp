@@ -28,7 +28,7 @@ void HalfTargetAttackAdded(OppAttackCall& c) {  // 54
     MonsterSlot& a = Attacker(c);
     // The half and the modifier are rounded together, as the player's card rounds them.
     a.AttackModifier = Word(HalfToEven(Target(c).CurrentAttack + 2LL * a.AttackModifier));
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void ComputerPaysForStrength(OppAttackCall& c) {  // 699
@@ -41,7 +41,7 @@ void ComputerPaysForStrength(OppAttackCall& c) {  // 699
     Announce(card, "Your opponent activates this card's effect!", "Effect Activation");
     PayLifeCost(kOpponent, cost);
     if (AttackerHere(c)) AddTo(Attacker(c).AttackModifier, gain);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void PlayerPaysForStrength(OppAttackCall& c) {  // 699
@@ -52,7 +52,7 @@ void PlayerPaysForStrength(OppAttackCall& c) {  // 699
         PayLifeCost(kPlayer, cost);
         if (TargetHere(c)) AddTo(Target(c).AttackModifier, gain);
     }
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // --- The monsters' own modifiers (ordered) -------------------------------------------------------
@@ -61,14 +61,14 @@ void AttackerTakesTargetBase(OppAttackCall& c) {  // 496
     if (AttackerCardCode(c) != c.code || CountMonsters(kPlayer) < 1 || !AttackerHere(c)) return;
     Announce(c.attackerCard, "Your opponent's Monster's effect is activated!", "Effect");
     AddTo(Attacker(c).AttackModifier, Target(c).BaseAttack);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void TargetTakesAttackerBase(OppAttackCall& c) {  // 496
     if (TargetCardCode(c) != c.code || CountMonsters(kPlayer) < 1 || !TargetHere(c)) return;
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
     AddTo(Target(c).AttackModifier, Attacker(c).BaseAttack);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // Announced only: what it should change is open, so it changes nothing.
@@ -93,12 +93,12 @@ void TargetEffectWhileAttacking(OppAttackCall& c) {  // 582
 void AttackerGoesToDefence(OppAttackCall& c) {  // 181, 355, 420
     SetMonsterPosition(kOpponent, c.attackerSlot, 1, 0);
     Attacker(c).Param1 = 2;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void AttackerLosesBase(OppAttackCall& c) {  // 477
     Attacker(c).BaseAttack = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void AttackerGainsBase(OppAttackCall& c) {  // 892
@@ -107,7 +107,7 @@ void AttackerGainsBase(OppAttackCall& c) {  // 892
 
 void AttackerRestsInDefence(OppAttackCall& c) {  // 1207
     SetMonsterPosition(kOpponent, c.attackerSlot, 1, 0);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void AttackerAnnouncedRest(OppAttackCall& c) {  // 1347
@@ -153,7 +153,7 @@ void FieldCardHelpsWeaker(OppAttackCall& c) {  // 947
     Announce(f.CardNo, "The Field card's effect is Triggered by your opponent's Monster!",
              "Triggered Effect");
     AddTo(Attacker(c).AttackModifier, f.Param1);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // --- The values compared (ordered) ---------------------------------------------------------------
@@ -178,7 +178,7 @@ void TargetDrainsAttacker(OppAttackCall& c) {  // 26
     // already carried, so that it strikes with nothing.
     AddTo(Attacker(c).TurnAttackBonus, -1LL * Attacker(c).CurrentAttack);
     Target(c).EffectCode = 0;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // --- Piercing ------------------------------------------------------------------------------------

@@ -177,7 +177,7 @@ void TargetTriggersWhileAttacking(OppAttackCall& c) {  // 1355
 
 void DestroyTargetUnfought(OppAttackCall& c) {
     Announce(c.attackerCard, "Your opponent's Monster's effect is activated!", "Effect");
-    DestroyMonster(kPlayer, c.targetSlot, 0);
+    DestroyMonster(kPlayer, c.targetSlot);
     c.ended = true;
 }
 
@@ -219,7 +219,7 @@ void AttackerAttaches(OppAttackCall& c) {  // 164
     Announce(c.attackerCard, "Your opponent's monster attaches to your monster!",
              "Effect Activation");
     AttachAsEquipment(kOpponent, c.attackerSlot, c.targetSlot);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void TargetAttaches(OppAttackCall& c) {  // 270, 1228
@@ -230,7 +230,7 @@ void TargetAttaches(OppAttackCall& c) {  // 270, 1228
              "Effect Activation");
     AttachAsEquipment(kPlayer, c.targetSlot, c.attackerSlot);
     Duel().Battle.AttackInProgress = 0;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // --- The revealed target -------------------------------------------------------------------------
@@ -260,7 +260,7 @@ void WeakensTargetPosition(OppAttackCall& c) {  // 1007
     if (!weaker) return;
     Announce(c.attackerCard, "Your opponent activates this card's effect!", "Effect");
     t.Position = t.Position == 0 ? 1 : 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void AttackerBattleTrigger(OppAttackCall& c) {  // 1476
@@ -318,7 +318,7 @@ void HandCardsStrengthenTarget(OppAttackCall& c) {  // 1351
         const int bonus = r.Param1;
         MoveCard(card, {kPlayer, PileKind::Hand, pos}, {kPlayer, Landing::Cemetery});
         AddTo(Target(c).TurnAttackBonus, bonus);
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
 }
 

@@ -187,7 +187,7 @@ void WearsDown(OppAttackCall& c) {  // 896, 1014, 1168
     AnnounceWearing(c);
     MonsterSlot& m = Acting(c);
     if (m.Counters < 1) {
-        DestroyMonster(c.actingSide, c.actingSlot, 0);
+        DestroyMonster(c.actingSide, c.actingSlot);
     } else {
         m.Counters -= 1;
     }
@@ -196,7 +196,7 @@ void WearsDown(OppAttackCall& c) {  // 896, 1014, 1168
 void WearsDownOnTails(OppAttackCall& c) {  // 1230
     AnnounceWearing(c);
     if (Acting(c).Counters < 1) {
-        DestroyMonster(c.actingSide, c.actingSlot, 0);
+        DestroyMonster(c.actingSide, c.actingSlot);
     } else if (FlipCoin(c.actingSide) == 0 && Present(c.actingSide, c.actingSlot)) {
         Acting(c).Counters -= 1;
     }

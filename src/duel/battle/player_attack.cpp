@@ -112,7 +112,7 @@ void Step2(PlayerAttackCall& c) {
     battle::RunRows(battle::DeclarationTable(), c);
     if (DuelIsOver()) return;
     if (Attacker(c).EffectFlag == 1) c.direct = 1;
-    if (d.Phase != 4) b.AttackInProgress = 0;
+    if (d.Phase != Phase::Battle) b.AttackInProgress = 0;
     if (!InProgress()) return;
     const std::string name = CardName(c.attackerCard);
     if (c.direct != 0 || CountMonsters(kOpponent) < 1) {
@@ -165,11 +165,11 @@ void Step6Counters(PlayerAttackCall& c) {
     MonsterSlot& t = Target(c);
     if (NameContains(Card(c.attackerCard), kACounterKeyword) && t.ACounters > 0) {
         battle::AddTo(t.AttackModifier, -300LL * t.ACounters);
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
     if (NameContains(Card(t.CardNumber), kACounterKeyword) && a.ACounters > 0) {
         battle::AddTo(a.AttackModifier, -300LL * a.ACounters);
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
 }
 
@@ -179,7 +179,7 @@ void Step6(PlayerAttackCall& c) {
     MonsterSlot& target = Target(c);
     c.revealed = Present(kOpponent, c.targetSlot) && target.FaceDown == 1;
     if (Present(kOpponent, c.targetSlot)) target.FaceDown = 0;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     if (c.revealed) battle::RunColumn(battle::RevealTable(), c, kOpponent);
     if (DuelIsOver()) return;
     d.MenuSide = kOpponent;
@@ -311,7 +311,7 @@ void Step13b(PlayerAttackCall& c, int winnerSide, const std::vector<battle::Vict
         if (c.outcome == O::AttackerWinsAtAttack && Attacker(c).EffectCode == 1360_fx &&
             loser.ACounters > 0)
             Attacker(c).EffectUsed = 2;
-        DestroyMonster(loserSide, c.loserSlot, 1);
+        DestroyMonster(loserSide, c.loserSlot, Destroyed::ByBattle);
         RunVictoryList(c, list);
     }
     RunClosing(c);
@@ -364,7 +364,7 @@ void Step13AttackerWins(PlayerAttackCall& c) {
             InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
             if (DuelIsOver()) return;
             DestroyMagicTrap(kOpponent, zone);
-            RefreshBoard(1, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
             return;
         }
     }
@@ -436,7 +436,7 @@ void Step13DefenderWins(PlayerAttackCall& c) {
                     "you both lose " + std::to_string(c.difference) + " Life Points instead!",
                 ShieldTitle(c.attackerCard));
             InflictDamage(kOpponent, c.difference, {.source = kPlayer, .unpreventable = true});
-            RefreshBoard(1, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
             if (DuelIsOver()) return;
         }
     }
@@ -468,7 +468,7 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
                          "with it's absorbed creature!  It is prevented from being destroyed!",
                      ShieldTitle(c.defenderCard));
             DestroyMagicTrap(kOpponent, zone);
-            RefreshBoard(1, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
             return;
         }
     }
@@ -627,12 +627,12 @@ void Step14Effects(PlayerAttackCall& c) {
     if (DuelIsOver()) return;
     if (c.destroyAttackerAfter && AttackerPresent(c)) {
         Announce(Attacker(c).CardNumber, "Your Monster is destroyed!", "Effect");
-        DestroyMonster(kPlayer, c.attackerSlot, 0);
+        DestroyMonster(kPlayer, c.attackerSlot);
     }
     if (DuelIsOver()) return;
     if (c.destroyDefenderAfter && TargetPresent(c)) {
         Announce(Target(c).CardNumber, "Your opponent's Monster is destroyed!", "Effect");
-        DestroyMonster(kOpponent, c.targetSlot, 0);
+        DestroyMonster(kOpponent, c.targetSlot);
     }
     if (c.counterAttack && TargetPresent(c) && !DuelIsOver())
         OpponentMonsterAttack(c.targetSlot, 0, 1);
@@ -645,11 +645,11 @@ void Step14(PlayerAttackCall& c) {
     if (c.revealed && InProgress() && c.defenderCard > 0 && !DuelIsOver()) {
         ReverseEffects(kOpponent, c.defenderCard, CardCode(c.defenderCard), c.attackerSlot,
                        c.targetSlot, c.defenderCard);
-        if (!DuelIsOver()) RefreshBoard(1, 0);
+        if (!DuelIsOver()) RefreshBoard();
     }
     ApplyContinuousBoosts();
     d.AttackResolving = 0;
-    if (!DuelIsOver()) RefreshBoard(1, 1);
+    if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // The road. Once the duel is decided nothing more acts: the steps left are skipped and only

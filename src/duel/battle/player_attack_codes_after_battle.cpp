@@ -24,7 +24,7 @@ void RisesToAttack(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !TargetPresent(c)) return;
     AnnounceTargetEffect(c.defenderCard);
     Target(c).Position = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void BurnsWhenRevealed(PlayerAttackCall& c) {
@@ -36,7 +36,7 @@ void BurnsWhenRevealed(PlayerAttackCall& c) {
 void FallsInAttackPosition(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !TargetPresent(c) || Target(c).Position != 0) return;
     AnnounceTargetEffect(c.defenderCard);
-    DestroyMonster(kOpponent, c.targetSlot, 0);
+    DestroyMonster(kOpponent, c.targetSlot);
 }
 
 // --- After the battle -----------------------------------------------------------------------
@@ -75,8 +75,8 @@ void SweepsTheField(PlayerAttackCall& c) {
     }
     InflictDamage(kPlayer, damage, {.source = kPlayer});
     if (DuelIsOver()) return;
-    if (AttackerPresent(c)) DestroyMonster(kPlayer, c.attackerSlot, 0);
-    RefreshBoard(1, 0);
+    if (AttackerPresent(c)) DestroyMonster(kPlayer, c.attackerSlot);
+    RefreshBoard();
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void SwitchesTargetPosition(PlayerAttackCall& c) {
         return;
     MonsterSlot& t = Target(c);
     t.Position = t.Position == 0 ? 1 : 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 bool BattleAgainstMonster(const PlayerAttackCall& c) {
@@ -90,7 +90,7 @@ void HalfTheTargetsAttack(PlayerAttackCall& c) {
     ForEquipment(c, kPlayer, c.attackerSlot, [&](int) {
         MonsterSlot& a = Attacker(c);
         a.AttackModifier = HalfToEven(Target(c).CurrentAttack + 2LL * a.AttackModifier);
-        RefreshBoard(0, 0);
+        RefreshBoard();
     });
 }
 
@@ -104,7 +104,7 @@ void PaysForStrength(PlayerAttackCall& c) {
             PayLifeCost(kPlayer, e.Param1);
             if (AttackerPresent(c)) AddTo(Attacker(c).AttackModifier, gain);
         }
-        RefreshBoard(0, 0);
+        RefreshBoard();
     });
 }
 
@@ -119,7 +119,7 @@ void OpponentPaysForStrength(PlayerAttackCall& c) {
         Announce(e.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
         PayLifeCost(kOpponent, e.Param1);
         if (TargetPresent(c)) AddTo(Target(c).AttackModifier, gain);
-        RefreshBoard(0, 0);
+        RefreshBoard();
     });
 }
 
@@ -127,14 +127,14 @@ void TakesTargetsBase(PlayerAttackCall& c) {
     if (!AttackerCardIs(c) || CountMonsters(kOpponent) < 1 || !AttackerPresent(c)) return;
     Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
     AddTo(Attacker(c).AttackModifier, Target(c).BaseAttack);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void TargetTakesAttackersBase(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || CountMonsters(kOpponent) < 1 || !TargetPresent(c)) return;
     Announce(Target(c).CardNumber, "Your opponent's Monster's effect is activated!", "Effect");
     AddTo(Target(c).AttackModifier, Attacker(c).BaseAttack);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // It only shows itself: the value it stands for is the defender's twin row.
@@ -160,13 +160,13 @@ void DefendsAfterDirect(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
     SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
     Attacker(c).Param1 = 2;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void LosesBaseAttack(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
     Attacker(c).BaseAttack = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void AttackedOnEmptyField(PlayerAttackCall& c) {
@@ -180,7 +180,7 @@ void GrowsAfterDirect(PlayerAttackCall& c) {
 void DefendsAfterDirectPlain(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
     SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void DefendsAfterDirectIfWanted(PlayerAttackCall& c) {
@@ -188,7 +188,7 @@ void DefendsAfterDirectIfWanted(PlayerAttackCall& c) {
     if (!AskYesNo(c.attackerCard, "Would you like to activate this card's effect?", "Confirmation"))
         return;
     SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // Counts the direct attacks on the first such card.
@@ -225,7 +225,7 @@ void FieldCardLiftsNamedMonster(PlayerAttackCall& c) {
     if (Attacker(c).CurrentAttack >= Target(c).CurrentAttack) return;
     Announce(f.CardNo, "The Field card's effect is Triggered by your Monster!", "Triggered Effect");
     AddTo(Attacker(c).AttackModifier, Duel().FieldCard.Param1);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // --- The battle values ----------------------------------------------------------------------
@@ -250,7 +250,7 @@ void DrainsAttacker(PlayerAttackCall& c) {
     MonsterSlot& a = Attacker(c);
     AddTo(a.TurnAttackBonus, -1LL * a.CurrentAttack);
     Target(c).EffectCode = 0;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void IgnoresFusionDefender(PlayerAttackCall& c) {
@@ -280,7 +280,7 @@ void KeepsCounters(PlayerAttackCall& c, int side, int slot, int card) {
     if (m.Counters > 0) {
         m.Counters -= 1;
     } else {
-        DestroyMonster(side, slot, 0);
+        DestroyMonster(side, slot);
     }
 }
 
@@ -299,7 +299,7 @@ void TossesForCounters(PlayerAttackCall& c, int side, int slot, int card) {
                              : "Your opponent's Monster's effect is triggered!",
              "Triggered Effect");
     if (MonsterAt(side, slot).Counters < 1) {
-        DestroyMonster(side, slot, 0);
+        DestroyMonster(side, slot);
         return;
     }
     if (FlipCoin(side) == 0 && Present(side, slot)) MonsterAt(side, slot).Counters -= 1;

@@ -153,7 +153,7 @@ void TargetResolvesInAttackPosition(PlayerAttackCall& c) {
 
 void DestroyTargetOutright(PlayerAttackCall& c) {
     Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
-    DestroyMonster(kOpponent, c.targetSlot, 0);
+    DestroyMonster(kOpponent, c.targetSlot);
     c.ended = true;
 }
 
@@ -178,7 +178,7 @@ void SendsFaceDownBack(PlayerAttackCall& c) {
                  "Confirmation")) {
         ReturnMonsterToDeck(kOpponent, c.targetSlot, 1);
     } else {
-        DestroyMonster(kOpponent, c.targetSlot, 0);
+        DestroyMonster(kOpponent, c.targetSlot);
     }
     c.ended = true;
 }
@@ -191,7 +191,7 @@ void AttackerAttaches(PlayerAttackCall& c) {
     if (CountMagicTraps(kPlayer) >= 5) return;
     Announce(0, "Your monster attaches to your opponent's monster!", "Effect Activation");
     AttachAsEquipment(kPlayer, c.attackerSlot, c.targetSlot);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void TargetAttaches(PlayerAttackCall& c) {
@@ -201,7 +201,7 @@ void TargetAttaches(PlayerAttackCall& c) {
              "Effect Activation");
     AttachAsEquipment(kOpponent, c.targetSlot, c.attackerSlot);
     Duel().Battle.AttackInProgress = 0;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // --- The computer's further answers ---------------------------------------------------------
@@ -236,7 +236,7 @@ void DiscardsToStrengthen(PlayerAttackCall& c) {
         Announce(card, "Your opponent discards this card to activate its effect!", "Effect");
         MoveCard(card, {kOpponent, PileKind::Hand, position}, {kOpponent, Landing::Cemetery});
         AddTo(Target(c).TurnAttackBonus, Card(card).Param1);
-        RefreshBoard(1, 0);
+        RefreshBoard();
         if (DuelIsOver()) return;
     }
 }

@@ -35,7 +35,7 @@ void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
         }
         // The equipment stays on the field, and a negated one stays Set.
         if (!call.stays) DestroyMagicTrap(kPlayer, zone);
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
 }
 

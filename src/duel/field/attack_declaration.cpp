@@ -27,7 +27,7 @@ const char* const kDirectOfferCapital =
 
 void Refuse(const std::string& text) {
     Announce(0, text, "Can't");
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 bool AttackSacrificeCode(int code) {
@@ -44,7 +44,7 @@ bool DestroyForBothPlayers(int slot) {
     const int amount = m.CurrentAttack;
     InflictDamage(kOpponent, amount, {.source = kPlayer});
     if (!DuelIsOver()) InflictDamage(kPlayer, amount, {.source = kPlayer});
-    if (!DuelIsOver()) DestroyMonster(kPlayer, slot, 0);
+    if (!DuelIsOver()) DestroyMonster(kPlayer, slot);
     if (!DuelIsOver()) CompletePendingEffect();
     return true;
 }
@@ -148,11 +148,11 @@ void RecordAttack(int slot, bool onMonster) {
         }
         if (defend) {
             SetMonsterPosition(kPlayer, slot, 1, 0);
-            RefreshBoard(1, 0);
+            RefreshBoard();
         }
         if (code == 477_fx) {
             MonsterAt(kPlayer, slot).BaseAttack = 0;
-            RefreshBoard(1, 0);
+            RefreshBoard();
         }
     } else if (d.Battle.AttackNotCounted != 0) {
         return;
@@ -224,7 +224,7 @@ void DeclareAttack(int slot) {
         d.PendingEffect.ArmedCode = 0;
         d.AttackDeclared = 1;
         d.Battle.PlayerAttackerSlot = slot;
-        RefreshBoard(1, 0);
+        RefreshBoard();
         return;
     }
     PayAttackCost(kPlayer, slot, true);
@@ -264,7 +264,7 @@ void AttackTargetStep(int slot) {
         return;
     }
     MonsterAt(kPlayer, attackerSlot).PositionChanged = 1;
-    RefreshBoard(1, 0);
+    RefreshBoard();
     if (MonsterAt(kPlayer, attackerSlot).AttackedTarget[slot] != 0) {
         Announce(0, "You have already attacked that Monster.", "Can't");
         return;

@@ -58,7 +58,7 @@ bool PlayedIsEquipment() {
 void CompletePendingEffect(bool showFirstCard) {
     DisposeOfClickedPlay(showFirstCard);
     Duel().PendingEffect.ArmedCode = 0;
-    if (!DuelIsOver()) RefreshBoard(0, 0);
+    if (!DuelIsOver()) RefreshBoard();
 }
 
 void LosePlayedCard() {
@@ -70,7 +70,7 @@ bool FaceDownShieldHolds(int slot) {
     MonsterSlot& m = MonsterAt(kOpponent, slot);
     if (m.EffectCode != 514_fx || m.FaceDown == 0) return false;
     m.FaceDown = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
     Announce(m.CardNumber, "Your opponent's Monster's effect is activated!", "Can't");
     return true;
 }
@@ -163,14 +163,14 @@ void SharedBurnMonster(int side, int slot) {
     if (DuelIsOver()) return;
     InflictDamage(kPlayer, damage, {.source = kPlayer});
     if (DuelIsOver()) return;
-    DestroyMonster(side, slot, 0);
+    DestroyMonster(side, slot);
     if (DuelIsOver()) return;
     CompletePendingEffect();
 }
 
 void DestroyNamedMonster(int side, int slot) {
     const int card = MonsterAt(side, slot).CardNumber;
-    DestroyMonster(side, slot, 0);
+    DestroyMonster(side, slot);
     if (DuelIsOver()) return;
     Announce(0, Whose(side) + CardName(card) + " is destroyed!");
     Duel().PendingEffect.ArmedCode = 0;
@@ -185,7 +185,7 @@ void ReturnNamedMonster(int side, int slot) {
 }
 
 void ExchangeMonsters(int ownZone, int theirZone) {
-    DestroyMonster(kOpponent, theirZone, 0);
+    DestroyMonster(kOpponent, theirZone);
     if (DuelIsOver()) return;
     const MonsterSlot& m = MonsterAt(kPlayer, ownZone);
     if (Occupied(m)) {
@@ -259,7 +259,7 @@ void OppMonsterClickSteps(int slot, bool equipment) {
     if (arm != nullptr) {
         OppMonsterClickCall call{.slot = slot, .equipment = equipment};
         arm(call);
-    } else if (d.Phase != 4) {
+    } else if (d.Phase != Phase::Battle) {
         Announce(0, "This effect not yet implemented.", "Can't");
     }
     if (DuelIsOver()) return;
@@ -325,7 +325,7 @@ void OppMagicTrapClick(int slot) {
         }
     }
     if (DuelIsOver()) return;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     if (d.PendingEffect.ArmedCode == 0) d.Play.PlayedSubKind = 0;
 }
 
@@ -337,11 +337,13 @@ void OwnMonsterClick(int slot) {
         d.PendingEffect.ArmedCode = 0;
         d.AttackDeclared = 0;
     } else {
-        if (d.Phase == 3 || d.Phase == 5 || d.Play.InstantMagicPlaying == -1) {
+        if (d.Phase == Phase::Main1 || d.Phase == Phase::Main2 ||
+            d.Play.InstantMagicPlaying == -1) {
             OwnMonsterMainPhaseStep(slot, equipment);
         }
         if (DuelIsOver()) return;
-        if (d.Phase == 4 && d.Play.InstantMagicPlaying == 0 && Occupied(MonsterAt(kPlayer, slot))) {
+        if (d.Phase == Phase::Battle && d.Play.InstantMagicPlaying == 0 &&
+            Occupied(MonsterAt(kPlayer, slot))) {
             if (BattlePhaseStep(slot)) return;
         }
         if (DuelIsOver()) return;
@@ -349,7 +351,7 @@ void OwnMonsterClick(int slot) {
     d.Play.InstantMagicPlaying = 0;
     ShowCurrentHandCard();
     ShowHandList();
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void OwnMagicTrapClick(int slot) {
@@ -376,7 +378,7 @@ void OwnMagicTrapClick(int slot) {
         }
     }
     if (DuelIsOver()) return;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void ActivateSetCard(int slot) {
@@ -393,7 +395,7 @@ void ActivateSetCard(int slot) {
         DoPlayEffect(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber, 0, slot);
     }
     if (DuelIsOver()) return;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 }  // namespace vantor

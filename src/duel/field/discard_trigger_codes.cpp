@@ -6,13 +6,13 @@
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "duel/decisions.h"
 #include "duel/field/field_tables.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::field_actions {
@@ -103,7 +103,7 @@ void DestroyOpponentCards(int times) {
                 offered = true;
                 fieldCard = AskYesNo(field.CardNo, "Destroy your opponent's Field card?");
             }
-            if (monster > 0) DestroyMonster(kOpponent, monster, 0);
+            if (monster > 0) DestroyMonster(kOpponent, monster);
             if (magicTrap > 0) DestroyMagicTrap(kOpponent, magicTrap);
             if (fieldCard) DestroyMagicTrap(kOpponent, 7);
             if (monster > 0 || magicTrap > 0 || fieldCard) break;
@@ -145,7 +145,7 @@ void OppReturnAndDestroy(DiscardCall& c) {
                                           : field.CardNo;
         Announce(shown, "Your opponent chooses this card of yours.", "Effect");
         if (monster > 0) {
-            DestroyMonster(kPlayer, monster, 0);
+            DestroyMonster(kPlayer, monster);
         } else if (magicTrap > 0) {
             DestroyMagicTrap(kPlayer, magicTrap);
         } else {

@@ -74,7 +74,7 @@ void ReviveNamedThenLeave(OwnMonsterClickCall& call) {
                    .summonKind = kSummonOther});
         if (DuelIsOver()) return;
     }
-    if (MonsterAt(kPlayer, slot).CardNumber == card) DestroyMonster(kPlayer, slot, 0);
+    if (MonsterAt(kPlayer, slot).CardNumber == card) DestroyMonster(kPlayer, slot);
 }
 
 void NoValidTarget(OwnMonsterClickCall& call) {

@@ -10,6 +10,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/click_frame.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_tables.h"
@@ -17,7 +18,6 @@
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::field_actions {
@@ -42,7 +42,7 @@ bool Asked(const MagicTrapClickCall& c, const char* question) {
 // A monster of the card's name on the field gives the effect something to consume.
 void ArmForNamedMonster(MagicTrapClickCall& c) {
     DuelState& d = Duel();
-    if (d.Phase != 3 && d.Phase != 5) return;
+    if (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) return;
     const int named = Zone(c).Param1;
     FindCardIndex(kPlayer, named, kPlaceMonsters);
     if (d.FoundEffect == 0) {

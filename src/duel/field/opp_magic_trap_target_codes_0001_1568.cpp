@@ -53,7 +53,7 @@ void DestroyNonTrap(MagicTrapClickCall& c) {
     const bool wasSet = Target(c).FaceDown != 0;
     if (wasSet) {
         Announce(Target(c).CardNumber, "This card is revealed.", "Effect");
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     } else {
         UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
         if (DuelIsOver()) return;
@@ -67,7 +67,7 @@ void DestroyNonTrap(MagicTrapClickCall& c) {
     if (wasSet) UsePlayedCard(UseUp::Hand, UseUp::ZoneToCemetery);
     if (DuelIsOver()) return;
     Done();
-    RefreshBoard(0, wasSet ? 1 : 0);
+    RefreshBoard(wasSet ? Redraw::MagicTrapZones : Redraw::Values);
 }
 
 // A face-up Trap, after the opponent's window has had its say once more.
@@ -82,7 +82,7 @@ void DestroyFaceUpTrap(MagicTrapClickCall& c) {
     }
     Destroy(c);
     if (DuelIsOver()) return;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
     if (DuelIsOver()) return;
     Done();
@@ -121,7 +121,7 @@ void RemoveWithCopies(MagicTrapClickCall& c) {
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneDestroyed);
     if (DuelIsOver()) return;
     Done();
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // The target is turned up and stays up; a Trap is refused, anything else is destroyed and the
@@ -131,7 +131,7 @@ void TurnUpThenDestroy(MagicTrapClickCall& c) {
     const bool wasSet = t.FaceDown != 0;
     if (wasSet) {
         t.FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
     if (TargetClass(c) == kClassTrap) {
         if (wasSet) Announce(0, "That target is invalid.", "Can't");
@@ -142,7 +142,7 @@ void TurnUpThenDestroy(MagicTrapClickCall& c) {
     Destroy(c);
     if (DuelIsOver()) return;
     Done();
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void ToHandAfterPlayed(MagicTrapClickCall& c) {
@@ -151,7 +151,7 @@ void ToHandAfterPlayed(MagicTrapClickCall& c) {
     ReturnMagicTrapToHand(kOpponent, c.slot);
     if (DuelIsOver()) return;
     Done();
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void DestroyAfterPlayed(MagicTrapClickCall& c) {

@@ -12,6 +12,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/click_frame.h"
 #include "duel/field/field_tables.h"
 #include "duel/field/opp_target_arms.h"
@@ -19,21 +20,20 @@
 #include "duel/summoning/summoning.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/play/play_effects.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/summon_kinds.h"
 
 namespace vantor::field_actions {
 
 // A plain destruction, the played card leaving after it.
 void DestroyKept(OppMonsterClickCall& c) {
-    DestroyMonster(kOpponent, c.slot, 0);
+    DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
     CompletePendingEffect(false);
 }
 
 // The player's monster effect destroys the clicked monster.
 void EffectDestroys(OppMonsterClickCall& c) {
-    DestroyMonster(kOpponent, c.slot, 0);
+    DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
     Duel().PendingEffect.ArmedCode = 0;
 }
@@ -64,7 +64,7 @@ void EndDisposedPlay() {
     d.PlaySource = 0;
     d.CurrentMTSlot = 0;
     d.PendingEffect.ArmedCode = 0;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void DisposedDiscardPlay(OppMonsterClickCall& c, void (*effect)(int slot)) {
@@ -95,7 +95,7 @@ void EquipTakingControl(OppMonsterClickCall& c) {
     TakeOpponentMonster(c.slot, code, false, kOwnedByOtherSide, -1);
     d.PendingEffect.ArmedCode = code;
     PlaceEquipment(game().effects.PickResult1);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     d.PendingEffect.ArmedCode = 0;
 }
 
@@ -124,13 +124,13 @@ void HalveThenGive(OppMonsterClickCall& c) {
     Announce(0, "Your opponent's monster's Attack is increased!");
     fx.PickResult2 = 0;
     Duel().PendingEffect.ArmedCode = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void ToDefense(OppMonsterClickCall& c) {
     Announce(0, CardName(Target(c).CardNumber) + " changes to Defense mode!");
     SetMonsterPosition(kOpponent, c.slot, 1, 0);
-    RefreshBoard(1, 0);
+    RefreshBoard();
     CompletePendingEffect(false);
 }
 
@@ -141,7 +141,7 @@ void ToAttackFaceUp(OppMonsterClickCall& c) {
             MonsterSlot& m = Target(c);
             m.Position = 0;
             m.FaceDown = 0;
-            RefreshBoard(1, 0);
+            RefreshBoard();
         }
         if (DuelIsOver()) return;
     }
@@ -161,9 +161,9 @@ void DestroyTrapMonster(OppMonsterClickCall& c) {
         LosePlayedCard();
         return;
     }
-    DestroyMonster(kOpponent, c.slot, 0);
+    DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     CompletePendingEffect(false);
 }
 
@@ -179,7 +179,7 @@ void PaidDestruction(OppMonsterClickCall& c) {
                       " Life Points to destroy that monster.  Do you want to?",
                   "Confirmation"))
         return;
-    DestroyMonster(kOpponent, c.slot, 0);
+    DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
     CompletePendingEffect();
     PayLifeCost(kPlayer, price);
@@ -208,7 +208,7 @@ void Absorb(OppMonsterClickCall& c) {
     z.Target = holder;
     z.TurnsInPlay = 0;
     z.OwnedByController = 0;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     VacateMonsterZone(kOpponent, c.slot);
     Duel().PendingEffect.ArmedCode = 0;
 }
@@ -248,11 +248,11 @@ void StripBoundCards(OppMonsterClickCall& c) {
     if (DuelIsOver()) return;
     DuelState& d = Duel();
     if (d.PlaySource == 1) {
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         CompletePendingEffect();
     } else {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         d.PlaySource = d.CurrentMTSlot = 0;
         d.PendingEffect.ArmedCode = 0;
     }
@@ -274,9 +274,9 @@ void EquipWeakening(OppMonsterClickCall& c) {
     const std::string name = CardName(m.CardNumber);
     PlaceEquipment(c.slot + 6);
     if (code == 359_fx) {
-        RefreshBoard(1, 0);
+        RefreshBoard();
     } else {
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Announce(0, fromHand ? "Your opponent's " + name + " monster is powered down!"
                              : "Your opponent's " + name + " powers down!");
     }
@@ -294,7 +294,7 @@ void TakeControl(OppMonsterClickCall& c) {
         if (DuelIsOver()) return;
     }
     CompletePendingEffect();
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // Every copy of the card leaves the side's deck for its Removed pile.
@@ -371,11 +371,11 @@ void SwitchAttacks(OppMonsterClickCall& c) {
     m.TurnAttackBonus -= shift;
     fx.PickResult2 = 0;
     Duel().PendingEffect.ArmedCode = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void DestroyAt(int slot) {
-    DestroyMonster(kOpponent, slot, 0);
+    DestroyMonster(kOpponent, slot);
 }
 
 void DiscardThenDestroy(OppMonsterClickCall& c) {

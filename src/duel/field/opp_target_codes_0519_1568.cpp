@@ -42,7 +42,7 @@ bool Refused(bool fits, const char* text, const char* title = "Can't") {
 void SetFaceDown(OppMonsterClickCall& c) {
     Target(c).FaceDown = 1;
     SetMonsterPosition(kOpponent, c.slot, 1, 0);
-    RefreshBoard(1, 0);
+    RefreshBoard();
     CompletePendingEffect(false);
 }
 
@@ -53,7 +53,7 @@ void FlipWithEffect(OppMonsterClickCall& c) {
     m.FaceDown = 0;
     ReverseEffects(kOpponent, m.CardNumber, m.EffectCode, 0, c.slot, m.CardNumber);
     if (DuelIsOver()) return;
-    RefreshBoard(1, 0);
+    RefreshBoard();
     CompletePendingEffect(false);
 }
 
@@ -66,7 +66,7 @@ void DestroyForOpponentsGain(OppMonsterClickCall& c) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
-    DestroyMonster(kOpponent, c.slot, 0);
+    DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
     const int played = PlayedCard();
     const int gain = Card(played).Param1;
@@ -95,7 +95,7 @@ void HalveBaseAttack(OppMonsterClickCall& c) {
     if (Refused(FaceUp(m), "That target is illegal.")) return;
     m.TurnAttackBonus -= HalfToEven(m.BaseAttack);
     CompletePendingEffect(false);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void DestroyDefender(OppMonsterClickCall& c) {
@@ -110,7 +110,7 @@ void SourceEffectThenClear(OppMonsterClickCall& c) {
 
 void DestroyThenBurn(OppMonsterClickCall& c) {
     const int damage = Target(c).CurrentAttack;
-    DestroyMonster(kOpponent, c.slot, 0);
+    DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
     InflictDamage(kOpponent, damage, {.source = kPlayer});
     if (DuelIsOver()) return;
@@ -149,7 +149,7 @@ void CountersDestroy(OppMonsterClickCall& c) {
         return;
     }
     MonsterAt(kPlayer, slot).MagicCounters -= counters;
-    DestroyMonster(kOpponent, c.slot, 0);
+    DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
     MarkSource({.clearSource = true});
 }
@@ -159,7 +159,7 @@ void SwitchPosition(OppMonsterClickCall& c) {
     MonsterSlot& m = Target(c);
     if (Refused(FaceUp(m), "That target is illegal.")) return;
     m.Position = m.Position == 1 ? 0 : 1;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void EffectRemovesUsed(OppMonsterClickCall& c) {
@@ -188,7 +188,7 @@ void DestroyStronger(OppMonsterClickCall& c) {
     const int strength = Source().CurrentAttack;
     const bool fits = m.CurrentAttack >= strength || (FaceUp(m) && m.CurrentDefense >= strength);
     if (Refused(fits, "You can't choose that Monster.")) return;
-    DestroyMonster(kOpponent, c.slot, 0);
+    DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
@@ -295,7 +295,7 @@ void DiscardsThenDestroyWeaker(OppMonsterClickCall& c) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
-    if (Occupied(Target(c))) DestroyMonster(kOpponent, c.slot, 0);
+    if (Occupied(Target(c))) DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
     MarkSource({.used = true});
 }

@@ -39,7 +39,7 @@ void DestroyMagic(MagicTrapClickCall& c) {
     const bool wasSet = t.FaceDown != 0;
     if (wasSet) {
         t.FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
     if (TargetClass(c) != kClassMagic) {
         if (wasSet) Announce(0, "That card is not a Magic card.", "Invalid Target");
@@ -50,7 +50,7 @@ void DestroyMagic(MagicTrapClickCall& c) {
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
     if (DuelIsOver()) return;
     Done();
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void DestroyTrap(MagicTrapClickCall& c) {
@@ -64,7 +64,7 @@ void DestroyTrap(MagicTrapClickCall& c) {
     UsePlayedCard(UseUp::HandFirst, UseUp::ZoneToCemetery);
     if (DuelIsOver()) return;
     Done();
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // The target goes before the played card.

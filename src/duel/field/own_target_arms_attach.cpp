@@ -187,7 +187,7 @@ void BindSetCard(int slot, bool keepSource) {
         z.Target = slot;
         z.FaceDown = 0;
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     d.PendingEffect.ArmedCode = 0;
     if (keepSource) return;
     d.PlaySource = 0;
@@ -221,7 +221,7 @@ void EquipOwnMonster(OwnMonsterClickCall& c) {
     }
     if (fromHand) {
         PutMagicTrapOnField(d.CurrentIndex, c.slot, choice);
-        if (code != 1250_fx) RefreshBoard(1, 1);
+        if (code != 1250_fx) RefreshBoard(Redraw::MagicTrapZones);
         d.PendingEffect.ArmedCode = 0;
     } else {
         BindSetCard(c.slot, trap || code == 17_fx || code == 545_fx);

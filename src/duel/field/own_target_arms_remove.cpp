@@ -60,7 +60,7 @@ void PayToDestroyOwn(OwnMonsterClickCall& c) {
                       "destroy that monster.  Do you want to?",
                   "Confirmation"))
         return;
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     CompleteWithoutDestroying();
     PayLifeCost(kPlayer, price);
@@ -68,7 +68,7 @@ void PayToDestroyOwn(OwnMonsterClickCall& c) {
 
 void DestroyForHalfDamage(OwnMonsterClickCall& c) {
     const int damage = HalfToEven(Clicked(c).CurrentAttack);
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     InflictDamage(kOpponent, damage, {.source = kPlayer, .unpreventable = true});
     if (DuelIsOver()) return;
@@ -133,7 +133,7 @@ void ExchangeOwn(OwnMonsterClickCall& c) {
 
 void SourceBurnsHalfOfSacrifice(OwnMonsterClickCall& c) {
     const int damage = HalfToEven(Clicked(c).CurrentAttack);
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     Announce(0, "Your monster does " + std::to_string(damage) + " to your opponent!");
     InflictDamage(kOpponent, damage, {.source = kPlayer, .unpreventable = true});
@@ -146,11 +146,11 @@ void StripOwnBoundCards(OwnMonsterClickCall& c) {
     DestroyEquippedCards(kPlayer, c.slot);
     if (DuelIsOver()) return;
     if (d.PlaySource == 1) {
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         CompletePendingEffect();
     } else {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         d.PlaySource = d.CurrentMTSlot = 0;
         d.PendingEffect.ArmedCode = 0;
     }
@@ -171,7 +171,7 @@ void AttackThroughDefenses(OwnMonsterClickCall& c) {
         const MonsterSlot& other = MonsterAt(kOpponent, z);
         if (!Occupied(other) || other.CurrentDefense >= attack) continue;
         OfferSummonFromHandOrDeck(kOpponent, other.EffectCode, 0);
-        DestroyMonster(kOpponent, z, 0);
+        DestroyMonster(kOpponent, z);
         if (DuelIsOver()) return;
     }
     OfferSummonFromHandOrDeck(kOpponent, 0, -1);
@@ -180,7 +180,7 @@ void AttackThroughDefenses(OwnMonsterClickCall& c) {
 }
 
 void EffectDestroysOwn(OwnMonsterClickCall& c) {
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     Duel().PendingEffect.ArmedCode = 0;
 }
@@ -226,7 +226,7 @@ void DiscardsThenDestroyOwnWeaker(OwnMonsterClickCall& c) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
-    if (Occupied(Clicked(c))) DestroyMonster(kPlayer, c.slot, 0);
+    if (Occupied(Clicked(c))) DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     MarkSource({.used = true});
 }
@@ -246,13 +246,13 @@ void CountersDestroyOwn(OwnMonsterClickCall& c) {
         return;
     }
     source.MagicCounters -= counters;
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     MarkSource({.clearSource = true});
 }
 
 void DestroyOwnKept(OwnMonsterClickCall& c) {
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     CompletePendingEffect(false);
 }
@@ -263,7 +263,7 @@ void DestroyOwnStronger(OwnMonsterClickCall& c) {
     const int strength = PendingSource().CurrentAttack;
     const bool fits = m.CurrentAttack >= strength || (FaceUp(m) && m.CurrentDefense >= strength);
     if (RefusedTarget(fits, "You can't choose that Monster.", "Can't")) return;
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     MarkSource({.used = true});
 }

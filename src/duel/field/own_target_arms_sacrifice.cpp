@@ -104,14 +104,14 @@ void NamedSacrifice(OwnMonsterClickCall& c) {
     const int summoned = shown ? d.PlayerHand[d.CurrentIndex] : 0;
     // Cleared first, so that what the Sacrifice and the summon set off may arm its own.
     d.PendingEffect.ArmedCode = 0;
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     if (summoned > 0 && Card(summoned).Class == kClassMonster && FindFreeMonsterSlot(kPlayer) > 0) {
         PlaceFrom(kPlayer, summoned, {kPlayer, PileKind::Hand, d.CurrentIndex},
                   {.usesNormalSummon = true, .summonKind = kSummonOther});
         if (DuelIsOver()) return;
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace vantor::field_actions

@@ -55,7 +55,7 @@ void HalveThenGiveOwn(OwnMonsterClickCall& c) {
     AddTo(m.TurnAttackBonus, fx.PickResult1);
     fx.PickResult2 = 0;
     Duel().PendingEffect.ArmedCode = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // Two clicks: the second target's attack and that of the opponent's monster in the zone of
@@ -80,14 +80,14 @@ void SwitchAttacksOwn(OwnMonsterClickCall& c) {
     if (other != nullptr && Occupied(*other)) AddTo(other->TurnAttackBonus, -shift);
     fx.PickResult2 = 0;
     Duel().PendingEffect.ArmedCode = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void RaiseBoth(OwnMonsterClickCall& c) {
     MonsterSlot& m = Clicked(c);
     AddTo(m.TurnAttackBonus, PlayedParam1());
     AddTo(m.TurnDefenseBonus, PlayedParam2());
-    RefreshBoard(0, 0);
+    RefreshBoard();
     CompletePendingEffect();
 }
 
@@ -95,7 +95,7 @@ void RaiseBoth(OwnMonsterClickCall& c) {
 void SacrificeFeedsSource(OwnMonsterClickCall& c) {
     const int source = Duel().PendingEffect.SourceSlot;
     const int sourceCard = PendingSource().CardNumber;
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     Announce(0, "Your " + CardName(sourceCard) + "'s statistics increase!");
     MonsterSlot& s = PendingSource();
@@ -127,7 +127,7 @@ void AbsorbValues(OwnMonsterClickCall& c) {
 void SetOwnFaceDown(OwnMonsterClickCall& c) {
     Clicked(c).FaceDown = 1;
     SetMonsterPosition(kPlayer, c.slot, 1, 0);
-    RefreshBoard(1, 0);
+    RefreshBoard();
     CompletePendingEffect(false);
 }
 
@@ -137,7 +137,7 @@ void FlipOwnWithEffect(OwnMonsterClickCall& c) {
     m.FaceDown = 0;
     ReverseEffects(kPlayer, m.CardNumber, m.EffectCode, 0, c.slot, m.CardNumber);
     if (DuelIsOver()) return;
-    RefreshBoard(1, 0);
+    RefreshBoard();
     CompletePendingEffect(false);
 }
 
@@ -146,7 +146,7 @@ void HalveOwnBaseAttack(OwnMonsterClickCall& c) {
     if (RefusedTarget(FaceUp(m), "That target is illegal.", "Can't")) return;
     AddTo(m.TurnAttackBonus, -static_cast<long long>(HalfToEven(m.BaseAttack)));
     CompletePendingEffect(false);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // Any face-up monster: the card names one in its Param1 but never asks for it.
@@ -167,7 +167,7 @@ void DefenseIntoAttackForTheTurn(OwnMonsterClickCall& c) {
     }
     m.EndTurnFate = 1;
     AddTo(m.TurnAttackBonus, m.CurrentDefense);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     CompletePendingEffect(false);
 }
 
@@ -231,7 +231,7 @@ void GrowByNamesakes(OwnMonsterClickCall& c) {
             if (side == kPlayer && z == c.slot) continue;
             const MonsterSlot& other = MonsterAt(side, z);
             if (!FaceUp(other) || !NameContains(Card(other.CardNumber), keyword)) continue;
-            DestroyMonster(side, z, 0);
+            DestroyMonster(side, z);
             if (DuelIsOver()) return;
             k += 1;
         }
@@ -276,7 +276,7 @@ void PiercingBoost(OwnMonsterClickCall& c) {
     AddTo(m.TurnAttackBonus, game().effects.PickResult2);
     m.Piercing = 1;
     CompletePendingEffect(false);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void BoostByCemeteryMonsters(OwnMonsterClickCall& c) {
@@ -285,7 +285,7 @@ void BoostByCemeteryMonsters(OwnMonsterClickCall& c) {
     AddTo(m.TurnAttackBonus, n * PlayedParam1());
     if (Duel().PlaySource != 1) m.EndTurnFate = 1;
     CompletePendingEffect();
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 }  // namespace vantor::field_actions

@@ -14,6 +14,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/click_frame.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_tables.h"
@@ -23,7 +24,6 @@
 #include "effects/play/pick_arms.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/form.h"
 #include "platform/ui.h"
 #include "state/summon_kinds.h"
@@ -207,7 +207,7 @@ void SummonInPlaceOfNamed(OwnMonsterClickCall& c) {
     DuelState& d = Duel();
     if (Clicked(c).CardNumber != PlayedParam1()) return;
     const int card = PlayedParam2();
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     const std::vector<Pile> piles{Pile::Hand, Pile::Deck, Pile::Cemetery};
     Copy copy;
@@ -401,7 +401,7 @@ void SummonFromDeckByLevel(OwnMonsterClickCall& c) {
     const int subType = fx.PickResult1;
     fx.PickResult2 = Clicked(c).Level + 1;
     const int maxLevel = fx.PickResult2;
-    DestroyMonster(kPlayer, c.slot, 0);
+    DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     const PileRef deck = DeckPile(kPlayer);
     auto fits = [&](int i) {

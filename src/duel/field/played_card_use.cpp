@@ -40,7 +40,7 @@ void FromZone(UseUp way) {
         case UseUp::ZoneToCemetery:
             SendToCemetery(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber);
             ClearMagicTrapSlot(kPlayer, slot);
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
             break;
         case UseUp::KeptFaceUp:
             MagicTrapAt(kPlayer, slot).FaceDown = 0;

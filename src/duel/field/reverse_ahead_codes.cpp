@@ -6,12 +6,12 @@
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_tables.h"
 #include "duel/field/reverse_arms.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::field_actions {
@@ -51,12 +51,12 @@ void DestroyOtherFaceUpMonsters(ReverseCall& c) {
         const MonsterSlot& own = MonsterAt(c.side, i);
         if (FaceUp(own) && i != c.slot) {
             OfferSummonFromHandOrDeck(c.side, own.EffectCode, 0);
-            DestroyMonster(c.side, i, 0);
+            DestroyMonster(c.side, i);
         }
         const MonsterSlot& theirs = MonsterAt(other, i);
         if (FaceUp(theirs)) {
             OfferSummonFromHandOrDeck(other, theirs.EffectCode, 0);
-            DestroyMonster(other, i, 0);
+            DestroyMonster(other, i);
         }
     }
     // Handed back to the turn's side as every other arm does: left at this monster's side, a

@@ -113,7 +113,7 @@ void LookAtFaceDown(ReverseCall& c) {
     if (m.SubKind == 1) {
         Announce(m.CardNumber, "It is destroyed!", "Result");
         Duel().ActingSide = c.side;
-        DestroyMonster(other, chosen, 0);
+        DestroyMonster(other, chosen);
         RestoreActingSide();
     } else {
         Announce(m.CardNumber, "Nothing happens.", "Result");
@@ -193,7 +193,7 @@ void PlayerDestroys(int& n) {
             offered = true;
             if (!AskYesNo(m.CardNumber, "Destroy this monster?")) continue;
             Duel().ActingSide = kPlayer;
-            DestroyMonster(kOpponent, slot, 0);
+            DestroyMonster(kOpponent, slot);
             RestoreActingSide();
             n -= 1;
             if (DuelIsOver()) return;
@@ -203,7 +203,7 @@ void PlayerDestroys(int& n) {
             if (!Occupied(m)) continue;
             offered = true;
             if (!AskYesNo(m.CardNumber, "Destroy this monster?")) continue;
-            DestroyMonster(kPlayer, slot, 0);
+            DestroyMonster(kPlayer, slot);
             n -= 1;
             if (DuelIsOver()) return;
         }
@@ -227,7 +227,7 @@ void ComputerDestroys(int& n) {
             const MonsterSlot& m = MonsterAt(kPlayer, slot);
             Announce(Shown(m), "Your " + CardName(m.CardNumber) + " is destroyed!", "Effect");
             Duel().ActingSide = kOpponent;
-            DestroyMonster(kPlayer, slot, 0);
+            DestroyMonster(kPlayer, slot);
             n -= 1;
             RestoreActingSide();
             acted = true;
@@ -239,7 +239,7 @@ void ComputerDestroys(int& n) {
             const MonsterSlot& m = MonsterAt(kOpponent, slot);
             Announce(Shown(m), "Your opponent's " + CardName(m.CardNumber) + " is destroyed!",
                      "Effect");
-            DestroyMonster(kOpponent, slot, 0);
+            DestroyMonster(kOpponent, slot);
             n -= 1;
             acted = true;
             if (DuelIsOver()) return;

@@ -9,13 +9,13 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_tables.h"
 #include "duel/field/reverse_arms.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::field_actions {
@@ -97,14 +97,14 @@ void MarkForTurnStart(ReverseCall& c) {
 // In the player's Standby Phase: every monster of the player is destroyed, and half their ATK
 // hits the opponent.
 void SacrificeAllForDamage(ReverseCall& c) {
-    if (Duel().Phase != 2) return;
+    if (Duel().Phase != Phase::Standby) return;
     AnnounceNamedReverse(c);
     long long sum = 0;
     for (int slot = 1; slot <= 5; ++slot) {
         const MonsterSlot& m = MonsterAt(kPlayer, slot);
         if (!Occupied(m)) continue;
         sum += m.CurrentAttack;
-        DestroyMonster(kPlayer, slot, 0);
+        DestroyMonster(kPlayer, slot);
         if (DuelIsOver()) return;
     }
     const int damage = HalfToEven(sum);
@@ -206,7 +206,7 @@ void ReturnAndRedeal(ReverseCall& c) {
             ReturnMonsterToDeck(side, slot, 1);
         }
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     ShuffleDeck(kBothSides);
     for (int side : {kPlayer, kOpponent}) {
         while (returned[side] > 0 && DeckCount(side) > 0 && !DuelIsOver()) {
@@ -246,7 +246,7 @@ void DestroyByLevel(ReverseCall& c) {
                  "Effect");
         Duel().ActingSide = c.side;
         OfferSummonFromHandOrDeck(other, m.EffectCode, 0);
-        DestroyMonster(other, slot, 0);
+        DestroyMonster(other, slot);
         Duel().ActingSide = Duel().TurnSide;
     }
     if (!DuelIsOver()) OfferSummonFromHandOrDeck(other, 0, -1);

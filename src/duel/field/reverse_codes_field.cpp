@@ -183,7 +183,7 @@ void DestroyOpposingMonsters(ReverseCall& c) {
                               "Destroy this monster? (Opponent's Slot " + std::to_string(i) + ")"))
                     continue;
                 Duel().ActingSide = kPlayer;
-                DestroyMonster(kOpponent, i, 0);
+                DestroyMonster(kOpponent, i);
                 RestoreActingSide();
                 n -= 1;
             }
@@ -196,7 +196,7 @@ void DestroyOpposingMonsters(ReverseCall& c) {
         const MonsterSlot& m = MonsterAt(kPlayer, zone);
         Announce(Shown(m), "Your " + CardName(m.CardNumber) + " is destroyed!", "Effect");
         Duel().ActingSide = kOpponent;
-        DestroyMonster(kPlayer, zone, 0);
+        DestroyMonster(kPlayer, zone);
         RestoreActingSide();
         n -= 1;
     }
@@ -232,7 +232,7 @@ void DestroyDefenders(ReverseCall& c) {
             Announce(Shown(MonsterAt(other, chosen)),
                      "Your opponent chooses this Monster of yours.", "Effect");
         }
-        DestroyMonster(other, chosen, 0);
+        DestroyMonster(other, chosen);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_tables.h"
 #include "duel/field/reverse_arms.h"
@@ -17,7 +18,6 @@
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arms.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::field_actions {
@@ -236,7 +236,7 @@ void ComputerSummons919(const ReverseCall& c) {
 
 void SelfDestructAndSummon(ReverseCall& c) {
     AnnounceMonster(c);
-    if (OwnMonster(c) != nullptr) DestroyMonster(c.side, c.slot, 0);
+    if (OwnMonster(c) != nullptr) DestroyMonster(c.side, c.slot);
     if (DuelIsOver()) return;
     if (PlayersHalf(c)) {
         PlayerSummons919(c);

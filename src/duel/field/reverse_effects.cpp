@@ -35,7 +35,7 @@ void Step1ReadCard(ReverseCall& c) {
 // Step 2: outside the player's Battle Phase a Reverse card is announced (the player's own only)
 // and the other side may answer it. True when an answer negated it.
 bool Step2OtherSideAnswers(const ReverseCall& c) {
-    if (Duel().Phase == 4 || !IsSide(c.side) || c.card <= 0) return false;
+    if (Duel().Phase == Phase::Battle || !IsSide(c.side) || c.card <= 0) return false;
     if (!IsReverseEffectCard(c.card)) return false;
     const int other = OtherSide(c.side);
     if (c.side == kPlayer)
@@ -53,7 +53,7 @@ void Step3Negated(const ReverseCall& c) {
     Duel().PendingEffect.ArmedCode = 0;
     Announce(c.card, "This card's effect is negated and it's destroyed.", "Effect");
     if (c.slot >= 1 && c.slot <= 5 && MonsterAt(c.side, c.slot).CardNumber == c.card)
-        DestroyMonster(c.side, c.slot, 0);
+        DestroyMonster(c.side, c.slot);
 }
 
 // Step 4: the other side's last chance to turn up its card that stops Reverse effects; the codes
@@ -67,7 +67,7 @@ bool Step4StopCheck(ReverseCall& c) {
     }
     FindEffectOnField(3, kStopsReverseEffects, kZoneBoth);
     if (Duel().FoundEffect != 0) return false;
-    if (c.side == kOpponent) RefreshBoard(1, 0);
+    if (c.side == kOpponent) RefreshBoard();
     return true;
 }
 

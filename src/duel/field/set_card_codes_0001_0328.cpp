@@ -33,7 +33,7 @@ void RevealOpponentMonsters(SetCardCall& c) {
         MonsterSlot& m = MonsterAt(kOpponent, slot);
         if (m.FaceDown > 0) m.FaceDown = 0;
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void GainPerMonster(SetCardCall& c) {
@@ -79,11 +79,11 @@ void SwitchOpponentPositions(SetCardCall& c) {
     }
     DestroyMagicTrap(kPlayer, c.slot);
     if (DuelIsOver()) return;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // Turned up unless the opponent negates it, which destroys it.
-void AnsweredTurnUp(SetCardCall& c, int redraw) {
+void AnsweredTurnUp(SetCardCall& c) {
     const bool negated = TrapNegated();
     if (DuelIsOver()) return;
     if (negated) {
@@ -92,11 +92,11 @@ void AnsweredTurnUp(SetCardCall& c, int redraw) {
     } else {
         Zone(c).FaceDown = 0;
     }
-    RefreshBoard(redraw, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void AnsweredTurnUpHere(SetCardCall& c) {
-    AnsweredTurnUp(c, 0);
+    AnsweredTurnUp(c);
 }
 
 // The card names a field card; with none in play, a face-up 523 monster naming the same.
@@ -116,14 +116,14 @@ void TurnUpWithFieldCard(SetCardCall& c) {
     const MagicTrapSlot& z = Zone(c);
     if (!FieldCardMatches(z.Param1) || !CanActivateCard(kPlayer, Card(z.CardNumber).Class, c.slot))
         return;
-    AnsweredTurnUp(c, 1);
+    AnsweredTurnUp(c);
 }
 
 }  // namespace
 
 void TurnSetCardUp(SetCardCall& c) {
     Zone(c).FaceDown = 0;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void ArmSetCardTarget(SetCardCall& c, const char* text) {

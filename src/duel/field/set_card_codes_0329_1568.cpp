@@ -5,12 +5,12 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/click_frame.h"
 #include "duel/field/field_tables.h"
 #include "duel/field/set_card_arms.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/play_effects.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor::field_actions {
 
@@ -30,7 +30,7 @@ void ComeOutAsMonster(SetCardCall& c, bool askPosition) {
     ClearMagicTrapSlot(kPlayer, c.slot);
     PlaceMonster(kPlayer, card, {.position = position, .summonKind = kSummonByEffect});
     if (DuelIsOver()) return;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void ComeOutInChosenPosition(SetCardCall& c) {
@@ -50,7 +50,7 @@ void SetOpponentMonsters(SetCardCall& c) {
         m.FaceDown = 1;
         m.Position = kDefencePosition;
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void ArmNamedAttachment(SetCardCall& c) {
@@ -70,7 +70,7 @@ void TurnUpThenSendAway(SetCardCall& c) {
         TurnSetCardUp(c);
         return;
     }
-    if (d.Phase != 3 && d.Phase != 5) return;
+    if (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) return;
     if (!AskYesNo(z.CardNumber, "Would you like to place this card in your Cemetery?",
                   "Confirmation"))
         return;

@@ -11,9 +11,9 @@
 #include "board/screen/announce.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor {

@@ -6,10 +6,10 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -49,7 +49,7 @@ void BecomeMonster(int side, int zone) {
     // Out of its zone before it lands, so that nothing its arrival sets off finds it there.
     ClearMagicTrapSlot(side, zone);
     PlaceMonster(side, card, {.position = position});
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // The Tokens belong to the side of the trap, whichever field they stand on; a full field takes

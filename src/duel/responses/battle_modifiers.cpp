@@ -44,7 +44,7 @@ void ApplyContinuousBoosts() {
             }
         }
     }
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 }  // namespace vantor

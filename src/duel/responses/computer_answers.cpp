@@ -11,10 +11,10 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/responses/answers.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
@@ -50,12 +50,12 @@ void AnnounceActivation(int zone, Form form) {
         case Form::kTrap:
             ShowCard(card);
             mt.FaceDown = 0;
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
             Announce(card, "Your opponent activates a " + Card(card).Name + "!", "Trap Card");
             break;
         case Form::kCounterTrap:
             mt.FaceDown = 0;
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
             Announce(card, "Your opponent activates this card!", "Counter Trap Activation");
             break;
         case Form::kCard:
@@ -131,7 +131,7 @@ void DestructionAnswer(int zone) {
     MagicTrapSlot& mt = MagicTrapAt(2, zone);
     const int card = mt.CardNumber;
     mt.FaceDown = 0;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     Announce(card, "Your opponent activates this card!", "Card Activation");
     Discard(mt.Param1);
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
@@ -141,7 +141,7 @@ void DestructionAnswer(int zone) {
         Announce(card, "Your opponent uses this card's destruction effect!", "Effect");
         Announce(MonsterAt(1, target).CardNumber, "Your opponent chooses this Monster.", "Effect");
         const int attack = MonsterAt(1, target).CurrentAttack;
-        DestroyMonster(kPlayer, target, 0);
+        DestroyMonster(kPlayer, target);
         InflictDamage(kPlayer, attack, {.source = kOpponent});
     }
     DestroyMagicTrap(kOpponent, zone);
@@ -248,7 +248,7 @@ void Kind2(int summonKind, bool& followUps) {
         MonsterSlot& m = MonsterAt(2, z);
         if (Negated() == 0 && Occupied(m) && m.EffectCode == 676_fx) {
             m.FaceDown = 0;
-            RefreshBoard(1, 0);
+            RefreshBoard();
             Announce(m.CardNumber, "Your opponent activates this card's effect.", "Effect");
             followUps = false;
             DestroyMonsterByEffect(2, z, 2);
@@ -267,7 +267,8 @@ void Kind3(int summonKind, bool& followUps) {
         if (Negated() == 0 && ReadySetCard(kOpponent, z, 187_fx) && CanPayHalf()) {
             RunCounter(z, {.lifeCost = HalfToEven(Duel().OppLP)});
         }
-        if (Negated() == 0 && ReadySetCard(kOpponent, z, 1088_fx) && Duel().OppPhase == 4)
+        if (Negated() == 0 && ReadySetCard(kOpponent, z, 1088_fx) &&
+            Duel().OppPhase == Phase::Battle)
             RunCounter(z, {});
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1060_fx) &&
             CountOmbrakPieces(2) >= mt.Param1) {

@@ -11,10 +11,10 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -110,7 +110,7 @@ bool Row701(int s, int slot) {
         Duel().PlayerLP = 1;
     } else {
         MagicTrapAt(2, slot).FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Announce(card, "Your opponent activates this card!", "Card Activation");
         Duel().OppLP = 1;
     }
@@ -182,7 +182,7 @@ bool Row1462(int s, int position, long long amount, bool unpreventable) {
         if (zone > 0 && MonsterAt(s, zone).CardNumber == companion) {
             MonsterAt(s, zone).BaseAttack = fx.PickResult2;
             MonsterAt(s, zone).BaseDefense = fx.PickResult2;
-            RefreshBoard(1, 0);
+            RefreshBoard();
         }
         ShowCard(0);
         // Left armed, the code would hand this damage to every later placement.
@@ -209,7 +209,7 @@ int HalfToEven(long long value) {
 void HalveLifePoints(int side) {
     if (side != 1 && side != 2) return;
     LifePoints(side) = HalfToEven(LifePoints(side));
-    RefreshBoard(0, 0);
+    RefreshBoard();
     CheckDuelOver();
 }
 

@@ -7,10 +7,10 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/responses/responses_tables.h"
 #include "duel/summoning/summoning.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -74,7 +74,7 @@ void DestroyFieldCard(int side) {
     const int owner = Duel().FieldCard.Owner == 1 ? 1 : 2;
     Duel().FieldCard.CardNo = 0;
     SendToCemetery(owner, card);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     ClearMagicTrapSlot(0, kFieldCardSlot);
     FieldCardSummon(side, card, counters);
 }
@@ -105,7 +105,7 @@ void DestroyMagicTrap(int side, int slot) {
     } else if (IsSide(side) && slot >= 1 && slot <= 5) {
         DestroyInZone(side, slot);
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace vantor

@@ -12,10 +12,10 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -182,7 +182,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
         Announce(mirror.CardNumber,
                  side == 1 ? "Your opponent's Monster is destroyed!" : "Your Monster is destroyed!",
                  "Effect");
-        DestroyMonster(other, slot, 0);
+        DestroyMonster(other, slot);
     }
     if (!stays) {
         DestroyEquippedCards(side, slot);
@@ -196,18 +196,18 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
         }
     }
     if (!SendOnward(side, gone, before)) return false;
-    if (Duel().AttackResolving != -1 && Duel().Phase == 4) return true;
+    if (Duel().AttackResolving != -1 && Duel().Phase == Phase::Battle) return true;
     LeaveFieldEffects(side, gone);
     return true;
 }
 
 }  // namespace
 
-void DestroyMonster(int side, int slot, int byBattle) {
+void DestroyMonster(int side, int slot, Destroyed how) {
     if (IsSide(side) && slot >= 1 && slot <= 5) {
-        if (!DestroyOnSide(side, slot, byBattle)) return;
+        if (!DestroyOnSide(side, slot, how == Destroyed::ByBattle ? 1 : 0)) return;
     }
-    if (Duel().DuelResult == 0) RefreshBoard(1, 1);
+    if (Duel().DuelResult == 0) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void DestroyEquippedCards(int side, int slot) {
@@ -221,16 +221,16 @@ void DestroyEquippedCards(int side, int slot) {
             DestroyMagicTrap(other, i);
         }
     }
-    if (Duel().DuelResult == 0) RefreshBoard(1, 1);
+    if (Duel().DuelResult == 0) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void DestroyAttachedMonsters(int side, int slot) {
     if (!IsSide(side)) return;
     for (int i = 1; i <= 5; ++i) {
         const MonsterSlot& m = MonsterAt(side, i);
-        if (FaceUp(m) && m.LinkedSlot > 0 && m.LinkedSlot == slot) DestroyMonster(side, i, 0);
+        if (FaceUp(m) && m.LinkedSlot > 0 && m.LinkedSlot == slot) DestroyMonster(side, i);
     }
-    if (Duel().DuelResult == 0) RefreshBoard(1, 1);
+    if (Duel().DuelResult == 0) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void DestroyAllMonsters(int side, int cause) {
@@ -244,7 +244,7 @@ void DestroyAllMonsters(int side, int cause) {
         if (!selected) continue;
         // Counted before the attempt: a monster that survives still makes up a pair.
         OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
-        DestroyMonster(side, i, 0);
+        DestroyMonster(side, i);
     }
     OfferSummonFromHandOrDeck(side, 0, -1);
 }

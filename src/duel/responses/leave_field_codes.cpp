@@ -16,6 +16,7 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/arm_words.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/leave_field_walks.h"
 #include "duel/responses/responses_tables.h"
@@ -23,7 +24,6 @@
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::responses {
@@ -320,7 +320,7 @@ void SweepsTypes(LeaveFieldCall& c) {
 void PlayerEndsTheirBattle(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your card's effect is activated!", "Effect");
-    Duel().OppPhase = 5;
+    Duel().OppPhase = Phase::Main2;
 }
 // The copies of card Param1 come back from the side's Cemetery while there is room.
 void CopiesFromCemetery(int side, int wanted, int copies) {
@@ -518,7 +518,7 @@ void PlayerDestroysAMonster(LeaveFieldCall& c) {
     }
     if (zone == 0) return;
     Duel().ActingSide = 1;
-    DestroyMonster(side, zone, 0);
+    DestroyMonster(side, zone);
     Duel().ActingSide = Duel().TurnSide;
 }
 
@@ -644,7 +644,7 @@ void OppStrongestFromCemetery(LeaveFieldCall& c) {
 void OppEndsPlayersBattle(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your opponent's card's effect is activated!", "Effect");
-    Duel().Phase = 5;
+    Duel().Phase = Phase::Main2;
     ShowPhase();
 }
 void OppPaysToReturn(LeaveFieldCall& c) {
@@ -733,7 +733,7 @@ void OppDestroysAMonster(LeaveFieldCall& c) {
     Announce(MonsterAt(side, zone).CardNumber,
              side == 1 ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!",
              "Effect");
-    DestroyMonster(side, zone, 0);
+    DestroyMonster(side, zone);
     Duel().ActingSide = Duel().TurnSide;
 }
 
@@ -879,7 +879,7 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
         PutMagicTrapOnField(HandPile(1).Count(), PickResult1(), 0);
         d.PlaySource = source;
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     d.PendingEffect.ArmedCode = 0;
 }
 void PlayerCallsCopyFromHandOrDeck(LeaveFieldCall& c) {

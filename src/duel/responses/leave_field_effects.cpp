@@ -35,7 +35,7 @@ void Reactions1279(int side, const DestroyedMonster& gone) {
         }
         CheckTrapResponse(OtherSide(side), kRespondToMonster, kNoSummon);
         if (Duel().EffectNegated == 1) {
-            DestroyMonster(side, z, 0);
+            DestroyMonster(side, z);
             continue;
         }
         auto& flags = OfSide(side, Duel().PlayerSlotFlags, Duel().OppSlotFlags);

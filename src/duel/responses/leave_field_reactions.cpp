@@ -12,10 +12,10 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/play_effects.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -40,7 +40,7 @@ void AnnounceOppTrap(int zone) {
     MagicTrapSlot& mt = MagicTrapAt(2, zone);
     ShowCard(mt.CardNumber);
     mt.FaceDown = 0;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     Announce(mt.CardNumber, "Your opponent activates a " + Card(mt.CardNumber).Name + "!",
              "Trap Activation");
 }
@@ -156,7 +156,7 @@ void OppLevelCallers() {
             continue;
         const int cost = mt.Param1, level = mt.Param2;
         mt.FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Announce(mt.CardNumber, "Your opponent activates this card!", "Card Activation");
         PayLifeCost(kOpponent, cost);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);

@@ -6,8 +6,8 @@
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "duel/decisions.h"
 #include "duel/summoning/summoning.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::responses {

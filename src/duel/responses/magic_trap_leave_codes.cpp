@@ -12,12 +12,12 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses_tables.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/play_effects.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::responses {
@@ -65,7 +65,7 @@ bool BoundZoneEmpty(const MagicTrapLeaveCall& c) {
 // The card leaves by its own road: the zone is emptied without the Cemetery.
 void EmptyZone(const MagicTrapLeaveCall& c) {
     ClearMagicTrapSlot(c.side, c.slot);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void ToDeckTop(MagicTrapLeaveCall& c) {
@@ -74,7 +74,7 @@ void ToDeckTop(MagicTrapLeaveCall& c) {
                                               : " is placed on top of your opponent's deck!"),
              "Effect");
     ReturnMagicTrapToDeckTop(c.side, c.slot);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void PayForDeckTop(MagicTrapLeaveCall& c) {
@@ -114,7 +114,7 @@ bool Row127Monster(const MonsterSlot& m) {
 void DestroyKinMonsters(MagicTrapLeaveCall& c) {
     for (int s = 1; s <= 5; ++s) {
         for (int side : {c.side, OtherSide(c.side)}) {
-            if (Row127Monster(MonsterAt(side, s))) DestroyMonster(side, s, 0);
+            if (Row127Monster(MonsterAt(side, s))) DestroyMonster(side, s);
         }
     }
 }
@@ -130,7 +130,7 @@ void DestroyBound(MagicTrapLeaveCall& c) {
     if (b.side == 0) return;
     Announce(0, (b.side == 1 ? "Your " : "Your opponent's ") + Card(b.card).Name + " is destroyed!",
              "Effect");
-    DestroyMonster(b.side, b.slot, 0);
+    DestroyMonster(b.side, b.slot);
 }
 
 // The player's choice goes round the occupied zones until one is taken.

@@ -28,9 +28,9 @@ void ComputerTakesAnswer(int answer, int& sides) {
         mt.FaceDown = 0;
         ShowCard(answer);
         if (answer == kShieldCard) {
-            RefreshBoard(1, 0);
+            RefreshBoard();
         } else {
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
         }
         Announce(answer, "Your opponent activates a " + Card(answer).Name + "!", "Reaction");
         DestroyMagicTrap(kOpponent, z);
@@ -49,7 +49,7 @@ void PlayerOffersAnswers(int answer, int& sides) {
             continue;
         }
         MagicTrapAt(kPlayer, z).FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Announce(answer,
                  answer == kShieldCard
                      ? "Your Monsters are protected from " + Card(kAllMonstersCard).Name + "!"
@@ -69,7 +69,7 @@ void DestroyRow(int side) {
     for (int z = 1; z <= 5; ++z) {
         if (!held[z]) continue;
         OfferSummonFromHandOrDeck(side, MonsterAt(side, z).EffectCode, 0);
-        DestroyMonster(side, z, 0);
+        DestroyMonster(side, z);
     }
 }
 
@@ -89,7 +89,7 @@ void ResolveMassDestruction(int& sides, int card, int actingSide) {
     OfferSummonFromHandOrDeck(kPlayer, 0, -1);
     OfferSummonFromHandOrDeck(kOpponent, 0, -1);
     if (DuelIsOver()) return;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     if (card == kAllMonstersCard) {
         Board().DialogueBox.Text = Card(card).Name + " destroyed all Monsters.";
     } else if (card == kOpposingMonstersCard) {
@@ -107,7 +107,7 @@ void CheckSweepCounterTrap(int sides) {
         for (int z = 1; z <= 5; ++z) DestroyMagicTrap(kOpponent, z);
         if (field.CardNo > 0 && field.Owner == 0) DestroyMagicTrap(kOpponent, kFieldCardSlot);
     }
-    if (!DuelIsOver()) RefreshBoard(1, 1);
+    if (!DuelIsOver()) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace vantor

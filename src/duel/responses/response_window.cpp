@@ -11,13 +11,13 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/answers.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
@@ -136,7 +136,7 @@ void SecondEffect321() {
     const int zone = PickMonster(2, true, "Choose this Monster?");
     if (zone == 0) return;
     const int attack = MonsterAt(2, zone).CurrentAttack;
-    DestroyMonster(kOpponent, zone, 0);
+    DestroyMonster(kOpponent, zone);
     InflictDamage(kOpponent, attack, {.source = kPlayer});
 }
 
@@ -151,7 +151,7 @@ void PlayerKind1(int summonKind, bool& followUps) {
             const int sacrifice = PickMonster(1, false, "Sacrifice this monster?");
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             const int outcome = Negated() == 0 ? 1 : 0;
-            if (outcome == 1 && sacrifice > 0) DestroyMonster(kPlayer, sacrifice, 0);
+            if (outcome == 1 && sacrifice > 0) DestroyMonster(kPlayer, sacrifice);
             DestroyMagicTrap(kPlayer, z);
             Negated() = outcome;
         }
@@ -278,7 +278,7 @@ void PlayerKind3(int summonKind, bool& followUps) {
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 187_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = HalfOfPlayerLP()});
         }
-        if (Negated() == 0 && ReadySetCard(kPlayer, z, 1088_fx) && Duel().Phase == 4 &&
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 1088_fx) && Duel().Phase == Phase::Battle &&
             AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
@@ -468,7 +468,7 @@ void CheckTrapResponse(int responder, int kind, int summonKind) {
     FollowUps(responder, followUps);
     // Whatever the follow-ups opened, the window's own answer stands.
     Negated() = outcome;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace vantor

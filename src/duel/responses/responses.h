@@ -41,7 +41,9 @@ inline void PayLifeCost(int side, int amount) {
 void GainLifePoints(int side, int amount);
 
 // --- Destruction ---------------------------------------------------------------------------
-void DestroyMonster(int side, int slot, int byBattle);
+// A monster destroyed by battle sets off what only a battle does (and the reverse for some).
+enum class Destroyed { ByEffect, ByBattle };
+void DestroyMonster(int side, int slot, Destroyed how = Destroyed::ByEffect);
 // Magic/Trap cards of either side bound to the side's Monster zone slot.
 void DestroyEquippedCards(int side, int slot);
 // Face-up monsters of the side linked to its Monster zone slot.

@@ -12,12 +12,12 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
@@ -75,7 +75,7 @@ bool DrawAndDiscardInstead(int side, int slot, const MagicTrapSlot& mt) {
     }
     if (DeckPile(2).Count() <= mt.Param1) return false;
     MagicTrapAt(2, slot).FaceDown = 0;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     Announce(card, "Your opponent activates this card!", "Card Activation");
     CheckTrapResponse(kPlayer, Card(card).Class, 0);
     if (!Duel().EffectNegated) {
@@ -185,7 +185,7 @@ void ReturnMagicTrapToHand(int side, int slot) {
         }
     }
     if (MagicTrapAt(side, slot).CardNumber == card) ClearMagicTrapSlot(side, slot);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void SearchDeckForKind(int side, int kind) {

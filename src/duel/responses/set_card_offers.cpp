@@ -65,14 +65,14 @@ void OfferSetCards(int side, int code) {
             } else if (MagicTrapAt(1, z).CardNumber == card) {
                 MagicTrapAt(1, z).FaceDown = 0;
             }
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
         } else {
             mt.FaceDown = 0;
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
             Announce(card, "Your opponent activates a " + Name(card) + "!", "Trap Card 1");
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (Negated()) DestroyMagicTrap(kOpponent, z);
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
         }
     }
 }
@@ -161,7 +161,7 @@ void CoinAgainstAttacker(int side) {
             MonsterSlot& attacker = MonsterAt(attackerSide, slot);
             attacker.AttackModifier = -attacker.CurrentAttack;
         }
-        RefreshBoard(0, 0);
+        RefreshBoard();
         return;
     }
 }
@@ -190,7 +190,7 @@ void LowLifeTrap(SetCardCall& c) {
             DestroyMagicTrap(s, z);
         } else if (MagicTrapAt(s, z).CardNumber == card) {
             MagicTrapAt(s, z).FaceDown = 0;
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
         }
     }
 }
@@ -273,7 +273,7 @@ void DefenceSweep(SetCardCall& c) {
                 const MonsterSlot& target = MonsterAt(o, m);
                 if (target.CardNumber <= 0 || target.Position != 1) continue;
                 OfferSummonFromHandOrDeck(o, target.EffectCode, 0);
-                DestroyMonster(o, m, 0);
+                DestroyMonster(o, m);
             }
         }
         DestroyMagicTrap(s, z);

@@ -16,12 +16,12 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/fusion_materials.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/play_effects.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
@@ -324,7 +324,7 @@ void Summon(Kind kind, int code) {
     }
     s.SacrificeAtkSum = Clamp16(atk);
     s.SacrificeDefSum = Clamp16(def);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 
     if (FindFreeMonsterSlot(kPlayer) == 0) {
         // What a material set off in the Cemetery (a 1206 calling its monsters) took the last
@@ -345,7 +345,7 @@ void Summon(Kind kind, int code) {
     if (kind == Kind::Fusion || kind == Kind::Ritual)
         DisposeOfSummoningPlay(played.card, played.position);
     EndSelection(code);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // Step 8 and on: the count still needed, or the question and the summon.

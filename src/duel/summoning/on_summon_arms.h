@@ -6,7 +6,6 @@
 #include "board/board_access.h"
 #include "board/piles.h"
 #include "duel/summoning/summoning_tables.h"
-#include "effects/monster/monster_effects.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -36,11 +35,7 @@ inline bool Holds(const OnSummonCall& c) {
     return c.slot >= 1 && c.slot <= 5 && Occupied(MonsterAt(c.side, c.slot));
 }
 // The second stage of the effect, completed by the card's own code.
-inline void SecondStage(const OnSummonCall& c, int targetSide, int choice1, int choice2) {
-    ResolveMonsterEffect(
-        c.side, c.cardNo,
-        {.targetSide = targetSide, .sourceSlot = c.slot, .choice1 = choice1, .choice2 = choice2});
-}
+void SecondStage(const OnSummonCall& c, int targetSide, int choice1, int choice2);
 // The first zone 1-5 that passes, 0 when none.
 template <class Test>
 int FirstZone(Test test) {

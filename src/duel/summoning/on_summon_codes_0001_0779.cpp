@@ -13,6 +13,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "duel/battle/player_attack_helpers.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/on_summon_arms.h"
@@ -21,11 +22,17 @@
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
-#include "opponent/turn/opponent_turn.h"
+#include "effects/monster/monster_effects.h"
 #include "platform/ui.h"
 #include "state/game.h"
 
 namespace vantor::summoning {
+
+void SecondStage(const OnSummonCall& c, int targetSide, int choice1, int choice2) {
+    ResolveMonsterEffect(
+        c.side, c.cardNo,
+        {.targetSide = targetSide, .sourceSlot = c.slot, .choice1 = choice1, .choice2 = choice2});
+}
 
 namespace {
 
@@ -101,7 +108,7 @@ void Opp403(OnSummonCall& c) {
     MonsterSlot& m = New(c);
     AddTo(m.BaseAttack, -static_cast<long long>(m.Param1));
     m.Param2 = 1;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Opp411(OnSummonCall& c) {
@@ -119,7 +126,7 @@ void Opp411(OnSummonCall& c) {
 void Opp448(OnSummonCall& c) {
     if (c.summonKind != 7) return;
     if (DiscardResponses(kPlayer, 448_fx)) {
-        if (Holds(c)) DestroyMonster(kOpponent, c.slot, 0);
+        if (Holds(c)) DestroyMonster(kOpponent, c.slot);
     } else if (Duel().Summoning.AltSummonFlag == -1) {
         Announce(c.cardNo, kMonsterActivated, "Effect");
         DiscardHand(kPlayer, 2);
@@ -184,7 +191,7 @@ void Opp462(OnSummonCall& c) {
              "Effect");
     AddTo(m.BaseAttack, -static_cast<long long>(Rec(c).Param1));
     ShowCard(0);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Opp530(OnSummonCall& c) {
@@ -299,7 +306,7 @@ void Opp735(OnSummonCall& c) {
     if (c.summonKind != 6 || !Holds(c)) return;
     MonsterSlot& m = New(c);
     m.BaseAttack = Clamp16(static_cast<long long>(m.Param2) + Duel().Summoning.SacrificeAtkSum);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Opp737(OnSummonCall& c) {
@@ -381,7 +388,7 @@ void Own264(OnSummonCall& c) {
         .shown = [](int k) { return MonsterAt(SideOf(k), ZoneOf(k)).CardNumber; },
         .question = [](int) { return std::string("Choose this Monster?"); },
     });
-    if (k > 0) DestroyMonster(SideOf(k), ZoneOf(k), 0);
+    if (k > 0) DestroyMonster(SideOf(k), ZoneOf(k));
 }
 
 // The player's deck search for a Ritual card that `eligible` takes, the deck shuffled after.
@@ -420,7 +427,7 @@ void Own316(OnSummonCall& c) {
     if (chosen == 0 || !Holds(c)) return;
     New(c).BaseAttack = MonsterAt(kOpponent, chosen).BaseAttack;
     New(c).BaseDefense = MonsterAt(kOpponent, chosen).BaseDefense;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Arm319(OnSummonCall& c) {
@@ -469,7 +476,7 @@ void Own369(OnSummonCall& c) {
     if (DuelIsOver() || !Holds(c)) return;
     AddTo(New(c).BaseAttack, amount);
     AddTo(New(c).BaseDefense, amount);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 bool TargetableOppMonster(int zone) {
@@ -519,7 +526,7 @@ void Own403(OnSummonCall& c) {
     MonsterSlot& m = New(c);
     AddTo(m.BaseAttack, -static_cast<long long>(m.Param1));
     m.Param2 = 1;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Own411(OnSummonCall& c) {
@@ -548,7 +555,7 @@ void Arm428(OnSummonCall& c) {
 void Own448(OnSummonCall& c) {
     if (c.summonKind != 7) return;
     if (DiscardResponses(kOpponent, 448_fx)) {
-        if (Holds(c)) DestroyMonster(kPlayer, c.slot, 0);
+        if (Holds(c)) DestroyMonster(kPlayer, c.slot);
     } else if (Duel().Summoning.AltSummonFlag == -1) {
         Announce(c.cardNo, kOwnActivated, "Effect");
         DiscardHand(kOpponent, 1);
@@ -604,7 +611,7 @@ void Own462(OnSummonCall& c) {
              k <= 5 ? "Your opponent's Monster is affected!" : "Your Monster is affected!",
              "Effect");
     AddTo(m.BaseAttack, -static_cast<long long>(Rec(c).Param1));
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Arm467(OnSummonCall& c) {
@@ -662,7 +669,7 @@ void Own474(OnSummonCall& c) {
     });
     if (k == 0) return;
     if (monster(k)) {
-        DestroyMonster(side(k), zone(k), 0);
+        DestroyMonster(side(k), zone(k));
     } else {
         DestroyMagicTrap(side(k), zone(k));
     }
@@ -674,8 +681,8 @@ void Arm518(OnSummonCall& c) {
     Announce(c.cardNo, own == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         Duel().ActingSide = own;
-        if (z != c.slot && FaceUp(MonsterAt(own, z))) DestroyMonster(own, z, 0);
-        if (FaceUp(MonsterAt(foe, z))) DestroyMonster(foe, z, 0);
+        if (z != c.slot && FaceUp(MonsterAt(own, z))) DestroyMonster(own, z);
+        if (FaceUp(MonsterAt(foe, z))) DestroyMonster(foe, z);
     }
 }
 
@@ -781,7 +788,7 @@ void Arm645(OnSummonCall& c) {
     if (!Holds(c)) return;
     MonsterSlot& m = New(c);
     AddTo(m.BaseAttack, static_cast<long long>(die) * m.Param1);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Arm663(OnSummonCall& c) {
@@ -825,7 +832,7 @@ void Arm675(OnSummonCall& c) {
         MonsterSlot& m = New(c);
         AddTo(m.BaseAttack, m.Param2);
         AddTo(m.BaseDefense, m.Param2);
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
 }
 
@@ -877,7 +884,7 @@ void Own735(OnSummonCall& c) {
     if (c.summonKind == 6 && Holds(c)) {
         MonsterSlot& m = New(c);
         m.BaseAttack = Clamp16(static_cast<long long>(m.Param2) + d.Summoning.SacrificeAtkSum);
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
     d.Summoning.SacrificeAtkSum = 0;
 }

@@ -13,6 +13,7 @@
 #include "board/screen/duel_screen.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/player_attack_helpers.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/on_summon_arms.h"
@@ -22,7 +23,6 @@
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::summoning {
@@ -74,7 +74,7 @@ void Opp780(OnSummonCall& c) {
              side == kPlayer ? "Your opponent chooses this card of yours."
                              : "Your opponent chooses this card.",
              "Effect");
-    DestroyMonster(side, zone, 0);
+    DestroyMonster(side, zone);
 }
 
 void Opp801(OnSummonCall& c) {
@@ -110,7 +110,7 @@ void Opp864(OnSummonCall& c) {
     Announce(c.cardNo, kActivatesCard, "Effect");
     PayLifeCost(kOpponent, r.Param3);
     if (Holds(c)) AddTo(New(c).TurnAttackBonus, r.Param4);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Opp879(OnSummonCall& c) {
@@ -151,7 +151,7 @@ void Arm897(OnSummonCall& c) {
     MonsterSlot& m = New(c);
     m.BaseAttack = HalfToEven(m.BaseAttack);
     m.BaseDefense = HalfToEven(m.BaseDefense);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Opp925(OnSummonCall& c) {
@@ -206,7 +206,7 @@ void Opp955(OnSummonCall& c) {
     if (playerMonster > 0) {
         Announce(MonsterAt(kPlayer, playerMonster).CardNumber,
                  "Your opponent destroys this card of yours.", "Effect");
-        DestroyMonster(kPlayer, playerMonster, 0);
+        DestroyMonster(kPlayer, playerMonster);
     } else if (playerCard > 0) {
         Announce(MagicTrapAt(kPlayer, playerCard).CardNumber,
                  "Your opponent destroys this card of yours.", "Effect");
@@ -216,7 +216,7 @@ void Opp955(OnSummonCall& c) {
         DestroyMagicTrap(kOpponent, ownCard);
     } else {
         Announce(-1, "Your opponent destroys this card of his or hers.", "Effect");
-        DestroyMonster(kOpponent, ownMonster, 0);
+        DestroyMonster(kOpponent, ownMonster);
     }
 }
 
@@ -268,7 +268,7 @@ void Opp1029(OnSummonCall& c) {
         Announce(hand[i], "Your opponent discards this card.", "Effect");
         MoveCard(hand[i], {kOpponent, PileKind::Hand, i}, {kOpponent, Landing::Cemetery});
         if (Holds(c)) AddTo(New(c).BaseAttack, Rec(c).Param1);
-        RefreshBoard(1, 0);
+        RefreshBoard();
         return;
     }
 }
@@ -374,7 +374,7 @@ void Opp1077(OnSummonCall& c) {
             if (monster > 0) {
                 Announce(ShownMonster(kPlayer, monster),
                          "Your opponent chooses this Monster of yours.", "Effect");
-                DestroyMonster(kPlayer, monster, 0);
+                DestroyMonster(kPlayer, monster);
             } else {
                 Announce(MagicTrapAt(kPlayer, card).CardNumber,
                          "Your opponent chooses this Magic/Trap card of yours.", "Effect");
@@ -461,7 +461,7 @@ void Opp1205(OnSummonCall& c) {
     }
     if (!Holds(c)) return;
     AddTo(New(c).BaseAttack, static_cast<long long>(New(c).Param3) * d.EffectAmount);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Opp1222(OnSummonCall& c) {
@@ -509,7 +509,7 @@ void Opp1281(OnSummonCall& c) {
         const MonsterSlot& m = MonsterAt(kOpponent, z);
         if (!Occupied(m)) continue;
         if (m.FaceDown != 0 || !NameContains(Card(m.CardNumber), keyword))
-            DestroyMonster(kOpponent, z, 0);
+            DestroyMonster(kOpponent, z);
     }
     const PileRef cemetery = CemeteryPile(kOpponent);
     const auto fits = [&](int card) {
@@ -561,7 +561,7 @@ void Opp1299(OnSummonCall& c) {
         if (zone > 0) {
             Announce(ShownMonster(kPlayer, zone), "Your opponent chooses this card of yours.",
                      "Effect");
-            DestroyMonster(kPlayer, zone, 0);
+            DestroyMonster(kPlayer, zone);
             continue;
         }
         zone = FirstZone([](int z) { return Occupied(MagicTrapAt(kPlayer, z)); });
@@ -679,7 +679,7 @@ void Own780(OnSummonCall& c) {
     Announce(c.cardNo, kOwnActivated, "Effect Activation");
     // No monster may be targeted: the choice ends without one.
     const int k = OfferUntilAccepted(offer);
-    if (k > 0) DestroyMonster(k <= 5 ? kOpponent : kPlayer, k <= 5 ? k : k - 5, 0);
+    if (k > 0) DestroyMonster(k <= 5 ? kOpponent : kPlayer, k <= 5 ? k : k - 5);
 }
 
 void Own801(OnSummonCall& c) {
@@ -736,7 +736,7 @@ void Own864(OnSummonCall& c) {
         return;
     PayLifeCost(kPlayer, r.Param3);
     if (Holds(c) && !DuelIsOver()) AddTo(New(c).TurnAttackBonus, r.Param4);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Own879(OnSummonCall& c) {
@@ -831,7 +831,7 @@ void Own955(OnSummonCall& c) {
     const int k = OfferUntilAccepted(offer);
     if (k == 0) return;
     if (monster(k)) {
-        DestroyMonster(side(k), zone(k), 0);
+        DestroyMonster(side(k), zone(k));
     } else {
         DestroyMagicTrap(side(k), zone(k));
     }
@@ -877,7 +877,7 @@ void Arm989(OnSummonCall& c) {
     if (c.summonKind != 6 || !Holds(c)) return;
     Announce(c.cardNo, Activated(c), "Effect");
     AddTo(New(c).BaseAttack, New(c).Param1);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Arm1009(OnSummonCall& c) {
@@ -899,7 +899,7 @@ void Own1029(OnSummonCall& c) {
     FormOf<frmHand>().ShowModal();
     if (Holds(c)) AddTo(New(c).BaseAttack, Rec(c).Param1);
     d.PendingEffect.ArmedCode = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Own1061(OnSummonCall& c) {
@@ -1023,7 +1023,7 @@ void Own1077(OnSummonCall& c) {
             const int k = OfferUntilAccepted(offer);
             if (k == 0) return;
             if (k <= 5) {
-                DestroyMonster(kOpponent, k, 0);
+                DestroyMonster(kOpponent, k);
             } else {
                 DestroyMagicTrap(kOpponent, k - 5);
             }
@@ -1092,7 +1092,7 @@ void Own1147(OnSummonCall& c) {
             const MonsterSlot& m = MonsterAt(side, z);
             if (!FaceUp(m) || Card(m.CardNumber).MainType != mainType) continue;
             OfferSummonFromHandOrDeck(side, 1147_fx, 0);
-            if (FaceUp(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+            if (FaceUp(MonsterAt(side, z))) DestroyMonster(side, z);
         }
     }
     if (DuelIsOver()) return;
@@ -1107,7 +1107,7 @@ void Arm1149(OnSummonCall& c) {
                                : "Your opponent's Monster's Effect is triggered!",
              "Triggered Effect");
     New(c).Position = kDefencePosition;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Own1205(OnSummonCall& c) {
@@ -1130,7 +1130,7 @@ void Own1205(OnSummonCall& c) {
     }
     if (!Holds(c)) return;
     AddTo(New(c).BaseAttack, static_cast<long long>(New(c).Param3) * d.EffectAmount);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Own1222(OnSummonCall& c) {
@@ -1190,7 +1190,7 @@ void Own1281(OnSummonCall& c) {
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
             const MonsterSlot& m = MonsterAt(kPlayer, z);
             if (Occupied(m) && (m.FaceDown != 0 || !NameContains(Card(m.CardNumber), keyword)))
-                DestroyMonster(kPlayer, z, 0);
+                DestroyMonster(kPlayer, z);
         }
         const PileRef cemetery = CemeteryPile(kPlayer);
         int n = 0;
@@ -1253,7 +1253,7 @@ void Own1299(OnSummonCall& c) {
             k = 11;
         if (k > 0) {
             if (k <= 5) {
-                DestroyMonster(kOpponent, k, 0);
+                DestroyMonster(kOpponent, k);
             } else if (k <= 10) {
                 DestroyMagicTrap(kOpponent, k - 5);
             } else {

@@ -13,6 +13,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/on_summon_pass.h"
 #include "duel/summoning/on_summon_shapes.h"
@@ -20,7 +21,6 @@
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -44,7 +44,7 @@ void Answer254(SummonPass& c) {
                              for (int i = 0; i < n && !DuelIsOver(); ++i) {
                                  const int zone = summoning::WeakestByAtkDef(kOpponent);
                                  if (zone == 0) break;
-                                 DestroyMonster(kOpponent, zone, 0);
+                                 DestroyMonster(kOpponent, zone);
                              }
                              return false;
                          },
@@ -143,7 +143,7 @@ void Answer60(SummonPass& c) {
         Announce(own.CardNumber, "Your Monster's effect is triggered!", "Triggered Effect");
         ShowCard(0);
         Duel().ActingSide = kOpponent;
-        DestroyMonster(kOpponent, c.slot, 0);
+        DestroyMonster(kOpponent, c.slot);
         Duel().ActingSide = Duel().TurnSide;
     }
 }

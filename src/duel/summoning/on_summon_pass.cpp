@@ -45,7 +45,7 @@ void OtherSideWindowStep(SummonPass& c) {
 void NegatedStep(SummonPass& c) {
     const DuelState& d = Duel();
     if (d.EffectNegated == 0) return;
-    if (d.DestroyNegatedCard == -1 && c.Holds()) DestroyMonster(c.side, c.slot, 0);
+    if (d.DestroyNegatedCard == -1 && c.Holds()) DestroyMonster(c.side, c.slot);
     c.stop = true;
 }
 
@@ -98,7 +98,7 @@ void Answer147Step(SummonPass& c) {
                                                         if (Occupied(m)) {
                                                             m.Position = kAttackPosition;
                                                             m.FaceDown = 0;
-                                                            RefreshBoard(1, 0);
+                                                            RefreshBoard();
                                                         }
                                                         return false;
                                                     },
@@ -150,7 +150,7 @@ void AnswerWith259(const SummonPass& c, std::function<bool(int zone)> fits) {
                                // before the placement keeps it.
                                if (!DuelIsOver() || IsMonsterOnField(answering, card, 1)) {
                                    ClearMagicTrapSlot(answering, k);
-                                   RefreshBoard(0, 1);
+                                   RefreshBoard(Redraw::MagicTrapZones);
                                    return true;
                                }
                                return false;
@@ -174,7 +174,7 @@ void AnswerWith366(const SummonPass& c) {
                                               if (!Occupied(MonsterAt(summoner, slot)))
                                                   return false;
                                               Duel().ActingSide = answering;
-                                              DestroyMonster(summoner, slot, 0);
+                                              DestroyMonster(summoner, slot);
                                               Duel().ActingSide = summoner;
                                               return false;
                                           },

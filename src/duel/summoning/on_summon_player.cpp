@@ -14,6 +14,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/on_summon_pass.h"
 #include "duel/summoning/on_summon_shapes.h"
@@ -21,7 +22,6 @@
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 #include "state/game.h"
 #include "state/save_format.h"
@@ -79,7 +79,7 @@ void Answer254(SummonPass& c) {
                             .icon = platform::vbDefaultButton2,
                         });
                         if (zone == 0) break;
-                        DestroyMonster(kPlayer, zone, 0);
+                        DestroyMonster(kPlayer, zone);
                     }
                     return false;
                 },
@@ -201,7 +201,7 @@ void Answer60(SummonPass& c) {
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (Duel().EffectNegated != 0 || DuelIsOver()) continue;
         Duel().ActingSide = kPlayer;
-        DestroyMonster(kPlayer, c.slot, 0);
+        DestroyMonster(kPlayer, c.slot);
         Duel().ActingSide = Duel().TurnSide;
     }
 }

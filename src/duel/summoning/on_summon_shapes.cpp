@@ -9,9 +9,9 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 #include "state/game.h"
 #include "state/sides.h"
@@ -170,7 +170,7 @@ void ReverseSummonTriggers(int first, int mainType) {
             CheckTrapResponse(other, kRespondToMonster, kNoSummon);
             if (DuelIsOver()) return;
             if (Duel().EffectNegated != 0) {
-                DestroyMonster(side, z, 0);
+                DestroyMonster(side, z);
             } else {
                 InflictDamage(other, damage, {.source = side});
             }

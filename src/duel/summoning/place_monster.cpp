@@ -234,7 +234,7 @@ int PlaceMonster(int side, int card, Placing how) {
     for (int n = 1; n <= 5; ++n) m.AttackedTarget[n] = 0;
     m.EffectUsed = IsUnionEffectCode(pending) ? 1 : 0;
     if (!takenOver || !KeepsTurnsInPlay(pending)) m.TurnsInPlay = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 
     int code = m.EffectCode;
     if (side == kPlayer) {

@@ -50,13 +50,13 @@ void RevealOpposingMonsters(PlayCardCall& c) {
             turned[s] = true;
         }
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
         if (!turned[s]) continue;
         const MonsterSlot& m = MonsterAt(kOpponent, s);
         ReverseEffects(kOpponent, m.CardNumber, m.EffectCode, 0, s, m.CardNumber);
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void PayLifeToStay(PlayCardCall& c) {
@@ -71,7 +71,7 @@ void PayLifeToStay(PlayCardCall& c) {
 
 void StayWithoutAnswer(PlayCardCall&) {
     PutOnField();
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void RefusePlay(PlayCardCall&) {
@@ -81,7 +81,7 @@ void RefusePlay(PlayCardCall&) {
 void StayAfterAnswer(PlayCardCall& c) {
     if (!SurvivesResponse(c)) return;
     PutOnField();
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void SetOpposingMonstersDown(PlayCardCall& c) {
@@ -94,7 +94,7 @@ void SetOpposingMonstersDown(PlayCardCall& c) {
             m.FaceDown = 1;
         }
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // The deck picker notes the chosen card; the card then stays on the field holding it.
@@ -106,7 +106,7 @@ void PickFromDeckThenStay(PlayCardCall& c) {
     ShowDeckFormModal();
     if (armed == 1021_fx) armed = 0;
     PutOnField();
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // An equipment card waits in the hand for the click on its monster, which puts it on the field.

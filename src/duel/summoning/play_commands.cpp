@@ -23,7 +23,7 @@ namespace {
 constexpr int kSubTypesOffered = 20;
 
 bool MainPhase() {
-    return Duel().Phase == 3 || Duel().Phase == 5;
+    return Duel().Phase == Phase::Main1 || Duel().Phase == Phase::Main2;
 }
 
 // The shown hand card, 0 with an empty hand.
@@ -64,7 +64,7 @@ void PlaceFieldCard(int card) {
     FillSlotFromRecord(f, r);
     f.Counters = 0;  // the counters were the old card's
     if (r.EffectCode == 117_fx) f.Param1 = AskSubType(" ", "Choose");
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
 }
@@ -79,7 +79,7 @@ void PlayMagicCard(int card) {
     } else if (r.SubKind == kPermanentMagic) {
         SetMagicTrapFromHand(d.CurrentIndex, 0);
         d.CurrentIndex = 1;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     } else if (r.SubKind == kFieldMagic) {
         PlaceFieldCard(card);
     } else {
@@ -89,14 +89,14 @@ void PlayMagicCard(int card) {
 }
 
 void RedrawAfterPlay() {
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     RefreshPlayButtons();
     ShowHandList();
 }
 
 void RedrawHand() {
     ShowHandCard(Duel().PlayerHand[Duel().CurrentIndex]);
-    RefreshBoard(0, 0);
+    RefreshBoard();
     RefreshPlayButtons();
     ShowHandList();
     RedrawAfterPlay();
@@ -189,7 +189,7 @@ void SetMagicTrapFromHand(int handIndex, int faceDown) {
     if (r.EffectCode == 1021_fx) z.Param2 = game().effects.PickResult2;
     TakeFromHand(handIndex);
     z.PlacedThisTurn = 1;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
 }
 
@@ -231,7 +231,7 @@ void PutMagicTrapOnField(int handIndex, int target, int choice) {
     } else {
         d.PendingEffect.ArmedCode = 0;
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace vantor

@@ -7,11 +7,11 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -93,8 +93,8 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
     }
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
-    if (cemeterySide == kOpponent) RefreshBoard(1, 0);
-    RefreshBoard(0, 0);
+    if (cemeterySide == kOpponent) RefreshBoard();
+    RefreshBoard();
 }
 
 }  // namespace vantor

@@ -81,7 +81,7 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
                              "Effect");
                     ShowCard(0);
                     const int played = HandCardBeingPlayed();
-                    DestroyMonster(side, slot, 0);
+                    DestroyMonster(side, slot);
                     DiscardCardBeingPlayed(played);
                     // The played card is gone: nothing is left to discard for a guard below.
                     return false;
@@ -128,7 +128,8 @@ bool CanActivateCard(int side, int cardClass, int mtSlot) {
                 allowed = has209;
             }
             const int other = OtherSide(side);
-            if ((d.Phase == 4 || d.OppPhase == 4) && AnyMonsterWith(other, 894_fx, true)) {
+            if ((d.Phase == Phase::Battle || d.OppPhase == Phase::Battle) &&
+                AnyMonsterWith(other, 894_fx, true)) {
                 allowed = false;
             }
             if (OfSide(side, d.PlayerTrapLock, d.OppTrapLock) == -1) allowed = false;

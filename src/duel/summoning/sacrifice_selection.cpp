@@ -104,7 +104,7 @@ void CompleteSacrificeSummon() {
     }
     s.SacrificeAtkSum = static_cast<int>(std::min(atk, 32767LL));
     s.SacrificeDefSum = static_cast<int>(std::min(def, 32767LL));
-    RefreshBoard(1, 0);
+    RefreshBoard();
     // A Sacrifice that stayed leaves no zone: the card then stays in the hand.
     const int card =
         FindFreeMonsterSlot(kPlayer) > 0 && ShowChosenAgain(chosen) ? TakeShownCardFromHand() : 0;
@@ -120,7 +120,7 @@ void CompleteSacrificeSummon() {
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     d.PlayerNormalSummoned = 1;
     d.PendingEffect.ArmedCode = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
 }
@@ -170,7 +170,7 @@ void SelectListedSacrifices(int slot) {
     for (int i = 1; i <= 5; ++i) {
         const int zone = s.SelectionList[i];
         if (zone > 0 && chosen[i] > 0 && MonsterAt(kPlayer, zone).CardNumber == chosen[i])
-            DestroyMonster(kPlayer, zone, 0);
+            DestroyMonster(kPlayer, zone);
     }
     // The card leaves the hand before it lands: what answers its summon must not find it there.
     if (ShowChosenAgain(summoned) &&
@@ -212,7 +212,7 @@ void SelectSacrificesForEffect(int side, int code, int slot) {
         }
     } else {
         for (int i = 1; i <= 5; ++i)
-            if (s.SelectionList[i] > 0) DestroyMonster(kPlayer, s.SelectionList[i], 0);
+            if (s.SelectionList[i] > 0) DestroyMonster(kPlayer, s.SelectionList[i]);
     }
     const int amount = static_cast<int>(std::min(damage, 32767LL));
     Announce(0, "You do " + std::to_string(amount) + " damage to your opponent!", "Damage");
@@ -234,13 +234,13 @@ void SelectSacrificesForWipe(int side, int slot) {
     Announce(0, "All of your opponent's monsters are destroyed!", "Effect");
     for (int i = 1; i <= 5; ++i)
         if (s.SelectionList[i] > 0) DestroyMonsterByEffect(kPlayer, s.SelectionList[i], 2);
-    RefreshBoard(1, 0);
+    RefreshBoard();
     const int source = d.PendingEffect.SourceSlot;
     if (source >= 1 && source <= 5 && Occupied(MonsterAt(kOpponent, source))) {
         DestroyMonsterByEffect(kOpponent, source, 1);
     }
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-        if (Occupied(MonsterAt(kOpponent, z))) DestroyMonster(kOpponent, z, 0);
+        if (Occupied(MonsterAt(kOpponent, z))) DestroyMonster(kOpponent, z);
     d.PendingEffect.ArmedCode = 0;
 }
 

@@ -7,10 +7,10 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 
 namespace vantor::summoning {

@@ -210,7 +210,7 @@ void LinkedSummon(SummonRuleCall& c) {
     PickResult1() = 0;
     if (!placed || DuelIsOver()) return;
     d.CurrentIndex = 1;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // Only one copy of the card may stand face-up on the player's field.

@@ -71,7 +71,7 @@ void BeginTurn(int side) {
     d.AttackDeclared = 0;
     CarryOutDelayedDiscard(side);
     CarryOutDelayedDiscard(side == kPlayer ? kOpponent : kPlayer);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 }  // namespace vantor

@@ -52,7 +52,7 @@ void CloseDraw(int side) {
     CheckOmbrakWin(side);
     // A closed duel board is not redrawn: touching its controls would load it again.
     if (DuelIsOver()) return;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     ShowHandList();
     RefreshPlayButtons();
     ShowOppHandDebug();
@@ -290,7 +290,7 @@ void PlayerDrawPhase() {
         if (mt.CardNumber > 0 && mt.FaceDown == 0 && Card(mt.CardNumber).EffectCode == 126_fx)
             draws += 1;
     }
-    d.Phase = 1;
+    d.Phase = Phase::Draw;
     for (int j = 1; j <= 5; ++j) {
         MonsterSlot& m = d.OppMonsters[j];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 926_fx || m.Param2 >= m.Param1)
@@ -308,7 +308,7 @@ void PlayerDrawPhase() {
         // A face-up 163 card skips the whole Standby Phase here too, as it does after a draw.
         const bool skipStandby = IsEffectOnField(kPlayer, 163_fx, kZoneBoth);
         d.Phase = skipStandby ? 3 : 2;
-        RefreshBoard(0, 0);
+        RefreshBoard();
         ShowPhase();
         RefreshPlayButtons();
         if (!skipStandby) StandbyEffects(kPlayer);
@@ -320,7 +320,7 @@ void PlayerDrawPhase() {
     ShowPhase();
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
-    RefreshBoard(0, 0);
+    RefreshBoard();
     if (OfferDrawPhaseRepeat() && !DuelIsOver()) PlayerDrawPhase();
 }
 

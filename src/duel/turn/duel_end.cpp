@@ -36,7 +36,7 @@ bool CloseDecidedDuel(int result) {
     board.Hide();
     board.Unload();
     d.DuelResult = result;
-    d.OppPhase = 0;
+    d.OppPhase = Phase::None;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -19,7 +20,6 @@
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -57,25 +57,25 @@ void Disarm() {
 void StepFromDraw() {
     DuelState& d = Duel();
     if (FoundOnField(kPlayer, 163_fx, kZoneBoth)) {
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
     } else {
         Board().PlayButton.Enabled = true;
         Board().PlayButton2.Enabled = true;
         Disarm();
-        d.Phase = 2;
+        d.Phase = Phase::Standby;
     }
-    RefreshBoard(0, 0);
+    RefreshBoard();
     ShowPhase();
     RefreshPlayButtons();
-    if (d.Phase == 2) StandbyEffects(kPlayer);
+    if (d.Phase == Phase::Standby) StandbyEffects(kPlayer);
 }
 
 void StepFromStandby() {
     Disarm();
-    Duel().Phase = 3;
+    Duel().Phase = Phase::Main1;
     ShowPhase();
     RefreshPlayButtons();
-    RefreshBoard(0, 0);
+    RefreshBoard();
     MainPhaseCemeteryEffects(kPlayer);
 }
 
@@ -103,19 +103,19 @@ void StepFromMain1() {
     d.FoundEffect = 0;
     RefreshPlayButtons();
     if (FoundOnField(kOpponent, 28_fx, kZoneMagicTraps)) {
-        d.Phase = 5;
+        d.Phase = Phase::Main2;
         ShowPhase();
     } else {
         if (d.PlayerBattleSkips > 0) {
-            d.Phase = 5;
+            d.Phase = Phase::Main2;
             d.PlayerBattleSkips -= 1;
         } else {
-            d.Phase = 4;
+            d.Phase = Phase::Battle;
         }
         ShowPhase();
         ApplyMarkedAttackBonus();
     }
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void StepFromBattle() {
@@ -127,11 +127,11 @@ void StepFromBattle() {
     }
     d.BattleFlag = 0;
     Disarm();
-    d.Phase = 5;
+    d.Phase = Phase::Main2;
     d.MustAttack = 0;
     ShowPhase();
     RefreshPlayButtons();
-    RefreshBoard(0, 0);
+    RefreshBoard();
     MainPhaseCemeteryEffects(kPlayer);
 }
 
@@ -139,9 +139,9 @@ void StepFromMain2() {
     Disarm();
     Duel().FoundEffect = 0;
     RefreshPlayButtons();
-    Duel().Phase = 6;
+    Duel().Phase = Phase::End;
     ShowPhase();
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void HandOverToOpponent() {
@@ -153,10 +153,10 @@ void HandOverToOpponent() {
     if (DuelIsOver()) return;
     // An attack obligation ends with the turn in which it arose.
     d.MustAttack = 0;
-    d.Phase = 0;
+    d.Phase = Phase::None;
     d.TurnSide = kOpponent;
     Announce(0, "It's your opponent's turn.", "End of Turn");
-    RefreshBoard(0, 0);
+    RefreshBoard();
     BeginTurn(kOpponent);
     ShowOppHandDebug();
     runOpponentTurn();
@@ -176,7 +176,7 @@ void ExtraTurn() {
     d.MustAttack = 0;
     BeginTurn(kPlayer);
     d.CurrentIndex = 1;
-    d.Phase = 1;
+    d.Phase = Phase::Draw;
     ShowPhase();
     int draws = 1;
     for (int z = 1; z <= 5; ++z) {
@@ -188,7 +188,7 @@ void ExtraTurn() {
     if (DuelIsOver()) return;
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void StepFromEnd() {
@@ -226,7 +226,7 @@ void AdvancePhase() {
             StepFromEnd();
             break;
         default:
-            RefreshBoard(0, 0);
+            RefreshBoard();
             break;
     }
 }

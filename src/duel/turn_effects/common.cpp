@@ -2,9 +2,9 @@
 
 #include "board/moves.h"
 #include "board/predicates.h"
+#include "duel/decisions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor::turn_effects {
 

@@ -12,7 +12,6 @@
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/common.h"
 #include "duel/turn_effects/turn_effects.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
@@ -55,7 +54,7 @@ void PlacePiece(int side, bool fromHand, int index) {
     FillSlotFromRecord(c, r);
     c.OwnedByController = 1;
     MagicTrapAt(side, slot) = c;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // The player's next piece: the last hand copy is offered, else the last deck copy is placed.
@@ -163,7 +162,7 @@ void PlayerRows(int side, int i) {
             DestroyMagicTrap(kPlayer, i);
         } else {
             MagicTrapAt(1, i).FaceDown = 0;
-            RefreshBoard(1, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
         }
         return;
     }
@@ -214,7 +213,7 @@ void OppRows(int side, int i) {
                 DestroyMagicTrap(kOpponent, i);
             } else {
                 MagicTrapAt(2, i).FaceDown = 0;
-                RefreshBoard(1, 1);
+                RefreshBoard(Redraw::MagicTrapZones);
             }
         }
         return;

@@ -8,6 +8,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -16,7 +17,6 @@
 #include "effects/monster/monster_effects.h"
 #include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
@@ -100,7 +100,7 @@ void ReturnBorrowedMonsters(int own) {
                      own == 1 ? "But your opponent already has five monsters, so it is destroyed!"
                               : "But you already have five monsters, so it is destroyed!",
                      "Effect");
-            DestroyMonster(own, s, 0);
+            DestroyMonster(own, s);
         } else {
             Duel().PendingEffect.ArmedCode = 93_fx;
             m.OwnedByController = 1;
@@ -112,7 +112,7 @@ void ReturnBorrowedMonsters(int own) {
             DestroyEquippedCards(own, s);
             DestroyAttachedMonsters(own, s);
         }
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
 }
 
@@ -148,7 +148,7 @@ void C4(OwnPassCall& p) {
                      p.player ? "Your Monster is destroyed!"
                               : "Your opponent's " + CardName(m.CardNumber) + " is destroyed!");
             OfferSummonFromHandOrDeck(p.own, m.EffectCode, 0);
-            DestroyMonster(p.own, p.e, 0);
+            DestroyMonster(p.own, p.e);
         }
     }
 }
@@ -183,7 +183,7 @@ void C8(OwnPassCall& p) {
     if (FaceUp(m) && m.EffectCode == 1122_fx && HandCount(p.own) >= m.Param3) {
         Announce(m.CardNumber,
                  p.player ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!");
-        DestroyMonster(p.own, p.e, 0);
+        DestroyMonster(p.own, p.e);
     }
 }
 void C9(OwnPassCall& p) {
@@ -195,7 +195,7 @@ void C10(OwnPassCall& p) {
         const int card = MonsterAt(p.own, p.e).CardNumber;
         Announce(card, p.player ? "Your " + CardName(card) + " is destroyed!"
                                 : "Your opponent's " + CardName(card) + " is destroyed!");
-        DestroyMonster(p.own, p.e, 0);
+        DestroyMonster(p.own, p.e);
     }
 }
 // C11: the other side's card counts its turns, then takes the monster it marks.
@@ -208,7 +208,7 @@ void C11(OwnPassCall& p) {
                                             : "Your card's effect is activated!");
             const int t = c.Target - 6;
             ReturnMagicTrapToHand(p.other, p.e);
-            if (t >= 1 && t <= 5 && Occupied(MonsterAt(p.own, t))) DestroyMonster(p.own, t, 0);
+            if (t >= 1 && t <= 5 && Occupied(MonsterAt(p.own, t))) DestroyMonster(p.own, t);
         }
     }
 }
@@ -218,12 +218,12 @@ void C12(OwnPassCall& p) {
         if (p.player) {
             if (AskYesNo(m.CardNumber, "Would like to activate this card's effect?")) {
                 SetMonsterPosition(1, p.e, MonsterAt(1, p.e).Position == 0 ? 1 : 0, 0);
-                RefreshBoard(1, 0);
+                RefreshBoard();
             }
         } else if (m.Position == 0) {
             Announce(m.CardNumber, "Your opponent activates this card's effect.");
             SetMonsterPosition(2, p.e, 1, 0);
-            RefreshBoard(1, 0);
+            RefreshBoard();
         }
     }
 }
@@ -573,7 +573,7 @@ void MonsterCountdownWin(int own) {
 void EndTurn(int side) {
     if (!IsSide(side)) return;
     DuelState& d = Duel();
-    RefreshBoard(0, 0);
+    RefreshBoard();
     for (int e = 1; e <= 5; ++e) {
         ResetSlotWords(e);
         ResetByCode(e);
@@ -599,7 +599,7 @@ void EndTurn(int side) {
     if (DuelIsOver()) return;
     MonsterCountdownWin(side);
     if (DuelIsOver()) return;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 }  // namespace vantor

@@ -15,7 +15,7 @@ namespace {
 
 void KillMonster(int side, int slot, const std::string& text, const std::string& title = "Effect") {
     Announce(MonsterAt(side, slot).CardNumber, text, title);
-    DestroyMonster(side, slot, 0);
+    DestroyMonster(side, slot);
 }
 
 void KillMagicTrap(int side, int slot, const std::string& text) {
@@ -137,7 +137,7 @@ void MonsterRow(int side, int u) {
                     changed = true;
                 }
             }
-            if (changed) RefreshBoard(1, 0);
+            if (changed) RefreshBoard();
             break;
         }
         case 850_fx:

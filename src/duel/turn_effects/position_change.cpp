@@ -64,16 +64,17 @@ void ChangePlayerMonsterMode(int slot) {
     if (MissingRequiredCard(slot)) return;
     DuelState& d = Duel();
     MonsterSlot& m = MonsterAt(1, slot);
-    if ((d.Phase == 3 || d.Phase == 5) && m.AttackedThisTurn == 0 && m.PositionChanged == 0) {
+    if ((d.Phase == Phase::Main1 || d.Phase == Phase::Main2) && m.AttackedThisTurn == 0 &&
+        m.PositionChanged == 0) {
         if (m.Position == 1) {
             if (m.FaceDown == 1) {
                 m.FaceDown = 0;
                 SetMonsterPosition(1, slot, 0, -1);
-                RefreshBoard(1, 0);
+                RefreshBoard();
                 CheckTrapResponse(kOpponent, kRespondToMonster, 2);
                 if (d.EffectNegated) {
-                    DestroyMonster(kPlayer, slot, 0);
-                    RefreshBoard(1, 1);
+                    DestroyMonster(kPlayer, slot);
+                    RefreshBoard(Redraw::MagicTrapZones);
                     return;
                 }
                 const int card = MonsterAt(1, slot).CardNumber;
@@ -95,7 +96,7 @@ void ChangePlayerMonsterMode(int slot) {
             }
         }
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace vantor

@@ -12,6 +12,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -19,7 +20,6 @@
 #include "duel/turn_effects/common.h"
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/monster/monster_effects.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor {
 
@@ -235,7 +235,7 @@ void Step18(StandbyCall& c) {
                      "Gain Life");
             CheckTrapResponse(c.other, kRespondToMonster, kNoSummon);
             if (Duel().EffectNegated) {
-                DestroyMonster(c.side, s, 0);
+                DestroyMonster(c.side, s);
             } else {
                 const long long amount =
                     static_cast<long long>(CountMonsters(c.other)) * MonsterAt(c.side, s).Param1;
@@ -259,7 +259,7 @@ void Step23(StandbyCall& c) {
                                             : "Your opponent's Monster's effect is activated!");
             const int target = m.Param2;
             if (target >= 1 && target <= 5 && Occupied(MonsterAt(c.other, target)))
-                DestroyMonster(c.other, target, 0);
+                DestroyMonster(c.other, target);
         }
     }
 }
@@ -278,7 +278,7 @@ void Step24(StandbyCall& c) {
                 m.CardNumber,
                 c.player ? "This card is destroyed." : "This card of your opponent's is destroyed.",
                 "Triggered Effect");
-            DestroyMonster(c.side, s, 0);
+            DestroyMonster(c.side, s);
         } else {
             Announce(m.CardNumber,
                      c.player
@@ -304,7 +304,7 @@ void Step26(StandbyCall& c) {
                              "to?"))
                 PayLifeCost(kPlayer, cost);
             else
-                DestroyMonster(kPlayer, s, 0);
+                DestroyMonster(kPlayer, s);
         } else if (Duel().OppLP >= 2 * cost) {
             Announce(0,
                      "Your opponent pays " + std::to_string(cost) + " Life Points to keep " +
@@ -312,7 +312,7 @@ void Step26(StandbyCall& c) {
                      "Life Payment");
             PayLifeCost(kOpponent, cost);
         } else {
-            DestroyMonster(kOpponent, s, 0);
+            DestroyMonster(kOpponent, s);
         }
         if (DuelIsOver()) return;
     }
@@ -436,7 +436,7 @@ void Step38(StandbyCall& c) {
                 if (Occupied(MonsterAt(2, t)) && MonsterAt(2, t).FaceDown == 1 &&
                     AskYesNo(-1, "Destroy this card? (Opponent's Monster Slot " +
                                      std::to_string(t) + ")")) {
-                    DestroyMonster(kOpponent, t, 0);
+                    DestroyMonster(kOpponent, t);
                     done = true;
                 }
             for (int t = 1; t <= 5 && !done; ++t)
@@ -483,7 +483,7 @@ void Step46(StandbyCall& c) {
 }
 
 void Step47(StandbyCall&) {
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // Step 49: a 211 monster stays only when its controller sacrifices another monster.
@@ -521,7 +521,7 @@ void Step49(StandbyCall& c) {
                         chosen = t;
                 Announce(card, "Your chooses to keep this card on the Field!");
                 Announce(MonsterAt(2, chosen).CardNumber, "Your opponent sacrifices this Monster.");
-                DestroyMonster(kOpponent, chosen, 0);
+                DestroyMonster(kOpponent, chosen);
                 kept = true;
             }
         }
@@ -530,7 +530,7 @@ void Step49(StandbyCall& c) {
         Announce(card, c.player ? "Your " + CardName(card) + " is destroyed!"
                                 : "Your opponent's " + CardName(card) + " is destroyed!");
         if (Occupied(MonsterAt(c.side, s)) && MonsterAt(c.side, s).CardNumber == card)
-            DestroyMonster(c.side, s, 0);
+            DestroyMonster(c.side, s);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -13,7 +14,6 @@
 #include "duel/turn_effects/common.h"
 #include "duel/turn_effects/standby.h"
 #include "duel/turn_effects/turn_effects.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor::turn_effects {
 
@@ -121,7 +121,7 @@ void Step12(StandbyCall& c) {
             DestroyMagicTrap(c.side, s);
         } else {
             MagicTrapAt(c.side, s).FaceDown = 0;
-            RefreshBoard(0, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
         }
     }
 }
@@ -210,7 +210,7 @@ void Step22(StandbyCall& c) {
                           : "Your card's effect is triggered!",
                  "Triggered Effect");
         d.ActingSide = c.other;
-        DestroyMonster(c.side, h, 0);
+        DestroyMonster(c.side, h);
         d.ActingSide = d.TurnSide;
         DestroyMagicTrap(c.other, s);
         if (amount > 0) InflictDamage(c.side, amount, {.source = c.other});

@@ -6,6 +6,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -15,7 +16,6 @@
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor::turn_effects {
 
@@ -35,7 +35,7 @@ void Step34(StandbyCall& c) {
                      "Opponent's Standby Phase");
         }
         MoveCard(card, {c.side, PileKind::Cemetery, i}, {c.side, Landing::Hand});
-        RefreshBoard(0, 0);
+        RefreshBoard();
     }
 }
 
@@ -54,7 +54,7 @@ void Step35(StandbyCall& c) {
                      ? "This card is returned to your hand from your Cemetery."
                      : "Your opponents returns this card to his or her hand from the Cemetery.");
         MoveCard(card, {c.side, PileKind::Cemetery, i}, {c.side, Landing::Hand});
-        RefreshBoard(0, 0);
+        RefreshBoard();
     }
 }
 
@@ -72,7 +72,7 @@ void Step36(StandbyCall& c) {
             d.PendingEffect.ArmedCode = 669_fx;
             for (int k = 0; k < r.Param2; ++k) FormOf<DiscardForm>().ShowModal();
             MoveCard(card, {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
-            RefreshBoard(0, 0);
+            RefreshBoard();
             --i;  // the card that moved into this position is offered at once
             --n;
         } else {
@@ -88,7 +88,7 @@ void Step36(StandbyCall& c) {
             int discards = r.Param2;
             OppDiscardCards(discards);
             MoveCard(card, {kOpponent, PileKind::Cemetery, i}, {kOpponent, Landing::Hand});
-            RefreshBoard(0, 0);
+            RefreshBoard();
             break;
         }
     }
@@ -242,7 +242,7 @@ void Step50(StandbyCall& c) {
                 CheckTrapResponse(c.other, kRespondToTrap, 0);
                 if (!d.EffectNegated) {
                     MagicTrapAt(c.side, s).FaceDown = 0;
-                    RefreshBoard(0, 1);
+                    RefreshBoard(Redraw::MagicTrapZones);
                 }
             }
         }
@@ -259,7 +259,7 @@ void Step50(StandbyCall& c) {
                 Announce(m.CardNumber, side == 2 ? "Your opponent's Monster is destroyed!"
                                                  : "Your Monster is destroyed!");
                 OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
-                DestroyMonster(side, n, 0);
+                DestroyMonster(side, n);
             }
         OfferSummonFromHandOrDeck(1, 0, -1);
         OfferSummonFromHandOrDeck(2, 0, -1);
@@ -314,7 +314,7 @@ void Step51(StandbyCall& c) {
                                          "Choose this Monster? (Opponent slot " +
                                              std::to_string(n) + ")",
                                          "Effect")) {
-                                DestroyMonster(kOpponent, n, 0);
+                                DestroyMonster(kOpponent, n);
                                 done = true;
                             }
                 } else {
@@ -326,7 +326,7 @@ void Step51(StandbyCall& c) {
                         if (Occupied(MonsterAt(1, n))) {
                             Announce(MonsterAt(1, n).CardNumber,
                                      "Your opponent chooses this Monster.");
-                            DestroyMonster(kPlayer, n, 0);
+                            DestroyMonster(kPlayer, n);
                             break;
                         }
                 }
@@ -387,7 +387,7 @@ void Step54(StandbyCall& c) {
                  c.player ? "A counter is put on your opponent's Field card!"
                           : "A counter is put on your Field card!",
                  "Triggered Effect");
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
 }
 

@@ -122,7 +122,7 @@ inline bool OwnWindow(const MonsterCall& c,
     if (d.EffectNegated != 1) return !DuelIsOver();
     const bool destroy = tail == NegationTail::kAlwaysDestroy ||
                          (tail == NegationTail::kDestroyUnlessSpared && d.DestroyNegatedCard == -1);
-    if (destroy && SourceOnField(c) && Occupied(Source(c))) DestroyMonster(c.side, c.position, 0);
+    if (destroy && SourceOnField(c) && Occupied(Source(c))) DestroyMonster(c.side, c.position);
     return false;
 }
 

@@ -10,13 +10,13 @@
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_arms.h"
 #include "effects/monster/monster_tables.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 
 namespace vantor::monster_effects {
 
@@ -46,10 +46,10 @@ void ThreeCoins(MonsterCall& c) {
     if (c.target < 1 || c.target > 5 || !OwnWindow(c)) return;
     AnnounceSource(c, "Your Monster uses its effect!", "Effect");
     if (Heads(kPlayer, 3) >= 2 && Occupied(MonsterAt(kOpponent, c.target)))
-        DestroyMonster(kOpponent, c.target, 0);
+        DestroyMonster(kOpponent, c.target);
     MarkUsed(c);
     Duel().PendingEffect.ArmedCode = 0;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 void ThreeCoinsComputer(MonsterCall& c) {
     if (c.target < 1 || c.target > 5) return;
@@ -58,10 +58,10 @@ void ThreeCoinsComputer(MonsterCall& c) {
     const std::string targets = "It targets your " + CardName(target) + "!";
     Announce(target, targets, "Effect");
     if (Heads(kOpponent, 3) >= 2 && Occupied(MonsterAt(kPlayer, c.target)))
-        DestroyMonster(kPlayer, c.target, 0);
+        DestroyMonster(kPlayer, c.target);
     Announce(target, targets, "Effect");
     MarkUsed(c);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // --- 44: one coin, all or nothing -----------------------------------------------------------
@@ -97,7 +97,7 @@ bool Offer207(PileKind kind, int at, const char* from) {
     const int sacrifice = ChoiceLoop(SacrificesFor(card), "Sacrifice this card?",
                                      [](int slot) { return MonsterAt(kPlayer, slot).CardNumber; });
     if (sacrifice == 0) return true;
-    DestroyMonster(kPlayer, sacrifice, 0);
+    DestroyMonster(kPlayer, sacrifice);
     if (DuelIsOver()) return true;
     const int position = ChooseDefenseMode(kPlayer, 0);
     if (!PlaceFrom(kPlayer, card, {kPlayer, kind, at},
@@ -121,13 +121,13 @@ void AllOrNothing(MonsterCall& c) {
         InflictDamage(kPlayer, n, {.source = kOpponent, .unpreventable = true});
         MarkUsed(c);
         if (!DuelIsOver()) DestroyAllOf(3);
-        RefreshBoard(1, 0);
+        RefreshBoard();
         return;
     }
     Announce(0, "All of your opponent's Monsters are destroyed!", "Effect");
     DestroyAllOf(2);
     MarkUsed(c);
-    RefreshBoard(1, 0);
+    RefreshBoard();
     if (DuelIsOver()) return;
     if (!Offer207(PileKind::Deck, Last207(DeckPile(kPlayer)), "deck"))
         Offer207(PileKind::Hand, Last207(HandPile(kPlayer)), "hand");
@@ -176,7 +176,7 @@ void ChangeInto(MonsterCall& c) {
     PlaceFrom(kPlayer, into, {kPlayer, PileKind::Deck, at},
               {.position = kAttackPosition, .summonKind = kSummonOther});
     ShuffleDeck(kPlayer);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // --- 59: a Token after a battle win ----------------------------------------------------------
@@ -217,7 +217,7 @@ void DoubleForTheTurn(MonsterCall& c) {
     m.TurnAttackBonus += m.BaseAttack;
     m.TurnDefenseBonus += m.BaseDefense;
     m.Param1 = 1;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     m.EffectUsed = 1;
     m.EndTurnFate = 1;
 }
@@ -339,7 +339,7 @@ void DoubleOrHalf(MonsterCall& c) {
         m.TurnAttackBonus += m.CurrentAttack;
     else
         m.TurnAttackBonus -= HalfToEven(m.CurrentAttack);
-    RefreshBoard(0, 0);
+    RefreshBoard();
     MarkUsed(c);
 }
 
@@ -500,7 +500,7 @@ void TurnOver(MonsterCall& c) {
         SetMonsterPosition(kOpponent, slot, MonsterAt(kOpponent, slot).Position == 1 ? 0 : 1, 0);
         MarkUsed(c);
     }
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // --- 358: burn after a battle win ----------------------------------------------------------
@@ -539,7 +539,7 @@ void PayForAttack(MonsterCall& c) {
     const int boost = m.Param2;
     InflictDamage(c.side, m.Param1, {.source = c.side, .unpreventable = true});
     if (SourceOnField(c) && Occupied(Source(c))) Source(c).AttackModifier += boost;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // --- 398: discard from hand or deck, two effects -------------------------------------------
@@ -621,7 +621,7 @@ void GiveWay(MonsterCall& c) {
         }
     }
     if (DuelIsOver() || !OwnWindow(c, NegationTail::kNone)) {
-        RefreshBoard(1, 0);
+        RefreshBoard();
         return;
     }
     const PileRef pile = fromDeck ? DeckPile(kPlayer) : HandPile(kPlayer);
@@ -631,7 +631,7 @@ void GiveWay(MonsterCall& c) {
     if (CountMonsters(kPlayer) < 5)
         PlaceFrom(kPlayer, card, {kPlayer, fromDeck ? PileKind::Deck : PileKind::Hand, at},
                   {.position = position, .summonKind = kSummonByEffect});
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // --- 400: turn itself face-down ------------------------------------------------------------
@@ -641,7 +641,7 @@ void FaceDownAgain(MonsterCall& c) {
     Source(c).FaceDown = 1;
     SetMonsterPosition(kPlayer, c.position, 1, 0);
     MarkUsed(c);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // --- 404: the other side discards cards of a chosen class from its deck ---------------------
@@ -777,7 +777,7 @@ void DiscardToDestroyComputer(MonsterCall& c) {
                                     : MagicTrapAt(kPlayer, magicTrap).CardNumber;
     Announce(target, "Your opponent chooses this card of yours.", "Effect");
     if (monster != 0 && MonsterAt(kPlayer, monster).CardNumber == target)
-        DestroyMonster(kPlayer, monster, 0);
+        DestroyMonster(kPlayer, monster);
     else if (magicTrap != 0 && MagicTrapAt(kPlayer, magicTrap).CardNumber == target)
         DestroyMagicTrap(kPlayer, magicTrap);
     ReportUsed(true);

@@ -10,13 +10,13 @@
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_arms.h"
 #include "effects/monster/monster_tables.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/summon_kinds.h"
 
 namespace vantor::monster_effects {
@@ -153,7 +153,7 @@ void TurnOverOnAttack(MonsterCall& c) {
     if (chosen == 0 || DuelIsOver() || !Occupied(MonsterAt(other, chosen))) return;
     const bool attacking = MonsterAt(other, chosen).Position == kAttackPosition;
     SetMonsterPosition(other, chosen, attacking ? kDefencePosition : kAttackPosition, 0);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // --- 571, 584: a card on the field, or the top of the other side's deck ----------------------
@@ -317,7 +317,7 @@ void RemoveAndDestroy(MonsterCall& c) {
     if (DuelIsOver()) return;
     const int zone = ChoiceLoop(Stronger(c), "Choose this Monster?",
                                 [](int z) { return MonsterAt(kOpponent, z).CardNumber; });
-    if (zone != 0) DestroyMonster(kOpponent, zone, 0);
+    if (zone != 0) DestroyMonster(kOpponent, zone);
     MarkUsed(c);
 }
 void RemoveAndDestroyComputer(MonsterCall& c) {
@@ -338,7 +338,7 @@ void RemoveAndDestroyComputer(MonsterCall& c) {
     if (!stronger.empty()) {
         Announce(MonsterAt(kPlayer, stronger.front()).CardNumber,
                  "Your opponent destroys this Monster of yours!", "Effect");
-        DestroyMonster(kPlayer, stronger.front(), 0);
+        DestroyMonster(kPlayer, stronger.front());
     }
     MarkUsed(c);
 }
@@ -481,7 +481,7 @@ std::vector<int> FaceUpZones(int side, Test test) {
 }
 void DestroyAllMonsters(int side, int except = 0) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-        if (z != except && Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+        if (z != except && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
 }
 
 // --- 467, 507, 568: Magic Counters spent, a target clicked ------------------------------------
@@ -595,7 +595,7 @@ void CountersForNamed(MonsterCall& c) {
         if (!DuelIsOver()) Refuse("You don't have any legal targets to Special Summon.");
         return;
     }
-    DestroyMonster(kPlayer, c.position, 0);
+    DestroyMonster(kPlayer, c.position);
     if (DuelIsOver()) return;
     const int position = ChooseDefenseMode(kPlayer, 0);
     if (!DuelIsOver()) SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
@@ -686,7 +686,7 @@ void SweepEverything(MonsterCall& c) {
             ++count;
         }
         if (Occupied(MonsterAt(kOpponent, z)) && !DuelIsOver()) {
-            DestroyMonster(kOpponent, z, 0);
+            DestroyMonster(kOpponent, z);
             ++count;
         }
         count += d.OppHandCount;
@@ -696,7 +696,7 @@ void SweepEverything(MonsterCall& c) {
             ++count;
         }
         if (Occupied(MonsterAt(kPlayer, z)) && !DuelIsOver()) {
-            DestroyMonster(kPlayer, z, 0);
+            DestroyMonster(kPlayer, z);
             ++count;
         }
         count += d.PlayerHandCount;
@@ -705,7 +705,7 @@ void SweepEverything(MonsterCall& c) {
             ++count;
         }
         if (!DuelIsOver()) DiscardHand(kPlayer, 1);
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
     if (DuelIsOver()) return;
     const int damage = per * count;
@@ -749,7 +749,7 @@ void DieDestroys(MonsterCall& c) {
         }
         // With no monster to choose nothing is destroyed.
         if (chosen != 0 && !DuelIsOver() && Occupied(MonsterAt(other, chosen)))
-            DestroyMonster(other, chosen, 0);
+            DestroyMonster(other, chosen);
     } else {
         Announce(0,
                  SideText(c.side, "All of your Monsters are destroyed!",
@@ -757,7 +757,7 @@ void DieDestroys(MonsterCall& c) {
                  "Effect");
         DestroyAllMonsters(c.side);
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     // A 6 takes the source with the rest: no zone is left to mark.
     if (Occupied(Source(c))) MarkUsed(c);
 }
@@ -768,7 +768,7 @@ void TurnFaceDown(MonsterCall& c) {
     Source(c).FaceDown = 1;
     SetMonsterPosition(kPlayer, c.position, 1, 0);
     MarkUsed(c);
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // --- 570: discards, then every face-up monster of a Sub-Type ---------------------------------
@@ -786,7 +786,7 @@ void SweepSide(int side, int subType) {
         const MonsterSlot& m = MonsterAt(side, z);
         if (!FaceUp(m) || m.SubType != subType) continue;
         OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
-        if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+        if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
     }
 }
 void SweepSubType(int side, int subType) {
@@ -876,7 +876,7 @@ void EquipmentForMonster(MonsterCall& c) {
              [](int z) {
                  return "Choose this card? (Opponent's Slot " + std::to_string(z) + ")";
              }});
-    if (target != 0 && !DuelIsOver()) DestroyMonster(kOpponent, target, 0);
+    if (target != 0 && !DuelIsOver()) DestroyMonster(kOpponent, target);
 }
 
 }  // namespace

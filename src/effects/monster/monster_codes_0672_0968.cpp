@@ -11,13 +11,13 @@
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_arms.h"
 #include "effects/monster/monster_tables.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 
 namespace vantor::monster_effects {
@@ -65,14 +65,14 @@ void TwoCoins(MonsterCall& c) {
     if (!DuelIsOver()) heads += FlipCoin(c.side);
     if (heads == 2 && Occupied(MonsterAt(other, c.target))) {
         // Two heads leave the effect ready for another target.
-        DestroyMonster(other, c.target, 0);
+        DestroyMonster(other, c.target);
         if (!player) ReportUsed(true);
     } else {
         MarkUsed(c);
         if (!player) ReportUsed(false);
     }
     if (player) Duel().PendingEffect.ArmedCode = 0;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // --- 680: pay, a Trap from the deck into the hand --------------------------------------------
@@ -210,7 +210,7 @@ void AttackEach(MonsterCall& c) {
 // --- 714: skip the other side's Battle Phase, or its next draw after battle damage ---------
 
 bool InBattlePhase() {
-    return Duel().Phase == 4 || Duel().OppPhase == 4;
+    return Duel().Phase == Phase::Battle || Duel().OppPhase == Phase::Battle;
 }
 void SkipBattleOrDraw(MonsterCall& c) {
     DuelState& d = Duel();
@@ -273,7 +273,7 @@ void OppDiscardOnes(int count) {
 }
 void DestroyAllOf(int side) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-        if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+        if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
 }
 
 constexpr int kYesNoCancel = 3;
@@ -327,7 +327,7 @@ void TwoDestructionsComputer(MonsterCall& c) {
     if (!DuelIsOver() && Occupied(MonsterAt(kPlayer, z))) {
         Announce(MonsterAt(kPlayer, z).CardNumber, "Your opponent destroys this Monster of yours.",
                  "Effect");
-        DestroyMonster(kPlayer, z, 0);
+        DestroyMonster(kPlayer, z);
     }
     d.PendingEffect.ArmedCode = 0;
     ReportUsed(true);
@@ -363,7 +363,7 @@ void DiscardForBonusComputer(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 0;
     if (DuelIsOver()) return;
     RaiseFaceUp(kOpponent, bonus);
-    RefreshBoard(1, 0);
+    RefreshBoard();
     ReportUsed(true);
 }
 
@@ -474,7 +474,7 @@ void TurnFaceDown(MonsterCall& c) {
     Source(c).FaceDown = 1;
     SetMonsterPosition(kPlayer, c.position, 1, 0);
     Source(c).EffectUsed = 1;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 void GainOnSubTypeWin(MonsterCall& c) {
     AnnounceSource(c,
@@ -510,12 +510,13 @@ void SacrificeForDifference(MonsterCall& c) {
     const bool ownField = d.FieldCard.CardNo == fieldCard && d.FieldCard.Owner == (player ? 1 : 0);
     const int lead = LifePoints(c.side) - LifePoints(OtherOf(c));
     if (player) {
-        if (!ownField || lead <= 0 || d.Phase != 3) {
+        if (!ownField || lead <= 0 || d.Phase != Phase::Main1) {
             Refuse("You can't activate that effect.");
             return;
         }
     } else {
-        if (!ownField || lead < 2500 || CountMonsters(kOpponent) == 1 || d.OppPhase != 3) return;
+        if (!ownField || lead < 2500 || CountMonsters(kOpponent) == 1 || d.OppPhase != Phase::Main1)
+            return;
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     }
     DestroyMonsterByEffect(c.side, c.position, 2);
@@ -572,7 +573,7 @@ int ChooseOpposingCard() {
 }
 void DestroyTarget(int side, int target) {
     if (target >= 1 && target <= 5) {
-        if (Occupied(MonsterAt(side, target))) DestroyMonster(side, target, 0);
+        if (Occupied(MonsterAt(side, target))) DestroyMonster(side, target);
     } else if (target >= 6 && target <= 10) {
         DestroyMagicTrap(side, target - 5);
     } else if (target == 12) {
@@ -682,7 +683,7 @@ void ClearAllBut(const MonsterCall& c) {
             const MonsterSlot& m = MonsterAt(side, z);
             if (!(side == c.side && z == c.position) && Occupied(m)) {
                 OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
-                if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+                if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
             }
             if (!DuelIsOver() && Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
         }
@@ -744,7 +745,7 @@ void SacrificeNamed(MonsterCall& c) {
             return Ask(ShownMonster(kOpponent, t),
                        "Destroy this Monster? (Opponent's Slot " + std::to_string(t) + ")");
         });
-        if (z != 0) DestroyMonster(kOpponent, z, 0);
+        if (z != 0) DestroyMonster(kOpponent, z);
     } else {
         const int z = AskLoop(OccupiedMagicTraps(kOpponent), [](int t) {
             return Ask(ShownMagicTrap(kOpponent, t),
@@ -772,7 +773,7 @@ void SacrificeNamedComputer(MonsterCall& c) {
             monster ? MonsterAt(kPlayer, z).CardNumber : MagicTrapAt(kPlayer, z).CardNumber;
         Announce(card, "Your opponent chooses this card of yours.", "Effect");
         if (monster) {
-            DestroyMonster(kPlayer, z, 0);
+            DestroyMonster(kPlayer, z);
         } else {
             DestroyMagicTrap(kPlayer, z);
         }
@@ -803,7 +804,7 @@ void DiscardForMagicTraps(MonsterCall& c) {
     game().effects.PickResult2 = mainType;
     DiscardShowings(discards);
     if (!DuelIsOver()) ReturnAllMagicTraps(kOpponent);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     d.PendingEffect.ArmedCode = 0;
 }
 void DiscardForMagicTrapsComputer(MonsterCall& c) {
@@ -821,7 +822,7 @@ void DiscardForMagicTrapsComputer(MonsterCall& c) {
         MoveCard(card, {kOpponent, PileKind::Hand, found.front()}, {kOpponent, Landing::Cemetery});
     }
     if (!DuelIsOver()) ReturnAllMagicTraps(kPlayer);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     Duel().PendingEffect.ArmedCode = 0;
     ReportUsed(true);
 }
@@ -831,7 +832,7 @@ void DestroyEveryMonsterOf(int side) {
         const MonsterSlot& m = MonsterAt(side, z);
         if (!Occupied(m)) continue;
         OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
-        if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+        if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
     }
     if (!DuelIsOver()) OfferSummonFromHandOrDeck(side, 0, -1);
 }
@@ -897,8 +898,7 @@ void DiscardForOneVictim(MonsterCall& c) {
     });
     if (at == 0) return;
     MoveCard(HandPile(kPlayer)[at], {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
-    if (!DuelIsOver() && Occupied(MonsterAt(kOpponent, victim)))
-        DestroyMonster(kOpponent, victim, 0);
+    if (!DuelIsOver() && Occupied(MonsterAt(kOpponent, victim))) DestroyMonster(kOpponent, victim);
 }
 void DiscardForOneVictimComputer(MonsterCall& c) {
     if (SourceFaceDown(c)) return;
@@ -912,7 +912,7 @@ void DiscardForOneVictimComputer(MonsterCall& c) {
     const int card = HandPile(kOpponent)[at];
     Announce(card, "Your opponent discards this card.", "Effect");
     MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery});
-    if (!DuelIsOver() && Occupied(MonsterAt(kPlayer, victim))) DestroyMonster(kPlayer, victim, 0);
+    if (!DuelIsOver() && Occupied(MonsterAt(kPlayer, victim))) DestroyMonster(kPlayer, victim);
     ReportUsed(true);
 }
 
@@ -934,7 +934,7 @@ std::vector<int> SweepDiscards(const MonsterCall& c) {
 void DestroyFaceUpUpTo(int side, int attack) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MonsterSlot& m = MonsterAt(side, z);
-        if (FaceUp(m) && m.CurrentAttack <= attack) DestroyMonster(side, z, 0);
+        if (FaceUp(m) && m.CurrentAttack <= attack) DestroyMonster(side, z);
     }
 }
 void DiscardForSweepByAttack(MonsterCall& c) {
@@ -1057,7 +1057,7 @@ void SetFaceDownInDefence(int side, int z) {
     MonsterSlot& m = MonsterAt(side, z);
     m.Position = kDefencePosition;
     m.FaceDown = 1;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 void TurnOpposingFaceDown(MonsterCall& c) {
     const std::vector<int> zones = TargetableMonsters(OtherOf(c), c.side, true);
@@ -1087,7 +1087,7 @@ void DiscardsForCemeteryMonster(MonsterCall& c) {
         any = any || (CardOrEmpty(cemetery[i]).Class == kClassMonster &&
                       CanSpecialSummon(kPlayer, cemetery[i]));
     if (!any || d.PlayerHandCount < discards) {
-        RefreshBoard(0, 0);
+        RefreshBoard();
         return;
     }
     // A full field would take the card from the Cemetery and place it nowhere.
@@ -1110,7 +1110,7 @@ void DiscardsForCemeteryMonster(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 0;
     MarkUsed(c);
     if (!DuelIsOver()) CemeteryLeaveTriggers(kPlayer, 215_fx);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 void DiscardsForCemeteryMonsterComputer(MonsterCall& c) {
     const int discards = Source(c).Param1;
@@ -1350,7 +1350,7 @@ void CountersOnTargetComputer(MonsterCall& c) {
     m.MagicCounters = static_cast<int>(std::nearbyint(static_cast<float>(m.MagicCounters) - q));
     Announce(MonsterAt(kPlayer, c.target).CardNumber,
              "Your opponent chooses this Monster of yours.", "Effect");
-    DestroyMonster(kPlayer, c.target, 0);
+    DestroyMonster(kPlayer, c.target);
     ReportUsed(true);
 }
 
@@ -1408,7 +1408,7 @@ void DestroyOnEquip(MonsterCall& c) {
         Announce(MonsterAt(kPlayer, z).CardNumber, "Your opponent chooses this card of yours.",
                  "Effect");
     }
-    if (z != 0 && !DuelIsOver() && Occupied(MonsterAt(other, z))) DestroyMonster(other, z, 0);
+    if (z != 0 && !DuelIsOver() && Occupied(MonsterAt(other, z))) DestroyMonster(other, z);
 }
 
 }  // namespace

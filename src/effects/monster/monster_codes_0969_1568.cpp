@@ -10,6 +10,7 @@
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -17,7 +18,6 @@
 #include "effects/monster/monster_effects.h"
 #include "effects/monster/monster_tables.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/summon_kinds.h"
 
@@ -246,7 +246,7 @@ void RewardForWin(MonsterCall& c) {
             PlaceMonster(c.side, token, {.position = position, .summonKind = kSummonByEffect});
         d.PendingEffect.ArmedCode = 0;
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // --- 1290: draw, under a second response window --------------------------------------------------
@@ -327,7 +327,7 @@ void CoinsForMonsters(MonsterCall& c) {
         const auto [side, z] = player ? OnePassChoice() : RuleChoice();
         if (side == 0) continue;
         --heads;
-        if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z, 0);
+        if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
     }
     // Used up also when the source itself fell: the mark goes only where it still stands.
     if (SourceOnField(c) && Source(c).CardNumber == source) MarkUsed(c);
@@ -500,7 +500,7 @@ void DiscardsForWeakerComputer(MonsterCall& c) {
     int n = m.Param1;
     OppDiscardCards(n);
     if (DuelIsOver()) return;
-    if (MonsterAt(kPlayer, victim).CardNumber == card) DestroyMonster(kPlayer, victim, 0);
+    if (MonsterAt(kPlayer, victim).CardNumber == card) DestroyMonster(kPlayer, victim);
     MarkUsed(c);
     ReportUsed(true);
 }
@@ -631,7 +631,7 @@ void DiscardToTurnOverComputer(MonsterCall& c) {
     if (!FaceUp(m)) return;
     ChoosesYours(m.CardNumber);
     m.Position = m.Position == 1 ? 0 : 1;
-    RefreshBoard(1, 0);
+    RefreshBoard();
     ReportUsed(true);
 }
 
@@ -792,12 +792,12 @@ void WipeUnderFieldCard(MonsterCall& c) {
     if (!PlayersHalf(c)) ActivatesCard(c, "Effect");
     DestroyMagicTrap(c.side, kFieldCardSlot);
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
-        if (z != c.position && MonsterThere(c.side, z)) DestroyMonster(c.side, z, 0);
+        if (z != c.position && MonsterThere(c.side, z)) DestroyMonster(c.side, z);
         if (MagicTrapThere(c.side, z) && !DuelIsOver()) DestroyMagicTrap(c.side, z);
     }
     if (!DuelIsOver()) DiscardHand(c.side, c.side);
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
-        if (MonsterThere(other, z)) DestroyMonster(other, z, 0);
+        if (MonsterThere(other, z)) DestroyMonster(other, z);
         if (MagicTrapThere(other, z) && !DuelIsOver()) DestroyMagicTrap(other, z);
     }
     if (!DuelIsOver()) DiscardHand(other, c.side);
@@ -894,7 +894,7 @@ void DiscardsToDestroyFaceUp(MonsterCall& c) {
         if (!ComputerDiscards(n)) return;
     }
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-        if (FaceUpMonsterThere(other, z)) DestroyMonster(other, z, 0);
+        if (FaceUpMonsterThere(other, z)) DestroyMonster(other, z);
 }
 
 // --- 1218: a Set Magic/Trap card destroyed ------------------------------------------------------
@@ -955,7 +955,7 @@ void DestroyAtLeastAsStrong(MonsterCall& c) {
     ActivatesCard(c, "Effect");
     ChoosesYours(MonsterAt(kPlayer, targets.front()).CardNumber);
     if (DuelIsOver()) return;
-    DestroyMonster(kPlayer, targets.front(), 0);
+    DestroyMonster(kPlayer, targets.front());
     MarkUsedIfThere(c);
 }
 

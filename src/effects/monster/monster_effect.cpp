@@ -52,7 +52,7 @@ void Activate(int own, MonsterCall c) {
             MonsterAt(own, c.position).CardNumber,
             own == kPlayer ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!",
             "Effect");
-        DestroyMonster(own, c.position, 0);
+        DestroyMonster(own, c.position);
         return;
     }
     if (MonsterHandler arm = Arms().For(own, c.code)) {

@@ -12,13 +12,13 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/arm_words.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_tables.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -88,7 +88,7 @@ int DeckToHand(int side, int at) {
 void ToDefence(ResolveCall& c) {
     if (!Occupied(Source(c))) return;
     Source(c).Position = kDefencePosition;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 void BothToHand(ResolveCall& c) {
     if (Occupied(Source(c))) ReturnMonsterToHand(c.side, c.sourceSlot);
@@ -108,7 +108,7 @@ void OtherDraws(ResolveCall& c) {
     switch (CardOrEmpty(drawn).Class) {
         case kClassMonster:
             if (IsSide(d.TurnSide)) OfSide(d.TurnSide, d.Phase, d.OppPhase) = 5;
-            RefreshBoard(1, 0);
+            RefreshBoard();
             break;
         case kClassMagic:
             Source(c).EffectFlag = 1;
@@ -287,7 +287,7 @@ void FetchFromDeck(ResolveCall& c) {
 }
 void DestroyOtherSide(ResolveCall& c) {
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
-        if (Occupied(MonsterAt(Other(c), slot))) DestroyMonster(Other(c), slot, 0);
+        if (Occupied(MonsterAt(Other(c), slot))) DestroyMonster(Other(c), slot);
 }
 // The computer's own deck: a missing card is nothing to tell.
 void SummonSecondFromDeck(ResolveCall& c) {
@@ -302,7 +302,7 @@ void PlaceMagicCounters(ResolveCall& c) {
 }
 void DestroyAndHandBackWeakest(ResolveCall& c) {
     if (InZone(c.choice1) && Occupied(MonsterAt(kPlayer, c.choice1)))
-        DestroyMonster(kPlayer, c.choice1, 0);
+        DestroyMonster(kPlayer, c.choice1);
     if (DuelIsOver()) return;
     const PileRef cemetery = CemeteryPile(kPlayer);
     int best = 0;
@@ -419,7 +419,7 @@ void CallCopies(ResolveCall& c) {
 void AddACounters(ResolveCall& c) {
     if (!InZone(c.choice1) || !Occupied(MonsterAt(Other(c), c.choice1))) return;
     MonsterAt(Other(c), c.choice1).ACounters += c.param1;
-    if (c.code == 1358_fx) RefreshBoard(1, 0);
+    if (c.code == 1358_fx) RefreshBoard();
 }
 // The chosen card leaves the Cemetery first; should the wipe leave no zone, it goes back.
 void WipeAndRevive(ResolveCall& c) {
@@ -429,7 +429,7 @@ void WipeAndRevive(ResolveCall& c) {
     const int card = cemetery[c.choice1];
     TakeOutNow(card, {side, PileKind::Cemetery, c.choice1});
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
-        if (Occupied(MonsterAt(side, slot))) DestroyMonster(side, slot, 0);
+        if (Occupied(MonsterAt(side, slot))) DestroyMonster(side, slot);
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
         if (Occupied(MagicTrapAt(side, slot))) DestroyMagicTrap(side, slot);
     if (!DuelIsOver() && Duel().FieldCard.CardNo > 0 && FieldCardOwner() == side)
@@ -440,7 +440,7 @@ void SweepOtherTypes(ResolveCall& c) {
     for (int side : {Other(c), c.side})
         for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
             const MonsterSlot& m = MonsterAt(side, slot);
-            if (FaceUp(m) && m.MainType != c.param1) DestroyMonster(side, slot, 0);
+            if (FaceUp(m) && m.MainType != c.param1) DestroyMonster(side, slot);
         }
 }
 
@@ -456,15 +456,15 @@ void SummonFirstFromDeck(ResolveCall& c) {
 void ForcedToDefence(ResolveCall& c) {
     MonsterSlot& m = MonsterAt(Other(c), c.choice1);
     if (Occupied(m)) m.Position = 1;
-    RefreshBoard(1, 0);
+    RefreshBoard();
     if (Occupied(Source(c))) Source(c).EffectUsed = 1;
 }
 void DestroyAllButSource(ResolveCall& c) {
     const int other = Other(c);
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-        if (z != c.sourceSlot && Occupied(MonsterAt(c.side, z))) DestroyMonster(c.side, z, 0);
+        if (z != c.sourceSlot && Occupied(MonsterAt(c.side, z))) DestroyMonster(c.side, z);
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-        if (Occupied(MonsterAt(other, z))) DestroyMonster(other, z, 0);
+        if (Occupied(MonsterAt(other, z))) DestroyMonster(other, z);
     for (int side : {c.side, other})
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
             if (Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
@@ -512,7 +512,7 @@ void TopCardSeen(ResolveCall& c) {
 void DestroyChosenCard(ResolveCall& c) {
     const int other = Other(c);
     if (c.choice1 == 1) {
-        if (Occupied(MonsterAt(other, c.choice2))) DestroyMonster(other, c.choice2, 0);
+        if (Occupied(MonsterAt(other, c.choice2))) DestroyMonster(other, c.choice2);
     } else if (c.choice2 == kFieldCardSlot) {
         if (Duel().FieldCard.CardNo != 0) DestroyMagicTrap(other, kFieldCardSlot);
     } else if (Occupied(MagicTrapAt(other, c.choice2))) {

@@ -23,7 +23,7 @@ void Resolve(ResolveCall& c) {
     DuelState& d = Duel();
     if (d.EffectNegated == 1) {
         if (d.DestroyNegatedCard == -1 && c.sourceSlot >= 1 && c.sourceSlot <= 5) {
-            DestroyMonster(c.side, c.sourceSlot, 0);
+            DestroyMonster(c.side, c.sourceSlot);
         }
         return;
     }

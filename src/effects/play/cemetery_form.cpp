@@ -9,12 +9,12 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_arms.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_tables.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -39,7 +39,7 @@ int CardOnShow() {
 }
 
 bool InMainPhase() {
-    return Duel().Phase == 3 || Duel().Phase == 5;
+    return Duel().Phase == Phase::Main1 || Duel().Phase == Phase::Main2;
 }
 
 bool IsMarkCode(int code) {
@@ -335,7 +335,7 @@ void ShowDiscardForm::Revive() {
     Unload();
     d.PickerMode = 0;
     d.PendingEffect.ArmedCode = 0;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void ShowDiscardForm::UseCemeteryEffect() {

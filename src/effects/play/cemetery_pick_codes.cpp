@@ -9,12 +9,12 @@
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
+#include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_arms.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::play_effects {

@@ -12,7 +12,6 @@
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_arms.h"
 #include "effects/play/pick_windows.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::play_effects {

@@ -11,10 +11,10 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/decisions.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_tables.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -250,7 +250,7 @@ void Guard1328(const KeywordCall& c) {
         trap.Target = slot;
     }
     if (slot >= 1 && slot <= 5) MonsterAt(c.side, slot).Position = kDefencePosition;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "board/piles.h"
 #include "board/screen/announce.h"
+#include "duel/decisions.h"
 #include "duel/summoning/summoning.h"
 #include "effects/texts/display_form.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 
 namespace vantor::play_effects {

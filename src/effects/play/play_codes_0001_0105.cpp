@@ -8,6 +8,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -15,16 +16,11 @@
 #include "effects/play/play_arms.h"
 #include "effects/play/play_tables.h"
 #include "effects/play/target_arms.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/sides.h"
 
 namespace vantor::play_effects {
 
 namespace {
-
-DuelState& D() {
-    return Duel();
-}
 
 // The usual question with a single blank after the first sentence.
 std::string PayQuestionOneBlank(int amount) {
@@ -54,7 +50,7 @@ void BurnAndPay(PlayCall& c) {
 }
 
 void BurnPerOpposingHandCard(PlayCall& c) {
-    const int amount = c.param1 * D().OppHandCount;
+    const int amount = c.param1 * Duel().OppHandCount;
     if (Answered(c)) DealDamage(kOpponent, amount);
 }
 
@@ -104,7 +100,7 @@ void DrawThenDiscard(PlayCall& c) {
 void RenewBothHands(PlayCall& c) {
     if (!AnsweredForcedDiscard(c, 82_fx)) return;
     LeaveEarly(c);
-    DuelState& d = D();
+    DuelState& d = Duel();
     const int mine = d.PlayerHandCount;
     const int theirs = d.OppHandCount;
     DiscardHand(kPlayer, 1);
@@ -113,7 +109,7 @@ void RenewBothHands(PlayCall& c) {
     if (!DuelIsOver()) EffectDraw(kOpponent, theirs);
     if (DuelIsOver()) return;
     d.CurrentIndex = 1;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     Disarm();
 }
 
@@ -134,16 +130,16 @@ void SweepMagicTraps(int side) {
         if (MagicTrapAt(side, s).CardNumber != 0) DestroyMagicTrap(side, s);
     for (int s = 1; s <= 5; ++s) {
         const int card = MonsterAt(side, s).CardNumber;
-        if (card != 0 && Card(card).Class == kClassTrap) DestroyMonster(side, s, 0);
+        if (card != 0 && Card(card).Class == kClassTrap) DestroyMonster(side, s);
     }
-    const FieldCardSlot& field = D().FieldCard;
+    const FieldCardSlot& field = Duel().FieldCard;
     if (field.CardNo > 0 && field.Owner == (side == kPlayer ? 1 : 0))
         DestroyMagicTrap(side, kFieldCardSlot);
 }
 
 void DestroyMagicTraps35(PlayCall& c) {
     if (!Answered(c)) return;
-    const FieldCardSlot& field = D().FieldCard;
+    const FieldCardSlot& field = Duel().FieldCard;
     const int counted = CountMagicTraps(kOpponent) + (field.CardNo > 0 && field.Owner == 0 ? 1 : 0);
     if (c.param2 * counted > 0) PayLifeCost(kPlayer, c.param2 * counted);
     if (DuelIsOver()) return;
@@ -159,13 +155,13 @@ void DestroyBySubType(PlayCall& c) {
                 const MonsterSlot& m = MonsterAt(side, s);
                 if (m.CardNumber == 0 || m.FaceDown != 0 || m.SubType != c.param1) continue;
                 OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
-                DestroyMonster(side, s, 0);
+                DestroyMonster(side, s);
             }
         }
         OfferSummonFromHandOrDeck(kPlayer, 0, -1);
         OfferSummonFromHandOrDeck(kOpponent, 0, -1);
     }
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void PaidDestruction(PlayCall& c) {
@@ -212,7 +208,7 @@ void DestroyWeakest(PlayCall& c) {
     }
     Announce(0, "Your opponent's " + Card(MonsterAt(kOpponent, chosen).CardNumber).Name +
                     " is destroyed!");
-    DestroyMonster(kOpponent, chosen, 0);
+    DestroyMonster(kOpponent, chosen);
 }
 
 void EverythingBackToHand(PlayCall& c) {
@@ -222,8 +218,8 @@ void EverythingBackToHand(PlayCall& c) {
         if (MagicTrapAt(kPlayer, s).CardNumber != 0) ReturnMagicTrapToHand(kPlayer, s);
         if (MagicTrapAt(kOpponent, s).CardNumber != 0) ReturnMagicTrapToHand(kOpponent, s);
     }
-    if (D().FieldCard.CardNo > 0) ReturnMagicTrapToHand(0, kFieldCardSlot);
-    RefreshBoard(0, 1);
+    if (Duel().FieldCard.CardNo > 0) ReturnMagicTrapToHand(0, kFieldCardSlot);
+    RefreshBoard(Redraw::MagicTrapZones);
     Disarm();
 }
 
@@ -231,7 +227,7 @@ void EverythingBackToHand(PlayCall& c) {
 
 // The fusion card arms the material selection; the clicks on own monsters complete it.
 void Fusion(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.PlayerFusionCount < 1) {
         Refuse(c, "You don't have any cards in your Fusion Deck.");
         return;
@@ -268,7 +264,7 @@ void Fusion(PlayCall& c) {
 
 // The ritual card arms the Sacrifice selection, counted in Levels; the clicks complete it.
 void Ritual(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     int monster = 0;
     for (int i = 1; i <= d.PlayerHandCount; ++i)
         if (d.PlayerHand[i] == c.param2) monster = i;
@@ -317,7 +313,7 @@ void SummonWithRequiredCard(PlayCall& c) {
         return;
     }
     LeaveEarly(c);
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.CurrentIndex = 1;
     const auto inHand = [&] {
         return FindInHand(kPlayer, c.param1) > 0 || FindInHand(kPlayer, c.param2) > 0;
@@ -351,7 +347,7 @@ void SummonWithRequiredCard(PlayCall& c) {
 
 void RandomHandCardIntoPlay(PlayCall& c) {
     if (!Answered(c)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (CountMonsters(kPlayer) > 4) {
         Refuse(c, "You already have five monsters on the Field.");
         return;
@@ -403,7 +399,7 @@ void FirstDeckMonster(PlayCall& c) {
 
 void CemeteryBackIntoDeck(PlayCall& c) {
     if (!Answered(c)) return;
-    if (D().PlayerCemeteryCount < 1) {
+    if (Duel().PlayerCemeteryCount < 1) {
         Refuse(c, "You have no cards in your Cemetery.");
         return;
     }
@@ -413,7 +409,7 @@ void CemeteryBackIntoDeck(PlayCall& c) {
 
 void ChosenOpposingDiscard(PlayCall& c) {
     if (!AnsweredForcedDiscard(c, 90_fx)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.OppHandCount < 1) {
         Announce(0, "Your opponent has no cards in hand.", "Can't");
         return;
@@ -422,12 +418,12 @@ void ChosenOpposingDiscard(PlayCall& c) {
     Announce(0, "Choose a card from your opponent's hand to be discarded.");
     d.PendingEffect.ArmedCode = 90_fx;
     if (OppHandFormHasChoice()) ShowPicker<OppHandForm>(90_fx);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 void RandomThenChosenDiscard(PlayCall& c) {
     if (!AnsweredForcedDiscard(c, 95_fx)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.OppHandCount < 1) {
         Refuse(c, "Your opponent has no cards in hand.");
         return;

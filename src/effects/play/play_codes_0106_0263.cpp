@@ -9,6 +9,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -17,16 +18,11 @@
 #include "effects/play/play_arms.h"
 #include "effects/play/play_tables.h"
 #include "effects/play/target_arms.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/sides.h"
 
 namespace vantor::play_effects {
 
 namespace {
-
-DuelState& D() {
-    return Duel();
-}
 
 bool FaceDownTo(const MonsterSlot& m) {
     return m.CardNumber != 0 && m.FaceDown != 0;
@@ -40,7 +36,7 @@ void Wheel(PlayCall& c) {
     Announce(0, "The " + Card(c.valuesCard).Name +
                     " spins around and around.  Where it stops, nobody knows!");
     LeaveEarly(c);
-    DuelState& d = D();
+    DuelState& d = Duel();
     switch (RandomPick(10)) {
         case 1:
             Announce(0, "(1) You gain 2000 Life Points!", "Life Gain");
@@ -105,7 +101,7 @@ void BothGainLife(PlayCall& c) {
 
 // Half the Life Points go before the answer and stand when the play is negated.
 void HalfForDraws(PlayCall& c) {
-    PayLifeCost(kPlayer, HalfToEven(D().PlayerLP));
+    PayLifeCost(kPlayer, HalfToEven(Duel().PlayerLP));
     if (DuelIsOver()) return;
     if (Answered(c)) DrawCards(kPlayer, c.param1);
 }
@@ -173,7 +169,7 @@ void TurnAllFaceUp(PlayCall& c) {
             MonsterSlot& m = MonsterAt(side, s);
             if (!FaceDownTo(m)) continue;
             m.FaceDown = 0;
-            RefreshBoard(1, 0);
+            RefreshBoard();
             if (m.SubKind == 1) ++count;
         }
     if (count < 1) return;
@@ -203,7 +199,7 @@ void DestroyByClass(PlayCall& c) {
             ? kClassMagic
             : kClassTrap;
     const auto fieldCardGoes = [cls] {
-        const int field = D().FieldCard.CardNo;
+        const int field = Duel().FieldCard.CardNo;
         if (field > 0 && Card(field).Class == cls)
             DestroyMagicTrap(FieldCardOwner(), kFieldCardSlot);
     };
@@ -242,7 +238,7 @@ void Tokens154(PlayCall& c) {
 }
 
 void Tokens155(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.PlayerNormalSummoned != 0) {
         Refuse(c, "You played a Monster this turn.");
         return;
@@ -264,7 +260,7 @@ void Tokens155(PlayCall& c) {
 
 // The arm fetches the named monster itself: summoned by the effect, not as the Normal Summon.
 void HalfForDeckMonster(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (CountMonsters(kPlayer) > 4 || d.PlayerNormalSummoned != 0) {
         Refuse(c, "You already played a monster this turn.");
         return;
@@ -289,7 +285,7 @@ void HalfForDeckMonster(PlayCall& c) {
 }
 
 void RandomCemeteryMonster(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (CountCemeteryByClass(kPlayer, kClassMonster) < 1) {
         Refuse(c, "You have no monsters in your Cemetery.");
         return;
@@ -329,44 +325,44 @@ bool PaidSearch(PlayCall& c) {
 }
 
 void DeckCardToHand(PlayCall& c) {
-    if (D().PlayerDeckCount < 1) {
+    if (Duel().PlayerDeckCount < 1) {
         Refuse(c, "You don't have any cards in your deck.");
         return;
     }
     if (!PaidSearch(c)) return;
-    D().PendingEffect.ArmedCode = 135_fx;
+    Duel().PendingEffect.ArmedCode = 135_fx;
     Announce(0, "Choose a card in your deck.");
     if (DeckFormHasChoice()) ShowPicker<ShowDeckForm>(135_fx);
 }
 
 void CemeteryCardToHand(PlayCall& c) {
-    if (D().PlayerCemeteryCount < 1) {
+    if (Duel().PlayerCemeteryCount < 1) {
         Refuse(c, "You don't have any cards in your Cemetery.");
         return;
     }
     if (!PaidSearch(c)) return;
-    D().PickerSide = kPlayer;
-    D().PendingEffect.ArmedCode = 136_fx;
+    Duel().PickerSide = kPlayer;
+    Duel().PendingEffect.ArmedCode = 136_fx;
     Announce(0, "Choose a card in your Cemetery.");
     if (CemeteryFormHasChoice()) ShowPicker<ShowDiscardForm>(136_fx);
 }
 
 void OpposingCardBackToDeck(PlayCall& c) {
     if (!Answered(c)) return;
-    if (D().OppHandCount < 1) {
+    if (Duel().OppHandCount < 1) {
         Announce(0, "Your opponent has no cards in hand.", "Can't");
         return;
     }
     Announce(0, "Choose a card from your opponent's hand.", "Choose");
-    D().PendingEffect.ArmedCode = 174_fx;
+    Duel().PendingEffect.ArmedCode = 174_fx;
     if (OppHandFormHasChoice()) ShowPicker<OppHandForm>(174_fx);
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // Param1 deck cards are marked; the opponent draws one of them for the hand, the rest go to the
 // Cemetery. A window closed early draws among the marks made.
 void FiveShownOneTaken(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (c.param1 >= d.PlayerDeckCount) {
         Refuse(c, "You don't have enough cards in your deck.");
         return;
@@ -408,7 +404,7 @@ void FiveShownOneTaken(PlayCall& c) {
 // The window returns up to Param2 marked monsters that are not Effect Monsters, of at most
 // Param3 ATK; the count asks for Param1 of those.
 void CemeteryMonstersToHand(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     int count = 0;
     const PileRef pile = CemeteryPile(kPlayer);
     for (int i = 1; i <= pile.Count(); ++i) {
@@ -431,7 +427,7 @@ void CemeteryMonstersToHand(PlayCall& c) {
 
 // The window opens `limit` times whatever the player does with it.
 void DiscardHandMonsters(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     int monsters = 0;
     for (int i = 1; i <= d.PlayerHandCount; ++i)
         if (Card(d.PlayerHand[i]).Class == kClassMonster) ++monsters;
@@ -454,7 +450,7 @@ void DiscardHandMonsters(PlayCall& c) {
 
 void RemoveOpposingCemeteryMonsters(PlayCall& c) {
     if (!Answered(c) || IsCemeteryRemovalBlocked(kPlayer, 262_fx)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     int limit = CountCemeteryByClass(kOpponent, kClassMonster);
     if (c.param1 < limit) limit = c.param1;
     if (limit == 0) {
@@ -485,7 +481,7 @@ void SwapAttackAndDefence(PlayCall& c) {
 
 // Half the Life Points go at once and stay paid whatever answers the play.
 void HalfForRandomDiscards(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     PayLifeCost(kPlayer, HalfToEven(d.PlayerLP));
     if (DuelIsOver()) return;
     if (!AnsweredForcedDiscard(c, 244_fx)) return;
@@ -499,7 +495,7 @@ void HalfForRandomDiscards(PlayCall& c) {
 
 // The Trap leaves its zone and the draw watch is set even when the play is negated.
 void SacrificeForWipe(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     c.used = false;
     const auto legal = [&](int s) {
         const MonsterSlot& m = MonsterAt(kPlayer, s);
@@ -514,13 +510,13 @@ void SacrificeForWipe(PlayCall& c) {
         Refuse(c, "You don't have a legal target on the Field.");
         return;
     }
-    DestroyMonster(kPlayer, slot, 0);
+    DestroyMonster(kPlayer, slot);
     if (!DuelIsOver() && Answered(c, kRespondToTrap)) {
         for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
             const MonsterSlot& m = MonsterAt(kOpponent, s);
             if (m.CardNumber == 0) continue;
             Announce(m.CardNumber, "This card is revealed.");
-            if (m.CurrentAttack >= c.param3) DestroyMonster(kOpponent, s, 0);
+            if (m.CurrentAttack >= c.param3) DestroyMonster(kOpponent, s);
         }
         for (int i = 1; i <= d.OppHandCount && !DuelIsOver();) {
             const int card = d.OppHand[i];
@@ -537,7 +533,7 @@ void SacrificeForWipe(PlayCall& c) {
     d.DrawVirusB[2] = 3;
     LeaveEarly(c);
     Disarm();
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace

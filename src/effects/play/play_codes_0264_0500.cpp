@@ -13,6 +13,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/battle/player_attack_helpers.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -21,7 +22,6 @@
 #include "effects/play/play_arms.h"
 #include "effects/play/play_tables.h"
 #include "effects/play/target_arms.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 #include "state/sides.h"
 
@@ -30,10 +30,6 @@ namespace vantor::play_effects {
 namespace {
 
 using battle::Clamp16;
-
-DuelState& D() {
-    return Duel();
-}
 
 bool HasMonster(const PileRef& pile) {
     for (int i = 1; i <= pile.Count(); ++i)
@@ -67,7 +63,7 @@ void ReviveAndAttach(PlayCall& c) {
         c.used = true;
         return;
     }
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (CountMagicTraps(kPlayer) >= 5) {
         Refuse(c, "You already have five Magic/Trap cards on the Field.");
         return;
@@ -204,7 +200,7 @@ void MutualSacrifice(PlayCall& c) {
         if (ZoneCard(kPlayer, s) == 0) return std::nullopt;
         return WalkQuestion{ZoneCard(kPlayer, s), "Choose this card?"};
     });
-    DestroyMonster(kPlayer, own, 0);
+    DestroyMonster(kPlayer, own);
     if (DuelIsOver()) return;
     int weakest = 0;
     for (int s = 1; s <= 5; ++s) {
@@ -215,7 +211,7 @@ void MutualSacrifice(PlayCall& c) {
     }
     if (weakest == 0) return;
     Announce(ZoneCard(kOpponent, weakest), "Your opponent sacrifices this card.");
-    DestroyMonster(kOpponent, weakest, 0);
+    DestroyMonster(kOpponent, weakest);
 }
 
 // One coin per occupied zone, the opponent's first; heads destroys.
@@ -230,7 +226,7 @@ void CoinPerMonster(PlayCall& c) {
             if (heads && !DuelIsOver()) {
                 Announce(0, side == kOpponent ? "Your opponent's Monster is destroyed!"
                                               : "Your Monster is destroyed!");
-                DestroyMonster(side, s, 0);
+                DestroyMonster(side, s);
             }
             ShowCard(0);
         }
@@ -279,7 +275,7 @@ void SacrificesForMill(PlayCall& c) {
         Announce(0, "You must sacrifice at least one legal Monster.", "Can't");
     }
     if (DuelIsOver()) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     int m = 0;
     for (int i = 1; i <= d.OppDeckCount; ++i) m += Card(d.OppDeck[i]).Class == c.param1 ? 1 : 0;
     if (m == 0) Announce(0, "Your opponent has no legal targets in his or her deck.", "Can't");
@@ -299,7 +295,7 @@ void SacrificesForMill(PlayCall& c) {
 
 // Each player takes one card from the other's hand; the played card leaves first.
 void SwapHandCards(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.PlayerHandCount < 2) {
         Refuse(c, "You wouldn't have any other cards in your hand.");
         return;
@@ -325,7 +321,7 @@ void SwapHandCards(PlayCall& c) {
 
 // Both sides trade deck and Cemetery; a deck takes at most its 40 cards.
 void DeckCemeteryExchange(PlayCall& c) {
-    if (D().PlayerCemeteryCount < c.param1) {
+    if (Duel().PlayerCemeteryCount < c.param1) {
         Refuse(c, "You can't activate that card yet.");
         return;
     }
@@ -345,7 +341,7 @@ void IntoTheDeck(PlayCall& c) {
             MoveCard(c.card, from, {kPlayer, Landing::Cemetery});
     } else if (c.mtSlot > 0) {
         ClearMagicTrapSlot(kPlayer, c.mtSlot);
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         PutOnDeckBottom(kPlayer, c.card);
     }
     ShuffleDeck(kPlayer);
@@ -355,7 +351,7 @@ void IntoTheDeck(PlayCall& c) {
 // The Permanent Magic goes to the Cemetery for damage by the Standby Phases it has counted.
 void CountedBurn(PlayCall& c) {
     c.used = false;
-    const int slot = c.mtSlot > 0 ? c.mtSlot : D().CurrentMTSlot;
+    const int slot = c.mtSlot > 0 ? c.mtSlot : Duel().CurrentMTSlot;
     if (slot < 1 || slot > 5) return;
     const MagicTrapSlot& z = MagicTrapAt(kPlayer, slot);
     const int card = z.CardNumber;
@@ -370,13 +366,13 @@ void CountedBurn(PlayCall& c) {
 }
 
 void BurnByOwnLife(PlayCall& c) {
-    if (Answered(c)) DealDamage(kOpponent, D().PlayerLP <= c.param2 ? c.param3 : c.param1);
+    if (Answered(c)) DealDamage(kOpponent, Duel().PlayerLP <= c.param2 ? c.param3 : c.param1);
 }
 
 // Both hands fill up to Param1; the played card still counts in the player's.
 void DrawHandsUp(PlayCall& c) {
     if (!Answered(c)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     const int own = c.param1 - d.PlayerHandCount + 1, other = c.param1 - d.OppHandCount;
     if (own > 0) DrawCards(kPlayer, own);
     if (other > 0 && !DuelIsOver()) DrawCards(kOpponent, other);
@@ -642,7 +638,7 @@ void TokenFromCard(PlayCall& c) {
 // Card Param2 after a monster of Level Param1 or more of the player's was destroyed this turn.
 void AvengingSummon(PlayCall& c) {
     if (MonsterZoneFull(c)) return;
-    if (D().PlayerHighestDestroyedLevel < c.param1) {
+    if (Duel().PlayerHighestDestroyedLevel < c.param1) {
         Refuse(c, "A legal Monster has not gone to the Cemetery this turn.");
         return;
     }

@@ -13,6 +13,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/battle/player_attack_helpers.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -22,7 +23,6 @@
 #include "effects/play/play_effects.h"
 #include "effects/play/play_tables.h"
 #include "effects/play/target_arms.h"
-#include "opponent/turn/opponent_turn.h"
 #include "platform/ui.h"
 #include "state/game.h"
 #include "state/sides.h"
@@ -32,10 +32,6 @@ namespace vantor::play_effects {
 namespace {
 
 using battle::Clamp16;
-
-DuelState& D() {
-    return Duel();
-}
 
 int ClassOf(const PlayCall& c) {
     return Card(c.valuesCard).Class;
@@ -60,7 +56,7 @@ void MonsterSweep(int side, bool faceUpOnly = false) {
         const MonsterSlot& m = MonsterAt(side, s);
         if (m.CardNumber == 0 || (faceUpOnly && m.FaceDown != 0)) continue;
         OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
-        DestroyMonster(side, s, 0);
+        DestroyMonster(side, s);
     }
 }
 
@@ -73,7 +69,7 @@ void MagicTrapSweep(bool faceUpOnly = false) {
 
 // The opponent's field card goes; true when there was one.
 bool DestroyOpposingFieldCard() {
-    const FieldCardSlot& f = D().FieldCard;
+    const FieldCardSlot& f = Duel().FieldCard;
     if (f.CardNo <= 0 || f.Owner != 0) return false;
     DestroyMagicTrap(kOpponent, kFieldCardSlot);
     return true;
@@ -100,7 +96,7 @@ bool PlaceChosenFrom(int card, InPile from) {
 
 // Sets the Cemetery window's cells and tells whether it has a card to pick.
 bool CemeteryPickerReady(int side, int mode) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.PickerSide = side;
     d.PickerMode = mode;
     return CemeteryFormHasChoice();
@@ -108,7 +104,7 @@ bool CemeteryPickerReady(int side, int mode) {
 
 // Shows the discard window once for the armed code, if it has a card to take.
 bool ShowDiscardOnce() {
-    if (D().PlayerHandCount < 1 || !DiscardFormHasChoice()) return false;
+    if (Duel().PlayerHandCount < 1 || !DiscardFormHasChoice()) return false;
     DiscardForm& form = FormOf<DiscardForm>();
     form.Load();
     form.ShowModal();
@@ -117,7 +113,7 @@ bool ShowDiscardOnce() {
 
 // The hand position of the played card now, 0 when it is not in the hand.
 int PlayedHandPosition(const PlayCall& c, int lastKnown) {
-    const DuelState& d = D();
+    const DuelState& d = Duel();
     if (c.handIndex == 0) return 0;
     for (int i = std::min(lastKnown, d.PlayerHandCount); i >= 1; --i)
         if (d.PlayerHand[i] == c.card) return i;
@@ -132,7 +128,7 @@ void HeadsForLife(PlayCall& c) {
     while (!DuelIsOver() && FlipCoin(kPlayer) == 1) ++heads;
     if (heads == 0 || DuelIsOver()) return;
     long long amount = heads * c.param1;
-    if (D().PlayerLP + amount > 32000) amount = 32000 - D().PlayerLP;
+    if (Duel().PlayerLP + amount > 32000) amount = 32000 - Duel().PlayerLP;
     Announce(0, "You gain " + std::to_string(amount) + " Life Points!");
     GainLifePoints(kPlayer, Clamp16(amount));
 }
@@ -148,7 +144,7 @@ void GainOrBurn(PlayCall& c) {
 }
 
 bool CanPay(PlayCall& c, int amount) {
-    if (D().PlayerLP >= amount) return true;
+    if (Duel().PlayerLP >= amount) return true;
     Refuse(c, "You don't have enough Life Points.");
     return false;
 }
@@ -158,12 +154,12 @@ void DelayedWin(PlayCall& c) {
     if (!CanPay(c, c.param1)) return;
     PayLifeCost(kPlayer, c.param1);
     if (DuelIsOver()) return;
-    D().PlayerDelayedEffect[1] = 609_fx;
-    D().PlayerDelayedEffect[2] = c.param2;
+    Duel().PlayerDelayedEffect[1] = 609_fx;
+    Duel().PlayerDelayedEffect[2] = c.param2;
 }
 
 void BurnForCemetery(PlayCall& c) {
-    if (D().PlayerCemeteryCount <= c.param1) {
+    if (Duel().PlayerCemeteryCount <= c.param1) {
         Refuse(c, "You don't have enough cards in your Cemetery.");
         return;
     }
@@ -202,7 +198,7 @@ void TwoNumberDie(PlayCall& c) {
 }
 
 void TopCardBurn(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.PlayerDeckCount < 2) {
         Refuse(c, "You do not have enough cards in your deck.");
         return;
@@ -221,7 +217,7 @@ void TopCardBurn(PlayCall& c) {
 // Half the Life Points are paid once the play is announced, negated or not.
 void HalfForBurn(PlayCall& c) {
     const bool answered = Answered(c, ClassOf(c));
-    const int half = HalfToEven(D().PlayerLP);
+    const int half = HalfToEven(Duel().PlayerLP);
     PayLifeCost(kPlayer, half);
     if (!answered || DuelIsOver()) return;
     DealDamage(kOpponent, half);
@@ -235,7 +231,7 @@ void BurnAndGift(PlayCall& c) {
 
 // The player looks through the opponent's hand; its highest monster Level burns.
 void PeekForBurn(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.OppHandCount < 1) {
         Refuse(c, "You can't play that card.");
         return;
@@ -269,7 +265,7 @@ void ReviveAndRemove(PlayCall& c) {
         return;
     }
     if (!Answered(c) || IsCemeteryRemovalBlocked(kPlayer, 521_fx)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.Play.EffectPlayingFlag = -1;
     if (CemeteryPickerReady(kOpponent, 0)) ShowPicker<ShowDiscardForm>(521_fx);
     game().effects.PickResult1 = c.param1;
@@ -295,9 +291,9 @@ void KeywordRevival(PlayCall& c) {
         Refuse(c, "You don't have any legal Monsters in your Cemetery.");
         return;
     }
-    D().Play.PickKeyword = c.text1;
+    Duel().Play.PickKeyword = c.text1;
     if (CemeteryPickerReady(kPlayer, 1)) ShowPicker<ShowDiscardForm>(541_fx);
-    D().PickerMode = 0;
+    Duel().PickerMode = 0;
 }
 
 void NormalRevival(PlayCall& c) {
@@ -321,7 +317,7 @@ void NormalRevival(PlayCall& c) {
         return;
     }
     if (CemeteryPickerReady(kPlayer, 1)) ShowPicker<ShowDiscardForm>(548_fx);
-    D().PickerMode = 0;
+    Duel().PickerMode = 0;
 }
 
 void DeckMonsterToCemetery(PlayCall& c) {
@@ -386,7 +382,7 @@ void SacrificeSummonDestroy(PlayCall& c) {
             return WalkQuestion{-1, "Choose this Monster? (Slot " + std::to_string(s) + ")"};
         return WalkQuestion{m.CardNumber, "Choose this Monster?"};
     });
-    if (slot > 0) DestroyMonster(kOpponent, slot, 0);
+    if (slot > 0) DestroyMonster(kOpponent, slot);
 }
 
 // The face-up Permanent Magic summons a Union monster once and stays in its zone.
@@ -395,7 +391,7 @@ void UnionFromHand(PlayCall& c) {
         Refuse(c, "Your Monster Zone is full.");
         return;
     }
-    const int slot = c.mtSlot > 0 ? c.mtSlot : D().CurrentMTSlot;
+    const int slot = c.mtSlot > 0 ? c.mtSlot : Duel().CurrentMTSlot;
     if (slot < 1 || slot > 5) return;
     const int level = MagicTrapAt(kPlayer, slot).Param1;
     const PileRef hand = HandPile(kPlayer);
@@ -416,8 +412,8 @@ void UnionFromHand(PlayCall& c) {
 }
 
 void LowDeckMonster(PlayCall& c) {
-    DuelState& d = D();
-    if (CountMonsters(kPlayer) > 4 || d.Phase != 3) {
+    DuelState& d = Duel();
+    if (CountMonsters(kPlayer) > 4 || d.Phase != Phase::Main1) {
         Refuse(c, "You can't play that card.");
         return;
     }
@@ -514,7 +510,7 @@ void PaidTokens(PlayCall& c) {
 // --- Field-wide destruction --------------------------------------------------------------------
 
 void MainPhaseWipe(PlayCall& c) {
-    const int phase = D().Phase;
+    const int phase = Duel().Phase;
     if (phase != 3 && phase != 5) {
         Refuse(c, "That card can only be activated during your Main Phase.");
         return;
@@ -544,7 +540,7 @@ void ThreeCardWipe(PlayCall& c) {
 
 void BothSidesWipe(PlayCall& c) {
     if (CountMonsters(kPlayer) + CountMonsters(kOpponent) < 1 ||
-        D().PlayerRemovedCount < c.param1) {
+        Duel().PlayerRemovedCount < c.param1) {
         Refuse(c, "You can't play that card.");
         return;
     }
@@ -591,7 +587,7 @@ void PaidWipe(PlayCall& c) {
 
 // Every monster card leaves both hands while the player's field card Param1 is in play.
 void HandMonstersOut(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.FieldCard.CardNo != c.param1 || d.FieldCard.Owner != 1) {
         Announce(0, "There isn't a [" + Card(c.param1).Name + "] on your Field.", "Can't");
         return;
@@ -616,7 +612,7 @@ void HandMonstersOut(PlayCall& c) {
 
 // Param1 discards chosen by questions, then a click on the field completes it.
 void DiscardsThenTarget(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (CountMonsters(kPlayer) + CountMonsters(kOpponent) + CountMagicTraps(kPlayer) +
             CountMagicTraps(kOpponent) <=
         0) {
@@ -642,7 +638,7 @@ void DiscardsThenTarget(PlayCall& c) {
 
 // Param1 other hand cards go; the played card stays out of the window's choices.
 void DiscardsForLevels(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     // The played card does not count: it cannot be discarded to pay for itself.
     const int others = d.PlayerHandCount - (PlayedHandPosition(c, c.handIndex) > 0 ? 1 : 0);
     if (others < c.param1) {
@@ -662,7 +658,7 @@ void DiscardsForLevels(PlayCall& c) {
 }
 
 void DrawWhenRemoved(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (d.PlayerRemovedCount < c.param1 || d.PlayerCemeteryCount != 0) {
         Refuse(c, "You can't play that card.");
         return;
@@ -690,7 +686,7 @@ void DrawOrSpiritDraw(PlayCall& c) {
 
 // The played card leaves first; Param1 discards, then Param2 draws.
 void DiscardThenDraw(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     const int others = d.PlayerHandCount - (PlayedHandPosition(c, c.handIndex) > 0 ? 1 : 0);
     if (others < c.param1) {
         Refuse(c, "You don't have enough cards in your hand.");
@@ -708,7 +704,7 @@ void DiscardThenDraw(PlayCall& c) {
 
 // Both hands are discarded; each side draws what the other discarded.
 void HandsTraded(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     LeaveEarly(c);
     Disarm();
     PayLifeCost(kPlayer, c.param1);

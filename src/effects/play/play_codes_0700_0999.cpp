@@ -12,6 +12,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "duel/battle/player_attack_helpers.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -20,7 +21,6 @@
 #include "effects/play/play_arms.h"
 #include "effects/play/play_tables.h"
 #include "effects/play/target_arms.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/sides.h"
 
 namespace vantor::play_effects {
@@ -28,10 +28,6 @@ namespace vantor::play_effects {
 namespace {
 
 using battle::Clamp16;
-
-DuelState& D() {
-    return Duel();
-}
 
 // The last position of the pile holding exactly `card`, 0 none.
 int LastExact(const PileRef& pile, int card) {
@@ -78,15 +74,15 @@ void PairDestroy(PlayCall& c) {
 
 void PairDiscard(PlayCall& c) {
     if (!SecondEffectChosen(c)) return;
-    if (!PartnerInCemetery(c) || D().OppHandCount <= 0) {
+    if (!PartnerInCemetery(c) || Duel().OppHandCount <= 0) {
         Refuse(c, "You can't activate that effect.");
         return;
     }
     if (!Answered(c, Card(c.card).Class)) return;
-    const int n = std::min(c.param2, D().OppHandCount);
-    for (int i = 0; i < n && D().OppHandCount > 0; ++i) {
-        const int r = RandomPick(D().OppHandCount);
-        const int card = D().OppHand[r];
+    const int n = std::min(c.param2, Duel().OppHandCount);
+    for (int i = 0; i < n && Duel().OppHandCount > 0; ++i) {
+        const int r = RandomPick(Duel().OppHandCount);
+        const int card = Duel().OppHand[r];
         Announce(card, "Your opponent discards this card.", "Effect");
         ShowCard(0);
         MoveCard(card, {kOpponent, PileKind::Hand, r}, {kOpponent, Landing::Cemetery});
@@ -96,7 +92,7 @@ void PairDiscard(PlayCall& c) {
 // Face-up monsters of both sides lose Param2 base ATK for good.
 void PairLower(PlayCall& c) {
     if (!SecondEffectChosen(c)) return;
-    if (!PartnerInCemetery(c) || D().OppHandCount <= 0) {
+    if (!PartnerInCemetery(c) || Duel().OppHandCount <= 0) {
         Refuse(c, "You can't activate that effect.");
         return;
     }
@@ -106,7 +102,7 @@ void PairLower(PlayCall& c) {
             MonsterSlot& m = MonsterAt(side, slot);
             if (Occupied(m) && m.FaceDown == 0) m.BaseAttack -= c.param2;
         }
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void PairRaise(PlayCall& c) {
@@ -122,7 +118,7 @@ void PairRaise(PlayCall& c) {
 // --- Codes 858-999 -------------------------------------------------------------------------------
 
 void BurnPerOpposingCemeteryCard(PlayCall& c) {
-    DealDamage(kOpponent, c.param1 * D().OppCemeteryCount);
+    DealDamage(kOpponent, c.param1 * Duel().OppCemeteryCount);
 }
 
 // Removed monsters come back, as many as there are free zones; half the Life Points first.
@@ -136,10 +132,10 @@ void ReturnRemovedMonsters(PlayCall& c) {
         Refuse(c, "You can't activate that card.");
         return;
     }
-    PayLifeCost(kPlayer, HalfToEven(D().PlayerLP));
+    PayLifeCost(kPlayer, HalfToEven(Duel().PlayerLP));
     if (DuelIsOver() || !Answered(c, kClassTrap)) return;
     for (int i = 0; i < n && !DuelIsOver(); ++i) {
-        D().PickerSide = kPlayer;
+        Duel().PickerSide = kPlayer;
         ShowPicker<frmRemoved>(870_fx);
     }
     Disarm();
@@ -154,12 +150,12 @@ void ClearOutAndDraw(PlayCall& c) {
     // Activated in its zone, the card has just removed itself: nothing is left to dispose of.
     if (c.mtSlot > 0) c.used = false;
     bool keptPlayed = c.handIndex == 0;
-    for (int i = D().PlayerHandCount; i >= 1; --i) {
-        if (!keptPlayed && D().PlayerHand[i] == c.card) {
+    for (int i = Duel().PlayerHandCount; i >= 1; --i) {
+        if (!keptPlayed && Duel().PlayerHand[i] == c.card) {
             keptPlayed = true;
             continue;
         }
-        MoveCard(D().PlayerHand[i], {kPlayer, PileKind::Hand, i}, {kPlayer, Landing::Removed});
+        MoveCard(Duel().PlayerHand[i], {kPlayer, PileKind::Hand, i}, {kPlayer, Landing::Removed});
     }
     DrawCards(kPlayer, c.param1);
     if (!c.used) Disarm();
@@ -177,8 +173,8 @@ void SetAttackOfNamed(PlayCall& c) {
             MonsterSlot& m = MonsterAt(side, slot);
             if (m.CardNumber == c.param1) m.TurnAttackBonus += c.param2 - m.CurrentAttack;
         }
-    D().OppTrapLock = -1;
-    RefreshBoard(1, 0);
+    Duel().OppTrapLock = -1;
+    RefreshBoard();
 }
 
 // Param1 discards pay for a Cemetery card of Class Param2 back to the hand.
@@ -198,7 +194,7 @@ void DiscardForCemeteryCard(PlayCall& c) {
         Disarm();
         return;
     }
-    DuelState& d = D();
+    DuelState& d = Duel();
     game().effects.PickResult2 = c.param1;
     d.EffectAmount = c.param2;
     bool chosen = false;
@@ -234,7 +230,7 @@ void TradeHighLevelCard(PlayCall& c) {
         HandPile(kPlayer), [&](int card) { return card > 0 && Card(card).Level >= lowest; });
     ShowCard(0);
     if (position > 0) {
-        const int card = D().PlayerHand[position];
+        const int card = Duel().PlayerHand[position];
         // Under a full deck there is no room: the card goes to the Cemetery instead.
         if (!MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::DeckBottom}))
             MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::Cemetery});
@@ -244,11 +240,11 @@ void TradeHighLevelCard(PlayCall& c) {
 }
 
 void NoDamageThisTurn(PlayCall& c) {
-    D().NoDamageFlag = -1;
+    Duel().NoDamageFlag = -1;
 }
 
 void DrawWhenLow(PlayCall& c) {
-    if (D().PlayerLP > c.param1) {
+    if (Duel().PlayerLP > c.param1) {
         Refuse(c, "You can't play that card.");
         return;
     }
@@ -256,24 +252,24 @@ void DrawWhenLow(PlayCall& c) {
 }
 
 void RestoreLifePoints(PlayCall& c) {
-    if (D().PlayerLP > c.param1 || D().PlayerHandCount != 1) {
+    if (Duel().PlayerLP > c.param1 || Duel().PlayerHandCount != 1) {
         Refuse(c, "You can't play that card.");
         return;
     }
-    D().PlayerLP = c.param2;
+    Duel().PlayerLP = c.param2;
     ShowLifePoints();
 }
 
 // The draw in the Standby Phase ends the turn: the card goes and its text shows before the
 // phases step on into the opponent's turn.
 void DrawThenEndTurn(PlayCall& c) {
-    if (D().Phase != 2) {
+    if (Duel().Phase != Phase::Standby) {
         Refuse(c, "You can't activate that card.");
         return;
     }
     DrawCards(kPlayer, c.param1);
     if (DuelIsOver()) return;
-    D().Phase = 6;
+    Duel().Phase = Phase::End;
     ShowPhase();
     Tail(c);
     c.used = false;
@@ -282,13 +278,13 @@ void DrawThenEndTurn(PlayCall& c) {
 
 // Param1 discards, then a Cemetery card older than them goes on top of the deck.
 void DiscardForDeckTop(PlayCall& c) {
-    if (D().PlayerHandCount - 1 < c.param1 || D().PlayerCemeteryCount == 0) {
+    if (Duel().PlayerHandCount - 1 < c.param1 || Duel().PlayerCemeteryCount == 0) {
         Refuse(c, "You can't activate that card.");
         return;
     }
     game().effects.PickResult2 = c.param1 + 1;
     LeaveEarly(c);
-    D().PendingEffect.ArmedCode = 973_fx;
+    Duel().PendingEffect.ArmedCode = 973_fx;
     DiscardLoop(c.param1, false);
     if (!DuelIsOver() && OwnCemeteryPickerHasChoice(973_fx)) ShowOwnCemeteryPicker(973_fx);
     Disarm();
@@ -311,7 +307,7 @@ void DiscardToDestroyFaceUp(PlayCall& c) {
     DiscardLoop(1, false);
     if (!DuelIsOver() && Answered(c)) {
         for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
-            if (FaceUp(MonsterAt(kOpponent, slot))) DestroyMonster(kOpponent, slot, 0);
+            if (FaceUp(MonsterAt(kOpponent, slot))) DestroyMonster(kOpponent, slot);
     }
     Disarm();
 }
@@ -393,7 +389,7 @@ void ReviveBound(PlayCall& c) {
     }
     PayLifeCost(kPlayer, c.param1);
     if (DuelIsOver()) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.PendingEffect.ArmedCode = c.code;
     if (c.handIndex > 0)
         PutMagicTrapOnField(c.handIndex, 0, 0);
@@ -416,14 +412,14 @@ void RaisePerSubType(PlayCall& c) {
         MonsterSlot& m = MonsterAt(kPlayer, slot);
         if (FaceUp(m) && m.SubType == c.param1) m.TurnAttackBonus += n * c.param2;
     }
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 // Draws, one more per copy already in the Cemetery, then Param2 hand cards go under the deck.
 void DrawAndReturn(PlayCall& c) {
     DrawCards(kPlayer, c.param1 + CountInCemetery(kPlayer, c.card));
-    for (int i = 0; i < c.param2 && !DuelIsOver() && D().PlayerHandCount > 0; ++i) {
-        D().PendingEffect.ArmedCode = 984_fx;
+    for (int i = 0; i < c.param2 && !DuelIsOver() && Duel().PlayerHandCount > 0; ++i) {
+        Duel().PendingEffect.ArmedCode = 984_fx;
         FormOf<frmHand>().ShowModal();
         Disarm();
     }
@@ -449,15 +445,15 @@ void SacrificeToPurge(PlayCall& c) {
                             "Would you like to sacrifice this Monster?"};
     });
     ShowCard(0);
-    DestroyMonster(kPlayer, zone, 0);
-    DuelState& d = D();
+    DestroyMonster(kPlayer, zone);
+    DuelState& d = Duel();
     if (!DuelIsOver() && Answered(c, kClassTrap)) {
         for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
             const MonsterSlot& m = MonsterAt(kOpponent, slot);
             if (!Occupied(m)) continue;
             Announce(m.CardNumber, "This card is revealed.", "Effect");
             ShowCard(0);
-            if (m.CurrentAttack <= c.param3) DestroyMonster(kOpponent, slot, 0);
+            if (m.CurrentAttack <= c.param3) DestroyMonster(kOpponent, slot);
         }
         for (int i = 1; i <= d.OppHandCount && !DuelIsOver();) {
             const int card = d.OppHand[i];
@@ -474,7 +470,7 @@ void SacrificeToPurge(PlayCall& c) {
     d.DrawVirusD[1] = c.param3;
     d.DrawVirusD[2] = 3;
     LeaveEarly(c);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     Disarm();
 }
 
@@ -518,7 +514,7 @@ void TokensForSacrifice(PlayCall& c) {
 
 // Both sides meet at the average of their Life Points, if the opponent agrees.
 void Handshake(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     bool revealed = false;
     const int at = FirstExactCopyInHand(kPlayer, c.param1);
     if (at > 0) revealed = AskYesNo(c.param1, "Reveal this card from your hand?");
@@ -534,7 +530,7 @@ void Handshake(PlayCall& c) {
 }
 
 void MainPhaseOneWipe(PlayCall& c) {
-    if (!FaceUpOwn(c.param1) || D().Phase != 3) {
+    if (!FaceUpOwn(c.param1) || Duel().Phase != Phase::Main1) {
         Refuse(c, "You can't activate that card.");
         return;
     }
@@ -543,7 +539,7 @@ void MainPhaseOneWipe(PlayCall& c) {
         const MonsterSlot& m = MonsterAt(kOpponent, s);
         if (m.CardNumber == 0) continue;
         OfferSummonFromHandOrDeck(kOpponent, m.EffectCode, 0);
-        DestroyMonster(kOpponent, s, 0);
+        DestroyMonster(kOpponent, s);
     }
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(kPlayer, s);
@@ -591,7 +587,7 @@ void NormalsGrow(PlayCall& c) {
 
 // Param1 Normal cards of the Cemetery go to the hand, one window each.
 void NormalsToHand(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     int normals = 0;
     for (int i = 1; i <= d.PlayerCemeteryCount; ++i)
         normals += Card(d.PlayerCemetery[i]).SubKind == 0 ? 1 : 0;
@@ -628,7 +624,7 @@ void StrongestGoes(PlayCall& c) {
     Announce(MonsterAt(bestSide, bestSlot).CardNumber,
              bestSide == kPlayer ? "This card of yours is chosen."
                                  : "This card of your opponent's is chosen.");
-    DestroyMonster(bestSide, bestSlot, 0);
+    DestroyMonster(bestSide, bestSlot);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -21,16 +22,12 @@
 #include "effects/play/play_effects.h"
 #include "effects/play/play_tables.h"
 #include "effects/play/target_arms.h"
-#include "opponent/turn/opponent_turn.h"
 #include "state/sides.h"
 
 namespace vantor::play_effects {
 
 namespace {
 
-DuelState& D() {
-    return Duel();
-}
 int& PickResult1() {
     return game().effects.PickResult1;
 }
@@ -57,7 +54,7 @@ bool HasPiece(const PileRef& pile) {
 // The player's Cemetery window under `code` on the own pile, shown when it holds a card the arm
 // takes; true when it was shown.
 bool OwnCemeteryPick(int code) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.PendingEffect.ArmedCode = code;
     d.PickerSide = kPlayer;
     if (!CemeteryFormHasChoice()) return false;
@@ -66,14 +63,14 @@ bool OwnCemeteryPick(int code) {
 }
 // The deck window under `code`, when it holds a card the arm takes.
 bool DeckPick(int code) {
-    D().PendingEffect.ArmedCode = code;
+    Duel().PendingEffect.ArmedCode = code;
     if (!DeckFormHasChoice()) return false;
     ShowDeckFormModal();
     return true;
 }
 // The discard window once under `code`, when the hand holds a card it takes.
 void DiscardPick(int code) {
-    D().PendingEffect.ArmedCode = code;
+    Duel().PendingEffect.ArmedCode = code;
     if (!DiscardFormHasChoice()) return;
     DiscardForm& form = FormOf<DiscardForm>();
     form.Load();
@@ -98,7 +95,7 @@ void SummonFrom(Pile pile, int position, int kind) {
 
 // The hand question of the material selections, then the field clicks for what is left.
 void HandThenFieldMaterials(int code, const char* question, const char* fieldText) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (AskYesNo(0, question) && DiscardFormHasChoice()) FormOf<DiscardForm>().ShowModal();
     if (d.PendingEffect.ArmedCode != code) return;  // the summon is done
     if (d.Summoning.SelectionRemaining > 0)
@@ -109,7 +106,7 @@ void HandThenFieldMaterials(int code, const char* question, const char* fieldTex
 
 // A Fusion Monster of Sub-Type Param1 from the Fusion Deck.
 void FusionBySubType(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     PickResult2() = c.param1;
     bool any = false;
     for (int i = 1; i <= d.PlayerFusionCount; ++i)
@@ -139,7 +136,7 @@ void FusionBySubType(PlayCall& c) {
 }
 
 void StartRitual(int code, int levels) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.PendingEffect.ArmedCode = code;
     auto& s = d.Summoning;
     for (int i = 1; i <= 5; ++i) s.SelectionList[i] = 0;
@@ -155,7 +152,7 @@ void RitualOfTwo(PlayCall& c) {
         const int position = FindInHand(kPlayer, wanted);
         if (PickResult1() != 0 || position == 0) continue;
         const bool yes =
-            AskYesNo(D().PlayerHand[position], "Would you like to Ritual Summon this card?");
+            AskYesNo(Duel().PlayerHand[position], "Would you like to Ritual Summon this card?");
         ShowCard(0);
         if (yes) PickResult1() = position;
     }
@@ -169,12 +166,12 @@ void RitualOfTwo(PlayCall& c) {
         c.used = true;
         return;
     }
-    StartRitual(29_fx, Card(D().PlayerHand[PickResult1()]).Level);
+    StartRitual(29_fx, Card(Duel().PlayerHand[PickResult1()]).Level);
 }
 
 // The Ritual Monster comes from the Fusion Deck; the Levels needed are the card's own.
 void RitualFromFusionDeck(PlayCall& c) {
-    const DuelState& d = D();
+    const DuelState& d = Duel();
     int position = 0;
     for (int i = 1; i <= d.PlayerFusionCount; ++i)
         if (d.PlayerFusionDeck[i] == c.param2) position = i;
@@ -194,7 +191,7 @@ void RitualFromFusionDeck(PlayCall& c) {
 // --- Life Points and damage ---------------------------------------------------------------------
 
 void BurnWhileAhead(PlayCall& c) {
-    if (D().OppLP <= c.param2) {
+    if (Duel().OppLP <= c.param2) {
         Refuse(c, kCantActivate);
         Disarm();
         return;
@@ -203,12 +200,12 @@ void BurnWhileAhead(PlayCall& c) {
 }
 
 void NoBattleDamageThisTurn(PlayCall& c) {
-    if (Answered(c, kClassTrap)) D().PlayerBattleDamageBlock = -1;
+    if (Answered(c, kClassTrap)) Duel().PlayerBattleDamageBlock = -1;
 }
 
 // With exactly Param1 cards in the hand, Param2 dice burn Param3 a pip.
 void DiceBurn(PlayCall& c) {
-    if (D().PlayerHandCount != c.param1) {
+    if (Duel().PlayerHandCount != c.param1) {
         Refuse(c, "You don't have the required number of cards in your hand.");
         return;
     }
@@ -223,7 +220,7 @@ void DiceBurn(PlayCall& c) {
 
 void DrawPerPiece(PlayCall& c) {
     const int n = CountOmbrakPiecesEx(kPlayer);
-    if (n < 1 || n * c.param1 >= D().PlayerLP) {
+    if (n < 1 || n * c.param1 >= Duel().PlayerLP) {
         Refuse(c, kCantPlay);
         return;
     }
@@ -233,7 +230,7 @@ void DrawPerPiece(PlayCall& c) {
 }
 
 void PieceBackToHand(PlayCall& c) {
-    if (!HasPiece(CemeteryPile(kPlayer)) || c.param1 >= D().PlayerLP) {
+    if (!HasPiece(CemeteryPile(kPlayer)) || c.param1 >= Duel().PlayerLP) {
         Refuse(c, kCantPlay);
         return;
     }
@@ -251,7 +248,7 @@ bool DiscardNamedPiece(PlayCall& c, int other, int code) {
         return false;
     }
     PickResult2() = c.param1;
-    D().EffectAmount = other;
+    Duel().EffectAmount = other;
     LeaveEarly(c);
     DiscardPick(code);
     return true;
@@ -271,13 +268,13 @@ void PieceDiscardDraw(PlayCall& c) {
 
 void PieceDiscardMill(PlayCall& c) {
     if (!DiscardNamedPiece(c, 0, 1050_fx)) return;
-    for (int i = 0; i < c.param2 && D().OppDeckCount > 0 && !DuelIsOver(); ++i)
-        MoveCard(D().OppDeck[1], {kOpponent, PileKind::Deck, 1}, {kOpponent, Landing::Cemetery});
+    for (int i = 0; i < c.param2 && Duel().OppDeckCount > 0 && !DuelIsOver(); ++i)
+        MoveCard(Duel().OppDeck[1], {kOpponent, PileKind::Deck, 1}, {kOpponent, Landing::Cemetery});
     Disarm();
 }
 
 void PiecesToCemetery(PlayCall& c) {
-    if (D().PlayerDeckCount < 1) {
+    if (Duel().PlayerDeckCount < 1) {
         Refuse(c, kCantPlay);
         return;
     }
@@ -301,7 +298,7 @@ void BurnPerPiece(PlayCall& c) {
 
 // Each piece sent is answered on its own; the burn comes whatever the answers.
 void PiecesToCemeteryThenBurn(PlayCall& c) {
-    if (D().PlayerDeckCount < 1) {
+    if (Duel().PlayerDeckCount < 1) {
         Refuse(c, kCantPlay);
         return;
     }
@@ -330,12 +327,12 @@ void PiecesExchange(PlayCall& c) {
 }
 
 void PieceFromDeck(PlayCall& c) {
-    if (c.param1 >= D().PlayerLP) {
+    if (c.param1 >= Duel().PlayerLP) {
         Refuse(c, kCantPlay);
         return;
     }
     if (!Answered(c)) return;
-    D().PendingEffect.ArmedCode = 1054_fx;
+    Duel().PendingEffect.ArmedCode = 1054_fx;
     if (!HasPiece(DeckPile(kPlayer)) || !DeckFormHasChoice()) {
         Announce(0, kNoDeckCard, "Can't");
         return;
@@ -349,7 +346,7 @@ void PieceFromDeck(PlayCall& c) {
 
 // Half the Life Points for card Param2 from the deck; the Normal Summon of the turn is spent.
 void SummonForHalfLife(PlayCall& c) {
-    DuelState& d = D();
+    DuelState& d = Duel();
     if (FindInCemetery(kPlayer, c.param1) == 0 || d.PlayerNormalSummoned != 0) {
         Refuse(c, kCantActivate);
         return;
@@ -472,7 +469,7 @@ void SacrificeForNamedAnywhere(PlayCall& c) {
 void OneOfTwoFromDeck(PlayCall& c) {
     if (!Answered(c, kClassMagic, 9)) return;
     PickResult2() = c.param1;
-    D().EffectAmount = c.param2;
+    Duel().EffectAmount = c.param2;
     const PileRef deck = DeckPile(kPlayer);
     if ((HasExact(deck, c.param1) || HasExact(deck, c.param2)) && DeckPick(1263_fx)) return;
     Announce(0, "You don't have any legal cards in your deck.", "Can't");
@@ -484,7 +481,7 @@ void OfferNamedFromZone(PlayCall& c) {
     if (c.mtSlot < 1) return;
     if (!Answered(c, kClassTrap)) return;
     MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     c.used = false;
     Disarm();
     const bool wanted =
@@ -522,7 +519,7 @@ void WipeOpposingField(PlayCall& c) {
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
         if (!Occupied(MonsterAt(kOpponent, slot))) continue;
         OfferSummonFromHandOrDeck(kOpponent, 1107_fx, 0);
-        if (Occupied(MonsterAt(kOpponent, slot))) DestroyMonster(kOpponent, slot, 0);
+        if (Occupied(MonsterAt(kOpponent, slot))) DestroyMonster(kOpponent, slot);
     }
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
         if (Occupied(MagicTrapAt(kOpponent, slot))) DestroyMagicTrap(kOpponent, slot);
@@ -531,7 +528,7 @@ void WipeOpposingField(PlayCall& c) {
 
 // The opponent's monsters of Sub-Type Param2, on the field and in the Cemetery, leave the game.
 void RemoveSubType(PlayCall& c) {
-    if (D().PlayerLP < c.param1) {
+    if (Duel().PlayerLP < c.param1) {
         Refuse(c, "You don't have enough Life Points.");
         return;
     }
@@ -574,13 +571,13 @@ void CemeteryToDeckThenDraw(PlayCall& c) {
 void TurnFaceUpInZone(PlayCall& c) {
     if (c.mtSlot < 1 || !Answered(c)) return;
     MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     c.used = false;
     Disarm();
 }
 
 void RemoveDeckCardForLater(PlayCall& c) {
-    if (D().PlayerDeckCount < 1) {
+    if (Duel().PlayerDeckCount < 1) {
         Refuse(c, "You don't have any cards in your deck.");
         return;
     }
@@ -589,11 +586,11 @@ void RemoveDeckCardForLater(PlayCall& c) {
 }
 
 void CountersOnFieldCard(PlayCall& c) {
-    if (D().FieldCard.CardNo != c.param1) {
+    if (Duel().FieldCard.CardNo != c.param1) {
         Refuse(c, "The required card is not on the Field.");
         return;
     }
-    D().FieldCard.Counters += c.param2;
+    Duel().FieldCard.Counters += c.param2;
 }
 
 // --- Name keywords
@@ -604,7 +601,7 @@ bool KeywordMonster(int card, const std::string& keyword) {
 }
 
 void ReviveKeywordForLife(PlayCall& c) {
-    if (CountMonsters(kPlayer) > 3 || D().PlayerLP < c.param1) {
+    if (CountMonsters(kPlayer) > 3 || Duel().PlayerLP < c.param1) {
         Refuse(c, kCantActivate);
         return;
     }
@@ -615,14 +612,14 @@ void ReviveKeywordForLife(PlayCall& c) {
     }
     PayLifeCost(kPlayer, c.param1);
     if (DuelIsOver() || !Answered(c, kClassTrap)) return;
-    D().Play.PickKeyword = c.text1;
+    Duel().Play.PickKeyword = c.text1;
     OwnCemeteryPick(1113_fx);
     Disarm();
 }
 
 void KeywordCardToHand(PlayCall& c) {
     if (!Answered(c, Card(c.card).Class)) return;
-    D().Play.NameKeyword = c.text1;
+    Duel().Play.NameKeyword = c.text1;
     const bool any =
         PileHolds(DeckPile(kPlayer), [&](int card) { return NameContains(Card(card), c.text1); });
     if (!any || !DeckPick(1313_fx)) Announce(0, "You have no legal targets in your deck.", "Can't");
@@ -637,9 +634,9 @@ void ReviveKeyword(PlayCall& c) {
         return;
     }
     if (!Answered(c, Card(c.card).Class)) return;
-    D().Play.NameKeyword = c.text1;
+    Duel().Play.NameKeyword = c.text1;
     OwnCemeteryPick(1315_fx);
-    D().PickerSide = 0;
+    Duel().PickerSide = 0;
     Disarm();
 }
 
@@ -657,13 +654,13 @@ void RemoveFourThenFetch(PlayCall& c) {
             MoveCard(CemeteryPile(kPlayer)[position], {kPlayer, PileKind::Cemetery, position},
                      {kPlayer, Landing::Removed});
     }
-    D().Play.NameKeyword = c.text1;
+    Duel().Play.NameKeyword = c.text1;
     resolveMTEffect(kPlayer, c.card, 0, 0, 0, 0);
 }
 
 // Another keyword card of the hand is discarded for the draw.
 void DiscardKeywordThenDraw(PlayCall& c) {
-    const DuelState& d = D();
+    const DuelState& d = Duel();
     bool another = false, skippedPlayed = c.handIndex == 0;
     for (int i = 1; i <= d.PlayerHandCount; ++i) {
         const int card = d.PlayerHand[i];
@@ -679,7 +676,7 @@ void DiscardKeywordThenDraw(PlayCall& c) {
     }
     LeaveEarly(c);
     if (Answered(c, kClassTrap)) {
-        D().Play.PickKeyword = c.text1;
+        Duel().Play.PickKeyword = c.text1;
         DiscardPick(1546_fx);
         if (!DuelIsOver()) DrawCards(kPlayer, c.param1);
     }
@@ -695,7 +692,7 @@ void KeywordLevelSummon(PlayCall& c) {
         return;
     }
     if (!Answered(c, kClassTrap)) return;
-    DuelState& d = D();
+    DuelState& d = Duel();
     d.Play.PickKeyword = c.text1;
     PickResult2() = -1;  // nothing passes until a Cemetery card is chosen
     OwnCemeteryPick(1547_fx);

@@ -101,7 +101,7 @@ bool EnoughLifePoints(const PlayCall& c) {
     return LifePoints(kPlayer) >= c.param1;
 }
 bool InMainPhase1(const PlayCall&) {
-    return Duel().Phase == 3;
+    return Duel().Phase == Phase::Main1;
 }
 bool FaceUpOfMainTypes(const PlayCall& c) {
     return CountFaceUpMonstersBy(kPlayer, 1, c.param1) >= 1 &&
@@ -119,13 +119,13 @@ bool NamedFaceUpInMainPhase1(const PlayCall& c) {
     const bool named = AnyMonster(kPlayer, [&c](const MonsterSlot& m, int) {
         return FaceUp(m) && NameContains(Card(m.CardNumber), c.text1);
     });
-    return named && Duel().Phase == 3;
+    return named && Duel().Phase == Phase::Main1;
 }
 bool FreshParam1InMainPhase1(const PlayCall& c) {
     const bool fresh = AnyMonster(kPlayer, [&c](const MonsterSlot& m, int) {
         return FaceUp(m) && CountsAsCard(m.CardNumber, c.param1) && m.AttackedThisTurn == 0;
     });
-    return fresh && Duel().Phase == 3;
+    return fresh && Duel().Phase == Phase::Main1;
 }
 bool OpposingCardToTarget(const PlayCall&) {
     for (int slot = 1; slot <= 5; ++slot) {

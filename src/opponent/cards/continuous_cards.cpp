@@ -52,7 +52,7 @@ void TurnPlayersFaceUp() {
         if (m.CardNumber <= 0 || m.FaceDown != 1) continue;
         m.FaceDown = 0;
         turned[s] = m.CardNumber;
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
     for (int s = 1; s <= 5; ++s) {
         if (DuelIsOver()) return;
@@ -70,7 +70,7 @@ void TurnPlayersFaceDown() {
         m.FaceDown = 1;
         m.Position = kDefencePosition;
     }
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // Every hand card of the code that passes goes into the lowest free zone, one scan.

@@ -141,7 +141,7 @@ void BorrowStrongest(CardPlayCall&) {
                 MonsterSlot& m = MonsterAt(kPlayer, t);
                 if (Occupied(m) && m.EffectCode == 514_fx && m.FaceDown == 1) {
                     m.FaceDown = 0;
-                    RefreshBoard(1, 0);
+                    RefreshBoard();
                     Announce(m.CardNumber, "Your Monster's effect is activated!", "Can't");
                 } else if (Occupied(m) && CountMonsters(kOpponent) < 5) {
                     AnnounceTaking(t);
@@ -334,7 +334,7 @@ void SecondEffect(int code, const CardRecord& r) {
                      "Your opponent chooses this Monster of yours.", "Choice");
             if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
             // The first face-up monster now; with none left nothing is destroyed.
-            if (const int now = FindFirstFaceUpMonster(kPlayer)) DestroyMonster(kPlayer, now, 0);
+            if (const int now = FindFirstFaceUpMonster(kPlayer)) DestroyMonster(kPlayer, now);
             return;
         }
         case 718_fx: {
@@ -356,14 +356,14 @@ void SecondEffect(int code, const CardRecord& r) {
                 if (FaceUp(MonsterAt(kOpponent, s)))
                     ChangeBaseAttack(MonsterAt(kOpponent, s), -r.Param2);
             }
-            RefreshBoard(0, 0);
+            RefreshBoard();
             return;
         case 720_fx:
             if (!PlayerLetsItRun(r.Class) || DuelIsOver()) return;
             for (int s = 1; s <= 5; ++s)
                 if (FaceUp(MonsterAt(kOpponent, s)))
                     ChangeBaseAttack(MonsterAt(kOpponent, s), r.Param2);
-            RefreshBoard(0, 0);
+            RefreshBoard();
             return;
         default:
             return;

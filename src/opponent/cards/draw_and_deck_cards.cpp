@@ -59,7 +59,7 @@ void ZoneSteps(int code, const std::string& title,
         const int cls = Card(z.CardNumber).Class;
         if (!CanActivateCard(kOpponent, cls, zone) || z.EffectCode != code || !worth(z)) continue;
         z.FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         const MagicTrapSlot played = z;
         Announce(played.CardNumber, "Your opponent activates this card!", title);
         if (PlayerLetsItRun(code == 647_fx ? kClassTrap : cls) && !DuelIsOver()) effect(played);

@@ -115,7 +115,7 @@ void Equip(int position, int code, int card, int target) {
         OppDiscardCards(discards);
     }
     ShowOppHandDebug();
-    if (code == 110_fx) RefreshBoard(0, 1);
+    if (code == 110_fx) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void EquipBlock(CardPlayCall& call) {

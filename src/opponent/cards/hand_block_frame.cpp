@@ -57,7 +57,7 @@ void HandExit(int position, int card) {
 
 void Aftercare(bool refresh) {
     ShowOppHandDebug();
-    if (refresh) RefreshBoard(0, 0);
+    if (refresh) RefreshBoard();
 }
 
 int Clamp16(long long value) {

@@ -59,7 +59,7 @@ struct HandPlay {
     bool earlyExit = false;
     int windowKind = kClassMagic;
     bool showHand = true;  // ShowOppHandDebug afterwards
-    bool refresh = true;   // and RefreshBoard(0, 0)
+    bool refresh = true;   // and RefreshBoard()
     int armedCode = 0;     // armed around the window, for answers that react to the code
     int target = 0;        // the player's monster the card targets; it answers after the window
 };

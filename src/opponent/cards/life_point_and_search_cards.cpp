@@ -37,7 +37,7 @@ bool Unanswered(int kind) {
 
 void LifePointAftercare() {
     ShowOppHandDebug();
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // Announced, then out of the hand before the player's window; effect runs unless negated.
@@ -222,7 +222,7 @@ void PlayFieldCards(Fits fits) {
         } else if (at != 0) {
             OppHandCardToCemetery(at, card);
         }
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         return true;
     });
 }

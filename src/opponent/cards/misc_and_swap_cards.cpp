@@ -27,7 +27,6 @@ const std::string kPlays = "Your opponent plays this card!";
 const std::string kActivates = "Your opponent activates this card!";
 const std::string kSpecialSummonsCard = "Your opponent Special Summons this card!";
 const std::string kSpecialSummonsMonster = "Your opponent Special Summons this Monster!";
-constexpr int kMainPhase1 = 3;
 constexpr int kLowestKeywordLevel = 6;  // 1547 needs a Cemetery card above it
 
 bool ZoneFree() {
@@ -143,7 +142,7 @@ void TrapMonsters(CardPlayCall& call) {
         }
         ClearMagicTrapSlot(kOpponent, z);
         SummonTaken(card, kDefencePosition);
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
 }
 
@@ -331,7 +330,7 @@ void KeywordTrapRevival(CardPlayCall&) {
         const int at = LowestInCemetery(named);
         if (at == 0 || !ZoneFree()) continue;
         slot.FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Announce(card, kActivates, "Card Play");
         ReviveUnableToAttack(at);
         if (!DuelIsOver() && MagicTrapAt(kOpponent, z).CardNumber == card)
@@ -361,7 +360,7 @@ int HighestInDeck(int top, int subType) {
 void LevelFromDeck(CardPlayCall&) {
     ScanOppHand(1, false, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 697_fx) || !ZoneFree()) return false;
-        if (Duel().OppPhase != kMainPhase1) return false;
+        if (Duel().OppPhase != Phase::Main1) return false;
         const CardRecord& r = OppHandRecord(i);
         if (HighestInDeck(r.Param1, r.Param2) == 0) return false;
         PlayHandCard(i, Play("Card Activation"), [](const CardRecord& played) {

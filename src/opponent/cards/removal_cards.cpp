@@ -67,7 +67,7 @@ void DestroyEveryMonster(int side) {
         MonsterSlot& m = MonsterAt(side, s);
         if (!Occupied(m)) continue;
         OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
-        DestroyMonster(side, s, 0);
+        DestroyMonster(side, s);
     }
 }
 
@@ -153,7 +153,7 @@ void BurnByChosenAttack(CardPlayCall&) {
             },
             [target] {
                 const int attack = MonsterAt(kPlayer, target).CurrentAttack;
-                DestroyMonster(kPlayer, target, 0);
+                DestroyMonster(kPlayer, target);
                 InflictDamage(kPlayer, attack, {.source = kOpponent});
             });
         return true;
@@ -168,7 +168,7 @@ void TossFor(int side, int slot, const std::string& text) {
     ShowCard(shown);
     if (FlipCoin(kOpponent) == 1) {
         Announce(shown, text, "Effect");
-        DestroyMonster(side, slot, 0);
+        DestroyMonster(side, slot);
     }
     ShowCard(0);
 }
@@ -287,7 +287,7 @@ void ClearFaceUpByDiscards(CardPlayCall&) {
         if (DuelIsOver()) return true;
         if (Unanswered(kClassMagic)) {
             for (int s = 1; s <= 5; ++s)
-                if (FaceUp(MonsterAt(kPlayer, s))) DestroyMonster(kPlayer, s, 0);
+                if (FaceUp(MonsterAt(kPlayer, s))) DestroyMonster(kPlayer, s);
         }
         return true;
     });
@@ -306,7 +306,7 @@ void CounterMonsterDestroys(CardPlayCall&) {
             Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect");
             Announce(MonsterAt(kPlayer, target).CardNumber,
                      "Your opponent destroys this Monster of yours.", "Effect");
-            DestroyMonster(kPlayer, target, 0);
+            DestroyMonster(kPlayer, target);
         }
     }
 }
@@ -327,7 +327,7 @@ void DestroyStrongestByDestroyer(CardPlayCall&) {
         if (target == 0) return false;
         PlayAgainst(i, "Magic Card", target, {}, [target] {
             AnnounceDestroyed(target);
-            DestroyMonster(kPlayer, target, 0);
+            DestroyMonster(kPlayer, target);
         });
         return true;
     });
@@ -348,7 +348,7 @@ void DestroyStrongestAndHeal(CardPlayCall&) {
         const int gain = r.Param1;
         PlayAgainst(i, "Magic Card", target, {}, [target, gain] {
             AnnounceDestroyed(target);
-            DestroyMonster(kPlayer, target, 0);
+            DestroyMonster(kPlayer, target);
             GainLifePoints(kPlayer, gain);
         });
         return true;
@@ -367,7 +367,7 @@ void DestroyStrongestDefender(CardPlayCall&) {
         if (target == 0) return false;
         PlayAgainst(i, "Magic Card", target, {}, [target] {
             AnnounceDestroyed(target);
-            DestroyMonster(kPlayer, target, 0);
+            DestroyMonster(kPlayer, target);
         });
         return true;
     });
@@ -410,10 +410,10 @@ void SetTrapDestroysFirst(CardPlayCall&) {
         if (target > 0 && !TargetedResponses(kPlayer, target) && open) {
             Announce(MonsterAt(kPlayer, target).CardNumber, "Your opponent destroys your Monster!",
                      "Effect");
-            DestroyMonster(kPlayer, target, 0);
+            DestroyMonster(kPlayer, target);
         }
         DestroyMagicTrap(kOpponent, z);
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
 }
 
@@ -456,7 +456,7 @@ void DestroyByPieces(CardPlayCall&) {
         Announce(MonsterAt(kPlayer, target).CardNumber, "Your opponent chooses this card of yours.",
                  "Target");
         if (Unanswered(kClassMagic) && Occupied(MonsterAt(kPlayer, target)))
-            DestroyMonster(kPlayer, target, 0);
+            DestroyMonster(kPlayer, target);
         // The player's answer may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
         return true;
@@ -487,11 +487,11 @@ void DestroySubTypeOnBoth(CardPlayCall&) {
             return false;
         OppPlay(i, {.text = kPlays, .title = "Magic Card"}, [subType] {
             for (int s = 1; s <= 5; ++s) {
-                if (PrintedSubType(kPlayer, s, subType)) DestroyMonster(kPlayer, s, 0);
-                if (PrintedSubType(kOpponent, s, subType)) DestroyMonster(kOpponent, s, 0);
+                if (PrintedSubType(kPlayer, s, subType)) DestroyMonster(kPlayer, s);
+                if (PrintedSubType(kOpponent, s, subType)) DestroyMonster(kOpponent, s);
             }
         });
-        RefreshBoard(1, 0);
+        RefreshBoard();
         return true;
     });
 }
@@ -545,7 +545,7 @@ int PlayerMagicTrapCards() {
 void ClearMagicTrapsOf(int side) {
     DestroyEveryMagicTrap(side);
     for (int s = 1; s <= 5; ++s)
-        if (IsTrapMonster(MonsterAt(side, s))) DestroyMonster(side, s, 0);
+        if (IsTrapMonster(MonsterAt(side, s))) DestroyMonster(side, s);
     DestroyFieldCardOf(side);
 }
 
@@ -610,7 +610,7 @@ void DestroyFaceUpMagic(CardPlayCall&) {
             DestroyMagicTrap(kPlayer, target);
         // The player's answer may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         ShowOppHandDebug();
         return true;
     });
@@ -639,7 +639,7 @@ void ReturnMagicTrapToHand(CardPlayCall&) {
         AddCardToHand(owner, card, 0);
         // What answered the card's arrival may have moved the hand under the played card.
         OppHandCardToCemetery(i, played);
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         ShowOppHandDebug();
         return true;
     });
@@ -677,14 +677,14 @@ void DestroyTrapOrMagic(CardPlayCall&) {
         AnnounceDestroying(card, victim);
         if (Unanswered(kClassMagic, 20_fx)) {
             if (isMonster && MonsterAt(kPlayer, target).CardNumber == victim)
-                DestroyMonster(kPlayer, target, 0);
+                DestroyMonster(kPlayer, target);
             else if (!isMonster && MagicTrapAt(kPlayer, target).CardNumber == victim)
                 DestroyMagicTrap(kPlayer, target);
         }
         // The player's answer may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
         ShowOppHandDebug();
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         return true;
     });
 }

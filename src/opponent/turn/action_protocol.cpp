@@ -33,7 +33,7 @@ void FillZone(int zone, int card, int faceDown) {
 
 void AfterZoneFilled() {
     ShowOppHandDebug();
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // The gate's two board scans in one visit of each zone, with FindEffectOnField's answer: the

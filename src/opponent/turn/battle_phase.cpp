@@ -51,7 +51,7 @@ bool AttacksPermitted() {
     if (d.FoundEffect != 0) allowed = false;
     if (d.OppBattleSkips > 0) {
         d.OppBattleSkips -= 1;
-        d.OppPhase = 5;
+        d.OppPhase = Phase::Main2;
         return false;
     }
     const int first = game().screen.FirstMover;
@@ -61,7 +61,7 @@ bool AttacksPermitted() {
 bool Step1Eligible(const AttackerCall& c) {
     const DuelState& d = Duel();
     const MonsterSlot& m = Attacker(c);
-    if (!(m.TurnsInPlay > 0 || m.FaceDown == 0) || d.OppPhase != 4) return false;
+    if (!(m.TurnsInPlay > 0 || m.FaceDown == 0) || d.OppPhase != Phase::Battle) return false;
     if (!PayAttackCost(kOpponent, c.slot, false) || !CanAttack(kOpponent, c.slot)) return false;
     if (m.CardNumber == 0 || m.LockedBySlot != 0 || m.AttackedThisTurn != 0 || DuelIsOver())
         return false;
@@ -160,14 +160,14 @@ void PositionChange(int slot, bool faceUpDefenceTarget) {
         (code == 1347_fx && faceUpDefenceTarget))
         SetMonsterPosition(kOpponent, slot, 1, 0);
     if (code == 477_fx) m.BaseAttack = 0;
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 void Step3DirectAttack(const AttackerCall& c) {
     MonsterSlot& m = Attacker(c);
     if (!(m.CurrentAttack > 0 && (c.direct || CountMonsters(kPlayer) == 0))) return;
     Declare(c, 0);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     OpponentMonsterAttack(c.slot, 0, 1);
     MonsterSlot& after = Attacker(c);
     if (after.CardNumber == 0 || NotCounted()) return;
@@ -225,7 +225,7 @@ bool AttackMonster(const AttackerCall& c, int target) {
             LoanRule(c.slot);
         }
     }
-    RefreshBoard(1, 0);
+    RefreshBoard();
     OpponentMonsterAttack(c.slot, target, 0);
     MonsterSlot& m = Attacker(c);
     if (m.CardNumber == 0) return false;
@@ -258,7 +258,7 @@ void Step4AttackMonsters(const AttackerCall& c) {
     const MonsterSlot& m = Attacker(c);
     if (!(CountMonsters(kPlayer) > 0 && m.AttackedThisTurn == 0 && m.CurrentAttack > 0)) return;
     for (int target = 1; target <= 5; ++target) {
-        if (Attacker(c).CardNumber == 0 || Duel().OppPhase != 4 || DuelIsOver()) return;
+        if (Attacker(c).CardNumber == 0 || Duel().OppPhase != Phase::Battle || DuelIsOver()) return;
         if (!WouldAttack(c, target)) continue;
         if (!AttackMonster(c, target)) return;
     }
@@ -270,7 +270,7 @@ void DecideAttacker(int slot) {
     if (!Step1Eligible(c)) return;
     Step2DirectAbility(c);
     Step3DirectAttack(c);
-    if (DuelIsOver() || Duel().OppPhase != 4) return;
+    if (DuelIsOver() || Duel().OppPhase != Phase::Battle) return;
     Step4AttackMonsters(c);
 }
 
@@ -303,7 +303,7 @@ void OppBattlePhase() {
     d.OpponentTurn.BattleStartCount = CountMonsters(kPlayer);
     d.BattleFlag = 2;
     ApplyContinuousBoosts();
-    d.OppPhase = 4;
+    d.OppPhase = Phase::Battle;
     if (AttacksPermitted()) {
         for (int pass = 1; pass <= 5; ++pass) {
             oppSwapSummonCard();
@@ -316,7 +316,7 @@ void OppBattlePhase() {
     }
     if (DuelIsOver()) return;
     d.BattleFlag = 0;
-    d.OppPhase = 5;
+    d.OppPhase = Phase::Main2;
 }
 
 }  // namespace vantor

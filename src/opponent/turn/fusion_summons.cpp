@@ -207,7 +207,7 @@ void Step6Fuse(FusionCall& c) {
     // them the same way).
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // The materials of the first Fusion Deck monster with one of the codes, by zone; empty when

@@ -523,7 +523,7 @@ void MagicTrapCostBlock(int code, bool byClass) {
         for (int z : zones) {
             if (DuelIsOver()) return true;
             MagicTrapAt(kOpponent, z).FaceDown = 0;
-            RefreshBoard(1, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
             Announce(MagicTrapAt(kOpponent, z).CardNumber,
                      "Your opponent sends this card to the Cemetery!", "Effect");
             SendMagicTrapToCemetery(kOpponent, z);
@@ -547,7 +547,7 @@ void SacrificeTurnedUp(const std::vector<int>& zones, const std::string& title) 
         MonsterSlot& m = MonsterAt(kOpponent, z);
         if (!Occupied(m)) continue;
         m.FaceDown = 0;
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Announce(m.CardNumber, kSacrificesMonster, title);
         DestroyMonsterByEffect(kOpponent, z, kCauseEffect);
     }

@@ -95,7 +95,7 @@ void Step26OpenTrapForNamedMonsters() {
         if (!HandHoldsCode(865_fx) && !HandHoldsCode(866_fx)) continue;
         if (mt.EffectCode != 874_fx || mt.FaceDown != 1) continue;
         mt.FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Announce(mt.CardNumber, "Your opponent activates this card!", "Activation");
     }
 }
@@ -263,7 +263,7 @@ void Step33Monsters732() {
         if (m.FaceDown == 1) {
             m.Position = 0;
             m.FaceDown = 0;
-            RefreshBoard(1, 0);
+            RefreshBoard();
             Announce(m.CardNumber, "Your opponent Reverse Summons this card!", "Reverse Summon");
         }
         Duel().PendingEffect.SourceSlot = l;

@@ -51,7 +51,7 @@ void ReverseSummons() {
         if (!WantsReverseSummon(s)) continue;
         m.FaceDown = 0;
         SetMonsterPosition(kOpponent, s, 0, -1);
-        RefreshBoard(1, 0);
+        RefreshBoard();
         const int card = m.CardNumber;
         Announce(card, "Your opponent Reverse Summons this Monster!", "Reverse Summon");
         RunReverseEffect(s);
@@ -81,13 +81,13 @@ void FirstPositionPass() {
                 m.PositionChanged = 1;
                 if (m.FaceDown != 0) {
                     m.FaceDown = 0;
-                    RefreshBoard(1, 0);
+                    RefreshBoard();
                     Announce(m.CardNumber, "Your opponent Reverse Summons this card!",
                              "Reverse Summon");
                     RunReverseEffect(s);
                 }
             }
-            RefreshBoard(1, 0);
+            RefreshBoard();
         } else if (Card(m.CardNumber).Level <= 2) {
             const int atk = m.CurrentAttack;
             const int def = m.CurrentDefense;
@@ -98,13 +98,13 @@ void FirstPositionPass() {
                     RunReverseEffect(s);
                 }
             } else {
-                RefreshBoard(1, 0);
+                RefreshBoard();
                 TriggerSetCards(kPlayer, 905_fx, 0, 0);
             }
             MonsterAt(kOpponent, s).PositionChanged = 1;
-            RefreshBoard(1, 0);
+            RefreshBoard();
         } else {
-            RefreshBoard(1, 0);
+            RefreshBoard();
         }
     }
 }
@@ -141,7 +141,7 @@ void OppSelfFlips() {
         m.FaceDown = 1;
         SetMonsterPosition(kOpponent, s, 1, 0);
         m.EffectUsed = 1;
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
 }
 
@@ -158,7 +158,7 @@ void OppPositionPass() {
                          "Mode Change");
                 if (m.FaceDown != 0) {
                     m.FaceDown = 0;
-                    RefreshBoard(1, 0);
+                    RefreshBoard();
                     RunReverseEffect(s);
                 }
             }
@@ -168,7 +168,7 @@ void OppPositionPass() {
             Announce(m.CardNumber, "Your opponent changes this card to defense mode!",
                      "Mode Change");
         }
-        RefreshBoard(1, 0);
+        RefreshBoard();
     }
 }
 

@@ -126,7 +126,7 @@ void Step46ReplaceNamedMonster() {
             if (MonsterAt(kOpponent, z).CardNumber == Card(card).Param1) zone = z;
         }
         if (zone == 0) return false;
-        DestroyMonster(kOpponent, zone, 0);
+        DestroyMonster(kOpponent, zone);
         // What the destruction set off may have moved the hand, or taken the card.
         const int at = WhereInHandNow(p, card);
         if (DuelIsOver() || at == 0) return true;

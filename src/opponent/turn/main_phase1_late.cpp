@@ -98,7 +98,7 @@ void Step53DestroyStrongest() {
             Announce(0,
                      "Your " + CardName(MonsterAt(kPlayer, victim).CardNumber) + " is destroyed!",
                      "Effect");
-            DestroyMonster(kPlayer, victim, 0);
+            DestroyMonster(kPlayer, victim);
         });
         return true;
     });
@@ -155,10 +155,10 @@ void Step56DestroyAtCost() {
         const OppAction play{.text = text, .title = "Magic Card"};
         const int cost = r.Param1;
         OppPlayAgainst(i, play, victim, [victim, cost] {
-            DestroyMonster(kPlayer, victim, 0);
+            DestroyMonster(kPlayer, victim);
             PayLifeCost(kOpponent, cost);
         });
-        RefreshBoard(1, 0);
+        RefreshBoard();
         return true;
     });
 }

@@ -59,7 +59,7 @@ void PlaceUnbound(int position) {
         oppPlaceMTCard(card, 0);
     }
     ShowOppHandDebug();
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void PlacePermanent(int code) {
@@ -170,7 +170,7 @@ void PlayFieldCard() {
             f.CardNo = card;
             FillSlotFromRecord(f, Card(card));
         }
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         return true;
     });
 }

@@ -27,7 +27,7 @@ std::string NameOf(const MonsterSlot& m) {
 
 void AfterHandPlay() {
     ShowOppHandDebug();
-    RefreshBoard(0, 0);
+    RefreshBoard();
 }
 
 // The piece nearest the top of the Cemetery's pile (the one sent there last) comes back.
@@ -140,7 +140,7 @@ void Step16MonsterForThePlayer() {
             if (z == 0) break;
             const int gone = MonsterAt(kPlayer, z).CardNumber;
             Announce(0, "Your opponent sacrifices your " + Card(gone).Name + "!", "Sacrifice");
-            DestroyMonster(kPlayer, z, 0);
+            DestroyMonster(kPlayer, z);
             if (MonsterAt(kPlayer, z).CardNumber != gone) ++made;
         }
         if (made < c.Param1 || DuelIsOver() || FindFreeMonsterSlot(kPlayer) == 0) return false;
@@ -191,7 +191,7 @@ void Step18HalveAttack() {
             if (m.CardNumber != aimed) return;
             Announce(0, "Your " + NameOf(m) + " is affected!", "Effect");
             m.TurnAttackBonus -= HalfToEven(m.BaseAttack);
-            RefreshBoard(1, 0);
+            RefreshBoard();
         });
         return true;
     });
@@ -216,7 +216,7 @@ int PositionTarget(int card, int fromPosition) {
 }
 
 void AfterPositionCard() {
-    RefreshBoard(1, 0);
+    RefreshBoard();
     ShowOppHandDebug();
 }
 
@@ -269,7 +269,7 @@ void Step21AttackToDefence() {
             if (m.EffectCode == 514_fx && m.FaceDown == 1) {
                 // Its own effect keeps it in attack position; it only turns face up.
                 m.FaceDown = 0;
-                RefreshBoard(1, 0);
+                RefreshBoard();
                 Announce(aimed, "Your Monster's effect is activated!", "Can't");
                 return;
             }

@@ -154,7 +154,7 @@ void Step39RemovedMonstersBack() {
         if (d.OppLP > 3000 || n < 2) continue;
         const int half = HalfToEven(d.OppLP);
         mt.FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Announce(mt.CardNumber, "Your opponent activates this card!", "Card Activation");
         PayLifeCost(kOpponent, half);
         if (DuelIsOver()) return;

@@ -161,7 +161,7 @@ void ReversePick() {
                  "Effect");
         OppHandCardToCemetery(i, card);
         ShowOppHandDebug();
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         return true;
     });
 }

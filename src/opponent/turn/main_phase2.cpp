@@ -70,11 +70,11 @@ void DestroyWeakest() {
             const std::string text =
                 "Your " + CardName(MonsterAt(kPlayer, w.slot).CardNumber) + " is destroyed!";
             if (w.tied == 1) {
-                DestroyMonster(kPlayer, w.slot, 0);
+                DestroyMonster(kPlayer, w.slot);
                 Announce(0, text, "Effect");
             } else {
                 Announce(0, text, "Effect");
-                DestroyMonster(kPlayer, w.slot, 0);
+                DestroyMonster(kPlayer, w.slot);
             }
         });
         return true;
@@ -89,7 +89,7 @@ void TurnUpTraps() {
             c.TurnsInPlay <= 0)
             continue;
         c.FaceDown = 0;
-        RefreshBoard(0, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
         Announce(c.CardNumber, "Your opponent activates " + Card(c.CardNumber).Name + "!",
                  "Trap Activate");
     }

@@ -102,7 +102,7 @@ void Absorb(MonsterEffectCall& c) {
     MonsterAt(kPlayer, t).CardNumber = 0;
     ClearMonsterSlot(kPlayer, t);
     DestroyEquippedCards(kPlayer, t);
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 // --- 507: against the player's Magic/Trap cards, while a counter is left ---------------------

@@ -109,7 +109,7 @@ void RemoveForAttack(MonsterEffectCall& c) {
     MoveCard(removed, {kOpponent, PileKind::Cemetery, position}, {kOpponent, Landing::Removed});
     game().effects.PickResult2 = Card(removed).Attack;
     ResolveMonsterEffect(kOpponent, c.card, {.targetSide = kOpponent, .sourceSlot = c.slot});
-    RefreshBoard(1, 0);
+    RefreshBoard();
 }
 
 }  // namespace

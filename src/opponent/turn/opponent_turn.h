@@ -1,24 +1,16 @@
 #pragma once
-// The computer opponent's turn and its small decisions. Those not built yet are in
-// least_forms.cpp.
+// The computer opponent's turn, phase by phase, and how its steps play a card. What the rules
+// ask of it from outside its turn is in duel/decisions.h.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "board/moves.h"
+#include "duel/decisions.h"
 #include "platform/function_ref.h"
 
 namespace vantor {
 
-// The computer opponent's whole turn, ending with the player's Draw Phase.
-void runOpponentTurn();
-// 1 defence position, 0 attack position. Side 1 asks the player; side 2 decides by the card.
-int ChooseDefenseMode(int side, int card);
-// The computer discards n cards from its hand, each announced; n is counted down.
-void OppDiscardCards(int& n);
-// The computer puts a Magic/Trap card face-up into its first free zone, bound to target (0
-// none, 1-5 its own Monster zone, 7-11 the player's zone + 6).
-void oppPlaceMTCard(int card, int target);
 // Takes the monster at the hand position out of the hand, announces it and places it; force 1
 // places it after the turn's Normal Summon and does not use it up.
 void oppPutMonsterOnField(int handSlot, int position, int faceDown, int force);
@@ -64,9 +56,6 @@ void OppMainPhase2();
 void OppBattlePhase();
 
 // --- Judgements of the computer's monsters against the player's (nothing on the board changes)
-// True when the player has no monster, the card's code is 1065, or its printed ATK beats some
-// monster of the player's (a tie beats, a face-down monster is always beaten).
-bool AiCardBeatsPlayer(int card);
 // True when the player has no monster or the value beats some monster of the player's.
 bool AiValueBeatsPlayer(int value);
 // As AiCardBeatsPlayer for the computer's monster in oppSlot by its current ATK, except that a

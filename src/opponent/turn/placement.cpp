@@ -59,7 +59,7 @@ void oppPlaceMTCard(int card, int target) {
     z.OwnedByController = 1;
     if (target >= 1 && target <= 5) MonsterAt(kOpponent, target).FaceDown = 0;
     if (target >= 7 && target <= 11) MonsterAt(kPlayer, target - 6).FaceDown = 0;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     d.AttackDeclared = 0;
     z.PlacedThisTurn = 1;
     z.UnionEquipped = 0;

@@ -26,7 +26,7 @@ using TurnStep = void (*)(OppTurnCall&);
 
 void Step1DrawPhase(OppTurnCall& call) {
     DuelState& d = Duel();
-    d.OppPhase = 1;
+    d.OppPhase = Phase::Draw;
     d.PlayedCardValue = 0;
     oppDrawPhase();
     call.stop = DuelIsOver();
@@ -34,7 +34,7 @@ void Step1DrawPhase(OppTurnCall& call) {
 
 void Step2StandbyPhase(OppTurnCall&) {
     DuelState& d = Duel();
-    d.OppPhase = 2;
+    d.OppPhase = Phase::Standby;
     FindEffectOnField(kOpponent, 163_fx, kZoneBoth);
     if (d.FoundEffect == 0) StandbyEffects(kOpponent);
 }
@@ -53,7 +53,7 @@ void MainPhase1Pass() {
 
 void Step3MainPhase1(OppTurnCall&) {
     DuelState& d = Duel();
-    d.OppPhase = 3;
+    d.OppPhase = Phase::Main1;
     for (;;) {
         if (DuelIsOver()) break;
         MainPhase1Pass();
@@ -76,13 +76,13 @@ void Step4BattlePhase(OppTurnCall& call) {
 }
 
 void Step5MainPhase2(OppTurnCall&) {
-    Duel().OppPhase = 5;
+    Duel().OppPhase = Phase::Main2;
     OppMainPhase2();
 }
 
 void Step6EndPhase(OppTurnCall& call) {
     DuelState& d = Duel();
-    d.OppPhase = 6;
+    d.OppPhase = Phase::End;
     d.FoundEffect = 0;
     FindEffectOnField(kOpponent, 99_fx, kZoneBoth);
     if (d.FoundEffect == 0 && d.OppHandCount > 6) {
@@ -104,7 +104,7 @@ void Step6EndPhase(OppTurnCall& call) {
         d.OppTurnCount += 1;
         BeginTurn(kOpponent);
     } else {
-        d.OppPhase = 0;
+        d.OppPhase = Phase::None;
         EndTurn(kOpponent);
     }
     call.stop = DuelIsOver();

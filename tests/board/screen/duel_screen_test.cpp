@@ -126,7 +126,7 @@ TEST_F(DuelBoardTest, MonsterZonesShowPicturesCaptionsAndToolTips) {
     d.OppMonsters[1] = Monster(kWarrior, 1, 1, 1500, 1000);  // Set in defence
     d.OppMonsters[2] = Monster(kMage, 0, 1, 1200, 1800);     // face-down in attack
     d.OppMonsters[3] = Monster(kMage, 1, 0, 1200, 1800);
-    RefreshBoard(0, 0);
+    RefreshBoard();
     BattleForm& b = board();
     EXPECT_EQ(b.YourMonPic[0].Picture, Pic("BACK_S.JPG"));
     EXPECT_EQ(b.YourMonPic[0].ToolTipText, "Brass Sentinel, Turns in play: 2");
@@ -148,7 +148,7 @@ TEST_F(DuelBoardTest, MonsterZonesShowPicturesCaptionsAndToolTips) {
 
     // Emptied zone: empty caption, tool-tip and picture.
     d.PlayerMonsters[2] = MonsterSlot{};
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(b.YourMonPic[1].Picture, "");
     EXPECT_EQ(b.YourMonPic[1].ToolTipText, "");
     EXPECT_EQ(b.YourMonStatPanel[1].Caption, "");
@@ -162,7 +162,7 @@ TEST_F(DuelBoardTest, AZoneIsDrawnAgainWheneverWhatItShowsMayHaveChanged) {
     d.PlayerMonsters[2] = Monster(kMage, 0, 0, 1200, 1800);
     d.PlayerMonsters[2].LinkedSlot = 1;
     d.PlayerDeckCount = 30;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     BattleForm& b = board();
     ASSERT_EQ(b.YourMonStatPanel[0].Caption, "A 1500");
 
@@ -175,7 +175,7 @@ TEST_F(DuelBoardTest, AZoneIsDrawnAgainWheneverWhatItShowsMayHaveChanged) {
     d.PlayerMonsters[2] = Monster(kMage, 0, 0, 1200, 1800);
     d.PlayerMonsters[2].LinkedSlot = 1;
     d.PlayerDeckCount = 30;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(b.YourMonStatPanel[0].Caption, "A 1500");
     EXPECT_EQ(b.YourMonPic[0].Picture, Pic("NP_NOR_S.JPG"));
     EXPECT_EQ(b.picYourDeck.ToolTipText, "Cards In Your Deck: 30");
@@ -183,11 +183,11 @@ TEST_F(DuelBoardTest, AZoneIsDrawnAgainWheneverWhatItShowsMayHaveChanged) {
     // Another monster in the linked or targeted zone renames the link and the target, though
     // the zones' own values stay.
     d.PlayerMagicTraps[1] = MagicTrap(kEquip, 0, 1);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     const std::string equipment = b.YourMTPic[0].ToolTipText;
     ASSERT_NE(equipment.find("(Brass Sentinel)"), std::string::npos) << equipment;
     d.PlayerMonsters[1] = Monster(kMage, 0, 0, 1200, 1800);
-    RefreshBoard(0, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     EXPECT_EQ(b.YourMonPic[1].ToolTipText,
               "Quill Adept, Turns in play: 0, Linked to [Quill Adept] (Slot 1)");
     EXPECT_NE(b.YourMTPic[0].ToolTipText.find("(Quill Adept)"), std::string::npos)
@@ -196,22 +196,22 @@ TEST_F(DuelBoardTest, AZoneIsDrawnAgainWheneverWhatItShowsMayHaveChanged) {
     // A picture that appears once the lookups are forgotten is shown.
     g.cards[kMage].SmallPicture = "QUILL_S.JPG";
     d.PlayerMonsters[3] = Monster(kMage, 0, 0, 1200, 1800);
-    RefreshBoard(0, 0);
+    RefreshBoard();
     ASSERT_EQ(b.YourMonPic[2].Picture, "");
     std::ofstream(Pic("QUILL_S.JPG")) << "jpeg";
     platform::ForgetPictureLookups();
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(b.YourMonPic[2].Picture, Pic("QUILL_S.JPG"));
 }
 
 TEST_F(DuelBoardTest, APictureThatCannotBeLoadedLeavesTheZonesPicture) {
     auto& d = Duel();
     d.PlayerMonsters[1] = Monster(kWarrior, 0, 0, 1500, 1000);
-    RefreshBoard(0, 0);
+    RefreshBoard();
     ASSERT_EQ(board().YourMonPic[0].Picture, Pic("NP_NOR_S.JPG"));
     g.cards[kMage].SmallPicture = "MISSING_S.JPG";
     d.PlayerMonsters[1] = Monster(kMage, 0, 0, 1200, 1800);
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(board().YourMonPic[0].Picture, Pic("NP_NOR_S.JPG"));
     EXPECT_EQ(board().YourMonStatPanel[0].Caption, "A 1200");
 }
@@ -228,12 +228,10 @@ TEST_F(DuelBoardTest, MagicTrapZonesAndTheFieldCard) {
     d.OppMagicTraps[2] = MagicTrap(kEquip, 0, 1);  // the opponent's own zone 1
     d.FieldCard.CardNo = kField;
     d.FieldCard.Counters = 3;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     BattleForm& b = board();
-    EXPECT_EQ(b.YourMTPic[0].Picture, "") << "RefreshBoard(0, 0) leaves the Magic/Trap row";
-    RefreshBoard(0, 2);
-    EXPECT_EQ(b.YourMTPic[0].Picture, "");
-    RefreshBoard(0, 1);
+    EXPECT_EQ(b.YourMTPic[0].Picture, "") << "RefreshBoard() leaves the Magic/Trap row";
+    RefreshBoard(Redraw::MagicTrapZones);
     EXPECT_EQ(b.YourMTPic[0].Picture, Pic("BACK_S.JPG"));
     EXPECT_EQ(b.YourMTPic[0].ToolTipText, "Pitfall Snare, Turns in play: 0, Counters: 2");
     EXPECT_EQ(b.YourMTPic[1].ToolTipText, "Iron Gauntlet, Turns in play: 0 (Brass Sentinel)");
@@ -253,7 +251,7 @@ TEST_F(DuelBoardTest, PilePicturesFollowTheirTopCardsAndToolTipsTheirCounts) {
     d.OppFusionCount = 2;
     d.PlayerCemetery[1] = kWarrior;
     d.PlayerCemeteryCount = 1;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     BattleForm& b = board();
     EXPECT_EQ(b.picYourCemetery.Picture, Pic("NP_NOR_S.JPG"));
     EXPECT_EQ(g.screen.RefreshState[1], kWarrior);
@@ -271,17 +269,17 @@ TEST_F(DuelBoardTest, PilePicturesFollowTheirTopCardsAndToolTipsTheirCounts) {
     // Emptied, the pile forgets its top card; the same card arriving again is drawn again.
     d.PlayerCemetery[1] = 0;
     d.PlayerCemeteryCount = 0;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(b.picYourCemetery.Picture, "");
     EXPECT_EQ(g.screen.RefreshState[1], 0);
     d.PlayerCemetery[1] = kWarrior;
     d.PlayerCemeteryCount = 1;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(b.picYourCemetery.Picture, Pic("NP_NOR_S.JPG"));
 
     // An unchanged top card is not reloaded.
     b.picYourCemetery.Picture = "kept";
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(b.picYourCemetery.Picture, "kept");
 }
 
@@ -294,7 +292,7 @@ TEST_F(DuelBoardTest, ADecidedDuelNoLongerDrawsTheZones) {
     d.PlayerHand[1] = kMage;
     d.PlayerHand[2] = kSpell;
     d.PlayerHandCount = 2;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     BattleForm& b = board();
     EXPECT_EQ(b.YourMonPic[0].Picture, "");
     EXPECT_EQ(b.YourMTPic[0].Picture, "");
@@ -315,7 +313,7 @@ TEST_F(DuelBoardTest, TheOpponentsHandIsListedOnlyInDeveloperMode) {
     ShowOppHandDebug();
     EXPECT_EQ(board().DialogueBox.Text, "100, 103, ");
     EXPECT_EQ(board().lblDebugCount.Caption, "");
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(board().lblDebugCount.Caption, "Mon 0 / 0\r\nM/T 0 / 0");
 }
 
@@ -347,10 +345,10 @@ TEST_F(DuelBoardTest, StoryUnlocksAreEarnedOnTheBoard) {
     d.PlayerMonsters[1] = Monster(361, 0, 0, 0, 0);
     d.PlayerMonsters[2] = Monster(574, 0, 0, 0, 0);
     d.PlayerMonsters[3] = Monster(628, 0, 1, 0, 0);
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(flags[13], 0) << "a face-down one does not count";
     d.PlayerMonsters[3].FaceDown = 0;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(flags[13], 1);
     EXPECT_EQ(markers[3], kMarkerWord13);
 
@@ -359,20 +357,20 @@ TEST_F(DuelBoardTest, StoryUnlocksAreEarnedOnTheBoard) {
     d.FieldCard.Owner = 1;
     d.PlayerMonsters[4] = Monster(961, 1, 1, 0, 0);
     g.world.CurrentOpponent = 32;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(flags[11], 0);
     g.world.CurrentOpponent = 33;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(flags[11], 1);
     EXPECT_EQ(markers[1], kMarkerWord11);
 
     // The three-stage marker moves only from its first stage, both steps in one refresh.
     d.PlayerMonsters[5] = Monster(45, 0, 0, 0, 0);
     d.PlayerMonsters[4] = Monster(1491, 0, 0, 0, 0);
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(markers[8], 0);
     markers[8] = kMarkerStage1;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(markers[8], kMarkerWord19);
     EXPECT_EQ(flags[19], 1);
 }

@@ -51,7 +51,7 @@ TEST_F(DuelBoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
     // Windows opened and closed over the board re-activate it; nothing is set up again.
     const auto hand = Duel().PlayerHand;
     const auto deck = Duel().PlayerDeck;
-    Duel().Phase = 3;
+    Duel().Phase = Phase::Main1;
     ShowCard(kWarrior);
     EXPECT_TRUE(FormOf<DisplayForm>().Visible());
     ShowCard(0);
@@ -150,13 +150,13 @@ TEST_F(DuelBoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
 
 TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
     BattleForm& b = OpenBoard(1);
-    Duel().Phase = 3;
+    Duel().Phase = Phase::Main1;
     PlaceMonster(kPlayer, kWarrior);
     PlaceMonster(kOpponent, kMage,
                  {.position = kDefencePosition, .faceDown = true, .summonKind = kSummonSet});
     PlaceMagicTrap(2, kTrap, 0, 1);
     Duel().OppMagicTraps[1].FaceDown = 1;
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 
     ui.QueueMenuChoice("mnuPlayerDisplay");
     ui.MouseDown(b.YourMonPic[0], kRightButton);
@@ -193,7 +193,7 @@ TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
 
 TEST_F(DuelBoardTest, ChangeModeTurnsAnAttackingMonsterToDefence) {
     BattleForm& b = OpenBoard(1);
-    Duel().Phase = 3;
+    Duel().Phase = Phase::Main1;
     PlaceMonster(kPlayer, kWarrior);
     Duel().PlayerMonsters[1].PlacedNormally = 0;
     ui.QueueMenuChoice("mnuPlayerChangeMode");
@@ -311,7 +311,7 @@ TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
 
     // Effect procedures that ended the duel go on with their remaining steps and redraw.
     const std::pair<const char*, void (*)()> redraws[] = {
-        {"RefreshBoard", [] { RefreshBoard(1, 1); }},
+        {"RefreshBoard", [] { RefreshBoard(Redraw::MagicTrapZones); }},
         {"RefreshMonsterZones", RefreshMonsterZones},
         {"RefreshMagicTrapZones", RefreshMagicTrapZones},
         {"ShowLifePoints", ShowLifePoints},
@@ -365,7 +365,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     d.OppBattleSkips = 2;
     d.PlayerLP = 1234;
     d.OppLP = 0;
-    d.Phase = 4;
+    d.Phase = Phase::Battle;
     d.DuelResult = 1;
     d.PendingEffect.ArmedCode = 19_fx;
     const auto deck = d.PlayerDeck;
@@ -419,11 +419,11 @@ TEST_F(DuelBoardTest, AHandEffectAsksOnlyInTheMainPhasesAndIsDiscardedOnYes) {
     auto& d = Duel();
     d.PlayerHand[1] = kHandEffect;
     d.CurrentIndex = 1;
-    d.Phase = 4;
+    d.Phase = Phase::Battle;
     ui.MouseDown(b.PictureBox, kLeftButton);
     EXPECT_TRUE(ui.Boxes.empty());
     EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     ui.QueueAnswer(platform::vbNo);
     ui.MouseDown(b.PictureBox, kLeftButton);
     ASSERT_EQ(ui.Boxes.size(), 1u);
@@ -509,7 +509,7 @@ TEST_F(DuelBoardTest, AViewerOnARefused1146CardIsLeftByNoAndKeepsTheWaitingEffec
     Define(470, {.cls = kClassMagic, .effect = 1146_fx, .p3 = 2, .p4 = 6, .name = "Rite"});
     d.PlayerCemetery[1] = 470;
     d.PlayerCemeteryCount = 1;
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     d.PendingEffect.ArmedCode = 1315_fx;  // waiting for its pick
     ui.Click(b.Command3);
     ui.Click(FormOf<DuelStatsForm>().StatYourDiscardCountPanel);

@@ -46,9 +46,9 @@ public:
     void Board(int attackingSide) {
         Fresh(4);
         if (attackingSide == 2) {
-            d.Phase = 0;
+            d.Phase = Phase::None;
             d.TurnSide = 2;
-            d.OppPhase = 4;
+            d.OppPhase = Phase::Battle;
         }
         Fighter(attackingSide, 1, kAttacker, 2000);
         Fighter(3 - attackingSide, 3, kDefender, 1000);

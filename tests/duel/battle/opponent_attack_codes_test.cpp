@@ -100,7 +100,7 @@ public:
             SCOPED_TRACE(c.name);
             Fresh(0);
             d.TurnSide = 2;
-            d.OppPhase = 4;
+            d.OppPhase = Phase::Battle;
             gArms.clear();
             c.arrange(*this);
             for (int answer : c.answers) ui.QueueAnswer(answer);
@@ -639,7 +639,7 @@ TEST_F(OppAttackCodesTest, TheBanishingAttackersVictimReachesTheRemovedPile) {
         SCOPED_TRACE(row.name);
         Fresh(0);
         d.TurnSide = 2;
-        d.OppPhase = 4;
+        d.OppPhase = Phase::Battle;
         Attacker(254_fx);
         row.arrange(*this);
         Note();

@@ -21,7 +21,7 @@ public:
     void Attacker() {
         Fresh(0);
         d.TurnSide = 2;
-        d.OppPhase = 4;
+        d.OppPhase = Phase::Battle;
         MonsterSlot& m = PutNewMonster(2, 1, 900, 0);
         m.BaseAttack = m.CurrentAttack = 1500;
     }
@@ -258,7 +258,7 @@ TEST_F(OpponentAttackTest, TheDeckWindowOfADestroyedMonsterIsFinishedByPagingToT
 
 TEST_F(OpponentAttackTest, OutsideItsBattlePhaseNothingIsFought) {
     Attacker();
-    d.OppPhase = 3;
+    d.OppPhase = Phase::Main1;
     Defender(3, 0, 0, 0);
     OpponentMonsterAttack(1, 3, 0);
     EXPECT_EQ(TakeBoxes(), Lines{});

@@ -152,7 +152,7 @@ TEST_F(PlayerAttackTest, AFaceDownDefenderIsTurnedUpBeforeTheBattle) {
 
 TEST_F(PlayerAttackTest, OutsideTheBattlePhaseNothingIsFought) {
     Attacker();
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     Defender(3, 0, 0, 0);
     PlayerMonsterAttack(1, {.slot = 3});
     EXPECT_EQ(TakeBoxes(), Lines{});

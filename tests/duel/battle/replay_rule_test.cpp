@@ -52,7 +52,7 @@ public:
     void ComputersRoad() {
         Fresh(0);
         d.TurnSide = 2;
-        d.OppPhase = 4;
+        d.OppPhase = Phase::Battle;
         Fighter(2, 1, kAttacker, 1500);
         d.Battle.OppAttackerSlot = 1;  // as the computer's turn names its attacker
         Fighter(1, 3, kDefender, 1000);

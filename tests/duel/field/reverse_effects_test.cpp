@@ -983,8 +983,8 @@ TEST_F(ReverseEffectsTest, AReturnedMonsterHasLeftItsZoneWhenItsHandAnswers) {
         PutMonster(other, 1, kEager).CurrentAttack = 2000;
         const int fills[] = {kFill1, kFill2, kFill3, kFill4};
         for (int z = 2; z <= 5; ++z) PutMonster(other, z, fills[z - 2]).CurrentAttack = 500;
-        d.Phase = 3;
-        d.OppPhase = 3;
+        d.Phase = Phase::Main1;
+        d.OppPhase = Phase::Main1;
         ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
         Note();
         Run(row.flipSide, 1, 535_fx);
@@ -1780,7 +1780,7 @@ TEST_F(ReverseEffectsTest, TakingControl) {
                  EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
                  EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFill4);
                  EXPECT_EQ(MonsterAt(2, 2).Param2, 1);
-                 DestroyMonster(kOpponent, 2, 0);
+                 DestroyMonster(kOpponent, 2);
                  EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
                  EXPECT_NE(t.SlotOf(1, kFill4), 0);
              }},

@@ -24,7 +24,7 @@ protected:
         ClearBoard();
         d.PlayerLP = 8000;
         d.OppLP = 8000;
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
     }
     int Trap(int number, int code, int p1 = 0, int p2 = 0) {
         return Define(number, {.cls = kClassTrap, .effect = code, .p1 = p1, .p2 = p2});

@@ -351,7 +351,7 @@ TEST_F(DestroyMagicTrapTest, ABindingCardLeavingItsZoneComesBackOnce) {
     };
     const std::vector<BindingCase> cases = {
         {"the computer's, its monster destroyed in battle", 2,
-         [](DestroyMagicTrapTest&) { DestroyMonster(kPlayer, 1, 1); }, 1, 8},
+         [](DestroyMagicTrapTest&) { DestroyMonster(kPlayer, 1, Destroyed::ByBattle); }, 1, 8},
         {"the computer's, destroyed itself", 2,
          [](DestroyMagicTrapTest&) { DestroyMagicTrap(kOpponent, 1); }, 1, 8},
         {"the computer's, sent to the Cemetery", 2,
@@ -359,13 +359,13 @@ TEST_F(DestroyMagicTrapTest, ABindingCardLeavingItsZoneComesBackOnce) {
         {"the player's, its monster destroyed in battle", 1,
          [](DestroyMagicTrapTest& t) {
              t.Yes(2);  // activate, and choose the monster left
-             DestroyMonster(kOpponent, 1, 1);
+             DestroyMonster(kOpponent, 1, Destroyed::ByBattle);
          },
          1, 8},
         {"the computer's, all five zones in use: back into its own zone", 2,
          [](DestroyMagicTrapTest& t) {
              for (int z = 2; z <= 5; ++z) t.PutMagicTrap(2, z, 702, {.faceDown = 1});
-             DestroyMonster(kPlayer, 1, 1);
+             DestroyMonster(kPlayer, 1, Destroyed::ByBattle);
          },
          1, 8},
     };

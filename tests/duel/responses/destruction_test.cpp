@@ -66,7 +66,7 @@ TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
         SetCemetery(1, {});
         SetCemetery(2, {});
         PutMonster(c.side, 2, card);
-        DestroyMonster(c.side, 2, 0);
+        DestroyMonster(c.side, 2);
         EXPECT_EQ(MonsterAt(c.side, 2).CardNumber, c.survives ? card : 0);
         EXPECT_EQ(Top(CemeteryPile(c.side)), c.survives ? 0 : card);
         // A survivor still counts for the highest destroyed Level.
@@ -85,7 +85,7 @@ TEST_F(DestructionTest, SubstituteEquipmentIsDestroyedInsteadEveryCopy) {
         PutMagicTrap(side, 4, sub, {.target = 3});
         PutMagicTrap(side, 5, sub, {.faceDown = 1, .target = 3});  // set: no substitute
         ui.Boxes.clear();
-        DestroyMonster(side, 3, 0);
+        DestroyMonster(side, 3);
         EXPECT_EQ(MonsterAt(side, 3).CardNumber, monster);
         EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, 0);
         EXPECT_EQ(MagicTrapAt(side, 4).CardNumber, 0);
@@ -104,7 +104,7 @@ TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
     PutMonster(1, 3, taken).OwnedByController = 0;
     MonsterAt(1, 1).EffectCode = 1105_fx;
     Duel().PlayerSummonKeyword = "Card 704";  // protects the taker
-    DestroyMonster(kPlayer, 1, 0);
+    DestroyMonster(kPlayer, 1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, taker);
     EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
     EXPECT_EQ(MonsterAt(2, 1).CardNumber, taken);
@@ -119,7 +119,7 @@ TEST_F(DestructionTest, TheMirrorTokenGoesFirstAndReachesNoPile) {
     const int mirror = Define(707, {.effect = 552_fx});
     PutMonster(1, 3, monster);
     PutMonster(2, 3, mirror);
-    DestroyMonster(kPlayer, 3, 0);
+    DestroyMonster(kPlayer, 3);
     EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
     EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
     EXPECT_EQ(TakeBoxes(),
@@ -135,7 +135,7 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
     PutMonster(1, 2, returner).Param2 = sacrifice;
     SetCemetery(1, {sacrifice, other, sacrifice});
     ui.QueueAnswer(vbNo);  // defence position
-    DestroyMonster(kPlayer, 2, 0);
+    DestroyMonster(kPlayer, 2);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, sacrifice);
     EXPECT_EQ(MonsterAt(1, 1).Position, 1);
     EXPECT_EQ(MonsterAt(1, 1).SummonKind, 3);
@@ -152,7 +152,7 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
     PutMonster(2, 4, returner).Param2 = sacrifice;
     SetCemetery(2, {sacrifice});
     ui.Boxes.clear();
-    DestroyMonster(kOpponent, 4, 0);
+    DestroyMonster(kOpponent, 4);
     EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
     EXPECT_EQ(Duel().OppCemeteryCount, 2);
     EXPECT_TRUE(ui.Boxes.empty());
@@ -171,7 +171,7 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     PutMonster(1, 3, reviver);
     PutMonster(1, 4, stays, {.faceDown = 1});
     PutMagicTrap(1, 1, equip, {.target = 4});
-    for (int z = 1; z <= 4; ++z) DestroyMonster(kPlayer, z, 0);
+    for (int z = 1; z <= 4; ++z) DestroyMonster(kPlayer, z);
     EXPECT_EQ(Duel().PlayerRemovedCount, 1);
     EXPECT_EQ(Duel().PlayerRemoved[1], removed);
     // The Token vanishes; the 668 monster is a real card and reaches the Cemetery.
@@ -181,9 +181,9 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, equip);
     // Nothing happens for a slot or side out of range.
     PutMonster(2, 1, plain);
-    DestroyMonster(kOpponent, 0, 0);
-    DestroyMonster(3, 1, 0);
-    DestroyMonster(kOpponent, 6, 0);
+    DestroyMonster(kOpponent, 0);
+    DestroyMonster(3, 1);
+    DestroyMonster(kOpponent, 6);
     EXPECT_EQ(MonsterAt(2, 1).CardNumber, plain);
 }
 
@@ -207,7 +207,7 @@ TEST_F(DestructionTest, TheCardThatMayReturnToTheHandForLifePoints) {
         PutMonster(c.side, 1, back);
         ui.Boxes.clear();
         if (c.answer != 0) ui.QueueAnswer(c.answer);
-        DestroyMonster(c.side, 1, c.byBattle);
+        DestroyMonster(c.side, 1, c.byBattle ? Destroyed::ByBattle : Destroyed::ByEffect);
         EXPECT_EQ(HandCount(c.side), c.toHand ? 1 : 0);
         EXPECT_EQ(CemeteryCount(c.side), c.toHand ? 0 : 1);
         EXPECT_EQ(LifePoints(c.side), c.lpAfter);

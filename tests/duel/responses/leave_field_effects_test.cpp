@@ -22,7 +22,7 @@ class LeaveFieldEffectsTest : public testing::BoardTest {
 protected:
     void Fresh() {
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         d.AttackResolving = -1;
     }
 };
@@ -136,7 +136,7 @@ TEST_F(LeaveFieldEffectsTest, EachSidesOwnEffectByCauseAndOwner) {
         const int card = Define(600, c.card);
         PutMonster(c.side, 3, card, {.owned = c.owned});
         ui.ClearRecords();
-        DestroyMonster(c.side, 3, c.byBattle);
+        DestroyMonster(c.side, 3, c.byBattle ? Destroyed::ByBattle : Destroyed::ByEffect);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(d.PlayerLP, c.playerLp);
         EXPECT_EQ(d.OppLP, c.oppLp);
@@ -156,7 +156,7 @@ TEST_F(LeaveFieldEffectsTest, CopiesComeBackFromTheCemeteryUntilTheFieldIsFull) 
         PutMonster(side, 3, caller);
         SetCemetery(side, {copy, other, copy, copy});
         if (side == 1) ui.QueueAnswer(vbYes), ui.QueueAnswer(vbYes);
-        DestroyMonster(side, 3, 0);
+        DestroyMonster(side, 3);
         EXPECT_EQ(CountMonsters(side), 5);
         EXPECT_EQ(CountInCemetery(side, copy), 1);
         EXPECT_EQ(Cards(CemeteryPile(side)), (std::vector<int>{other, copy, caller}));
@@ -181,7 +181,7 @@ TEST_F(LeaveFieldEffectsTest, ANegated1279IsDestroyedAndTheNextOneIsExamined) {
         } else {
             ui.QueueAnswer(vbYes);  // the player's 1089 against the first
         }
-        DestroyMonster(side, 1, 1);
+        DestroyMonster(side, 1, Destroyed::ByBattle);
         EXPECT_EQ(MonsterAt(side, 2).CardNumber, 0);
         EXPECT_EQ(MonsterAt(side, 4).CardNumber, caller);
         EXPECT_EQ(MonsterAt(side, 4).EffectUsed, 1);
@@ -195,7 +195,7 @@ TEST_F(LeaveFieldEffectsTest, ANegated1279IsDestroyedAndTheNextOneIsExamined) {
     const int wolf = Define(600, {.atk = 1000, .name = "Grey Wolf"});
     PutMonster(2, 1, wolf);
     PutMonster(2, 2, Define(601, {.effect = 1279_fx, .text1 = "wolf"}));
-    DestroyMonster(kOpponent, 1, 0);
+    DestroyMonster(kOpponent, 1);
     EXPECT_EQ(d.OppSlotFlags[1], 0);
     EXPECT_TRUE(ui.Boxes.empty());
 }
@@ -215,7 +215,7 @@ TEST_F(LeaveFieldEffectsTest, RevivalsAreRecordedOnlyForTheirCause) {
         d.ActingSide = c.acting;
         const int card = Define(600, {.effect = c.code});
         PutMonster(c.side, 2, card);
-        DestroyMonster(c.side, 2, c.byBattle);
+        DestroyMonster(c.side, 2, c.byBattle ? Destroyed::ByBattle : Destroyed::ByEffect);
         const bool a = c.code != 951_fx;
         const Pair& record = c.side == 1 ? (a ? d.PlayerReviveA : d.PlayerReviveC)
                                          : (a ? d.OppReviveA : d.OppReviveC);
@@ -253,7 +253,7 @@ TEST_F(LeaveFieldEffectsTest, ReturnTrapsBringTheMonsterBackOnceAndOnlyFromItsCe
             PutMagicTrap(1, 1, counter, {.faceDown = 1});
             ui.QueueAnswer(vbYes);
         }
-        DestroyMonster(kOpponent, 1, 1);
+        DestroyMonster(kOpponent, 1, Destroyed::ByBattle);
         EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.backInZone == 1 ? strong : 0);
         EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
         EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, c.secondUsed ? 0 : costly);
@@ -275,7 +275,7 @@ TEST_F(LeaveFieldEffectsTest, HandCardsSummonTheirMonsterAgain) {
             ui.QueueAnswer(vbYes);  // the first reviver
             ui.QueueAnswer(vbYes);  // attack position
         }
-        DestroyMonster(side, 2, 0);
+        DestroyMonster(side, 2);
         EXPECT_EQ(CountMonsters(side), 1);
         // The second is not offered: the monster has left the Cemetery.
         EXPECT_EQ(Cards(HandPile(side)), std::vector<int>{reviver});
@@ -293,7 +293,7 @@ TEST_F(LeaveFieldEffectsTest, TheComputersLevelCallerTakesTheStrongestOfItsLevel
     SetDeck(2, {weak, high, strong, twin});
     PutMonster(2, 1, gone);
     PutMagicTrap(2, 3, caller, {.faceDown = 1});
-    DestroyMonster(kOpponent, 1, 0);
+    DestroyMonster(kOpponent, 1);
     EXPECT_EQ(d.OppLP, 7500);
     EXPECT_EQ(SlotOf(2, strong), 1);
     EXPECT_EQ(MonsterAt(2, 1).Position, 0);
@@ -311,7 +311,7 @@ TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
         Fresh();
         SetCemetery(2, {piece, piece});
         PutMonster(2, 2, returner, {.owned = owned});
-        DestroyMonster(kOpponent, 2, 1);
+        DestroyMonster(kOpponent, 2, Destroyed::ByBattle);
         EXPECT_EQ(Cards(RemovedPile(2)), std::vector<int>{piece});
         EXPECT_EQ(MonsterAt(2, 1).CardNumber, owned ? returner : 0);
         EXPECT_EQ(CountInCemetery(1, returner), owned ? 0 : 1);
@@ -325,7 +325,7 @@ TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
         SetDeck(1, std::vector<int>(deckSize, filler));
         SetCemetery(1, {piece, piece, piece});
         PutMonster(2, 2, mover);
-        DestroyMonster(kOpponent, 2, 1);
+        DestroyMonster(kOpponent, 2, Destroyed::ByBattle);
         EXPECT_EQ(d.PlayerDeckCount, deckSize == 40 ? 40 : 5);
         EXPECT_EQ(d.PlayerCemeteryCount, deckSize == 40 ? 3 : 1);
     }
@@ -347,7 +347,7 @@ TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
         if (c.playerFaceUp) PutMonster(1, 3, filler);
         if (c.ownMonster) PutMonster(2, 4, filler);
         PutMonster(2, 2, breaker);
-        DestroyMonster(kOpponent, 2, 1);
+        DestroyMonster(kOpponent, 2, Destroyed::ByBattle);
         EXPECT_EQ(CountMonsters(1), c.playerLeft);
         EXPECT_EQ(CountMonsters(2), c.ownLeft);
         EXPECT_NE(Box(c.box), nullptr);
@@ -385,7 +385,7 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDeckWalkRepeatsUntilACardIsChosen) {
         SetDeck(1, c.deck);
         PutMonster(1, 2, caller);
         for (int a : c.answers) ui.QueueAnswer(a);
-        DestroyMonster(kPlayer, 2, 1);
+        DestroyMonster(kPlayer, 2, Destroyed::ByBattle);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(MonsterAt(1, 1).CardNumber, c.summoned);
         EXPECT_EQ(d.PlayerDeckCount, static_cast<int>(c.deck.size()) - (c.summoned ? 1 : 0));
@@ -401,7 +401,7 @@ TEST_F(LeaveFieldEffectsTest, ACalledCardHasLeftItsPileWhenItsArrivalLooksThere)
     PutMonster(1, 2, caller);
     Note();
     for (int a : {vbYes, vbYes, vbYes}) ui.QueueAnswer(a);
-    DestroyMonster(kPlayer, 2, 1);
+    DestroyMonster(kPlayer, 2, Destroyed::ByBattle);
     EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
                                "Would you like to activate this monster's ability? | Confirmation",
                                "Summon this card to the field? | Confirmation",
@@ -480,7 +480,7 @@ TEST_F(LeaveFieldEffectsTest, ACalledMonsterHasLeftItsPileWhenTheSummonIsAnswere
         PutNewMagicTrap(3 - c.side, 1, 610, 109_fx, {.p1 = 5000}, kClassTrap, 8, 1);
         for (int a : c.answers) ui.QueueAnswer(a);
         Note();
-        DestroyMonster(c.side, 2, 1);
+        DestroyMonster(c.side, 2, Destroyed::ByBattle);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         ExpectNoCardLost();
         EXPECT_EQ(MonsterAt(c.side, 1).CardNumber, fits);
@@ -496,7 +496,7 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst
     PutMonster(1, 1, breaker);
     d.TurnSide = 2;
     for (int a : {vbNo, vbNo, vbNo, vbYes}) ui.QueueAnswer(a);
-    DestroyMonster(kPlayer, 1, 1);
+    DestroyMonster(kPlayer, 1, Destroyed::ByBattle);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{
                   "Your Monster's effect is activated! | Effect",

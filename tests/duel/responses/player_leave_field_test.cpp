@@ -28,7 +28,7 @@ class PlayerLeaveFieldTest : public testing::BoardTest {
 public:
     void Fresh() {
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         d.TurnSide = 1;
         d.AttackResolving = -1;
         g.effects.PickResult1 = g.effects.PickResult2 = 0;
@@ -194,7 +194,7 @@ TEST_F(PlayerLeaveFieldTest, PickWindowsCarryTheDestroyedCardsEffect) {
         PutMonster(1, 3, self, {.owned = k.owned});
         for (int answer : k.answers) ui.QueueAnswer(answer);
         ui.ClearRecords();
-        DestroyMonster(kPlayer, 3, k.byBattle);
+        DestroyMonster(kPlayer, 3, k.byBattle ? Destroyed::ByBattle : Destroyed::ByEffect);
         EXPECT_EQ(TakeBoxes(), k.boxes);
         k.check(*this, self);
     }
@@ -243,7 +243,7 @@ TEST_F(PlayerLeaveFieldTest, HandSummonsOfBothSidesThePlayerFirst) {
         PutMonster(1, 3, Define(600, {.effect = 913_fx, .p1 = 4}));
         for (int a : c.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
-        DestroyMonster(kPlayer, 3, 1);
+        DestroyMonster(kPlayer, 3, Destroyed::ByBattle);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(MonsterAt(1, 1).CardNumber, c.playerSummoned);
         EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.oppSummoned);
@@ -356,7 +356,7 @@ TEST_F(PlayerLeaveFieldTest, WalksRepeatUntilAccepted) {
         PutMonster(1, 3, Define(600, k.card));
         for (int a : k.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
-        DestroyMonster(kPlayer, 3, 1);
+        DestroyMonster(kPlayer, 3, Destroyed::ByBattle);
         EXPECT_EQ(TakeBoxes(), k.boxes);
         k.check(*this);
     }
@@ -374,7 +374,7 @@ TEST_F(PlayerLeaveFieldTest, TheEquipTakerBringsTheComputersMonsterOver) {
         PutMonster(2, 2, theirs);
         PutMonster(1, 3, self);
         for (int a : {vbYes, accept ? vbYes : vbNo}) ui.QueueAnswer(a);
-        DestroyMonster(kPlayer, 3, 0);
+        DestroyMonster(kPlayer, 3);
         EXPECT_EQ(TakeBoxes(),
                   (std::vector<std::string>{"Would you like to activate your monster's effect? | "
                                             "Confirmation",
@@ -520,7 +520,7 @@ TEST_F(PlayerLeaveFieldTest, CallersAnswerTheDestructionUnlessNegated) {
         PutMonster(1, 3, gone);
         for (int a : k.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
-        DestroyMonster(kPlayer, 3, 0);
+        DestroyMonster(kPlayer, 3);
         EXPECT_EQ(TakeBoxes(), k.boxes);
         EXPECT_EQ(MonsterAt(1, 1).CardNumber, k.called);
         if (k.check) k.check(*this);
@@ -570,7 +570,7 @@ TEST_F(PlayerLeaveFieldTest, TheFieldCardFetchesALowerMonsterOfItsKeyword) {
         PutMonster(1, 3, Define(600, {.atk = 100, .name = c.name, .level = 4}), {.owned = c.owned});
         for (int a : c.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
-        DestroyMonster(kPlayer, 3, c.byBattle);
+        DestroyMonster(kPlayer, 3, c.byBattle ? Destroyed::ByBattle : Destroyed::ByEffect);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(HandPile(1).Count() > 0 ? HandPile(1)[1] : 0, c.inHand);
         EXPECT_EQ(d.PlayerDeckCount, c.inHand ? 1 : 2);

@@ -144,7 +144,7 @@ TEST_F(ResponsesTest, DestroyedMonsterTakesItsEquipmentAndAttachedMonstersAlong)
     PutMagicTrap(1, 1, equip, {.target = 2});     // the player's Equipment on it
     PutMagicTrap(2, 3, equip, {.target = 8});     // the computer's card bound to it
     PutMagicTrap(2, 4, stranger, {.target = 2});  // bound to the computer's own zone 2: stays
-    DestroyMonster(kPlayer, 2, 0);
+    DestroyMonster(kPlayer, 2);
     EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
     EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
     EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
@@ -159,11 +159,11 @@ TEST_F(ResponsesTest, ProtectedMonsterStaysButCountsItsLevel) {
     const int guard = DefineCard(350, kClassMonster, 776_fx, 1000, 1000);
     PutMonster(1, 1, guard).Level = 6;
     Duel().ResponseEvent = 2;
-    DestroyMonster(kPlayer, 1, 0);
+    DestroyMonster(kPlayer, 1);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, guard);
     EXPECT_EQ(Duel().PlayerHighestDestroyedLevel, 6);
     Duel().ResponseEvent = 3;
-    DestroyMonster(kPlayer, 1, 1);
+    DestroyMonster(kPlayer, 1, Destroyed::ByBattle);
     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
 }
 

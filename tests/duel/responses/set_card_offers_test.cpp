@@ -22,7 +22,7 @@ class SetCardOffersTest : public testing::BoardTest {
 protected:
     void Fresh() {
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         d.AttackResolving = -1;
     }
 };
@@ -75,7 +75,7 @@ TEST_F(SetCardOffersTest, TheCoinCardsTossUntilHeads) {
         PutMagicTrap(1, 2, coin);
         PutMonster(2, 3, attacker);
         d.Battle.OppAttackerSlot = 3;
-        RefreshBoard(1, 0);
+        RefreshBoard();
         TriggerSetCards(kPlayer, 234_fx, 0, 1);
         const int activations = CountBoxes("Your Trap card is activated!");
         const int heads =

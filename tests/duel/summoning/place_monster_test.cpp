@@ -30,7 +30,7 @@ TEST_F(PlaceMonsterTest, ANegatedPlacementStillUsesTheNormalSummonAndWritesNoZon
         SCOPED_TRACE(c.name);
         Fresh();
         d.TurnSide = 2;
-        d.Phase = 0;
+        d.Phase = Phase::None;
         PutMagicTrap(1, 1, counter, {.faceDown = 1});
         SetHand(2, {placed});
         Note();

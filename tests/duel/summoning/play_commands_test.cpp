@@ -45,7 +45,7 @@ TEST_F(PlayCommandsTest, OnlyPlayCardLetsAnInstantMagicCardOutsideTheMainPhases)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh({c.card});
-        d.Phase = 4;
+        d.Phase = Phase::Battle;
         Note();
         c.play ? PlayCardClick() : PlaceCardClick();
         EXPECT_EQ(TakeBoxes(), c.boxes);

@@ -70,7 +70,7 @@ TEST_F(RuleChecksTest, ActivationAndUseOfCards) {
          [&](RuleChecksTest& t) {
              setTrap(t, 1);
              t.PutNewMonster(2, 1, 943, 894_fx);
-             t.d.Phase = 4;
+             t.d.Phase = Phase::Battle;
          },
          false, true, true},
         {"1121 matching the other side's hand count and the class",

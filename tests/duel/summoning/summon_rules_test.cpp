@@ -75,7 +75,7 @@ void SummonRulesTest::Run(const std::vector<Rule>& rows) {
     for (const Rule& row : rows) {
         SCOPED_TRACE(row.name);
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         d.TurnSide = 1;
         DefineCards();
         Define(kCard, row.card);
@@ -665,7 +665,7 @@ TEST_F(SummonRulesTest, TheNamedSacrificeIsTheClickedMonster) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         d.TurnSide = 1;
         DefineCards();
         Define(kCard, {.effect = row.code, .p1 = kStander, .p2 = 2, .level = 6});

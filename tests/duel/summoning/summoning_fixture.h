@@ -13,7 +13,7 @@ public:
     // A clear board in the player's Main Phase 1 with the hand shown from its first card.
     void Fresh(const std::vector<int>& hand = {}) {
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         d.TurnSide = 1;
         SetHand(1, hand);
         d.CurrentIndex = 1;

@@ -78,7 +78,7 @@ TEST_F(DrawTest, AVirusDiscardIsOutOfTheHandBeforeItsCemeteryTrigger) {
 class HandLimitTest : public TurnFlowTest {
 protected:
     void SetUp() override {
-        d.Phase = 6;
+        d.Phase = Phase::End;
         SetPile(HandPile(1), Cards(20, 9));
         SetPile(DeckPile(1), Cards(30, 10));
         SetPile(DeckPile(2), Cards(30, 10));
@@ -136,7 +136,7 @@ TEST_F(HandLimitTest, EveryHandOverIsEndTurnThenBeginTurn) {
     d.FieldCard.CardNo = 42;
     d.FieldCard.Owner = 0;
     d.PlayerDelayedDiscard[1] = 1;
-    d.Phase = 6;
+    d.Phase = Phase::End;
     ui.ClearRecords();
     AdvancePhase();
     const int extra = BoxIndex("You take an additional turn.");

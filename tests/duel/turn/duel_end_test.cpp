@@ -81,7 +81,7 @@ TEST_F(DuelEndTest, TurnStepsAfterTheEndLeaveTheClosedBoardClosed) {
     ASSERT_FALSE(FormOf<BattleForm>().Loaded());
     g.settings.MusicOn = 1;
     const size_t tracks = ui.MusicPlayed.size();
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     ShowPhase();
     d.PlayerSkipDraws = 1;
     PlayerDrawPhase();

@@ -59,7 +59,7 @@ TEST_F(PhaseMachineTest, SkippedBattlePhasesLeadStraightToMainPhase2) {
     d.PlayerBattleSkips = 2;
     const int expected[] = {5, 5, 4};
     for (int turn = 0; turn < 3; ++turn) {
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         AdvancePhase();
         EXPECT_EQ(d.Phase, expected[turn]) << turn;
     }
@@ -79,7 +79,7 @@ TEST_F(PhaseMachineTest, TheMarkedMonsterGainsTheAttackOfTheOtherAttackers) {
     guard.BaseAttack = 3000;
     guard.Position = 1;
     for (int s = 1; s <= 5; ++s) d.PlayerMonsters[s].CurrentAttack = d.PlayerMonsters[s].BaseAttack;
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     AdvancePhase();
     EXPECT_EQ(d.Phase, 4);
     EXPECT_EQ(d.PlayerMonsters[1].TurnAttackBonus, 2500);
@@ -87,7 +87,7 @@ TEST_F(PhaseMachineTest, TheMarkedMonsterGainsTheAttackOfTheOtherAttackers) {
 }
 
 TEST_F(PhaseMachineTest, DoneOutsideThePlayersTurnChangesNothing) {
-    d.Phase = 0;
+    d.Phase = Phase::None;
     d.TurnSide = 2;
     AdvancePhase();
     EXPECT_EQ(d.Phase, 0);
@@ -163,7 +163,7 @@ TEST_F(DrawPhaseTest, TheRepeatCardInTheHandNeedsAnotherCardToPayWith) {
     SetPile(DeckPile(1), {47, 30, 31});
     PlayerDrawPhase();
     EXPECT_EQ(CountBoxes("Would you like to activate this card?"), 0) << "one card in hand";
-    d.Phase = 0;
+    d.Phase = Phase::None;
     ui.QueueAnswer(platform::vbNo);
     PlayerDrawPhase();
     EXPECT_EQ(d.PlayerHandCount, 2);

@@ -21,14 +21,14 @@ public:
         SCOPED_TRACE(c.name);
         ClearBoard();
         c.arrange(*this);
-        RefreshBoard(0, 0);
+        RefreshBoard();
         Boxes got;
         for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
         EXPECT_EQ(got, c.boxes);
         if (c.check) c.check(*this);
         // A second redraw finds nothing more to do.
         ui.ClearRecords();
-        RefreshBoard(0, 0);
+        RefreshBoard();
         EXPECT_TRUE(ui.Boxes.empty());
     }
 };
@@ -233,7 +233,7 @@ TEST_F(FieldConditionTest, LapsedCardsGoOnceEachThroughNestedRedraws) {
     PutNewMonster(1, 2, 651, 619_fx).Position = 1;
     PutNewMonster(2, 4, 652, 924_fx);
     PutNewMagicTrap(1, 3, 653, 0, {}, kClassMagic, 5, 0, 4);  // equips an empty zone
-    RefreshBoard(0, 0);
+    RefreshBoard();
     const std::vector<std::string> want = {"Your card is destroyed!", "Your Monster is destroyed!",
                                            "Your Monster is destroyed!",
                                            "Your opponent's Monster is destroyed!"};
@@ -249,7 +249,7 @@ TEST_F(FieldConditionTest, TwoMonstersThatRedrawDoNotRecurseWithoutEnd) {
     PutNewMonster(2, 1, 656, 751_fx, {.p1 = 12});
     PutNewMonster(2, 3, 657, 0).Position = 1;
     g.cards[657].SubType = 12;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(MonsterAt(2, 3).Position, 0);
     EXPECT_TRUE(ui.Boxes.empty());
 }
@@ -259,11 +259,11 @@ TEST_F(FieldConditionTest, EquipmentSparedWhileAnEffectMovesIt) {
         ClearBoard();
         PutNewMagicTrap(2, 1, 660, 0, {}, kClassTrap, 9, 0, 7);
         d.PendingEffect.ArmedCode = armed;
-        RefreshBoard(0, 0);
+        RefreshBoard();
         EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 660) << armed;
     }
     d.PendingEffect.ArmedCode = 93_fx;
-    RefreshBoard(0, 0);
+    RefreshBoard();
     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Your opponent's card is destroyed!"});
 }

@@ -83,7 +83,7 @@ TEST_F(PositionChangeTest, EveryLockRefusesTheChange) {
         SCOPED_TRACE(c.name);
         ClearBoard();
         MonsterSlot& m = PutNewMonster(1, 1, 700, 0);
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         c.arrange(*this, m);
         const MonsterSlot before = MonsterAt(1, 1);
         ChangePlayerMonsterMode(1);
@@ -135,7 +135,7 @@ TEST_F(PositionChangeTest, LocksThatDoNotApply) {
         SCOPED_TRACE(c.name);
         ClearBoard();
         MonsterSlot& m = PutNewMonster(1, 1, 700, 0);
-        d.Phase = 5;
+        d.Phase = Phase::Main2;
         c.arrange(*this, m);
         ChangePlayerMonsterMode(1);
         EXPECT_EQ(MonsterAt(1, 1).Position, 1);
@@ -154,14 +154,14 @@ TEST_F(PositionChangeTest, OnlyInTheMainPhasesAndOncePerTurn) {
     }
     ClearBoard();
     PutNewMonster(1, 2, 720, 0).AttackedThisTurn = 1;
-    d.Phase = 5;
+    d.Phase = Phase::Main2;
     ChangePlayerMonsterMode(2);
     EXPECT_EQ(MonsterAt(1, 2).Position, 0);
     // Placed last turn: one change now, none after it; the end of the turn frees it again.
     ClearBoard();
     MonsterSlot& m = PutNewMonster(1, 2, 720, 0);
     m.PlacedNormally = 1;
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     ChangePlayerMonsterMode(2);
     EXPECT_EQ(MonsterAt(1, 2).Position, 0);
     EndTurn(1);
@@ -174,7 +174,7 @@ TEST_F(PositionChangeTest, OnlyInTheMainPhasesAndOncePerTurn) {
 TEST_F(PositionChangeTest, FlipArmsAndTargets) {
     // A face-down monster turns face-up in attack position; 87 then arms its target choice.
     PutNewMonster(1, 1, 730, 87_fx, {}, 1).Position = 1;
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     ChangePlayerMonsterMode(1);
     EXPECT_EQ(MonsterAt(1, 1).FaceDown, 0);
     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
@@ -184,7 +184,7 @@ TEST_F(PositionChangeTest, FlipArmsAndTargets) {
     // 86 arms only on the way into defence.
     ClearBoard();
     PutNewMonster(1, 2, 731, 86_fx).Position = 1;
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     ChangePlayerMonsterMode(2);
     EXPECT_EQ(MonsterAt(1, 2).Position, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);

@@ -44,7 +44,7 @@ TEST_F(StandbySkipTest, ThePlayersOwnFaceUp163SkipsThePlayersStandby) {
         Arrange();
         c.arrange(*this);
         d.TurnSide = 1;
-        d.Phase = 1;
+        d.Phase = Phase::Draw;
         AdvancePhase();
         EXPECT_EQ(d.Phase, c.skipped ? 3 : 2);
         EXPECT_EQ(MonsterAt(1, 1).BaseAttack, c.skipped ? 1000 : 1100);

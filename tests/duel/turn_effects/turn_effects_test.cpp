@@ -215,7 +215,7 @@ TEST_F(TurnEffectsTest, PositionChangeLocks) {
         }
         ui.ClearRecords();
         PutEffectMonster(1, 1, 170, 0);
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         c.arrange(*this);
         ChangePlayerMonsterMode(1);
         EXPECT_EQ(MonsterAt(1, 1).Position, 0);
@@ -232,10 +232,10 @@ TEST_F(TurnEffectsTest, PositionChangeLocks) {
 
 TEST_F(TurnEffectsTest, PositionChangeOncePerTurnInMainPhaseAndArms86) {
     PutEffectMonster(1, 1, 180, 86_fx);
-    d.Phase = 4;  // Battle Phase: nothing
+    d.Phase = Phase::Battle;  // Battle Phase: nothing
     ChangePlayerMonsterMode(1);
     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     ChangePlayerMonsterMode(1);
     EXPECT_EQ(MonsterAt(1, 1).Position, 1);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 86_fx);

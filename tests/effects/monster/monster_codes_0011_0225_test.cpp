@@ -319,7 +319,7 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
              for (int i = 0; i < 12; ++i)
                  deck.push_back(t.Define(780 + i, {.atk = 0, .def = 1600}));
              t.SetDeck(1, deck);
-             t.act = [] { DestroyMonster(1, 1, 0); };
+             t.act = [] { DestroyMonster(1, 1); };
          },
          {"Your card's effect is triggered! | Triggered Effect",
           "You have no legal targets in your deck. | Can't"},
@@ -333,7 +333,7 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
          [](T& t) {
              t.Monster(1, 1, 700, 173_fx, {.p1 = 0, .p2 = 1500});
              t.SetDeck(1, {t.Define(780, {.atk = 3000, .def = 1500})});
-             t.act = [] { DestroyMonster(1, 1, 0); };
+             t.act = [] { DestroyMonster(1, 1); };
          },
          {"Your card's effect is triggered! | Triggered Effect"},
          [](T& t) {
@@ -353,7 +353,7 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
              t.Monster(2, 1, 700, 173_fx, {.p1 = 1500});
              t.SetDeck(2, {t.Define(780, {.atk = 2000}), t.Define(781, {.atk = 1500}),
                            t.Define(782, {.atk = 100})});
-             t.act = [] { DestroyMonster(2, 1, 0); };
+             t.act = [] { DestroyMonster(2, 1); };
          },
          {"Your opponent's Card 700's effect is activated! | Reverse Effect",
           "Your opponent chooses this card. | Effect"},
@@ -365,7 +365,7 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
          [](T& t) {
              t.Monster(2, 1, 700, 216_fx, {.p1 = 1000});
              t.d.OppLP = 2001;
-             t.act = [] { DestroyMonster(2, 1, 1); };
+             t.act = [] { DestroyMonster(2, 1, Destroyed::ByBattle); };
          },
          {"Your opponent activates this Monster's effect. | Effect"},
          [](T& t) {
@@ -377,7 +377,7 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
          [](T& t) {
              t.Monster(2, 1, 700, 216_fx, {.p1 = 1000});
              t.d.OppLP = 2000;
-             t.act = [] { DestroyMonster(2, 1, 1); };
+             t.act = [] { DestroyMonster(2, 1, Destroyed::ByBattle); };
          },
          {},
          [](T& t) {
@@ -387,7 +387,7 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
         {"216 of the player, accepted",
          [](T& t) {
              t.Monster(1, 1, 700, 216_fx, {.p1 = 1000});
-             t.act = [] { DestroyMonster(1, 1, 1); };
+             t.act = [] { DestroyMonster(1, 1, Destroyed::ByBattle); };
          },
          {"Would you like to activate this card's effect? | Confirmation"},
          [](T& t) {
@@ -412,7 +412,7 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
              t.Monster(1, 1, 721, 219_fx, {.p1 = 719, .p2 = 720});
              t.DefinePlain(725).RulesName = 719;
              t.SetCemetery(1, {725});
-             t.act = [] { DestroyMonster(1, 1, 0); };
+             t.act = [] { DestroyMonster(1, 1); };
          },
          {"Would you like to activate this card's effect? | Confirmation",
           "Special Summon this Monster? | Confirmation", kAttackMode},
@@ -429,7 +429,7 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
              t.DefinePlain(720);
              t.DefinePlain(719);
              t.SetCemetery(2, {760, 720, 719});
-             t.act = [] { DestroyMonster(2, 1, 0); };
+             t.act = [] { DestroyMonster(2, 1); };
          },
          {"Your opponent's card's effect is activated! | Effect",
           "Your opponent Special Summons this Monster. | Effect"},

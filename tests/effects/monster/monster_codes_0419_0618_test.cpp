@@ -485,7 +485,7 @@ TEST_F(MonsterArmTest, StandbyDestructionAndSacrificeTriggers) {
              t.Monster(1, 1, 700, 450_fx);
              t.Monster(2, 2, 701, 0);
              t.Monster(2, 3, 702, 0);
-             t.act = [] { DestroyMonster(1, 1, 0); };
+             t.act = [] { DestroyMonster(1, 1); };
          },
          {"Your Monster's effect is activated! | Effect",
           "Choose this Monster of your opponents? (Slot 2) | Confirmation"},
@@ -500,7 +500,7 @@ TEST_F(MonsterArmTest, StandbyDestructionAndSacrificeTriggers) {
          [](T& t) {
              t.Monster(2, 2, 700, 450_fx);
              t.Monster(2, 1, 701, 0, {}, 1000, 1000, 1);
-             t.act = [] { DestroyMonster(2, 2, 0); };
+             t.act = [] { DestroyMonster(2, 2); };
          },
          {"Your opponent's Monster's effect is activated! | Effect",
           "Your opponent chooses this Monster on his or her Field. (Slot 1) | Effect"},
@@ -521,7 +521,7 @@ TEST_F(MonsterArmTest, StandbyDestructionAndSacrificeTriggers) {
         {"454 destroyed otherwise gives nothing",
          [](T& t) {
              t.Monster(1, 2, 758, 454_fx, {.p1 = 2000});
-             t.act = [] { DestroyMonster(1, 2, 0); };
+             t.act = [] { DestroyMonster(1, 2); };
          },
          {},
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 8000); },

@@ -144,7 +144,7 @@ TEST_F(MonsterArmTest, SearchesAndDiscards) {
          }},
         {"669's hand card goes to the Cemetery without a candidate",
          [](T& t) {
-             t.d.Phase = 3;
+             t.d.Phase = Phase::Main1;
              t.SetHand(1, {t.Define(710, {.effect = 669_fx, .p1 = 1})});
              t.SetDeck(1, {t.Define(780, {.subType = 2})});
              t.d.CurrentIndex = 1;

@@ -118,7 +118,7 @@ TEST_F(MonsterArmTest, SkipsAndBattleGains) {
          1},
         {"714 in the Battle Phase skips the computer's next draw",
          [](T& t) {
-             t.d.Phase = 4;
+             t.d.Phase = Phase::Battle;
              t.Monster(1, 1, 700, 714_fx, {.p3 = 1500});
              t.Activates(1, 714_fx, 1);
          },
@@ -270,7 +270,7 @@ TEST_F(MonsterArmTest, RandomDiscardsAndPaidHands) {
     Run({
         {"715 in the Battle Phase against two cards: the computer never pays and discards both",
          [](T& t) {
-             t.d.Phase = 4;
+             t.d.Phase = Phase::Battle;
              t.Monster(1, 1, 700, 715_fx, {.p3 = 300, .p4 = 1500});
              t.SetHand(2, {t.Plain(780), t.Plain(781)});
              t.Activates(1, 715_fx, 1);
@@ -308,7 +308,7 @@ TEST_F(MonsterArmTest, RandomDiscardsAndPaidHands) {
          [](T& t) { EXPECT_EQ(t.d.PlayerHandCount, 1); }},
         {"the computer's 715 after battle damage: a player who can't pay is not asked",
          [](T& t) {
-             t.d.OppPhase = 4;
+             t.d.OppPhase = Phase::Battle;
              t.d.PlayerLP = 500;
              t.Monster(2, 1, 700, 715_fx, {.p3 = 300, .p4 = 1500});
              t.SetHand(1, {t.Plain(780), t.Plain(781)});
@@ -321,7 +321,7 @@ TEST_F(MonsterArmTest, RandomDiscardsAndPaidHands) {
          }},
         {"the computer's 715 after battle damage: the player keeps the hand and pays",
          [](T& t) {
-             t.d.OppPhase = 4;
+             t.d.OppPhase = Phase::Battle;
              t.Monster(2, 1, 700, 715_fx, {.p3 = 300, .p4 = 1500});
              t.SetHand(1, {t.Plain(780), t.Plain(781)});
              t.Activates(2, 715_fx, 1);

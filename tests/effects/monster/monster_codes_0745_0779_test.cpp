@@ -75,7 +75,7 @@ TEST_F(MonsterArmTest, FaceDownTurnAndBattleTriggers) {
 
 TEST_F(MonsterArmTest, SacrificeForTheLead) {
     const auto computerLeads = [](T& t, int lead) {
-        t.d.OppPhase = 3;
+        t.d.OppPhase = Phase::Main1;
         t.d.FieldCard.CardNo = t.Plain(790);
         t.d.FieldCard.Owner = 0;
         t.d.PlayerLP = 8000 - lead;
@@ -101,7 +101,7 @@ TEST_F(MonsterArmTest, SacrificeForTheLead) {
          }},
         {"773 of the player outside Main Phase 1 is refused",
          [](T& t) {
-             t.d.Phase = 5;
+             t.d.Phase = Phase::Main2;
              t.d.FieldCard.CardNo = t.Plain(790);
              t.d.FieldCard.Owner = 1;
              t.d.OppLP = 5000;
@@ -113,7 +113,7 @@ TEST_F(MonsterArmTest, SacrificeForTheLead) {
          1},
         {"773 of the player in Main Phase 1 deals the lead and skips its Battle Phase",
          [](T& t) {
-             t.d.Phase = 3;
+             t.d.Phase = Phase::Main1;
              t.d.FieldCard.CardNo = t.Plain(790);
              t.d.FieldCard.Owner = 1;
              t.d.OppLP = 5000;

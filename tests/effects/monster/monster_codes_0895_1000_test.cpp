@@ -280,7 +280,7 @@ TEST_F(MonsterArmTest, GiveUpForANamedCard) {
 TEST_F(MonsterArmTest, MagicCounters) {
     // The click completes the player's effect on the opposing monster.
     const auto countersAgainst = [](T& t, int atk) {
-        t.d.Phase = 3;
+        t.d.Phase = Phase::Main1;
         t.Monster(1, 1, 700, 963_fx, {.p1 = 700});
         MonsterAt(1, 1).MagicCounters = 3;
         t.Monster(2, 2, 760, 0, {}, atk);
@@ -360,7 +360,7 @@ TEST_F(MonsterArmTest, EquipAndCoins) {
          {platform::vbNo, platform::vbYes}},
         {"the computer's 965, equipped by the player's click, destroys the player's lowest monster",
          [](T& t) {
-             t.d.Phase = 3;
+             t.d.Phase = Phase::Main1;
              t.SetHand(1, {t.Define(300, {.cls = kClassMagic, .effect = 250_fx, .subKind = 5})});
              t.d.CurrentIndex = 1;
              t.d.PlaySource = 1;

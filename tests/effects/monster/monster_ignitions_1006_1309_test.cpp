@@ -41,7 +41,7 @@ void DiscardFirst(platform::Form& f) {
 }
 // A Main Phase of the player's, for the clicks that complete an armed code.
 void PlayersMainPhase(T& t) {
-    t.d.Phase = 3;
+    t.d.Phase = Phase::Main1;
     t.d.TurnSide = 1;
 }
 

@@ -67,7 +67,7 @@ TEST_F(MonsterArmTest, ResolvedAtAnAttackAndAfterBattleDamage) {
         {"the computer's 1477 in the player's turn: a Monster drawn ends the Battle Phase",
          [](T& t) {
              t.d.TurnSide = 1;
-             t.d.Phase = 4;
+             t.d.Phase = Phase::Battle;
              Resolves(t, 2, Source(t, 2, 1, 700, 1477_fx), {.sourceSlot = 1});
              t.SetDeck(1, {t.Plain(780)});
          },
@@ -381,7 +381,7 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
 TEST_F(MonsterArmTest, ResolvedThroughAnAttack) {
     const auto attack = [](T& t) {
         t.d.TurnSide = 1;
-        t.d.Phase = 4;
+        t.d.Phase = Phase::Battle;
         t.act = [] { PlayerMonsterAttack(1, {.slot = 3}); };
     };
     Run({

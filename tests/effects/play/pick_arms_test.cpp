@@ -302,7 +302,7 @@ TEST_F(PickArmsTest, The1146CemeteryEffectOverTwoRemovals) {
     Define(471, {.subType = 6});
     Define(472, {.subType = 6});
     SetCemetery(1, {470, 471, 472});
-    d.Phase = 3;
+    d.Phase = Phase::Main1;
     d.PickerSide = 1;
     Yes();
     std::vector<std::string> lists;

@@ -22,7 +22,7 @@ public:
 
     void NewCaseBoard() override {
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         d.TurnSide = 1;
         fromSlot = 0;
         armedAfter = 0;

@@ -329,7 +329,7 @@ TEST_F(PlayArms700To999, LifePointsDrawsAndTheTurn) {
 // The draw of 939 ends the turn; the card has gone and its text shows before the opponent plays.
 TEST_F(PlayArms700To999, Code939LeavesBeforeTheTurnMovesOn) {
     NewCaseBoard();
-    d.Phase = 2;
+    d.Phase = Phase::Standby;
     Define(300, {.cls = kClassTrap, .effect = 939_fx, .p1 = 1});
     SetInZone(1, 300);
     SetDeck(1, {Monster(331, "A"), Monster(332, "B")});

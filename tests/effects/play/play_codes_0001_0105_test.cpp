@@ -31,7 +31,7 @@ TEST(PlayCodes0001To0105Test, HoldsItsPinnedArms) {
 class PlayCodes0001To0105Arms : public testing::BoardTest {
 public:
     PlayCodes0001To0105Arms() {
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         Define(301, {.cls = kClassMagic, .effect = 1_fx, .p1 = 1000, .name = "Mending Light"});
     }
 };

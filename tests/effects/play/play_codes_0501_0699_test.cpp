@@ -332,7 +332,7 @@ TEST_F(PlayArms501To699, SummonsAndFetches) {
         {"697 outside Main Phase 1",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 697_fx, {.p1 = 4, .p2 = 7})});
-             t.d.Phase = 5;
+             t.d.Phase = Phase::Main2;
          },
          {"You can't play that card. | Can't"}},
         {"697 summons from the deck, unshuffled, and skips the next Battle Phase",
@@ -449,13 +449,13 @@ TEST_F(PlayArms501To699, FieldWideDestruction) {
         {"564 in the Battle Phase",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 564_fx, {.p1 = 351, .p2 = 352, .p3 = 353}));
-             t.d.Phase = 4;
+             t.d.Phase = Phase::Battle;
          },
          {"That card can only be activated during your Main Phase. | Can't"}},
         {"564 in Main Phase 2 empties the hand and spares what is face-down and the field card",
          [&](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 564_fx, {.p1 = 351, .p2 = 352, .p3 = 353}));
-             t.d.Phase = 5;
+             t.d.Phase = Phase::Main2;
              wipeBoard(t);
          },
          {},

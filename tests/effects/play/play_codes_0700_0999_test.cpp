@@ -100,7 +100,7 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 790_fx, {.p1 = 350})});
              t.PutMonster(1, 1, t.Monster(350, "Lord"));
-             t.d.Phase = 5;
+             t.d.Phase = Phase::Main2;
          },
          {"You can't activate that card. | Can't"}},
         {"790 destroys the opposing monsters and holds back card Param1",

@@ -22,7 +22,7 @@ constexpr int kFixtureCode = 2_fx;  // a code whose arm the tests supply
 class PlayFrameTest : public testing::BoardTest {
 public:
     PlayFrameTest() {
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         Define(201, {.cls = kClassMagic, .effect = kNotBuilt, .name = "Unfinished Spell"});
         Define(202, {.cls = kClassMagic, .effect = kNotBuilt, .name = "Second Spell"});
         Define(203, {.cls = kClassMagic, .effect = kFixtureCode, .p1 = 7, .name = "Fixture"});
@@ -184,7 +184,7 @@ TEST_F(PlayFrameTest, TheTailTakesAUsedCardOutOfPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         DefinePlain(100);
         DefinePlain(101);
         ScopedPlayArm arm(kFixtureCode, c.arm);

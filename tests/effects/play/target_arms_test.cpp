@@ -50,7 +50,7 @@ public:
 
     void NewCaseBoard() override {
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         Board().DialogueBox.Text = "";
         seen = {};
         zone = handPos = 0;
@@ -712,7 +712,7 @@ TEST_F(TargetArmsTest, Code727NeedsMainPhase1AndIsSpentSilentlyWithoutAFaceUpTar
          727_fx,
          {},
          [](TargetArmsTest& t) {
-             t.d.Phase = 5;
+             t.d.Phase = Phase::Main2;
              t.OppMonster();
          },
          {"You can't play that card during this phase. | Can't"},
@@ -892,7 +892,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
          {.text = "hound"},
          [](TargetArmsTest& t) {
              t.Own(1, kNamed);
-             t.d.Phase = 5;
+             t.d.Phase = Phase::Main2;
          },
          {"You can't activate that card. | Can't"},
          855_fx},

@@ -20,7 +20,7 @@ protected:
     ActionProtocolTest() {
         ui.SetBoxWatch(
             [this](const platform::MessageBoxRecord&) { shown.push_back(d.DisplayCard); });
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         d.TurnSide = kOpponent;
         d.OppLP = 8000;
     }
@@ -128,7 +128,7 @@ TEST_F(ActionProtocolTest, AFaceUpLockOnEitherSideClosesTheGate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        d.Phase = 3;
+        d.Phase = Phase::Main1;
         d.TurnSide = kOpponent;
         if (c.monster) {
             PutNewMonster(c.side, 2, 700, c.code, {}, c.faceDown ? 1 : 0);

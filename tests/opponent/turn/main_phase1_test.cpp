@@ -35,7 +35,7 @@ public:
     void Ready() {
         ClearBoard();
         d.TurnSide = kOpponent;
-        d.OppPhase = 3;
+        d.OppPhase = Phase::Main1;
         d.OppTurnCount = 1;
         for (int n : {38, 40, 42, 177, 253, 797, 914}) Define(n, {.cls = kClassMagic});
         for (int piece = 7; piece <= 11; ++piece)
@@ -45,7 +45,7 @@ public:
     void Run(const Case& c, Block block) {
         const auto arrange = [&](MainPhase1Test& t) {
             c.arrange(t);
-            RefreshBoard(1, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
         };
         testing::ArmCase<MainPhase1Test> arm{c.name, arrange, testing::BoxLines(c.boxes), c.check};
         arm.made = c.made;
@@ -771,7 +771,7 @@ TEST_F(MainPhase1Test, ANegatedAttackModeCardHasShownItsChangeAndIsSpent) {
     SetHand(2, {Magic(950, 15_fx)});
     PutMonster(1, 1, Monster(901, 100, 900), {.position = 1});
     PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     ui.QueueAnswer(platform::vbYes);
     OppMainPhase1Recovery();
     const std::vector<std::string> boxes = TakeBoxes();
@@ -812,7 +812,7 @@ TEST_F(MainPhase1Test, TheTargetedMonsterAnswersEvenANegatedCard) {
                              {.faceDown = 1});
                 ui.QueueAnswer(platform::vbYes);
             }
-            RefreshBoard(1, 1);
+            RefreshBoard(Redraw::MagicTrapZones);
             OppMainPhase1Recovery();
             EXPECT_EQ(CountBoxes("Would you like to negate the effect just played?"), 1);
             const MonsterSlot& m = MonsterAt(1, 2);
@@ -907,7 +907,7 @@ TEST_F(MainPhase1Test, AWholeTurnPlaysThroughTheBlocksInStepOrder) {
     SetDeck(2, {blank, blank, 132, scroll, 41});
     SetDeck(1, std::vector<int>(5, blank));
     PutMonster(1, 1, Monster(901, 3000, 3000), {.position = 1, .turnsInPlay = 1});
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     runOpponentTurn();
     const std::vector<std::string> boxes = TakeBoxes();
     const auto at = [&](const std::string& box) {
@@ -943,7 +943,7 @@ TEST_F(MainPhase1Test, APositionCardWhoseHandMovedDuringTheWindowLeavesFromWhere
     PutMonster(1, 1, Monster(901, 100, 900), {.position = 1});
     PutMonster(2, 1, Define(716, {.effect = 1033_fx, .atk = 1000, .p1 = 1}));
     PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     ui.QueueAnswer(platform::vbYes);
     OppMainPhase1Recovery();
     EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, 950}));
@@ -961,7 +961,7 @@ TEST_F(MainPhase1Test, The16LeavesTheHandAfterAnAnswerMovedIt) {
     PutMonster(1, 1, 17);
     PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 109_fx, .p1 = 5000}),
                  {.faceDown = 1});
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
     ui.QueueAnswer(platform::vbYes);
     OppMainPhase1KeywordSummons();
     EXPECT_EQ(MonsterAt(2, 1).CardNumber, 134);

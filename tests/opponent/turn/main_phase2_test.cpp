@@ -22,7 +22,7 @@ class MainPhase2Test : public LateStepsTest {
 public:
     void NewCaseBoard() override {
         Fresh();
-        d.OppPhase = 5;
+        d.OppPhase = Phase::Main2;
     }
     // A player's monster in defence that no monster of the computer's beats, so that the
     // position pass leaves the computer's monsters alone.

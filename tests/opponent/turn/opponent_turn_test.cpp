@@ -41,11 +41,11 @@ public:
     // A computer's monster that has been on the field since its last turn.
     void Attacker(int slot, int card) {
         PutMonster(2, slot, card, {.turnsInPlay = 1});
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
     void Defender(int slot, int card, int position = 0) {
         PutMonster(1, slot, card, {.position = position, .turnsInPlay = 1});
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
     int Attacks() const {
         int n = 0;
@@ -55,7 +55,7 @@ public:
     }
     // Starts the Battle Phase the way the turn reaches it.
     void Battle() {
-        d.OppPhase = 3;
+        d.OppPhase = Phase::Main1;
         OppBattlePhase();
     }
 };
@@ -198,7 +198,7 @@ TEST_F(OpponentTurnTest, WhoAttacksWhomOnThePlayersField) {
         {"a face-up monster placed this turn attacks",
          [](OpponentTurnTest& t) {
              t.PutMonster(2, 1, kStrong);
-             RefreshBoard(1, 1);
+             RefreshBoard(Redraw::MagicTrapZones);
          },
          1, 6500, 0, 1},
         {"equal ATK while the player has no more monsters: both destroyed",
@@ -231,7 +231,7 @@ TEST_F(OpponentTurnTest, WhoAttacksWhomOnThePlayersField) {
          [](OpponentTurnTest& t) {
              t.Attacker(1, kPlain);
              t.PutMonster(1, 4, kStrong, {.position = 1, .faceDown = 1, .turnsInPlay = 1});
-             RefreshBoard(1, 1);
+             RefreshBoard(Redraw::MagicTrapZones);
          },
          1, 8000, 0, 1},
     };

@@ -21,11 +21,11 @@ public:
     void Reset() {
         ClearBoard();
         d.TurnSide = kOpponent;
-        d.OppPhase = 3;
+        d.OppPhase = Phase::Main1;
     }
     void Own(int slot, int card) {
         PutMonster(2, slot, card, {.turnsInPlay = 1});
-        RefreshBoard(1, 1);
+        RefreshBoard(Redraw::MagicTrapZones);
     }
 };
 

@@ -400,8 +400,13 @@ TEST(BattleTables, EachStepOfThePlayersAttackHandlesExactlyItsPinnedCodes) {
 TEST(BattleTables, OneSidedStepsOfThePlayersAttack) {
     using testing::HandledBy;
     EXPECT_EQ(HandledBy(DeclarationTable(), 1), (std::vector<int>{1477_fx}));
-    EXPECT_EQ(HandledBy(AttackTriggerTable(), 2),
-              (std::vector<int>{384_fx, 391_fx, 758_fx, 1355_fx, 1554_fx}));
+    EXPECT_EQ(HandledBy(AttackTriggerTable(), 2), (std::vector<int>{
+                                                      384_fx,
+                                                      391_fx,
+                                                      758_fx,
+                                                      1355_fx,
+                                                      1554_fx,
+                                                  }));
     EXPECT_EQ(HandledBy(DestructionWithoutBattleTable(), 2), std::vector<int>{});
     EXPECT_EQ(HandledBy(RevealTable(), 1), std::vector<int>{});
     EXPECT_EQ(HandledBy(DirectAttackTable(), 2), std::vector<int>{});
@@ -436,9 +441,18 @@ TEST(BattleTables, TheVictoryListsReachEveryVictoryCode) {
 // The substitutes of the last four equipment codes serve the player's monsters alone.
 TEST(BattleTables, SomeSubstituteEquipmentServesThePlayerOnly) {
     using testing::HandledBy;
-    EXPECT_EQ(HandledBy(DestructionEquipTable(), 2),
-              (std::vector<int>{412_fx, 413_fx, 435_fx, 436_fx, 555_fx, 557_fx, 572_fx, 885_fx,
-                                1012_fx, 1328_fx}));
+    EXPECT_EQ(HandledBy(DestructionEquipTable(), 2), (std::vector<int>{
+                                                         412_fx,
+                                                         413_fx,
+                                                         435_fx,
+                                                         436_fx,
+                                                         555_fx,
+                                                         557_fx,
+                                                         572_fx,
+                                                         885_fx,
+                                                         1012_fx,
+                                                         1328_fx,
+                                                     }));
     EXPECT_EQ(HandledBy(DestructionEquipTable(), 1), DestructionEquipTable().Codes());
     EXPECT_EQ(HandledBy(DestructionTable(), 2), DestructionTable().Codes());
 }

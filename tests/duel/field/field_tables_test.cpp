@@ -537,7 +537,13 @@ TEST(FieldTables, OnlyTheListedReverseCodesLackAComputerArm) {
         }
     }
     std::sort(playerOnly.begin(), playerOnly.end());
-    EXPECT_EQ(playerOnly, (std::vector<int>{140_fx, 305_fx, 353_fx, 400_fx, 838_fx}));
+    EXPECT_EQ(playerOnly, (std::vector<int>{
+                              140_fx,
+                              305_fx,
+                              353_fx,
+                              400_fx,
+                              838_fx,
+                          }));
 }
 
 }  // namespace

@@ -79,7 +79,13 @@ TEST(TextTablesTest, TheValueTableHoldsEveryTermRowOnce) {
     }
     EXPECT_EQ(plain.size(), 213u);
     EXPECT_EQ(conditional.size(), 5u);
-    EXPECT_EQ(conditionalCodes, (std::vector<int>{4, 7, 35, 366, 609}));
+    EXPECT_EQ(conditionalCodes, (std::vector<int>{
+                                    4,
+                                    7,
+                                    35,
+                                    366,
+                                    609,
+                                }));
     // Codes of one row share its term; a range of codes stands for each code in it.
     EXPECT_EQ(table.Find(929)->player, table.Find(932)->player);
     EXPECT_EQ(table.Find(929)->player->notation, "5");

@@ -119,10 +119,10 @@ void ReturnBorrowedMonsters(int own) {
 
 // Table C: the own side's block of pass e, one numbered step each, run in order.
 struct OwnPassCall {
-    int own = 1;         // the side whose turn ends
-    int other = 2;       // the other side
-    int e = 1;           // the zone of this pass
-    bool player = true;  // the own side is the player
+    int own = kPlayer;      // the side whose turn ends
+    int other = kOpponent;  // the other side
+    int e = 1;              // the zone of this pass
+    bool player = true;     // the own side is the player
 };
 
 void C1(OwnPassCall& p) {

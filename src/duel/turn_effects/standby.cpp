@@ -263,11 +263,11 @@ void Step24(StandbyCall& c) {
                      "Triggered Effect");
             DestroyMonster(c.side, s);
         } else {
-            Announce(m.CardNumber,
-                     c.player
-                         ? "You automatically pay the maintenance cost for this card."
-                         : "Your opponent automatically pays the maintenance cost for this card.",
-                     "Triggered Effect");
+            Announce(
+                m.CardNumber,
+                SideText(c.side, "You automatically pay the maintenance cost for this card.",
+                         "Your opponent automatically pays the maintenance cost for this card."),
+                "Triggered Effect");
             PayLifeCost(c.side, cost);
             if (c.player) c.paidCost = true;
         }

@@ -1,6 +1,7 @@
 // The dealing monster's own effects once its battle damage is dealt, the same on both sides.
 #include "board/screen/announce.h"
 #include "board/zones.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle_tables.h"
 #include "effects/monster/monster_effects.h"
 #include "state/game.h"
@@ -48,10 +49,7 @@ void Triggered(BattleDamageCall& c) {
     const MonsterSlot& m = Dealer(c);
     const int card = m.CardNumber;
     int code = m.EffectCode;
-    Announce(card,
-             c.side == kPlayer ? "Your Monster's effect is triggered!"
-                               : "Your opponent's Monster's effect is triggered!",
-             "Triggered Effect");
+    Announce(card, MonsterTriggered(c.side), "Triggered Effect");
     const int targetSide = code == 1494_fx || code == 1563_fx ? OtherSide(c.side) : 0;
     ResolveMonsterEffect(c.side, card, {.targetSide = targetSide, .sourceSlot = c.slot});
 }

@@ -9,6 +9,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -247,8 +248,8 @@ bool FindOpponentSacrifices(int z) {
 void DiscardDeckTopForCost(int s) {
     const int card = DeckPile(s)[1];
     Announce(card,
-             s == kPlayer ? "This card is discarded from your deck!"
-                          : "This card is discarded from your opponent's deck!",
+             SideText(s, "This card is discarded from your deck!",
+                      "This card is discarded from your opponent's deck!"),
              "Cost");
     MoveCard(card, {s, PileKind::Deck, 1}, {s, Landing::Cemetery});
 }

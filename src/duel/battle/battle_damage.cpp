@@ -13,6 +13,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/battle_tables.h"
 #include "duel/decisions.h"
@@ -48,15 +49,8 @@ bool IsSetCard(const MagicTrapSlot& m) {
     return m.CardNumber > 0 && m.FaceDown == 1;
 }
 
-// "Your ..." when the player owns the card, "Your opponent's ..." when the computer does.
-std::string Whose(int owner, const std::string& mine, const std::string& theirs) {
-    return owner == kPlayer ? mine : theirs;
-}
-
 void AnnounceReceiversCard(const DamageCall& c, int card) {
-    Announce(card,
-             Whose(c.receiver, "Your card is triggered!", "Your opponent's card is triggered!"),
-             "Effect");
+    Announce(card, Whose(c.receiver) + "card is triggered!", "Effect");
 }
 
 // Draws n cards for the side; the answer is how many were drawn (a card of the other side may
@@ -297,10 +291,7 @@ void After3(const DamageCall& c) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
         if (!FaceUp(m) || m.EffectCode != 608_fx || m.Target != c.slot) continue;
-        Announce(m.CardNumber,
-                 Whose(c.dealer, "Your card's effect is triggered!",
-                       "Your opponent's card's effect is triggered!"),
-                 "Triggered Effect");
+        Announce(m.CardNumber, CardTriggered(c.dealer), "Triggered Effect");
         GainLifePoints(c.dealer, static_cast<int>(c.damage));
     }
 }
@@ -310,9 +301,7 @@ void After4(const DamageCall& c) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
         if (!FaceUp(m) || m.EffectCode != 974_fx || m.Param1 != Dealing(c).SubType) continue;
-        Announce(m.CardNumber,
-                 Whose(c.dealer, "Your card is triggered!", "Your opponent's card is triggered!"),
-                 "Triggered Effect");
+        Announce(m.CardNumber, Whose(c.dealer) + "card is triggered!", "Triggered Effect");
         InflictDamage(c.receiver, m.Param2, {.source = c.dealer});
     }
 }
@@ -320,8 +309,7 @@ void After4(const DamageCall& c) {
 void AnnounceGain(const DamageCall& c, int card) {
     const std::string amount = std::to_string(c.damage);
     Announce(card,
-             Whose(c.dealer, "You gain " + amount + " Life Points!",
-                   "Your opponent gains " + amount + " Life Points!"),
+             SideText(c.dealer, "You gain ", "Your opponent gains ") + amount + " Life Points!",
              "Effect");
 }
 
@@ -330,7 +318,7 @@ void GainFromZone(const DamageCall& c, int zone) {
     const MagicTrapSlot& m = MagicTrapAt(c.dealer, zone);
     const int card = m.CardNumber;
     if (!CanActivateCard(c.dealer, Card(card).Class, zone) ||
-        IsEffectOnField(c.receiver, 769_fx, 1))
+        IsEffectOnField(c.receiver, 769_fx, kZoneMonsters))
         return;
     if (c.dealer == kPlayer) {
         if (!AskYesNo(card, "You have this card Set.  Would you like to activate it now?",

@@ -3,6 +3,7 @@
 #include "board/leave_field.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle_tables.h"
 #include "duel/responses/responses.h"
 
@@ -38,8 +39,8 @@ void AbsorbedMonsters(DestructionCall& c) {
             continue;
         c.answer = 0;
         Announce(card.CardNumber,
-                 c.side == kPlayer ? "Your Equipped Monster is destroyed!"
-                                   : "Your opponent's Equipment Monster is destroyed!",
+                 SideText(c.side, "Your Equipped Monster is destroyed!",
+                          "Your opponent's Equipment Monster is destroyed!"),
                  "Effect");
         DestroyMagicTrap(c.side, z);
     }

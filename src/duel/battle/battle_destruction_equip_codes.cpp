@@ -1,6 +1,7 @@
 // The cards equipped to a beaten monster that keep it on the field.
 #include "board/board_access.h"
 #include "board/screen/announce.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle_tables.h"
 #include "duel/responses/responses.h"
 
@@ -17,9 +18,7 @@ void SubstituteEquipment(DestructionCall& c) {
     c.answer = 0;
     if (!RealBattle(c)) return;
     Announce(MagicTrapAt(c.side, c.zone).CardNumber,
-             c.side == kPlayer ? "Your Equipment Monster is destroyed!"
-                               : "Your opponent's Equipment Monster is destroyed!",
-             "Effect");
+             Whose(c.side) + "Equipment Monster is destroyed!", "Effect");
     DestroyMagicTrap(c.side, c.zone);
 }
 
@@ -31,9 +30,7 @@ void LastingGuard(DestructionCall& c) {
 void SubstituteEquipmentCard(DestructionCall& c) {
     c.answer = 0;
     if (!RealBattle(c)) return;
-    Announce(MagicTrapAt(c.side, c.zone).CardNumber,
-             c.side == kPlayer ? "Your Equipment card is destroyed!"
-                               : "Your opponent's Equipment card is destroyed!",
+    Announce(MagicTrapAt(c.side, c.zone).CardNumber, Whose(c.side) + "Equipment card is destroyed!",
              "Effect");
     DestroyMagicTrap(c.side, c.zone);
 }

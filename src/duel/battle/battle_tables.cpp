@@ -310,7 +310,7 @@ const std::vector<VictoryEntry>& DefenderWinsAtAttackList() {
 void RunColumn(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c, int side) {
     for (const FxRow<PlayerAttackHandler>& row : table.Rows()) {
         if (c.ended || DuelIsOver()) return;
-        PlayerAttackHandler handler = side == 1 ? row.player : row.computer;
+        PlayerAttackHandler handler = side == kPlayer ? row.player : row.computer;
         if (!handler) continue;
         c.code = row.code;
         CountFxArm(side, row.code, true);
@@ -320,9 +320,9 @@ void RunColumn(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c, i
 
 void RunRows(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c) {
     for (const FxRow<PlayerAttackHandler>& row : table.Rows()) {
-        for (int side : {1, 2}) {
+        for (int side : {kPlayer, kOpponent}) {
             if (c.ended || DuelIsOver()) return;
-            PlayerAttackHandler handler = side == 1 ? row.player : row.computer;
+            PlayerAttackHandler handler = side == kPlayer ? row.player : row.computer;
             if (!handler) continue;
             c.code = row.code;
             CountFxArm(side, row.code, true);

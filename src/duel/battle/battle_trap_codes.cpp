@@ -43,7 +43,7 @@ bool HasTheirs(const BattleTrapCall& c, int side) {
 }
 // A face-up monster that keeps the other side's cards from weakening it.
 bool Lock769(int side) {
-    return IsEffectOnField(OtherSide(side), 769_fx, 1);
+    return IsEffectOnField(OtherSide(side), 769_fx, kZoneMonsters);
 }
 bool FaceUpAt(int side, int slot) {
     return FaceUp(MonsterAt(side, slot));
@@ -267,7 +267,7 @@ void Opp656(BattleTrapCall& c) {
 // --- 1566: the own monster gains by the monster cards of both Cemeteries, then goes ------------
 void Gain1566(const BattleTrapCall& c, int side) {
     MonsterSlot& m = Mine(c, side);
-    m.TurnAttackBonus += c.p1 * CountCemeteryByClass(3, kClassMonster);
+    m.TurnAttackBonus += c.p1 * CountCemeteryByClass(kBothSides, kClassMonster);
     m.EndTurnFate = 1;
 }
 void Player1566(BattleTrapCall& c) {

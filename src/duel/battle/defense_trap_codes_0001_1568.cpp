@@ -14,6 +14,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/battle_tables.h"
 #include "duel/battle/defense_trap_frame.h"
@@ -444,10 +445,8 @@ void Answer111(DefenseTrapCall& c) {
     if (!Unanswered(c)) return;
     const int victim = StrongestAttacking(c);
     if (victim != 0) {
-        Announce(
-            MonsterAt(c.attackingSide, victim).CardNumber,
-            IsPlayers(c) ? "Your opponent's Monster is destroyed!" : "Your Monster is destroyed!",
-            "Effect");
+        Announce(MonsterAt(c.attackingSide, victim).CardNumber,
+                 Whose(OtherOf(c)) + "Monster is destroyed!", "Effect");
         BeginActing(c);
         DestroyMonster(c.attackingSide, victim);
         EndActing(c);
@@ -663,7 +662,7 @@ void Answer130(DefenseTrapCall& c) {
     if (CountMonsters(c.side) < 1 || !AnswerIsSet(c)) return;
     if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
     if (!Unanswered(c)) return;
-    SetMonsterPosition(c.attackingSide, c.attackerSlot, 1, 0);
+    SetMonsterPosition(c.attackingSide, c.attackerSlot, kDefencePosition, 0);
     if (!TargetThere(c)) {
         UseUp(c);
         return;
@@ -678,7 +677,7 @@ void Answer519(DefenseTrapCall& c) {
     if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
     if (!Unanswered(c, kClassMagic)) return;
     AttackerOf(c).FaceDown = 1;
-    SetMonsterPosition(c.attackingSide, c.attackerSlot, 1, 0);
+    SetMonsterPosition(c.attackingSide, c.attackerSlot, kDefencePosition, 0);
     UseUp(c);
 }
 

@@ -12,6 +12,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/opponent_attack_steps.h"
 #include "duel/field/field_actions.h"
@@ -61,9 +62,9 @@ long long HalfToEven(long long value) {
 
 void RunRows(const FxTable<OppAttackHandler>& table, OppAttackCall& c) {
     for (const FxRow<OppAttackHandler>& row : table.Rows()) {
-        for (int side : {2, 1}) {
+        for (int side : {kOpponent, kPlayer}) {
             if (c.ended || DuelIsOver()) return;
-            const OppAttackHandler handler = side == 1 ? row.player : row.computer;
+            const OppAttackHandler handler = side == kPlayer ? row.player : row.computer;
             if (!handler) continue;
             c.code = row.code;
             CountFxArm(side, row.code, true);
@@ -276,10 +277,10 @@ int ShieldZone(int side, int slot) {
 
 void AnnounceShield(int side, int slot, const std::string& rest) {
     const int card = MonsterAt(side, slot).CardNumber;
-    const std::string owner = side == kPlayer ? "Your " : "Your opponent's ";
-    Announce(card,
-             owner + Card(card).Name + " shields itself with it's absorbed creature!  " + rest,
-             Card(card).Name + " Shield");
+    Announce(
+        card,
+        Whose(side) + Card(card).Name + " shields itself with it's absorbed creature!  " + rest,
+        Card(card).Name + " Shield");
 }
 
 // The acting monster's victory list or closing codes, in the order given.
@@ -356,9 +357,7 @@ bool Beaten(int side, int slot, int otherSlot) {
     if (!Present(side, slot)) return false;
     if (ResolveBattleDestruction(side, slot, otherSlot)) return true;
     if (Present(side, slot)) {
-        Announce(MonsterAt(side, slot).CardNumber,
-                 side == kPlayer ? "Your Monster is not destroyed!"
-                                 : "Your opponent's Monster is not destroyed!",
+        Announce(MonsterAt(side, slot).CardNumber, Whose(side) + "Monster is not destroyed!",
                  "Effect");
     }
     return false;
@@ -583,11 +582,13 @@ void Outcome13_6(OppAttackCall& c) {
 
 // Items 1-3 of both blocks: the values compared.
 void BattleValues(OppAttackCall& c, int position) {
-    c.defendValue = position == 0 ? Target(c).CurrentAttack : Target(c).CurrentDefense;
+    c.defendValue =
+        position == kAttackPosition ? Target(c).CurrentAttack : Target(c).CurrentDefense;
     RunRows(battle::OppBattleValueTable(), c);
     c.attackValue = Attacker(c).CurrentAttack;
     // A monster that stops Fusion Monsters makes their side of the blow count nothing.
-    if (position == 0 && Attacker(c).EffectCode == 1489_fx && IsFusionMonster(c.defenderCard))
+    if (position == kAttackPosition && Attacker(c).EffectCode == 1489_fx &&
+        IsFusionMonster(c.defenderCard))
         c.defendValue = 0;
     if (Target(c).EffectCode == 1489_fx && IsFusionMonster(c.attackerCard)) c.attackValue = 0;
     c.difference = Word(1LL * c.attackValue - c.defendValue);
@@ -602,7 +603,7 @@ void AttackTriggerChecks(OppAttackCall& c) {
 
 // 11. The defender in attack position.
 void Step11AttackPosition(OppAttackCall& c) {
-    BattleValues(c, 0);
+    BattleValues(c, kAttackPosition);
     if (DuelIsOver()) return;
     Removals(c, P::kBeforeAttackPosition);
     if (DuelIsOver()) return;
@@ -658,7 +659,7 @@ void WearingDown(OppAttackCall& c) {
 
 // 12. The defender in defence position.
 void Step12DefencePosition(OppAttackCall& c) {
-    BattleValues(c, 1);
+    BattleValues(c, kDefencePosition);
     if (DuelIsOver()) return;
     Removals(c, P::kBeforeDefencePosition);
     if (DuelIsOver()) return;

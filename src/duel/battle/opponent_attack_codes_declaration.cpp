@@ -238,7 +238,7 @@ void TargetAttaches(OppAttackCall& c) {  // 270, 1228
 void RevealedTurnsAttackerDown(OppAttackCall& c) {  // 708
     if (!c.revealed || TargetCardCode(c) != c.code || !TargetHere(c)) return;
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect Activation");
-    if (AttackerHere(c)) SetMonsterPosition(kOpponent, c.attackerSlot, 1, 0);
+    if (AttackerHere(c)) SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, 0);
     Duel().Battle.AttackInProgress = 0;
     AddTo(Target(c).BaseAttack, Target(c).Param2);
 }

@@ -6,6 +6,7 @@
 #include "board/board_access.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "duel/arm_words.h"
 #include "duel/battle/opponent_attack_steps.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
@@ -177,10 +178,7 @@ void NegatesReverse(OppAttackCall& c) {  // 890
 // --- Monsters that wear down in battle against a defender --------------------------------------
 
 void AnnounceWearing(const OppAttackCall& c) {
-    Announce(Acting(c).CardNumber,
-             c.actingSide == kOpponent ? "Your opponent's Monster's effect is triggered!"
-                                       : "Your Monster's effect is triggered!",
-             "Triggered Effect");
+    Announce(Acting(c).CardNumber, MonsterTriggered(c.actingSide), "Triggered Effect");
 }
 
 void WearsDown(OppAttackCall& c) {  // 896, 1014, 1168

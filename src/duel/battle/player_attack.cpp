@@ -13,6 +13,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/battle_tables.h"
 #include "duel/battle/player_attack_helpers.h"
@@ -532,7 +533,8 @@ void Step13DefenceHolds(PlayerAttackCall& c) {
 // attacker's.
 void TakeValues(PlayerAttackCall& c, int position) {
     c.defenderPosition = position;
-    c.defendValue = position == 0 ? Target(c).CurrentAttack : Target(c).CurrentDefense;
+    c.defendValue =
+        position == kAttackPosition ? Target(c).CurrentAttack : Target(c).CurrentDefense;
     battle::RunRows(battle::BattleValueTable(), c);
 }
 
@@ -550,7 +552,7 @@ void CheckBothAttackTriggers(PlayerAttackCall& c) {
 
 // The defender in attack position.
 void Step11(PlayerAttackCall& c) {
-    TakeValues(c, 0);
+    TakeValues(c, kAttackPosition);
     if (DuelIsOver()) return;
     TakeDifference(c);
     RunRemovalCodes(c, O::BeforeOutcome);
@@ -590,7 +592,7 @@ void Step12Counters(PlayerAttackCall& c) {
 
 // The defender in defence position.
 void Step12(PlayerAttackCall& c) {
-    TakeValues(c, 1);
+    TakeValues(c, kDefencePosition);
     if (DuelIsOver()) return;
     RunRemovalCodes(c, O::BeforeOutcome);
     TakeDifference(c);
@@ -705,10 +707,7 @@ void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSl
         (side == kPlayer && d.BattleFlag == 2) || (side == kOpponent && d.BattleFlag == 1);
     const int other = OtherSide(side);
     if (!defender || !Present(other, attackerSlot)) return;
-    Announce(card,
-             side == kPlayer ? "Your Monster's effect is triggered!"
-                             : "Your opponent's Monster's effect is triggered!",
-             "Triggered Effect");
+    Announce(card, MonsterTriggered(side), "Triggered Effect");
     ReturnMonsterToHand(other, attackerSlot);
 }
 

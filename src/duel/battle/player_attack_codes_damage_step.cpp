@@ -9,6 +9,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle_tables.h"
 #include "duel/battle/player_attack_helpers.h"
 #include "duel/field/field_actions.h"
@@ -30,7 +31,7 @@ void AnnounceTargetActivates(const PlayerAttackCall& c) {
 void PushesAttackerIntoDefence(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !c.revealed) return;
     AnnounceTargetActivates(c);
-    if (AttackerPresent(c)) SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
+    if (AttackerPresent(c)) SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, 0);
     Duel().Battle.AttackInProgress = 0;
     if (TargetPresent(c)) AddTo(Target(c).BaseAttack, Target(c).Param2);
 }
@@ -158,7 +159,7 @@ void TargetEffectInAttackPosition(PlayerAttackCall& c) {
 
 void DefendsAfterDirect(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
-    SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
+    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, 0);
     Attacker(c).Param1 = 2;
     RefreshBoard();
 }
@@ -179,7 +180,7 @@ void GrowsAfterDirect(PlayerAttackCall& c) {
 
 void DefendsAfterDirectPlain(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
-    SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
+    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, 0);
     RefreshBoard();
 }
 
@@ -187,7 +188,7 @@ void DefendsAfterDirectIfWanted(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
     if (!AskYesNo(c.attackerCard, "Would you like to activate this card's effect?", "Confirmation"))
         return;
-    SetMonsterPosition(kPlayer, c.attackerSlot, 1, 0);
+    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, 0);
     RefreshBoard();
 }
 
@@ -272,10 +273,7 @@ void KeepsCounters(PlayerAttackCall& c, int side, int slot, int card) {
     if (!Present(side, slot) ||
         !CounterKeeper(c.code, CardCode(card), MonsterAt(side, slot).EffectCode))
         return;
-    Announce(card,
-             side == kPlayer ? "Your Monster's effect is triggered!"
-                             : "Your opponent's Monster's effect is triggered!",
-             "Triggered Effect");
+    Announce(card, MonsterTriggered(side), "Triggered Effect");
     MonsterSlot& m = MonsterAt(side, slot);
     if (m.Counters > 0) {
         m.Counters -= 1;
@@ -294,10 +292,7 @@ void TargetKeepsCounters(PlayerAttackCall& c) {
 
 void TossesForCounters(PlayerAttackCall& c, int side, int slot, int card) {
     if (!Present(side, slot) || CardCode(card) != c.code) return;
-    Announce(card,
-             side == kPlayer ? "Your Monster's effect is triggered!"
-                             : "Your opponent's Monster's effect is triggered!",
-             "Triggered Effect");
+    Announce(card, MonsterTriggered(side), "Triggered Effect");
     if (MonsterAt(side, slot).Counters < 1) {
         DestroyMonster(side, slot);
         return;

@@ -8,6 +8,7 @@
 #include "board/windows/reward_forms.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -34,7 +35,7 @@ void CarryOutDelayedDiscard(int side) {
     Pair& record = OfSide(side, Duel().PlayerDelayedDiscard, Duel().OppDelayedDiscard);
     if (record[1] != 1) return;
     Announce(record[2],
-             side == kPlayer ? "You discard your hand!" : "Your opponent discards his or her hand!",
+             SideText(side, "You discard your hand!", "Your opponent discards his or her hand!"),
              "Effect");
     DiscardHand(side, 1);
     record[1] = 0;
@@ -70,7 +71,7 @@ void BeginTurn(int side) {
     d.TurnSide = side;
     d.AttackDeclared = 0;
     CarryOutDelayedDiscard(side);
-    CarryOutDelayedDiscard(side == kPlayer ? kOpponent : kPlayer);
+    CarryOutDelayedDiscard(OtherSide(side));
     RefreshBoard();
 }
 

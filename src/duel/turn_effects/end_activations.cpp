@@ -40,12 +40,12 @@ int LastPiece(PileRef pile, int pieceCode, int wanted) {
 }
 
 // Puts a piece from the side's hand or deck face-up into its first free Magic/Trap zone.
-void PlacePiece(int side, bool fromHand, int index) {
-    PileRef pile = fromHand ? HandPile(side) : DeckPile(side);
+void PlacePiece(int side, PileKind from, int index) {
+    PileRef pile = from == PileKind::Hand ? HandPile(side) : DeckPile(side);
     const int card = pile[index];
     const int slot = FindFreeMagicTrapSlot(side);
     if (slot == 0) return;
-    if (!TakeOutNow(card, {side, fromHand ? PileKind::Hand : PileKind::Deck, index})) return;
+    if (!TakeOutNow(card, {side, from, index})) return;
     const CardRecord& r = Card(card);
     MagicTrapSlot c;
     c.CardNumber = card;
@@ -59,32 +59,33 @@ void PlacePiece(int side, bool fromHand, int index) {
 
 // The player's next piece: the last hand copy is offered, else the last deck copy is placed.
 void PlayerNextPiece(int pieceCode) {
-    const int wanted = WantedPiece(1, pieceCode);
-    const int h = LastPiece(HandPile(1), pieceCode, wanted);
-    if (h > 0 && AskYesNo(HandPile(1)[h], "Would you like to play this card from your hand?")) {
+    const int wanted = WantedPiece(kPlayer, pieceCode);
+    const int h = LastPiece(HandPile(kPlayer), pieceCode, wanted);
+    if (h > 0 &&
+        AskYesNo(HandPile(kPlayer)[h], "Would you like to play this card from your hand?")) {
         SetMagicTrapFromHand(h, 0);
         return;
     }
-    const int k = LastPiece(DeckPile(1), pieceCode, wanted);
+    const int k = LastPiece(DeckPile(kPlayer), pieceCode, wanted);
     if (k == 0) return;
-    const int card = DeckPile(1)[k];
-    PlacePiece(1, false, k);
+    const int card = DeckPile(kPlayer)[k];
+    PlacePiece(kPlayer, PileKind::Deck, k);
     Announce(card, CardName(card) + " was played from your deck!", "Card Effect");
 }
 
 void OppNextPiece(int pieceCode) {
-    const int wanted = WantedPiece(2, pieceCode);
-    const int h = LastPiece(HandPile(2), pieceCode, wanted);
+    const int wanted = WantedPiece(kOpponent, pieceCode);
+    const int h = LastPiece(HandPile(kOpponent), pieceCode, wanted);
     if (h > 0) {
-        const int card = HandPile(2)[h];
-        PlacePiece(2, true, h);
+        const int card = HandPile(kOpponent)[h];
+        PlacePiece(kOpponent, PileKind::Hand, h);
         Announce(card, CardName(card) + " was played from your opponent's hand!", "Card Effect");
         return;
     }
-    const int k = LastPiece(DeckPile(2), pieceCode, wanted);
+    const int k = LastPiece(DeckPile(kOpponent), pieceCode, wanted);
     if (k == 0) return;
-    const int card = DeckPile(2)[k];
-    PlacePiece(2, false, k);
+    const int card = DeckPile(kOpponent)[k];
+    PlacePiece(kOpponent, PileKind::Deck, k);
     Announce(card, CardName(card) + " was played from your opponent's deck!", "Card Effect");
 }
 
@@ -115,7 +116,8 @@ int TradeCollection(int side) {
 }
 
 void PlayerCollectionSummon(int card) {
-    if (card <= 0 || (FirstExactCopyInHand(1, card) == 0 && FirstExactCopyInDeck(1, card) == 0)) {
+    if (card <= 0 ||
+        (FirstExactCopyInHand(kPlayer, card) == 0 && FirstExactCopyInDeck(kPlayer, card) == 0)) {
         Announce(0, "You have no legal cards in your hand or deck.", "Can't");
         return;
     }
@@ -125,8 +127,8 @@ void PlayerCollectionSummon(int card) {
 
 void OppCollectionSummon(int card) {
     if (card <= 0) return;
-    const int h = FirstExactCopyInHand(2, card);
-    const int k = h ? 0 : FirstExactCopyInDeck(2, card);
+    const int h = FirstExactCopyInHand(kOpponent, card);
+    const int k = h ? 0 : FirstExactCopyInDeck(kOpponent, card);
     if (!h && !k) return;
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
     PlaceFrom(kOpponent, card,
@@ -135,7 +137,7 @@ void OppCollectionSummon(int card) {
 }
 
 void PlayerRows(int side, int i) {
-    const MagicTrapSlot& c = MagicTrapAt(1, i);
+    const MagicTrapSlot& c = MagicTrapAt(kPlayer, i);
     if (!Occupied(c)) return;
     const int card = c.CardNumber;
     const int code = Card(card).EffectCode;
@@ -150,7 +152,7 @@ void PlayerRows(int side, int i) {
         const bool negated = Duel().EffectNegated != 0;
         if (code == 67_fx) {
             if (!negated) {
-                const int n = CountMonsters(2) + CountMonsters(1);
+                const int n = CountMonsters(kOpponent) + CountMonsters(kPlayer);
                 const int gain = Card(card).Param1;
                 for (int j = 0; j < n; ++j) {
                     GainLifePoints(kPlayer, gain);
@@ -161,32 +163,32 @@ void PlayerRows(int side, int i) {
         } else if (negated) {
             DestroyMagicTrap(kPlayer, i);
         } else {
-            MagicTrapAt(1, i).FaceDown = 0;
+            MagicTrapAt(kPlayer, i).FaceDown = 0;
             RefreshBoard(Redraw::MagicTrapZones);
         }
         return;
     }
     // P4, P5: face-up collection cards at the end of the opponent's turn.
-    if (side != 2 || c.FaceDown != 0 || CountMagicTraps(1) >= 5) return;
+    if (side != kOpponent || c.FaceDown != 0 || CountMagicTraps(kPlayer) >= 5) return;
     if (code == 327_fx) {
         Announce(card, "Your card is activated!");
         PlayerNextPiece(328_fx);
-        CheckBoardWin(1);
+        CheckBoardWin(kPlayer);
     } else if (code == 820_fx) {
         Announce(card, "Your card is activated!");
         PlayerNextPiece(817_fx);
-        const int monster = TradeCollection(1);
+        const int monster = TradeCollection(kPlayer);
         if (monster >= 0) PlayerCollectionSummon(monster);
     }
 }
 
 void OppRows(int side, int i) {
-    const MagicTrapSlot& c = MagicTrapAt(2, i);
+    const MagicTrapSlot& c = MagicTrapAt(kOpponent, i);
     if (!Occupied(c)) return;
     const int card = c.CardNumber;
     if (c.FaceDown == 1 && c.TurnsInPlay > 0) {
         if (c.EffectCode == 67_fx) {
-            const int n = CountMonsters(2) + CountMonsters(1);
+            const int n = CountMonsters(kOpponent) + CountMonsters(kPlayer);
             if (n <= 2) return;
             const int gain = c.Param1;
             Announce(card,
@@ -198,8 +200,7 @@ void OppRows(int side, int i) {
             if (Duel().EffectNegated == 0) {
                 for (int j = 0; j < n; ++j) {
                     GainLifePoints(kOpponent, gain);
-                    Announce(0, "Your opponent gains " + std::to_string(gain) + " Life Points!",
-                             "Life Gain");
+                    Announce(0, GainsText(kOpponent, gain), "Life Gain");
                 }
             }
             DestroyMagicTrap(kOpponent, i);
@@ -212,22 +213,22 @@ void OppRows(int side, int i) {
             if (Duel().EffectNegated != 0) {
                 DestroyMagicTrap(kOpponent, i);
             } else {
-                MagicTrapAt(2, i).FaceDown = 0;
+                MagicTrapAt(kOpponent, i).FaceDown = 0;
                 RefreshBoard(Redraw::MagicTrapZones);
             }
         }
         return;
     }
-    if (side != 1 || c.FaceDown != 0 || CountMagicTraps(2) >= 5) return;
+    if (side != kPlayer || c.FaceDown != 0 || CountMagicTraps(kOpponent) >= 5) return;
     const int code = Card(card).EffectCode;
     if (code == 327_fx) {
         Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
         OppNextPiece(328_fx);
-        CheckBoardWin(2);
+        CheckBoardWin(kOpponent);
     } else if (code == 820_fx) {
         Announce(card, "Your opponent activates a " + CardName(card) + "!", "Trap Activate");
         OppNextPiece(817_fx);
-        const int monster = TradeCollection(2);
+        const int monster = TradeCollection(kOpponent);
         if (monster >= 0) OppCollectionSummon(monster);
     }
 }
@@ -235,7 +236,7 @@ void OppRows(int side, int i) {
 }  // namespace
 
 void EndTurnActivations(int side) {
-    FindEffectOnField(3, 62_fx, 3);
+    FindEffectOnField(kBothSides, 62_fx, kZoneBoth);
     if (Duel().FoundEffect != 0) return;
     for (int i = 1; i <= 5; ++i) {
         PlayerRows(side, i);

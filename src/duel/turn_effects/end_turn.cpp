@@ -8,6 +8,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
@@ -26,7 +27,7 @@ namespace {
 
 // Step 2.1: the per-turn words of slot e on both sides and the one-turn variables.
 void ResetSlotWords(int e) {
-    for (int side = 1; side <= 2; ++side) {
+    for (int side : {kPlayer, kOpponent}) {
         MonsterSlot& m = MonsterAt(side, e);
         m.PlacedNormally = 0;
         m.Piercing = 0;
@@ -55,7 +56,7 @@ void ResetSlotWords(int e) {
 
 // Step 2.2 and 2.3: resets by effect code, then the end-of-turn effect of code 59.
 void ResetByCode(int e) {
-    for (int side = 1; side <= 2; ++side) {
+    for (int side : {kPlayer, kOpponent}) {
         MagicTrapSlot& c = MagicTrapAt(side, e);
         if (c.EffectCode == 437_fx) c.Param1 = 0;
         if (c.EffectCode == 560_fx) c.Param2 = 0;
@@ -64,7 +65,7 @@ void ResetByCode(int e) {
         if (IsOneOf(m.EffectCode, {189_fx, 1161_fx, 1339_fx})) m.Param3 = 0;
         if (m.EffectCode == 706_fx) m.Param2 = 0;
     }
-    for (int side = 1; side <= 2; ++side) {
+    for (int side : {kPlayer, kOpponent}) {
         MonsterSlot& m = MonsterAt(side, e);
         if (Occupied(m) && m.EffectCode == 59_fx && m.EffectUsed == 1)
             MonsterEffect(side, 59_fx, e, 0, m.CardNumber);
@@ -73,12 +74,11 @@ void ResetByCode(int e) {
 
 // Rule G1: a God monster Special Summoned by an effect leaves at the end of every turn.
 void GodMonstersLeave() {
-    for (int side = 1; side <= 2; ++side) {
+    for (int side : {kPlayer, kOpponent}) {
         for (int s = 1; s <= 5; ++s) {
             MonsterSlot& m = MonsterAt(side, s);
             if (!Occupied(m) || m.MainType != 7 || m.SummonKind != 3) continue;
-            Announce(m.CardNumber, side == 1 ? "Your Monster is sent to the Cemetery!"
-                                             : "Your opponent's Monster is sent to the Cemetery!");
+            Announce(m.CardNumber, Whose(side) + "Monster is sent to the Cemetery!");
             SendMonsterToCemetery(side, s);
         }
     }
@@ -92,14 +92,15 @@ void ReturnBorrowedMonsters(int own) {
         if (!Occupied(m) || m.OwnedByController != -1) continue;
         const int card = m.CardNumber;
         Announce(0,
-                 own == 1 ? "Your " + CardName(card) + " returns to your opponent!"
-                          : "Your opponent's " + CardName(card) + " returns to your control!",
+                 Whose(own) + CardName(card) +
+                     SideText(own, " returns to your opponent!", " returns to your control!"),
                  "Effect");
         if (CountMonsters(other) == 5) {
-            Announce(0,
-                     own == 1 ? "But your opponent already has five monsters, so it is destroyed!"
-                              : "But you already have five monsters, so it is destroyed!",
-                     "Effect");
+            Announce(
+                0,
+                SideText(own, "But your opponent already has five monsters, so it is destroyed!",
+                         "But you already have five monsters, so it is destroyed!"),
+                "Effect");
             DestroyMonster(own, s);
         } else {
             Duel().PendingEffect.ArmedCode = 93_fx;
@@ -118,10 +119,10 @@ void ReturnBorrowedMonsters(int own) {
 
 // Table C: the own side's block of pass e, one numbered step each, run in order.
 struct OwnPassCall {
-    int own = 1;         // the side whose turn ends
-    int other = 2;       // the other side
-    int e = 1;           // the zone of this pass
-    bool player = true;  // the own side is the player
+    int own = kPlayer;      // the side whose turn ends
+    int other = kOpponent;  // the other side
+    int e = 1;              // the zone of this pass
+    bool player = true;     // the own side is the player
 };
 
 void C1(OwnPassCall& p) {
@@ -155,8 +156,8 @@ void C4(OwnPassCall& p) {
 void C5(OwnPassCall& p) {
     if (Occupied(MonsterAt(p.own, p.e)) && MonsterAt(p.own, p.e).SendAtEndTurn == 1) {
         Announce(MonsterAt(p.own, p.e).CardNumber,
-                 p.player ? "Your Monster is send to the Cemetery!"
-                          : "Your opponent's Monster is sent to the Cemetery!");
+                 SideText(p.own, "Your Monster is send to the Cemetery!",
+                          "Your opponent's Monster is sent to the Cemetery!"));
         SendMonsterToCemetery(p.own, p.e);
     }
 }
@@ -173,16 +174,14 @@ void C6(OwnPassCall& p) {
 void C7(OwnPassCall& p) {
     if (Occupied(MonsterAt(p.own, p.e)) && MonsterAt(p.own, p.e).EndTurnFate == -1) {
         Announce(MonsterAt(p.own, p.e).CardNumber,
-                 p.player ? "Your Monster is removed from the game!"
-                          : "Your opponent's Monster is removed from the game!");
+                 Whose(p.own) + "Monster is removed from the game!");
         RemoveMonsterFromGame(p.own, p.e);
     }
 }
 void C8(OwnPassCall& p) {
     MonsterSlot& m = MonsterAt(p.own, p.e);
     if (FaceUp(m) && m.EffectCode == 1122_fx && HandCount(p.own) >= m.Param3) {
-        Announce(m.CardNumber,
-                 p.player ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!");
+        Announce(m.CardNumber, Whose(p.own) + "Monster is destroyed!");
         DestroyMonster(p.own, p.e);
     }
 }
@@ -193,8 +192,7 @@ void C9(OwnPassCall& p) {
 void C10(OwnPassCall& p) {
     if (Occupied(MonsterAt(p.own, p.e)) && MonsterAt(p.own, p.e).EffectCode == 895_fx) {
         const int card = MonsterAt(p.own, p.e).CardNumber;
-        Announce(card, p.player ? "Your " + CardName(card) + " is destroyed!"
-                                : "Your opponent's " + CardName(card) + " is destroyed!");
+        Announce(card, Whose(p.own) + CardName(card) + " is destroyed!");
         DestroyMonster(p.own, p.e);
     }
 }
@@ -204,8 +202,7 @@ void C11(OwnPassCall& p) {
     if (FaceUp(c) && c.EffectCode == 359_fx) {
         ++c.Param2;
         if (c.Param2 == c.Param1) {
-            Announce(c.CardNumber, p.player ? "Your opponent's card's effect is activated!"
-                                            : "Your card's effect is activated!");
+            Announce(c.CardNumber, CardActivated(p.other));
             const int t = c.Target - 6;
             ReturnMagicTrapToHand(p.other, p.e);
             if (t >= 1 && t <= 5 && Occupied(MonsterAt(p.own, t))) DestroyMonster(p.own, t);
@@ -217,12 +214,12 @@ void C12(OwnPassCall& p) {
     if (FaceUp(m) && m.EffectCode == 655_fx) {
         if (p.player) {
             if (AskYesNo(m.CardNumber, "Would like to activate this card's effect?")) {
-                SetMonsterPosition(1, p.e, MonsterAt(1, p.e).Position == 0 ? 1 : 0, 0);
+                SetMonsterPosition(kPlayer, p.e, MonsterAt(kPlayer, p.e).Position == 0 ? 1 : 0, 0);
                 RefreshBoard();
             }
         } else if (m.Position == 0) {
             Announce(m.CardNumber, "Your opponent activates this card's effect.");
-            SetMonsterPosition(2, p.e, 1, 0);
+            SetMonsterPosition(kOpponent, p.e, kDefencePosition, 0);
             RefreshBoard();
         }
     }
@@ -233,7 +230,7 @@ void C13(OwnPassCall& p) {
         const int card = m.CardNumber;
         const int price = m.Param2;
         if (p.player) {
-            if (CountMonsters(2) < 5 &&
+            if (CountMonsters(kOpponent) < 5 &&
                 AskYesNo(card, "Would you like to pay " + std::to_string(price) +
                                    " Life Points to give control of this monster to your "
                                    "opponent?")) {
@@ -246,8 +243,9 @@ void C13(OwnPassCall& p) {
                 DestroyAttachedMonsters(kPlayer, p.e);
             }
         } else {
-            const int mine = CountMonsters(1);
-            if (mine >= 1 && mine <= 4 && CountMonsters(2) > mine + 1 && Duel().OppLP > 2 * price) {
+            const int mine = CountMonsters(kPlayer);
+            if (mine >= 1 && mine <= 4 && CountMonsters(kOpponent) > mine + 1 &&
+                Duel().OppLP > 2 * price) {
                 ShowCard(card);
                 PayLifeCost(kOpponent, price);
                 Announce(0, "Your opponent gives control of the monster to you!", "Effect");
@@ -265,12 +263,12 @@ void C13(OwnPassCall& p) {
 // C14: the player's monster that acts at the end of the opponent's turn.
 void C14(OwnPassCall& p) {
     if (!p.player) {
-        MonsterSlot& m = MonsterAt(1, p.e);
+        MonsterSlot& m = MonsterAt(kPlayer, p.e);
         bool oppHasFaceUp = false;
-        for (int s = 1; s <= 5; ++s) oppHasFaceUp = oppHasFaceUp || FaceUp(MonsterAt(2, s));
+        for (int s = 1; s <= 5; ++s) oppHasFaceUp = oppHasFaceUp || FaceUp(MonsterAt(kOpponent, s));
         if (FaceUp(m) && m.EffectCode == 340_fx && m.EffectUsed == 0 && oppHasFaceUp &&
             AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(kPlayer, 340_fx, p.e, 0, MonsterAt(1, p.e).CardNumber);
+            MonsterEffect(kPlayer, 340_fx, p.e, 0, MonsterAt(kPlayer, p.e).CardNumber);
     }
 }
 void C15(OwnPassCall& p) {
@@ -289,8 +287,7 @@ void C16(OwnPassCall& p) {
 void C17(OwnPassCall& p) {
     MonsterSlot& m = MonsterAt(p.own, p.e);
     if (FaceUp(m) && m.EffectCode == 477_fx && m.BaseAttack < 10000) {
-        Announce(m.CardNumber, p.player ? "Your Monster's effect is activated!"
-                                        : "Your opponent's Monster's effect is activated!");
+        Announce(m.CardNumber, MonsterActivated(p.own));
         m.BaseAttack += m.Param2;
     }
 }
@@ -299,8 +296,7 @@ void C18(OwnPassCall& p) {
     for (int side : {p.own, p.other}) {
         MonsterSlot& m = MonsterAt(side, p.e);
         if (FaceUp(m) && m.EffectCode == 1390_fx) {
-            Announce(m.CardNumber, side == 1 ? "Your card's effect is triggered!"
-                                             : "Your opponent's card's effect is triggered!");
+            Announce(m.CardNumber, CardTriggered(side));
             ResolveMonsterEffect(side, MonsterAt(side, p.e).CardNumber, {.sourceSlot = p.e});
         }
     }
@@ -314,10 +310,7 @@ void C19(OwnPassCall& p) {
                 NameHas(MonsterAt(p.own, s).CardNumber, m.TextParam1))
                 named = true;
         if (named) {
-            Announce(m.CardNumber,
-                     p.player ? "Your card's effect is triggered!"
-                              : "Your opponent's card's effect is triggered!",
-                     "Triggered Effect");
+            Announce(m.CardNumber, CardTriggered(p.own), "Triggered Effect");
             ResolveMonsterEffect(p.own, MonsterAt(p.own, p.e).CardNumber,
                                  {.targetSide = p.other, .sourceSlot = p.e});
         }
@@ -329,7 +322,7 @@ constexpr OwnPassStep kOwnPassSteps[] = {C1,  C2,  C3,  C4,  C5,  C6,  C7,  C8, 
                                          C11, C12, C13, C14, C15, C16, C17, C18, C19};
 
 void OwnPassBlock(int own, int e) {
-    OwnPassCall p{own, OtherSide(own), e, own == 1};
+    OwnPassCall p{own, OtherSide(own), e, own == kPlayer};
     for (OwnPassStep step : kOwnPassSteps) step(p);
 }
 
@@ -337,7 +330,7 @@ void OwnPassBlock(int own, int e) {
 void OwnClosingBlock(int own) {
     DuelState& d = Duel();
     const int other = OtherSide(own);
-    const bool player = own == 1;
+    const bool player = own == kPlayer;
     // D1, D2: the other side's cards that last a number of turns.
     for (int s = 1; s <= 5; ++s) {
         MagicTrapSlot& c = MagicTrapAt(other, s);
@@ -360,7 +353,7 @@ void OwnClosingBlock(int own) {
             } else {
                 DestroyMagicTrap(kPlayer, s);
             }
-        } else if (HandCount(2) < 3) {
+        } else if (HandCount(kOpponent) < 3) {
             DestroyMagicTrap(kOpponent, s);
         } else {
             Announce(c.CardNumber, "Your opponent keeps this card on the Field!");
@@ -413,8 +406,7 @@ void OwnClosingBlock(int own) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(other, s);
         if (FaceUp(m) && m.EffectCode == 774_fx && HandCount(other) == m.Param1) {
-            Announce(m.CardNumber, player ? "Your opponent's Monster's effect is triggered!"
-                                          : "Your Monster's effect is triggered!");
+            Announce(m.CardNumber, MonsterTriggered(other));
             m.Param3 = 1;
         }
     }
@@ -434,10 +426,10 @@ void CemeterySummons(int side) {
                 break;
             }
             Announce(card,
-                     side == 1 ? "This Monster is Special Summoned to your Field."
-                               : "This Monster is Special Summoned to your opponent's Field.",
+                     SideText(side, "This Monster is Special Summoned to your Field.",
+                              "This Monster is Special Summoned to your opponent's Field."),
                      "Special Summon");
-            const int pos = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, card);
+            const int pos = ChooseDefenseMode(side, PlayersHalf(side) ? 0 : card);
             PlaceFrom(side, card, {side, PileKind::Cemetery, position}, {.position = pos});
             if (--rec(s, 2) == 0) rec(s, 1) = 0;
         }
@@ -450,8 +442,7 @@ void OwnReturns(int own, bool spiritHold, bool fusionHold) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(own, s);
         if (FaceUp(m) && m.EffectCode == 499_fx) {
-            Announce(m.CardNumber, own == 1 ? "Your Monster's effect is activated!"
-                                            : "Your opponent's Monster's effect is activated!");
+            Announce(m.CardNumber, MonsterActivated(own));
             m.BaseAttack -= m.Param2;
         }
     }
@@ -460,9 +451,9 @@ void OwnReturns(int own, bool spiritHold, bool fusionHold) {
             for (int s = 1; s <= 5; ++s) {
                 MonsterSlot& m = MonsterAt(side, s);
                 if (!FaceUp(m) || !IsNoSpecialSummonCard(m.CardNumber)) continue;
-                Announce(m.CardNumber, side == 1
-                                           ? "Your Monster returns to your hand!"
-                                           : "Your opponent's Monster returns to his or her hand!");
+                Announce(m.CardNumber,
+                         SideText(side, "Your Monster returns to your hand!",
+                                  "Your opponent's Monster returns to his or her hand!"));
                 ReturnMonsterToHand(side, s);
             }
     }
@@ -471,9 +462,9 @@ void OwnReturns(int own, bool spiritHold, bool fusionHold) {
             for (int s = 1; s <= 5; ++s) {
                 MonsterSlot& m = MonsterAt(side, s);
                 if (!FaceUp(m) || !IsEndPhaseFusionReturnCard(m.CardNumber)) continue;
-                Announce(m.CardNumber, side == 1 ? "Your Monster returns to your Fusion Deck!"
-                                                 : "Your opponent's Monster returns to his or her "
-                                                   "FusionDeck!");
+                Announce(m.CardNumber,
+                         SideText(side, "Your Monster returns to your Fusion Deck!",
+                                  "Your opponent's Monster returns to his or her FusionDeck!"));
                 ReturnMonsterToFusionDeck(side, s, side);
             }
     }
@@ -484,8 +475,7 @@ void RemovalAndDownCounters(int own, int g) {
     auto removeIfAttacked = [g](int side) {
         MonsterSlot& m = MonsterAt(side, g);
         if (FaceUp(m) && m.EffectCode == 496_fx && m.AttackedThisTurn == 1) {
-            Announce(m.CardNumber, side == 1 ? "Your Monster is removed from the game!"
-                                             : "Your opponent's Monster is removed from the game!");
+            Announce(m.CardNumber, Whose(side) + "Monster is removed from the game!");
             RemoveMonsterFromGame(side, g);
         }
     };
@@ -494,14 +484,14 @@ void RemovalAndDownCounters(int own, int g) {
         if (!Occupied(m) || (needFaceUp && m.FaceDown != 0)) return;
         if ((m.EffectCode == 181_fx || m.EffectCode == 420_fx) && m.Param1 > 0) --m.Param1;
     };
-    if (own == 1) {
-        removeIfAttacked(1);
-        countDown(1, true);
-        removeIfAttacked(2);
+    if (own == kPlayer) {
+        removeIfAttacked(kPlayer);
+        countDown(kPlayer, true);
+        removeIfAttacked(kOpponent);
     } else {
-        removeIfAttacked(2);
-        countDown(2, false);
-        removeIfAttacked(1);
+        removeIfAttacked(kOpponent);
+        countDown(kOpponent, false);
+        removeIfAttacked(kPlayer);
     }
 }
 
@@ -510,15 +500,15 @@ constexpr std::initializer_list<int> kSummonFamily = {835_fx, 836_fx, 840_fx, 84
 // Rule G4, the player's half: asked every end of turn until the answer is No.
 void PlayerSummonFromHandOrDeck() {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(1, s);
+        MonsterSlot& m = MonsterAt(kPlayer, s);
         if (!FaceUp(m) || !IsOneOf(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
         if (!AskYesNo(m.CardNumber, "Activate this card's effect?")) {
             m.Param3 = 0;
             continue;
         }
         const int card = m.Param4;
-        DestroyMonsterByEffect(1, s, 2);
-        if (FirstExactCopyInHand(1, card) == 0 && FirstExactCopyInDeck(1, card) == 0) {
+        DestroyMonsterByEffect(kPlayer, s, 2);
+        if (FirstExactCopyInHand(kPlayer, card) == 0 && FirstExactCopyInDeck(kPlayer, card) == 0) {
             Announce(0, "You have no legal cards in your deck.", "Can't");
             continue;
         }
@@ -530,17 +520,17 @@ void PlayerSummonFromHandOrDeck() {
 // Rule G4, the opponent's half: it looks first and keeps its monster when nothing is there.
 void OppSummonFromHandOrDeck() {
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(2, s);
+        MonsterSlot& m = MonsterAt(kOpponent, s);
         if (!FaceUp(m) || !IsOneOf(m.EffectCode, kSummonFamily) || m.Param3 != 1) continue;
         const int card = m.Param4;
-        const int h = FirstExactCopyInHand(2, card);
-        const int k = h ? 0 : FirstExactCopyInDeck(2, card);
+        const int h = FirstExactCopyInHand(kOpponent, card);
+        const int k = h ? 0 : FirstExactCopyInDeck(kOpponent, card);
         if (!h && !k) {
             m.Param3 = 0;
             continue;
         }
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
-        DestroyMonsterByEffect(2, s, 2);
+        DestroyMonsterByEffect(kOpponent, s, 2);
         Announce(card, h ? "Your opponent Special Summons this Monster from his or her hand."
                          : "Your opponent Special Summons this Monster from your his or her deck.");
         // The destruction's answers may have moved the hand or the deck: the card is found
@@ -557,13 +547,10 @@ void MonsterCountdownWin(int own) {
         MonsterSlot& m = MonsterAt(own, s);
         if (!FaceUp(m) || m.EffectCode != 1033_fx || m.TurnsInPlay < m.Param2) continue;
         ShowCard(m.CardNumber);
-        Announce(0,
-                 own == 1 ? "Your card's effect is triggered!"
-                          : "Your opponent's card's effect is triggered!",
-                 "Effect");
-        Announce(0, own == 1 ? "You win!" : "Your opponent wins!", "Victory!");
+        Announce(0, CardTriggered(own), "Effect");
+        Announce(0, SideText(own, "You win!", "Your opponent wins!"), "Victory!");
         ShowCard(0);
-        EndDuelByEffect(own == 1 ? 1 : 2);
+        EndDuelByEffect(own == kPlayer ? 1 : 2);
         return;
     }
 }
@@ -586,10 +573,11 @@ void EndTurn(int side) {
     if (DuelIsOver()) return;
     bool spiritHold = false;
     for (int s = 1; s <= 5; ++s)
-        if (FaceUp(MagicTrapAt(1, s)) && MagicTrapAt(1, s).EffectCode == 492_fx) spiritHold = true;
+        if (FaceUp(MagicTrapAt(kPlayer, s)) && MagicTrapAt(kPlayer, s).EffectCode == 492_fx)
+            spiritHold = true;
     const bool fusionHold = d.FieldCard.CardNo > 0 && d.FieldCard.EffectCode == 1377_fx;
-    CemeterySummons(1);
-    CemeterySummons(2);
+    CemeterySummons(kPlayer);
+    CemeterySummons(kOpponent);
     OwnReturns(side, spiritHold, fusionHold);
     for (int g = 1; g <= 5; ++g) RemovalAndDownCounters(side, g);
     PlayerSummonFromHandOrDeck();

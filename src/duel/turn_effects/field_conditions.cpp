@@ -2,6 +2,7 @@
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/common.h"
@@ -24,10 +25,10 @@ void KillMagicTrap(int side, int slot, const std::string& text) {
 }
 
 std::string YourCard(int side) {
-    return side == 1 ? "Your card is destroyed!" : "Your opponent's card is destroyed!";
+    return Whose(side) + "card is destroyed!";
 }
 std::string YourMonster(int side) {
-    return side == 1 ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!";
+    return Whose(side) + "Monster is destroyed!";
 }
 
 void EquipmentPass(int side) {
@@ -66,8 +67,8 @@ void EquipmentPass(int side) {
             }
             if (!named)
                 KillMagicTrap(side, s,
-                              side == 1 ? "This card of yours is destroyed!"
-                                        : "This card of your opponent's is destroyed!");
+                              SideText(side, "This card of yours is destroyed!",
+                                       "This card of your opponent's is destroyed!"));
         } else if (code == 692_fx && HandCount(side) >= c.Param2) {
             KillMagicTrap(side, s, YourCard(side));
         }
@@ -142,7 +143,8 @@ void MonsterRow(int side, int u) {
         }
         case 850_fx:
         case 957_fx:
-            if (CountFaceUpMonstersBy(3, 1, m.Param3) > 0 && m.EffectUsed == 0) m.EffectUsed = 2;
+            if (CountFaceUpMonstersBy(kBothSides, 1, m.Param3) > 0 && m.EffectUsed == 0)
+                m.EffectUsed = 2;
             break;
         case 924_fx: {
             bool set = false;
@@ -161,7 +163,7 @@ void MonsterRow(int side, int u) {
             break;
         }
         case 1123_fx:
-            if (!IsFaceUpOnField(3, m.Param1))
+            if (!IsFaceUpOnField(kBothSides, m.Param1))
                 KillMonster(side, u, YourCard(side), "Triggered Effect");
             break;
         default:
@@ -178,7 +180,7 @@ void MagicTrapRow(int side, int u) {
         if (f.CardNo > 0) {
             kept = f.CardNo == c.Param1 || Card(f.CardNo).RulesName == c.Param1;
         } else {
-            for (int s : {1, 2})
+            for (int s : {kPlayer, kOpponent})
                 for (int k = 1; k <= 5; ++k)
                     if (FaceUp(MonsterAt(s, k)) && MonsterAt(s, k).EffectCode == 523_fx &&
                         MonsterAt(s, k).Param1 == c.Param1)
@@ -192,8 +194,7 @@ void MagicTrapRow(int side, int u) {
             count += FaceUp(MagicTrapAt(side, k)) && MagicTrapAt(side, k).CardNumber == card;
         if (count != c.Param1) return;
         const int draws = c.Param2;
-        Announce(card, side == 1 ? "Your card's effect is activated!"
-                                 : "Your opponent's card's effect is activated!");
+        Announce(card, CardActivated(side));
         DrawCards(side, draws);
         for (int k = 1; k <= 5; ++k)
             if (FaceUp(MagicTrapAt(side, k)) && MagicTrapAt(side, k).CardNumber == card)
@@ -204,9 +205,9 @@ void MagicTrapRow(int side, int u) {
 }  // namespace
 
 void CheckFieldConditions() {
-    EquipmentPass(1);
-    EquipmentPass(2);
-    for (int side : {1, 2})
+    EquipmentPass(kPlayer);
+    EquipmentPass(kOpponent);
+    for (int side : {kPlayer, kOpponent})
         for (int u = 1; u <= 5; ++u) {
             MonsterRow(side, u);
             MagicTrapRow(side, u);

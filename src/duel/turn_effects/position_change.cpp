@@ -19,11 +19,11 @@ namespace {
 
 // Locks that forbid the change without a word.
 bool SilentlyLocked(int slot) {
-    const MonsterSlot& m = MonsterAt(1, slot);
-    FindEffectOnField(3, 151_fx, 3);
+    const MonsterSlot& m = MonsterAt(kPlayer, slot);
+    FindEffectOnField(kBothSides, 151_fx, kZoneBoth);
     if (Duel().FoundEffect != 0 && m.EffectCode != 151_fx) return true;
     for (int k = 1; k <= 5; ++k) {
-        const MagicTrapSlot& c = MagicTrapAt(2, k);
+        const MagicTrapSlot& c = MagicTrapAt(kOpponent, k);
         if (FaceUp(c) && (c.EffectCode == 587_fx || c.EffectCode == 976_fx)) return true;
         if (Occupied(c) && c.Target == slot + 6 &&
             (c.EffectCode == 178_fx || c.EffectCode == 427_fx || c.EffectCode == 439_fx))
@@ -31,26 +31,27 @@ bool SilentlyLocked(int slot) {
     }
     if (m.PlacedNormally == 1) return true;
     if ((m.EffectCode == 181_fx || m.EffectCode == 420_fx) && m.Param1 > 0) return true;
-    if (m.FaceDown == 1 && IsGuardianCard(m.CardNumber) && !HasRequiredCardOnField(1, m.CardNumber))
+    if (m.FaceDown == 1 && IsGuardianCard(m.CardNumber) &&
+        !HasRequiredCardOnField(kPlayer, m.CardNumber))
         return true;
     return false;
 }
 
 // Locks that name the card the monster needs.
 bool MissingRequiredCard(int slot) {
-    const MonsterSlot& m = MonsterAt(1, slot);
+    const MonsterSlot& m = MonsterAt(kPlayer, slot);
     bool missing = false;
     if (m.EffectCode == 602_fx) {
         missing = true;
         const std::string keyword = Card(m.CardNumber).TextParam1;
         for (int k = 1; k <= 5; ++k)
-            if (FaceUp(MonsterAt(1, k)) && NameHas(MonsterAt(1, k).CardNumber, keyword))
+            if (FaceUp(MonsterAt(kPlayer, k)) && NameHas(MonsterAt(kPlayer, k).CardNumber, keyword))
                 missing = false;
     } else if (m.EffectCode == 920_fx && m.FaceDown == 1) {
         const int f = Duel().FieldCard.CardNo;
         missing = !(f > 0 && (f == m.Param1 || Card(f).RulesName == m.Param1));
     } else if ((m.EffectCode == 1032_fx || m.EffectCode == 1034_fx) && m.FaceDown == 1) {
-        missing = !IsInCemetery(1, m.Param1);
+        missing = !IsInCemetery(kPlayer, m.Param1);
     }
     if (missing) Announce(0, "You don't have the required card on the Field.", "Can't");
     return missing;
@@ -59,38 +60,39 @@ bool MissingRequiredCard(int slot) {
 }  // namespace
 
 void ChangePlayerMonsterMode(int slot) {
-    if (slot < 1 || slot > 5 || !Occupied(MonsterAt(1, slot))) return;
+    if (slot < 1 || slot > 5 || !Occupied(MonsterAt(kPlayer, slot))) return;
     if (SilentlyLocked(slot)) return;
     if (MissingRequiredCard(slot)) return;
     DuelState& d = Duel();
-    MonsterSlot& m = MonsterAt(1, slot);
+    MonsterSlot& m = MonsterAt(kPlayer, slot);
     if ((d.Phase == Phase::Main1 || d.Phase == Phase::Main2) && m.AttackedThisTurn == 0 &&
         m.PositionChanged == 0) {
         if (m.Position == 1) {
             if (m.FaceDown == 1) {
                 m.FaceDown = 0;
-                SetMonsterPosition(1, slot, 0, -1);
+                SetMonsterPosition(kPlayer, slot, kAttackPosition, -1);
                 RefreshBoard();
-                CheckTrapResponse(kOpponent, kRespondToMonster, 2);
+                CheckTrapResponse(kOpponent, kRespondToMonster, kSummonReverse);
                 if (d.EffectNegated) {
                     DestroyMonster(kPlayer, slot);
                     RefreshBoard(Redraw::MagicTrapZones);
                     return;
                 }
-                const int card = MonsterAt(1, slot).CardNumber;
-                OnSummonEffects(kPlayer, slot, card, 2);
-                if (MonsterAt(1, slot).CardNumber == card)
-                    ReverseEffects(1, card, MonsterAt(1, slot).EffectCode, 0, slot, card);
+                const int card = MonsterAt(kPlayer, slot).CardNumber;
+                OnSummonEffects(kPlayer, slot, card, kSummonReverse);
+                if (MonsterAt(kPlayer, slot).CardNumber == card)
+                    ReverseEffects(kPlayer, card, MonsterAt(kPlayer, slot).EffectCode, 0, slot,
+                                   card);
             } else {
-                SetMonsterPosition(1, slot, 0, -1);
+                SetMonsterPosition(kPlayer, slot, kAttackPosition, -1);
             }
-            if (MonsterAt(1, slot).EffectCode == 87_fx) {
+            if (MonsterAt(kPlayer, slot).EffectCode == 87_fx) {
                 Announce(0, "Choose a monster to return to a player's hand.", "Effect");
                 d.PendingEffect.ArmedCode = 87_fx;
             }
         } else {
-            SetMonsterPosition(1, slot, 1, -1);
-            if (MonsterAt(1, slot).EffectCode == 86_fx) {
+            SetMonsterPosition(kPlayer, slot, kDefencePosition, -1);
+            if (MonsterAt(kPlayer, slot).EffectCode == 86_fx) {
                 Announce(0, "Choose a monster to destroy.", "Effect");
                 d.PendingEffect.ArmedCode = 86_fx;
             }

@@ -12,6 +12,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
@@ -27,16 +28,8 @@ using namespace turn_effects;
 
 namespace {
 
-std::string Activated(int side) {
-    return side == 1 ? "Your Monster's effect is activated!"
-                     : "Your opponent's Monster's effect is activated!";
-}
-
 void GainMessage(int side, long long amount) {
-    Announce(0,
-             side == 1 ? "You gain " + std::to_string(amount) + " Life Points!"
-                       : "Your opponent gains " + std::to_string(amount) + " Life Points!",
-             "Gain Life");
+    Announce(0, GainsText(side, amount), "Gain Life");
 }
 
 // A forced choice among the side's face-up monsters that pass `ok`: the player is asked per
@@ -46,29 +39,29 @@ int ChooseOwnMonster(int side, Pred ok) {
     bool any = false;
     for (int s = 1; s <= 5; ++s) any = any || (FaceUp(MonsterAt(side, s)) && ok(s));
     if (!any) return 0;
-    if (side == 2) {
+    if (side == kOpponent) {
         for (int s = 1; s <= 5; ++s)
-            if (FaceUp(MonsterAt(2, s)) && ok(s)) {
-                Announce(MonsterAt(2, s).CardNumber, "Your opponent chooses this Monster.");
+            if (FaceUp(MonsterAt(kOpponent, s)) && ok(s)) {
+                Announce(MonsterAt(kOpponent, s).CardNumber, "Your opponent chooses this Monster.");
                 return s;
             }
     }
     for (;;)
         for (int s = 1; s <= 5; ++s)
-            if (FaceUp(MonsterAt(1, s)) && ok(s) &&
-                AskYesNo(MonsterAt(1, s).CardNumber, "Choose this Monster?"))
+            if (FaceUp(MonsterAt(kPlayer, s)) && ok(s) &&
+                AskYesNo(MonsterAt(kPlayer, s).CardNumber, "Choose this Monster?"))
                 return s;
 }
 
 void Step2(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
-        MonsterSlot& m = MonsterAt(1, s);
+        MonsterSlot& m = MonsterAt(kPlayer, s);
         bool oppFaceUp = false;
-        for (int t = 1; t <= 5; ++t) oppFaceUp = oppFaceUp || FaceUp(MonsterAt(2, t));
+        for (int t = 1; t <= 5; ++t) oppFaceUp = oppFaceUp || FaceUp(MonsterAt(kOpponent, t));
         if (FaceUp(m) && m.EffectCode == 339_fx && m.EffectUsed == 0 && oppFaceUp &&
             AskYesNo(m.CardNumber, "Would you like to activate this Monster's effect?"))
-            MonsterEffect(kPlayer, 339_fx, s, 0, MonsterAt(1, s).CardNumber);
+            MonsterEffect(kPlayer, 339_fx, s, 0, MonsterAt(kPlayer, s).CardNumber);
     }
 }
 
@@ -78,7 +71,7 @@ void Step3(StandbyCall& c) {
         if (!FaceUp(m)) continue;
         if (m.EffectCode == 377_fx || m.EffectCode == 501_fx ||
             (m.EffectCode == 724_fx && m.Position == 0)) {
-            Announce(m.CardNumber, Activated(c.side));
+            Announce(m.CardNumber, MonsterActivated(c.side));
             if (m.EffectCode == 377_fx) m.BaseAttack += m.Param1;
             if (m.EffectCode == 501_fx) m.BaseAttack += m.Param2;
             if (m.EffectCode == 724_fx) {
@@ -105,7 +98,7 @@ void Step5(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 774_fx || m.Param3 != 1) continue;
-        Announce(m.CardNumber, Activated(c.side));
+        Announce(m.CardNumber, MonsterActivated(c.side));
         DrawCards(c.side, MonsterAt(c.side, s).Param2);
         MonsterAt(c.side, s).Param3 = 0;
     }
@@ -118,10 +111,10 @@ void Step6(StandbyCall& c) {
         const int n = m.Param1;
         if (c.player) {
             if (AskYesNo(m.CardNumber, "Would you like to draw a card by this card's effect?"))
-                DrawCards(1, n);
-        } else if (DeckCount(2) > n) {
+                DrawCards(kPlayer, n);
+        } else if (DeckCount(kOpponent) > n) {
             Announce(m.CardNumber, "Your opponent draws a card through this card's effect.");
-            DrawCards(2, n);
+            DrawCards(kOpponent, n);
         }
     }
 }
@@ -131,7 +124,7 @@ void Step7(StandbyCall& c) {
         for (int s = 1; s <= 5; ++s) {
             MonsterSlot& m = MonsterAt(side, s);
             if (!FaceUp(m) || m.EffectCode != 601_fx) continue;
-            Announce(m.CardNumber, Activated(side));
+            Announce(m.CardNumber, MonsterActivated(side));
             const std::string keyword = m.TextParam1;
             const int bonus = m.Param4;
             const int chosen = ChooseOwnMonster(
@@ -192,9 +185,7 @@ void Step14(StandbyCall& c) {
             else
                 Announce(card, "Your opponent's Monster's effect is activated!");
             GainLifePoints(c.side, static_cast<int>(gain));
-            Announce(card, c.player
-                               ? "You gain " + std::to_string(gain) + " Life Points!"
-                               : "Your opponent gains " + std::to_string(gain) + " Life Points!");
+            Announce(card, GainsText(c.side, gain));
         }
     }
 }
@@ -205,10 +196,8 @@ void Step16(StandbyCall& c) {
         if (!FaceUp(m) || (m.EffectCode != 273_fx && m.EffectCode != 379_fx)) continue;
         const int amount = m.EffectCode == 273_fx ? m.Param1 : m.Param2;
         const int card = m.CardNumber;
-        Announce(card, c.player ? "Your " + CardName(card) + " does " + std::to_string(amount) +
-                                      " damage to you!"
-                                : "Your opponent's " + CardName(card) + " does " +
-                                      std::to_string(amount) + " damage to your opponent!");
+        Announce(card, Whose(c.side) + CardName(card) + " does " + std::to_string(amount) +
+                           SideText(c.side, " damage to you!", " damage to your opponent!"));
         InflictDamage(c.side, amount, {.source = c.side});
         if (DuelIsOver()) return;
     }
@@ -222,17 +211,12 @@ void Step18(StandbyCall& c) {
         if (m.EffectCode == 374_fx || m.EffectCode == 623_fx) {
             const int amount = m.Param1;
             Announce(card,
-                     c.player ? "Your " + CardName(card) + " does " + std::to_string(amount) +
-                                    " damage to your opponent!"
-                              : "Your opponent's " + CardName(card) + " does " +
-                                    std::to_string(amount) + " damage to you!",
+                     Whose(c.side) + CardName(card) + " does " + std::to_string(amount) +
+                         SideText(c.side, " damage to your opponent!", " damage to you!"),
                      "Triggered Effect");
             InflictDamage(c.other, amount, {.source = c.side});
         } else if (m.EffectCode == 1129_fx) {
-            Announce(card,
-                     c.player ? "Your card's effect is triggered!"
-                              : "Your opponent's card's effect is triggered!",
-                     "Gain Life");
+            Announce(card, CardTriggered(c.side), "Gain Life");
             CheckTrapResponse(c.other, kRespondToMonster, kNoSummon);
             if (Duel().EffectNegated) {
                 DestroyMonster(c.side, s);
@@ -252,11 +236,10 @@ void Step23(StandbyCall& c) {
         MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 378_fx || m.Param1 <= 0) continue;
         --m.Param1;
-        Announce(m.CardNumber, c.player ? "Your Monster's countdown continues."
-                                        : "Your opponent's Monster's countdown continues.");
+        Announce(m.CardNumber, Whose(c.side) + "Monster's countdown continues.");
         if (m.Param1 == 0) {
-            Announce(m.CardNumber, c.player ? "Your Monster's effect is triggered!"
-                                            : "Your opponent's Monster's effect is activated!");
+            Announce(m.CardNumber, SideText(c.side, "Your Monster's effect is triggered!",
+                                            "Your opponent's Monster's effect is activated!"));
             const int target = m.Param2;
             if (target >= 1 && target <= 5 && Occupied(MonsterAt(c.other, target)))
                 DestroyMonster(c.other, target);
@@ -274,17 +257,17 @@ void Step24(StandbyCall& c) {
             continue;
         const int cost = m.Param1;
         if (LifePoints(c.side) < cost) {
-            Announce(
-                m.CardNumber,
-                c.player ? "This card is destroyed." : "This card of your opponent's is destroyed.",
-                "Triggered Effect");
+            Announce(m.CardNumber,
+                     SideText(c.side, "This card is destroyed.",
+                              "This card of your opponent's is destroyed."),
+                     "Triggered Effect");
             DestroyMonster(c.side, s);
         } else {
-            Announce(m.CardNumber,
-                     c.player
-                         ? "You automatically pay the maintenance cost for this card."
-                         : "Your opponent automatically pays the maintenance cost for this card.",
-                     "Triggered Effect");
+            Announce(
+                m.CardNumber,
+                SideText(c.side, "You automatically pay the maintenance cost for this card.",
+                         "Your opponent automatically pays the maintenance cost for this card."),
+                "Triggered Effect");
             PayLifeCost(c.side, cost);
             if (c.player) c.paidCost = true;
         }
@@ -328,12 +311,14 @@ void Exchange(StandbyCall& c, int s) {
             return;
         }
     } else {
-        if (FirstExactCopyInHand(2, card) == 0 && FirstExactCopyInDeck(2, card) == 0) return;
+        if (FirstExactCopyInHand(kOpponent, card) == 0 &&
+            FirstExactCopyInDeck(kOpponent, card) == 0)
+            return;
         Announce(m.CardNumber, "Your opponent activates this card's effect!");
     }
     DestroyMonsterByEffect(c.side, s, 2);
     if (c.player) {
-        if (FirstExactCopyInHand(1, card) == 0 && FirstExactCopyInDeck(1, card) == 0) {
+        if (FirstExactCopyInHand(kPlayer, card) == 0 && FirstExactCopyInDeck(kPlayer, card) == 0) {
             Announce(0, "You have no legal Monsters in your hand or deck.", "Can't");
             return;
         }
@@ -341,8 +326,8 @@ void Exchange(StandbyCall& c, int s) {
                          "Special Summon this card from your deck?");
         return;
     }
-    const int h = FirstExactCopyInHand(2, card);
-    const int k = h ? 0 : FirstExactCopyInDeck(2, card);
+    const int h = FirstExactCopyInHand(kOpponent, card);
+    const int k = h ? 0 : FirstExactCopyInDeck(kOpponent, card);
     Announce(card, h ? "Your opponent Special Summons this card from his or her hand."
                      : "Your opponent Special Summons this card from his or her deck.");
     PlaceFrom(kOpponent, card,
@@ -384,7 +369,7 @@ void Step31(StandbyCall& c) {
         const InPile from{c.side, PileKind::Cemetery, r};
         if (c.player) {
             Announce(card, "This card is Special Summoned!");
-            PlaceFrom(kPlayer, card, from, {.position = ChooseDefenseMode(1, 0)});
+            PlaceFrom(kPlayer, card, from, {.position = ChooseDefenseMode(kPlayer, 0)});
         } else {
             ShowCard(card);
             PlaceFrom(kOpponent, card, from,
@@ -399,7 +384,7 @@ void Step32(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 667_fx || CountMonsters(c.side) >= 5) continue;
-        Announce(m.CardNumber, Activated(c.side));
+        Announce(m.CardNumber, MonsterActivated(c.side));
         MonsterAt(c.side, s).Param1 =
             PlaceMonster(c.side, MonsterAt(c.side, s).Param1, {.position = kDefencePosition});
     }
@@ -410,22 +395,23 @@ void Step33(StandbyCall& c) {
         const MonsterSlot& m = MonsterAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 673_fx) continue;
         const int next = m.Param1;
-        Announce(m.CardNumber, Activated(c.side));
+        Announce(m.CardNumber, MonsterActivated(c.side));
         DestroyMonsterByEffect(c.side, s, 2);
         PlaceMonster(c.side, next,
-                     {.position = c.player ? ChooseDefenseMode(1, 0) : kAttackPosition});
+                     {.position = c.player ? ChooseDefenseMode(kPlayer, 0) : kAttackPosition});
     }
 }
 
 void Step38(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
-        const MonsterSlot& m = MonsterAt(1, s);
+        const MonsterSlot& m = MonsterAt(kPlayer, s);
         if (!FaceUp(m) || m.EffectCode != 940_fx) continue;
         auto anyHidden = [] {
             for (int t = 1; t <= 5; ++t)
-                if ((Occupied(MonsterAt(2, t)) && MonsterAt(2, t).FaceDown == 1) ||
-                    (Occupied(MagicTrapAt(2, t)) && MagicTrapAt(2, t).FaceDown == 1))
+                if ((Occupied(MonsterAt(kOpponent, t)) && MonsterAt(kOpponent, t).FaceDown == 1) ||
+                    (Occupied(MagicTrapAt(kOpponent, t)) &&
+                     MagicTrapAt(kOpponent, t).FaceDown == 1))
                     return true;
             return false;
         };
@@ -433,14 +419,15 @@ void Step38(StandbyCall& c) {
         if (!AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) continue;
         for (bool done = false; !done;) {
             for (int t = 1; t <= 5 && !done; ++t)
-                if (Occupied(MonsterAt(2, t)) && MonsterAt(2, t).FaceDown == 1 &&
+                if (Occupied(MonsterAt(kOpponent, t)) && MonsterAt(kOpponent, t).FaceDown == 1 &&
                     AskYesNo(-1, "Destroy this card? (Opponent's Monster Slot " +
                                      std::to_string(t) + ")")) {
                     DestroyMonster(kOpponent, t);
                     done = true;
                 }
             for (int t = 1; t <= 5 && !done; ++t)
-                if (Occupied(MagicTrapAt(2, t)) && MagicTrapAt(2, t).FaceDown == 1 &&
+                if (Occupied(MagicTrapAt(kOpponent, t)) &&
+                    MagicTrapAt(kOpponent, t).FaceDown == 1 &&
                     AskYesNo(-1, "Destroy this card? (Opponent's Magic/Trap Slot " +
                                      std::to_string(t) + ")")) {
                     DestroyMagicTrap(kOpponent, t);
@@ -458,7 +445,8 @@ void Step39(StandbyCall& c) {
         if (c.player) {
             if (AskYesNo(card, "Would you like to activate this card's effect?"))
                 ResolveMonsterEffect(kPlayer, card, {.sourceSlot = s});
-        } else if (FindInCemetery(2, m.Param1) > 0 || FirstExactCopyInDeck(2, m.Param1) > 0) {
+        } else if (FindInCemetery(kOpponent, m.Param1) > 0 ||
+                   FirstExactCopyInDeck(kOpponent, m.Param1) > 0) {
             Announce(card, "Your opponent activates this card's effect!", "Confirmation");
             ResolveMonsterEffect(kOpponent, card, {.sourceSlot = s});
         }
@@ -472,7 +460,7 @@ void Step46(StandbyCall& c) {
             continue;
         const int subType = m.Param1, boost = m.Param2;
         for (int n = 1; n <= 5; ++n)
-            for (int side : {1, 2}) {
+            for (int side : {kPlayer, kOpponent}) {
                 MonsterSlot& t = MonsterAt(side, n);
                 if (Occupied(t) && t.SubType == subType) {
                     t.BaseAttack += boost;
@@ -492,7 +480,7 @@ void Step49(StandbyCall& c) {
         if (!Occupied(MonsterAt(c.side, s)) || MonsterAt(c.side, s).EffectCode != 211_fx) continue;
         const int card = MonsterAt(c.side, s).CardNumber;
         TriggerSetCards(c.other, 168_fx, 0, 1);
-        FindEffectOnField(3, 168_fx, 2);
+        FindEffectOnField(kBothSides, 168_fx, kZoneMagicTraps);
         bool kept = false;
         // A Sacrifice needs another monster of S itself, not a zone blocked by the other side.
         bool other = false;
@@ -505,30 +493,32 @@ void Step49(StandbyCall& c) {
                     int chosen = 0;
                     while (!chosen)
                         for (int t = 1; t <= 5 && !chosen; ++t)
-                            if (t != s && Occupied(MonsterAt(1, t)) &&
-                                AskYesNo(MonsterAt(1, t).FaceDown ? -1 : MonsterAt(1, t).CardNumber,
+                            if (t != s && Occupied(MonsterAt(kPlayer, t)) &&
+                                AskYesNo(MonsterAt(kPlayer, t).FaceDown
+                                             ? -1
+                                             : MonsterAt(kPlayer, t).CardNumber,
                                          "Sacrifice this monster?"))
                                 chosen = t;
-                    DestroyMonsterByEffect(1, chosen, 2);
+                    DestroyMonsterByEffect(kPlayer, chosen, 2);
                     kept = true;
                 }
             } else {
                 int chosen = 0;
                 for (int t = 1; t <= 5; ++t)
-                    if (t != s && Occupied(MonsterAt(2, t)) &&
-                        (!chosen ||
-                         MonsterAt(2, t).CurrentAttack < MonsterAt(2, chosen).CurrentAttack))
+                    if (t != s && Occupied(MonsterAt(kOpponent, t)) &&
+                        (!chosen || MonsterAt(kOpponent, t).CurrentAttack <
+                                        MonsterAt(kOpponent, chosen).CurrentAttack))
                         chosen = t;
                 Announce(card, "Your chooses to keep this card on the Field!");
-                Announce(MonsterAt(2, chosen).CardNumber, "Your opponent sacrifices this Monster.");
+                Announce(MonsterAt(kOpponent, chosen).CardNumber,
+                         "Your opponent sacrifices this Monster.");
                 DestroyMonster(kOpponent, chosen);
                 kept = true;
             }
         }
         if (kept) continue;
         if (c.player) c.paidCost = true;
-        Announce(card, c.player ? "Your " + CardName(card) + " is destroyed!"
-                                : "Your opponent's " + CardName(card) + " is destroyed!");
+        Announce(card, Whose(c.side) + CardName(card) + " is destroyed!");
         if (Occupied(MonsterAt(c.side, s)) && MonsterAt(c.side, s).CardNumber == card)
             DestroyMonster(c.side, s);
     }
@@ -536,14 +526,13 @@ void Step49(StandbyCall& c) {
 
 // Step 56: both sides' 1032 monsters, after either half.
 void Step56(const StandbyCall& c) {
-    for (int side : {1, 2}) {
+    for (int side : {kPlayer, kOpponent}) {
         for (int s = 1; s <= 5; ++s) {
             const MonsterSlot& m = MonsterAt(side, s);
             if (!FaceUp(m) || m.EffectCode != 1032_fx) continue;
             const int x = m.Param3, n = m.Param2;
             const int owner = OwnerOf(side, m.OwnedByController);
-            Announce(m.CardNumber, side == 1 ? "Your card's effect is activated!"
-                                             : "Your opponent's card's effect is activated!");
+            Announce(m.CardNumber, CardActivated(side));
             for (int victim : {c.side, c.other}) {
                 if (CountOmbrakPiecesEx(victim) < n) InflictDamage(victim, x, {.source = owner});
                 if (DuelIsOver()) return;
@@ -571,7 +560,7 @@ void StandbyEffects(int side) {
     StandbyCall call;
     call.side = side;
     call.other = OtherSide(side);
-    call.player = side == 1;
+    call.player = side == kPlayer;
     for (int step = 1; step <= 55; ++step) {
         // The opponent's half runs step 11 after step 13.
         if (!call.player && step == 11) continue;

@@ -1,10 +1,12 @@
 #pragma once
 // One call of the Standby Phase: its sides and the flags that live for that call only.
+#include "state/sides.h"
+
 namespace vantor::turn_effects {
 
 struct StandbyCall {
-    int side = 1;           // the Standby side
-    int other = 2;          // the other side
+    int side = kPlayer;     // the Standby side
+    int other = kOpponent;  // the other side
     bool player = true;     // the Standby side is the player
     bool paidCost = false;  // the player paid an upkeep or lost a 211 monster in this call
     bool answered = false;  // a 710 card answered in this call

@@ -6,6 +6,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
@@ -22,10 +23,7 @@ namespace {
 void Gain(int side, long long amount, int card, const std::string& title = "Gain Life") {
     if (card) ShowCard(card);
     GainLifePoints(side, static_cast<int>(amount));
-    Announce(0,
-             side == 1 ? "You gain " + std::to_string(amount) + " Life Points!"
-                       : "Your opponent gains " + std::to_string(amount) + " Life Points!",
-             title);
+    Announce(0, GainsText(side, amount), title);
     if (card) ShowCard(0);
 }
 
@@ -60,8 +58,8 @@ void Upkeep(StandbyCall& c, int slot, int cost) {
     if (code == 162_fx) {
         if (cost < 1) return;
         bool classInHand = false;
-        for (int i = 1; i <= HandCount(2); ++i)
-            classInHand = classInHand || Card(HandPile(2)[i]).Class == m.Param1;
+        for (int i = 1; i <= HandCount(kOpponent); ++i)
+            classInHand = classInHand || Card(HandPile(kOpponent)[i]).Class == m.Param1;
         if (lp < 2 * cost || classInHand) {
             Announce(card, "Your opponent doesn't pay the maintenance cost for this card.",
                      "Maintenance");
@@ -147,10 +145,8 @@ void Step17(StandbyCall& c) {
         if (!FaceUp(m) || m.EffectCode != 427_fx || !CanUseFaceUpCard(c.side, s)) continue;
         const int amount = m.Param1, card = m.CardNumber;
         Announce(card,
-                 c.player ? "Your " + CardName(card) + " does " + std::to_string(amount) +
-                                " damage to your opponent!"
-                          : "Your opponent's " + CardName(card) + " does " +
-                                std::to_string(amount) + " damage to you!",
+                 Whose(c.side) + CardName(card) + " does " + std::to_string(amount) +
+                     SideText(c.side, " damage to your opponent!", " damage to you!"),
                  "Trap Reaction");
         InflictDamage(c.other, amount, {.source = c.side});
         if (DuelIsOver()) return;
@@ -163,9 +159,8 @@ void Step19(StandbyCall& c) {
         if (!FaceUp(m) || m.EffectCode != 606_fx) continue;
         const int amount = m.Param1;
         Announce(m.CardNumber,
-                 c.player ? "Your opponent's card does " + std::to_string(amount) +
-                                " damage to your opponent!"
-                          : "Your card does " + std::to_string(amount) + " damage to you!");
+                 Whose(c.other) + "card does " + std::to_string(amount) +
+                     SideText(c.side, " damage to your opponent!", " damage to you!"));
         InflictDamage(c.other, amount, {.source = c.other});
         if (DuelIsOver()) return;
     }
@@ -177,10 +172,8 @@ void Step20(StandbyCall& c) {
         if (!FaceUp(m) || m.EffectCode != 246_fx || !CanUseFaceUpCard(c.other, s)) continue;
         const int amount = m.Param2, card = m.CardNumber;
         Announce(card,
-                 c.player ? "Your opponent's " + CardName(card) + " does " +
-                                std::to_string(amount) + " damage to you!"
-                          : "Your " + CardName(card) + " does " + std::to_string(amount) +
-                                " damage to your opponent!",
+                 Whose(c.other) + CardName(card) + " does " + std::to_string(amount) +
+                     SideText(c.side, " damage to you!", " damage to your opponent!"),
                  "Trap Reaction");
         InflictDamage(c.side, amount, {.source = c.other});
         if (DuelIsOver()) return;
@@ -205,10 +198,7 @@ void Step22(StandbyCall& c) {
         const int h = m.Target - 6;
         if (h < 1 || h > 5 || !Occupied(MonsterAt(c.side, h))) continue;
         const int amount = m.EffectCode == 270_fx ? MonsterAt(c.side, h).CurrentAttack : 0;
-        Announce(m.CardNumber,
-                 c.player ? "Your opponent's card's effect is triggered!"
-                          : "Your card's effect is triggered!",
-                 "Triggered Effect");
+        Announce(m.CardNumber, CardTriggered(c.other), "Triggered Effect");
         d.ActingSide = c.other;
         DestroyMonster(c.side, h);
         d.ActingSide = d.TurnSide;
@@ -237,7 +227,7 @@ void Step27(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.side, s);
         if (!FaceUp(m) || m.EffectCode != 85_fx || CountMonsters(c.side) >= 5) continue;
-        if (c.player && !CanUseFaceUpCard(1, s)) continue;
+        if (c.player && !CanUseFaceUpCard(kPlayer, s)) continue;
         const int card = m.CardNumber, summoned = m.Param1;
         PlaceMonster(c.side, summoned);
         if (c.player)
@@ -268,11 +258,10 @@ void Step29(StandbyCall& c) {
             const int pos = FindInCemetery(c.side, card);
             if (pos > 0 && CountMonsters(c.side) < 5) {
                 const int placed = CemeteryPile(c.side)[pos];
-                Announce(placed,
-                         c.player ? "Your Monster is Special Summoned to the Field!"
-                                  : "Your opponent's Monster is Special Summoned to the Field!",
+                Announce(placed, Whose(c.side) + "Monster is Special Summoned to the Field!",
                          "Special Summon");
-                const int position = rec.defence ? 1 : (c.player ? ChooseDefenseMode(1, 0) : 0);
+                const int position =
+                    rec.defence ? 1 : (c.player ? ChooseDefenseMode(kPlayer, 0) : 0);
                 PlaceFrom(c.side, placed, {c.side, PileKind::Cemetery, pos},
                           {.position = position, .summonKind = rec.kind});
                 CemeteryLeaveTriggers(c.side, 215_fx);
@@ -294,12 +283,12 @@ void Step30(StandbyCall& c) {
             if (!AskYesNo(card, "Would you like to Special Summon this card from your Cemetery?"))
                 continue;
             PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, i},
-                      {.position = ChooseDefenseMode(1, 0)});
+                      {.position = ChooseDefenseMode(kPlayer, 0)});
         } else {
             Announce(card, "Your opponent Special Summons this card from the Cemetery!",
                      "Special Summon");
             PlaceFrom(kOpponent, card, {kOpponent, PileKind::Cemetery, i},
-                      {.position = ChooseDefenseMode(2, card)});
+                      {.position = ChooseDefenseMode(kOpponent, card)});
         }
     }
 }

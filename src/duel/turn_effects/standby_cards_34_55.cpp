@@ -6,6 +6,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
@@ -49,10 +50,10 @@ void Step35(StandbyCall& c) {
             LifePoints(c.side) < r.Param2)
             continue;
         if (c.player) PayLifeCost(kPlayer, r.Param2);
-        Announce(card,
-                 c.player
-                     ? "This card is returned to your hand from your Cemetery."
-                     : "Your opponents returns this card to his or her hand from the Cemetery.");
+        Announce(
+            card,
+            SideText(c.side, "This card is returned to your hand from your Cemetery.",
+                     "Your opponents returns this card to his or her hand from the Cemetery."));
         MoveCard(card, {c.side, PileKind::Cemetery, i}, {c.side, Landing::Hand});
         RefreshBoard();
     }
@@ -67,7 +68,7 @@ void Step36(StandbyCall& c) {
         const CardRecord& r = Card(card);
         if (r.EffectCode != 669_fx) continue;
         if (c.player) {
-            if (HandCount(1) < r.Param2) continue;
+            if (HandCount(kPlayer) < r.Param2) continue;
             if (!AskYesNo(card, "Would you like to activate this card's effect?")) continue;
             d.PendingEffect.ArmedCode = 669_fx;
             for (int k = 0; k < r.Param2; ++k) FormOf<DiscardForm>().ShowModal();
@@ -76,12 +77,13 @@ void Step36(StandbyCall& c) {
             --i;  // the card that moved into this position is offered at once
             --n;
         } else {
-            if (!(r.Param2 + 2 < HandCount(2))) continue;
+            if (!(r.Param2 + 2 < HandCount(kOpponent))) continue;
             // The deck condition compares the Param1 of the hand card at this position.
-            const int handCard = i <= HandCount(2) ? HandPile(2)[i] : 0;
+            const int handCard = i <= HandCount(kOpponent) ? HandPile(kOpponent)[i] : 0;
             bool deckMatch = false;
-            for (int k = 1; handCard && k <= DeckCount(2); ++k)
-                deckMatch = deckMatch || Card(DeckPile(2)[k]).SubType == Card(handCard).Param1;
+            for (int k = 1; handCard && k <= DeckCount(kOpponent); ++k)
+                deckMatch =
+                    deckMatch || Card(DeckPile(kOpponent)[k]).SubType == Card(handCard).Param1;
             if (!deckMatch) continue;
             Announce(card, "Your opponent activates this card's effect from the Cemetery.");
             d.PendingEffect.ArmedCode = 669_fx;
@@ -112,15 +114,15 @@ void Step37(StandbyCall& c) {
 void Step40(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
-        MagicTrapSlot& m = MagicTrapAt(1, s);
+        MagicTrapSlot& m = MagicTrapAt(kPlayer, s);
         if (!FaceUp(m) || m.EffectCode != 1021_fx) continue;
         if (++m.Param3 != m.Param1) continue;
         const int back = m.Param2;
         Announce(m.CardNumber, "Your card's effect is triggered!");
         DestroyMagicTrap(kPlayer, s);
-        const int pos = FindInRemovedPile(1, back);
+        const int pos = FindInRemovedPile(kPlayer, back);
         if (pos > 0) {
-            MoveCard(RemovedPile(1)[pos], {kPlayer, PileKind::Removed, pos},
+            MoveCard(RemovedPile(kPlayer)[pos], {kPlayer, PileKind::Removed, pos},
                      {kPlayer, Landing::Hand});
         }
     }
@@ -133,7 +135,7 @@ void Step41(StandbyCall& c) {
         if (d.SlotMarksC(n, 2) <= 0) continue;
         if (--d.SlotMarksC(n, 2) > 0) continue;
         const int card = d.SlotMarksC(n, 1);
-        const int pos = FindInRemovedPile(1, card);
+        const int pos = FindInRemovedPile(kPlayer, card);
         if (pos == 0) continue;
         Announce(card, "This card is put into your hand.");
         MoveCard(card, {kPlayer, PileKind::Removed, pos}, {kPlayer, Landing::Hand});
@@ -145,17 +147,17 @@ void Step42(StandbyCall& c) {
     DuelState& d = Duel();
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
-        const MagicTrapSlot& m = MagicTrapAt(1, s);
-        if (!FaceUp(m) || m.EffectCode != 64_fx || !CanUseFaceUpCard(1, s)) continue;
+        const MagicTrapSlot& m = MagicTrapAt(kPlayer, s);
+        if (!FaceUp(m) || m.EffectCode != 64_fx || !CanUseFaceUpCard(kPlayer, s)) continue;
         const int cost = m.Param1;
         if (!AskYesNo(0, "Would you like to pay " + std::to_string(cost) + " Life Points to look " +
                              "at a random card from your opponent's hand?"))
             continue;
         PayLifeCost(kPlayer, cost);
         if (DuelIsOver()) return;
-        if (HandCount(2) < 1) continue;  // nothing to look at
-        const int r = game().rng.RandomInt(HandCount(2));
-        d.DisplayCard = HandPile(2)[r];
+        if (HandCount(kOpponent) < 1) continue;  // nothing to look at
+        const int r = game().rng.RandomInt(HandCount(kOpponent));
+        d.DisplayCard = HandPile(kOpponent)[r];
         FormOf<DisplayForm>().ShowModal();
         d.DisplayCard = 0;
     }
@@ -190,9 +192,7 @@ void Step44(StandbyCall& c) {
         const int atk = MonsterAt(c.side, h).CurrentAttack;
         const std::string half = std::to_string(atk / 2) + (atk % 2 ? ".5" : "");
         GainLifePoints(c.other, HalfToEven(atk));
-        Announce(0,
-                 c.player ? "Your opponent gains " + half + " Life Points!"
-                          : "You gain " + half + " Life Points!",
+        Announce(0, SideText(c.other, "You gain ", "Your opponent gains ") + half + " Life Points!",
                  "Life Gain");
     }
 }
@@ -200,12 +200,12 @@ void Step44(StandbyCall& c) {
 void Step45(StandbyCall& c) {
     if (!c.player) return;
     for (int s = 1; s <= 5; ++s) {
-        const MagicTrapSlot& m = MagicTrapAt(1, s);
+        const MagicTrapSlot& m = MagicTrapAt(kPlayer, s);
         if (!FaceUp(m) || m.EffectCode != 388_fx) continue;
         if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
         PayLifeCost(kPlayer, m.Param1);
         if (DuelIsOver()) return;
-        PileRef deck = DeckPile(2);
+        PileRef deck = DeckPile(kOpponent);
         if (deck.Count() < 1) continue;
         if (AskYesNo(deck[1], "Put this card at the bottom of your opponent's deck?")) {
             const int top = deck[1];
@@ -219,8 +219,7 @@ void Step48(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.side, s);
         if (FaceUp(m) && m.EffectCode == 976_fx && m.TurnsInPlay == 2) {
-            Announce(m.CardNumber,
-                     c.player ? "Your card is destroyed!" : "Your opponent's card is destroyed!");
+            Announce(m.CardNumber, Whose(c.side) + "card is destroyed!");
             DestroyMagicTrap(c.side, s);
         }
     }
@@ -249,20 +248,19 @@ void Step50(StandbyCall& c) {
         if (!FaceUp(MagicTrapAt(c.side, s)) || MagicTrapAt(c.side, s).EffectCode != 365_fx)
             continue;
         Announce(MagicTrapAt(c.side, s).CardNumber,
-                 c.player ? "This card is activated!" : "Your opponent's card is activated!",
+                 SideText(c.side, "This card is activated!", "Your opponent's card is activated!"),
                  "Activation");
         const int r = RollDie(c.side, 6);
         for (int n = 1; n <= 5; ++n)
-            for (int side : {2, 1}) {
+            for (int side : {kOpponent, kPlayer}) {
                 const MonsterSlot& m = MonsterAt(side, n);
                 if (!FaceUp(m) || !(r == 6 ? m.Level >= 6 : m.Level == r)) continue;
-                Announce(m.CardNumber, side == 2 ? "Your opponent's Monster is destroyed!"
-                                                 : "Your Monster is destroyed!");
+                Announce(m.CardNumber, Whose(side) + "Monster is destroyed!");
                 OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
                 DestroyMonster(side, n);
             }
-        OfferSummonFromHandOrDeck(1, 0, -1);
-        OfferSummonFromHandOrDeck(2, 0, -1);
+        OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+        OfferSummonFromHandOrDeck(kOpponent, 0, -1);
     }
 }
 
@@ -270,8 +268,7 @@ void Step51(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         if (!FaceUp(MagicTrapAt(c.side, s)) || MagicTrapAt(c.side, s).EffectCode != 646_fx)
             continue;
-        Announce(MagicTrapAt(c.side, s).CardNumber,
-                 c.player ? "Your card is activated!" : "Your opponent's card is activated!");
+        Announce(MagicTrapAt(c.side, s).CardNumber, Whose(c.side) + "card is activated!");
         const int r = RollDie(c.side, 6);
         static const char* kTexts[7] = {"",
                                         "(1) Discard 1 card from your hand.",
@@ -303,14 +300,16 @@ void Step51(StandbyCall& c) {
                 break;
             case 5:
                 if (c.player) {
-                    if (CountMonsters(2) < 1) {
+                    if (CountMonsters(kOpponent) < 1) {
                         Announce(0, "Your opponent has no Monsters on the Field.", "Can't");
                         break;
                     }
                     for (bool done = false; !done;)
                         for (int n = 1; n <= 5 && !done; ++n)
-                            if (Occupied(MonsterAt(2, n)) &&
-                                AskYesNo(MonsterAt(2, n).FaceDown ? -1 : MonsterAt(2, n).CardNumber,
+                            if (Occupied(MonsterAt(kOpponent, n)) &&
+                                AskYesNo(MonsterAt(kOpponent, n).FaceDown
+                                             ? -1
+                                             : MonsterAt(kOpponent, n).CardNumber,
                                          "Choose this Monster? (Opponent slot " +
                                              std::to_string(n) + ")",
                                          "Effect")) {
@@ -318,13 +317,13 @@ void Step51(StandbyCall& c) {
                                 done = true;
                             }
                 } else {
-                    if (CountMonsters(1) < 1) {
+                    if (CountMonsters(kPlayer) < 1) {
                         Announce(0, "You have no Monsters on the Field.", "Can't");
                         break;
                     }
                     for (int n = 1; n <= 5; ++n)
-                        if (Occupied(MonsterAt(1, n))) {
-                            Announce(MonsterAt(1, n).CardNumber,
+                        if (Occupied(MonsterAt(kPlayer, n))) {
+                            Announce(MonsterAt(kPlayer, n).CardNumber,
                                      "Your opponent chooses this Monster.");
                             DestroyMonster(kPlayer, n);
                             break;
@@ -351,8 +350,8 @@ void Step52(StandbyCall& c) {
         const int pos = FindInRemovedPile(c.other, card);
         if (pos > 0 && CountMonsters(c.other) < 5) {
             const int back = RemovedPile(c.other)[pos];
-            Announce(back, c.player ? "Your opponent's Monsters returns to the Field!"
-                                    : "Your Monster returns to the Field!");
+            Announce(back, SideText(c.other, "Your Monster returns to the Field!",
+                                    "Your opponent's Monsters returns to the Field!"));
             PlaceFrom(c.other, back, {c.other, PileKind::Removed, pos}, {.summonKind = kSummonSet});
         }
         marks(n, 1) = marks(n, 2) = 0;
@@ -368,11 +367,10 @@ void Step53(StandbyCall& c) {
         const int pos = FindInCemetery(c.side, card);
         if (CountMonsters(c.side) < 5 && pos > 0) {
             const int back = CemeteryPile(c.side)[pos];
-            Announce(back, c.player ? "Your Monster is Special Summoned to the Field!"
-                                    : "Your opponent's Monster is Special Summoned to the Field!");
-            PlaceFrom(
-                c.side, back, {c.side, PileKind::Cemetery, pos},
-                {.position = c.player ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, back)});
+            Announce(back, Whose(c.side) + "Monster is Special Summoned to the Field!");
+            PlaceFrom(c.side, back, {c.side, PileKind::Cemetery, pos},
+                      {.position = c.player ? ChooseDefenseMode(kPlayer, 0)
+                                            : ChooseDefenseMode(kOpponent, back)});
         }
         flags[n] = 0;
     }
@@ -384,8 +382,8 @@ void Step54(StandbyCall& c) {
     if (f.CardNo > 0 && f.EffectCode == 1322_fx && f.Owner == (c.player ? 0 : 1)) {
         ++f.Counters;
         Announce(f.CardNo,
-                 c.player ? "A counter is put on your opponent's Field card!"
-                          : "A counter is put on your Field card!",
+                 SideText(c.side, "A counter is put on your opponent's Field card!",
+                          "A counter is put on your Field card!"),
                  "Triggered Effect");
         RefreshBoard(Redraw::MagicTrapZones);
     }
@@ -396,14 +394,14 @@ void Step55(StandbyCall& c) {
     if (c.player) {
         if (!c.paidCost) return;
         for (int s = 1; s <= 5 && !c.answered; ++s) {
-            const MagicTrapSlot& m = MagicTrapAt(2, s);
+            const MagicTrapSlot& m = MagicTrapAt(kOpponent, s);
             if (!FaceUp(m) || m.EffectCode != 710_fx) continue;
             const int cls = Card(m.CardNumber).Class;
-            if (!CanActivateCard(2, cls, s) || IsEffectOnField(1, 769_fx, 1) ||
-                HandCount(2) < m.Param1)
+            if (!CanActivateCard(kOpponent, cls, s) ||
+                IsEffectOnField(kPlayer, 769_fx, kZoneMonsters) || HandCount(kOpponent) < m.Param1)
                 continue;
             Announce(m.CardNumber, "Your opponent activates this card!", "Card Activation");
-            int n = MagicTrapAt(2, s).Param1;
+            int n = MagicTrapAt(kOpponent, s).Param1;
             OppDiscardCards(n);
             CheckTrapResponse(kPlayer, cls, 0);
             if (!Duel().EffectNegated) c.answered = true;
@@ -411,11 +409,11 @@ void Step55(StandbyCall& c) {
         }
     } else {
         for (int s = 1; s <= 5 && !c.answered; ++s) {
-            const MagicTrapSlot& m = MagicTrapAt(1, s);
+            const MagicTrapSlot& m = MagicTrapAt(kPlayer, s);
             if (!FaceUp(m) || m.EffectCode != 710_fx) continue;
             const int cls = Card(m.CardNumber).Class;
-            if (!CanActivateCard(1, cls, s) || IsEffectOnField(2, 769_fx, 1) ||
-                HandCount(1) < m.Param1)
+            if (!CanActivateCard(kPlayer, cls, s) ||
+                IsEffectOnField(kOpponent, 769_fx, kZoneMonsters) || HandCount(kPlayer) < m.Param1)
                 continue;
             if (!AskYesNo(m.CardNumber, "Would you like to activate this card?")) continue;
             FormOf<DiscardForm>().ShowModal();

@@ -520,7 +520,7 @@ void MainPhaseWipe(PlayCall& c) {
         return;
     }
     if (!Answered(c, kRespondToTrap)) return;
-    DiscardHand(kOpponent, 1);
+    DiscardHand(kOpponent, kPlayer);
     MonsterSweep(kOpponent, true);
     MagicTrapSweep(true);
     OfferSummonFromHandOrDeck(kOpponent, 0, -1);
@@ -710,10 +710,10 @@ void HandsTraded(PlayCall& c) {
     PayLifeCost(kPlayer, c.param1);
     if (DuelIsOver() || !Answered(c, ClassOf(c))) return;
     const int a = d.PlayerHandCount, b = d.OppHandCount;
-    DiscardHand(kPlayer, 1);
+    DiscardHand(kPlayer, kPlayer);
     DrawCards(kPlayer, b);
     if (DuelIsOver()) return;
-    DiscardHand(kOpponent, 1);
+    DiscardHand(kOpponent, kPlayer);
     DrawCards(kOpponent, a);
 }
 

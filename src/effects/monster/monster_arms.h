@@ -86,10 +86,9 @@ inline void Pay(int side, int amount) {
 // stops it.
 enum class Preventable { Yes, No };
 inline void Damage(const MonsterCall& c, int amount, Preventable preventable) {
-    InflictDamage(OtherSide(c.side), amount,
-                  {.kind = kLifeDamage,
-                   .source = c.side,
-                   .unpreventable = preventable == Preventable::No});
+    InflictDamage(
+        OtherSide(c.side), amount,
+        {.kind = kLifeDamage, .source = c.side, .unpreventable = preventable == Preventable::No});
 }
 
 // --- Draws --------------------------------------------------------------------------------

@@ -639,7 +639,7 @@ void GiveWay(MonsterCall& c) {
 void FaceDownAgain(MonsterCall& c) {
     if (!OwnWindow(c)) return;
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.position, 1, 0);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, 0);
     MarkUsed(c);
     RefreshBoard();
 }

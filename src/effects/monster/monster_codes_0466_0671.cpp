@@ -760,7 +760,7 @@ void DieDestroys(MonsterCall& c) {
 
 void TurnFaceDown(MonsterCall& c) {
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.position, 1, 0);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, 0);
     MarkUsed(c);
     RefreshBoard();
 }

@@ -250,7 +250,7 @@ void SacrificeForCopies(MonsterCall& c) {
         return;
     }
     if (!PlayersHalf(c)) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    DestroyMonsterByEffect(c.side, c.position, 1);
+    DestroyMonsterByEffect(c.side, c.position, kCauseSacrifice);
     for (int i = 0; i < copies && !DuelIsOver(); ++i) PlaceMonster(c.side, card);
 }
 
@@ -469,7 +469,7 @@ void HalfForEveryCard(MonsterCall& c) {
 void TurnFaceDown(MonsterCall& c) {
     if (!SourceOnField(c) || !Occupied(Source(c))) return;
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.position, 1, 0);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, 0);
     Source(c).EffectUsed = 1;
     RefreshBoard();
 }

@@ -159,7 +159,7 @@ void Summon459(PickCall& c) {
     Arm(
         c, {{Rec(c).SubType == PickResult1(), "That Monster is invalid."}},
         [&] {
-            SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+            SummonChosen(c.card, kSummonByEffect, InPile{c.side, PileKind::Cemetery, c.position});
         },
         kBoth);
 }
@@ -178,7 +178,7 @@ void Summon1077(PickCall& c) {
     Arm(
         c, {{CanSpecialSummon(kPlayer, c.card), kCantChoose}},
         [&] {
-            SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+            SummonChosen(c.card, kSummonByEffect, InPile{c.side, PileKind::Cemetery, c.position});
         },
         kNone);
 }
@@ -188,13 +188,13 @@ void Summon1113(PickCall& c) {
         {{CanSpecialSummon(kPlayer, c.card) && IsMonsterCard(c.card), kCantChoose},
          {NameContains(Rec(c), Duel().Play.PickKeyword), kCantChoose}},
         [&] {
-            SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+            SummonChosen(c.card, kSummonByEffect, InPile{c.side, PileKind::Cemetery, c.position});
         },
         kNone);
 }
 void RemoveThenSummon(const PickCall& c) {
     FormOf<ShowDiscardForm>().Hide();
-    SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+    SummonChosen(c.card, kSummonByEffect, InPile{c.side, PileKind::Cemetery, c.position});
 }
 void Summon1281(PickCall& c) {
     Arm(

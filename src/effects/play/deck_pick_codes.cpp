@@ -62,12 +62,12 @@ void RemoveThenHand(const PickCall& c) {
     Window().Hide();
     MoveCard(c.card, InDeck(c), {kPlayer, Landing::Hand});
 }
-void SummonThenRemove(const PickCall& c, int summonKind = 3) {
+void SummonThenRemove(const PickCall& c, int summonKind = kSummonByEffect) {
     SummonChosen(c.card, summonKind, InDeck(c));
 }
 void RemoveThenSummon(const PickCall& c) {
     Window().Hide();
-    SummonChosen(c.card, 3, InDeck(c));
+    SummonChosen(c.card, kSummonByEffect, InDeck(c));
 }
 void AttackThenRemove(const PickCall& c) {
     PlaceFrom(kPlayer, c.card, InDeck(c));
@@ -146,7 +146,7 @@ void Summon919(PickCall& c) {
         c, {{ok, kCantChoose}},
         [&] {
             Window().Hide();
-            SummonThenRemove(c, 1);
+            SummonThenRemove(c, kSummonNormal);
             Duel().PlayerNormalSummoned = 1;
         },
         true);
@@ -214,7 +214,7 @@ void Summon1263(PickCall& c) {
                 AskYesNo(0, "Special Summon this card?  If no, it will be put into your hand.",
                          "Confirmation");
             if (summon)
-                SummonChosen(c.card, 3, InDeck(c));
+                SummonChosen(c.card, kSummonByEffect, InDeck(c));
             else
                 MoveCard(c.card, InDeck(c), {kPlayer, Landing::Hand});
             ShuffleDeck(kPlayer);

@@ -42,7 +42,7 @@ void UnderDeck(const PickCall& c) {
         MoveCard(c.card, InHand(c), {kPlayer, Landing::Cemetery});
 }
 
-void TakeOutThenPlace(const PickCall& c, int summonKind = 3) {
+void TakeOutThenPlace(const PickCall& c, int summonKind = kSummonByEffect) {
     SummonChosen(c.card, summonKind, InHand(c));
 }
 void RemoveThenPlace(const PickCall& c) {
@@ -66,7 +66,7 @@ void Summon946(PickCall& c) {
 }
 void Summon972(PickCall& c) {
     Arm(c, CanSpecialSummon(kPlayer, c.card) && Rec(c).SubType == PickResult2(),
-        [&] { TakeOutThenPlace(c, 3); });
+        [&] { TakeOutThenPlace(c, kSummonByEffect); });
 }
 void Summon1300(PickCall& c) {
     Arm(c, CanSpecialSummon(kPlayer, c.card) && Rec(c).MainType == PickResult2(),

@@ -91,7 +91,7 @@ void Summon870(PickCall& c) {
     if (!Holds(c, CanSpecialSummon(kPlayer, c.card) && IsMonsterCard(c.card), kCantChoose) ||
         ProbeEnds(c))
         return;
-    SummonChosen(c.card, 3, InPile{kPlayer, PileKind::Removed, c.position});
+    SummonChosen(c.card, kSummonByEffect, InPile{kPlayer, PileKind::Removed, c.position});
     FormOf<frmRemoved>().Unload();
 }
 void Hand1297(PickCall& c) {

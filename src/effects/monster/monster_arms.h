@@ -82,10 +82,13 @@ int ChoiceLoop(const std::vector<int>& candidates, const std::string& question, 
 inline void Pay(int side, int amount) {
     PayLifeCost(side, amount);
 }
-// Effect damage from the acting side to the other.
-inline void Damage(const MonsterCall& c, int amount, bool unpreventable) {
-    InflictDamage(OtherSide(c.side), amount,
-                  {.kind = kLifeDamage, .source = c.side, .unpreventable = unpreventable});
+// Effect damage from the acting side to the other; with Preventable::No no shield or answer
+// stops it.
+enum class Preventable { Yes, No };
+inline void Damage(const MonsterCall& c, int amount, Preventable preventable) {
+    InflictDamage(
+        OtherSide(c.side), amount,
+        {.kind = kLifeDamage, .source = c.side, .unpreventable = preventable == Preventable::No});
 }
 
 // --- Draws --------------------------------------------------------------------------------
@@ -144,7 +147,8 @@ inline std::vector<int> TargetableMonsters(int side, int actingSide, bool faceUp
     std::vector<int> zones;
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = MonsterAt(side, z);
-        if (Occupied(m) && (!faceUpOnly || FaceUp(m)) && CanTargetMonster(side, z, 1, actingSide))
+        if (Occupied(m) && (!faceUpOnly || FaceUp(m)) &&
+            CanTargetMonster(side, z, kClassMonster, actingSide))
             zones.push_back(z);
     }
     return zones;

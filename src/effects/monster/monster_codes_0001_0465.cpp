@@ -120,12 +120,12 @@ void AllOrNothing(MonsterCall& c) {
                  "Effect");
         InflictDamage(kPlayer, n, {.source = kOpponent, .unpreventable = true});
         MarkUsed(c);
-        if (!DuelIsOver()) DestroyAllOf(3);
+        if (!DuelIsOver()) DestroyAllOf(kBothSides);
         RefreshBoard();
         return;
     }
     Announce(0, "All of your opponent's Monsters are destroyed!", "Effect");
-    DestroyAllOf(2);
+    DestroyAllOf(kOpponent);
     MarkUsed(c);
     RefreshBoard();
     if (DuelIsOver()) return;
@@ -139,7 +139,7 @@ void AllOrNothingComputer(MonsterCall& c) {
     MarkUsed(c);
     if (FlipCoin(kOpponent) == 1) {
         Announce(0, "It is heads!  All of your monsters are destroyed!", "Effect");
-        DestroyAllOf(3);
+        DestroyAllOf(kBothSides);
         return;
     }
     const int n = HalfOfBaseAttacks(kOpponent);
@@ -148,7 +148,7 @@ void AllOrNothingComputer(MonsterCall& c) {
                  " Life Points and all of your opponents monsters are destroyed!",
              "Effect");
     InflictDamage(kOpponent, n, {.source = kOpponent, .unpreventable = true});
-    if (!DuelIsOver()) DestroyAllOf(2);
+    if (!DuelIsOver()) DestroyAllOf(kOpponent);
 }
 
 // --- 55: change into another monster --------------------------------------------------------
@@ -321,7 +321,7 @@ void ReviveOneOfTwo(MonsterCall& c) {
 
 void SacrificeByClick(MonsterCall& c) {
     TriggerSetCards(kOpponent, 168_fx, 0, 1);
-    if (DuelIsOver() || IsEffectOnField(3, 168_fx, kZoneMagicTraps)) return;
+    if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     if (!OwnWindow(c)) return;
     Announce(0, "Choose a monster to sacrifice.", "Effect");
     // The own-monster click reads the source from the pending effect.
@@ -382,7 +382,7 @@ void OtherSideDraws(MonsterCall& c) {
 
 void CallFromOutside(MonsterCall& c) {
     TriggerSetCards(kOpponent, 168_fx, 0, 1);
-    if (DuelIsOver() || IsEffectOnField(3, 168_fx, kZoneMagicTraps)) return;
+    if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     if (!OwnWindow(c, NegationTail::kNone)) return;
     const MonsterSlot& m = Source(c);
     const int p2 = m.Param2, p3 = m.Param3;
@@ -408,7 +408,7 @@ void Burn240(MonsterCall& c, bool askedBox) {
     if (PlayersHalf(c)) {
         AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
         if (!OwnWindow(c)) return;
-        Damage(c, n, true);
+        Damage(c, n, Preventable::No);
         return;
     }
     const std::string text =
@@ -418,7 +418,7 @@ void Burn240(MonsterCall& c, bool askedBox) {
         AskYesNo(SourceCard(c), text, "Effect");
     else
         AnnounceSource(c, text, "Effect");
-    Damage(c, n, true);
+    Damage(c, n, Preventable::No);
 }
 void BurnWhenAttacked(MonsterCall& c) {
     Burn240(c, true);
@@ -477,7 +477,7 @@ void RandomDiscards(MonsterCall& c, bool triggers) {
                  SideText(c.side, "Your opponent discards this card.", "You discard this card."),
                  "Effect");
         if (triggers)
-            DiscardCard(card, {other, PileKind::Hand, r}, PlayersHalf(c) ? 1 : 2, 2);
+            DiscardCard(card, {other, PileKind::Hand, r}, PlayersHalf(c) ? kPlayer : kOpponent, 2);
         else
             MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
     }
@@ -513,7 +513,7 @@ void BurnAfterWin(MonsterCall& c) {
     } else {
         AnnounceWhose(c, "monster's effect is activated!", "Effect Activation");
     }
-    Damage(c, n, true);
+    Damage(c, n, Preventable::No);
 }
 
 // --- 382: trade ATK for piercing -----------------------------------------------------------
@@ -578,11 +578,11 @@ void HandOrDeckDiscards(MonsterCall& c) {
             const int r = RandomPosition(HandCount(other));
             const int card = HandPile(other)[r];
             Announce(card,
-                     player ? "Your opponent discards this card from his or her hand."
-                            : "Your discard this card from your hand.",
+                     SideText(c.side, "Your opponent discards this card from his or her hand.",
+                              "Your discard this card from your hand."),
                      "Effect");
             if (player)
-                DiscardCard(card, {other, PileKind::Hand, r}, 1, 2);
+                DiscardCard(card, {other, PileKind::Hand, r}, kPlayer, 2);
             else
                 MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
         }
@@ -590,8 +590,8 @@ void HandOrDeckDiscards(MonsterCall& c) {
         const int n = std::min(p2, DeckCount(other));
         for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
             Announce(DeckPile(other)[1],
-                     player ? "Your opponent discards this card from his or her deck."
-                            : "Your discard this card from your deck.",
+                     SideText(c.side, "Your opponent discards this card from his or her deck.",
+                              "Your discard this card from your deck."),
                      "Effect");
             MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
         }
@@ -639,7 +639,7 @@ void GiveWay(MonsterCall& c) {
 void FaceDownAgain(MonsterCall& c) {
     if (!OwnWindow(c)) return;
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.position, 1, 0);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, 0);
     MarkUsed(c);
     RefreshBoard();
 }
@@ -868,10 +868,10 @@ void BounceWhenDestroyed(MonsterCall& c) {
 
 void GainWhenSacrificed(MonsterCall& c) {
     const int n = SourceRecord(c).Param1;
-    AnnounceSource(c,
-                   PlayersHalf(c) ? "You gain " + std::to_string(n) + " Life Points."
-                                  : "You opponent gains " + std::to_string(n) + " Life Points.",
-                   "Effect");
+    AnnounceSource(
+        c,
+        SideText(c.side, "You gain ", "You opponent gains ") + std::to_string(n) + " Life Points.",
+        "Effect");
     GainLifePoints(c.side, n);
 }
 

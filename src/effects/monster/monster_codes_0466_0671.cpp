@@ -23,17 +23,11 @@ namespace vantor::monster_effects {
 
 namespace {
 
-// The announcement of the battle triggers: "Your Monster's effect is activated!" or the
-// computer's "Your opponent's Monster's effect is activated!".
-void Activated(const MonsterCall& c, const std::string& title) {
-    AnnounceWhose(c, "Monster's effect is activated!", title);
-}
-
 // --- 466: mill after battle damage -----------------------------------------------------------
 
 void MillOnDamage(MonsterCall& c) {
     const int other = OtherOf(c);
-    Activated(c, "Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Effect");
     const int n = std::min(Source(c).Param1, DeckCount(other));
     for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
         Announce(DeckPile(other)[1],
@@ -47,7 +41,7 @@ void MillOnDamage(MonsterCall& c) {
 // --- 478: draw after battle damage -----------------------------------------------------------
 
 void DrawOnDamage(MonsterCall& c) {
-    Activated(c, "Triggered Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     DrawAnswered(c.side, Source(c).Param1);
 }
 
@@ -55,14 +49,14 @@ void DrawOnDamage(MonsterCall& c) {
 
 void SkipNextDraw(MonsterCall& c) {
     DuelState& d = Duel();
-    Activated(c, "Triggered Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     int& skips = OfSide(OtherOf(c), d.PlayerSkipDraws, d.OppSkipDraws);
     if (skips < 1) skips = 1;
 }
 // One discard is owed however often it is recorded; the later card is the one shown.
 void OweHandDiscard(MonsterCall& c) {
     DuelState& d = Duel();
-    Activated(c, "Triggered Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     Pair& owed = OfSide(OtherOf(c), d.PlayerDelayedDiscard, d.OppDelayedDiscard);
     owed[1] = 1;
     owed[2] = SourceCard(c);
@@ -73,12 +67,12 @@ void OweHandDiscard(MonsterCall& c) {
 void DrawUpTo(MonsterCall& c) {
     const int size = Source(c).Param1;
     if (HandCount(c.side) >= size) return;
-    Activated(c, "Triggered Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     DrawCards(c.side, size - HandCount(c.side));
 }
 // The caller leaves the damage just dealt in Param1; it is used up here.
 void GainDamage(MonsterCall& c) {
-    Activated(c, "Triggered Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     GainLifePoints(c.side, Source(c).Param1);
     Source(c).Param1 = 0;
 }
@@ -89,15 +83,15 @@ void GainDamage(MonsterCall& c) {
 
 // The caller leaves the amount in BattleDamage.
 void DamageOnWin(MonsterCall& c) {
-    Activated(c, "Triggered Effect");
-    Damage(c, Duel().Battle.BattleDamage, false);
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
+    Damage(c, Duel().Battle.BattleDamage, Preventable::Yes);
     Source(c).Param2 = 0;
 }
 
 namespace {
 
 void GrowOnWin(MonsterCall& c) {
-    Activated(c, "Triggered Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param2;
 }
 
@@ -106,7 +100,7 @@ void GrowOnWin(MonsterCall& c) {
 void RandomDiscards(const MonsterCall& c, int n) {
     const int other = OtherOf(c);
     if (HandCount(other) < 1) return;
-    Activated(c, "Triggered Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     n = std::min(n, HandCount(other));
     for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
         const int r = game().rng.RandomInt(HandCount(other));
@@ -212,8 +206,8 @@ void ComputerTakes(int code) {
     if (picks.empty()) return;
     const FieldPick& p = picks.front();
     Announce(CardOf(p),
-             p.side == kPlayer ? "Your opponent chooses this card of yours."
-                               : "Your opponent chooses this card.",
+             SideText(p.side, "Your opponent chooses this card of yours.",
+                      "Your opponent chooses this card."),
              "Effect");
     Take(code, p);
 }
@@ -262,9 +256,9 @@ void TopOrBottom(MonsterCall& c) {
 // --- 582: the attacker's ATK as damage when attacked in attack position ----------------------
 
 void DamageByAttacker(MonsterCall& c) {
-    Activated(c, "Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Effect");
     const int attacker = c.target >= 1 && c.target <= 5 ? c.target : 0;
-    Damage(c, attacker != 0 ? MonsterAt(OtherOf(c), attacker).CurrentAttack : 0, false);
+    Damage(c, attacker != 0 ? MonsterAt(OtherOf(c), attacker).CurrentAttack : 0, Preventable::Yes);
 }
 
 // --- 618: the other side draws up to a hand size ---------------------------------------------
@@ -377,7 +371,7 @@ void EquipsToken(MonsterCall& c) {
              SideText(c.side, "Your card effect is activated!",
                       "Your opponent's Monster's effect is activated!"),
              "Triggered Effect");
-    const int position = PlayersHalf(c) ? ChooseDefenseMode(kPlayer, 0) : 1;
+    const int position = PlayersHalf(c) ? ChooseDefenseMode(kPlayer, 0) : kDefencePosition;
     if (CountMonsters(c.side) > 4 || DuelIsOver()) return;
     PlaceMonster(c.side, token, {.position = position, .summonKind = kSummonByEffect});
 }
@@ -442,8 +436,8 @@ void SearchSubType(MonsterCall& c) {
         PositionsIn(deck, [subType](int card) { return CardOrEmpty(card).SubType == subType; });
     const bool player = PlayersHalf(c);
     if (candidates.empty()) {
-        Refuse(player ? "You don't have any legal cards in your deck."
-                      : "There are no legal cards in your opponent's deck.");
+        Refuse(SideText(c.side, "You don't have any legal cards in your deck.",
+                        "There are no legal cards in your opponent's deck."));
         return;
     }
     int at = 0;
@@ -690,7 +684,7 @@ void SweepEverything(MonsterCall& c) {
             ++count;
         }
         count += d.OppHandCount;
-        if (!DuelIsOver()) DiscardHand(kOpponent, 1);
+        if (!DuelIsOver()) DiscardHand(kOpponent, kPlayer);
         if (Occupied(MagicTrapAt(kPlayer, z)) && !DuelIsOver()) {
             SendMagicTrapToCemetery(kPlayer, z);
             ++count;
@@ -704,13 +698,13 @@ void SweepEverything(MonsterCall& c) {
             DestroyMagicTrap(kPlayer, 7);
             ++count;
         }
-        if (!DuelIsOver()) DiscardHand(kPlayer, 1);
+        if (!DuelIsOver()) DiscardHand(kPlayer, kPlayer);
         RefreshBoard(Redraw::MagicTrapZones);
     }
     if (DuelIsOver()) return;
     const int damage = per * count;
     Announce(0, "You do " + std::to_string(damage) + " damage to your opponent!", "Effect");
-    Damage(c, damage, false);
+    Damage(c, damage, Preventable::Yes);
 }
 
 // --- 512: a die destroys the other side's monsters, one of them, or the own ------------------
@@ -766,7 +760,7 @@ void DieDestroys(MonsterCall& c) {
 
 void TurnFaceDown(MonsterCall& c) {
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.position, 1, 0);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, 0);
     MarkUsed(c);
     RefreshBoard();
 }

@@ -151,7 +151,7 @@ void RemoveEquipForDamage(MonsterCall& c) {
     d.PickerSide = kPlayer;
     ShowCemeteryPicker();
     d.PendingEffect.ArmedCode = 0;
-    if (!DuelIsOver()) Damage(c, damage, false);
+    if (!DuelIsOver()) Damage(c, damage, Preventable::Yes);
 }
 void RemoveEquipForDamageComputer(MonsterCall& c) {
     const int damage = Source(c).Param1;
@@ -164,7 +164,7 @@ void RemoveEquipForDamageComputer(MonsterCall& c) {
     Announce(cemetery[at], "Your opponent removes this card from his or her Cemetery.", "Effect");
     // Onto the Removed pile, as the player's removal puts it.
     MoveCard(cemetery[at], {kOpponent, PileKind::Cemetery, at}, {kOpponent, Landing::Removed});
-    Damage(c, damage, false);
+    Damage(c, damage, Preventable::Yes);
     ReportUsed(true);
 }
 
@@ -236,10 +236,7 @@ void SkipDrawComputer(MonsterCall& c) {
 // --- 723: a won battle raises the base ATK --------------------------------------------------
 
 void GainOnWin(MonsterCall& c) {
-    AnnounceSource(c,
-                   SideText(c.side, "Your Monster's effect is activated!",
-                            "Your opponent's Monster's effect is activated!"),
-                   "Triggered Effect");
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param1;
 }
 
@@ -253,7 +250,7 @@ void SacrificeForCopies(MonsterCall& c) {
         return;
     }
     if (!PlayersHalf(c)) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    DestroyMonsterByEffect(c.side, c.position, 1);
+    DestroyMonsterByEffect(c.side, c.position, kCauseSacrifice);
     for (int i = 0; i < copies && !DuelIsOver(); ++i) PlaceMonster(c.side, card);
 }
 
@@ -384,7 +381,7 @@ void PayOrDiscard(MonsterCall& c) {
             InflictDamage(kOpponent, perCard * n, {.kind = kLifeCost, .source = kPlayer});
         } else {
             Announce(0, "Your opponent chooses not to pay the Life Points.", "Effect");
-            DiscardHand(kOpponent, 1);
+            DiscardHand(kOpponent, kPlayer);
         }
         return;
     }
@@ -421,7 +418,7 @@ void PayOrDiscardComputer(MonsterCall& c) {
         InflictDamage(kPlayer, perCard * n, {.kind = kLifeCost, .source = kOpponent});
         return;
     }
-    DiscardHand(kPlayer, 2);
+    DiscardHand(kPlayer, kOpponent);
 }
 
 // --- 733: half the Life Points for every other card on the field -----------------------------
@@ -472,33 +469,24 @@ void HalfForEveryCard(MonsterCall& c) {
 void TurnFaceDown(MonsterCall& c) {
     if (!SourceOnField(c) || !Occupied(Source(c))) return;
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.position, 1, 0);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, 0);
     Source(c).EffectUsed = 1;
     RefreshBoard();
 }
 void GainOnSubTypeWin(MonsterCall& c) {
-    AnnounceSource(c,
-                   SideText(c.side, "Your card's effect is triggered!",
-                            "Your opponent's card's effect is triggered!"),
-                   "Triggered Effect");
+    AnnounceSource(c, CardTriggered(c.side), "Triggered Effect");
     if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param2;
 }
 // The caller leaves the destroyed monster's ATK in BattleDamage.
 void GainDestroyedAttack(MonsterCall& c) {
-    AnnounceSource(c,
-                   SideText(c.side, "Your Monster's effect is triggered!",
-                            "Your opponent's Monster's effect is triggered!"),
-                   "Triggered Effect");
+    AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
     GainLifePoints(c.side, Duel().Battle.BattleDamage);
     Source(c).Param2 = 0;
 }
 // The caller leaves the defeated monster's Level in PickResult2.
 void DamageByLevel(MonsterCall& c) {
-    AnnounceSource(c,
-                   SideText(c.side, "Your Monster's effect is activated!",
-                            "Your opponent's Monster's effect is activated!"),
-                   "Triggered Effect");
-    Damage(c, Source(c).Param1 * game().effects.PickResult2, false);
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
+    Damage(c, Source(c).Param1 * game().effects.PickResult2, Preventable::Yes);
 }
 
 // --- 773: sacrifice itself for the difference in Life Points ---------------------------------
@@ -521,7 +509,7 @@ void SacrificeForDifference(MonsterCall& c) {
     }
     DestroyMonsterByEffect(c.side, c.position, 2);
     if (DuelIsOver()) return;
-    Damage(c, lead, false);
+    Damage(c, lead, Preventable::Yes);
     int& skips = player ? d.PlayerBattleSkips : d.OppBattleSkips;
     if (skips < 1) skips = 1;
 }
@@ -542,7 +530,8 @@ int ChooseOpposingCard() {
     DuelState& d = Duel();
     std::vector<int> targets;
     for (int z = 1; z <= 5; ++z)
-        if (Occupied(MonsterAt(kOpponent, z)) && CanTargetMonster(kOpponent, z, 1, kPlayer))
+        if (Occupied(MonsterAt(kOpponent, z)) &&
+            CanTargetMonster(kOpponent, z, kClassMonster, kPlayer))
             targets.push_back(z);
     for (int z = 1; z <= 5; ++z)
         if (Occupied(MagicTrapAt(kOpponent, z))) targets.push_back(z + 5);
@@ -1002,7 +991,7 @@ void GiveUpForHandCard(MonsterCall& c) {
 // The battle leaves the amount in BattleDamage.
 void DamageOfTheBattle(MonsterCall& c) {
     AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
-    Damage(c, Duel().Battle.BattleDamage, false);
+    Damage(c, Duel().Battle.BattleDamage, Preventable::Yes);
 }
 
 // --- 876: discards to send one card on the field back to its owner's hand ---------------------
@@ -1244,7 +1233,7 @@ void DiscardsForDamage(MonsterCall& c) {
         OppDiscardCards(n);
     }
     if (DuelIsOver()) return;
-    Damage(c, damage, false);
+    Damage(c, damage, Preventable::Yes);
     if (Occupied(Source(c))) {
         Source(c).EffectUsed = 1;
         Source(c).AttackedThisTurn = 1;

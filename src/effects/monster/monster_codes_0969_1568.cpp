@@ -25,35 +25,20 @@ namespace vantor::monster_effects {
 
 namespace {
 
-// --- The battle triggers' four announcements ---------------------------------------------------
-
-void ActivatedA(const MonsterCall& c) {
-    AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
-}
-void TriggeredB(const MonsterCall& c) {
-    AnnounceWhose(c, "Monster's effect is triggered!", "Effect");
-}
-void TriggeredC(const MonsterCall& c) {
-    AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
-}
-void CardTriggeredD(const MonsterCall& c) {
-    AnnounceWhose(c, "card's effect is triggered!", "Triggered Effect");
-}
-
 // --- 1035, 1039, 1040: battle damage gained back, Life Points halved, a hand discarded ---------
 
 // The caller leaves the damage just dealt in Param4; it is used up here.
 void GainDamageDealt(MonsterCall& c) {
-    ActivatedA(c);
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     GainLifePoints(c.side, Source(c).Param4);
     Source(c).Param4 = 0;
 }
 void HalveOther(MonsterCall& c) {
-    TriggeredB(c);
+    AnnounceSource(c, MonsterTriggered(c.side), "Effect");
     HalveLifePoints(OtherOf(c));
 }
 void DiscardOthersHand(MonsterCall& c) {
-    TriggeredB(c);
+    AnnounceSource(c, MonsterTriggered(c.side), "Effect");
     DiscardHand(OtherOf(c), c.side);
 }
 
@@ -88,7 +73,7 @@ void DiscardsAndLock(MonsterCall& c) {
     const int other = OtherOf(c);
     if (HandCount(other) > 0) {
         const int n = std::min(Source(c).Param1, HandCount(other));
-        ActivatedA(c);
+        AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
         for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
             const int r = game().rng.RandomInt(HandCount(other));
             const int card = HandPile(other)[r];
@@ -100,26 +85,27 @@ void DiscardsAndLock(MonsterCall& c) {
         }
     }
     if (DuelIsOver() || d.Battle.DirectAttack != -1) return;
-    TriggeredC(c);
+    AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
     OfSide(other, d.PlayerPlaceLock, d.OppPlaceLock) = -1;
 }
 
 // --- 1219, 1240, 1408, 1451, 1473: damage (1093: 503's arm); 1293: the battle's damage gained --
 
 void DamageByThird(MonsterCall& c) {
-    (c.code == 1219_fx ? CardTriggeredD : ActivatedA)(c);
-    Damage(c, Source(c).Param3, false);
+    AnnounceSource(c, c.code == 1219_fx ? CardTriggered(c.side) : MonsterActivated(c.side),
+                   "Triggered Effect");
+    Damage(c, Source(c).Param3, Preventable::Yes);
 }
 void DamageByFirst(MonsterCall& c) {
-    ActivatedA(c);
-    Damage(c, Source(c).Param1, false);
+    AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
+    Damage(c, Source(c).Param1, Preventable::Yes);
 }
 void DamageByFusionDeck(MonsterCall& c) {
-    TriggeredC(c);
-    Damage(c, Source(c).Param1 * FusionPile(OtherOf(c)).Count(), false);
+    AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
+    Damage(c, Source(c).Param1 * FusionPile(OtherOf(c)).Count(), Preventable::Yes);
 }
 void GainBattleDamage(MonsterCall& c) {
-    TriggeredC(c);
+    AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
     GainLifePoints(c.side, Duel().Battle.BattleDamage);
 }
 
@@ -213,7 +199,7 @@ void RewardForWin(MonsterCall& c) {
     DuelState& d = Duel();
     int& option = game().effects.PickResult2;
     const int token = Source(c).Param2;
-    CardTriggeredD(c);
+    AnnounceSource(c, CardTriggered(c.side), "Triggered Effect");
     if (PlayersHalf(c)) {
         // A window closed without a choice must not stand for an earlier one.
         option = 0;
@@ -252,7 +238,7 @@ void RewardForWin(MonsterCall& c) {
 // --- 1290: draw, under a second response window --------------------------------------------------
 
 void DrawUnderWindow(MonsterCall& c) {
-    TriggeredC(c);
+    AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
     if (!OwnWindow(c)) return;
     DrawAnswered(c.side, Source(c).Param1);
 }
@@ -458,7 +444,7 @@ void DiscardForLowerLevelComputer(MonsterCall& c) {
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     const int discarded = hand[discard];
     Announce(discarded, "Your opponent discards this card.", "Discard");
-    DiscardCard(discarded, {kOpponent, PileKind::Hand, discard}, 2, 1);
+    DiscardCard(discarded, {kOpponent, PileKind::Hand, discard}, kOpponent, 1);
     if (DuelIsOver()) return;
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
     SummonFromCemetery(kOpponent, from, card, ChooseDefenseMode(kOpponent, card));
@@ -470,7 +456,8 @@ void DiscardForLowerLevelComputer(MonsterCall& c) {
 
 bool WeakerTarget(int side, int z, int attack, int actingSide) {
     const MonsterSlot& m = MonsterAt(side, z);
-    return FaceUp(m) && m.BaseAttack < attack && CanTargetMonster(side, z, 1, actingSide);
+    return FaceUp(m) && m.BaseAttack < attack &&
+           CanTargetMonster(side, z, kClassMonster, actingSide);
 }
 void DiscardsForWeaker(MonsterCall& c) {
     DuelState& d = Duel();
@@ -509,7 +496,7 @@ void DiscardsForWeakerComputer(MonsterCall& c) {
 // ---------------------------------------------------------
 
 void RaiseForDirectAttack(MonsterCall& c) {
-    TriggeredC(c);
+    AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
     if (SourceOnField(c) && Occupied(Source(c))) Source(c).AttackModifier += Source(c).Param1;
 }
 
@@ -580,7 +567,7 @@ bool ComputerDiscardsOfClass(int cls, int n) {
         if (fit.empty() || DuelIsOver()) return false;
         const int card = HandPile(kOpponent)[fit.front()];
         Announce(card, "Your opponent discards this card.", "Discard");
-        DiscardCard(card, {kOpponent, PileKind::Hand, fit.front()}, 2, 1);
+        DiscardCard(card, {kOpponent, PileKind::Hand, fit.front()}, kOpponent, 1);
     }
     return !DuelIsOver();
 }
@@ -702,7 +689,7 @@ void LookAtSetCards(MonsterCall& c) {
 
 bool AttackingTarget(int side, int z, int actingSide) {
     return MonsterThere(side, z) && MonsterAt(side, z).Position == kAttackPosition &&
-           CanTargetMonster(side, z, 1, actingSide);
+           CanTargetMonster(side, z, kClassMonster, actingSide);
 }
 void ForceToDefence(MonsterCall& c) {
     DuelState& d = Duel();
@@ -753,7 +740,7 @@ void DiscardClassToBurn(MonsterCall& c) {
         if (!ComputerDiscardsOfClass(cls, n)) return;
     }
     if (DuelIsOver()) return;
-    Damage(c, burn, false);
+    Damage(c, burn, Preventable::Yes);
     MarkUsedIfThere(c);
     Duel().PendingEffect.ArmedCode = 0;
 }
@@ -949,7 +936,7 @@ void DestroyAtLeastAsStrong(MonsterCall& c) {
         return;
     }
     const std::vector<int> targets = Zones(kPlayer, [&](int z) {
-        return candidate(kPlayer, z) && CanTargetMonster(kPlayer, z, 1, kOpponent);
+        return candidate(kPlayer, z) && CanTargetMonster(kPlayer, z, kClassMonster, kOpponent);
     });
     if (targets.empty() || Source(c).EffectUsed != 0) return;
     ActivatesCard(c, "Effect");
@@ -980,7 +967,7 @@ void PayToDestroyAll(MonsterCall& c) {
     Pay(c.side, cost);
     // A cost that ends the duel ends the effect.
     if (DuelIsOver()) return;
-    Resolve(c, 3);
+    Resolve(c, kBothSides);
 }
 
 // --- 1264: three named monsters for a fourth ---------------------------------------------------
@@ -1094,7 +1081,8 @@ void SourceForThree(MonsterCall& c) {
 void RemoveForAWhile(MonsterCall& c) {
     DuelState& d = Duel();
     if (Zones(kOpponent, [](int z) {
-            return MonsterThere(kOpponent, z) && CanTargetMonster(kOpponent, z, 1, 1);
+            return MonsterThere(kOpponent, z) &&
+                   CanTargetMonster(kOpponent, z, kClassMonster, kPlayer);
         }).empty()) {
         Refuse("There are no legal cards on your opponent's Field.");
         return;
@@ -1108,7 +1096,8 @@ void RemoveForAWhileComputer(MonsterCall& c) {
     int target = 0;
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = MonsterAt(kPlayer, z);
-        if (FaceUp(m) && m.CurrentAttack > 0 && CanTargetMonster(kPlayer, z, 1, kOpponent) &&
+        if (FaceUp(m) && m.CurrentAttack > 0 &&
+            CanTargetMonster(kPlayer, z, kClassMonster, kOpponent) &&
             (target == 0 || m.CurrentAttack > MonsterAt(kPlayer, target).CurrentAttack))
             target = z;
     }
@@ -1136,7 +1125,7 @@ void DestroyOneCard(MonsterCall& c) {
     const DuelState& d = Duel();
     const int other = OtherOf(c);
     const auto monster = [&c, other](int z) {
-        return MonsterThere(other, z) && CanTargetMonster(other, z, 1, c.side);
+        return MonsterThere(other, z) && CanTargetMonster(other, z, kClassMonster, c.side);
     };
     const auto magicTrap = [other](int z) { return MagicTrapThere(other, z); };
     const auto fieldCard = [&d, &c] {

@@ -3,6 +3,7 @@
 #include "board/screen/announce.h"
 #include "board/zones.h"
 #include "cards/effect_reach.h"
+#include "duel/arm_words.h"
 #include "duel/responses/responses.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/monster/monster_tables.h"
@@ -42,16 +43,11 @@ void Activate(int own, MonsterCall c) {
     CheckTrapResponse(OtherSide(own), kRespondToMonster, kNoSummon);
     DuelState& d = Duel();
     if (d.EffectNegated == 1) {
-        Announce(NegatedCardShown(own, c),
-                 own == kPlayer ? "Your Monster's effect is negated."
-                                : "Your opponent's Monster's effect is negated.",
-                 "Negate");
+        Announce(NegatedCardShown(own, c), Whose(own) + "Monster's effect is negated.", "Negate");
         if (c.position < 1 || c.position > 5) return;
         d.ResponseEvent = 3;
-        Announce(
-            MonsterAt(own, c.position).CardNumber,
-            own == kPlayer ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!",
-            "Effect");
+        Announce(MonsterAt(own, c.position).CardNumber, Whose(own) + "Monster is destroyed!",
+                 "Effect");
         DestroyMonster(own, c.position);
         return;
     }

@@ -9,6 +9,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
@@ -26,7 +27,7 @@ using play_effects::PickCall;
 namespace {
 
 int ShownSide() {
-    return Duel().PickerSide == 2 ? 2 : 1;
+    return Duel().PickerSide == kOpponent ? kOpponent : kPlayer;
 }
 
 PileRef ShownPile() {
@@ -54,7 +55,7 @@ bool IsTypePairCode(int code) {
 
 // The revive arm of the pending code: its extra test, then its summon.
 bool ReviveTestHolds(PickCall& call) {
-    const auto arm = play_effects::CemeteryReviveTable().For(1, call.code);
+    const auto arm = play_effects::CemeteryReviveTable().For(kPlayer, call.code);
     if (arm == nullptr) return true;
     PickCall probe = call;
     probe.probe = true;
@@ -214,7 +215,7 @@ void ShowDiscardForm::FillCemeteryList() {
     int& position = d.Play.PickerPosition;
     if (position > pile.Count()) position = std::max(1, pile.Count());
     EnableReviveChoice();
-    Caption = ShownSide() == 2 ? "Your Opponent's Cemetery" : "Your Cemetery";
+    Caption = SideText(ShownSide(), "Your Cemetery", "Your Opponent's Cemetery");
     DiscCount.Caption = std::to_string(pile.Count());
     ShowCemeteryCard();
 }
@@ -317,7 +318,7 @@ void ShowDiscardForm::Revive() {
     const int position = d.Play.PickerPosition;
     PickCall call{d.PendingEffect.ArmedCode, side, position, CardOnShow()};
     if (!Revivable(call, false)) return;  // the window stays on the card
-    const auto arm = play_effects::CemeteryReviveTable().For(1, call.code);
+    const auto arm = play_effects::CemeteryReviveTable().For(kPlayer, call.code);
     Hide();
     if (arm == nullptr) {
         ReviveChosenCard(side, position, 0);
@@ -374,7 +375,7 @@ void ShowDiscardForm::StartEffect1146() {
         return;
     }
     int legal = 0;
-    const PileRef pile = CemeteryPile(1);
+    const PileRef pile = CemeteryPile(kPlayer);
     for (int i = 1; i <= pile.Count(); ++i)
         if (Card(pile[i]).SubType == r.Param4) ++legal;
     if (legal < r.Param3) {
@@ -399,14 +400,14 @@ void ShowDiscardForm::UseEffect1545() {
         return;
     MoveCard(card, {kPlayer, PileKind::Cemetery, Duel().Play.PickerPosition},
              {kPlayer, Landing::Removed});
-    const int index = FindInDeck(1, Card(card).Param1);
+    const int index = FindInDeck(kPlayer, Card(card).Param1);
     if (index == 0) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
         return;
     }
     // The deck card found (it may only count as the named card) is the one that comes out.
-    const int found = DeckPile(1)[index];
-    const int position = ChooseDefenseMode(1, 0);
+    const int found = DeckPile(kPlayer)[index];
+    const int position = ChooseDefenseMode(kPlayer, 0);
     PlaceFrom(kPlayer, found, {kPlayer, PileKind::Deck, index}, {.position = position});
 }
 
@@ -418,7 +419,7 @@ void TakeCemeteryEffectCard(int card, int position) {
     form.FillCemeteryList();
     if (form.CemeteryEffectRemaining > 0) return;
     form.CemeteryEffectActive = 0;
-    const PileRef pile = CemeteryPile(1);
+    const PileRef pile = CemeteryPile(kPlayer);
     for (int i = 1; i <= pile.Count(); ++i) {
         if (pile[i] != form.CemeteryEffectCard) continue;
         MoveCard(pile[i], {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});

@@ -131,7 +131,8 @@ void Remove1097(PickCall& c) {
 }
 void Remove1110(PickCall& c) {
     const int amount = Duel().EffectAmount;
-    const bool ok = c.card == PickResult2() || (c.card == amount && CountInCemetery(1, amount) > 1);
+    const bool ok =
+        c.card == PickResult2() || (c.card == amount && CountInCemetery(kPlayer, amount) > 1);
     Remove(c, {{ok, kCantChoose}}, kNone);
 }
 void Remove1205(PickCall& c) {
@@ -158,15 +159,15 @@ void Summon459(PickCall& c) {
     Arm(
         c, {{Rec(c).SubType == PickResult1(), "That Monster is invalid."}},
         [&] {
-            SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+            SummonChosen(c.card, kSummonByEffect, InPile{c.side, PileKind::Cemetery, c.position});
         },
         kBoth);
 }
 void Summon1072(PickCall& c) {
     Arm(
-        c, {{CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2(), kCantChoose}},
+        c, {{CanSpecialSummon(kPlayer, c.card) && Rec(c).SubType == PickResult2(), kCantChoose}},
         [&] {
-            const int position = ChooseDefenseMode(1, 0);
+            const int position = ChooseDefenseMode(kPlayer, 0);
             PlaceFrom(kPlayer, c.card, {c.side, PileKind::Cemetery, c.position},
                       {.position = position,
                        .owner = c.side == kPlayer ? kOwnedBySide : kOwnedByOtherSide});
@@ -175,25 +176,25 @@ void Summon1072(PickCall& c) {
 }
 void Summon1077(PickCall& c) {
     Arm(
-        c, {{CanSpecialSummon(1, c.card), kCantChoose}},
+        c, {{CanSpecialSummon(kPlayer, c.card), kCantChoose}},
         [&] {
-            SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+            SummonChosen(c.card, kSummonByEffect, InPile{c.side, PileKind::Cemetery, c.position});
         },
         kNone);
 }
 void Summon1113(PickCall& c) {
     Arm(
         c,
-        {{CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCantChoose},
+        {{CanSpecialSummon(kPlayer, c.card) && IsMonsterCard(c.card), kCantChoose},
          {NameContains(Rec(c), Duel().Play.PickKeyword), kCantChoose}},
         [&] {
-            SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+            SummonChosen(c.card, kSummonByEffect, InPile{c.side, PileKind::Cemetery, c.position});
         },
         kNone);
 }
 void RemoveThenSummon(const PickCall& c) {
     FormOf<ShowDiscardForm>().Hide();
-    SummonChosen(c.card, 3, InPile{c.side, PileKind::Cemetery, c.position});
+    SummonChosen(c.card, kSummonByEffect, InPile{c.side, PileKind::Cemetery, c.position});
 }
 void Summon1281(PickCall& c) {
     Arm(
@@ -206,12 +207,13 @@ void Summon1315(PickCall& c) {
         [&] { RemoveThenSummon(c); }, kCode);
 }
 void Summon1310(PickCall& c) {
-    const bool ok = CanSpecialSummon(2, c.card) && IsMonsterCard(c.card) && CanNormalSummon(c.card);
+    const bool ok =
+        CanSpecialSummon(kOpponent, c.card) && IsMonsterCard(c.card) && CanNormalSummon(c.card);
     Arm(
         c, {{ok, kCantChoose}},
         [&] {
             FormOf<ShowDiscardForm>().Hide();
-            const int position = ChooseDefenseMode(1, 0);
+            const int position = ChooseDefenseMode(kPlayer, 0);
             PlaceFrom(kOpponent, c.card, {kOpponent, PileKind::Cemetery, c.position},
                       {.position = position, .owner = kOwnedByOtherSide});
         },
@@ -221,7 +223,7 @@ void Summon1310(PickCall& c) {
 // --- Positions and values handed back ----------------------------------------------------------
 void Back880(PickCall& c) {
     Arm(
-        c, {{CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kInvalid}},
+        c, {{CanSpecialSummon(kPlayer, c.card) && IsMonsterCard(c.card), kInvalid}},
         [&] { PickResult2() = c.position; }, kSide);
 }
 void Back903(PickCall& c) {
@@ -233,7 +235,7 @@ void Back903(PickCall& c) {
         [&] { Duel().EffectAmount = c.position; }, kSide);
 }
 void Back994(PickCall& c) {
-    const bool ok = CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2() &&
+    const bool ok = CanSpecialSummon(kPlayer, c.card) && Rec(c).SubType == PickResult2() &&
                     Rec(c).Level < Duel().EffectAmount;
     Arm(
         c, {{ok, kCantChoose}}, [&] { Duel().EffectAmount = c.position; }, kSide);
@@ -246,7 +248,7 @@ void Back1406(PickCall& c) {
 }
 void Back1474(PickCall& c) {
     Arm(
-        c, {{CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCantChoose}},
+        c, {{CanSpecialSummon(kPlayer, c.card) && IsMonsterCard(c.card), kCantChoose}},
         [&] { PickResult2() = c.position; }, kNone);
 }
 void Back1547(PickCall& c) {
@@ -261,12 +263,12 @@ void ToDeckBottom(int side, const PickCall& c) {
     MoveCard(c.card, {side, PileKind::Cemetery, c.position}, {side, Landing::DeckBottom});
 }
 void Deck449(PickCall& c) {
-    if (!Holds(c, c.side == 2, nullptr)) return;
+    if (!Holds(c, c.side == kOpponent, nullptr)) return;
     Arm(
         c, {},
         [&] {
-            ToDeckBottom(2, c);
-            ShuffleDeck(2);
+            ToDeckBottom(kOpponent, c);
+            ShuffleDeck(kOpponent);
         },
         kBoth);
 }
@@ -274,8 +276,8 @@ void Deck452(PickCall& c) {
     Arm(
         c, {},
         [&] {
-            ToDeckBottom(1, c);
-            ShuffleDeck(1);
+            ToDeckBottom(kPlayer, c);
+            ShuffleDeck(kPlayer);
         },
         kBoth);
 }
@@ -295,7 +297,7 @@ void Deck1181(PickCall& c) {
         c, {{Rec(c).Class == PickResult2(), kCantChoose}},
         [&] {
             FormOf<ShowDiscardForm>().Hide();
-            ToDeckBottom(1, c);
+            ToDeckBottom(kPlayer, c);
             ShowHandList();
         },
         kCode);
@@ -321,7 +323,7 @@ void RemoveMarked(int position) {
 void Marks180(PickCall& c) {
     if (ProbeEnds(c)) return;
     for (int position : Marks()) {
-        const int card = CemeteryPile(1)[position];
+        const int card = CemeteryPile(kPlayer)[position];
         MoveCard(card, {kPlayer, PileKind::Cemetery, position}, {kPlayer, Landing::Hand});
     }
     FormOf<ShowDiscardForm>().Hide();

@@ -32,7 +32,7 @@ void SubType521(PickCall& c) {
 }
 
 void Keyword541(PickCall& c) {
-    if (!Holds(c, CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCannotCard) ||
+    if (!Holds(c, CanSpecialSummon(kPlayer, c.card) && IsMonsterCard(c.card), kCannotCard) ||
         !Holds(c, NameContains(Card(c.card), Duel().Play.PickKeyword), kCannotMonster) ||
         ProbeEnds(c))
         return;
@@ -41,7 +41,7 @@ void Keyword541(PickCall& c) {
 
 void Normal548(PickCall& c) {
     const bool ok =
-        CanSpecialSummon(1, c.card) && IsMonsterCard(c.card) && Card(c.card).SubKind == 0;
+        CanSpecialSummon(kPlayer, c.card) && IsMonsterCard(c.card) && Card(c.card).SubKind == 0;
     if (!Holds(c, ok, kCannotMonster) || ProbeEnds(c)) return;
     c.card = PlaceMonster(kPlayer, c.card, {.position = kDefencePosition});
 }

@@ -19,7 +19,7 @@ using platform::kWhite;
 namespace {
 
 int DeckCardOnShow() {
-    const PileRef deck = DeckPile(1);
+    const PileRef deck = DeckPile(kPlayer);
     return play_effects::CardAtPosition(&deck[0], deck.Count(), Duel().Play.PickerPosition);
 }
 
@@ -107,9 +107,9 @@ void ShowDeckForm::DeckFormChoose() {
 }
 
 bool DeckFormHasChoice() {
-    const PileRef deck = DeckPile(1);
-    return play_effects::AnyPasses(play_effects::DeckPickTable(), Duel().PendingEffect.ArmedCode, 1,
-                                   &deck[0], deck.Count(), &play_effects::CloseOnly);
+    const PileRef deck = DeckPile(kPlayer);
+    return play_effects::AnyPasses(play_effects::DeckPickTable(), Duel().PendingEffect.ArmedCode,
+                                   kPlayer, &deck[0], deck.Count(), &play_effects::CloseOnly);
 }
 
 void ShowDeckFormModal() {

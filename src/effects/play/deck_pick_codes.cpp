@@ -62,16 +62,16 @@ void RemoveThenHand(const PickCall& c) {
     Window().Hide();
     MoveCard(c.card, InDeck(c), {kPlayer, Landing::Hand});
 }
-void SummonThenRemove(const PickCall& c, int summonKind = 3) {
+void SummonThenRemove(const PickCall& c, int summonKind = kSummonByEffect) {
     SummonChosen(c.card, summonKind, InDeck(c));
 }
 void RemoveThenSummon(const PickCall& c) {
     Window().Hide();
-    SummonChosen(c.card, 3, InDeck(c));
+    SummonChosen(c.card, kSummonByEffect, InDeck(c));
 }
 void AttackThenRemove(const PickCall& c) {
     PlaceFrom(kPlayer, c.card, InDeck(c));
-    ShuffleDeck(1);
+    ShuffleDeck(kPlayer);
 }
 bool Monster(const PickCall& c) {
     return IsMonsterCard(c.card);
@@ -106,7 +106,7 @@ void Hand1024(PickCall& c) {
         c, {{IsOmbrakPiece(c.card), kCantChoose}},
         [&] {
             HandThenRemove(c);
-            ShuffleDeck(1);
+            ShuffleDeck(kPlayer);
         },
         true);
 }
@@ -116,7 +116,7 @@ void Hand1053(PickCall& c) {
         [&] {
             Window().Hide();
             HandThenRemove(c);
-            ShuffleDeck(1);
+            ShuffleDeck(kPlayer);
         },
         true);
 }
@@ -141,19 +141,19 @@ void Summon16(PickCall& c) {
 void Summon919(PickCall& c) {
     const int level = Rec(c).Level;
     const bool ok = Monster(c) && (level == PickResult2() || level == Amount()) &&
-                    IsSummonableMonster(1, c.card);
+                    IsSummonableMonster(kPlayer, c.card);
     Arm(
         c, {{ok, kCantChoose}},
         [&] {
             Window().Hide();
-            SummonThenRemove(c, 1);
+            SummonThenRemove(c, kSummonNormal);
             Duel().PlayerNormalSummoned = 1;
         },
         true);
 }
 void Summon946(PickCall& c) {
     const bool ok = NameContains(Rec(c), Duel().Play.NameKeyword) &&
-                    Rec(c).Level <= PickResult2() && CanSpecialSummon(1, c.card);
+                    Rec(c).Level <= PickResult2() && CanSpecialSummon(kPlayer, c.card);
     Arm(
         c, {{ok, kCantChoose}}, [&] { RemoveThenSummon(c); }, false);
 }
@@ -173,22 +173,22 @@ void Summon1149(PickCall& c) {
     Arm(
         c,
         {{Monster(c), kCantChoose},
-         {CanSpecialSummon(1, c.card) && Rec(c).SubType == Amount(), nullptr}},
+         {CanSpecialSummon(kPlayer, c.card) && Rec(c).SubType == Amount(), nullptr}},
         [&] {
             SummonThenRemove(c);
-            ShuffleDeck(1);
+            ShuffleDeck(kPlayer);
         },
         true);
 }
 void Summon1154(PickCall& c) {
     const bool ok = Monster(c) && Rec(c).SubType == PickResult2() && Rec(c).Attack <= Amount() &&
-                    CanSpecialSummon(1, c.card);
+                    CanSpecialSummon(kPlayer, c.card);
     Arm(
         c, {{ok, nullptr}}, [&] { AttackThenRemove(c); }, true);
 }
 void Summon1157(PickCall& c) {
-    const bool ok =
-        Monster(c) && NameContains(Rec(c), Duel().Play.PickKeyword) && CanSpecialSummon(1, c.card);
+    const bool ok = Monster(c) && NameContains(Rec(c), Duel().Play.PickKeyword) &&
+                    CanSpecialSummon(kPlayer, c.card);
     Arm(
         c, {{ok, kCantChoose}}, [&] { SummonThenRemove(c); }, false);
 }
@@ -210,14 +210,14 @@ void Summon1263(PickCall& c) {
             Window().Hide();
             // Without a free zone the card could only be lost: it goes to the hand unasked.
             const bool summon =
-                FindFreeMonsterSlot(1) != 0 &&
+                FindFreeMonsterSlot(kPlayer) != 0 &&
                 AskYesNo(0, "Special Summon this card?  If no, it will be put into your hand.",
                          "Confirmation");
             if (summon)
-                SummonChosen(c.card, 3, InDeck(c));
+                SummonChosen(c.card, kSummonByEffect, InDeck(c));
             else
                 MoveCard(c.card, InDeck(c), {kPlayer, Landing::Hand});
-            ShuffleDeck(1);
+            ShuffleDeck(kPlayer);
         },
         false);
 }
@@ -238,7 +238,7 @@ void Move1048(PickCall& c) {
         [&] {
             Window().Hide();
             MoveCard(c.card, InDeck(c), {kPlayer, Landing::Cemetery});
-            ShuffleDeck(1);
+            ShuffleDeck(kPlayer);
         },
         true);
 }
@@ -270,7 +270,7 @@ void Move1459(PickCall& c) {
 // --- Positions handed back ---------------------------------------------------------------------
 void Back209(PickCall& c) {
     Arm(
-        c, {{Monster(c) && CanSpecialSummon(1, c.card), kCantChoose}},
+        c, {{Monster(c) && CanSpecialSummon(kPlayer, c.card), kCantChoose}},
         [&] { PickResult2() = c.position; }, false);
 }
 void Back736(PickCall& c) {

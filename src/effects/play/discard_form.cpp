@@ -120,8 +120,8 @@ void DiscardForm::cmdCancel_Click() {
 
 bool DiscardFormHasChoice() {
     const DuelState& d = Duel();
-    return play_effects::AnyPasses(play_effects::DiscardPickTable(), d.PendingEffect.ArmedCode, 1,
-                                   &d.PlayerHand[0], d.PlayerHandCount,
+    return play_effects::AnyPasses(play_effects::DiscardPickTable(), d.PendingEffect.ArmedCode,
+                                   kPlayer, &d.PlayerHand[0], d.PlayerHandCount,
                                    &play_effects::DiscardAnyCard);
 }
 

@@ -23,7 +23,7 @@ DiscardForm& Window() {
 void DiscardChosen(const PickCall& call) {
     DuelState& d = Duel();
     Window().Hide();
-    DiscardCard(call.card, {kPlayer, PileKind::Hand, call.position}, 1, 1);
+    DiscardCard(call.card, {kPlayer, PileKind::Hand, call.position}, kPlayer, 1);
     ShowHandList();
     d.DiscardsLeft -= 1;
     d.CurrentIndex = 1;
@@ -93,10 +93,10 @@ void Piece1053(PickCall& c) {
 
 // A Cemetery monster of a lower Level that may come back must wait for this discard.
 bool LowerMonsterToRevive(int level) {
-    const PileRef cemetery = CemeteryPile(1);
+    const PileRef cemetery = CemeteryPile(kPlayer);
     for (int i = 1; i <= cemetery.Count(); ++i) {
         const int card = cemetery[i];
-        if (CanSpecialSummon(1, card) && Card(card).Level < level) return true;
+        if (CanSpecialSummon(kPlayer, card) && Card(card).Level < level) return true;
     }
     return false;
 }

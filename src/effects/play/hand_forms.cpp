@@ -155,8 +155,8 @@ void OppHandForm::Command3D3_Click() {
 
 bool OppHandFormHasChoice() {
     const DuelState& d = Duel();
-    return play_effects::AnyPasses(play_effects::OppHandPickTable(), d.PendingEffect.ArmedCode, 2,
-                                   &d.OppHand[0], d.OppHandCount, nullptr);
+    return play_effects::AnyPasses(play_effects::OppHandPickTable(), d.PendingEffect.ArmedCode,
+                                   kOpponent, &d.OppHand[0], d.OppHandCount, nullptr);
 }
 
 }  // namespace vantor

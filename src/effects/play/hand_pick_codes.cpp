@@ -42,7 +42,7 @@ void UnderDeck(const PickCall& c) {
         MoveCard(c.card, InHand(c), {kPlayer, Landing::Cemetery});
 }
 
-void TakeOutThenPlace(const PickCall& c, int summonKind = 3) {
+void TakeOutThenPlace(const PickCall& c, int summonKind = kSummonByEffect) {
     SummonChosen(c.card, summonKind, InHand(c));
 }
 void RemoveThenPlace(const PickCall& c) {
@@ -56,20 +56,20 @@ void Summon16(PickCall& c) {
     Arm(c, ok, [&] { TakeOutThenPlace(c, 6); });
 }
 void Back209(PickCall& c) {
-    Arm(c, IsMonsterCard(c.card) && CanSpecialSummon(1, c.card),
+    Arm(c, IsMonsterCard(c.card) && CanSpecialSummon(kPlayer, c.card),
         [&] { PickResult2() = c.position; });
 }
 void Summon946(PickCall& c) {
-    const bool ok = NameContains(Rec(c), Duel().Play.NameKeyword) && CanSpecialSummon(1, c.card) &&
-                    Rec(c).Level <= PickResult2();
+    const bool ok = NameContains(Rec(c), Duel().Play.NameKeyword) &&
+                    CanSpecialSummon(kPlayer, c.card) && Rec(c).Level <= PickResult2();
     Arm(c, ok, [&] { RemoveThenPlace(c); });
 }
 void Summon972(PickCall& c) {
-    Arm(c, CanSpecialSummon(1, c.card) && Rec(c).SubType == PickResult2(),
-        [&] { TakeOutThenPlace(c, 3); });
+    Arm(c, CanSpecialSummon(kPlayer, c.card) && Rec(c).SubType == PickResult2(),
+        [&] { TakeOutThenPlace(c, kSummonByEffect); });
 }
 void Summon1300(PickCall& c) {
-    Arm(c, CanSpecialSummon(1, c.card) && Rec(c).MainType == PickResult2(),
+    Arm(c, CanSpecialSummon(kPlayer, c.card) && Rec(c).MainType == PickResult2(),
         [&] { RemoveThenPlace(c); });
 }
 // Under the deck; a full deck sends the card to the Cemetery instead.
@@ -82,7 +82,7 @@ void UnderDeck1025(PickCall& c) {
         c, true,
         [&] {
             UnderDeck(c);
-            ShuffleDeck(1);
+            ShuffleDeck(kPlayer);
         },
         true);
 }

@@ -11,6 +11,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
@@ -123,8 +124,8 @@ void FetchNamedCards(const KeywordCall& c) {
         any = true;
         const PileRef hand = HandPile(c.side);
         Announce(hand.Count() > 0 ? hand[hand.Count()] : found,
-                 player ? "This card is put into your hand."
-                        : "This card is put into your opponent's hand.",
+                 SideText(c.side, "This card is put into your hand.",
+                          "This card is put into your opponent's hand."),
                  "Effect");
         ShowCard(0);
     }

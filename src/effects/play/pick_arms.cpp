@@ -21,7 +21,7 @@ bool ProbeEnds(PickCall& call) {
 }
 
 void RunPickArm(const FxTable<PickHandler>& table, PickCall& call, PickHandler fallback) {
-    const PickHandler arm = table.For(1, call.code);
+    const PickHandler arm = table.For(kPlayer, call.code);
     if (arm != nullptr) {
         if (call.card <= 0) return;
         arm(call);
@@ -67,7 +67,7 @@ bool IsMonsterCard(int card) {
 }
 
 void SummonChosen(int card, int summonKind, std::optional<InPile> from) {
-    const int position = ChooseDefenseMode(1, 0);
+    const int position = ChooseDefenseMode(kPlayer, 0);
     if (from) {
         PlaceFrom(kPlayer, card, *from, {.position = position, .summonKind = summonKind});
     } else {

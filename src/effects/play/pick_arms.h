@@ -7,6 +7,7 @@
 
 #include "board/moves.h"
 #include "effects/play/play_tables.h"
+#include "state/summon_kinds.h"
 
 namespace vantor::play_effects {
 
@@ -42,6 +43,7 @@ void CloseOnly(PickCall& call);           // the deck and Removed pile windows: 
 // The Special Summon a window gives unless its arm says otherwise: the position asked, then
 // face-up, owned by the player, not the turn's Normal Summon. A card that lies in a pile leaves
 // it where it lies now before it arrives, and stays there when no zone is free.
-void SummonChosen(int card, int summonKind = 3, std::optional<InPile> from = std::nullopt);
+void SummonChosen(int card, int summonKind = kSummonByEffect,
+                  std::optional<InPile> from = std::nullopt);
 
 }  // namespace vantor::play_effects

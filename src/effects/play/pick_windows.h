@@ -8,6 +8,7 @@
 // A window without a close box offers a way out (Done or Close) when no card of its pile can
 // pass the pending code's confirm; each has a test its openers can ask beforehand.
 #include "platform/form.h"
+#include "state/sides.h"
 
 namespace vantor {
 
@@ -235,7 +236,7 @@ public:
     void CloseButton_Click();
     // Opened by ShowRemovedViewer: Close only closes.
     bool Viewing = false;
-    int Side = 1;  // the pile shown, fixed when the window loads
+    int Side = kPlayer;  // the pile shown, fixed when the window loads
 
 private:
     void ShowRemovedCard();

@@ -7,6 +7,7 @@
 #include "board/predicates.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/arm_words.h"
 #include "effects/play/pick_arms.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_tables.h"
@@ -148,7 +149,7 @@ void frmFusionDeck::ContactFusion(int card) {
 bool FusionDeckFormHasChoice() {
     const DuelState& d = Duel();
     return play_effects::AnyPasses(play_effects::FusionDeckPickTable(), d.PendingEffect.ArmedCode,
-                                   1, &d.PlayerFusionDeck[0], d.PlayerFusionCount,
+                                   kPlayer, &d.PlayerFusionDeck[0], d.PlayerFusionCount,
                                    [](PickCall& c) { c.passes = true; });
 }
 
@@ -193,13 +194,14 @@ void frmRemoved::Design() {
 }
 
 void frmRemoved::Form_Load() {
-    Side = Duel().PickerSide == 2 ? 2 : 1;
+    Side = Duel().PickerSide == kOpponent ? kOpponent : kPlayer;
     Duel().Play.PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
     const PileRef pile = RemovedShown();
     lstRemoved.Clear();
     for (int i = 1; i <= pile.Count(); ++i) lstRemoved.AddItem(Card(pile[i]).Name);
-    Caption = Side == 2 ? "Your Opponent's Removed From Game Pile" : "Your Removed From Game Pile";
+    Caption =
+        SideText(Side, "Your Removed From Game Pile", "Your Opponent's Removed From Game Pile");
     DiscCount.Caption = std::to_string(pile.Count());
     ShowRemovedCard();
 }
@@ -232,7 +234,7 @@ void frmRemoved::CloseButton_Click() {
         Unload();
         return;
     }
-    const PileRef pile = RemovedPile(1);  // the picks take the player's own pile
+    const PileRef pile = RemovedPile(kPlayer);  // the picks take the player's own pile
     const int position = Duel().Play.PickerPosition;
     PickCall call{Duel().PendingEffect.ArmedCode, 1, position,
                   play_effects::CardAtPosition(&pile[0], pile.Count(), position)};

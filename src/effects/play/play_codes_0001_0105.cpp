@@ -103,8 +103,8 @@ void RenewBothHands(PlayCall& c) {
     DuelState& d = Duel();
     const int mine = d.PlayerHandCount;
     const int theirs = d.OppHandCount;
-    DiscardHand(kPlayer, 1);
-    DiscardHand(kOpponent, 1);
+    DiscardHand(kPlayer, kPlayer);
+    DiscardHand(kOpponent, kPlayer);
     EffectDraw(kPlayer, mine);
     if (!DuelIsOver()) EffectDraw(kOpponent, theirs);
     if (DuelIsOver()) return;
@@ -167,7 +167,7 @@ void DestroyBySubType(PlayCall& c) {
 void PaidDestruction(PlayCall& c) {
     const int cost = CountMonsters(kOpponent) * c.param1;
     if (!Answered(c) || !PayLifePoints(c, cost, PayQuestion(cost)) || DuelIsOver()) return;
-    int sides = 2;
+    int sides = kOpponent;
     ResolveMassDestruction(sides, c.card, kPlayer);
     OfferSummonFromHandOrDeck(kOpponent, 0, -1);
 }
@@ -308,7 +308,7 @@ void SummonWithRequiredCard(PlayCall& c) {
         Refuse(c, "You already have five Monsters on the Field.");
         return;
     }
-    if (!IsFaceUpOnField(3, c.param1)) {
+    if (!IsFaceUpOnField(kBothSides, c.param1)) {
         Refuse(c, "The required card isn't on the Field.");
         return;
     }

@@ -73,14 +73,14 @@ void Wheel(PlayCall& c) {
             if (d.OppHandCount < 1)
                 Announce(0, "Your opponent has no cards in his or her hand.", "Can't");
             else
-                DiscardHand(kOpponent, 1);
+                DiscardHand(kOpponent, kPlayer);
             break;
         case 8:
             Announce(0, "(8) You discard your hand!", "Discard");
             if (d.PlayerHandCount < 1)
                 Announce(0, "You have no cards in your hand.", "Can't");
             else
-                DiscardHand(kPlayer, 1);
+                DiscardHand(kPlayer, kPlayer);
             break;
         case 9:
             Announce(0, "(9) You lose 2000 Life Points!", "Life Loss");

@@ -12,6 +12,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/arm_words.h"
 #include "duel/battle/player_attack_helpers.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
@@ -224,8 +225,7 @@ void CoinPerMonster(PlayCall& c) {
             ShowCard(side == kOpponent && m.FaceDown != 0 ? -1 : m.CardNumber);
             const bool heads = FlipCoin(kPlayer) == 1;
             if (heads && !DuelIsOver()) {
-                Announce(0, side == kOpponent ? "Your opponent's Monster is destroyed!"
-                                              : "Your Monster is destroyed!");
+                Announce(0, Whose(side) + "Monster is destroyed!");
                 DestroyMonster(side, s);
             }
             ShowCard(0);
@@ -399,7 +399,7 @@ int CountIn(const PileRef& pile, const std::function<bool(int)>& matches) {
 
 // The played card goes before its summons, boosting as a played Magic card does.
 void LeaveBeforeSummons(PlayCall& c) {
-    if (c.handIndex > 0 || c.mtSlot > 0) BoostOnMagicPlayed(3);
+    if (c.handIndex > 0 || c.mtSlot > 0) BoostOnMagicPlayed(kBothSides);
     LeaveEarly(c);
 }
 

@@ -357,7 +357,7 @@ void SacrificeSummonDestroy(PlayCall& c) {
         if (m.CardNumber == 0 || m.FaceDown != 0) return std::nullopt;
         return WalkQuestion{m.CardNumber, "Sacrifice this Monster?"};
     });
-    if (sacrifice > 0) DestroyMonsterByEffect(kPlayer, sacrifice, 1);
+    if (sacrifice > 0) DestroyMonsterByEffect(kPlayer, sacrifice, kCauseSacrifice);
     if (DuelIsOver()) return;
     const int chosen = QuestionWalk(hand.Count(), [&](int i) -> std::optional<WalkQuestion> {
         if (!inHand(hand[i])) return std::nullopt;
@@ -481,7 +481,7 @@ void SacrificeForDirectAttack(PlayCall& c) {
         return WalkQuestion{MonsterAt(kPlayer, s).CardNumber, "Sacrifice this Monster?"};
     });
     if (a == 0 || b == 0) return;
-    DestroyMonsterByEffect(kPlayer, b, 1);
+    DestroyMonsterByEffect(kPlayer, b, kCauseSacrifice);
     MonsterAt(kPlayer, a).EffectFlag = 1;
 }
 
@@ -520,7 +520,7 @@ void MainPhaseWipe(PlayCall& c) {
         return;
     }
     if (!Answered(c, kRespondToTrap)) return;
-    DiscardHand(kOpponent, 1);
+    DiscardHand(kOpponent, kPlayer);
     MonsterSweep(kOpponent, true);
     MagicTrapSweep(true);
     OfferSummonFromHandOrDeck(kOpponent, 0, -1);
@@ -710,10 +710,10 @@ void HandsTraded(PlayCall& c) {
     PayLifeCost(kPlayer, c.param1);
     if (DuelIsOver() || !Answered(c, ClassOf(c))) return;
     const int a = d.PlayerHandCount, b = d.OppHandCount;
-    DiscardHand(kPlayer, 1);
+    DiscardHand(kPlayer, kPlayer);
     DrawCards(kPlayer, b);
     if (DuelIsOver()) return;
-    DiscardHand(kOpponent, 1);
+    DiscardHand(kOpponent, kPlayer);
     DrawCards(kOpponent, a);
 }
 

@@ -11,6 +11,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/arm_words.h"
 #include "duel/battle/player_attack_helpers.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
@@ -163,7 +164,7 @@ void ClearOutAndDraw(PlayCall& c) {
 
 // Every copy of card Param1 on the field has Param2 ATK this turn; the opponent's traps stay shut.
 void SetAttackOfNamed(PlayCall& c) {
-    if (!IsFaceUpOnField(3, c.param1)) {
+    if (!IsFaceUpOnField(kBothSides, c.param1)) {
         Refuse(c, "There isn't a legal card on the Field.");
         return;
     }
@@ -622,8 +623,8 @@ void StrongestGoes(PlayCall& c) {
         return;
     }
     Announce(MonsterAt(bestSide, bestSlot).CardNumber,
-             bestSide == kPlayer ? "This card of yours is chosen."
-                                 : "This card of your opponent's is chosen.");
+             SideText(bestSide, "This card of yours is chosen.",
+                      "This card of your opponent's is chosen."));
     DestroyMonster(bestSide, bestSlot);
 }
 

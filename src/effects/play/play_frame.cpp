@@ -32,7 +32,7 @@ std::map<int, PlayHandler>& FixtureArms() {
 PlayHandler PlayArmFor(int code) {
     const auto& fixtures = FixtureArms();
     if (auto it = fixtures.find(code); it != fixtures.end()) return it->second;
-    return PlayTable().For(1, code);
+    return PlayTable().For(kPlayer, code);
 }
 
 ScopedPlayArm::ScopedPlayArm(int code, PlayHandler arm) : code_(code) {
@@ -63,7 +63,7 @@ int ValuesCard(int card, int handIndex, int mtSlot) {
 // The frame both halves of the code space share; the first reads the sub-kind for the response
 // routines, the second the fourth parameter.
 void PlayFrame(int side, int card, int handIndex, int mtSlot, bool firstHalf) {
-    if (side != 1) return;
+    if (side != kPlayer) return;
     DuelState& d = Duel();
     PlayCall call;
     call.side = side;
@@ -101,7 +101,7 @@ void DoPlayEffect(int side, int card, int handPosition, int mtSlot) {
     const CardRecord& r = Card(card);
     if (r.SubKind == kInstantMagic) {
         d.Play.InstantMagicPlaying = -1;
-        if (IsEffectOnField(2, 769_fx, 1)) {
+        if (IsEffectOnField(kOpponent, 769_fx, kZoneMonsters)) {
             Announce(0, "You can't play that card.", "Can't");
             d.Play.InstantMagicPlaying = 0;
             return;

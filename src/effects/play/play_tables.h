@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/effect_codes.h"
+#include "state/sides.h"
 
 namespace vantor::play_effects {
 
@@ -23,7 +24,7 @@ const FxTable<KeywordHandler>& KeywordTable();
 // One play as an arm sees it: the card and where it came from, the values read from its record,
 // and whether it counts as used when the arm returns.
 struct PlayCall {
-    int side = 1;
+    int side = kPlayer;
     int card = 0;        // the card handed in; its code chose the arm
     int code = 0;        // that code
     int handIndex = 0;   // the hand position it was played from, 0 none
@@ -61,10 +62,10 @@ private:
 // The windows are the player's: a row names its arm in the first column. A code without a row
 // takes the window's own default.
 struct PickCall {
-    int code = 0;      // the pending code the window completes
-    int side = 1;      // whose pile the window shows
-    int position = 0;  // the position on show
-    int card = 0;      // the card on show
+    int code = 0;        // the pending code the window completes
+    int side = kPlayer;  // whose pile the window shows
+    int position = 0;    // the position on show
+    int card = 0;        // the card on show
     // A probe only asks whether the card would pass the arm's tests: nothing is shown or moved,
     // and `passes` answers. The windows ask it to know whether any card of the pile can pass.
     bool probe = false;

@@ -89,11 +89,12 @@ void Tail(const PlayCall& call) {
     if (!call.used) return;
     if (call.handIndex > 0) {
         const int played = call.valuesCard;
-        if (BoostsOnPlay(played)) BoostOnMagicPlayed(3);
+        if (BoostsOnPlay(played)) BoostOnMagicPlayed(kBothSides);
         PlayedCardLeaves(true, played, CurrentHandPosition(played, call.handIndex), 0);
         d.CurrentIndex = 1;
     } else if (call.mtSlot > 0) {
-        if (BoostsOnPlay(d.PlayerMagicTraps[call.mtSlot].CardNumber)) BoostOnMagicPlayed(3);
+        if (BoostsOnPlay(d.PlayerMagicTraps[call.mtSlot].CardNumber))
+            BoostOnMagicPlayed(kBothSides);
         PlayedCardLeaves(false, 0, 0, call.mtSlot);
     }
     d.PendingEffect.ArmedCode = 0;

@@ -44,7 +44,7 @@ void Shuffle174(PickCall& c) {
     const InPile from{kOpponent, PileKind::Hand, c.position};
     if (!MoveCard(c.card, from, {kOpponent, Landing::DeckBottom}))
         MoveCard(c.card, from, {kOpponent, Landing::Cemetery});
-    ShuffleDeck(2);
+    ShuffleDeck(kOpponent);
     CloseOppHand();
     Duel().PendingEffect.ArmedCode = 0;
 }
@@ -75,11 +75,11 @@ void Fusion1017(PickCall& c) {
 }
 void Level540(PickCall& c) {
     if (!Holds(c, Card(c.card).Level == PickResult2(), kCantChoose) || ProbeEnds(c)) return;
-    if (CanSpecialSummon(1, c.card)) PickResult1() = c.position;
+    if (CanSpecialSummon(kPlayer, c.card)) PickResult1() = c.position;
     CloseFusionDeck();
 }
 void Fusion209(PickCall& c) {
-    if (!Holds(c, IsMonsterCard(c.card) && CanSpecialSummon(1, c.card), kCantChoose) ||
+    if (!Holds(c, IsMonsterCard(c.card) && CanSpecialSummon(kPlayer, c.card), kCantChoose) ||
         ProbeEnds(c))
         return;
     PickResult2() = c.position;
@@ -88,10 +88,10 @@ void Fusion209(PickCall& c) {
 
 // --- frmRemoved ------------------------------------------------------------------------------
 void Summon870(PickCall& c) {
-    if (!Holds(c, CanSpecialSummon(1, c.card) && IsMonsterCard(c.card), kCantChoose) ||
+    if (!Holds(c, CanSpecialSummon(kPlayer, c.card) && IsMonsterCard(c.card), kCantChoose) ||
         ProbeEnds(c))
         return;
-    SummonChosen(c.card, 3, InPile{kPlayer, PileKind::Removed, c.position});
+    SummonChosen(c.card, kSummonByEffect, InPile{kPlayer, PileKind::Removed, c.position});
     FormOf<frmRemoved>().Unload();
 }
 void Hand1297(PickCall& c) {
@@ -107,7 +107,7 @@ void Option(PickCall& c) {
     FormOf<frmSelect>().Unload();
 }
 bool FaceUpMagicTrapOnField() {
-    for (int side = 1; side <= 2; ++side)
+    for (int side : {kPlayer, kOpponent})
         for (int slot = 1; slot <= 5; ++slot) {
             const MagicTrapSlot& z = MagicTrapAt(side, slot);
             if (z.CardNumber > 0 && z.FaceDown == 0) return true;
@@ -117,7 +117,7 @@ bool FaceUpMagicTrapOnField() {
 void Option1287(PickCall& c) {
     PickResult2() = c.position;
     const bool allowed = c.position == 1 || (c.position == 2 && FaceUpMagicTrapOnField()) ||
-                         (c.position == 3 && CountMonsters(1) < 5);
+                         (c.position == 3 && CountMonsters(kPlayer) < 5);
     if (!allowed) {
         Announce(0, "You can't choose that effect.", "Can't");
         return;

@@ -129,7 +129,8 @@ bool FreshParam1InMainPhase1(const PlayCall& c) {
 }
 bool OpposingCardToTarget(const PlayCall&) {
     for (int slot = 1; slot <= 5; ++slot) {
-        if (Occupied(MonsterAt(kOpponent, slot)) && CanTargetMonster(kOpponent, slot, 3, 1))
+        if (Occupied(MonsterAt(kOpponent, slot)) &&
+            CanTargetMonster(kOpponent, slot, kClassTrap, kPlayer))
             return true;
         if (Occupied(MagicTrapAt(kOpponent, slot))) return true;
     }
@@ -148,7 +149,7 @@ bool TargetAndOmbrakPieces(const PlayCall& c) {
     bool target = false;
     for (int side : {kOpponent, kPlayer})
         target = target || AnyMonster(side, [side](const MonsterSlot&, int slot) {
-                     return CanTargetMonster(side, slot, 2, 1);
+                     return CanTargetMonster(side, slot, kClassMagic, kPlayer);
                  });
     return target && CountOmbrakPiecesEx(kPlayer) >= c.param1;
 }
@@ -166,7 +167,7 @@ bool EnoughFaceUpAttackersOfSubType(const PlayCall& c) {
 bool FaceUpTargetForItsClass(const PlayCall& c) {
     const int cardClass = Card(c.card).Class;
     return AnyMonster(kPlayer, [cardClass](const MonsterSlot& m, int slot) {
-        return FaceUp(m) && CanTargetMonster(kPlayer, slot, cardClass, 1);
+        return FaceUp(m) && CanTargetMonster(kPlayer, slot, cardClass, kPlayer);
     });
 }
 bool Param1ItselfFaceUp(const PlayCall& c) {

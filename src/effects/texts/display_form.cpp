@@ -229,13 +229,13 @@ void DisplayForm::Form_Load() {
         t.insert(0, prefix_);
         t += kCrLf;
     }
-    if (v.EffectCode == 552 && v.Param1 > 0 && (d.MenuSide == 1 || d.MenuSide == 2)) {
+    if (v.EffectCode == 552 && v.Param1 > 0 && IsSide(d.MenuSide)) {
         // The zone the Token copies, on the other side of the Token's own.
-        const int copiedSide = d.MenuSide == 1 ? 2 : 1;
+        const int copiedSide = OtherSide(d.MenuSide);
         const std::string name =
             v.Param1 <= 5 ? CardName(MonsterAt(copiedSide, v.Param1).CardNumber) : "";
-        t += d.MenuSide == 1 ? " This Monster is a clone of your opponent's ["
-                             : " This Monster is a clone of your [";
+        t += d.MenuSide == kPlayer ? " This Monster is a clone of your opponent's ["
+                                   : " This Monster is a clone of your [";
         t += name + "] in Slot " + std::to_string(v.Param1) + ".  If that Monster is " +
              "destroyed and goes to a Cemetery, this Token is destroyed.";
     }

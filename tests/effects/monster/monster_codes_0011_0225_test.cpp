@@ -32,93 +32,93 @@ TEST_F(MonsterArmTest, CoinsDecideTheTargetAndTheSweep) {
     Run({
         {"11 with one head leaves the target; the source is used",
          [](T& t) {
-             t.Monster(1, 1, 700, 11_fx);
-             t.Monster(2, 2, 750, 0);
+             t.Monster(kPlayer, 1, 700, 11_fx);
+             t.Monster(kOpponent, 2, 750, 0);
              t.Tosses({false, true, false});
-             t.Activates(1, 11_fx, 1, 2);
+             t.Activates(kPlayer, 11_fx, 1, 2);
          },
          {"Your Monster uses its effect! | Effect", kTails, kHeads, kTails},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 750);
-             EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 750);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
          },
          1},
         {"11 with two heads destroys it",
          [](T& t) {
-             t.Monster(1, 1, 700, 11_fx);
-             t.Monster(2, 2, 750, 0);
+             t.Monster(kPlayer, 1, 700, 11_fx);
+             t.Monster(kOpponent, 2, 750, 0);
              t.Tosses({true, false, true});
-             t.Activates(1, 11_fx, 1, 2);
+             t.Activates(kPlayer, 11_fx, 1, 2);
          },
          {"Your Monster uses its effect! | Effect", kHeads, kTails, kHeads},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
-             EXPECT_EQ(t.Top(CemeteryPile(2)), 750);
-             EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 0);
+             EXPECT_EQ(t.Top(CemeteryPile(kOpponent)), 750);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
          },
          1},
         {"the computer's 11 names its target before and after the coins",
          [](T& t) {
-             t.Monster(2, 1, 700, 11_fx);
-             MonsterAt(2, 1).AbilityName = "Triple Toss";
-             t.Monster(1, 3, 750, 0);
+             t.Monster(kOpponent, 1, 700, 11_fx);
+             MonsterAt(kOpponent, 1).AbilityName = "Triple Toss";
+             t.Monster(kPlayer, 3, 750, 0);
              t.Tosses({true, true, true});
-             t.Activates(2, 11_fx, 1, 3);
+             t.Activates(kOpponent, 11_fx, 1, 3);
          },
          {"Your opponent's Monster uses its effect! | Triple Toss",
           "It targets your Card 750! | Effect", kHeads, kHeads, kHeads,
           "It targets your Card 750! | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
          }},
         {"44 tails at 1500, 1500 and 1000 costs 2000 and destroys all, the source too",
          [](T& t) {
-             t.Monster(1, 1, 700, 44_fx, {}, 1500);
-             MonsterAt(1, 1).AbilityName = "Gamble";
-             t.Monster(1, 2, 751, 0, {}, 1500);
-             t.Monster(1, 4, 752, 0, {}, 1000);
-             t.Monster(2, 1, 760, 0);
+             t.Monster(kPlayer, 1, 700, 44_fx, {}, 1500);
+             MonsterAt(kPlayer, 1).AbilityName = "Gamble";
+             t.Monster(kPlayer, 2, 751, 0, {}, 1500);
+             t.Monster(kPlayer, 4, 752, 0, {}, 1000);
+             t.Monster(kOpponent, 1, 760, 0);
              t.Tosses({false});
-             t.Activates(1, 44_fx, 1);
+             t.Activates(kPlayer, 44_fx, 1);
          },
          {"Card 700 uses its ability! A coin is flipped! | Gamble", kTails,
           "It is tails!  You lose 2000 Life Points, and all of your monsters are destroyed! | "
           "Effect"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 6000);
-             EXPECT_EQ(CountMonsters(1), 0);
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
              EXPECT_EQ(t.d.PlayerCemeteryCount, 3);
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 760);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 760);
          },
          1},
         {"44 heads with no 207 card ends after the sweep",
          [](T& t) {
-             t.Monster(1, 1, 700, 44_fx);
-             MonsterAt(1, 1).AbilityName = "Gamble";
-             t.Monster(2, 1, 760, 0);
-             t.Monster(2, 2, 761, 0);
-             t.SetDeck(1, t.DefinePlainCards(780, 3));
+             t.Monster(kPlayer, 1, 700, 44_fx);
+             MonsterAt(kPlayer, 1).AbilityName = "Gamble";
+             t.Monster(kOpponent, 1, 760, 0);
+             t.Monster(kOpponent, 2, 761, 0);
+             t.SetDeck(kPlayer, t.DefinePlainCards(780, 3));
              t.Tosses({true});
-             t.Activates(1, 44_fx, 1);
+             t.Activates(kPlayer, 44_fx, 1);
          },
          {"Card 700 uses its ability! A coin is flipped! | Gamble", kHeads,
           "All of your opponent's Monsters are destroyed! | Effect"},
          [](T& t) {
-             EXPECT_EQ(CountMonsters(2), 0);
-             EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
          },
          1},
         {"44 heads: a 207 card whose Sacrifice is not on the field is not offered",
          [](T& t) {
-             t.Monster(1, 1, 700, 44_fx);
-             MonsterAt(1, 1).AbilityName = "Gamble";
-             t.Monster(2, 1, 760, 0);
+             t.Monster(kPlayer, 1, 700, 44_fx);
+             MonsterAt(kPlayer, 1).AbilityName = "Gamble";
+             t.Monster(kOpponent, 1, 760, 0);
              t.Define(770, {.effect = 207_fx, .p1 = 771});
-             t.SetDeck(1, {770});
-             t.SetHand(1, {770});
+             t.SetDeck(kPlayer, {770});
+             t.SetHand(kPlayer, {770});
              t.Tosses({true});
-             t.Activates(1, 44_fx, 1);
+             t.Activates(kPlayer, 44_fx, 1);
          },
          {"Card 700 uses its ability! A coin is flipped! | Gamble", kHeads,
           "All of your opponent's Monsters are destroyed! | Effect"},
@@ -129,14 +129,14 @@ TEST_F(MonsterArmTest, CoinsDecideTheTargetAndTheSweep) {
          1},
         {"44 heads plays a 207 card from the deck over its Sacrifice",
          [](T& t) {
-             t.Monster(1, 1, 700, 44_fx);
-             MonsterAt(1, 1).AbilityName = "Gamble";
-             t.Monster(1, 2, 771, 0);
-             t.Monster(2, 1, 760, 0);
+             t.Monster(kPlayer, 1, 700, 44_fx);
+             MonsterAt(kPlayer, 1).AbilityName = "Gamble";
+             t.Monster(kPlayer, 2, 771, 0);
+             t.Monster(kOpponent, 1, 760, 0);
              t.Define(770, {.effect = 207_fx, .p1 = 771, .name = "Heir"});
-             t.SetDeck(1, {781, 770});
+             t.SetDeck(kPlayer, {781, 770});
              t.Tosses({true});
-             t.Activates(1, 44_fx, 1);
+             t.Activates(kPlayer, 44_fx, 1);
          },
          {"Card 700 uses its ability! A coin is flipped! | Gamble", kHeads,
           "All of your opponent's Monsters are destroyed! | Effect",
@@ -144,27 +144,27 @@ TEST_F(MonsterArmTest, CoinsDecideTheTargetAndTheSweep) {
           "Sacrifice this card? | Confirmation", kAttackMode,
           "Would you like to put a Magic from your deck into your hand? | Confirmation"},
          [](T& t) {
-             EXPECT_EQ(T::SlotOf(1, 770), 2);
-             EXPECT_EQ(t.Cards(DeckPile(1)), V{781});
-             EXPECT_EQ(t.Top(CemeteryPile(1)), 771);
+             EXPECT_EQ(T::SlotOf(kPlayer, 770), 2);
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), V{781});
+             EXPECT_EQ(t.Top(CemeteryPile(kPlayer)), 771);
          },
          1,
          {platform::vbYes, platform::vbYes, platform::vbYes, platform::vbNo}},
         {"the computer's 44 tails: it pays half its base ATK and loses its monsters",
          [](T& t) {
-             t.Monster(2, 1, 700, 44_fx, {}, 2001);
-             MonsterAt(2, 1).AbilityName = "Gamble";
-             t.Monster(1, 1, 760, 0);
+             t.Monster(kOpponent, 1, 700, 44_fx, {}, 2001);
+             MonsterAt(kOpponent, 1).AbilityName = "Gamble";
+             t.Monster(kPlayer, 1, 760, 0);
              t.Tosses({false});
-             t.Activates(2, 44_fx, 1);
+             t.Activates(kOpponent, 44_fx, 1);
          },
          {"Card 700 uses its ability! A coin is flipped! | Gamble", kTails,
           "It is tails!  Your opponent loses 1000 Life Points and all of your opponents monsters "
           "are destroyed! | Effect"},
          [](T& t) {
              EXPECT_EQ(t.d.OppLP, 7000);
-             EXPECT_EQ(CountMonsters(2), 0);
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 760);
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 760);
          }},
     });
 }
@@ -174,59 +174,59 @@ TEST_F(MonsterArmTest, ChangesTokensAndStatistics) {
         {"55 without the attached card refuses",
          [](T& t) {
              t.Define(761, {.cls = kClassMagic, .name = "Key"});
-             t.Monster(1, 1, 700, 55_fx, {.p1 = 761, .p2 = 762});
-             t.Activates(1, 55_fx, 1);
+             t.Monster(kPlayer, 1, 700, 55_fx, {.p1 = 761, .p2 = 762});
+             t.Activates(kPlayer, 55_fx, 1);
          },
          {"You do not have a Key attached to this monster. | Effect"},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 700); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 700); },
          1},
         {"55 without card Param2 in the deck destroys the source all the same",
          [](T& t) {
-             t.Monster(1, 1, 700, 55_fx, {.p1 = 761, .p2 = 762});
-             t.PutNewMagicTrap(1, 1, 761, 0, {}, kClassMagic, 5, 0, 1);
-             t.SetDeck(1, t.DefinePlainCards(780, 2));
-             t.Activates(1, 55_fx, 1);
+             t.Monster(kPlayer, 1, 700, 55_fx, {.p1 = 761, .p2 = 762});
+             t.PutNewMagicTrap(kPlayer, 1, 761, 0, {}, kClassMagic, 5, 0, 1);
+             t.SetDeck(kPlayer, t.DefinePlainCards(780, 2));
+             t.Activates(kPlayer, 55_fx, 1);
          },
          {"You don't have a legal card in your deck. | Can't"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
              EXPECT_EQ(t.d.PlayerDeckCount, 2);
          },
          1},
         {"55 changes into the deck's card",
          [](T& t) {
-             t.Monster(1, 1, 700, 55_fx, {.p1 = 761, .p2 = 762});
-             t.PutNewMagicTrap(1, 1, 761, 0, {}, kClassMagic, 5, 0, 1);
+             t.Monster(kPlayer, 1, 700, 55_fx, {.p1 = 761, .p2 = 762});
+             t.PutNewMagicTrap(kPlayer, 1, 761, 0, {}, kClassMagic, 5, 0, 1);
              t.DefinePlain(762, "Butterfly");
-             t.SetDeck(1, {780, 762});
+             t.SetDeck(kPlayer, {780, 762});
              t.DefinePlain(780);
-             t.Activates(1, 55_fx, 1);
+             t.Activates(kPlayer, 55_fx, 1);
          },
          {"Card 700 changes into Butterfly! | Effect"},
          [](T& t) {
-             EXPECT_EQ(T::SlotOf(1, 762), 1);
-             EXPECT_EQ(t.Cards(DeckPile(1)), V{780});
+             EXPECT_EQ(T::SlotOf(kPlayer, 762), 1);
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), V{780});
          },
          1},
         {"59 after a battle win only arms",
          [](T& t) {
-             t.Monster(1, 1, 700, 59_fx, {.p3 = 1582});
-             t.Activates(1, 59_fx, 1, 2);
+             t.Monster(kPlayer, 1, 700, 59_fx, {.p3 = 1582});
+             t.Activates(kPlayer, 59_fx, 1, 2);
          },
          {},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1); },
          1},
         {"59 armed places its Token at the end of the turn and disarms",
          [](T& t) {
-             t.Monster(1, 1, 700, 59_fx, {.p3 = 1582});
+             t.Monster(kPlayer, 1, 700, 59_fx, {.p3 = 1582});
              t.DefinePlain(1582, "Token");
-             MonsterAt(1, 1).EffectUsed = 1;
-             t.act = [] { EndTurn(1); };
+             MonsterAt(kPlayer, 1).EffectUsed = 1;
+             t.act = [] { EndTurn(kPlayer); };
          },
          {"Your Monster's effect is triggered! | Triggered Effect"},
          [](T&) {
-             EXPECT_EQ(T::SlotOf(1, 1582), 2);
-             EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 0);
+             EXPECT_EQ(T::SlotOf(kPlayer, 1582), 2);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 0);
          },
          1,
          {},
@@ -234,41 +234,41 @@ TEST_F(MonsterArmTest, ChangesTokensAndStatistics) {
          {{1582, 1}}},
         {"the computer's 59 at five monsters only disarms",
          [](T& t) {
-             t.Monster(2, 1, 700, 59_fx, {.p3 = 1582});
-             for (int s = 2; s <= 5; ++s) t.Monster(2, s, 750 + s, 0);
-             MonsterAt(2, 1).EffectUsed = 1;
-             t.act = [] { EndTurn(2); };
+             t.Monster(kOpponent, 1, 700, 59_fx, {.p3 = 1582});
+             for (int s = 2; s <= 5; ++s) t.Monster(kOpponent, s, 750 + s, 0);
+             MonsterAt(kOpponent, 1).EffectUsed = 1;
+             t.act = [] { EndTurn(kOpponent); };
          },
          {},
          [](T&) {
-             EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 0);
-             EXPECT_EQ(T::SlotOf(2, 1582), 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 0);
+             EXPECT_EQ(T::SlotOf(kOpponent, 1582), 0);
          }},
         {"102 draws Param1 cards",
          [](T& t) {
-             t.Monster(1, 1, 700, 102_fx, {.p1 = 2});
-             t.SetDeck(1, t.DefinePlainCards(780, 3));
-             t.Activates(1, 102_fx, 1);
+             t.Monster(kPlayer, 1, 700, 102_fx, {.p1 = 2});
+             t.SetDeck(kPlayer, t.DefinePlainCards(780, 3));
+             t.Activates(kPlayer, 102_fx, 1);
          },
          {"Your Monster's effect is triggered! | Triggered Effect"},
          [](T& t) { EXPECT_EQ(t.d.PlayerHandCount, 2); },
          1},
         {"the computer's 102",
          [](T& t) {
-             t.Monster(2, 1, 700, 102_fx, {.p1 = 1});
-             t.SetDeck(2, t.DefinePlainCards(780, 3));
-             t.Activates(2, 102_fx, 1);
+             t.Monster(kOpponent, 1, 700, 102_fx, {.p1 = 1});
+             t.SetDeck(kOpponent, t.DefinePlainCards(780, 3));
+             t.Activates(kOpponent, 102_fx, 1);
          },
          {"Your opponent's Monster's effect is activated! | Triggered Effect"},
          [](T& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
         {"146 doubles for the turn and marks the end of the turn",
          [](T& t) {
-             t.Monster(1, 1, 700, 146_fx, {}, 1200, 800);
-             t.Activates(1, 146_fx, 1, 1);
+             t.Monster(kPlayer, 1, 700, 146_fx, {}, 1200, 800);
+             t.Activates(kPlayer, 146_fx, 1, 1);
          },
          {},
          [](T&) {
-             const MonsterSlot& m = MonsterAt(1, 1);
+             const MonsterSlot& m = MonsterAt(kPlayer, 1);
              EXPECT_EQ(m.TurnAttackBonus, 1200);
              EXPECT_EQ(m.TurnDefenseBonus, 800);
              EXPECT_EQ(m.EffectUsed, 1);
@@ -277,29 +277,29 @@ TEST_F(MonsterArmTest, ChangesTokensAndStatistics) {
          1},
         {"223 heads adds the current ATK",
          [](T& t) {
-             t.Monster(1, 1, 700, 223_fx, {}, 1000);
+             t.Monster(kPlayer, 1, 700, 223_fx, {}, 1000);
              t.Tosses({true});
-             t.Activates(1, 223_fx, 1, 1);
+             t.Activates(kPlayer, 223_fx, 1, 1);
          },
          {"A coin is flipped! | Vantor", kHeads},
          [](T&) {
-             EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 1000);
-             EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 1000);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
          },
          1},
         {"223 tails takes half, rounded to even",
          [](T& t) {
-             t.Monster(1, 1, 700, 223_fx, {}, 1001);
+             t.Monster(kPlayer, 1, 700, 223_fx, {}, 1001);
              t.Tosses({false});
-             t.Activates(1, 223_fx, 1, 1);
+             t.Activates(kPlayer, 223_fx, 1, 1);
          },
          {"A coin is flipped! | Vantor", kTails},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, -500); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, -500); },
          1},
         {"220 hands its source to the own-monster click in the pending effect",
          [](T& t) {
-             t.Monster(1, 2, 700, 220_fx, {.p1 = 500});
-             t.Activates(1, 220_fx, 2, 2);
+             t.Monster(kPlayer, 2, 700, 220_fx, {.p1 = 500});
+             t.Activates(kPlayer, 220_fx, 2, 2);
          },
          {"Choose a monster to sacrifice. | Effect"},
          [](T& t) {
@@ -314,30 +314,30 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
     Run({
         {"173 with Param1 0 judges DEF, and the deck is shuffled though nothing was legal",
          [](T& t) {
-             t.Monster(1, 1, 700, 173_fx, {.p1 = 0, .p2 = 1500});
+             t.Monster(kPlayer, 1, 700, 173_fx, {.p1 = 0, .p2 = 1500});
              V deck;
              for (int i = 0; i < 12; ++i)
                  deck.push_back(t.Define(780 + i, {.atk = 0, .def = 1600}));
-             t.SetDeck(1, deck);
-             t.act = [] { DestroyMonster(1, 1); };
+             t.SetDeck(kPlayer, deck);
+             t.act = [] { DestroyMonster(kPlayer, 1); };
          },
          {"Your card's effect is triggered! | Triggered Effect",
           "You have no legal targets in your deck. | Can't"},
          [](T& t) {
-             V sorted = t.Cards(DeckPile(1));
+             V sorted = t.Cards(DeckPile(kPlayer));
              EXPECT_NE(sorted, (V{780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791}));
              EXPECT_EQ(sorted.size(), 12u);
          },
          1},
         {"173 hands the deck window its DEF limit",
          [](T& t) {
-             t.Monster(1, 1, 700, 173_fx, {.p1 = 0, .p2 = 1500});
-             t.SetDeck(1, {t.Define(780, {.atk = 3000, .def = 1500})});
-             t.act = [] { DestroyMonster(1, 1); };
+             t.Monster(kPlayer, 1, 700, 173_fx, {.p1 = 0, .p2 = 1500});
+             t.SetDeck(kPlayer, {t.Define(780, {.atk = 3000, .def = 1500})});
+             t.act = [] { DestroyMonster(kPlayer, 1); };
          },
          {"Your card's effect is triggered! | Triggered Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), V{780});
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), V{780});
              EXPECT_EQ(t.g.effects.PickResult2, 0);
              EXPECT_EQ(t.d.EffectAmount, 1500);
          },
@@ -350,22 +350,22 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
            }}}},
         {"the computer's 173 takes the first legal deck card",
          [](T& t) {
-             t.Monster(2, 1, 700, 173_fx, {.p1 = 1500});
-             t.SetDeck(2, {t.Define(780, {.atk = 2000}), t.Define(781, {.atk = 1500}),
-                           t.Define(782, {.atk = 100})});
-             t.act = [] { DestroyMonster(2, 1); };
+             t.Monster(kOpponent, 1, 700, 173_fx, {.p1 = 1500});
+             t.SetDeck(kOpponent, {t.Define(780, {.atk = 2000}), t.Define(781, {.atk = 1500}),
+                                   t.Define(782, {.atk = 100})});
+             t.act = [] { DestroyMonster(kOpponent, 1); };
          },
          {"Your opponent's Card 700's effect is activated! | Reverse Effect",
           "Your opponent chooses this card. | Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(2)), V{781});
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), V{781});
              EXPECT_EQ(t.d.OppDeckCount, 2);
          }},
         {"the computer's 216 at 2001 Life Points pays and comes back",
          [](T& t) {
-             t.Monster(2, 1, 700, 216_fx, {.p1 = 1000});
+             t.Monster(kOpponent, 1, 700, 216_fx, {.p1 = 1000});
              t.d.OppLP = 2001;
-             t.act = [] { DestroyMonster(2, 1, Destroyed::ByBattle); };
+             t.act = [] { DestroyMonster(kOpponent, 1, Destroyed::ByBattle); };
          },
          {"Your opponent activates this Monster's effect. | Effect"},
          [](T& t) {
@@ -375,9 +375,9 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
          }},
         {"the computer's 216 at 2000 Life Points does nothing",
          [](T& t) {
-             t.Monster(2, 1, 700, 216_fx, {.p1 = 1000});
+             t.Monster(kOpponent, 1, 700, 216_fx, {.p1 = 1000});
              t.d.OppLP = 2000;
-             t.act = [] { DestroyMonster(2, 1, Destroyed::ByBattle); };
+             t.act = [] { DestroyMonster(kOpponent, 1, Destroyed::ByBattle); };
          },
          {},
          [](T& t) {
@@ -386,8 +386,8 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
          }},
         {"216 of the player, accepted",
          [](T& t) {
-             t.Monster(1, 1, 700, 216_fx, {.p1 = 1000});
-             t.act = [] { DestroyMonster(1, 1, Destroyed::ByBattle); };
+             t.Monster(kPlayer, 1, 700, 216_fx, {.p1 = 1000});
+             t.act = [] { DestroyMonster(kPlayer, 1, Destroyed::ByBattle); };
          },
          {"Would you like to activate this card's effect? | Confirmation"},
          [](T& t) {
@@ -399,43 +399,43 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
         {"219 with five monsters asks nothing",
          [](T& t) {
              t.Define(721, {.effect = 219_fx, .p1 = 719, .p2 = 720});
-             for (int s = 1; s <= 5; ++s) t.Monster(1, s, 750 + s, 0);
+             for (int s = 1; s <= 5; ++s) t.Monster(kPlayer, s, 750 + s, 0);
              t.DefinePlain(719);
-             t.SetCemetery(1, {719});
-             t.Activates(1, 219_fx, 721);
+             t.SetCemetery(kPlayer, {719});
+             t.Activates(kPlayer, 219_fx, 721);
          },
          {},
          [](T& t) { EXPECT_EQ(t.d.PlayerCemeteryCount, 1); },
          1},
         {"219 takes a card that counts as a named one by its rules name",
          [](T& t) {
-             t.Monster(1, 1, 721, 219_fx, {.p1 = 719, .p2 = 720});
+             t.Monster(kPlayer, 1, 721, 219_fx, {.p1 = 719, .p2 = 720});
              t.DefinePlain(725).RulesName = 719;
-             t.SetCemetery(1, {725});
-             t.act = [] { DestroyMonster(1, 1); };
+             t.SetCemetery(kPlayer, {725});
+             t.act = [] { DestroyMonster(kPlayer, 1); };
          },
          {"Would you like to activate this card's effect? | Confirmation",
           "Special Summon this Monster? | Confirmation", kAttackMode},
          [](T& t) {
-             EXPECT_EQ(T::SlotOf(1, 725), 1);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), V{721});
+             EXPECT_EQ(T::SlotOf(kPlayer, 725), 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), V{721});
          },
          1,
          {platform::vbYes, platform::vbYes, platform::vbYes}},
         {"the computer's 219 summons the first named card",
          [](T& t) {
-             t.Monster(2, 1, 721, 219_fx, {.p1 = 719, .p2 = 720});
+             t.Monster(kOpponent, 1, 721, 219_fx, {.p1 = 719, .p2 = 720});
              t.DefinePlain(760);
              t.DefinePlain(720);
              t.DefinePlain(719);
-             t.SetCemetery(2, {760, 720, 719});
-             t.act = [] { DestroyMonster(2, 1); };
+             t.SetCemetery(kOpponent, {760, 720, 719});
+             t.act = [] { DestroyMonster(kOpponent, 1); };
          },
          {"Your opponent's card's effect is activated! | Effect",
           "Your opponent Special Summons this Monster. | Effect"},
          [](T& t) {
-             EXPECT_EQ(T::SlotOf(2, 720), 1);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (V{760, 719, 721}));
+             EXPECT_EQ(T::SlotOf(kOpponent, 720), 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (V{760, 719, 721}));
          }},
     });
 }
@@ -444,32 +444,32 @@ TEST_F(MonsterArmTest, HalvingsAndDraws) {
     Run({
         {"224 tails at 7999 leaves 4000",
          [](T& t) {
-             t.Monster(1, 1, 700, 224_fx);
-             MonsterAt(1, 1).AbilityName = "Charge";
+             t.Monster(kPlayer, 1, 700, 224_fx);
+             MonsterAt(kPlayer, 1).AbilityName = "Charge";
              t.d.PlayerLP = 7999;
              t.Tosses({false});
-             t.Activates(1, 224_fx, 1);
+             t.Activates(kPlayer, 224_fx, 1);
          },
          {"Your Card 700 effect is Triggered!A coin is flipped! | Charge", kTails},
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 4000); },
          1},
         {"224 heads changes nothing",
          [](T& t) {
-             t.Monster(1, 1, 700, 224_fx);
-             MonsterAt(1, 1).AbilityName = "Charge";
+             t.Monster(kPlayer, 1, 700, 224_fx);
+             MonsterAt(kPlayer, 1).AbilityName = "Charge";
              t.Tosses({true});
-             t.Activates(1, 224_fx, 1);
+             t.Activates(kPlayer, 224_fx, 1);
          },
          {"Your Card 700 effect is Triggered!A coin is flipped! | Charge", kHeads},
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 8000); },
          1},
         {"the computer's 224 tails at 1 ends the duel",
          [](T& t) {
-             t.Monster(2, 1, 700, 224_fx);
-             MonsterAt(2, 1).AbilityName = "Charge";
+             t.Monster(kOpponent, 1, 700, 224_fx);
+             MonsterAt(kOpponent, 1).AbilityName = "Charge";
              t.d.OppLP = 1;
              t.Tosses({false});
-             t.Activates(2, 224_fx, 1);
+             t.Activates(kOpponent, 224_fx, 1);
          },
          {"Your opponent's Card 700 effect is activated! A coin is flipped! | Charge", kTails,
           "Your opponent's Life Points are reduced by half! | Effect",
@@ -480,22 +480,22 @@ TEST_F(MonsterArmTest, HalvingsAndDraws) {
          }},
         {"225 negated with DestroyNegatedCard 0 destroys its source all the same",
          [](T& t) {
-             t.Monster(1, 1, 700, 225_fx, {.p1 = 2});
-             t.SetDeck(2, t.DefinePlainCards(780, 3));
+             t.Monster(kPlayer, 1, 700, 225_fx, {.p1 = 2});
+             t.SetDeck(kOpponent, t.DefinePlainCards(780, 3));
              t.NegateAfter("Your Monster's effect is activated!", 0);
-             t.Activates(1, 225_fx, 1);
+             t.Activates(kPlayer, 225_fx, 1);
          },
          {"Your Monster's effect is activated! | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
              EXPECT_EQ(t.d.OppHandCount, 0);
          },
          1},
         {"the computer's 225 lets the player draw",
          [](T& t) {
-             t.Monster(2, 1, 700, 225_fx, {.p1 = 2});
-             t.SetDeck(1, t.DefinePlainCards(780, 3));
-             t.Activates(2, 225_fx, 1);
+             t.Monster(kOpponent, 1, 700, 225_fx, {.p1 = 2});
+             t.SetDeck(kPlayer, t.DefinePlainCards(780, 3));
+             t.Activates(kOpponent, 225_fx, 1);
          },
          {"Your opponent's Monster's effect is activated! | Effect",
           "You draw 2 card(s)! | Effect"},

@@ -92,9 +92,9 @@ protected:
     // The other side's face-up 1033 monster negates the next monster effect of actingSide (the
     // player is asked and says Yes); its one box comes first.
     void AnswerWith1033(int actingSide) {
-        const int answering = actingSide == 1 ? 2 : 1;
+        const int answering = OtherSide(actingSide);
         PutNewMonster(answering, 5, 990, 1033_fx);
-        if (answering == 1) ui.QueueAnswer(platform::vbYes);
+        if (answering == kPlayer) ui.QueueAnswer(platform::vbYes);
     }
     std::vector<int> shown;  // the card in the card window at each box, 0 when it is closed
 };
@@ -167,11 +167,12 @@ TEST_F(MonsterEffectTest, ANegatedActivationIsReportedAndDestroysASourceOnTheFie
         std::vector<std::pair<std::string, std::string>> got;
         for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
         const std::pair<std::string, std::string> answer =
-            c.side == 1 ? std::pair<std::string,
-                                    std::string>{"Your opponent activates this Monster's effect!",
-                                                 "Effect Activation"}
-                        : std::pair<std::string, std::string>{
-                              "Would you like to activate this Monster's effect?", "Confirmation"};
+            c.side == kPlayer
+                ? std::pair<std::string,
+                            std::string>{"Your opponent activates this Monster's effect!",
+                                         "Effect Activation"}
+                : std::pair<std::string, std::string>{
+                      "Would you like to activate this Monster's effect?", "Confirmation"};
         ASSERT_FALSE(got.empty());
         EXPECT_EQ(got.front(), answer);
         EXPECT_EQ(std::vector(got.begin() + 1, got.end()), c.boxes);
@@ -220,7 +221,7 @@ TEST_F(MonsterEffectTest, ResolutionTakesTheCodeFromTheCardAndAlwaysDisarms) {
 }
 
 TEST_F(MonsterEffectTest, AnArmlessResolutionDisarmsAfterTheWindow) {
-    PutNewMonster(1, 1, 810, 1390_fx);
+    PutNewMonster(kPlayer, 1, 810, 1390_fx);
     d.PendingEffect.ArmedCode = 1014_fx;
     ResolveMonsterEffect(kPlayer, 810, {.sourceSlot = 1});
     EXPECT_TRUE(gRan.empty());

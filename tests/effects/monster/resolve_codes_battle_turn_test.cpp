@@ -41,57 +41,57 @@ TEST_F(MonsterArmTest, ResolvedAtAnAttackAndAfterBattleDamage) {
         {"1355 turns its monster to defence",
          [](T& t) { Resolves(t, 1, Source(t, 1, 2, 700, 1355_fx), {.sourceSlot = 2}); },
          {},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 2).Position, kDefencePosition); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 2).Position, kDefencePosition); },
          1},
         {"the computer's 1476 sends both monsters to their owners' hands",
          [](T& t) {
              Resolves(t, 2, Source(t, 2, 1, 700, 1476_fx), {.sourceSlot = 1, .choice1 = 3});
-             t.PutMonster(1, 3, t.Plain(780));
+             t.PutMonster(kPlayer, 3, t.Plain(780));
          },
          {},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(2)), V{700});
-             EXPECT_EQ(t.Cards(HandPile(1)), V{780});
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), V{700});
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), V{780});
          }},
         {"1477 of the player: the computer draws a Trap and the source turns to defence",
          [](T& t) {
              Resolves(t, 1, Source(t, 1, 1, 700, 1477_fx), {.sourceSlot = 1});
-             t.SetDeck(2, {OfClass(t, 790, kClassTrap)});
+             t.SetDeck(kOpponent, {OfClass(t, 790, kClassTrap)});
          },
          {"Your opponent draws this card. | Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(2)), V{790});
-             EXPECT_EQ(MonsterAt(1, 1).Position, kDefencePosition);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), V{790});
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Position, kDefencePosition);
          },
          1},
         {"the computer's 1477 in the player's turn: a Monster drawn ends the Battle Phase",
          [](T& t) {
-             t.d.TurnSide = 1;
+             t.d.TurnSide = kPlayer;
              t.d.Phase = Phase::Battle;
              Resolves(t, 2, Source(t, 2, 1, 700, 1477_fx), {.sourceSlot = 1});
-             t.SetDeck(1, {t.Plain(780)});
+             t.SetDeck(kPlayer, {t.Plain(780)});
          },
          {"You draw this card. | Effect"},
          [](T& t) {
              EXPECT_EQ(t.d.Phase, 5);
-             EXPECT_EQ(MonsterAt(2, 1).Position, kAttackPosition);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).Position, kAttackPosition);
          }},
         {"1477 drawing a Magic card marks the source",
          [](T& t) {
-             t.d.TurnSide = 2;
+             t.d.TurnSide = kOpponent;
              Resolves(t, 2, Source(t, 2, 1, 700, 1477_fx), {.sourceSlot = 1});
-             t.SetDeck(1, {OfClass(t, 790, kClassMagic)});
+             t.SetDeck(kPlayer, {OfClass(t, 790, kClassMagic)});
          },
          {"You draw this card. | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 1).EffectFlag, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectFlag, 1);
              EXPECT_EQ(t.d.OppPhase, 0);
          }},
         {"1494 burns C2 for each Normal Monster in its own Cemetery",
          [](T& t) {
              Resolves(t, 2, Source(t, 2, 1, 700, 1494_fx, {.p2 = 300}), {.sourceSlot = 1});
-             t.SetCemetery(2, {t.Plain(780), t.Plain(781), t.Define(782, {.subKind = 1}),
-                               OfClass(t, 790, kClassMagic)});
+             t.SetCemetery(kOpponent, {t.Plain(780), t.Plain(781), t.Define(782, {.subKind = 1}),
+                                       OfClass(t, 790, kClassMagic)});
          },
          {},
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 7400); }},
@@ -109,8 +109,8 @@ TEST_F(MonsterArmTest, ResolvedAtAnAttackAndAfterBattleDamage) {
          },
          {},
          [](T&) {
-             EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 1200);
-             EXPECT_EQ(MonsterAt(1, 1).BaseDefense, 800);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1200);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseDefense, 800);
          },
          1},
         {"1553 trades C2",
@@ -120,24 +120,24 @@ TEST_F(MonsterArmTest, ResolvedAtAnAttackAndAfterBattleDamage) {
          },
          {},
          [](T&) {
-             EXPECT_EQ(MonsterAt(2, 1).BaseAttack, 1500);
-             EXPECT_EQ(MonsterAt(2, 1).BaseDefense, 500);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).BaseAttack, 1500);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).BaseDefense, 500);
          }},
         {"1563 with three monsters of its Sub-Type against a deck of two mills two",
          [](T& t) {
              for (int s = 1; s <= 3; ++s) {
                  t.Define(700 + s, {.effect = s == 1 ? 1563 : 0, .p1 = 6, .subType = 6});
-                 t.PutMonster(1, s, 700 + s);
+                 t.PutMonster(kPlayer, s, 700 + s);
              }
              t.Define(710, {.subType = 5});
-             t.PutMonster(1, 4, 710);
-             t.SetDeck(2, {t.Plain(780), t.Plain(781)});
+             t.PutMonster(kPlayer, 4, 710);
+             t.SetDeck(kOpponent, {t.Plain(780), t.Plain(781)});
              Resolves(t, 1, 701, {.sourceSlot = 1});
          },
          {},
          [](T& t) {
              EXPECT_EQ(t.d.OppDeckCount, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (V{780, 781}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (V{780, 781}));
          },
          1},
     });
@@ -152,9 +152,9 @@ TEST_F(MonsterArmTest, ResolvedAtTheEndOfATurnAndInTheStandbyPhase) {
         {"1390 through EndTurn: 3 Magic/Trap cards take 100, 4 take nothing",
          [](T& t) {
              Source(t, 1, 1, 700, 1390_fx, {.p2 = 1000, .p3 = 300});
-             for (int z = 1; z <= 3; ++z) t.PutNewMagicTrap(1, z, 800 + z, 0);
-             for (int z = 1; z <= 4; ++z) t.PutNewMagicTrap(2, z, 810 + z, 0);
-             t.act = [] { EndTurn(1); };
+             for (int z = 1; z <= 3; ++z) t.PutNewMagicTrap(kPlayer, z, 800 + z, 0);
+             for (int z = 1; z <= 4; ++z) t.PutNewMagicTrap(kOpponent, z, 810 + z, 0);
+             t.act = [] { EndTurn(kPlayer); };
          },
          {"Your card's effect is triggered! | Effect"},
          [](T& t) {
@@ -166,7 +166,7 @@ TEST_F(MonsterArmTest, ResolvedAtTheEndOfATurnAndInTheStandbyPhase) {
          [](T& t) {
              Resolves(t, 2, Source(t, 2, 1, 700, 1390_fx, {.p2 = 1000, .p3 = 300}),
                       {.sourceSlot = 1});
-             t.PutNewMagicTrap(2, 1, 811, 0);
+             t.PutNewMagicTrap(kOpponent, 1, 811, 0);
              t.d.PlayerLP = t.d.OppLP = 500;
          },
          {"You have lost the duel! | End", "You've gained 0 Duel Points! | Duel Points"},
@@ -177,11 +177,11 @@ TEST_F(MonsterArmTest, ResolvedAtTheEndOfATurnAndInTheStandbyPhase) {
         {"1555 burns C1 for each own face-up monster whose name holds the word",
          [](T& t) {
              t.Define(700, {.effect = 1555, .p1 = 300, .name = "Ember Lord", .text1 = "ember"});
-             t.PutMonster(2, 1, 700);
+             t.PutMonster(kOpponent, 1, 700);
              t.Define(701, {.name = "Little Ember"});
-             t.PutMonster(2, 2, 701);
+             t.PutMonster(kOpponent, 2, 701);
              t.Define(702, {.name = "Hidden Ember"});
-             t.PutMonster(2, 3, 702, {.faceDown = 1});
+             t.PutMonster(kOpponent, 3, 702, {.faceDown = 1});
              Resolves(t, 2, 700, {.sourceSlot = 1});
          },
          {},
@@ -190,26 +190,26 @@ TEST_F(MonsterArmTest, ResolvedAtTheEndOfATurnAndInTheStandbyPhase) {
          [](T& t) {
              Source(t, 1, 1, 700, 1551_fx, {.p1 = 17});
              t.Define(660, "Twin").RulesName = 17;
-             t.SetDeck(1, {t.Plain(780), 660});
+             t.SetDeck(kPlayer, {t.Plain(780), 660});
              Resolves(t, 1, 700, {.sourceSlot = 1});
          },
          {deckQ},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), V{660});
-             EXPECT_EQ(t.Cards(DeckPile(1)), V{780});
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), V{660});
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), V{780});
          },
          1,
          {platform::vbYes}},
         {"1551 of the player asks again until one pile is taken: the Cemetery",
          [](T& t) {
              Source(t, 1, 1, 700, 1551_fx, {.p1 = 780});
-             t.SetCemetery(1, {t.Plain(780)});
-             t.SetDeck(1, {t.Plain(781)});
+             t.SetCemetery(kPlayer, {t.Plain(780)});
+             t.SetDeck(kPlayer, {t.Plain(781)});
              Resolves(t, 1, 700, {.sourceSlot = 1});
          },
          {cemeteryQ, deckQ, cemeteryQ},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), V{780});
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), V{780});
              EXPECT_EQ(t.d.PlayerCemeteryCount, 0);
          },
          1,
@@ -225,16 +225,16 @@ TEST_F(MonsterArmTest, ResolvedAtTheEndOfATurnAndInTheStandbyPhase) {
         {"the computer's 1551 through its Standby Phase never uses its Cemetery",
          [](T& t) {
              Source(t, 2, 1, 700, 1551_fx, {.p1 = 780});
-             t.SetCemetery(2, {t.Plain(780)});
-             t.SetDeck(2, {780, t.Plain(781)});
-             t.act = [] { StandbyEffects(2); };
+             t.SetCemetery(kOpponent, {t.Plain(780)});
+             t.SetDeck(kOpponent, {780, t.Plain(781)});
+             t.act = [] { StandbyEffects(kOpponent); };
          },
          {"Your opponent activates this card's effect! | Confirmation",
           "Your opponent chooses his or her deck. | Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(2)), V{780});
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), V{780});
-             EXPECT_EQ(t.Cards(DeckPile(2)), V{781});
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), V{780});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), V{780});
+             EXPECT_EQ(t.Cards(DeckPile(kOpponent)), V{781});
          }},
     });
 }
@@ -244,7 +244,7 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
         {"1365 of the player sends a random card of the computer's hand to its Cemetery",
          [](T& t) {
              Resolves(t, 1, Source(t, 1, 1, 700, 1365_fx), {.sourceSlot = 1});
-             t.SetHand(2, {t.Plain(780), t.Plain(781), t.Plain(782)});
+             t.SetHand(kOpponent, {t.Plain(780), t.Plain(781), t.Plain(782)});
              for (uint64_t seed = 1;; ++seed) {
                  platform::Random probe;
                  probe.Seed(seed);
@@ -256,41 +256,43 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
          },
          {"This card of your opponent's is destroyed. | Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(2)), (V{780, 782}));
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), V{781});
-             EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (V{780, 782}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), V{781});
+             EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
          },
          1},
         {"the computer's 1365 says whose card goes",
          [](T& t) {
              Resolves(t, 2, Source(t, 2, 1, 700, 1365_fx), {.sourceSlot = 1});
-             t.SetHand(1, {t.Plain(780)});
+             t.SetHand(kPlayer, {t.Plain(780)});
          },
          {"This card of yours is destroyed. | Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), V{780});
-             EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), V{780});
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
          }},
         {"1475 gains S1 for each card in the other side's hand",
          [](T& t) {
              Resolves(t, 2, Source(t, 2, 1, 700, 1475_fx, {.p1 = 200}), {.sourceSlot = 1});
-             t.SetHand(1, t.DefinePlainCards(780, 3));
+             t.SetHand(kPlayer, t.DefinePlainCards(780, 3));
          },
          {},
          [](T& t) {
              EXPECT_EQ(t.d.OppLP, 8600);
-             EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
          }},
         {"1495 stores the value chosen before the call",
          [](T& t) {
              Source(t, 2, 3, 700, 1495_fx);
              t.g.effects.PickResult2 = 1200;
-             t.act = [] { EXPECT_EQ(ResolveMonsterEffect(2, 700, {.sourceSlot = 3}), 1495_fx); };
+             t.act = [] {
+                 EXPECT_EQ(ResolveMonsterEffect(kOpponent, 700, {.sourceSlot = 3}), 1495_fx);
+             };
          },
          {},
          [](T&) {
-             EXPECT_EQ(MonsterAt(2, 3).Param3, 1200);
-             EXPECT_EQ(MonsterAt(2, 3).EffectUsed, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).Param3, 1200);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).EffectUsed, 1);
          }},
         {"1405 with no card of its Sub-Type and Level opens no window",
          [](T& t) {
@@ -298,7 +300,7 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
              t.g.effects.PickResult2 = 4;
              t.Define(780, {.subType = 6, .level = 5});
              t.Define(781, {.subType = 5, .level = 3});
-             t.SetDeck(1, {780, 781});
+             t.SetDeck(kPlayer, {780, 781});
          },
          {"You have no legal cards in your deck. | Can't"},
          [](T& t) {
@@ -311,12 +313,12 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
              Resolves(t, 1, Source(t, 1, 1, 700, 1405_fx, {.p1 = 6}), {.sourceSlot = 1});
              t.g.effects.PickResult2 = 4;
              t.Define(781, {.subType = 6, .level = 4});
-             t.SetDeck(1, {781});
+             t.SetDeck(kPlayer, {781});
          },
          {"Play this Monster in attack mode? (If no, it will be played in defense mode) | "
           "Confirmation"},
          [](T& t) {
-             EXPECT_EQ(T::SlotOf(1, 781), 2);
+             EXPECT_EQ(T::SlotOf(kPlayer, 781), 2);
              EXPECT_EQ(t.d.PlayerDeckCount, 0);
          },
          1,
@@ -329,49 +331,49 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
         {"1428 in slot 1 with slot 2 free moves there unasked, face-down as it was",
          [](T& t) {
              t.Define(700, {.effect = 1428});
-             t.PutMonster(1, 1, 700, {.position = 1, .faceDown = 1});
+             t.PutMonster(kPlayer, 1, 700, {.position = 1, .faceDown = 1});
              Resolves(t, 1, 700, {.sourceSlot = 1});
          },
          {},
          [](T&) {
-             EXPECT_FALSE(Occupied(MonsterAt(1, 1)));
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 700);
-             EXPECT_EQ(MonsterAt(1, 2).FaceDown, 1);
-             EXPECT_EQ(MonsterAt(1, 2).Position, 1);
+             EXPECT_FALSE(Occupied(MonsterAt(kPlayer, 1)));
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 700);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).FaceDown, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).Position, 1);
          },
          1},
         {"1428 keeps a monster taken until the end of the turn as taken, so it goes back",
          [](T& t) {
              t.Define(700, {.effect = 1428});
-             t.PutMonster(1, 1, 700, {.owned = kTakenUntilEndOfTurn});
+             t.PutMonster(kPlayer, 1, 700, {.owned = kTakenUntilEndOfTurn});
              Resolves(t, 1, 700, {.sourceSlot = 1});
          },
          {},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 2).OwnedByController, kTakenUntilEndOfTurn); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 2).OwnedByController, kTakenUntilEndOfTurn); },
          1},
         {"1428 keeps a monster of the other side's as theirs",
          [](T& t) {
              t.Define(700, {.effect = 1428});
-             t.PutMonster(1, 1, 700, {.owned = kOwnedByOtherSide});
+             t.PutMonster(kPlayer, 1, 700, {.owned = kOwnedByOtherSide});
              Resolves(t, 1, 700, {.sourceSlot = 1});
          },
          {},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 2).OwnedByController, kOwnedByOtherSide); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 2).OwnedByController, kOwnedByOtherSide); },
          1},
         {"1428 in slot 1 with slot 2 taken stays",
          [](T& t) {
              Resolves(t, 1, Source(t, 1, 1, 700, 1428_fx), {.sourceSlot = 1});
-             t.PutMonster(1, 2, t.Plain(780));
+             t.PutMonster(kPlayer, 2, t.Plain(780));
          },
          {},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 700); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 700); },
          1},
         {"1428 between two free zones asks left, then right, until one is taken",
          [](T& t) { Resolves(t, 1, Source(t, 1, 3, 700, 1428_fx), {.sourceSlot = 3}); },
          {"Move this Monster to the left? | Confirmation",
           "Move this Monster to the right? | Confirmation",
           "Move this Monster to the left? | Confirmation"},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 2).CardNumber, 700); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 700); },
          1,
          {platform::vbNo, platform::vbNo, platform::vbYes}},
     });
@@ -380,15 +382,15 @@ TEST_F(MonsterArmTest, ResolvedIgnitions) {
 // Through the player's attack: the attacked monster's 1355 and the attacker's 1476.
 TEST_F(MonsterArmTest, ResolvedThroughAnAttack) {
     const auto attack = [](T& t) {
-        t.d.TurnSide = 1;
+        t.d.TurnSide = kPlayer;
         t.d.Phase = Phase::Battle;
         t.act = [] { PlayerMonsterAttack(1, {.slot = 3}); };
     };
     Run({
         {"the attacked 1355 monster turns to defence before damage",
          [&](T& t) {
-             t.Monster(1, 1, 700, 0, {}, 1000, 1000);
-             t.Monster(2, 3, 710, 1355_fx, {}, 500, 2000);
+             t.Monster(kPlayer, 1, 700, 0, {}, 1000, 1000);
+             t.Monster(kOpponent, 3, 710, 1355_fx, {}, 500, 2000);
              attack(t);
          },
          {"Your Card 700 attacks your opponent's Monster! | Attack",
@@ -396,23 +398,23 @@ TEST_F(MonsterArmTest, ResolvedThroughAnAttack) {
           "This is your opponent's Monster. | Reverse",
           "Your opponent's Monster defends! | Battle"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 3).Position, kDefencePosition);
-             EXPECT_EQ(MonsterAt(2, 3).CardNumber, 710);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).Position, kDefencePosition);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 710);
              EXPECT_EQ(t.d.PlayerLP, 7000);
          },
          1},
         {"the attacking 1476 monster sends both monsters back to the hands",
          [&](T& t) {
-             t.Monster(1, 1, 700, 1476_fx);
-             t.Monster(2, 3, 710, 0);
+             t.Monster(kPlayer, 1, 700, 1476_fx);
+             t.Monster(kOpponent, 3, 710, 0);
              attack(t);
          },
          {"Your Card 700 attacks your opponent's Monster! | Attack",
           "This is your opponent's Monster. | Reverse",
           "Your Monster's effect is triggered! | Triggered Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), V{700});
-             EXPECT_EQ(t.Cards(HandPile(2)), V{710});
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), V{700});
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), V{710});
          },
          1},
     });

@@ -45,7 +45,7 @@ public:
     }
     // The opponent's face-up monster that answers every Trap card with a negation.
     void NegateTraps() {
-        PutMonster(2, 5, Define(991, {.effect = 872_fx, .atk = 100, .name = "Warden"}));
+        PutMonster(kOpponent, 5, Define(991, {.effect = 872_fx, .atk = 100, .name = "Warden"}));
     }
     void Run(const std::vector<testing::ArmCase<KeywordCodesTest>>& cases) {
         RunArmCases(cases, [this](int side) { resolveMTEffect(side, card, subject, 0, 0, 0); });
@@ -72,14 +72,14 @@ TEST_F(KeywordCodesTest, Code946SummonsAKeywordMonsterFromTheHandOrDeck) {
         {"only the deck qualifies: its window without a question",
          [&](KeywordCodesTest& t) {
              wolves(t);
-             t.SetHand(1, {713});
-             t.SetDeck(1, {710, 711});
+             t.SetHand(kPlayer, {713});
+             t.SetDeck(kPlayer, {710, 711});
          },
          {kAttackMode},
          [](KeywordCodesTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 710);
-             EXPECT_EQ(Cards(DeckPile(1)), (V{711}));
-             EXPECT_EQ(Cards(HandPile(1)), (V{713}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{711}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{713}));
          },
          1,
          {kYes},
@@ -87,8 +87,8 @@ TEST_F(KeywordCodesTest, Code946SummonsAKeywordMonsterFromTheHandOrDeck) {
         {"two No answers ask about the hand again",
          [&](KeywordCodesTest& t) {
              wolves(t);
-             t.SetHand(1, {712});
-             t.SetDeck(1, {710});
+             t.SetHand(kPlayer, {712});
+             t.SetDeck(kPlayer, {710});
          },
          {"Would you like to Special Summon from your hand? | Confirmation",
           "Would you like to Special Summon from your deck? | Confirmation",
@@ -96,7 +96,7 @@ TEST_F(KeywordCodesTest, Code946SummonsAKeywordMonsterFromTheHandOrDeck) {
          [](KeywordCodesTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 712);
              EXPECT_EQ(t.d.PlayerMonsters[1].Position, 1);
-             EXPECT_EQ(Cards(DeckPile(1)), (V{710}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{710}));
              EXPECT_EQ(t.d.PlayerHandCount, 0);
          },
          1,
@@ -105,7 +105,7 @@ TEST_F(KeywordCodesTest, Code946SummonsAKeywordMonsterFromTheHandOrDeck) {
         {"none anywhere",
          [&](KeywordCodesTest& t) {
              wolves(t);
-             t.SetDeck(1, {711, 713});
+             t.SetDeck(kPlayer, {711, 713});
          },
          {"You have no legal cards in your deck. | Can't"},
          [](KeywordCodesTest& t) { EXPECT_EQ(t.d.PlayerDeckCount, 2); },
@@ -113,19 +113,19 @@ TEST_F(KeywordCodesTest, Code946SummonsAKeywordMonsterFromTheHandOrDeck) {
         {"the computer prefers the deck",
          [&](KeywordCodesTest& t) {
              wolves(t);
-             t.SetHand(2, {712});
-             t.SetDeck(2, {710, 711});
+             t.SetHand(kOpponent, {712});
+             t.SetDeck(kOpponent, {710, 711});
          },
          {"Your opponent Special Summons this card from his or her deck! | Special Summon"},
          [](KeywordCodesTest& t) {
              EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 710);
-             EXPECT_EQ(Cards(HandPile(2)), (V{712}));
-             EXPECT_EQ(Cards(DeckPile(2)), (V{711}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{712}));
+             EXPECT_EQ(Cards(DeckPile(kOpponent)), (V{711}));
          }},
         {"the computer without a qualifying card is silent",
          [&](KeywordCodesTest& t) {
              wolves(t);
-             t.SetHand(2, {713});
+             t.SetHand(kOpponent, {713});
          },
          {},
          [](KeywordCodesTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
@@ -142,29 +142,29 @@ TEST_F(KeywordCodesTest, Code1184PutsTheNamedCardsFoundIntoTheHand) {
         {"one of three: one announcement, no refusal",
          [&](KeywordCodesTest& t) {
              named(t);
-             t.SetDeck(1, {740, 731});
+             t.SetDeck(kPlayer, {740, 731});
          },
          {"This card is put into your hand. | Effect"},
          [](KeywordCodesTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{731}));
-             EXPECT_EQ(Cards(DeckPile(1)), (V{740}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{731}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{740}));
          },
          1},
         {"a card counting as a named one is found and moves itself",
          [&](KeywordCodesTest& t) {
              named(t);
-             t.SetDeck(2, {733, 740, 732});
+             t.SetDeck(kOpponent, {733, 740, 732});
          },
          {"This card is put into your opponent's hand. | Effect",
           "This card is put into your opponent's hand. | Effect"},
          [](KeywordCodesTest& t) {
-             EXPECT_EQ(Cards(HandPile(2)), (V{733, 732}));
-             EXPECT_EQ(Cards(DeckPile(2)), (V{740}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{733, 732}));
+             EXPECT_EQ(Cards(DeckPile(kOpponent)), (V{740}));
          }},
         {"none of them",
          [&](KeywordCodesTest& t) {
              named(t);
-             t.SetDeck(2, {740});
+             t.SetDeck(kOpponent, {740});
          },
          {"Your opponent has no legal cards in his or her deck. | Can't"}},
         {"the player without them",
@@ -185,14 +185,14 @@ TEST_F(KeywordCodesTest, Code1187SummonsCardParam3FromTheHandOrDeck) {
         {"in both piles: the player is asked about the hand first",
          [&](KeywordCodesTest& t) {
              setUp(t);
-             t.SetHand(1, {760});
-             t.SetDeck(1, {760});
+             t.SetHand(kPlayer, {760});
+             t.SetDeck(kPlayer, {760});
          },
          {"Would you like to Special Summon this card from your hand? | Confirmation",
           "Would you like to Special Summon this card from your deck? | Confirmation", kAttackMode},
          [](KeywordCodesTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 760);
-             EXPECT_EQ(Cards(HandPile(1)), (V{760}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{760}));
              EXPECT_EQ(t.d.PlayerDeckCount, 0);
          },
          1,
@@ -200,7 +200,7 @@ TEST_F(KeywordCodesTest, Code1187SummonsCardParam3FromTheHandOrDeck) {
         {"a card counting as it is the one summoned",
          [&](KeywordCodesTest& t) {
              setUp(t);
-             t.SetDeck(1, {761});
+             t.SetDeck(kPlayer, {761});
          },
          {"Would you like to Special Summon this card from your deck? | Confirmation", kAttackMode},
          [](KeywordCodesTest& t) {
@@ -217,13 +217,13 @@ TEST_F(KeywordCodesTest, Code1187SummonsCardParam3FromTheHandOrDeck) {
         {"the computer takes the deck's",
          [&](KeywordCodesTest& t) {
              setUp(t);
-             t.SetHand(2, {760});
-             t.SetDeck(2, {760});
+             t.SetHand(kOpponent, {760});
+             t.SetDeck(kOpponent, {760});
          },
          {"Your opponent Special Summons this card from his or her deck. | Effect"},
          [](KeywordCodesTest& t) {
              EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 760);
-             EXPECT_EQ(Cards(HandPile(2)), (V{760}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{760}));
              EXPECT_EQ(t.d.OppDeckCount, 0);
          }},
     });
@@ -236,16 +236,16 @@ TEST_F(KeywordCodesTest, Code1316MarksTheKeywordMonstersWithOrWithoutASummon) {
         t.Monster(710, "Grey Wolf");
         t.Monster(711, "Ox");
         t.Monster(712, "Wolf Cub");
-        t.PutMonster(1, 1, t.Monster(714, "Old Wolf"));
-        t.PutMonster(1, 2, t.Monster(715, "Hidden Wolf"), {.faceDown = 1});
-        t.PutMonster(1, 3, 711);
+        t.PutMonster(kPlayer, 1, t.Monster(714, "Old Wolf"));
+        t.PutMonster(kPlayer, 2, t.Monster(715, "Hidden Wolf"), {.faceDown = 1});
+        t.PutMonster(kPlayer, 3, 711);
     };
     Run({
         {"no normal keyword monster in the deck",
          [&](KeywordCodesTest& t) {
              setUp(t);
              t.Define(716, {.name = "Strange Wolf", .subKind = 1});
-             t.SetDeck(1, {716});
+             t.SetDeck(kPlayer, {716});
          },
          {"You don't have a legal Normal Monster in your deck to Special Summon. | Can't"},
          [](KeywordCodesTest& t) {
@@ -258,7 +258,7 @@ TEST_F(KeywordCodesTest, Code1316MarksTheKeywordMonstersWithOrWithoutASummon) {
         {"the deck's keyword monster is summoned and marked too",
          [&](KeywordCodesTest& t) {
              setUp(t);
-             t.SetDeck(1, {712});
+             t.SetDeck(kPlayer, {712});
          },
          {kAttackMode},
          [](KeywordCodesTest& t) {
@@ -275,12 +275,12 @@ TEST_F(KeywordCodesTest, Code1316MarksTheKeywordMonstersWithOrWithoutASummon) {
 TEST_F(KeywordCodesTest, Codes1327And1328AnswerWithTheirTrap) {
     auto trap1327 = [](KeywordCodesTest& t, int zone) {
         t.card = t.Trap(780, 1327_fx, {.text = "wolf"});
-        t.PutMagicTrap(1, 2, 780, {.faceDown = 1});
+        t.PutMagicTrap(kPlayer, 2, 780, {.faceDown = 1});
         t.d.CurrentMTSlot = zone;
         t.subject = t.Monster(712, "Wolf Cub", 500, 0, 3);
         t.Monster(710, "Grey Wolf", 1000, 0, 4);
         t.Monster(711, "Pup Wolf", 300, 0, 2);
-        t.SetDeck(1, {711, 710});
+        t.SetDeck(kPlayer, {711, 710});
     };
     Run({
         {"a negated 1327 destroys its trap",
@@ -291,7 +291,7 @@ TEST_F(KeywordCodesTest, Codes1327And1328AnswerWithTheirTrap) {
          {"Your opponent activates this card's effect! | Effect Activation"},
          [](KeywordCodesTest& t) {
              EXPECT_EQ(t.d.PlayerMagicTraps[2].CardNumber, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{780}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{780}));
              EXPECT_EQ(t.d.PlayerHandCount, 0);
              EXPECT_EQ(t.d.CurrentMTSlot, 0);
          },
@@ -312,7 +312,7 @@ TEST_F(KeywordCodesTest, Codes1327And1328AnswerWithTheirTrap) {
          {},
          [](KeywordCodesTest& t) {
              EXPECT_EQ(t.d.PlayerMagicTraps[2].FaceDown, 0);
-             EXPECT_EQ(Cards(HandPile(1)), (V{711}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{711}));
              EXPECT_EQ(t.d.CurrentMTSlot, 0);
          },
          1,
@@ -321,23 +321,23 @@ TEST_F(KeywordCodesTest, Codes1327And1328AnswerWithTheirTrap) {
         {"the computer takes the last keyword card of any kind",
          [](KeywordCodesTest& t) {
              t.card = t.Trap(780, 1327_fx, {.text = "wolf"});
-             t.PutMagicTrap(2, 4, 780, {.faceDown = 1});
+             t.PutMagicTrap(kOpponent, 4, 780, {.faceDown = 1});
              t.d.CurrentMTSlot = 4;
              t.subject = t.Monster(712, "Wolf Cub", 500, 0, 1);
-             t.SetDeck(2, {t.Monster(710, "Grey Wolf", 1000, 0, 4), t.Magic(781, 0, {}, "Wolf Den"),
-                           t.Monster(711, "Ox")});
+             t.SetDeck(kOpponent, {t.Monster(710, "Grey Wolf", 1000, 0, 4),
+                                   t.Magic(781, 0, {}, "Wolf Den"), t.Monster(711, "Ox")});
          },
          {"Your opponent chooses this card. | Effect"},
          [](KeywordCodesTest& t) {
-             EXPECT_EQ(Cards(HandPile(2)), (V{781}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{781}));
              EXPECT_EQ(t.d.OppMagicTraps[4].FaceDown, 0);
              EXPECT_EQ(t.d.CurrentMTSlot, 4);
          }},
         {"1328 binds itself to the attacked monster, now in defence",
          [](KeywordCodesTest& t) {
              t.card = t.Trap(790, 1328_fx, {.text = "wolf"});
-             t.PutMagicTrap(1, 3, 790, {.faceDown = 1});
-             t.PutMonster(1, 2, t.Monster(710, "Grey Wolf"));
+             t.PutMagicTrap(kPlayer, 3, 790, {.faceDown = 1});
+             t.PutMonster(kPlayer, 2, t.Monster(710, "Grey Wolf"));
              t.d.CurrentMTSlot = 3;
              t.subject = 2;
          },

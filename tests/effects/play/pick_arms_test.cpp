@@ -43,7 +43,7 @@ TEST_F(PickArmsTest, TwoDiscardsFromAHandOfEightLeaveSix) {
         DefinePlain(n);
         hand.push_back(n);
     }
-    SetHand(1, hand);
+    SetHand(kPlayer, hand);
     int shown = 0;
     ui.OnModal("DiscardForm", [&](Form& f) {
         ++shown;
@@ -52,7 +52,7 @@ TEST_F(PickArmsTest, TwoDiscardsFromAHandOfEightLeaveSix) {
     play_effects::DiscardLoop(2, false);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(d.PlayerHandCount, 6);
-    EXPECT_EQ(Cards(CemeteryPile(1)), (V{401, 402}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{401, 402}));
     EXPECT_EQ(d.DiscardsLeft, 0);
     EXPECT_EQ(d.CurrentIndex, 1);
 }
@@ -60,7 +60,7 @@ TEST_F(PickArmsTest, TwoDiscardsFromAHandOfEightLeaveSix) {
 TEST_F(PickArmsTest, DoneUnder257EndsTheLoopAtOnce) {
     DefinePlain(401);
     DefinePlain(402);
-    SetHand(1, {401, 402});
+    SetHand(kPlayer, {401, 402});
     d.PendingEffect.ArmedCode = 257_fx;
     int shown = 0;
     ui.OnModal("DiscardForm", [&](Form& f) {
@@ -87,8 +87,8 @@ TEST_F(PickArmsTest, TheDiscardWindowRefusesWhatItsCodeForbids) {
          [](PickArmsTest& t) {
              t.Define(410, {.subType = 4, .level = 4});
              t.Define(411, {.level = 5});
-             t.SetHand(1, {410});
-             t.SetCemetery(1, {411});
+             t.SetHand(kPlayer, {410});
+             t.SetCemetery(kPlayer, {411});
              t.PickResult2() = 4;
              t.d.PendingEffect.ArmedCode = 994_fx;
          },
@@ -98,8 +98,8 @@ TEST_F(PickArmsTest, TheDiscardWindowRefusesWhatItsCodeForbids) {
          [](PickArmsTest& t) {
              t.Define(410, {.subType = 4, .level = 4});
              t.Define(411, {.level = 3});
-             t.SetHand(1, {410});
-             t.SetCemetery(1, {411});
+             t.SetHand(kPlayer, {410});
+             t.SetCemetery(kPlayer, {411});
              t.PickResult2() = 4;
              t.d.PendingEffect.ArmedCode = 994_fx;
          },
@@ -108,7 +108,7 @@ TEST_F(PickArmsTest, TheDiscardWindowRefusesWhatItsCodeForbids) {
         {"29 refuses the Ritual Monster itself",
          [](PickArmsTest& t) {
              t.DefinePlain(410);
-             t.SetHand(1, {410});
+             t.SetHand(kPlayer, {410});
              t.PickResult1() = 1;
              t.d.Summoning.SelectionRemaining = 4;
              t.d.PendingEffect.ArmedCode = 29_fx;
@@ -118,7 +118,7 @@ TEST_F(PickArmsTest, TheDiscardWindowRefusesWhatItsCodeForbids) {
         {"1277 takes the same position (a Fusion Deck position there)",
          [](PickArmsTest& t) {
              t.DefinePlain(410);
-             t.SetHand(1, {410});
+             t.SetHand(kPlayer, {410});
              t.PickResult1() = 1;
              t.d.Summoning.SelectionRemaining = 4;
              t.d.PendingEffect.ArmedCode = 1277_fx;
@@ -134,7 +134,7 @@ TEST_F(PickArmsTest, TheDiscardWindowRefusesWhatItsCodeForbids) {
         d.DiscardsLeft = 1;
         Work<DiscardForm>([&](DiscardForm& f, int) { ui.Click(f.Command3D3); });
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(Cards(HandPile(1)), c.hand);
+        EXPECT_EQ(Cards(HandPile(kPlayer)), c.hand);
     }
     EXPECT_EQ(d.Summoning.SelectionRemaining, 0);  // the 1277 Sacrifice counted its Level
 }
@@ -145,8 +145,8 @@ TEST_F(PickArmsTest, TheDiscardWindowRefusesWhatItsCodeForbids) {
 TEST_F(PickArmsTest, ReviveModeEnablesChooseOnMonstersOnly) {
     Define(420, {.cls = kClassMagic, .name = "Spell"});
     DefinePlain(421, "Beast");
-    SetCemetery(1, {420, 421});
-    d.PickerSide = 1;
+    SetCemetery(kPlayer, {420, 421});
+    d.PickerSide = kPlayer;
     d.PickerMode = 1;
     std::vector<bool> enabled;
     Work<ShowDiscardForm>([&](ShowDiscardForm& f, int) {
@@ -174,7 +174,7 @@ TEST_F(PickArmsTest, ReviveRefusalsAndSummons) {
         {"an effect-383 monster does nothing",
          [](PickArmsTest& t) {
              t.Define(430, {.effect = 383_fx});
-             t.SetCemetery(1, {430});
+             t.SetCemetery(kPlayer, {430});
          },
          0,
          {},
@@ -185,7 +185,7 @@ TEST_F(PickArmsTest, ReviveRefusalsAndSummons) {
          [](PickArmsTest& t) {
              t.Define(430, {.subKind = 1});
              t.DefinePlain(431);
-             t.SetCemetery(1, {430, 431});
+             t.SetCemetery(kPlayer, {430, 431});
              t.d.PendingEffect.ArmedCode = 548_fx;
          },
          0,
@@ -196,7 +196,7 @@ TEST_F(PickArmsTest, ReviveRefusalsAndSummons) {
         {"any other code revives through the revive pick",
          [](PickArmsTest& t) {
              t.DefinePlain(430);
-             t.SetCemetery(1, {430});
+             t.SetCemetery(kPlayer, {430});
          },
          1,
          {"Play this Monster in attack mode? (If no, it will be played in defense mode) | "
@@ -209,7 +209,7 @@ TEST_F(PickArmsTest, ReviveRefusalsAndSummons) {
         SCOPED_TRACE(c.name);
         ClearBoard();
         c.arrange(*this);
-        d.PickerSide = 1;
+        d.PickerSide = kPlayer;
         d.PickerMode = 1;
         Yes(c.answers);
         int showings = 0;
@@ -223,7 +223,7 @@ TEST_F(PickArmsTest, ReviveRefusalsAndSummons) {
         });
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(showings, c.showings);
-        EXPECT_EQ(Cards(CemeteryPile(1)), c.cemetery);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), c.cemetery);
         EXPECT_EQ(d.PlayerMonsters[1].CardNumber, c.zone1);
     }
 }
@@ -231,8 +231,8 @@ TEST_F(PickArmsTest, ReviveRefusalsAndSummons) {
 TEST_F(PickArmsTest, MarksOf180And482) {
     // 180: three marks to make; the third accepted mark runs the button.
     for (int n = 440; n <= 443; ++n) Define(n, {.atk = 1000, .subKind = 1});
-    SetCemetery(1, {440, 441, 442, 443});
-    d.PickerSide = 1;
+    SetCemetery(kPlayer, {440, 441, 442, 443});
+    d.PickerSide = kPlayer;
     d.PendingEffect.ArmedCode = 180_fx;
     d.Summoning.SelectionRemaining = 3;
     PickResult1() = 2;
@@ -247,8 +247,8 @@ TEST_F(PickArmsTest, MarksOf180And482) {
     });
     EXPECT_EQ(TakeBoxes(), (S{"Selected | Okay", "That card has already been selected. | Can't",
                               "Selected | Okay", "Selected | Okay"}));
-    EXPECT_EQ(Cards(HandPile(1)), (V{442, 441, 440}));
-    EXPECT_EQ(Cards(CemeteryPile(1)), (V{443}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{442, 441, 440}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{443}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 
     // 482: a second Light monster is refused; with no Dark one left to mark, the window offers
@@ -256,8 +256,8 @@ TEST_F(PickArmsTest, MarksOf180And482) {
     ClearBoard();
     Define(450, {.mainType = 5});
     Define(451, {.mainType = 5});
-    SetCemetery(1, {450, 451});
-    d.PickerSide = 1;
+    SetCemetery(kPlayer, {450, 451});
+    d.PickerSide = kPlayer;
     d.PendingEffect.ArmedCode = 482_fx;
     d.Summoning.SelectionRemaining = 2;
     PickResult1() = 1;
@@ -278,10 +278,10 @@ TEST_F(PickArmsTest, The184ButtonBeforeTheMarksAreCompleteCancels) {
     Define(460, {.subType = 3});
     Define(461, {.subType = 3});
     DefinePlain(462);
-    SetCemetery(1, {460, 461});
-    SetHand(1, {462});
+    SetCemetery(kPlayer, {460, 461});
+    SetHand(kPlayer, {462});
     d.CurrentIndex = 1;
-    d.PickerSide = 1;
+    d.PickerSide = kPlayer;
     d.PendingEffect.ArmedCode = 184_fx;
     d.Summoning.SelectionRemaining = 2;
     PickResult1() = 3;
@@ -290,8 +290,8 @@ TEST_F(PickArmsTest, The184ButtonBeforeTheMarksAreCompleteCancels) {
         ui.Click(f.CloseButton);
     });
     EXPECT_EQ(TakeBoxes(), (S{"Selected | Okay"}));
-    EXPECT_EQ(Cards(CemeteryPile(1)), (V{460, 461}));
-    EXPECT_EQ(Cards(HandPile(1)), (V{462}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{460, 461}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{462}));
     EXPECT_EQ(d.PlayerMonsters[1].CardNumber, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_EQ(d.PickerSide, 0);
@@ -301,9 +301,9 @@ TEST_F(PickArmsTest, The1146CemeteryEffectOverTwoRemovals) {
     Define(470, {.cls = kClassMagic, .effect = 1146_fx, .p3 = 2, .p4 = 6, .name = "Rite"});
     Define(471, {.subType = 6});
     Define(472, {.subType = 6});
-    SetCemetery(1, {470, 471, 472});
+    SetCemetery(kPlayer, {470, 471, 472});
     d.Phase = Phase::Main1;
-    d.PickerSide = 1;
+    d.PickerSide = kPlayer;
     Yes();
     std::vector<std::string> lists;
     Work<ShowDiscardForm>([&](ShowDiscardForm& f, int) {
@@ -318,8 +318,8 @@ TEST_F(PickArmsTest, The1146CemeteryEffectOverTwoRemovals) {
     EXPECT_EQ(TakeBoxes(), (S{"Would you like to activate this card's effect? | Confirmation",
                               "Choose the Monsters to remove. | Choose"}));
     EXPECT_EQ(lists, (S{"2 open"}));
-    EXPECT_EQ(Cards(RemovedPile(1)), (V{471, 472}));
-    EXPECT_EQ(Cards(HandPile(1)), (V{470}));
+    EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{471, 472}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{470}));
     EXPECT_EQ(d.PlayerCemeteryCount, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
@@ -337,7 +337,7 @@ TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
          [](PickArmsTest& t) {
              t.Define(480, {.cls = kClassMagic});
              t.Define(481, {.cls = kClassMagic});
-             t.SetCemetery(1, {480, 481});
+             t.SetCemetery(kPlayer, {480, 481});
              t.d.EffectAmount = kClassMagic;
              t.d.PendingEffect.ArmedCode = 903_fx;
          },
@@ -350,32 +350,32 @@ TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
         {"973 refuses the two newest and takes the third newest to the deck top",
          [](PickArmsTest& t) {
              for (int n = 482; n <= 485; ++n) t.DefinePlain(n);
-             t.SetCemetery(1, {482, 483, 484, 485});
-             t.SetDeck(1, {482});
+             t.SetCemetery(kPlayer, {482, 483, 484, 485});
+             t.SetDeck(kPlayer, {482});
              t.PickResult2() = 2;
              t.d.PendingEffect.ArmedCode = 973_fx;
          },
          {4, 3, 2},
          {"That card is invalid. | Can't", "That card is invalid. | Can't"},
          [](PickArmsTest& t) {
-             EXPECT_EQ(Cards(DeckPile(1)), (V{483, 482}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{482, 484, 485}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{483, 482}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{482, 484, 485}));
          }},
         {"1110 takes the second name only while two copies lie there",
          [](PickArmsTest& t) {
              t.DefinePlain(486);
-             t.SetCemetery(1, {486});
+             t.SetCemetery(kPlayer, {486});
              t.d.EffectAmount = 486;
              t.PickResult2() = 1;
              t.d.PendingEffect.ArmedCode = 1110_fx;
          },
          {1},
          {"You can't choose that card. | Can't"},
-         [](PickArmsTest& t) { EXPECT_EQ(Cards(CemeteryPile(1)), (V{486})); }},
+         [](PickArmsTest& t) { EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{486})); }},
         {"1110 with two copies",
          [](PickArmsTest& t) {
              t.DefinePlain(486);
-             t.SetCemetery(1, {486, 486});
+             t.SetCemetery(kPlayer, {486, 486});
              t.d.EffectAmount = 486;
              t.PickResult2() = 1;
              t.d.PendingEffect.ArmedCode = 1110_fx;
@@ -383,14 +383,14 @@ TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
          {1},
          {},
          [](PickArmsTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{486}));
-             EXPECT_EQ(Cards(RemovedPile(1)), (V{486}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{486}));
+             EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{486}));
          }},
         {"1315 with every zone taken leaves the monster in the Cemetery",
          [](PickArmsTest& t) {
              t.Define(488, {.name = "Wolf Rider"});
-             t.SetCemetery(1, {488});
-             for (int z = 1; z <= 5; ++z) t.PutNewMonster(1, z, 490 + z, 0);
+             t.SetCemetery(kPlayer, {488});
+             for (int z = 1; z <= 5; ++z) t.PutNewMonster(kPlayer, z, 490 + z, 0);
              t.d.Play.NameKeyword = "wolf";
              t.d.PendingEffect.ArmedCode = 1315_fx;
              t.Yes();
@@ -399,13 +399,13 @@ TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
          {"Play this Monster in attack mode? (If no, it will be played in defense mode) | "
           "Confirmation"},
          [](PickArmsTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{488}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{488}));
              for (int z = 1; z <= 5; ++z) EXPECT_EQ(t.d.PlayerMonsters[z].CardNumber, 490 + z);
          }},
         {"1547 hands back half the Level, halves to even",
          [](PickArmsTest& t) {
              t.Define(487, {.name = "Rune Knight", .level = 5});
-             t.SetCemetery(1, {487});
+             t.SetCemetery(kPlayer, {487});
              t.d.Play.PickKeyword = "rune";
              t.d.PendingEffect.ArmedCode = 1547_fx;
          },
@@ -413,13 +413,13 @@ TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
          {},
          [](PickArmsTest& t) {
              EXPECT_EQ(t.PickResult2(), 2);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{487}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{487}));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        d.PickerSide = 1;
+        d.PickerSide = kPlayer;
         c.arrange(*this);
         Work<ShowDiscardForm>([&](ShowDiscardForm& f, int) {
             for (int position : c.confirms) {
@@ -451,7 +451,7 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
                  t.DefinePlain(n);
                  deck.push_back(n);
              }
-             t.SetDeck(1, deck);
+             t.SetDeck(kPlayer, deck);
              t.d.PendingEffect.ArmedCode = 176_fx;
          },
          [](PickArmsTest& t, ShowDeckForm& f) {
@@ -474,7 +474,7 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
          [](PickArmsTest& t) {
              t.Define(498, {.effect = 868_fx, .atk = 100});
              t.DefinePlain(499);
-             t.SetDeck(1, {498, 499});
+             t.SetDeck(kPlayer, {498, 499});
              t.d.PendingEffect.ArmedCode = 550_fx;
              t.Yes();
          },
@@ -482,8 +482,8 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
          {"Would you like to activate this card's effect? | Confirmation",
           "You have no legal cards in your hand or deck. | Can't"},
          [](PickArmsTest& t) {
-             EXPECT_EQ(Cards(DeckPile(1)), (V{499}));
-             EXPECT_EQ(Cards(RemovedPile(1)), (V{498}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{499}));
+             EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{498}));
              EXPECT_EQ(t.d.PlayerCemeteryCount, 0);
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 0);
          }},
@@ -491,7 +491,7 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
          [](PickArmsTest& t) {
              t.DefinePlain(496);
              t.DefinePlain(497);
-             t.SetDeck(1, {496, 497});
+             t.SetDeck(kPlayer, {496, 497});
              t.d.EffectAmount = 497;
              t.d.PendingEffect.ArmedCode = 1263_fx;
              t.No();
@@ -502,29 +502,29 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
          },
          {"Special Summon this card?  If no, it will be put into your hand. | Confirmation"},
          [](PickArmsTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{497}));
-             EXPECT_EQ(Cards(DeckPile(1)), (V{496}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{497}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{496}));
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 0);
          }},
         {"1263 with every zone taken goes to the hand unasked",
          [](PickArmsTest& t) {
              t.DefinePlain(496);
-             t.SetDeck(1, {496});
-             for (int z = 1; z <= 5; ++z) t.PutNewMonster(1, z, 480 + z, 0);
+             t.SetDeck(kPlayer, {496});
+             for (int z = 1; z <= 5; ++z) t.PutNewMonster(kPlayer, z, 480 + z, 0);
              t.d.EffectAmount = 496;
              t.d.PendingEffect.ArmedCode = 1263_fx;
          },
          [](PickArmsTest& t, ShowDeckForm& f) { t.ui.Click(f.CloseButton); },
          {},
          [](PickArmsTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{496}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{496}));
              EXPECT_EQ(t.d.PlayerDeckCount, 0);
          }},
         {"1316 with every zone taken leaves the monster in the deck",
          [](PickArmsTest& t) {
              t.Define(496, {.name = "Wolf Rider"});
-             t.SetDeck(1, {496});
-             for (int z = 1; z <= 5; ++z) t.PutNewMonster(1, z, 480 + z, 0);
+             t.SetDeck(kPlayer, {496});
+             for (int z = 1; z <= 5; ++z) t.PutNewMonster(kPlayer, z, 480 + z, 0);
              t.d.Play.NameKeyword = "wolf";
              t.d.PendingEffect.ArmedCode = 1316_fx;
              t.Yes();
@@ -533,13 +533,13 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
          {"Play this Monster in attack mode? (If no, it will be played in defense mode) | "
           "Confirmation"},
          [](PickArmsTest& t) {
-             EXPECT_EQ(Cards(DeckPile(1)), (V{496}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{496}));
              for (int z = 1; z <= 5; ++z) EXPECT_EQ(t.d.PlayerMonsters[z].CardNumber, 480 + z);
          }},
         {"1459 with five places taken records nothing",
          [](PickArmsTest& t) {
              t.DefinePlain(498);
-             t.SetDeck(1, {498});
+             t.SetDeck(kPlayer, {498});
              for (int i = 1; i <= 5; ++i) t.d.SlotMarksC(i, 1) = 100 + i;
              t.PickResult2() = 3;
              t.d.PendingEffect.ArmedCode = 1459_fx;
@@ -547,7 +547,7 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
          [](PickArmsTest& t, ShowDeckForm& f) { t.ui.Click(f.CloseButton); },
          {},
          [](PickArmsTest& t) {
-             EXPECT_EQ(Cards(RemovedPile(1)), (V{498}));
+             EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{498}));
              for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.d.SlotMarksC(i, 1), 100 + i);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
@@ -555,7 +555,7 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
          [](PickArmsTest& t) {
              t.Define(499, {.subType = 2, .level = 3});
              t.Define(500, {.subType = 3, .level = 4});
-             t.SetDeck(1, {499, 500});
+             t.SetDeck(kPlayer, {499, 500});
              t.d.EffectAmount = 3;
              t.d.PendingEffect.ArmedCode = 1149_fx;
              t.Yes();
@@ -570,7 +570,7 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
           "Confirmation"},
          [](PickArmsTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 500);
-             EXPECT_EQ(Cards(DeckPile(1)), (V{499}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{499}));
          }},
     };
     for (const Case& c : cases) {
@@ -587,7 +587,7 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
 
 TEST_F(PickArmsTest, Code209InTheHandWindowClosedByItsCloseBox) {
     Define(510, {.cls = kClassMagic});
-    SetHand(1, {510});
+    SetHand(kPlayer, {510});
     PickResult2() = 0;
     d.PendingEffect.ArmedCode = 209_fx;
     Work<frmHand>([&](frmHand& f, int) {
@@ -597,21 +597,21 @@ TEST_F(PickArmsTest, Code209InTheHandWindowClosedByItsCloseBox) {
     });
     EXPECT_EQ(TakeBoxes(), (S{"You can't choose that card. | Can't"}));
     EXPECT_EQ(PickResult2(), 0);
-    EXPECT_EQ(Cards(HandPile(1)), (V{510}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{510}));
 }
 
 TEST_F(PickArmsTest, TheOpponentsHandUnder90And174) {
     DefinePlain(520);
     DefinePlain(521);
-    SetHand(2, {520, 521});
-    SetDeck(2, {520});
+    SetHand(kOpponent, {520, 521});
+    SetDeck(kOpponent, {520});
     d.PendingEffect.ArmedCode = 90_fx;
     Work<OppHandForm>([&](OppHandForm& f, int) {
         ui.Click(f.Command3D1);
         ui.Click(f.Command3D3);
     });
-    EXPECT_EQ(Cards(HandPile(2)), (V{520}));
-    EXPECT_EQ(Top(CemeteryPile(2)), 521);
+    EXPECT_EQ(Cards(HandPile(kOpponent)), (V{520}));
+    EXPECT_EQ(Top(CemeteryPile(kOpponent)), 521);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 
     d.PendingEffect.ArmedCode = 174_fx;
@@ -631,7 +631,7 @@ TEST_F(PickArmsTest, ContactFusionFromTheViewer) {
         r.MaterialCount = 2;
         r.Material[1] = 531;
         r.Material[2] = 532;
-        SetPile(FusionPile(1), {530});
+        SetPile(FusionPile(kPlayer), {530});
         yes ? Yes() : No();
         Work<frmFusionDeck>([&](frmFusionDeck& f, int) {
             EXPECT_EQ(f.cmdClose.Caption, "Close");
@@ -649,10 +649,10 @@ TEST_F(PickArmsTest, ContactFusionFromTheViewer) {
 
 TEST_F(PickArmsTest, TheThreeOptionsOf1287) {
     d.PendingEffect.ArmedCode = 1287_fx;
-    PutMagicTrap(1, 1, 0);
+    PutMagicTrap(kPlayer, 1, 0);
     Define(540, {.cls = kClassMagic});
-    PutMagicTrap(2, 1, 540, {.faceDown = 1});  // face-down: does not count
-    for (int s = 1; s <= 5; ++s) PutNewMonster(1, s, 541, 0);
+    PutMagicTrap(kOpponent, 1, 540, {.faceDown = 1});  // face-down: does not count
+    for (int s = 1; s <= 5; ++s) PutNewMonster(kPlayer, s, 541, 0);
     std::vector<std::string> seen;
     Work<frmSelect>([&](frmSelect& f, int) {
         EXPECT_EQ(f.lstSelect.ListCount(), 3);

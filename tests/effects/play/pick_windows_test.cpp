@@ -50,7 +50,7 @@ TEST_F(PickWindowsTest, EveryListWindowPagesWithWrapBothWays) {
     };
     auto set3 = [](PickWindowsTest& t, const PileRef& pile) { t.SetPile(pile, {301, 302, 303}); };
     const Case cases[] = {
-        {"DiscardForm", [&](PickWindowsTest& t) { set3(t, HandPile(1)); },
+        {"DiscardForm", [&](PickWindowsTest& t) { set3(t, HandPile(kPlayer)); },
          [](PickWindowsTest& t) {
              std::vector<std::string> seen;
              t.Work<DiscardForm>([&](DiscardForm& f) {
@@ -64,8 +64,8 @@ TEST_F(PickWindowsTest, EveryListWindowPagesWithWrapBothWays) {
          }},
         {"ShowDiscardForm",
          [&](PickWindowsTest& t) {
-             set3(t, CemeteryPile(1));
-             t.d.PickerSide = 1;
+             set3(t, CemeteryPile(kPlayer));
+             t.d.PickerSide = kPlayer;
          },
          [](PickWindowsTest& t) {
              std::vector<std::string> seen;
@@ -78,7 +78,7 @@ TEST_F(PickWindowsTest, EveryListWindowPagesWithWrapBothWays) {
              });
              return seen;
          }},
-        {"ShowDeckForm", [&](PickWindowsTest& t) { set3(t, DeckPile(1)); },
+        {"ShowDeckForm", [&](PickWindowsTest& t) { set3(t, DeckPile(kPlayer)); },
          [](PickWindowsTest& t) {
              std::vector<std::string> seen;
              t.Work<ShowDeckForm>([&](ShowDeckForm& f) {
@@ -90,7 +90,7 @@ TEST_F(PickWindowsTest, EveryListWindowPagesWithWrapBothWays) {
              });
              return seen;
          }},
-        {"frmHand", [&](PickWindowsTest& t) { set3(t, HandPile(1)); },
+        {"frmHand", [&](PickWindowsTest& t) { set3(t, HandPile(kPlayer)); },
          [](PickWindowsTest& t) {
              std::vector<std::string> seen;
              t.Work<frmHand>([&](frmHand& f) {
@@ -102,7 +102,7 @@ TEST_F(PickWindowsTest, EveryListWindowPagesWithWrapBothWays) {
              });
              return seen;
          }},
-        {"OppHandForm", [&](PickWindowsTest& t) { set3(t, HandPile(2)); },
+        {"OppHandForm", [&](PickWindowsTest& t) { set3(t, HandPile(kOpponent)); },
          [](PickWindowsTest& t) {
              std::vector<std::string> seen;
              t.Work<OppHandForm>([&](OppHandForm& f) {
@@ -114,7 +114,7 @@ TEST_F(PickWindowsTest, EveryListWindowPagesWithWrapBothWays) {
              });
              return seen;
          }},
-        {"frmFusionDeck", [&](PickWindowsTest& t) { set3(t, FusionPile(1)); },
+        {"frmFusionDeck", [&](PickWindowsTest& t) { set3(t, FusionPile(kPlayer)); },
          [](PickWindowsTest& t) {
              std::vector<std::string> seen;
              t.Work<frmFusionDeck>([&](frmFusionDeck& f) {
@@ -128,8 +128,8 @@ TEST_F(PickWindowsTest, EveryListWindowPagesWithWrapBothWays) {
          }},
         {"frmRemoved",
          [&](PickWindowsTest& t) {
-             set3(t, RemovedPile(2));
-             t.d.PickerSide = 2;
+             set3(t, RemovedPile(kOpponent));
+             t.d.PickerSide = kOpponent;
          },
          [](PickWindowsTest& t) {
              std::vector<std::string> seen;
@@ -163,7 +163,7 @@ TEST_F(PickWindowsTest, EveryListWindowPagesWithWrapBothWays) {
 TEST_F(PickWindowsTest, ARefusedCardKeepsTheWindowOnItAndPagingStillWorks) {
     Define(310, {.cls = kClassMagic, .name = "Spell"});
     Define(311, {.name = "Beast"});
-    SetHand(1, {310, 311});
+    SetHand(kPlayer, {310, 311});
     d.PendingEffect.ArmedCode = 257_fx;
     d.DiscardsLeft = 1;
     std::vector<std::string> seen;
@@ -176,8 +176,8 @@ TEST_F(PickWindowsTest, ARefusedCardKeepsTheWindowOnItAndPagingStillWorks) {
     EXPECT_TRUE(left);
     EXPECT_EQ(seen, (std::vector<std::string>{"Spell open"}));
     EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"That card is invalid. | Can't"}));
-    EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{310}));
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{311}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{310}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{311}));
     EXPECT_EQ(d.DiscardsLeft, 0);
 }
 
@@ -217,54 +217,54 @@ TEST_F(PickWindowsTest, TheWayOutAppearsOnlyWhenNoCardPasses) {
     const Case cases[] = {
         {"discard 257, a monster in hand",
          [](PickWindowsTest& t) {
-             t.SetHand(1, {301});
+             t.SetHand(kPlayer, {301});
              t.d.PendingEffect.ArmedCode = 257_fx;
          },
          discard, false},
         {"discard 257, only Magic cards",
          [](PickWindowsTest& t) {
              t.Define(312, {.cls = kClassMagic});
-             t.SetHand(1, {312});
+             t.SetHand(kPlayer, {312});
              t.d.PendingEffect.ArmedCode = 257_fx;
          },
          discard, true},
         {"revive, a 383 monster only",
          [](PickWindowsTest& t) {
              t.Define(313, {.effect = 383_fx});
-             t.SetCemetery(1, {313});
-             t.d.PickerSide = 1;
+             t.SetCemetery(kPlayer, {313});
+             t.d.PickerSide = kPlayer;
              t.d.PickerMode = 1;
          },
          cemetery, true},
         {"revive, a plain monster",
          [](PickWindowsTest& t) {
-             t.SetCemetery(1, {301});
-             t.d.PickerSide = 1;
+             t.SetCemetery(kPlayer, {301});
+             t.d.PickerSide = kPlayer;
              t.d.PickerMode = 1;
          },
          cemetery, false},
         {"the viewer needs none",
          [](PickWindowsTest& t) {
-             t.SetCemetery(1, {301});
-             t.d.PickerSide = 1;
+             t.SetCemetery(kPlayer, {301});
+             t.d.PickerSide = kPlayer;
          },
          cemetery, false},
         {"deck 1024 without a piece",
          [](PickWindowsTest& t) {
-             t.SetDeck(1, {301});
+             t.SetDeck(kPlayer, {301});
              t.d.PendingEffect.ArmedCode = 1024_fx;
          },
          deck, true},
         {"deck 1024 with a piece",
          [](PickWindowsTest& t) {
              t.DefinePlain(9);
-             t.SetDeck(1, {301, 9});
+             t.SetDeck(kPlayer, {301, 9});
              t.d.PendingEffect.ArmedCode = 1024_fx;
          },
          deck, false},
         {"opponent's hand under 90",
          [](PickWindowsTest& t) {
-             t.SetHand(2, {301});
+             t.SetHand(kOpponent, {301});
              t.d.PendingEffect.ArmedCode = 90_fx;
          },
          oppHand, false},
@@ -272,13 +272,13 @@ TEST_F(PickWindowsTest, TheWayOutAppearsOnlyWhenNoCardPasses) {
          oppHand, true},
         {"Fusion Deck 540 without the Level",
          [](PickWindowsTest& t) {
-             t.SetPile(FusionPile(1), {301});
+             t.SetPile(FusionPile(kPlayer), {301});
              t.g.effects.PickResult2 = 7;
              t.d.PendingEffect.ArmedCode = 540_fx;
          },
          fusion, true},
-        {"Fusion Deck viewer", [](PickWindowsTest& t) { t.SetPile(FusionPile(1), {301}); }, fusion,
-         false},
+        {"Fusion Deck viewer", [](PickWindowsTest& t) { t.SetPile(FusionPile(kPlayer), {301}); },
+         fusion, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,13 +304,13 @@ TEST_F(PickWindowsTest, AConfirmOnAnEmptyPileMovesNothing) {
 }
 
 TEST_F(PickWindowsTest, TheCardViewerOpensOnlyWithNoCodePending) {
-    SetCemetery(1, {301});
-    d.PickerSide = 1;
+    SetCemetery(kPlayer, {301});
+    d.PickerSide = kPlayer;
     for (int code : {0, 136_fx}) {
         SCOPED_TRACE(code);
         FormOf<DisplayForm>().Unload();
         d.PendingEffect.ArmedCode = code;
-        d.MenuSide = 1;
+        d.MenuSide = kPlayer;
         Work<ShowDiscardForm>(
             [&](ShowDiscardForm& f) { ui.MouseDown(f.DiscardPicBox, platform::kRightButton); });
         EXPECT_EQ(FormOf<DisplayForm>().Loaded(), code == 0);
@@ -325,9 +325,9 @@ TEST_F(PickWindowsTest, AViewerLeftOpenDoesNotPickForACodeArmedLater) {
     for (int code : {136_fx, 973_fx}) {
         SCOPED_TRACE(code);
         ClearBoard();
-        SetCemetery(1, {301, 302});
-        SetCemetery(2, {303});
-        SetDeck(1, {302});
+        SetCemetery(kPlayer, {301, 302});
+        SetCemetery(kOpponent, {303});
+        SetDeck(kPlayer, {302});
         DuelStatsForm& stats = FormOf<DuelStatsForm>();
         stats.Show();
         ui.Click(stats.StatOppDiscardCountPanel);
@@ -337,21 +337,21 @@ TEST_F(PickWindowsTest, AViewerLeftOpenDoesNotPickForACodeArmedLater) {
         d.PendingEffect.ArmedCode = code;
         ui.Click(viewer.CloseButton);
         EXPECT_FALSE(viewer.Loaded());
-        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{});
-        EXPECT_EQ(Cards(DeckPile(1)), std::vector<int>{302});
-        EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{301, 302}));
-        EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{303});
+        EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{});
+        EXPECT_EQ(Cards(DeckPile(kPlayer)), std::vector<int>{302});
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{301, 302}));
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{303});
         stats.Unload();
     }
 }
 
 // A picker opened while a viewer of the other pile is up shows the armed code's pile.
 TEST_F(PickWindowsTest, APickerReplacesAViewerOfTheOtherPile) {
-    SetCemetery(1, {301});
-    SetCemetery(2, {303});
-    d.PickerSide = 2;
+    SetCemetery(kPlayer, {301});
+    SetCemetery(kOpponent, {303});
+    d.PickerSide = kOpponent;
     FormOf<ShowDiscardForm>().Show();
-    d.PickerSide = 1;
+    d.PickerSide = kPlayer;
     d.PendingEffect.ArmedCode = 136_fx;
     ui.OnModal("ShowDiscardForm", [&](Form& f) {
         auto& form = static_cast<ShowDiscardForm&>(f);
@@ -359,36 +359,36 @@ TEST_F(PickWindowsTest, APickerReplacesAViewerOfTheOtherPile) {
         ui.Click(form.CloseButton);
     });
     ShowCemeteryPicker();
-    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{301});
-    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{});
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{303});
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{301});
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{303});
 }
 
 // A revive from the opponent's Cemetery takes the monster out of that pile, not the player's.
 TEST_F(PickWindowsTest, ARevivalFromTheOpponentsCemeteryEmptiesThatPile) {
-    SetCemetery(1, {301});
-    SetCemetery(2, {302, 303});
-    d.PickerSide = 2;
+    SetCemetery(kPlayer, {301});
+    SetCemetery(kOpponent, {302, 303});
+    d.PickerSide = kOpponent;
     d.PickerMode = 1;
     d.PendingEffect.ArmedCode = 266_fx;
     Work<ShowDiscardForm>([&](ShowDiscardForm& f) {
         ui.Click(f.Command3D3);
         ui.Click(f.CloseButton);
     });
-    EXPECT_GT(SlotOf(1, 303), 0);
-    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{301});
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{302});
+    EXPECT_GT(SlotOf(kPlayer, 303), 0);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{301});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{302});
 }
 
 // A card put under a full deck goes to its owner's Cemetery, as the deck primitives do.
 TEST_F(PickWindowsTest, AFullDeckSendsTheReturnedCardToTheCemetery) {
-    SetDeck(1, std::vector<int>(40, 302));
-    SetHand(1, {301});
+    SetDeck(kPlayer, std::vector<int>(40, 302));
+    SetHand(kPlayer, {301});
     d.PendingEffect.ArmedCode = 984_fx;
     Work<frmHand>([&](frmHand& f) { ui.Click(f.cmdChoose); });
     EXPECT_EQ(d.PlayerDeckCount, 40);
     EXPECT_EQ(d.PlayerHandCount, 0);
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{301}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{301}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 

@@ -23,7 +23,7 @@ public:
     void NewCaseBoard() override {
         ClearBoard();
         d.Phase = Phase::Main1;
-        d.TurnSide = 1;
+        d.TurnSide = kPlayer;
         fromSlot = 0;
         armedAfter = 0;
         then = nullptr;
@@ -48,24 +48,25 @@ public:
     }
     // The hand holds `cards`; the one at `position` is shown for Play Card.
     void Hand(const std::vector<int>& cards, int position = 1) {
-        SetHand(1, cards);
+        SetHand(kPlayer, cards);
         d.CurrentIndex = position;
     }
     // A Magic or Trap card Set in the player's zone, to be activated there.
     void SetInZone(int slot, int card) {
-        PutMagicTrap(1, slot, card, {.faceDown = 1});
+        PutMagicTrap(kPlayer, slot, card, {.faceDown = 1});
         fromSlot = slot;
     }
     // The opponent's face-up card that negates every Magic card played.
     void NegateMagic() {
-        PutMagicTrap(2, 5, Define(990, {.cls = kClassTrap, .effect = 162_fx, .name = "Seal"}));
+        PutMagicTrap(kOpponent, 5,
+                     Define(990, {.cls = kClassTrap, .effect = 162_fx, .name = "Seal"}));
     }
     // The opponent's hand card that answers a forced discard: it draws one card and goes to the
     // Cemetery. Its deck holds the card it draws.
     void DiscardAnswerInHand(std::vector<int> others = {}) {
         others.insert(others.begin(), Define(992, {.effect = 660_fx, .p1 = 1, .name = "Mirror"}));
-        SetHand(2, others);
-        SetDeck(2, {Define(993, {.name = "Drawn"})});
+        SetHand(kOpponent, others);
+        SetDeck(kOpponent, {Define(993, {.name = "Drawn"})});
     }
     static constexpr const char* kDiscardAnswer =
         "Your opponent activates this card's effect. | Effect";
@@ -73,10 +74,10 @@ public:
     // and decks for both sides to draw from.
     void SetDrawAnswers() {
         const int card = Define(994, {.cls = kClassTrap, .effect = 94_fx, .p1 = 1, .name = "Echo"});
-        PutMagicTrap(1, 5, card, {.faceDown = 1});
-        PutMagicTrap(2, 4, card, {.faceDown = 1});
-        SetDeck(1, DefinePlainCards(940, 5));
-        SetDeck(2, DefinePlainCards(950, 5));
+        PutMagicTrap(kPlayer, 5, card, {.faceDown = 1});
+        PutMagicTrap(kOpponent, 4, card, {.faceDown = 1});
+        SetDeck(kPlayer, DefinePlainCards(940, 5));
+        SetDeck(kOpponent, DefinePlainCards(950, 5));
     }
     // The generator draws these from 1..n in order (RandomInt), as the arms' random picks do.
     void NextPicks(const std::vector<std::pair<int, int>>& picks) {
@@ -121,7 +122,7 @@ public:
         if (fromSlot > 0) {
             d.PlaySource = 0;
             d.CurrentMTSlot = fromSlot;
-            DoPlayEffect(1, MagicTrapAt(1, fromSlot).CardNumber, 0, fromSlot);
+            DoPlayEffect(kPlayer, MagicTrapAt(kPlayer, fromSlot).CardNumber, 0, fromSlot);
         } else {
             PlayCardClick();
         }

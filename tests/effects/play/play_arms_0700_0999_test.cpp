@@ -42,13 +42,13 @@ TEST_F(PlayArms700To999, NamedPairsFetchThePartnerOrNeedItInTheCemetery) {
         {"the first effect fetches a partner from the deck",
          [](PlayArmTest& t) {
              PairCard(t, 717_fx);
-             t.SetDeck(1, {600, 602, 600});
+             t.SetDeck(kPlayer, {600, 602, 600});
          },
          {kWhichEffect},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{600}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{600}));
              EXPECT_EQ(t.d.PlayerDeckCount, 2);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -56,11 +56,11 @@ TEST_F(PlayArms700To999, NamedPairsFetchThePartnerOrNeedItInTheCemetery) {
         {"no partner in the deck: refused, yet the card is spent",
          [](PlayArmTest& t) {
              PairCard(t, 718_fx, 2);
-             t.SetDeck(1, {601, 602});
+             t.SetDeck(kPlayer, {601, 602});
          },
          {kWhichEffect, "You have no legal cards in your deck. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.PlayerDeckCount, 2);
          },
          1,
@@ -68,86 +68,86 @@ TEST_F(PlayArms700To999, NamedPairsFetchThePartnerOrNeedItInTheCemetery) {
         {"negated: the partner stays in the deck",
          [](PlayArmTest& t) {
              PairCard(t, 720_fx, 1000);
-             t.SetDeck(1, {600});
+             t.SetDeck(kPlayer, {600});
              t.NegateMagic();
          },
          {kWhichEffect},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(DeckPile(1)), (V{600}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{600}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          },
          1,
          {kYes}},
         {"717 with the partner in the Cemetery arms its target",
          [](PlayArmTest& t) {
              PairCard(t, 717_fx);
-             t.SetCemetery(1, {600});
+             t.SetCemetery(kPlayer, {600});
          },
          {kWhichEffect, "Choose a Monster on your opponent's Field. | Choose"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 717_fx);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          },
          1,
          {kNo}},
         {"a card counting as the partner satisfies neither effect",
          [](PlayArmTest& t) {
              PairCard(t, 717_fx);
-             t.SetCemetery(1, {601});
+             t.SetCemetery(kPlayer, {601});
          },
          {kWhichEffect, kCantEffect},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 717_fx);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          },
          1,
          {kNo}},
         {"718 against a single opposing card discards that one",
          [](PlayArmTest& t) {
              PairCard(t, 718_fx, 2);
-             t.SetCemetery(1, {600});
-             t.SetHand(2, {602});
+             t.SetCemetery(kPlayer, {600});
+             t.SetHand(kOpponent, {602});
          },
          {kWhichEffect, "Your opponent discards this card. | Effect"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.OppHandCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{602}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{602}));
          },
          1,
          {kNo}},
         {"719 is refused on an empty opposing hand",
          [](PlayArmTest& t) {
              PairCard(t, 719_fx, 800);
-             t.SetCemetery(1, {600});
-             t.PutMonster(2, 1, 602);
+             t.SetCemetery(kPlayer, {600});
+             t.PutMonster(kOpponent, 1, 602);
          },
          {kWhichEffect, kCantEffect},
-         [](PlayArmTest& t) { EXPECT_EQ(Cards(HandPile(1)), (V{300})); },
+         [](PlayArmTest& t) { EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300})); },
          1,
          {kNo}},
         {"719 lowers the face-up monsters of both sides",
          [](PlayArmTest& t) {
              PairCard(t, 719_fx, 800);
-             t.SetCemetery(1, {600});
-             t.SetHand(2, {t.Monster(603, "Card")});
-             t.PutMonster(1, 2, t.Monster(604, "Own", 1000));
-             t.PutMonster(2, 1, t.Monster(605, "Theirs", 2000));
-             t.PutMonster(2, 3, t.Monster(606, "Hidden", 1500), {.faceDown = 1});
+             t.SetCemetery(kPlayer, {600});
+             t.SetHand(kOpponent, {t.Monster(603, "Card")});
+             t.PutMonster(kPlayer, 2, t.Monster(604, "Own", 1000));
+             t.PutMonster(kOpponent, 1, t.Monster(605, "Theirs", 2000));
+             t.PutMonster(kOpponent, 3, t.Monster(606, "Hidden", 1500), {.faceDown = 1});
          },
          {kWhichEffect},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[2].BaseAttack, 200);
              EXPECT_EQ(t.d.OppMonsters[1].BaseAttack, 1200);
              EXPECT_EQ(t.d.OppMonsters[3].BaseAttack, 1500);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{600, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{600, 300}));
          },
          1,
          {kNo}},
         {"720 passes the answer, then arms its target",
          [](PlayArmTest& t) {
              PairCard(t, 720_fx, 1000);
-             t.SetCemetery(1, {600});
-             t.PutMonster(1, 1, 602);
+             t.SetCemetery(kPlayer, {600});
+             t.PutMonster(kPlayer, 1, 602);
          },
          {kWhichEffect, "Choose a Monster on your Field. | Choose"},
          [](PlayArmTest& t) { EXPECT_EQ(t.armedAfter, 720_fx); },
@@ -174,22 +174,22 @@ TEST_F(PlayArms700To999, HandCostsCountTheOtherHandCards) {
         {"903 with exactly Param1 cards, the played one among them, is refused and kept",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 903_fx, {.p1 = 2, .p2 = kClassMonster}), t.Monster(310, "Ox")});
-             t.SetCemetery(1, {t.Monster(320, "Elk")});
+             t.SetCemetery(kPlayer, {t.Monster(320, "Elk")});
          },
          {"You have no legal targets in your Cemetery. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300, 310}));
              EXPECT_EQ(t.armedAfter, 903_fx);
          }},
         {"903 with Param1 other cards discards them and takes the Cemetery card back",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 903_fx, {.p1 = 1, .p2 = kClassMonster}), t.Monster(310, "Ox")});
-             t.SetCemetery(1, {t.Monster(320, "Elk")});
+             t.SetCemetery(kPlayer, {t.Monster(320, "Elk")});
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{320}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{320}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 310}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -198,22 +198,22 @@ TEST_F(PlayArms700To999, HandCostsCountTheOtherHandCards) {
         {"973 with Param1 cards in the hand is refused",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 973_fx, {.p1 = 2}), t.Monster(310, "Ox")});
-             t.SetCemetery(1, {t.Monster(320, "Elk")});
+             t.SetCemetery(kPlayer, {t.Monster(320, "Elk")});
          },
          {"You can't activate that card. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300, 310}));
          }},
         {"973 with Param1 + 1 cards discards and puts an older card on the deck",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 973_fx, {.p1 = 1}), t.Monster(310, "Ox")});
-             t.SetCemetery(1, {t.Monster(320, "Elk")});
-             t.SetDeck(1, {t.Monster(330, "Yak")});
+             t.SetCemetery(kPlayer, {t.Monster(320, "Elk")});
+             t.SetDeck(kPlayer, {t.Monster(330, "Yak")});
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(DeckPile(1)), (V{320, 330}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{320, 330}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 310}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -222,26 +222,26 @@ TEST_F(PlayArms700To999, HandCostsCountTheOtherHandCards) {
         {"975 short of hand cards shows two boxes and stays",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 975_fx, {.p1 = 1})});
-             t.PutMonster(2, 1, t.Monster(320, "Elk"));
+             t.PutMonster(kOpponent, 1, t.Monster(320, "Elk"));
          },
          {"You don't have enough of cards in your hand. | Can't",
           "You can't activate that card. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 320);
          }},
         {"975 destroys every face-up opposing monster and leaves nothing armed",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 975_fx, {.p1 = 1}), t.Monster(310, "Ox")});
-             t.PutMonster(2, 1, t.Monster(320, "Elk"));
-             t.PutMonster(2, 2, t.Monster(321, "Hidden"), {.faceDown = 1});
-             t.PutMonster(2, 4, t.Monster(322, "Yak"));
+             t.PutMonster(kOpponent, 1, t.Monster(320, "Elk"));
+             t.PutMonster(kOpponent, 2, t.Monster(321, "Hidden"), {.faceDown = 1});
+             t.PutMonster(kOpponent, 4, t.Monster(322, "Yak"));
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{320, 322}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{320, 322}));
              EXPECT_EQ(t.d.OppMonsters[2].CardNumber, 321);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 310}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -254,11 +254,11 @@ TEST_F(PlayArms700To999, HandCostsCountTheOtherHandCards) {
              t.Hand({t.Monster(310, "Low", 1000, 0, 4), t.Monster(311, "High", 2800, 0, 8)});
              V deck;
              for (int i = 0; i < kDeckSize; ++i) deck.push_back(t.Monster(400 + i, "Deck"));
-             t.SetDeck(1, deck);
+             t.SetDeck(kPlayer, deck);
          },
          {"Choose this card? | Confirmation", "Choose this card? | Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{311}));
              EXPECT_EQ(t.d.PlayerHandCount, 2);
              EXPECT_EQ(t.d.PlayerDeckCount, kDeckSize - 1);
              EXPECT_EQ(t.d.PlayerMagicTraps[3].CardNumber, 300);
@@ -270,15 +270,15 @@ TEST_F(PlayArms700To999, HandCostsCountTheOtherHandCards) {
          [](PlayArmTest& t) {
              t.Define(300, {.cls = kClassTrap, .effect = 984_fx, .p1 = 1, .p2 = 1});
              t.SetInZone(2, 300);
-             t.SetCemetery(1, {300, 300});
-             t.SetDeck(1, {t.Monster(331, "A"), t.Monster(332, "B"), t.Monster(333, "C"),
-                           t.Monster(334, "D")});
+             t.SetCemetery(kPlayer, {300, 300});
+             t.SetDeck(kPlayer, {t.Monster(331, "A"), t.Monster(332, "B"), t.Monster(333, "C"),
+                                 t.Monster(334, "D")});
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerHandCount, 2);
              EXPECT_EQ(t.d.PlayerDeckCount, 2);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 300, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 300, 300}));
          },
          1,
          {},
@@ -297,14 +297,14 @@ TEST_F(PlayArms700To999, LifePointsDrawsAndTheTurn) {
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"937 one Life Point above is refused",
          [&](PlayArmTest& t) { restore(t, 1001); },
          {"You can't play that card. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 1001);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          }},
         {"861 against an empty Cemetery deals nothing and is spent",
          [](PlayArmTest& t) {
@@ -314,7 +314,7 @@ TEST_F(PlayArms700To999, LifePointsDrawsAndTheTurn) {
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.OppLP, 8000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"939 outside the Standby Phase stays set",
          [](PlayArmTest& t) {
@@ -332,15 +332,15 @@ TEST_F(PlayArms700To999, Code939LeavesBeforeTheTurnMovesOn) {
     d.Phase = Phase::Standby;
     Define(300, {.cls = kClassTrap, .effect = 939_fx, .p1 = 1});
     SetInZone(1, 300);
-    SetDeck(1, {Monster(331, "A"), Monster(332, "B")});
-    SetDeck(2, {Monster(341, "C"), Monster(342, "D"), Monster(343, "E")});
+    SetDeck(kPlayer, {Monster(331, "A"), Monster(332, "B")});
+    SetDeck(kOpponent, {Monster(341, "C"), Monster(342, "D"), Monster(343, "E")});
     bool seen = false;
     ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbNo; });
     ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
         if (seen) return;
         seen = true;
         EXPECT_EQ(d.PlayerMagicTraps[1].CardNumber, 0);
-        EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
         EXPECT_FALSE(Board().DialogueBox.Text.empty());
     });
     Play();
@@ -348,7 +348,7 @@ TEST_F(PlayArms700To999, Code939LeavesBeforeTheTurnMovesOn) {
     ui.SetBoxPolicy(nullptr);
     EXPECT_TRUE(seen) << "the opponent's turn showed no box";
     EXPECT_NE(d.Phase, 2);
-    EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
 }
 
 TEST_F(PlayArms700To999, SummonsRevivalsAndSacrifices) {
@@ -357,16 +357,16 @@ TEST_F(PlayArms700To999, SummonsRevivalsAndSacrifices) {
          [](PlayArmTest& t) {
              t.Define(300, {.cls = kClassTrap, .effect = 870_fx});
              t.SetInZone(1, 300);
-             for (int z = 1; z <= 4; ++z) t.PutMonster(1, z, t.Monster(310 + z, "Own"));
-             t.SetRemoved(1, {t.Monster(321, "A"), t.Monster(322, "B"), t.Monster(323, "C")});
+             for (int z = 1; z <= 4; ++z) t.PutMonster(kPlayer, z, t.Monster(310 + z, "Own"));
+             t.SetRemoved(kPlayer, {t.Monster(321, "A"), t.Monster(322, "B"), t.Monster(323, "C")});
          },
          {"Play this Monster in attack mode? (If no, it will be played in defense mode) | "
           "Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 4000);
              EXPECT_EQ(t.d.PlayerMonsters[5].CardNumber, 321);
-             EXPECT_EQ(Cards(RemovedPile(1)), (V{322, 323}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{322, 323}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          },
          1,
          {kYes},
@@ -374,13 +374,13 @@ TEST_F(PlayArms700To999, SummonsRevivalsAndSacrifices) {
         {"980 negated from the hand: spent, nothing paid",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 980_fx, {.p1 = 800})});
-             t.SetCemetery(1, {t.Monster(320, "Rite", 2000, 0, 6, 3)});
+             t.SetCemetery(kPlayer, {t.Monster(320, "Rite", 2000, 0, 6, 3)});
              t.NegateMagic();
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{320, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{320, 300}));
          }},
         {"978 reaches the card to summon at hand position 7",
          [](PlayArmTest& t) {
@@ -390,7 +390,7 @@ TEST_F(PlayArms700To999, SummonsRevivalsAndSacrifices) {
              for (int i = 0; i < 5; ++i) hand.push_back(t.Monster(360 + i, "Filler"));
              hand.push_back(351);
              t.Hand(hand);
-             t.PutMonster(1, 3, 350);
+             t.PutMonster(kPlayer, 3, 350);
          },
          {"Sacrifice this card? (Slot 3) | Confirmation",
           "Special Summon this card from your hand? | Confirmation",
@@ -398,7 +398,7 @@ TEST_F(PlayArms700To999, SummonsRevivalsAndSacrifices) {
           "Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 351);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{350, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{350, 300}));
              EXPECT_EQ(t.d.PlayerHandCount, 5);
              EXPECT_EQ(t.armedAfter, 0);
          },
@@ -408,14 +408,16 @@ TEST_F(PlayArms700To999, SummonsRevivalsAndSacrifices) {
          [](PlayArmTest& t) {
              t.Define(300, {.cls = kClassTrap, .effect = 997_fx, .p1 = 6, .p2 = 2000, .p3 = 1500});
              t.SetInZone(4, 300);
-             t.PutMonster(1, 2, t.Define(350, {.atk = 2200, .mainType = 6})).CurrentAttack = 2200;
-             t.PutMonster(2, 1, t.Monster(320, "Elk", 1000));
-             t.PutMonster(2, 5, t.Define(991, {.effect = 872_fx, .atk = 100, .name = "Warden"}));
+             t.PutMonster(kPlayer, 2, t.Define(350, {.atk = 2200, .mainType = 6})).CurrentAttack =
+                 2200;
+             t.PutMonster(kOpponent, 1, t.Monster(320, "Elk", 1000));
+             t.PutMonster(kOpponent, 5,
+                          t.Define(991, {.effect = 872_fx, .atk = 100, .name = "Warden"}));
          },
          {"Would you like to sacrifice this Monster? | Confirmation",
           "Your opponent activates this card's effect! | Effect Activation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{350, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{350, 300}));
              EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 320);
              EXPECT_EQ(t.d.DrawVirusD[1], 1500);
              EXPECT_EQ(t.d.DrawVirusD[2], 3);

@@ -29,7 +29,7 @@ class PlayArms1000To1568 : public PlayArmTest {};
 
 // The opponent's face-up monster that answers every Trap activation with a negation.
 void NegateTraps(PlayArmTest& t) {
-    t.PutMonster(2, 5, t.Define(991, {.effect = 872_fx, .atk = 100, .name = "Warden"}));
+    t.PutMonster(kOpponent, 5, t.Define(991, {.effect = 872_fx, .atk = 100, .name = "Warden"}));
 }
 const std::string kWardenAnswers =
     "Your opponent activates this card's effect! | Effect Activation";
@@ -54,20 +54,20 @@ TEST_F(PlayArms1000To1568, FivePieceCards) {
          [](PlayArmTest& t) {
              Pieces(t);
              t.Hand({t.Magic(300, 1043_fx, {.p1 = 500})});
-             t.SetCemetery(1, {7, 8});
+             t.SetCemetery(kPlayer, {7, 8});
              t.d.PlayerLP = 1000;
          },
          {"You can't play that card. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 1000);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          }},
         {"1043 one Life Point above pays and draws a card per piece",
          [](PlayArmTest& t) {
              Pieces(t);
              t.Hand({t.Magic(300, 1043_fx, {.p1 = 500})});
-             t.SetCemetery(1, {7, 8});
-             t.SetDeck(1, {t.Monster(320, "A"), t.Monster(321, "B"), t.Monster(322, "C")});
+             t.SetCemetery(kPlayer, {7, 8});
+             t.SetDeck(kPlayer, {t.Monster(320, "A"), t.Monster(321, "B"), t.Monster(322, "C")});
              t.d.PlayerLP = 1001;
          },
          {},
@@ -83,7 +83,7 @@ TEST_F(PlayArms1000To1568, FivePieceCards) {
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.OppLP, 6500);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 8}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 8}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -98,18 +98,18 @@ TEST_F(PlayArms1000To1568, FivePieceCards) {
          {"You can't play that card. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.OppLP, 8000);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300, 9}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300, 9}));
              EXPECT_EQ(t.d.PlayerCemeteryCount, 0);
          }},
         {"1046 without its piece is refused and draws nothing",
          [](PlayArmTest& t) {
              Pieces(t);
              t.Hand({t.Magic(300, 1046_fx, {.p1 = 7, .p2 = 4}), 8});
-             t.SetDeck(1, {t.Monster(320, "A"), t.Monster(321, "B")});
+             t.SetDeck(kPlayer, {t.Monster(320, "A"), t.Monster(321, "B")});
          },
          {"You can't play that card. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{300, 8}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300, 8}));
              EXPECT_EQ(t.d.PlayerDeckCount, 2);
              EXPECT_EQ(t.d.PlayerCemeteryCount, 0);
          }},
@@ -117,11 +117,11 @@ TEST_F(PlayArms1000To1568, FivePieceCards) {
          [](PlayArmTest& t) {
              Pieces(t);
              t.Hand({t.Magic(300, 1050_fx, {.p1 = 8, .p2 = 8}), 7});
-             t.SetDeck(2, {t.Monster(320, "A"), t.Monster(321, "B")});
+             t.SetDeck(kOpponent, {t.Monster(320, "A"), t.Monster(321, "B")});
          },
          {"You can't play that card. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{300, 7}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300, 7}));
              EXPECT_EQ(t.d.OppDeckCount, 2);
              EXPECT_EQ(t.d.OppCemeteryCount, 0);
          }},
@@ -129,13 +129,13 @@ TEST_F(PlayArms1000To1568, FivePieceCards) {
          [](PlayArmTest& t) {
              Pieces(t);
              t.Hand({t.Magic(300, 1050_fx, {.p1 = 8, .p2 = 8}), 8});
-             t.SetDeck(2, {t.Monster(320, "A"), t.Monster(321, "B"), t.Monster(322, "C")});
+             t.SetDeck(kOpponent, {t.Monster(320, "A"), t.Monster(321, "B"), t.Monster(322, "C")});
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.OppDeckCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{320, 321, 322}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 8}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{320, 321, 322}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 8}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -145,7 +145,7 @@ TEST_F(PlayArms1000To1568, FivePieceCards) {
          [](PlayArmTest& t) {
              Pieces(t);
              t.Hand({t.Magic(300, 1052_fx, {.p1 = 1, .p2 = 1000})});
-             t.SetDeck(1, {7, t.Monster(320, "A")});
+             t.SetDeck(kPlayer, {7, t.Monster(320, "A")});
              t.NegateMagic();
          },
          {},
@@ -158,12 +158,12 @@ TEST_F(PlayArms1000To1568, FivePieceCards) {
          [](PlayArmTest& t) {
              Pieces(t);
              t.Hand({t.Magic(300, 1054_fx, {.p1 = 1000})});
-             t.SetDeck(1, {t.Monster(320, "A")});
+             t.SetDeck(kPlayer, {t.Monster(320, "A")});
          },
          {"You have no legal cards in your deck. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
     });
 }
@@ -180,21 +180,21 @@ TEST_F(PlayArms1000To1568, NamedCardSummonsMoveTheCardFound) {
          [&](PlayArmTest& t) {
              named(t);
              t.Hand({t.Magic(300, 1070_fx, {.p1 = 340, .p2 = 351})});
-             t.SetCemetery(1, {340});
-             t.SetDeck(1, {351});
+             t.SetCemetery(kPlayer, {340});
+             t.SetDeck(kPlayer, {351});
              t.d.PlayerNormalSummoned = 1;
          },
          {"You can't activate that card. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          }},
         {"1070 summons the deck card counting as Param2 and spends the Normal Summon",
          [&](PlayArmTest& t) {
              named(t);
              t.Hand({t.Magic(300, 1070_fx, {.p1 = 340, .p2 = 351})});
-             t.SetCemetery(1, {340});
-             t.SetDeck(1, {352});
+             t.SetCemetery(kPlayer, {340});
+             t.SetDeck(kPlayer, {352});
          },
          {kAttackMode},
          [](PlayArmTest& t) {
@@ -209,13 +209,13 @@ TEST_F(PlayArms1000To1568, NamedCardSummonsMoveTheCardFound) {
          [&](PlayArmTest& t) {
              named(t);
              t.Hand({t.Magic(300, 1252_fx, {.p1 = 2, .p2 = 340, .p3 = 351})});
-             t.PutMonster(1, 1, 340);
-             t.PutMonster(1, 3, 341);
+             t.PutMonster(kPlayer, 1, 340);
+             t.PutMonster(kPlayer, 3, 341);
          },
          {"Sacrifice this card? | Confirmation", "Sacrifice this card? | Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(CountMonsters(1), 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 340, 341}));
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 340, 341}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -224,8 +224,8 @@ TEST_F(PlayArms1000To1568, NamedCardSummonsMoveTheCardFound) {
          [&](PlayArmTest& t) {
              named(t);
              t.Hand({t.Magic(300, 1252_fx, {.p1 = 1, .p2 = 340, .p3 = 351})});
-             t.PutMonster(1, 2, 340);
-             t.SetDeck(1, {352});
+             t.PutMonster(kPlayer, 2, 340);
+             t.SetDeck(kPlayer, {352});
          },
          {"Sacrifice this card? | Confirmation",
           "Would you like to Special Summon this card from your deck? | Confirmation", kAttackMode},
@@ -239,13 +239,13 @@ TEST_F(PlayArms1000To1568, NamedCardSummonsMoveTheCardFound) {
          [&](PlayArmTest& t) {
              named(t);
              t.SetInZone(2, t.Define(300, {.cls = kClassTrap, .effect = 1331_fx, .p1 = 351}));
-             t.SetHand(1, {351});
+             t.SetHand(kPlayer, {351});
          },
          {"Would you like to Special Summon this card from your hand or deck? | Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMagicTraps[2].CardNumber, 300);
              EXPECT_EQ(t.d.PlayerMagicTraps[2].FaceDown, 0);
-             EXPECT_EQ(Cards(HandPile(1)), (V{351}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{351}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -254,7 +254,7 @@ TEST_F(PlayArms1000To1568, NamedCardSummonsMoveTheCardFound) {
          [&](PlayArmTest& t) {
              named(t);
              t.SetInZone(2, t.Define(300, {.cls = kClassTrap, .effect = 1331_fx, .p1 = 351}));
-             t.SetHand(1, {352});
+             t.SetHand(kPlayer, {352});
          },
          {"Would you like to Special Summon this card from your hand or deck? | Confirmation",
           "Special Summon from your hand? | Confirmation", kAttackMode},
@@ -270,9 +270,9 @@ TEST_F(PlayArms1000To1568, NamedCardSummonsMoveTheCardFound) {
              named(t);
              t.Monster(345, "Second offering");
              t.Hand({t.Magic(300, 1187_fx, {.p1 = 340, .p2 = 345, .p3 = 351}), 351});
-             t.PutMonster(1, 1, 340);
-             t.PutMonster(1, 2, 345);
-             t.PutMonster(1, 3, 340);
+             t.PutMonster(kPlayer, 1, 340);
+             t.PutMonster(kPlayer, 2, 345);
+             t.PutMonster(kPlayer, 3, 340);
          },
          {"Would you like to sacrifice this card? | Confirmation",
           "Would you like to sacrifice this card? | Confirmation",
@@ -280,8 +280,8 @@ TEST_F(PlayArms1000To1568, NamedCardSummonsMoveTheCardFound) {
           "Would you like to Special Summon this card from your hand? | Confirmation", kAttackMode},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 351);
-             EXPECT_EQ(CountMonsters(1), 1);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 340, 345, 340}));
+             EXPECT_EQ(CountMonsters(kPlayer), 1);
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 340, 345, 340}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -298,9 +298,9 @@ TEST_F(PlayArms1000To1568, FusionAndRitualGoOnThroughTheMaterialClicks) {
              t.g.cards[350].MaterialCount = 2;
              t.g.cards[350].Material[1] = 310;
              t.g.cards[350].Material[2] = 311;
-             t.SetPile(FusionPile(1), {350});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.PutMonster(1, 2, t.Monster(311, "Elk"));
+             t.SetPile(FusionPile(kPlayer), {350});
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 2, t.Monster(311, "Elk"));
              t.then = [] {
                  OwnMonsterClick(1);
                  OwnMonsterClick(2);
@@ -314,7 +314,7 @@ TEST_F(PlayArms1000To1568, FusionAndRitualGoOnThroughTheMaterialClicks) {
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 1017_fx);
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 350);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 311, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{310, 311, 300}));
              EXPECT_EQ(t.d.PlayerHandCount, 0);
          },
          1,
@@ -325,8 +325,8 @@ TEST_F(PlayArms1000To1568, FusionAndRitualGoOnThroughTheMaterialClicks) {
          [](PlayArmTest& t) {
              t.SetInZone(1, t.Magic(300, 1277_fx, {.p1 = 4, .p2 = 355}, "Rite", 7));
              t.Monster(355, "Ritual Lord", 2500, 0, 4, 3);
-             t.SetPile(FusionPile(1), {355});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
+             t.SetPile(FusionPile(kPlayer), {355});
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
              t.then = [] { OwnMonsterClick(1); };
          },
          {"Would you like to sacrifice any cards from your hand? | Confirmation",
@@ -337,7 +337,7 @@ TEST_F(PlayArms1000To1568, FusionAndRitualGoOnThroughTheMaterialClicks) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 355);
              EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 0);
              EXPECT_EQ(t.d.PlayerFusionCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{310, 300}));
          },
          1,
          {kNo, kYes, kYes}},
@@ -353,17 +353,17 @@ TEST_F(PlayArms1000To1568, ImmediateAndFieldWideEffects) {
          },
          {"You don't have the required card in your hand. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300, 310}));
          }},
         {"1546 discards the other keyword card and draws",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 1546_fx, {.p1 = 2, .text = "wolf"}, "Wolf Call"),
                      t.Monster(310, "Grey Wolf")});
-             t.SetDeck(1, {t.Monster(320, "A"), t.Monster(321, "B")});
+             t.SetDeck(kPlayer, {t.Monster(320, "A"), t.Monster(321, "B")});
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 310}));
              EXPECT_EQ(t.d.PlayerHandCount, 2);
              EXPECT_EQ(t.armedAfter, 0);
          },
@@ -379,7 +379,7 @@ TEST_F(PlayArms1000To1568, ImmediateAndFieldWideEffects) {
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 0);
              t.Magic(399, 1_fx, {.p1 = 100});
-             t.SetHand(1, V{399});
+             t.SetHand(kPlayer, V{399});
              t.d.CurrentIndex = 1;
              PlayCardClick();
              EXPECT_EQ(t.d.PlayerLP, 8100);
@@ -388,22 +388,22 @@ TEST_F(PlayArms1000To1568, ImmediateAndFieldWideEffects) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 1107_fx, {.p1 = 3, .p2 = 340})});
              t.Monster(340, "Brother");
-             for (int z = 1; z <= 4; ++z) t.PutMonster(1, z, 340);
-             t.PutMonster(2, 1, t.Monster(320, "Elk"));
+             for (int z = 1; z <= 4; ++z) t.PutMonster(kPlayer, z, 340);
+             t.PutMonster(kOpponent, 1, t.Monster(320, "Elk"));
          },
          {"You don't have the correct number of required cards on the Field. | Can't"},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 320); }},
         {"1108 negated keeps its cost paid",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 1108_fx, {.p1 = 1000, .p2 = 15})});
-             t.PutMonster(2, 1, t.Monster(320, "Elk", 1000, 15));
+             t.PutMonster(kOpponent, 1, t.Monster(320, "Elk", 1000, 15));
              NegateTraps(t);
          },
          {kWardenAnswers},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7000);
              EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 320);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
     });
 }
@@ -411,8 +411,8 @@ TEST_F(PlayArms1000To1568, ImmediateAndFieldWideEffects) {
 TEST_F(PlayArms1000To1568, Code1547HalvesTheCemeteryCardsLevel) {
     auto setUp = [](PlayArmTest& t, int level) {
         t.SetInZone(3, t.Define(300, {.cls = kClassTrap, .effect = 1547_fx, .text1 = "wolf"}));
-        t.SetCemetery(1, {t.Monster(360, "Old Wolf", 2000, 0, level)});
-        t.SetDeck(1,
+        t.SetCemetery(kPlayer, {t.Monster(360, "Old Wolf", 2000, 0, level)});
+        t.SetDeck(kPlayer,
                   {t.Monster(361, "Wolf Cub", 500, 0, 3), t.Monster(362, "Grey Wolf", 1000, 0, 4)});
     };
     Run({
@@ -421,8 +421,8 @@ TEST_F(PlayArms1000To1568, Code1547HalvesTheCemeteryCardsLevel) {
          {kAttackMode},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 362);
-             EXPECT_EQ(Cards(DeckPile(1)), (V{361}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{360, 300}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{361}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{360, 300}));
          },
          1,
          {kYes},
@@ -438,7 +438,7 @@ TEST_F(PlayArms1000To1568, Code1547HalvesTheCemeteryCardsLevel) {
          {"You don't have any legal cards in your deck. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerDeckCount, 2);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{360, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{360, 300}));
          },
          1,
          {},
@@ -454,7 +454,7 @@ TEST_F(PlayArms1000To1568, DrawsAnswerNoSetCard) {
              t.SetDrawAnswers();
              Pieces(t);
              t.Hand({t.Magic(300, 1043_fx, {.p1 = 500})});
-             t.SetCemetery(1, {7});
+             t.SetCemetery(kPlayer, {7});
          },
          {},
          [](PlayArmTest& t) {
@@ -482,7 +482,8 @@ TEST_F(PlayArms1000To1568, DrawsAnswerNoSetCard) {
 // only those (1060) may negate them.
 TEST_F(PlayArms1000To1568, SummonFetchesAreAnsweredAsSummons) {
     const auto summonAnswer = [](PlayArmTest& t) {
-        t.PutMagicTrap(2, 1, t.Define(995, {.cls = kClassTrap, .effect = 1060_fx, .name = "Ward"}),
+        t.PutMagicTrap(kOpponent, 1,
+                       t.Define(995, {.cls = kClassTrap, .effect = 1060_fx, .name = "Ward"}),
                        {.faceDown = 1});
     };
     Run({
@@ -490,12 +491,12 @@ TEST_F(PlayArms1000To1568, SummonFetchesAreAnsweredAsSummons) {
          [summonAnswer](PlayArmTest& t) {
              summonAnswer(t);
              t.Hand({t.Magic(300, 1181_fx, {.p1 = 1, .p2 = kClassMonster, .p3 = 1})});
-             t.SetCemetery(1, {t.Monster(320, "A")});
-             t.SetDeck(1, {t.Monster(321, "B")});
+             t.SetCemetery(kPlayer, {t.Monster(320, "A")});
+             t.SetDeck(kPlayer, {t.Monster(321, "B")});
          },
          {"Your opponent activates this card! | Card Activation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{320, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{320, 300}));
              EXPECT_EQ(t.d.PlayerDeckCount, 1);
              EXPECT_EQ(t.d.PlayerHandCount, 0);
          }},
@@ -503,12 +504,12 @@ TEST_F(PlayArms1000To1568, SummonFetchesAreAnsweredAsSummons) {
          [summonAnswer](PlayArmTest& t) {
              summonAnswer(t);
              t.Hand({t.Magic(300, 1263_fx, {.p1 = 320, .p2 = 321})});
-             t.SetDeck(1, {t.Monster(320, "A"), t.Monster(321, "B")});
+             t.SetDeck(kPlayer, {t.Monster(320, "A"), t.Monster(321, "B")});
          },
          {"Your opponent activates this card! | Card Activation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(DeckPile(1)), (V{320, 321}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{320, 321}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
     });
 }

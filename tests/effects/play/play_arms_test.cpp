@@ -20,7 +20,7 @@ public:
         Define(402, "Pale Rite", kClassMagic);
         DefinePlain(403, "Dune Hound");
         DefinePlain(404, "Reef Eel");
-        SetDeck(1, {401, 402, 403, 404});
+        SetDeck(kPlayer, {401, 402, 403, 404});
     }
     static bool IsMonster(int card) { return Card(card).Class == kClassMonster; }
 };
@@ -44,7 +44,7 @@ TEST_F(QuestionWalkTest, AsksEachCandidateInOrderAndStartsAgainUntilAYes) {
         SCOPED_TRACE(c.name);
         ui.ClearRecords();
         for (int a : c.answers) ui.QueueAnswer(a);
-        EXPECT_EQ(QuestionWalk(DeckPile(1), &IsMonster), c.chosen);
+        EXPECT_EQ(QuestionWalk(DeckPile(kPlayer), &IsMonster), c.chosen);
         std::vector<std::string> texts = Texts();
         EXPECT_EQ(static_cast<int>(texts.size()), c.asked);
         for (const auto& line : TakeBoxes()) EXPECT_EQ(line, "Choose this card? | Confirmation");
@@ -52,7 +52,7 @@ TEST_F(QuestionWalkTest, AsksEachCandidateInOrderAndStartsAgainUntilAYes) {
 }
 
 TEST_F(QuestionWalkTest, WithoutACandidateAsksNothing) {
-    EXPECT_EQ(QuestionWalk(DeckPile(1), [](int) { return false; }), 0);
+    EXPECT_EQ(QuestionWalk(DeckPile(kPlayer), [](int) { return false; }), 0);
     EXPECT_EQ(QuestionWalk(0, [](int) { return std::optional<WalkQuestion>{}; }), 0);
     EXPECT_TRUE(TakeBoxes().empty());
 }

@@ -76,14 +76,14 @@ public:
 };
 
 TEST_F(PlayCodes0001To0105Arms, Code1GivesThePlayerParam1LifePointsAndSpendsTheCard) {
-    SetHand(1, {301});
+    SetHand(kPlayer, {301});
     d.CurrentIndex = 1;
     const int before = LifePoints(kPlayer);
     PlayCardClick();
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(LifePoints(kPlayer), before + 1000);
-    EXPECT_TRUE(Cards(HandPile(1)).empty());
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{301}));
+    EXPECT_TRUE(Cards(HandPile(kPlayer)).empty());
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{301}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
@@ -97,7 +97,7 @@ class PlayArms1To105 : public PlayArmTest {};
 // A Magic card of code 1 to play after the arm: it plays at once when nothing is left armed.
 void PlayNextMagic(PlayArmTest& t) {
     t.Magic(399, 1_fx, {.p1 = 100});
-    t.SetHand(1, V{399});
+    t.SetHand(kPlayer, V{399});
     t.d.CurrentIndex = 1;
     const int before = t.d.PlayerLP;
     PlayCardClick();
@@ -109,12 +109,12 @@ TEST_F(PlayArms1To105, DrawsDiscardsAndTheHands) {
         {"7 draws two, discards one and leaves nothing armed",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 7_fx, {.p1 = 2, .p2 = 1}), t.Monster(310, "Ox")});
-             t.SetDeck(1, {t.Monster(311, "Elk"), t.Monster(312, "Yak")});
+             t.SetDeck(kPlayer, {t.Monster(311, "Elk"), t.Monster(312, "Yak")});
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 310}));
              EXPECT_EQ(t.d.PlayerHandCount, 2);
              PlayNextMagic(t);
          },
@@ -125,44 +125,44 @@ TEST_F(PlayArms1To105, DrawsDiscardsAndTheHands) {
         {"7 whose draw ends the duel asks for no discard",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 7_fx, {.p1 = 3, .p2 = 1}), t.Monster(310, "Ox")});
-             t.SetDeck(1, {t.Monster(311, "Elk")});
+             t.SetDeck(kPlayer, {t.Monster(311, "Elk")});
          },
          {"You have lost the duel! | End", "You've gained 0 Duel Points! | Duel Points"},
          [](PlayArmTest& t) { EXPECT_TRUE(DuelIsOver()); }},
         {"82 played alone: the player draws nothing, the opponent renews its hand",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 82_fx)});
-             t.SetHand(2, {t.Monster(320, "A"), t.Monster(321, "B")});
-             t.SetDeck(1, {t.Monster(311, "Elk")});
-             t.SetDeck(2, {t.Monster(322, "C"), t.Monster(323, "D"), t.Monster(324, "E")});
+             t.SetHand(kOpponent, {t.Monster(320, "A"), t.Monster(321, "B")});
+             t.SetDeck(kPlayer, {t.Monster(311, "Elk")});
+             t.SetDeck(kOpponent, {t.Monster(322, "C"), t.Monster(323, "D"), t.Monster(324, "E")});
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 0);
              EXPECT_EQ(t.d.PlayerHandCount, 0);
              EXPECT_EQ(t.d.PlayerDeckCount, 1);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{320, 321}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{320, 321}));
              EXPECT_EQ(t.d.OppHandCount, 2);
          }},
         {"38 counts the opposing hand before the answer",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 38_fx, {.p1 = 200})});
-             t.SetHand(2, {t.Monster(320, "A"), t.Monster(321, "B"), t.Monster(322, "C")});
+             t.SetHand(kOpponent, {t.Monster(320, "A"), t.Monster(321, "B"), t.Monster(322, "C")});
          },
          {},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.OppLP, 7400); }},
         {"46 pays before a negation and keeps it paid",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 46_fx, {.p1 = 1000, .p2 = 2})});
-             t.SetDeck(1, {t.Monster(311, "Elk"), t.Monster(312, "Yak")});
+             t.SetDeck(kPlayer, {t.Monster(311, "Elk"), t.Monster(312, "Yak")});
              t.NegateMagic();
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7000);
              EXPECT_EQ(t.d.PlayerHandCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"80 answered No stays in the hand, armed",
          [](PlayArmTest& t) { t.Hand({t.Magic(300, 80_fx, {.p1 = 1000, .p2 = 1})}); },
@@ -170,7 +170,7 @@ TEST_F(PlayArms1To105, DrawsDiscardsAndTheHands) {
           "Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 80_fx);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.OppLP, 8000);
          },
          1,
@@ -185,9 +185,9 @@ TEST_F(PlayArms1To105, FieldWideDestruction) {
              t.Hand({t.Magic(300, 43_fx, {.p1 = 5})});
              const int halver =
                  t.Define(330, {.effect = 125_fx, .atk = 1000, .name = "Halver", .subType = 5});
-             t.PutMonster(1, 1, halver);
-             t.PutMonster(1, 2, halver);
-             t.PutMonster(2, 1, halver);
+             t.PutMonster(kPlayer, 1, halver);
+             t.PutMonster(kPlayer, 2, halver);
+             t.PutMonster(kOpponent, 1, halver);
          },
          {"You lose half of your Life Points! | Ability Activation",
           "Your opponent loses half of his or her Life Points! | Ability Activation",
@@ -195,25 +195,25 @@ TEST_F(PlayArms1To105, FieldWideDestruction) {
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 2000);
              EXPECT_EQ(t.d.OppLP, 4000);
-             EXPECT_EQ(CountMonsters(1) + CountMonsters(2), 0);
+             EXPECT_EQ(CountMonsters(kPlayer) + CountMonsters(kOpponent), 0);
          }},
         {"72 destroys the one weakest without a question",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 72_fx)});
-             t.PutMonster(2, 1, t.Monster(320, "Big", 1000));
-             t.PutMonster(2, 2, t.Monster(321, "Small", 500));
+             t.PutMonster(kOpponent, 1, t.Monster(320, "Big", 1000));
+             t.PutMonster(kOpponent, 2, t.Monster(321, "Small", 500));
          },
          {"Your opponent's Small is destroyed! | Effect"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.OppMonsters[2].CardNumber, 0);
              EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 320);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"72 with two of 500: Yes then No leaves the card in the hand",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 72_fx)});
-             t.PutMonster(2, 1, t.Monster(320, "Small", 500));
-             t.PutMonster(2, 3, t.Monster(321, "Tiny", 500));
+             t.PutMonster(kOpponent, 1, t.Monster(320, "Small", 500));
+             t.PutMonster(kOpponent, 3, t.Monster(321, "Tiny", 500));
          },
          {"Your opponent has more than one monster with the lowest attack.  Choose which to "
           "destroy. | Choose",
@@ -221,8 +221,8 @@ TEST_F(PlayArms1To105, FieldWideDestruction) {
           "Would you like to destroy this monster? | Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 72_fx);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
-             EXPECT_EQ(CountMonsters(2), 2);
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
+             EXPECT_EQ(CountMonsters(kOpponent), 2);
          },
          1,
          {kYes, kNo}},
@@ -230,9 +230,9 @@ TEST_F(PlayArms1To105, FieldWideDestruction) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 35_fx, {.p1 = 2, .p2 = 300})});
              const int trap = t.Define(330, {.cls = kClassTrap, .name = "Pit"});
-             t.PutMagicTrap(1, 1, trap);
-             t.PutMagicTrap(2, 1, trap, {.faceDown = 1});
-             t.PutMagicTrap(2, 2, trap);
+             t.PutMagicTrap(kPlayer, 1, trap);
+             t.PutMagicTrap(kOpponent, 1, trap, {.faceDown = 1});
+             t.PutMagicTrap(kOpponent, 2, trap);
              const int field = t.Magic(331, 0, {}, "Mire", 11);
              t.d.FieldCard.CardNo = field;
              t.d.FieldCard.Owner = 0;
@@ -240,7 +240,7 @@ TEST_F(PlayArms1To105, FieldWideDestruction) {
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000 - 900);
-             EXPECT_EQ(CountMagicTraps(2), 0);
+             EXPECT_EQ(CountMagicTraps(kOpponent), 0);
              EXPECT_EQ(t.d.FieldCard.CardNo, 0);
              EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 330);
          }},
@@ -248,15 +248,15 @@ TEST_F(PlayArms1To105, FieldWideDestruction) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 104_fx)});
              const int trap = t.Define(330, {.cls = kClassTrap, .name = "Pit"});
-             t.PutMagicTrap(1, 2, trap);
-             t.PutMagicTrap(2, 4, trap, {.faceDown = 1});
+             t.PutMagicTrap(kPlayer, 2, trap);
+             t.PutMagicTrap(kOpponent, 4, trap, {.faceDown = 1});
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 0);
-             EXPECT_EQ(Cards(HandPile(1)), (V{330}));
-             EXPECT_EQ(Cards(HandPile(2)), (V{330}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{330}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{330}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              PlayNextMagic(t);
          }},
     });
@@ -267,12 +267,12 @@ TEST_F(PlayArms1To105, Summons) {
         {"16 with the required card face-down is refused",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 16_fx, {.p1 = 340, .p2 = 341})});
-             t.PutMonster(1, 1, t.Monster(340, "Key"), {.faceDown = 1});
+             t.PutMonster(kPlayer, 1, t.Monster(340, "Key"), {.faceDown = 1});
          },
          {"The required card isn't on the Field. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 16_fx);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          }},
         {"70 with two cards puts the other into play",
          [](PlayArmTest& t) {
@@ -287,7 +287,7 @@ TEST_F(PlayArms1To105, Summons) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 310);
              EXPECT_EQ(t.d.PlayerLP, 7000);
              EXPECT_EQ(t.d.PlayerHandCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          },
          1,
          {kYes}},
@@ -298,9 +298,9 @@ TEST_F(PlayArms1To105, Summons) {
              t.g.cards[350].MaterialCount = 2;
              t.g.cards[350].Material[1] = 310;
              t.g.cards[350].Material[2] = 311;
-             t.SetPile(FusionPile(1), {350});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.PutMonster(1, 2, t.Monster(311, "Elk"));
+             t.SetPile(FusionPile(kPlayer), {350});
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 2, t.Monster(311, "Elk"));
              t.then = [] {
                  OwnMonsterClick(1);
                  OwnMonsterClick(2);
@@ -317,7 +317,7 @@ TEST_F(PlayArms1To105, Summons) {
              EXPECT_EQ(t.armedAfter, 5_fx);
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 350);
              EXPECT_EQ(t.d.PlayerFusionCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 311, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{310, 311, 300}));
              EXPECT_EQ(t.d.PlayerHandCount, 0);
          },
          1,
@@ -328,7 +328,7 @@ TEST_F(PlayArms1To105, Summons) {
          [](PlayArmTest& t) {
              t.SetInZone(1, t.Magic(300, 29_fx, {.p1 = 4, .p2 = 355}, "Rite", 7));
              t.Hand({t.Monster(355, "Ritual Lord", 2500, 0, 4, 3)});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
              t.then = [] { OwnMonsterClick(1); };
          },
          {"Would you like to sacrifice any cards from your hand? | Confirmation",
@@ -340,7 +340,7 @@ TEST_F(PlayArms1To105, Summons) {
              EXPECT_EQ(t.armedAfter, 29_fx);
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 355);
              EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{310, 300}));
          },
          1,
          {kNo, kYes, kYes}},
@@ -349,13 +349,13 @@ TEST_F(PlayArms1To105, Summons) {
              t.Hand({t.Magic(300, 5_fx)});
              t.Define(350, {.atk = 2000, .name = "Chimera", .subKind = 2});
              t.g.cards[350].MaterialCount = 0;
-             t.SetPile(FusionPile(1), {350});
+             t.SetPile(FusionPile(kPlayer), {350});
          },
          {"Choose the Fusion Monster from your Fusion Deck | Choose",
           "Would you like to fuse any cards from your hand? | Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 0);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.PlayerFusionCount, 1);
          },
          1,
@@ -370,12 +370,12 @@ TEST_F(PlayArms1To105, PilesAndTheOpposingHand) {
         {"69 is refused after the answer with an empty Cemetery",
          [](PlayArmTest& t) { t.Hand({t.Magic(300, 69_fx, {.p1 = 1500})}); },
          {"You have no cards in your Cemetery. | Can't"},
-         [](PlayArmTest& t) { EXPECT_EQ(Cards(HandPile(1)), (V{300})); }},
+         [](PlayArmTest& t) { EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300})); }},
         {"90 on an empty hand is spent",
          [](PlayArmTest& t) { t.Hand({t.Magic(300, 90_fx, {.p1 = 1000})}); },
          {"Your opponent has no cards in hand. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.PlayerLP, 8000);
          }},
         // The opponent's hand card answers a forced discard even once the play is negated.
@@ -387,9 +387,9 @@ TEST_F(PlayArms1To105, PilesAndTheOpposingHand) {
          },
          {PlayArmTest::kDiscardAnswer},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{992}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{993}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{992}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"90 negated: the opponent's hand card still answers",
          [](PlayArmTest& t) {
@@ -399,8 +399,8 @@ TEST_F(PlayArms1To105, PilesAndTheOpposingHand) {
          },
          {PlayArmTest::kDiscardAnswer},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{993}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.PlayerLP, 8000);
          }},
         {"95 negated: the opponent's hand card still answers",
@@ -411,14 +411,14 @@ TEST_F(PlayArms1To105, PilesAndTheOpposingHand) {
          },
          {PlayArmTest::kDiscardAnswer},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{993}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.PlayerLP, 8000);
          }},
         {"95 against one card discards it and cancels the second effect",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 95_fx, {.p1 = 1000, .p2 = 1})});
-             t.SetHand(2, {t.Monster(320, "Lone")});
+             t.SetHand(kOpponent, {t.Monster(320, "Lone")});
          },
          {"You must pay 1000 Life Points in order to play this card.  Would you like to? | "
           "Confirmation",
@@ -426,7 +426,7 @@ TEST_F(PlayArms1To105, PilesAndTheOpposingHand) {
           "A Lone is chosen.  It is discarded. | Effect",
           "Your opponent has no more cards in hand.  The second effect is cancelled. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{320}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{320}));
              EXPECT_EQ(t.d.PlayerLP, 7000);
          },
          1,

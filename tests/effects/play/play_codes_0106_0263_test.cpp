@@ -93,7 +93,7 @@ TEST_F(PlayArms106To263, TheWheelsTenOutcomes) {
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 10000);
              EXPECT_EQ(t.armedAfter, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"2 takes 4000 from 7999",
          [](PlayArmTest& t) {
@@ -105,7 +105,8 @@ TEST_F(PlayArms106To263, TheWheelsTenOutcomes) {
         {"3 draws two",
          [](PlayArmTest& t) {
              Wheel(t, 3);
-             t.SetDeck(1, {t.Monster(311, "Elk"), t.Monster(312, "Yak"), t.Monster(313, "Gnu")});
+             t.SetDeck(kPlayer,
+                       {t.Monster(311, "Elk"), t.Monster(312, "Yak"), t.Monster(313, "Gnu")});
          },
          {kSpins, "(3) You draw 2 cards! | Draw"},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerHandCount, 2); }},
@@ -114,7 +115,7 @@ TEST_F(PlayArms106To263, TheWheelsTenOutcomes) {
          {kSpins, "(4) You discard 1 card at random! | Discard"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerHandCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 310}));
          }},
         {"4 on an empty hand",
          [](PlayArmTest& t) { Wheel(t, 4); },
@@ -138,11 +139,11 @@ TEST_F(PlayArms106To263, TheWheelsTenOutcomes) {
         {"7 empties the opposing hand",
          [](PlayArmTest& t) {
              Wheel(t, 7);
-             t.SetHand(2, {t.Monster(320, "A"), t.Monster(321, "B")});
+             t.SetHand(kOpponent, {t.Monster(320, "A"), t.Monster(321, "B")});
          },
          {kSpins, "(7) Your opponent discards his or her hand! | Discard"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{320, 321}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{320, 321}));
          }},
         {"8 on an empty hand",
          [](PlayArmTest& t) { Wheel(t, 8); },
@@ -173,16 +174,16 @@ TEST_F(PlayArms106To263, LifePointsAndDestruction) {
         {"152 counts copies in both Cemeteries",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 152_fx, {.p1 = 500, .p2 = 200})});
-             t.SetCemetery(1, {300});
-             t.SetCemetery(2, {300});
+             t.SetCemetery(kPlayer, {300});
+             t.SetCemetery(kOpponent, {300});
          },
          {},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.OppLP, 7100); }},
         {"132 rolling 6 raises the face-up monsters by 600 for the turn",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 132_fx, {.p1 = 100}, "", 4)});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.PutMonster(1, 2, t.Monster(311, "Elk"), {.faceDown = 1});
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 2, t.Monster(311, "Elk"), {.faceDown = 1});
              t.NextRolls({6});
          },
          {"The roll is a 6! | Die Roll"},
@@ -194,7 +195,7 @@ TEST_F(PlayArms106To263, LifePointsAndDestruction) {
         {"133, a Trap, lowers the opposing face-up monsters",
          [](PlayArmTest& t) {
              t.SetInZone(1, t.Define(300, {.cls = kClassTrap, .effect = 133_fx, .p1 = 100}));
-             t.PutMonster(2, 3, t.Monster(320, "Boar"));
+             t.PutMonster(kOpponent, 3, t.Monster(320, "Boar"));
              t.NextRolls({2});
          },
          {"The roll is a 2! | Die Roll"},
@@ -206,9 +207,9 @@ TEST_F(PlayArms106To263, LifePointsAndDestruction) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 206_fx)});
              const int trap = t.Define(330, {.cls = kClassTrap, .name = "Pit"});
-             t.PutMagicTrap(2, 1, trap, {.faceDown = 1});
-             t.PutMagicTrap(2, 2, trap);
-             t.PutMagicTrap(1, 1, t.Magic(331, 0, {}, "Sun"));
+             t.PutMagicTrap(kOpponent, 1, trap, {.faceDown = 1});
+             t.PutMagicTrap(kOpponent, 2, trap);
+             t.PutMagicTrap(kPlayer, 1, t.Magic(331, 0, {}, "Sun"));
          },
          {"Would you like to destroy all Magic Cards? (If no, all Trap cards will be destroyed). "
           "| Confirmation"},
@@ -229,15 +230,15 @@ TEST_F(PlayArms106To263, LifePointsAndDestruction) {
           "| Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.FieldCard.CardNo, 0);
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{331}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{331}));
          },
          1,
          {kYes}},
         {"206 answered Yes takes the Field card at the first face-up zone, before the next zone",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 206_fx)});
-             t.PutMagicTrap(1, 1, t.Magic(331, 0, {}, "Sun"));
-             t.PutMagicTrap(1, 2, t.Magic(332, 0, {}, "Moon"));
+             t.PutMagicTrap(kPlayer, 1, t.Magic(331, 0, {}, "Sun"));
+             t.PutMagicTrap(kPlayer, 2, t.Magic(332, 0, {}, "Moon"));
              t.d.FieldCard.CardNo = t.Magic(333, 0, {}, "Mire", 11);
              t.d.FieldCard.Owner = 1;
          },
@@ -245,7 +246,7 @@ TEST_F(PlayArms106To263, LifePointsAndDestruction) {
           "| Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.FieldCard.CardNo, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{331, 333, 332, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{331, 333, 332, 300}));
          },
          1,
          {kYes}},
@@ -258,7 +259,7 @@ TEST_F(PlayArms106To263, TokensAndTheDeckMonster) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 154_fx, {.p3 = 360})});
              t.Monster(360, "Sheep Token", 0);
-             for (int s = 1; s <= 4; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             for (int s = 1; s <= 4; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
          },
          {},
          [](PlayArmTest& t) {
@@ -273,7 +274,7 @@ TEST_F(PlayArms106To263, TokensAndTheDeckMonster) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 154_fx, {.p3 = 360})});
              t.Monster(360, "Sheep Token", 0);
-             for (int s = 1; s <= 3; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             for (int s = 1; s <= 3; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
              t.d.PlayerNormalSummoned = 0;
          },
          {},
@@ -289,8 +290,9 @@ TEST_F(PlayArms106To263, TokensAndTheDeckMonster) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 154_fx, {.p3 = 360})});
              t.Monster(360, "Sheep Token", 0);
-             for (int s = 1; s <= 4; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
-             t.PutMagicTrap(2, 1, t.Define(391, {.cls = kClassTrap, .effect = 188_fx, .p1 = 100}),
+             for (int s = 1; s <= 4; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
+             t.PutMagicTrap(kOpponent, 1,
+                            t.Define(391, {.cls = kClassTrap, .effect = 188_fx, .p1 = 100}),
                             {.faceDown = 1});
          },
          {"Your opponent activates a Card 391! | Trap Card"},
@@ -305,16 +307,16 @@ TEST_F(PlayArms106To263, TokensAndTheDeckMonster) {
         {"155 asks for Param2 open slots",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 155_fx, {.p2 = 4, .p3 = 360})});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.PutMonster(1, 2, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 2, t.Monster(310, "Ox"));
          },
          {"You must have 4 open Monster slots to activate this card. | Can't"},
-         [](PlayArmTest& t) { EXPECT_EQ(Cards(HandPile(1)), (V{300})); }},
+         [](PlayArmTest& t) { EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300})); }},
         {"192 at 7999 Life Points",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 192_fx, {.p1 = 370})});
              t.d.PlayerLP = 7999;
-             t.SetDeck(1, {t.Monster(370, "Drake"), t.Monster(311, "Elk")});
+             t.SetDeck(kPlayer, {t.Monster(370, "Drake"), t.Monster(311, "Elk")});
          },
          {"You must pay half of your Life Points to play this card.  Do you wish to? | "
           "Confirmation",
@@ -323,7 +325,7 @@ TEST_F(PlayArms106To263, TokensAndTheDeckMonster) {
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 4000);
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 370);
-             EXPECT_EQ(Cards(DeckPile(1)), (V{311}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{311}));
          },
          1,
          {kYes, kYes}},
@@ -331,7 +333,7 @@ TEST_F(PlayArms106To263, TokensAndTheDeckMonster) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 192_fx, {.p1 = 370})});
              t.d.PlayerLP = 1;
-             t.SetDeck(1, {t.Monster(370, "Drake")});
+             t.SetDeck(kPlayer, {t.Monster(370, "Drake")});
          },
          {"You must pay half of your Life Points to play this card.  Do you wish to? | "
           "Confirmation",
@@ -355,28 +357,28 @@ TEST_F(PlayArms106To263, TheRandomCemeteryRevival) {
         {"203 revives a monster of the Cemetery",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 203_fx, {.p1 = 100})});
-             t.SetCemetery(1, {t.Magic(321, 0), t.Monster(311, "Elk")});
+             t.SetCemetery(kPlayer, {t.Magic(321, 0), t.Monster(311, "Elk")});
          },
          {kPay, kStance},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 311);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{321, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{321, 300}));
          },
          1,
          {kYes, kYes}},
         {"203 after the draw of its Cemetery leave filled the last zone",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 203_fx, {.p1 = 100})});
-             for (int s = 1; s <= 4; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
-             t.SetCemetery(1, {t.Monster(311, "Elk")});
-             t.PutMagicTrap(1, 2, t.Magic(330, 215_fx, {.p1 = 1}));
-             t.SetDeck(1, {t.Define(312, {.effect = 873_fx, .atk = 1000, .name = "Eager"})});
+             for (int s = 1; s <= 4; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
+             t.SetCemetery(kPlayer, {t.Monster(311, "Elk")});
+             t.PutMagicTrap(kPlayer, 2, t.Magic(330, 215_fx, {.p1 = 1}));
+             t.SetDeck(kPlayer, {t.Define(312, {.effect = 873_fx, .atk = 1000, .name = "Eager"})});
          },
          {kPay, "Your card is activated! | Effect", "Special Summon this card? | Confirmation",
           kStance, kStance},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[5].CardNumber, 312);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{311, 300}));
              EXPECT_EQ(t.d.PlayerHandCount, 0);
          },
          1,
@@ -391,7 +393,7 @@ TEST_F(PlayArms106To263, PilesAndHands) {
              t.Hand({t.Magic(300, 176_fx, {.p1 = 5})});
              V deck;
              for (int n = 311; n <= 317; ++n) deck.push_back(t.Monster(n, "M" + std::to_string(n)));
-             t.SetDeck(1, deck);
+             t.SetDeck(kPlayer, deck);
              t.NextPicks({{5, 2}});
          },
          {"Choose the cards from your deck. | Choose", "Chosen. | Chosen", "Chosen. | Chosen",
@@ -418,16 +420,16 @@ TEST_F(PlayArms106To263, PilesAndHands) {
              t.Hand({t.Magic(300, 176_fx, {.p1 = 5})});
              V deck;
              for (int n = 311; n <= 317; ++n) deck.push_back(t.Monster(n, "M" + std::to_string(n)));
-             t.SetDeck(1, deck);
+             t.SetDeck(kPlayer, deck);
              t.NextPicks({{5, 2}});
          },
          {"Choose the cards from your deck. | Choose", "Chosen. | Chosen", "Chosen. | Chosen",
           "Chosen. | Chosen", "Chosen. | Chosen", "Chosen. | Chosen",
           "Your opponent chooses this card. | Effect"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{312}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 313, 314, 315, 300}));
-             EXPECT_EQ(Cards(DeckPile(1)), (V{316, 317}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{312}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{311, 313, 314, 315, 300}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{316, 317}));
          },
          1,
          {},
@@ -444,40 +446,40 @@ TEST_F(PlayArms106To263, PilesAndHands) {
              t.Hand({t.Magic(300, 176_fx, {.p1 = 5})});
              V deck;
              for (int n = 311; n <= 315; ++n) deck.push_back(t.Monster(n, "M"));
-             t.SetDeck(1, deck);
+             t.SetDeck(kPlayer, deck);
          },
          {"You don't have enough cards in your deck. | Can't"},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerDeckCount, 5); }},
         {"135 negated pays nothing",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 135_fx, {.p1 = 2000})});
-             t.SetDeck(1, {t.Monster(311, "Elk")});
+             t.SetDeck(kPlayer, {t.Monster(311, "Elk")});
              t.NegateMagic();
          },
          {"You must pay 2000 Life Points to play this card.  Do you wish to? | Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          },
          1,
          {kYes}},
         {"136 negated pays nothing",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 136_fx, {.p1 = 1500})});
-             t.SetCemetery(1, {t.Monster(311, "Elk")});
+             t.SetCemetery(kPlayer, {t.Monster(311, "Elk")});
              t.NegateMagic();
          },
          {"You must pay 1500 Life Points to play this card.  Do you wish to? | Confirmation"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{311, 300}));
          },
          1,
          {kYes}},
         {"174 on an empty hand is spent",
          [](PlayArmTest& t) { t.Hand({t.Magic(300, 174_fx)}); },
          {"Your opponent has no cards in hand. | Can't"},
-         [](PlayArmTest& t) { EXPECT_EQ(Cards(CemeteryPile(1)), (V{300})); }},
+         [](PlayArmTest& t) { EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300})); }},
         {"180 counts the monsters its window takes",
          [](PlayArmTest& t) {
              t.SetInZone(1, t.Define(300, {.cls = kClassTrap,
@@ -486,12 +488,12 @@ TEST_F(PlayArms106To263, PilesAndHands) {
                                            .p2 = 2,
                                            .p3 = 1500,
                                            .subKind = 8}));
-             t.SetCemetery(1, {t.Monster(311, "Elk", 1000), t.Monster(312, "Yak", 1200)});
+             t.SetCemetery(kPlayer, {t.Monster(311, "Elk", 1000), t.Monster(312, "Yak", 1200)});
          },
          {"Selected | Okay", "Selected | Okay"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)).size(), 2u);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)).size(), 2u);
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          },
          1,
          {},
@@ -534,8 +536,8 @@ TEST_F(PlayArms106To263, TheDiscardOfHandMonsters) {
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 311, 300}));
-             EXPECT_EQ(Cards(HandPile(1)), (V{301, 312}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{310, 311, 300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{301, 312}));
          },
          1,
          {},
@@ -551,7 +553,7 @@ int SacrificeTrap(PlayArmTest& t) {
 
 // The opponent's Set Trap that negates a Trap for 100 Life Points.
 void NegateTrap(PlayArmTest& t) {
-    t.PutMagicTrap(2, 5, t.Define(391, {.cls = kClassTrap, .effect = 138_fx, .p1 = 100}),
+    t.PutMagicTrap(kOpponent, 5, t.Define(391, {.cls = kClassTrap, .effect = 138_fx, .p1 = 100}),
                    {.faceDown = 1});
 }
 
@@ -560,9 +562,9 @@ TEST_F(PlayArms106To263, SwapsHalvingsAndTheWipe) {
         {"237 swaps ATK and DEF of face-up monsters on both sides",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 237_fx)});
-             t.PutMonster(1, 1, t.Define(310, {.atk = 1000, .def = 1800}));
-             t.PutMonster(1, 2, t.Define(311, {.atk = 500, .def = 0}), {.faceDown = 1});
-             t.PutMonster(2, 3, t.Define(320, {.atk = 2000, .def = 400}));
+             t.PutMonster(kPlayer, 1, t.Define(310, {.atk = 1000, .def = 1800}));
+             t.PutMonster(kPlayer, 2, t.Define(311, {.atk = 500, .def = 0}), {.faceDown = 1});
+             t.PutMonster(kOpponent, 3, t.Define(320, {.atk = 2000, .def = 400}));
          },
          {},
          [](PlayArmTest& t) {
@@ -576,26 +578,27 @@ TEST_F(PlayArms106To263, SwapsHalvingsAndTheWipe) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 244_fx, {.p1 = 2})});
              t.d.PlayerLP = 7999;
-             t.SetHand(2, {t.Monster(320, "Boar"), t.Monster(321, "Wolf"), t.Monster(322, "Hare")});
+             t.SetHand(kOpponent,
+                       {t.Monster(320, "Boar"), t.Monster(321, "Wolf"), t.Monster(322, "Hare")});
              t.NextPicks({{3, 2}, {2, 2}});
          },
          {"Your opponent's Wolf is discarded! | Effect",
           "Your opponent's Hare is discarded! | Effect"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 3999);
-             EXPECT_EQ(Cards(HandPile(2)), (V{320}));
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{321, 322}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{320}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{321, 322}));
          }},
         {"244 negated keeps the cost paid",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 244_fx, {.p1 = 2})});
-             t.SetHand(2, {t.Monster(320, "Boar")});
+             t.SetHand(kOpponent, {t.Monster(320, "Boar")});
              t.NegateMagic();
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 4000);
-             EXPECT_EQ(Cards(HandPile(2)), (V{320}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{320}));
          }},
         {"244 negated: the opponent's hand card still answers the forced discard",
          [](PlayArmTest& t) {
@@ -606,13 +609,13 @@ TEST_F(PlayArms106To263, SwapsHalvingsAndTheWipe) {
          {PlayArmTest::kDiscardAnswer},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 4000);
-             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{992}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{993}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{992}));
          }},
         {"248 without a legal Sacrifice stays Set",
          [](PlayArmTest& t) {
              t.SetInZone(1, SacrificeTrap(t));
-             t.PutMonster(1, 1, t.Define(310, {.atk = 1600, .mainType = 3}));
+             t.PutMonster(kPlayer, 1, t.Define(310, {.atk = 1600, .mainType = 3}));
              RecalculateMonsterStats();
          },
          {"You don't have a legal target on the Field. | Can't"},
@@ -623,12 +626,12 @@ TEST_F(PlayArms106To263, SwapsHalvingsAndTheWipe) {
         {"248 reveals, destroys the strong and discards strong hand cards, the last included",
          [](PlayArmTest& t) {
              t.SetInZone(1, SacrificeTrap(t));
-             t.PutMonster(1, 1, t.Define(310, {.atk = 1000, .mainType = 2}));
-             t.PutMonster(1, 2, t.Define(311, {.atk = 1500, .mainType = 3}));
-             t.PutMonster(2, 1, t.Define(320, {.atk = 2000}), {.faceDown = 1});
-             t.PutMonster(2, 2, t.Define(321, {.atk = 1999}));
-             t.SetHand(2, {t.Define(322, {.atk = 2500}), t.Define(323, {.atk = 2100}),
-                           t.Magic(324, 0), t.Define(325, {.atk = 3000})});
+             t.PutMonster(kPlayer, 1, t.Define(310, {.atk = 1000, .mainType = 2}));
+             t.PutMonster(kPlayer, 2, t.Define(311, {.atk = 1500, .mainType = 3}));
+             t.PutMonster(kOpponent, 1, t.Define(320, {.atk = 2000}), {.faceDown = 1});
+             t.PutMonster(kOpponent, 2, t.Define(321, {.atk = 1999}));
+             t.SetHand(kOpponent, {t.Define(322, {.atk = 2500}), t.Define(323, {.atk = 2100}),
+                                   t.Magic(324, 0), t.Define(325, {.atk = 3000})});
              RecalculateMonsterStats();
          },
          {"Would you like to sacrifice this Monster? | Confirmation",
@@ -641,7 +644,7 @@ TEST_F(PlayArms106To263, SwapsHalvingsAndTheWipe) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 310);
              EXPECT_EQ(t.d.OppMonsters[1].CardNumber, 0);
              EXPECT_EQ(t.d.OppMonsters[2].CardNumber, 321);
-             EXPECT_EQ(Cards(HandPile(2)), (V{324}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{324}));
              EXPECT_EQ(t.d.DrawVirusB[1], 2000);
              EXPECT_EQ(t.d.DrawVirusB[2], 3);
              EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 0);
@@ -652,8 +655,8 @@ TEST_F(PlayArms106To263, SwapsHalvingsAndTheWipe) {
         {"248 negated: the Sacrifice is gone, the watch set, the Trap gone",
          [](PlayArmTest& t) {
              t.SetInZone(1, SacrificeTrap(t));
-             t.PutMonster(1, 2, t.Define(311, {.atk = 1500, .mainType = 3}));
-             t.PutMonster(2, 1, t.Define(320, {.atk = 2000}));
+             t.PutMonster(kPlayer, 2, t.Define(311, {.atk = 1500, .mainType = 3}));
+             t.PutMonster(kOpponent, 1, t.Define(320, {.atk = 2000}));
              NegateTrap(t);
              RecalculateMonsterStats();
          },

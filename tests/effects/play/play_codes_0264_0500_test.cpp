@@ -83,7 +83,7 @@ V TenCardDeck(PlayArmTest& t, const V& subTypeCards = {}) {
         deck.push_back(t.Monster(n, "Deck " + std::to_string(n), 1000, typed ? 7 : 1, 3));
         t.g.cards[n].RulesName = 0;
     }
-    t.SetDeck(1, deck);
+    t.SetDeck(kPlayer, deck);
     return deck;
 }
 
@@ -99,7 +99,8 @@ TEST_F(PlayArms264To500, Revivals) {
         {"265 with no own monster still sets the opponent's newest one",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 265_fx)});
-             t.SetCemetery(2, {t.Monster(320, "Old"), t.Monster(321, "New"), t.Magic(322, 0)});
+             t.SetCemetery(kOpponent,
+                           {t.Monster(320, "Old"), t.Monster(321, "New"), t.Magic(322, 0)});
          },
          {"Your opponent chooses this card. | Effect"},
          [](PlayArmTest& t) {
@@ -107,30 +108,30 @@ TEST_F(PlayArms264To500, Revivals) {
              EXPECT_EQ(m.CardNumber, 321);
              EXPECT_EQ(m.FaceDown, 1);
              EXPECT_NE(m.Position, 0);
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{320, 322}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{320, 322}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"266 negated pays nothing",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 266_fx, {.p1 = 800})});
-             t.SetCemetery(1, {t.Monster(311, "Elk")});
+             t.SetCemetery(kPlayer, {t.Monster(311, "Elk")});
              t.NegateMagic();
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{311, 300}));
          }},
         {"267 with five monsters is used under Effect",
          [](PlayArmTest& t) {
              t.SetInZone(1, t.Define(300, {.cls = kClassTrap, .effect = 267_fx, .subKind = 8}));
-             for (int s = 1; s <= 5; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
-             t.SetCemetery(1, {t.Monster(311, "Elk")});
+             for (int s = 1; s <= 5; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
+             t.SetCemetery(kPlayer, {t.Monster(311, "Elk")});
          },
          {"You already have five Monsters on the Field. | Effect"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{311, 300}));
          }},
     });
 }
@@ -145,9 +146,9 @@ TEST_F(PlayArms264To500, Searches) {
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{405}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{405}));
              EXPECT_EQ(t.d.PlayerDeckCount, 9);
-             EXPECT_NE(Cards(DeckPile(1)), Without(kTen, 405));
+             EXPECT_NE(Cards(DeckPile(kPlayer)), Without(kTen, 405));
          }},
         {"274 without the card is refused, shuffles and is used",
          [](PlayArmTest& t) {
@@ -156,42 +157,43 @@ TEST_F(PlayArms264To500, Searches) {
          },
          {"You have no legal cards in your deck. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
-             EXPECT_NE(Cards(DeckPile(1)), kTen);
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
+             EXPECT_NE(Cards(DeckPile(kPlayer)), kTen);
          }},
         {"393 chooses before the answer; negated, the chosen card stays",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 393_fx, {.p1 = 7})});
-             t.SetCemetery(1, {t.Monster(311, "Elk", 1000, 7), t.Monster(312, "Yak", 1000, 7)});
+             t.SetCemetery(kPlayer,
+                           {t.Monster(311, "Elk", 1000, 7), t.Monster(312, "Yak", 1000, 7)});
              t.NegateMagic();
          },
          {"Choose this card? | Confirmation", "Choose this card? | Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 312, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{311, 312, 300}));
          },
          1,
          {kNo, kYes}},
         {"393 takes the card chosen",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 393_fx, {.p1 = 7})});
-             t.SetCemetery(1, {t.Monster(310, "Ox"), t.Monster(311, "Elk", 1000, 7)});
+             t.SetCemetery(kPlayer, {t.Monster(310, "Ox"), t.Monster(311, "Elk", 1000, 7)});
          },
          {"Choose this card? | Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{311}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{311}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{310, 300}));
          },
          1,
          {kYes}},
         {"393 without a match keeps the card",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 393_fx, {.p1 = 7})});
-             t.SetCemetery(1, {t.Monster(310, "Ox")});
+             t.SetCemetery(kPlayer, {t.Monster(310, "Ox")});
          },
          {"You don't have any legal cards in your Cemetery. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.armedAfter, 393_fx);
-             EXPECT_EQ(Cards(HandPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          }},
         {"422 negated says nothing and leaves the deck",
          [](PlayArmTest& t) {
@@ -201,8 +203,8 @@ TEST_F(PlayArms264To500, Searches) {
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(DeckPile(1)), kTen);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), kTen);
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"422 walks the keyword's cards from the top and does not shuffle",
          [](PlayArmTest& t) {
@@ -211,8 +213,8 @@ TEST_F(PlayArms264To500, Searches) {
          },
          {"Choose this card? | Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{410}));
-             EXPECT_EQ(Cards(DeckPile(1)), Without(kTen, 410));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{410}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), Without(kTen, 410));
          },
          1,
          {kYes}},
@@ -224,8 +226,8 @@ TEST_F(PlayArms264To500, Searches) {
          {"Choose this card? | Confirmation", "Choose this card? | Confirmation",
           "Choose this card? | Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{402}));
-             EXPECT_NE(Cards(DeckPile(1)), Without(kTen, 402));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{402}));
+             EXPECT_NE(Cards(DeckPile(kPlayer)), Without(kTen, 402));
          },
          1,
          {kNo, kNo, kYes}},
@@ -237,8 +239,8 @@ TEST_F(PlayArms264To500, Searches) {
          },
          {"Choose this card? | Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{404}));
-             EXPECT_NE(Cards(DeckPile(1)), Without(kTen, 404));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{404}));
+             EXPECT_NE(Cards(DeckPile(kPlayer)), Without(kTen, 404));
          },
          1,
          {kYes}},
@@ -259,24 +261,24 @@ TEST_F(PlayArms264To500, FieldWideEffectsAndSacrifices) {
         {"275 without an opposing monster",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 275_fx)});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
          },
          {"Your opponent does not have any monsters on the Field. | Can't"},
-         [](PlayArmTest& t) { EXPECT_EQ(Cards(HandPile(1)), (V{300})); }},
+         [](PlayArmTest& t) { EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300})); }},
         {"275 without an own monster",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 275_fx)});
-             t.PutMonster(2, 1, t.Monster(320, "Boar"));
+             t.PutMonster(kOpponent, 1, t.Monster(320, "Boar"));
          },
          {"You do not have any monsters on the Field. | Can't"}},
         {"275: the player chooses, the opponent gives its weakest, the lower zone on a tie",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 275_fx)});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.PutMonster(1, 2, t.Monster(311, "Elk"));
-             t.PutMonster(2, 1, t.Monster(320, "Boar", 1500));
-             t.PutMonster(2, 3, t.Monster(321, "Wolf", 900));
-             t.PutMonster(2, 4, t.Monster(322, "Hare", 900));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 2, t.Monster(311, "Elk"));
+             t.PutMonster(kOpponent, 1, t.Monster(320, "Boar", 1500));
+             t.PutMonster(kOpponent, 3, t.Monster(321, "Wolf", 900));
+             t.PutMonster(kOpponent, 4, t.Monster(322, "Hare", 900));
          },
          {"Choose this card? | Confirmation", "Choose this card? | Confirmation",
           "Your opponent sacrifices this card. | Effect"},
@@ -291,9 +293,9 @@ TEST_F(PlayArms264To500, FieldWideEffectsAndSacrifices) {
         {"279 tosses one coin per zone, the opponent's first",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 279_fx)});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.PutMonster(2, 2, t.Monster(320, "Boar"), {.faceDown = 1});
-             t.PutMonster(2, 4, t.Monster(321, "Wolf"));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kOpponent, 2, t.Monster(320, "Boar"), {.faceDown = 1});
+             t.PutMonster(kOpponent, 4, t.Monster(321, "Wolf"));
              t.TossesInTurn({true, false, true});
          },
          {"The coin toss is heads! | Coin Flip", "Your opponent's Monster is destroyed! | Effect",
@@ -307,9 +309,9 @@ TEST_F(PlayArms264To500, FieldWideEffectsAndSacrifices) {
         {"309 at 17500 adds, at 20000 caps at 35000",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 309_fx, {.p1 = 5})});
-             t.PutMonster(1, 1, t.Monster(310, "Ox", 17500, 5));
-             t.PutMonster(1, 2, t.Monster(311, "Elk", 20000, 5));
-             t.PutMonster(1, 4, t.Monster(313, "Emu", 1000, 6));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox", 17500, 5));
+             t.PutMonster(kPlayer, 2, t.Monster(311, "Elk", 20000, 5));
+             t.PutMonster(kPlayer, 4, t.Monster(313, "Emu", 1000, 6));
          },
          {},
          [](PlayArmTest& t) {
@@ -322,7 +324,7 @@ TEST_F(PlayArms264To500, FieldWideEffectsAndSacrifices) {
         {"333 with Tokens only is used all the same",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 333_fx, {.p1 = kClassMagic}));
-             t.PutMonster(1, 1, t.Define(360, {.effect = 480_fx, .name = "Token"}));
+             t.PutMonster(kPlayer, 1, t.Define(360, {.effect = 480_fx, .name = "Token"}));
          },
          {"You can't activate that card. | Can't"},
          [](PlayArmTest& t) {
@@ -332,17 +334,18 @@ TEST_F(PlayArms264To500, FieldWideEffectsAndSacrifices) {
         {"333 with more Sacrifices than Magic cards mills every Magic card and stops",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 333_fx, {.p1 = kClassMagic}));
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.PutMonster(1, 2, t.Define(360, {.effect = 480_fx, .name = "Token"}));
-             t.PutMonster(1, 3, t.Monster(311, "Elk"));
-             t.SetDeck(2, {t.Monster(320, "Boar"), t.Magic(321, 0), t.Monster(322, "Hare")});
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 2, t.Define(360, {.effect = 480_fx, .name = "Token"}));
+             t.PutMonster(kPlayer, 3, t.Monster(311, "Elk"));
+             t.SetDeck(kOpponent,
+                       {t.Monster(320, "Boar"), t.Magic(321, 0), t.Monster(322, "Hare")});
              t.NextPicks({{3, 2}});
          },
          {"Sacrifice this card? | Confirmation", "Sacrifice this card? | Confirmation",
           "Your opponent puts this card into the Cemetery. | Effect"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(CountMonsters(1), 1);
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{321}));
+             EXPECT_EQ(CountMonsters(kPlayer), 1);
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{321}));
              EXPECT_EQ(t.d.OppDeckCount, 2);
          },
          1,
@@ -350,8 +353,8 @@ TEST_F(PlayArms264To500, FieldWideEffectsAndSacrifices) {
         {"333 insists on one Sacrifice; no Magic card to mill",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 333_fx, {.p1 = kClassMagic}));
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.SetDeck(2, {t.Monster(320, "Boar")});
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.SetDeck(kOpponent, {t.Monster(320, "Boar")});
          },
          {"Sacrifice this card? | Confirmation",
           "Would you like to sacrifice any more Monsters? | Confirmation",
@@ -369,20 +372,20 @@ TEST_F(PlayArms264To500, HandsDecksAndLifePoints) {
         {"322 with one hand card is refused",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 322_fx)});
-             t.SetHand(2, {t.Monster(320, "Boar")});
+             t.SetHand(kOpponent, {t.Monster(320, "Boar")});
          },
          {"You wouldn't have any other cards in your hand. | Can't"}},
         {"322 with two hand cards: the opponent takes the one left",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 322_fx), t.Monster(311, "Elk")});
-             t.SetHand(2, {t.Monster(320, "Boar"), t.Monster(321, "Wolf")});
+             t.SetHand(kOpponent, {t.Monster(320, "Boar"), t.Monster(321, "Wolf")});
          },
          {"Choose this card? | Confirmation", "Choose this card? | Confirmation",
           "Your opponent chooses this card. | Effect"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{321}));
-             EXPECT_EQ(Cards(HandPile(2)), (V{320, 311}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{321}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{320, 311}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -390,30 +393,31 @@ TEST_F(PlayArms264To500, HandsDecksAndLifePoints) {
         {"334 with an empty deck: the Cemetery becomes the deck in its order",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 334_fx, {.p1 = 2, .p2 = 500}));
-             t.SetCemetery(1,
+             t.SetCemetery(kPlayer,
                            {t.Monster(311, "Elk"), t.Monster(312, "Yak"), t.Monster(313, "Emu")});
-             t.SetDeck(2, {t.Monster(320, "Boar")});
+             t.SetDeck(kOpponent, {t.Monster(320, "Boar")});
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(DeckPile(1)), (V{311, 312, 313}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
-             EXPECT_EQ(Cards(DeckPile(2)), (V{}));
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{320}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{311, 312, 313}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
+             EXPECT_EQ(Cards(DeckPile(kOpponent)), (V{}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{320}));
              EXPECT_EQ(t.d.PlayerLP, 7500);
          }},
         {"334 with 45 Cemetery cards: 40 make the deck, 5 stay behind the former deck",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 334_fx, {.p1 = 2}));
-             t.SetDeck(1, t.DefinePlainCards(501, 3));
-             t.SetCemetery(1, t.DefinePlainCards(601, 45));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 3));
+             t.SetCemetery(kPlayer, t.DefinePlainCards(601, 45));
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerDeckCount, 40);
              EXPECT_EQ(t.d.PlayerDeck[1], 601);
              EXPECT_EQ(t.d.PlayerDeck[40], 640);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{501, 502, 503, 641, 642, 643, 644, 645, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)),
+                       (V{501, 502, 503, 641, 642, 643, 644, 645, 300}));
          }},
         {"334 below Param1 Cemetery cards stays Set",
          [](PlayArmTest& t) { t.SetInZone(1, Trap(t, 334_fx, {.p1 = 2})); },
@@ -422,19 +426,19 @@ TEST_F(PlayArms264To500, HandsDecksAndLifePoints) {
         {"337 onto a full deck goes to the Cemetery, and Play Card is free again",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 337_fx)});
-             t.SetDeck(1, t.DefinePlainCards(501, 40));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 40));
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerDeckCount, 40);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.PlayerHandCount, 0);
              EXPECT_EQ(t.armedAfter, 0);
          }},
         {"337 from a zone goes into the deck",
          [](PlayArmTest& t) {
              t.SetInZone(2, t.Magic(300, 337_fx));
-             t.SetDeck(1, t.DefinePlainCards(501, 2));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 2));
          },
          {},
          [](PlayArmTest& t) {
@@ -445,19 +449,19 @@ TEST_F(PlayArms264To500, HandsDecksAndLifePoints) {
          }},
         {"442 deals the counted Standby Phases times Param1 and leaves",
          [](PlayArmTest& t) {
-             t.PutMagicTrap(1, 3, t.Magic(300, 442_fx, {.p1 = 300}, "", 6)).Param2 = 3;
+             t.PutMagicTrap(kPlayer, 3, t.Magic(300, 442_fx, {.p1 = 300}, "", 6)).Param2 = 3;
              t.fromSlot = 3;
          },
          {"You do 900 damage to your opponent! | Effect"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.OppLP, 7100);
              EXPECT_EQ(t.d.PlayerMagicTraps[3].CardNumber, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.armedAfter, 0);
          }},
         {"442 at once deals 0 and says so",
          [](PlayArmTest& t) {
-             t.PutMagicTrap(1, 1, t.Magic(300, 442_fx, {.p1 = 300}, "", 6)).Param2 = 0;
+             t.PutMagicTrap(kPlayer, 1, t.Magic(300, 442_fx, {.p1 = 300}, "", 6)).Param2 = 0;
              t.fromSlot = 1;
          },
          {"You do 0 damage to your opponent! | Effect"},
@@ -478,13 +482,14 @@ TEST_F(PlayArms264To500, HandsDecksAndLifePoints) {
         {"457 fills both hands up to Param1, the played card counted",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 457_fx, {.p1 = 3}), t.Monster(311, "Elk")});
-             t.SetHand(2, {t.Monster(320, "Boar"), t.Monster(321, "Wolf"), t.Monster(322, "Hare")});
-             t.SetDeck(1, t.DefinePlainCards(501, 5));
-             t.SetDeck(2, t.DefinePlainCards(601, 5));
+             t.SetHand(kOpponent,
+                       {t.Monster(320, "Boar"), t.Monster(321, "Wolf"), t.Monster(322, "Hare")});
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 5));
+             t.SetDeck(kOpponent, t.DefinePlainCards(601, 5));
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{311, 501, 502}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{311, 501, 502}));
              EXPECT_EQ(t.d.OppHandCount, 3);
          }},
     });
@@ -493,7 +498,7 @@ TEST_F(PlayArms264To500, HandsDecksAndLifePoints) {
 // Card 350 stands face-up on the opponent's field; the hand holds the played card and three
 // monsters of Sub-Type 7.
 void LordAndThree(PlayArmTest& t, int code, int limit) {
-    t.PutMonster(2, 1, t.Monster(350, "Lord"));
+    t.PutMonster(kOpponent, 1, t.Monster(350, "Lord"));
     t.Hand({t.Magic(300, code, {.p1 = 350, .p2 = limit, .p3 = 7}), t.Monster(311, "Elk", 1000, 7),
             t.Monster(312, "Yak", 1000, 7), t.Monster(313, "Emu", 1000, 7)});
 }
@@ -515,8 +520,8 @@ TEST_F(PlayArms264To500, SummonsOfSeveral) {
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 311);
              EXPECT_EQ(t.d.PlayerMonsters[2].CardNumber, 312);
-             EXPECT_EQ(Cards(HandPile(1)), (V{313}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{313}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
              EXPECT_EQ(t.armedAfter, 0);
          },
@@ -527,7 +532,7 @@ TEST_F(PlayArms264To500, SummonsOfSeveral) {
          {kSummonThis, kSummonThis, kSummonThis, kSummonThis, kSummonThis},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 311);
-             EXPECT_EQ(Cards(HandPile(1)), (V{312, 313}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{312, 313}));
              const auto& boxes = t.ui.Boxes;
              EXPECT_EQ(boxes[3].Style & 7, platform::vbYesNo);
              EXPECT_EQ(boxes[4].Style & 7, 3);
@@ -536,20 +541,20 @@ TEST_F(PlayArms264To500, SummonsOfSeveral) {
          {kNo, kNo, kNo, kYes, kCancel}},
         {"408 revives from the Cemetery and wakes the player's Cemetery triggers",
          [](PlayArmTest& t) {
-             t.PutMonster(1, 1, t.Monster(350, "Lord"));
+             t.PutMonster(kPlayer, 1, t.Monster(350, "Lord"));
              t.Hand({t.Magic(300, 408_fx, {.p1 = 350, .p2 = 2, .p3 = 7})});
-             t.SetCemetery(1, {t.Monster(311, "Elk", 1000, 7), t.Monster(312, "Yak")});
-             t.PutMagicTrap(1, 2, t.Magic(330, 215_fx, {.p1 = 1}));
-             t.PutMagicTrap(2, 2, t.Magic(331, 215_fx, {.p1 = 1}));
-             t.SetDeck(1, {t.Monster(501, "Top")});
-             t.SetDeck(2, {t.Monster(601, "Their top")});
+             t.SetCemetery(kPlayer, {t.Monster(311, "Elk", 1000, 7), t.Monster(312, "Yak")});
+             t.PutMagicTrap(kPlayer, 2, t.Magic(330, 215_fx, {.p1 = 1}));
+             t.PutMagicTrap(kOpponent, 2, t.Magic(331, 215_fx, {.p1 = 1}));
+             t.SetDeck(kPlayer, {t.Monster(501, "Top")});
+             t.SetDeck(kOpponent, {t.Monster(601, "Their top")});
          },
          {kSummonThis, "Your card is activated! | Effect"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[2].CardNumber, 311);
-             EXPECT_EQ(Cards(HandPile(1)), (V{501}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{501}));
              EXPECT_EQ(t.d.OppHandCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{312, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{312, 300}));
              EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
              EXPECT_EQ(t.armedAfter, 0);
          },
@@ -557,9 +562,9 @@ TEST_F(PlayArms264To500, SummonsOfSeveral) {
          {kYes}},
         {"408 without a monster of the Sub-Type",
          [](PlayArmTest& t) {
-             t.PutMonster(1, 1, t.Monster(350, "Lord"));
+             t.PutMonster(kPlayer, 1, t.Monster(350, "Lord"));
              t.Hand({t.Magic(300, 408_fx, {.p1 = 350, .p2 = 2, .p3 = 7})});
-             t.SetCemetery(1, {t.Monster(312, "Yak")});
+             t.SetCemetery(kPlayer, {t.Monster(312, "Yak")});
          },
          {"You don't have any legal Monsters in your Cemetery. | Can't"}},
     });
@@ -570,23 +575,23 @@ TEST_F(PlayArms264To500, SummonsOfOne) {
         {"425 with a single candidate always removes it from play",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 425_fx)});
-             t.SetCemetery(1, {t.Magic(310, 0), t.Monster(311, "Elk")});
+             t.SetCemetery(kPlayer, {t.Magic(310, 0), t.Monster(311, "Elk")});
          },
          {"Your opponent says '[Elk]'. | Effect"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(RemovedPile(1)), (V{311}));
-             EXPECT_EQ(CountMonsters(1), 0);
+             EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{311}));
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
          }},
         {"425 guessed wrong summons the bottom candidate",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 425_fx)});
-             t.SetCemetery(1, {t.Monster(311, "Elk"), t.Monster(312, "Yak")});
+             t.SetCemetery(kPlayer, {t.Monster(311, "Elk"), t.Monster(312, "Yak")});
              t.NextPicks({{2, 2}});
          },
          {"Your opponent says '[Yak]'. | Effect", kAttackMode},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 311);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{312, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{312, 300}));
              EXPECT_EQ(t.d.PlayerNormalSummoned, 0);
          },
          1,
@@ -595,7 +600,7 @@ TEST_F(PlayArms264To500, SummonsOfOne) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 430_fx, {.p1 = 370})});
              t.d.PlayerLP = 1;
-             t.SetDeck(1, {t.Monster(370, "Drake")});
+             t.SetDeck(kPlayer, {t.Monster(370, "Drake")});
          },
          {"You have lost the duel! | End", "You've gained 0 Duel Points! | Duel Points"},
          [](PlayArmTest& t) {
@@ -606,7 +611,8 @@ TEST_F(PlayArms264To500, SummonsOfOne) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 430_fx, {.p1 = 370, .p2 = 371})});
              t.d.PlayerLP = 7999;
-             t.SetDeck(1, {t.Monster(311, "Elk"), t.Monster(370, "Drake"), t.Monster(371, "Wyrm")});
+             t.SetDeck(kPlayer,
+                       {t.Monster(311, "Elk"), t.Monster(370, "Drake"), t.Monster(371, "Wyrm")});
          },
          {"Special Summon this card? | Confirmation", "Special Summon this card? | Confirmation",
           kAttackMode},
@@ -623,25 +629,25 @@ TEST_F(PlayArms264To500, SummonsOfOne) {
          {"You have no legal targets in your deck. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 4000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"431 with nothing left after the Sacrifice is used in silence",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 431_fx, {.p1 = 370})});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
          },
          {"Sacrifice this Monster? | Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(CountMonsters(1), 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 300}));
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{310, 300}));
          },
          1,
          {kYes}},
         {"431 Sacrifices, then summons from the hand, not as the Normal Summon",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 431_fx, {.p1 = 370}), t.Monster(370, "Drake")});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.SetDeck(1, {t.Monster(370, "Drake")});
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.SetDeck(kPlayer, {t.Monster(370, "Drake")});
          },
          {"Sacrifice this Monster? | Confirmation",
           "Special Summon this card from your hand? | Confirmation", kAttackMode},
@@ -650,44 +656,45 @@ TEST_F(PlayArms264To500, SummonsOfOne) {
              EXPECT_EQ(t.d.PlayerHandCount, 0);
              EXPECT_EQ(t.d.PlayerDeckCount, 1);
              EXPECT_EQ(t.d.PlayerNormalSummoned, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{310, 300}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
          {kYes, kYes, kYes}},
         {"476 from a zone takes the hand copy and leaves no gap",
          [](PlayArmTest& t) {
-             t.PutMonster(1, 1, t.Monster(350, "Lord"));
+             t.PutMonster(kPlayer, 1, t.Monster(350, "Lord"));
              t.SetInZone(1, t.Magic(300, 476_fx, {.p1 = 350, .p2 = 370}));
-             t.SetHand(1, {t.Monster(311, "Elk"), t.Monster(370, "Drake"), t.Monster(312, "Yak")});
+             t.SetHand(kPlayer,
+                       {t.Monster(311, "Elk"), t.Monster(370, "Drake"), t.Monster(312, "Yak")});
          },
          {"Special Summon this Monster from your hand? | Confirmation", kAttackMode},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[2].CardNumber, 370);
-             EXPECT_EQ(Cards(HandPile(1)), (V{311, 312}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{311, 312}));
              EXPECT_EQ(t.d.PlayerNormalSummoned, 0);
          },
          1,
          {kYes, kYes}},
         {"476 declined in the hand takes the deck copy",
          [](PlayArmTest& t) {
-             t.PutMonster(2, 1, t.Monster(350, "Lord"));
+             t.PutMonster(kOpponent, 1, t.Monster(350, "Lord"));
              t.Hand({t.Magic(300, 476_fx, {.p1 = 350, .p2 = 370}), t.Monster(370, "Drake")});
-             t.SetDeck(1, {t.Monster(311, "Elk"), t.Monster(370, "Drake")});
+             t.SetDeck(kPlayer, {t.Monster(311, "Elk"), t.Monster(370, "Drake")});
          },
          {"Special Summon this Monster from your hand? | Confirmation",
           "Special Summon this Monster from your deck? | Confirmation", kAttackMode},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 370);
-             EXPECT_EQ(Cards(HandPile(1)), (V{370}));
-             EXPECT_EQ(Cards(DeckPile(1)), (V{311}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{370}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{311}));
          },
          1,
          {kNo, kYes, kYes}},
         {"479 with five monsters",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 479_fx, {.p1 = 360})});
-             for (int s = 1; s <= 5; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             for (int s = 1; s <= 5; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
          },
          {"You don't have an empty Monster slot. | Can't"}},
         {"479 places the Token card, not as the Normal Summon",
@@ -715,8 +722,8 @@ TEST_F(PlayArms264To500, SummonsOfOne) {
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 498_fx, {.p1 = 5, .p2 = 370}));
              t.d.PlayerHighestDestroyedLevel = 5;
-             t.SetHand(1, {t.Monster(370, "Drake"), t.Monster(370, "Drake")});
-             t.SetDeck(1, {t.Monster(370, "Drake")});
+             t.SetHand(kPlayer, {t.Monster(370, "Drake"), t.Monster(370, "Drake")});
+             t.SetDeck(kPlayer, {t.Monster(370, "Drake")});
          },
          {"Special Summon this card from your hand? | Confirmation",
           "Special Summon this card from your deck? | Confirmation", kAttackMode},
@@ -730,20 +737,20 @@ TEST_F(PlayArms264To500, SummonsOfOne) {
         {"500 without every piece",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 500_fx, {.p1 = 370}), t.Monster(370, "Drake")});
-             t.SetCemetery(1, t.DefinePlainCards(7, 4));
+             t.SetCemetery(kPlayer, t.DefinePlainCards(7, 4));
          },
          {"You don't have all of the parts of Ombrak in your Cemetery. | Can't"}},
         {"500 from a zone summons the last copy in the hand and leaves no gap",
          [](PlayArmTest& t) {
              t.SetInZone(1, t.Magic(300, 500_fx, {.p1 = 370}));
-             t.SetCemetery(1, t.DefinePlainCards(7, 5));
-             t.SetHand(1, {t.Monster(370, "Drake"), t.Monster(311, "Elk"), t.Monster(370, "Drake"),
-                           t.Monster(312, "Yak")});
+             t.SetCemetery(kPlayer, t.DefinePlainCards(7, 5));
+             t.SetHand(kPlayer, {t.Monster(370, "Drake"), t.Monster(311, "Elk"),
+                                 t.Monster(370, "Drake"), t.Monster(312, "Yak")});
          },
          {kAttackMode},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 370);
-             EXPECT_EQ(Cards(HandPile(1)), (V{370, 311, 312}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{370, 311, 312}));
              EXPECT_EQ(t.d.PlayerNormalSummoned, 0);
          },
          1,

@@ -120,7 +120,7 @@ TEST_F(PlayArms501To699, LifePointsAndChance) {
          {kTails},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"561's second effect burns",
          [](PlayArmTest& t) { t.Hand({t.Magic(300, 561_fx, {.p1 = 500, .p2 = 700}, "", 4)}); },
@@ -150,20 +150,20 @@ TEST_F(PlayArms501To699, LifePointsAndChance) {
         {"640 with exactly Param1 Cemetery cards",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 640_fx, {.p1 = 2, .p2 = 600}));
-             t.SetCemetery(1, t.DefinePlainCards(501, 2));
+             t.SetCemetery(kPlayer, t.DefinePlainCards(501, 2));
          },
          {"You don't have enough cards in your Cemetery. | Can't"}},
         {"640 with one more",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 640_fx, {.p1 = 2, .p2 = 600}));
-             t.SetCemetery(1, t.DefinePlainCards(501, 3));
+             t.SetCemetery(kPlayer, t.DefinePlainCards(501, 3));
          },
          {},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.OppLP, 7400); }},
         {"647 refuses 0, 7, abc and a repeat, reads 2.6 as 3, and draws a hit",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 647_fx));
-             t.SetDeck(1, t.DefinePlainCards(501, 6));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 6));
              for (const char* typed : {"0", "7", "abc", "2.6", "3", "5"}) t.ui.QueueInput(typed);
              t.NextRolls({5});
          },
@@ -179,7 +179,7 @@ TEST_F(PlayArms501To699, LifePointsAndChance) {
         {"647 missing mills 3 of a roll of 5 straight onto the Cemetery",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 647_fx));
-             t.SetDeck(1, t.DefinePlainCards(501, 3));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 3));
              t.ui.QueueInput("1");
              t.ui.QueueInput("2");
              t.NextRolls({5});
@@ -188,23 +188,23 @@ TEST_F(PlayArms501To699, LifePointsAndChance) {
           "You put that many cards from the top of your deck into your Cemetery! | Effect"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerDeckCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{501, 502, 503, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{501, 502, 503, 300}));
          }},
         {"686 with one deck card",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 686_fx, {.p1 = 100, .p2 = 200, .p3 = 300})});
-             t.SetDeck(1, t.DefinePlainCards(501, 1));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 1));
          },
          {"You do not have enough cards in your deck. | Can't"}},
         {"686 burns by the class of the top card",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 686_fx, {.p1 = 100, .p2 = 200, .p3 = 300})});
-             t.SetDeck(1, {t.Define(501, {.cls = kClassTrap}), t.Monster(502, "Elk")});
+             t.SetDeck(kPlayer, {t.Define(501, {.cls = kClassTrap}), t.Monster(502, "Elk")});
          },
          {"This card is put into your Cemetery. | Effect"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.OppLP, 7700);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{501, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{501, 300}));
          }},
         {"689 at 8001 pays 4000 and deals 4000",
          [](PlayArmTest& t) {
@@ -229,7 +229,7 @@ TEST_F(PlayArms501To699, LifePointsAndChance) {
         {"690 burns, then the opponent draws",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 690_fx, {.p1 = 800, .p2 = 2})});
-             t.SetDeck(2, t.DefinePlainCards(601, 3));
+             t.SetDeck(kOpponent, t.DefinePlainCards(601, 3));
          },
          {},
          [](PlayArmTest& t) {
@@ -240,7 +240,7 @@ TEST_F(PlayArms501To699, LifePointsAndChance) {
          [](PlayArmTest& t) {
              opened = 0;
              t.Hand({t.Magic(300, 695_fx, {.p1 = 200})});
-             t.SetHand(2, {t.Magic(321, 0)});
+             t.SetHand(kOpponent, {t.Magic(321, 0)});
          },
          {},
          [](PlayArmTest& t) {
@@ -255,7 +255,8 @@ TEST_F(PlayArms501To699, LifePointsAndChance) {
          [](PlayArmTest& t) {
              opened = 0;
              t.Hand({t.Magic(300, 695_fx, {.p1 = 200})});
-             t.SetHand(2, {t.Monster(320, "Boar", 1000, 0, 3), t.Monster(321, "Wolf", 1000, 0, 6)});
+             t.SetHand(kOpponent,
+                       {t.Monster(320, "Boar", 1000, 0, 3), t.Monster(321, "Wolf", 1000, 0, 6)});
          },
          {},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.OppLP, 6800); },
@@ -273,13 +274,13 @@ TEST_F(PlayArms501To699, SummonsAndFetches) {
         {"521 with five monsters",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 521_fx, {.p1 = 7})});
-             for (int s = 1; s <= 5; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             for (int s = 1; s <= 5; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
          },
          {"You Monster Zone is full. | Can't"}},
         {"521 without an opposing Cemetery monster",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 521_fx, {.p1 = 7})});
-             t.SetCemetery(1, {t.Monster(311, "Elk", 1000, 7)});
+             t.SetCemetery(kPlayer, {t.Monster(311, "Elk", 1000, 7)});
          },
          {"One Cemetery does not have legal Monsters. | Can't"}},
         {"521 opens the opponent's Cemetery, then the player's",
@@ -287,8 +288,8 @@ TEST_F(PlayArms501To699, SummonsAndFetches) {
              opened = 0;
              sides.clear();
              t.Hand({t.Magic(300, 521_fx, {.p1 = 7})});
-             t.SetCemetery(1, {t.Monster(311, "Elk", 1000, 7)});
-             t.SetCemetery(2, {t.Monster(320, "Boar")});
+             t.SetCemetery(kPlayer, {t.Monster(311, "Elk", 1000, 7)});
+             t.SetCemetery(kOpponent, {t.Monster(320, "Boar")});
              t.d.PickerMode = 1;
          },
          {},
@@ -304,7 +305,7 @@ TEST_F(PlayArms501To699, SummonsAndFetches) {
         {"541 with five monsters, after the answer",
          [](PlayArmTest& t) {
              t.SetInZone(1, t.Define(300, {.cls = kClassTrap, .effect = 541_fx, .text1 = "elk"}));
-             for (int s = 1; s <= 5; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             for (int s = 1; s <= 5; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
          },
          {"You already have five Monsters on the Field. | Can't"},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 300); }},
@@ -312,23 +313,23 @@ TEST_F(PlayArms501To699, SummonsAndFetches) {
          [](PlayArmTest& t) {
              t.SetInZone(1, t.Magic(300, 548_fx));
              for (int s = 1; s <= 5; ++s) {
-                 t.PutMonster(1, s, t.Monster(310, "Ox"));
-                 if (s > 1) t.PutMagicTrap(1, s, t.Magic(330, 0));
+                 t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
+                 if (s > 1) t.PutMagicTrap(kPlayer, s, t.Magic(330, 0));
              }
          },
          {"You already have five Magic/Trap cards on the Field. | Can't"}},
         {"550 without a deck monster shuffles and is spent",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 550_fx)});
-             t.SetDeck(1, {t.Magic(501, 0)});
+             t.SetDeck(kPlayer, {t.Magic(501, 0)});
          },
          {"You have no legal cards in your deck. | Can't"},
-         [](PlayArmTest& t) { EXPECT_EQ(Cards(CemeteryPile(1)), (V{300})); }},
+         [](PlayArmTest& t) { EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300})); }},
         {"543 against a face-down target names its slot",
          [](PlayArmTest& t) {
-             t.PutMonster(1, 1, t.Monster(310, "Ox", 1000, 7));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox", 1000, 7));
              t.Hand({t.Magic(300, 543_fx, {.p1 = 7}), t.Monster(370, "Drake", 1000, 7)});
-             t.PutMonster(2, 2, t.Monster(320, "Boar"), {.faceDown = 1});
+             t.PutMonster(kOpponent, 2, t.Monster(320, "Boar"), {.faceDown = 1});
          },
          {"Sacrifice this Monster? | Confirmation", "Choose this Monster? | Confirmation",
           kAttackMode, "Would you like to use this card's destruction effect? | Confirmation",
@@ -337,35 +338,36 @@ TEST_F(PlayArms501To699, SummonsAndFetches) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 370);
              EXPECT_EQ(t.d.OppMonsters[2].CardNumber, 0);
              EXPECT_EQ(t.d.PlayerHandCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 310}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 310}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
          {kYes, kYes, kYes, kYes, kYes}},
         {"560 with five monsters",
          [](PlayArmTest& t) {
-             t.PutMagicTrap(1, 2, t.Magic(300, 560_fx, {.p1 = 4}, "", 6));
+             t.PutMagicTrap(kPlayer, 2, t.Magic(300, 560_fx, {.p1 = 4}, "", 6));
              t.fromSlot = 2;
-             for (int s = 1; s <= 5; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             for (int s = 1; s <= 5; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
          },
          {"Your Monster Zone is full. | Can't"}},
         {"560 without a Union monster of the Level",
          [](PlayArmTest& t) {
-             t.PutMagicTrap(1, 2, t.Magic(300, 560_fx, {.p1 = 4}, "", 6));
+             t.PutMagicTrap(kPlayer, 2, t.Magic(300, 560_fx, {.p1 = 4}, "", 6));
              t.fromSlot = 2;
-             t.SetHand(1, {t.Define(370, {.effect = 412_fx, .level = 5})});
+             t.SetHand(kPlayer, {t.Define(370, {.effect = 412_fx, .level = 5})});
          },
          {"You don't have any legal cards in your hand. | Can't'"}},
         {"560 summons a Union monster and stays, Play Card free again",
          [](PlayArmTest& t) {
-             t.PutMagicTrap(1, 2, t.Magic(300, 560_fx, {.p1 = 4}, "", 6));
+             t.PutMagicTrap(kPlayer, 2, t.Magic(300, 560_fx, {.p1 = 4}, "", 6));
              t.fromSlot = 2;
-             t.SetHand(1, {t.Monster(311, "Elk"), t.Define(370, {.effect = 412_fx, .level = 4})});
+             t.SetHand(kPlayer,
+                       {t.Monster(311, "Elk"), t.Define(370, {.effect = 412_fx, .level = 4})});
          },
          {"Special Summon this Monster? | Confirmation", kAttackMode},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 370);
-             EXPECT_EQ(Cards(HandPile(1)), (V{311}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{311}));
              EXPECT_EQ(t.d.PlayerMagicTraps[2].CardNumber, 300);
              EXPECT_EQ(t.d.PlayerMagicTraps[2].Param2, 1);
              EXPECT_EQ(t.armedAfter, 0);
@@ -381,13 +383,13 @@ TEST_F(PlayArms501To699, SummonsAndFetches) {
         {"697 summons from the deck, unshuffled, and skips the next Battle Phase",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 697_fx, {.p1 = 4, .p2 = 7})});
-             t.SetDeck(1, {t.Monster(501, "Big", 1000, 7, 5), t.Monster(502, "Elk", 1000, 7, 4),
-                           t.Monster(503, "Yak")});
+             t.SetDeck(kPlayer, {t.Monster(501, "Big", 1000, 7, 5),
+                                 t.Monster(502, "Elk", 1000, 7, 4), t.Monster(503, "Yak")});
          },
          {"Choose this card? | Confirmation", kAttackMode},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 502);
-             EXPECT_EQ(Cards(DeckPile(1)), (V{501, 503}));
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{501, 503}));
              EXPECT_EQ(t.d.PlayerBattleSkips, 1);
          },
          1,
@@ -400,14 +402,14 @@ TEST_F(PlayArms501To699, TokensAndSacrifices) {
         {"591 against 3 opposing monsters",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 591_fx, {.p1 = 3, .p2 = 360}));
-             for (int s = 1; s <= 3; ++s) t.PutMonster(2, s, t.Monster(320, "Boar"));
+             for (int s = 1; s <= 3; ++s) t.PutMonster(kOpponent, s, t.Monster(320, "Boar"));
          },
          {"You can't activate that card. | Can't"}},
         {"591 against 2 gives three Tokens in defence",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 591_fx, {.p1 = 3, .p2 = 360}));
              t.Monster(360, "Sheep Token", 0);
-             for (int s = 1; s <= 2; ++s) t.PutMonster(2, s, t.Monster(320, "Boar"));
+             for (int s = 1; s <= 2; ++s) t.PutMonster(kOpponent, s, t.Monster(320, "Boar"));
          },
          {},
          [](PlayArmTest& t) {
@@ -424,16 +426,16 @@ TEST_F(PlayArms501To699, TokensAndSacrifices) {
         {"607 without a keyword Sacrifice is refused before anything changes",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 607_fx, {.p1 = 350, .text = "dark"})});
-             t.PutMonster(1, 1, t.Monster(350, "Dark Lord"));
-             t.PutMonster(1, 2, t.Monster(311, "Elk"));
+             t.PutMonster(kPlayer, 1, t.Monster(350, "Dark Lord"));
+             t.PutMonster(kPlayer, 2, t.Monster(311, "Elk"));
          },
          {"You can't play that card. | Can't'"},
-         [](PlayArmTest& t) { EXPECT_EQ(CountMonsters(1), 2); }},
+         [](PlayArmTest& t) { EXPECT_EQ(CountMonsters(kPlayer), 2); }},
         {"607 never offers the attacker as the Sacrifice",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 607_fx, {.p1 = 350, .text = "dark"})});
-             t.PutMonster(1, 1, t.Monster(350, "Dark Lord"));
-             t.PutMonster(1, 2, t.Monster(311, "Dark Elk"));
+             t.PutMonster(kPlayer, 1, t.Monster(350, "Dark Lord"));
+             t.PutMonster(kPlayer, 2, t.Monster(311, "Dark Elk"));
          },
          {"Choose this [Dark Lord] to attack directly? (Slot 1) | Confirmation",
           "Sacrifice this Monster? | Confirmation"},
@@ -447,8 +449,8 @@ TEST_F(PlayArms501To699, TokensAndSacrifices) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 687_fx, {.p1 = 1000, .p2 = 2, .p3 = 361, .p4 = 362})});
              t.Monster(362, "Goat Token", 0);
-             for (int s = 1; s <= 3; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
-             t.SetDeck(1, t.DefinePlainCards(501, 2));
+             for (int s = 1; s <= 3; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 2));
          },
          {"Would you like to activate this card's first effect?  (If no, the second effect will "
           "be activated) | Confirmation",
@@ -456,7 +458,7 @@ TEST_F(PlayArms501To699, TokensAndSacrifices) {
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[4].CardNumber, 362);
              EXPECT_EQ(t.d.PlayerMonsters[5].CardNumber, 362);
-             EXPECT_EQ(Cards(HandPile(1)), (V{501}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{501}));
              EXPECT_EQ(t.d.PlayerLP, 7000);
          },
          1,
@@ -466,7 +468,7 @@ TEST_F(PlayArms501To699, TokensAndSacrifices) {
         {"687's second effect with 5 monsters costs nothing",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 687_fx, {.p1 = 1000, .p2 = 2, .p3 = 361, .p4 = 362})});
-             for (int s = 1; s <= 5; ++s) t.PutMonster(1, s, t.Monster(310, "Ox"));
+             for (int s = 1; s <= 5; ++s) t.PutMonster(kPlayer, s, t.Monster(310, "Ox"));
          },
          {"Would you like to activate this card's first effect?  (If no, the second effect will "
           "be activated) | Confirmation",
@@ -479,14 +481,14 @@ TEST_F(PlayArms501To699, TokensAndSacrifices) {
 
 TEST_F(PlayArms501To699, FieldWideDestruction) {
     const auto wipeBoard = [](PlayArmTest& t) {
-        for (int s = 1; s <= 3; ++s) t.PutMonster(1, s, t.Monster(350 + s, "Part"));
-        t.PutMonster(2, 1, t.Monster(320, "Boar"));
-        t.PutMonster(2, 2, t.Monster(321, "Wolf"), {.faceDown = 1});
-        t.PutMagicTrap(2, 1, t.Magic(330, 0));
-        t.PutMagicTrap(2, 2, t.Magic(331, 0), {.faceDown = 1});
+        for (int s = 1; s <= 3; ++s) t.PutMonster(kPlayer, s, t.Monster(350 + s, "Part"));
+        t.PutMonster(kOpponent, 1, t.Monster(320, "Boar"));
+        t.PutMonster(kOpponent, 2, t.Monster(321, "Wolf"), {.faceDown = 1});
+        t.PutMagicTrap(kOpponent, 1, t.Magic(330, 0));
+        t.PutMagicTrap(kOpponent, 2, t.Magic(331, 0), {.faceDown = 1});
         t.d.FieldCard.CardNo = t.Magic(332, 0, {}, "Mire", 11);
         t.d.FieldCard.Owner = 0;
-        t.SetHand(2, {t.Monster(322, "Hare")});
+        t.SetHand(kOpponent, {t.Monster(322, "Hare")});
     };
     Run({
         {"564 in the Battle Phase",
@@ -513,7 +515,7 @@ TEST_F(PlayArms501To699, FieldWideDestruction) {
         {"626 without the three cards",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 626_fx, {.p1 = 351, .p2 = 352, .p3 = 354})});
-             for (int s = 1; s <= 3; ++s) t.PutMonster(1, s, t.Monster(350 + s, "Part"));
+             for (int s = 1; s <= 3; ++s) t.PutMonster(kPlayer, s, t.Monster(350 + s, "Part"));
          },
          {"You don't have the required cards on the Field. | Can't"}},
         {"626 sweeps every opposing monster and Magic/Trap card, not the field card",
@@ -523,32 +525,32 @@ TEST_F(PlayArms501To699, FieldWideDestruction) {
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(CountMonsters(2), 0);
-             EXPECT_EQ(CountMagicTraps(2), 0);
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
+             EXPECT_EQ(CountMagicTraps(kOpponent), 0);
              EXPECT_EQ(t.d.FieldCard.CardNo, 332);
          }},
         {"627 needs Param1 removed cards",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 627_fx, {.p1 = 2})});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.SetRemoved(1, t.DefinePlainCards(501, 1));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.SetRemoved(kPlayer, t.DefinePlainCards(501, 1));
          },
          {"You can't play that card. | Can't"}},
         {"627 destroys both sides' monsters",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 627_fx, {.p1 = 2})});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.PutMonster(2, 4, t.Monster(320, "Boar"));
-             t.SetRemoved(1, t.DefinePlainCards(501, 2));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kOpponent, 4, t.Monster(320, "Boar"));
+             t.SetRemoved(kPlayer, t.DefinePlainCards(501, 2));
          },
          {},
-         [](PlayArmTest& t) { EXPECT_EQ(CountMonsters(1) + CountMonsters(2), 0); }},
+         [](PlayArmTest& t) { EXPECT_EQ(CountMonsters(kPlayer) + CountMonsters(kOpponent), 0); }},
         {"644 with two Magic cards and a field card deals 3 x Param2",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 644_fx, {.p1 = kClassMagic, .p2 = 300}, "", 4)});
-             t.PutMagicTrap(2, 1, t.Magic(330, 0));
-             t.PutMagicTrap(2, 3, t.Magic(331, 0));
-             t.PutMagicTrap(2, 4, t.Define(333, {.cls = kClassTrap}));
+             t.PutMagicTrap(kOpponent, 1, t.Magic(330, 0));
+             t.PutMagicTrap(kOpponent, 3, t.Magic(331, 0));
+             t.PutMagicTrap(kOpponent, 4, t.Define(333, {.cls = kClassTrap}));
              t.d.FieldCard.CardNo = t.Magic(332, 0, {}, "Mire", 11);
              t.d.FieldCard.Owner = 0;
          },
@@ -566,7 +568,7 @@ TEST_F(PlayArms501To699, FieldWideDestruction) {
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7000);
-             EXPECT_EQ(CountMonsters(2) + CountMagicTraps(2), 0);
+             EXPECT_EQ(CountMonsters(kOpponent) + CountMagicTraps(kOpponent), 0);
              EXPECT_EQ(t.d.FieldCard.CardNo, 0);
          }},
     });
@@ -581,7 +583,7 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
              t.d.FieldCard.Owner = 0;
          },
          {"There isn't a [Mire] on your Field. | Can't"},
-         [](PlayArmTest& t) { EXPECT_EQ(Cards(CemeteryPile(1)), (V{300})); }},
+         [](PlayArmTest& t) { EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300})); }},
         {"539 with monsters before the played card",
          [](PlayArmTest& t) {
              t.Hand({t.Monster(310, "Ox"), t.Monster(311, "Elk"), t.Magic(300, 539_fx, {.p1 = 332}),
@@ -589,13 +591,13 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
                     3);
              t.d.FieldCard.CardNo = t.Magic(332, 0, {}, "Mire", 11);
              t.d.FieldCard.Owner = 1;
-             t.SetHand(2, {t.Monster(320, "Boar"), t.Magic(322, 0)});
+             t.SetHand(kOpponent, {t.Monster(320, "Boar"), t.Magic(322, 0)});
          },
          {"Your opponent discards this card. | Effect"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{321}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{310, 311, 300}));
-             EXPECT_EQ(Cards(HandPile(2)), (V{322}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{321}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{310, 311, 300}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{322}));
          }},
         {"539 negated: the opponent's hand card still answers the forced discard",
          [](PlayArmTest& t) {
@@ -607,9 +609,9 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
          },
          {PlayArmTest::kDiscardAnswer},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{310}));
-             EXPECT_EQ(Cards(HandPile(2)), (V{993}));
-             EXPECT_EQ(Cards(CemeteryPile(2)), (V{992}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{310}));
+             EXPECT_EQ(Cards(HandPile(kOpponent)), (V{993}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{992}));
          }},
         {"542 with fewer hand cards than discards is refused before anything changes",
          [](PlayArmTest& t) { t.SetInZone(1, Trap(t, 542_fx, {.p1 = 1})); },
@@ -617,13 +619,13 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
         {"542 discards by questions and waits for a field card",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 542_fx, {.p1 = 1}));
-             t.SetHand(1, {t.Monster(311, "Elk"), t.Monster(312, "Yak")});
+             t.SetHand(kPlayer, {t.Monster(311, "Elk"), t.Monster(312, "Yak")});
          },
          {"Discard this card? | Confirmation", "Discard this card? | Confirmation",
           "Choose a card on the Field. | Effect"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{311}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{312}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{311}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{312}));
              EXPECT_EQ(t.armedAfter, 542);
              EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 300);
          },
@@ -640,7 +642,7 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
          {"You can't choose that card. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerHandCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{311, 300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{311, 300}));
              EXPECT_EQ(t.d.PlayedCardValue, 2);
          },
          1,
@@ -655,14 +657,14 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
         {"628 with a single Cemetery card, however many are removed",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 628_fx, {.p1 = 2, .p2 = 2})});
-             t.SetRemoved(1, t.DefinePlainCards(501, 5));
-             t.SetCemetery(1, t.DefinePlainCards(511, 1));
+             t.SetRemoved(kPlayer, t.DefinePlainCards(501, 5));
+             t.SetCemetery(kPlayer, t.DefinePlainCards(511, 1));
          },
          {"You can't play that card. | Can't"}},
         {"662's second effect looks only at the opponent's Spirit monsters",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 662_fx, {.p1 = 1, .p2 = 2}));
-             t.PutMonster(1, 1, t.Define(310, {.effect = 484_fx}));
+             t.PutMonster(kPlayer, 1, t.Define(310, {.effect = 484_fx}));
          },
          {"Do you choose the first effect?  If not, the second effect will be chosen. | "
           "Confirmation",
@@ -673,8 +675,8 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
         {"662's second effect with an opposing Spirit monster draws Param2",
          [](PlayArmTest& t) {
              t.SetInZone(1, Trap(t, 662_fx, {.p1 = 1, .p2 = 2}));
-             t.PutMonster(2, 1, t.Define(320, {.effect = 484_fx}));
-             t.SetDeck(1, t.DefinePlainCards(501, 3));
+             t.PutMonster(kOpponent, 1, t.Define(320, {.effect = 484_fx}));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 3));
          },
          {"Do you choose the first effect?  If not, the second effect will be chosen. | "
           "Confirmation"},
@@ -687,12 +689,12 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
         {"691 with Param1 + 1 discards, then draws",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 691_fx, {.p1 = 1, .p2 = 2}), t.Monster(311, "Elk")});
-             t.SetDeck(1, t.DefinePlainCards(501, 3));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 3));
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (V{501, 502}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300, 311}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{501, 502}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300, 311}));
              EXPECT_EQ(t.armedAfter, 0);
          },
          1,
@@ -703,9 +705,9 @@ TEST_F(PlayArms501To699, HandsDiscardsAndDraws) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 694_fx, {.p1 = 500}), t.Monster(311, "Elk"),
                      t.Monster(312, "Yak"), t.Monster(313, "Emu")});
-             t.SetHand(2, t.DefinePlainCards(611, 5));
-             t.SetDeck(1, t.DefinePlainCards(501, 6));
-             t.SetDeck(2, t.DefinePlainCards(601, 4));
+             t.SetHand(kOpponent, t.DefinePlainCards(611, 5));
+             t.SetDeck(kPlayer, t.DefinePlainCards(501, 6));
+             t.SetDeck(kOpponent, t.DefinePlainCards(601, 4));
          },
          {},
          [](PlayArmTest& t) {

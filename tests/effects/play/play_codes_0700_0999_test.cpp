@@ -86,7 +86,7 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
         {"700 gains, then the opponent draws",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 700_fx, {.p1 = 500, .p2 = 1})});
-             t.SetDeck(2, t.DefinePlainCards(601, 2));
+             t.SetDeck(kOpponent, t.DefinePlainCards(601, 2));
          },
          {},
          [](PlayArmTest& t) {
@@ -96,9 +96,9 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
         {"730 asks before its room test, and may still refuse",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 730_fx, {.p1 = 350, .p2 = 360})});
-             t.PutMonster(1, 1, t.Monster(310, "Ox"));
-             t.PutMonster(1, 2, t.Monster(350, "Lord"));
-             for (int s = 1; s <= 5; ++s) t.PutMonster(2, s, t.Monster(320, "Boar"));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kPlayer, 2, t.Monster(350, "Lord"));
+             for (int s = 1; s <= 5; ++s) t.PutMonster(kOpponent, s, t.Monster(320, "Boar"));
          },
          {"Choose this Monster?) | Confirmation", "You can't activate that card. | Can't"},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerMonsters[2].CardNumber, 350); },
@@ -108,8 +108,8 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 730_fx, {.p1 = 350, .p2 = 360})});
              t.Monster(360, "Sheep Token", 0);
-             t.PutMonster(1, 1, t.Monster(350, "Lord"));
-             for (int s = 1; s <= 3; ++s) t.PutMonster(2, s, t.Monster(320, "Boar"));
+             t.PutMonster(kPlayer, 1, t.Monster(350, "Lord"));
+             for (int s = 1; s <= 3; ++s) t.PutMonster(kOpponent, s, t.Monster(320, "Boar"));
          },
          {"Choose this Monster?) | Confirmation", kAttackMode, kAttackMode, kAttackMode},
          [](PlayArmTest& t) {
@@ -137,24 +137,24 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
          {"Your opponent refuses the handshake. | Effect"},
          [](PlayArmTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (V{300}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
         {"790 in Main Phase 2",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 790_fx, {.p1 = 350})});
-             t.PutMonster(1, 1, t.Monster(350, "Lord"));
+             t.PutMonster(kPlayer, 1, t.Monster(350, "Lord"));
              t.d.Phase = Phase::Main2;
          },
          {"You can't activate that card. | Can't"}},
         {"790 destroys the opposing monsters and holds back card Param1",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 790_fx, {.p1 = 350})});
-             t.PutMonster(1, 1, t.Monster(350, "Lord"));
-             t.PutMonster(2, 2, t.Monster(320, "Boar"), {.faceDown = 1});
+             t.PutMonster(kPlayer, 1, t.Monster(350, "Lord"));
+             t.PutMonster(kOpponent, 2, t.Monster(320, "Boar"), {.faceDown = 1});
          },
          {},
          [](PlayArmTest& t) {
-             EXPECT_EQ(CountMonsters(2), 0);
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
              EXPECT_EQ(t.d.PlayerMonsters[1].AttackedThisTurn, 1);
          }},
         {"794 burns, then gains",
@@ -167,20 +167,20 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
         {"815 destroys the opposing Magic/Trap cards",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 815_fx, {.p1 = 350})});
-             t.PutMonster(1, 1, t.Monster(350, "Lord"));
-             t.PutMagicTrap(2, 1, t.Magic(330, 0), {.faceDown = 1});
-             t.PutMagicTrap(2, 4, t.Magic(331, 0));
+             t.PutMonster(kPlayer, 1, t.Monster(350, "Lord"));
+             t.PutMagicTrap(kOpponent, 1, t.Magic(330, 0), {.faceDown = 1});
+             t.PutMagicTrap(kOpponent, 4, t.Magic(331, 0));
          },
          {},
-         [](PlayArmTest& t) { EXPECT_EQ(CountMagicTraps(2), 0); }},
+         [](PlayArmTest& t) { EXPECT_EQ(CountMagicTraps(kOpponent), 0); }},
         {"818 skips Tokens, Effect Monsters and face-down Normal Monsters",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 818_fx, {.p1 = 4, .p2 = 500})});
-             t.PutMonster(1, 1, t.Monster(310, "Ox", 1000, 0, 3));
-             t.PutMonster(1, 2, t.Define(360, {.effect = 480_fx, .atk = 0, .level = 1}));
-             t.PutMonster(1, 3, t.Monster(311, "Imp", 1000, 0, 2, 1));
-             t.PutMonster(1, 4, t.Monster(312, "Yak", 1000, 0, 3), {.faceDown = 1});
-             t.PutMonster(1, 5, t.Monster(313, "Big", 1000, 0, 5));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox", 1000, 0, 3));
+             t.PutMonster(kPlayer, 2, t.Define(360, {.effect = 480_fx, .atk = 0, .level = 1}));
+             t.PutMonster(kPlayer, 3, t.Monster(311, "Imp", 1000, 0, 2, 1));
+             t.PutMonster(kPlayer, 4, t.Monster(312, "Yak", 1000, 0, 3), {.faceDown = 1});
+             t.PutMonster(kPlayer, 5, t.Monster(313, "Big", 1000, 0, 5));
          },
          {},
          [](PlayArmTest& t) {
@@ -193,7 +193,8 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
          [](PlayArmTest& t) {
              cemeteryWindows = 0;
              t.Hand({t.Magic(300, 853_fx, {.p1 = 2})});
-             t.SetCemetery(1, {t.Magic(321, 0), t.Monster(311, "Elk"), t.Monster(312, "Yak")});
+             t.SetCemetery(kPlayer,
+                           {t.Magic(321, 0), t.Monster(311, "Elk"), t.Monster(312, "Yak")});
              t.d.PickerMode = 1;
          },
          {},
@@ -211,15 +212,15 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
         {"853 short of Normal cards",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 853_fx, {.p1 = 2})});
-             t.SetCemetery(1, {t.Magic(321, 0), t.Monster(311, "Imp", 1000, 0, 4, 1)});
+             t.SetCemetery(kPlayer, {t.Magic(321, 0), t.Monster(311, "Imp", 1000, 0, 4, 1)});
          },
          {"You don't have any legal targets in your Cemetery. | Can't"}},
         {"854 on equal ATK takes the lower slot",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 854_fx)});
-             t.PutMonster(1, 3, t.Monster(310, "Ox", 1500));
-             t.PutMonster(2, 2, t.Monster(320, "Boar", 1500));
-             t.PutMonster(2, 1, t.Monster(321, "Wolf", 2500), {.position = 1});
+             t.PutMonster(kPlayer, 3, t.Monster(310, "Ox", 1500));
+             t.PutMonster(kOpponent, 2, t.Monster(320, "Boar", 1500));
+             t.PutMonster(kOpponent, 1, t.Monster(321, "Wolf", 2500), {.position = 1});
          },
          {"This card of your opponent's is chosen. | Effect"},
          [](PlayArmTest& t) {
@@ -229,15 +230,15 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
         {"854 on equal ATK in the same slot takes the player's",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 854_fx)});
-             t.PutMonster(1, 2, t.Monster(310, "Ox", 1500));
-             t.PutMonster(2, 2, t.Monster(320, "Boar", 1500));
+             t.PutMonster(kPlayer, 2, t.Monster(310, "Ox", 1500));
+             t.PutMonster(kOpponent, 2, t.Monster(320, "Boar", 1500));
          },
          {"This card of yours is chosen. | Effect"},
          [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerMonsters[2].CardNumber, 0); }},
         {"854 without a face-up attacker",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 854_fx)});
-             t.PutMonster(2, 2, t.Monster(320, "Boar"), {.faceDown = 1});
+             t.PutMonster(kOpponent, 2, t.Monster(320, "Boar"), {.faceDown = 1});
          },
          {"There isn't a legal target on the Field. | Can't"}},
     });

@@ -37,12 +37,12 @@ public:
 };
 
 TEST_F(PlayFrameTest, AnUnbuiltEffectKeepsTheCardShowsItsTextAndBlocksMagicUntilCancelled) {
-    SetHand(1, {201, 202});
+    SetHand(kPlayer, {201, 202});
     d.CurrentIndex = 1;
     PlayCardClick();
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"This effect has not yet been implemented. | Can't"}));
-    EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{201, 202}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{201, 202}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, kNotBuilt);
     EXPECT_EQ(d.PlaySource, 1);
     EXPECT_EQ(Dialogue(), TextOf(201));
@@ -73,13 +73,13 @@ TEST_F(PlayFrameTest, OnlyAFaceUpOpposing769LocksInstantMagic) {
         SCOPED_TRACE(c.name);
         ClearBoard();
         Define(205, {.cls = kClassMagic, .effect = kNotBuilt, .subKind = 4});
-        PutNewMonster(2, 1, 150, 769_fx, {}, c.faceDown);
-        SetHand(1, {205});
-        DoPlayEffect(1, 205, 1, 0);
+        PutNewMonster(kOpponent, 1, 150, 769_fx, {}, c.faceDown);
+        SetHand(kPlayer, {205});
+        DoPlayEffect(kPlayer, 205, 1, 0);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(d.PendingEffect.ArmedCode, c.armed);
         EXPECT_EQ(d.Play.InstantMagicPlaying, c.faceDown ? -1 : 0);
-        EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{205}));
+        EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{205}));
     }
 }
 
@@ -105,60 +105,60 @@ TEST_F(PlayFrameTest, TheTailTakesAUsedCardOutOfPlay) {
         {"the last hand card used",
          &UseIt,
          [](PlayFrameTest& t) {
-             t.SetHand(1, {203});
+             t.SetHand(kPlayer, {203});
              t.d.CurrentIndex = 1;
          },
-         [](PlayFrameTest&) { DoPlayEffect(1, 203, 1, 0); },
+         [](PlayFrameTest&) { DoPlayEffect(kPlayer, 203, 1, 0); },
          {},
          [](PlayFrameTest& t) {
              EXPECT_EQ(t.d.PlayerHandCount, 0);
              EXPECT_EQ(t.d.CurrentIndex, 1);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{203}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{203}));
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
         {"a negated Instant Magic card still boosts",
          &NegatedUse,
          [](PlayFrameTest& t) {
-             t.PutNewMonster(1, 1, 150, 358_fx, {.p2 = 300});
-             t.SetHand(1, {100, 204, 101});
+             t.PutNewMonster(kPlayer, 1, 150, 358_fx, {.p2 = 300});
+             t.SetHand(kPlayer, {100, 204, 101});
          },
-         [](PlayFrameTest&) { DoPlayEffect(1, 204, 2, 0); },
+         [](PlayFrameTest&) { DoPlayEffect(kPlayer, 204, 2, 0); },
          {"Your Monster's effect is triggered! | Triggered Effect"},
          [](PlayFrameTest& t) {
              EXPECT_EQ(t.d.PlayerMonsters[1].TurnAttackBonus, 300);
-             EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{100, 101}));
-             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{204}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{100, 101}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{204}));
          }},
         {"a zone-3 card is destroyed after its text is shown",
          &UseIt,
-         [](PlayFrameTest& t) { t.PutMagicTrap(1, 3, 203, {.faceDown = 1}); },
+         [](PlayFrameTest& t) { t.PutMagicTrap(kPlayer, 3, 203, {.faceDown = 1}); },
          [](PlayFrameTest& t) {
              t.d.CurrentMTSlot = 3;
-             DoPlayEffect(1, 203, 0, 3);
+             DoPlayEffect(kPlayer, 203, 0, 3);
          },
          {},
          [](PlayFrameTest& t) {
              EXPECT_EQ(t.Dialogue(), t.TextOf(203));
              EXPECT_EQ(t.d.PlayerMagicTraps[3].CardNumber, 0);
-             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{203}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{203}));
          }},
         {"a Cemetery-list card stays in the Cemetery",
          &UseIt,
          [](PlayFrameTest& t) {
-             t.SetCemetery(1, {203});
+             t.SetCemetery(kPlayer, {203});
              t.d.FieldActions.PlayFromList = -1;
          },
-         [](PlayFrameTest&) { DoPlayEffect(1, 203, 0, 0); },
+         [](PlayFrameTest&) { DoPlayEffect(kPlayer, 203, 0, 0); },
          {},
          [](PlayFrameTest& t) {
-             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{203}));
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{203}));
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
              EXPECT_EQ(t.Dialogue(), t.TextOf(203));
          }},
         {"<< after an arming arm clears the code and keeps the card",
          &ArmForTarget,
          [](PlayFrameTest& t) {
-             t.SetHand(1, {100, 203});
+             t.SetHand(kPlayer, {100, 203});
              t.d.CurrentIndex = 2;
          },
          [](PlayFrameTest& t) {
@@ -169,15 +169,15 @@ TEST_F(PlayFrameTest, TheTailTakesAUsedCardOutOfPlay) {
          {"Choose a target for the effect. | Choose"},
          [](PlayFrameTest& t) {
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
-             EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{100, 203}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{100, 203}));
          }},
         {"the computer's side does nothing",
          &UseIt,
-         [](PlayFrameTest& t) { t.SetHand(1, {203}); },
-         [](PlayFrameTest&) { DoPlayEffect(2, 203, 1, 0); },
+         [](PlayFrameTest& t) { t.SetHand(kPlayer, {203}); },
+         [](PlayFrameTest&) { DoPlayEffect(kOpponent, 203, 1, 0); },
          {},
          [](PlayFrameTest& t) {
-             EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{203}));
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{203}));
              EXPECT_EQ(t.Dialogue(), "");
          }},
     };
@@ -202,12 +202,12 @@ TEST_F(PlayFrameTest, TheFirstHalfReadsTheSubKindAndTheSecondTheFourthParameter)
     ScopedPlayArm high(900_fx, [](PlayCall& c) { seen = c; });
     Define(206, {.cls = kClassMagic, .effect = 900_fx, .p4 = 9, .subKind = 6});
     Define(207, {.cls = kClassMagic, .effect = kFixtureCode, .p4 = 9, .subKind = 4});
-    SetHand(1, {206, 207});
+    SetHand(kPlayer, {206, 207});
     d.Play.PlayedSubKind = -5;
-    DoPlayEffect(1, 206, 1, 0);
+    DoPlayEffect(kPlayer, 206, 1, 0);
     EXPECT_EQ(seen.param4, 9);
     EXPECT_EQ(d.Play.PlayedSubKind, -5);
-    DoPlayEffect(1, 207, 1, 0);
+    DoPlayEffect(kPlayer, 207, 1, 0);
     EXPECT_EQ(seen.param4, 0);
     EXPECT_EQ(d.Play.PlayedSubKind, 4);
     EXPECT_EQ(d.ResponseEvent, kClassMagic);

@@ -77,23 +77,23 @@ public:
         std::vector<int> hand = DefinePlainCards(510, before);
         zone = at;
         if (at > 0) {
-            PutMagicTrap(1, at, kPlayed, {.faceDown = 1});
+            PutMagicTrap(kPlayer, at, kPlayed, {.faceDown = 1});
         } else {
             hand.push_back(kPlayed);
             handPos = static_cast<int>(hand.size());
         }
-        SetHand(1, hand);
+        SetHand(kPlayer, hand);
     }
 
     void Play() {
         if (zone > 0) {
             d.PlaySource = 0;
             d.CurrentMTSlot = zone;
-            DoPlayEffect(1, kPlayed, 0, zone);
+            DoPlayEffect(kPlayer, kPlayed, 0, zone);
         } else {
             d.PlaySource = 1;
             d.CurrentIndex = handPos;
-            DoPlayEffect(1, kPlayed, handPos, 0);
+            DoPlayEffect(kPlayer, kPlayed, handPos, 0);
         }
         seen = {d.PendingEffect.ArmedCode,    g.effects.PickResult1,
                 g.effects.PickResult2,        d.EffectAmount,
@@ -104,7 +104,7 @@ public:
     }
 
     bool StillInPlay() {
-        if (zone > 0) return MagicTrapAt(1, zone).CardNumber == kPlayed;
+        if (zone > 0) return MagicTrapAt(kPlayer, zone).CardNumber == kPlayed;
         return d.PlayerHand[handPos] == kPlayed;
     }
     std::string TextOfPlayed() {
@@ -115,16 +115,16 @@ public:
     // Boards.
     void FillOwnMagicTraps(int upTo = 5) {
         for (int s = 1; s <= upTo; ++s)
-            if (MagicTrapAt(1, s).CardNumber == 0) PutNewMagicTrap(1, s, 520 + s, 0);
+            if (MagicTrapAt(kPlayer, s).CardNumber == 0) PutNewMagicTrap(kPlayer, s, 520 + s, 0);
     }
     void OwnMonster(int slot = 1, int faceDown = 0) {
-        PutNewMonster(1, slot, 530 + slot, 0, {}, faceDown);
+        PutNewMonster(kPlayer, slot, 530 + slot, 0, {}, faceDown);
     }
     void OppMonster(int slot = 1, int faceDown = 0) {
-        PutNewMonster(2, slot, 540 + slot, 0, {}, faceDown);
+        PutNewMonster(kOpponent, slot, 540 + slot, 0, {}, faceDown);
     }
     MonsterSlot& Own(int slot, int card, int faceDown = 0) {
-        return PutMonster(1, slot, card, {.faceDown = faceDown});
+        return PutMonster(kPlayer, slot, card, {.faceDown = faceDown});
     }
 };
 
@@ -147,25 +147,25 @@ std::vector<testing::ArmCase<TargetArmsTest>> Cases(const std::vector<Row>& rows
     std::vector<testing::ArmCase<TargetArmsTest>> cases;
     for (const Row& r : rows) {
         names.push_back(std::to_string(r.code) + ": " + r.name);
-        testing::ArmCase<TargetArmsTest> c{names.back().c_str(),
-                                           [r](TargetArmsTest& t) {
-                                               t.Played(r.code, r.p, r.zone, r.before);
-                                               if (r.board) r.board(t);
-                                           },
-                                           r.boxes,
-                                           [r](TargetArmsTest& t) {
-                                               EXPECT_EQ(t.seen.armed, r.armed);
-                                               EXPECT_EQ(t.seen.dialogue, t.TextOfPlayed());
-                                               if (r.spent) {
-                                                   EXPECT_FALSE(t.StillInPlay());
-                                                   EXPECT_EQ(TargetArmsTest::Top(CemeteryPile(1)),
-                                                             kPlayed);
-                                               } else {
-                                                   EXPECT_TRUE(t.StillInPlay());
-                                               }
-                                               if (r.check) r.check(t);
-                                           }};
-        c.side = 1;
+        testing::ArmCase<TargetArmsTest> c{
+            names.back().c_str(),
+            [r](TargetArmsTest& t) {
+                t.Played(r.code, r.p, r.zone, r.before);
+                if (r.board) r.board(t);
+            },
+            r.boxes,
+            [r](TargetArmsTest& t) {
+                EXPECT_EQ(t.seen.armed, r.armed);
+                EXPECT_EQ(t.seen.dialogue, t.TextOfPlayed());
+                if (r.spent) {
+                    EXPECT_FALSE(t.StillInPlay());
+                    EXPECT_EQ(TargetArmsTest::Top(CemeteryPile(kPlayer)), kPlayed);
+                } else {
+                    EXPECT_TRUE(t.StillInPlay());
+                }
+                if (r.check) r.check(t);
+            }};
+        c.side = kPlayer;
         cases.push_back(c);
     }
     return cases;
@@ -194,12 +194,12 @@ void OnlyFaceDownMonsters(TargetArmsTest& t) {
 }
 // The opponent's Set Counter Trap that negates a Magic card.
 void OppCounter(TargetArmsTest& t) {
-    t.PutNewMagicTrap(2, 1, 560, 134_fx, {.p1 = 500}, kClassTrap, 8, 1);
+    t.PutNewMagicTrap(kOpponent, 1, 560, 134_fx, {.p1 = 500}, kClassTrap, 8, 1);
 }
 // A face-up monster of this Sub-Type (and Main-Type) in the player's zone.
 void OwnOfType(TargetArmsTest& t, int slot, int subType, int mainType = 0, int position = 0) {
     t.Define(570 + slot, {.subType = subType, .mainType = mainType});
-    MonsterSlot& m = t.PutMonster(1, slot, 570 + slot, {.position = position});
+    MonsterSlot& m = t.PutMonster(kPlayer, slot, 570 + slot, {.position = position});
     m.CurrentAttack = 1000;
 }
 
@@ -274,13 +274,13 @@ TEST_F(TargetArmsTest, AClearingRefusalLetsPlayCardPlayAtOnceAndAKeepingOneBlock
         Played(code, {}, 5);
         FillOwnMagicTraps(4);
         Define(509, {.cls = kClassMagic, .effect = 9999_fx, .name = "Unfinished"});
-        SetHand(1, {509});
+        SetHand(kPlayer, {509});
         Play();
         const bool clears = !IsOneOf(code, {9_fx, 545_fx, 684_fx});
         // Cancel Effect in Play() cleared it: put back what the refusal left.
         d.PendingEffect.ArmedCode = seen.armed;
         EXPECT_EQ(seen.armed, clears ? 0 : code);
-        MagicTrapAt(1, 1) = MagicTrapSlot{};  // a zone comes free
+        MagicTrapAt(kPlayer, 1) = MagicTrapSlot{};  // a zone comes free
         ui.ClearRecords();
         d.CurrentIndex = 1;
         PlayCardClick();
@@ -429,7 +429,9 @@ TEST_F(TargetArmsTest, Code79IsSpentWhenAFaceUp168CardStandsAfterTheAnswers) {
         {"the opponent's Set 168 card turns face-up",
          79_fx,
          {},
-         [](TargetArmsTest& t) { t.PutNewMagicTrap(2, 2, 561, 168_fx, {}, kClassTrap, 8, 1); },
+         [](TargetArmsTest& t) {
+             t.PutNewMagicTrap(kOpponent, 2, 561, 168_fx, {}, kClassTrap, 8, 1);
+         },
          {"Your opponent activates a Card 561! | Trap Card 1"},
          0,
          nullptr,
@@ -439,7 +441,7 @@ TEST_F(TargetArmsTest, Code79IsSpentWhenAFaceUp168CardStandsAfterTheAnswers) {
         {"a face-up 168 card of the player's",
          79_fx,
          {},
-         [](TargetArmsTest& t) { t.PutNewMagicTrap(1, 2, 561, 168_fx); },
+         [](TargetArmsTest& t) { t.PutNewMagicTrap(kPlayer, 2, 561, 168_fx); },
          {},
          0,
          nullptr,
@@ -462,7 +464,7 @@ TEST_F(TargetArmsTest, MagicTrapTargetsOfCodes1To230) {
         {"a face-down opposing card counts",
          20_fx,
          {},
-         [](TargetArmsTest& t) { t.PutNewMagicTrap(2, 1, 561, 0, {}, kClassTrap, 8, 1); },
+         [](TargetArmsTest& t) { t.PutNewMagicTrap(kOpponent, 1, 561, 0, {}, kClassTrap, 8, 1); },
          {"Choose a face-up Trap card to destroy. | Effect"},
          20_fx},
         {"Param1 handed over",
@@ -577,7 +579,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
          {},
          [](TargetArmsTest& t) {
              t.Define(552, {.subKind = 2});
-             t.PutMonster(2, 3, 552, {.faceDown = 1});
+             t.PutMonster(kOpponent, 3, 552, {.faceDown = 1});
          },
          {"Choose a Fusion Monster on the Field. | Choose"},
          323_fx},
@@ -586,7 +588,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
          {},
          [](TargetArmsTest& t) {
              t.Define(552, {.subKind = 12});
-             t.PutMonster(1, 3, 552);
+             t.PutMonster(kPlayer, 3, 552);
          },
          {"Choose a Fusion Monster on the Field. | Choose"},
          323_fx},
@@ -824,7 +826,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
          {.p1 = 4, .p2 = 1},
          [](TargetArmsTest& t) {
              OwnOfType(t, 1, 4);
-             MonsterAt(1, 1).FaceDown = 1;
+             MonsterAt(kPlayer, 1).FaceDown = 1;
          },
          {"You don't have a legal Monster on the Field. | Can't"},
          741_fx},
@@ -1160,9 +1162,9 @@ TEST_F(TargetArmsTest, AMagicCardDestroyerTakesTheFieldCardAndLeavesTheHand) {
         EXPECT_EQ(d.PendingEffect.ArmedCode, code);
         Board().FieldCardPic_MouseDown(platform::kLeftButton);
         EXPECT_EQ(d.FieldCard.CardNo, 0);
-        EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{510}));
-        EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kPlayed}));
-        EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{565}));
+        EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{510}));
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kPlayed}));
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{565}));
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectNoCardLost();
     }

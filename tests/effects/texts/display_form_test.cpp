@@ -209,7 +209,7 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
          }},
         {"a raised monster in a zone shows its current values",
          [](auto& t) {
-             MonsterSlot& m = t.PutMonster(1, 3, kDrake);
+             MonsterSlot& m = t.PutMonster(kPlayer, 3, kDrake);
              m.CurrentAttack = 2900;
              m.CurrentDefense = 1500;
              m.Level = 9;      // a zone's own Level
@@ -225,13 +225,13 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
          }},
         {"the same monster from a list shows its printed values",
          [](auto& t) {
-             t.PutMonster(1, 3, kDrake).CurrentAttack = 2900;
+             t.PutMonster(kPlayer, 3, kDrake).CurrentAttack = 2900;
              return t.Open(kDrake, 0, 3);
          },
          [](auto& t) { return t.Drake(); }},
         {"the opponent's zone",
          [](auto& t) {
-             t.PutMonster(2, 5, kDrake).CurrentAttack = 100;
+             t.PutMonster(kOpponent, 5, kDrake).CurrentAttack = 100;
              t.Duel().OppMonsters[5].CurrentDefense = 0;
              return t.Open(kDrake, 2, 5);
          },
@@ -243,7 +243,7 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
          }},
         {"a Magic card in a Magic/Trap zone",
          [](auto& t) {
-             t.PutMagicTrap(1, 2, kGale).EffectCode = 60;
+             t.PutMagicTrap(kPlayer, 2, kGale).EffectCode = 60;
              return t.Open(kGale, 1, 7);
          },
          [](auto& t) {
@@ -261,8 +261,8 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
          }},
         {"a Token copying another card",
          [](auto& t) {
-             t.PutMonster(1, 1, kToken).ClonedCard = kGale;
-             t.PutMonster(2, 1, kOther);
+             t.PutMonster(kPlayer, 1, kToken).ClonedCard = kGale;
+             t.PutMonster(kOpponent, 1, kOther);
              return t.Open(kToken, 1, 1);
          },
          [=](auto& t) {
@@ -282,8 +282,8 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
          }},
         {"the opponent's Token copies the player's zone",
          [](auto& t) {
-             t.PutMonster(2, 4, kToken).Param1 = 2;
-             t.PutMonster(1, 2, kDrake);
+             t.PutMonster(kOpponent, 4, kToken).Param1 = 2;
+             t.PutMonster(kPlayer, 2, kDrake);
              return t.Open(kToken, 2, 4);
          },
          [=](auto& t) {
@@ -302,7 +302,7 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
          }},
         {"a copied zone number outside the zones gives an empty name",
          [](auto& t) {
-             t.PutMonster(1, 1, kToken).Param1 = 9;
+             t.PutMonster(kPlayer, 1, kToken).Param1 = 9;
              return t.Open(kToken, 1, 1);
          },
          [=](auto& t) {
@@ -335,13 +335,13 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
          }},
         {"the Field card after a dismissed menu",
          [](auto& t) {
-             t.PutMonster(1, 2, kDrake).MagicCounterCapacity = 3;
+             t.PutMonster(kPlayer, 2, kDrake).MagicCounterCapacity = 3;
              FieldCardSlot& field = t.Duel().FieldCard;
              field.CardNo = kValley;
              field.Owner = 1;
              field.EffectCode = 60;  // the values a zone's code would hide stay empty anyway
              field.Param1 = 9;
-             t.Duel().MenuSide = 1;  // left set by a dismissed menu of monster zone 2
+             t.Duel().MenuSide = kPlayer;  // left set by a dismissed menu of monster zone 2
              t.Duel().MenuSlot = 2;
              return t.Open(kValley, 1, -1);
          },
@@ -360,10 +360,10 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
          }},
         {"no counter note on a Magic/Trap zone",
          [](auto& t) {
-             MonsterSlot& m = t.PutMonster(1, 2, kDrake);
+             MonsterSlot& m = t.PutMonster(kPlayer, 2, kDrake);
              m.MagicCounterCapacity = 3;
              m.MagicCounters = 2;
-             t.PutMagicTrap(1, 2, kGale);
+             t.PutMagicTrap(kPlayer, 2, kGale);
              return t.Open(kGale, 1, 7);
          },
          [](auto& t) {
@@ -381,7 +381,7 @@ TEST_F(DisplayFormTest, EachCardShowsWhatItsSourceGives) {
          }},
         {"a counter note on a monster able to hold counters, also with none",
          [](auto& t) {
-             t.PutMonster(1, 2, kDrake).MagicCounterCapacity = 999;
+             t.PutMonster(kPlayer, 2, kDrake).MagicCounterCapacity = 999;
              t.Duel().PlayerMonsters[2].CurrentAttack = 2400;
              t.Duel().PlayerMonsters[2].CurrentDefense = 2000;
              return t.Open(kDrake, 1, 2);
@@ -557,7 +557,7 @@ TEST_F(DisplayFormTest, TheLabelsFollowRarityMarksAndTheSpecialValues) {
                             .mainType = 3,
                             .level = 4,
                             .subKind = 1});
-    PutMonster(1, 1, kMarked).EffectCode = 518;
+    PutMonster(kPlayer, 1, kMarked).EffectCode = 518;
     EXPECT_EQ(Open(kMarked, 1, 1).types, "Fire / \r\nWarrior / Toon");
     // ... and the special values the zone's code.
     Duel().PlayerMonsters[1].EffectCode = 1067;

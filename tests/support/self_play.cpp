@@ -357,6 +357,7 @@ struct ClosingBoard {
     int lp[2] = {};
     int deck[2] = {};
     int pieces[2] = {};      // distinct instant-win pieces in the hand
+    bool kept[2] = {};       // a face-up card that keeps its side in the duel at 0 or below
     std::vector<int> codes;  // the effect codes whose arms ran in the deciding step
     bool playersBattlePhase = false;
 };
@@ -367,6 +368,27 @@ int PiecesInHand(int side) {
     for (int i = 1; i <= hand.Count() && i <= hand.Capacity(); ++i)
         if (IsOmbrakPiece(hand[i])) found.insert(hand[i]);
     return static_cast<int>(found.size());
+}
+
+bool KeptInAtZero(int side) {
+    for (int k = 1; k <= 5; ++k)
+        if (FaceUpMonster(side, k, 677_fx) || FaceUpMagicTrap(side, k, 677_fx)) return true;
+    return false;
+}
+
+// The result the Life Points alone decide (0: they decide none). A side at 0 or below loses
+// unless a card keeps it in; with both there, the side with fewer loses, and only the player's
+// keeper is asked.
+int LifePointsResult(const ClosingBoard& c) {
+    const int player = c.lp[0], opponent = c.lp[1];
+    if (player > 0 || opponent > 0) {
+        if (player <= 0 && !c.kept[0]) return 2;
+        if (opponent <= 0 && !c.kept[1]) return 1;
+        return 0;
+    }
+    if (player < opponent) return c.kept[0] ? 0 : 2;
+    if (opponent < player) return 1;
+    return 3;
 }
 
 // What the profile and the world held before the duel.
@@ -1137,6 +1159,8 @@ struct SelfPlay::Impl {
         closing.deck[1] = d.OppDeckCount;
         closing.pieces[0] = PiecesInHand(kPlayer);
         closing.pieces[1] = PiecesInHand(kOpponent);
+        closing.kept[0] = KeptInAtZero(kPlayer);
+        closing.kept[1] = KeptInAtZero(kOpponent);
         closing.playersBattlePhase = d.TurnSide == kPlayer && d.Phase == Phase::Battle;
         closing.codes = stepCodes;
     }
@@ -1718,12 +1742,15 @@ struct SelfPlay::Impl {
             expected = endBox == "You have won the duel!" ? 1 : 2;
             const int loser = expected == 1 ? 1 : 0;
             const int winner = 1 - loser;
-            if (c.lp[loser] <= 0) {
+            if (LifePointsResult(c) == expected) {
                 ending = "life points";
-                if (c.lp[winner] <= 0 && c.lp[winner] <= c.lp[loser])
-                    throw SelfPlayFault("the side without more Life Points won");
             } else if (c.deck[loser] <= 5) {
-                ending = "deck-out";
+                // A card that keeps a side in the duel at 0 or below lets the duel run on
+                // until a deck runs out, whatever the Life Points say.
+                ending = c.lp[0] <= 0 || c.lp[1] <= 0 ? "deck-out at 0 Life Points or below"
+                                                      : "deck-out";
+            } else if (c.lp[loser] <= 0 && c.lp[winner] <= c.lp[loser]) {
+                throw SelfPlayFault("the side without more Life Points won");
             } else if (!c.codes.empty()) {
                 // An effect's draw of more cards than the deck holds loses the duel at once and
                 // draws none of them.

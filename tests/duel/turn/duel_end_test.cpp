@@ -60,6 +60,23 @@ TEST_F(DuelEndTest, LifePointsDecideTheDuel) {
     }
 }
 
+// Both sides below 0, the player lower but kept in: neither loses on Life Points, so the duel
+// goes on until a deck runs out, and that decides it whatever the Life Points say.
+TEST_F(DuelEndTest, AKeptPlayerBelowTheComputerPlaysOnUntilADeckRunsOut) {
+    DefineCard(61, "Keeper", kClassMonster, 677_fx);
+    PutMonster(1, 1, 61);
+    d.PlayerLP = -5000;
+    d.OppLP = 500;
+    InflictDamage(kOpponent, 1500, {.source = kPlayer, .unpreventable = true});
+    EXPECT_EQ(d.OppLP, -1000);
+    EXPECT_FALSE(DuelIsOver());
+    EXPECT_TRUE(ui.Boxes.empty());
+    d.OppDeckCount = 0;
+    DrawCards(kOpponent, 1);
+    EXPECT_EQ(CountBoxes("You have won the duel!"), 1);
+    EXPECT_EQ(g.profile.WinCount, 1);
+}
+
 TEST_F(DuelEndTest, DamageToZeroEndsTheDuelOnceEvenWhenMoreDamageFollows) {
     d.PlayerLP = 500;
     InflictDamage(kPlayer, 500, {.source = kOpponent, .unpreventable = true});

@@ -185,7 +185,7 @@ TEST_F(LeaveFieldTest, ReturnsToTheDeckByKind) {
     EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{101, 102}));
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
     PutMonster(kPlayer, 2, 120);
-    ReturnMonsterToFusionDeck(kPlayer, 2, 2);
+    ReturnMonsterToFusionDeck(kPlayer, 2, kOpponent);
     EXPECT_EQ(Cards(FusionPile(kOpponent)), (V{120}));
     EXPECT_EQ(PileProblems(), "");
 }
@@ -193,7 +193,7 @@ TEST_F(LeaveFieldTest, ReturnsToTheDeckByKind) {
 TEST_F(LeaveFieldTest, ReturningFromAnEmptyZoneWritesNothingIntoAPile) {
     SetPile(DeckPile(kPlayer), {102});
     for (int toTop : {0, 1}) ReturnMonsterToDeck(kPlayer, 3, toTop);
-    ReturnMonsterToFusionDeck(kPlayer, 3, 1);
+    ReturnMonsterToFusionDeck(kPlayer, 3, kPlayer);
     EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{102}));
     EXPECT_EQ(d.PlayerFusionCount, 0);
     EXPECT_EQ(d.PlayerRemovedCount, 0);

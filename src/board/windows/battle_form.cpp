@@ -589,19 +589,19 @@ void BattleForm::PileViewerClick(int button, int side, bool removed) {
 }
 
 void BattleForm::picYourCemetery_MouseDown(int button) {
-    PileViewerClick(button, 1, false);
+    PileViewerClick(button, kPlayer, false);
 }
 
 void BattleForm::picOppCemetery_MouseDown(int button) {
-    PileViewerClick(button, 2, false);
+    PileViewerClick(button, kOpponent, false);
 }
 
 void BattleForm::picYourRemoved_MouseDown(int button) {
-    PileViewerClick(button, 1, true);
+    PileViewerClick(button, kPlayer, true);
 }
 
 void BattleForm::picOppRemoved_MouseDown(int button) {
-    PileViewerClick(button, 2, true);
+    PileViewerClick(button, kOpponent, true);
 }
 
 void BattleForm::picYourFusion_MouseDown(int button) {

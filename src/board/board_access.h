@@ -7,6 +7,7 @@
 #include "board/zones.h"
 #include "state/duel_state.h"
 #include "state/game.h"
+#include "state/sides.h"
 
 namespace vantor {
 
@@ -24,13 +25,13 @@ inline bool FaceUp(const MagicTrapSlot& m) {
 }
 
 // Counts of side 1 or 2 (any other value is a caller's mistake and throws).
-inline int& HandCount(int side) {
+inline int& HandCount(Side side) {
     return HandPile(side).Count();
 }
-inline int& DeckCount(int side) {
+inline int& DeckCount(Side side) {
     return DeckPile(side).Count();
 }
-inline int& CemeteryCount(int side) {
+inline int& CemeteryCount(Side side) {
     return CemeteryPile(side).Count();
 }
 

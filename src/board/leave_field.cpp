@@ -7,6 +7,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/monster/monster_effects.h"
@@ -26,11 +27,6 @@ void ZoneCleanUp(int side, int slot) {
     DestroyAttachedMonsters(side, slot);
 }
 
-const char* EffectActivatedText(int side) {
-    return side == kPlayer ? "Your Monster's effect is activated!"
-                           : "Your opponent's Monster's effect is activated!";
-}
-
 void DeckSearch466(int side, int card, int subType, int maxDefense) {
     auto legal = [&](int c) { return Card(c).SubType == subType && Card(c).Defense <= maxDefense; };
     PileRef deck = DeckPile(side);
@@ -38,8 +34,8 @@ void DeckSearch466(int side, int card, int subType, int maxDefense) {
     for (int i = 1; i <= deck.Count(); ++i) any = any || legal(deck[i]);
     if (!any) {
         Announce(0,
-                 side == kPlayer ? "There are no legal monsters left in your deck."
-                                 : "There are no legal Monsters left in your opponent's deck.",
+                 SideText(side, "There are no legal monsters left in your deck.",
+                          "There are no legal Monsters left in your opponent's deck."),
                  "Can't");
         return;
     }
@@ -141,28 +137,25 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
         case 125_fx: {
             const int half = HalfToEven(LifePoints(side));
             Announce(0,
-                     side == kPlayer ? "You lose half of your Life Points!"
-                                     : "Your opponent loses half of your Life Points!",
+                     SideText(side, "You lose half of your Life Points!",
+                              "Your opponent loses half of your Life Points!"),
                      "Ability Activation");
             PayLifeCost(side, half);
             break;
         }
         case 304_fx: {
-            Announce(card,
-                     owner == kPlayer ? "Your Monster's effect is activated!"
-                                      : "Your opponent's Monster's effect is activated!",
-                     "Effect");
+            Announce(card, MonsterActivated(owner), "Effect");
             // Written directly, but kept inside the Life Point range.
             int& lp = LifePoints(side);
             lp = lp - p2 < -32000 ? -32000 : (lp - p2 > 32767 ? 32767 : lp - p2);
             break;
         }
         case 466_fx:
-            Announce(card, EffectActivatedText(side), "Effect");
+            Announce(card, MonsterActivated(side), "Effect");
             DeckSearch466(side, card, p2, p3);
             break;
         case 1024_fx:
-            Announce(card, EffectActivatedText(side), "Effect Activation");
+            Announce(card, MonsterActivated(side), "Effect Activation");
             PieceSearch1024(side);
             break;
         default:
@@ -227,10 +220,7 @@ void SendMagicTrapToCemetery(int side, int slot) {
         ClearMagicTrapSlot(side, slot);
         SendToCemetery(owner, card);
         if (Card(card).EffectCode == 1184_fx) {
-            Announce(card,
-                     owner == kPlayer ? "Your card's effect is triggered!"
-                                      : "Your opponent's card's effect is triggered!",
-                     "Triggered Effect");
+            Announce(card, CardTriggered(owner), "Triggered Effect");
             resolveMTEffect(owner, card, 0, 0, 0, 0);
         }
     }
@@ -265,9 +255,7 @@ void ReturnMagicTrapToDeckBottom(int side, int slot) {
         // (7-11) is left alone.
         if (removesTarget && target >= 1 && target <= 5 && MonsterAt(side, target).CardNumber > 0) {
             Announce(MonsterAt(side, target).CardNumber,
-                     side == kPlayer ? "Your Monster is removed from the game!"
-                                     : "Your opponent's Monster is removed from the game!",
-                     "Effect");
+                     Whose(side) + "Monster is removed from the game!", "Effect");
             RemoveMonsterFromGame(side, target);
         }
     }

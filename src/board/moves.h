@@ -3,6 +3,7 @@
 // taken out, and only then landed. A position read before a box, an answer or a summon may name
 // another card by then; the card itself does not.
 #include "board/piles.h"
+#include "state/sides.h"
 
 #ifdef VANTOR_CHECK_MOVES
 #include <source_location>
@@ -15,12 +16,12 @@ enum class PileKind : unsigned char { Hand, Deck, FusionDeck, Cemetery, Removed 
 // A pile of a side. `seen` is the position the card was last seen at, if the caller knows one:
 // it is looked for there first, then from the pile's last position back to its first.
 struct InPile {
-    int side;
+    Side side;
     PileKind pile;
     int seen = 0;
 };
 
-PileRef PileOf(int side, PileKind pile);
+PileRef PileOf(Side side, PileKind pile);
 // The card's position in the pile now; 0 when it is no longer there.
 int WhereNow(InPile from, int card);
 
@@ -37,7 +38,7 @@ enum class Landing : unsigned char {
     Removed
 };
 struct To {
-    int side;
+    Side side;
     Landing where;
 };
 

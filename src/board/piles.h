@@ -2,6 +2,7 @@
 // The five piles of a side (hand, deck, Fusion Deck, Cemetery, Removed pile) and the
 // primitives that move cards into and out of them. Every removal closes the gap it leaves.
 #include "state/duel_state.h"
+#include "state/sides.h"
 
 namespace vantor {
 
@@ -27,48 +28,48 @@ private:
 };
 
 // Piles of side 1 or 2 (any other value is a caller's mistake and throws).
-PileRef HandPile(int side);
-PileRef DeckPile(int side);
-PileRef FusionPile(int side);
-PileRef CemeteryPile(int side);
-PileRef RemovedPile(int side);
+PileRef HandPile(Side side);
+PileRef DeckPile(Side side);
+PileRef FusionPile(Side side);
+PileRef CemeteryPile(Side side);
+PileRef RemovedPile(Side side);
 
 // toCemetery: -1 sends the card to the side's Cemetery on the way out.
 constexpr int kToCemetery = -1;
 
-void CompactHand(int side);
-void CompactDeck(int side);
-void CompactFusionDeck(int side);
-void CompactCemetery(int side);
-void CompactRemovedPile(int side);
-void RemoveFromHand(int side, int position, int toCemetery);
-void RemoveFromDeck(int side, int position, int toCemetery);
-void TakeFromFusionDeck(int side, int position, int toCemetery);
-void RemoveFromCemetery(int side, int position);
-void RemoveFromRemovedPile(int side, int position);
-void SendHandCardToCemetery(int side, int position);
-void AddToRemovedPile(int side, int card);
-void RemoveHandCardFromGame(int side, int position);
-void RemoveDeckCardFromGame(int side, int position);
-void RemoveCemeteryCardFromGame(int side, int position);
+void CompactHand(Side side);
+void CompactDeck(Side side);
+void CompactFusionDeck(Side side);
+void CompactCemetery(Side side);
+void CompactRemovedPile(Side side);
+void RemoveFromHand(Side side, int position, int toCemetery);
+void RemoveFromDeck(Side side, int position, int toCemetery);
+void TakeFromFusionDeck(Side side, int position, int toCemetery);
+void RemoveFromCemetery(Side side, int position);
+void RemoveFromRemovedPile(Side side, int position);
+void SendHandCardToCemetery(Side side, int position);
+void AddToRemovedPile(Side side, int card);
+void RemoveHandCardFromGame(Side side, int position);
+void RemoveDeckCardFromGame(Side side, int position);
+void RemoveCemeteryCardFromGame(Side side, int position);
 // Shifts the deck down by one and leaves position 1 empty for the caller. A deck that is
 // already full is left alone and the answer is false: the caller must put the card elsewhere.
-[[nodiscard]] bool MakeRoomOnDeckTop(int side);
-void ReturnCemeteryToDeck(int side);
+[[nodiscard]] bool MakeRoomOnDeckTop(Side side);
+void ReturnCemeteryToDeck(Side side);
 // Exchanges the side's deck and Cemetery position by position, the Cemetery's first card
 // becoming the top of the deck. A deck holds 40 cards: Cemetery cards beyond that stay in the
 // Cemetery, behind the former deck.
-void ExchangeDeckAndCemetery(int side);
-void ShuffleDeck(int side);
-void AddCardToHand(int side, int card, int noReaction);
-void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag);
-void DiscardHand(int side, int secondaryFlag);
+void ExchangeDeckAndCemetery(Side side);
+void ShuffleDeck(Side side);
+void AddCardToHand(Side side, int card, int noReaction);
+void DiscardFromHand(Side side, int position, int secondaryFlag, int triggerFlag);
+void DiscardHand(Side side, int secondaryFlag);
 
 // Puts a card on top of (or under) the side's deck; when the deck is full the card goes to
 // the side's Cemetery instead, so that no card is lost and no pile overflows.
-void PutOnDeckTop(int side, int card);
-void PutOnDeckBottom(int side, int card);
+void PutOnDeckTop(Side side, int card);
+void PutOnDeckBottom(Side side, int card);
 // Appends a card to the side's Fusion Deck; when it is full the card goes to the Cemetery.
-void PutInFusionDeck(int side, int card);
+void PutInFusionDeck(Side side, int card);
 
 }  // namespace vantor

@@ -7,6 +7,7 @@
 
 #include "cards/card_library.h"
 #include "state/duel_state.h"
+#include "state/sides.h"
 
 namespace vantor {
 
@@ -23,10 +24,10 @@ inline bool IsOneOf(int value, std::initializer_list<int> list) {
 }
 
 // A Set card of the side in Magic/Trap zone `zone` with the code, that may be activated now.
-bool ReadySetCard(int side, int zone, int code);
+bool ReadySetCard(Side side, int zone, int code);
 // A face-up card with the code in the side's zone.
-bool FaceUpMonster(int side, int zone, int code);
-bool FaceUpMagicTrap(int side, int zone, int code);
+bool FaceUpMonster(Side side, int zone, int code);
+bool FaceUpMagicTrap(Side side, int zone, int code);
 
 bool IsToonCard(int card);
 bool IsNoSpecialSummonCard(int card);
@@ -42,7 +43,7 @@ bool IsTokenCard(int card);
 bool IsOmbrakPiece(int card);
 bool CanNormalSummon(int card);
 bool IsReverseEffectCard(int card);
-bool IsSummonableMonster(int side, int card);
+bool IsSummonableMonster(Side side, int card);
 bool CanAttackAgain(const MonsterSlot& monster);
 bool NameContains(const CardRecord& record, const std::string& text);
 bool IsFusionMonster(int card);  // SubKind 2 or 12

@@ -1,8 +1,10 @@
 #pragma once
-// Questions about the board that change nothing but FoundEffect. Side 3 looks at the
+// Questions about the board that change nothing but FoundEffect. kBothSides looks at the
 // player's cards first, then the opponent's; a side an operation does not accept gives the
 // empty answer. "Counts as card n": its number is n or its card's RulesName is n.
 #include <string>
+
+#include "state/sides.h"
 
 namespace vantor {
 
@@ -13,40 +15,40 @@ constexpr int kZoneMonsters = 1, kZoneMagicTraps = 2, kZoneBoth = 3;
 
 bool CountsAsCard(int cardNumber, int card);
 
-void FindCardIndex(int side, int card, int place);
-void FindEffectOnField(int side, int effectCode, int zone);
-int FindInHand(int side, int card);
-int FindInDeck(int side, int card);
-int FindInCemetery(int side, int card);
-int FindInRemovedPile(int side, int card);
+void FindCardIndex(Side side, int card, int place);
+void FindEffectOnField(Side side, int effectCode, int zone);
+int FindInHand(Side side, int card);
+int FindInDeck(Side side, int card);
+int FindInCemetery(Side side, int card);
+int FindInRemovedPile(Side side, int card);
 // Unlike the finders above, these match the card number alone (never its RulesName) and
 // answer the first position in the side's hand or deck, 0 none.
-int FirstExactCopyInHand(int side, int card);
-int FirstExactCopyInDeck(int side, int card);
-int FindFreeMonsterSlot(int side);
-int FindFreeMagicTrapSlot(int side);
-int FindFirstFaceUpMonster(int side);
-int FindFirstMonsterSlot(int side);
+int FirstExactCopyInHand(Side side, int card);
+int FirstExactCopyInDeck(Side side, int card);
+int FindFreeMonsterSlot(Side side);
+int FindFreeMagicTrapSlot(Side side);
+int FindFirstFaceUpMonster(Side side);
+int FindFirstMonsterSlot(Side side);
 
-bool IsEffectOnField(int side, int effectCode, int zone);
-bool IsFaceUpOnField(int side, int card);
-bool IsMonsterOnField(int side, int card, int faceDownToo);
-bool IsInCemetery(int side, int card);
-bool IsEquippedWith(int side, int slot, int card);
-bool HasRequiredCardOnField(int side, int card);
+bool IsEffectOnField(Side side, int effectCode, int zone);
+bool IsFaceUpOnField(Side side, int card);
+bool IsMonsterOnField(Side side, int card, int faceDownToo);
+bool IsInCemetery(Side side, int card);
+bool IsEquippedWith(Side side, int slot, int card);
+bool HasRequiredCardOnField(Side side, int card);
 
-int CountMonsters(int side);
-int CountMagicTraps(int side);
-int CountInCemetery(int side, int card);
-int CountOmbrakPieces(int side);
-int CountOmbrakPiecesEx(int side);
-int CountFaceUpMonstersBy(int side, int what, int value);
-int CountFaceUpMonstersBy2(int side, int what, int value);
-int CountFaceUpCopies(int side, int card);
-int CountMonstersNamed(int side, const std::string& text);
-int CountCemeteryMonstersBy(int side, int what, int value);
-int CountCemeteryByClass(int side, int cardClass);
-int CountRemovedPileBy(int side, int what, int value);
-int CountRemovedPileByClass(int side, int cardClass);
+int CountMonsters(Side side);
+int CountMagicTraps(Side side);
+int CountInCemetery(Side side, int card);
+int CountOmbrakPieces(Side side);
+int CountOmbrakPiecesEx(Side side);
+int CountFaceUpMonstersBy(Side side, int what, int value);
+int CountFaceUpMonstersBy2(Side side, int what, int value);
+int CountFaceUpCopies(Side side, int card);
+int CountMonstersNamed(Side side, const std::string& text);
+int CountCemeteryMonstersBy(Side side, int what, int value);
+int CountCemeteryByClass(Side side, int cardClass);
+int CountRemovedPileBy(Side side, int what, int value);
+int CountRemovedPileByClass(Side side, int cardClass);
 
 }  // namespace vantor

@@ -10,44 +10,44 @@ namespace vantor {
 
 // The zones of side 1 or 2 (any other value is a caller's mistake and throws). Inline: every
 // board scan goes through them.
-inline Array1<MonsterSlot, 5>& MonsterZones(int side) {
+inline Array1<MonsterSlot, 5>& MonsterZones(Side side) {
     DuelState& d = Duel();
     return OfSide(side, d.PlayerMonsters, d.OppMonsters);
 }
-inline Array1<MagicTrapSlot, 5>& MagicTrapZones(int side) {
+inline Array1<MagicTrapSlot, 5>& MagicTrapZones(Side side) {
     DuelState& d = Duel();
     return OfSide(side, d.PlayerMagicTraps, d.OppMagicTraps);
 }
-inline MonsterSlot& MonsterAt(int side, int slot) {
+inline MonsterSlot& MonsterAt(Side side, int slot) {
     return MonsterZones(side)[slot];
 }
-inline MagicTrapSlot& MagicTrapAt(int side, int slot) {
+inline MagicTrapSlot& MagicTrapAt(Side side, int slot) {
     return MagicTrapZones(side)[slot];
 }
-inline int& LifePoints(int side) {
+inline int& LifePoints(Side side) {
     DuelState& d = Duel();
     return OfSide(side, d.PlayerLP, d.OppLP);
 }
 
 // Who owns a card in a zone of `side`: the zone's side when the flag is 1, else the other.
-inline int OwnerOf(int side, int ownedByController) {
+inline Side OwnerOf(Side side, int ownedByController) {
     return ownedByController == 1 ? side : OtherSide(side);
 }
 // The side that owns the field card.
-int FieldCardOwner();
+Side FieldCardOwner();
 
 void LoadDuelDecks();
 void StartDuel();
-void ClearMonsterSlot(int side, int slot);
+void ClearMonsterSlot(Side side, int slot);
 // Copies what a zone takes over from the card's record; the rest of the slot is the caller's.
 void FillSlotFromRecord(MonsterSlot& m, const CardRecord& r);
 void FillSlotFromRecord(MagicTrapSlot& z, const CardRecord& r);
 void FillSlotFromRecord(FieldCardSlot& f, const CardRecord& r);
 // The union effects: a card placed while one of them is armed is a union equip.
 bool IsUnionEffectCode(int code);
-void ClearMagicTrapSlot(int side, int slot);
-void PlaceMagicTrap(int side, int card, int target, int owned);
-void SaveMonsterSlot(int side, int slot);
-void RestoreMonsterSlot(int side, int slot);
+void ClearMagicTrapSlot(Side side, int slot);
+void PlaceMagicTrap(Side side, int card, int target, int owned);
+void SaveMonsterSlot(Side side, int slot);
+void RestoreMonsterSlot(Side side, int slot);
 
 }  // namespace vantor

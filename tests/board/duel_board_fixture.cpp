@@ -27,7 +27,7 @@ DuelBoardTest::DuelBoardTest() {
     }
 }
 
-BattleForm& DuelBoardTest::OpenBoard(int firstMover) {
+BattleForm& DuelBoardTest::OpenBoard(Side firstMover) {
     g.screen.FirstMover = firstMover;
     g.duel.DuelStarted = 0;
     FormOf<BattleForm>().Show();

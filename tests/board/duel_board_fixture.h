@@ -5,6 +5,7 @@
 
 #include "board/windows/battle_form.h"
 #include "state/game.h"
+#include "state/sides.h"
 #include "support/board_fixture.h"
 
 namespace vantor::testing {
@@ -22,7 +23,7 @@ class DuelBoardTest : public BoardTest {
 protected:
     DuelBoardTest();
     // Shows the board with the given side moving first; the first activation sets the duel up.
-    BattleForm& OpenBoard(int firstMover = 1);
+    BattleForm& OpenBoard(Side firstMover = kPlayer);
     BattleForm& board() { return FormOf<BattleForm>(); }
     // The card-picture folder file of a name, as the screen loads it.
     std::string Pic(const std::string& name) const;

@@ -60,9 +60,9 @@ TEST_F(DuelSetupTest, StartDuelDealsFiveCardsEachFromShuffledDecksAndClearsTheBo
         EXPECT_LE(d.PlayerHand[i], 140);
         EXPECT_GT(d.OppHand[i], 200);
         EXPECT_LE(d.OppHand[i], 240);
-        EXPECT_EQ(MonsterAt(1, i).CardNumber, 0);
-        EXPECT_EQ(MagicTrapAt(2, i).CardNumber, 0);
-        EXPECT_EQ(MagicTrapAt(2, i).PlacedThisTurn, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, i).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(kOpponent, i).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(kOpponent, i).PlacedThisTurn, 0);
     }
     EXPECT_EQ(d.FieldCard, FieldCardSlot{});
     EXPECT_EQ(d.PlayerLP, 8000);
@@ -113,12 +113,12 @@ TEST_F(BoardTest, ClearMagicTrapSlotSevenEmptiesTheFieldCardAlone) {
         Define(51, "Trap", kClassTrap);
         d.FieldCard.CardNo = 50;
         d.FieldCard.Counters = 3;
-        PutMagicTrap(1, 2, 51);
-        PutMagicTrap(2, 4, 51);
+        PutMagicTrap(kPlayer, 2, 51);
+        PutMagicTrap(kOpponent, 4, 51);
         ClearMagicTrapSlot(side, 7);
         EXPECT_EQ(d.FieldCard, FieldCardSlot{}) << "side " << side;
-        EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 51) << "side " << side;
-        EXPECT_EQ(MagicTrapAt(2, 4).CardNumber, 51) << "side " << side;
+        EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 51) << "side " << side;
+        EXPECT_EQ(MagicTrapAt(kOpponent, 4).CardNumber, 51) << "side " << side;
     }
 }
 
@@ -126,26 +126,26 @@ TEST_F(BoardTest, ClearingAboveFiveMeansAllFiveOfTheNamedSides) {
     Define(51, "Trap", kClassTrap);
     Define(60, "Monster");
     for (int i = 1; i <= 5; ++i) {
-        PutMagicTrap(1, i, 51);
-        PutMagicTrap(2, i, 51);
-        PutMonster(1, i, 60);
-        PutMonster(2, i, 60);
+        PutMagicTrap(kPlayer, i, 51);
+        PutMagicTrap(kOpponent, i, 51);
+        PutMonster(kPlayer, i, 60);
+        PutMonster(kOpponent, i, 60);
     }
     d.FieldCard.CardNo = 51;
-    ClearMagicTrapSlot(2, 6);
-    ClearMonsterSlot(3, 6);
+    ClearMagicTrapSlot(kOpponent, 6);
+    ClearMonsterSlot(kBothSides, 6);
     EXPECT_EQ(d.FieldCard.CardNo, 51);
-    EXPECT_EQ(CountMagicTraps(1), 5);
-    EXPECT_EQ(CountMagicTraps(2), 0);
-    EXPECT_EQ(CountMonsters(1), 0);
-    EXPECT_EQ(CountMonsters(2), 0);
+    EXPECT_EQ(CountMagicTraps(kPlayer), 5);
+    EXPECT_EQ(CountMagicTraps(kOpponent), 0);
+    EXPECT_EQ(CountMonsters(kPlayer), 0);
+    EXPECT_EQ(CountMonsters(kOpponent), 0);
     // A side the zone operations do not accept changes nothing.
     ClearMagicTrapSlot(4, 1);
-    EXPECT_EQ(CountMagicTraps(1), 5);
+    EXPECT_EQ(CountMagicTraps(kPlayer), 5);
 }
 
 TEST_F(BoardTest, ClearMonsterSlotKeepsWhatTheNextPlacementWrites) {
-    MonsterSlot& m = MonsterAt(1, 2);
+    MonsterSlot& m = MonsterAt(kPlayer, 2);
     m.CardNumber = 60;
     m.Class = 1;
     m.Level = 4;
@@ -154,7 +154,7 @@ TEST_F(BoardTest, ClearMonsterSlotKeepsWhatTheNextPlacementWrites) {
     m.CannotAttack = 1;
     m.AttackedTarget[3] = 1;
     m.AttackName = "Bite";
-    ClearMonsterSlot(1, 2);
+    ClearMonsterSlot(kPlayer, 2);
     EXPECT_EQ(m.CardNumber, 0);
     EXPECT_EQ(m.CannotAttack, 0);
     EXPECT_EQ(m.AttackedTarget[3], 0);
@@ -169,27 +169,27 @@ TEST_F(BoardTest, PlaceMagicTrapFaceDownOnlyForAnUnboundEffect1403Card) {
     c.Param1 = 9;
     c.TextParam1 = "kw";
     Define(71, "Plain trap", kClassTrap, 0, 5_fx);
-    PlaceMagicTrap(1, 70, 0, 1);
-    PlaceMagicTrap(1, 70, 2, 1);
-    PlaceMagicTrap(1, 71, 0, 0);
-    EXPECT_EQ(MagicTrapAt(1, 1).FaceDown, 1);
-    EXPECT_EQ(MagicTrapAt(1, 1).Param1, 9);
-    EXPECT_EQ(MagicTrapAt(1, 1).TextParam1, "kw");
-    EXPECT_EQ(MagicTrapAt(1, 1).PlacedThisTurn, 1);
-    EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
-    EXPECT_EQ(MagicTrapAt(1, 2).Target, 2);
-    EXPECT_EQ(MagicTrapAt(1, 3).FaceDown, 0);
-    EXPECT_EQ(MagicTrapAt(1, 3).OwnedByController, 0);
+    PlaceMagicTrap(kPlayer, 70, 0, 1);
+    PlaceMagicTrap(kPlayer, 70, 2, 1);
+    PlaceMagicTrap(kPlayer, 71, 0, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).FaceDown, 1);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).Param1, 9);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).TextParam1, "kw");
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).PlacedThisTurn, 1);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).Target, 2);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 3).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 3).OwnedByController, 0);
 }
 
 TEST_F(BoardTest, PlaceMagicTrapMarksUnionEquipsWhileAUnionEffectIsArmed) {
     Define(72, "Union beast", kClassMonster, 1, 412_fx);
     d.PendingEffect.ArmedCode = 412_fx;
-    PlaceMagicTrap(2, 72, 1, 1);
+    PlaceMagicTrap(kOpponent, 72, 1, 1);
     d.PendingEffect.ArmedCode = 0;
-    PlaceMagicTrap(2, 72, 1, 1);
-    EXPECT_EQ(MagicTrapAt(2, 1).UnionEquipped, 1);
-    EXPECT_EQ(MagicTrapAt(2, 2).UnionEquipped, 0);
+    PlaceMagicTrap(kOpponent, 72, 1, 1);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).UnionEquipped, 1);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 2).UnionEquipped, 0);
 }
 
 TEST_F(BoardTest, PlaceMagicTrapWithFiveZonesInUseRefusesForEitherSide) {
@@ -272,7 +272,7 @@ TEST_F(BoardTest, FillingAZoneFromARecordCopiesEachFieldItTakesOver) {
 }
 
 TEST_F(BoardTest, SavedMonsterCarriesItsStateButNotItsAttackMarksAcrossSides) {
-    MonsterSlot& from = MonsterAt(2, 4);
+    MonsterSlot& from = MonsterAt(kOpponent, 4);
     from.CardNumber = 60;
     from.BaseAttack = 1800;
     from.Counters = 2;
@@ -283,16 +283,16 @@ TEST_F(BoardTest, SavedMonsterCarriesItsStateButNotItsAttackMarksAcrossSides) {
     from.LinkedSlot = 3;
     from.AttackedTarget[2] = 1;
     d.SavedMonsterSlot.Piercing = 0;
-    SaveMonsterSlot(2, 4);
+    SaveMonsterSlot(kOpponent, 4);
     EXPECT_EQ(d.SavedMonsterSlot.BaseAttack, 1800);
     EXPECT_EQ(d.SavedMonsterSlot.AbilityName, "Roar");
     EXPECT_EQ(d.SavedMonsterSlot.Piercing, 0);
     EXPECT_EQ(d.SavedMonsterSlot.AttackedTarget[2], 0);
 
-    MonsterSlot& to = MonsterAt(1, 1);
+    MonsterSlot& to = MonsterAt(kPlayer, 1);
     to.CannotAttack = 1;
     d.SavedMonsterSlot.CannotAttack = 0;
-    RestoreMonsterSlot(1, 1);
+    RestoreMonsterSlot(kPlayer, 1);
     EXPECT_EQ(to.CardNumber, 60);
     EXPECT_EQ(to.Counters, 2);
     EXPECT_EQ(to.Position, 1);

@@ -37,13 +37,13 @@ TEST_F(MovesTest, TheCardIsFoundWhereItLiesNowNotWhereItWasSeen) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ClearBoard();
-        SetHand(1, {101, 102, 103});
-        SetCemetery(1, {150});
+        SetHand(kPlayer, {101, 102, 103});
+        SetCemetery(kPlayer, {150});
         Note();
         EXPECT_TRUE(
             MoveCard(102, {kPlayer, PileKind::Hand, row.seen}, {kPlayer, Landing::Cemetery}));
-        EXPECT_EQ(Cards(HandPile(1)), row.handAfter);
-        EXPECT_EQ(Cards(CemeteryPile(1)), (V{150, 102}));
+        EXPECT_EQ(Cards(HandPile(kPlayer)), row.handAfter);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{150, 102}));
         ExpectNoCardLost();
     }
 }
@@ -59,8 +59,8 @@ TEST_F(MovesTest, EachLandingTakesTheCardOnceAndARefusedMoveChangesNothing) {
     } rows[] = {
         {"hand to deck top",
          102,
-         {1, PileKind::Hand},
-         {1, Landing::DeckTop},
+         {kPlayer, PileKind::Hand},
+         {kPlayer, Landing::DeckTop},
          true,
          V{101},
          V{102, 120, 121},
@@ -69,8 +69,8 @@ TEST_F(MovesTest, EachLandingTakesTheCardOnceAndARefusedMoveChangesNothing) {
          V{}},
         {"hand to deck bottom",
          102,
-         {1, PileKind::Hand},
-         {1, Landing::DeckBottom},
+         {kPlayer, PileKind::Hand},
+         {kPlayer, Landing::DeckBottom},
          true,
          V{101},
          V{120, 121, 102},
@@ -79,8 +79,8 @@ TEST_F(MovesTest, EachLandingTakesTheCardOnceAndARefusedMoveChangesNothing) {
          V{}},
         {"deck to hand",
          121,
-         {1, PileKind::Deck},
-         {1, Landing::HandQuietly},
+         {kPlayer, PileKind::Deck},
+         {kPlayer, Landing::HandQuietly},
          true,
          V{101, 102, 121},
          V{120},
@@ -89,8 +89,8 @@ TEST_F(MovesTest, EachLandingTakesTheCardOnceAndARefusedMoveChangesNothing) {
          V{}},
         {"Cemetery to Removed pile",
          140,
-         {1, PileKind::Cemetery},
-         {1, Landing::Removed},
+         {kPlayer, PileKind::Cemetery},
+         {kPlayer, Landing::Removed},
          true,
          V{101, 102},
          V{120, 121},
@@ -99,8 +99,8 @@ TEST_F(MovesTest, EachLandingTakesTheCardOnceAndARefusedMoveChangesNothing) {
          V{140}},
         {"Fusion monster to a hand goes to its Fusion Deck",
          300,
-         {1, PileKind::Cemetery, 2},
-         {1, Landing::Hand},
+         {kPlayer, PileKind::Cemetery, 2},
+         {kPlayer, Landing::Hand},
          true,
          V{101, 102},
          V{120, 121},
@@ -109,8 +109,8 @@ TEST_F(MovesTest, EachLandingTakesTheCardOnceAndARefusedMoveChangesNothing) {
          V{}},
         {"a card not in that pile",
          103,
-         {1, PileKind::Hand},
-         {1, Landing::Cemetery},
+         {kPlayer, PileKind::Hand},
+         {kPlayer, Landing::Cemetery},
          false,
          V{101, 102},
          V{120, 121},
@@ -119,8 +119,8 @@ TEST_F(MovesTest, EachLandingTakesTheCardOnceAndARefusedMoveChangesNothing) {
          V{}},
         {"a card of the other side's pile",
          102,
-         {2, PileKind::Hand},
-         {1, Landing::Cemetery},
+         {kOpponent, PileKind::Hand},
+         {kPlayer, Landing::Cemetery},
          false,
          V{101, 102},
          V{120, 121},
@@ -131,16 +131,16 @@ TEST_F(MovesTest, EachLandingTakesTheCardOnceAndARefusedMoveChangesNothing) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ClearBoard();
-        SetHand(1, {101, 102});
-        SetDeck(1, {120, 121});
-        SetCemetery(1, row.card == 300 || !row.moves ? V{140, 300} : V{140});
+        SetHand(kPlayer, {101, 102});
+        SetDeck(kPlayer, {120, 121});
+        SetCemetery(kPlayer, row.card == 300 || !row.moves ? V{140, 300} : V{140});
         Note();
         EXPECT_EQ(MoveCard(row.card, row.from, row.to), row.moves);
-        EXPECT_EQ(Cards(HandPile(1)), row.hand);
-        EXPECT_EQ(Cards(DeckPile(1)), row.deck);
-        EXPECT_EQ(Cards(FusionPile(1)), row.fusion);
-        EXPECT_EQ(Cards(CemeteryPile(1)), row.cemetery);
-        EXPECT_EQ(Cards(RemovedPile(1)), row.removed);
+        EXPECT_EQ(Cards(HandPile(kPlayer)), row.hand);
+        EXPECT_EQ(Cards(DeckPile(kPlayer)), row.deck);
+        EXPECT_EQ(Cards(FusionPile(kPlayer)), row.fusion);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), row.cemetery);
+        EXPECT_EQ(Cards(RemovedPile(kPlayer)), row.removed);
         ExpectNoCardLost();
     }
 }
@@ -150,16 +150,16 @@ TEST_F(MovesTest, AFullLandingLeavesTheCardWhereItWas) {
     ClearBoard();
     V deck;
     for (int i = 101; i <= 140; ++i) deck.push_back(i);
-    SetDeck(1, deck);
-    SetHand(1, {150});
+    SetDeck(kPlayer, deck);
+    SetHand(kPlayer, {150});
     Note();
-    EXPECT_FALSE(HasRoom({1, Landing::DeckTop}, 150));
-    EXPECT_FALSE(MoveCard(150, {1, PileKind::Hand}, {1, Landing::DeckBottom}));
-    EXPECT_EQ(Cards(HandPile(1)), V{150});
-    EXPECT_EQ(DeckCount(1), 40);
-    EXPECT_TRUE(MoveCard(101, {1, PileKind::Deck, 1}, {1, Landing::DeckBottom}));
-    EXPECT_EQ(DeckPile(1)[1], 102);
-    EXPECT_EQ(DeckPile(1)[40], 101);
+    EXPECT_FALSE(HasRoom({kPlayer, Landing::DeckTop}, 150));
+    EXPECT_FALSE(MoveCard(150, {kPlayer, PileKind::Hand}, {kPlayer, Landing::DeckBottom}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), V{150});
+    EXPECT_EQ(DeckCount(kPlayer), 40);
+    EXPECT_TRUE(MoveCard(101, {kPlayer, PileKind::Deck, 1}, {kPlayer, Landing::DeckBottom}));
+    EXPECT_EQ(DeckPile(kPlayer)[1], 102);
+    EXPECT_EQ(DeckPile(kPlayer)[40], 101);
     ExpectNoCardLost();
 }
 
@@ -180,11 +180,11 @@ TEST_F(MovesTest, ADiscardTakesTheCardItNamesOrNothing) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ClearBoard();
-        SetHand(1, {101, 102, 103});
+        SetHand(kPlayer, {101, 102, 103});
         Note();
         EXPECT_EQ(DiscardCard(row.card, {kPlayer, PileKind::Hand, row.seen}, 1, 1), row.discards);
-        EXPECT_EQ(Cards(HandPile(1)), row.hand);
-        EXPECT_EQ(Cards(CemeteryPile(1)), row.cemetery);
+        EXPECT_EQ(Cards(HandPile(kPlayer)), row.hand);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), row.cemetery);
         ExpectNoCardLost();
     }
 }
@@ -193,9 +193,9 @@ TEST_F(MovesTest, ADiscardTakesTheCardItNamesOrNothing) {
 // The check names the move that lost or doubled the card, where it happens.
 TEST_F(MovesTest, TheCheckNamesAMoveThatDoubledOrLostTheCard) {
     ClearBoard();
-    SetHand(1, {101, 102});
+    SetHand(kPlayer, {101, 102});
     const MoveCheck doubled(101, "a test move", MoveSite::current());
-    HandPile(1).Append(101);
+    HandPile(kPlayer).Append(101);
     try {
         doubled.Done();
         ADD_FAILURE() << "a doubled card passed the check";
@@ -205,7 +205,7 @@ TEST_F(MovesTest, TheCheckNamesAMoveThatDoubledOrLostTheCard) {
         EXPECT_NE(what.find("moves_test.cpp"), std::string::npos) << what;
     }
     const MoveCheck lost(102, "a test move", MoveSite::current());
-    HandPile(1)[2] = 0;
+    HandPile(kPlayer)[2] = 0;
     EXPECT_THROW(lost.Done(), std::logic_error);
     const MoveCheck kept(101, "a test move", MoveSite::current());
     EXPECT_NO_THROW(kept.Done());

@@ -26,50 +26,50 @@ protected:
 };
 
 TEST_F(PilesTest, RemovingAHandCardClosesTheGapAndShowsTheFirstCard) {
-    SetPile(HandPile(1), {101, 102, 103, 104, 105});
+    SetPile(HandPile(kPlayer), {101, 102, 103, 104, 105});
     d.CurrentIndex = 4;
-    RemoveFromHand(1, 1, 0);
-    EXPECT_EQ(Cards(HandPile(1)), (V{102, 103, 104, 105}));
+    RemoveFromHand(kPlayer, 1, 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{102, 103, 104, 105}));
     EXPECT_EQ(d.PlayerHand[5], 0);
     EXPECT_EQ(d.CurrentIndex, 1);
-    RemoveFromHand(1, 4, 0);
-    EXPECT_EQ(Cards(HandPile(1)), (V{102, 103, 104}));
-    SetPile(HandPile(2), {110});
-    RemoveFromHand(2, 1, kToCemetery);
+    RemoveFromHand(kPlayer, 4, 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{102, 103, 104}));
+    SetPile(HandPile(kOpponent), {110});
+    RemoveFromHand(kOpponent, 1, kToCemetery);
     EXPECT_EQ(d.OppHandCount, 0);
-    EXPECT_EQ(Cards(CemeteryPile(2)), (V{110}));
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{110}));
     EXPECT_EQ(PileProblems(), "");
 }
 
 // A discarded card that offers to summon a copy of itself from the hand must not find itself:
 // it has left the hand before it reaches the Cemetery, and its neighbour stays.
 TEST_F(PilesTest, ADiscardedCardIsOutOfTheHandBeforeItsCemeteryTrigger) {
-    SetHand(1, {305, 101});
+    SetHand(kPlayer, {305, 101});
     Yes();
-    DiscardFromHand(1, 1, 0, 0);
-    EXPECT_EQ(Cards(HandPile(1)), (V{101}));
-    EXPECT_EQ(Cards(RemovedPile(1)), (V{305}));
-    EXPECT_EQ(CountMonsters(1), 0);
+    DiscardFromHand(kPlayer, 1, 0, 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{101}));
+    EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{305}));
+    EXPECT_EQ(CountMonsters(kPlayer), 0);
     EXPECT_NE(Box("You have no legal cards in your hand or deck."), nullptr);
     EXPECT_EQ(PileProblems(), "");
 }
 
 TEST_F(PilesTest, RemoveFromDeckToTheCemeteryMakesTheNextCardTheTop) {
-    SetPile(DeckPile(2), {101, 102, 103});
-    RemoveFromDeck(2, 1, kToCemetery);
-    EXPECT_EQ(Cards(DeckPile(2)), (V{102, 103}));
-    EXPECT_EQ(Cards(CemeteryPile(2)), (V{101}));
-    SetPile(FusionPile(1), {300, 300});
-    TakeFromFusionDeck(1, 1, 0);
-    EXPECT_EQ(Cards(FusionPile(1)), (V{300}));
+    SetPile(DeckPile(kOpponent), {101, 102, 103});
+    RemoveFromDeck(kOpponent, 1, kToCemetery);
+    EXPECT_EQ(Cards(DeckPile(kOpponent)), (V{102, 103}));
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{101}));
+    SetPile(FusionPile(kPlayer), {300, 300});
+    TakeFromFusionDeck(kPlayer, 1, 0);
+    EXPECT_EQ(Cards(FusionPile(kPlayer)), (V{300}));
     EXPECT_EQ(PileProblems(), "");
 }
 
 TEST_F(PilesTest, CompactHandRepairsSeveralGaps) {
-    SetPile(HandPile(1), {101, 102, 103, 104, 105});
+    SetPile(HandPile(kPlayer), {101, 102, 103, 104, 105});
     d.PlayerHand[1] = 0;
     d.PlayerHand[3] = 0;
-    CompactHand(1);
+    CompactHand(kPlayer);
     EXPECT_EQ(d.PlayerHand[1], 102);
     EXPECT_EQ(d.PlayerHand[2], 104);
     EXPECT_EQ(d.PlayerHand[3], 105);
@@ -77,177 +77,177 @@ TEST_F(PilesTest, CompactHandRepairsSeveralGaps) {
 }
 
 TEST_F(PilesTest, RemovingFromTheGameGoesToTheSameSidesRemovedPile) {
-    SetPile(HandPile(2), {101, 102});
-    SetPile(DeckPile(2), {103});
-    SetPile(CemeteryPile(2), {104, 105});
-    RemoveHandCardFromGame(2, 2);
-    RemoveDeckCardFromGame(2, 1);
-    RemoveCemeteryCardFromGame(2, 1);
-    EXPECT_EQ(Cards(RemovedPile(2)), (V{102, 103, 104}));
-    EXPECT_EQ(Cards(HandPile(2)), (V{101}));
-    EXPECT_EQ(Cards(CemeteryPile(2)), (V{105}));
+    SetPile(HandPile(kOpponent), {101, 102});
+    SetPile(DeckPile(kOpponent), {103});
+    SetPile(CemeteryPile(kOpponent), {104, 105});
+    RemoveHandCardFromGame(kOpponent, 2);
+    RemoveDeckCardFromGame(kOpponent, 1);
+    RemoveCemeteryCardFromGame(kOpponent, 1);
+    EXPECT_EQ(Cards(RemovedPile(kOpponent)), (V{102, 103, 104}));
+    EXPECT_EQ(Cards(HandPile(kOpponent)), (V{101}));
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{105}));
     EXPECT_EQ(PileProblems(), "");
 }
 
 TEST_F(PilesTest, RoomOnTheDeckTopOnlyWhenTheDeckHasRoom) {
-    SetPile(DeckPile(1), {101, 102, 103});
-    ASSERT_TRUE(MakeRoomOnDeckTop(1));
+    SetPile(DeckPile(kPlayer), {101, 102, 103});
+    ASSERT_TRUE(MakeRoomOnDeckTop(kPlayer));
     EXPECT_EQ(d.PlayerDeckCount, 4);
     EXPECT_EQ(d.PlayerDeck[1], 0);
     EXPECT_EQ(d.PlayerDeck[4], 103);
     d.PlayerDeck[1] = 104;
-    for (int i = 5; i <= 40; ++i) DeckPile(1).Append(100 + i);
-    EXPECT_FALSE(MakeRoomOnDeckTop(1));
+    for (int i = 5; i <= 40; ++i) DeckPile(kPlayer).Append(100 + i);
+    EXPECT_FALSE(MakeRoomOnDeckTop(kPlayer));
     EXPECT_EQ(d.PlayerDeckCount, 40);
     // A card for a full deck goes to the Cemetery rather than off the table.
-    PutOnDeckTop(1, 160);
-    EXPECT_EQ(Cards(CemeteryPile(1)), (V{160}));
+    PutOnDeckTop(kPlayer, 160);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{160}));
     EXPECT_EQ(PileProblems(), "");
 }
 
 TEST_F(PilesTest, CemeteryReturnsUnderTheDeckOldestFirstUntilTheDeckIsFull) {
-    for (int i = 1; i <= 30; ++i) DeckPile(1).Append(100 + i);
-    for (int i = 1; i <= 10; ++i) CemeteryPile(1).Append(140 + i);
-    ReturnCemeteryToDeck(1);
+    for (int i = 1; i <= 30; ++i) DeckPile(kPlayer).Append(100 + i);
+    for (int i = 1; i <= 10; ++i) CemeteryPile(kPlayer).Append(140 + i);
+    ReturnCemeteryToDeck(kPlayer);
     EXPECT_EQ(d.PlayerDeckCount, 40);
     EXPECT_EQ(d.PlayerCemeteryCount, 0);
-    V deck = Cards(DeckPile(1));
+    V deck = Cards(DeckPile(kPlayer));
     std::sort(deck.begin(), deck.end());
     V expected;
     for (int i = 1; i <= 30; ++i) expected.push_back(100 + i);
     for (int i = 1; i <= 10; ++i) expected.push_back(140 + i);
     EXPECT_EQ(deck, expected);
 
-    SetPile(DeckPile(2), {});
-    for (int i = 1; i <= 35; ++i) DeckPile(2).Append(100 + i);
-    for (int i = 1; i <= 8; ++i) CemeteryPile(2).Append(140 + i);
-    ReturnCemeteryToDeck(2);
+    SetPile(DeckPile(kOpponent), {});
+    for (int i = 1; i <= 35; ++i) DeckPile(kOpponent).Append(100 + i);
+    for (int i = 1; i <= 8; ++i) CemeteryPile(kOpponent).Append(140 + i);
+    ReturnCemeteryToDeck(kOpponent);
     EXPECT_EQ(d.OppDeckCount, 40);
-    EXPECT_EQ(Cards(CemeteryPile(2)), (V{146, 147, 148}));  // the newest stay
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{146, 147, 148}));  // the newest stay
     EXPECT_EQ(PileProblems(), "");
 }
 
 TEST_F(PilesTest, ShuffleIsAPermutationOfEachDeck) {
-    for (int i = 1; i <= 40; ++i) DeckPile(1).Append(100 + i);
-    SetPile(DeckPile(2), {101, 102});
-    ShuffleDeck(3);
-    V deck = Cards(DeckPile(1));
+    for (int i = 1; i <= 40; ++i) DeckPile(kPlayer).Append(100 + i);
+    SetPile(DeckPile(kOpponent), {101, 102});
+    ShuffleDeck(kBothSides);
+    V deck = Cards(DeckPile(kPlayer));
     V ordered = deck;
     std::sort(ordered.begin(), ordered.end());
     EXPECT_NE(deck, ordered);
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(ordered[i - 1], 100 + i);
-    V opp = Cards(DeckPile(2));
+    V opp = Cards(DeckPile(kOpponent));
     std::sort(opp.begin(), opp.end());
     EXPECT_EQ(opp, (V{101, 102}));
-    SetPile(DeckPile(1), {});
-    ShuffleDeck(1);
+    SetPile(DeckPile(kPlayer), {});
+    ShuffleDeck(kPlayer);
     EXPECT_EQ(d.PlayerDeckCount, 0);
 }
 
 TEST_F(PilesTest, AFusionMonsterGoesToTheFusionDeckWithItsMessage) {
-    SetPile(HandPile(1), {101});
-    AddCardToHand(1, 300, 0);
-    EXPECT_EQ(Cards(HandPile(1)), (V{101}));
-    EXPECT_EQ(Cards(FusionPile(1)), (V{300}));
+    SetPile(HandPile(kPlayer), {101});
+    AddCardToHand(kPlayer, 300, 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{101}));
+    EXPECT_EQ(Cards(FusionPile(kPlayer)), (V{300}));
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Text, "This card is returned to your Fusion Deck.");
     EXPECT_EQ(ui.Boxes[0].Title, "Return");
-    AddCardToHand(2, 300, 0);
+    AddCardToHand(kOpponent, 300, 0);
     EXPECT_EQ(ui.Boxes[1].Text, "This card is returned to your opponent's Fusion Deck.");
-    EXPECT_EQ(Cards(FusionPile(2)), (V{300}));
+    EXPECT_EQ(Cards(FusionPile(kOpponent)), (V{300}));
 }
 
 TEST_F(PilesTest, TheOpponentsAnsweringMonsterComesOutUnlessNoReaction) {
-    SetPile(HandPile(2), {101, 301, 102});
-    AddCardToHand(1, 103, -1);
+    SetPile(HandPile(kOpponent), {101, 301, 102});
+    AddCardToHand(kPlayer, 103, -1);
     EXPECT_EQ(ui.Boxes.size(), 0u);
     EXPECT_EQ(d.OppHandCount, 3);
 
-    AddCardToHand(1, 104, 0);
+    AddCardToHand(kPlayer, 104, 0);
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Text, "Your opponent Special Summons this card!");
     EXPECT_EQ(ui.Boxes[0].Title, "Special Summon");
-    EXPECT_EQ(Cards(HandPile(2)), (V{101, 102}));
-    EXPECT_EQ(MonsterAt(2, 1).CardNumber, 301);
-    EXPECT_EQ(MonsterAt(2, 1).SummonKind, 6);
-    EXPECT_EQ(Cards(HandPile(1)), (V{103, 104}));
+    EXPECT_EQ(Cards(HandPile(kOpponent)), (V{101, 102}));
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 301);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).SummonKind, 6);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{103, 104}));
     EXPECT_EQ(d.OppNormalSummoned, 0);
 }
 
 TEST_F(PilesTest, ThePlayerIsAskedAboutTheFirstAnsweringMonsterOnly) {
-    SetPile(HandPile(1), {301, 302});
+    SetPile(HandPile(kPlayer), {301, 302});
     ui.QueueAnswer(platform::vbNo);
-    AddCardToHand(2, 101, 0);
+    AddCardToHand(kOpponent, 101, 0);
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Text, "Would you like to Special Summon this card?");
-    EXPECT_EQ(Cards(HandPile(1)), (V{301, 302}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{301, 302}));
     EXPECT_EQ(d.MenuSide, 0);
 
     ui.QueueAnswer(platform::vbYes);
     ui.QueueAnswer(platform::vbNo);  // not in attack mode: defence
-    AddCardToHand(2, 102, 0);
-    EXPECT_EQ(Cards(HandPile(1)), (V{302}));
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 301);
-    EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+    AddCardToHand(kOpponent, 102, 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{302}));
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 301);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
 }
 
 TEST_F(PilesTest, AnEagerMonsterIsOfferedOnlyAfterTheDrawPhaseOfItsOwnSide) {
     for (int phase : {0, 1}) {
         d.Phase = phase;
-        AddCardToHand(1, 303, 0);
+        AddCardToHand(kPlayer, 303, 0);
     }
     EXPECT_EQ(ui.Boxes.size(), 0u);
     d.Phase = Phase::Main1;
     ui.QueueAnswer(platform::vbYes);
     ui.QueueAnswer(platform::vbYes);  // attack mode
-    AddCardToHand(1, 303, 0);
+    AddCardToHand(kPlayer, 303, 0);
     EXPECT_EQ(ui.Boxes[0].Text, "Special Summon this card?");
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 303);
-    EXPECT_EQ(MonsterAt(1, 1).Position, 0);
-    EXPECT_EQ(Cards(HandPile(1)), (V{303, 303}));
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 303);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{303, 303}));
 
     d.OppPhase = Phase::Standby;
-    AddCardToHand(2, 303, 0);
-    EXPECT_EQ(MonsterAt(2, 1).CardNumber, 303);
-    EXPECT_EQ(MonsterAt(2, 1).Position, 1);
+    AddCardToHand(kOpponent, 303, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 303);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 1);
     EXPECT_EQ(d.OppHandCount, 0);
 }
 
 TEST_F(PilesTest, FivePiecesInAHandWinTheDuel) {
     for (int n = 7; n <= 11; ++n) Define(n, "Piece " + std::to_string(n));
-    for (int n = 7; n <= 10; ++n) AddCardToHand(2, n, -1);
+    for (int n = 7; n <= 10; ++n) AddCardToHand(kOpponent, n, -1);
     EXPECT_EQ(d.DuelResult, 0);
-    AddCardToHand(2, 11, -1);
+    AddCardToHand(kOpponent, 11, -1);
     EXPECT_EQ(d.DuelResult, 2);
 }
 
 TEST_F(PilesTest, APieceGuardTrapStopsTheDiscardButTheTriggersStillRun) {
     Define(9, "Piece", kClassMonster);
-    SetPile(HandPile(1), {101, 9});
-    PutMagicTrap(1, 2, 304, {.faceDown = 1});
-    PutMagicTrap(1, 4, 304, {.faceDown = 1});
+    SetPile(HandPile(kPlayer), {101, 9});
+    PutMagicTrap(kPlayer, 2, 304, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 4, 304, {.faceDown = 1});
     ui.QueueAnswer(platform::vbYes);
     ui.QueueAnswer(platform::vbNo);
-    DiscardFromHand(1, 2, 0, 2);
+    DiscardFromHand(kPlayer, 2, 0, 2);
     EXPECT_EQ(ui.Boxes.size(), 2u);
-    EXPECT_EQ(Cards(HandPile(1)), (V{101, 9}));
-    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
-    EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 304);
-    EXPECT_EQ(Cards(CemeteryPile(1)), (V{304}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{101, 9}));
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 304);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{304}));
 
     // A trap Set this turn may not be activated: the piece goes.
-    MagicTrapAt(1, 4).TurnsInPlay = 0;
-    DiscardFromHand(1, 2, 0, 2);
-    EXPECT_EQ(Cards(HandPile(1)), (V{101}));
-    EXPECT_EQ(Cards(CemeteryPile(1)), (V{304, 9}));
+    MagicTrapAt(kPlayer, 4).TurnsInPlay = 0;
+    DiscardFromHand(kPlayer, 2, 0, 2);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{101}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{304, 9}));
 }
 
 TEST_F(PilesTest, DiscardHandTakesTheFirstCardEachTime) {
-    SetPile(HandPile(2), {101, 102, 103});
-    DiscardHand(2, 1);
+    SetPile(HandPile(kOpponent), {101, 102, 103});
+    DiscardHand(kOpponent, 1);
     EXPECT_EQ(d.OppHandCount, 0);
-    EXPECT_EQ(Cards(CemeteryPile(2)), (V{101, 102, 103}));
-    SendHandCardToCemetery(2, 1);  // an empty hand: nothing to send, nothing breaks
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{101, 102, 103}));
+    SendHandCardToCemetery(kOpponent, 1);  // an empty hand: nothing to send, nothing breaks
     EXPECT_EQ(PileProblems(), "");
 }
 

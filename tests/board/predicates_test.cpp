@@ -59,8 +59,8 @@ TEST_F(PredicatesTest, CodeFamiliesHoldExactlyForTheirListedCodes) {
 
 TEST_F(PredicatesTest, PredicatesReadTheTableNotTheZoneCopy) {
     Define(500, "Toon thing", kClassMonster, 1, 128_fx);
-    PutMonster(1, 1, 500).EffectCode = 0;
-    EXPECT_TRUE(IsToonCard(MonsterAt(1, 1).CardNumber));
+    PutMonster(kPlayer, 1, 500).EffectCode = 0;
+    EXPECT_TRUE(IsToonCard(MonsterAt(kPlayer, 1).CardNumber));
 }
 
 TEST_F(PredicatesTest, TokensByNumberAndPiecesByNumberOnly) {
@@ -144,20 +144,20 @@ TEST_F(PredicatesTest, SummonableForTheOpponentExcludesOwnConditions) {
     Define(521, "Special one", kClassMonster, 1, 1037_fx);
     Define(522, "Plain", kClassMonster, 0, 0);
     Define(523, "Magic", kClassMagic, 0, 0);
-    EXPECT_TRUE(IsSummonableMonster(1, 520));
-    EXPECT_FALSE(IsSummonableMonster(2, 520));
-    EXPECT_FALSE(IsSummonableMonster(2, 521));
-    EXPECT_TRUE(IsSummonableMonster(2, 522));
-    EXPECT_FALSE(IsSummonableMonster(1, 523));
+    EXPECT_TRUE(IsSummonableMonster(kPlayer, 520));
+    EXPECT_FALSE(IsSummonableMonster(kOpponent, 520));
+    EXPECT_FALSE(IsSummonableMonster(kOpponent, 521));
+    EXPECT_TRUE(IsSummonableMonster(kOpponent, 522));
+    EXPECT_FALSE(IsSummonableMonster(kPlayer, 523));
     CardRecord& needs = Define(524, "Needs field", kClassMagic, 0, 920_fx);
     needs.Param1 = 420;
     Define(420, "Field", kClassMagic, 11);
     Define(883, "Field twin", kClassMagic, 11).RulesName = 420;
-    EXPECT_FALSE(IsSummonableMonster(2, 524));
+    EXPECT_FALSE(IsSummonableMonster(kOpponent, 524));
     g.duel.FieldCard.CardNo = 883;
-    EXPECT_TRUE(IsSummonableMonster(2, 524));  // whatever the other tests say
+    EXPECT_TRUE(IsSummonableMonster(kOpponent, 524));  // whatever the other tests say
     g.duel.FieldCard.CardNo = 420;
-    EXPECT_TRUE(IsSummonableMonster(2, 524));
+    EXPECT_TRUE(IsSummonableMonster(kOpponent, 524));
 }
 
 TEST_F(PredicatesTest, ReverseCardsAlwaysLeaveTheirTextBehind) {
@@ -175,10 +175,10 @@ TEST_F(PredicatesTest, AttackAgainByCodeAndByMainTypeOnTheField) {
     CardRecord& cond = Define(541, "When light", kClassMonster, 1, 850_fx);
     cond.Param3 = 5;
     Define(542, "Light one").MainType = 5;
-    EXPECT_TRUE(CanAttackAgain(PutMonster(1, 1, 540)));
-    EXPECT_FALSE(CanAttackAgain(PutMonster(1, 2, 541)));
-    PutMonster(2, 1, 542);
-    EXPECT_TRUE(CanAttackAgain(MonsterAt(1, 2)));
+    EXPECT_TRUE(CanAttackAgain(PutMonster(kPlayer, 1, 540)));
+    EXPECT_FALSE(CanAttackAgain(PutMonster(kPlayer, 2, 541)));
+    PutMonster(kOpponent, 1, 542);
+    EXPECT_TRUE(CanAttackAgain(MonsterAt(kPlayer, 2)));
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ class ArmCaseTest : public LateStepsTest {};
 
 // The computer holds card 700 and its deck card 701.
 void HandAndDeck(LateStepsTest& t) {
-    t.SetHand(2, {t.Magic(700, 1_fx)});
-    t.SetDeck(2, {t.Beast(701, 0, 0)});
+    t.SetHand(kOpponent, {t.Magic(700, 1_fx)});
+    t.SetDeck(kOpponent, {t.Beast(701, 0, 0)});
 }
 
 // What a sound arm does: the top hand card of the side goes to its Cemetery.
@@ -44,14 +44,14 @@ TEST_F(ArmCaseTest, AFaultOfTheArmFailsItsOwnCase) {
     } faults[] = {
         {"an arm that drops its hand card",
          [] {
-             PileRef hand = HandPile(2);
+             PileRef hand = HandPile(kOpponent);
              hand[hand.Count()] = 0;
              --hand.Count();
          },
          "card 700 lost (-1)"},
-        {"an arm that copies its hand card into its Cemetery", [] { CemeteryPile(2).Append(700); },
-         "card 700 made (+1)"},
-        {"an arm that writes below the deck", [] { DeckPile(2)[0] = 701; },
+        {"an arm that copies its hand card into its Cemetery",
+         [] { CemeteryPile(kOpponent).Append(700); }, "card 700 made (+1)"},
+        {"an arm that writes below the deck", [] { DeckPile(kOpponent)[0] = 701; },
          "deck(2): element 0 is 701"},
         {"an arm that leaves its effect armed", [] { vantor::Duel().PendingEffect.ArmedCode = 5; },
          "an effect is left armed"},
@@ -76,26 +76,27 @@ TEST_F(ArmCaseTest, AFaultOfTheArmFailsItsOwnCase) {
 TEST_F(ArmCaseTest, WhatACaseDeclaresReachesTheCall) {
     Case onSide{
         "the case's side reaches a call that takes one",
-        [](LateStepsTest& t) { t.SetHand(1, {t.Magic(710, 1_fx)}); },
+        [](LateStepsTest& t) { t.SetHand(kPlayer, {t.Magic(710, 1_fx)}); },
         {},
-        [](LateStepsTest& t) { EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{710}); }};
-    onSide.side = 1;
+        [](LateStepsTest& t) { EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{710}); }};
+    onSide.side = kPlayer;
     RunArmCase(onSide, &Discard);
 
-    Case answered{
-        "the answer is given to the arm's question",
-        HandAndDeck,
-        {"Discard? | Confirmation"},
-        [](LateStepsTest& t) { EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700}); }};
+    Case answered{"the answer is given to the arm's question",
+                  HandAndDeck,
+                  {"Discard? | Confirmation"},
+                  [](LateStepsTest& t) {
+                      EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
+                  }};
     answered.answers = {platform::vbYes};
     RunArmCase(answered, [] {
-        if (AskYesNo(0, "Discard?")) Discard(2);
+        if (AskYesNo(0, "Discard?")) Discard(kOpponent);
     });
 
     // A hand card that turns into another card is a change the case must name.
     Case changed{"a declared change of card passes", HandAndDeck, {}};
     changed.made = {{700, -1}, {702, +1}};
-    RunArmCase(changed, [] { HandPile(2)[1] = 702; });
+    RunArmCase(changed, [] { HandPile(kOpponent)[1] = 702; });
 }
 
 }  // namespace

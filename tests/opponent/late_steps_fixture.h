@@ -49,7 +49,8 @@ public:
     }
     // The player's window negates the next action: a Set counter that costs nothing, and a Yes.
     void NegateNextWindow() {
-        PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
+        PutMagicTrap(kPlayer, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}),
+                     {.faceDown = 1});
         ui.QueueAnswer(platform::vbYes);
     }
     // A seed whose first draw of 1..n gives the outcome.

@@ -73,7 +73,7 @@ int OfferEach(const Offer& offer, const std::function<void(int)>& onYes) {
 }
 
 bool OfferActivation(int side, int card, const std::string& oppTitle) {
-    if (side == 1) return AskYesNo(card, "Would you like to activate this card?");
+    if (side == kPlayer) return AskYesNo(card, "Would you like to activate this card?");
     Announce(card, "Your opponent activates this card!", oppTitle);
     return true;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/sides.h"
+
 namespace vantor {
 
 // An OK box.
@@ -37,6 +39,6 @@ int OfferEach(const Offer& offer, const std::function<void(int)>& onYes);
 
 // A card of `side` about to be activated: the player is asked (true on Yes); the computer's
 // card is shown with its activation under `oppTitle` and always goes ahead.
-bool OfferActivation(int side, int card, const std::string& oppTitle);
+bool OfferActivation(Side side, int card, const std::string& oppTitle);
 
 }  // namespace vantor

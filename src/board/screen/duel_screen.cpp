@@ -122,7 +122,7 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
         LoadCardPicFile(pic, "BACK_S.JPG");
     else
         LoadCardPicFile(pic, CardSmallPictureFile(m.CardNumber));
-    if (side == 2 && m.FaceDown != 0) {
+    if (side == kOpponent && m.FaceDown != 0) {
         pic.ToolTipText.clear();
     } else {
         static std::string tip;
@@ -152,7 +152,7 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
     }
     if (m.Position == 0) {
         ShowCount(stat.Caption, "A ", m.CurrentAttack);
-    } else if (side == 2 && m.FaceDown == 1) {
+    } else if (side == kOpponent && m.FaceDown == 1) {
         ShowText(stat.Caption, "D ????");
     } else {
         ShowCount(stat.Caption, "D ", m.CurrentDefense);
@@ -181,7 +181,7 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic, uint64_t boar
         pic.Picture.clear();
         return;
     }
-    if (side == 2 && z.FaceDown == 1) {
+    if (side == kOpponent && z.FaceDown == 1) {
         pic.ToolTipText.clear();
         LoadCardPicFile(pic, "BACK_S.JPG");
         return;
@@ -350,10 +350,10 @@ void RefreshBoard(Redraw what) {
 
     BattleForm& b = Board();
     if (g.settings.DebugMode > 0) {
-        b.lblDebugCount.Caption = "Mon " + std::to_string(CountMonsters(1)) + " / " +
-                                  std::to_string(CountMonsters(2)) + "\r\n" + "M/T " +
-                                  std::to_string(CountMagicTraps(1)) + " / " +
-                                  std::to_string(CountMagicTraps(2));
+        b.lblDebugCount.Caption = "Mon " + std::to_string(CountMonsters(kPlayer)) + " / " +
+                                  std::to_string(CountMonsters(kOpponent)) + "\r\n" + "M/T " +
+                                  std::to_string(CountMagicTraps(kPlayer)) + " / " +
+                                  std::to_string(CountMagicTraps(kOpponent));
     }
     CheckStoryUnlocks();
 
@@ -415,8 +415,10 @@ void RefreshMonsterZones() {
     drawn.Follow(game().settings.CardPicPath);
     const uint64_t load = b.LoadGeneration();
     for (int n = 1; n <= 5; ++n) {
-        DrawMonsterZone(1, n, b.YourMonPic[n - 1], b.YourMonStatPanel[n - 1], load, drawn.Of(1, n));
-        DrawMonsterZone(2, n, b.OppMonPic[n - 1], b.OppMonStatPanel[n - 1], load, drawn.Of(2, n));
+        DrawMonsterZone(kPlayer, n, b.YourMonPic[n - 1], b.YourMonStatPanel[n - 1], load,
+                        drawn.Of(kPlayer, n));
+        DrawMonsterZone(kOpponent, n, b.OppMonPic[n - 1], b.OppMonStatPanel[n - 1], load,
+                        drawn.Of(kOpponent, n));
     }
 }
 
@@ -428,8 +430,8 @@ void RefreshMagicTrapZones() {
     drawn.Follow(game().settings.CardPicPath);
     const uint64_t load = b.LoadGeneration();
     for (int n = 1; n <= 5; ++n) {
-        DrawMagicTrapZone(1, n, b.YourMTPic[n - 1], load, drawn.Of(1, n));
-        DrawMagicTrapZone(2, n, b.OppMTPic[n - 1], load, drawn.Of(2, n));
+        DrawMagicTrapZone(kPlayer, n, b.YourMTPic[n - 1], load, drawn.Of(kPlayer, n));
+        DrawMagicTrapZone(kOpponent, n, b.OppMTPic[n - 1], load, drawn.Of(kOpponent, n));
     }
     if (d.FieldCard.CardNo < 1) {
         b.FieldCardPic.Picture.clear();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/form.h"
+#include "state/sides.h"
 
 namespace vantor {
 
@@ -23,7 +24,7 @@ void RefreshMonsterZones();
 void RefreshMagicTrapZones();
 void ShowLifePoints();
 // Shows the top card of the side's Cemetery in its pile picture.
-void ShowCemeteryTop(int side);
+void ShowCemeteryTop(Side side);
 void ShowHandList();
 void RefreshPlayButtons();
 // 0 disables, 1 enables the Play, Place and Done buttons; other values do nothing.

@@ -290,13 +290,13 @@ void BattleForm::Form_Activate() {
     d.Phase = Phase::Draw;
     ShowPhase();
     d.TurnSide = g.screen.FirstMover;
-    if (g.screen.FirstMover == 2) {
+    if (g.screen.FirstMover == kOpponent) {
         d.OppTurnCount += 1;
         Announce(0, "It is your opponent's turn", "End of Turn");
         runOpponentTurn();
     } else {
         d.PlayerTurnCount += 1;
-        DrawCards(1, 1);
+        DrawCards(kPlayer, 1);
         ShowHandList();
         DialogueBox.Text = "[Draw Phase]: You have drawn " + std::to_string(1) + " card(s).";
     }
@@ -353,10 +353,10 @@ void BattleForm::Form_Unload(int& cancel) {
         d.OppMagicTraps[n].PlacedThisTurn = 0;
     }
     for (int n = 1; n <= 5; ++n) {
-        ClearMonsterSlot(1, n);
-        ClearMonsterSlot(2, n);
-        ClearMagicTrapSlot(1, n);
-        ClearMagicTrapSlot(2, n);
+        ClearMonsterSlot(kPlayer, n);
+        ClearMonsterSlot(kOpponent, n);
+        ClearMagicTrapSlot(kPlayer, n);
+        ClearMagicTrapSlot(kOpponent, n);
     }
 }
 
@@ -420,11 +420,11 @@ void BattleForm::PlaceDeveloperMonster(int side) {
 }
 
 void BattleForm::oppMonsterCmd_Click() {
-    PlaceDeveloperMonster(2);
+    PlaceDeveloperMonster(kOpponent);
 }
 
 void BattleForm::playerMonsterCmd_Click() {
-    PlaceDeveloperMonster(1);
+    PlaceDeveloperMonster(kPlayer);
 }
 
 void BattleForm::YourLPPanel_Click() {
@@ -511,7 +511,7 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
         switch (d.PendingEffect.ArmedCode) {
             case 19_fx:
             case 368_fx:
-                DestroyMagicTrap(d.FieldCard.Owner == 1 ? 1 : 2, 7);
+                DestroyMagicTrap(FieldCardOwner(), 7);
                 CompletePlayedCard();
                 RefreshBoard();
                 d.PendingEffect.ArmedCode = 0;
@@ -559,14 +559,14 @@ void BattleForm::PictureBox_MouseDown(int button) {
     }
     if (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) return;
     if (AskYesNo(0, "Would you like to activate this card's effect?", "Effect")) {
-        int side = 1, code = 669_fx, source = c, target = 0;
+        int side = kPlayer, code = 669_fx, source = c, target = 0;
         MonsterEffect(side, code, source, target, c);
         DiscardShownHandCard();
     }
 }
 
 void BattleForm::picYourDeck_Click() {
-    SummonBySacrificeFromDeck(1);
+    SummonBySacrificeFromDeck(kPlayer);
 }
 
 void BattleForm::PileViewerClick(int button, int side, bool removed) {
@@ -589,19 +589,19 @@ void BattleForm::PileViewerClick(int button, int side, bool removed) {
 }
 
 void BattleForm::picYourCemetery_MouseDown(int button) {
-    PileViewerClick(button, 1, false);
+    PileViewerClick(button, kPlayer, false);
 }
 
 void BattleForm::picOppCemetery_MouseDown(int button) {
-    PileViewerClick(button, 2, false);
+    PileViewerClick(button, kOpponent, false);
 }
 
 void BattleForm::picYourRemoved_MouseDown(int button) {
-    PileViewerClick(button, 1, true);
+    PileViewerClick(button, kPlayer, true);
 }
 
 void BattleForm::picOppRemoved_MouseDown(int button) {
-    PileViewerClick(button, 2, true);
+    PileViewerClick(button, kOpponent, true);
 }
 
 void BattleForm::picYourFusion_MouseDown(int button) {

@@ -122,11 +122,11 @@ void RPSForm::CalculateRPS(int playerThrow) {
         ScissorsButton.Enabled = true;
     } else if (diff == 1) {
         text += "You win.";
-        g.screen.FirstMover = 1;
+        g.screen.FirstMover = kPlayer;
         CloseButton.Enabled = true;
     } else {
         text += "Your opponent wins.";
-        g.screen.FirstMover = 2;
+        g.screen.FirstMover = kOpponent;
         CloseButton.Enabled = true;
     }
     ResultPanel.Caption = text;
@@ -197,13 +197,13 @@ void DuelStatsForm::Form_Load() {
 void DuelStatsForm::StatYourDiscardCountPanel_Click() {
     auto& d = Duel();
     if (d.PlayerCemeteryCount <= 0) return;
-    ShowCemeteryViewer(1);
+    ShowCemeteryViewer(kPlayer);
 }
 
 void DuelStatsForm::StatOppDiscardCountPanel_Click() {
     auto& d = Duel();
     if (d.OppCemeteryCount <= 0) return;
-    ShowCemeteryViewer(2);
+    ShowCemeteryViewer(kOpponent);
 }
 
 void DuelStatsForm::StatOppHandCountPanel_Click() {

@@ -81,7 +81,7 @@ void RunBlocks(const FxOrderedList<CardPlayBlock>& list) {
         if (DuelIsOver() || call.done) return;
         call.code = row.code;
         if (!row.computer) continue;
-        CountFxArm(2, row.code, true);
+        CountFxArm(kOpponent, row.code, true);
         row.computer(call);
     }
 }

@@ -75,7 +75,7 @@ void TurnPlayersFaceDown() {
 
 // Every hand card of the code that passes goes into the lowest free zone, one scan.
 void PlaceFromHand(int code, const std::function<void()>& effect = {}) {
-    ScanOppHand(kWithoutRetry, false, [code, &effect](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [code, &effect](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card)) return false;
         const CardRecord& r = Card(card);

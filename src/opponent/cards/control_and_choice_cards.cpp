@@ -114,7 +114,7 @@ void Spend(int position, int card) {
 // 93: the strongest monster the player would not defend, until the end of the turn.
 void BorrowStrongest(CardPlayCall&) {
     if (!RoomToTake()) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Card(card).EffectCode != 93_fx) return false;
         const int cls = Card(card).Class;
@@ -169,7 +169,7 @@ bool KeywordOnOwnField(const std::string& keyword) {
 void BindStrongest(CardPlayCall& call) {
     if (!RoomToTake()) return;
     const int code = call.code;
-    ScanOppHand(kWithoutRetry, false, [code](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [code](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card)) return false;
         const CardRecord& r = Card(card);
@@ -211,7 +211,7 @@ void BindStrongest(CardPlayCall& call) {
 // 1490: a monster discarded from the hand borrows the strongest player's monster of its two
 // Sub-Types until the end of the turn.
 void DiscardToBorrow(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         const CardRecord& r = Card(card);
         if (r.EffectCode != 1490_fx || CountMonsters(kOpponent) >= 5) return false;
@@ -266,7 +266,7 @@ void Fetch(int position) {
 }
 
 void SearchOnce(int code) {
-    ScanOppHand(kWithoutRetry, false, [code](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [code](int i) {
         const int card = OppHandCardAt(i);
         const CardRecord& r = Card(card);
         if (r.EffectCode != code) return false;
@@ -382,7 +382,7 @@ void AnnounceChoice(int card, const std::string& chosen) {
 // card's other effect.
 void ChooseEffect(CardPlayCall& call) {
     const int code = call.code;
-    ScanOppHand(kWithoutRetry, false, [code](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [code](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Card(card).EffectCode != code) return false;
         const CardRecord& r = Card(card);

@@ -41,7 +41,7 @@ HandPlay DrawPlay(bool earlyExit) {
 
 void DrawScan(int tries, int code, const HandPlay& how, const Worth& worth, const Effect& effect,
               const Effect& beforeWindow = {}) {
-    ScanTries(tries, false, [&](int i) {
+    ScanTries(tries, TryEnd::AfterWholeHand, [&](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, code) || !worth(OppHandRecord(i))) return false;
         PlayHandCard(i, how, effect, beforeWindow);
         return true;
@@ -71,7 +71,7 @@ void ZoneSteps(int code, const std::string& title,
 
 // Both hands filled up to the card's count; its own exit comes before the draws.
 void RefillHands(CardPlayCall&) {
-    ScanTries(3, false, [](int i) {
+    ScanTries(3, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 457_fx)) return false;
         const CardRecord& r = OppHandRecord(i);
         const int mine = r.Param1 - HandCount(kOpponent) + 1;
@@ -124,7 +124,7 @@ void PaidDraw(CardPlayCall&) {
 }
 
 void DrawByPieces(CardPlayCall&) {
-    ScanTries(2, false, [](int i) {
+    ScanTries(2, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 1043_fx)) return false;
         const int pieces = CountOmbrakPiecesEx(kOpponent);
         const long long cost = static_cast<long long>(pieces) * OppHandRecord(i).Param1;
@@ -196,7 +196,7 @@ int LastNamedOwnCard(int played) {
 }
 
 void DiscardNamedThenDraw(CardPlayCall&) {
-    ScanTries(1, false, [](int i) {
+    ScanTries(1, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 1546_fx)) return false;
         int discard = LastNamedOwnCard(i);
         if (discard == 0) return false;
@@ -256,7 +256,7 @@ void DieDrawOrMill(CardPlayCall&) {
 }
 
 void DiscardCopyThenDraw(CardPlayCall&) {
-    ScanTries(2, false, [](int i) {
+    ScanTries(2, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 1046_fx)) return false;
         const CardRecord& r = OppHandRecord(i);
         const int discard = LastOwnCopy(r.Param1, r.Param1, i);

@@ -121,7 +121,7 @@ void Equip(int position, int code, int card, int target) {
 void EquipBlock(CardPlayCall& call) {
     if (CountMagicTraps(kOpponent) >= kMostMagicTraps || CountMonsters(kOpponent) == 0) return;
     const int code = call.code;
-    ScanOppHand(kWithoutRetry, false, [code](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [code](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card)) return false;
         const CardRecord& r = Card(card);
@@ -153,7 +153,7 @@ int StrongestOwn() {
 
 void PiercingBoost(CardPlayCall&) {
     if (CountMonsters(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Card(card).EffectCode != 1312_fx) return false;
         const int chosen = StrongestOwn();

@@ -66,7 +66,7 @@ void RandomPlayerDiscards(int rounds, const std::string& title) {
 }
 
 void MillPlayer(CardPlayCall&) {
-    ScanTries(2, true, [](int i) {
+    ScanTries(2, TryEnd::AtFirstPlay, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 124_fx)) return false;
         const int card = OppHandCardAt(i);
         Announce(card, "Your opponent plays this card!", "Magic Card");
@@ -79,7 +79,7 @@ void MillPlayer(CardPlayCall&) {
 
 void RandomDiscardsForHalf(CardPlayCall&) {
     if (HandCount(kPlayer) < 1) return;
-    ScanTries(1, false, [](int i) {
+    ScanTries(1, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || OppHandRecord(i).EffectCode != 244_fx) return false;
         HandPlay how{.title = "Magic Card)", .refresh = false};
         PlayHandCard(i, how, [](const CardRecord& r) {
@@ -93,7 +93,7 @@ void RandomDiscardsForHalf(CardPlayCall&) {
 // A discard the computer pays for first; the player's discard answer can still stop it.
 void PaidDiscardScan(int code, const std::function<void(const CardRecord&)>& effect) {
     if (HandCount(kPlayer) < 1) return;
-    ScanTries(1, false, [&](int i) {
+    ScanTries(1, TryEnd::AfterWholeHand, [&](int i) {
         if (!HandGuardsOpen(i) || OppHandRecord(i).EffectCode != code) return false;
         const CardRecord& r = OppHandRecord(i);
         if (Duel().OppLP < 2LL * r.Param1) return false;
@@ -132,7 +132,7 @@ void RandomThenOwnDiscards(CardPlayCall&) {
 
 void ShuffleChosenIntoDeck(CardPlayCall&) {
     if (HandCount(kPlayer) < 1) return;
-    ScanTries(1, false, [](int i) {
+    ScanTries(1, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || OppHandRecord(i).EffectCode != 174_fx) return false;
         PlayHandCard(i, HandPlay{.refresh = false}, [](const CardRecord&) {
             const int at = ChosenPlayerCard();
@@ -152,7 +152,7 @@ void ShuffleChosenIntoDeck(CardPlayCall&) {
 }
 
 void SwapHands(CardPlayCall&) {
-    ScanTries(2, false, [](int i) {
+    ScanTries(2, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 694_fx)) return false;
         const CardRecord& r = OppHandRecord(i);
         const int lp = Duel().OppLP;
@@ -175,7 +175,7 @@ void SwapHands(CardPlayCall&) {
 }
 
 void DiscardToMillPlayer(CardPlayCall&) {
-    ScanTries(2, false, [](int i) {
+    ScanTries(2, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 1050_fx)) return false;
         const CardRecord& r = OppHandRecord(i);
         const int discard = LastOwnCopy(r.Param1, r.Param1, i);

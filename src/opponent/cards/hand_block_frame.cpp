@@ -26,13 +26,13 @@ const CardRecord& OppHandRecord(int position) {
     return card > 0 && card <= kCardCount ? Card(card) : none;
 }
 
-void ScanTries(int tries, bool stopEachTry, FunctionRef<bool(int)> playAt) {
+void ScanTries(int tries, TryEnd end, FunctionRef<bool(int)> playAt) {
     for (int t = 1; t <= tries; ++t) {
         const int bound = HandPile(kOpponent).Count();
         for (int i = 1; i <= bound; ++i) {
             if (DuelIsOver()) return;
             if (OppHandCardAt(i) == 0) continue;
-            if (playAt(i) && stopEachTry) break;
+            if (playAt(i) && end == TryEnd::AtFirstPlay) break;
         }
     }
 }
@@ -81,7 +81,7 @@ void PayCost(long long amount) {
 int CopiesInCemetery(int side, int card) {
     int n = 0;
     for (int s : {kPlayer, kOpponent}) {
-        if (side != 0 && s != side) continue;
+        if (side != kBothSides && s != side) continue;
         const PileRef pile = CemeteryPile(s);
         for (int i = 1; i <= pile.Count(); ++i)
             if (pile[i] == card) ++n;

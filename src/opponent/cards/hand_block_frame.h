@@ -17,8 +17,10 @@ int OppHandCardAt(int position);
 const CardRecord& OppHandRecord(int position);
 
 // Runs the block's scan `tries` times, each reading the hand count afresh and trying positions
-// 1 up to it; playAt answers whether it played. stopEachTry: a try ends at its first play.
-void ScanTries(int tries, bool stopEachTry, FunctionRef<bool(int position)> playAt);
+// 1 up to it; playAt answers whether it played. TryEnd::AtFirstPlay: a try ends at its first
+// play and the next try begins.
+enum class TryEnd { AfterWholeHand, AtFirstPlay };
+void ScanTries(int tries, TryEnd end, FunctionRef<bool(int position)> playAt);
 
 // The play guards of a hand card: no face-up 162 in a Magic/Trap zone, no face-up 434 on the
 // field, and its class may be activated now.
@@ -38,12 +40,13 @@ void Aftercare(bool refresh = true);
 int Clamp16(long long value);
 // Half of the value, an exact half to the even neighbour.
 int Half(int value);
-// The player loses the amount, caused by the computer (kind 1 most burn, kind 0 as a cost).
+// The player loses the amount, caused by the computer: kLifeDamage for most burn, kLifeCost
+// where the card makes the player pay.
 void DamagePlayer(long long amount, int kind);
 // The computer pays Life Points for its own card.
 void PayCost(long long amount);
 
-// The number of copies of card among both sides' Cemeteries (side 0) or one side's.
+// The number of copies of card among both sides' Cemeteries (kBothSides) or one side's.
 int CopiesInCemetery(int side, int card);
 
 }  // namespace vantor::card_plays

@@ -52,7 +52,7 @@ void PlayLeavingFirst(int position, Effect effect, const std::string& second = "
 }
 
 void GainByRetries(CardPlayCall&) {
-    ScanOppHand(kRetries, false, [](int i) {
+    ScanOppHand(kRetries, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 1_fx, true)) return false;
         PlayLeavingFirst(i, [](const CardRecord& r) { GainLifePoints(kOpponent, r.Param1); });
         return true;
@@ -60,7 +60,7 @@ void GainByRetries(CardPlayCall&) {
 }
 
 void GainAndPlayerDraws(CardPlayCall&) {
-    ScanOppHand(kRetries, false, [](int i) {
+    ScanOppHand(kRetries, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 700_fx, true)) return false;
         const int card = OppHandCardAt(i);
         const CardRecord& r = Card(card);
@@ -78,7 +78,7 @@ void GainAndPlayerDraws(CardPlayCall&) {
 }
 
 void GainFirstEffect(CardPlayCall&) {
-    ScanOppHand(kRetries, false, [](int i) {
+    ScanOppHand(kRetries, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 561_fx, true)) return false;
         PlayLeavingFirst(
             i, [](const CardRecord& r) { GainLifePoints(kOpponent, r.Param1); },
@@ -96,7 +96,7 @@ int MonstersIn(const PileRef& grave) {
 
 void GainByCemeteries(CardPlayCall&) {
     for (int attempt = 1; attempt <= kRetries && !DuelIsOver(); ++attempt) {
-        ScanOppHand(kWithoutRetry, true, [](int i) {
+        ScanOppHand(kWithoutRetry, ScanEnd::AtFirstAction, [](int i) {
             if (!Playable(i, 48_fx, true)) return false;
             const int player = MonstersIn(CemeteryPile(kPlayer));
             const int own = MonstersIn(CemeteryPile(kOpponent));
@@ -112,7 +112,7 @@ void GainByCemeteries(CardPlayCall&) {
 }
 
 void GainForBoth(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 115_fx, false)) return false;
         PlayLeavingFirst(i, [](const CardRecord& r) {
             GainLifePoints(kOpponent, r.Param1);
@@ -142,7 +142,7 @@ int EvenHalf(long long sum) {
 }
 
 void EvenOutLifePoints(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 770_fx, false)) return false;
         const int card = OppHandCardAt(i);
         const CardRecord& r = Card(card);
@@ -172,7 +172,7 @@ int FirstInDeckOfSubKind(int subKind) {
 }
 
 void SearchDeckBySubKind(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 433_fx, false)) return false;
         const int card = OppHandCardAt(i);
         Announce(card, kPlays, "Card Play");
@@ -200,7 +200,7 @@ bool IsOwnFieldCard(int card) {
 
 void TakeField(int card) {
     FieldCardSlot& f = Duel().FieldCard;
-    if (f.CardNo > 0) SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, f.CardNo);
+    if (f.CardNo > 0) SendToCemetery(FieldCardOwner(), f.CardNo);
     f.CardNo = card;
     f.Owner = 0;
     FillSlotFromRecord(f, Card(card));
@@ -209,7 +209,7 @@ void TakeField(int card) {
 // One scan for the field cards `fits` picks; each played card replaces the one before.
 template <class Fits>
 void PlayFieldCards(Fits fits) {
-    ScanOppHand(kWithoutRetry, false, [&fits](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [&fits](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || !fits(Card(card)) || IsOwnFieldCard(card)) return false;
         Announce(card, kPlays, "Magic Card");

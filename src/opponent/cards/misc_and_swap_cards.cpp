@@ -64,8 +64,8 @@ int StillIn(const PileRef& pile, int at, int card) {
 // Set card needs a turn in play.
 bool ZoneGuardsOpen(int card, int zone) {
     DuelState& d = Duel();
-    FindEffectOnField(3, 162_fx, kZoneMagicTraps);
-    if (d.FoundEffect == 0) FindEffectOnField(3, 434_fx, kZoneBoth);
+    FindEffectOnField(kBothSides, 162_fx, kZoneMagicTraps);
+    if (d.FoundEffect == 0) FindEffectOnField(kBothSides, 434_fx, kZoneBoth);
     return CanActivateCard(kOpponent, Card(card).Class, zone) && d.FoundEffect == 0;
 }
 
@@ -81,7 +81,7 @@ HandPlay Play(std::string_view title, bool showHand = false) {
 // --- 479: a Token in attack position ---------------------------------------------------------
 
 void TokenCard(CardPlayCall&) {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         if (!IsMagicOf(i, 479_fx) || !HandGuardsOpen(i) || !ZoneFree()) return false;
         PlayHandCard(i, Play("Card Play"),
                      [](const CardRecord& r) { SummonToken(r.Param1, kAttackPosition); });
@@ -92,7 +92,7 @@ void TokenCard(CardPlayCall&) {
 // --- 1074: a Cemetery card removed from play for a Token ---------------------------------------
 
 void RemoveForToken(CardPlayCall&) {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         if (IsEffectOnField(kPlayer, 769_fx, kZoneMonsters) || !IsMagicOf(i, 1074_fx)) return false;
         if (!HandGuardsOpen(i)) return false;
         const int at = FindInCemetery(kOpponent, OppHandRecord(i).Param1);
@@ -150,7 +150,7 @@ void TrapMonsters(CardPlayCall& call) {
 
 void HandCycle(CardPlayCall&) {
     if (!ZoneFree()) return;
-    ScanOppHand(1, true, [](int i) {
+    ScanOppHand(1, ScanEnd::AtFirstAction, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 70_fx)) return false;
         const int card = OppHandCardAt(i);
         const int cost = Card(card).Param1;
@@ -191,7 +191,7 @@ void HandCycle(CardPlayCall&) {
 // --- 77: the first monster of the shuffled deck -----------------------------------------------
 
 void DeckMonster(CardPlayCall&) {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 77_fx)) return false;
         const int card = OppHandCardAt(i);
         const int cost = Card(card).Param1;
@@ -219,7 +219,7 @@ void DeckMonster(CardPlayCall&) {
 // --- 1070: a named monster from the deck for half the Life Points -----------------------------
 
 void HalfLifeSummon(CardPlayCall&) {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         DuelState& d = Duel();
         if (!HandGuardsOpen(i) || d.OppNormalSummoned != 0 || !IsMagicOf(i, 1070_fx)) return false;
         const CardRecord& r = OppHandRecord(i);
@@ -264,7 +264,7 @@ bool SomeMonsterRevivable() {
 }
 
 void ReviveMagic(CardPlayCall&) {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         if (!ZoneFree() || !SomeMonsterRevivable()) return false;
         if (!HandGuardsOpen(i) || IsCemeteryRemovalBlocked(kOpponent, 6_fx)) return false;
         if (!IsMagicOf(i, 6_fx)) return false;
@@ -301,7 +301,7 @@ void ReviveUnableToAttack(int at) {
 }
 
 void NormalRevival(CardPlayCall&) {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         if (!ZoneFree() || !HandGuardsOpen(i) || IsCemeteryRemovalBlocked(kOpponent, 548_fx))
             return false;
         const int at = LowestInCemetery(IsNormalMonster);
@@ -358,7 +358,7 @@ int HighestInDeck(int top, int subType) {
 }
 
 void LevelFromDeck(CardPlayCall&) {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 697_fx) || !ZoneFree()) return false;
         if (Duel().OppPhase != Phase::Main1) return false;
         const CardRecord& r = OppHandRecord(i);
@@ -396,7 +396,7 @@ void CemeteryCall(CardPlayCall&) {
 // --- 1547: a keyword monster from the deck, of up to half a Cemetery Level --------------------
 
 void KeywordHalfLevel(CardPlayCall&) {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 1547_fx) || !ZoneFree()) return false;
         const std::string keyword = OppHandRecord(i).TextParam1;
         auto& fx = game().effects;
@@ -495,7 +495,7 @@ bool TakeFromSource(Found found, int card) {
 }
 
 void SwapSummon(CardPlayCall&) {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         if (!HandGuardsOpen(i) || IsEffectOnField(kPlayer, 769_fx, kZoneMonsters)) return false;
         if (!IsMagicOf(i, 761_fx)) return false;
         const int card = OppHandCardAt(i);

@@ -139,7 +139,7 @@ bool HasMainTypePair(int first, int second) {
 }
 
 void BurnByChosenAttack(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (CountMonsters(kPlayer) < 1 || !Playable(i, 685_fx)) return false;
         const CardRecord& r = Card(OppHandCardAt(i));
         if (!HasMainTypePair(r.Param1, r.Param2)) return false;
@@ -174,7 +174,7 @@ void TossFor(int side, int slot, const std::string& text) {
 }
 
 void CoinTossForEveryMonster(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 279_fx) || CountMonsters(kPlayer) <= CountMonsters(kOpponent))
             return false;
         OppPlay(i, {.text = kPlays, .title = "Magic Card"}, [] {
@@ -193,7 +193,7 @@ int PlayerCardCount() {
 
 void ClearPlayerFieldByTrio(CardPlayCall&) {
     if (PlayerCardCount() < 2) return;
-    ScanOppHand(kWithoutRetry, true, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AtFirstAction, [](int i) {
         if (!Playable(i, 626_fx)) return false;
         const CardRecord& r = Card(OppHandCardAt(i));
         if (!OwnFaceUpCard(r.Param1) || !OwnFaceUpCard(r.Param2) || !OwnFaceUpCard(r.Param3) ||
@@ -214,7 +214,7 @@ void ClearPlayerFieldByTrio(CardPlayCall&) {
 }
 
 void ClearPlayerMonstersByOne(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (CountMonsters(kPlayer) < 1 || !Playable(i, 790_fx, 0)) return false;
         const int named = Card(OppHandCardAt(i)).Param1;
         if (!OwnFaceUpCard(named)) return false;
@@ -238,7 +238,7 @@ constexpr int kBothSidesCard = 39, kPlayerSideCard = 40;
 
 void MassDestruction(CardPlayCall&) {
     if (CountMonsters(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, true, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AtFirstAction, [](int i) {
         if (!Playable(i, 4_fx)) return false;
         const int kind = Card(OppHandCardAt(i)).Param1;
         if (kind == 0 ? CountMonsters(kPlayer) <= CountMonsters(kOpponent) : kind != 2)
@@ -254,7 +254,7 @@ void MassDestruction(CardPlayCall&) {
 
 void ClearBothByRemovedCount(CardPlayCall&) {
     if (CountMonsters(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 627_fx) || Duel().OppRemovedCount < Card(OppHandCardAt(i)).Param1 ||
             CountMonsters(kPlayer) <= CountMonsters(kOpponent))
             return false;
@@ -275,7 +275,7 @@ bool PlayerHasFaceUpMonster() {
 
 void ClearFaceUpByDiscards(CardPlayCall&) {
     if (CountMonsters(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 975_fx, 0)) return false;
         const int card = OppHandCardAt(i);
         int discards = Card(card).Param1;
@@ -315,7 +315,7 @@ constexpr int kDestroyerCard = 3;  // 195 is played only while this card stands 
 
 void DestroyStrongestByDestroyer(CardPlayCall&) {
     if (CountMonsters(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 195_fx)) return false;
         FindCardIndex(kOpponent, kDestroyerCard, kPlaceMonsters);
         if (Duel().FoundEffect <= 0) return false;
@@ -334,7 +334,7 @@ void DestroyStrongestByDestroyer(CardPlayCall&) {
 }
 
 void DestroyStrongestAndHeal(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 546_fx)) return false;
         const CardRecord& r = Card(OppHandCardAt(i));
         bool any = false;
@@ -361,7 +361,7 @@ bool InDefence(int s) {
 }
 
 void DestroyStrongestDefender(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 659_fx)) return false;
         const int target = Strongest(InDefence);
         if (target == 0) return false;
@@ -419,7 +419,7 @@ void SetTrapDestroysFirst(CardPlayCall&) {
 
 void PayPerMonsterToClear(CardPlayCall&) {
     if (CountMonsters(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 71_fx)) return false;
         const int card = OppHandCardAt(i);
         const int cost = CountMonsters(kPlayer) * Card(card).Param1;
@@ -446,7 +446,7 @@ int LowestTargetable() {
 
 void DestroyByPieces(CardPlayCall&) {
     if (CountMonsters(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 1049_fx) || CountOmbrakPiecesEx(kOpponent) < Card(OppHandCardAt(i)).Param1)
             return false;
         const int target = LowestTargetable();
@@ -479,7 +479,7 @@ bool PrintedSubType(int side, int slot, int subType) {
 
 void DestroySubTypeOnBoth(CardPlayCall&) {
     if (CountMonsters(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, true, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AtFirstAction, [](int i) {
         if (!Playable(i, 43_fx)) return false;
         const int subType = Card(OppHandCardAt(i)).Param1;
         if (CountMonsters(kPlayer) + CountMonsters(kOpponent) <= 2 ||
@@ -497,7 +497,7 @@ void DestroySubTypeOnBoth(CardPlayCall&) {
 }
 
 void ClearPlayerFieldAtCost(CardPlayCall& call) {
-    ScanOppHand(kWithoutRetry, true, [&call](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AtFirstAction, [&call](int i) {
         if (!Playable(i, 696_fx)) return false;
         const int card = OppHandCardAt(i);
         const int cost = Card(card).Param1;
@@ -521,7 +521,7 @@ void ClearPlayerFieldAtCost(CardPlayCall& call) {
 // --- oppDestroyMagicTrapCards ------------------------------------------------------------------
 
 void ClearMagicTrapsByOne(CardPlayCall&) {
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (CountMagicTraps(kPlayer) < 1 || !Playable(i, 815_fx, 0) ||
             !OwnFaceUpCard(Card(OppHandCardAt(i)).Param1))
             return false;
@@ -551,7 +551,7 @@ void ClearMagicTrapsOf(int side) {
 
 void ClearMagicTraps(CardPlayCall&) {
     if (!PlayerHasMagicTrapCard()) return;
-    ScanOppHand(kWithoutRetry, true, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AtFirstAction, [](int i) {
         if (!Playable(i, 35_fx)) return false;
         const CardRecord& r = Card(OppHandCardAt(i));
         const int sides = r.Param1, price = r.Param2;
@@ -597,7 +597,7 @@ int FirstFaceUpMagicOfPlayer() {
 
 void DestroyFaceUpMagic(CardPlayCall&) {
     if (!PlayerHasMagicTrapCard()) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!OppGateOpen(OppHandCardAt(i))) return false;
         const int code = Card(OppHandCardAt(i)).EffectCode;
         if (code != 19_fx && !(code == 368_fx && !IsEffectOnField(kPlayer, 769_fx, 1)))
@@ -624,7 +624,7 @@ int FirstMagicTrapOfPlayer() {
 
 void ReturnMagicTrapToHand(CardPlayCall&) {
     if (CountMagicTraps(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!Playable(i, 325_fx, 0)) return false;
         const int target = FirstMagicTrapOfPlayer();
         if (target == 0) return false;
@@ -664,7 +664,7 @@ int TrapOrMagicTarget(bool& isMonster) {
 
 void DestroyTrapOrMagic(CardPlayCall&) {
     if (CountMagicTraps(kPlayer) < 1 && CountMonsters(kPlayer) < 1) return;
-    ScanOppHand(kWithoutRetry, false, [](int i) {
+    ScanOppHand(kWithoutRetry, ScanEnd::AfterAllPasses, [](int i) {
         if (!OppGateOpen(OppHandCardAt(i))) return false;
         const int code = Card(OppHandCardAt(i)).EffectCode;
         if (code != 20_fx && code != 368_fx) return false;

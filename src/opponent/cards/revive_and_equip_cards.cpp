@@ -114,7 +114,7 @@ void ReviveByKeyword(int position, int card, int at, int monster) {
 
 void ReviveBlock(CardPlayCall& call) {
     const int code = call.code;
-    ScanOppHand(1, false, [code](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [code](int p) {
         if (!HandGuardsOpen(p) || IsCemeteryRemovalBlocked(kOpponent, code)) return false;
         if (!IsMagicOf(p, code)) return false;
         const int card = OppHandCardAt(p);

@@ -56,7 +56,7 @@ int SumOfRolls(int times) {
 void BurnScan(int tries, int code, const HandPlay& how,
               const std::function<bool(const CardRecord&)>& worth,
               const std::function<void(const CardRecord&)>& effect) {
-    ScanTries(tries, false, [&](int i) {
+    ScanTries(tries, TryEnd::AfterWholeHand, [&](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, code) || !worth(OppHandRecord(i))) return false;
         return PlayHandCard(i, how, effect), true;
     });
@@ -76,7 +76,7 @@ void SetTrapCemeteryBurn(CardPlayCall&) {
     ZoneSteps(
         861_fx, 1, true, [](const MagicTrapSlot&) { return CemeteryCount(kPlayer) >= 15; },
         [](const MagicTrapSlot& z) {
-            DamagePlayer(static_cast<long long>(z.Param1) * CemeteryCount(kPlayer), 1);
+            DamagePlayer(static_cast<long long>(z.Param1) * CemeteryCount(kPlayer), kLifeDamage);
         });
 }
 
@@ -85,17 +85,18 @@ void SetTrapDiceBurn(CardPlayCall&) {
     ZoneSteps(
         1134_fx, 1, true, [](const MagicTrapSlot& z) { return HandCount(kOpponent) == z.Param1; },
         [](const MagicTrapSlot& z) {
-            DamagePlayer(static_cast<long long>(z.Param3) * SumOfRolls(z.Param2), 1);
+            DamagePlayer(static_cast<long long>(z.Param3) * SumOfRolls(z.Param2), kLifeDamage);
         });
 }
 
 void FixedBurn(CardPlayCall&) {
-    BurnScan(3, 2_fx, EarlyExit(), Always, [](const CardRecord& r) { DamagePlayer(r.Param1, 0); });
+    BurnScan(3, 2_fx, EarlyExit(), Always,
+             [](const CardRecord& r) { DamagePlayer(r.Param1, kLifeCost); });
 }
 
 void BurnAndHeal(CardPlayCall&) {
     BurnScan(3, 794_fx, EarlyExit(), Always, [](const CardRecord& r) {
-        DamagePlayer(r.Param1, 0);
+        DamagePlayer(r.Param1, kLifeCost);
         if (!DuelIsOver()) GainLifePoints(kOpponent, r.Param1);
     });
 }
@@ -103,7 +104,7 @@ void BurnAndHeal(CardPlayCall&) {
 void BurnWhilePlayerAbove(CardPlayCall&) {
     BurnScan(
         3, 1022_fx, EarlyExit(), [](const CardRecord& r) { return Duel().PlayerLP > r.Param2; },
-        [](const CardRecord& r) { DamagePlayer(r.Param1, 0); });
+        [](const CardRecord& r) { DamagePlayer(r.Param1, kLifeCost); });
 }
 
 void BurnByHandLevel(CardPlayCall&) {
@@ -116,7 +117,7 @@ void BurnByHandLevel(CardPlayCall&) {
             if (card > 0 && Card(card).Class == kClassMonster && Card(card).Level > level)
                 level = Card(card).Level;
         }
-        if (level > 0) DamagePlayer(static_cast<long long>(r.Param1) * level, 1);
+        if (level > 0) DamagePlayer(static_cast<long long>(r.Param1) * level, kLifeDamage);
     });
 }
 
@@ -131,7 +132,7 @@ int ReadyMonsterOf(int card) {
 }
 
 void BurnByOwnMonster(CardPlayCall&) {
-    ScanTries(1, false, [](int i) {
+    ScanTries(1, TryEnd::AfterWholeHand, [](int i) {
         if (!PlayerHasMonster()) return false;
         if (!HandGuardsOpen(i) || OppHandRecord(i).EffectCode != 856_fx) return false;
         const int source = ReadyMonsterOf(OppHandRecord(i).Param1);
@@ -142,7 +143,7 @@ void BurnByOwnMonster(CardPlayCall&) {
         how.windowKind = OppHandRecord(i).Class;
         how.showHand = false;
         PlayHandCard(i, how, [source](const CardRecord& r) {
-            DamagePlayer(MonsterAt(kOpponent, source).BaseAttack, 1);
+            DamagePlayer(MonsterAt(kOpponent, source).BaseAttack, kLifeDamage);
             for (int zone = 1; zone <= 5; ++zone) {
                 MonsterSlot& m = MonsterAt(kOpponent, zone);
                 if (FaceUp(m) && m.CardNumber == r.Param1) m.AttackedThisTurn = 1;
@@ -180,25 +181,25 @@ void DestroyClassAndBurn(CardPlayCall&) {
                 ++count;
                 DestroyMagicTrap(kPlayer, kFieldCardSlot);
             }
-            if (count > 0) DamagePlayer(static_cast<long long>(r.Param2) * count, 1);
+            if (count > 0) DamagePlayer(static_cast<long long>(r.Param2) * count, kLifeDamage);
         });
 }
 
 void BurnAndPlayerDraws(CardPlayCall&) {
     BurnScan(3, 690_fx, HandPlay{}, Always, [](const CardRecord& r) {
-        DamagePlayer(r.Param1, 0);
+        DamagePlayer(r.Param1, kLifeCost);
         if (!DuelIsOver()) DrawCards(kPlayer, r.Param2);
     });
 }
 
 // Half its own Life Points, paid before the window, against the player's.
 void HalfLifeBurn(CardPlayCall&) {
-    ScanTries(3, false, [](int i) {
+    ScanTries(3, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 689_fx)) return false;
         if (Duel().OppLP / 2.0 < Duel().PlayerLP) return false;
         auto half = std::make_shared<int>(0);
         PlayHandCard(
-            i, HandPlay{}, [half](const CardRecord&) { DamagePlayer(*half, 0); },
+            i, HandPlay{}, [half](const CardRecord&) { DamagePlayer(*half, kLifeCost); },
             [half](const CardRecord&) {
                 *half = Half(Duel().OppLP);
                 PayCost(*half);
@@ -229,20 +230,21 @@ void MillAndBurn(CardPlayCall&) {
                                : cls == kClassMagic ? r.Param2
                                : cls == kClassTrap  ? r.Param3
                                                     : 0;
-            DamagePlayer(amount, 1);
+            DamagePlayer(amount, kLifeDamage);
         });
     BurnScan(
         3, 686_fx, how, [](const CardRecord&) { return CountOmbrakPiecesEx(kOpponent) >= 2; },
         [](const CardRecord& r) {
             MillOwnTop();
-            DamagePlayer(static_cast<long long>(r.Param1) * CountOmbrakPiecesEx(kOpponent), 1);
+            DamagePlayer(static_cast<long long>(r.Param1) * CountOmbrakPiecesEx(kOpponent),
+                         kLifeDamage);
         });
 }
 
 void BurnWhileLow(CardPlayCall&) {
     BurnScan(
         3, 443_fx, EarlyExit(), [](const CardRecord& r) { return Duel().OppLP <= r.Param2; },
-        [](const CardRecord& r) { DamagePlayer(r.Param3, 0); });
+        [](const CardRecord& r) { DamagePlayer(r.Param3, kLifeCost); });
 }
 
 void DiceBurn(CardPlayCall&) {
@@ -250,18 +252,18 @@ void DiceBurn(CardPlayCall&) {
         const int amount = Clamp16(100LL * SumOfRolls(r.Param1));
         if (DuelIsOver()) return;
         Announce(0, "It does " + std::to_string(amount) + " damage to you!", "Damage");
-        DamagePlayer(amount, 1);
+        DamagePlayer(amount, kLifeDamage);
     });
 }
 
 void BurnByPlayerHand(CardPlayCall&) {
-    ScanTries(3, false, [](int i) {
+    ScanTries(3, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 38_fx) || HandCount(kPlayer) < 2) return false;
         auto held = std::make_shared<int>(0);
         PlayHandCard(
             i, EarlyExit(),
             [held](const CardRecord& r) {
-                DamagePlayer(static_cast<long long>(r.Param1) * *held, 1);
+                DamagePlayer(static_cast<long long>(r.Param1) * *held, kLifeDamage);
             },
             [held](const CardRecord&) { *held = HandCount(kPlayer); });
         return true;
@@ -269,15 +271,15 @@ void BurnByPlayerHand(CardPlayCall&) {
 }
 
 void BurnByCopies(CardPlayCall&) {
-    ScanTries(1, false, [](int i) {
+    ScanTries(1, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 152_fx)) return false;
         const int card = OppHandCardAt(i);
         auto amount = std::make_shared<int>(-1);
         PlayHandCard(i, HandPlay{.title = "Card Play", .showHand = false},
                      [card, amount](const CardRecord& r) {
                          *amount = Clamp16(r.Param1 + static_cast<long long>(r.Param2) *
-                                                          CopiesInCemetery(0, card));
-                         DamagePlayer(*amount, 1);
+                                                          CopiesInCemetery(kBothSides, card));
+                         DamagePlayer(*amount, kLifeDamage);
                      });
         if (*amount >= 0 && !DuelIsOver())
             Announce(0, "It does " + std::to_string(*amount) + " damage to you!", "Magic Card");
@@ -289,18 +291,19 @@ void BurnBothSides(CardPlayCall&) {
     BurnScan(
         2, 37_fx, HandPlay{}, [](const CardRecord& r) { return Duel().OppLP >= 6LL * r.Param2; },
         [](const CardRecord& r) {
-            DamagePlayer(r.Param1, 1);
+            DamagePlayer(r.Param1, kLifeDamage);
             if (!DuelIsOver()) InflictDamage(kOpponent, r.Param2, {.source = kOpponent});
         });
 }
 
 void DiscardToBurn(CardPlayCall&) {
-    ScanTries(2, false, [](int i) {
+    ScanTries(2, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 1045_fx)) return false;
         const CardRecord& r = OppHandRecord(i);
         const int discard = LastOwnCopy(r.Param1, r.Param2, i);
         if (discard == 0) return false;
-        PlayWithOwnDiscard(i, discard, [](const CardRecord& rec) { DamagePlayer(rec.Param3, 1); });
+        PlayWithOwnDiscard(i, discard,
+                           [](const CardRecord& rec) { DamagePlayer(rec.Param3, kLifeDamage); });
         return true;
     });
 }
@@ -313,7 +316,7 @@ int LastPieceInDeck() {
 }
 
 void PiecesToBurn(CardPlayCall&) {
-    ScanTries(1, false, [](int i) {
+    ScanTries(1, TryEnd::AfterWholeHand, [](int i) {
         if (OppHandRecord(i).EffectCode != 1052_fx || !HandGuardsOpen(i)) return false;
         if (LastPieceInDeck() == 0) return false;
         HandPlay how{.title = "Card Activation", .showHand = false};
@@ -326,7 +329,7 @@ void PiecesToBurn(CardPlayCall&) {
                 Announce(piece, "Your opponent chooses this card.", "Effect");
                 MoveCard(piece, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Cemetery});
             }
-            DamagePlayer(r.Param2, 1);
+            DamagePlayer(r.Param2, kLifeDamage);
         });
         return true;
     });
@@ -345,13 +348,13 @@ int StrongestTarget() {
 }
 
 void BurnByPlayerMonster(CardPlayCall&) {
-    ScanTries(2, false, [](int i) {
+    ScanTries(2, TryEnd::AfterWholeHand, [](int i) {
         if (!HandGuardsOpen(i) || !IsMagicOf(i, 727_fx) || !PlayerHasMonster()) return false;
         const int target = StrongestTarget();
         if (target == 0) return false;
         PlayHandCard(i, HandPlay{.title = "Card Activation", .showHand = false, .target = target},
                      [target](const CardRecord&) {
-                         DamagePlayer(Half(MonsterAt(kPlayer, target).BaseAttack), 1);
+                         DamagePlayer(Half(MonsterAt(kPlayer, target).BaseAttack), kLifeDamage);
                          for (int zone = 1; zone <= 5; ++zone) {
                              MonsterSlot& m = MonsterAt(kOpponent, zone);
                              if (Occupied(m)) m.AttackedThisTurn = 1;
@@ -365,7 +368,7 @@ void FaceUpTrapBurn(CardPlayCall&) {
     ZoneSteps(
         640_fx, 0, false,
         [](const MagicTrapSlot& z) { return CemeteryCount(kOpponent) >= z.Param1; },
-        [](const MagicTrapSlot& z) { DamagePlayer(z.Param2, 1); });
+        [](const MagicTrapSlot& z) { DamagePlayer(z.Param2, kLifeDamage); });
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ bool OppHandCardToCemetery(int position, int card, MoveSite site) {
                     site);
 }
 
-int ScanOppHand(int passes, bool endAtFirstAction, FunctionRef<bool(int)> tryCard) {
+int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int)> tryCard) {
     int actions = 0;
     for (int pass = 1; pass <= passes; ++pass) {
         const int bound = Duel().OppHandCount;
@@ -77,7 +77,7 @@ int ScanOppHand(int passes, bool endAtFirstAction, FunctionRef<bool(int)> tryCar
             if (DuelIsOver()) return actions;
             if (HandCard(i) == 0 || !tryCard(i)) continue;
             ++actions;
-            if (endAtFirstAction) return actions;
+            if (end == ScanEnd::AtFirstAction) return actions;
         }
     }
     return actions;
@@ -164,13 +164,13 @@ void OppHandEffect(int card, const std::function<void()>& effect) {
     if (effect) effect();
 }
 
-void OppUseSetCard(int zone, bool usedUp, const std::function<void()>& effect) {
+void OppUseSetCard(int zone, AfterUse after, const std::function<void()>& effect) {
     if (DuelIsOver() || zone < 1 || zone > 5) return;
     const int card = MagicTrapAt(kOpponent, zone).CardNumber;
     if (card == 0) return;
     Announce(card, "Your opponent activates a " + Card(card).Name + "!", "Trap Activation");
     if (effect) effect();
-    if (usedUp && !DuelIsOver()) DestroyMagicTrap(kOpponent, zone);
+    if (after == AfterUse::Destroyed && !DuelIsOver()) DestroyMagicTrap(kOpponent, zone);
 }
 
 }  // namespace vantor

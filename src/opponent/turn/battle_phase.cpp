@@ -55,7 +55,7 @@ bool AttacksPermitted() {
         return false;
     }
     const int first = game().screen.FirstMover;
-    return allowed && (first == 1 || (first == 2 && d.OppTurnCount > 1));
+    return allowed && (first == kPlayer || (first == kOpponent && d.OppTurnCount > 1));
 }
 
 bool Step1Eligible(const AttackerCall& c) {

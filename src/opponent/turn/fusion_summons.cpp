@@ -161,7 +161,7 @@ bool Step5PlayCard(int handSlot, int card) {
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = Card(card).EffectCode;
     Announce(card, "Your opponent plays this card!", "Card Play");
-    CheckTrapResponse(kPlayer, 2, 0);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     const bool negated = d.EffectNegated != 0;
     HandToCemetery(card, handSlot);
     return !negated && !DuelIsOver();

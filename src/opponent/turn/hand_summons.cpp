@@ -55,7 +55,7 @@ enum Guard : unsigned { kNone = 0, kLock = 1, kRoom = 2 };
 // waits for the next pass.
 void ScanBlock(unsigned guards, std::initializer_list<int> codes,
                const std::function<bool(HandSummonCall&)>& tryCard, int last = 0) {
-    ScanOppHand(1, false, [&](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [&](int p) {
         if (last > 0 && p > last) return false;
         HandSummonCall c{p, OppHandAt(p), nullptr};
         if (c.card <= 0) return false;
@@ -189,7 +189,7 @@ void Block01Replacement() {
         if (c.r().Attack >= c.r().Defense) {
             acted = Put(c, 0, 0, kSummonOther);
         } else {
-            const int faceDown = IsEffectOnField(3, 65_fx, kZoneBoth) ? 0 : 1;
+            const int faceDown = IsEffectOnField(kBothSides, 65_fx, kZoneBoth) ? 0 : 1;
             acted = Put(c, 1, faceDown, kSummonOther);
         }
         ShowOppHandDebug();

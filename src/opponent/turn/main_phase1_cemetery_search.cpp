@@ -27,7 +27,7 @@ int FirstCemeteryCardOfSubType(int subType) {
 }
 
 void Step23CemeteryBySubType() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 393_fx || !OppGateOpen(card)) return false;
@@ -59,7 +59,7 @@ int LastDeckPiece() {
 }
 
 void Step25PiecesToCemetery() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).EffectCode != 1048_fx || !OppGateOpen(card)) return false;
         if (LastDeckPiece() == 0) return false;
@@ -121,7 +121,7 @@ int TokenChoice(int tokens) {
 }
 
 void Step28TokenCard() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         DuelState& d = Duel();
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
@@ -161,7 +161,7 @@ bool SameCardInOwnZone(int card) {
 
 void Step29PlacePermanentMagic() {
     if (CountMagicTraps(kOpponent) >= 4) return;
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (!OppGateOpen(card) || CountMagicTraps(kOpponent) >= 4) return false;
@@ -209,7 +209,7 @@ bool DeckHoldsSubType(int subType) {
 }
 
 void Step31MonsterEffectFromHand() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).EffectCode != 669_fx) return false;
         if (Duel().OppDeckCount <= 4 || !DeckHoldsSubType(Card(card).Param1)) return false;
@@ -235,7 +235,7 @@ void Step32CheaperSacrifices() {
     const int own = CountMonsters(kOpponent);
     if (own >= 3) return;
     if (!HandHoldsLevel(5, 6) && !(own >= 1 && HandHoldsLevel(7, 999))) return;
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         DuelState& d = Duel();
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);

@@ -62,7 +62,7 @@ void PlayClosingCard(int i, const OppAction& action, const std::function<void()>
 }
 
 void DefenseForAttack() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Card(card).EffectCode != 741_fx) return false;
         const CardRecord& r = Card(card);
@@ -116,7 +116,7 @@ void ReturnToHandSetCards() {
 }
 
 void DirectAttackCards() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Card(card).EffectCode != 992_fx) return false;
         const CardRecord& r = Card(card);
@@ -141,11 +141,11 @@ void SetAttackOfNamed(int side, const CardRecord& r) {
 
 // Once per turn: the lock it sets keeps a second copy in the hand.
 void FixedAttackCards() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Duel().PlayerTrapLock != 0) return false;
         const CardRecord& r = Card(card);
-        if (!IsFaceUpOnField(3, r.Param1) || r.EffectCode != 901_fx) return false;
+        if (!IsFaceUpOnField(kBothSides, r.Param1) || r.EffectCode != 901_fx) return false;
         PlayClosingCard(i, {.text = "Your opponent plays this card!", .title = "Card Activation"},
                         [&r] {
                             SetAttackOfNamed(kOpponent, r);

@@ -24,7 +24,7 @@ namespace {
 
 // A face-up 151 anywhere holds every monster in its position but its own kind.
 bool HeldBy151(const MonsterSlot& m) {
-    return IsEffectOnField(3, 151_fx, kZoneBoth) && m.EffectCode != 151_fx;
+    return IsEffectOnField(kBothSides, 151_fx, kZoneBoth) && m.EffectCode != 151_fx;
 }
 
 void RunReverseEffect(int s) {
@@ -38,7 +38,7 @@ bool WantsReverseSummon(int s) {
                                       400_fx, 524_fx, 529_fx, 745_fx, 967_fx}) ||
                (m.EffectCode == 158_fx && CountMonsters(kPlayer) >= 1);
     if (HeldBy151(m) || IsEffectOnField(kPlayer, 587_fx, kZoneBoth) ||
-        OppPositionHeldByPlayer(s, false))
+        OppPositionHeldByPlayer(s, Binding::AnyCard))
         yes = false;
     return yes || CountMonsters(kPlayer) == 0;
 }
@@ -64,7 +64,7 @@ bool FirstPassMayChange(int s) {
     bool d = true;
     if (m.CurrentAttack < 2 * m.CurrentDefense) d = false;
     if (m.CurrentAttack > m.CurrentDefense) d = true;
-    if (HeldBy151(m) || OppPositionHeldByPlayer(s, false)) return false;
+    if (HeldBy151(m) || OppPositionHeldByPlayer(s, Binding::AnyCard)) return false;
     if (m.PositionChanged == 1 || m.AttackedThisTurn == 1) return false;
     if ((m.EffectCode == 181_fx || m.EffectCode == 420_fx) && m.Param1 > 0) return false;
     return d;
@@ -115,17 +115,20 @@ bool PositionPassMayChange(int s) {
     if (m.FaceDown != 0 && IsGuardianCard(m.CardNumber) &&
         !HasRequiredCardOnField(kOpponent, m.CardNumber))
         return false;
-    if (OppPositionHeldByPlayer(s, true) || IsEffectOnField(kPlayer, 976_fx, kZoneMagicTraps))
+    if (OppPositionHeldByPlayer(s, Binding::FaceUpOnly) ||
+        IsEffectOnField(kPlayer, 976_fx, kZoneMagicTraps))
         return false;
     return m.AttackedThisTurn != 1;
 }
 
 }  // namespace
 
-bool OppPositionHeldByPlayer(int slot, bool faceUpOnly) {
+bool OppPositionHeldByPlayer(int slot, Binding binding) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& c = MagicTrapAt(kPlayer, z);
-        if (!Occupied(c) || (faceUpOnly && c.FaceDown != 0) || c.Target != slot + 6) continue;
+        if (!Occupied(c) || (binding == Binding::FaceUpOnly && c.FaceDown != 0) ||
+            c.Target != slot + 6)
+            continue;
         if (IsOneOf(c.EffectCode, {178_fx, 427_fx, 439_fx})) return true;
     }
     return false;

@@ -26,7 +26,7 @@ namespace {
 // side blocks the step.
 bool Blocked168() {
     TriggerSetCards(kPlayer, 168_fx, 0, 1);
-    FindEffectOnField(3, 168_fx, kZoneMagicTraps);
+    FindEffectOnField(kBothSides, 168_fx, kZoneMagicTraps);
     return Duel().FoundEffect != 0;
 }
 
@@ -47,7 +47,7 @@ int TradeableMonster(const std::string& keyword) {
 }
 
 void Step44TradeByKeyword() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         if (Blocked168() || DuelIsOver()) return false;
         const int card = OppHandAt(p);
         if (Card(card).EffectCode != 855_fx) return false;
@@ -91,7 +91,7 @@ int NamedNearDeckTop(const CardRecord& c) {
 // Half the Life Points are written straight away, before the player may answer; they stay
 // halved, and 1 Life Point halves to a lost duel.
 void Step45HalfLifeForDeckTop() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         if (Blocked168() || DuelIsOver()) return false;
         DuelState& d = Duel();
         const int card = OppHandAt(p);
@@ -117,7 +117,7 @@ void Step45HalfLifeForDeckTop() {
 }
 
 void Step46ReplaceNamedMonster() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).EffectCode != 32_fx) return false;
         if (Blocked168() || DuelIsOver()) return false;
@@ -219,7 +219,7 @@ bool PlayRitual(int p, int ritualMonster, int need) {
 
 void Step47Ritual() {
     if (CountMonsters(kOpponent) >= 5) return;
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 29_fx || !OppGateOpen(card)) return false;
@@ -229,7 +229,7 @@ void Step47Ritual() {
 
 void Step48RitualOfTwoMonsters() {
     if (CountMonsters(kOpponent) >= 5) return;
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 1253_fx || !OppGateOpen(card)) return false;
@@ -256,12 +256,12 @@ void LastCopyIn(const PileRef& pile, int card, bool hand, int skip, SummonSource
 }
 
 void Step49OneOfTwoNamedMonsters() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         DuelState& d = Duel();
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (!OppGateOpen(card) || CountMonsters(kOpponent) > 4) return false;
-        if (c.EffectCode != 16_fx || !IsFaceUpOnField(3, c.Param1)) return false;
+        if (c.EffectCode != 16_fx || !IsFaceUpOnField(kBothSides, c.Param1)) return false;
         SummonSource source;
         LastCopyIn(HandPile(kOpponent), c.Param2, true, p, source);
         LastCopyIn(DeckPile(kOpponent), c.Param2, false, 0, source);

@@ -40,7 +40,7 @@ bool IsMagicOfCode(int card, int code) {
 
 void Step51SubTypeBoostForBoth() {
     if (CountMonsters(kOpponent) == 0) return;
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || !IsMagicOfCode(card, 204_fx)) return false;
         const CardRecord& r = Card(card);
@@ -55,7 +55,7 @@ void Step51SubTypeBoostForBoth() {
 
 void Step52SubTypeBoostByCount() {
     if (CountMonsters(kOpponent) == 0) return;
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || !IsMagicOfCode(card, 982_fx)) return false;
         const CardRecord& r = Card(card);
@@ -88,7 +88,7 @@ int StrongestTarget(int cardClass) {
 // With no monster left to choose the card is still played, without effect.
 void Step53DestroyStrongest() {
     if (CountMonsters(kPlayer) == 0) return;
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || !IsMagicOfCode(card, 195_fx)) return false;
         FindCardIndex(kOpponent, kDestroyerCard, kPlaceMonsters);
@@ -143,7 +143,7 @@ int FirstTargetableFaceUp(int cardClass) {
 }
 
 void Step56DestroyAtCost() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         const CardRecord& r = Card(card);
         if (!OppGateOpen(card) || r.EffectCode != 45_fx) return false;

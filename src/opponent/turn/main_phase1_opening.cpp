@@ -65,7 +65,7 @@ void Step2ChangingMagic() {
 // The whole Cemetery back into the deck, paid for only when the play stands.
 void Step3CemeteryRecycling() {
     if (Duel().OppCemeteryCount <= 20) return;
-    ScanOppHand(1, true, [](int p) {
+    ScanOppHand(1, ScanEnd::AtFirstAction, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 69_fx || !OppGateOpen(card)) return false;
@@ -123,7 +123,7 @@ bool HeldBack(int card) {
 
 void Step5SetCards() {
     if (CountMagicTraps(kOpponent) >= 4) return;
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         if (CountMagicTraps(kOpponent) >= 4 || Duel().OppPlaceLock != 0) return false;
         if (!IsSetCandidate(card) || HeldBack(card)) return false;
@@ -138,7 +138,7 @@ void Step6DeckExchangeTrap() {
         if (mt.CardNumber == 0 || mt.EffectCode != 334_fx) continue;
         if (Duel().OppCemeteryCount < mt.Param1 || mt.Param2 >= Duel().OppLP) continue;
         const int cost = mt.Param2;
-        OppUseSetCard(z, true, [cost] {
+        OppUseSetCard(z, AfterUse::Destroyed, [cost] {
             PayLifeCost(kOpponent, cost);
             ExchangeDeckAndCemetery(kPlayer);
             ExchangeDeckAndCemetery(kOpponent);
@@ -153,7 +153,7 @@ void Step7LifePointCards() {
 
 // The deck card nearest the bottom whose name holds the played card's keyword.
 void Step8KeywordSearch() {
-    ScanOppHand(3, false, [](int p) {
+    ScanOppHand(3, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).EffectCode != 422_fx || !OppGateOpen(card)) return false;
         const std::string keyword = Card(card).TextParam1;
@@ -177,7 +177,7 @@ void Step8KeywordSearch() {
 
 void Step9PermanentMagic() {
     if (CountMagicTraps(kOpponent) >= 4) return;
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 127_fx || !OppGateOpen(card)) return false;
@@ -213,7 +213,7 @@ void TakePieceFromDeck() {
 }
 
 void Step10PieceExchange() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).EffectCode != 1053_fx || !OppGateOpen(card)) return false;
         if (LastPieceIn(HandPile(kOpponent)) == 0) return false;
@@ -235,7 +235,7 @@ void Step10PieceExchange() {
 }
 
 void Step11PieceSearch() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 1054_fx || !OppGateOpen(card)) return false;

@@ -37,7 +37,7 @@ bool PlacementAllowed(int card) {
         case 494_fx:
             return CountMagicTraps(kOpponent) < 5 && OwnCopiesInZones(card) < 2;
         case 209_fx:
-            FindEffectOnField(3, 209_fx, kZoneMagicTraps);
+            FindEffectOnField(kBothSides, 209_fx, kZoneMagicTraps);
             return Duel().FoundEffect == 0;
         default:
             return true;
@@ -63,7 +63,7 @@ void PlaceUnbound(int position) {
 }
 
 void PlacePermanent(int code) {
-    ScanOppHand(1, false, [code](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [code](int i) {
         const int card = OppHandCardAt(i);
         if (code != 209_fx && !OppGateOpen(card)) return false;
         if (CountMagicTraps(kOpponent) >= 4 || Card(card).EffectCode != code) return false;
@@ -137,7 +137,7 @@ void RandomOutcome() {
 }
 
 void PlayRandomOutcomeCards() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Card(card).EffectCode != 108_fx) return false;
         Announce(card, kMagicCard.text, kMagicCard.title);
@@ -152,7 +152,7 @@ void PlayRandomOutcomeCards() {
 
 // The computer never plays again the Field card it already owns.
 void PlayFieldCard() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Card(card).EffectCode != 196_fx) return false;
         FieldCardSlot& f = Duel().FieldCard;
@@ -165,7 +165,7 @@ void PlayFieldCard() {
             OppHandCardToCemetery(at, card);
         } else if (at != 0) {
             TakeOutNow(card, {kOpponent, PileKind::Hand, at});
-            if (f.CardNo > 0) SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, f.CardNo);
+            if (f.CardNo > 0) SendToCemetery(FieldCardOwner(), f.CardNo);
             f.Owner = 0;
             f.CardNo = card;
             FillSlotFromRecord(f, Card(card));

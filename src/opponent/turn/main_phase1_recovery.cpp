@@ -32,7 +32,7 @@ void AfterHandPlay() {
 
 // The piece nearest the top of the Cemetery's pile (the one sent there last) comes back.
 void Step12PieceFromCemetery() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 1044_fx || !OppGateOpen(card)) return false;
@@ -62,7 +62,7 @@ void Step13SetCards() {
 
 void Step14RevealPlayersMonsters() {
     if (CountMonsters(kPlayer) == 0) return;
-    ScanOppHand(1, true, [](int p) {
+    ScanOppHand(1, ScanEnd::AtFirstAction, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).Class != kClassMagic || Card(card).EffectCode != 228_fx) return false;
         if (!OppGateOpen(card)) return false;
@@ -82,7 +82,7 @@ void Step14RevealPlayersMonsters() {
 
 // Both sides lose Param1 per monster of their own, the amounts fixed before the card is shown.
 void Step15DamageByMonsterCount() {
-    ScanOppHand(2, false, [](int p) {
+    ScanOppHand(2, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.Class != kClassMagic || c.EffectCode != 50_fx || !OppGateOpen(card)) return false;
@@ -126,7 +126,7 @@ int PlayerSacrificesAvailable() {
 // The monster that takes the player's Sacrifices and stands on the player's field. It is
 // played only when every Sacrifice it asks for can be made.
 void Step16MonsterForThePlayer() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         DuelState& d = Duel();
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
@@ -179,7 +179,7 @@ int StrongestPlayerAttacker() {
 }
 
 void Step18HalveAttack() {
-    ScanOppHand(1, true, [](int p) {
+    ScanOppHand(1, ScanEnd::AtFirstAction, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).Class != kClassMagic || Card(card).EffectCode != 656_fx) return false;
         if (!OppGateOpen(card) || IsEffectOnField(kPlayer, 769_fx, kZoneMonsters)) return false;
@@ -222,7 +222,7 @@ void AfterPositionCard() {
 
 void Step20DefenceToAttack() {
     if (CountMonsters(kPlayer) == 0) return;
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).Class != kClassMagic || Card(card).EffectCode != 15_fx) return false;
         if (!OppGateOpen(card)) return false;
@@ -254,7 +254,7 @@ void Step20DefenceToAttack() {
 
 void Step21AttackToDefence() {
     if (CountMonsters(kPlayer) == 0) return;
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         if (Card(card).Class != kClassMagic || Card(card).EffectCode != 14_fx) return false;
         if (!OppGateOpen(card)) return false;

@@ -21,7 +21,7 @@ namespace vantor {
 namespace {
 
 void Step34FusionCardByMagic() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 274_fx || !OppGateOpen(card)) return false;
@@ -57,7 +57,7 @@ const OppAction kMonsterHandEffect{.text = "Your opponent activates this card's 
 
 // The Fusion card goes straight to the end of the hand, which no hand reaction sees.
 void Step35FusionCardByMonster() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const int wanted = Card(card).Param1;
         if (Card(card).EffectCode != 809_fx || !OppGateOpen(card)) return false;
@@ -76,7 +76,7 @@ void Step35FusionCardByMonster() {
 }
 
 void Step36CopiesOfItself() {
-    ScanOppHand(1, true, [](int p) {
+    ScanOppHand(1, ScanEnd::AtFirstAction, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 303_fx || !OppGateOpen(card) || LastDeckCopy(c.Param2) == 0) {
@@ -97,7 +97,7 @@ void Step36CopiesOfItself() {
 
 // Hands the Fusion card to the fusion rules three times over; a card they cannot use stays.
 void FusionScans(int code) {
-    ScanOppHand(3, false, [code](int p) {
+    ScanOppHand(3, ScanEnd::AfterAllPasses, [code](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.Class != kClassMagic || c.EffectCode != code || !OppGateOpen(card)) return false;
@@ -210,7 +210,7 @@ void SummonNamedFromDeckOrHand(int named, int summonKind) {
 
 // The Sacrifice and the card stand even when the summon is negated.
 void Step41SacrificeNamedMonster() {
-    ScanOppHand(3, false, [](int p) {
+    ScanOppHand(3, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.Class != kClassMagic || c.EffectCode != 978_fx || !OppGateOpen(card)) return false;
@@ -260,7 +260,7 @@ void SacrificeTwoAndOne(int first, int second) {
 }
 
 void Step42SacrificeTwoAndOne() {
-    ScanOppHand(1, false, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.EffectCode != 1187_fx) return false;

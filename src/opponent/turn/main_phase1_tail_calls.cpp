@@ -103,7 +103,7 @@ void DiscardMonsterCards(int side) {
 // Needs the computer's own Field card named by the card; one play ends the step.
 void DiscardAllMonsters() {
     bool done = false;
-    ScanOppHand(1, false, [&done](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [&done](int i) {
         const int card = OppHandCardAt(i);
         if (done || !OppGateOpen(card) || Card(card).EffectCode != 539_fx) return false;
         const FieldCardSlot& f = Duel().FieldCard;
@@ -121,7 +121,7 @@ void DiscardAllMonsters() {
 
 // The cost is paid before the player's window and stays paid.
 void StartCountdown() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         DuelState& d = Duel();
         const int card = OppHandCardAt(i);
         if (d.OppDelayedEffect[1] != 0 || !OppGateOpen(card)) return false;
@@ -150,7 +150,7 @@ int FirstFaceUpReverseMonster() {
 
 // The computer only names its monster: the card does nothing to it.
 void ReversePick() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card)) return false;
         if (Card(card).Class != kClassMagic || Card(card).EffectCode != 520_fx) return false;

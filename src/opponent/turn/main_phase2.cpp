@@ -60,7 +60,7 @@ Weakest WeakestVictim() {
 }
 
 void DestroyWeakest() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || Card(card).EffectCode != 72_fx || !PlayerHasFaceUpMonster())
             return false;
@@ -102,7 +102,7 @@ bool OwnZoneHolds(int card) {
 }
 
 void Place85WithThreeMonsters() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
         if (CountMonsters(kOpponent) <= 2 || !OppGateOpen(card)) return false;
         if (CountMagicTraps(kOpponent) >= 4 || Card(card).Class != kClassMagic ||
@@ -115,10 +115,10 @@ void Place85WithThreeMonsters() {
 
 // No gate: only another face-up 208 on the field keeps it in the hand.
 void Place208() {
-    ScanOppHand(1, false, [](int i) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int i) {
         const int card = OppHandCardAt(i);
-        if (IsEffectOnField(3, 208_fx, kZoneMagicTraps) || CountMagicTraps(kOpponent) >= 4 ||
-            Card(card).EffectCode != 208_fx)
+        if (IsEffectOnField(kBothSides, 208_fx, kZoneMagicTraps) ||
+            CountMagicTraps(kOpponent) >= 4 || Card(card).EffectCode != 208_fx)
             return false;
         OppPlace(i, kPlace);
         return true;

@@ -59,7 +59,8 @@ void WhenLifeOutweighsHalf(MonsterEffectCall& c) {
     long long sum = 0;
     for (int t = 1; t <= 5; ++t) {
         const MonsterSlot& m = MonsterAt(kOpponent, t);
-        if (m.CardNumber > 0 && m.FaceDown == 0 && CanTargetMonster(kPlayer, t, 1, kOpponent))
+        if (m.CardNumber > 0 && m.FaceDown == 0 &&
+            CanTargetMonster(kPlayer, t, kClassMonster, kOpponent))
             sum += m.CurrentAttack;
     }
     if (Duel().OppLP > HalfToEven(sum)) StartEffect(c);

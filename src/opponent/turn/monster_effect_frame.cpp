@@ -21,7 +21,8 @@ void StartEffect(const MonsterEffectCall& c, int target) {
 }
 
 bool Targetable(int zone) {
-    return MonsterAt(kPlayer, zone).CardNumber > 0 && CanTargetMonster(kPlayer, zone, 1, kOpponent);
+    return MonsterAt(kPlayer, zone).CardNumber > 0 &&
+           CanTargetMonster(kPlayer, zone, kClassMonster, kOpponent);
 }
 
 int FirstTargetableByCount() {

@@ -8,7 +8,7 @@ namespace vantor::opponent_turn {
 // Starts the examined monster's effect against target (0 none, 1-5 the player's Monster zone,
 // 6-10 the player's Magic/Trap zone + 5, 12 the player's field card).
 void StartEffect(const MonsterEffectCall& c, int target = 0);
-// The first of the player's zones 1..CountMonsters(1) that is occupied and may be targeted by
+// The first of the player's zones 1..CountMonsters(kPlayer) that is occupied and may be targeted by
 // the computer's monster effect; 0 when none is.
 int FirstTargetableByCount();
 // Whether the computer's monster effect may target the player's monster in the zone.

@@ -80,7 +80,8 @@ struct OppAction {
 // Tries the hand positions 1 up to the hand's size when the pass began, passes times over;
 // tryCard answers whether it acted. A card that leaves the hand closes its gap, and the card
 // that moved into it waits for the next pass. Answers the number of actions.
-int ScanOppHand(int passes, bool endAtFirstAction, FunctionRef<bool(int position)> tryCard);
+enum class ScanEnd { AfterAllPasses, AtFirstAction };
+int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int position)> tryCard);
 // Whether the computer may play this Magic/Trap card from its hand at all: no face-up 162 in a
 // Magic/Trap zone, no face-up 434 anywhere, and the card's class may be activated now.
 bool OppGateOpen(int card);
@@ -106,7 +107,8 @@ int OppSet(int position);
 bool OppPlayCostFirst(int position, int lifeCost, const std::function<void()>& effect);
 // A card that works from the hand without being played: no gate, no window.
 void OppHandEffect(int card, const std::function<void()>& effect);
-// The computer turns its Set card in zone to use; usedUp: it is destroyed afterwards.
-void OppUseSetCard(int zone, bool usedUp, const std::function<void()>& effect);
+// The computer turns its Set card in zone to use; AfterUse::Destroyed: it is destroyed afterwards.
+enum class AfterUse { Stays, Destroyed };
+void OppUseSetCard(int zone, AfterUse after, const std::function<void()>& effect);
 
 }  // namespace vantor

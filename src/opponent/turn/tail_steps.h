@@ -21,7 +21,8 @@ void OppSelfFlips();
 // defence when they do not.
 void OppPositionPass();
 // Whether the player's Magic/Trap card bound to the computer's monster in slot forbids it to
-// change its position (178, 427, 439); faceUpOnly: a Set card does not count.
-bool OppPositionHeldByPlayer(int slot, bool faceUpOnly);
+// change its position (178, 427, 439); Binding::FaceUpOnly: a Set card does not count.
+enum class Binding { AnyCard, FaceUpOnly };
+bool OppPositionHeldByPlayer(int slot, Binding binding);
 
 }  // namespace vantor

@@ -27,7 +27,7 @@ using platform::kLeftButton;
 using platform::kRightButton;
 
 TEST_F(DuelBoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     EXPECT_EQ(Duel().DuelStarted, 1);
     EXPECT_EQ(Duel().PlayerHandCount, 6);
     EXPECT_EQ(Duel().OppHandCount, 5);
@@ -66,7 +66,7 @@ TEST_F(DuelBoardTest, FirstActivationSetsTheDuelUpOnceAndThePlayerDraws) {
 }
 
 TEST_F(DuelBoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDraw) {
-    OpenBoard(2);
+    OpenBoard(kOpponent);
     // The computer summons, but does not attack in the first turn of the duel.
     ASSERT_EQ(ui.Boxes.size(), 4u);
     EXPECT_EQ(ui.Boxes[0].Title, "End of Turn");
@@ -76,7 +76,7 @@ TEST_F(DuelBoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDra
     EXPECT_EQ(ui.Boxes[2].Text, "End of your opponent's turn.");
     EXPECT_EQ(ui.Boxes[3].Title, "Beginning of Turn");
     EXPECT_EQ(ui.Boxes[3].Text, "Your Turn.");
-    EXPECT_EQ(CountMonsters(2), 1);
+    EXPECT_EQ(CountMonsters(kOpponent), 1);
     // The opponent drew in its turn; the player's one draw came from the hand-over.
     EXPECT_EQ(Duel().OppHandCount, 5);
     EXPECT_EQ(Duel().PlayerHandCount, 6);
@@ -88,7 +88,7 @@ TEST_F(DuelBoardTest, OpponentFirstAnnouncesItsTurnAndHandsOverWithThePlayersDra
 }
 
 TEST_F(DuelBoardTest, PagingTheHandWrapsBothWaysAndDisarmsAPendingEffect) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     ASSERT_EQ(Duel().PlayerHandCount, 6);
     Duel().PendingEffect.ArmedCode = 19_fx;
     Duel().CurrentMTSlot = 3;
@@ -108,7 +108,7 @@ TEST_F(DuelBoardTest, PagingTheHandWrapsBothWaysAndDisarmsAPendingEffect) {
 }
 
 TEST_F(DuelBoardTest, PagingAnEmptyHandShowsTheBackAndDisablesBothPlayButtons) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     Duel().PlayerHand.Fill(0);
     Duel().PlayerHandCount = 0;
     ui.Click(b.LeftCardButton);
@@ -125,7 +125,7 @@ TEST_F(DuelBoardTest, PagingAnEmptyHandShowsTheBackAndDisablesBothPlayButtons) {
 }
 
 TEST_F(DuelBoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     Duel().MenuSide = 7;
     Duel().MenuSlot = 7;
     // No pop-up menu answer is queued: a menu would fail the test.
@@ -149,12 +149,12 @@ TEST_F(DuelBoardTest, RightClicksOnEmptyZonesAndPilesDoNothing) {
 }
 
 TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     Duel().Phase = Phase::Main1;
     PlaceMonster(kPlayer, kWarrior);
     PlaceMonster(kOpponent, kMage,
                  {.position = kDefencePosition, .faceDown = true, .summonKind = kSummonSet});
-    PlaceMagicTrap(2, kTrap, 0, 1);
+    PlaceMagicTrap(kOpponent, kTrap, 0, 1);
     Duel().OppMagicTraps[1].FaceDown = 1;
     RefreshBoard(Redraw::MagicTrapZones);
 
@@ -192,7 +192,7 @@ TEST_F(DuelBoardTest, RightClicksOnOccupiedZonesOfferTheirMenus) {
 }
 
 TEST_F(DuelBoardTest, ChangeModeTurnsAnAttackingMonsterToDefence) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     Duel().Phase = Phase::Main1;
     PlaceMonster(kPlayer, kWarrior);
     Duel().PlayerMonsters[1].PlacedNormally = 0;
@@ -214,7 +214,7 @@ class DeveloperControlsTest : public DuelBoardTest,
 
 TEST_P(DeveloperControlsTest, FollowDebugMode) {
     g.settings.DebugMode = GetParam().mode;
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     for (platform::Control* c : {static_cast<platform::Control*>(&b.ListDeckButton),
                                  static_cast<platform::Control*>(&b.QuitGameButton),
                                  static_cast<platform::Control*>(&b.cmdQuickWin),
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, DeveloperControlsTest,
 
 TEST_F(DuelBoardTest, DeveloperPlacingTakesTheNumericValueOfTheAnswer) {
     g.settings.DebugMode = 1;
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     ui.QueueInput("100.4");
     ui.Click(b.playerMonsterCmd);
     EXPECT_EQ(ui.InputPrompts.back(), "Choose the Monster.");
@@ -286,9 +286,9 @@ TEST_F(DuelBoardTest, DeveloperPlacingReadsOnlyAPlainDecimalNumber) {
         {"1e999", 0},
     };
     g.settings.DebugMode = 1;
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     for (const Case& c : cases) {
-        ClearMonsterSlot(1, 1);
+        ClearMonsterSlot(kPlayer, 1);
         ui.QueueInput(c.answer);
         ui.Click(b.playerMonsterCmd);
         EXPECT_EQ(Duel().PlayerMonsters[1].CardNumber, c.placed) << '"' << c.answer << '"';
@@ -299,7 +299,7 @@ TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
     g.settings.MusicOn = 1;
     g.settings.MusicPath = "/music/";
     g.world.CurrentArea = 1;
-    OpenBoard(1);
+    OpenBoard(kPlayer);
     ASSERT_EQ(ui.MusicPlayed.back(), "/music/21.MP3");
     Duel().OppLP = 0;
     CheckDuelOver();
@@ -328,7 +328,7 @@ TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
 
     // The next duel's board loads afresh: music and developer controls again.
     g.settings.DebugMode = 2;
-    BattleForm& next = OpenBoard(1);
+    BattleForm& next = OpenBoard(kPlayer);
     EXPECT_EQ(ui.MusicPlayed.back(), "/music/21.MP3");
     EXPECT_TRUE(next.cmdQuickWin.Visible);
     EXPECT_EQ(Duel().DuelOver, 0);
@@ -337,16 +337,16 @@ TEST_F(DuelBoardTest, RedrawsAfterTheDuelEndedLeaveTheClosedBoardClosed) {
 
 TEST_F(DuelBoardTest, QuitGameEndsTheProgram) {
     g.settings.DebugMode = 1;
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     EXPECT_THROW(ui.Click(b.QuitGameButton), platform::ProgramEnded);
     EXPECT_TRUE(ui.ProgramEndedFlag);
 }
 
 TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     auto& d = Duel();
     PlaceMonster(kPlayer, kWarrior);
-    PlaceMagicTrap(2, kTrap, 0, 1);
+    PlaceMagicTrap(kOpponent, kTrap, 0, 1);
     d.PlayerCemetery[1] = kSpell;
     d.PlayerCemeteryCount = 1;
     d.OppRemoved[1] = kWarrior;
@@ -415,7 +415,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
 }
 
 TEST_F(DuelBoardTest, AHandEffectAsksOnlyInTheMainPhasesAndIsDiscardedOnYes) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     auto& d = Duel();
     d.PlayerHand[1] = kHandEffect;
     d.CurrentIndex = 1;
@@ -442,7 +442,7 @@ TEST_F(DuelBoardTest, AHandEffectAsksOnlyInTheMainPhasesAndIsDiscardedOnYes) {
 }
 
 TEST_F(DuelBoardTest, ThePileViewersDisarmAndShowTheRightSide) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     auto& d = Duel();
     d.OppCemetery[1] = kMage;
     d.OppCemetery[2] = kWarrior;
@@ -460,7 +460,7 @@ TEST_F(DuelBoardTest, ThePileViewersDisarmAndShowTheRightSide) {
 // A pile window opened to look never picks for a code, armed before it opened (the statistics'
 // Cemetery link leaves it armed) or while it stays open, and it closes with the board.
 TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     auto& d = Duel();
     d.PlayerRemoved[1] = kWarrior;
     d.PlayerRemovedCount = 1;
@@ -473,7 +473,7 @@ TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
     ui.Click(removed.CloseButton);
     EXPECT_FALSE(removed.Loaded());
     EXPECT_EQ(d.PlayerRemovedCount, 1) << "the player's own pile was picked from";
-    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_EQ(CountMonsters(kPlayer), 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 870_fx);
 
     d.PendingEffect.ArmedCode = 1315_fx;  // armed before the viewer opens
@@ -487,7 +487,7 @@ TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
     EXPECT_FALSE(cemetery.Loaded());
     EXPECT_TRUE(ui.Boxes.empty());
     EXPECT_EQ(d.OppCemeteryCount, 1);
-    EXPECT_EQ(CountMonsters(1), 0);
+    EXPECT_EQ(CountMonsters(kPlayer), 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 1315_fx) << "the waiting effect stays armed";
 
     // A viewer left open closes with the board.
@@ -504,7 +504,7 @@ TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
 // A viewer on a 1146 card whose effect cannot start stays open, as the card's own refusal
 // says, and is left by answering No; an effect that was waiting for its pick stays armed.
 TEST_F(DuelBoardTest, AViewerOnARefused1146CardIsLeftByNoAndKeepsTheWaitingEffect) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     auto& d = Duel();
     Define(470, {.cls = kClassMagic, .effect = 1146_fx, .p3 = 2, .p4 = 6, .name = "Rite"});
     d.PlayerCemetery[1] = 470;
@@ -550,7 +550,7 @@ TEST_F(DuelBoardTest, AViewerOnARefused1146CardIsLeftByNoAndKeepsTheWaitingEffec
 }
 
 TEST_F(DuelBoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     auto& d = Duel();
     d.FieldCard.CardNo = kField;
     d.FieldCard.Owner = 0;
@@ -585,7 +585,7 @@ TEST_F(DuelBoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
         {0, 1, 0, false, 0},
         {5_fx, 1, 0, false, 0},
     };
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     auto& d = Duel();
     for (const Case& c : cases) {
         d.PlayerCemeteryCount = d.OppCemeteryCount = 0;
@@ -624,7 +624,7 @@ TEST_F(DuelBoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
 }
 
 TEST_F(DuelBoardTest, DoneWalksThePhasesAndTheOpponentsTurnRunsInsideTheClick) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     const char* const captions[] = {"Go to Main Phase", "Go to Battle Phase", "Go to Main Phase",
                                     "Go to End Phase", "End Your Turn"};
     for (int step = 0; step < 5; ++step) {

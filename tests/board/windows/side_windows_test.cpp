@@ -70,7 +70,7 @@ TEST_F(DuelBoardTest, RockPaperScissorsOkOpensTheBoardWhoseActivationSetsTheDuel
         g.duel.DuelStarted = 1;  // left from the last duel
         auto& f = FormOf<RPSForm>();
         f.Show();
-        g.screen.FirstMover = 1;
+        g.screen.FirstMover = kPlayer;
         f.CloseButton.Enabled = true;  // as after a decided game
         g.duel.PlayerLP = 100;
         ui.Click(f.CloseButton);
@@ -84,7 +84,7 @@ TEST_F(DuelBoardTest, RockPaperScissorsOkOpensTheBoardWhoseActivationSetsTheDuel
 }
 
 TEST_F(DuelBoardTest, DuelStatisticsAreASnapshotWithCemeteryLinks) {
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     ui.Click(b.Command3);
     auto& s = FormOf<DuelStatsForm>();
     EXPECT_EQ(s.StatYourHandCountPanel.Caption, "6");
@@ -118,7 +118,7 @@ TEST_F(DuelBoardTest, DuelStatisticsAreASnapshotWithCemeteryLinks) {
 
 TEST_F(DuelBoardTest, DeckListShowsTheCardsLeftTopFirst) {
     g.settings.DebugMode = 1;
-    BattleForm& b = OpenBoard(1);
+    BattleForm& b = OpenBoard(kPlayer);
     ui.Click(b.ListDeckButton);
     auto& f = FormOf<DeckListForm>();
     ASSERT_EQ(f.DeckListBox.ListCount(), 35);
@@ -173,7 +173,7 @@ TEST_F(DuelBoardTest, FivePieceWinClosesTheBoardAndLeadsToTheResult) {
     folder.Write("CARD_PIC/PIECE7.JPG", "picture");
     g.cards[9].Picture = "GONE.JPG";  // its file is missing
     g.settings.DebugMode = 1;
-    OpenBoard(1);
+    OpenBoard(kPlayer);
     g.duel.DuelResult = 2;
     auto& f = FormOf<OmbrakWinForm>();
     f.Show();

@@ -23,13 +23,14 @@ class ContinuousCardsTest : public LateStepsTest {
 public:
     // A face-up card of the code already in the computer's zone.
     MagicTrapSlot& OwnCard(int zone, int number, int code, testing::Params p = {}) {
-        return PutMagicTrap(2, zone, Magic(number, code, p));
+        return PutMagicTrap(kOpponent, zone, Magic(number, code, p));
     }
 };
 
 // The player's window negates the next Trap: a Set counter that costs nothing, and a Yes.
 void NegateNextTrap(LateStepsTest& t) {
-    t.PutMagicTrap(1, 5, t.Define(691, {.cls = kClassTrap, .effect = 138_fx}), {.faceDown = 1});
+    t.PutMagicTrap(kPlayer, 5, t.Define(691, {.cls = kClassTrap, .effect = 138_fx}),
+                   {.faceDown = 1});
     t.Yes();
 }
 
@@ -44,57 +45,58 @@ TEST_F(ContinuousCardsTest, HandCardsGoIntoTheLowestFreeZone) {
         {"a second copy of a one-copy card waits",
          [](LateStepsTest& t) {
              const int c = t.Magic(700, 260_fx);
-             t.SetHand(2, {c, c});
-             t.PutMagicTrap(2, 1, t.Magic(710, 1_fx));
+             t.SetHand(kOpponent, {c, c});
+             t.PutMagicTrap(kOpponent, 1, t.Magic(710, 1_fx));
          },
          {kPlays},
          [](LateStepsTest& t) {
-             EXPECT_EQ(ZoneCards(2), (std::vector<int>{710, 700, 0, 0, 0}));
-             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{700});
+             EXPECT_EQ(ZoneCards(kOpponent), (std::vector<int>{710, 700, 0, 0, 0}));
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{700});
          }},
         {"with three zones in use one card is played and the fifth zone stays free",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 646_fx), t.Magic(701, 977_fx), t.Magic(702, 974_fx)});
-             for (int z : {1, 3, 4}) t.PutMagicTrap(2, z, t.Magic(710 + z, 1_fx));
+             t.SetHand(kOpponent,
+                       {t.Magic(700, 646_fx), t.Magic(701, 977_fx), t.Magic(702, 974_fx)});
+             for (int z : {1, 3, 4}) t.PutMagicTrap(kOpponent, z, t.Magic(710 + z, 1_fx));
          },
          {kPlays},
          [](LateStepsTest& t) {
-             EXPECT_EQ(ZoneCards(2), (std::vector<int>{711, 700, 713, 714, 0}));
-             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{701, 702}));
+             EXPECT_EQ(ZoneCards(kOpponent), (std::vector<int>{711, 700, 713, 714, 0}));
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{701, 702}));
          }},
         {"three counter cards side by side: the one that moved up waits for the next call",
          [](LateStepsTest& t) {
              const int c = t.Magic(700, 442_fx, {.p1 = 1000});
-             t.SetHand(2, {c, c, c});
+             t.SetHand(kOpponent, {c, c, c});
          },
          {kPlays, kPlays},
          [](LateStepsTest& t) {
-             EXPECT_EQ(ZoneCards(2), (std::vector<int>{700, 700, 0, 0, 0}));
+             EXPECT_EQ(ZoneCards(kOpponent), (std::vector<int>{700, 700, 0, 0, 0}));
              EXPECT_EQ(t.d.OppHandCount, 1);
          }},
         {"1091 waits while the computer has no monster 1090",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 658_fx, {.p1 = 1090})});
-             t.Monster(2, 1, t.Beast(1089, 1000, 1000));
+             t.SetHand(kOpponent, {t.Magic(700, 658_fx, {.p1 = 1090})});
+             t.Monster(kOpponent, 1, t.Beast(1089, 1000, 1000));
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
         {"1091 is played beside monster 1090",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 658_fx, {.p1 = 1090})});
-             t.Monster(2, 1, t.Beast(1090, 1000, 1000), {.faceDown = 1});
+             t.SetHand(kOpponent, {t.Magic(700, 658_fx, {.p1 = 1090})});
+             t.Monster(kOpponent, 1, t.Beast(1090, 1000, 1000), {.faceDown = 1});
          },
          {kPlays},
-         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 700); }},
+         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 700); }},
         {"a negated card goes to the Cemetery and fills no zone",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 1254_fx)});
+             t.SetHand(kOpponent, {t.Magic(700, 1254_fx)});
              t.NegateNextWindow();
          },
          {kPlays, "You have a Card 690 placed. Would you like to activate it now? | Confirmation"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
          }},
     };
     RunArmCases(cases, oppContinuousCards);
@@ -104,40 +106,40 @@ TEST_F(ContinuousCardsTest, TurningThePlayersMonsters) {
     const std::vector<Case> cases = {
         {"976 turns a face-up attacker down into defence and leaves a Set monster alone",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 976_fx)});
-             t.Monster(1, 1, t.Beast(710, 1500, 1000));
-             t.Monster(1, 3, t.Beast(711, 1200, 800), {.position = 1, .faceDown = 1});
+             t.SetHand(kOpponent, {t.Magic(700, 976_fx)});
+             t.Monster(kPlayer, 1, t.Beast(710, 1500, 1000));
+             t.Monster(kPlayer, 3, t.Beast(711, 1200, 800), {.position = 1, .faceDown = 1});
          },
          {kPlays},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(1, 1).FaceDown, 1);
-             EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-             EXPECT_EQ(MonsterAt(1, 3).FaceDown, 1);
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 700);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).FaceDown, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 3).FaceDown, 1);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 700);
          }},
         {"28 turns both Set monsters up, then runs zone 2's Reverse effect before zone 4's",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 28_fx)});
-             t.Monster(1, 2, t.Beast(710, 1000, 1000, 0, 4, 242_fx, {.p1 = 100}),
+             t.SetHand(kOpponent, {t.Magic(700, 28_fx)});
+             t.Monster(kPlayer, 2, t.Beast(710, 1000, 1000, 0, 4, 242_fx, {.p1 = 100}),
                        {.position = 1, .faceDown = 1});
-             t.Monster(1, 4, t.Beast(711, 1000, 1000, 0, 4, 100_fx, {.p1 = 1}),
+             t.Monster(kPlayer, 4, t.Beast(711, 1000, 1000, 0, 4, 100_fx, {.p1 = 1}),
                        {.position = 1, .faceDown = 1});
-             t.SetDeck(1, t.DefinePlainCards(750, 2));
+             t.SetDeck(kPlayer, t.DefinePlainCards(750, 2));
          },
          {kPlays, kAboutTo, kReverse, kAboutTo,
           "Your card's effect is activated! | Reverse Effect"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(1, 2).FaceDown, 0);
-             EXPECT_EQ(MonsterAt(1, 4).FaceDown, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).FaceDown, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 4).FaceDown, 0);
              EXPECT_EQ(t.d.OppLP, 7900);
              EXPECT_EQ(t.d.PlayerHandCount, 1);
          }},
         {"28: a monster destroyed by an earlier Reverse effect runs none of its own",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 28_fx)});
-             t.Monster(1, 2, t.Beast(710, 1000, 1000, 0, 4, 251_fx, {.p1 = 1}),
+             t.SetHand(kOpponent, {t.Magic(700, 28_fx)});
+             t.Monster(kPlayer, 2, t.Beast(710, 1000, 1000, 0, 4, 251_fx, {.p1 = 1}),
                        {.position = 1, .faceDown = 1});
-             t.Monster(1, 4, t.Beast(711, 1000, 1000, 0, 4, 242_fx, {.p1 = 200}),
+             t.Monster(kPlayer, 4, t.Beast(711, 1000, 1000, 0, 4, 242_fx, {.p1 = 200}),
                        {.position = 1, .faceDown = 1});
              t.No();
              t.Yes();
@@ -145,9 +147,9 @@ TEST_F(ContinuousCardsTest, TurningThePlayersMonsters) {
          {kPlays, kAboutTo, kReverse, "Destroy this monster? | Confirmation",
           "Destroy this monster? | Confirmation"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
              EXPECT_EQ(t.d.OppLP, 8000);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{711});
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{711});
          }},
     };
     RunArmCases(cases, oppContinuousCards);
@@ -194,8 +196,9 @@ TEST_F(ContinuousCardsTest, CountersAreCashedInAtFourOrWhenTheyEndTheDuel) {
         EXPECT_EQ(DuelIsOver(), row.lpAfter <= 0);
         if (DuelIsOver()) continue;
         const bool used = !row.boxes.empty();
-        EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, used ? 0 : 700);
-        EXPECT_EQ(Cards(CemeteryPile(2)), used ? std::vector<int>{700} : std::vector<int>{});
+        EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, used ? 0 : 700);
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)),
+                  used ? std::vector<int>{700} : std::vector<int>{});
     }
 }
 
@@ -231,7 +234,7 @@ TEST_F(ContinuousCardsTest, TheCashedInCardStaysShownThroughBothBoxes) {
 TEST_F(ContinuousCardsTest, NothingActsOnceTheDamageHasEndedTheDuel) {
     OwnCard(1, 700, 442_fx, {.p1 = 1000}).Param2 = 4;
     OwnCard(2, 701, 442_fx, {.p1 = 1000}).Param2 = 4;
-    SetHand(2, {Magic(710, 1254_fx)});
+    SetHand(kOpponent, {Magic(710, 1254_fx)});
     d.PlayerLP = 3000;
     oppContinuousCards();
     EXPECT_TRUE(DuelIsOver());
@@ -249,33 +252,34 @@ TEST_F(ContinuousCardsTest, UnionSummons) {
     const std::vector<Case> cases = {
         {"a Level 5 Union monster is too high",
          [unionCard](LateStepsTest& t) {
-             t.PutMagicTrap(2, 1, t.Magic(700, 560_fx, {.p1 = 4}));
-             t.SetHand(2, {unionCard(t, 720, 5)});
+             t.PutMagicTrap(kOpponent, 1, t.Magic(700, 560_fx, {.p1 = 4}));
+             t.SetHand(kOpponent, {unionCard(t, 720, 5)});
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
         {"five monsters leave no zone",
          [unionCard](LateStepsTest& t) {
-             t.PutMagicTrap(2, 1, t.Magic(700, 560_fx, {.p1 = 4}));
-             t.SetHand(2, {unionCard(t, 720, 4)});
-             for (int z = 1; z <= 5; ++z) t.Monster(2, z, t.Beast(730 + z, 1000, 1000));
+             t.PutMagicTrap(kOpponent, 1, t.Magic(700, 560_fx, {.p1 = 4}));
+             t.SetHand(kOpponent, {unionCard(t, 720, 4)});
+             for (int z = 1; z <= 5; ++z) t.Monster(kOpponent, z, t.Beast(730 + z, 1000, 1000));
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
         {"two cards summon one monster each, in defence, once a turn",
          [unionCard](LateStepsTest& t) {
-             t.PutMagicTrap(2, 1, t.Magic(700, 560_fx, {.p1 = 4}));
-             t.PutMagicTrap(2, 2, t.Magic(700, 560_fx, {.p1 = 4}));
-             t.SetHand(2, {unionCard(t, 720, 4), unionCard(t, 721, 3), unionCard(t, 722, 2)});
+             t.PutMagicTrap(kOpponent, 1, t.Magic(700, 560_fx, {.p1 = 4}));
+             t.PutMagicTrap(kOpponent, 2, t.Magic(700, 560_fx, {.p1 = 4}));
+             t.SetHand(kOpponent,
+                       {unionCard(t, 720, 4), unionCard(t, 721, 3), unionCard(t, 722, 2)});
          },
          {activates, summoned, activates, summoned},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 720);
-             EXPECT_EQ(MonsterAt(2, 1).Position, 1);
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 721);
-             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{722});
-             EXPECT_EQ(MagicTrapAt(2, 1).Param2, 1);
-             EXPECT_EQ(MagicTrapAt(2, 2).Param2, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 720);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 721);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{722});
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).Param2, 1);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).Param2, 1);
          }},
     };
     RunArmCases(cases, oppContinuousCards);
@@ -284,7 +288,7 @@ TEST_F(ContinuousCardsTest, UnionSummons) {
 TEST_F(ContinuousCardsTest, FieldCardCounters) {
     const std::string activates = "Your opponent activates this card! | Card Activation";
     const auto trapAndField = [](LateStepsTest& t, int owner) {
-        t.PutNewMagicTrap(2, 2, 2078, 1549_fx, {.p1 = 1844, .p2 = 2});
+        t.PutNewMagicTrap(kOpponent, 2, 2078, 1549_fx, {.p1 = 1844, .p2 = 2});
         FieldCardSlot& f = t.d.FieldCard;
         t.Define(1844, {.cls = kClassMagic, .effect = 1_fx});
         f.CardNo = 1844;
@@ -297,16 +301,16 @@ TEST_F(ContinuousCardsTest, FieldCardCounters) {
          [trapAndField](LateStepsTest& t) { trapAndField(t, 1); },
          {},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 2078);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 2078);
              EXPECT_EQ(t.d.FieldCard.Counters, 9);
          }},
         {"its own Field card gains counters past its limit and the trap goes",
          [trapAndField](LateStepsTest& t) { trapAndField(t, 0); },
          {activates},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 0);
              EXPECT_EQ(t.d.FieldCard.Counters, 11);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{2078});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{2078});
          }},
         {"negated, the trap goes all the same",
          [trapAndField](LateStepsTest& t) {
@@ -316,7 +320,7 @@ TEST_F(ContinuousCardsTest, FieldCardCounters) {
          {activates,
           "You have a Card 691 placed. Would you like to activate it now? | Confirmation"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 0);
              EXPECT_EQ(t.d.FieldCard.Counters, 9);
          }},
     };

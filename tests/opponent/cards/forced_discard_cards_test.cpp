@@ -28,8 +28,8 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
         {"three 124 cards: one per try, two in all",
          [](LateStepsTest& t) {
              const int c = t.Magic(700, 124_fx, {.p1 = 1});
-             t.SetHand(2, {c, c, c});
-             t.SetDeck(1, t.DefinePlainCards(750, 4));
+             t.SetHand(kOpponent, {c, c, c});
+             t.SetDeck(kPlayer, t.DefinePlainCards(750, 4));
          },
          {kPlays, "A Card 750 is discarded from your deck! | Discard", kPlays,
           "A Card 751 is discarded from your deck! | Discard"},
@@ -39,9 +39,9 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
          }},
         {"244 with three rounds and a hand of two discards both and halves its Life Points",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 244_fx, {.p1 = 3})});
+             t.SetHand(kOpponent, {t.Magic(700, 244_fx, {.p1 = 3})});
              t.DefinePlain(750, "Lantern");
-             t.SetHand(1, {750, 750});
+             t.SetHand(kPlayer, {750, 750});
              t.d.OppLP = 5001;
          },
          {"Your opponent plays this card! | Magic Card)", "Your Lantern is discarded! | Effect",
@@ -52,57 +52,57 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
          }},
         {"90 chooses the stronger DEF among equal ATK and pays first",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 90_fx, {.p1 = 500})});
+             t.SetHand(kOpponent, {t.Magic(700, 90_fx, {.p1 = 500})});
              t.Define(751, {.atk = 1800, .def = 1000, .name = "Low"});
              t.Define(752, {.atk = 1800, .def = 1200, .name = "High"});
-             t.SetHand(1, {t.Magic(750, 1_fx), 751, t.Magic(753, 1_fx), 752});
+             t.SetHand(kPlayer, {t.Magic(750, 1_fx), 751, t.Magic(753, 1_fx), 752});
          },
          {kPlays, "Your High is chosen.  It is discarded. | Effect"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{750, 751, 753}));
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{750, 751, 753}));
              EXPECT_EQ(t.d.OppLP, 7500);
              EXPECT_EQ(t.d.CurrentIndex, 1);
          }},
         {"90 without monsters takes the last Magic card",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 90_fx, {.p1 = 500})});
+             t.SetHand(kOpponent, {t.Magic(700, 90_fx, {.p1 = 500})});
              t.Define(750, {.cls = kClassMagic, .effect = 1_fx, .name = "First"});
              t.Define(751, {.cls = kClassMagic, .effect = 1_fx, .name = "Second"});
              t.Define(752, {.cls = kClassTrap, .effect = 1_fx, .name = "Snare"});
-             t.SetHand(1, {750, 751, 752});
+             t.SetHand(kPlayer, {750, 751, 752});
          },
          {kPlays, "Your Second is chosen.  It is discarded. | Effect"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{750, 752}));
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{750, 752}));
          }},
         {"90 waits while its Life Points are below twice the cost",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 90_fx, {.p1 = 500})});
-             t.SetHand(1, t.DefinePlainCards(750, 1));
+             t.SetHand(kOpponent, {t.Magic(700, 90_fx, {.p1 = 500})});
+             t.SetHand(kPlayer, t.DefinePlainCards(750, 1));
              t.d.OppLP = 999;
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
         {"174 shuffles the chosen card into the player's deck",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 174_fx)});
+             t.SetHand(kOpponent, {t.Magic(700, 174_fx)});
              t.Define(751, {.atk = 2000, .name = "Big"});
-             t.SetHand(1, {t.Beast(750, 1000, 0), 751});
-             t.SetDeck(1, t.DefinePlainCards(760, 3));
+             t.SetHand(kPlayer, {t.Beast(750, 1000, 0), 751});
+             t.SetDeck(kPlayer, t.DefinePlainCards(760, 3));
          },
          {kPlays, "Your Big is chosen.  It is shuffled into your deck. | Choice"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{750});
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{750});
              EXPECT_EQ(t.d.PlayerDeckCount, 4);
          }},
         {"694 swaps the hand sizes: each side draws what the other held",
          [](LateStepsTest& t) {
              std::vector<int> hand = t.DefinePlainCards(710, 3);
              hand.insert(hand.begin() + 1, t.Magic(700, 694_fx, {.p1 = 1000}));
-             t.SetHand(2, hand);
-             t.SetHand(1, t.DefinePlainCards(720, 5));
-             t.SetDeck(1, t.DefinePlainCards(730, 6));
-             t.SetDeck(2, t.DefinePlainCards(740, 6));
+             t.SetHand(kOpponent, hand);
+             t.SetHand(kPlayer, t.DefinePlainCards(720, 5));
+             t.SetDeck(kPlayer, t.DefinePlainCards(730, 6));
+             t.SetDeck(kOpponent, t.DefinePlainCards(740, 6));
          },
          {kPlays},
          [](LateStepsTest& t) {
@@ -115,14 +115,14 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
         {"1050 discards the last copy and mills until the player's deck is empty",
          [](LateStepsTest& t) {
              const int named = t.Magic(701, 1_fx);
-             t.SetHand(2, {named, t.Magic(700, 1050_fx, {.p1 = 701, .p2 = 4}), named});
-             t.SetDeck(1, t.DefinePlainCards(750, 2));
-             t.SetDeck(2, t.DefinePlainCards(760, 4));
+             t.SetHand(kOpponent, {named, t.Magic(700, 1050_fx, {.p1 = 701, .p2 = 4}), named});
+             t.SetDeck(kPlayer, t.DefinePlainCards(750, 2));
+             t.SetDeck(kOpponent, t.DefinePlainCards(760, 4));
          },
          {"Your opponent plays this card! | Card Activation",
           "Your opponent discards this card. | Discard"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{701});
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{701});
              EXPECT_EQ(t.d.PlayerDeckCount, 0);
              EXPECT_EQ(t.d.PlayerCemeteryCount, 2);
          }},
@@ -131,20 +131,20 @@ TEST_F(ForcedDiscardTest, DiscardsAndMills) {
 }
 
 TEST_F(ForcedDiscardTest, ANegatedHandSwapCostsItsLifePointsAndTheCard) {
-    SetHand(2, {Magic(700, 694_fx, {.p1 = 1000}), Magic(701, 1_fx)});
-    SetHand(1, DefinePlainCards(720, 2));
+    SetHand(kOpponent, {Magic(700, 694_fx, {.p1 = 1000}), Magic(701, 1_fx)});
+    SetHand(kPlayer, DefinePlainCards(720, 2));
     NegateNextWindow();
     oppForceDiscardCards();
     EXPECT_EQ(d.OppLP, 7000);
-    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{701});
+    EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{701});
     EXPECT_EQ(d.PlayerHandCount, 2);
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{700});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
 }
 
 TEST_F(ForcedDiscardTest, NinetyFiveDiscardsAtRandomThenLetsThePlayerChoose) {
-    SetHand(2, {Magic(700, 95_fx, {.p1 = 500, .p2 = 1})});
+    SetHand(kOpponent, {Magic(700, 95_fx, {.p1 = 500, .p2 = 1})});
     DefinePlain(750, "Lantern");
-    SetHand(1, {750, 750, 750});
+    SetHand(kPlayer, {750, 750, 750});
     int shown = 0;
     ui.OnModal("DiscardForm", [&](platform::Form& f) {
         ++shown;
@@ -162,13 +162,13 @@ TEST_F(ForcedDiscardTest, NinetyFiveDiscardsAtRandomThenLetsThePlayerChoose) {
 // The computer's discarder answers the player's counter by discarding the first Magic card of the
 // hand, which lies before the played 124: the 124 still leaves the hand, from where it lies now.
 TEST_F(ForcedDiscardTest, A124WhoseHandMovedDuringTheWindowStillLeavesIt) {
-    SetHand(2, {Magic(720, 0), Magic(700, 124_fx, {.p1 = 1}), Magic(701, 0)});
-    SetDeck(1, DefinePlainCards(750, 2));
-    Monster(2, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+    SetHand(kOpponent, {Magic(720, 0), Magic(700, 124_fx, {.p1 = 1}), Magic(701, 0)});
+    SetDeck(kPlayer, DefinePlainCards(750, 2));
+    Monster(kOpponent, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
     NegateNextWindow();
     oppForceDiscardCards();
-    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, 700}));
-    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{701});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{720, 700}));
+    EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{701});
     EXPECT_EQ(d.PlayerDeckCount, 1) << "left in the hand, it was played a second time";
 }
 

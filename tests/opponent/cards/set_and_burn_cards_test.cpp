@@ -30,7 +30,7 @@ int Trap(LateStepsTest& t, int number, int code, testing::Params p = {}) {
 // The player's Cemetery holds n plain cards.
 void PlayerCemeteryOf(LateStepsTest& t, int n) {
     t.DefinePlain(740);
-    t.SetCemetery(1, std::vector<int>(n, 740));
+    t.SetCemetery(kPlayer, std::vector<int>(n, 740));
 }
 
 class SetAndBurnTest : public LateStepsTest {};
@@ -40,17 +40,17 @@ TEST_F(SetAndBurnTest, BurnCardsFromTheHand) {
         {"two fixed burns side by side both play, one per try",
          [](LateStepsTest& t) {
              const int c = t.Magic(700, 2_fx, {.p1 = 300});
-             t.SetHand(2, {c, c});
+             t.SetHand(kOpponent, {c, c});
          },
          {kPlays, kPlays},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7400);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{700, 700}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{700, 700}));
          }},
         {"a face-up 162 in a Magic/Trap zone stops every hand card",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 2_fx, {.p1 = 300})});
-             t.PutNewMagicTrap(1, 3, 720, 162_fx);
+             t.SetHand(kOpponent, {t.Magic(700, 2_fx, {.p1 = 300})});
+             t.PutNewMagicTrap(kPlayer, 3, 720, 162_fx);
          },
          {},
          [](LateStepsTest& t) {
@@ -58,20 +58,22 @@ TEST_F(SetAndBurnTest, BurnCardsFromTheHand) {
              EXPECT_EQ(t.d.OppHandCount, 1);
          }},
         {"794 burns and heals by the same amount",
-         [](LateStepsTest& t) { t.SetHand(2, {t.Magic(700, 794_fx, {.p1 = 500})}); },
+         [](LateStepsTest& t) { t.SetHand(kOpponent, {t.Magic(700, 794_fx, {.p1 = 500})}); },
          {kPlays},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7500);
              EXPECT_EQ(t.d.OppLP, 8500);
          }},
         {"1022 waits while the player is at or below its bound",
-         [](LateStepsTest& t) { t.SetHand(2, {t.Magic(700, 1022_fx, {.p1 = 500, .p2 = 8000})}); },
+         [](LateStepsTest& t) {
+             t.SetHand(kOpponent, {t.Magic(700, 1022_fx, {.p1 = 500, .p2 = 8000})});
+         },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
         {"695 against a hand without monsters plays and deals nothing",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 695_fx, {.p1 = 100})});
-             t.SetHand(1, {t.Magic(701, 1_fx)});
+             t.SetHand(kOpponent, {t.Magic(700, 695_fx, {.p1 = 100})});
+             t.SetHand(kPlayer, {t.Magic(701, 1_fx)});
          },
          {kPlays},
          [](LateStepsTest& t) {
@@ -80,32 +82,34 @@ TEST_F(SetAndBurnTest, BurnCardsFromTheHand) {
          }},
         {"695 takes the highest Level of the player's monsters",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 695_fx, {.p1 = 100})});
-             t.SetHand(1, {t.Beast(710, 1000, 0, 0, 3), t.Beast(711, 1000, 0, 0, 7)});
+             t.SetHand(kOpponent, {t.Magic(700, 695_fx, {.p1 = 100})});
+             t.SetHand(kPlayer, {t.Beast(710, 1000, 0, 0, 3), t.Beast(711, 1000, 0, 0, 7)});
          },
          {kPlays},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 7300); }},
         {"205 with no dice says 0 damage",
-         [](LateStepsTest& t) { t.SetHand(2, {t.Magic(700, 205_fx, {.p1 = 0})}); },
+         [](LateStepsTest& t) { t.SetHand(kOpponent, {t.Magic(700, 205_fx, {.p1 = 0})}); },
          {kPlays, "It does 0 damage to you! | Damage"},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
         {"38 counts the player's hand",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 38_fx, {.p1 = 200})});
-             t.SetHand(1, {t.Magic(701, 1_fx), t.Magic(702, 1_fx), t.Magic(703, 1_fx)});
+             t.SetHand(kOpponent, {t.Magic(700, 38_fx, {.p1 = 200})});
+             t.SetHand(kPlayer, {t.Magic(701, 1_fx), t.Magic(702, 1_fx), t.Magic(703, 1_fx)});
          },
          {kPlays},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 7400); }},
         {"152 counts its copies in both Cemeteries and reports the damage after",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 152_fx, {.p1 = 200, .p2 = 300})});
-             t.SetCemetery(1, {700});
-             t.SetCemetery(2, {700, 700});
+             t.SetHand(kOpponent, {t.Magic(700, 152_fx, {.p1 = 200, .p2 = 300})});
+             t.SetCemetery(kPlayer, {700});
+             t.SetCemetery(kOpponent, {700, 700});
          },
          {"Your opponent plays this card! | Card Play", "It does 1100 damage to you! | Magic Card"},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.PlayerLP, 6900); }},
         {"37 hurts both sides, the player first",
-         [](LateStepsTest& t) { t.SetHand(2, {t.Magic(700, 37_fx, {.p1 = 1000, .p2 = 500})}); },
+         [](LateStepsTest& t) {
+             t.SetHand(kOpponent, {t.Magic(700, 37_fx, {.p1 = 1000, .p2 = 500})});
+         },
          {kPlays},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000 - 1000);
@@ -114,59 +118,60 @@ TEST_F(SetAndBurnTest, BurnCardsFromTheHand) {
         {"1045 discards the last own copy of a named card, then burns",
          [](LateStepsTest& t) {
              const int named = t.Magic(702, 1_fx);
-             t.SetHand(2, {named, t.Magic(700, 1045_fx, {.p1 = 702, .p2 = 703, .p3 = 900}),
-                           t.Magic(701, 1_fx), named});
+             t.SetHand(kOpponent, {named, t.Magic(700, 1045_fx, {.p1 = 702, .p2 = 703, .p3 = 900}),
+                                   t.Magic(701, 1_fx), named});
          },
          {"Your opponent plays this card! | Card Activation",
           "Your opponent discards this card. | Discard"},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7100);
-             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{702, 701}));
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{702, 700}));
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{702, 701}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{702, 700}));
          }},
         {"1052 with two rounds and one piece in the deck sends one and burns once",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 1052_fx, {.p1 = 2, .p2 = 400})});
+             t.SetHand(kOpponent, {t.Magic(700, 1052_fx, {.p1 = 2, .p2 = 400})});
              t.DefinePlain(730);
-             t.SetDeck(2, {730, 7});
+             t.SetDeck(kOpponent, {730, 7});
          },
          {"Your opponent plays this card! | Card Activation",
           "Your opponent chooses this card. | Effect"},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7600);
-             EXPECT_EQ(t.Cards(DeckPile(2)), std::vector<int>{730});
+             EXPECT_EQ(t.Cards(DeckPile(kOpponent)), std::vector<int>{730});
          }},
         {"727 takes the lower of two equal targets and stops the computer's attacks",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 727_fx)});
-             t.Monster(1, 2, t.Beast(710, 2500, 0));
-             t.Monster(1, 4, t.Beast(711, 2500, 0));
-             t.Monster(2, 1, t.Beast(712, 1000, 0));
+             t.SetHand(kOpponent, {t.Magic(700, 727_fx)});
+             t.Monster(kPlayer, 2, t.Beast(710, 2500, 0));
+             t.Monster(kPlayer, 4, t.Beast(711, 2500, 0));
+             t.Monster(kOpponent, 1, t.Beast(712, 1000, 0));
          },
          {"Your opponent plays this card! | Card Activation"},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 6750);
-             EXPECT_EQ(MonsterAt(2, 1).AttackedThisTurn, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).AttackedThisTurn, 1);
          }},
         {"727 without a monster of 2000 stays",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 727_fx)});
-             t.Monster(1, 2, t.Beast(710, 1999, 0));
+             t.SetHand(kOpponent, {t.Magic(700, 727_fx)});
+             t.Monster(kPlayer, 2, t.Beast(710, 1999, 0));
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
         {"856 burns by its own ready monster and stops it attacking",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Define(700, {.cls = kClassMagic, .effect = 856_fx, .p1 = 712})});
-             t.Monster(1, 1, t.Beast(710, 1000, 0));
-             t.Monster(2, 1, t.Beast(712, 1200, 0));
-             t.Monster(2, 3, 712);
+             t.SetHand(kOpponent,
+                       {t.Define(700, {.cls = kClassMagic, .effect = 856_fx, .p1 = 712})});
+             t.Monster(kPlayer, 1, t.Beast(710, 1000, 0));
+             t.Monster(kOpponent, 1, t.Beast(712, 1200, 0));
+             t.Monster(kOpponent, 3, 712);
          },
          {kActivates},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 6800);
-             EXPECT_EQ(MonsterAt(2, 1).AttackedThisTurn, 1);
-             EXPECT_EQ(MonsterAt(2, 3).AttackedThisTurn, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).AttackedThisTurn, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).AttackedThisTurn, 1);
          }},
     };
     RunArmCases(cases, oppActivateSetCards);
@@ -176,26 +181,26 @@ TEST_F(SetAndBurnTest, CardsThatDestroyOrMill) {
     const std::vector<Case> cases = {
         {"644 destroys the player's face-up Magic cards and field card, not a Set one",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 644_fx, {.p1 = kClassMagic, .p2 = 300})});
-             t.PutNewMagicTrap(1, 1, 720, 1_fx, {}, kClassMagic, 4);
-             t.PutNewMagicTrap(1, 2, 721, 1_fx, {}, kClassMagic, 4, 1);
-             t.PutNewMagicTrap(1, 3, 722, 1_fx, {}, kClassTrap, 8);
+             t.SetHand(kOpponent, {t.Magic(700, 644_fx, {.p1 = kClassMagic, .p2 = 300})});
+             t.PutNewMagicTrap(kPlayer, 1, 720, 1_fx, {}, kClassMagic, 4);
+             t.PutNewMagicTrap(kPlayer, 2, 721, 1_fx, {}, kClassMagic, 4, 1);
+             t.PutNewMagicTrap(kPlayer, 3, 722, 1_fx, {}, kClassTrap, 8);
              t.d.FieldCard.CardNo = t.Magic(723, 1_fx);
              t.d.FieldCard.Owner = 1;
          },
          {"Your opponent plays this card! | Card Activation"},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7400);
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
-             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 721);
-             EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, 722);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 721);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, 722);
              EXPECT_EQ(t.d.FieldCard.CardNo, 0);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
         {"644 with only a field card of the player stays",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 644_fx, {.p1 = kClassMagic, .p2 = 300})});
-             t.PutNewMagicTrap(1, 2, 721, 1_fx, {}, kClassMagic, 4, 1);
+             t.SetHand(kOpponent, {t.Magic(700, 644_fx, {.p1 = kClassMagic, .p2 = 300})});
+             t.PutNewMagicTrap(kPlayer, 2, 721, 1_fx, {}, kClassMagic, 4, 1);
              t.d.FieldCard.CardNo = t.Magic(723, 1_fx);
              t.d.FieldCard.Owner = 1;
          },
@@ -203,79 +208,79 @@ TEST_F(SetAndBurnTest, CardsThatDestroyOrMill) {
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
         {"686 mills its top card and burns by its class",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 686_fx, {.p1 = 100, .p2 = 200, .p3 = 300})});
-             t.SetDeck(2, {Trap(t, 730, 1_fx), t.Beast(731, 1000, 0)});
+             t.SetHand(kOpponent, {t.Magic(700, 686_fx, {.p1 = 100, .p2 = 200, .p3 = 300})});
+             t.SetDeck(kOpponent, {Trap(t, 730, 1_fx), t.Beast(731, 1000, 0)});
          },
          {"Your opponent plays this card! | Effect",
           "This card is put into your opponent's Cemetery. | Effect"},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7700);
-             EXPECT_EQ(t.Cards(DeckPile(2)), std::vector<int>{731});
+             EXPECT_EQ(t.Cards(DeckPile(kOpponent)), std::vector<int>{731});
          }},
         {"a Set 861 Trap burns by the player's Cemetery and is destroyed",
          [](LateStepsTest& t) {
-             t.PutMagicTrap(2, 2, Trap(t, 720, 861_fx, {.p1 = 100}), {.faceDown = 1});
-             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             t.PutMagicTrap(kOpponent, 2, Trap(t, 720, 861_fx, {.p1 = 100}), {.faceDown = 1});
+             t.Monster(kPlayer, 1, t.Beast(710, 1000, 0));
              PlayerCemeteryOf(t, 15);
          },
          {kActivates},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 6500);
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{720});
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{720});
          }},
         {"a Set 861 Trap placed this turn waits",
          [](LateStepsTest& t) {
-             t.PutMagicTrap(2, 2, Trap(t, 720, 861_fx, {.p1 = 100}),
+             t.PutMagicTrap(kOpponent, 2, Trap(t, 720, 861_fx, {.p1 = 100}),
                             {.faceDown = 1, .turnsInPlay = 0});
-             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             t.Monster(kPlayer, 1, t.Beast(710, 1000, 0));
              PlayerCemeteryOf(t, 15);
          },
          {},
-         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 720); }},
+         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 720); }},
         {"a Set 861 Trap waits while the player has no monster",
          [](LateStepsTest& t) {
-             t.PutMagicTrap(2, 2, Trap(t, 720, 861_fx, {.p1 = 100}), {.faceDown = 1});
+             t.PutMagicTrap(kOpponent, 2, Trap(t, 720, 861_fx, {.p1 = 100}), {.faceDown = 1});
              PlayerCemeteryOf(t, 15);
          },
          {},
-         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 720); }},
+         [](LateStepsTest& t) { EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 720); }},
         {"a Set 1134 Trap with the computer's hand at its count rolls three dice",
          [](LateStepsTest& t) {
-             t.PutMagicTrap(2, 4, Trap(t, 720, 1134_fx, {.p1 = 0, .p2 = 3, .p3 = 100}),
+             t.PutMagicTrap(kOpponent, 4, Trap(t, 720, 1134_fx, {.p1 = 0, .p2 = 3, .p3 = 100}),
                             {.faceDown = 1});
-             t.Monster(1, 1, t.Beast(710, 1000, 0));
+             t.Monster(kPlayer, 1, t.Beast(710, 1000, 0));
              t.NextRolls({4});
          },
          {kActivates, "The roll is a 4! | Die Roll", "The roll is a 4! | Die Roll",
           "The roll is a 4! | Die Roll"},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 6800);
-             EXPECT_EQ(MagicTrapAt(2, 4).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 4).CardNumber, 0);
          }},
         {"a face-up 640 burns without a player monster",
          [](LateStepsTest& t) {
-             t.PutMagicTrap(2, 1, Trap(t, 720, 640_fx, {.p1 = 1, .p2 = 600}));
+             t.PutMagicTrap(kOpponent, 1, Trap(t, 720, 640_fx, {.p1 = 1, .p2 = 600}));
              t.DefinePlain(740);
-             t.SetCemetery(2, {740});
+             t.SetCemetery(kOpponent, {740});
          },
          {kActivates},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7400);
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
          }},
     };
     RunArmCases(cases, oppActivateSetCards);
 }
 
 TEST_F(SetAndBurnTest, ANegatedPlayCostsTheCardAndDoesNothingElse) {
-    SetHand(2, {Magic(700, 644_fx, {.p1 = kClassMagic, .p2 = 300})});
-    PutNewMagicTrap(1, 1, 720, 1_fx, {}, kClassMagic, 4);
+    SetHand(kOpponent, {Magic(700, 644_fx, {.p1 = kClassMagic, .p2 = 300})});
+    PutNewMagicTrap(kPlayer, 1, 720, 1_fx, {}, kClassMagic, 4);
     NegateNextWindow();
     oppActivateSetCards();
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 720);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 720);
     EXPECT_EQ(d.PlayerLP, 8000);
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{700});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
@@ -284,19 +289,19 @@ TEST_F(SetAndBurnTest, TheTargetedMonsterAnswersEvenANegated727) {
     for (const bool negated : {false, true}) {
         SCOPED_TRACE(negated ? "negated" : "not negated");
         Fresh();
-        SetHand(2, {Magic(700, 727_fx)});
-        Monster(1, 2, Beast(710, 2500, 0, 0, 4, 872_fx));
+        SetHand(kOpponent, {Magic(700, 727_fx)});
+        Monster(kPlayer, 2, Beast(710, 2500, 0, 0, 4, 872_fx));
         if (negated) NegateNextWindow();
         ui.QueueAnswer(platform::vbNo);
         oppActivateSetCards();
         EXPECT_EQ(CountBoxes("Would you like to negate the effect just played?"), 1);
         EXPECT_EQ(d.PlayerLP, negated ? 8000 : 6750);
-        EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{700});
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
     }
 }
 
 TEST_F(SetAndBurnTest, HalfItsLifePointsIsPaidFirstAndCanEndTheDuel) {
-    SetHand(2, {Magic(700, 689_fx), Magic(701, 443_fx, {.p2 = 8000, .p3 = 100})});
+    SetHand(kOpponent, {Magic(700, 689_fx), Magic(701, 443_fx, {.p2 = 8000, .p3 = 100})});
     d.OppLP = 5001;
     d.PlayerLP = 2500;
     oppActivateSetCards();

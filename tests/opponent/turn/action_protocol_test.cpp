@@ -26,7 +26,8 @@ protected:
     }
     // The player's window negates the next action: a Set counter that costs nothing, and a Yes.
     void NegateNextWindow() {
-        PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
+        PutMagicTrap(kPlayer, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}),
+                     {.faceDown = 1});
         ui.QueueAnswer(platform::vbYes);
     }
     int Magic(int number) { return Define(number, {.cls = kClassMagic, .effect = 1_fx}); }
@@ -39,9 +40,9 @@ TEST_F(ActionProtocolTest, ACardThatClosesTheGapWaitsForTheNextPass) {
     for (int passes : {1, 2}) {
         SCOPED_TRACE(passes);
         ClearBoard();
-        SetHand(2, {copy, copy, other});
+        SetHand(kOpponent, {copy, copy, other});
         int effects = 0;
-        const int acted = ScanOppHand(passes, false, [&](int i) {
+        const int acted = ScanOppHand(passes, ScanEnd::AfterAllPasses, [&](int i) {
             if (d.OppHand[i] != copy || !OppGateOpen(copy)) return false;
             return OppPlay(i, {}, [&] { ++effects; });
         });
@@ -49,7 +50,7 @@ TEST_F(ActionProtocolTest, ACardThatClosesTheGapWaitsForTheNextPass) {
         EXPECT_EQ(effects, passes);
         const std::vector<int> left =
             passes == 1 ? std::vector<int>{copy, other} : std::vector<int>{other};
-        EXPECT_EQ(Cards(HandPile(2)), left);
+        EXPECT_EQ(Cards(HandPile(kOpponent)), left);
         EXPECT_EQ(CountBoxes("Your opponent plays this card!"), passes);
     }
 }
@@ -60,35 +61,35 @@ TEST_F(ActionProtocolTest, APlayedCardLeavesFromWhereItLiesAfterItsEffect) {
     const int played = Magic(600);
     const int before = Define(601, {.atk = 100});
     const int after = Define(602, {.atk = 200});
-    SetHand(2, {before, played, after});
+    SetHand(kOpponent, {before, played, after});
     EXPECT_TRUE(OppPlay(2, {}, [] { RemoveFromHand(kOpponent, 1, 0); }));
-    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{after});
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{played});
+    EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{after});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{played});
     // An effect that took the card itself leaves nothing more to send.
     ClearBoard();
-    SetHand(2, {played, after});
+    SetHand(kOpponent, {played, after});
     EXPECT_TRUE(OppPlay(1, {}, [] { RemoveFromHand(kOpponent, 1, kToCemetery); }));
-    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{after});
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{played});
+    EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{after});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{played});
 }
 
 TEST_F(ActionProtocolTest, ANegatedPlacementLeavesTheZoneEmpty) {
     const int card = Magic(600);
-    SetHand(2, {card});
+    SetHand(kOpponent, {card});
     NegateNextWindow();
     EXPECT_EQ(OppPlace(1, {.title = "Place"}), 0);
-    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{card});
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{card});
     EXPECT_EQ(d.OppHandCount, 0);
     EXPECT_BOX("Your opponent plays this card!", "Place");
 }
 
 TEST_F(ActionProtocolTest, APlacementFillsTheFirstEmptyZoneFaceUp) {
     const int card = Define(600, {.cls = kClassMagic, .effect = 1_fx, .p1 = 7});
-    PutNewMagicTrap(2, 1, 601, 2_fx);
-    SetHand(2, {card});
+    PutNewMagicTrap(kOpponent, 1, 601, 2_fx);
+    SetHand(kOpponent, {card});
     EXPECT_EQ(OppPlace(1, {.title = "Place"}), 2);
-    const MagicTrapSlot& z = MagicTrapAt(2, 2);
+    const MagicTrapSlot& z = MagicTrapAt(kOpponent, 2);
     EXPECT_EQ(z.CardNumber, card);
     EXPECT_EQ(z.FaceDown, 0);
     EXPECT_EQ(z.Param1, 7);
@@ -98,14 +99,14 @@ TEST_F(ActionProtocolTest, APlacementFillsTheFirstEmptyZoneFaceUp) {
 
 TEST_F(ActionProtocolTest, ASetShowsOnlyTheCardBackAndOpensNoWindow) {
     const int card = Magic(600);
-    SetHand(2, {card});
+    SetHand(kOpponent, {card});
     d.ResponseEvent = 0;
     EXPECT_EQ(OppSet(1), 1);
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"Your opponent Sets this card. | M/T Set"});
     EXPECT_EQ(shown, std::vector<int>{-1});
     EXPECT_EQ(d.ResponseEvent, 0);
-    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, card);
-    EXPECT_EQ(MagicTrapAt(2, 1).FaceDown, 1);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, card);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).FaceDown, 1);
 }
 
 TEST_F(ActionProtocolTest, AFaceUpLockOnEitherSideClosesTheGate) {
@@ -141,22 +142,22 @@ TEST_F(ActionProtocolTest, AFaceUpLockOnEitherSideClosesTheGate) {
 
 TEST_F(ActionProtocolTest, ACostPaidFirstStaysPaidWhenNegated) {
     const int card = Magic(600);
-    SetHand(2, {card});
+    SetHand(kOpponent, {card});
     NegateNextWindow();
     bool ran = false;
     EXPECT_FALSE(OppPlayCostFirst(1, 1000, [&] { ran = true; }));
     EXPECT_FALSE(ran);
     EXPECT_EQ(d.OppLP, 7000);
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{card});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{card});
     EXPECT_BOX("Your opponent plays this card!", "Card Activation");
 }
 
 TEST_F(ActionProtocolTest, NothingHappensOnceTheDuelIsDecided) {
     const int card = Magic(600);
-    PutNewMagicTrap(2, 3, 601, 2_fx, {}, kClassTrap, 8, 1);
+    PutNewMagicTrap(kOpponent, 3, 601, 2_fx, {}, kClassTrap, 8, 1);
     for (int how : {0, 1}) {
         SCOPED_TRACE(how);
-        SetHand(2, {card, card});
+        SetHand(kOpponent, {card, card});
         // Finishing a duel clears its result: the duel-over mark is what stays.
         if (how == 0) d.DuelResult = 1;
         if (how == 1) {
@@ -165,7 +166,7 @@ TEST_F(ActionProtocolTest, NothingHappensOnceTheDuelIsDecided) {
         }
         ui.Boxes.clear();
         int tried = 0;
-        EXPECT_EQ(ScanOppHand(2, false,
+        EXPECT_EQ(ScanOppHand(2, ScanEnd::AfterAllPasses,
                               [&](int) {
                                   ++tried;
                                   return true;
@@ -178,10 +179,10 @@ TEST_F(ActionProtocolTest, NothingHappensOnceTheDuelIsDecided) {
         EXPECT_EQ(OppSet(1), 0);
         EXPECT_FALSE(OppPlayCostFirst(1, 500, {}));
         OppHandEffect(card, {});
-        OppUseSetCard(3, true, {});
+        OppUseSetCard(3, AfterUse::Destroyed, {});
         EXPECT_TRUE(ui.Boxes.empty());
         EXPECT_EQ(d.OppHandCount, 2);
-        EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 601);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 601);
     }
 }
 

@@ -35,8 +35,8 @@ TEST_F(DecisionsTest, TheComputersPositionByATKDEFAndCode) {
         {"beating no monster of the player's defends",
          {.atk = 1000},
          [](DecisionsTest& t) {
-             t.PutNewMonster(1, 1, 900, 0);
-             MonsterAt(1, 1).CurrentAttack = 1500;
+             t.PutNewMonster(kPlayer, 1, 900, 0);
+             MonsterAt(kPlayer, 1).CurrentAttack = 1500;
          },
          1},
         {"a defending code defends whatever its ATK", {.effect = 75_fx, .atk = 3000}, nullptr, 1},
@@ -58,16 +58,16 @@ TEST_F(DecisionsTest, TheComputersPositionByATKDEFAndCode) {
         const bool card17 = std::string(c.name) == "card 17 attacks";
         const int card = Define(card17 ? 17 : 901, c.card);
         if (c.arrange) c.arrange(*this);
-        EXPECT_EQ(ChooseDefenseMode(2, card), c.answer);
+        EXPECT_EQ(ChooseDefenseMode(kOpponent, card), c.answer);
         EXPECT_TRUE(ui.Boxes.empty());
     }
 }
 
 TEST_F(DecisionsTest, ThePlayerIsAskedForThePosition) {
     No();
-    EXPECT_EQ(ChooseDefenseMode(1, 0), 1);
+    EXPECT_EQ(ChooseDefenseMode(kPlayer, 0), 1);
     Yes();
-    EXPECT_EQ(ChooseDefenseMode(1, 0), 0);
+    EXPECT_EQ(ChooseDefenseMode(kPlayer, 0), 0);
     EXPECT_EQ(CountBoxes("Play this Monster in attack mode? (If no, it will be played in "
                          "defense mode)"),
               2);
@@ -79,9 +79,9 @@ TEST_F(DecisionsTest, TheHandIsSortedStrongestFirstAndTiesKeepTheirOrder) {
     const int c = Define(903, {.atk = 2000});
     const int magic = Define(904, {.cls = kClassMagic});
     const int first = Define(905, {.effect = 369_fx});
-    SetHand(2, {magic, a, b, c, first});
+    SetHand(kOpponent, {magic, a, b, c, first});
     SortOppHand();
-    EXPECT_EQ(Cards(HandPile(2)), (std::vector<int>{first, c, a, b, magic}));
+    EXPECT_EQ(Cards(HandPile(kOpponent)), (std::vector<int>{first, c, a, b, magic}));
 }
 
 TEST_F(DecisionsTest, HandScoresAreWide) {
@@ -92,7 +92,7 @@ TEST_F(DecisionsTest, HandScoresAreWide) {
     std::vector<int> hand(38, Define(903, {.cls = kClassMagic}));
     hand.push_back(strong);
     hand.push_back(big);
-    SetHand(2, hand);
+    SetHand(kOpponent, hand);
     SortOppHand();
     EXPECT_EQ(d.OppHand[1], big);
     EXPECT_EQ(d.OppHand[2], strong);
@@ -119,11 +119,11 @@ TEST_F(DecisionsTest, DiscardsFollowTheirPreference) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        SetHand(2, c.hand);
+        SetHand(kOpponent, c.hand);
         int n = c.n;
         OppDiscardCards(n);
         EXPECT_EQ(n, 0);
-        EXPECT_EQ(Cards(HandPile(2)), c.left);
+        EXPECT_EQ(Cards(HandPile(kOpponent)), c.left);
         EXPECT_EQ(d.OppCemeteryCount, static_cast<int>(c.hand.size() - c.left.size()));
         EXPECT_EQ(CountBoxes("Your opponent discards this card."), d.OppCemeteryCount);
     }
@@ -148,9 +148,9 @@ TEST_F(DecisionsTest, TheReviveCardTakesTheStrongestMonsterOfAThousandOrMore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        SetHand(2, {revive});
-        SetCemetery(1, c.player);
-        SetCemetery(2, c.own);
+        SetHand(kOpponent, {revive});
+        SetCemetery(kPlayer, c.player);
+        SetCemetery(kOpponent, c.own);
         OppPlayReviveMagic(1);
         if (c.chosen == 0) {
             EXPECT_TRUE(ui.Boxes.empty());
@@ -158,24 +158,24 @@ TEST_F(DecisionsTest, TheReviveCardTakesTheStrongestMonsterOfAThousandOrMore) {
             continue;
         }
         EXPECT_EQ(d.OppHandCount, 0);
-        EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.chosen);
-        EXPECT_EQ(MonsterAt(2, 1).Position, 0);
-        EXPECT_EQ(MonsterAt(2, 1).OwnedByController, c.title == "Revive" ? 0 : 1);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, c.chosen);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, c.title == "Revive" ? 0 : 1);
         EXPECT_BOX("Your opponent plays this card!", "Magic card");
         EXPECT_EQ(ui.Boxes[1].Title, c.title);
-        EXPECT_EQ(Top(CemeteryPile(2)), revive);
+        EXPECT_EQ(Top(CemeteryPile(kOpponent)), revive);
         const int left = c.title == "Revive" ? d.PlayerCemeteryCount : d.OppCemeteryCount - 1;
         EXPECT_EQ(left, static_cast<int>((c.title == "Revive" ? c.player : c.own).size()) - 1);
     }
     // With five monsters out there is no zone to bring it to: nothing happens.
     ClearBoard();
-    SetHand(2, {revive});
-    SetCemetery(1, {strong});
-    for (int z = 1; z <= 5; ++z) PutMonster(2, z, weak);
+    SetHand(kOpponent, {revive});
+    SetCemetery(kPlayer, {strong});
+    for (int z = 1; z <= 5; ++z) PutMonster(kOpponent, z, weak);
     OppPlayReviveMagic(1);
     EXPECT_TRUE(ui.Boxes.empty());
     EXPECT_EQ(d.OppHandCount, 1);
-    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{strong});
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{strong});
 }
 
 }  // namespace

@@ -60,14 +60,14 @@ void FuseWithCardAt1() {
 }
 
 void ExpectFused(LateStepsTest& t, int monster) {
-    EXPECT_GT(t.SlotOf(2, monster), 0);
+    EXPECT_GT(t.SlotOf(kOpponent, monster), 0);
     EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
 }
 
 void ExpectNothingPlayed(LateStepsTest& t) {
     EXPECT_EQ(t.d.OppHand[1], kCard);
-    EXPECT_EQ(t.d.OppFusionCount, static_cast<int>(t.Cards(FusionPile(2)).size()));
-    EXPECT_EQ(CountMonsters(2) > 0 && t.SlotOf(2, kFusion) > 0, false);
+    EXPECT_EQ(t.d.OppFusionCount, static_cast<int>(t.Cards(FusionPile(kOpponent)).size()));
+    EXPECT_EQ(CountMonsters(kOpponent) > 0 && t.SlotOf(kOpponent, kFusion) > 0, false);
 }
 
 TEST_F(FusionSummonsTest, TheFusionCardPicksItsMaterials) {
@@ -75,129 +75,129 @@ TEST_F(FusionSummonsTest, TheFusionCardPicksItsMaterials) {
         {"only the first eligible monster is tried",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2),
+             t.SetPile(FusionPile(kOpponent),
                        {FusionMonster(t, kFusion, {kA, kB}), FusionMonster(t, kSecond, {kC})});
-             t.SetHand(2, {kCard, kA, kC});
+             t.SetHand(kOpponent, {kCard, kA, kC});
          },
          {},
          ExpectNothingPlayed},
         {"a substitute and A make a monster of A and B",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB})});
-             t.SetHand(2, {kCard, kSub, kA});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB})});
+             t.SetHand(kOpponent, {kCard, kSub, kA});
          },
          {kPlays, kFromHand, kFromHand, kFused},
          [](LateStepsTest& t) {
              ExpectFused(t, kFusion);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{kCard, kSub, kA}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{kCard, kSub, kA}));
              EXPECT_EQ(t.d.OppHandCount, 0);
              EXPECT_EQ(t.d.OppFusionCount, 0);
          }},
         {"two substitutes make nothing",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB})});
-             t.SetHand(2, {kCard, kSub, kSub2});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB})});
+             t.SetHand(kOpponent, {kCard, kSub, kSub2});
          },
          {},
          ExpectNothingPlayed},
         {"1161 refuses a substitute in the hand",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB}, 1161_fx)});
-             t.SetHand(2, {kCard, kSub, kA});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB}, 1161_fx)});
+             t.SetHand(kOpponent, {kCard, kSub, kA});
          },
          {},
          ExpectNothingPlayed},
         {"1244 refuses a substitute on the field",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB}, 1244_fx)});
-             t.Monster(2, 1, kSub);
-             t.SetHand(2, {kCard, kA});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB}, 1244_fx)});
+             t.Monster(kOpponent, 1, kSub);
+             t.SetHand(kOpponent, {kCard, kA});
          },
          {},
          ExpectNothingPlayed},
         {"the hand copy is used before the field copy",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB})});
-             t.Monster(2, 1, kA);
-             t.Monster(2, 2, kB);
-             t.SetHand(2, {kCard, kA});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB})});
+             t.Monster(kOpponent, 1, kA);
+             t.Monster(kOpponent, 2, kB);
+             t.SetHand(kOpponent, {kCard, kA});
          },
          {kPlays, kFromHand, kFromField, kFused},
          [](LateStepsTest& t) {
              ExpectFused(t, kFusion);
-             EXPECT_EQ(t.SlotOf(2, kA), 1);
+             EXPECT_EQ(t.SlotOf(kOpponent, kA), 1);
          }},
         {"A and then any monster: the hand before the field",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, -9999})});
-             t.Monster(2, 1, kB);
-             t.SetHand(2, {kCard, kA, kC});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, -9999})});
+             t.Monster(kOpponent, 1, kB);
+             t.SetHand(kOpponent, {kCard, kA, kC});
          },
          {kPlays, kFromHand, kFromHand, kFused},
          [](LateStepsTest& t) {
              ExpectFused(t, kFusion);
-             EXPECT_EQ(t.SlotOf(2, kB), 1);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{kCard, kA, kC}));
+             EXPECT_EQ(t.SlotOf(kOpponent, kB), 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{kCard, kA, kC}));
          }},
         {"1067 takes the printed ATK and DEF of its materials",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB}, 1067_fx)});
-             t.Monster(2, 3, kB).TurnAttackBonus = 700;
-             t.SetHand(2, {kCard, kA});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB}, 1067_fx)});
+             t.Monster(kOpponent, 3, kB).TurnAttackBonus = 700;
+             t.SetHand(kOpponent, {kCard, kA});
          },
          {kPlays, kFromHand, kFromField, kFused},
          [](LateStepsTest& t) {
-             const int z = t.SlotOf(2, kFusion);
+             const int z = t.SlotOf(kOpponent, kFusion);
              ASSERT_GT(z, 0);
-             EXPECT_EQ(MonsterAt(2, z).BaseAttack, 2200);
-             EXPECT_EQ(MonsterAt(2, z).BaseDefense, 800);
+             EXPECT_EQ(MonsterAt(kOpponent, z).BaseAttack, 2200);
+             EXPECT_EQ(MonsterAt(kOpponent, z).BaseDefense, 800);
          }},
         {"a field material takes its Equipment card along, and a borrowed one goes home",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB})});
-             t.Monster(2, 1, kA);
-             t.Monster(2, 2, kB, {.owned = 0});
-             t.PutNewMagicTrap(2, 1, 730, 0, {}, kClassMagic, 4, 0, 1);
-             t.SetHand(2, {kCard});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB})});
+             t.Monster(kOpponent, 1, kA);
+             t.Monster(kOpponent, 2, kB, {.owned = 0});
+             t.PutNewMagicTrap(kOpponent, 1, 730, 0, {}, kClassMagic, 4, 0, 1);
+             t.SetHand(kOpponent, {kCard});
          },
          {kPlays, kFromField, kFromField, kFused},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kB});
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{kCard, kA, 730}));
-             EXPECT_EQ(t.SlotOf(2, kFusion), 1);
-             EXPECT_EQ(MonsterAt(2, 1).OwnedByController, 1);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kB});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{kCard, kA, 730}));
+             EXPECT_EQ(t.SlotOf(kOpponent, kFusion), 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, 1);
          }},
         {"a borrowed material's control card finds the zone empty: no monster goes home twice",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB})});
-             t.Monster(2, 1, kA);
-             t.Monster(2, 2, kB, {.owned = 0});
-             t.PutNewMagicTrap(2, 1, 730, 300_fx, {}, kClassMagic, 5, 0, 2);
-             t.SetHand(2, {kCard});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB})});
+             t.Monster(kOpponent, 1, kA);
+             t.Monster(kOpponent, 2, kB, {.owned = 0});
+             t.PutNewMagicTrap(kOpponent, 1, 730, 300_fx, {}, kClassMagic, 5, 0, 2);
+             t.SetHand(kOpponent, {kCard});
          },
          {kPlays, kFromField, kFromField, kFused},
          [](LateStepsTest& t) {
-             EXPECT_EQ(CountMonsters(1), 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kB});
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{kCard, kA, 730}));
-             EXPECT_EQ(t.SlotOf(2, kFusion), 1);
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kB});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{kCard, kA, 730}));
+             EXPECT_EQ(t.SlotOf(kOpponent, kFusion), 1);
          }},
         {"five own monsters and only hand materials: the card is not played",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB})});
-             for (int z = 1; z <= 5; ++z) t.Monster(2, z, kC);
-             t.SetHand(2, {kCard, kA, kB});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB})});
+             for (int z = 1; z <= 5; ++z) t.Monster(kOpponent, z, kC);
+             t.SetHand(kOpponent, {kCard, kA, kB});
          },
          {},
          [](LateStepsTest& t) {
@@ -207,15 +207,15 @@ TEST_F(FusionSummonsTest, TheFusionCardPicksItsMaterials) {
         {"a negated Fusion card is spent and nothing else moves",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB})});
-             t.Monster(2, 1, kB);
-             t.SetHand(2, {kCard, kA});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB})});
+             t.Monster(kOpponent, 1, kB);
+             t.SetHand(kOpponent, {kCard, kA});
              t.NegateNextWindow();
          },
          {kPlays, "You have a Card 690 placed. Would you like to activate it now? | Confirmation"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kA});
-             EXPECT_EQ(t.SlotOf(2, kB), 1);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kA});
+             EXPECT_EQ(t.SlotOf(kOpponent, kB), 1);
              EXPECT_EQ(t.d.OppFusionCount, 1);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
@@ -224,9 +224,9 @@ TEST_F(FusionSummonsTest, TheFusionCardPicksItsMaterials) {
              DefineCards(t);
              t.Beast(706, 100, 100);
              t.Beast(707, 100, 100);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB, kC, 706, 707})});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB, kC, 706, 707})});
              t.g.cards[kFusion].MaterialCount = 6;
-             t.SetHand(2, {kCard, kA, kB, kC, 706, 707});
+             t.SetHand(kOpponent, {kCard, kA, kB, kC, 706, 707});
          },
          {},
          [](LateStepsTest& t) {
@@ -236,8 +236,8 @@ TEST_F(FusionSummonsTest, TheFusionCardPicksItsMaterials) {
         {"a monster with no material list is never fused",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {})});
-             t.SetHand(2, {kCard, kA});
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {})});
+             t.SetHand(kOpponent, {kCard, kA});
          },
          {},
          [](LateStepsTest& t) {
@@ -264,11 +264,12 @@ TEST_F(FusionSummonsTest, TheSubTypeFusionHasItsOwnLimits) {
         Case c{row.name,
                [row](LateStepsTest& t) {
                    DefineCards(t, 1017_fx, 3);
-                   t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB}, 0, 2500, 2),
-                                             FusionMonster(t, kSecond, {kA, kB}, 0, 2500, 3)});
+                   t.SetPile(FusionPile(kOpponent),
+                             {FusionMonster(t, kFusion, {kA, kB}, 0, 2500, 2),
+                              FusionMonster(t, kSecond, {kA, kB}, 0, 2500, 3)});
                    t.d.OppTurnCount = row.turn;
                    t.d.OppLP = row.lp;
-                   t.SetHand(2, {kCard, kA, kB});
+                   t.SetHand(kOpponent, {kCard, kA, kB});
                },
                row.fused ? std::vector<std::string>{kPlays, kFromHand, kFromHand, kFused}
                          : std::vector<std::string>{},
@@ -296,14 +297,14 @@ TEST_F(FusionSummonsTest, ContactFusionsTakeTheirMaterialsFromTheField) {
         {"414 removes its materials",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB}, 414_fx)});
-             t.Monster(2, 2, kB);
-             t.Monster(2, 4, kA);
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB}, 414_fx)});
+             t.Monster(kOpponent, 2, kB);
+             t.Monster(kOpponent, 4, kA);
          },
          {removes, removes, summons},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(RemovedPile(2)), (std::vector<int>{kB, kA}));
-             EXPECT_EQ(t.SlotOf(2, kFusion), 1);
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), (std::vector<int>{kB, kA}));
+             EXPECT_EQ(t.SlotOf(kOpponent, kFusion), 1);
              EXPECT_EQ(t.d.OppFusionCount, 0);
          }},
         {"1007 naming two cards of five is never made",
@@ -311,34 +312,34 @@ TEST_F(FusionSummonsTest, ContactFusionsTakeTheirMaterialsFromTheField) {
              DefineCards(t);
              FusionMonster(t, kFusion, {kA, kB}, 1007_fx);
              t.g.cards[kFusion].MaterialCount = 5;
-             t.SetPile(FusionPile(2), {kFusion});
-             t.Monster(2, 1, kA);
-             t.Monster(2, 2, kB);
+             t.SetPile(FusionPile(kOpponent), {kFusion});
+             t.Monster(kOpponent, 1, kA);
+             t.Monster(kOpponent, 2, kB);
          },
          {}},
         {"only the first contact monster is tried",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB}, 415_fx),
-                                       FusionMonster(t, kSecond, {kA}, 416_fx)});
-             t.Monster(2, 1, kA);
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB}, 415_fx),
+                                               FusionMonster(t, kSecond, {kA}, 416_fx)});
+             t.Monster(kOpponent, 1, kA);
          },
          {}},
         {"1365 returns its materials to the deck before the summon",
          [](LateStepsTest& t) {
              DefineCards(t);
-             t.SetPile(FusionPile(2), {FusionMonster(t, kFusion, {kA, kB}, 1365_fx)});
-             t.Monster(2, 1, kA);
-             t.Monster(2, 3, kB);
-             t.SetDeck(2, t.DefinePlainCards(740, 10));
+             t.SetPile(FusionPile(kOpponent), {FusionMonster(t, kFusion, {kA, kB}, 1365_fx)});
+             t.Monster(kOpponent, 1, kA);
+             t.Monster(kOpponent, 3, kB);
+             t.SetDeck(kOpponent, t.DefinePlainCards(740, 10));
          },
          {returns, returns, summons},
          [](LateStepsTest& t) {
-             const std::vector<int> deck = t.Cards(DeckPile(2));
+             const std::vector<int> deck = t.Cards(DeckPile(kOpponent));
              EXPECT_EQ(deck.size(), 12u);
              EXPECT_EQ(std::count(deck.begin(), deck.end(), kA), 1);
              EXPECT_EQ(std::count(deck.begin(), deck.end(), kB), 1);
-             EXPECT_EQ(t.SlotOf(2, kFusion), 1);
+             EXPECT_EQ(t.SlotOf(kOpponent, kFusion), 1);
          }},
     };
     RunArmCases(cases, &Contact);

@@ -44,42 +44,42 @@ TEST_F(HandSummonsTest, CostsAndPlacementsOfTheFirstBlocks) {
         {"31 replaces the one monster that stood long enough, face up by its ATK",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
-             t.Monster(2, 2, t.Beast(800, 1000, 1000), {.turnsInPlay = 2});
-             t.SetHand(2, {t.Beast(801, 2000, 1000, 0, 4, 31_fx, {.p1 = 800, .p2 = 2})});
+             t.Monster(kOpponent, 2, t.Beast(800, 1000, 1000), {.turnsInPlay = 2});
+             t.SetHand(kOpponent, {t.Beast(801, 2000, 1000, 0, 4, 31_fx, {.p1 = 800, .p2 = 2})});
          },
          {"Your opponent Normal Summons this card! | Summon"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{800});
-             EXPECT_EQ(t.SlotOf(2, 801), 1);
-             EXPECT_EQ(CountMonsters(2), 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{800});
+             EXPECT_EQ(t.SlotOf(kOpponent, 801), 1);
+             EXPECT_EQ(CountMonsters(kOpponent), 1);
              EXPECT_EQ(t.d.OppHandCount, 0);
          }},
         {"31 with more DEF than ATK is Set",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
-             t.Monster(2, 3, t.Beast(800, 1000, 1000), {.turnsInPlay = 1});
-             t.SetHand(2, {t.Beast(801, 500, 1000, 0, 4, 31_fx, {.p1 = 800, .p2 = 1})});
+             t.Monster(kOpponent, 3, t.Beast(800, 1000, 1000), {.turnsInPlay = 1});
+             t.SetHand(kOpponent, {t.Beast(801, 500, 1000, 0, 4, 31_fx, {.p1 = 800, .p2 = 1})});
          },
          {"Your opponent Sets this card. | Summon"},
          [](LateStepsTest& t) {
-             const int z = t.SlotOf(2, 801);
+             const int z = t.SlotOf(kOpponent, 801);
              ASSERT_GT(z, 0);
-             EXPECT_EQ(MonsterAt(2, z).FaceDown, 1);
-             EXPECT_EQ(MonsterAt(2, z).Position, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, z).FaceDown, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, z).Position, 1);
          }},
         {"31 whose monster came out this turn waits",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
-             t.Monster(2, 2, t.Beast(800, 1000, 1000), {.turnsInPlay = 0});
-             t.SetHand(2, {t.Beast(801, 2000, 1000, 0, 4, 31_fx, {.p1 = 800, .p2 = 1})});
+             t.Monster(kOpponent, 2, t.Beast(800, 1000, 1000), {.turnsInPlay = 0});
+             t.SetHand(kOpponent, {t.Beast(801, 2000, 1000, 0, 4, 31_fx, {.p1 = 800, .p2 = 1})});
          },
          {}},
         {"927 at 1499 Life Points is not summoned",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              t.d.OppLP = 1499;
-             t.Monster(1, 1, t.Beast(802, 1000, 1000));
-             t.SetHand(2, {t.Beast(803, 2000, 1000, 0, 4, 927_fx, {.p1 = 1000})});
+             t.Monster(kPlayer, 1, t.Beast(802, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(803, 2000, 1000, 0, 4, 927_fx, {.p1 = 1000})});
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppLP, 1499); }},
@@ -87,13 +87,13 @@ TEST_F(HandSummonsTest, CostsAndPlacementsOfTheFirstBlocks) {
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              t.d.OppLP = 1500;
-             t.Monster(1, 1, t.Beast(802, 1000, 1000));
-             t.SetHand(2, {t.Beast(803, 2000, 1000, 0, 4, 927_fx, {.p1 = 1000})});
+             t.Monster(kPlayer, 1, t.Beast(802, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(803, 2000, 1000, 0, 4, 927_fx, {.p1 = 1000})});
          },
          {kPutBox},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.OppLP, 500);
-             EXPECT_GT(t.SlotOf(2, 803), 0);
+             EXPECT_GT(t.SlotOf(kOpponent, 803), 0);
          }},
         {"482 removes the first Light and the first Dark card to the Removed pile, the Normal "
          "Summon left unused",
@@ -101,59 +101,59 @@ TEST_F(HandSummonsTest, CostsAndPlacementsOfTheFirstBlocks) {
              t.Define(804, {.name = "Dark", .mainType = 6});
              t.Define(805, {.name = "Light", .mainType = 5});
              t.Define(806, {.name = "Light2", .mainType = 5});
-             t.SetCemetery(2, {804, 805, 806});
-             t.SetHand(2, {t.Beast(807, 2000, 1000, 0, 4, 482_fx)});
+             t.SetCemetery(kOpponent, {804, 805, 806});
+             t.SetHand(kOpponent, {t.Beast(807, 2000, 1000, 0, 4, 482_fx)});
          },
          {"Your opponent removes this card from his or her Cemetery. | Effect",
           "Your opponent removes this card from his or her Cemetery. | Effect", kPutBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(RemovedPile(2)), (std::vector<int>{805, 804}));
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{806});
-             EXPECT_GT(t.SlotOf(2, 807), 0);
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), (std::vector<int>{805, 804}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{806});
+             EXPECT_GT(t.SlotOf(kOpponent, 807), 0);
              EXPECT_EQ(t.d.OppNormalSummoned, 0);
          }},
         {"141 with the player two monsters ahead",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
-             for (int z = 1; z <= 3; ++z) t.Monster(1, z, t.Beast(810 + z, 1000, 1000));
-             t.Monster(2, 1, t.Beast(814, 1000, 1000));
-             t.SetHand(2, {t.Beast(815, 2000, 1000, 0, 4, 141_fx, {.p1 = 2})});
+             for (int z = 1; z <= 3; ++z) t.Monster(kPlayer, z, t.Beast(810 + z, 1000, 1000));
+             t.Monster(kOpponent, 1, t.Beast(814, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(815, 2000, 1000, 0, 4, 141_fx, {.p1 = 2})});
          },
          {kSummonBox},
-         [](LateStepsTest& t) { EXPECT_EQ(t.SlotOf(2, 815), 2); }},
+         [](LateStepsTest& t) { EXPECT_EQ(t.SlotOf(kOpponent, 815), 2); }},
         {"a second 141 behind the one just summoned waits for the next pass",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
-             for (int z = 1; z <= 3; ++z) t.Monster(1, z, t.Beast(810 + z, 1000, 1000));
+             for (int z = 1; z <= 3; ++z) t.Monster(kPlayer, z, t.Beast(810 + z, 1000, 1000));
              const int card = t.Beast(815, 2000, 1000, 0, 4, 141_fx, {.p1 = 2});
-             t.SetHand(2, {card, card});
+             t.SetHand(kOpponent, {card, card});
          },
          {kSummonBox},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.OppHandCount, 1);
-             EXPECT_EQ(CountMonsters(2), 1);
+             EXPECT_EQ(CountMonsters(kOpponent), 1);
          }},
         {"786 at hand position 6 is not looked at",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              t.d.FieldCard.CardNo = 820;
-             t.Monster(2, 1, t.Beast(821, 1000, 1000));
+             t.Monster(kOpponent, 1, t.Beast(821, 1000, 1000));
              std::vector<int> hand = Fillers(t, 5);
              hand.push_back(t.Beast(822, 2000, 1000, 0, 4, 786_fx, {.p1 = 820, .p2 = 821}));
-             t.SetHand(2, hand);
+             t.SetHand(kOpponent, hand);
          },
          {}},
         {"786 gives up its partner",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              t.d.FieldCard.CardNo = 820;
-             t.Monster(2, 2, t.Beast(821, 1000, 1000));
-             t.SetHand(2, {t.Beast(822, 2000, 1000, 0, 4, 786_fx, {.p1 = 820, .p2 = 821})});
+             t.Monster(kOpponent, 2, t.Beast(821, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(822, 2000, 1000, 0, 4, 786_fx, {.p1 = 820, .p2 = 821})});
          },
          {"Your opponent sacrifices this card! | Sacrifice", kSummonBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{821});
-             EXPECT_EQ(t.SlotOf(2, 822), 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{821});
+             EXPECT_EQ(t.SlotOf(kOpponent, 822), 1);
          }},
         {"713 removes the first of its Sub-Type",
          [](LateStepsTest& t) {
@@ -162,33 +162,34 @@ TEST_F(HandSummonsTest, CostsAndPlacementsOfTheFirstBlocks) {
              t.Define(831, {.name = "B", .subType = 1});
              t.Define(832, {.name = "C", .subType = 3});
              t.Define(833, {.name = "D", .subType = 3});
-             t.SetCemetery(2, {830, 831, 832, 833});
-             t.SetHand(2, {t.Beast(834, 2000, 1000, 0, 4, 713_fx, {.p1 = 2, .p2 = 3})});
+             t.SetCemetery(kOpponent, {830, 831, 832, 833});
+             t.SetHand(kOpponent, {t.Beast(834, 2000, 1000, 0, 4, 713_fx, {.p1 = 2, .p2 = 3})});
          },
          {"Your opponent removes this card from his or her Cemetery. | Effect",
           "Your opponent removes this card from his or her Cemetery. | Effect", kPutBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(RemovedPile(2)), (std::vector<int>{830, 832}));
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{831, 833}));
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), (std::vector<int>{830, 832}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{831, 833}));
          }},
         {"726 discards the first other card of the hand",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              const std::vector<int> fillers = Fillers(t, 2);
-             t.SetHand(2,
+             t.SetHand(kOpponent,
                        {fillers[0], t.Beast(835, 2000, 1000, 0, 4, 726_fx, {.p1 = 1}), fillers[1]});
          },
          {"Your opponent discards this card. | Discard", kSummonBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{1900});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{1900});
              EXPECT_EQ(t.d.OppHandCount, 1);
              EXPECT_EQ(Hand(1), 1901);
          }},
         {"865 pays while its named card is face up",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
-             t.PutNewMagicTrap(1, 2, 840, 0);
-             t.SetHand(2, {t.Beast(841, 2000, 1000, 0, 4, 865_fx, {.p1 = 840, .p2 = 1000})});
+             t.PutNewMagicTrap(kPlayer, 2, 840, 0);
+             t.SetHand(kOpponent,
+                       {t.Beast(841, 2000, 1000, 0, 4, 865_fx, {.p1 = 840, .p2 = 1000})});
          },
          {kSummonBox},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppLP, 7000); }},
@@ -210,11 +211,12 @@ TEST_F(HandSummonsTest, TheCopiesCardCountsThePlayersMonsters) {
             row.name,
             [theirs = row.theirs](LateStepsTest& t) {
                 NormalSummonUsed(t);
-                for (int z = 1; z <= theirs; ++z) t.Monster(1, z, t.Beast(850 + z, 1000, 1000));
-                t.Monster(2, 1, t.Beast(856, 1000, 1000));
-                t.Monster(2, 2, t.Beast(857, 1000, 1000));
+                for (int z = 1; z <= theirs; ++z)
+                    t.Monster(kPlayer, z, t.Beast(850 + z, 1000, 1000));
+                t.Monster(kOpponent, 1, t.Beast(856, 1000, 1000));
+                t.Monster(kOpponent, 2, t.Beast(857, 1000, 1000));
                 t.Beast(300, 500, 500);
-                t.SetHand(2, {t.Magic(858, 730_fx, {.p1 = 857, .p2 = 300})});
+                t.SetHand(kOpponent, {t.Magic(858, 730_fx, {.p1 = 857, .p2 = 300})});
             },
             row.copies > 0
                 ? std::vector<std::string>{"Your opponent activates this card! | Card Activation"}
@@ -224,8 +226,8 @@ TEST_F(HandSummonsTest, TheCopiesCardCountsThePlayersMonsters) {
                     EXPECT_EQ(t.d.OppHandCount, 1);
                     return;
                 }
-                EXPECT_EQ(CountMonsters(2), 1 + copies);
-                EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{857, 858}));
+                EXPECT_EQ(CountMonsters(kOpponent), 1 + copies);
+                EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{857, 858}));
             }};
         if (row.copies > 0) c.made = {{300, row.copies}};
         RunArmCase(c, &oppSummonFromHand);
@@ -236,11 +238,11 @@ TEST_F(HandSummonsTest, TheCopiesCardCountsThePlayersMonsters) {
 // Cemetery when it is given up: the freed zone is filled again.
 void FiveWithARefill(LateStepsTest& t, const std::string& lastName) {
     NormalSummonUsed(t);
-    for (int z = 1; z <= 4; ++z) t.Monster(2, z, t.Beast(860 + z, 1000, 1000));
+    for (int z = 1; z <= 4; ++z) t.Monster(kOpponent, z, t.Beast(860 + z, 1000, 1000));
     t.Define(865, {.effect = 668_fx, .atk = 1000, .p1 = 4, .name = lastName, .subType = 4});
-    t.Monster(2, 5, 865);
+    t.Monster(kOpponent, 5, 865);
     t.Define(866, {.atk = 900, .name = "Back", .subType = 4});
-    t.SetCemetery(2, {866});
+    t.SetCemetery(kOpponent, {866});
 }
 
 const std::vector<std::string> kRefillBoxes{
@@ -251,8 +253,8 @@ const std::vector<std::string> kRefillBoxes{
 void ExpectKeptAfterRefill(LateStepsTest& t, int card) {
     EXPECT_EQ(t.d.OppHandCount, 1);
     EXPECT_EQ(Hand(1), card);
-    EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{865});
-    EXPECT_GT(t.SlotOf(2, 866), 0);
+    EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{865});
+    EXPECT_GT(t.SlotOf(kOpponent, 866), 0);
 }
 
 // Blocks that give up, remove or count pieces, and what they keep when no zone is left.
@@ -262,47 +264,49 @@ TEST_F(HandSummonsTest, GivingUpAndCountingBlocks) {
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              const int named = t.Beast(870, 1000, 1000);
-             t.Monster(2, 1, named);
-             t.Monster(2, 4, named, {.faceDown = 1});
-             t.SetHand(2, {t.Beast(871, 2500, 1000, 0, 4, 871_fx, {.p1 = 870})});
+             t.Monster(kOpponent, 1, named);
+             t.Monster(kOpponent, 4, named, {.faceDown = 1});
+             t.SetHand(kOpponent, {t.Beast(871, 2500, 1000, 0, 4, 871_fx, {.p1 = 870})});
          },
          {"Your opponent sacrifices this card! | Effect", kSummonBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.SlotOf(2, 870), 1);
-             EXPECT_EQ(t.SlotOf(2, 871), 2);
+             EXPECT_EQ(t.SlotOf(kOpponent, 870), 1);
+             EXPECT_EQ(t.SlotOf(kOpponent, 871), 2);
          }},
         {"871 whose Sacrifice fills its zone again keeps its card",
          [](LateStepsTest& t) {
              FiveWithARefill(t, "Five");
-             t.SetHand(2, {t.Beast(871, 2500, 1000, 0, 4, 871_fx, {.p1 = 865})});
+             t.SetHand(kOpponent, {t.Beast(871, 2500, 1000, 0, 4, 871_fx, {.p1 = 865})});
          },
          kRefillBoxes, [](LateStepsTest& t) { ExpectKeptAfterRefill(t, 871); }},
         {"1341 whose Sacrifice fills its zone again keeps its card",
          [](LateStepsTest& t) {
              FiveWithARefill(t, "Ace Five");
              t.Define(872, {.effect = 1341_fx, .atk = 2500, .p1 = 1, .text1 = "ace"});
-             t.SetHand(2, {872});
+             t.SetHand(kOpponent, {872});
          },
          kRefillBoxes, [](LateStepsTest& t) { ExpectKeptAfterRefill(t, 872); }},
         {"994 removes its named monster from the game",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
-             t.Monster(2, 3, t.Beast(873, 1000, 1000));
-             t.SetHand(2, {t.Beast(874, 2500, 1000, 0, 4, 994_fx, {.p1 = 873})});
+             t.Monster(kOpponent, 3, t.Beast(873, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(874, 2500, 1000, 0, 4, 994_fx, {.p1 = 873})});
          },
          {"Your opponent removes this card from the game! | Effect", kSummonBox},
-         [](LateStepsTest& t) { EXPECT_EQ(t.Cards(RemovedPile(2)), std::vector<int>{873}); }},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), std::vector<int>{873});
+         }},
         {"1026 discards its pieces from the hand",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              for (int piece = 7; piece <= 9; ++piece) t.Beast(piece, 0, 0);
-             t.SetHand(2, {7, t.Beast(875, 2500, 1000, 0, 4, 1026_fx, {.p1 = 2}), 8, 9});
+             t.SetHand(kOpponent, {7, t.Beast(875, 2500, 1000, 0, 4, 1026_fx, {.p1 = 2}), 8, 9});
          },
          {"Your opponent discards this card! | Discard",
           "Your opponent discards this card! | Discard", kSummonBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{7, 8}));
-             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{9});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{7, 8}));
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{9});
          }},
         {"1031 counting a 1056 card removes the pieces there are, then comes out",
          [](LateStepsTest& t) {
@@ -310,32 +314,32 @@ TEST_F(HandSummonsTest, GivingUpAndCountingBlocks) {
              t.Beast(7, 0, 0);
              t.Beast(8, 0, 0);
              t.Define(876, {.effect = 1056_fx, .p1 = 1});
-             t.SetCemetery(2, {7, 876, 8});
-             t.SetHand(2, {t.Beast(877, 2500, 1000, 0, 4, 1031_fx, {.p1 = 3})});
+             t.SetCemetery(kOpponent, {7, 876, 8});
+             t.SetHand(kOpponent, {t.Beast(877, 2500, 1000, 0, 4, 1031_fx, {.p1 = 3})});
          },
          {"Your opponent removes this card in the Cemetery from the game! | Effect",
           "Your opponent removes this card in the Cemetery from the game! | Effect", kSummonBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(RemovedPile(2)), (std::vector<int>{8, 7}));
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{876});
-             EXPECT_GT(t.SlotOf(2, 877), 0);
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), (std::vector<int>{8, 7}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{876});
+             EXPECT_GT(t.SlotOf(kOpponent, 877), 0);
          }},
         {"1040 alone in the hand comes out",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              t.Beast(7, 0, 0);
-             t.SetCemetery(2, {7});
-             t.SetHand(2, {t.Beast(878, 2500, 1000, 0, 4, 1040_fx, {.p1 = 1})});
+             t.SetCemetery(kOpponent, {7});
+             t.SetHand(kOpponent, {t.Beast(878, 2500, 1000, 0, 4, 1040_fx, {.p1 = 1})});
          },
          {kSummonBox}},
         {"1040 beside another card waits",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              t.Beast(7, 0, 0);
-             t.SetCemetery(2, {7});
+             t.SetCemetery(kOpponent, {7});
              std::vector<int> hand = Fillers(t, 1);
              hand.push_back(t.Beast(878, 2500, 1000, 0, 4, 1040_fx, {.p1 = 1}));
-             t.SetHand(2, hand);
+             t.SetHand(kOpponent, hand);
          },
          {}},
         {"1097 takes its ATK and DEF from the cards it removes",
@@ -344,67 +348,69 @@ TEST_F(HandSummonsTest, GivingUpAndCountingBlocks) {
              t.Define(880, {.name = "A", .subType = 2});
              t.Define(881, {.name = "B", .subType = 1});
              t.Define(882, {.name = "C", .subType = 2});
-             t.SetCemetery(2, {880, 881, 882});
-             t.SetHand(2, {t.Beast(883, 0, 0, 0, 4, 1097_fx, {.p1 = 2, .p2 = 500})});
+             t.SetCemetery(kOpponent, {880, 881, 882});
+             t.SetHand(kOpponent, {t.Beast(883, 0, 0, 0, 4, 1097_fx, {.p1 = 2, .p2 = 500})});
          },
          {"Your opponent removes this card in his or her Cemetery from the game! | Effect",
           "Your opponent removes this card in his or her Cemetery from the game! | Effect",
           kSummonBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(RemovedPile(2)), (std::vector<int>{880, 882}));
-             const int z = t.SlotOf(2, 883);
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), (std::vector<int>{880, 882}));
+             const int z = t.SlotOf(kOpponent, 883);
              ASSERT_GT(z, 0);
-             EXPECT_EQ(MonsterAt(2, z).BaseAttack, 1000);
-             EXPECT_EQ(MonsterAt(2, z).BaseDefense, 1000);
+             EXPECT_EQ(MonsterAt(kOpponent, z).BaseAttack, 1000);
+             EXPECT_EQ(MonsterAt(kOpponent, z).BaseDefense, 1000);
          }},
         {"1218 sends its own Magic cards to the Cemetery, turned face up",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
-             t.PutNewMagicTrap(2, 1, 884, 0, {}, kClassMagic, 4, 1);
-             t.PutNewMagicTrap(2, 3, 885, 0, {}, kClassTrap);
-             t.PutNewMagicTrap(2, 4, 886, 0, {}, kClassMagic);
-             t.SetHand(2, {t.Beast(887, 2500, 1000, 0, 4, 1218_fx, {.p1 = 2, .p2 = kClassMagic})});
+             t.PutNewMagicTrap(kOpponent, 1, 884, 0, {}, kClassMagic, 4, 1);
+             t.PutNewMagicTrap(kOpponent, 3, 885, 0, {}, kClassTrap);
+             t.PutNewMagicTrap(kOpponent, 4, 886, 0, {}, kClassMagic);
+             t.SetHand(kOpponent,
+                       {t.Beast(887, 2500, 1000, 0, 4, 1218_fx, {.p1 = 2, .p2 = kClassMagic})});
          },
          {"Your opponent sends this card to the Cemetery! | Effect",
           "Your opponent sends this card to the Cemetery! | Effect", kSummonBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{884, 886}));
-             EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 885);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{884, 886}));
+             EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 885);
          }},
         {"526 without its face-up partner waits",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
-             t.Monster(2, 1, t.Beast(890, 1000, 1000), {.faceDown = 1});
-             t.SetHand(2, {t.Beast(891, 500, 500, 0, 4, 526_fx, {.p1 = 890})});
+             t.Monster(kOpponent, 1, t.Beast(890, 1000, 1000), {.faceDown = 1});
+             t.SetHand(kOpponent, {t.Beast(891, 500, 500, 0, 4, 526_fx, {.p1 = 890})});
          },
          {}},
         {"526 is linked to the last face-up partner",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              const int partner = t.Beast(890, 1000, 1000);
-             t.Monster(2, 1, partner);
-             t.Monster(2, 3, partner);
-             t.SetHand(2, {t.Beast(891, 500, 500, 0, 4, 526_fx, {.p1 = 890})});
+             t.Monster(kOpponent, 1, partner);
+             t.Monster(kOpponent, 3, partner);
+             t.SetHand(kOpponent, {t.Beast(891, 500, 500, 0, 4, 526_fx, {.p1 = 890})});
          },
          {kSummonBox},
          [](LateStepsTest& t) {
-             const int z = t.SlotOf(2, 891);
+             const int z = t.SlotOf(kOpponent, 891);
              ASSERT_EQ(z, 2);
-             EXPECT_EQ(MonsterAt(2, z).Param2, 3);
+             EXPECT_EQ(MonsterAt(kOpponent, z).Param2, 3);
          }},
         {"872 with five fitting monsters gives up exactly the first two",
          [](LateStepsTest& t) {
              NormalSummonUsed(t);
              for (int z = 1; z <= 5; ++z)
-                 t.Monster(2, z, t.Beast(892 + z, 500, 500, 1, 4), {.faceDown = z == 2 ? 1 : 0});
-             t.SetHand(2,
+                 t.Monster(kOpponent, z, t.Beast(892 + z, 500, 500, 1, 4),
+                           {.faceDown = z == 2 ? 1 : 0});
+             t.SetHand(kOpponent,
                        {t.Define(899, {.effect = 872_fx, .atk = 2500, .p1 = 1, .p2 = 4, .p3 = 2})});
          },
          {"Your opponent sacrifices this Monster! | Sacrifice",
           "Your opponent sacrifices this Monster! | Sacrifice", kSummonBox},
          [](LateStepsTest& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{893, 894}));
-             EXPECT_EQ(t.SlotOf(2, 899), 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{893, 894}));
+             EXPECT_EQ(t.SlotOf(kOpponent, 899), 1);
          }},
     };
     RunArmCases(cases, &oppSummonFromHand);
@@ -416,11 +422,11 @@ TEST_F(HandSummonsTest, NothingActsOnceTheDuelIsDecided) {
            [](LateStepsTest& t) {
                NormalSummonUsed(t);
                t.d.PlayerLP = 500;
-               for (int z = 1; z <= 3; ++z) t.Monster(1, z, t.Beast(850 + z, 1000, 1000));
-               t.Monster(2, 1, t.Beast(857, 1000, 1000));
+               for (int z = 1; z <= 3; ++z) t.Monster(kPlayer, z, t.Beast(850 + z, 1000, 1000));
+               t.Monster(kOpponent, 1, t.Beast(857, 1000, 1000));
                t.Beast(300, 500, 500, 0, 4, 534_fx, {.p1 = 500});
-               t.SetHand(2, {t.Magic(858, 730_fx, {.p1 = 857, .p2 = 300}),
-                             t.Beast(859, 2000, 1000, 0, 4, 1038_fx, {.p1 = 0})});
+               t.SetHand(kOpponent, {t.Magic(858, 730_fx, {.p1 = 857, .p2 = 300}),
+                                     t.Beast(859, 2000, 1000, 0, 4, 1038_fx, {.p1 = 0})});
            },
            {"Your opponent activates this card! | Card Activation",
             "Your opponent's Monster's effect is activated! | Effect",
@@ -435,7 +441,7 @@ TEST_F(HandSummonsTest, NothingActsOnceTheDuelIsDecided) {
 // lay in the hand would stand on the field and in the Cemetery at once.
 void CopiesAnswer(LateStepsTest& t) {
     NormalSummonUsed(t);
-    t.PutMagicTrap(1, 5, t.Define(690, {.cls = kClassTrap, .effect = 109_fx, .p1 = 9000}),
+    t.PutMagicTrap(kPlayer, 5, t.Define(690, {.cls = kClassTrap, .effect = 109_fx, .p1 = 9000}),
                    {.faceDown = 1});
 }
 
@@ -455,87 +461,89 @@ TEST_F(HandSummonsTest, ASummonedCardHasLeftTheHandBeforeTheAnswers) {
         {"141",
          815,
          [](LateStepsTest& t) {
-             for (int z = 1; z <= 3; ++z) t.Monster(1, z, t.Beast(810 + z, 1000, 1000));
-             t.SetHand(2, {t.Beast(815, 2000, 1000, 0, 4, 141_fx, {.p1 = 2})});
+             for (int z = 1; z <= 3; ++z) t.Monster(kPlayer, z, t.Beast(810 + z, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(815, 2000, 1000, 0, 4, 141_fx, {.p1 = 2})});
          },
          {}},
         {"786",
          822,
          [](LateStepsTest& t) {
              t.d.FieldCard.CardNo = 820;
-             t.Monster(2, 2, t.Beast(821, 1000, 1000));
-             t.SetHand(2, {t.Beast(822, 2000, 1000, 0, 4, 786_fx, {.p1 = 820, .p2 = 821})});
+             t.Monster(kOpponent, 2, t.Beast(821, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(822, 2000, 1000, 0, 4, 786_fx, {.p1 = 820, .p2 = 821})});
          },
          {"Your opponent sacrifices this card! | Sacrifice"}},
         {"726",
          835,
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(1900, 0), t.Beast(835, 2000, 1000, 0, 4, 726_fx, {.p1 = 1})});
+             t.SetHand(kOpponent,
+                       {t.Magic(1900, 0), t.Beast(835, 2000, 1000, 0, 4, 726_fx, {.p1 = 1})});
          },
          {"Your opponent discards this card. | Discard"}},
         {"578",
          836,
          [](LateStepsTest& t) {
-             t.PutNewMagicTrap(2, 1, 837, 0, {}, kClassMagic, 4);
-             t.SetHand(2, {t.Beast(836, 2000, 1000, 0, 4, 578_fx, {.p1 = 837})});
+             t.PutNewMagicTrap(kOpponent, 1, 837, 0, {}, kClassMagic, 4);
+             t.SetHand(kOpponent, {t.Beast(836, 2000, 1000, 0, 4, 578_fx, {.p1 = 837})});
          },
          {}},
         {"865",
          841,
          [](LateStepsTest& t) {
-             t.PutNewMagicTrap(1, 2, 840, 0);
-             t.SetHand(2, {t.Beast(841, 2000, 1000, 0, 4, 865_fx, {.p1 = 840, .p2 = 1000})});
+             t.PutNewMagicTrap(kPlayer, 2, 840, 0);
+             t.SetHand(kOpponent,
+                       {t.Beast(841, 2000, 1000, 0, 4, 865_fx, {.p1 = 840, .p2 = 1000})});
          },
          {}},
         {"871",
          871,
          [](LateStepsTest& t) {
-             t.Monster(2, 1, t.Beast(870, 1000, 1000));
-             t.SetHand(2, {t.Beast(871, 2500, 1000, 0, 4, 871_fx, {.p1 = 870})});
+             t.Monster(kOpponent, 1, t.Beast(870, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(871, 2500, 1000, 0, 4, 871_fx, {.p1 = 870})});
          },
          {"Your opponent sacrifices this card! | Effect"}},
         {"994",
          874,
          [](LateStepsTest& t) {
-             t.Monster(2, 3, t.Beast(873, 1000, 1000));
-             t.SetHand(2, {t.Beast(874, 2500, 1000, 0, 4, 994_fx, {.p1 = 873})});
+             t.Monster(kOpponent, 3, t.Beast(873, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(874, 2500, 1000, 0, 4, 994_fx, {.p1 = 873})});
          },
          {"Your opponent removes this card from the game! | Effect"}},
         {"1215",
          876,
          [](LateStepsTest& t) {
              t.Define(875, {.atk = 1000, .name = "Ace One"});
-             t.Monster(2, 1, 875);
+             t.Monster(kOpponent, 1, 875);
              t.Define(876, {.effect = 1215_fx, .atk = 2500, .text1 = "ace"});
-             t.SetHand(2, {876});
+             t.SetHand(kOpponent, {876});
          },
          {"Your opponent sacrifices this card! | Effect"}},
         {"1020",
          877,
          [](LateStepsTest& t) {
-             t.Monster(1, 1, t.Beast(878, 1000, 1000));
-             t.SetHand(2, {t.Beast(877, 2500, 1000, 0, 4, 1020_fx)});
+             t.Monster(kPlayer, 1, t.Beast(878, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(877, 2500, 1000, 0, 4, 1020_fx)});
          },
          {}},
         {"526",
          891,
          [](LateStepsTest& t) {
-             t.Monster(2, 1, t.Beast(890, 1000, 1000));
-             t.SetHand(2, {t.Beast(891, 500, 500, 0, 4, 526_fx, {.p1 = 890})});
+             t.Monster(kOpponent, 1, t.Beast(890, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(891, 500, 500, 0, 4, 526_fx, {.p1 = 890})});
          },
          {}},
         {"929",
          892,
          [](LateStepsTest& t) {
-             t.Monster(2, 1, t.Beast(890, 1000, 1000));
-             t.SetHand(2, {t.Beast(892, 500, 500, 0, 4, 929_fx, {.p1 = 890})});
+             t.Monster(kOpponent, 1, t.Beast(890, 1000, 1000));
+             t.SetHand(kOpponent, {t.Beast(892, 500, 500, 0, 4, 929_fx, {.p1 = 890})});
          },
          {}},
         {"872",
          899,
          [](LateStepsTest& t) {
-             for (int z = 1; z <= 2; ++z) t.Monster(2, z, t.Beast(892 + z, 500, 500, 1, 4));
-             t.SetHand(2,
+             for (int z = 1; z <= 2; ++z) t.Monster(kOpponent, z, t.Beast(892 + z, 500, 500, 1, 4));
+             t.SetHand(kOpponent,
                        {t.Define(899, {.effect = 872_fx, .atk = 2500, .p1 = 1, .p2 = 4, .p3 = 2})});
          },
          {"Your opponent sacrifices this Monster! | Sacrifice",
@@ -555,7 +563,7 @@ TEST_F(HandSummonsTest, ASummonedCardHasLeftTheHandBeforeTheAnswers) {
                },
                boxes,
                [card = row.card](LateStepsTest& t) {
-                   EXPECT_GT(t.SlotOf(2, card), 0);
+                   EXPECT_GT(t.SlotOf(kOpponent, card), 0);
                    EXPECT_EQ(t.d.OppHandCount, 0);
                },
                2,
@@ -572,17 +580,17 @@ TEST_F(HandSummonsTest, TheComputersDiscardDuringTheAnswerNoLongerFindsTheSummon
     Case c{"141 answered by a counter the computer's discarder would pay for",
            [](LateStepsTest& t) {
                NormalSummonUsed(t);
-               for (int z = 1; z <= 3; ++z) t.Monster(1, z, t.Beast(810 + z, 1000, 1000));
-               t.Monster(2, 5, t.Beast(816, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
-               t.PutMagicTrap(1, 5, t.Define(691, {.cls = kClassTrap, .effect = 188_fx}),
+               for (int z = 1; z <= 3; ++z) t.Monster(kPlayer, z, t.Beast(810 + z, 1000, 1000));
+               t.Monster(kOpponent, 5, t.Beast(816, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+               t.PutMagicTrap(kPlayer, 5, t.Define(691, {.cls = kClassTrap, .effect = 188_fx}),
                               {.faceDown = 1});
-               t.SetHand(2, {t.Beast(815, 2000, 1000, 0, 4, 141_fx, {.p1 = 1})});
+               t.SetHand(kOpponent, {t.Beast(815, 2000, 1000, 0, 4, 141_fx, {.p1 = 1})});
            },
            {kSummonBox,
             "You have a Card 691 placed. Would you like to activate it now? | Confirmation"},
            [](LateStepsTest& t) {
-               EXPECT_EQ(t.SlotOf(2, 815), 0);
-               EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{815});
+               EXPECT_EQ(t.SlotOf(kOpponent, 815), 0);
+               EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{815});
                EXPECT_EQ(t.d.OppHandCount, 0);
            },
            2,
@@ -597,16 +605,16 @@ TEST_F(HandSummonsTest, The1026DiscardsItsPiecesWhereTheyLie) {
            [](LateStepsTest& t) {
                NormalSummonUsed(t);
                for (int piece = 7; piece <= 9; ++piece) t.Beast(piece, 0, 0);
-               t.SetHand(2, {7, t.Beast(875, 2500, 1000, 0, 4, 1026_fx, {.p1 = 2}),
-                             t.Beast(876, 1000, 1000, 0, 4, 1028_fx), 8});
+               t.SetHand(kOpponent, {7, t.Beast(875, 2500, 1000, 0, 4, 1026_fx, {.p1 = 2}),
+                                     t.Beast(876, 1000, 1000, 0, 4, 1028_fx), 8});
            },
            {"Your opponent discards this card! | Discard",
             "Your opponent Special Summons this card from his or her hand! | Special Summon",
             "Your opponent discards this card! | Discard", kSummonBox},
            [](LateStepsTest& t) {
-               EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{7, 8}));
-               EXPECT_GT(t.SlotOf(2, 875), 0);
-               EXPECT_GT(t.SlotOf(2, 876), 0);
+               EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{7, 8}));
+               EXPECT_GT(t.SlotOf(kOpponent, 875), 0);
+               EXPECT_GT(t.SlotOf(kOpponent, 876), 0);
                EXPECT_EQ(t.d.OppHandCount, 0);
            }};
     RunArmCase(c, &oppSummonFromHand);

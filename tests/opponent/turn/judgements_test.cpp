@@ -223,8 +223,8 @@ TEST_F(JudgementsTest, WhetherToAttack) {
         d.OppLP = c.lp;
         for (const Override& o : {c.first, c.second}) {
             if (o.zone == 0) continue;
-            PutNewMagicTrap(2, o.zone, 950 + o.zone, 699_fx, {.p1 = o.p1, .p2 = o.p2}, kClassMagic,
-                            0, 0, o.target);
+            PutNewMagicTrap(kOpponent, o.zone, 950 + o.zone, 699_fx, {.p1 = o.p1, .p2 = o.p2},
+                            kClassMagic, 0, 0, o.target);
         }
         EXPECT_EQ(OppShouldAttack(2, 3), c.should);
     }

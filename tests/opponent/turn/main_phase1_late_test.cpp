@@ -24,51 +24,51 @@ TEST_F(MainPhase1LateTest, SubTypeBoosts) {
     const std::vector<Case> cases = {
         {"204 without an own monster does nothing",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 204_fx, {.p1 = 6, .p2 = 300})});
-             t.Monster(1, 1, t.Beast(710, 1000, 0, 6));
+             t.SetHand(kOpponent, {t.Magic(700, 204_fx, {.p1 = 6, .p2 = 300})});
+             t.Monster(kPlayer, 1, t.Beast(710, 1000, 0, 6));
          },
          {},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.OppHandCount, 1);
-             EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 0);
          }},
         {"204 boosts the named Sub-Type on both sides, counting only the computer's",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 204_fx, {.p1 = 6, .p2 = 300})});
-             t.Monster(2, 2, t.Beast(710, 1000, 0, 6));
-             t.Monster(2, 3, t.Beast(711, 1000, 0, 5));
-             t.Monster(1, 1, 710);
-             t.Monster(1, 4, 710, {.faceDown = 1});
+             t.SetHand(kOpponent, {t.Magic(700, 204_fx, {.p1 = 6, .p2 = 300})});
+             t.Monster(kOpponent, 2, t.Beast(710, 1000, 0, 6));
+             t.Monster(kOpponent, 3, t.Beast(711, 1000, 0, 5));
+             t.Monster(kPlayer, 1, 710);
+             t.Monster(kPlayer, 4, 710, {.faceDown = 1});
          },
          {LateStepsTest::Played("Magic Card")},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, 300);
-             EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 0);
-             EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 300);
-             EXPECT_EQ(MonsterAt(1, 4).TurnAttackBonus, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
+             EXPECT_EQ(MonsterAt(kOpponent, 2).TurnAttackBonus, 300);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).TurnAttackBonus, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 300);
+             EXPECT_EQ(MonsterAt(kPlayer, 4).TurnAttackBonus, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
          }},
         {"204 with the named Sub-Type only face-down on its side stays",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 204_fx, {.p1 = 6, .p2 = 300})});
-             t.Monster(2, 2, t.Beast(710, 1000, 0, 6), {.faceDown = 1});
+             t.SetHand(kOpponent, {t.Magic(700, 204_fx, {.p1 = 6, .p2 = 300})});
+             t.Monster(kOpponent, 2, t.Beast(710, 1000, 0, 6), {.faceDown = 1});
          },
          {},
          [](LateStepsTest& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
         {"982 gives each face-up own monster of the Sub-Type the count times its value",
          [](LateStepsTest& t) {
-             t.SetHand(2, {t.Magic(700, 982_fx, {.p1 = 6, .p2 = 200})});
-             t.Monster(2, 1, t.Beast(710, 1000, 0, 6));
-             t.Monster(2, 2, 710, {.faceDown = 1});
-             t.Monster(2, 4, 710);
-             t.Monster(1, 1, 710);
+             t.SetHand(kOpponent, {t.Magic(700, 982_fx, {.p1 = 6, .p2 = 200})});
+             t.Monster(kOpponent, 1, t.Beast(710, 1000, 0, 6));
+             t.Monster(kOpponent, 2, 710, {.faceDown = 1});
+             t.Monster(kOpponent, 4, 710);
+             t.Monster(kPlayer, 1, 710);
          },
          {LateStepsTest::Played("Magic Card")},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(2, 1).TurnAttackBonus, 400);
-             EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, 0);
-             EXPECT_EQ(MonsterAt(2, 4).TurnAttackBonus, 400);
-             EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).TurnAttackBonus, 400);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).TurnAttackBonus, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 4).TurnAttackBonus, 400);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 0);
          }},
     };
     RunArmCases(cases, OppMainPhase1LateSteps);
@@ -76,11 +76,11 @@ TEST_F(MainPhase1LateTest, SubTypeBoosts) {
 
 TEST_F(MainPhase1LateTest, TheStrongestMonsterOfThePlayersIsDestroyed) {
     const auto arrange = [](LateStepsTest& t, bool withCard3, int faceDown) {
-        t.SetHand(2, {t.Magic(700, 195_fx)});
-        if (withCard3) t.Monster(2, 1, t.Beast(3, 500, 500));
-        t.Monster(1, 2, t.Beast(712, 1800, 1000), {.faceDown = faceDown});
-        t.Monster(1, 4, t.Beast(714, 1800, 1200), {.faceDown = faceDown});
-        t.Monster(1, 5, t.Beast(715, 1000, 2500), {.faceDown = faceDown});
+        t.SetHand(kOpponent, {t.Magic(700, 195_fx)});
+        if (withCard3) t.Monster(kOpponent, 1, t.Beast(3, 500, 500));
+        t.Monster(kPlayer, 2, t.Beast(712, 1800, 1000), {.faceDown = faceDown});
+        t.Monster(kPlayer, 4, t.Beast(714, 1800, 1200), {.faceDown = faceDown});
+        t.Monster(kPlayer, 5, t.Beast(715, 1000, 2500), {.faceDown = faceDown});
     };
     const std::vector<Case> cases = {
         {"without card 3 face-up on its side nothing happens",
@@ -88,23 +88,23 @@ TEST_F(MainPhase1LateTest, TheStrongestMonsterOfThePlayersIsDestroyed) {
          {},
          [](LateStepsTest& t) {
              EXPECT_EQ(t.d.OppHandCount, 1);
-             EXPECT_EQ(CountMonsters(1), 3);
+             EXPECT_EQ(CountMonsters(kPlayer), 3);
          }},
         {"equal ATK: the higher DEF in zone 4 goes",
          [&](LateStepsTest& t) { arrange(t, true, 0); },
          {LateStepsTest::Played("Magic Card"), "Your Card 714 is destroyed! | Effect"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 712);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
+             EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 712);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
          }},
         {"every monster face-down: the card is spent and no zone is touched",
          [&](LateStepsTest& t) { arrange(t, true, 1); },
          {LateStepsTest::Played("Magic Card")},
          [](LateStepsTest& t) {
-             EXPECT_EQ(CountMonsters(1), 3);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{700});
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{});
+             EXPECT_EQ(CountMonsters(kPlayer), 3);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{});
          }},
     };
     RunArmCases(cases, OppMainPhase1LateSteps);
@@ -123,9 +123,9 @@ TEST_F(MainPhase1LateTest, Effect684RecyclesEquipmentIntoTheRemovedPile) {
         t.Define(721, {.cls = kClassMagic, .effect = 1_fx, .subKind = 5});
         t.Define(722, {.cls = kClassMagic, .effect = 1_fx, .subKind = 5});
         t.Define(723, {.cls = kClassMagic, .effect = 1_fx, .subKind = 4});
-        t.Monster(2, 2, t.Beast(710, 1000, 0));
-        t.PutMagicTrap(2, 1, 720, {.target = 2});
-        t.SetCemetery(2, cemetery);
+        t.Monster(kOpponent, 2, t.Beast(710, 1000, 0));
+        t.PutMagicTrap(kOpponent, 1, 720, {.target = 2});
+        t.SetCemetery(kOpponent, cemetery);
     };
     const std::vector<Case> cases = {
         {"the first Equipment card of the Cemetery is removed for the bonus",
@@ -135,15 +135,15 @@ TEST_F(MainPhase1LateTest, Effect684RecyclesEquipmentIntoTheRemovedPile) {
          {"Your opponent activates this card's effect! | Effect Activation",
           "Your opponent removes this card from his or her Cemetery. | Effect"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, 700);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{723, 722}));
-             EXPECT_EQ(t.Cards(RemovedPile(2)), std::vector<int>{721});
+             EXPECT_EQ(MonsterAt(kOpponent, 2).TurnAttackBonus, 700);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{723, 722}));
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), std::vector<int>{721});
          }},
         {"no Equipment card in the Cemetery: nothing and no message",
          [&](LateStepsTest& t) { arrange(t, {723}); },
          {},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).TurnAttackBonus, 0);
              EXPECT_EQ(t.d.OppCemeteryCount, 1);
          }},
     };
@@ -152,11 +152,11 @@ TEST_F(MainPhase1LateTest, Effect684RecyclesEquipmentIntoTheRemovedPile) {
 
 TEST_F(MainPhase1LateTest, Effect45DestroysTheFirstTargetAtACost) {
     const auto arrange = [](LateStepsTest& t, int lp) {
-        t.SetHand(2, {t.Magic(700, 45_fx, {.p1 = 1000})});
+        t.SetHand(kOpponent, {t.Magic(700, 45_fx, {.p1 = 1000})});
         t.d.OppLP = lp;
-        t.Monster(1, 1, t.Beast(711, 1000, 0), {.faceDown = 1});
-        t.Monster(1, 3, t.Beast(713, 500, 0));
-        t.Monster(1, 4, t.Beast(714, 2000, 0));
+        t.Monster(kPlayer, 1, t.Beast(711, 1000, 0), {.faceDown = 1});
+        t.Monster(kPlayer, 3, t.Beast(713, 500, 0));
+        t.Monster(kPlayer, 4, t.Beast(714, 2000, 0));
     };
     const std::vector<Case> cases = {
         {"Life Points equal to the cost: not played",
@@ -170,8 +170,8 @@ TEST_F(MainPhase1LateTest, Effect45DestroysTheFirstTargetAtACost) {
          [&](LateStepsTest& t) { arrange(t, 1001); },
          {"Your opponent plays this card! Your Card 713 is destroyed! | Magic Card"},
          [](LateStepsTest& t) {
-             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 714);
+             EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 714);
              EXPECT_EQ(t.d.OppLP, 1);
              EXPECT_EQ(t.d.OppHandCount, 0);
          }},
@@ -180,13 +180,13 @@ TEST_F(MainPhase1LateTest, Effect45DestroysTheFirstTargetAtACost) {
 }
 
 TEST_F(MainPhase1LateTest, ANegated45CostsNothingAndDestroysNothing) {
-    SetHand(2, {Magic(700, 45_fx, {.p1 = 1000})});
-    Monster(1, 1, Beast(711, 1000, 0));
+    SetHand(kOpponent, {Magic(700, 45_fx, {.p1 = 1000})});
+    Monster(kPlayer, 1, Beast(711, 1000, 0));
     NegateNextWindow();
     OppMainPhase1TailRemovals();
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 711);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 711);
     EXPECT_EQ(d.OppLP, 8000);
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{700});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
 }
 
 TEST_F(MainPhase1LateTest, Two45CardsApartBothPlayInOnePassSideBySideOnlyTheFirst) {
@@ -195,11 +195,12 @@ TEST_F(MainPhase1LateTest, Two45CardsApartBothPlayInOnePassSideBySideOnlyTheFirs
         Fresh();
         const int card = Magic(700, 45_fx, {.p1 = 1000});
         const int other = Magic(701, 1_fx);
-        SetHand(2, apart ? std::vector<int>{card, other, card} : std::vector<int>{card, card});
-        Monster(1, 1, Beast(711, 1000, 0));
-        Monster(1, 2, Beast(712, 1000, 0));
+        SetHand(kOpponent,
+                apart ? std::vector<int>{card, other, card} : std::vector<int>{card, card});
+        Monster(kPlayer, 1, Beast(711, 1000, 0));
+        Monster(kPlayer, 2, Beast(712, 1000, 0));
         OppMainPhase1TailRemovals();
-        EXPECT_EQ(CountMonsters(1), apart ? 0 : 1);
+        EXPECT_EQ(CountMonsters(kPlayer), apart ? 0 : 1);
         EXPECT_EQ(d.OppLP, apart ? 6000 : 7000);
     }
 }
@@ -208,13 +209,13 @@ TEST_F(MainPhase1LateTest, Two45CardsApartBothPlayInOnePassSideBySideOnlyTheFirs
 // hand, which lies before the played card: the played card leaves from where it lies after the
 // window, and the card behind it stays.
 TEST_F(MainPhase1LateTest, A45WhoseHandMovedDuringTheWindowLeavesFromWhereItLies) {
-    SetHand(2, {Magic(720, 0), Magic(700, 45_fx, {.p1 = 1000}), Magic(701, 0)});
-    Monster(1, 1, Beast(711, 1000, 0));
-    Monster(2, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+    SetHand(kOpponent, {Magic(720, 0), Magic(700, 45_fx, {.p1 = 1000}), Magic(701, 0)});
+    Monster(kPlayer, 1, Beast(711, 1000, 0));
+    Monster(kOpponent, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
     NegateNextWindow();
     OppMainPhase1TailRemovals();
-    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, 700}));
-    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{701});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{720, 700}));
+    EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{701});
 }
 
 // The same answer to other plays that send their card to the Cemetery after the window: each
@@ -229,19 +230,19 @@ TEST_F(MainPhase1LateTest, PlayedCardsWhoseHandMovedDuringTheWindowLeaveFromWher
         {"815, clearing the player's Magic/Trap cards", 702,
          [](LateStepsTest& t) {
              t.Define(702, {.cls = kClassTrap, .effect = 815_fx, .p1 = 717});
-             t.Monster(2, 3, t.Beast(717, 1000, 0));
+             t.Monster(kOpponent, 3, t.Beast(717, 1000, 0));
          },
          [] { oppDestroyMagicTrapCards(); }},
         {"the revive card", 703,
          [](LateStepsTest& t) {
              t.Define(703, {.cls = kClassMagic, .effect = 6_fx});
-             t.SetCemetery(1, {t.Beast(718, 1500, 0)});
+             t.SetCemetery(kPlayer, {t.Beast(718, 1500, 0)});
          },
          [] { OppPlayReviveMagic(2); }},
         {"700, whose player's draw follows the window", 704,
          [](LateStepsTest& t) {
              t.Define(704, {.cls = kClassMagic, .effect = 700_fx, .p1 = 500, .p2 = 2});
-             t.SetDeck(1, {t.Beast(718, 0, 0), t.Beast(719, 0, 0)});
+             t.SetDeck(kPlayer, {t.Beast(718, 0, 0), t.Beast(719, 0, 0)});
          },
          [] { oppLifePointCards(); }},
     };
@@ -249,12 +250,12 @@ TEST_F(MainPhase1LateTest, PlayedCardsWhoseHandMovedDuringTheWindowLeaveFromWher
         SCOPED_TRACE(c.name);
         Fresh();
         c.arrange(*this);
-        SetHand(2, {Magic(720, 0), c.played, Magic(701, 0)});
-        Monster(2, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
+        SetHand(kOpponent, {Magic(720, 0), c.played, Magic(701, 0)});
+        Monster(kOpponent, 1, Beast(716, 1000, 1000, 0, 4, 1033_fx, {.p1 = 1}));
         NegateNextWindow();
         c.play();
-        EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, c.played}));
-        EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{701});
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{720, c.played}));
+        EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{701});
     }
 }
 

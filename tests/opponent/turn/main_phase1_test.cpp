@@ -67,7 +67,7 @@ public:
         Define(card, {.cls = kClassMagic});
         return std::vector<int>(n, card);
     }
-    std::vector<int> hand() const { return Cards(HandPile(2)); }
+    std::vector<int> hand() const { return Cards(HandPile(kOpponent)); }
 };
 
 const Boxes kChanges = {
@@ -85,28 +85,28 @@ TEST_F(MainPhase1Test, HandCardsChangeIntoWhatSuitsTheBoard) {
         {"711 at 2000 player Life Points: card 40", 711_fx,
          [](MainPhase1Test& t) {
              t.d.PlayerLP = 2000;
-             t.PutMonster(1, 1, t.Monster(901, 1000));
+             t.PutMonster(kPlayer, 1, t.Monster(901, 1000));
          },
          40},
         {"711 at 2001 facing a monster, three cards in hand: no change", 711_fx,
          [](MainPhase1Test& t) {
              t.d.PlayerLP = 2001;
-             t.PutMonster(1, 1, t.Monster(901, 1000));
+             t.PutMonster(kPlayer, 1, t.Monster(901, 1000));
          },
          0},
         {"711 facing an empty field: 914", 711_fx, [](MainPhase1Test&) {}, 914},
         {"712 facing two monsters: 40", 712_fx,
          [](MainPhase1Test& t) {
-             t.PutMonster(1, 1, t.Monster(901, 1000));
-             t.PutMonster(1, 2, t.Monster(901, 1000));
+             t.PutMonster(kPlayer, 1, t.Monster(901, 1000));
+             t.PutMonster(kPlayer, 2, t.Monster(901, 1000));
          },
          40},
         {"712 facing two monsters, the player holding four cards to its two: 797", 712_fx,
          [](MainPhase1Test& t) {
-             t.PutMonster(1, 1, t.Monster(901, 1000));
-             t.PutMonster(1, 2, t.Monster(901, 1000));
-             t.SetHand(1, t.Blanks(4));
-             t.SetHand(2, {t.d.OppHand[1], t.d.OppHand[2]});
+             t.PutMonster(kPlayer, 1, t.Monster(901, 1000));
+             t.PutMonster(kPlayer, 2, t.Monster(901, 1000));
+             t.SetHand(kPlayer, t.Blanks(4));
+             t.SetHand(kOpponent, {t.d.OppHand[1], t.d.OppHand[2]});
          },
          797},
     };
@@ -114,7 +114,7 @@ TEST_F(MainPhase1Test, HandCardsChangeIntoWhatSuitsTheBoard) {
         const int card = Magic(950, c.code);
         Case row{c.name,
                  [&](MainPhase1Test& t) {
-                     t.SetHand(2, {card, 991, 991});
+                     t.SetHand(kOpponent, {card, 991, 991});
                      Define(991, {.cls = kClassMagic});
                      c.arrange(t);
                  },
@@ -132,7 +132,7 @@ TEST_F(MainPhase1Test, TwoChangingCopiesBothChangeInOnePass) {
     Ready();
     const int card = Magic(950, 711_fx);
     d.PlayerLP = 1500;
-    SetHand(2, {card, card});
+    SetHand(kOpponent, {card, card});
     OppMainPhase1Opening();
     EXPECT_EQ(hand(), (std::vector<int>{40, 40}));
     EXPECT_EQ(CountBoxes("It changes into this card."), 2);
@@ -141,7 +141,7 @@ TEST_F(MainPhase1Test, TwoChangingCopiesBothChangeInOnePass) {
 TEST_F(MainPhase1Test, TheDeckAndCemeteryExchangeTrap) {
     const auto arrange = [](int cemetery, int deck) {
         return [=](MainPhase1Test& t) {
-            t.PutMagicTrap(2, 2,
+            t.PutMagicTrap(kOpponent, 2,
                            t.Define(960, {.cls = kClassTrap,
                                           .effect = 334_fx,
                                           .p1 = 15,
@@ -151,10 +151,10 @@ TEST_F(MainPhase1Test, TheDeckAndCemeteryExchangeTrap) {
             std::vector<int> c, dk;
             for (int i = 0; i < cemetery; ++i) c.push_back(t.Monster(700 + i % 60, 100));
             for (int i = 0; i < deck; ++i) dk.push_back(t.Magic(800 + i, 0));
-            t.SetCemetery(2, c);
-            t.SetDeck(2, dk);
-            t.SetDeck(1, {t.Magic(880, 0), t.Magic(881, 0)});
-            t.SetCemetery(1, {t.Magic(882, 0)});
+            t.SetCemetery(kOpponent, c);
+            t.SetDeck(kOpponent, dk);
+            t.SetDeck(kPlayer, {t.Magic(880, 0), t.Magic(881, 0)});
+            t.SetCemetery(kPlayer, {t.Magic(882, 0)});
         };
     };
     const Boxes used = {{"Your opponent activates a Swap Trap!", "Trap Activation"}};
@@ -164,7 +164,7 @@ TEST_F(MainPhase1Test, TheDeckAndCemeteryExchangeTrap) {
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.d.OppLP, 8000);
              EXPECT_EQ(t.d.OppDeckCount, 5);
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 960);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 960);
          }},
         OppMainPhase1Opening);
     Run({"15 Cemetery cards: both sides exchange, the Cemetery's first card on top", arrange(15, 5),
@@ -177,9 +177,9 @@ TEST_F(MainPhase1Test, TheDeckAndCemeteryExchangeTrap) {
              EXPECT_EQ(t.d.OppCemeteryCount, 6);
              EXPECT_EQ(t.d.OppCemetery[1], 800);
              EXPECT_EQ(t.d.OppCemetery[6], 960);
-             EXPECT_EQ(Cards(DeckPile(1)), std::vector<int>{882});
-             EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{880, 881}));
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), std::vector<int>{882});
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{880, 881}));
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 0);
          }},
         OppMainPhase1Opening);
     Run({"45 Cemetery cards: 40 become the deck, the rest stay behind the old deck",
@@ -203,8 +203,9 @@ TEST_F(MainPhase1Test, APieceComesBackFromTheCemeteryForOneAndAHalfItsCost) {
         Run({plays ? "1200 Life Points for 800" : "1199 Life Points for 800",
              [lp](MainPhase1Test& t) {
                  t.d.OppLP = lp;
-                 t.SetHand(2, {t.Magic(950, 1044_fx, {.p1 = 800})});
-                 t.SetCemetery(2, {t.Monster(701, 0), 8, t.Monster(702, 0), t.Monster(703, 0), 10});
+                 t.SetHand(kOpponent, {t.Magic(950, 1044_fx, {.p1 = 800})});
+                 t.SetCemetery(kOpponent,
+                               {t.Monster(701, 0), 8, t.Monster(702, 0), t.Monster(703, 0), 10});
              },
              plays ? played : Boxes{},
              [=](MainPhase1Test& t) {
@@ -212,7 +213,8 @@ TEST_F(MainPhase1Test, APieceComesBackFromTheCemeteryForOneAndAHalfItsCost) {
                  // The piece nearest the top of the pile, and the played card in its place.
                  EXPECT_EQ(t.hand(), plays ? std::vector<int>{10} : std::vector<int>{950});
                  if (plays) {
-                     EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{701, 8, 702, 703, 950}));
+                     EXPECT_EQ(Cards(CemeteryPile(kOpponent)),
+                               (std::vector<int>{701, 8, 702, 703, 950}));
                  }
              }},
             OppMainPhase1Recovery);
@@ -222,11 +224,11 @@ TEST_F(MainPhase1Test, APieceComesBackFromTheCemeteryForOneAndAHalfItsCost) {
 TEST_F(MainPhase1Test, TheMonsterForThePlayersFieldTakesItsSacrifices) {
     const auto arrange = [](bool secondQualifies) {
         return [=](MainPhase1Test& t) {
-            t.SetHand(2, {t.Define(950, {.effect = 379_fx, .atk = 3000, .p1 = 2})});
-            t.PutMonster(1, 1, t.Define(901, {.atk = secondQualifies ? 1000 : 0}));
-            t.PutMonster(1, 2, t.Monster(902, 1200));
-            t.PutMonster(1, 4, t.Monster(904, 900), {.faceDown = 1});
-            if (!secondQualifies) MonsterAt(1, 2) = MonsterSlot{};
+            t.SetHand(kOpponent, {t.Define(950, {.effect = 379_fx, .atk = 3000, .p1 = 2})});
+            t.PutMonster(kPlayer, 1, t.Define(901, {.atk = secondQualifies ? 1000 : 0}));
+            t.PutMonster(kPlayer, 2, t.Monster(902, 1200));
+            t.PutMonster(kPlayer, 4, t.Monster(904, 900), {.faceDown = 1});
+            if (!secondQualifies) MonsterAt(kPlayer, 2) = MonsterSlot{};
         };
     };
     Run({"the face-down zone 4 first, then the first face-up one",
@@ -235,10 +237,10 @@ TEST_F(MainPhase1Test, TheMonsterForThePlayersFieldTakesItsSacrifices) {
           {"Your opponent sacrifices your Card 901!", "Sacrifice"},
           {"Your opponent Special Summons this Monster to your Field!", "Effect"}},
          [](MainPhase1Test& t) {
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 902);
-             EXPECT_EQ(SlotOf(1, 950), 1);
-             EXPECT_EQ(MonsterAt(1, 1).OwnedByController, 0);
-             EXPECT_EQ(MonsterAt(1, 1).Position, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 902);
+             EXPECT_EQ(SlotOf(kPlayer, 950), 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).OwnedByController, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
              EXPECT_EQ(t.d.OppHandCount, 0);
              EXPECT_EQ(t.d.OppCemeteryCount, 0);
              EXPECT_EQ(t.d.OppNormalSummoned, 1);
@@ -248,8 +250,8 @@ TEST_F(MainPhase1Test, TheMonsterForThePlayersFieldTakesItsSacrifices) {
          arrange(false),
          {},
          [](MainPhase1Test& t) {
-             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 904);
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 901);
+             EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 904);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 901);
              EXPECT_EQ(t.hand(), std::vector<int>{950});
              EXPECT_EQ(t.d.OppNormalSummoned, 0);
          }},
@@ -270,16 +272,16 @@ TEST_F(MainPhase1Test, TheHalvedAttackFallsOnTheStrongestAttacker) {
     for (const auto& c : cases) {
         Run({c.name,
              [&](MainPhase1Test& t) {
-                 t.SetHand(2, {t.Magic(950, 656_fx)});
-                 if (c.atk2) t.PutMonster(1, 2, t.Monster(902, c.atk2, c.def2));
-                 t.PutMonster(1, 4, t.Monster(904, c.atk4, c.def4));
+                 t.SetHand(kOpponent, {t.Magic(950, 656_fx)});
+                 if (c.atk2) t.PutMonster(kPlayer, 2, t.Monster(902, c.atk2, c.def2));
+                 t.PutMonster(kPlayer, 4, t.Monster(904, c.atk4, c.def4));
              },
              {{"Your opponent plays this card!", "Magic Card"},
               {"Your Card 90" + std::to_string(c.zone) + " is affected!", "Effect"}},
              [&](MainPhase1Test& t) {
-                 EXPECT_EQ(MonsterAt(1, c.zone).TurnAttackBonus, c.bonus);
-                 EXPECT_EQ(MonsterAt(1, 6 - c.zone).TurnAttackBonus, 0);
-                 EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+                 EXPECT_EQ(MonsterAt(kPlayer, c.zone).TurnAttackBonus, c.bonus);
+                 EXPECT_EQ(MonsterAt(kPlayer, 6 - c.zone).TurnAttackBonus, 0);
+                 EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
              }},
             OppMainPhase1Recovery);
     }
@@ -315,17 +317,18 @@ TEST_F(MainPhase1Test, TheTokenCardChoosesByTheFreeZones) {
                  t.d.OppTurnCount = c.turn;
                  t.Monster(960, 0);
                  t.Monster(961, 0);
-                 t.SetHand(2, {t.Magic(950, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 961})});
-                 for (int z = 1; z <= c.own; ++z) t.PutMonster(2, z, t.Monster(901, 100));
-                 for (int z = 1; z <= c.players; ++z) t.PutMonster(1, z, t.Monster(902, 100));
+                 t.SetHand(kOpponent,
+                           {t.Magic(950, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 961})});
+                 for (int z = 1; z <= c.own; ++z) t.PutMonster(kOpponent, z, t.Monster(901, 100));
+                 for (int z = 1; z <= c.players; ++z) t.PutMonster(kPlayer, z, t.Monster(902, 100));
              },
              boxes,
              [&](MainPhase1Test& t) {
                  EXPECT_EQ(t.d.OppLP, c.chosen ? c.lp - 2000 : c.lp);
-                 EXPECT_EQ(CountMonsters(2), c.own + c.tokens);
+                 EXPECT_EQ(CountMonsters(kOpponent), c.own + c.tokens);
                  for (int z = c.own + 1; z <= c.own + c.tokens; ++z) {
-                     EXPECT_EQ(MonsterAt(2, z).CardNumber, c.tokenCard) << z;
-                     EXPECT_EQ(MonsterAt(2, z).Position, c.position) << z;
+                     EXPECT_EQ(MonsterAt(kOpponent, z).CardNumber, c.tokenCard) << z;
+                     EXPECT_EQ(MonsterAt(kOpponent, z).Position, c.position) << z;
                  }
                  EXPECT_EQ(t.d.OppHandCount, c.chosen ? 0 : 1);
              },
@@ -341,7 +344,7 @@ TEST_F(MainPhase1Test, TheTokenCardStaysShownThroughTheChoiceOfItsEffect) {
     Ready();
     Monster(960, 0);
     Monster(961, 0);
-    SetHand(2, {Magic(950, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 961})});
+    SetHand(kOpponent, {Magic(950, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 961})});
     std::vector<std::string> seen;
     ui.SetBoxWatch([&seen, this](const platform::MessageBoxRecord& box) {
         seen.push_back(box.Text + " / " + std::to_string(d.DisplayCard));
@@ -356,7 +359,7 @@ TEST_F(MainPhase1Test, TheTokenCardStaysShownThroughTheChoiceOfItsEffect) {
     EXPECT_EQ(seen[0], "Your opponent plays this card! / 950");
     EXPECT_EQ(seen[1], "The first effect is chosen. / 950");
     EXPECT_EQ(seen[2], "(card window closed)");
-    EXPECT_EQ(CountMonsters(2), 3);
+    EXPECT_EQ(CountMonsters(kOpponent), 3);
 }
 
 TEST_F(MainPhase1Test, TheRemovedMonstersComeBackForHalfTheLifePoints) {
@@ -364,11 +367,11 @@ TEST_F(MainPhase1Test, TheRemovedMonstersComeBackForHalfTheLifePoints) {
         return [=](MainPhase1Test& t) {
             t.d.OppLP = lp;
             t.d.OppNormalSummoned = 1;
-            t.PutMagicTrap(2, 3, t.Define(960, {.cls = kClassTrap, .effect = 870_fx}),
+            t.PutMagicTrap(kOpponent, 3, t.Define(960, {.cls = kClassTrap, .effect = 870_fx}),
                            {.faceDown = 1});
-            t.SetRemoved(2, {t.Monster(701, 1000), t.Monster(702, 1500), t.Magic(703, 0),
-                             t.Monster(704, 1500)});
-            for (int z = 1; z <= own; ++z) t.PutMonster(2, z, t.Monster(901, 100));
+            t.SetRemoved(kOpponent, {t.Monster(701, 1000), t.Monster(702, 1500), t.Magic(703, 0),
+                                     t.Monster(704, 1500)});
+            for (int z = 1; z <= own; ++z) t.PutMonster(kOpponent, z, t.Monster(901, 100));
         };
     };
     Run({"2999 Life Points pay 1500; the strongest come first, the first on a tie",
@@ -379,11 +382,11 @@ TEST_F(MainPhase1Test, TheRemovedMonstersComeBackForHalfTheLifePoints) {
           {"Your opponent Special Summons this card!", "Special Summon"}},
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.d.OppLP, 1499);
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 702);
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 704);
-             EXPECT_EQ(MonsterAt(2, 3).CardNumber, 701);
-             EXPECT_EQ(Cards(RemovedPile(2)), std::vector<int>{703});
-             EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 702);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 704);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 701);
+             EXPECT_EQ(Cards(RemovedPile(kOpponent)), std::vector<int>{703});
+             EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 0);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
         OppMainPhase1Summons);
@@ -392,24 +395,24 @@ TEST_F(MainPhase1Test, TheRemovedMonstersComeBackForHalfTheLifePoints) {
          {},
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.d.OppLP, 2999);
-             EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 1);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 3).FaceDown, 1);
          }},
         OppMainPhase1Summons);
     Run({"3001 Life Points: the trap stays set",
          arrange(3001, 0),
          {},
-         [](MainPhase1Test& t) { EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 1); }},
+         [](MainPhase1Test& t) { EXPECT_EQ(MagicTrapAt(kOpponent, 3).FaceDown, 1); }},
         OppMainPhase1Summons);
 }
 
 TEST_F(MainPhase1Test, TheSummonCycleStopsOnAnUnchangedCount) {
     Ready();
     const int a = Monster(901, 1200), b = Monster(902, 1100);
-    SetHand(2, {b, a});
+    SetHand(kOpponent, {b, a});
     OppSummonLoop();
     // One Normal Summon a turn: the second cycle summons nothing and the loop ends.
-    EXPECT_EQ(CountMonsters(2), 1);
-    EXPECT_EQ(MonsterAt(2, 1).CardNumber, a);
+    EXPECT_EQ(CountMonsters(kOpponent), 1);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, a);
     EXPECT_EQ(hand(), std::vector<int>{b});
 }
 
@@ -427,9 +430,9 @@ TEST_F(MainPhase1Test, TheFusionCardFetchedByTheMonsterWakesNoHandAnswer) {
                 const std::vector<int> rest = t.Blanks(39);
                 hand.insert(hand.end(), rest.begin(), rest.end());
             }
-            t.SetHand(2, hand);
-            t.SetDeck(2, {t.Magic(801, 0), 41, t.Magic(802, 0)});
-            t.SetHand(1, {t.Define(905, {.effect = 1455_fx})});
+            t.SetHand(kOpponent, hand);
+            t.SetDeck(kOpponent, {t.Magic(801, 0), 41, t.Magic(802, 0)});
+            t.SetHand(kPlayer, {t.Define(905, {.effect = 1455_fx})});
             if (code == 274_fx) t.No();
         };
     };
@@ -438,8 +441,8 @@ TEST_F(MainPhase1Test, TheFusionCardFetchedByTheMonsterWakesNoHandAnswer) {
          {{"Your opponent activates this card's effect!", "Card"}},
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.hand(), std::vector<int>{41});
-             EXPECT_EQ(Cards(DeckPile(2)), (std::vector<int>{801, 802}));
-             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+             EXPECT_EQ(Cards(DeckPile(kOpponent)), (std::vector<int>{801, 802}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
          }},
         OppMainPhase1Summons);
     Run({"809 with a full hand: the card stays in the deck",
@@ -448,7 +451,7 @@ TEST_F(MainPhase1Test, TheFusionCardFetchedByTheMonsterWakesNoHandAnswer) {
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.d.OppHandCount, 39);
              EXPECT_EQ(t.d.OppDeckCount, 3);
-             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
          }},
         OppMainPhase1Summons);
     Run({"274: the player's hand may answer",
@@ -467,14 +470,14 @@ TEST_F(MainPhase1Test, HalfTheLifePointsForAMonsterNearTheDeckTop) {
         return [=](MainPhase1Test& t) {
             t.d.OppLP = lp;
             t.SetHand(
-                2,
+                kOpponent,
                 {t.Define(
                     950, {.cls = kClassMagic, .effect = 430_fx, .p1 = 132, .p2 = 162, .p3 = 376})});
             t.Monster(132, 1000);
             t.Monster(162, 1100);
             t.Monster(376, 1200);
             const int blank = t.Magic(801, 0);
-            t.SetDeck(2, {blank, 132, blank, 162, blank, 376, blank});
+            t.SetDeck(kOpponent, {blank, 132, blank, 162, blank, 376, blank});
         };
     };
     Run({"4001 Life Points: nothing",
@@ -499,9 +502,9 @@ TEST_F(MainPhase1Test, HalfTheLifePointsForAMonsterNearTheDeckTop) {
              t.ui.SetBoxWatch(nullptr);
              EXPECT_EQ(lpWhenPlayed, 1500);
              EXPECT_EQ(t.d.OppLP, 1500);
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 162);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 162);
              EXPECT_EQ(t.d.OppDeckCount, 6);
-             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
          }},
         OppMainPhase1KeywordSummons);
     Run({"1 Life Point halves to 0: the duel ends there",
@@ -510,7 +513,7 @@ TEST_F(MainPhase1Test, HalfTheLifePointsForAMonsterNearTheDeckTop) {
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.d.OppLP, 0);
              EXPECT_TRUE(DuelIsOver());
-             EXPECT_EQ(CountMonsters(2), 0);
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
          }},
         OppMainPhase1KeywordSummons);
 }
@@ -530,63 +533,64 @@ TEST_F(MainPhase1Test, TheRitualSacrificesOwnMonstersFirstThenHandCardsInOrder) 
     };
     Run({"two Level-4 monsters on the field make the 8: no hand card",
          [&](MainPhase1Test& t) {
-             t.SetHand(2, {ritual(t), t.Monster(903, 100), 970});
-             t.PutMonster(2, 1, t.Monster(901, 100));
-             t.PutMonster(2, 2, t.Monster(902, 100));
+             t.SetHand(kOpponent, {ritual(t), t.Monster(903, 100), 970});
+             t.PutMonster(kOpponent, 1, t.Monster(901, 100));
+             t.PutMonster(kOpponent, 2, t.Monster(902, 100));
          },
          with({{"Your opponent sacrifices a Card 901!", "Effect"},
                {"Your opponent sacrifices a Card 902!", "Effect"}}),
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.hand(), std::vector<int>{903});
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 970);
-             EXPECT_EQ(MonsterAt(2, 1).Position, 0);
-             EXPECT_EQ(CountMonsters(2), 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 970);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 0);
+             EXPECT_EQ(CountMonsters(kOpponent), 1);
          }},
         OppMainPhase1KeywordSummons);
     Run({"one on the field and hand positions 2 and 4: position 2 makes the 8",
          [&](MainPhase1Test& t) {
              const int blank = t.Magic(990, 0);
-             t.SetHand(2, {ritual(t), blank, t.Monster(903, 100), blank, t.Monster(904, 100), 970});
-             t.PutMonster(2, 3, t.Monster(901, 100));
+             t.SetHand(kOpponent,
+                       {ritual(t), blank, t.Monster(903, 100), blank, t.Monster(904, 100), 970});
+             t.PutMonster(kOpponent, 3, t.Monster(901, 100));
          },
          with({{"Your opponent sacrifices a Card 901!", "Effect"},
                {"Your opponent sacrifices a Card 903 from his or her hand!", "Effect"}}),
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.hand(), (std::vector<int>{990, 990, 904}));
-             EXPECT_EQ(SlotOf(2, 970), 1);
+             EXPECT_EQ(SlotOf(kOpponent, 970), 1);
          }},
         OppMainPhase1KeywordSummons);
     Run({"the ritual monster at hand position 3: exactly the chosen cards leave",
          [&](MainPhase1Test& t) {
-             t.SetHand(2,
+             t.SetHand(kOpponent,
                        {ritual(t), t.Monster(903, 100), 970, t.Monster(904, 100), t.Magic(990, 0)});
          },
          with({{"Your opponent sacrifices a Card 903 from his or her hand!", "Effect"},
                {"Your opponent sacrifices a Card 904 from his or her hand!", "Effect"}}),
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.hand(), std::vector<int>{990});
-             EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{950, 903, 904}));
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{950, 903, 904}));
          }},
         OppMainPhase1KeywordSummons);
     Run({"more than five Sacrifices would be needed: the Ritual is not played",
          [&](MainPhase1Test& t) {
              const int one = t.Monster(905, 100, 0, 1);
-             t.SetHand(2, {ritual(t, 6), 970, one, one});
-             for (int z = 1; z <= 4; ++z) t.PutMonster(2, z, one);
+             t.SetHand(kOpponent, {ritual(t, 6), 970, one, one});
+             for (int z = 1; z <= 4; ++z) t.PutMonster(kOpponent, z, one);
          },
          {},
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.hand(), (std::vector<int>{950, 970, 905, 905}));
-             EXPECT_EQ(CountMonsters(2), 4);
+             EXPECT_EQ(CountMonsters(kOpponent), 4);
          }},
         OppMainPhase1KeywordSummons);
     Run({"1253 with only its second monster in hand uses that monster's own Level",
          [&](MainPhase1Test& t) {
              t.Define(1764, {.atk = 2000, .level = 6});
              t.Define(1763, {.atk = 2000, .level = 8});
-             t.SetHand(2, {t.Magic(951, 1253_fx, {.p1 = 1763, .p2 = 1764}), 1764,
-                           t.Monster(903, 100, 0, 3), t.Monster(904, 100, 0, 3)});
-             t.PutMonster(2, 1, t.Monster(901, 100, 0, 2));
+             t.SetHand(kOpponent, {t.Magic(951, 1253_fx, {.p1 = 1763, .p2 = 1764}), 1764,
+                                   t.Monster(903, 100, 0, 3), t.Monster(904, 100, 0, 3)});
+             t.PutMonster(kOpponent, 1, t.Monster(901, 100, 0, 2));
          },
          {{"Your opponent plays this card!", "Magic Card"},
           {"Your opponent sacrifices a Card 901!", "Effect"},
@@ -595,7 +599,7 @@ TEST_F(MainPhase1Test, TheRitualSacrificesOwnMonstersFirstThenHandCardsInOrder) 
           {"Your opponent summons a Card 1764!", "Summon"}},
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.d.OppHandCount, 0);
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 1764);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 1764);
          }},
         OppMainPhase1KeywordSummons);
 }
@@ -624,9 +628,11 @@ TEST_F(MainPhase1Test, SetCardsAreNotSetTwiceUnlessMeantToBe) {
         Run({c.name,
              [&](MainPhase1Test& t) {
                  const int card = t.Define(950, {.cls = c.cls, .effect = c.code});
-                 t.SetHand(2, {card});
-                 if (c.alreadySet) t.PutMagicTrap(2, 1, card, {.faceDown = c.faceUp ? 0 : 1});
-                 for (int z = 1; z <= c.zonesTaken; ++z) t.PutMagicTrap(2, z, t.Magic(990, 0));
+                 t.SetHand(kOpponent, {card});
+                 if (c.alreadySet)
+                     t.PutMagicTrap(kOpponent, 1, card, {.faceDown = c.faceUp ? 0 : 1});
+                 for (int z = 1; z <= c.zonesTaken; ++z)
+                     t.PutMagicTrap(kOpponent, z, t.Magic(990, 0));
                  t.d.OppPlaceLock = c.lock;
              },
              boxes,
@@ -634,8 +640,8 @@ TEST_F(MainPhase1Test, SetCardsAreNotSetTwiceUnlessMeantToBe) {
                  EXPECT_EQ(t.d.OppHandCount, c.sets ? 0 : 1);
                  if (c.sets) {
                      const int zone = c.alreadySet ? 2 : 1;
-                     EXPECT_EQ(MagicTrapAt(2, zone).CardNumber, 950);
-                     EXPECT_EQ(MagicTrapAt(2, zone).FaceDown, 1);
+                     EXPECT_EQ(MagicTrapAt(kOpponent, zone).CardNumber, 950);
+                     EXPECT_EQ(MagicTrapAt(kOpponent, zone).FaceDown, 1);
                  }
              }},
             OppMainPhase1Opening);
@@ -645,11 +651,11 @@ TEST_F(MainPhase1Test, SetCardsAreNotSetTwiceUnlessMeantToBe) {
 TEST_F(MainPhase1Test, TheKeywordSearchTakesTheDeepestMatch) {
     const auto arrange = [](std::vector<int> deck) {
         return [=](MainPhase1Test& t) {
-            t.SetHand(2, {t.Magic(950, 422_fx, {.text = "dragon"})});
+            t.SetHand(kOpponent, {t.Magic(950, 422_fx, {.text = "dragon"})});
             t.Define(801, {.name = "Blue Dragon"});
             t.Define(802, {.name = "Red DRAGON Whelp"});
             t.Define(803, {.name = "Knight"});
-            t.SetDeck(2, deck);
+            t.SetDeck(kOpponent, deck);
         };
     };
     Run({"two matches: the one nearer the bottom",
@@ -658,7 +664,7 @@ TEST_F(MainPhase1Test, TheKeywordSearchTakesTheDeepestMatch) {
           {"Your opponent chooses this card.", "Effect"}},
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.hand(), std::vector<int>{802});
-             EXPECT_EQ(Cards(DeckPile(2)), (std::vector<int>{801, 803}));
+             EXPECT_EQ(Cards(DeckPile(kOpponent)), (std::vector<int>{801, 803}));
          }},
         OppMainPhase1Opening);
     Run({"no match",
@@ -667,7 +673,7 @@ TEST_F(MainPhase1Test, TheKeywordSearchTakesTheDeepestMatch) {
           {"There are no legal targets left in your opponent's deck.", "Effect"}},
          [](MainPhase1Test& t) {
              EXPECT_EQ(t.d.OppHandCount, 0);
-             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
          }},
         OppMainPhase1Opening);
 }
@@ -675,24 +681,25 @@ TEST_F(MainPhase1Test, TheKeywordSearchTakesTheDeepestMatch) {
 TEST_F(MainPhase1Test, RevealAndBurnByMonsterCount) {
     Run({"228 turns every face-down monster of the player's face up, in zone order",
          [](MainPhase1Test& t) {
-             t.SetHand(2, {t.Magic(950, 228_fx), t.Magic(951, 228_fx)});
-             for (int z : {1, 3, 5}) t.PutMonster(1, z, t.Monster(900 + z, 100), {.faceDown = 1});
+             t.SetHand(kOpponent, {t.Magic(950, 228_fx), t.Magic(951, 228_fx)});
+             for (int z : {1, 3, 5})
+                 t.PutMonster(kPlayer, z, t.Monster(900 + z, 100), {.faceDown = 1});
          },
          {{"Your opponent plays this card!", "Magic Card"}},
          [](MainPhase1Test& t) {
-             for (int z : {1, 3, 5}) EXPECT_EQ(MonsterAt(1, z).FaceDown, 0) << z;
+             for (int z : {1, 3, 5}) EXPECT_EQ(MonsterAt(kPlayer, z).FaceDown, 0) << z;
              EXPECT_EQ(t.hand(), std::vector<int>{951}) << "the step ends after one card";
          }},
         OppMainPhase1Recovery);
     Run({"228 with no player monster: nothing",
-         [](MainPhase1Test& t) { t.SetHand(2, {t.Magic(950, 228_fx)}); },
+         [](MainPhase1Test& t) { t.SetHand(kOpponent, {t.Magic(950, 228_fx)}); },
          {},
          [](MainPhase1Test& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
         OppMainPhase1Recovery);
     Run({"50 with one player monster and none of its own: 400 to the player, 0 to itself",
          [](MainPhase1Test& t) {
-             t.SetHand(2, {t.Magic(950, 50_fx, {.p1 = 400})});
-             t.PutMonster(1, 2, t.Monster(902, 100));
+             t.SetHand(kOpponent, {t.Magic(950, 50_fx, {.p1 = 400})});
+             t.PutMonster(kPlayer, 2, t.Monster(902, 100));
          },
          {{"Your opponent plays this card!", "Magic Card"}},
          [](MainPhase1Test& t) {
@@ -702,9 +709,9 @@ TEST_F(MainPhase1Test, RevealAndBurnByMonsterCount) {
         OppMainPhase1Recovery);
     Run({"50 with two copies: both played, the second in the second pass",
          [](MainPhase1Test& t) {
-             t.SetHand(2, {t.Magic(950, 50_fx, {.p1 = 400}), 950});
-             t.PutMonster(1, 2, t.Monster(902, 100));
-             t.PutMonster(2, 2, t.Monster(903, 100));
+             t.SetHand(kOpponent, {t.Magic(950, 50_fx, {.p1 = 400}), 950});
+             t.PutMonster(kPlayer, 2, t.Monster(902, 100));
+             t.PutMonster(kOpponent, 2, t.Monster(903, 100));
          },
          {{"Your opponent plays this card!", "Magic Card"},
           {"Your opponent plays this card!", "Magic Card"}},
@@ -719,47 +726,47 @@ TEST_F(MainPhase1Test, RevealAndBurnByMonsterCount) {
 TEST_F(MainPhase1Test, ThePositionCardsTurnThePlayersMonsters) {
     Run({"15: a defender weaker in ATK goes to attack, face up",
          [](MainPhase1Test& t) {
-             t.SetHand(2, {t.Magic(950, 15_fx)});
-             t.PutMonster(1, 1, t.Monster(901, 500, 100), {.position = 1});
-             t.PutMonster(1, 3, t.Monster(903, 100, 900), {.position = 1, .faceDown = 1});
+             t.SetHand(kOpponent, {t.Magic(950, 15_fx)});
+             t.PutMonster(kPlayer, 1, t.Monster(901, 500, 100), {.position = 1});
+             t.PutMonster(kPlayer, 3, t.Monster(903, 100, 900), {.position = 1, .faceDown = 1});
          },
          {{"Your opponent plays this card!", "Magic Card"},
           {"Your Monster changes to Attack mode!", "Effect"}},
          [](MainPhase1Test& t) {
-             EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-             EXPECT_EQ(MonsterAt(1, 3).Position, 0);
-             EXPECT_EQ(MonsterAt(1, 3).FaceDown, 0);
-             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 3).Position, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 3).FaceDown, 0);
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
          }},
         OppMainPhase1Recovery);
     Run({"14: an attacker weaker in DEF goes to defence, in one box",
          [](MainPhase1Test& t) {
-             t.SetHand(2, {t.Magic(950, 14_fx)});
-             t.PutMonster(1, 2, t.Monster(902, 1500, 300));
+             t.SetHand(kOpponent, {t.Magic(950, 14_fx)});
+             t.PutMonster(kPlayer, 2, t.Monster(902, 1500, 300));
          },
          {{"Your opponent plays this card! Your Card 902 changes to Defense mode!", "Magic Card"}},
          [](MainPhase1Test& t) {
-             EXPECT_EQ(MonsterAt(1, 2).Position, 1);
-             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+             EXPECT_EQ(MonsterAt(kPlayer, 2).Position, 1);
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
          }},
         OppMainPhase1Recovery);
     Run({"14 on a face-down 514 monster: it only turns face up, under the title Can't",
          [](MainPhase1Test& t) {
-             t.SetHand(2, {t.Magic(950, 14_fx)});
+             t.SetHand(kOpponent, {t.Magic(950, 14_fx)});
              t.Define(902, {.effect = 514_fx, .atk = 1500, .def = 300});
-             t.PutMonster(1, 2, 902, {.faceDown = 1});
+             t.PutMonster(kPlayer, 2, 902, {.faceDown = 1});
          },
          {{"Your opponent plays this card! Your Card 902 changes to Defense mode!", "Magic Card"},
           {"Your Monster's effect is activated!", "Can't"}},
          [](MainPhase1Test& t) {
-             EXPECT_EQ(MonsterAt(1, 2).Position, 0);
-             EXPECT_EQ(MonsterAt(1, 2).FaceDown, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).Position, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).FaceDown, 0);
          }},
         OppMainPhase1Recovery);
     Run({"14 with no attacker weaker in DEF: not played",
          [](MainPhase1Test& t) {
-             t.SetHand(2, {t.Magic(950, 14_fx)});
-             t.PutMonster(1, 2, t.Monster(902, 300, 1500));
+             t.SetHand(kOpponent, {t.Magic(950, 14_fx)});
+             t.PutMonster(kPlayer, 2, t.Monster(902, 300, 1500));
          },
          {},
          [](MainPhase1Test& t) { EXPECT_EQ(t.d.OppHandCount, 1); }},
@@ -768,9 +775,9 @@ TEST_F(MainPhase1Test, ThePositionCardsTurnThePlayersMonsters) {
 
 TEST_F(MainPhase1Test, ANegatedAttackModeCardHasShownItsChangeAndIsSpent) {
     Ready();
-    SetHand(2, {Magic(950, 15_fx)});
-    PutMonster(1, 1, Monster(901, 100, 900), {.position = 1});
-    PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
+    SetHand(kOpponent, {Magic(950, 15_fx)});
+    PutMonster(kPlayer, 1, Monster(901, 100, 900), {.position = 1});
+    PutMagicTrap(kPlayer, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
     RefreshBoard(Redraw::MagicTrapZones);
     ui.QueueAnswer(platform::vbYes);
     OppMainPhase1Recovery();
@@ -780,8 +787,8 @@ TEST_F(MainPhase1Test, ANegatedAttackModeCardHasShownItsChangeAndIsSpent) {
     EXPECT_EQ(boxes[2],
               "You have a Card 690 placed. Would you like to activate it now? | Confirmation")
         << "the change is shown before the player answers";
-    EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
 }
 
 // The targeted monster answers the card even when the player's window has negated it: its own
@@ -801,24 +808,24 @@ TEST_F(MainPhase1Test, TheTargetedMonsterAnswersEvenANegatedCard) {
         for (const bool negated : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (negated ? ", negated" : ""));
             Ready();
-            SetHand(2, {Magic(950, c.code)});
+            SetHand(kOpponent, {Magic(950, c.code)});
             // 872: the player is asked whether the monster negates the card.
             Define(902, {.effect = 872_fx,
                          .atk = c.position == 1 ? 500 : 1500,
                          .def = c.position == 1 ? 1500 : 500});
-            PutMonster(1, 2, 902, {.position = c.position});
+            PutMonster(kPlayer, 2, 902, {.position = c.position});
             if (negated) {
-                PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}),
+                PutMagicTrap(kPlayer, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}),
                              {.faceDown = 1});
                 ui.QueueAnswer(platform::vbYes);
             }
             RefreshBoard(Redraw::MagicTrapZones);
             OppMainPhase1Recovery();
             EXPECT_EQ(CountBoxes("Would you like to negate the effect just played?"), 1);
-            const MonsterSlot& m = MonsterAt(1, 2);
+            const MonsterSlot& m = MonsterAt(kPlayer, 2);
             const bool changed = m.TurnAttackBonus != 0 || m.Position != c.position;
             EXPECT_EQ(changed, !negated);
-            EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+            EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
         }
     }
 }
@@ -829,28 +836,28 @@ TEST_F(MainPhase1Test, TheNamedSacrificeAndTheNamedSummons) {
              t.Monster(370, 1000);
              t.Monster(1456, 2400);
              t.d.OppNormalSummoned = 1;
-             t.SetHand(2, {t.Magic(950, 978_fx, {.p1 = 370, .p2 = 1456}), 1456});
-             t.SetDeck(2, {t.Magic(801, 0), 1456});
-             t.PutMonster(2, 1, 370);
-             t.PutMonster(2, 4, 370);
+             t.SetHand(kOpponent, {t.Magic(950, 978_fx, {.p1 = 370, .p2 = 1456}), 1456});
+             t.SetDeck(kOpponent, {t.Magic(801, 0), 1456});
+             t.PutMonster(kOpponent, 1, 370);
+             t.PutMonster(kOpponent, 4, 370);
          },
          {{"Your opponent plays this card!", "Card Play"},
           {"Your opponent sacrifices this card!", "Sacrifice"},
           {"Your opponent Special Summons this card from his or her deck!", "Special Summon"}},
          [](MainPhase1Test& t) {
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 370);
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 1456);
-             EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 370);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 1456);
+             EXPECT_EQ(MonsterAt(kOpponent, 4).CardNumber, 0);
              EXPECT_EQ(t.hand(), std::vector<int>{1456});
-             EXPECT_EQ(Cards(DeckPile(2)), std::vector<int>{801});
+             EXPECT_EQ(Cards(DeckPile(kOpponent)), std::vector<int>{801});
          }},
         OppMainPhase1Summons);
     Run({"16 while card 17 is face-up nowhere: nothing",
          [](MainPhase1Test& t) {
              t.Monster(17, 1000);
              t.Monster(134, 1000);
-             t.SetHand(2, {t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), 134});
-             t.SetDeck(2, {17});
+             t.SetHand(kOpponent, {t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), 134});
+             t.SetDeck(kOpponent, {17});
          },
          {},
          [](MainPhase1Test& t) { EXPECT_EQ(t.d.OppHandCount, 2); }},
@@ -859,16 +866,16 @@ TEST_F(MainPhase1Test, TheNamedSacrificeAndTheNamedSummons) {
          [](MainPhase1Test& t) {
              t.Monster(17, 1000);
              t.Monster(134, 1000);
-             t.SetHand(2, {t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), 134});
-             t.SetDeck(2, {17, t.Magic(801, 0)});
-             t.PutMonster(1, 1, 17);
+             t.SetHand(kOpponent, {t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), 134});
+             t.SetDeck(kOpponent, {17, t.Magic(801, 0)});
+             t.PutMonster(kPlayer, 1, 17);
          },
          {{"Your opponent plays this card!", "Card Activation"},
           {"Your opponent Special Summons this card from his or her deck!", "Special Summon"}},
          [](MainPhase1Test& t) {
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 17);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 17);
              EXPECT_EQ(t.hand(), std::vector<int>{134});
-             EXPECT_EQ(Cards(DeckPile(2)), std::vector<int>{801});
+             EXPECT_EQ(Cards(DeckPile(kOpponent)), std::vector<int>{801});
          }},
         OppMainPhase1KeywordSummons);
     Run({"16 summoning from the hand: both cards leave and the hand closes up",
@@ -876,15 +883,15 @@ TEST_F(MainPhase1Test, TheNamedSacrificeAndTheNamedSummons) {
              t.Monster(17, 1000);
              t.Monster(134, 1000);
              const int blank = t.Magic(990, 0);
-             t.SetHand(2, {blank, 134, t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), blank});
-             t.PutMonster(1, 1, 17);
+             t.SetHand(kOpponent, {blank, 134, t.Magic(950, 16_fx, {.p1 = 17, .p2 = 134}), blank});
+             t.PutMonster(kPlayer, 1, 17);
          },
          {{"Your opponent plays this card!", "Card Activation"},
           {"Your opponent Special Summons this card from his or her hand!", "Special Summon"}},
          [](MainPhase1Test& t) {
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 134);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 134);
              EXPECT_EQ(t.hand(), (std::vector<int>{990, 990}));
-             EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{950});
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{950});
          }},
         OppMainPhase1KeywordSummons);
 }
@@ -893,20 +900,20 @@ TEST_F(MainPhase1Test, TheNamedSacrificeAndTheNamedSummons) {
 // the order of the steps, before the Battle Phase.
 TEST_F(MainPhase1Test, AWholeTurnPlaysThroughTheBlocksInStepOrder) {
     Ready();
-    g.screen.FirstMover = 1;
+    g.screen.FirstMover = kPlayer;
     d.OppLP = 4000;
     const int blank = Magic(990, 0);
     const int scroll = Define(991, {.cls = kClassMagic, .name = "Dragon Scroll"});
     Magic(41, 0);
     Monster(132, 1000);
     Define(960, {.atk = 0, .def = 0});
-    SetHand(2, {Magic(950, 422_fx, {.text = "dragon"}), Magic(951, 50_fx, {.p1 = 400}),
-                Magic(952, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 960}),
-                Magic(953, 274_fx, {.p1 = 41}),
-                Define(954, {.cls = kClassMagic, .effect = 430_fx, .p1 = 132})});
-    SetDeck(2, {blank, blank, 132, scroll, 41});
-    SetDeck(1, std::vector<int>(5, blank));
-    PutMonster(1, 1, Monster(901, 3000, 3000), {.position = 1, .turnsInPlay = 1});
+    SetHand(kOpponent, {Magic(950, 422_fx, {.text = "dragon"}), Magic(951, 50_fx, {.p1 = 400}),
+                        Magic(952, 687_fx, {.p1 = 2000, .p2 = 3, .p3 = 960, .p4 = 960}),
+                        Magic(953, 274_fx, {.p1 = 41}),
+                        Define(954, {.cls = kClassMagic, .effect = 430_fx, .p1 = 132})});
+    SetDeck(kOpponent, {blank, blank, 132, scroll, 41});
+    SetDeck(kPlayer, std::vector<int>(5, blank));
+    PutMonster(kPlayer, 1, Monster(901, 3000, 3000), {.position = 1, .turnsInPlay = 1});
     RefreshBoard(Redraw::MagicTrapZones);
     runOpponentTurn();
     const std::vector<std::string> boxes = TakeBoxes();
@@ -929,8 +936,8 @@ TEST_F(MainPhase1Test, AWholeTurnPlaysThroughTheBlocksInStepOrder) {
     EXPECT_LT(summon, end);
     EXPECT_EQ(d.PlayerLP, 7600);
     EXPECT_EQ(d.OppLP, 1000);
-    EXPECT_EQ(CountMonsters(2), 4);
-    EXPECT_EQ(SlotOf(2, 132), 4);
+    EXPECT_EQ(CountMonsters(kOpponent), 4);
+    EXPECT_EQ(SlotOf(kOpponent, 132), 4);
     EXPECT_EQ(hand(), (std::vector<int>{blank, scroll, 41})) << "the drawn card, then the fetched";
     EXPECT_EQ(boxes.back(), "Your Turn. | Beginning of Turn");
 }
@@ -939,14 +946,14 @@ TEST_F(MainPhase1Test, AWholeTurnPlaysThroughTheBlocksInStepOrder) {
 // hand, which lies before the played 15: the 15 leaves from where it lies after the window.
 TEST_F(MainPhase1Test, APositionCardWhoseHandMovedDuringTheWindowLeavesFromWhereItLies) {
     Ready();
-    SetHand(2, {Magic(720, 0), Magic(950, 15_fx), Magic(951, 0)});
-    PutMonster(1, 1, Monster(901, 100, 900), {.position = 1});
-    PutMonster(2, 1, Define(716, {.effect = 1033_fx, .atk = 1000, .p1 = 1}));
-    PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
+    SetHand(kOpponent, {Magic(720, 0), Magic(950, 15_fx), Magic(951, 0)});
+    PutMonster(kPlayer, 1, Monster(901, 100, 900), {.position = 1});
+    PutMonster(kOpponent, 1, Define(716, {.effect = 1033_fx, .atk = 1000, .p1 = 1}));
+    PutMagicTrap(kPlayer, 5, Define(690, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
     RefreshBoard(Redraw::MagicTrapZones);
     ui.QueueAnswer(platform::vbYes);
     OppMainPhase1Recovery();
-    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{720, 950}));
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{720, 950}));
     EXPECT_EQ(hand(), std::vector<int>{951});
 }
 
@@ -957,16 +964,16 @@ TEST_F(MainPhase1Test, The16LeavesTheHandAfterAnAnswerMovedIt) {
     Ready();
     Monster(17, 1000);
     Monster(134, 1000);
-    SetHand(2, {134, 134, Magic(950, 16_fx, {.p1 = 17, .p2 = 134})});
-    PutMonster(1, 1, 17);
-    PutMagicTrap(1, 5, Define(690, {.cls = kClassTrap, .effect = 109_fx, .p1 = 5000}),
+    SetHand(kOpponent, {134, 134, Magic(950, 16_fx, {.p1 = 17, .p2 = 134})});
+    PutMonster(kPlayer, 1, 17);
+    PutMagicTrap(kPlayer, 5, Define(690, {.cls = kClassTrap, .effect = 109_fx, .p1 = 5000}),
                  {.faceDown = 1});
     RefreshBoard(Redraw::MagicTrapZones);
     ui.QueueAnswer(platform::vbYes);
     OppMainPhase1KeywordSummons();
-    EXPECT_EQ(MonsterAt(2, 1).CardNumber, 134);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 134);
     EXPECT_EQ(hand(), std::vector<int>{});
-    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{134, 950}));
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{134, 950}));
 }
 
 }  // namespace

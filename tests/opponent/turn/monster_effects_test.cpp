@@ -103,10 +103,10 @@ public:
     }
     // The computer's monster of the code in the zone, face up.
     MonsterSlot& Own(int slot, int number, int code, int atk = 1000, Params p = {}) {
-        return Monster(2, slot, Beast(number, atk, 0, 0, 4, code, p));
+        return Monster(kOpponent, slot, Beast(number, atk, 0, 0, 4, code, p));
     }
     MonsterSlot& Theirs(int slot, int number, int atk, int def = 0, MonsterPlacing how = {}) {
-        return Monster(1, slot, Beast(number, atk, def), how);
+        return Monster(kPlayer, slot, Beast(number, atk, def), how);
     }
     // Each activation of the examined monster asks for another use until it has run n times,
     // then marks the monster used.
@@ -115,7 +115,7 @@ public:
             if (++runs < n)
                 vantor::Duel().MonsterEffects.OppEffectUsedFlag = -1;
             else
-                MonsterAt(2, c.position).EffectUsed = 1;
+                MonsterAt(kOpponent, c.position).EffectUsed = 1;
         };
     }
 };
@@ -162,24 +162,24 @@ TEST_F(OppMonsterEffectsTest, TargetsAreChosenAsEachEntrySays) {
          {},
          [](OppMonsterEffectsTest& t) {
              EXPECT_EQ(gRan, Strings{"11 2"});
-             EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
          }},
         {"779 prefers a monster",
          [](OppMonsterEffectsTest& t) {
              t.Own(1, 700, 779_fx);
-             t.PutMagicTrap(1, 1, t.Magic(720, 1_fx));
+             t.PutMagicTrap(kPlayer, 1, t.Magic(720, 1_fx));
              t.Theirs(4, 710, 1000);
          },
          {},
          [](OppMonsterEffectsTest& t) {
              EXPECT_EQ(gRan, Strings{"779 4"});
-             EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
          }},
         {"779 then the lowest Magic/Trap card",
          [](OppMonsterEffectsTest& t) {
              t.Own(1, 700, 779_fx);
-             t.PutMagicTrap(1, 3, t.Magic(720, 1_fx));
-             t.PutMagicTrap(1, 4, t.Magic(721, 1_fx));
+             t.PutMagicTrap(kPlayer, 3, t.Magic(720, 1_fx));
+             t.PutMagicTrap(kPlayer, 4, t.Magic(721, 1_fx));
              t.d.FieldCard.CardNo = t.Magic(722, 1_fx);
              t.d.FieldCard.Owner = 1;
          },
@@ -202,7 +202,7 @@ TEST_F(OppMonsterEffectsTest, TargetsAreChosenAsEachEntrySays) {
          {},
          [](OppMonsterEffectsTest& t) {
              EXPECT_EQ(gRan, Strings{});
-             EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 0);
          }},
         {"963 targets every monster the counters left still cover",
          [](OppMonsterEffectsTest& t) {
@@ -211,7 +211,7 @@ TEST_F(OppMonsterEffectsTest, TargetsAreChosenAsEachEntrySays) {
              t.Theirs(2, 711, 1250);  // 2.5 rounds to 2
              t.Theirs(3, 712, 1000, 0, {.faceDown = 1});
              t.Theirs(4, 713, 1500);
-             gEffect = [](MonsterCall& c) { MonsterAt(2, c.position).MagicCounters -= 2; };
+             gEffect = [](MonsterCall& c) { MonsterAt(kOpponent, c.position).MagicCounters -= 2; };
          },
          {},
          [](OppMonsterEffectsTest&) {
@@ -220,7 +220,7 @@ TEST_F(OppMonsterEffectsTest, TargetsAreChosenAsEachEntrySays) {
         {"963 with its value changed to 0 is not used",
          [](OppMonsterEffectsTest& t) {
              t.Own(1, 700, 963_fx, 1000, {.p1 = 500}).MagicCounters = 4;
-             MonsterAt(2, 1).Param1 = 0;
+             MonsterAt(kOpponent, 1).Param1 = 0;
              t.Theirs(1, 710, 1000);
          },
          {},
@@ -237,7 +237,7 @@ TEST_F(OppMonsterEffectsTest, ElevenLooksOnlyAsFarAsThePlayersCount) {
     Theirs(5, 711, 1000);
     oppMonsterEffects();
     EXPECT_EQ(gRan, Strings{});
-    EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 1);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
     EXPECT_TRUE(ui.Boxes.empty());
     d.PendingEffect.ArmedCode = 0;
 }
@@ -272,35 +272,35 @@ TEST_F(OppMonsterEffectsTest, AbsorbTakesThePrintedStrongestWhileNothingIsBound)
          },
          {box},
          [](OppMonsterEffectsTest& t) {
-             EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 710);
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 711);
-             EXPECT_EQ(MagicTrapAt(2, 1).Target, 1);
-             EXPECT_EQ(MonsterAt(2, 1).EffectUsed, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 710);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 711);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).Target, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 0);
          }},
         {"refused while an absorbed card is bound to it",
          [](OppMonsterEffectsTest& t) {
              t.Own(3, 700, 151_fx);
-             t.PutMagicTrap(2, 2, t.Beast(712, 100, 100), {.target = 3});
+             t.PutMagicTrap(kOpponent, 2, t.Beast(712, 100, 100), {.target = 3});
              t.Theirs(1, 710, 1800, 1000);
          },
          {},
-         [](OppMonsterEffectsTest&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 710); }},
+         [](OppMonsterEffectsTest&) { EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 710); }},
         {"refused with five Magic/Trap cards",
          [](OppMonsterEffectsTest& t) {
              t.Own(1, 700, 51_fx);
-             for (int z = 1; z <= 5; ++z) t.PutMagicTrap(2, z, t.Magic(730 + z, 1_fx));
+             for (int z = 1; z <= 5; ++z) t.PutMagicTrap(kOpponent, z, t.Magic(730 + z, 1_fx));
              t.Theirs(1, 710, 1800, 1000);
          },
          {},
-         [](OppMonsterEffectsTest&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 710); }},
+         [](OppMonsterEffectsTest&) { EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 710); }},
         {"nothing printed, nothing absorbed",
          [](OppMonsterEffectsTest& t) {
              t.Own(1, 700, 51_fx);
              t.Theirs(1, 710, 0, 0);
          },
          {},
-         [](OppMonsterEffectsTest&) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 710); }},
+         [](OppMonsterEffectsTest&) { EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 710); }},
     };
     RunArmCases(cases, oppMonsterEffects);
 }
@@ -359,28 +359,29 @@ TEST_F(OppMonsterEffectsTest, CostsPaidHereComeBeforeTheResolution) {
          [](OppMonsterEffectsTest& t) {
              t.Own(1, 700, 1495_fx, 1000);
              t.Theirs(1, 710, 2500);
-             t.SetCemetery(2, {t.Beast(720, 1000, 0), t.Beast(721, 1600, 0),
-                               t.Define(722, {.atk = 3000, .subKind = 1}),
-                               t.Define(723, {.atk = 3000, .subKind = 3}), t.Beast(724, 1600, 0)});
+             t.SetCemetery(kOpponent,
+                           {t.Beast(720, 1000, 0), t.Beast(721, 1600, 0),
+                            t.Define(722, {.atk = 3000, .subKind = 1}),
+                            t.Define(723, {.atk = 3000, .subKind = 3}), t.Beast(724, 1600, 0)});
          },
          {activates, removes},
          [](OppMonsterEffectsTest& t) {
              EXPECT_EQ(gRan, Strings{"resolve 1495 1600"});
-             EXPECT_EQ(t.Cards(RemovedPile(2)), std::vector<int>{721});
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), std::vector<int>{721});
          }},
         {"1495 with no player monster chooses nothing",
          [](OppMonsterEffectsTest& t) {
              t.Own(1, 700, 1495_fx, 1000);
-             t.SetCemetery(2, {t.Beast(720, 1000, 0)});
+             t.SetCemetery(kOpponent, {t.Beast(720, 1000, 0)});
          },
          {},
          [](OppMonsterEffectsTest&) { EXPECT_EQ(gRan, Strings{}); }},
         {"1475 discards one of four",
          [](OppMonsterEffectsTest& t) {
              t.Own(1, 700, 1475_fx, 1000);
-             t.SetHand(1, {t.Beast(730, 0, 0)});
-             t.SetHand(2, {t.Beast(731, 0, 0), t.Beast(732, 0, 0), t.Beast(733, 0, 0),
-                           t.Beast(734, 0, 0)});
+             t.SetHand(kPlayer, {t.Beast(730, 0, 0)});
+             t.SetHand(kOpponent, {t.Beast(731, 0, 0), t.Beast(732, 0, 0), t.Beast(733, 0, 0),
+                                   t.Beast(734, 0, 0)});
          },
          {activates, "Your opponent discards this card. | Discard"},
          [](OppMonsterEffectsTest& t) {
@@ -393,13 +394,13 @@ TEST_F(OppMonsterEffectsTest, CostsPaidHereComeBeforeTheResolution) {
 
 TEST_F(OppMonsterEffectsTest, ThirteenSixtyFiveDiscardsItsValueAtEveryUse) {
     Own(1, 700, 1365_fx, 1000, {.p1 = 1});
-    SetHand(1, {Beast(730, 0, 0)});
-    SetHand(2, {Beast(731, 0, 0), Beast(732, 0, 0), Beast(733, 0, 0)});
+    SetHand(kPlayer, {Beast(730, 0, 0)});
+    SetHand(kOpponent, {Beast(731, 0, 0), Beast(732, 0, 0), Beast(733, 0, 0)});
     for (int use = 1; use <= 2; ++use) {
         SCOPED_TRACE(use);
         oppMonsterEffects();
         EXPECT_EQ(d.OppHandCount, 3 - use);
-        EXPECT_EQ(MonsterAt(2, 1).Param1, 1);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).Param1, 1);
     }
     EXPECT_EQ(gRan, (Strings{"resolve 1365 0", "resolve 1365 0"}));
 }
@@ -423,7 +424,8 @@ TEST_F(OppMonsterEffectsTest, SixSeventyTwoUsedRunsMainPhaseOneAgain) {
         SCOPED_TRACE(marks);
         NewCaseBoard();
         Own(1, 700, 672_fx);
-        if (marks) gEffect = [](MonsterCall& c) { MonsterAt(2, c.position).EffectUsed = 1; };
+        if (marks)
+            gEffect = [](MonsterCall& c) { MonsterAt(kOpponent, c.position).EffectUsed = 1; };
         game().effects.PickResult1 = 0;
         oppMonsterEffects();
         EXPECT_EQ(d.OpponentTurn.RepeatMainPhase1, marks ? -1 : 0);

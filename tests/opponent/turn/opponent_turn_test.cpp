@@ -32,19 +32,19 @@ public:
         Define(kStrong, {.atk = 1500});
         Define(kNothing, {.atk = 0, .def = 0});
         // Decks of Magic cards only: the computer's draws summon nothing.
-        SetDeck(1, std::vector<int>(10, kBlank));
-        SetDeck(2, std::vector<int>(10, kBlank));
-        g.screen.FirstMover = 1;
+        SetDeck(kPlayer, std::vector<int>(10, kBlank));
+        SetDeck(kOpponent, std::vector<int>(10, kBlank));
+        g.screen.FirstMover = kPlayer;
         d.OppTurnCount = 1;
         d.TurnSide = kOpponent;
     }
     // A computer's monster that has been on the field since its last turn.
     void Attacker(int slot, int card) {
-        PutMonster(2, slot, card, {.turnsInPlay = 1});
+        PutMonster(kOpponent, slot, card, {.turnsInPlay = 1});
         RefreshBoard(Redraw::MagicTrapZones);
     }
     void Defender(int slot, int card, int position = 0) {
-        PutMonster(1, slot, card, {.position = position, .turnsInPlay = 1});
+        PutMonster(kPlayer, slot, card, {.position = position, .turnsInPlay = 1});
         RefreshBoard(Redraw::MagicTrapZones);
     }
     int Attacks() const {
@@ -109,8 +109,8 @@ TEST_F(OpponentTurnTest, TheHandLimitOfSixUnlessAnOwnFaceUp99) {
         std::vector<int> hand;
         for (int i = 0; i < c.hand; ++i) hand.push_back(830 + i);
         for (int card : hand) Define(card, {.cls = kClassMagic});
-        SetHand(2, hand);
-        if (c.limitCard) PutMagicTrap(2, 1, c.limitCard, {.faceDown = c.faceDown});
+        SetHand(kOpponent, hand);
+        if (c.limitCard) PutMagicTrap(kOpponent, 1, c.limitCard, {.faceDown = c.faceDown});
         runOpponentTurn();
         EXPECT_EQ(CountBoxes("Your opponent discards this card."), c.discards);
         EXPECT_EQ(d.OppHandCount, c.hand + 1 - c.discards);
@@ -153,7 +153,7 @@ TEST_F(OpponentTurnTest, A196FieldCardOfEitherOwnerGivesOneExtraTurn) {
 TEST_F(OpponentTurnTest, ADeckOutInTheDrawPhaseEndsTheCallAtOnce) {
     d.DuelStarted = 1;  // the board opens on the duel laid out here
     FormOf<BattleForm>().Show();
-    SetDeck(2, {});
+    SetDeck(kOpponent, {});
     EnableDuelButtons(1);
     ui.ClearRecords();
     runOpponentTurn();
@@ -166,7 +166,7 @@ TEST_F(OpponentTurnTest, ADeckOutInTheDrawPhaseEndsTheCallAtOnce) {
 
 TEST_F(OpponentTurnTest, AWindowsLeftoverPickResultRepeatsNothing) {
     Define(822, {.atk = 1200});
-    SetHand(2, {822});
+    SetHand(kOpponent, {822});
     game().effects.PickResult1 = 1;
     runOpponentTurn();
     EXPECT_EQ(game().effects.PickResult1, 1) << "the driver leaves the pick-list cell alone";
@@ -194,10 +194,11 @@ TEST_F(OpponentTurnTest, WhoAttacksWhomOnThePlayersField) {
         {"ATK 0 never attacks", [](OpponentTurnTest& t) { t.Attacker(1, kNothing); }, 0, 8000, 0,
          1},
         {"a Set monster placed this turn waits",
-         [](OpponentTurnTest& t) { t.PutMonster(2, 1, kStrong, {.faceDown = 1}); }, 0, 8000, 0, 1},
+         [](OpponentTurnTest& t) { t.PutMonster(kOpponent, 1, kStrong, {.faceDown = 1}); }, 0, 8000,
+         0, 1},
         {"a face-up monster placed this turn attacks",
          [](OpponentTurnTest& t) {
-             t.PutMonster(2, 1, kStrong);
+             t.PutMonster(kOpponent, 1, kStrong);
              RefreshBoard(Redraw::MagicTrapZones);
          },
          1, 6500, 0, 1},
@@ -230,7 +231,7 @@ TEST_F(OpponentTurnTest, WhoAttacksWhomOnThePlayersField) {
         {"a face-down defender is always attacked",
          [](OpponentTurnTest& t) {
              t.Attacker(1, kPlain);
-             t.PutMonster(1, 4, kStrong, {.position = 1, .faceDown = 1, .turnsInPlay = 1});
+             t.PutMonster(kPlayer, 4, kStrong, {.position = 1, .faceDown = 1, .turnsInPlay = 1});
              RefreshBoard(Redraw::MagicTrapZones);
          },
          1, 8000, 0, 1},
@@ -242,8 +243,8 @@ TEST_F(OpponentTurnTest, WhoAttacksWhomOnThePlayersField) {
         Battle();
         EXPECT_EQ(Attacks(), c.attacks);
         EXPECT_EQ(d.PlayerLP, c.playerLP);
-        EXPECT_EQ(CountMonsters(1), c.playerMonsters);
-        EXPECT_EQ(CountMonsters(2), c.oppMonsters);
+        EXPECT_EQ(CountMonsters(kPlayer), c.playerMonsters);
+        EXPECT_EQ(CountMonsters(kOpponent), c.oppMonsters);
         EXPECT_EQ(d.OppPhase, 5);
         EXPECT_EQ(d.BattleFlag, 0);
     }
@@ -258,9 +259,10 @@ TEST_F(OpponentTurnTest, BattleSkipsAndLocksForbidTheAttacks) {
         int skipsLeft;
     } cases[] = {
         {"a skipped Battle Phase", [](OpponentTurnTest& t) { t.d.OppBattleSkips = 2; }, 1},
-        {"the player's face-up 28", [](OpponentTurnTest& t) { t.PutMagicTrap(1, 1, 823); }, 0},
-        {"the computer's own face-up 112", [](OpponentTurnTest& t) { t.PutMagicTrap(2, 1, 824); },
+        {"the player's face-up 28", [](OpponentTurnTest& t) { t.PutMagicTrap(kPlayer, 1, 823); },
          0},
+        {"the computer's own face-up 112",
+         [](OpponentTurnTest& t) { t.PutMagicTrap(kOpponent, 1, 824); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,12 +282,12 @@ TEST_F(OpponentTurnTest, An590CardLendsASecondAttackOnce) {
         SCOPED_TRACE(loan ? "with 590" : "without");
         Arrange();
         Attacker(2, kStrong);
-        if (loan) PutMagicTrap(2, 1, 825, {.target = 2});
+        if (loan) PutMagicTrap(kOpponent, 1, 825, {.target = 2});
         Battle();
         EXPECT_EQ(Attacks(), loan ? 2 : 1);
         EXPECT_EQ(d.PlayerLP, loan ? 5000 : 6500);
-        EXPECT_EQ(MagicTrapAt(2, 1).Param2, loan ? 1 : 0);
-        EXPECT_EQ(MonsterAt(2, 2).AttackedThisTurn, 1);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 1).Param2, loan ? 1 : 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 2).AttackedThisTurn, 1);
     }
 }
 
@@ -294,7 +296,7 @@ TEST_F(OpponentTurnTest, The1147MonsterIsOfferedBeforeTheNextAttacker) {
     Define(827, {.atk = 500, .name = "Weakling"});
     Defender(1, 827);
     Defender(2, 827);
-    SetHand(1, {826});
+    SetHand(kPlayer, {826});
     Attacker(1, kStrong);
     Attacker(2, kStrong);
     Attacker(3, kStrong);

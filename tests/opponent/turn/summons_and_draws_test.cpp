@@ -24,7 +24,7 @@ public:
         d.OppPhase = Phase::Main1;
     }
     void Own(int slot, int card) {
-        PutMonster(2, slot, card, {.turnsInPlay = 1});
+        PutMonster(kOpponent, slot, card, {.turnsInPlay = 1});
         RefreshBoard(Redraw::MagicTrapZones);
     }
 };
@@ -94,15 +94,15 @@ TEST_F(SummonsTest, SacrificesAreTheWeakerMonstersInZoneOrder) {
         Reset();
         for (const auto& [zone, card] : c.field) Own(zone, card);
         if (c.arrange) c.arrange(*this);
-        SetHand(2, {c.card});
+        SetHand(kOpponent, {c.card});
         oppTributeSummon();
         std::vector<std::string> expected;
         expected.assign(c.sacrificed.size(), "Your opponent sacrifices this Monster! | Sacrifice");
         if (c.summoned) expected.push_back("Your opponent Summons this Monster! | Summon");
         EXPECT_EQ(TakeBoxes(), expected);
-        std::vector<int> cemetery = Cards(CemeteryPile(2));
+        std::vector<int> cemetery = Cards(CemeteryPile(kOpponent));
         EXPECT_EQ(cemetery, c.sacrificed);
-        EXPECT_EQ(SlotOf(2, c.card) != 0, c.summoned);
+        EXPECT_EQ(SlotOf(kOpponent, c.card) != 0, c.summoned);
         EXPECT_EQ(d.OppHandCount, c.summoned ? 0 : 1);
         if (c.summoned) {
             EXPECT_EQ(d.OpponentTurn.OppSummonKind, c.kind);
@@ -117,21 +117,21 @@ TEST_F(SummonsTest, ACardCalledOutByItsOwnSacrificeIsNotPlacedTwice) {
     const int piece = Define(7, {.atk = 500});
     const int caller = Define(901, {.effect = 1028_fx, .atk = 1900, .level = 6});
     Own(1, piece);
-    SetHand(2, {caller});
+    SetHand(kOpponent, {caller});
     oppTributeSummon();
-    EXPECT_EQ(CountMonsters(2), 1);
-    EXPECT_NE(SlotOf(2, caller), 0);
+    EXPECT_EQ(CountMonsters(kOpponent), 1);
+    EXPECT_NE(SlotOf(kOpponent, caller), 0);
     EXPECT_EQ(d.OppHandCount, 0);
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{piece});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{piece});
 }
 
 TEST_F(SummonsTest, AWalkLooksAtEachPositionOnce) {
     const int first = Define(901, {.atk = 1800});
     const int second = Define(902, {.atk = 1700});
-    SetHand(2, {first, second});
+    SetHand(kOpponent, {first, second});
     oppTributeSummon();
-    EXPECT_EQ(CountMonsters(2), 1);
-    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{second});
+    EXPECT_EQ(CountMonsters(kOpponent), 1);
+    EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{second});
 }
 
 TEST_F(SummonsTest, TheSummonedCardHasLeftTheHandWhenItsOwnEffectRuns) {
@@ -140,13 +140,13 @@ TEST_F(SummonsTest, TheSummonedCardHasLeftTheHandWhenItsOwnEffectRuns) {
         Define(901, {.effect = 707_fx, .atk = 2500, .p1 = 2, .p2 = 2, .subType = 2, .level = 6});
     const int weak = Define(911, {.atk = 1000, .name = "Weak"});
     Own(1, weak);
-    SetHand(2, {called});
+    SetHand(kOpponent, {called});
     Note();
     oppTributeSummon();
     ExpectNoCardLost();
-    EXPECT_EQ(SlotOf(2, called), 1);
-    EXPECT_EQ(CountMonsters(2), 1);
-    EXPECT_EQ(HandPile(2).Count(), 0);
+    EXPECT_EQ(SlotOf(kOpponent, called), 1);
+    EXPECT_EQ(CountMonsters(kOpponent), 1);
+    EXPECT_EQ(HandPile(kOpponent).Count(), 0);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"Your opponent sacrifices this Monster! | Sacrifice",
                                         "Your opponent Summons this Monster! | Summon"}));
@@ -158,9 +158,9 @@ TEST_F(SummonsTest, ADefenderIsSetUnlessSettingIsLocked) {
         SCOPED_TRACE(lock);
         Reset();
         d.OppPlaceLock = lock;
-        SetHand(2, {low});
+        SetHand(kOpponent, {low});
         oppTributeSummon();
-        const MonsterSlot& m = MonsterAt(2, 1);
+        const MonsterSlot& m = MonsterAt(kOpponent, 1);
         EXPECT_EQ(m.CardNumber, low);
         EXPECT_EQ(m.Position, 1);
         EXPECT_EQ(m.FaceDown, lock == -1 ? 0 : 1);
@@ -179,10 +179,10 @@ TEST_F(SummonsTest, AMarkOfACardNotSummonedDoesNotReachTheNext) {
     const int plain = Define(902, {.atk = 1800});
     const int guard = Define(903, {.atk = 3000});
     Own(1, guard);
-    SetHand(2, {alt, plain});
+    SetHand(kOpponent, {alt, plain});
     oppTributeSummon();
-    EXPECT_EQ(SlotOf(2, alt), 0);
-    EXPECT_NE(SlotOf(2, plain), 0);
+    EXPECT_EQ(SlotOf(kOpponent, alt), 0);
+    EXPECT_NE(SlotOf(kOpponent, plain), 0);
     EXPECT_EQ(d.Summoning.AltSummonFlag, 0);
 }
 
@@ -212,11 +212,11 @@ TEST_F(SummonsTest, PutMonsterOnFieldUsesOrKeepsTheNormalSummon) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        SetHand(2, {card, other, another});
+        SetHand(kOpponent, {card, other, another});
         d.OppNormalSummoned = c.summoned;
         d.OpponentTurn.OppSummonKind = c.kind;
         oppPutMonsterOnField(1, 0, c.faceDown, c.force);
-        EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.placed ? card : 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, c.placed ? card : 0);
         EXPECT_EQ(d.OppNormalSummoned, c.summonedAfter);
         if (!c.placed) {
             EXPECT_TRUE(TakeBoxes().empty());
@@ -224,9 +224,9 @@ TEST_F(SummonsTest, PutMonsterOnFieldUsesOrKeepsTheNormalSummon) {
             continue;
         }
         EXPECT_EQ(TakeBoxes(), std::vector<std::string>{c.box});
-        EXPECT_EQ(Cards(HandPile(2)), (std::vector<int>{other, another}));
-        EXPECT_EQ(MonsterAt(2, 1).FaceDown, c.faceDown);
-        EXPECT_EQ(MonsterAt(2, 1).SummonKind, c.kind);
+        EXPECT_EQ(Cards(HandPile(kOpponent)), (std::vector<int>{other, another}));
+        EXPECT_EQ(MonsterAt(kOpponent, 1).FaceDown, c.faceDown);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).SummonKind, c.kind);
         EXPECT_EQ(d.OpponentTurn.OppSummonKind, 0);
     }
 }
@@ -246,13 +246,13 @@ TEST_F(SummonsTest, APlacedCardIsBoundAndTurnsItsMonsterFaceUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        PutMagicTrap(2, 1, Define(903, {.cls = kClassTrap}), {.faceDown = 1});
-        if (c.bound > 6) PutMonster(1, c.bound - 6, target, {.position = 1, .faceDown = 1});
-        if (c.bound <= 5) PutMonster(2, c.bound, target, {.position = 1, .faceDown = 1});
+        PutMagicTrap(kOpponent, 1, Define(903, {.cls = kClassTrap}), {.faceDown = 1});
+        if (c.bound > 6) PutMonster(kPlayer, c.bound - 6, target, {.position = 1, .faceDown = 1});
+        if (c.bound <= 5) PutMonster(kOpponent, c.bound, target, {.position = 1, .faceDown = 1});
         game().effects.PickResult2 = c.pick;
         d.AttackDeclared = 1;
         oppPlaceMTCard(equip, c.bound);
-        const MagicTrapSlot& z = MagicTrapAt(2, 2);
+        const MagicTrapSlot& z = MagicTrapAt(kOpponent, 2);
         EXPECT_EQ(z.CardNumber, equip);
         EXPECT_EQ(z.Target, c.bound);
         EXPECT_EQ(z.FaceDown, 0);
@@ -260,16 +260,17 @@ TEST_F(SummonsTest, APlacedCardIsBoundAndTurnsItsMonsterFaceUp) {
         EXPECT_EQ(z.PlacedThisTurn, 1);
         EXPECT_EQ(z.Param2, c.p2);
         EXPECT_EQ(z.Param3, c.p3);
-        const MonsterSlot& m = c.bound > 6 ? MonsterAt(1, c.bound - 6) : MonsterAt(2, c.bound);
+        const MonsterSlot& m =
+            c.bound > 6 ? MonsterAt(kPlayer, c.bound - 6) : MonsterAt(kOpponent, c.bound);
         EXPECT_EQ(m.FaceDown, 0);
         EXPECT_EQ(d.AttackDeclared, 0);
         EXPECT_TRUE(ui.Boxes.empty());
     }
     // Five Magic/Trap cards out: nothing moves.
     Reset();
-    for (int z = 1; z <= 5; ++z) PutMagicTrap(2, z, Define(903, {.cls = kClassTrap}));
+    for (int z = 1; z <= 5; ++z) PutMagicTrap(kOpponent, z, Define(903, {.cls = kClassTrap}));
     oppPlaceMTCard(equip, 0);
-    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 903);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 903);
 }
 
 // --- The Draw Phase ----------------------------------------------------------------------------
@@ -279,7 +280,7 @@ public:
     void Deck(int n) {
         std::vector<int> deck;
         for (int i = 0; i < n; ++i) deck.push_back(Define(920 + i, {.cls = kClassMagic}));
-        SetDeck(2, deck);
+        SetDeck(kOpponent, deck);
     }
 };
 
@@ -292,26 +293,31 @@ TEST_F(DrawPhaseTest, TheDrawCountFromTheFaceUpCards) {
     } cases[] = {
         {"one card", nullptr, 0, 1},
         {"1122 with the hand at its count draws more",
-         [](DrawPhaseTest& t) { t.PutNewMonster(2, 1, 901, 1122_fx, {.p1 = 0, .p2 = 2}); }, 0, 3},
+         [](DrawPhaseTest& t) { t.PutNewMonster(kOpponent, 1, 901, 1122_fx, {.p1 = 0, .p2 = 2}); },
+         0, 3},
         {"1122 with another hand size draws one",
-         [](DrawPhaseTest& t) { t.PutNewMonster(2, 1, 901, 1122_fx, {.p1 = 0, .p2 = 2}); }, 1, 1},
+         [](DrawPhaseTest& t) { t.PutNewMonster(kOpponent, 1, 901, 1122_fx, {.p1 = 0, .p2 = 2}); },
+         1, 1},
         {"1122 with a negative count draws nothing",
-         [](DrawPhaseTest& t) { t.PutNewMonster(2, 1, 901, 1122_fx, {.p1 = 0, .p2 = -3}); }, 0, 0},
+         [](DrawPhaseTest& t) { t.PutNewMonster(kOpponent, 1, 901, 1122_fx, {.p1 = 0, .p2 = -3}); },
+         0, 0},
         {"two face-up 126 cards draw three",
          [](DrawPhaseTest& t) {
-             t.PutNewMagicTrap(2, 1, 902, 126_fx, {}, kClassMagic, 6);
-             t.PutNewMagicTrap(2, 3, 902, 126_fx, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(kOpponent, 1, 902, 126_fx, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(kOpponent, 3, 902, 126_fx, {}, kClassMagic, 6);
          },
          0, 3},
         {"a Set 126 adds nothing",
-         [](DrawPhaseTest& t) { t.PutNewMagicTrap(2, 1, 902, 126_fx, {}, kClassMagic, 6, 1); }, 0,
-         1},
+         [](DrawPhaseTest& t) {
+             t.PutNewMagicTrap(kOpponent, 1, 902, 126_fx, {}, kClassMagic, 6, 1);
+         },
+         0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
         Deck(10);
-        SetHand(2, std::vector<int>(c.hand, Define(903, {.cls = kClassMagic})));
+        SetHand(kOpponent, std::vector<int>(c.hand, Define(903, {.cls = kClassMagic})));
         if (c.arrange) c.arrange(*this);
         oppDrawPhase();
         EXPECT_EQ(d.OppHandCount, c.hand + c.drawn);
@@ -320,8 +326,8 @@ TEST_F(DrawPhaseTest, TheDrawCountFromTheFaceUpCards) {
 }
 
 TEST_F(DrawPhaseTest, The926MonstersSkipOneDrawEachTurnUpToTheirCount) {
-    PutNewMonster(1, 1, 901, 926_fx, {.p1 = 2});
-    PutNewMonster(1, 3, 901, 926_fx, {.p1 = 2});
+    PutNewMonster(kPlayer, 1, 901, 926_fx, {.p1 = 2});
+    PutNewMonster(kPlayer, 3, 901, 926_fx, {.p1 = 2});
     Deck(10);
     const int hands[] = {0, 0, 1, 2};
     for (int turn = 0; turn < 4; ++turn) {
@@ -329,8 +335,8 @@ TEST_F(DrawPhaseTest, The926MonstersSkipOneDrawEachTurnUpToTheirCount) {
         oppDrawPhase();
         EXPECT_EQ(d.OppHandCount, hands[turn]);
     }
-    EXPECT_EQ(MonsterAt(1, 1).Param2, 2);
-    EXPECT_EQ(MonsterAt(1, 3).Param2, 2);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Param2, 2);
+    EXPECT_EQ(MonsterAt(kPlayer, 3).Param2, 2);
     EXPECT_EQ(d.OppSkipDraws, 0);
 }
 
@@ -354,17 +360,17 @@ TEST_F(DrawPhaseTest, An386MonsterTakesADeckMonsterInsteadOfADraw) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        PutNewMonster(2, 1, 901, 386_fx, {.p1 = 4, .p2 = 5});
-        PutNewMonster(2, 2, 902, 386_fx, {.p1 = 4, .p2 = 5});
-        SetDeck(2, c.deck);
-        SetHand(2, c.hand);
+        PutNewMonster(kOpponent, 1, 901, 386_fx, {.p1 = 4, .p2 = 5});
+        PutNewMonster(kOpponent, 2, 902, 386_fx, {.p1 = 4, .p2 = 5});
+        SetDeck(kOpponent, c.deck);
+        SetHand(kOpponent, c.hand);
         d.OppSkipDraws = c.skips;
         const int deck = d.OppDeckCount;
         oppDrawPhase();
         EXPECT_EQ(CountBoxes("Your opponent activates this card's effect!"), c.used ? 1 : 0);
         if (c.used) {
             EXPECT_BOX("Your opponent chooses this card.", "Effect");
-            EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{wanted});
+            EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{wanted});
             EXPECT_EQ(d.OppDeckCount, deck - 1) << "no draw after the replacement";
         } else {
             EXPECT_EQ(d.OppHandCount, static_cast<int>(c.hand.size()) + (c.skips ? 0 : 1));

@@ -17,19 +17,19 @@ using testing::LateStepsTest;
 
 TEST_F(LateStepsTest, AWholeTurnWithMainPhase1RunTwice) {
     Define(800, {.cls = kClassMagic});
-    SetDeck(1, std::vector<int>(10, 800));
-    SetDeck(2, std::vector<int>(10, 800));
-    g.screen.FirstMover = 1;
+    SetDeck(kPlayer, std::vector<int>(10, 800));
+    SetDeck(kOpponent, std::vector<int>(10, 800));
+    g.screen.FirstMover = kPlayer;
     d.OppTurnCount = 1;
     const int boost = Magic(700, 204_fx, {.p1 = 6, .p2 = 300});
     const int permanent = Magic(351, 105_fx, {}, 6);
     const int countdown = Magic(1054, 609_fx, {.p1 = 2000, .p2 = 20});
     const int defenseForAttack = Magic(1187, 741_fx, {.p1 = 6, .p2 = 5});
-    SetHand(2, {boost, boost, permanent, permanent, countdown, defenseForAttack});
-    Monster(2, 1, Beast(710, 1000, 800, 6), {.turnsInPlay = 1});
-    Monster(2, 2, Beast(711, 500, 400, 0, 4, 400_fx), {.turnsInPlay = 1});
+    SetHand(kOpponent, {boost, boost, permanent, permanent, countdown, defenseForAttack});
+    Monster(kOpponent, 1, Beast(710, 1000, 800, 6), {.turnsInPlay = 1});
+    Monster(kOpponent, 2, Beast(711, 500, 400, 0, 4, 400_fx), {.turnsInPlay = 1});
     Define(770, {.cls = kClassTrap, .effect = 65_fx, .name = "Old Snare"});
-    PutMagicTrap(2, 5, 770, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 5, 770, {.faceDown = 1});
 
     // A monster effect of the first pass asks for another: the flag the turn reads.
     int passesAsked = 0;
@@ -62,14 +62,14 @@ TEST_F(LateStepsTest, AWholeTurnWithMainPhase1RunTwice) {
         }
     }
     EXPECT_EQ(ui.Boxes[order[1]].Title, "Place");
-    EXPECT_EQ(Cards(HandPile(2)), (std::vector<int>{permanent, 800}));
-    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, permanent);
+    EXPECT_EQ(Cards(HandPile(kOpponent)), (std::vector<int>{permanent, 800}));
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, permanent);
     EXPECT_EQ(d.OppDelayedEffect[1], 609_fx);
     EXPECT_EQ(d.OppLP, 6000);
     // Two boosts and its DEF: the 741 monster attacked for 2400 and is gone at the end.
     EXPECT_EQ(d.PlayerLP, 8000 - 2400 - 500);
-    EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
-    EXPECT_EQ(MagicTrapAt(2, 5).FaceDown, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 5).FaceDown, 0);
     EXPECT_EQ(ui.LastBox()->Text, "Your Turn.");
 }
 

@@ -606,9 +606,7 @@ void Own462(OnSummonCall& c) {
     });
     if (k == 0) return;
     MonsterSlot& m = MonsterAt(SideOf(k), ZoneOf(k));
-    Announce(m.CardNumber,
-             k <= 5 ? "Your opponent's Monster is affected!" : "Your Monster is affected!",
-             "Effect");
+    Announce(m.CardNumber, Whose(SideOf(k)) + "Monster is affected!", "Effect");
     AddTo(m.BaseAttack, -static_cast<long long>(Rec(c).Param1));
     RefreshBoard();
 }

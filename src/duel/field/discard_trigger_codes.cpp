@@ -6,6 +6,7 @@
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_tables.h"
 #include "duel/responses/responses.h"
@@ -24,10 +25,7 @@ bool Triggered(const DiscardCall& c) {
     if (c.discardKind != 2) return false;
     const PileRef cemetery = CemeteryPile(c.side);
     if (cemetery.Count() < 1 || cemetery[cemetery.Count()] != c.card) return false;
-    Announce(c.card,
-             c.side == kPlayer ? "Your card's effect is triggered!"
-                               : "Your opponent's card's effect is triggered!",
-             "Triggered Effect");
+    Announce(c.card, CardTriggered(c.side), "Triggered Effect");
     return true;
 }
 
@@ -83,7 +81,8 @@ void DestroyOpponentCards(int times) {
             bool fieldCard = false;
             for (int z = 1; z <= 5 && monster + magicTrap == 0; ++z) {
                 const MonsterSlot& m = MonsterAt(kOpponent, z);
-                if (m.CardNumber <= 0 || !CanTargetMonster(kOpponent, z, 1, 1)) continue;
+                if (m.CardNumber <= 0 || !CanTargetMonster(kOpponent, z, kClassMonster, kPlayer))
+                    continue;
                 offered = true;
                 if (AskYesNo(
                         FaceUp(m) ? m.CardNumber : -1,
@@ -130,7 +129,8 @@ void OppReturnAndDestroy(DiscardCall& c) {
     for (int i = 1; i <= Card(c.card).Param1 && !DuelIsOver(); ++i) {
         int monster = 0, magicTrap = 0;
         for (int z = 1; z <= 5 && monster == 0; ++z) {
-            if (MonsterAt(kPlayer, z).CardNumber > 0 && CanTargetMonster(kPlayer, z, 1, 2))
+            if (MonsterAt(kPlayer, z).CardNumber > 0 &&
+                CanTargetMonster(kPlayer, z, kClassMonster, kOpponent))
                 monster = z;
         }
         for (int z = 1; z <= 5 && monster == 0 && magicTrap == 0; ++z) {

@@ -4,6 +4,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/field/field_actions.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/play_effects.h"
@@ -16,9 +17,7 @@ void CemeteryLeaveTriggers(int side, int effectCode) {
     for (int zone = 1; zone <= 5; ++zone) {
         const MagicTrapSlot& z = MagicTrapAt(side, zone);
         if (!FaceUp(z) || z.EffectCode != 215_fx) continue;
-        Announce(z.CardNumber,
-                 side == kPlayer ? "Your card is activated!" : "Your opponent's card is activated!",
-                 "Effect");
+        Announce(z.CardNumber, Whose(side) + "card is activated!", "Effect");
         DrawCards(side, z.Param1);
         if (DuelIsOver()) return;
     }

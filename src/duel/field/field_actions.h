@@ -1,7 +1,7 @@
 #pragma once
 // Field-card actions, Reverse effects and the duel's event handlers: what a click on a field
-// card does, coin tosses and die rolls, and the small hooks the board routines call. Those
-// not built yet are in least_forms.cpp.
+// card does, coin tosses and die rolls, and the small hooks the board routines call at fixed
+// events of the duel.
 namespace vantor {
 
 // --- Clicks on field cards and on the deck -----------------------------------------------------

@@ -200,7 +200,7 @@ void RemoveForAWhile(OppMonsterClickCall& c) {
     int row = 0;
     for (int r = 1; r <= 5 && row == 0; ++r)
         if (d.PlayerSlotMarks(r, 1) == 0) row = r;
-    if (Refused(row > 0 && CanTargetMonster(kOpponent, c.slot, 1, 1),
+    if (Refused(row > 0 && CanTargetMonster(kOpponent, c.slot, kClassMonster, kPlayer),
                 "You can't target that Monster."))
         return;
     d.PlayerSlotMarks(row, 1) = Target(c).CardNumber;

@@ -78,7 +78,7 @@ void NamedSacrifice(OwnMonsterClickCall& c) {
     const bool turnsCount = d.PendingEffect.ArmedCode == 31_fx;
     if (!turnsCount) {
         TriggerSetCards(kOpponent, 168_fx, 0, 1);
-        if (DuelIsOver() || IsEffectOnField(3, 168_fx, kZoneMagicTraps)) return;
+        if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     }
     const MonsterSlot& m = MonsterAt(kPlayer, c.slot);
     if (m.CardNumber != named) {

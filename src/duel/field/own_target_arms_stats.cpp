@@ -281,7 +281,7 @@ void PiercingBoost(OwnMonsterClickCall& c) {
 
 void BoostByCemeteryMonsters(OwnMonsterClickCall& c) {
     MonsterSlot& m = Clicked(c);
-    const long long n = CountCemeteryByClass(3, kClassMonster);
+    const long long n = CountCemeteryByClass(kBothSides, kClassMonster);
     AddTo(m.TurnAttackBonus, n * PlayedParam1());
     if (Duel().PlaySource != 1) m.EndTurnFate = 1;
     CompletePendingEffect();

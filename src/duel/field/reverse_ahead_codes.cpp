@@ -73,7 +73,8 @@ void ReturnOtherMonsters(ReverseCall& c) {
     const int other = OtherOf(c);
     const auto candidate = [&](int i) {
         const MonsterSlot& m = MonsterAt(other, i);
-        return Occupied(m) && (m.FaceDown != 0 || CanTargetMonster(other, i, 1, c.side));
+        return Occupied(m) &&
+               (m.FaceDown != 0 || CanTargetMonster(other, i, kClassMonster, c.side));
     };
     const auto first = [&] {
         for (int i = 1; i <= 5; ++i)

@@ -173,7 +173,8 @@ void ReturnFromCemetery(ReverseCall& c) {
 bool AnyTargetable(const ReverseCall& c) {
     for (int side : {kPlayer, kOpponent})
         for (int slot = 1; slot <= 5; ++slot)
-            if (Occupied(MonsterAt(side, slot)) && CanTargetMonster(side, slot, 1, c.side))
+            if (Occupied(MonsterAt(side, slot)) &&
+                CanTargetMonster(side, slot, kClassMonster, c.side))
                 return true;
     return false;
 }
@@ -189,7 +190,8 @@ void PlayerDestroys(int& n) {
         offered = false;
         for (int slot = 1; slot <= 5 && n > 0; ++slot) {
             const MonsterSlot& m = MonsterAt(kOpponent, slot);
-            if (!Occupied(m) || !CanTargetMonster(kOpponent, slot, 1, kPlayer)) continue;
+            if (!Occupied(m) || !CanTargetMonster(kOpponent, slot, kClassMonster, kPlayer))
+                continue;
             offered = true;
             if (!AskYesNo(m.CardNumber, "Destroy this monster?")) continue;
             Duel().ActingSide = kPlayer;
@@ -213,7 +215,8 @@ void PlayerDestroys(int& n) {
 void ComputerDestroys(int& n) {
     const auto candidate = [](int side) {
         return [side](const MonsterSlot& m, int slot) {
-            return Occupied(m) && (m.FaceDown != 0 || CanTargetMonster(side, slot, 1, kOpponent));
+            return Occupied(m) &&
+                   (m.FaceDown != 0 || CanTargetMonster(side, slot, kClassMonster, kOpponent));
         };
     };
     // Each round takes the player's strongest, then its own weakest; a round that finds nothing
@@ -264,7 +267,8 @@ void PlayerReturns(int& n) {
         offered = false;
         for (int slot = 1; slot <= 5 && n > 0; ++slot) {
             const MonsterSlot& m = MonsterAt(kOpponent, slot);
-            if (!Occupied(m) || (m.FaceDown == 0 && !CanTargetMonster(kOpponent, slot, 1, kPlayer)))
+            if (!Occupied(m) ||
+                (m.FaceDown == 0 && !CanTargetMonster(kOpponent, slot, kClassMonster, kPlayer)))
                 continue;
             offered = true;
             if (!AskYesNo(Shown(m), "Choose this monster? (Slot " + std::to_string(slot) + ")"))
@@ -275,7 +279,8 @@ void PlayerReturns(int& n) {
         }
         for (int slot = 1; slot <= 5 && n > 0; ++slot) {
             const MonsterSlot& m = MonsterAt(kPlayer, slot);
-            if (!Occupied(m) || (m.FaceDown == 0 && !CanTargetMonster(kPlayer, slot, 1, kPlayer)))
+            if (!Occupied(m) ||
+                (m.FaceDown == 0 && !CanTargetMonster(kPlayer, slot, kClassMonster, kPlayer)))
                 continue;
             offered = true;
             if (!AskYesNo(Shown(m), "Return this monster to its owner's hand?")) continue;
@@ -290,7 +295,8 @@ void PlayerReturns(int& n) {
 void ComputerTakesBack(int slot) {
     const MonsterSlot& m = MonsterAt(kOpponent, slot);
     const int card = m.CardNumber;
-    const int owner = OwnerOf(kOpponent, m.OwnedByController == 1 ? 1 : 0);
+    const int owner =
+        OwnerOf(kOpponent, m.OwnedByController == 1 ? kOwnedBySide : kOwnedByOtherSide);
     Announce(Shown(m), "Your opponent's " + CardName(card) + " is returned to its owner's hand!",
              "Effect");
     // Out of its zone before it lands: what the hand sets off finds the zone free.

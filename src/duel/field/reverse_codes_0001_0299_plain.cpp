@@ -53,10 +53,10 @@ void DrawAndDiscardByClass(ReverseCall& c) {
         if (hand.Count() > before) {
             const int last = hand.Count();
             const int drawn = hand[last];
-            Announce(drawn,
-                     (other == kPlayer ? "You draw a " : "Your opponent draws a ") +
-                         CardName(drawn) + "!",
-                     "Reverse Effect");
+            Announce(
+                drawn,
+                SideText(other, "You draw a ", "Your opponent draws a ") + CardName(drawn) + "!",
+                "Reverse Effect");
             if (Card(drawn).Class == c.param2) {
                 Announce(drawn, "It is discarded!", "Reverse Effect");
                 MoveCard(drawn, {other, PileKind::Hand, last}, {other, Landing::Cemetery});
@@ -72,7 +72,7 @@ void CoinForLifePoints(ReverseCall& c) {
     const int gainer = FlipCoin(c.side) == 1 ? c.side : OtherOf(c);
     GainLifePoints(gainer, c.param1);
     Announce(c.card,
-             (gainer == kPlayer ? "You gain " : "Your opponent gains ") + std::to_string(c.param1) +
+             SideText(gainer, "You gain ", "Your opponent gains ") + std::to_string(c.param1) +
                  " Life Points!",
              "Reverse Effect");
 }
@@ -151,7 +151,7 @@ bool RevealFromDeckForSummon(const ReverseCall& c, int deckSide) {
     std::string text = "A " + r.Name + " is revealed from your opponent's deck!";
     if (deckSide == kPlayer)
         text = "A " + r.Name +
-               (PlayersHalf(c) ? " is revealed from your deck!" : " is drawn from your deck!");
+               SideText(c.side, " is revealed from your deck!", " is drawn from your deck!");
     Announce(card, text, "Draw");
     if (r.Class == kClassMonster && r.Level <= c.param2) {
         if (FindFreeMonsterSlot(deckSide) == 0) return false;
@@ -173,7 +173,7 @@ bool RevealFromDeckForSummon(const ReverseCall& c, int deckSide) {
     }
     Announce(
         card,
-        deckSide == kPlayer ? "It is put into your hand." : "It is put into your opponent's hand.",
+        SideText(deckSide, "It is put into your hand.", "It is put into your opponent's hand."),
         "Effect");
     MoveCard(card, {deckSide, PileKind::Deck, 1}, {deckSide, Landing::Hand});
     return true;
@@ -214,8 +214,8 @@ void ReturnAndRedeal(ReverseCall& c) {
             const CardRecord& r = Card(card);
             Announce(card,
                      "A " + r.Name +
-                         (side == kPlayer ? " is revealed from your deck!"
-                                          : " is revealed from your opponent's deck!"),
+                         SideText(side, " is revealed from your deck!",
+                                  " is revealed from your opponent's deck!"),
                      "Draw");
             if (r.Class == kClassMonster && r.Level <= 4) {
                 // A full field takes no more: the monster stays on the deck.
@@ -240,10 +240,7 @@ void DestroyByLevel(ReverseCall& c) {
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
         const MonsterSlot& m = MonsterAt(other, slot);
         if (!Occupied(m) || Card(m.CardNumber).Level != c.param1) continue;
-        Announce(Shown(m),
-                 (PlayersHalf(c) ? "Your opponent's " : "Your ") + CardName(m.CardNumber) +
-                     " is destroyed!",
-                 "Effect");
+        Announce(Shown(m), Whose(OtherOf(c)) + CardName(m.CardNumber) + " is destroyed!", "Effect");
         Duel().ActingSide = c.side;
         OfferSummonFromHandOrDeck(other, m.EffectCode, 0);
         DestroyMonster(other, slot);
@@ -309,10 +306,8 @@ void BurnParam1(ReverseCall& c) {
 }
 
 std::string DamageLine(const ReverseCall& c, const std::string& monster) {
-    return PlayersHalf(c) ? "Your " + monster + " does " + std::to_string(c.param2) +
-                                " damage to your opponent!"
-                          : "Your opponent's " + monster + " does " + std::to_string(c.param2) +
-                                " damage to you!";
+    return Whose(c) + monster + " does " + std::to_string(c.param2) +
+           SideText(c.side, " damage to your opponent!", " damage to you!");
 }
 
 // Param1 cards from the top of the own deck are removed from the game for Param2 damage.
@@ -321,7 +316,7 @@ void BanishDeckForDamage(ReverseCall& c) {
     AnnounceMonster(c);
     for (int i = 1; i <= c.param1; ++i)
         MoveCard(DeckPile(c.side)[1], {c.side, PileKind::Deck, 1}, {c.side, Landing::Removed});
-    Announce(c.card, DamageLine(c, PlayersHalf(c) ? "monster" : "Monster"), "Reverse Effect");
+    Announce(c.card, DamageLine(c, SideText(c.side, "monster", "Monster")), "Reverse Effect");
     Burn(c, OtherOf(c), c.param2);
 }
 

@@ -110,14 +110,15 @@ void TakeWhenSubTypeShows(ReverseCall& c) {
 void TakeAndHold(ReverseCall& c) {
     const int other = OtherOf(c);
     const auto candidate = [&](int i) {
-        return FaceUp(MonsterAt(other, i)) && CanTargetMonster(other, i, 1, c.side) &&
+        return FaceUp(MonsterAt(other, i)) && CanTargetMonster(other, i, kClassMonster, c.side) &&
                CanGainControl(other, i);
     };
     if (CountMonsters(other) < 1 || !AnyOf(candidate)) return;
     if (c.slot < 1 || c.slot > 5 || !Occupied(MonsterAt(c.side, c.slot))) return;
     const MonsterSlot& self = MonsterAt(c.side, c.slot);
     const int holder = self.CardNumber;
-    const int holderOwner = OwnerOf(c.side, self.OwnedByController == 1 ? 1 : 0);
+    const int holderOwner =
+        OwnerOf(c.side, self.OwnedByController == 1 ? kOwnedBySide : kOwnedByOtherSide);
     Announce(holder, Whose(c) + "Monster's effect is activated!", "Reverse Effect");
     int zone = 0;
     if (PlayersHalf(c)) {
@@ -147,8 +148,8 @@ void TakeAndLink(ReverseCall& c) {
     const int other = OtherOf(c);
     const auto candidate = [&](int i) {
         const MonsterSlot& m = MonsterAt(other, i);
-        return FaceUp(m) && m.MainType == c.param1 && CanTargetMonster(other, i, 1, c.side) &&
-               CanGainControl(other, i);
+        return FaceUp(m) && m.MainType == c.param1 &&
+               CanTargetMonster(other, i, kClassMonster, c.side) && CanGainControl(other, i);
     };
     if (!AnyOf(candidate) || CountMonsters(c.side) == 5 || FindFreeMonsterSlot(c.side) == 0) return;
     int zone = 0;

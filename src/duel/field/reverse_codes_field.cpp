@@ -208,7 +208,7 @@ void DestroyDefenders(ReverseCall& c) {
     const int other = OtherOf(c);
     const auto candidate = [&](int i) {
         const MonsterSlot& m = MonsterAt(other, i);
-        return Occupied(m) && m.Position == 1 && CanTargetMonster(other, i, 1, c.side);
+        return Occupied(m) && m.Position == 1 && CanTargetMonster(other, i, kClassMonster, c.side);
     };
     const auto first = [&] {
         for (int i = 1; i <= 5; ++i)
@@ -241,7 +241,7 @@ void DestroyDefenders(ReverseCall& c) {
 void PlaceACounters(ReverseCall& c) {
     const int other = OtherOf(c);
     const auto candidate = [&](int i) {
-        return FaceUp(MonsterAt(other, i)) && CanTargetMonster(other, i, 1, c.side);
+        return FaceUp(MonsterAt(other, i)) && CanTargetMonster(other, i, kClassMonster, c.side);
     };
     int chosen = 0;
     if (PlayersHalf(c)) {

@@ -146,8 +146,8 @@ void SummonNamedFromDeck(ReverseCall& c) {
         if (candidate(i)) first = i;
     if (first == 0) {
         Announce(0,
-                 PlayersHalf(c) ? "You have no legal targets in your deck."
-                                : "Your opponent havs no legal targets in his or her deck.",
+                 SideText(c.side, "You have no legal targets in your deck.",
+                          "Your opponent havs no legal targets in his or her deck."),
                  "Can't");
         return;
     }
@@ -257,8 +257,8 @@ void FetchFromDeck(ReverseCall& c) {
                  {c.side, Landing::Hand});
     } else {
         Announce(0,
-                 PlayersHalf(c) ? "There are no legal cards in your deck."
-                                : "There are no legal cards in your opponent's deck.",
+                 SideText(c.side, "There are no legal cards in your deck.",
+                          "There are no legal cards in your opponent's deck."),
                  "Can't");
     }
     ShuffleDeck(c.side);

@@ -65,7 +65,7 @@ bool Step4StopCheck(ReverseCall& c) {
         ahead(c);
         if (DuelIsOver()) return false;
     }
-    FindEffectOnField(3, kStopsReverseEffects, kZoneBoth);
+    FindEffectOnField(kBothSides, kStopsReverseEffects, kZoneBoth);
     if (Duel().FoundEffect != 0) return false;
     if (c.side == kOpponent) RefreshBoard();
     return true;

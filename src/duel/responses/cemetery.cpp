@@ -11,6 +11,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -22,14 +23,14 @@ namespace vantor {
 namespace {
 
 bool RemovalCardOnField() {
-    FindEffectOnField(3, 179_fx, 3);
+    FindEffectOnField(kBothSides, 179_fx, kZoneBoth);
     if (Duel().FoundEffect > 0) return true;
-    FindEffectOnField(3, 1336_fx, 3);
+    FindEffectOnField(kBothSides, 1336_fx, kZoneBoth);
     return Duel().FoundEffect > 0;
 }
 
 void SpecialSummonFromCemetery(int side, int card) {
-    const int position = ChooseDefenseMode(side, side == 1 ? 0 : card);
+    const int position = ChooseDefenseMode(side, side == kPlayer ? 0 : card);
     PlaceMonster(side, card, {.position = position});
 }
 
@@ -40,13 +41,13 @@ bool PlacePlayer171(int card) {
     while (chosen == 0) {
         bool any = false;
         for (int z = 1; z <= 5 && chosen == 0; ++z) {
-            if (!Occupied(MonsterAt(2, z))) continue;
+            if (!Occupied(MonsterAt(kOpponent, z))) continue;
             any = true;
-            if (AskYesNo(MonsterAt(2, z).CardNumber, "Choose this Monster?")) chosen = z;
+            if (AskYesNo(MonsterAt(kOpponent, z).CardNumber, "Choose this Monster?")) chosen = z;
         }
         if (!any) return false;  // nothing left to bind to
     }
-    PlaceMagicTrap(1, card, chosen + 6, 1);
+    PlaceMagicTrap(kPlayer, card, chosen + 6, 1);
     return true;
 }
 
@@ -54,20 +55,20 @@ bool PlaceOpp171(int card) {
     Announce(card, "Your opponent activates this card!", "Effect Activation");
     int best = 0;
     for (int z = 1; z <= 5; ++z) {
-        const MonsterSlot& m = MonsterAt(1, z);
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
         if (!Occupied(m)) continue;
         if (best == 0) {
             best = z;
             continue;
         }
-        const MonsterSlot& b = MonsterAt(1, best);
+        const MonsterSlot& b = MonsterAt(kPlayer, best);
         if (m.CurrentAttack > b.CurrentAttack ||
             (m.CurrentAttack == b.CurrentAttack && m.CurrentDefense > b.CurrentDefense)) {
             best = z;
         }
     }
     if (best == 0) return false;
-    const int target = MonsterAt(1, best).CardNumber;
+    const int target = MonsterAt(kPlayer, best).CardNumber;
     Announce(target, "Your " + Card(target).Name + " is chosen!", "Effect");
     oppPlaceMTCard(card, best + 6);
     return true;
@@ -75,76 +76,75 @@ bool PlaceOpp171(int card) {
 
 void Trigger868(int side, int card) {
     if (CountMonsters(side) >= 5) return;
-    if (side == 1) {
+    if (side == kPlayer) {
         CloseDiscardFormIfOpen();
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) return;
-        MoveCard(card, {1, PileKind::Cemetery, CemeteryCount(1)}, {1, Landing::Removed});
-        if (FindInHand(1, card) == 0 && FindInDeck(1, card) == 0) {
+        MoveCard(card, {kPlayer, PileKind::Cemetery, CemeteryCount(kPlayer)},
+                 {kPlayer, Landing::Removed});
+        if (FindInHand(kPlayer, card) == 0 && FindInDeck(kPlayer, card) == 0) {
             Announce(0, "You have no legal cards in your hand or deck.", "Can't");
-            ShuffleDeck(1);
+            ShuffleDeck(kPlayer);
             return;
         }
         // The entry found may only count as the card: that entry is the one summoned.
         int summoned = 0;
         for (;;) {
-            const int h = FindInHand(1, card);
+            const int h = FindInHand(kPlayer, card);
             if (h > 0 &&
                 AskYesNo(card, "Would you like to Special Summon this card from your hand?")) {
-                summoned = HandPile(1)[h];
-                TakeOutNow(summoned, {1, PileKind::Hand, h});
+                summoned = HandPile(kPlayer)[h];
+                TakeOutNow(summoned, {kPlayer, PileKind::Hand, h});
                 break;
             }
-            const int k = FindInDeck(1, card);
+            const int k = FindInDeck(kPlayer, card);
             if (k > 0 &&
                 AskYesNo(card, "Would you like to Special Summon this card from your deck?")) {
-                summoned = DeckPile(1)[k];
-                TakeOutNow(summoned, {1, PileKind::Deck, k});
-                ShuffleDeck(1);
+                summoned = DeckPile(kPlayer)[k];
+                TakeOutNow(summoned, {kPlayer, PileKind::Deck, k});
+                ShuffleDeck(kPlayer);
                 break;
             }
         }
-        SpecialSummonFromCemetery(1, summoned);
+        SpecialSummonFromCemetery(kPlayer, summoned);
         return;
     }
-    const int k = FindInDeck(2, card);
-    const int h = k > 0 ? 0 : FindInHand(2, card);
+    const int k = FindInDeck(kOpponent, card);
+    const int h = k > 0 ? 0 : FindInHand(kOpponent, card);
     if (k == 0 && h == 0) return;
     CloseDiscardFormIfOpen();
     Announce(card, "Your opponent activates this card's effect!", "Effect");
-    MoveCard(card, {2, PileKind::Cemetery, CemeteryCount(2)}, {2, Landing::Removed});
+    MoveCard(card, {kOpponent, PileKind::Cemetery, CemeteryCount(kOpponent)},
+             {kOpponent, Landing::Removed});
     int summoned = 0;
     if (k > 0) {
         Announce(card, "Your opponent Special Summons this card from his or her deck",
                  "Special Summon");
-        summoned = DeckPile(2)[k];
-        TakeOutNow(summoned, {2, PileKind::Deck, k});
-        ShuffleDeck(2);
+        summoned = DeckPile(kOpponent)[k];
+        TakeOutNow(summoned, {kOpponent, PileKind::Deck, k});
+        ShuffleDeck(kOpponent);
     } else {
         Announce(card, "Your opponent Special Summons this card from his or her hand!",
                  "Special Summon");
-        summoned = HandPile(2)[h];
-        TakeOutNow(summoned, {2, PileKind::Hand, h});
+        summoned = HandPile(kOpponent)[h];
+        TakeOutNow(summoned, {kOpponent, PileKind::Hand, h});
     }
-    SpecialSummonFromCemetery(2, summoned);
+    SpecialSummonFromCemetery(kOpponent, summoned);
 }
 
 void Trigger1206(int side, int card) {
     const CardRecord& rec = Card(card);
     if (CountMonsters(side) + rec.Param1 > 5) return;
     HideDeckPicker();
-    Announce(
-        card,
-        side == 1 ? "Your card's effect is activated!" : "Opponent's card's effect is activated!",
-        "Triggered Effect");
+    Announce(card,
+             SideText(side, "Your card's effect is activated!",
+                      "Opponent's card's effect is activated!"),
+             "Triggered Effect");
     for (int i = 1; i <= rec.Param1; ++i)
         PlaceMonster(side, rec.Param2, {.position = kDefencePosition});
 }
 
 void Trigger1272(int side, int card) {
-    Announce(card,
-             side == 1 ? "Your card's effect is triggered!"
-                       : "Your opponent's card's effect is triggered!",
-             "Triggered Effect");
+    Announce(card, CardTriggered(side), "Triggered Effect");
     auto& texts = OfSide(side, Duel().PlayerCemeteryTexts, Duel().OppCemeteryTexts);
     texts[1] = std::to_string(card);
     texts[2] = Card(card).TextParam1;
@@ -152,7 +152,7 @@ void Trigger1272(int side, int card) {
 
 void Trigger1405(int card) {
     for (int z = 1; z <= 5; ++z) {
-        MonsterSlot& m = MonsterAt(1, z);
+        MonsterSlot& m = MonsterAt(kPlayer, z);
         if (!FaceUp(m) || m.EffectCode != 1405_fx || m.Param1 != Card(card).SubType) continue;
         Announce(m.CardNumber, "You card's effect is triggered!", "Triggered Effect");
         m.Counters += m.Param2;
@@ -170,21 +170,21 @@ void InstantWinPieceSummon(int side) {
     if (CountMonsters(side) >= 5) return;
     const int h = FirstWithCode(HandPile(side), HandCount(side), 1028_fx);
     const int k = FirstWithCode(DeckPile(side), DeckCount(side), 1028_fx);
-    if (side == 1) {
+    if (side == kPlayer) {
         if (h > 0) {
             CloseDiscardFormIfOpen();
-            const int card = HandPile(1)[h];
+            const int card = HandPile(kPlayer)[h];
             if (AskYesNo(card, "Special Summon this card from your hand?")) {
-                const int position = ChooseDefenseMode(1, 0);
+                const int position = ChooseDefenseMode(kPlayer, 0);
                 PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, h}, {.position = position});
                 return;
             }
         }
         if (k > 0) {
             CloseDiscardFormIfOpen();
-            const int card = DeckPile(1)[k];
+            const int card = DeckPile(kPlayer)[k];
             if (AskYesNo(card, "Special Summon this card from your deck?")) {
-                const int position = ChooseDefenseMode(1, 0);
+                const int position = ChooseDefenseMode(kPlayer, 0);
                 PlaceFrom(kPlayer, card, {kPlayer, PileKind::Deck, k}, {.position = position});
             }
         }
@@ -192,12 +192,12 @@ void InstantWinPieceSummon(int side) {
     }
     if (k == 0 && h == 0) return;
     CloseDiscardFormIfOpen();
-    const int card = k > 0 ? DeckPile(2)[k] : HandPile(2)[h];
+    const int card = k > 0 ? DeckPile(kOpponent)[k] : HandPile(kOpponent)[h];
     Announce(card,
              k > 0 ? "Your opponent Special Summons this card from his or her deck!"
                    : "Your opponent Special Summons this card from his or her hand!",
              "Special Summon");
-    const int position = ChooseDefenseMode(2, card);
+    const int position = ChooseDefenseMode(kOpponent, card);
     PlaceFrom(kOpponent, card,
               k > 0 ? InPile{kOpponent, PileKind::Deck, k} : InPile{kOpponent, PileKind::Hand, h},
               {.position = position});
@@ -206,7 +206,7 @@ void InstantWinPieceSummon(int side) {
 }  // namespace
 
 void SendToCemetery(int side, int card) {
-    if (side != 1 && side != 2) return;
+    if (side != kPlayer && side != kOpponent) return;
     if (card <= 0 || card > kCardCount) return;
     if (RemovalCardOnField()) {
         AddToRemovedPile(side, card);
@@ -217,7 +217,7 @@ void SendToCemetery(int side, int card) {
     bool onField = false;
     if (rec.EffectCode == 171_fx && FindFirstFaceUpMonster(OtherSide(side)) > 0 &&
         CountMagicTraps(side) != 5) {
-        onField = side == 1 ? PlacePlayer171(card) : PlaceOpp171(card);
+        onField = side == kPlayer ? PlacePlayer171(card) : PlaceOpp171(card);
     }
     if (!onField && !IsTokenCard(card)) {
         // A full pile has no room; the card is then lost rather than written past the end.
@@ -236,7 +236,7 @@ void SendToCemetery(int side, int card) {
                 default:
                     break;
             }
-            if (side == 1) Trigger1405(card);
+            if (side == kPlayer) Trigger1405(card);
         }
     }
     if (IsOmbrakPiece(card)) InstantWinPieceSummon(side);
@@ -244,15 +244,15 @@ void SendToCemetery(int side, int card) {
 }
 
 void DiscardFromDeck(int side, int count) {
-    if (side != 1 && side != 2) return;
+    if (side != kPlayer && side != kOpponent) return;
     for (int i = 1; i <= count; ++i) {
         if (DeckCount(side) <= 0) continue;
         const int card = DeckPile(side)[1];
         MoveCard(card, {side, PileKind::Deck, 1}, {side, Landing::Cemetery});
         Announce(card,
                  "A " + Card(card).Name +
-                     (side == 1 ? " is discarded from your deck!"
-                                : " is discarded from your opponent's deck!"),
+                     SideText(side, " is discarded from your deck!",
+                              " is discarded from your opponent's deck!"),
                  "Discard");
     }
 }

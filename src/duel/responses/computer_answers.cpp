@@ -28,7 +28,7 @@ int& Negated() {
 }
 
 int HandSize() {
-    return HandPile(2).Count();
+    return HandPile(kOpponent).Count();
 }
 
 // A cost of half the Life Points is only paid while something is left after it.
@@ -44,7 +44,7 @@ void Discard(int count) {
 enum class Form { kTrap, kCard, kCardFaceDown, kCounterTrap };
 
 void AnnounceActivation(int zone, Form form) {
-    MagicTrapSlot& mt = MagicTrapAt(2, zone);
+    MagicTrapSlot& mt = MagicTrapAt(kOpponent, zone);
     const int card = mt.CardNumber;
     switch (form) {
         case Form::kTrap:
@@ -87,20 +87,20 @@ void RunCounter(int zone, const Counter& c) {
 
 // A monster that negates at once, paying with discards one by one.
 void MonsterNegates(int zone, int discards, const std::string& text, bool& followUps) {
-    Announce(MonsterAt(2, zone).CardNumber, text, "Effect Activation");
+    Announce(MonsterAt(kOpponent, zone).CardNumber, text, "Effect Activation");
     followUps = false;
     for (int i = 0; i < discards; ++i) Discard(1);
     Negated() = 1;
 }
 
 void HandDiscarder(int zone, bool& followUps) {
-    MonsterNegates(zone, MonsterAt(2, zone).Param1,
+    MonsterNegates(zone, MonsterAt(kOpponent, zone).Param1,
                    "Your opponent activates this Monster's effect!", followUps);
 }
 
 // The last monster card of the hand, or its last card when it holds no monster.
 int CardToDiscard() {
-    const PileRef hand = HandPile(2);
+    const PileRef hand = HandPile(kOpponent);
     for (int i = hand.Count(); i >= 1; --i) {
         if (hand[i] > 0 && Card(hand[i]).Class == kClassMonster) return hand[i];
     }
@@ -109,7 +109,7 @@ int CardToDiscard() {
 
 // Effect 302: destroyed with its discard before the player may answer it.
 void DiscardAnswer(int zone) {
-    MagicTrapSlot& mt = MagicTrapAt(2, zone);
+    MagicTrapSlot& mt = MagicTrapAt(kOpponent, zone);
     const int card = mt.CardNumber;
     ShowCard(card);
     mt.FaceDown = 0;
@@ -118,7 +118,7 @@ void DiscardAnswer(int zone) {
     Negated() = 1;
     DestroyMagicTrap(kOpponent, zone);
     // The destruction may have moved the hand; the card is looked up again.
-    if (MoveCard(discarded, {kOpponent, PileKind::Hand, FindInHand(2, discarded)},
+    if (MoveCard(discarded, {kOpponent, PileKind::Hand, FindInHand(kOpponent, discarded)},
                  {kOpponent, Landing::Cemetery}))
         Announce(discarded, "Your opponent discard this card.", "Discard");
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
@@ -128,7 +128,7 @@ void DiscardAnswer(int zone) {
 // Effect 321: negates a Magic card that destroys Magic/Trap cards and takes the player's first
 // face-up monster with it, dealing its ATK.
 void DestructionAnswer(int zone) {
-    MagicTrapSlot& mt = MagicTrapAt(2, zone);
+    MagicTrapSlot& mt = MagicTrapAt(kOpponent, zone);
     const int card = mt.CardNumber;
     mt.FaceDown = 0;
     RefreshBoard(Redraw::MagicTrapZones);
@@ -136,11 +136,12 @@ void DestructionAnswer(int zone) {
     Discard(mt.Param1);
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
-    const int target = FindFirstFaceUpMonster(1);
+    const int target = FindFirstFaceUpMonster(kPlayer);
     if (outcome == 1 && target > 0) {
         Announce(card, "Your opponent uses this card's destruction effect!", "Effect");
-        Announce(MonsterAt(1, target).CardNumber, "Your opponent chooses this Monster.", "Effect");
-        const int attack = MonsterAt(1, target).CurrentAttack;
+        Announce(MonsterAt(kPlayer, target).CardNumber, "Your opponent chooses this Monster.",
+                 "Effect");
+        const int attack = MonsterAt(kPlayer, target).CurrentAttack;
         DestroyMonster(kPlayer, target);
         InflictDamage(kPlayer, attack, {.source = kOpponent});
     }
@@ -150,7 +151,7 @@ void DestructionAnswer(int zone) {
 
 void Kind1(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(2, z);
+        const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 187_fx) &&
             CanPayHalf()) {
             RunCounter(z, {.lifeCost = HalfToEven(Duel().OppLP)});
@@ -160,23 +161,23 @@ void Kind1(int summonKind, bool& followUps) {
             RunCounter(z, {.lifeCost = mt.Param1});
         }
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1060_fx) &&
-            CountOmbrakPieces(2) >= mt.Param2) {
+            CountOmbrakPieces(kOpponent) >= mt.Param2) {
             RunCounter(z, {.form = Form::kCard});
         }
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kOpponent, z, 1150_fx) &&
-            CountFaceUpMonstersBy(3, 2, Duel().SummonedSubType) > 0 &&
+            CountFaceUpMonstersBy(kBothSides, 2, Duel().SummonedSubType) > 0 &&
             2LL * Duel().OppLP > 3LL * mt.Param1) {
             RunCounter(z, {.form = Form::kCounterTrap, .lifeCost = mt.Param1});
         }
-        if (Negated() == 0 && FaceUpMonster(2, z, 1033_fx) &&
-            HandSize() >= MonsterAt(2, z).Param1) {
+        if (Negated() == 0 && FaceUpMonster(kOpponent, z, 1033_fx) &&
+            HandSize() >= MonsterAt(kOpponent, z).Param1) {
             HandDiscarder(z, followUps);
         }
     }
     if (summonKind != -1 || Negated() != 0) return;
     for (int z = 1; z <= 5; ++z) {
         if (Negated() == 0 && Can1474(2, z)) Answer1474(2, z);
-        const MagicTrapSlot& mt = MagicTrapAt(2, z);
+        const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (Negated() == 0 && ReadySetCard(kOpponent, z, 1089_fx) && HandSize() >= 2 * mt.Param1) {
             RunCounter(z, {.form = Form::kCardFaceDown,
                            .discards = mt.Param1,
@@ -187,9 +188,9 @@ void Kind1(int summonKind, bool& followUps) {
 
 void Kind2(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(2, z);
-        if (FaceUpMagicTrap(1, z, 162_fx)) Negated() = 1;
-        if (FaceUpMagicTrap(2, z, 162_fx)) Negated() = 1;
+        const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
+        if (FaceUpMagicTrap(kPlayer, z, 162_fx)) Negated() = 1;
+        if (FaceUpMagicTrap(kOpponent, z, 162_fx)) Negated() = 1;
         if (Negated() == 0 && ReadySetCard(kOpponent, z, 134_fx) && Duel().OppLP > mt.Param1) {
             RunCounter(z, {.lifeCost = mt.Param1});
         }
@@ -204,11 +205,11 @@ void Kind2(int summonKind, bool& followUps) {
                 DestroyMagicTrap(kOpponent, z);
             }
         }
-        if (FaceUpMagicTrap(2, z, 162_fx)) {
+        if (FaceUpMagicTrap(kOpponent, z, 162_fx)) {
             Negated() = 1;
             followUps = false;
         }
-        if (FaceUpMonster(2, z, 985_fx) || FaceUpMonster(1, z, 985_fx)) {
+        if (FaceUpMonster(kOpponent, z, 985_fx) || FaceUpMonster(kPlayer, z, 985_fx)) {
             Negated() = 1;
             followUps = false;
         }
@@ -219,39 +220,40 @@ void Kind2(int summonKind, bool& followUps) {
             DestructionAnswer(z);
         }
         if (Negated() == 0 && ReadySetCard(kOpponent, z, 702_fx) &&
-            CountCemeteryByClass(2, kClassMonster) >= mt.Param1) {
+            CountCemeteryByClass(kOpponent, kClassMonster) >= mt.Param1) {
             RunCounter(z, {.form = Form::kCard});
         }
         if (Negated() == 0 && ReadySetCard(kOpponent, z, 187_fx) && CanPayHalf()) {
             RunCounter(z, {.lifeCost = HalfToEven(Duel().OppLP)});
         }
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1060_fx) &&
-            CountOmbrakPieces(2) >= mt.Param1) {
+            CountOmbrakPieces(kOpponent) >= mt.Param1) {
             followUps = false;
             RunCounter(z, {.form = Form::kCard});
         }
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1199_fx) &&
-            IsFaceUpOnField(2, mt.Param1)) {
+            IsFaceUpOnField(kOpponent, mt.Param1)) {
             followUps = false;
             RunCounter(z, {.form = Form::kCard});
         }
-        if (Negated() == 0 && FaceUpMonster(2, z, 410_fx) && HandSize() >= MonsterAt(2, z).Param1) {
+        if (Negated() == 0 && FaceUpMonster(kOpponent, z, 410_fx) &&
+            HandSize() >= MonsterAt(kOpponent, z).Param1) {
             HandDiscarder(z, followUps);
         }
-        if (Negated() == 0 && FaceUpMonster(2, z, 1033_fx) &&
-            HandSize() >= MonsterAt(2, z).Param1) {
+        if (Negated() == 0 && FaceUpMonster(kOpponent, z, 1033_fx) &&
+            HandSize() >= MonsterAt(kOpponent, z).Param1) {
             HandDiscarder(z, followUps);
         }
-        if (Negated() == 0 && FaceUpMonster(2, z, 837_fx)) {
+        if (Negated() == 0 && FaceUpMonster(kOpponent, z, 837_fx)) {
             MonsterNegates(z, 0, "Your opponent activates this Monster's effect!", followUps);
         }
-        MonsterSlot& m = MonsterAt(2, z);
+        MonsterSlot& m = MonsterAt(kOpponent, z);
         if (Negated() == 0 && Occupied(m) && m.EffectCode == 676_fx) {
             m.FaceDown = 0;
             RefreshBoard();
             Announce(m.CardNumber, "Your opponent activates this card's effect.", "Effect");
             followUps = false;
-            DestroyMonsterByEffect(2, z, 2);
+            DestroyMonsterByEffect(kOpponent, z, 2);
             Negated() = 1;
         }
         if (Negated() == 0 && Can1474(2, z)) Answer1474(2, z);
@@ -260,7 +262,7 @@ void Kind2(int summonKind, bool& followUps) {
 
 void Kind3(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(2, z);
+        const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (Negated() == 0 && ReadySetCard(kOpponent, z, 138_fx) && Duel().OppLP > mt.Param1) {
             RunCounter(z, {.lifeCost = mt.Param1});
         }
@@ -271,19 +273,19 @@ void Kind3(int summonKind, bool& followUps) {
             Duel().OppPhase == Phase::Battle)
             RunCounter(z, {});
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1060_fx) &&
-            CountOmbrakPieces(2) >= mt.Param1) {
+            CountOmbrakPieces(kOpponent) >= mt.Param1) {
             RunCounter(z, {.form = Form::kCard});
         }
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kOpponent, z, 1199_fx) &&
-            IsFaceUpOnField(2, mt.Param1)) {
+            IsFaceUpOnField(kOpponent, mt.Param1)) {
             followUps = false;
             RunCounter(z, {.form = Form::kCard});
         }
-        if (Negated() == 0 && FaceUpMonster(2, z, 872_fx)) {
+        if (Negated() == 0 && FaceUpMonster(kOpponent, z, 872_fx)) {
             MonsterNegates(z, 0, "Your opponent activates this card's effect!", followUps);
         }
-        if (Negated() == 0 && FaceUpMonster(2, z, 1033_fx) &&
-            HandSize() >= MonsterAt(2, z).Param1) {
+        if (Negated() == 0 && FaceUpMonster(kOpponent, z, 1033_fx) &&
+            HandSize() >= MonsterAt(kOpponent, z).Param1) {
             HandDiscarder(z, followUps);
         }
         if (Negated() == 0 && Can1474(2, z)) Answer1474(2, z);

@@ -155,12 +155,12 @@ void Step9(Pass& p) {
 }
 void Step10(Pass& p) {
     Sources(p, 1336_fx, true, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] = p.def[s][z] = 1LL * CountRemovedPileByClass(3, m.Param2) * m.Param1;
+        p.atk[s][z] = p.def[s][z] = 1LL * CountRemovedPileByClass(kBothSides, m.Param2) * m.Param1;
     });
 }
 void Step11(Pass& p) {
     Sources(p, 1337_fx, true, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] = p.def[s][z] = 1LL * CountRemovedPileByClass(3, m.Param3) * m.Param2;
+        p.atk[s][z] = p.def[s][z] = 1LL * CountRemovedPileByClass(kBothSides, m.Param3) * m.Param2;
     });
 }
 void Step12(Pass& p) {
@@ -289,7 +289,7 @@ void Step27(Pass& p) {
 }
 void Step28(Pass& p) {
     SourcesBySide(p, 447_fx, false, [&](int s, int z, MonsterSlot& m) {
-        const long long n = CountMagicTraps(2) + CountMagicTraps(1);
+        const long long n = CountMagicTraps(kOpponent) + CountMagicTraps(kPlayer);
         p.atk[s][z] += m.Param1 * n;
         p.def[s][z] += m.Param1 * n;
     });
@@ -300,15 +300,15 @@ void Step29(Pass& p) {
     });
 }
 void Step30(Pass& p) {
-    const long long n =
-        CountMagicTraps(2) + CountMagicTraps(1) + (Duel().FieldCard.CardNo > 0 ? 1 : 0);
+    const long long n = CountMagicTraps(kOpponent) + CountMagicTraps(kPlayer) +
+                        (Duel().FieldCard.CardNo > 0 ? 1 : 0);
     SourcesBySide(p, 1366_fx, false,
                   [&](int s, int z, MonsterSlot& m) { p.atk[s][z] += m.Param1 * n; });
 }
 void Step31(Pass& p) {
     Sources(p, 1496_fx, false, [&](int s, int z, MonsterSlot&) {
-        const long long diff =
-            s == 1 ? 1LL * Duel().OppLP - Duel().PlayerLP : 1LL * Duel().PlayerLP - Duel().OppLP;
+        const long long diff = s == kPlayer ? 1LL * Duel().OppLP - Duel().PlayerLP
+                                            : 1LL * Duel().PlayerLP - Duel().OppLP;
         if (diff > 0) p.atk[s][z] += diff;
     });
 }
@@ -498,7 +498,8 @@ void Step44(Pass& p) {
 void Step45(Pass& p) {
     for (int code : {956_fx, 850_fx, 888_fx}) {
         SourcesBySide(p, code, true, [&](int s, int z, MonsterSlot& m) {
-            if (CountFaceUpMonstersBy(s == 1 ? 1 : 3, 1, m.Param1) > 0) p.atk[s][z] += m.Param2;
+            if (CountFaceUpMonstersBy(s == kPlayer ? kPlayer : kBothSides, 1, m.Param1) > 0)
+                p.atk[s][z] += m.Param2;
         });
     }
 }
@@ -518,7 +519,7 @@ void Step48(Pass& p) {
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
             if (!FaceUp(mt)) continue;
-            const int code = s == 1 ? Card(mt.CardNumber).EffectCode : mt.EffectCode;
+            const int code = s == kPlayer ? Card(mt.CardNumber).EffectCode : mt.EffectCode;
             if (code != 112_fx) continue;
             for (int t = 1; t <= 5; ++t) {
                 p.atk[s][t] += Card(mt.CardNumber).Param1;
@@ -529,7 +530,7 @@ void Step48(Pass& p) {
 }
 void Step49(Pass& p) {
     SourcesBySide(p, 776_fx, true, [&](int s, int z, MonsterSlot& m) {
-        const bool ownField = Duel().FieldCard.Owner == (s == 1 ? 1 : 0);
+        const bool ownField = Duel().FieldCard.Owner == (s == kPlayer ? 1 : 0);
         const long long diff = 1LL * LifePoints(s) - LifePoints(OtherSide(s));
         if (m.Param1 == Duel().FieldCard.CardNo && Duel().FieldCard.CardNo > 0 && ownField &&
             diff > 0) {

@@ -11,6 +11,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -38,22 +39,22 @@ void Row67(int s, int slot) {
     const MagicTrapSlot& mt = MagicTrapAt(s, slot);
     const int card = mt.CardNumber;
     const int param1 = mt.Param1;
-    if (s == 1) {
+    if (s == kPlayer) {
         if (!AskYesNo(card, "You have a " + Card(card).Name + " placed.  Would you " +
                                 "like to activate it now?")) {
             return;
         }
-        const int gain = (CountMonsters(2) + CountMonsters(1)) * param1;
+        const int gain = (CountMonsters(kOpponent) + CountMonsters(kPlayer)) * param1;
         GainLifePoints(kPlayer, gain);
         Announce(0, "You gain " + std::to_string(gain) + " Life Points!", "Life Gain");
         DestroyMagicTrap(kPlayer, slot);
         return;
     }
-    MagicTrapAt(2, slot).FaceDown = 0;
+    MagicTrapAt(kOpponent, slot).FaceDown = 0;
     Announce(card, "Your opponent activates this card!", "Trap Activation");
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     if (Duel().EffectNegated == 0) {
-        const int n = CountMonsters(2) + CountMonsters(1);
+        const int n = CountMonsters(kOpponent) + CountMonsters(kPlayer);
         for (int i = 1; i <= n; ++i) {
             GainLifePoints(kOpponent, param1);
             Announce(0, "Your opponent gains " + std::to_string(param1) + " Life Points!",
@@ -68,7 +69,7 @@ void Row66(int s, int slot) {
     const MagicTrapSlot& mt = MagicTrapAt(s, slot);
     const int card = mt.CardNumber;
     const int gain = Card(card).Param1 + Card(card).Param2 * CountInCemetery(s, card);
-    if (s == 1) {
+    if (s == kPlayer) {
         if (!AskYesNo(
                 0, "You have a " + Card(card).Name + " placed.  Would you " + "like to use it?")) {
             return;
@@ -78,7 +79,7 @@ void Row66(int s, int slot) {
         DestroyMagicTrap(kPlayer, slot);
         return;
     }
-    MagicTrapAt(2, slot).FaceDown = 0;
+    MagicTrapAt(kOpponent, slot).FaceDown = 0;
     ShowCard(card);
     Announce(0, "Your opponent activates this card!", "Trap Activation");
     GainLifePoints(kOpponent, gain);
@@ -90,7 +91,7 @@ void Row66(int s, int slot) {
 // Effect 704: halves the damage.
 void Row704(int s, int slot, long long& amount) {
     const int card = MagicTrapAt(s, slot).CardNumber;
-    if (s == 1) {
+    if (s == kPlayer) {
         if (!AskYesNo(card, "You have a " + Card(card).Name + " placed.  Would you " +
                                 "like to activate it now?")) {
             return;
@@ -105,11 +106,11 @@ void Row704(int s, int slot, long long& amount) {
 // Effect 701: survive at exactly 1 Life Point. Returns true when used.
 bool Row701(int s, int slot) {
     const int card = MagicTrapAt(s, slot).CardNumber;
-    if (s == 1) {
+    if (s == kPlayer) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return false;
         Duel().PlayerLP = 1;
     } else {
-        MagicTrapAt(2, slot).FaceDown = 0;
+        MagicTrapAt(kOpponent, slot).FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);
         Announce(card, "Your opponent activates this card!", "Card Activation");
         Duel().OppLP = 1;
@@ -134,7 +135,7 @@ void Row643Zone(int s, int slot, bool& redirect) {
 
 void Row643Hand(int s, int position, bool& redirect) {
     const int card = HandPile(s)[position];
-    if (s == 1) {
+    if (s == kPlayer) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return;
     } else {
         Announce(card, "Your opponent activates this card from his or her hand!",
@@ -150,7 +151,7 @@ void Row908(int s, int slot, long long& amount) {
     if (!OfferActivation(s, card, "Confirmation")) return;
     if (Unanswered(s, card)) {
         amount = 0;
-        if (s == 1) Duel().NoDamageFlag = -1;
+        if (s == kPlayer) Duel().NoDamageFlag = -1;
     }
     DestroyMagicTrap(s, slot);
 }
@@ -159,7 +160,7 @@ void Row908(int s, int slot, long long& amount) {
 // False when the player declines it.
 bool Row1462(int s, int position, long long amount, bool unpreventable) {
     const int card = HandPile(s)[position];
-    if (s == 1) {
+    if (s == kPlayer) {
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) return false;
     } else {
         Announce(card, "Your opponent activates this card's effect!", "Card Effect");
@@ -169,13 +170,13 @@ bool Row1462(int s, int position, long long amount, bool unpreventable) {
     Duel().EffectAmount = Card(card).Param1;
     ShowCard(card);
     PlaceFrom(s, card, {s, PileKind::Hand, position},
-              {.position = ChooseDefenseMode(s, s == 1 ? 0 : card)});
+              {.position = ChooseDefenseMode(s, s == kPlayer ? 0 : card)});
     ShowCard(0);
     if (unpreventable) {
         const int companion = Duel().EffectAmount;
         Duel().PendingEffect.ArmedCode = 1462_fx;
         ShowCard(companion);
-        const int position = ChooseDefenseMode(s, s == 1 ? 0 : companion);
+        const int position = ChooseDefenseMode(s, s == kPlayer ? 0 : companion);
         const int zone = FindFreeMonsterSlot(s);
         PlaceMonster(s, companion, {.position = position});
         // The companion is as strong as the damage that called it.
@@ -207,7 +208,7 @@ int HalfToEven(long long value) {
 }
 
 void HalveLifePoints(int side) {
-    if (side != 1 && side != 2) return;
+    if (side != kPlayer && side != kOpponent) return;
     LifePoints(side) = HalfToEven(LifePoints(side));
     RefreshBoard();
     CheckDuelOver();
@@ -216,10 +217,10 @@ void HalveLifePoints(int side) {
 void InflictDamage(int side, int amount, LifeLoss how) {
     const int s = side;
     long long work = amount;
-    if (s == 1 || s == 2) {
+    if (s == kPlayer || s == kOpponent) {
         const int o = OtherSide(s);
         bool redirect = false;
-        FindEffectOnField(3, 62_fx, 3);
+        FindEffectOnField(kBothSides, 62_fx, kZoneBoth);
         const bool trapsSuppressed = Duel().FoundEffect > 0;
         if (!trapsSuppressed) {
             if (how.kind == kLifeCost) {
@@ -251,7 +252,7 @@ void InflictDamage(int side, int amount, LifeLoss how) {
             }
             if (survived) work = 0;
             if (how.kind == kLifeDamage && !how.unpreventable) {
-                const bool stopped = IsEffectOnField(o, 769_fx, 1);
+                const bool stopped = IsEffectOnField(o, 769_fx, kZoneMonsters);
                 for (int k = 1; k <= 5 && !redirect; ++k) {
                     if (!stopped && MagicTrapAt(s, k).EffectCode == 643_fx && SetAndUsable(s, k)) {
                         Row643Zone(s, k, redirect);
@@ -296,7 +297,7 @@ void InflictDamage(int side, int amount, LifeLoss how) {
 }
 
 void GainLifePoints(int side, int amount) {
-    if (side != 1 && side != 2) return;
+    if (side != kPlayer && side != kOpponent) return;
     int& lp = LifePoints(side);
     const long long result = static_cast<long long>(lp) + amount;
     // Life Points hold no more than 32767; a gain stops there.
@@ -309,8 +310,8 @@ void GainLifePoints(int side, int amount) {
         const int burn = m.Param1;
         ShowCard(m.CardNumber);
         Announce(0,
-                 side == 1 ? "Your Monster does " + std::to_string(burn) + " to your opponent!"
-                           : "Your opponent's Monster does " + std::to_string(burn) + " to you!",
+                 Whose(side) + "Monster does " + std::to_string(burn) +
+                     SideText(side, " to your opponent!", " to you!"),
                  "Damage");
         InflictDamage(OtherSide(side), burn, {.source = side, .unpreventable = true});
         ShowCard(0);

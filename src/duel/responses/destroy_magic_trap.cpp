@@ -7,6 +7,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/responses/responses_tables.h"
@@ -23,22 +24,19 @@ void FieldCardSummon(int side, int card, int counters) {
     const CardRecord& r = Card(card);
     if (!IsSide(side) || r.EffectCode != 1322_fx || counters < r.Param1) return;
     const int monster = r.Param2;
-    Announce(card,
-             side == 1 ? "Your card's effect is triggered!"
-                       : "Your opponent's card's effect is triggered!",
-             "Triggered Effect");
+    Announce(card, CardTriggered(side), "Triggered Effect");
     int inHand = FindInHand(side, monster);
     int inDeck = FindInDeck(side, monster);
     if (inHand == 0 && inDeck == 0) {
         Announce(0,
-                 side == 1 ? "You have no legal cards in your hand or deck."
-                           : "Your opponent has no legal cards in his or her hand or deck.",
+                 SideText(side, "You have no legal cards in your hand or deck.",
+                          "Your opponent has no legal cards in his or her hand or deck."),
                  "Can't");
         ShuffleDeck(side);
         return;
     }
     bool fromHand = false;
-    if (side == 1) {
+    if (side == kPlayer) {
         bool chosen = false;
         while (!chosen) {
             if (inHand > 0 && AskYesNo(monster, "Special Summon this card from your hand?")) {
@@ -57,13 +55,14 @@ void FieldCardSummon(int side, int card, int counters) {
     const InPile from =
         fromHand ? InPile{side, PileKind::Hand, inHand} : InPile{side, PileKind::Deck, inDeck};
     const int found = PileOf(side, from.pile)[from.seen];
-    if (side == 2) {
+    if (side == kOpponent) {
         Announce(monster,
                  fromHand ? "Your opponent Special Summons this card from his or her hand!"
                           : "Your opponent Special Summons this card from his or her deck!",
                  "Special Summon");
     }
-    const int position = side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, monster);
+    const int position =
+        side == kPlayer ? ChooseDefenseMode(kPlayer, 0) : ChooseDefenseMode(kOpponent, monster);
     PlaceFrom(side, found, from, {.position = position, .summonKind = kSummonOther});
 }
 
@@ -71,7 +70,7 @@ void DestroyFieldCard(int side) {
     const int card = Duel().FieldCard.CardNo;
     if (card <= 0) return;
     const int counters = Duel().FieldCard.Counters;
-    const int owner = Duel().FieldCard.Owner == 1 ? 1 : 2;
+    const int owner = Duel().FieldCard.Owner == 1 ? kPlayer : kOpponent;
     Duel().FieldCard.CardNo = 0;
     SendToCemetery(owner, card);
     RefreshBoard(Redraw::MagicTrapZones);

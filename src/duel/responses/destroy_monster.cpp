@@ -12,6 +12,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
@@ -32,8 +33,9 @@ bool Protected(int side, const MonsterSlot& m) {
         keep = true;
     }
     if ((code == 776_fx || code == 836_fx || code == 580_fx) && event == 2) keep = true;
-    if (code == 954_fx && event == 2 && (side == 2 || Duel().ActingSide == 2)) keep = true;
-    if (side == 1 && code == 995_fx && event == 2) keep = true;
+    if (code == 954_fx && event == 2 && (side == kOpponent || Duel().ActingSide == kOpponent))
+        keep = true;
+    if (side == kPlayer && code == 995_fx && event == 2) keep = true;
     if (code == 501_fx && (event == 2 || event == 3)) keep = true;
     if (code == 1033_fx) keep = true;
     const std::string& keyword = OfSide(side, Duel().PlayerSummonKeyword, Duel().OppSummonKeyword);
@@ -50,8 +52,8 @@ void ControlReturn(int side, const MonsterSlot& m) {
     if (card <= 0) return;
     ShowCard(card);
     Announce(0,
-             side == 1 ? "You opponent regains control of the Monster!"
-                       : "You regain control of this Monster!",
+             SideText(side, "You opponent regains control of the Monster!",
+                      "You regain control of this Monster!"),
              "Effect");
     SaveMonsterSlot(side, taken);
     PlaceAcross(side, taken, {.summonKind = kSummonSet, .bringsSavedRecord = true});
@@ -65,8 +67,8 @@ bool Substitutes(int side, int slot) {
         const MagicTrapSlot& mt = MagicTrapAt(side, k);
         if (!FaceUp(mt) || mt.Target != slot || mt.EffectCode != 885_fx) continue;
         Announce(mt.CardNumber,
-                 side == 1 ? "This Equipment card of yours is destroyed!"
-                           : "This Equipment card of your opponent's is destroyed!",
+                 SideText(side, "This Equipment card of yours is destroyed!",
+                          "This Equipment card of your opponent's is destroyed!"),
                  "Effect");
         DestroyMagicTrap(side, k);
         any = true;
@@ -85,16 +87,16 @@ void SacrificeReturn(int side, const MonsterSlot& m) {
     }
     if (at == 0) return;
     int position = 0;
-    if (side == 1) {
+    if (side == kPlayer) {
         Announce(m.CardNumber, "Your Monster's effect is activated!", "Effect Activation");
         ShowCard(sacrifice);
-        position = ChooseDefenseMode(1, 0);
+        position = ChooseDefenseMode(kPlayer, 0);
     } else {
         Announce(m.CardNumber, "Your opponent's Monster's effect is activated!",
                  "Effect Activation");
         ShowCard(sacrifice);
         Announce(0, "Your opponent Special Summons this card.", "Special Summon");
-        position = ChooseDefenseMode(2, 0);
+        position = ChooseDefenseMode(kOpponent, 0);
     }
     // Out of the Cemetery before it lands, so that what its placement sets off never finds it
     // there too.
@@ -117,24 +119,24 @@ bool SendOnward(int side, const DestroyedMonster& gone, const MonsterSlot& befor
         case 1274_fx:
             return true;
         case 677_fx:
-            return side == 1;
+            return side == kPlayer;
         case 551_fx:
             AddToRemovedPile(side, card);
             return true;
         case 1072_fx:
             if (gone.byBattle == 0) {
                 const int cost = before.Param2;
-                if (side == 1 && Duel().PlayerLP > cost &&
+                if (side == kPlayer && Duel().PlayerLP > cost &&
                     AskYesNo(card, "Would you like to activate this card's effect?")) {
                     PayLifeCost(kPlayer, cost);
-                    AddCardToHand(1, card, 0);
+                    AddCardToHand(kPlayer, card, 0);
                     return true;
                 }
-                if (side == 2 && Duel().OppLP > 2 * cost) {
+                if (side == kOpponent && Duel().OppLP > 2 * cost) {
                     Announce(card, "Your opponent activates this card's effect!",
                              "Effect Activation");
                     PayLifeCost(kOpponent, cost);
-                    AddCardToHand(2, card, 0);
+                    AddCardToHand(kOpponent, card, 0);
                     return true;
                 }
             }
@@ -179,19 +181,17 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
     const int other = OtherSide(side);
     const MonsterSlot& mirror = MonsterAt(other, slot);
     if (mirror.CardNumber > 0 && mirror.EffectCode == 552_fx) {
-        Announce(mirror.CardNumber,
-                 side == 1 ? "Your opponent's Monster is destroyed!" : "Your Monster is destroyed!",
-                 "Effect");
+        Announce(mirror.CardNumber, Whose(other) + "Monster is destroyed!", "Effect");
         DestroyMonster(other, slot);
     }
     if (!stays) {
         DestroyEquippedCards(side, slot);
         DestroyAttachedMonsters(side, slot);
         ClearMonsterSlot(side, slot);
-        if (side == 1) {
+        if (side == kPlayer) {
             // A new occupant of this zone may be attacked again: release the old marks on it.
             for (int z = 1; z <= 5; ++z) {
-                if (Occupied(MonsterAt(1, z))) MonsterAt(1, z).AttackedTarget[slot] = 0;
+                if (Occupied(MonsterAt(kPlayer, z))) MonsterAt(kPlayer, z).AttackedTarget[slot] = 0;
             }
         }
     }

@@ -39,7 +39,7 @@ template <class F>
 int CountCemetery(int side, F match) {
     int n = 0;
     for (int s = 1; s <= 2; ++s) {
-        if (side != 3 && side != s) continue;
+        if (side != kBothSides && side != s) continue;
         PileRef pile = CemeteryPile(s);
         for (int i = 1; i <= pile.Count(); ++i) {
             if (match(pile[i])) ++n;
@@ -52,7 +52,7 @@ int CountCemetery(int side, F match) {
 int CountMonstersOfSubType(int side, int subType) {
     int n = 0;
     for (int s = 1; s <= 2; ++s) {
-        if (side != 3 && side != s) continue;
+        if (side != kBothSides && side != s) continue;
         for (int z = 1; z <= 5; ++z) {
             if (Occupied(MonsterAt(s, z)) && MonsterAt(s, z).SubType == subType) ++n;
         }
@@ -239,13 +239,13 @@ void CountingFirstGroup(StatPass& p) {
         p.def[s][z] += n * m.Param2;
     });
     SourcesOf(p, 59_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += 1LL * CountFaceUpMonstersBy(3, 2, m.Param1) * m.Param2;
+        p.atk[s][z] += 1LL * CountFaceUpMonstersBy(kBothSides, 2, m.Param1) * m.Param2;
     });
 }
 
 void CountingSecondGroup(StatPass& p) {
-    const long long inCemetery[3] = {0, CountCemeteryByClass(1, kClassMonster),
-                                     CountCemeteryByClass(2, kClassMonster)};
+    const long long inCemetery[3] = {0, CountCemeteryByClass(kPlayer, kClassMonster),
+                                     CountCemeteryByClass(kOpponent, kClassMonster)};
     SourcesOf(p, 98_fx, false, [&](int s, int z, MonsterSlot& m) {
         p.atk[s][z] += inCemetery[s] * m.Param1;
         p.def[s][z] += inCemetery[s] * m.Param2;
@@ -253,7 +253,7 @@ void CountingSecondGroup(StatPass& p) {
     SourcesOf(p, 1430_fx, false,
               [&](int s, int z, MonsterSlot& m) { p.atk[s][z] += inCemetery[s] * m.Param3; });
     SourcesOf(p, 921_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += 1LL * CountCemeteryMonstersBy(3, 2, m.Param2) * m.Param1;
+        p.atk[s][z] += 1LL * CountCemeteryMonstersBy(kBothSides, 2, m.Param2) * m.Param1;
     });
     SourcesOf(p, {871_fx, 993_fx}, false, [&](int s, int z, MonsterSlot& m) {
         const int want = m.Param3;
@@ -266,10 +266,10 @@ void CountingSecondGroup(StatPass& p) {
         p.atk[s][z] += 1LL * CountCemeteryMonstersBy(s, 2, m.Param2) * m.Param1;
     });
     SourcesOf(p, 502_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += 1LL * CountFaceUpMonstersBy(3, 2, m.Param2) * m.Param1;
+        p.atk[s][z] += 1LL * CountFaceUpMonstersBy(kBothSides, 2, m.Param2) * m.Param1;
     });
     SourcesOf(p, 886_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += (CountFaceUpMonstersBy(3, 2, m.Param2) - 1LL) * m.Param1;
+        p.atk[s][z] += (CountFaceUpMonstersBy(kBothSides, 2, m.Param2) - 1LL) * m.Param1;
     });
     SourcesOf(p, 1093_fx, false, [&](int s, int z, MonsterSlot& m) {
         const std::string& text = m.TextParam1;
@@ -279,7 +279,7 @@ void CountingSecondGroup(StatPass& p) {
         p.atk[s][z] += 1LL * n * m.Param1;
     });
     SourcesOf(p, 1229_fx, false, [&](int s, int z, MonsterSlot& m) {
-        const long long n = CountFaceUpMonstersBy(3, 2, m.Param2) - 1;
+        const long long n = CountFaceUpMonstersBy(kBothSides, 2, m.Param2) - 1;
         p.atk[s][z] += n * m.Param1;
         p.def[s][z] += n * m.Param1;
     });
@@ -327,17 +327,19 @@ void CountingThirdGroup(StatPass& p) {
     });
     SourcesOf(p, 410_fx, false, [&](int s, int z, MonsterSlot& m) {
         const int want = m.Param2;
-        const long long n = CountMonstersOfSubType(3, want) +
-                            CountCemetery(3, [&](int c) { return Card(c).SubType == want; });
+        const long long n =
+            CountMonstersOfSubType(kBothSides, want) +
+            CountCemetery(kBothSides, [&](int c) { return Card(c).SubType == want; });
         p.atk[s][z] += n * m.Param3;
     });
     SourcesOf(p, {47_fx, 380_fx, 709_fx}, false, [&](int s, int z, MonsterSlot& m) {
         const int a = m.Param1, b = m.Param2;
-        p.atk[s][z] += 1LL * CountCemetery(3, [&](int c) { return c == a || c == b; }) * m.Param3;
+        p.atk[s][z] +=
+            1LL * CountCemetery(kBothSides, [&](int c) { return c == a || c == b; }) * m.Param3;
     });
     SourcesOf(p, 465_fx, false, [&](int s, int z, MonsterSlot& m) {
         const int a = m.Param1;
-        p.atk[s][z] += 1LL * CountCemetery(3, [&](int c) { return c == a; }) * m.Param2;
+        p.atk[s][z] += 1LL * CountCemetery(kBothSides, [&](int c) { return c == a; }) * m.Param2;
     });
     SourcesOf(p, 1042_fx, true, [&](int s, int z, MonsterSlot& m) {
         const long long n = CountOmbrakPiecesEx(s);
@@ -428,7 +430,7 @@ void Halve(StatPass& p, int side, int slot) {
 
 void Halvings(StatPass& p) {
     for (int s = 1; s <= 2; ++s) {
-        FindEffectOnField(OtherSide(s), 149_fx, 2);
+        FindEffectOnField(OtherSide(s), 149_fx, kZoneMagicTraps);
         if (Duel().FoundEffect <= 0) continue;
         for (int z = 1; z <= 5; ++z) {
             if (Occupied(MonsterAt(s, z))) Halve(p, s, z);

@@ -63,7 +63,7 @@ void Summon(int side, int card, int position, InPile from) {
     PlaceFrom(side, card, from, {.position = position});
 }
 int AskedPosition(int side, int card) {
-    return ChooseDefenseMode(side, side == 1 ? 0 : card);
+    return ChooseDefenseMode(side, side == kPlayer ? 0 : card);
 }
 void RunMonsterEffect(const LeaveFieldCall& c, int side) {
     MonsterEffect(side, Rec(c).EffectCode, c.gone.card, 0, c.gone.card);
@@ -249,10 +249,10 @@ void FromOwnersDeck(LeaveFieldCall& c) {
     AnnounceArm(owner, c.gone.card, "Monster's effect is activated!", "Effect");
     const int at = FindInDeck(owner, wanted);
     if (at > 0 && CountMonsters(owner) < 5) {
-        if (owner == 1) ShowCard(wanted);
+        if (owner == kPlayer) ShowCard(wanted);
         Summon(owner, DeckPile(owner)[at], AskedPosition(owner, wanted),
                {owner, PileKind::Deck, at});
-        if (owner == 1) ShowCard(0);
+        if (owner == kPlayer) ShowCard(0);
     } else {
         Announce(0, "There are no legal cards in your deck.", "Can't");
     }
@@ -339,11 +339,8 @@ void CopiesFromCemetery(int side, int wanted, int copies) {
 // Effect 962 of either side: by battle it hits both, the other side first; otherwise the side
 // that does not own the card.
 void BothBurn(LeaveFieldCall& c) {
-    const bool playersCard = Owner(c) == 1;
-    Say(c,
-        playersCard ? "Your Monster's effect is triggered!"
-                    : "Your opponent's Monster's effect is triggered!",
-        "Triggered Effect");
+    const bool playersCard = Owner(c) == kPlayer;
+    Say(c, MonsterTriggered(Owner(c)), "Triggered Effect");
     const int amount = P1(c);
     if (ByBattle(c)) {
         InflictDamage(OtherSide(c.side), amount, {.source = c.side});
@@ -355,7 +352,8 @@ void BothBurn(LeaveFieldCall& c) {
     }
 }
 void PlayerPaysToReturn(LeaveFieldCall& c) {
-    if (!ByBattle(c) || !c.gone.owned || Duel().ActingSide != 2 || P1(c) >= Duel().PlayerLP) return;
+    if (!ByBattle(c) || !c.gone.owned || Duel().ActingSide != kOpponent || P1(c) >= Duel().PlayerLP)
+        return;
     if (!AskYesNo(c.gone.card, "Would you like to activate this card's effect?")) return;
     PayLifeCost(kPlayer, P1(c));
     Record(Duel().PlayerReviveD, c.gone.card);
@@ -366,10 +364,10 @@ const char* const kNoMonsters = "There are no legal monsters left in your deck."
 // The chosen deck card is summoned for the player; the deck keeps its order unless shuffled.
 void SummonFromDeck(int at, int position, bool shuffle) {
     if (at == 0) return;
-    const int card = DeckPile(1)[at];
-    if (position < 0) position = AskedPosition(1, card);
-    Summon(1, card, position, {1, PileKind::Deck, at});
-    if (shuffle) ShuffleDeck(1);
+    const int card = DeckPile(kPlayer)[at];
+    if (position < 0) position = AskedPosition(kPlayer, card);
+    Summon(kPlayer, card, position, {kPlayer, PileKind::Deck, at});
+    if (shuffle) ShuffleDeck(kPlayer);
 }
 void PlayerCallsByTypeAndAttack(LeaveFieldCall& c) {
     if (!ByBattle(c) ||
@@ -414,18 +412,18 @@ void PlayerSearchesDeck(LeaveFieldCall& c) {
         },
         "Choose this card?", kNoMonsters);
     if (at == 0) return;
-    MoveCard(DeckPile(1)[at], {1, PileKind::Deck, at}, {1, Landing::Hand});
-    ShuffleDeck(1);
+    MoveCard(DeckPile(kPlayer)[at], {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
+    ShuffleDeck(kPlayer);
 }
 // After its first effect, the topmost copy of the card itself may come from the deck.
 void PlayerCopyFromDeck(LeaveFieldCall& c, int position, int faceDown) {
     if (!AskYesNo(c.gone.card, "Would you like to activate this monster's other ability?")) return;
-    const int at = FirstIn(DeckPile(1), [&c](int card) { return card == c.gone.card; });
-    if (at == 0 || CountMonsters(1) >= 5) {
+    const int at = FirstIn(DeckPile(kPlayer), [&c](int card) { return card == c.gone.card; });
+    if (at == 0 || CountMonsters(kPlayer) >= 5) {
         Announce(0, "There were none left in your deck.", "Can't");
         return;
     }
-    PlaceFrom(kPlayer, c.gone.card, {1, PileKind::Deck, at},
+    PlaceFrom(kPlayer, c.gone.card, {kPlayer, PileKind::Deck, at},
               {.position = position, .faceDown = faceDown != 0});
 }
 void PlayerBurnsAndCopies(LeaveFieldCall& c) {
@@ -449,8 +447,8 @@ void PlayerGainsAndCopies(LeaveFieldCall& c) {
 void PlayerRollsForCemetery(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your Monster's effect is activated!", "Effect");
-    const int roll = RollDie(1, 6), subType = P1(c);
-    const PileRef cemetery = CemeteryPile(1);
+    const int roll = RollDie(kPlayer, 6), subType = P1(c);
+    const PileRef cemetery = CemeteryPile(kPlayer);
     for (int i = 1; i <= cemetery.Count(); ++i) {
         const CardRecord& r = Card(cemetery[i]);
         if (cemetery[i] <= 0 || r.SubType != subType ||
@@ -458,19 +456,19 @@ void PlayerRollsForCemetery(LeaveFieldCall& c) {
             continue;
         const int card = cemetery[i];
         if (!AskYesNo(card, "Choose this card?")) continue;
-        if (CountMonsters(1) >= 5) return;
-        Summon(1, card, AskedPosition(1, card), {1, PileKind::Cemetery, i});
+        if (CountMonsters(kPlayer) >= 5) return;
+        Summon(kPlayer, card, AskedPosition(kPlayer, card), {kPlayer, PileKind::Cemetery, i});
         return;
     }
 }
 // The player picks one of the computer's Magic/Trap cards, or its field card, in sweeps.
 void PlayerBreaksMagicTrap(LeaveFieldCall& c) {
-    if (!ByBattle(c) || CountMagicTraps(2) < 1) return;
+    if (!ByBattle(c) || CountMagicTraps(kOpponent) < 1) return;
     Say(c, "Your Monster's effect is activated!", "Effect");
     for (;;) {
         bool offered = false;
         for (int z = 1; z <= 5; ++z) {
-            const MagicTrapSlot& mt = MagicTrapAt(2, z);
+            const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
             if (mt.CardNumber <= 0) continue;
             offered = true;
             if (AskYesNo(FaceUp(mt) ? mt.CardNumber : -1,
@@ -494,30 +492,30 @@ void PlayerBreaksMagicTrap(LeaveFieldCall& c) {
 void PlayerDestroysAMonster(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your Monster's effect is activated!", "Effect");
-    if (CountMonsters(1) + CountMonsters(2) == 0) {
+    if (CountMonsters(kPlayer) + CountMonsters(kOpponent) == 0) {
         Announce(0, "There are no legal targets on the Field.", "Can't");
         return;
     }
     int side = 0, zone = 0;
-    while (zone == 0 && CountMonsters(1) + CountMonsters(2) > 0) {
+    while (zone == 0 && CountMonsters(kPlayer) + CountMonsters(kOpponent) > 0) {
         for (int z = 1; z <= 5 && zone == 0; ++z) {
-            const MonsterSlot& m = MonsterAt(2, z);
+            const MonsterSlot& m = MonsterAt(kOpponent, z);
             if (m.CardNumber <= 0) continue;
             if (AskYesNo(FaceUp(m) ? m.CardNumber : -1,
                          "Destroy this Monster of your opponent's? (Monster Slot " +
                              std::to_string(z) + ")"))
-                side = 2, zone = z;
+                side = kOpponent, zone = z;
         }
         for (int z = 1; z <= 5 && zone == 0; ++z) {
-            const MonsterSlot& m = MonsterAt(1, z);
+            const MonsterSlot& m = MonsterAt(kPlayer, z);
             if (m.CardNumber <= 0) continue;
             if (AskYesNo(FaceUp(m) ? m.CardNumber : -1,
                          "Destroy this Monster of yours? (Monster Slot " + std::to_string(z) + ")"))
-                side = 1, zone = z;
+                side = kPlayer, zone = z;
         }
     }
     if (zone == 0) return;
-    Duel().ActingSide = 1;
+    Duel().ActingSide = kPlayer;
     DestroyMonster(side, zone);
     Duel().ActingSide = Duel().TurnSide;
 }
@@ -525,11 +523,11 @@ void PlayerDestroysAMonster(LeaveFieldCall& c) {
 // --- The computer's monsters, where the rule differs ---------------------------------------------
 
 void OppBreaksMagicTrap(LeaveFieldCall& c) {
-    if (!ByBattle(c) || CountMagicTraps(1) < 1) return;
+    if (!ByBattle(c) || CountMagicTraps(kPlayer) < 1) return;
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
     for (int z = 1; z <= 5; ++z) {
-        if (MagicTrapAt(1, z).CardNumber <= 0) continue;
-        Announce(MagicTrapAt(1, z).CardNumber, "Your opponent chooses this card.", "Effect");
+        if (MagicTrapAt(kPlayer, z).CardNumber <= 0) continue;
+        Announce(MagicTrapAt(kPlayer, z).CardNumber, "Your opponent chooses this card.", "Effect");
         DestroyMagicTrap(kPlayer, z);
         return;
     }
@@ -552,85 +550,88 @@ void HandSummonFor(int side, int level) {
     const auto legal = [side, level](int card) {
         return IsMonster(card) && Card(card).Level == level && CanSpecialSummon(side, card);
     };
-    if (side == 2) {
-        const int at = FirstIn(HandPile(2), legal);
-        if (at == 0 || CountMonsters(2) >= 5) return;
-        const int card = HandPile(2)[at];
+    if (side == kOpponent) {
+        const int at = FirstIn(HandPile(kOpponent), legal);
+        if (at == 0 || CountMonsters(kOpponent) >= 5) return;
+        const int card = HandPile(kOpponent)[at];
         Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-        Summon(2, card, ChooseDefenseMode(2, card), {2, PileKind::Hand, at});
+        Summon(kOpponent, card, ChooseDefenseMode(kOpponent, card),
+               {kOpponent, PileKind::Hand, at});
         return;
     }
-    const PileRef hand = HandPile(1);
-    for (int i = 1; i <= hand.Count() && CountMonsters(1) < 5; ++i) {
+    const PileRef hand = HandPile(kPlayer);
+    for (int i = 1; i <= hand.Count() && CountMonsters(kPlayer) < 5; ++i) {
         const int card = hand[i];
         if (card <= 0 || !legal(card) ||
             !AskYesNo(card, "Special Summon this card?", "Confirmation"))
             continue;
-        Summon(1, card, AskedPosition(1, card), {1, PileKind::Hand, i});
+        Summon(kPlayer, card, AskedPosition(kPlayer, card), {kPlayer, PileKind::Hand, i});
         return;
     }
 }
 void OppCemeteryToHand(LeaveFieldCall& c) {
-    if (!ByBattle(c) || IsCemeteryRemovalBlocked(2, 1018_fx)) return;
+    if (!ByBattle(c) || IsCemeteryRemovalBlocked(kOpponent, 1018_fx)) return;
     const std::string keyword = Rec(c).TextParam1;
     const auto named = [&keyword](int card) { return NameContains(Card(card), keyword); };
-    const PileRef cemetery = CemeteryPile(2);
-    const int exact = FindInCemetery(2, P1(c));
+    const PileRef cemetery = CemeteryPile(kOpponent);
+    const int exact = FindInCemetery(kOpponent, P1(c));
     if (exact == 0 && FirstIn(cemetery, named) == 0) return;
     Say(c, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
     if (exact > 0) {
         const int card = cemetery[exact];
         Announce(card, "This card is put into your opponent's hand.", "Effect");
-        MoveCard(card, {2, PileKind::Cemetery, exact}, {2, Landing::Hand});
+        MoveCard(card, {kOpponent, PileKind::Cemetery, exact}, {kOpponent, Landing::Hand});
     }
     int last = 0;
-    for (int i = CemeteryPile(2).Count(); i >= 1 && last == 0; --i) {
-        if (CemeteryPile(2)[i] > 0 && named(CemeteryPile(2)[i])) last = i;
+    for (int i = CemeteryPile(kOpponent).Count(); i >= 1 && last == 0; --i) {
+        if (CemeteryPile(kOpponent)[i] > 0 && named(CemeteryPile(kOpponent)[i])) last = i;
     }
     if (last > 0) {
-        const int card = CemeteryPile(2)[last];
+        const int card = CemeteryPile(kOpponent)[last];
         Announce(card, "Your opponent puts this card into his or her hand.", "Effect");
-        MoveCard(card, {2, PileKind::Cemetery, last}, {2, Landing::Hand});
+        MoveCard(card, {kOpponent, PileKind::Cemetery, last}, {kOpponent, Landing::Hand});
     }
 }
 // Removes a piece from play to come back; nothing comes when the card has left the Cemetery.
 void OppRemovesToReturn(LeaveFieldCall& c) {
     const int a = P1(c), b = P2(c);
-    if (!ByBattle(c) || CountInCemetery(1, b) + CountInCemetery(2, b) < 2) return;
+    if (!ByBattle(c) || CountInCemetery(kPlayer, b) + CountInCemetery(kOpponent, b) < 2) return;
     Say(c, "Your opponent activates this card's effect!", "Effect Activation");
-    const bool twoOfB = CountInCemetery(2, b) >= 2;
-    const int at = FirstIn(CemeteryPile(2),
+    const bool twoOfB = CountInCemetery(kOpponent, b) >= 2;
+    const int at = FirstIn(CemeteryPile(kOpponent),
                            [a, b, twoOfB](int card) { return card == a || (card == b && twoOfB); });
     if (at == 0) return;
-    MoveCard(CemeteryPile(2)[at], {2, PileKind::Cemetery, at}, {2, Landing::Removed});
-    const int self = FindInCemetery(2, c.gone.card);
-    if (self == 0 || CountMonsters(2) >= 5) return;
-    Summon(2, c.gone.card, ChooseDefenseMode(2, c.gone.card), {2, PileKind::Cemetery, self});
+    MoveCard(CemeteryPile(kOpponent)[at], {kOpponent, PileKind::Cemetery, at},
+             {kOpponent, Landing::Removed});
+    const int self = FindInCemetery(kOpponent, c.gone.card);
+    if (self == 0 || CountMonsters(kOpponent) >= 5) return;
+    Summon(kOpponent, c.gone.card, ChooseDefenseMode(kOpponent, c.gone.card),
+           {kOpponent, PileKind::Cemetery, self});
 }
 void OppCallsFromDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     const CardRecord& r = Rec(c);
     Say(c, "Your opponent's card's effect is activated!", "Triggered Effect");
-    const int at = FirstIn(DeckPile(2), [&r](int card) {
+    const int at = FirstIn(DeckPile(kOpponent), [&r](int card) {
         const CardRecord& m = Card(card);
         return IsMonster(card) && m.MainType == r.Param2 && m.SubType == r.Param3 &&
                m.Attack <= r.Param1;
     });
-    if (at == 0 || CountMonsters(2) >= 5) {
+    if (at == 0 || CountMonsters(kOpponent) >= 5) {
         Announce(0, "You opponent has no legal cards in his or her deck.", "Can't");
         return;
     }
-    const int card = DeckPile(2)[at];
+    const int card = DeckPile(kOpponent)[at];
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
-    Summon(2, card, 0, {2, PileKind::Deck, at});
-    ShuffleDeck(2);
+    Summon(kOpponent, card, 0, {kOpponent, PileKind::Deck, at});
+    ShuffleDeck(kOpponent);
 }
 void OppStrongestFromCemetery(LeaveFieldCall& c) {
-    const PileRef cemetery = CemeteryPile(2);
+    const PileRef cemetery = CemeteryPile(kOpponent);
     int best = 0;
     for (int i = 1; i <= cemetery.Count(); ++i) {
         const int card = cemetery[i];
-        if (card > 0 && Card(card).Attack > 0 && CanSpecialSummon(2, card) &&
+        if (card > 0 && Card(card).Attack > 0 && CanSpecialSummon(kOpponent, card) &&
             (best == 0 || Card(card).Attack > Card(cemetery[best]).Attack))
             best = i;
     }
@@ -648,91 +649,92 @@ void OppEndsPlayersBattle(LeaveFieldCall& c) {
     ShowPhase();
 }
 void OppPaysToReturn(LeaveFieldCall& c) {
-    if (!ByBattle(c) || !c.gone.owned || Duel().ActingSide != 1 || Duel().OppLP <= 3LL * P1(c))
+    if (!ByBattle(c) || !c.gone.owned || Duel().ActingSide != kPlayer ||
+        Duel().OppLP <= 3LL * P1(c))
         return;
     Say(c, "Your opponent activates this card's effect!", "Effect");
     PayLifeCost(kOpponent, P1(c));
     Record(Duel().OppReviveD, c.gone.card);
 }
 void OppTokensByBattle(LeaveFieldCall& c) {
-    if (!ByBattle(c) || CountMonsters(2) >= 4) return;
+    if (!ByBattle(c) || CountMonsters(kOpponent) >= 4) return;
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
-    for (int i = 0; i < P1(c) && CountMonsters(2) < 5; ++i) Summon(2, P2(c), 1);
+    for (int i = 0; i < P1(c) && CountMonsters(kOpponent) < 5; ++i) Summon(kOpponent, P2(c), 1);
 }
 // Random cards of the player's Cemetery go under the player's deck; a full deck leaves them.
 void OppReturnsToPlayersDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
-    const int n = std::min(P1(c), CemeteryPile(1).Count());
-    for (int i = 0; i < n && CemeteryPile(1).Count() > 0; ++i) {
-        const int at = game().rng.RandomInt(CemeteryPile(1).Count());
-        const int card = CemeteryPile(1)[at];
+    const int n = std::min(P1(c), CemeteryPile(kPlayer).Count());
+    for (int i = 0; i < n && CemeteryPile(kPlayer).Count() > 0; ++i) {
+        const int at = game().rng.RandomInt(CemeteryPile(kPlayer).Count());
+        const int card = CemeteryPile(kPlayer)[at];
         Announce(card, "Your opponent chooses this card.", "Effect");
-        if (!MoveCard(card, {1, PileKind::Cemetery, at}, {1, Landing::DeckBottom})) continue;
-        ShuffleDeck(1);
+        if (!MoveCard(card, {kPlayer, PileKind::Cemetery, at}, {kPlayer, Landing::DeckBottom}))
+            continue;
+        ShuffleDeck(kPlayer);
     }
 }
 void OppRollsForCemetery(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
-    const int roll = RollDie(2, 6), subType = P1(c);
-    const int at = FirstIn(CemeteryPile(2), [roll, subType](int card) {
+    const int roll = RollDie(kOpponent, 6), subType = P1(c);
+    const int at = FirstIn(CemeteryPile(kOpponent), [roll, subType](int card) {
         const CardRecord& r = Card(card);
         return r.SubType == subType && (r.Level == roll || (roll == 6 && r.Level > 6));
     });
-    if (at == 0 || CountMonsters(2) >= 5) return;
-    const int card = CemeteryPile(2)[at];
+    if (at == 0 || CountMonsters(kOpponent) >= 5) return;
+    const int card = CemeteryPile(kOpponent)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(2, card, ChooseDefenseMode(2, card), {2, PileKind::Cemetery, at});
+    Summon(kOpponent, card, ChooseDefenseMode(kOpponent, card),
+           {kOpponent, PileKind::Cemetery, at});
 }
 void OppSearchesDeck(LeaveFieldCall& c) {
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
     const int subType = P2(c), most = Rec(c).Param3;
-    const int at = FirstIn(DeckPile(2), [subType, most](int card) {
+    const int at = FirstIn(DeckPile(kOpponent), [subType, most](int card) {
         return IsMonster(card) && Card(card).SubType == subType && Card(card).Defense <= most;
     });
     if (at == 0) {
         Announce(0, "There are no legal Monsters left in your opponent's deck.", "Can't");
         return;
     }
-    const int card = DeckPile(2)[at];
+    const int card = DeckPile(kOpponent)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    MoveCard(card, {2, PileKind::Deck, at}, {2, Landing::Hand});
-    ShuffleDeck(2);
+    MoveCard(card, {kOpponent, PileKind::Deck, at}, {kOpponent, Landing::Hand});
+    ShuffleDeck(kOpponent);
 }
 void OppSummonsFromDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your opponent's card's effect is activated!", "Effect Activation");
     const int subType = P1(c), most = P2(c);
-    const int at = FirstIn(DeckPile(2), [subType, most](int card) {
+    const int at = FirstIn(DeckPile(kOpponent), [subType, most](int card) {
         return Card(card).SubType == subType && Card(card).Attack <= most;
     });
-    if (at == 0 || CountMonsters(2) >= 5) {
+    if (at == 0 || CountMonsters(kOpponent) >= 5) {
         Announce(0, "There are no legal Monsters in your opponent's deck.", "Can't");
         return;
     }
-    const int card = DeckPile(2)[at];
+    const int card = DeckPile(kOpponent)[at];
     Announce(card, "Your opponent chooses this card.", "Effect");
-    Summon(2, card, 1, {2, PileKind::Deck, at});
-    ShuffleDeck(2);
+    Summon(kOpponent, card, 1, {kOpponent, PileKind::Deck, at});
+    ShuffleDeck(kOpponent);
 }
 void OppDestroysAMonster(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your opponent's Monster's effect is activated!", "Effect");
-    int side = 1, zone = FindFirstFaceUpMonster(1);
+    int side = kPlayer, zone = FindFirstFaceUpMonster(kPlayer);
     if (zone == 0) {
-        side = 2;
-        zone = FindFirstMonsterSlot(2);
+        side = kOpponent;
+        zone = FindFirstMonsterSlot(kOpponent);
     }
     // Only face-down monsters of the player count as no target.
     if (zone == 0) {
         Announce(0, "There are no legal targets on the Field.", "Can't");
         return;
     }
-    Duel().ActingSide = 2;
-    Announce(MonsterAt(side, zone).CardNumber,
-             side == 1 ? "Your Monster is destroyed!" : "Your opponent's Monster is destroyed!",
-             "Effect");
+    Duel().ActingSide = kOpponent;
+    Announce(MonsterAt(side, zone).CardNumber, Whose(side) + "Monster is destroyed!", "Effect");
     DestroyMonster(side, zone);
     Duel().ActingSide = Duel().TurnSide;
 }
@@ -765,49 +767,51 @@ int LastExactInCemetery(int side, int card) {
 void PlayerReturnsToTheirDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Say(c, "Your Monster's effect is activated!", "Effect");
-    const int n = std::min(P1(c), CemeteryPile(2).Count());
-    for (int i = 0; i < n && CemeteryPile(2).Count() > 0 && !DuelIsOver(); ++i)
-        CemeteryPicker(2, 449_fx);
+    const int n = std::min(P1(c), CemeteryPile(kOpponent).Count());
+    for (int i = 0; i < n && CemeteryPile(kOpponent).Count() > 0 && !DuelIsOver(); ++i)
+        CemeteryPicker(kOpponent, 449_fx);
 }
 void PlayerCemeteryToHand(LeaveFieldCall& c) {
-    if (!ByBattle(c) || IsCemeteryRemovalBlocked(1, 1018_fx)) return;
+    if (!ByBattle(c) || IsCemeteryRemovalBlocked(kPlayer, 1018_fx)) return;
     const std::string keyword = Rec(c).TextParam1;
     const auto named = [&keyword](int card) { return NameContains(Card(card), keyword); };
-    const int exact = FindInCemetery(1, P1(c));
-    if (exact == 0 && FirstIn(CemeteryPile(1), named) == 0) return;
+    const int exact = FindInCemetery(kPlayer, P1(c));
+    if (exact == 0 && FirstIn(CemeteryPile(kPlayer), named) == 0) return;
     Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
     if (exact > 0) {
-        const int card = CemeteryPile(1)[exact];
+        const int card = CemeteryPile(kPlayer)[exact];
         Announce(card, "This card is put into your hand.", "Effect");
-        MoveCard(card, {1, PileKind::Cemetery, exact}, {1, Landing::Hand});
+        MoveCard(card, {kPlayer, PileKind::Cemetery, exact}, {kPlayer, Landing::Hand});
     }
-    if (FirstIn(CemeteryPile(1), named) == 0) return;
+    if (FirstIn(CemeteryPile(kPlayer), named) == 0) return;
     Duel().Play.NameKeyword = keyword;
-    CemeteryPicker(1, 1018_fx);
+    CemeteryPicker(kPlayer, 1018_fx);
 }
 // A piece is removed from play in the window, then the card itself comes back from the
 // Cemetery, whether or not a piece went.
 void PlayerRemovesToReturn(LeaveFieldCall& c) {
-    if (!ByBattle(c) || CountInCemetery(1, P1(c)) + CountInCemetery(1, P2(c)) < 2) return;
+    if (!ByBattle(c) || CountInCemetery(kPlayer, P1(c)) + CountInCemetery(kPlayer, P2(c)) < 2)
+        return;
     if (!AskYesNo(c.gone.card, "Would you like to activate this card's effect?")) return;
     PickResult2() = P1(c);
     Duel().EffectAmount = P2(c);
-    CemeteryPicker(1, 1110_fx);
-    const int self = LastExactInCemetery(1, c.gone.card);
-    if (self == 0 || CountMonsters(1) >= 5) return;
-    Summon(1, c.gone.card, AskedPosition(1, c.gone.card), {1, PileKind::Cemetery, self});
+    CemeteryPicker(kPlayer, 1110_fx);
+    const int self = LastExactInCemetery(kPlayer, c.gone.card);
+    if (self == 0 || CountMonsters(kPlayer) >= 5) return;
+    Summon(kPlayer, c.gone.card, AskedPosition(kPlayer, c.gone.card),
+           {kPlayer, PileKind::Cemetery, self});
 }
 void PlayerCallsFromDeck(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     const CardRecord& r = Rec(c);
     Say(c, "Your card's effect is activated!", "Triggered Effect");
-    const int at = FirstIn(DeckPile(1), [&r](int card) {
+    const int at = FirstIn(DeckPile(kPlayer), [&r](int card) {
         const CardRecord& m = Card(card);
         return IsMonster(card) && m.MainType == r.Param2 && m.SubType == r.Param3 &&
                m.Attack <= r.Param1;
     });
     // A full field has no zone for the monster: the same refusal.
-    if (at == 0 || CountMonsters(1) >= 5) {
+    if (at == 0 || CountMonsters(kPlayer) >= 5) {
         Announce(0, "You have no legal cards in your deck.", "Can't");
         return;
     }
@@ -819,19 +823,21 @@ void PlayerCallsFromDeck(LeaveFieldCall& c) {
     Duel().PendingEffect.ArmedCode = 0;
 }
 void PlayerStrongestFromCemetery(LeaveFieldCall& c) {
-    if (FirstIn(CemeteryPile(1), [](int card) { return CanSpecialSummon(1, card); }) == 0) return;
+    if (FirstIn(CemeteryPile(kPlayer), [](int card) { return CanSpecialSummon(kPlayer, card); }) ==
+        0)
+        return;
     Say(c, "Your Monster's effect is triggered!", "Triggered Effect");
     PickResult2() = 0;
-    CemeteryPicker(1, 1474_fx);
+    CemeteryPicker(kPlayer, 1474_fx);
     if (PickResult2() <= 0) return;  // the window was left without a pick
-    Resolve(1, 1, c, PickResult2());
+    Resolve(kPlayer, kPlayer, c, PickResult2());
 }
 // The player pays, then takes a monster of the computer's hand in walks until one is accepted.
 void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
-    if (!ByBattle(c) || FirstIn(HandPile(2), IsMonster) == 0) return;
+    if (!ByBattle(c) || FirstIn(HandPile(kOpponent), IsMonster) == 0) return;
     if (!AskYesNo(c.gone.card, "Would you like to activate this monster's other ability?")) return;
     PayLifeCost(kPlayer, P1(c));
-    const PileRef hand = HandPile(2);
+    const PileRef hand = HandPile(kOpponent);
     while (!DuelIsOver() && FirstIn(hand, IsMonster) > 0) {
         for (int i = 1; i <= hand.Count(); ++i) {
             const int card = hand[i];
@@ -839,7 +845,7 @@ void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
             // Out of the computer's hand before the player's hand grows: a 1455 answering that
             // addition would otherwise summon the taken card itself, and the removal by its old
             // position would then take another card.
-            MoveCard(card, {2, PileKind::Hand, i}, {1, Landing::Hand});
+            MoveCard(card, {kOpponent, PileKind::Hand, i}, {kPlayer, Landing::Hand});
             return;
         }
     }
@@ -847,36 +853,37 @@ void PlayerTakesFromTheirHand(LeaveFieldCall& c) {
 // The player takes a card from the deck and equips it to a face-up monster of the computer's,
 // which comes over to the player's field with it.
 void PlayerTakesAndEquips(LeaveFieldCall& c) {
-    if (CountMagicTraps(2) >= 5 || DeckPile(1).Count() <= 0 || FindFirstFaceUpMonster(2) == 0)
+    if (CountMagicTraps(kOpponent) >= 5 || DeckPile(kPlayer).Count() <= 0 ||
+        FindFirstFaceUpMonster(kOpponent) == 0)
         return;
     if (!AskYesNo(c.gone.card, "Would you like to activate your monster's effect?")) return;
     const int wanted = Rec(c).Param3;
     int at = 0;
-    for (int i = DeckPile(1).Count(); i >= 1 && at == 0; --i)
-        if (DeckPile(1)[i] == wanted) at = i;
+    for (int i = DeckPile(kPlayer).Count(); i >= 1 && at == 0; --i)
+        if (DeckPile(kPlayer)[i] == wanted) at = i;
     if (at == 0) {
         Announce(0, "There are none in your deck.", "Can't");
         return;
     }
-    MoveCard(wanted, {1, PileKind::Deck, at}, {1, Landing::Hand});
+    MoveCard(wanted, {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
     int zone = 0;
     for (int z = 1; z <= 5 && zone == 0; ++z) {
-        const MonsterSlot& m = MonsterAt(2, z);
+        const MonsterSlot& m = MonsterAt(kOpponent, z);
         if (FaceUp(m) && AskYesNo(m.CardNumber, "Attach to this monster?")) zone = z;
     }
-    if (zone == 0 || CountMonsters(1) >= 5) return;  // the card stays in the hand
+    if (zone == 0 || CountMonsters(kPlayer) >= 5) return;  // the card stays in the hand
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = 337_fx;
     PickResult1() = 0;
     PlaceAcross(kOpponent, zone, {.owner = kOwnedByOtherSide, .summonKind = kSummonSet});
     DestroyEquippedCards(kOpponent, zone);
     DestroyAttachedMonsters(kOpponent, zone);
-    if (PickResult1() > 0 && HandPile(1).Count() > 0 &&
-        HandPile(1)[HandPile(1).Count()] == wanted) {
+    if (PickResult1() > 0 && HandPile(kPlayer).Count() > 0 &&
+        HandPile(kPlayer)[HandPile(kPlayer).Count()] == wanted) {
         // Played from the hand, so the card leaves it.
         const int source = d.PlaySource;
         d.PlaySource = 1;
-        PutMagicTrapOnField(HandPile(1).Count(), PickResult1(), 0);
+        PutMagicTrapOnField(HandPile(kPlayer).Count(), PickResult1(), 0);
         d.PlaySource = source;
     }
     RefreshBoard(Redraw::MagicTrapZones);

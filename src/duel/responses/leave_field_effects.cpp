@@ -28,7 +28,7 @@ void Reactions1279(int side, const DestroyedMonster& gone) {
     for (int z = 1; z <= 5; ++z) {
         if (!Answers1279(side, z, gone)) continue;
         const int monster = MonsterAt(side, z).CardNumber;
-        if (side == 1) {
+        if (side == kPlayer) {
             if (!AskYesNo(monster, "Would you like to activate this card's effect?")) continue;
         } else {
             Announce(monster, "Your opponent activates this card's effect!", "Effect");

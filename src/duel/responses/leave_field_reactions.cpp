@@ -26,18 +26,24 @@ bool Negated() {
     return Duel().EffectNegated == 1;
 }
 
+// How a destroyed card comes back: placed as the side's Normal Summon of the turn, or Special
+// Summoned by an effect, which the turn does not count.
+enum class Back { AsNormalSummon, ByEffect };
+
 // Takes the destroyed card out of the side's Cemetery and places it; false when it is not there.
-bool BringBack(int side, int card, int position, int notCounted, int summonKind) {
+bool BringBack(int side, int card, int position, Back how) {
     const int at = FindInCemetery(side, card);
     if (at <= 0 || CountMonsters(side) >= 5) return false;
-    PlaceFrom(
-        side, card, {side, PileKind::Cemetery, at},
-        {.position = position, .usesNormalSummon = notCounted == 0, .summonKind = summonKind});
+    const bool byEffect = how == Back::ByEffect;
+    PlaceFrom(side, card, {side, PileKind::Cemetery, at},
+              {.position = position,
+               .usesNormalSummon = !byEffect,
+               .summonKind = byEffect ? kSummonByEffect : kSummonSet});
     return true;
 }
 
 void AnnounceOppTrap(int zone) {
-    MagicTrapSlot& mt = MagicTrapAt(2, zone);
+    MagicTrapSlot& mt = MagicTrapAt(kOpponent, zone);
     ShowCard(mt.CardNumber);
     mt.FaceDown = 0;
     RefreshBoard(Redraw::MagicTrapZones);
@@ -46,7 +52,7 @@ void AnnounceOppTrap(int zone) {
 }
 
 bool AskPlaced(int zone) {
-    const int card = MagicTrapAt(1, zone).CardNumber;
+    const int card = MagicTrapAt(kPlayer, zone).CardNumber;
     return AskYesNo(card,
                     "You have a " + Card(card).Name + " placed.  Would you like to activate it?");
 }
@@ -57,32 +63,34 @@ bool AskPlaced(int zone) {
 void PlayerReturnTraps(const DestroyedMonster& gone) {
     if (gone.byBattle != 1) return;
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(1, z);
+        const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
         if (mt.CardNumber <= 0) continue;
         const int cls = Card(mt.CardNumber).Class;
         if (mt.EffectCode == 318_fx) {
             if (!AskPlaced(z)) continue;
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
-            const bool back = !Negated() && BringBack(1, gone.card, gone.position, 0, 0);
+            const bool back =
+                !Negated() && BringBack(kPlayer, gone.card, gone.position, Back::AsNormalSummon);
             DestroyMagicTrap(kPlayer, z);
             if (back) return;
-        } else if (mt.EffectCode == 426_fx && CanActivateCard(1, cls, z)) {
+        } else if (mt.EffectCode == 426_fx && CanActivateCard(kPlayer, cls, z)) {
             if (!AskPlaced(z)) continue;
-            DiscardHand(1, 1);
+            DiscardHand(kPlayer, 1);
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             bool back = false;
-            if (!Negated() && !IsCemeteryRemovalBlocked(1, 426_fx)) {
+            if (!Negated() && !IsCemeteryRemovalBlocked(kPlayer, 426_fx)) {
                 Duel().PendingEffect.ArmedCode = 426_fx;
                 Duel().CurrentMTSlot = z;
-                back = BringBack(1, gone.card, ChooseDefenseMode(1, 0), 0, 0);
+                back = BringBack(kPlayer, gone.card, ChooseDefenseMode(kPlayer, 0),
+                                 Back::AsNormalSummon);
                 Duel().PendingEffect.ArmedCode = 0;
                 Duel().CurrentMTSlot = 0;
             }
             DestroyMagicTrap(kPlayer, z);
             if (back) return;
-        } else if (mt.EffectCode == 946_fx && CanActivateCard(1, cls, z)) {
+        } else if (mt.EffectCode == 946_fx && CanActivateCard(kPlayer, cls, z)) {
             if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
-            resolveMTEffect(1, mt.CardNumber, 0, 0, 0, 0);
+            resolveMTEffect(kPlayer, mt.CardNumber, 0, 0, 0, 0);
             DestroyMagicTrap(kPlayer, z);
         }
     }
@@ -92,16 +100,17 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
 // gone from there, none is offered.
 void PlayerHandRevivers(const DestroyedMonster& gone) {
     if (!gone.owned) return;
-    PileRef hand = HandPile(1);
+    PileRef hand = HandPile(kPlayer);
     for (int i = 1; i <= hand.Count(); ++i) {
         const int card = hand[i];
         if (card <= 0 || Card(card).EffectCode != 600_fx || Card(card).Param3 != gone.card ||
-            FindInCemetery(1, gone.card) <= 0) {
+            FindInCemetery(kPlayer, gone.card) <= 0) {
             continue;
         }
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) continue;
-        BringBack(1, gone.card, ChooseDefenseMode(1, 0), 1, 3);
-        MoveCard(card, {1, PileKind::Hand, FindInHand(1, card)}, {1, Landing::Cemetery});
+        BringBack(kPlayer, gone.card, ChooseDefenseMode(kPlayer, 0), Back::ByEffect);
+        MoveCard(card, {kPlayer, PileKind::Hand, FindInHand(kPlayer, card)},
+                 {kPlayer, Landing::Cemetery});
         --i;  // the next card slid into this position
     }
 }
@@ -109,7 +118,7 @@ void PlayerHandRevivers(const DestroyedMonster& gone) {
 void PlayerReactions(const DestroyedMonster& gone) {
     PlayerReturnTraps(gone);
     PlayerSearchReaction(498_fx, true, gone);
-    NameKeywordTrapTrigger(1, gone.card);
+    NameKeywordTrapTrigger(kPlayer, gone.card);
     PlayerSearchReaction(736_fx, false, gone);
     PlayerHandRevivers(gone);
     PlayerSearchReaction(611_fx, false, gone);
@@ -122,22 +131,25 @@ void OppReturnTraps(const DestroyedMonster& gone) {
     if (gone.byBattle != 1) return;
     for (int z = 1; z <= 5; ++z) {
         bool back = false;
-        if (MagicTrapAt(2, z).CardNumber > 0 && MagicTrapAt(2, z).EffectCode == 318_fx) {
+        if (MagicTrapAt(kOpponent, z).CardNumber > 0 &&
+            MagicTrapAt(kOpponent, z).EffectCode == 318_fx) {
             AnnounceOppTrap(z);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
-            back = !Negated() && BringBack(2, gone.card, gone.position, 0, 0);
+            back =
+                !Negated() && BringBack(kOpponent, gone.card, gone.position, Back::AsNormalSummon);
             DestroyMagicTrap(kOpponent, z);
         }
-        const MagicTrapSlot& mt = MagicTrapAt(2, z);
+        const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (!back && mt.CardNumber > 0 && mt.EffectCode == 426_fx &&
-            CanActivateCard(2, Card(mt.CardNumber).Class, z) && Card(gone.card).Attack >= 1600) {
+            CanActivateCard(kOpponent, Card(mt.CardNumber).Class, z) &&
+            Card(gone.card).Attack >= 1600) {
             AnnounceOppTrap(z);
-            DiscardHand(2, 2);
+            DiscardHand(kOpponent, 2);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
-            if (!Negated() && !IsCemeteryRemovalBlocked(1, 426_fx)) {
+            if (!Negated() && !IsCemeteryRemovalBlocked(kPlayer, 426_fx)) {
                 Duel().CurrentMTSlot = z;
                 Duel().PendingEffect.ArmedCode = 426_fx;
-                back = BringBack(2, gone.card, 0, 0, 0);
+                back = BringBack(kOpponent, gone.card, 0, Back::AsNormalSummon);
                 Duel().CurrentMTSlot = 0;
                 Duel().PendingEffect.ArmedCode = 0;
             }
@@ -150,7 +162,7 @@ void OppReturnTraps(const DestroyedMonster& gone) {
 // The computer's 736 traps call the strongest monster of their Level from the deck.
 void OppLevelCallers() {
     for (int z = 1; z <= 5; ++z) {
-        MagicTrapSlot& mt = MagicTrapAt(2, z);
+        MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (mt.CardNumber <= 0 || mt.FaceDown != 1 || mt.EffectCode != 736_fx ||
             Duel().OppLP <= mt.Param1)
             continue;
@@ -161,17 +173,17 @@ void OppLevelCallers() {
         PayLifeCost(kOpponent, cost);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (!Negated()) {
-            const PileRef deck = DeckPile(2);
+            const PileRef deck = DeckPile(kOpponent);
             int best = 0, bestAttack = 0;
             for (int i = 1; i <= deck.Count(); ++i) {
                 const CardRecord& r = Card(deck[i]);
                 if (deck[i] > 0 && r.Class == kClassMonster && r.Level == level &&
-                    CanSpecialSummon(2, deck[i]) && r.Attack > bestAttack) {
+                    CanSpecialSummon(kOpponent, deck[i]) && r.Attack > bestAttack) {
                     best = i;
                     bestAttack = r.Attack;
                 }
             }
-            if (best > 0 && CountMonsters(2) < 5) {
+            if (best > 0 && CountMonsters(kOpponent) < 5) {
                 const int card = deck[best];
                 Announce(card, "Your opponent chooses this card.", "Effect");
                 const int position = Card(card).Attack >= Card(card).Defense ? 0 : 1;
@@ -181,7 +193,7 @@ void OppLevelCallers() {
             } else {
                 Announce(0, "Your opponent has no legal cards in his or her deck.", "Can't");
             }
-            ShuffleDeck(2);
+            ShuffleDeck(kOpponent);
         }
         DestroyMagicTrap(kOpponent, z);
     }
@@ -196,7 +208,7 @@ void OppFieldFetch(const DestroyedMonster& gone) {
     if (!NameContains(Card(gone.card), keyword)) {
         Announce(0, "Your opponent has no legal targets in his or her deck.", "Can't'");
     } else if (gone.owned) {
-        const PileRef deck = DeckPile(2);
+        const PileRef deck = DeckPile(kOpponent);
         for (int i = 1; i <= deck.Count(); ++i) {
             const CardRecord& r = Card(deck[i]);
             if (deck[i] <= 0 || r.Class != kClassMonster || !NameContains(r, keyword) ||
@@ -208,28 +220,29 @@ void OppFieldFetch(const DestroyedMonster& gone) {
             break;
         }
     }
-    ShuffleDeck(2);
+    ShuffleDeck(kOpponent);
 }
 
 void OppHandRevivers(const DestroyedMonster& gone) {
     if (!gone.owned) return;
-    const int start = HandPile(2).Count();
-    for (int i = 1; i <= start && i <= HandPile(2).Count(); ++i) {
-        const int card = HandPile(2)[i];
+    const int start = HandPile(kOpponent).Count();
+    for (int i = 1; i <= start && i <= HandPile(kOpponent).Count(); ++i) {
+        const int card = HandPile(kOpponent)[i];
         if (card <= 0 || Card(card).EffectCode != 600_fx || Card(card).Param3 != gone.card ||
-            FindInCemetery(2, gone.card) <= 0) {
+            FindInCemetery(kOpponent, gone.card) <= 0) {
             continue;
         }
         Announce(card, "your opponent activates this card's effect!", "Multi-Trigger Effect");
-        BringBack(2, gone.card, 0, 1, 3);
-        MoveCard(card, {2, PileKind::Hand, FindInHand(2, card)}, {2, Landing::Cemetery});
+        BringBack(kOpponent, gone.card, 0, Back::ByEffect);
+        MoveCard(card, {kOpponent, PileKind::Hand, FindInHand(kOpponent, card)},
+                 {kOpponent, Landing::Cemetery});
         --i;
     }
 }
 
 void OppReactions(const DestroyedMonster& gone) {
     OppReturnTraps(gone);
-    NameKeywordTrapTrigger(2, gone.card);
+    NameKeywordTrapTrigger(kOpponent, gone.card);
     OppLevelCallers();
     OppFieldFetch(gone);
     OppHandRevivers(gone);
@@ -238,8 +251,8 @@ void OppReactions(const DestroyedMonster& gone) {
 }  // namespace
 
 void LeaveFieldReactions(int side, const DestroyedMonster& gone) {
-    if (side == 1) PlayerReactions(gone);
-    if (side == 2) OppReactions(gone);
+    if (side == kPlayer) PlayerReactions(gone);
+    if (side == kOpponent) OppReactions(gone);
 }
 
 }  // namespace vantor

@@ -33,7 +33,7 @@ int WalkCopies(const PileRef& pile, int wanted, const std::string& question) {
 
 int DeckCycle(const std::function<bool(int)>& legal, const std::string& question,
               const std::string& refusal) {
-    const PileRef deck = DeckPile(1);
+    const PileRef deck = DeckPile(kPlayer);
     bool any = false;
     for (int i = 1; i <= deck.Count() && !any; ++i) any = deck[i] > 0 && legal(deck[i]);
     if (!any) {
@@ -49,7 +49,7 @@ int DeckCycle(const std::function<bool(int)>& legal, const std::string& question
 
 bool SummonCopyFromHandOrDeck(int wanted, int* handPosition) {
     if (handPosition) *handPosition = 0;
-    const PileRef hand = HandPile(1), deck = DeckPile(1);
+    const PileRef hand = HandPile(kPlayer), deck = DeckPile(kPlayer);
     if (wanted <= 0 || FirstCopy(hand, wanted) + FirstCopy(deck, wanted) == 0) return false;
     bool fromHand = false;
     for (;;) {
@@ -60,11 +60,11 @@ bool SummonCopyFromHandOrDeck(int wanted, int* handPosition) {
         if (WalkCopies(deck, wanted, "Special Summon this card from your deck?") > 0) break;
     }
     // A full field keeps the copy where it was.
-    if (CountMonsters(1) >= 5) return true;
+    if (CountMonsters(kPlayer) >= 5) return true;
     const int at = FirstCopy(fromHand ? hand : deck, wanted);
     if (at > 0 && fromHand && handPosition) *handPosition = at;
     PlaceFrom(kPlayer, wanted, {kPlayer, fromHand ? PileKind::Hand : PileKind::Deck, at},
-              {.position = ChooseDefenseMode(1, 0)});
+              {.position = ChooseDefenseMode(kPlayer, 0)});
     return true;
 }
 

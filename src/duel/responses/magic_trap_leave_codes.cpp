@@ -12,6 +12,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses_tables.h"
@@ -23,15 +24,6 @@
 namespace vantor::responses {
 
 namespace {
-
-const char* Activated(int side) {
-    return side == 1 ? "Your card's effect is activated!"
-                     : "Your opponent's card's effect is activated!";
-}
-const char* Triggered(int side) {
-    return side == 1 ? "Your card's effect is triggered!"
-                     : "Your opponent's card's effect is triggered!";
-}
 
 // The monster a card is bound to: its Target names an own zone (1-5) or the other side's
 // (7-11). Empty (side 0) when it names neither or the zone holds no monster.
@@ -70,8 +62,8 @@ void EmptyZone(const MagicTrapLeaveCall& c) {
 
 void ToDeckTop(MagicTrapLeaveCall& c) {
     Announce(0,
-             Card(c.card).Name + (c.side == 1 ? " is placed on top of your deck!"
-                                              : " is placed on top of your opponent's deck!"),
+             Card(c.card).Name + SideText(c.side, " is placed on top of your deck!",
+                                          " is placed on top of your opponent's deck!"),
              "Effect");
     ReturnMagicTrapToDeckTop(c.side, c.slot);
     RefreshBoard(Redraw::MagicTrapZones);
@@ -84,13 +76,13 @@ void PayForDeckTop(MagicTrapLeaveCall& c) {
         return;
     PayLifeCost(kPlayer, cost);
     Announce(0, Card(c.card).Name + " is placed on top of your deck!", "Effect");
-    PutOnDeckTop(1, c.card);
+    PutOnDeckTop(kPlayer, c.card);
     EmptyZone(c);
 }
 
 void BurnParam3(MagicTrapLeaveCall& c) {
-    Announce(c.card, Activated(c.side));
-    if (c.side == 1) {
+    Announce(c.card, CardActivated(c.side));
+    if (c.side == kPlayer) {
         InflictDamage(kOpponent, Card(c.card).Param3, {.source = kPlayer});
     } else {
         InflictDamage(kPlayer, c.zone.Param3, {.source = kOpponent});
@@ -128,8 +120,7 @@ void DestroyBound(MagicTrapLeaveCall& c) {
     if (Duel().PendingEffect.ArmedCode == Card(c.card).EffectCode) return;
     const Bound b = BoundMonster(c);
     if (b.side == 0) return;
-    Announce(0, (b.side == 1 ? "Your " : "Your opponent's ") + Card(b.card).Name + " is destroyed!",
-             "Effect");
+    Announce(0, Whose(b.side) + Card(b.card).Name + " is destroyed!", "Effect");
     DestroyMonster(b.side, b.slot);
 }
 
@@ -137,7 +128,7 @@ void DestroyBound(MagicTrapLeaveCall& c) {
 int ChooseOwnMonster() {
     for (;;) {
         for (int s = 1; s <= 5; ++s) {
-            const int card = MonsterAt(1, s).CardNumber;
+            const int card = MonsterAt(kPlayer, s).CardNumber;
             if (card > 0 && AskYesNo(card, "Choose this monster?")) return s;
         }
     }
@@ -145,13 +136,13 @@ int ChooseOwnMonster() {
 
 void TradeMonsterForDeckTop(MagicTrapLeaveCall& c) {
     bool any = false;
-    for (int s = 1; s <= 5; ++s) any = any || MonsterAt(1, s).CardNumber > 0;
-    if (CountMonsters(1) < 1 || !any) return;
+    for (int s = 1; s <= 5; ++s) any = any || MonsterAt(kPlayer, s).CardNumber > 0;
+    if (CountMonsters(kPlayer) < 1 || !any) return;
     if (!AskYesNo(c.card, "Would you like to activate this card's effect?")) return;
     const int chosen = ChooseOwnMonster();
-    PutOnDeckTop(1, c.card);
+    PutOnDeckTop(kPlayer, c.card);
     EmptyZone(c);
-    DestroyMonsterByEffect(1, chosen, 2);
+    DestroyMonsterByEffect(kPlayer, chosen, 2);
 }
 
 // A borrowed monster goes home. Only a monster in the card's own zones can be borrowed, and one
@@ -169,8 +160,8 @@ void GiveBack(MagicTrapLeaveCall& c, bool save, const char* text) {
 }
 void ReturnBorrowed(MagicTrapLeaveCall& c) {
     GiveBack(c, true,
-             c.side == 1 ? "You opponent regains control of the Monster!"
-                         : "You regain control of the Monster!");
+             SideText(c.side, "You opponent regains control of the Monster!",
+                      "You regain control of the Monster!"));
 }
 void ReturnBorrowedUnsaved(MagicTrapLeaveCall& c) {
     GiveBack(c, false, "You opponent regains control of the monster!");
@@ -197,14 +188,15 @@ void Companions817(MagicTrapLeaveCall& c) {
 }
 
 void GainParam4(MagicTrapLeaveCall& c) {
-    Announce(c.card, Activated(c.side));
-    GainLifePoints(c.side, c.side == 1 ? Card(c.card).Param4 : c.zone.Param4);
+    Announce(c.card, CardActivated(c.side));
+    GainLifePoints(c.side, c.side == kPlayer ? Card(c.card).Param4 : c.zone.Param4);
 }
 
 void RemoveBound(MagicTrapLeaveCall& c, const char* playerText) {
     const Bound b = BoundMonster(c);
     if (b.side == 0) return;
-    Announce(b.card, b.side == 1 ? playerText : "Your opponent's Monster is removed from the game!",
+    Announce(b.card,
+             SideText(b.side, playerText, "Your opponent's Monster is removed from the game!"),
              "Effect");
     RemoveMonsterFromGame(b.side, b.slot);
 }
@@ -219,7 +211,7 @@ void RemoveEquippedUnlessPending(MagicTrapLeaveCall& c) {
 
 void BackToHand(MagicTrapLeaveCall& c) {
     if (c.zone.Target <= 0) return;
-    if (c.side == 1) {
+    if (c.side == kPlayer) {
         if (!AskYesNo(c.card, "Would you like to return this card to your hand?")) return;
     } else {
         Announce(c.card, "Your opponent returns this card to his or her hand.", "Effect");
@@ -231,8 +223,8 @@ void BackToHand(MagicTrapLeaveCall& c) {
 }
 
 void BurnParam2(MagicTrapLeaveCall& c) {
-    Announce(c.card, Activated(c.side));
-    if (c.side == 1) {
+    Announce(c.card, CardActivated(c.side));
+    if (c.side == kPlayer) {
         InflictDamage(kOpponent, Card(c.card).Param2, {.source = kPlayer});
     } else {
         InflictDamage(kPlayer, c.zone.Param2, {.source = kOpponent});
@@ -240,7 +232,7 @@ void BurnParam2(MagicTrapLeaveCall& c) {
 }
 
 void GainParam3(MagicTrapLeaveCall& c) {
-    Announce(c.card, Activated(c.side));
+    Announce(c.card, CardActivated(c.side));
     GainLifePoints(c.side, Card(c.card).Param3);
 }
 
@@ -256,7 +248,7 @@ void ExchangeNamedMonsters(MagicTrapLeaveCall& c) {
     bool any = false;
     for (int s = 1; s <= 5; ++s) any = any || named(s);
     if (!any) return;
-    Announce(c.card, Triggered(c.side), "Triggered Effect");
+    Announce(c.card, CardTriggered(c.side), "Triggered Effect");
     for (int s = 1; s <= 5; ++s) {
         if (!named(s)) continue;
         OfferSummonFromHandOrDeck(c.side, MonsterAt(c.side, s).EffectCode, 0);
@@ -266,21 +258,22 @@ void ExchangeNamedMonsters(MagicTrapLeaveCall& c) {
 }
 
 void DrawZoneParam1(MagicTrapLeaveCall& c) {
-    Announce(c.card, Activated(c.side));
+    Announce(c.card, CardActivated(c.side));
     DrawCards(c.side, c.zone.Param1);
 }
 
 void SummonParam1(MagicTrapLeaveCall& c) {
     if (CountMonsters(c.side) >= 5) return;
     const int monster = Card(c.card).Param1;
-    Announce(c.card, Triggered(c.side), "Triggered Effect");
-    const int position = c.side == 1 ? ChooseDefenseMode(1, 0) : ChooseDefenseMode(2, monster);
+    Announce(c.card, CardTriggered(c.side), "Triggered Effect");
+    const int position =
+        c.side == kPlayer ? ChooseDefenseMode(kPlayer, 0) : ChooseDefenseMode(kOpponent, monster);
     PlaceMonster(c.side, monster, {.position = position});
 }
 
 void OwnerFetches(MagicTrapLeaveCall& c) {
     const int owner = OwnerOf(c.side, c.zone.OwnedByController);
-    Announce(c.card, Triggered(owner), "Triggered Effect");
+    Announce(c.card, CardTriggered(owner), "Triggered Effect");
     resolveMTEffect(owner, c.card, 0, 0, 0, 0);
 }
 
@@ -290,8 +283,8 @@ void SweepMagicTraps(MagicTrapLeaveCall& c) {
     if (Duel().ResponseEvent < 1 || Duel().PendingEffect.ArmedCode == 1250_fx ||
         c.zone.Target <= 0 || !BoundZoneEmpty(c))
         return;
-    if (c.side == 1) {
-        Announce(c.card, Triggered(1), "Triggered Effect");
+    if (c.side == kPlayer) {
+        Announce(c.card, CardTriggered(kPlayer), "Triggered Effect");
     } else {
         Announce(c.card, "Your oponent's card's effect is triggered!", "Can't");
     }
@@ -312,7 +305,7 @@ void SweepMagicTraps(MagicTrapLeaveCall& c) {
 // The card comes back from the Cemetery in the End Phase when the other side destroyed it.
 void RecordForEndPhase(MagicTrapLeaveCall& c) {
     if (Duel().ActingSide != OtherSide(c.side)) return;
-    Announce(c.card, Triggered(c.side), "Triggered Effect");
+    Announce(c.card, CardTriggered(c.side), "Triggered Effect");
     SlotTable& rec = OfSide(c.side, Duel().PlayerSlotCards, Duel().OppSlotCards);
     for (int i = 1; i <= 5; ++i) {
         if (rec(i, 1) != 0 && rec(i, 1) != c.card) continue;

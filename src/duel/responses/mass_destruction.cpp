@@ -76,7 +76,7 @@ void DestroyRow(int side) {
 }  // namespace
 
 void ResolveMassDestruction(int& sides, int card, int actingSide) {
-    FindEffectOnField(3, 62_fx, kZoneBoth);
+    FindEffectOnField(kBothSides, 62_fx, kZoneBoth);
     const bool answersBarred = Duel().FoundEffect > 0;
     const bool answerable = card == kAllMonstersCard || card == kOpposingMonstersCard;
     if (!answersBarred && answerable) {
@@ -99,11 +99,11 @@ void ResolveMassDestruction(int& sides, int card, int actingSide) {
 
 void CheckSweepCounterTrap(int sides) {
     const FieldCardSlot& field = Duel().FieldCard;
-    if (sides == 1 || sides == 3) {
+    if (sides == kPlayer || sides == kBothSides) {
         for (int z = 1; z <= 5; ++z) DestroyMagicTrap(kPlayer, z);
         if (field.CardNo > 0 && field.Owner == 1) DestroyMagicTrap(kPlayer, kFieldCardSlot);
     }
-    if (sides == 2 || sides == 3) {
+    if (sides == kOpponent || sides == kBothSides) {
         for (int z = 1; z <= 5; ++z) DestroyMagicTrap(kOpponent, z);
         if (field.CardNo > 0 && field.Owner == 0) DestroyMagicTrap(kOpponent, kFieldCardSlot);
     }

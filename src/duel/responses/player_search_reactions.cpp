@@ -26,7 +26,7 @@ bool Negated() {
 }
 // A face-up 769 monster of the computer's stops the player's callers.
 bool CallersStopped() {
-    return IsEffectOnField(2, 769_fx, kZoneMonsters);
+    return IsEffectOnField(kOpponent, 769_fx, kZoneMonsters);
 }
 bool ReachesLevel(int level) {
     return level <= Duel().PlayerHighestDestroyedLevel;
@@ -43,14 +43,14 @@ int CallNamedCopy(int wanted) {
 // next hand card be examined.
 void HandCallers() {
     if (Duel().TurnSide != 1) return;
-    const PileRef hand = HandPile(1);
+    const PileRef hand = HandPile(kPlayer);
     for (int i = 1; i <= hand.Count(); ++i) {
-        if (CallersStopped() || CountMonsters(1) > 4 || DuelIsOver()) return;
+        if (CallersStopped() || CountMonsters(kPlayer) > 4 || DuelIsOver()) return;
         const int card = hand[i];
         if (card <= 0 || Card(card).EffectCode != 498_fx || !ReachesLevel(Card(card).Param1))
             continue;
         if (!AskYesNo(card, "Would you like to activate this card from your hand?")) continue;
-        MoveCard(card, {1, PileKind::Hand, i}, {1, Landing::Cemetery});
+        MoveCard(card, {kPlayer, PileKind::Hand, i}, {kPlayer, Landing::Cemetery});
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         const int taken = Negated() ? 0 : CallNamedCopy(Card(card).Param2);
         // The next card slid into this position, and one more back when the called copy lay
@@ -61,10 +61,10 @@ void HandCallers() {
 
 // The 498 Magic/Trap cards: destroyed to call their named monster.
 void ZoneCallers() {
-    if (CountMagicTraps(1) <= 0) return;
+    if (CountMagicTraps(kPlayer) <= 0) return;
     for (int z = 1; z <= 5; ++z) {
-        if (CountMonsters(1) > 4 || CallersStopped() || DuelIsOver()) return;
-        const MagicTrapSlot& mt = MagicTrapAt(1, z);
+        if (CountMonsters(kPlayer) > 4 || CallersStopped() || DuelIsOver()) return;
+        const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
         if (mt.CardNumber <= 0 || mt.EffectCode != 498_fx || !ReachesLevel(mt.Param1)) continue;
         if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
         const int wanted = mt.Param2;
@@ -79,7 +79,7 @@ void ZoneCallers() {
 void LevelCallers() {
     for (int z = 1; z <= 5; ++z) {
         if (CallersStopped() || DuelIsOver()) return;
-        const MagicTrapSlot& mt = MagicTrapAt(1, z);
+        const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
         if (mt.CardNumber <= 0 || mt.EffectCode != 736_fx || mt.Param1 >= Duel().PlayerLP) continue;
         const int card = mt.CardNumber, cost = mt.Param1, level = mt.Param2;
         if (!AskYesNo(card,
@@ -89,13 +89,13 @@ void LevelCallers() {
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         if (!Negated()) {
             bool any = false;
-            const PileRef deck = DeckPile(1);
+            const PileRef deck = DeckPile(kPlayer);
             for (int i = 1; i <= deck.Count() && !any; ++i) {
                 const CardRecord& r = Card(deck[i]);
                 any = deck[i] > 0 && r.Class == kClassMonster && r.Level == level &&
-                      CanSpecialSummon(1, deck[i]);
+                      CanSpecialSummon(kPlayer, deck[i]);
             }
-            if (any && CountMonsters(1) < 5) {
+            if (any && CountMonsters(kPlayer) < 5) {
                 DuelState& d = Duel();
                 d.PendingEffect.ArmedCode = 736_fx;
                 game().effects.PickResult2 = level;
@@ -107,7 +107,7 @@ void LevelCallers() {
                     // Out of the deck before it lands, so that nothing its arrival sets off
                     // finds it there too.
                     PlaceFrom(kPlayer, deck[at], {kPlayer, PileKind::Deck, at},
-                              {.position = ChooseDefenseMode(1, 0),
+                              {.position = ChooseDefenseMode(kPlayer, 0),
                                .usesNormalSummon = true,
                                .summonKind = kSummonSet});
                 }
@@ -115,7 +115,7 @@ void LevelCallers() {
                 Announce(0, "You have no legal cards in your deck.", "Can't");
             }
         }
-        if (MagicTrapAt(1, z).CardNumber == card) DestroyMagicTrap(kPlayer, z);
+        if (MagicTrapAt(kPlayer, z).CardNumber == card) DestroyMagicTrap(kPlayer, z);
     }
 }
 
@@ -134,14 +134,14 @@ void FieldFetch(const DestroyedMonster& gone) {
         Announce(0, "You don't have any legal Monsters in your deck.", "Can't");
     } else if (gone.owned) {
         bool any = false;
-        const PileRef deck = DeckPile(1);
+        const PileRef deck = DeckPile(kPlayer);
         for (int i = 1; i <= deck.Count() && !any; ++i) any = deck[i] > 0 && legal(deck[i]);
         if (any) {
             const int at = responses::DeckCycle(legal, "Choose this card?", "");
             MoveCard(deck[at], {kPlayer, PileKind::Deck, at}, {kPlayer, Landing::Hand});
         }
     }
-    ShuffleDeck(1);
+    ShuffleDeck(kPlayer);
 }
 
 }  // namespace

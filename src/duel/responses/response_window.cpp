@@ -11,6 +11,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/answers.h"
@@ -41,7 +42,7 @@ bool Can1474(int side, int zone) {
 // The effect-1474 answer of either side's monster.
 void Answer1474(int side, int zone) {
     const int card = MonsterAt(side, zone).CardNumber;
-    if (side == 1) {
+    if (side == kPlayer) {
         Announce(card, "Your card's effect is triggered!", "Confirmation");
     } else {
         Announce(card, "Your opponent's card's effect is triggered!", "Confirmation");
@@ -74,13 +75,13 @@ int& Negated() {
 }
 
 bool AskPlaced(int zone) {
-    const int card = MagicTrapAt(1, zone).CardNumber;
+    const int card = MagicTrapAt(kPlayer, zone).CardNumber;
     return AskYesNo(
         card, "You have a " + Card(card).Name + " placed. " + "Would you like to activate it now?");
 }
 
 void PlayerDiscards(int count, int armedCode) {
-    for (int i = 1; i <= count && HandCount(1) > 0; ++i) {
+    for (int i = 1; i <= count && HandCount(kPlayer) > 0; ++i) {
         if (armedCode != 0) Duel().PendingEffect.ArmedCode = armedCode;
         ShowDiscardFormForCost();
     }
@@ -104,7 +105,7 @@ struct Counter {
 void SecondEffect321();
 
 void RunCounter(int zone, const Counter& c) {
-    MagicTrapSlot& mt = MagicTrapAt(1, zone);
+    MagicTrapSlot& mt = MagicTrapAt(kPlayer, zone);
     if (c.turnFaceUp) mt.FaceDown = 0;
     if (c.lifeCost != 0) PayLifeCost(kPlayer, c.lifeCost);
     if (c.discards > 0) PlayerDiscards(c.discards, c.discardArmedCode);
@@ -131,11 +132,11 @@ int PickMonster(int side, bool faceUpOnly, const std::string& question) {
 }
 
 void SecondEffect321() {
-    if (FindFirstFaceUpMonster(2) == 0) return;
+    if (FindFirstFaceUpMonster(kOpponent) == 0) return;
     if (!AskYesNo(0, "Would you like to use this card's second effect?")) return;
-    const int zone = PickMonster(2, true, "Choose this Monster?");
+    const int zone = PickMonster(kOpponent, true, "Choose this Monster?");
     if (zone == 0) return;
-    const int attack = MonsterAt(2, zone).CurrentAttack;
+    const int attack = MonsterAt(kOpponent, zone).CurrentAttack;
     DestroyMonster(kOpponent, zone);
     InflictDamage(kOpponent, attack, {.source = kPlayer});
 }
@@ -146,9 +147,9 @@ void PlayerKind1(int summonKind, bool& followUps) {
             RunCounter(z, Counter{.halfAfter = true});
         }
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 301_fx) &&
-            FindFirstMonsterSlot(1) > 0 && AskPlaced(z)) {
-            MagicTrapAt(1, z).FaceDown = 0;
-            const int sacrifice = PickMonster(1, false, "Sacrifice this monster?");
+            FindFirstMonsterSlot(kPlayer) > 0 && AskPlaced(z)) {
+            MagicTrapAt(kPlayer, z).FaceDown = 0;
+            const int sacrifice = PickMonster(kPlayer, false, "Sacrifice this monster?");
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             const int outcome = Negated() == 0 ? 1 : 0;
             if (outcome == 1 && sacrifice > 0) DestroyMonster(kPlayer, sacrifice);
@@ -156,23 +157,23 @@ void PlayerKind1(int summonKind, bool& followUps) {
             Negated() = outcome;
         }
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 188_fx) && AskPlaced(z)) {
-            RunCounter(z, Counter{.lifeCost = MagicTrapAt(1, z).Param1});
+            RunCounter(z, Counter{.lifeCost = MagicTrapAt(kPlayer, z).Param1});
         }
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 1060_fx) &&
-            CountOmbrakPieces(1) >= MagicTrapAt(1, z).Param2 && AskPlaced(z)) {
+            CountOmbrakPieces(kPlayer) >= MagicTrapAt(kPlayer, z).Param2 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 1150_fx) &&
-            CountFaceUpMonstersBy(3, 2, Duel().SummonedSubType) > 0 &&
-            Duel().PlayerLP >= MagicTrapAt(1, z).Param1 && AskPlaced(z)) {
-            RunCounter(z, Counter{.lifeCost = MagicTrapAt(1, z).Param1});
+            CountFaceUpMonstersBy(kBothSides, 2, Duel().SummonedSubType) > 0 &&
+            Duel().PlayerLP >= MagicTrapAt(kPlayer, z).Param1 && AskPlaced(z)) {
+            RunCounter(z, Counter{.lifeCost = MagicTrapAt(kPlayer, z).Param1});
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 1033_fx) &&
-            HandCount(1) >= MonsterAt(1, z).Param1 &&
-            AskYesNo(MonsterAt(1, z).CardNumber,
+        if (Negated() == 0 && FaceUpMonster(kPlayer, z, 1033_fx) &&
+            HandCount(kPlayer) >= MonsterAt(kPlayer, z).Param1 &&
+            AskYesNo(MonsterAt(kPlayer, z).CardNumber,
                      "Would you like to activate this Monster's effect?")) {
             followUps = false;
-            PlayerDiscards(MonsterAt(1, z).Param1, 0);
+            PlayerDiscards(MonsterAt(kPlayer, z).Param1, 0);
             Negated() = 1;
         }
     }
@@ -180,30 +181,30 @@ void PlayerKind1(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
         if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 1089_fx) &&
-            HandCount(1) >= MagicTrapAt(1, z).Param1 &&
-            AskYesNo(MagicTrapAt(1, z).CardNumber, "Would you like to activate this card?")) {
-            RunCounter(z, Counter{.discards = MagicTrapAt(1, z).Param1,
+            HandCount(kPlayer) >= MagicTrapAt(kPlayer, z).Param1 &&
+            AskYesNo(MagicTrapAt(kPlayer, z).CardNumber, "Would you like to activate this card?")) {
+            RunCounter(z, Counter{.discards = MagicTrapAt(kPlayer, z).Param1,
                                   .discardArmedCode = 1089_fx,
                                   .turnFaceUp = false,
-                                  .nestedKind = Card(MagicTrapAt(1, z).CardNumber).Class});
+                                  .nestedKind = Card(MagicTrapAt(kPlayer, z).CardNumber).Class});
         }
     }
 }
 
 void PlayerKind2(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(1, z);
-        if (FaceUpMagicTrap(1, z, 162_fx)) {
+        const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
+        if (FaceUpMagicTrap(kPlayer, z, 162_fx)) {
             Negated() = 1;
             followUps = false;
         }
-        if (FaceUpMagicTrap(2, z, 162_fx)) Negated() = 1;
+        if (FaceUpMagicTrap(kOpponent, z, 162_fx)) Negated() = 1;
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 134_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = mt.Param1});
         }
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 162_fx) && AskPlaced(z)) {
             followUps = false;
-            MagicTrapAt(1, z).FaceDown = 0;
+            MagicTrapAt(kPlayer, z).FaceDown = 0;
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             if (Negated() == 0) {
                 Negated() = 1;
@@ -212,55 +213,56 @@ void PlayerKind2(int summonKind, bool& followUps) {
                 Negated() = 0;
             }
         }
-        if (FaceUpMonster(1, z, 985_fx) || FaceUpMonster(2, z, 985_fx)) {
+        if (FaceUpMonster(kPlayer, z, 985_fx) || FaceUpMonster(kOpponent, z, 985_fx)) {
             Negated() = 1;
             followUps = false;
         }
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 187_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = HalfOfPlayerLP()});
         }
-        if (Negated() == 0 && ReadySetCard(kPlayer, z, 302_fx) && HandCount(1) > 0 &&
+        if (Negated() == 0 && ReadySetCard(kPlayer, z, 302_fx) && HandCount(kPlayer) > 0 &&
             AskPlaced(z)) {
             RunCounter(z, Counter{.discards = 1});
         }
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 321_fx) &&
-            IsMagicTrapDestroyEffect(Duel().PendingEffect.ArmedCode) && HandCount(1) >= mt.Param1 &&
-            AskPlaced(z)) {
+            IsMagicTrapDestroyEffect(Duel().PendingEffect.ArmedCode) &&
+            HandCount(kPlayer) >= mt.Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{.discards = mt.Param1, .secondEffect = true});
         }
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 702_fx) &&
-            CountCemeteryByClass(1, kClassMonster) >= mt.Param1 &&
+            CountCemeteryByClass(kPlayer, kClassMonster) >= mt.Param1 &&
             AskYesNo(mt.CardNumber, "Would you like to activate this card?")) {
             RunCounter(z, Counter{});
         }
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kPlayer, z, 1060_fx) &&
-            CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
+            CountOmbrakPieces(kPlayer) >= mt.Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kPlayer, z, 1199_fx) &&
-            IsFaceUpOnField(1, mt.Param1) && AskPlaced(z)) {
+            IsFaceUpOnField(kPlayer, mt.Param1) && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        const MonsterSlot& m = MonsterAt(1, z);
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
         const std::string qMonster = "Would you like to activate this Monster's effect?";
-        if (Negated() == 0 && FaceUpMonster(1, z, 410_fx) && HandCount(1) >= m.Param1 &&
+        if (Negated() == 0 && FaceUpMonster(kPlayer, z, 410_fx) && HandCount(kPlayer) >= m.Param1 &&
             AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 837_fx) && AskYesNo(m.CardNumber, qMonster)) {
+        if (Negated() == 0 && FaceUpMonster(kPlayer, z, 837_fx) &&
+            AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             Negated() = 1;
         }
         if (Negated() == 0 && Occupied(m) && m.EffectCode == 676_fx &&
             AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) {
             followUps = false;
-            DestroyMonsterByEffect(1, z, 2);
+            DestroyMonsterByEffect(kPlayer, z, 2);
             Negated() = 1;
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 1033_fx) && HandCount(1) >= m.Param1 &&
-            AskYesNo(m.CardNumber, qMonster)) {
+        if (Negated() == 0 && FaceUpMonster(kPlayer, z, 1033_fx) &&
+            HandCount(kPlayer) >= m.Param1 && AskYesNo(m.CardNumber, qMonster)) {
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
         }
@@ -270,8 +272,8 @@ void PlayerKind2(int summonKind, bool& followUps) {
 
 void PlayerKind3(int summonKind, bool& followUps) {
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(1, z);
-        if (FaceUpMagicTrap(1, z, 162_fx) && mt.Param1 == 3) Negated() = 1;
+        const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
+        if (FaceUpMagicTrap(kPlayer, z, 162_fx) && mt.Param1 == 3) Negated() = 1;
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 138_fx) && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = mt.Param1});
         }
@@ -283,21 +285,22 @@ void PlayerKind3(int summonKind, bool& followUps) {
             RunCounter(z, Counter{});
         }
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kPlayer, z, 1060_fx) &&
-            CountOmbrakPieces(1) >= mt.Param1 && AskPlaced(z)) {
+            CountOmbrakPieces(kPlayer) >= mt.Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
         if (Negated() == 0 && summonKind > 0 && ReadySetCard(kPlayer, z, 1199_fx) &&
-            IsFaceUpOnField(1, mt.Param1) && AskPlaced(z)) {
+            IsFaceUpOnField(kPlayer, mt.Param1) && AskPlaced(z)) {
             RunCounter(z, Counter{});
         }
-        const MonsterSlot& m = MonsterAt(1, z);
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
         const std::string qMonster = "Would you like to activate this Monster's effect?";
-        if (Negated() == 0 && FaceUpMonster(1, z, 872_fx) && AskYesNo(m.CardNumber, qMonster)) {
+        if (Negated() == 0 && FaceUpMonster(kPlayer, z, 872_fx) &&
+            AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             Negated() = 1;
         }
-        if (Negated() == 0 && FaceUpMonster(1, z, 1033_fx) && HandCount(1) >= m.Param1 &&
-            AskYesNo(m.CardNumber, qMonster)) {
+        if (Negated() == 0 && FaceUpMonster(kPlayer, z, 1033_fx) &&
+            HandCount(kPlayer) >= m.Param1 && AskYesNo(m.CardNumber, qMonster)) {
             followUps = false;
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
@@ -313,12 +316,12 @@ void FollowUp1077(int responder) {
     for (int i = 1; i <= hand.Count(); ++i) {
         const int card = hand[i];
         if (card <= 0 || Card(card).EffectCode != 1077_fx) continue;
-        if (responder == 1) {
+        if (responder == kPlayer) {
             if (!AskYesNo(card, "Would you like to Special Summon this card?")) continue;
         } else {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
-        const int position = ChooseDefenseMode(responder, responder == 1 ? 0 : card);
+        const int position = ChooseDefenseMode(responder, responder == kPlayer ? 0 : card);
         PlaceFrom(responder, card, {responder, PileKind::Hand, i},
                   {.position = position, .summonKind = kSummonOther});
         Negated() = 1;
@@ -333,7 +336,7 @@ void FollowUp1299(int responder) {
     for (int i = 1; i <= hand.Count(); ++i) {
         const int card = hand[i];
         if (card <= 0 || Card(card).EffectCode != 1299_fx) continue;
-        if (responder == 1) {
+        if (responder == kPlayer) {
             if (!AskYesNo(card, "Would you like to Special Summon this card?")) continue;
         } else {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
@@ -348,7 +351,7 @@ void FollowUp1299(int responder) {
             DestroyMonsterByEffect(responder, z, 2);
         }
         game().effects.PickResult2 = sameType;
-        const int position = ChooseDefenseMode(responder, responder == 1 ? 0 : card);
+        const int position = ChooseDefenseMode(responder, responder == kPlayer ? 0 : card);
         PlaceMonster(responder, card, {.position = position, .summonKind = kSummonOther});
         Negated() = 1;
         return;
@@ -360,10 +363,7 @@ void FollowUp1296() {
         for (int z = 1; z <= 5; ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
             if (!FaceUpMonster(side, z, 1296_fx)) continue;
-            Announce(m.CardNumber,
-                     side == 1 ? "Your Monster's effect is triggered!"
-                               : "Your opponent's Monster's effect is triggered!",
-                     "Triggered Effect");
+            Announce(m.CardNumber, MonsterTriggered(side), "Triggered Effect");
             DrawCards(side, MonsterAt(side, z).Param1);
             Negated() = 1;
         }
@@ -381,12 +381,12 @@ int CountRemovedOfSubType(int side, int subType, int most) {
 
 void FollowUp1297() {
     for (int z = 1; z <= 5; ++z) {
-        if (!FaceUpMonster(1, z, 1297_fx)) continue;
-        const MonsterSlot& m = MonsterAt(1, z);
-        int n = CountRemovedOfSubType(1, m.Param2, m.Param1);
+        if (!FaceUpMonster(kPlayer, z, 1297_fx)) continue;
+        const MonsterSlot& m = MonsterAt(kPlayer, z);
+        int n = CountRemovedOfSubType(kPlayer, m.Param2, m.Param1);
         if (n <= 0) continue;
         Announce(m.CardNumber, "Your Monster's effect is triggered!", "Triggered Effect");
-        Duel().PickerSide = 1;
+        Duel().PickerSide = kPlayer;
         Duel().PendingEffect.ArmedCode = 1297_fx;
         game().effects.PickResult2 = m.Param2;
         while (n > 0) {
@@ -398,15 +398,15 @@ void FollowUp1297() {
         Negated() = 1;
     }
     for (int z = 1; z <= 5; ++z) {
-        if (!FaceUpMonster(2, z, 1297_fx)) continue;
-        const int card = MonsterAt(2, z).CardNumber;
-        const int subType = MonsterAt(2, z).Param2;
-        int n = CountRemovedOfSubType(2, subType, MonsterAt(2, z).Param1);
+        if (!FaceUpMonster(kOpponent, z, 1297_fx)) continue;
+        const int card = MonsterAt(kOpponent, z).CardNumber;
+        const int subType = MonsterAt(kOpponent, z).Param2;
+        int n = CountRemovedOfSubType(kOpponent, subType, MonsterAt(kOpponent, z).Param1);
         if (n <= 0) continue;
         Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
         for (; n > 0; --n) {
             Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-            const PileRef pile = RemovedPile(2);
+            const PileRef pile = RemovedPile(kOpponent);
             int at = 0;
             for (int i = 1; i <= pile.Count() && at == 0; ++i) {
                 if (pile[i] > 0 && Card(pile[i]).SubType == subType) at = i;
@@ -421,7 +421,7 @@ void FollowUp1297() {
 }
 
 void FollowUps(int responder, bool followUps) {
-    if (responder != 1 && responder != 2) return;
+    if (responder != kPlayer && responder != kOpponent) return;
     if (Negated() != 1 || !followUps) return;
     FollowUp1077(responder);
     if (Negated() != 1) return;
@@ -435,13 +435,10 @@ void FollowUps(int responder, bool followUps) {
 
 void BoostOnMagicPlayed(int side) {
     for (int s = 1; s <= 2; ++s) {
-        if (side != s && side != 3) continue;
+        if (side != s && side != kBothSides) continue;
         for (int z = 1; z <= 5; ++z) {
             if (!FaceUpMonster(s, z, 358_fx)) continue;
-            Announce(MonsterAt(s, z).CardNumber,
-                     s == 1 ? "Your Monster's effect is triggered!"
-                            : "Your opponent's Monster's effect is triggered!",
-                     "Triggered Effect");
+            Announce(MonsterAt(s, z).CardNumber, MonsterTriggered(s), "Triggered Effect");
             MonsterAt(s, z).TurnAttackBonus += MonsterAt(s, z).Param2;
         }
     }
@@ -450,17 +447,17 @@ void BoostOnMagicPlayed(int side) {
 void CheckTrapResponse(int responder, int kind, int summonKind) {
     Duel().ResponseEvent = kind;
     AddMagicCounters(responder, kind);
-    if (Duel().ResponseEvent == 2) BoostOnMagicPlayed(3);
+    if (Duel().ResponseEvent == 2) BoostOnMagicPlayed(kBothSides);
     if (Duel().PendingEffect.ArmedCode == 325_fx) return;
     Negated() = 0;
     Duel().DestroyNegatedCard = -1;
     bool followUps = true;
     if (kind >= 1 && kind <= 3) {
-        if (responder == 1) {
+        if (responder == kPlayer) {
             if (kind == 1) PlayerKind1(summonKind, followUps);
             if (kind == 2) PlayerKind2(summonKind, followUps);
             if (kind == 3) PlayerKind3(summonKind, followUps);
-        } else if (responder == 2) {
+        } else if (responder == kOpponent) {
             ComputerAnswers(kind, summonKind, followUps);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Answers, Life Points, destruction and the continuous-effect pass: the middle layer of the
-// duel rules that every card effect, attack and turn step calls. Those not built yet are in
-// least_forms.cpp.
+// duel rules that every card effect, attack and turn step calls, whichever side acts and
+// whichever side answers.
 #include "state/sides.h"
 #include "state/summon_kinds.h"
 
@@ -20,7 +20,7 @@ void CheckTrapResponse(int responder, int kind, int summonKind);
 void ComputerAnswers(int kind, int summonKind, bool& followUps);
 // Offers the side's Set cards with the effect code that answer a situation.
 void TriggerSetCards(int side, int effectCode, int value, int situation);
-// Face-up monsters that grow whenever a Magic card is played (side 1, 2 or 3 for both).
+// Face-up monsters that grow whenever a Magic card is played (the side's, or kBothSides).
 void BoostOnMagicPlayed(int side);
 
 // --- Life Points ---------------------------------------------------------------------------
@@ -57,8 +57,8 @@ void DestroyMagicTrap(int side, int slot);
 // after the other side's Set answer to card 39 or 40 played by actingSide, which may rewrite
 // sides.
 void ResolveMassDestruction(int& sides, int card, int actingSide);
-// Destroys every Magic/Trap card and the field card of the player (sides 1), of the computer
-// (2) or of both (3).
+// Destroys every Magic/Trap card and the field card of `sides`: kPlayer, kOpponent, or both
+// for kBothSides.
 void CheckSweepCounterTrap(int sides);
 // Moves the monster to its owner's Removed pile and empties the zone.
 void RemoveMonsterFromGame(int side, int slot);

@@ -12,6 +12,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
@@ -23,18 +24,13 @@ namespace vantor {
 
 namespace {
 
-const char* ActivatedText(int side) {
-    return side == kPlayer ? "Your card's effect is activated!"
-                           : "Your opponent's card's effect is activated!";
-}
-
 // Face-up 494 cards of both sides, the player's first, gain Life Points on any return.
 void LifeOnReturn() {
     for (int s = 1; s <= 2; ++s) {
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
             if (!FaceUp(mt) || mt.EffectCode != 494_fx) continue;
-            Announce(mt.CardNumber, ActivatedText(s), "Effect");
+            Announce(mt.CardNumber, CardActivated(s), "Effect");
             GainLifePoints(s, mt.Param1);
         }
     }
@@ -44,7 +40,7 @@ void LifeOnReturn() {
 void SummonCopiesBack(int side, int card, int wanted) {
     const int copies = CountInCemetery(side, wanted);
     if (wanted <= 0 || copies == 0 || CountMonsters(side) >= 5) return;
-    Announce(card, ActivatedText(side), "Can't");
+    Announce(card, CardActivated(side), "Can't");
     for (int i = 0; i < copies && CountMonsters(side) < 5; ++i) {
         PileRef cemetery = CemeteryPile(side);
         int at = 0;
@@ -65,7 +61,7 @@ bool DrawAndDiscardInstead(int side, int slot, const MagicTrapSlot& mt) {
         if (!AskYesNo(card, "Would you like to activate this card?")) return false;
         CheckTrapResponse(kOpponent, Card(card).Class, 0);
         if (!Duel().EffectNegated) {
-            DrawCards(1, mt.Param1);
+            DrawCards(kPlayer, mt.Param1);
             Duel().PendingEffect.ArmedCode = 1271_fx;
             for (int i = 0; i < mt.Param2; ++i) ShowDiscardFormForCost();
             Duel().PendingEffect.ArmedCode = 0;
@@ -73,13 +69,13 @@ bool DrawAndDiscardInstead(int side, int slot, const MagicTrapSlot& mt) {
         DestroyMagicTrap(kPlayer, slot);
         return true;
     }
-    if (DeckPile(2).Count() <= mt.Param1) return false;
-    MagicTrapAt(2, slot).FaceDown = 0;
+    if (DeckPile(kOpponent).Count() <= mt.Param1) return false;
+    MagicTrapAt(kOpponent, slot).FaceDown = 0;
     RefreshBoard(Redraw::MagicTrapZones);
     Announce(card, "Your opponent activates this card!", "Card Activation");
     CheckTrapResponse(kPlayer, Card(card).Class, 0);
     if (!Duel().EffectNegated) {
-        DrawCards(2, mt.Param1);
+        DrawCards(kOpponent, mt.Param1);
         int n = mt.Param2;
         OppDiscardCards(n);
     }
@@ -158,9 +154,7 @@ void ReturnMagicTrapToHand(int side, int slot) {
     if (mt.EffectCode == 573_fx && mt.Target >= 1 && mt.Target <= 5 &&
         MonsterAt(side, mt.Target).CardNumber != 0) {
         Announce(MonsterAt(side, mt.Target).CardNumber,
-                 side == kPlayer ? "Your Monster is removed from the game!"
-                                 : "Your opponent's Monster is removed from the game!",
-                 "Effect");
+                 Whose(side) + "Monster is removed from the game!", "Effect");
         RemoveMonsterFromGame(side, mt.Target);
     }
     if (mt.EffectCode == 874_fx && wasFaceUp) {
@@ -172,10 +166,7 @@ void ReturnMagicTrapToHand(int side, int slot) {
         bool any = false;
         for (int z = 1; z <= 5; ++z) any = any || named(z);
         if (any) {
-            Announce(card,
-                     side == kPlayer ? "Your card's effect is triggered!"
-                                     : "Your opponent's card's effect is triggered!",
-                     "Triggered Effect");
+            Announce(card, CardTriggered(side), "Triggered Effect");
             for (int z = 1; z <= 5; ++z) {
                 if (!named(z)) continue;
                 OfferSummonFromHandOrDeck(side, MonsterAt(side, z).EffectCode, 0);
@@ -194,7 +185,7 @@ void SearchDeckForKind(int side, int kind) {
     if (!AskYesNo(0, std::string("Would you like to put a ") + kKinds[kind] +
                          " from your deck into your hand?"))
         return;
-    PileRef deck = DeckPile(1);
+    PileRef deck = DeckPile(kPlayer);
     bool any = false;
     for (int i = 1; i <= deck.Count(); ++i) any = any || Card(deck[i]).Class == kind;
     if (!any) return;
@@ -207,7 +198,7 @@ void SearchDeckForKind(int side, int kind) {
         }
     }
     MoveCard(deck[chosen], {kPlayer, PileKind::Deck, chosen}, {kPlayer, Landing::Hand});
-    ShuffleDeck(1);
+    ShuffleDeck(kPlayer);
 }
 
 }  // namespace vantor

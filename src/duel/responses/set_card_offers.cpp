@@ -10,6 +10,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/responses/responses_tables.h"
@@ -31,13 +32,16 @@ const std::string& Name(int card) {
     return Card(card).Name;
 }
 
-bool HoldsCode(const MagicTrapSlot& mt, int code, int faceDown) {
-    return mt.CardNumber > 0 && mt.EffectCode == code && mt.FaceDown == faceDown;
+enum class Lying { FaceUp, FaceDown };
+
+bool HoldsCode(const MagicTrapSlot& mt, int code, Lying lying) {
+    return mt.CardNumber > 0 && mt.EffectCode == code &&
+           mt.FaceDown == (lying == Lying::FaceDown ? 1 : 0);
 }
 
 // A face-up 209 card lets the player use a Trap the turn it was Set.
 bool PlayerMayUseNewTraps() {
-    FindEffectOnField(1, 209_fx, 3);
+    FindEffectOnField(kPlayer, 209_fx, kZoneBoth);
     return Duel().FoundEffect > 0;
 }
 
@@ -47,14 +51,15 @@ bool Ready(const MagicTrapSlot& mt, bool newTrapsAllowed) {
 }
 
 void OfferSetCards(int side, int code) {
-    const bool newTraps = side == 1 && PlayerMayUseNewTraps();
+    const bool newTraps = side == kPlayer && PlayerMayUseNewTraps();
     for (int z = 1; z <= 5; ++z) {
         MagicTrapSlot& mt = MagicTrapAt(side, z);
-        if (!HoldsCode(mt, code, 1) || !CanActivateCard(side, Card(mt.CardNumber).Class, z)) {
+        if (!HoldsCode(mt, code, Lying::FaceDown) ||
+            !CanActivateCard(side, Card(mt.CardNumber).Class, z)) {
             continue;
         }
         const int card = mt.CardNumber;
-        if (side == 1) {
+        if (side == kPlayer) {
             if (!Ready(mt, newTraps)) continue;
             if (!AskYesNo(card,
                           "You have a " + Name(card) + " placed.  Would you like to activate it?"))
@@ -62,8 +67,8 @@ void OfferSetCards(int side, int code) {
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             if (Negated()) {
                 DestroyMagicTrap(kPlayer, z);
-            } else if (MagicTrapAt(1, z).CardNumber == card) {
-                MagicTrapAt(1, z).FaceDown = 0;
+            } else if (MagicTrapAt(kPlayer, z).CardNumber == card) {
+                MagicTrapAt(kPlayer, z).FaceDown = 0;
             }
             RefreshBoard(Redraw::MagicTrapZones);
         } else {
@@ -81,27 +86,27 @@ void OfferSetCards(int side, int code) {
 
 void PlayerDrawsToo(SetCardCall& c) {
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(1, z);
-        if (!HoldsCode(mt, 94_fx, 0)) continue;
+        const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
+        if (!HoldsCode(mt, 94_fx, Lying::FaceUp)) continue;
         const int n = mt.Param1;
         if (AskYesNo(0, "You have a " + Name(mt.CardNumber) + " placed.  Would you like to draw " +
                             std::to_string(n) + " cards?")) {
-            DrawCards(1, n);
+            DrawCards(kPlayer, n);
         }
     }
 }
 void OppDrawsToo(SetCardCall& c) {
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(2, z);
-        if (!HoldsCode(mt, 94_fx, 0)) continue;
-        FindEffectOnField(2, 99_fx, 3);
-        if (HandPile(2).Count() >= 8 && Duel().FoundEffect <= 0) continue;
+        const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
+        if (!HoldsCode(mt, 94_fx, Lying::FaceUp)) continue;
+        FindEffectOnField(kOpponent, 99_fx, kZoneBoth);
+        if (HandPile(kOpponent).Count() >= 8 && Duel().FoundEffect <= 0) continue;
         const int n = mt.Param1;
         Announce(mt.CardNumber,
                  "Your opponent uses " + Name(mt.CardNumber) + " and draws " + std::to_string(n) +
                      " cards!",
                  "Trap Activate 2");
-        DrawCards(2, n);
+        DrawCards(kOpponent, n);
     }
 }
 
@@ -109,8 +114,8 @@ void OppDrawsToo(SetCardCall& c) {
 
 void PlayerGainsOnDraw(SetCardCall& c) {
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(1, z);
-        if (!HoldsCode(mt, 230_fx, 0)) continue;
+        const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
+        if (!HoldsCode(mt, 230_fx, Lying::FaceUp)) continue;
         const int card = mt.CardNumber, n = mt.Param1;
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         if (Negated()) continue;  // the card stays and simply gives nothing
@@ -120,8 +125,8 @@ void PlayerGainsOnDraw(SetCardCall& c) {
 }
 void OppGainsOnDraw(SetCardCall& c) {
     for (int z = 1; z <= 5; ++z) {
-        const MagicTrapSlot& mt = MagicTrapAt(2, z);
-        if (!HoldsCode(mt, 230_fx, 0)) continue;
+        const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
+        if (!HoldsCode(mt, 230_fx, Lying::FaceUp)) continue;
         const int card = mt.CardNumber, n = mt.Param1;
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (Negated()) {
@@ -141,19 +146,16 @@ void CoinAgainstAttacker(int side) {
     const int attackerSide = OtherSide(side);
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(side, z);
-        if (!HoldsCode(mt, 234_fx, 0)) continue;
-        Announce(
-            mt.CardNumber,
-            side == 1 ? "Your Trap card is activated!" : "Your opponent's Trap card is activated!",
-            "Triggered Effect");
+        if (!HoldsCode(mt, 234_fx, Lying::FaceUp)) continue;
+        Announce(mt.CardNumber, Whose(side) + "Trap card is activated!", "Triggered Effect");
         Announce(0, "A coin is flipped!", "Coin Flip");
         if (FlipCoin(side) != 1) {
             Announce(0, "It is tails!  Nothing happens.", "Effect");
             continue;
         }
         Announce(0,
-                 side == 1 ? "It is heads!  Your opponent's attack strength is reduced to 0!"
-                           : "It is heads!  Your attack strength is reduced to 0!",
+                 SideText(side, "It is heads!  Your opponent's attack strength is reduced to 0!",
+                          "It is heads!  Your attack strength is reduced to 0!"),
                  "Effect");
         const int slot =
             OfSide(attackerSide, Duel().Battle.PlayerAttackerSlot, Duel().Battle.OppAttackerSlot);
@@ -175,10 +177,10 @@ void LowLifeTrap(SetCardCall& c) {
     const int s = c.side, o = OtherSide(s);
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(s, z);
-        if (!HoldsCode(mt, 246_fx, 1) || LifePoints(o) > mt.Param1) continue;
-        if (!Ready(mt, s == 1 && PlayerMayUseNewTraps())) continue;
+        if (!HoldsCode(mt, 246_fx, Lying::FaceDown) || LifePoints(o) > mt.Param1) continue;
+        if (!Ready(mt, s == kPlayer && PlayerMayUseNewTraps())) continue;
         const int card = mt.CardNumber;
-        if (s == 1) {
+        if (s == kPlayer) {
             if (!AskYesNo(
                     0, "You have a " + Name(card) + " placed. Would you like to activate it now?"))
                 continue;
@@ -201,15 +203,14 @@ void RandomDiscards(SetCardCall& c) {
     const int s = c.side, o = OtherSide(s);
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(s, z);
-        if (!HoldsCode(mt, 247_fx, 0) || HandPile(o).Count() < 1) continue;
+        if (!HoldsCode(mt, 247_fx, Lying::FaceUp) || HandPile(o).Count() < 1) continue;
         const int n = mt.Param1;
-        Announce(mt.CardNumber,
-                 (s == 1 ? "Your " : "Your opponent's ") + Name(mt.CardNumber) + " is activated!",
-                 "Trap Reaction");
+        Announce(mt.CardNumber, Whose(s) + Name(mt.CardNumber) + " is activated!", "Trap Reaction");
         for (int i = 0; i < n && HandPile(o).Count() > 0; ++i) {
             const int at = game().rng.RandomInt(HandPile(o).Count());
             const int card = HandPile(o)[at];
-            Announce(card, s == 1 ? "Your opponent discards this card." : "You discard this card.",
+            Announce(card,
+                     SideText(s, "Your opponent discards this card.", "You discard this card."),
                      "Effect");
             MoveCard(card, {o, PileKind::Hand, at}, {o, Landing::Cemetery});
         }
@@ -222,12 +223,11 @@ void DestroyedBurn(SetCardCall& c) {
     const int s = c.side;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(s, z);
-        if (!HoldsCode(mt, 357_fx, 0)) continue;
+        if (!HoldsCode(mt, 357_fx, Lying::FaceUp)) continue;
         const int n = mt.Param1;
-        Announce(mt.CardNumber,
-                 (s == 1 ? "Your " : "Your opponent's ") + Name(mt.CardNumber) + " is activated!",
+        Announce(mt.CardNumber, Whose(s) + Name(mt.CardNumber) + " is activated!",
                  "Trap Activation");
-        InflictDamage(c.value == 1 ? 1 : 2, n, {.source = s});
+        InflictDamage(c.value == kPlayer ? kPlayer : kOpponent, n, {.source = s});
     }
 }
 
@@ -237,16 +237,14 @@ void Mills(SetCardCall& c) {
     const int s = c.side, o = OtherSide(s);
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(s, z);
-        if (!HoldsCode(mt, 768_fx, 0) || DeckPile(o).Count() < 1) continue;
+        if (!HoldsCode(mt, 768_fx, Lying::FaceUp) || DeckPile(o).Count() < 1) continue;
         const int n = mt.Param1;
-        Announce(mt.CardNumber,
-                 (s == 1 ? "Your " : "Your opponent's ") + Name(mt.CardNumber) + " is activated!",
-                 "Trap Reaction");
+        Announce(mt.CardNumber, Whose(s) + Name(mt.CardNumber) + " is activated!", "Trap Reaction");
         for (int i = 0; i < n && DeckPile(o).Count() > 0; ++i) {
             const int top = DeckPile(o)[1];
             Announce(top,
-                     s == 1 ? "Your opponent put this card into the Cemetery."
-                            : "You put this card into the Cemetery.",
+                     SideText(s, "Your opponent put this card into the Cemetery.",
+                              "You put this card into the Cemetery."),
                      "Effect");
             MoveCard(top, {o, PileKind::Deck, 1}, {o, Landing::Cemetery});
         }
@@ -259,10 +257,10 @@ void DefenceSweep(SetCardCall& c) {
     const int s = c.side, o = OtherSide(s);
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(s, z);
-        if (!HoldsCode(mt, 905_fx, 1) || !CanActivateCard(s, Card(mt.CardNumber).Class, z) ||
-            CountMonsters(o) <= 0)
+        if (!HoldsCode(mt, 905_fx, Lying::FaceDown) ||
+            !CanActivateCard(s, Card(mt.CardNumber).Class, z) || CountMonsters(o) <= 0)
             continue;
-        if (s == 1) {
+        if (s == kPlayer) {
             if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
         } else {
             Announce(mt.CardNumber, "Your opponent activates this card!", "Activation");

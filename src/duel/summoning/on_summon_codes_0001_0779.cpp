@@ -12,6 +12,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/arm_words.h"
 #include "duel/battle/player_attack_helpers.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
@@ -186,9 +187,7 @@ void Opp462(OnSummonCall& c) {
         return;
     }
     MonsterSlot& m = MonsterAt(side, zone);
-    Announce(m.CardNumber,
-             side == kPlayer ? "Your Monster is affected!" : "Your opponent's Monster is affected!",
-             "Effect");
+    Announce(m.CardNumber, Whose(side) + "Monster is affected!", "Effect");
     AddTo(m.BaseAttack, -static_cast<long long>(Rec(c).Param1));
     ShowCard(0);
     RefreshBoard();
@@ -432,7 +431,7 @@ void Own316(OnSummonCall& c) {
 
 void Arm319(OnSummonCall& c) {
     if (!KindIn(c, {1, 2, 7}) || !Holds(c)) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered, "Triggered Effect");
+    Announce(c.cardNo, MonsterTriggered(c.side), "Triggered Effect");
     SetMonsterPosition(c.side, c.slot, kDefencePosition, 0);
 }
 
@@ -502,7 +501,7 @@ void Own378(OnSummonCall& c) {
 
 void Arm381(OnSummonCall& c) {
     if (c.summonKind != 7 || Duel().Summoning.AltSummonFlag != -1) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered, "Triggered Effect");
+    Announce(c.cardNo, MonsterTriggered(c.side), "Triggered Effect");
     SecondStage(c, OtherSide(c.side), 0, 0);
 }
 
@@ -541,7 +540,7 @@ void Own411(OnSummonCall& c) {
 
 void Arm428(OnSummonCall& c) {
     if (c.summonKind < 1) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect Activation");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect Activation");
     for (int z = 1; z <= 5; ++z) {
         for (int side : {kOpponent, kPlayer}) {
             if (Occupied(MonsterAt(side, z)) && MonsterAt(side, z).FaceDown != 0)
@@ -607,9 +606,7 @@ void Own462(OnSummonCall& c) {
     });
     if (k == 0) return;
     MonsterSlot& m = MonsterAt(SideOf(k), ZoneOf(k));
-    Announce(m.CardNumber,
-             k <= 5 ? "Your opponent's Monster is affected!" : "Your Monster is affected!",
-             "Effect");
+    Announce(m.CardNumber, Whose(SideOf(k)) + "Monster is affected!", "Effect");
     AddTo(m.BaseAttack, -static_cast<long long>(Rec(c).Param1));
     RefreshBoard();
 }
@@ -617,8 +614,7 @@ void Own462(OnSummonCall& c) {
 void Arm467(OnSummonCall& c) {
     if (!KindIn(c, {1, 7}) || !Holds(c)) return;
     MonsterSlot& m = New(c);
-    Announce(m.CardNumber, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered,
-             "Triggered Effect");
+    Announce(m.CardNumber, MonsterTriggered(c.side), "Triggered Effect");
     m.MagicCounters = m.Param1;
     Announce(m.CardNumber, std::to_string(m.Param1) + " Magic Counter is placed on this card.",
              "Effect");
@@ -626,8 +622,7 @@ void Arm467(OnSummonCall& c) {
 
 void Arm507(OnSummonCall& c) {
     if (!KindIn(c, {1, 7}) || !Holds(c)) return;
-    Announce(New(c).CardNumber, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered,
-             "Triggered Effect");
+    Announce(New(c).CardNumber, MonsterTriggered(c.side), "Triggered Effect");
     SecondStage(c, 0, c.slot, 0);
 }
 
@@ -678,7 +673,7 @@ void Own474(OnSummonCall& c) {
 void Arm518(OnSummonCall& c) {
     if (!KindIn(c, {1, 7})) return;
     const int own = c.side, foe = OtherSide(c.side);
-    Announce(c.cardNo, own == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    Announce(c.cardNo, MonsterActivated(own), "Effect");
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         Duel().ActingSide = own;
         if (z != c.slot && FaceUp(MonsterAt(own, z))) DestroyMonster(own, z);
@@ -690,7 +685,7 @@ void Arm522(OnSummonCall& c) {
     if (!Holds(c) || !FaceUp(New(c)) || c.summonKind != 7 || Duel().Summoning.AltSummonFlag != -1)
         return;
     const int foe = OtherSide(c.side);
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
         if (Occupied(MagicTrapAt(foe, z))) DestroyMagicTrap(foe, z);
 }
@@ -698,7 +693,7 @@ void Arm522(OnSummonCall& c) {
 void Arm524(OnSummonCall& c) {
     if (c.summonKind != 2) return;
     const int foe = OtherSide(c.side);
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
         if (Occupied(MonsterAt(foe, z))) ReturnMonsterToHand(foe, z);
 }
@@ -726,7 +721,7 @@ void Own530(OnSummonCall& c) {
 
 void Arm534(OnSummonCall& c) {
     if (c.summonKind < 1) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     InflictDamage(OtherSide(c.side), Rec(c).Param1, {.source = c.side});
 }
 
@@ -777,13 +772,13 @@ void Own576(OnSummonCall& c) {
 
 void Arm624(OnSummonCall& c) {
     if (!Holds(c) || !FaceUp(New(c)) || c.summonKind < 1) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     GainLifePoints(c.side, New(c).Param1);
 }
 
 void Arm645(OnSummonCall& c) {
     if (!Holds(c) || !FaceUp(New(c)) || c.summonKind != 7) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnTriggered : kMonsterTriggered, "Triggered Effect");
+    Announce(c.cardNo, MonsterTriggered(c.side), "Triggered Effect");
     const int die = RollDie(c.side, 6);
     if (!Holds(c)) return;
     MonsterSlot& m = New(c);
@@ -793,7 +788,7 @@ void Arm645(OnSummonCall& c) {
 
 void Arm663(OnSummonCall& c) {
     if (c.summonKind != 7 || Duel().Summoning.AltSummonFlag != -1) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     InflictDamage(OtherSide(c.side), Rec(c).Param1, {.source = c.side});
 }
 
@@ -816,19 +811,12 @@ void Arm675(OnSummonCall& c) {
         magic += cls == kClassMagic ? 1 : 0;
         traps += cls == kClassTrap ? 1 : 0;
     }
-    const bool own = c.side == kPlayer;
     const int own1 = Holds(c) ? New(c).Param1 : Rec(c).Param1;
     if (magic > monsters && magic > traps) {
-        Announce(c.cardNo,
-                 own ? "Your card's 'damage' effect is activated!"
-                     : "Your opponent's card's 'damage' effect is activated!",
-                 "Effect");
+        Announce(c.cardNo, Whose(c.side) + "card's 'damage' effect is activated!", "Effect");
         InflictDamage(c.side, own1, {.source = c.side});
     } else if (traps > monsters && traps > magic && Holds(c)) {
-        Announce(c.cardNo,
-                 own ? "Your card's 'power-up' effect is activated!"
-                     : "Your opponent's card's 'power-up' effect is activated!",
-                 "Effect");
+        Announce(c.cardNo, Whose(c.side) + "card's 'power-up' effect is activated!", "Effect");
         MonsterSlot& m = New(c);
         AddTo(m.BaseAttack, m.Param2);
         AddTo(m.BaseDefense, m.Param2);
@@ -840,7 +828,7 @@ void Arm682(OnSummonCall& c) {
     const CardRecord& r = Rec(c);
     const int lp = c.side == kPlayer ? Duel().PlayerLP : Duel().OppLP;
     if (c.summonKind < 1 || lp < r.Param1 || CountMonsters(c.side) > 3) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     PayLifeCost(c.side, r.Param1);
     for (int n = 0; n < r.Param2 && CountMonsters(c.side) < 5 && !DuelIsOver(); ++n)
         PlaceMonster(c.side, r.Param3);
@@ -903,19 +891,19 @@ void Own737(OnSummonCall& c) {
 
 void Arm743(OnSummonCall& c) {
     if (Duel().Play.CemeteryPickFlag != -1 || !KindIn(c, {3, 6})) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect Activation");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect Activation");
     DrawCards(c.side, Rec(c).Param1);
 }
 
 void Arm745(OnSummonCall& c) {
     if (c.summonKind != 2) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     InflictDamage(OtherSide(c.side), Rec(c).Param1, {.source = c.side});
 }
 
 void Arm746(OnSummonCall& c) {
     if (!KindIn(c, {3, 6})) return;
-    Announce(c.cardNo, c.side == kPlayer ? kOwnActivated : kMonsterActivated, "Effect Activation");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect Activation");
     DrawCards(c.side, Rec(c).Param1);
 }
 

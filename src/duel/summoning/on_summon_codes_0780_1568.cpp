@@ -11,6 +11,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/arm_words.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/player_attack_helpers.h"
 #include "duel/decisions.h"
@@ -47,13 +48,6 @@ void SummonFromCemetery(int side, int position, int card, int owner = kOwnedBySi
     PlaceMonster(kOpponent, card, {.position = pos, .owner = owner});
 }
 
-const char* Triggered(const OnSummonCall& c) {
-    return c.side == kPlayer ? kOwnTriggered : kMonsterTriggered;
-}
-const char* Activated(const OnSummonCall& c) {
-    return c.side == kPlayer ? kOwnActivated : kMonsterActivated;
-}
-
 // --- The computer's column ----------------------------------------------------------------------
 
 void Opp780(OnSummonCall& c) {
@@ -71,8 +65,8 @@ void Opp780(OnSummonCall& c) {
     if (zone == 0) return;
     Announce(c.cardNo, kMonsterActivated, "Effect Activation");
     Announce(ShownMonster(side, zone),
-             side == kPlayer ? "Your opponent chooses this card of yours."
-                             : "Your opponent chooses this card.",
+             SideText(side, "Your opponent chooses this card of yours.",
+                      "Your opponent chooses this card."),
              "Effect");
     DestroyMonster(side, zone);
 }
@@ -142,7 +136,7 @@ void Opp893(OnSummonCall& c) {
 
 void ArmCounters(OnSummonCall& c) {
     if (!KindIn(c, {1, 7}) || !Holds(c)) return;
-    Announce(c.cardNo, Triggered(c), "Triggered Effect");
+    Announce(c.cardNo, MonsterTriggered(c.side), "Triggered Effect");
     New(c).Counters = Rec(c).Param1;
 }
 
@@ -181,7 +175,7 @@ void Opp932(OnSummonCall& c) {
 
 void Arm951(OnSummonCall& c) {
     if (c.summonKind != 6) return;
-    Announce(c.cardNo, Activated(c), "Effect");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     for (int side : {OtherSide(c.side), c.side})
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
             if (Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
@@ -333,8 +327,8 @@ void Opp1072(OnSummonCall& c) {
     Announce(c.cardNo, kActivatesCard, "Effect Activation");
     const int card = CemeteryPile(side)[at];
     Announce(card,
-             side == kPlayer ? "Your opponent chooses this card from your Cemetery."
-                             : "Your opponent chooses this card from his or her Cemetery.",
+             SideText(side, "Your opponent chooses this card from your Cemetery.",
+                      "Your opponent chooses this card from his or her Cemetery."),
              "Effect");
     SummonFromCemetery(side, at, card, side == kPlayer ? kOwnedByOtherSide : kOwnedBySide);
 }
@@ -604,7 +598,7 @@ void Arm1341(OnSummonCall& c) {
 
 void Arm1403(OnSummonCall& c) {
     if (c.summonKind != 2) return;
-    Announce(c.cardNo, Triggered(c), "Triggered Effect");
+    Announce(c.cardNo, MonsterTriggered(c.side), "Triggered Effect");
     SecondStage(c, 0, 0, 0);
 }
 
@@ -875,7 +869,7 @@ void Own967(OnSummonCall& c) {
 
 void Arm989(OnSummonCall& c) {
     if (c.summonKind != 6 || !Holds(c)) return;
-    Announce(c.cardNo, Activated(c), "Effect");
+    Announce(c.cardNo, MonsterActivated(c.side), "Effect");
     AddTo(New(c).BaseAttack, New(c).Param1);
     RefreshBoard();
 }
@@ -883,7 +877,7 @@ void Arm989(OnSummonCall& c) {
 void Arm1009(OnSummonCall& c) {
     if (c.summonKind < 1 || CountMonsters(c.side) != 1 || CountMagicTraps(c.side) != 0) return;
     Announce(c.cardNo,
-             c.side == kPlayer ? kOwnTriggered : "Your oponent's Monster's effect is triggered!",
+             SideText(c.side, kOwnTriggered, "Your oponent's Monster's effect is triggered!"),
              "Triggered Effect");
     DrawCards(c.side, Rec(c).Param1);
 }
@@ -1103,9 +1097,7 @@ void Own1147(OnSummonCall& c) {
 void Arm1149(OnSummonCall& c) {
     if (!Holds(c) || New(c).Position != kAttackPosition) return;
     Announce(c.side == kPlayer ? New(c).CardNumber : ShownMonster(c.side, c.slot),
-             c.side == kPlayer ? "Your Monster's Effect is triggered!"
-                               : "Your opponent's Monster's Effect is triggered!",
-             "Triggered Effect");
+             Whose(c.side) + "Monster's Effect is triggered!", "Triggered Effect");
     New(c).Position = kDefencePosition;
     RefreshBoard();
 }
@@ -1208,7 +1200,7 @@ void Own1281(OnSummonCall& c) {
 void Arm1284(OnSummonCall& c) {
     if (c.summonKind != 7 || !Holds(c)) return;
     const int cls = New(c).Param1;
-    Announce(New(c).CardNumber, Triggered(c), "Triggered Effect");
+    Announce(New(c).CardNumber, MonsterTriggered(c.side), "Triggered Effect");
     for (int side : {OtherSide(c.side), c.side})
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
             if (FaceUp(MagicTrapAt(side, z)) && Card(MagicTrapAt(side, z).CardNumber).Class == cls)

@@ -9,6 +9,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/decisions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -146,10 +147,7 @@ void CountNormalSummon(int first) {
             MagicTrapSlot& mt = MagicTrapAt(side, z);
             if (!FaceUpMagicTrap(side, z, 1254_fx)) continue;
             ++mt.Counters;
-            Announce(mt.CardNumber,
-                     side == kOpponent ? "Your opponent's card's effect is triggered!"
-                                       : "Your card's effect is triggered!",
-                     "Triggered Effect");
+            Announce(mt.CardNumber, CardTriggered(side), "Triggered Effect");
             ShowCard(0);
         }
     }
@@ -162,10 +160,7 @@ void ReverseSummonTriggers(int first, int mainType) {
             const MonsterSlot& m = MonsterAt(side, z);
             if (!FaceUpMonster(side, z, 1215_fx) || m.Param1 != mainType) continue;
             const int damage = m.Param2;
-            Announce(m.CardNumber,
-                     side == kOpponent ? "Your opponent's Monster's effect is triggered!"
-                                       : "Your Monster's effect is triggered!",
-                     "Triggered Effect");
+            Announce(m.CardNumber, MonsterTriggered(side), "Triggered Effect");
             ShowCard(0);
             CheckTrapResponse(other, kRespondToMonster, kNoSummon);
             if (DuelIsOver()) return;

@@ -11,6 +11,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/arm_words.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 
@@ -75,10 +76,7 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
                 allowed = false;
                 if (d.TurnSide == kPlayer) {
                     ShowCard(target.CardNumber);
-                    Announce(0,
-                             side == kPlayer ? "Your Monster is destroyed!"
-                                             : "Your opponent's Monster is destroyed!",
-                             "Effect");
+                    Announce(0, Whose(side) + "Monster is destroyed!", "Effect");
                     ShowCard(0);
                     const int played = HandCardBeingPlayed();
                     DestroyMonster(side, slot);
@@ -273,9 +271,9 @@ bool CanGainControl(int side, int slot) {
             return !FaceUp(m);
         case 863_fx:
         case 887_fx:
-            return CountFaceUpMonstersBy(3, 1, m.Param1) == 0;
+            return CountFaceUpMonstersBy(kBothSides, 1, m.Param1) == 0;
         case 956_fx:
-            return CountFaceUpMonstersBy(3, 1, m.Param3) == 0;
+            return CountFaceUpMonstersBy(kBothSides, 1, m.Param3) == 0;
         default:
             return true;
     }

@@ -21,7 +21,7 @@ bool LockedSilently() {
 }
 
 bool Locked168() {
-    return IsEffectOnField(3, 168_fx, kZoneMagicTraps);
+    return IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps);
 }
 
 void Refuse(SummonRuleCall& c, const std::string& text) {

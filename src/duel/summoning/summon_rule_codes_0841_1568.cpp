@@ -30,7 +30,7 @@ void SetOnlyFaceDown(SummonRuleCall& c) {
 
 // Life Points paid under a Magic/Trap card of either side.
 void PaidUnderCard(SummonRuleCall& c) {
-    FindCardIndex(3, c.param1, kPlaceMagicTraps);
+    FindCardIndex(kBothSides, c.param1, kPlaceMagicTraps);
     if (Duel().FoundEffect == 0 || Duel().PlayerLP <= c.param2 || FiveOwnMonsters()) return;
     if (!AskUnshown("Would you like to Special Summon this card?")) return;
     c.done = true;
@@ -347,7 +347,7 @@ void DiscardToTakeControl(SummonRuleCall& c) {
     c.done = true;
     auto eligible = [&](int z) {
         const MonsterSlot& m = MonsterAt(kOpponent, z);
-        return FaceUp(m) && CanTargetMonster(kOpponent, z, 1, kPlayer) &&
+        return FaceUp(m) && CanTargetMonster(kOpponent, z, kClassMonster, kPlayer) &&
                (m.SubType == c.param1 || m.SubType == c.param2);
     };
     bool any = false;

@@ -56,7 +56,7 @@ bool PlaceFrom(int side, int card, InPile from, Placing how = {},
 void ChooseOppMonsterOnSummon(int zone, int effectCode);
 // The computer's new monster in the zone locks the player's strongest attacker (effect 33).
 void LockStrongestAttacker(int zone, int effectCode);
-// What a monster's summon sets off once it stands on the field; side 2 goes on to the twin.
+// What a monster's summon sets off once it stands on the field; kOpponent goes on to the twin.
 void OnSummonEffects(int side, int slot, int card, int summonKind);
 void OnSummonEffectsOpp(int slot, int card, int summonKind);
 // Plays the player's hand card at handIndex into a Magic/Trap zone (faceDown 0: face-up).

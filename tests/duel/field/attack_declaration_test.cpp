@@ -20,19 +20,19 @@ class AttackDeclarationTest : public testing::FieldTest {
 public:
     // The player's Battle Phase with the attacker in zone 1.
     MonsterSlot& Attacker(int code = 0, testing::Params p = {}) {
-        Fresh(4);
-        MonsterSlot& m = PutNewMonster(1, 1, 900, code, p);
+        Fresh(Phase::Battle);
+        MonsterSlot& m = PutNewMonster(kPlayer, 1, 900, code, p);
         m.TurnsInPlay = 1;
         return m;
     }
     // An opposing monster in defence position that the attack leaves where it is.
     void Holder(int slot, int number) {
-        MonsterSlot& m = PutNewMonster(2, slot, number, 0);
+        MonsterSlot& m = PutNewMonster(kOpponent, slot, number, 0);
         m.Position = 1;
         m.BaseDefense = m.CurrentDefense = 1000;
     }
     // A face-up card that adds 500 to every attack's cost.
-    void Toll() { PutNewMagicTrap(2, 5, 990, 177_fx, {.p1 = 500}, kClassMagic, 6); }
+    void Toll() { PutNewMagicTrap(kOpponent, 5, 990, 177_fx, {.p1 = 500}, kClassMagic, 6); }
 };
 
 TEST_F(AttackDeclarationTest, DeclarationsRefusedInOrder) {
@@ -43,53 +43,53 @@ TEST_F(AttackDeclarationTest, DeclarationsRefusedInOrder) {
     } cases[] = {
         {"the first player's first turn",
          [](auto& t) {
-             t.g.screen.FirstMover = 1;
+             t.g.screen.FirstMover = kPlayer;
              t.d.PlayerTurnCount = 1;
          },
          {"The first player cannot attack during the first turn. | Can't"}},
         {"Set in this turn",
          [](auto& t) {
-             MonsterAt(1, 1).FaceDown = 1;
-             MonsterAt(1, 1).TurnsInPlay = 0;
+             MonsterAt(kPlayer, 1).FaceDown = 1;
+             MonsterAt(kPlayer, 1).TurnsInPlay = 0;
          },
          {"That monster cannot attack this turn. | Can't"}},
-        {"face-down since an earlier turn", [](auto&) { MonsterAt(1, 1).FaceDown = 1; }, {}},
-        {"already attacked", [](auto&) { MonsterAt(1, 1).AttackedThisTurn = 1; }, {}},
-        {"in defence position", [](auto&) { MonsterAt(1, 1).Position = 1; }, {}},
-        {"held by an opposing lock", [](auto&) { MonsterAt(1, 1).LockedBySlot = 2; }, {}},
+        {"face-down since an earlier turn", [](auto&) { MonsterAt(kPlayer, 1).FaceDown = 1; }, {}},
+        {"already attacked", [](auto&) { MonsterAt(kPlayer, 1).AttackedThisTurn = 1; }, {}},
+        {"in defence position", [](auto&) { MonsterAt(kPlayer, 1).Position = 1; }, {}},
+        {"held by an opposing lock", [](auto&) { MonsterAt(kPlayer, 1).LockedBySlot = 2; }, {}},
         {"barred from attacking",
-         [](auto&) { MonsterAt(1, 1).CannotAttack = 1; },
+         [](auto&) { MonsterAt(kPlayer, 1).CannotAttack = 1; },
          {"That monster cannot attack. | Can't"}},
         {"a cost it cannot pay",
          [](auto& t) {
-             MonsterAt(1, 1).EffectCode = 52_fx;
-             MonsterAt(1, 1).Param1 = 9000;
+             MonsterAt(kPlayer, 1).EffectCode = 52_fx;
+             MonsterAt(kPlayer, 1).Param1 = 9000;
          },
          {"That monster cannot attack. | Can't"}},
         {"a held monster that is also barred is told so",
          [](auto& t) {
-             MonsterAt(1, 1).LockedBySlot = 2;
-             MonsterAt(1, 1).CannotAttack = 1;
+             MonsterAt(kPlayer, 1).LockedBySlot = 2;
+             MonsterAt(kPlayer, 1).CannotAttack = 1;
          },
          {"That monster cannot attack. | Can't"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Attacker();
-        PutNewMonster(2, 2, 901, 0);
+        PutNewMonster(kOpponent, 2, 901, 0);
         c.arrange(*this);
         OwnMonsterClick(1);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(d.AttackDeclared, 0);
-        EXPECT_EQ(MonsterAt(1, 1).AttackedThisTurn == 0 || c.boxes.empty(), true);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).AttackedThisTurn == 0 || c.boxes.empty(), true);
         EXPECT_EQ(d.PlayerLP, 8000);
     }
 }
 
 TEST_F(AttackDeclarationTest, TheTargetClickRefusesAProtectedMonsterAndASecondAttackOnIt) {
     Attacker();
-    PutNewMonster(2, 2, 901, 580_fx);
-    PutNewMonster(2, 4, 902, 0);
+    PutNewMonster(kOpponent, 2, 901, 580_fx);
+    PutNewMonster(kOpponent, 4, 902, 0);
     OwnMonsterClick(1);
     EXPECT_EQ(TakeBoxes(), (Lines{"Choose a target to attack. | Choose"}));
     EXPECT_EQ(d.AttackDeclared, 1);
@@ -97,17 +97,17 @@ TEST_F(AttackDeclarationTest, TheTargetClickRefusesAProtectedMonsterAndASecondAt
     OppMonsterClick(2);
     EXPECT_EQ(TakeBoxes(), (Lines{"That Monster cannot be attacked. | Can't"}));
     EXPECT_EQ(d.AttackDeclared, 1);
-    MonsterAt(1, 1).AttackedTarget[4] = 1;
+    MonsterAt(kPlayer, 1).AttackedTarget[4] = 1;
     OppMonsterClick(4);
     EXPECT_EQ(TakeBoxes(), (Lines{"You have already attacked that Monster. | Can't"}));
     EXPECT_EQ(d.AttackDeclared, 1);
-    EXPECT_EQ(MonsterAt(1, 1).PositionChanged, 1);
-    EXPECT_EQ(MonsterAt(1, 1).AttackedThisTurn, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).PositionChanged, 1);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).AttackedThisTurn, 0);
 }
 
 TEST_F(AttackDeclarationTest, TheSacrificeForAnAttackIsATwoClickExchange) {
     Attacker(59_fx);
-    PutNewMonster(1, 3, 903, 0);
+    PutNewMonster(kPlayer, 3, 903, 0);
     ui.QueueAnswer(vbYes);
     OwnMonsterClick(1);
     EXPECT_EQ(TakeBoxes(), (Lines{"This monster cannot attack unless you sacrifice a monster. "
@@ -120,13 +120,13 @@ TEST_F(AttackDeclarationTest, TheSacrificeForAnAttackIsATwoClickExchange) {
     OwnMonsterClick(3);
     EXPECT_EQ(TakeBoxes(), (Lines{"Would you like to sacrifice this monster? | Confirmation",
                                   "Your Card 900 can now attack during this turn! | Effect"}));
-    EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-    EXPECT_EQ(MonsterAt(1, 1).Param4, 1);
+    EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Param4, 1);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     OwnMonsterClick(1);  // no opposing monster: a direct attack at once
     EXPECT_EQ(TakeBoxes(), (Lines{"Your Card 900 attacks! | Attack",
                                   "Your Card 900 attacks your opponent directly! | Attack"}));
-    EXPECT_EQ(MonsterAt(1, 1).AttackedThisTurn, 1);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).AttackedThisTurn, 1);
 }
 
 TEST_F(AttackDeclarationTest, AMonsterAllowedThreeAttacksAttacksThreeTimes) {
@@ -140,7 +140,7 @@ TEST_F(AttackDeclarationTest, AMonsterAllowedThreeAttacksAttacksThreeTimes) {
                          "Your Card 900 attacks your opponent's Monster! | Attack",
                          "This is your opponent's Monster. | Reverse",
                          "The Defending monster defends!  Nothing happens! | Battle"}));
-        EXPECT_EQ(MonsterAt(1, 1).Param3, z);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).Param3, z);
     }
     OwnMonsterClick(1);
     EXPECT_EQ(TakeBoxes(), Lines{});
@@ -152,13 +152,13 @@ TEST_F(AttackDeclarationTest, TheHelpingCardCountsEveryAttack) {
     for (bool onMonster : {true, false}) {
         SCOPED_TRACE(onMonster);
         Attacker();
-        MagicTrapSlot& helper = PutNewMagicTrap(1, 2, 991, 590_fx, {}, kClassMagic, 6);
+        MagicTrapSlot& helper = PutNewMagicTrap(kPlayer, 2, 991, 590_fx, {}, kClassMagic, 6);
         if (onMonster) Holder(3, 901);
         OwnMonsterClick(1);
         if (onMonster) OppMonsterClick(3);
         // The declaration counts attacks on monsters, the direct attack counts itself.
         EXPECT_EQ(helper.Param2, 1);
-        EXPECT_EQ(MonsterAt(1, 1).AttackedThisTurn, 1);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).AttackedThisTurn, 1);
         // The card still helps: the monster may declare again.
         OwnMonsterClick(1);
         EXPECT_EQ(d.AttackDeclared, onMonster ? 1 : 0);
@@ -175,7 +175,7 @@ TEST_F(AttackDeclarationTest, TheCostIsPaidOnlyForAnAttackThatHappens) {
     } cases[] = {
         {"a locked monster pays nothing", 0, false,
          [](auto& t) {
-             MonsterAt(1, 1).LockedBySlot = 3;
+             MonsterAt(kPlayer, 1).LockedBySlot = 3;
              OwnMonsterClick(1);
          },
          8000},
@@ -190,7 +190,7 @@ TEST_F(AttackDeclarationTest, TheCostIsPaidOnlyForAnAttackThatHappens) {
         {"a refused target pays nothing", 0, true,
          [](auto&) {
              OwnMonsterClick(1);
-             MonsterAt(2, 3).EffectCode = 580_fx;
+             MonsterAt(kOpponent, 3).EffectCode = 580_fx;
              OppMonsterClick(3);
          },
          8000},
@@ -206,7 +206,7 @@ TEST_F(AttackDeclarationTest, TheCostIsPaidOnlyForAnAttackThatHappens) {
         SCOPED_TRACE(c.name);
         Attacker(c.code);
         Toll();
-        if (c.opposingMonster) PutNewMonster(2, 3, 901, 0);
+        if (c.opposingMonster) PutNewMonster(kOpponent, 3, 901, 0);
         c.act(*this);
         EXPECT_EQ(d.PlayerLP, c.lifePoints);
     }
@@ -215,7 +215,7 @@ TEST_F(AttackDeclarationTest, TheCostIsPaidOnlyForAnAttackThatHappens) {
 // The cost may have grown between the declaration and the target click.
 TEST_F(AttackDeclarationTest, TheTargetClickChecksTheCostAgain) {
     Attacker(52_fx, {.p1 = 1000});
-    PutNewMonster(2, 3, 901, 0);
+    PutNewMonster(kOpponent, 3, 901, 0);
     OwnMonsterClick(1);
     d.PlayerLP = 900;
     TakeBoxes();
@@ -223,7 +223,7 @@ TEST_F(AttackDeclarationTest, TheTargetClickChecksTheCostAgain) {
     EXPECT_EQ(TakeBoxes(), (Lines{"That monster cannot attack. | Can't"}));
     EXPECT_EQ(d.AttackDeclared, 0);
     EXPECT_EQ(d.PlayerLP, 900);
-    EXPECT_EQ(MonsterAt(1, 1).AttackedTarget[3], 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).AttackedTarget[3], 0);
 }
 
 // After an attack on a monster the declaration turns it, after a direct attack the attack does.
@@ -234,7 +234,7 @@ TEST_F(AttackDeclarationTest, AfterAnAttackSomeAttackersTakeDefencePosition) {
         if (onMonster) Holder(3, 901);
         OwnMonsterClick(1);
         if (onMonster) OppMonsterClick(3);
-        EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
     }
 }
 
@@ -281,12 +281,12 @@ TEST_F(AttackDeclarationTest, DirectAttackOffers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Attacker(c.code);
-        MonsterAt(1, 1).EffectFlag = c.effectFlag;
-        PutNewMonster(2, 3, 901, 0);
+        MonsterAt(kPlayer, 1).EffectFlag = c.effectFlag;
+        PutNewMonster(kOpponent, 3, 901, 0);
         if (c.answer != 0) ui.QueueAnswer(c.answer);
         OwnMonsterClick(1);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(MonsterAt(1, 1).AttackedThisTurn, c.direct ? 1 : 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).AttackedThisTurn, c.direct ? 1 : 0);
         EXPECT_EQ(d.AttackDeclared, c.direct ? 0 : 1);
     }
 }

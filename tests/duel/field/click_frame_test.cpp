@@ -19,10 +19,10 @@ class ClickFrameTest : public testing::FieldTest {};
 // An Instant Magic card played after the declaration: the attack first, then the effect on the
 // same zone.
 TEST_F(ClickFrameTest, OneClickRunsTheDeclaredAttackThenThePendingEffect) {
-    Fresh(4);
-    PutNewMonster(1, 1, 900, 0);
+    Fresh(Phase::Battle);
+    PutNewMonster(kPlayer, 1, 900, 0);
     // A defender that holds, so both monsters stay for the pending effect.
-    MonsterSlot& defender = PutNewMonster(2, 3, 901, 0);
+    MonsterSlot& defender = PutNewMonster(kOpponent, 3, 901, 0);
     defender.Position = 1;
     defender.BaseDefense = defender.CurrentDefense = 1000;
     d.AttackDeclared = 1;
@@ -37,12 +37,12 @@ TEST_F(ClickFrameTest, OneClickRunsTheDeclaredAttackThenThePendingEffect) {
                      "The Defending monster defends!  Nothing happens! | Battle",
                      "Your opponent's Card 901 cannot attack while your monster is in play! | "
                      "Effect"}));
-    const MonsterSlot& attacker = MonsterAt(1, 1);
+    const MonsterSlot& attacker = MonsterAt(kPlayer, 1);
     EXPECT_EQ(attacker.AttackedTarget[3], 1);
     EXPECT_EQ(attacker.AttackedThisTurn, 1);
     EXPECT_EQ(attacker.PositionChanged, 1);
     EXPECT_EQ(d.AttackDeclared, 0);
-    EXPECT_EQ(MonsterAt(2, 3).LockedBySlot, 2);
+    EXPECT_EQ(MonsterAt(kOpponent, 3).LockedBySlot, 2);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ClickFrameTest, CodesWithoutAnArmAndTargetsTheCodeMayNotTake) {
         }
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(d.PendingEffect.ArmedCode, c.code);
-        EXPECT_EQ(MonsterAt(2, 2).LockedBySlot, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 2).LockedBySlot, 0);
     }
 }
 
@@ -99,16 +99,16 @@ TEST_F(ClickFrameTest, CodesWithoutAnArmAndTargetsTheCodeMayNotTake) {
 TEST_F(ClickFrameTest, ATargetingNegatedByTheTargetLosesThePlayedCard) {
     for (bool fromHand : {true, false}) {
         SCOPED_TRACE(fromHand);
-        Fresh(3);
+        Fresh(Phase::Main1);
         Define(950, "Played", kClassMagic, 4);
-        PutNewMonster(2, 1, 900, 386_fx);  // answers only being targeted by Magic
+        PutNewMonster(kOpponent, 1, 900, 386_fx);  // answers only being targeted by Magic
         if (fromHand) {
-            SetHand(1, {942, 950});
+            SetHand(kPlayer, {942, 950});
             DefinePlain(942);
             d.CurrentIndex = 2;
             d.PlaySource = 1;
         } else {
-            PutMagicTrap(1, 4, 950, {.faceDown = 1});
+            PutMagicTrap(kPlayer, 4, 950, {.faceDown = 1});
             d.PlaySource = 0;
             d.CurrentMTSlot = 4;
         }
@@ -118,22 +118,22 @@ TEST_F(ClickFrameTest, ATargetingNegatedByTheTargetLosesThePlayedCard) {
         Note();
         OppMonsterClick(1);
         if (fromHand) {
-            EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{942}));
-            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{950}));
+            EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{942}));
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{950}));
             EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
-            EXPECT_EQ(MonsterAt(2, 1).LockedBySlot, 0);
+            EXPECT_EQ(MonsterAt(kOpponent, 1).LockedBySlot, 0);
             EXPECT_EQ(TakeBoxes(), Lines{});
         } else {
             // No targeting answer on this road: the arm runs.
-            EXPECT_EQ(MonsterAt(2, 1).LockedBySlot, 3);
-            EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 950);
+            EXPECT_EQ(MonsterAt(kOpponent, 1).LockedBySlot, 3);
+            EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 950);
         }
         ExpectNoCardLost();
     }
 }
 
 TEST_F(ClickFrameTest, AClickOnAnEmptyOwnZoneClearsThePendingEffectAndTheDeclaredAttack) {
-    Fresh(4);
+    Fresh(Phase::Battle);
     d.PendingEffect.ArmedCode = 33_fx;
     d.AttackDeclared = 1;
     d.Play.InstantMagicPlaying = -1;
@@ -145,8 +145,8 @@ TEST_F(ClickFrameTest, AClickOnAnEmptyOwnZoneClearsThePendingEffectAndTheDeclare
 }
 
 TEST_F(ClickFrameTest, MagicTrapClicks) {
-    Fresh(3);
-    PutNewMagicTrap(2, 1, 960, 0, {}, kClassTrap, 0, 1);
+    Fresh(Phase::Main1);
+    PutNewMagicTrap(kOpponent, 1, 960, 0, {}, kClassTrap, 0, 1);
     OppMagicTrapClick(1);  // nothing armed: no window, nothing changes
     EXPECT_EQ(TakeBoxes(), Lines{});
     d.PendingEffect.ArmedCode = 777_fx;
@@ -155,21 +155,21 @@ TEST_F(ClickFrameTest, MagicTrapClicks) {
     EXPECT_EQ(d.PendingEffect.ArmedCode, 777_fx);
 
     d.PendingEffect.ArmedCode = 0;
-    PutNewMagicTrap(1, 2, 961, 0, {}, kClassTrap, 0, 1).TurnsInPlay = 0;
+    PutNewMagicTrap(kPlayer, 2, 961, 0, {}, kClassTrap, 0, 1).TurnsInPlay = 0;
     OwnMagicTrapClick(2);  // a Trap Set this turn may not be activated: no question
     EXPECT_EQ(TakeBoxes(), Lines{});
-    MagicTrapAt(1, 2).TurnsInPlay = 1;
+    MagicTrapAt(kPlayer, 2).TurnsInPlay = 1;
     ui.QueueAnswer(vbNo);
     OwnMagicTrapClick(2);
     EXPECT_EQ(TakeBoxes(), (Lines{"Would you like to activate the placed card? | Confirmation"}));
-    EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 1);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 1);
 }
 
 // The pending card that makes both players lose Life Points: a win on the first loss ends the
 // click there.
 TEST_F(ClickFrameTest, AClickThatDecidesTheDuelStopsThere) {
-    Fresh(4);
-    PutNewMonster(1, 2, 900, 0).CurrentAttack = 1000;
+    Fresh(Phase::Battle);
+    PutNewMonster(kPlayer, 2, 900, 0).CurrentAttack = 1000;
     d.OppLP = 500;
     d.PendingEffect.ArmedCode = 81_fx;
     OwnMonsterClick(2);
@@ -179,12 +179,12 @@ TEST_F(ClickFrameTest, AClickThatDecidesTheDuelStopsThere) {
 }
 
 TEST_F(ClickFrameTest, ThePendingCardForBothPlayersRefusesAFaceDownMonster) {
-    Fresh(4);
-    SetHand(1, {950});
+    Fresh(Phase::Battle);
+    SetHand(kPlayer, {950});
     Define(950, "Played", kClassMagic, 4);
     d.PlaySource = 1;
-    PutNewMonster(1, 2, 900, 0, {}, 1).TurnsInPlay = 1;
-    PutNewMonster(1, 3, 901, 0);
+    PutNewMonster(kPlayer, 2, 900, 0, {}, 1).TurnsInPlay = 1;
+    PutNewMonster(kPlayer, 3, 901, 0);
     d.PendingEffect.ArmedCode = 81_fx;
     OwnMonsterClick(2);
     EXPECT_EQ(TakeBoxes(), (Lines{"That target is illegal. | Can't"}));
@@ -192,27 +192,27 @@ TEST_F(ClickFrameTest, ThePendingCardForBothPlayersRefusesAFaceDownMonster) {
     OwnMonsterClick(3);
     EXPECT_EQ(d.PlayerLP, 7000);
     EXPECT_EQ(d.OppLP, 7000);
-    EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{901, 950}));
+    EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{901, 950}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
 // A hand card leaving while the played card waits for its target click moves the shown position
 // back to the first card: the played card is still the one that is used up.
 TEST_F(ClickFrameTest, ThePlayedCardIsUsedUpAfterAnotherCardLeftTheHand) {
-    Fresh(4);
+    Fresh(Phase::Battle);
     Define(950, "Played", kClassMagic, 4);
-    SetHand(1, {960, 961, 950});
+    SetHand(kPlayer, {960, 961, 950});
     d.CurrentIndex = 3;
     d.PlaySource = 1;
     d.PlayedHandCard = 950;
-    PutNewMonster(1, 3, 901, 0);
+    PutNewMonster(kPlayer, 3, 901, 0);
     d.PendingEffect.ArmedCode = 81_fx;
     ASSERT_TRUE(MoveCard(961, {kPlayer, PileKind::Hand, 2}, {kPlayer, Landing::Cemetery}));
     ASSERT_EQ(d.CurrentIndex, 1);
     OwnMonsterClick(3);
-    EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{960}));
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{961, 901, 950}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{960}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{961, 901, 950}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 

@@ -174,7 +174,7 @@ TEST_F(CoinAndDieTest, RollsAreRepeatedByTheSetRerollCardsOfBothSides) {
         NextRolls(c.rolls);
         EXPECT_EQ(RollDie(c.side, 6), c.result);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(CemeteryCount(1) + CemeteryCount(2), c.spent);
+        EXPECT_EQ(CemeteryCount(kPlayer) + CemeteryCount(kOpponent), c.spent);
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(CoinAndDieTest, TheRetossDefaultsToYesTheRerollToNo) {
     Reroll(1, 1, 911);
     ui.QueueAnswer(vbNo);
     NextRolls({5});
-    RollDie(1, 6);
+    RollDie(kPlayer, 6);
     ASSERT_NE(Box(ask), nullptr);
     EXPECT_EQ(Box(ask)->Style, platform::vbYesNo | platform::vbDefaultButton2);
 }
@@ -205,7 +205,7 @@ TEST_F(CoinAndDieTest, ARerollCardSetThisTurnIsNotOffered) {
     Reroll(1, 1, 910).TurnsInPlay = 0;
     Reroll(2, 1, 920).TurnsInPlay = 0;
     NextRolls({5});
-    EXPECT_EQ(RollDie(1, 6), 5);
+    EXPECT_EQ(RollDie(kPlayer, 6), 5);
     EXPECT_EQ(TakeBoxes(), (Lines{"The roll is a 5! | Die Roll"}));
 }
 

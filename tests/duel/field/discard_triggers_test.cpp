@@ -135,19 +135,19 @@ TEST_F(DiscardTriggersTest, ThePlayers1175DestroysTheChosenCardsOfTheComputer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        SetHand(1, {kSweep});
+        SetHand(kPlayer, {kSweep});
         if (c.oppCards) {
-            PutMonster(2, 3, kFiller);
-            PutMagicTrap(2, 2, kTrap, {.faceDown = 1});
+            PutMonster(kOpponent, 3, kFiller);
+            PutMagicTrap(kOpponent, 2, kTrap, {.faceDown = 1});
         }
         Yes(1);
         for (int a : c.answers) a ? Yes() : No();
         TakeBoxes();
         DiscardFromHand(1, 1, 2, 2);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(CountMonsters(1), 1);
-        EXPECT_EQ(CountMonsters(2), c.oppMonsters);
-        EXPECT_EQ(CountMagicTraps(2), c.oppMagicTraps);
+        EXPECT_EQ(CountMonsters(kPlayer), 1);
+        EXPECT_EQ(CountMonsters(kOpponent), c.oppMonsters);
+        EXPECT_EQ(CountMagicTraps(kOpponent), c.oppMagicTraps);
     }
 }
 
@@ -189,9 +189,9 @@ TEST_F(DiscardTriggersTest, TheComputers1175DestroysThePlayersCardsInOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        SetHand(2, {kSweep});
-        if (c.monster) PutMonster(1, 4, kFiller);
-        if (c.magicTrap) PutMagicTrap(1, 2, kTrap, {.faceDown = 1});
+        SetHand(kOpponent, {kSweep});
+        if (c.monster) PutMonster(kPlayer, 4, kFiller);
+        if (c.magicTrap) PutMagicTrap(kPlayer, 2, kTrap, {.faceDown = 1});
         if (c.fieldCard) {
             d.FieldCard.CardNo = field;
             d.FieldCard.Owner = 1;
@@ -199,9 +199,9 @@ TEST_F(DiscardTriggersTest, TheComputers1175DestroysThePlayersCardsInOrder) {
         TakeBoxes();
         DiscardFromHand(2, 1, c.causeSide, 2);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(CountMonsters(2), 1);
-        EXPECT_EQ(CountMonsters(1), c.monstersLeft);
-        EXPECT_EQ(CountMagicTraps(1), c.magicTrapsLeft);
+        EXPECT_EQ(CountMonsters(kOpponent), 1);
+        EXPECT_EQ(CountMonsters(kPlayer), c.monstersLeft);
+        EXPECT_EQ(CountMagicTraps(kPlayer), c.magicTrapsLeft);
         EXPECT_EQ(d.FieldCard.CardNo > 0, c.fieldLeft);
     }
 }
@@ -223,9 +223,9 @@ TEST_F(DiscardTriggersTest, TheComputers1174HasThePlayerBuryHandCards) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        SetHand(2, {kBury});
-        SetHand(1, std::vector<int>(c.playerHand, kFiller));
-        SetDeck(1, std::vector<int>(c.playerDeck, kFiller));
+        SetHand(kOpponent, {kBury});
+        SetHand(kPlayer, std::vector<int>(c.playerHand, kFiller));
+        SetDeck(kPlayer, std::vector<int>(c.playerDeck, kFiller));
         int windows = 0;
         ui.OnModal("frmHand", [&](platform::Form& f) {
             ++windows;
@@ -235,11 +235,11 @@ TEST_F(DiscardTriggersTest, TheComputers1174HasThePlayerBuryHandCards) {
         });
         DiscardFromHand(2, 1, c.causeSide, 2);
         EXPECT_EQ(TakeBoxes(), std::vector<std::string>{kTheirs});
-        EXPECT_EQ(CountMonsters(2), 1);
+        EXPECT_EQ(CountMonsters(kOpponent), 1);
         EXPECT_EQ(windows, c.windows);
-        EXPECT_EQ(HandPile(1).Count(), c.handAfter);
-        EXPECT_EQ(DeckPile(1).Count(), c.deckAfter);
-        EXPECT_EQ(CemeteryPile(1).Count(), c.cemeteryAfter);
+        EXPECT_EQ(HandPile(kPlayer).Count(), c.handAfter);
+        EXPECT_EQ(DeckPile(kPlayer).Count(), c.deckAfter);
+        EXPECT_EQ(CemeteryPile(kPlayer).Count(), c.cemeteryAfter);
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     }
 }

@@ -49,8 +49,8 @@ TEST_F(EventHooksTest, MagicCardsAloneAddCountersUpToCapacityThePlayersFirst) {
         {"one counter each, the player's first in the same zone",
          kClassMagic,
          [](EventHooksTest& t) {
-             t.Collector(2, 2, kOtherCollector, 0, 2);
-             t.Collector(1, 2, kCollector, 0, 2);
+             t.Collector(kOpponent, 2, kOtherCollector, 0, 2);
+             t.Collector(kPlayer, 2, kCollector, 0, 2);
          },
          {kCounter, kCounter},
          1,
@@ -58,8 +58,8 @@ TEST_F(EventHooksTest, MagicCardsAloneAddCountersUpToCapacityThePlayersFirst) {
         {"a Trap card's window adds none",
          kClassTrap,
          [](EventHooksTest& t) {
-             t.Collector(1, 1, kCollector, 0, 2);
-             t.Collector(2, 1, kOtherCollector, 0, 2);
+             t.Collector(kPlayer, 1, kCollector, 0, 2);
+             t.Collector(kOpponent, 1, kOtherCollector, 0, 2);
          },
          {},
          0,
@@ -67,8 +67,8 @@ TEST_F(EventHooksTest, MagicCardsAloneAddCountersUpToCapacityThePlayersFirst) {
         {"at capacity, or capacity 0, no counter and no message",
          kClassMagic,
          [](EventHooksTest& t) {
-             t.Collector(1, 1, kCollector, 2, 2);
-             t.Collector(2, 1, kOtherCollector, 0, 0);
+             t.Collector(kPlayer, 1, kCollector, 2, 2);
+             t.Collector(kOpponent, 1, kOtherCollector, 0, 0);
          },
          {},
          2,
@@ -76,8 +76,8 @@ TEST_F(EventHooksTest, MagicCardsAloneAddCountersUpToCapacityThePlayersFirst) {
         {"a face-down collector gets none",
          kClassMagic,
          [](EventHooksTest& t) {
-             t.Collector(1, 1, kCollector, 0, 2, 1);
-             t.Collector(2, 3, kOtherCollector, 0, 2);
+             t.Collector(kPlayer, 1, kCollector, 0, 2, 1);
+             t.Collector(kOpponent, 3, kOtherCollector, 0, 2);
          },
          {kCounter},
          0,
@@ -90,9 +90,9 @@ TEST_F(EventHooksTest, MagicCardsAloneAddCountersUpToCapacityThePlayersFirst) {
         TakeBoxes();
         AddMagicCounters(1, c.cardClass);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        const int pz = SlotOf(1, kCollector), oz = SlotOf(2, kOtherCollector);
-        EXPECT_EQ(MonsterAt(1, pz).MagicCounters, c.playerCounters);
-        EXPECT_EQ(MonsterAt(2, oz).MagicCounters, c.oppCounters);
+        const int pz = SlotOf(kPlayer, kCollector), oz = SlotOf(kOpponent, kOtherCollector);
+        EXPECT_EQ(MonsterAt(kPlayer, pz).MagicCounters, c.playerCounters);
+        EXPECT_EQ(MonsterAt(kOpponent, oz).MagicCounters, c.oppCounters);
     }
 }
 
@@ -161,13 +161,13 @@ TEST_F(EventHooksTest, OnlyTheFirstTwoListedCardsInTheCemeteryAreOffered) {
         SCOPED_TRACE(c.name);
         ClearBoard();
         for (int card : c.recorded) RecordCemeteryEffectCard(card);
-        SetCemetery(1, c.cemetery);
-        SetCemetery(2, c.cemetery);
+        SetCemetery(kPlayer, c.cemetery);
+        SetCemetery(kOpponent, c.cemetery);
         for (int a : c.answers) a ? Yes() : No();
         TakeBoxes();
         MainPhaseCemeteryEffects(c.side);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(CemeteryPile(1).Count(), static_cast<int>(c.cemetery.size()));
+        EXPECT_EQ(CemeteryPile(kPlayer).Count(), static_cast<int>(c.cemetery.size()));
         EXPECT_EQ(Duel().FieldActions.PlayFromList, 0);
     }
 }

@@ -16,12 +16,12 @@ public:
     using Lines = std::vector<std::string>;
 
     // A clear board in the player's turn (not the duel's first), in the given phase.
-    void Fresh(int phase = 3) {
+    void Fresh(int phase = Phase::Main1) {
         ClearBoard();
         d.Phase = phase;
-        d.TurnSide = 1;
+        d.TurnSide = kPlayer;
         d.PlayerTurnCount = 3;
-        g.screen.FirstMover = 2;
+        g.screen.FirstMover = kOpponent;
         d.CurrentIndex = 1;
     }
 };

@@ -65,7 +65,7 @@ public:
     }
 
     // The clicked monster: card 900 in zone 3.
-    MonsterSlot& Mine(int code, Params p = {}) { return PutNewMonster(1, 3, 900, code, p); }
+    MonsterSlot& Mine(int code, Params p = {}) { return PutNewMonster(kPlayer, 3, 900, code, p); }
 
     struct Case {
         const char* name;
@@ -80,7 +80,7 @@ public:
     void Run(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            Fresh(3);
+            Fresh(Phase::Main1);
             c.arrange(*this);
             for (bool yes : c.answers) yes ? Yes() : No();
             gCalls.clear();
@@ -104,13 +104,13 @@ constexpr const char* kAskActivate =
 constexpr const char* kAskC = "Would you like to use this Monster's ability? | Confirmation";
 
 void Unused(IgnitionTest& t) {
-    EXPECT_EQ(MonsterAt(1, 3).EffectUsed, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 3).EffectUsed, 0);
     EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
 }
 
 TEST_F(IgnitionTest, AskAndHandOverByQuestionFamily) {
     Run({
-        {"face-down", [](auto& t) { t.PutNewMonster(1, 3, 900, 220_fx, {}, 1); }, {}, {}, {}},
+        {"face-down", [](auto& t) { t.PutNewMonster(kPlayer, 3, 900, 220_fx, {}, 1); }, {}, {}, {}},
         {"effect used", [](auto& t) { t.Mine(220_fx).EffectUsed = 1; }, {}, {}, {}},
         {"no effect code", [](auto& t) { t.Mine(0); }, {}, {}, {}},
         {"A with 0", [](auto& t) { t.Mine(44_fx); }, {true}, {kAskA}, {"effect 1 44 3 0 900"}},
@@ -142,7 +142,7 @@ TEST_F(IgnitionTest, AskAndHandOverByQuestionFamily) {
         {"1309 with a hand as large as Param1",
          [](auto& t) {
              t.Mine(1309_fx, {.p1 = 2});
-             t.SetHand(1, t.DefinePlainCards(800, 2));
+             t.SetHand(kPlayer, t.DefinePlainCards(800, 2));
          },
          {true},
          {kAskA},
@@ -150,7 +150,7 @@ TEST_F(IgnitionTest, AskAndHandOverByQuestionFamily) {
         {"1309 with a hand too small",
          [](auto& t) {
              t.Mine(1309_fx, {.p1 = 2});
-             t.SetHand(1, t.DefinePlainCards(800, 1));
+             t.SetHand(kPlayer, t.DefinePlainCards(800, 1));
          },
          {},
          {},
@@ -162,11 +162,11 @@ TEST_F(IgnitionTest, AskAndHandOverByQuestionFamily) {
 void KeywordBoard(IgnitionTest& t, bool thirdKin) {
     t.Mine(1289_fx, {.p3 = 2, .text = "Dragon"});
     t.g.cards[900].Name = "Dragon Lord";
-    t.PutMonster(1, 1, 900);
+    t.PutMonster(kPlayer, 1, 900);
     t.Define(901, "Sky Dragon");
-    t.PutMonster(1, 2, 901);
+    t.PutMonster(kPlayer, 2, 901);
     t.Define(902, thirdKin ? "Dragonet" : "Goblin");
-    t.PutMonster(1, 4, 902);
+    t.PutMonster(kPlayer, 4, 902);
 }
 
 TEST_F(IgnitionTest, KeywordCountLeavesOutCopiesOfTheCard) {
@@ -181,7 +181,7 @@ TEST_F(IgnitionTest, KeywordCountLeavesOutCopiesOfTheCard) {
 }
 
 void OpposingMonster(IgnitionTest& t) {
-    t.PutNewMonster(2, 1, 910, 0);
+    t.PutNewMonster(kOpponent, 1, 910, 0);
 }
 
 TEST_F(IgnitionTest, TargetClicksAreArmedWithoutAQuestion) {
@@ -225,7 +225,7 @@ TEST_F(IgnitionTest, AbsorptionIsArmedAsOneCodeOrRefusedWithTheReason) {
          [](auto& t) {
              t.Mine(51_fx);
              OpposingMonster(t);
-             for (int i = 1; i <= 5; ++i) t.PutNewMagicTrap(1, i, 600 + i, 0);
+             for (int i = 1; i <= 5; ++i) t.PutNewMagicTrap(kPlayer, i, 600 + i, 0);
          },
          {true},
          {kAskA, "You already have five Magic/Trap cards in play. | Effect"},
@@ -236,7 +236,7 @@ TEST_F(IgnitionTest, AbsorptionIsArmedAsOneCodeOrRefusedWithTheReason) {
              t.Mine(51_fx);
              OpposingMonster(t);
              t.DefinePlain(905);
-             t.PutMagicTrap(1, 2, 905, {.target = 3});
+             t.PutMagicTrap(kPlayer, 2, 905, {.target = 3});
          },
          {true},
          {kAskA, "You already have a monster absorbed. | Effect"},
@@ -284,7 +284,7 @@ TEST_F(IgnitionTest, SacrificeSelectionsCarryTheirCountsAndValues) {
         {"83 after the opponent's Set card answered",
          [p](auto& t) {
              t.Mine(83_fx, p);
-             t.PutNewMagicTrap(2, 2, 561, 168_fx, {}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(kOpponent, 2, 561, 168_fx, {}, kClassTrap, 8, 1);
          },
          {},
          {"Your opponent activates a Card 561! | Trap Card 1"},
@@ -293,7 +293,7 @@ TEST_F(IgnitionTest, SacrificeSelectionsCarryTheirCountsAndValues) {
         {"83 under a face-up card of the player's",
          [p](auto& t) {
              t.Mine(83_fx, p);
-             t.PutNewMagicTrap(1, 2, 561, 168_fx);
+             t.PutNewMagicTrap(kPlayer, 2, 561, 168_fx);
          },
          {},
          {},
@@ -357,7 +357,7 @@ TEST_F(IgnitionTest, SacrificeSelectionsCarryTheirCountsAndValues) {
 // Every monster on the field is of a Sub-Type that the face-up 405 monster shields.
 void ShieldedBoard(IgnitionTest& t) {
     t.Mine(424_fx).SubType = 3;
-    t.PutNewMonster(1, 1, 901, 405_fx, {.p1 = 3}).SubType = 3;
+    t.PutNewMonster(kPlayer, 1, 901, 405_fx, {.p1 = 3}).SubType = 3;
 }
 
 TEST_F(IgnitionTest, DestructionOfAnyMonsterIsPaidWithTheUser) {
@@ -371,7 +371,7 @@ TEST_F(IgnitionTest, DestructionOfAnyMonsterIsPaidWithTheUser) {
          {kAskA, "Choose a Monster to destroy. | Choose"},
          {},
          [](auto& t) {
-             EXPECT_FALSE(Occupied(MonsterAt(1, 3)));
+             EXPECT_FALSE(Occupied(MonsterAt(kPlayer, 3)));
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 424_fx);
          }},
         {"the user itself may be the target",
@@ -386,7 +386,7 @@ TEST_F(IgnitionTest, DestructionOfAnyMonsterIsPaidWithTheUser) {
          {kAskA},
          {},
          [](auto& t) {
-             EXPECT_TRUE(Occupied(MonsterAt(1, 3)));
+             EXPECT_TRUE(Occupied(MonsterAt(kPlayer, 3)));
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
     });
@@ -396,8 +396,8 @@ TEST_F(IgnitionTest, NeighbourZoneMustBeFree) {
     Run({
         {"zone 1 looks only at zone 2",
          [](auto& t) {
-             t.PutNewMonster(1, 1, 900, 1428_fx);
-             t.PutNewMonster(1, 2, 901, 0);
+             t.PutNewMonster(kPlayer, 1, 900, 1428_fx);
+             t.PutNewMonster(kPlayer, 2, 901, 0);
          },
          {},
          {"You can\'t activate that effect. | Can\'t"},
@@ -405,16 +405,16 @@ TEST_F(IgnitionTest, NeighbourZoneMustBeFree) {
          nullptr,
          1},
         {"zone 5 looks at zone 4",
-         [](auto& t) { t.PutNewMonster(1, 5, 900, 1428_fx); },
+         [](auto& t) { t.PutNewMonster(kPlayer, 5, 900, 1428_fx); },
          {true},
          {kAskActivate},
          {"resolve 1 0 1428 900 5"},
-         [](auto&) { EXPECT_EQ(MonsterAt(1, 5).EffectUsed, 1); },
+         [](auto&) { EXPECT_EQ(MonsterAt(kPlayer, 5).EffectUsed, 1); },
          5},
         {"zone 3 with zone 4 taken and zone 2 free",
          [](auto& t) {
              t.Mine(1428_fx);
-             t.PutNewMonster(1, 4, 901, 0);
+             t.PutNewMonster(kPlayer, 4, 901, 0);
          },
          {true},
          {kAskActivate},
@@ -422,8 +422,8 @@ TEST_F(IgnitionTest, NeighbourZoneMustBeFree) {
         {"zone 3 hemmed in",
          [](auto& t) {
              t.Mine(1428_fx);
-             t.PutNewMonster(1, 2, 901, 0);
-             t.PutNewMonster(1, 4, 902, 0);
+             t.PutNewMonster(kPlayer, 2, 901, 0);
+             t.PutNewMonster(kPlayer, 4, 902, 0);
          },
          {},
          {"You can\'t activate that effect. | Can\'t"},
@@ -437,7 +437,7 @@ TEST_F(IgnitionTest, CemeteryRevivalOffersEachParameterThenLeaves) {
     const auto arrange = [](IgnitionTest& t, std::vector<int> cemetery) {
         t.Mine(113_fx, {.p1 = 801, .p2 = 801, .p3 = 801});
         t.DefinePlain(801, "Imp");
-        t.SetCemetery(1, cemetery);
+        t.SetCemetery(kPlayer, cemetery);
     };
     constexpr const char* kOffer =
         "Would you like to play a Imp from your Cemetery? | Confirmation";
@@ -450,8 +450,8 @@ TEST_F(IgnitionTest, CemeteryRevivalOffersEachParameterThenLeaves) {
          {kAskActivate, kOffer, kOffer},
          {},
          [](auto& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{900});
-             EXPECT_EQ(CountMonsters(1), 2);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{900});
+             EXPECT_EQ(CountMonsters(kPlayer), 2);
              // A revival counts as the player's Normal Summon of the turn.
              EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
          }},
@@ -461,8 +461,8 @@ TEST_F(IgnitionTest, CemeteryRevivalOffersEachParameterThenLeaves) {
          {kAskActivate, kOffer, kOffer, kOffer},
          {},
          [](auto& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{801, 900}));
-             EXPECT_EQ(CountMonsters(1), 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{801, 900}));
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
              EXPECT_EQ(t.d.PlayerNormalSummoned, 0);
          }},
         {"No keeps the monster",
@@ -470,14 +470,14 @@ TEST_F(IgnitionTest, CemeteryRevivalOffersEachParameterThenLeaves) {
          {false},
          {kAskActivate},
          {},
-         [](auto&) { EXPECT_TRUE(Occupied(MonsterAt(1, 3))); }},
+         [](auto&) { EXPECT_TRUE(Occupied(MonsterAt(kPlayer, 3))); }},
     });
 }
 
 TEST_F(IgnitionTest, EffectsResolvedByTheClick) {
     const auto hands = [](IgnitionTest& t, int mine, int theirs) {
-        t.SetHand(1, t.DefinePlainCards(800, mine));
-        t.SetHand(2, t.DefinePlainCards(820, theirs));
+        t.SetHand(kPlayer, t.DefinePlainCards(800, mine));
+        t.SetHand(kOpponent, t.DefinePlainCards(820, theirs));
     };
     Run({
         {"160 refuses",
@@ -492,14 +492,14 @@ TEST_F(IgnitionTest, EffectsResolvedByTheClick) {
          {"resolve 1 1 1405 900 0"},
          [](auto& t) {
              EXPECT_EQ(t.g.effects.PickResult2, 2);
-             EXPECT_FALSE(Occupied(MonsterAt(1, 3)));
+             EXPECT_FALSE(Occupied(MonsterAt(kPlayer, 3)));
          }},
         {"1405 without counters", [](auto& t) { t.Mine(1405_fx); }, {}, {}, {}},
         {"1495 without a plain monster in the Cemetery",
          [](auto& t) {
              t.Mine(1495_fx);
              t.Define(801, "Effect one", kClassMonster, 1);
-             t.SetCemetery(1, {801});
+             t.SetCemetery(kPlayer, {801});
          },
          {true},
          {kAskA, "You don't have any legal cards in your Cemetery. | Can't"},
@@ -509,7 +509,7 @@ TEST_F(IgnitionTest, EffectsResolvedByTheClick) {
              t.Mine(1495_fx);
              t.ui.OnModal("ShowDiscardForm", [](platform::Form& f) { f.Hide(); });
              t.DefinePlain(801);
-             t.SetCemetery(1, {801});
+             t.SetCemetery(kPlayer, {801});
          },
          {true},
          {kAskA},
@@ -555,10 +555,10 @@ TEST_F(IgnitionTest, EffectsResolvedByTheClick) {
 TEST_F(IgnitionTest, DiscardsPaidResolveAgainstTheirSide) {
     for (int code : {1365_fx, 1475_fx}) {
         SCOPED_TRACE(code);
-        Fresh(3);
+        Fresh(Phase::Main1);
         Mine(code, {.p1 = 1});
-        SetHand(1, DefinePlainCards(800, 1));
-        SetHand(2, DefinePlainCards(820, 1));
+        SetHand(kPlayer, DefinePlainCards(800, 1));
+        SetHand(kOpponent, DefinePlainCards(820, 1));
         Yes();
         ui.OnModal("DiscardForm", [this](platform::Form& f) {
             ui.Click(static_cast<DiscardForm&>(f).Command3D3);

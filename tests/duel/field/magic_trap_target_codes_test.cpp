@@ -33,7 +33,7 @@ public:
     void ArmFromHand(int code) {
         Define(kPlayed, "Played", kClassMagic, 0);
         DefinePlain(kKept);
-        SetHand(1, {kKept, kPlayed});
+        SetHand(kPlayer, {kKept, kPlayed});
         d.PlaySource = 1;
         d.CurrentIndex = 2;
         d.PendingEffect.ArmedCode = code;
@@ -41,7 +41,7 @@ public:
     // The code armed by a card activated in the player's Magic/Trap zone 4, still Set.
     void ArmFromZone(int code, int cardClass = kClassMagic) {
         Define(kPlayed, "Played", cardClass, 0);
-        PutMagicTrap(1, 4, kPlayed, {.faceDown = 1});
+        PutMagicTrap(kPlayer, 4, kPlayed, {.faceDown = 1});
         d.PlaySource = 0;
         d.CurrentMTSlot = 4;
         d.PendingEffect.ArmedCode = code;
@@ -49,11 +49,11 @@ public:
     // The code armed by the player's monster in zone 1. The hand and a Set card in zone 4 are
     // left as a played card would leave them, so that an arm that wrongly uses them up shows.
     void ArmByMonster(int code, testing::Params p = {}) {
-        PutNewMonster(1, 1, kSource, code, p);
+        PutNewMonster(kPlayer, 1, kSource, code, p);
         Define(kPlayed, "Played", kClassMagic, 0);
         DefinePlain(kKept);
-        SetHand(1, {kKept, kPlayed});
-        PutNewMagicTrap(1, 4, kOwnCard, 0, {}, kClassMagic, 0, 1);
+        SetHand(kPlayer, {kKept, kPlayed});
+        PutNewMagicTrap(kPlayer, 4, kOwnCard, 0, {}, kClassMagic, 0, 1);
         d.PlaySource = 1;
         d.CurrentIndex = 2;
         d.CurrentMTSlot = 4;
@@ -61,14 +61,14 @@ public:
         d.PendingEffect.SourceSlot = 1;
     }
     MagicTrapSlot& OppCard(int slot, int card, int cls, int faceDown) {
-        return PutNewMagicTrap(2, slot, card, 0, {}, cls, 0, faceDown);
+        return PutNewMagicTrap(kOpponent, slot, card, 0, {}, cls, 0, faceDown);
     }
     MagicTrapSlot& OwnCard(int slot, int card, int cls, int faceDown) {
-        return PutNewMagicTrap(1, slot, card, 0, {}, cls, 0, faceDown);
+        return PutNewMagicTrap(kPlayer, slot, card, 0, {}, cls, 0, faceDown);
     }
     bool PlayerUntouched() const {
-        return Cards(HandPile(1)) == std::vector<int>{kKept, kPlayed} &&
-               MagicTrapAt(1, 4).CardNumber == kOwnCard && CemeteryPile(1).Count() == 0;
+        return Cards(HandPile(kPlayer)) == std::vector<int>{kKept, kPlayed} &&
+               MagicTrapAt(kPlayer, 4).CardNumber == kOwnCard && CemeteryPile(kPlayer).Count() == 0;
     }
 };
 
@@ -84,7 +84,7 @@ struct ClickCase {
 void RunClickCases(MagicTrapTargetTest& t, const std::vector<ClickCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        t.Fresh(3);
+        t.Fresh(Phase::Main1);
         c.arrange(t);
         t.TakeBoxes();
         t.Note();
@@ -116,9 +116,9 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {"This card is revealed. | Effect", "That target is invalid. | Can't"},
              0,
              [](T& t) {
-                 EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 1);
-                 EXPECT_EQ(t.Cards(HandPile(1)), Pile{kKept});
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 3).FaceDown, 1);
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), Pile{kKept});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
                  EXPECT_EQ(t.d.CurrentIndex, 2);  // the shown position is kept
              }},
             {"19 on a Set Magic card from a zone: destroyed, the activated card to the Cemetery",
@@ -130,9 +130,9 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {"This card is revealed. | Effect"},
              0,
              [](T& t) {
-                 EXPECT_EQ(t.Cards(CemeteryPile(2)), Pile{kMagic});
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
-                 EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), Pile{kMagic});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
              }},
             {"19 on a face-up Trap: nothing said, the card used up first",
              [](T& t) {
@@ -143,8 +143,8 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {},
              0,
              [](T& t) {
-                 EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, kTrap);
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, kTrap);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
                  EXPECT_EQ(t.d.CurrentIndex, 1);
              }},
             {"20 refuses a Set card and keeps the code",
@@ -156,7 +156,7 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {"That target is invalid. | Can't"},
              20_fx,
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(1)), (Pile{kKept, kPlayed}));
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), (Pile{kKept, kPlayed}));
              }},
             {"20 on a face-up Trap from a zone: destroyed, the card to the Cemetery",
              [](T& t) {
@@ -167,15 +167,15 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {},
              0,
              [](T& t) {
-                 EXPECT_EQ(t.Cards(CemeteryPile(2)), Pile{kTrap});
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), Pile{kTrap});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
              }},
             {"161 on a Set card of the named class: every copy of both decks removed",
              [](T& t) {
                  t.OppCard(3, kTrap, kClassTrap, 1);
                  t.DefinePlain(970);
-                 t.SetDeck(1, {kTrap, kTrap, 970, kTrap});
-                 t.SetDeck(2, {970, kTrap});
+                 t.SetDeck(kPlayer, {kTrap, kTrap, 970, kTrap});
+                 t.SetDeck(kOpponent, {970, kTrap});
                  t.ArmFromZone(161_fx);
                  t.g.effects.PickResult1 = kClassTrap;
              },
@@ -188,18 +188,18 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
               "A copy of the card is removed from your opponent's deck! | Effect"},
              0,
              [](T& t) {
-                 EXPECT_EQ(t.Cards(DeckPile(1)), Pile{970});
-                 EXPECT_EQ(t.Cards(DeckPile(2)), Pile{970});
-                 EXPECT_EQ(t.Cards(RemovedPile(1)), (Pile{kTrap, kTrap, kTrap}));
-                 EXPECT_EQ(t.Cards(RemovedPile(2)), (Pile{kTrap, kTrap}));
-                 EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
+                 EXPECT_EQ(t.Cards(DeckPile(kPlayer)), Pile{970});
+                 EXPECT_EQ(t.Cards(DeckPile(kOpponent)), Pile{970});
+                 EXPECT_EQ(t.Cards(RemovedPile(kPlayer)), (Pile{kTrap, kTrap, kTrap}));
+                 EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), (Pile{kTrap, kTrap}));
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 0);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
                  EXPECT_EQ(t.g.effects.PickResult1, kTrap);
              }},
             {"161 on a Set card of another class: only the card is removed",
              [](T& t) {
                  t.OppCard(3, kMagic, kClassMagic, 1);
-                 t.SetDeck(2, {kMagic});
+                 t.SetDeck(kOpponent, {kMagic});
                  t.ArmFromHand(161_fx);
                  t.g.effects.PickResult1 = kClassTrap;
              },
@@ -207,9 +207,9 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {"There is no additional effect. | Effect"},
              0,
              [](T& t) {
-                 EXPECT_EQ(t.Cards(DeckPile(2)), Pile{kMagic});
-                 EXPECT_EQ(t.Cards(RemovedPile(2)), Pile{kMagic});
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
+                 EXPECT_EQ(t.Cards(DeckPile(kOpponent)), Pile{kMagic});
+                 EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), Pile{kMagic});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
              }},
             {"161 refuses a face-up card",
              [](T& t) {
@@ -230,11 +230,11 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {"That target is invalid. | Can't"},
              0,
              [](T& t) {
-                 EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 0);
-                 EXPECT_EQ(t.Cards(CemeteryPile(2)), Pile{kMagic});
-                 EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kPlayed);
-                 EXPECT_EQ(MagicTrapAt(1, 1).FaceDown, 0);
-                 EXPECT_EQ(t.Cards(HandPile(1)), Pile{kKept});
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 3).FaceDown, 0);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), Pile{kMagic});
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, kPlayed);
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 1).FaceDown, 0);
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), Pile{kKept});
              }},
             {"170 activated in its zone stays there face-up",
              [](T& t) {
@@ -245,9 +245,9 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {},
              0,
              [](T& t) {
-                 EXPECT_EQ(t.Cards(CemeteryPile(2)), Pile{kMagic});
-                 EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, kPlayed);
-                 EXPECT_EQ(MagicTrapAt(1, 4).FaceDown, 0);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), Pile{kMagic});
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, kPlayed);
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 4).FaceDown, 0);
              }},
             {"325 sends the card back to its owner's hand",
              [](T& t) {
@@ -258,8 +258,8 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {},
              0,
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(2)), Pile{kTrap});
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
+                 EXPECT_EQ(t.Cards(HandPile(kOpponent)), Pile{kTrap});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
              }},
             {"368 on the opponent's side: the played card goes before the target",
              [](T& t) {
@@ -271,7 +271,7 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {},
              0,
              [](T& t) {
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), (Pile{kPlayed, kMagic}));
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (Pile{kPlayed, kMagic}));
              }},
             {"1568 activated in a zone: the target turned down, the card destroyed",
              [](T& t) {
@@ -282,9 +282,9 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
              {},
              0,
              [](T& t) {
-                 EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 1);
-                 EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 3).FaceDown, 1);
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
              }},
             {"1568 refuses a Set card",
              [](T& t) {
@@ -310,7 +310,7 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnThePlayersOwnCards) {
                        {12},
                        {"That card is not a Magic card. | Invalid Target"},
                        19_fx,
-                       [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0); }},
+                       [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0); }},
                       {"19 on a face-up Trap: nothing said, the code kept",
                        [](T& t) {
                            t.OwnCard(2, kTrap, kClassTrap, 0);
@@ -329,15 +329,15 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnThePlayersOwnCards) {
                        {},
                        0,
                        [](T& t) {
-                           EXPECT_EQ(t.Cards(CemeteryPile(1)), (Pile{kMagic, kPlayed}));
-                           EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
+                           EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (Pile{kMagic, kPlayed}));
+                           EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
                        }},
                       {"19 on the activated card itself: it goes once",
                        [](T& t) { t.ArmFromZone(19_fx); },
                        {14},
                        {},
                        0,
-                       [](T& t) { EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed}); }},
+                       [](T& t) { EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed}); }},
                       {"20 refuses a Set card",
                        [](T& t) {
                            t.OwnCard(2, kTrap, kClassTrap, 1);
@@ -365,7 +365,7 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnThePlayersOwnCards) {
                        {},
                        0,
                        [](T& t) {
-                           EXPECT_EQ(t.Cards(CemeteryPile(1)), (Pile{kTrap, kPlayed}));
+                           EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (Pile{kTrap, kPlayed}));
                        }},
                       {"368 on the player's side: the target goes before the played card",
                        [](T& t) {
@@ -376,7 +376,7 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnThePlayersOwnCards) {
                        {},
                        0,
                        [](T& t) {
-                           EXPECT_EQ(t.Cards(CemeteryPile(1)), (Pile{kMagic, kPlayed}));
+                           EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (Pile{kMagic, kPlayed}));
                            EXPECT_EQ(t.d.CurrentIndex, 1);
                        }},
                       {"1568 from the hand: the player's card turned down",
@@ -388,8 +388,8 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnThePlayersOwnCards) {
                        {},
                        0,
                        [](T& t) {
-                           EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 1);
-                           EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
+                           EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 1);
+                           EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
                        }},
                   });
 }
@@ -416,7 +416,7 @@ TEST_F(MagicTrapTargetTest, MonsterEffectsLeaveThePlayersCardsAlone) {
                               {},
                               0,
                               [](T& t) {
-                                  EXPECT_EQ(t.Cards(CemeteryPile(2)), Pile{kTrap});
+                                  EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), Pile{kTrap});
                                   EXPECT_TRUE(t.PlayerUntouched());
                               }},
                              {"415 refuses a face-up card",
@@ -491,10 +491,10 @@ TEST_F(MagicTrapTargetTest, MonsterEffectsLeaveThePlayersCardsAlone) {
                               {},
                               0,
                               [](T& t) {
-                                  EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
-                                  EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kTrap});
-                                  EXPECT_EQ(t.Cards(HandPile(1)), (Pile{kKept, kPlayed}));
-                                  EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, kOwnCard);
+                                  EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
+                                  EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kTrap});
+                                  EXPECT_EQ(t.Cards(HandPile(kPlayer)), (Pile{kKept, kPlayed}));
+                                  EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, kOwnCard);
                               }},
                              {"507 destroys an opponent's card",
                               [](T& t) {
@@ -514,8 +514,8 @@ TEST_F(MagicTrapTargetTest, MonsterEffectsLeaveThePlayersCardsAlone) {
                               {},
                               0,
                               [](T& t) {
-                                  EXPECT_EQ(t.Cards(RemovedPile(2)), Pile{kMagic});
-                                  EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+                                  EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), Pile{kMagic});
+                                  EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
                                   EXPECT_TRUE(t.PlayerUntouched());
                               }},
                          });
@@ -529,98 +529,99 @@ void DiscardShownCard(MagicTrapTargetTest& t) {
 
 TEST_F(MagicTrapTargetTest, CostDiscardsPaidOrNot) {
     using T = MagicTrapTargetTest;
-    RunClickCases(*this,
-                  {
-                      {"542: the target, then the activated Trap",
-                       [](T& t) {
-                           t.OppCard(3, kMagic, kClassMagic, 0);
-                           t.ArmFromZone(542_fx, kClassTrap);
-                       },
-                       {3},
-                       {},
-                       0,
-                       [](T& t) {
-                           EXPECT_EQ(t.Cards(CemeteryPile(2)), Pile{kMagic});
-                           EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
-                       }},
-                      {"876 with no discard: the card stays, the effect unspent",
-                       [](T& t) {
-                           t.OppCard(3, kMagic, kClassMagic, 0);
-                           t.PutNewMonster(1, 1, kSource, 876_fx, {.p1 = 1, .p2 = 0});
-                           t.d.PendingEffect.ArmedCode = 876_fx;
-                           t.d.PendingEffect.SourceSlot = 1;
-                       },
-                       {3},
-                       {},
-                       0,
-                       [](T& t) {
-                           EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, kMagic);
-                           EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 0);
-                       }},
-                      {"876 paid: the card back to its owner's hand",
-                       [](T& t) {
-                           t.OppCard(3, kMagic, kClassMagic, 0);
-                           t.PutNewMonster(1, 1, kSource, 876_fx, {.p1 = 1, .p2 = 0});
-                           t.DefinePlain(kKept);
-                           t.SetHand(1, {kKept});
-                           t.d.PendingEffect.ArmedCode = 876_fx;
-                           t.d.PendingEffect.SourceSlot = 1;
-                           DiscardShownCard(t);
-                       },
-                       {3},
-                       {},
-                       0,
-                       [](T& t) {
-                           EXPECT_EQ(t.Cards(HandPile(2)), Pile{kMagic});
-                           EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kKept});
-                           EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
-                       }},
-                      {"964 with no discard: nothing happens",
-                       [](T& t) {
-                           t.OppCard(3, kMagic, kClassMagic, 0);
-                           t.ArmByMonster(964_fx);
-                           t.SetHand(1, {});
-                           t.d.CurrentIndex = 1;
-                       },
-                       {3},
-                       {},
-                       0,
-                       [](T& t) {
-                           EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, kMagic);
-                           EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 0);
-                       }},
-                      {"983 with no discard: the Trap used, the target stays",
-                       [](T& t) {
-                           t.OppCard(3, kMagic, kClassMagic, 0);
-                           t.ArmFromZone(983_fx, kClassTrap);
-                           t.g.effects.PickResult2 = 1;
-                       },
-                       {3},
-                       {},
-                       0,
-                       [](T& t) {
-                           EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, kMagic);
-                           EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kPlayed});
-                       }},
-                      {"983 paid: the target under its owner's deck",
-                       [](T& t) {
-                           t.OppCard(3, kMagic, kClassMagic, 0);
-                           t.DefinePlain(970);
-                           t.SetDeck(2, {970});
-                           t.DefinePlain(kKept);
-                           t.SetHand(1, {kKept});
-                           t.ArmFromZone(983_fx, kClassTrap);
-                           t.g.effects.PickResult2 = 1;
-                           DiscardShownCard(t);
-                       },
-                       {3},
-                       {},
-                       0,
-                       [](T& t) {
-                           EXPECT_EQ(t.Cards(DeckPile(2)), (Pile{970, kMagic}));  // the top first
-                           EXPECT_EQ(t.Cards(CemeteryPile(1)), (Pile{kKept, kPlayed}));
-                       }},
-                  });
+    RunClickCases(
+        *this,
+        {
+            {"542: the target, then the activated Trap",
+             [](T& t) {
+                 t.OppCard(3, kMagic, kClassMagic, 0);
+                 t.ArmFromZone(542_fx, kClassTrap);
+             },
+             {3},
+             {},
+             0,
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), Pile{kMagic});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
+             }},
+            {"876 with no discard: the card stays, the effect unspent",
+             [](T& t) {
+                 t.OppCard(3, kMagic, kClassMagic, 0);
+                 t.PutNewMonster(kPlayer, 1, kSource, 876_fx, {.p1 = 1, .p2 = 0});
+                 t.d.PendingEffect.ArmedCode = 876_fx;
+                 t.d.PendingEffect.SourceSlot = 1;
+             },
+             {3},
+             {},
+             0,
+             [](T& t) {
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, kMagic);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 0);
+             }},
+            {"876 paid: the card back to its owner's hand",
+             [](T& t) {
+                 t.OppCard(3, kMagic, kClassMagic, 0);
+                 t.PutNewMonster(kPlayer, 1, kSource, 876_fx, {.p1 = 1, .p2 = 0});
+                 t.DefinePlain(kKept);
+                 t.SetHand(kPlayer, {kKept});
+                 t.d.PendingEffect.ArmedCode = 876_fx;
+                 t.d.PendingEffect.SourceSlot = 1;
+                 DiscardShownCard(t);
+             },
+             {3},
+             {},
+             0,
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(kOpponent)), Pile{kMagic});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kKept});
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
+             }},
+            {"964 with no discard: nothing happens",
+             [](T& t) {
+                 t.OppCard(3, kMagic, kClassMagic, 0);
+                 t.ArmByMonster(964_fx);
+                 t.SetHand(kPlayer, {});
+                 t.d.CurrentIndex = 1;
+             },
+             {3},
+             {},
+             0,
+             [](T& t) {
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, kMagic);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 0);
+             }},
+            {"983 with no discard: the Trap used, the target stays",
+             [](T& t) {
+                 t.OppCard(3, kMagic, kClassMagic, 0);
+                 t.ArmFromZone(983_fx, kClassTrap);
+                 t.g.effects.PickResult2 = 1;
+             },
+             {3},
+             {},
+             0,
+             [](T& t) {
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, kMagic);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
+             }},
+            {"983 paid: the target under its owner's deck",
+             [](T& t) {
+                 t.OppCard(3, kMagic, kClassMagic, 0);
+                 t.DefinePlain(970);
+                 t.SetDeck(kOpponent, {970});
+                 t.DefinePlain(kKept);
+                 t.SetHand(kPlayer, {kKept});
+                 t.ArmFromZone(983_fx, kClassTrap);
+                 t.g.effects.PickResult2 = 1;
+                 DiscardShownCard(t);
+             },
+             {3},
+             {},
+             0,
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(DeckPile(kOpponent)), (Pile{970, kMagic}));  // the top first
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (Pile{kKept, kPlayed}));
+             }},
+        });
 }
 
 }  // namespace

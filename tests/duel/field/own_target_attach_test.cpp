@@ -28,8 +28,8 @@ TEST_F(OwnTargetTest, FaceDownTargetsKeepTheCodeWithOrWithoutAWord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        Fresh(3);
-        PutNewMonster(1, 2, 900, 0, {}, 1);
+        Fresh(Phase::Main1);
+        PutNewMonster(kPlayer, 2, 900, 0, {}, 1);
         ArmFromHand(c.code);
         TakeBoxes();
         Note();
@@ -37,7 +37,7 @@ TEST_F(OwnTargetTest, FaceDownTargetsKeepTheCodeWithOrWithoutAWord) {
         EXPECT_EQ(TakeBoxes(), c.silent ? Lines{} : Lines{"That Monster is face-down. | Can't"});
         EXPECT_EQ(d.PendingEffect.ArmedCode, c.code);
         EXPECT_TRUE(PlayedInHand());
-        EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
         ExpectNoCardLost();
     }
 }
@@ -45,7 +45,7 @@ TEST_F(OwnTargetTest, FaceDownTargetsKeepTheCodeWithOrWithoutAWord) {
 // The types live in the record, which the board is redrawn from.
 MonsterSlot& Typed(OwnTargetTest& t, int slot, int card, int mainType, int subType) {
     t.Define(card, testing::CardDef{.effect = 0, .subType = subType, .mainType = mainType});
-    return t.PutMonster(1, slot, card);
+    return t.PutMonster(kPlayer, slot, card);
 }
 
 TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
@@ -53,43 +53,43 @@ TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
         *this, {
                    {"13 from the hand binds to any face-up monster",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 3, 900, 0);
+                        t.PutNewMonster(kPlayer, 3, 900, 0);
                         t.ArmFromHand(13_fx, {}, kClassMagic, 5);
                     },
                     {3},
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kPlayed);
-                        EXPECT_EQ(MagicTrapAt(1, 1).Target, 3);
-                        EXPECT_EQ(MagicTrapAt(1, 1).FaceDown, 0);
-                        EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kKept});
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, kPlayed);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 3);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).FaceDown, 0);
+                        EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kKept});
                         EXPECT_EQ(t.d.CurrentIndex, 1);
                     }},
                    {"13 Set in its zone turns up there, bound, the play's source cleared",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 3, 900, 0);
+                        t.PutNewMonster(kPlayer, 3, 900, 0);
                         t.ArmFromZone(13_fx);
                     },
                     {3},
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, kPlayed);
-                        EXPECT_EQ(MagicTrapAt(1, 4).Target, 3);
-                        EXPECT_EQ(MagicTrapAt(1, 4).FaceDown, 0);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, kPlayed);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 4).Target, 3);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 4).FaceDown, 0);
                         EXPECT_EQ(t.d.CurrentMTSlot, 0);
                     }},
                    {"54, a trap, keeps the play's zone",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 3, 900, 0);
+                        t.PutNewMonster(kPlayer, 3, 900, 0);
                         t.ArmFromZone(54_fx, {}, kClassTrap);
                     },
                     {3},
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MagicTrapAt(1, 4).Target, 3);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 4).Target, 3);
                         EXPECT_EQ(t.d.CurrentMTSlot, 4);
                     }},
                    {"118 refuses the wrong Sub-Type and keeps the code for the right one",
@@ -101,7 +101,7 @@ TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
                     {1, 2},
                     {"That target is invalid. | Can't"},
                     0,
-                    [](OwnTargetTest& t) { EXPECT_EQ(MagicTrapAt(1, 1).Target, 2); }},
+                    [](OwnTargetTest& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 2); }},
                    {"110 wants both types",
                     [](OwnTargetTest& t) {
                         Typed(t, 1, 900, 2, 7);
@@ -128,7 +128,7 @@ TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
                     {1},
                     {},
                     9_fx,
-                    [](OwnTargetTest& t) { EXPECT_EQ(MagicTrapAt(1, 4).FaceDown, 1); }},
+                    [](OwnTargetTest& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 4).FaceDown, 1); }},
                    {"9 from the hand with the wrong Main-Type ends",
                     [](OwnTargetTest& t) {
                         Typed(t, 1, 900, 2, 0);
@@ -159,23 +159,23 @@ TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
                     {"Do you choose Attack? (If not, Defense will be chosen.) | Confirmation"},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MagicTrapAt(1, 1).Param2, 0);
-                        EXPECT_EQ(MagicTrapAt(1, 1).Param3, 300);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).Param2, 0);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).Param3, 300);
                     }},
                    {"17 takes a monster that counts as the named card",
                     [](OwnTargetTest& t) {
                         t.DefinePlain(930);
                         t.Define(931, "Namesake").RulesName = 930;
-                        t.PutMonster(1, 2, 931);
+                        t.PutMonster(kPlayer, 2, 931);
                         t.ArmFromHand(17_fx, {.p1 = 5, .p2 = 930});
                     },
                     {2},
                     {},
                     0,
-                    [](OwnTargetTest& t) { EXPECT_EQ(MagicTrapAt(1, 1).Target, 2); }},
+                    [](OwnTargetTest& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 2); }},
                    {"625 by the keyword in the name",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                         t.ArmFromHand(625_fx);
                         t.d.Summoning.PlayKeyword = "dragon";
                     },
@@ -185,7 +185,7 @@ TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
                     nullptr},
                    {"1250 by the card recorded at arming, refused with the code kept",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                         t.ArmFromHand(1250_fx);
                         t.g.effects.PickResult2 = 902;
                     },
@@ -195,7 +195,7 @@ TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
                     nullptr},
                    {"588 binds, then one discard",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                         t.ArmFromHand(588_fx);
                         t.DiscardShownCard();
                     },
@@ -203,8 +203,8 @@ TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kPlayed);
-                        EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kKept});
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, kPlayed);
+                        EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kKept});
                         EXPECT_EQ(t.d.PlayerHandCount, 0);
                     }},
                });
@@ -220,8 +220,8 @@ TEST_F(OwnTargetTest, LevelAndKindOfTheLimitedEquipment) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level * 100 + c.kind);
-        Fresh(3);
-        MonsterSlot& m = PutNewMonster(1, 2, 901, 0);
+        Fresh(Phase::Main1);
+        MonsterSlot& m = PutNewMonster(kPlayer, 2, 901, 0);
         m.Level = c.level;
         m.SubKind = c.kind;
         ArmFromHand(858_fx, {.p1 = 6, .p2 = 2});
@@ -230,7 +230,7 @@ TEST_F(OwnTargetTest, LevelAndKindOfTheLimitedEquipment) {
         OwnMonsterClick(2);
         EXPECT_EQ(TakeBoxes(), c.binds ? Lines{} : Lines{"That target is not valid. | Can't"});
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
-        EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, c.binds ? kPlayed : 0);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, c.binds ? kPlayed : 0);
         ExpectNoCardLost();
     }
 }
@@ -241,35 +241,35 @@ TEST_F(OwnTargetTest, UnionMonstersMoveOntoTheirMonster) {
                    {"412 onto the named monster: the Union's zone empties",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(412_fx, 4, 905, {.p1 = 901});
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                     },
                     {2},
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
-                        EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 905);
-                        EXPECT_EQ(MagicTrapAt(1, 1).Target, 2);
-                        EXPECT_EQ(MagicTrapAt(1, 1).UnionEquipped, 1);
+                        EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 905);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 2);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).UnionEquipped, 1);
                     }},
                    {"413 also takes its second card",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(413_fx, 4, 905, {.p1 = 901, .p2 = 902});
-                        t.PutNewMonster(1, 2, 902, 0);
+                        t.PutNewMonster(kPlayer, 2, 902, 0);
                     },
                     {2},
                     {},
                     0,
-                    [](OwnTargetTest& t) { EXPECT_EQ(MagicTrapAt(1, 1).Target, 2); }},
+                    [](OwnTargetTest& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 2); }},
                    {"412 onto another monster",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(412_fx, 4, 905, {.p1 = 901});
-                        t.PutNewMonster(1, 2, 902, 0);
+                        t.PutNewMonster(kPlayer, 2, 902, 0);
                     },
                     {2},
                     {"That target is illegal. | Can't"},
                     412_fx,
-                    [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(1, 4).CardNumber, 905); }},
+                    [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 905); }},
                    {"885 by Sub-Type",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(885_fx, 4, 905, {.p1 = 6});
@@ -282,8 +282,8 @@ TEST_F(OwnTargetTest, UnionMonstersMoveOntoTheirMonster) {
                    {"a monster already carrying a Union is refused before the test",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(412_fx, 4, 905, {.p1 = 901});
-                        t.PutNewMonster(1, 2, 902, 0);
-                        t.PutNewMagicTrap(1, 3, 906, 435_fx, {}, kClassMonster, 0, 0, 2);
+                        t.PutNewMonster(kPlayer, 2, 902, 0);
+                        t.PutNewMagicTrap(kPlayer, 3, 906, 435_fx, {}, kClassMonster, 0, 0, 2);
                     },
                     {2},
                     {"That Monster already has a Union Monster Equipped on it. | Can't"},
@@ -292,13 +292,13 @@ TEST_F(OwnTargetTest, UnionMonstersMoveOntoTheirMonster) {
                    {"five Magic/Trap cards: refused, the Union stays in its zone",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(412_fx, 4, 905, {.p1 = 901});
-                        t.PutNewMonster(1, 2, 901, 0);
-                        for (int z = 1; z <= 5; ++z) t.PutNewMagicTrap(1, z, 960 + z, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
+                        for (int z = 1; z <= 5; ++z) t.PutNewMagicTrap(kPlayer, z, 960 + z, 0);
                     },
                     {2},
                     {"You already have five Magic/Trap cards in play. | Can't"},
                     412_fx,
-                    [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(1, 4).CardNumber, 905); }},
+                    [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 905); }},
                });
 }
 

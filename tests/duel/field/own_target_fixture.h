@@ -29,7 +29,7 @@ public:
         played.Param2 = p.p2;
         played.Param3 = p.p3;
         played.TextParam1 = p.text;
-        SetHand(1, {kKept, kPlayed});
+        SetHand(kPlayer, {kKept, kPlayed});
         d.PlaySource = 1;
         d.CurrentIndex = 2;
         d.PendingEffect.ArmedCode = code;
@@ -41,7 +41,7 @@ public:
         played.Param1 = p.p1;
         played.Param2 = p.p2;
         played.TextParam1 = p.text;
-        MagicTrapSlot& z = PutMagicTrap(1, 4, kPlayed, {.faceDown = 1});
+        MagicTrapSlot& z = PutMagicTrap(kPlayer, 4, kPlayed, {.faceDown = 1});
         d.PlaySource = 0;
         d.CurrentMTSlot = 4;
         d.PendingEffect.ArmedCode = code;
@@ -49,13 +49,17 @@ public:
     }
     // The code armed by the player's monster in zone `source` (its own effect).
     MonsterSlot& ArmFromMonster(int code, int source, int card = 900, Params p = {}) {
-        MonsterSlot& m = PutNewMonster(1, source, card, code, p);
+        MonsterSlot& m = PutNewMonster(kPlayer, source, card, code, p);
         d.PendingEffect.ArmedCode = code;
         d.PendingEffect.SourceSlot = source;
         return m;
     }
-    bool PlayedInCemetery() const { return Cards(CemeteryPile(1)) == std::vector<int>{kPlayed}; }
-    bool PlayedInHand() const { return Cards(HandPile(1)) == std::vector<int>{kKept, kPlayed}; }
+    bool PlayedInCemetery() const {
+        return Cards(CemeteryPile(kPlayer)) == std::vector<int>{kPlayed};
+    }
+    bool PlayedInHand() const {
+        return Cards(HandPile(kPlayer)) == std::vector<int>{kKept, kPlayed};
+    }
     // The discard window takes the card on show.
     void DiscardShownCard() {
         ui.OnModal("DiscardForm", [this](platform::Form& f) {
@@ -76,7 +80,7 @@ struct OwnClickCase {
 inline void RunOwnClickCases(OwnTargetTest& t, const std::vector<OwnClickCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        t.Fresh(3);
+        t.Fresh(Phase::Main1);
         c.arrange(t);
         t.TakeBoxes();
         t.Note();

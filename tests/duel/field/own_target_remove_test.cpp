@@ -29,7 +29,7 @@ MonsterSlot& Strong(OwnTargetTest& t, int side, int slot, int card, int attack, 
 }
 
 bool InCemetery(int card) {
-    const auto cards = OwnTargetTest::Cards(CemeteryPile(1));
+    const auto cards = OwnTargetTest::Cards(CemeteryPile(kPlayer));
     return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
 
@@ -38,7 +38,7 @@ TEST_F(OwnTargetTest, HalfTheAttackAsDamage) {
     const struct { int attack, damage; } cases[] = {{1500, 750}, {2500, 1250}, {5, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attack);
-        Fresh(3);
+        Fresh(Phase::Main1);
         Strong(*this, 1, 2, 901, c.attack);
         ArmFromHand(79_fx);
         TakeBoxes();
@@ -47,7 +47,7 @@ TEST_F(OwnTargetTest, HalfTheAttackAsDamage) {
         EXPECT_EQ(TakeBoxes(), Lines{"Your monster does " + std::to_string(c.damage) +
                                      " damage to your opponent! | Effect"});
         EXPECT_EQ(d.OppLP, 8000 - c.damage);
-        EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
         EXPECT_TRUE(InCemetery(kPlayed) && InCemetery(901));
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectNoCardLost();
@@ -56,129 +56,130 @@ TEST_F(OwnTargetTest, HalfTheAttackAsDamage) {
 
 TEST_F(OwnTargetTest, DestructionsBurnsAndCosts) {
     testing::RunOwnClickCases(
-        *this,
-        {
-            {"81 costs both players the attack",
-             [](OwnTargetTest& t) {
-                 Strong(t, 1, 2, 901, 1800);
-                 t.ArmFromHand(81_fx, {}, kClassTrap);
-             },
-             {2},
-             {},
-             0,
-             [](OwnTargetTest& t) {
-                 EXPECT_EQ(t.d.PlayerLP, 6200);
-                 EXPECT_EQ(t.d.OppLP, 6200);
-                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-             }},
-            {"81 refuses a face-down monster",
-             [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 2, 901, 0, {}, 1);
-                 t.ArmFromHand(81_fx, {}, kClassTrap);
-             },
-             {2},
-             {"That target is illegal. | Can't"},
-             81_fx,
-             [](OwnTargetTest& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
-            {"45 on a face-down monster ends the effect",
-             [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 2, 901, 0, {}, 1);
-                 t.ArmFromHand(45_fx);
-             },
-             {2},
-             {"That target is invalid. | Can't"},
-             0,
-             [](OwnTargetTest& t) { EXPECT_TRUE(t.PlayedInHand()); }},
-            {"45 Set and answered Yes: destroyed, the card to the Cemetery, then paid",
-             [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 2, 901, 0);
-                 t.ArmFromZone(45_fx);
-                 t.d.Summoning.SelectionRemaining = 1000;
-                 t.Yes();
-             },
-             {2},
-             {"You must pay 1000 Life Points to destroy that monster.  Do you want to? | "
-              "Confirmation"},
-             0,
-             [](OwnTargetTest& t) {
-                 EXPECT_EQ(t.d.PlayerLP, 7000);
-                 EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
-                 EXPECT_TRUE(InCemetery(kPlayed) && InCemetery(901));
-             }},
-            {"86 and its word after the destruction",
-             [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 2, 901, 0);
-                 t.d.PendingEffect.ArmedCode = 86_fx;
-             },
-             {2},
-             {"Your Card 901 is destroyed! | Effect"},
-             0,
-             [](OwnTargetTest& t) { EXPECT_TRUE(InCemetery(901)); }},
-            {"87 returns it to the hand",
-             [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 2, 901, 0);
-                 t.d.PendingEffect.ArmedCode = 87_fx;
-             },
-             {2},
-             {"Your Card 901 is returned to its owner's hand! | Effect"},
-             0,
-             [](OwnTargetTest& t) { EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{901}); }},
-            {"221 reads the pending source, not a stale trade cell",
-             [](OwnTargetTest& t) {
-                 t.ArmFromMonster(221_fx, 2);
-                 t.PutNewMonster(1, 4, 904, 221_fx);
-                 Strong(t, 1, 1, 901, 1000);
-                 t.g.world.TradeOfferNo = 4;
-             },
-             {1},
-             {"Your monster does 500 to your opponent! | Effect"},
-             0,
-             [](OwnTargetTest& t) {
-                 EXPECT_EQ(t.d.OppLP, 7500);
-                 EXPECT_EQ(MonsterAt(1, 2).EffectUsed, 1);
-                 EXPECT_EQ(MonsterAt(1, 4).EffectUsed, 0);
-             }},
-            {"269 destroys what the monster carries and says so after",
-             [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 2, 901, 0);
-                 t.PutNewMagicTrap(1, 1, 961, 13_fx, {}, kClassMagic, 5, 0, 2);
-                 t.ArmFromHand(269_fx);
-             },
-             {2},
-             {"All attachments on that monster are destroyed! | Effect"},
-             0,
-             [](OwnTargetTest& t) {
-                 EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, 901);
-                 EXPECT_TRUE(InCemetery(961) && InCemetery(kPlayed));
-             }},
-            {"317 destroys only strictly lower defence, face-down too",
-             [](OwnTargetTest& t) {
-                 Strong(t, 1, 2, 901, 1500);
-                 Strong(t, 2, 1, 911, 0, 1000);
-                 Strong(t, 2, 2, 912, 0, 1500);
-                 Strong(t, 2, 3, 913, 0, 800).FaceDown = 1;
-                 t.ArmFromHand(317_fx, {.p1 = 901});
-             },
-             {2},
-             {},
-             0,
-             [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(2, 2).CardNumber, 912);
-                 EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, 901);
-             }},
-            {"317 on another monster",
-             [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 2, 902, 0);
-                 t.ArmFromHand(317_fx, {.p1 = 901, .p2 = 9});
-             },
-             {2},
-             {"That target is invalid. | Can't"},
-             317_fx,
-             nullptr},
-        });
+        *this, {
+                   {"81 costs both players the attack",
+                    [](OwnTargetTest& t) {
+                        Strong(t, 1, 2, 901, 1800);
+                        t.ArmFromHand(81_fx, {}, kClassTrap);
+                    },
+                    {2},
+                    {},
+                    0,
+                    [](OwnTargetTest& t) {
+                        EXPECT_EQ(t.d.PlayerLP, 6200);
+                        EXPECT_EQ(t.d.OppLP, 6200);
+                        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+                    }},
+                   {"81 refuses a face-down monster",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 901, 0, {}, 1);
+                        t.ArmFromHand(81_fx, {}, kClassTrap);
+                    },
+                    {2},
+                    {"That target is illegal. | Can't"},
+                    81_fx,
+                    [](OwnTargetTest& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
+                   {"45 on a face-down monster ends the effect",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 901, 0, {}, 1);
+                        t.ArmFromHand(45_fx);
+                    },
+                    {2},
+                    {"That target is invalid. | Can't"},
+                    0,
+                    [](OwnTargetTest& t) { EXPECT_TRUE(t.PlayedInHand()); }},
+                   {"45 Set and answered Yes: destroyed, the card to the Cemetery, then paid",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
+                        t.ArmFromZone(45_fx);
+                        t.d.Summoning.SelectionRemaining = 1000;
+                        t.Yes();
+                    },
+                    {2},
+                    {"You must pay 1000 Life Points to destroy that monster.  Do you want to? | "
+                     "Confirmation"},
+                    0,
+                    [](OwnTargetTest& t) {
+                        EXPECT_EQ(t.d.PlayerLP, 7000);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
+                        EXPECT_TRUE(InCemetery(kPlayed) && InCemetery(901));
+                    }},
+                   {"86 and its word after the destruction",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
+                        t.d.PendingEffect.ArmedCode = 86_fx;
+                    },
+                    {2},
+                    {"Your Card 901 is destroyed! | Effect"},
+                    0,
+                    [](OwnTargetTest& t) { EXPECT_TRUE(InCemetery(901)); }},
+                   {"87 returns it to the hand",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
+                        t.d.PendingEffect.ArmedCode = 87_fx;
+                    },
+                    {2},
+                    {"Your Card 901 is returned to its owner's hand! | Effect"},
+                    0,
+                    [](OwnTargetTest& t) {
+                        EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{901});
+                    }},
+                   {"221 reads the pending source, not a stale trade cell",
+                    [](OwnTargetTest& t) {
+                        t.ArmFromMonster(221_fx, 2);
+                        t.PutNewMonster(kPlayer, 4, 904, 221_fx);
+                        Strong(t, 1, 1, 901, 1000);
+                        t.g.world.TradeOfferNo = 4;
+                    },
+                    {1},
+                    {"Your monster does 500 to your opponent! | Effect"},
+                    0,
+                    [](OwnTargetTest& t) {
+                        EXPECT_EQ(t.d.OppLP, 7500);
+                        EXPECT_EQ(MonsterAt(kPlayer, 2).EffectUsed, 1);
+                        EXPECT_EQ(MonsterAt(kPlayer, 4).EffectUsed, 0);
+                    }},
+                   {"269 destroys what the monster carries and says so after",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
+                        t.PutNewMagicTrap(kPlayer, 1, 961, 13_fx, {}, kClassMagic, 5, 0, 2);
+                        t.ArmFromHand(269_fx);
+                    },
+                    {2},
+                    {"All attachments on that monster are destroyed! | Effect"},
+                    0,
+                    [](OwnTargetTest& t) {
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+                        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 901);
+                        EXPECT_TRUE(InCemetery(961) && InCemetery(kPlayed));
+                    }},
+                   {"317 destroys only strictly lower defence, face-down too",
+                    [](OwnTargetTest& t) {
+                        Strong(t, 1, 2, 901, 1500);
+                        Strong(t, 2, 1, 911, 0, 1000);
+                        Strong(t, 2, 2, 912, 0, 1500);
+                        Strong(t, 2, 3, 913, 0, 800).FaceDown = 1;
+                        t.ArmFromHand(317_fx, {.p1 = 901});
+                    },
+                    {2},
+                    {},
+                    0,
+                    [](OwnTargetTest& t) {
+                        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+                        EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 912);
+                        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
+                        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 901);
+                    }},
+                   {"317 on another monster",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 902, 0);
+                        t.ArmFromHand(317_fx, {.p1 = 901, .p2 = 9});
+                    },
+                    {2},
+                    {"That target is invalid. | Can't"},
+                    317_fx,
+                    nullptr},
+               });
 }
 
 TEST_F(OwnTargetTest, TheSourceMonstersEffectsOnItsCompanions) {
@@ -193,8 +194,8 @@ TEST_F(OwnTargetTest, TheSourceMonstersEffectsOnItsCompanions) {
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 1).MagicCounters, 0);
-                        EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).MagicCounters, 0);
+                        EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
                         EXPECT_EQ(t.d.PendingEffect.SourceSlot, 0);
                     }},
                    {"963 short of counters",
@@ -207,8 +208,8 @@ TEST_F(OwnTargetTest, TheSourceMonstersEffectsOnItsCompanions) {
                     {"You don't have enough Magic counters. | Can't"},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 1).MagicCounters, 1);
-                        EXPECT_EQ(MonsterAt(1, 3).CardNumber, 901);
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).MagicCounters, 1);
+                        EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 901);
                     }},
                    {"1224 takes a face-down monster by its attack only",
                     [](OwnTargetTest& t) {
@@ -222,37 +223,37 @@ TEST_F(OwnTargetTest, TheSourceMonstersEffectsOnItsCompanions) {
                     {"You can't choose that Monster. | Can't"},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 2).CardNumber, 901);
-                        EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-                        EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+                        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 901);
+                        EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
                     }},
                    {"876 with an empty hand: no discard, no return, the source unused",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(876_fx, 1, 900, {.p1 = 1, .p2 = 1});
-                        t.PutNewMonster(1, 3, 901, 0);
+                        t.PutNewMonster(kPlayer, 3, 901, 0);
                     },
                     {3},
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 3).CardNumber, 901);
-                        EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 0);
+                        EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 901);
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 0);
                     }},
                    {"876 with its discard made returns the monster",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(876_fx, 1, 900, {.p1 = 1, .p2 = 1});
-                        t.PutNewMonster(1, 3, 901, 0);
+                        t.PutNewMonster(kPlayer, 3, 901, 0);
                         t.DefinePlain(kKept).MainType = 1;
-                        t.SetHand(1, {kKept});
+                        t.SetHand(kPlayer, {kKept});
                         t.DiscardShownCard();
                     },
                     {3},
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{901});
+                        EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{901});
                         EXPECT_TRUE(InCemetery(kKept));
-                        EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
                     }},
                    {"999 refuses a monster as strong as the source, ending",
                     [](OwnTargetTest& t) {
@@ -264,24 +265,24 @@ TEST_F(OwnTargetTest, TheSourceMonstersEffectsOnItsCompanions) {
                     {3},
                     {"You can't choose that card. | Can't"},
                     0,
-                    [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(1, 3).CardNumber, 901); }},
+                    [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 901); }},
                    {"482 removes it; the source used and barred",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(482_fx, 1);
-                        t.PutNewMonster(1, 3, 901, 0);
+                        t.PutNewMonster(kPlayer, 3, 901, 0);
                     },
                     {3},
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(t.Cards(RemovedPile(1)), std::vector<int>{901});
-                        EXPECT_EQ(MonsterAt(1, 1).AttackedThisTurn, 1);
+                        EXPECT_EQ(t.Cards(RemovedPile(kPlayer)), std::vector<int>{901});
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).AttackedThisTurn, 1);
                         EXPECT_EQ(t.d.PendingEffect.SourceSlot, 0);
                     }},
                    {"622 refuses a face-down monster",
                     [](OwnTargetTest& t) {
                         t.ArmFromMonster(622_fx, 1);
-                        t.PutNewMonster(1, 3, 901, 0, {}, 1);
+                        t.PutNewMonster(kPlayer, 3, 901, 0, {}, 1);
                     },
                     {3},
                     {"That target is not valid. | Can't"},
@@ -292,13 +293,13 @@ TEST_F(OwnTargetTest, TheSourceMonstersEffectsOnItsCompanions) {
 
 // 97: the monster and the rest of the hand under the deck, the hand drawn again.
 TEST_F(OwnTargetTest, HandRenewedWithTheMonster) {
-    Fresh(3);
-    PutNewMonster(1, 2, 901, 0);
+    Fresh(Phase::Main1);
+    PutNewMonster(kPlayer, 2, 901, 0);
     const std::vector<int> deck = DefinePlainCards(1100, 5);
-    SetDeck(1, deck);
+    SetDeck(kPlayer, deck);
     ArmFromHand(97_fx);
     DefinePlainCards(1200, 2);
-    SetHand(1, {kKept, 1200, kPlayed, 1201});
+    SetHand(kPlayer, {kKept, 1200, kPlayed, 1201});
     d.CurrentIndex = 3;
     TakeBoxes();
     Note();
@@ -306,15 +307,15 @@ TEST_F(OwnTargetTest, HandRenewedWithTheMonster) {
     EXPECT_EQ(TakeBoxes(), Lines{});
     EXPECT_EQ(d.PlayerHandCount, 4);
     EXPECT_EQ(d.PlayerDeckCount, 5);
-    EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
     EXPECT_TRUE(PlayedInCemetery());
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     ExpectNoCardLost();
 
     // Against a full deck the cards that find no room go to the Cemetery.
-    Fresh(3);
-    PutNewMonster(1, 2, 901, 0);
-    SetDeck(1, DefinePlainCards(1100, 40));
+    Fresh(Phase::Main1);
+    PutNewMonster(kPlayer, 2, 901, 0);
+    SetDeck(kPlayer, DefinePlainCards(1100, 40));
     ArmFromHand(97_fx);
     TakeBoxes();
     Note();
@@ -328,9 +329,9 @@ TEST_F(OwnTargetTest, HandRenewedWithTheMonster) {
 TEST_F(OwnTargetTest, ExchangeWithTheOpponentsMonster) {
     for (bool ownFirst : {true, false}) {
         SCOPED_TRACE(ownFirst);
-        Fresh(3);
+        Fresh(Phase::Main1);
         Strong(*this, 1, 2, 900, 1000, 2000);
-        PutNewMonster(2, 3, 901, 0);
+        PutNewMonster(kOpponent, 3, 901, 0);
         ArmFromHand(193_fx);
         TakeBoxes();
         Note();
@@ -346,13 +347,13 @@ TEST_F(OwnTargetTest, ExchangeWithTheOpponentsMonster) {
         }
         EXPECT_EQ(TakeBoxes(), Lines{});
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
-        EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-        EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
-        EXPECT_EQ(MonsterAt(2, 1).CardNumber, 900);
-        EXPECT_EQ(MonsterAt(2, 1).Position, 1);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 900);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 1);
         // Still the player's card, moved and not summoned, whichever zone came first.
-        EXPECT_EQ(MonsterAt(2, 1).OwnedByController, kOwnedByOtherSide);
-        EXPECT_EQ(MonsterAt(2, 1).SummonKind, kSummonSet);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, kOwnedByOtherSide);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).SummonKind, kSummonSet);
         EXPECT_TRUE(InCemetery(kPlayed));
         ExpectNoCardLost();
     }

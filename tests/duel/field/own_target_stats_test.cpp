@@ -29,7 +29,7 @@ TEST_F(OwnTargetTest, HalvedAttackTakenAndGivenBack) {
     const struct { int attack, half; } cases[] = {{1500, 750}, {3, 2}, {1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attack);
-        Fresh(3);
+        Fresh(Phase::Main1);
         Strong(*this, 1, 2, 901, c.attack);
         ArmFromHand(12_fx);
         g.effects.PickResult1 = g.effects.PickResult2 = 0;
@@ -38,12 +38,12 @@ TEST_F(OwnTargetTest, HalvedAttackTakenAndGivenBack) {
         OwnMonsterClick(2);
         EXPECT_EQ(TakeBoxes(), (Lines{"Your monster's Attack is halved! | Effect",
                                       "Choose the next target. | Effect"}));
-        EXPECT_EQ(MonsterAt(1, 2).TurnAttackBonus, -c.half);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).TurnAttackBonus, -c.half);
         EXPECT_TRUE(PlayedInCemetery());
         EXPECT_EQ(d.PendingEffect.ArmedCode, 12_fx);
         OwnMonsterClick(2);
         EXPECT_EQ(TakeBoxes(), Lines{});
-        EXPECT_EQ(MonsterAt(1, 2).TurnAttackBonus, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).TurnAttackBonus, 0);
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         EXPECT_EQ(g.effects.PickResult2, 0);
         ExpectNoCardLost();
@@ -67,15 +67,15 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
              {"Choose the next target. | Effect", "The statistics have been switched! | Effect"},
              0,
              [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(1, 3).TurnAttackBonus, 800);
-                 EXPECT_EQ(MonsterAt(2, 2).TurnAttackBonus, -800);
-                 EXPECT_EQ(MonsterAt(1, 2).TurnAttackBonus, 0);
-                 EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 3).TurnAttackBonus, 800);
+                 EXPECT_EQ(MonsterAt(kOpponent, 2).TurnAttackBonus, -800);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).TurnAttackBonus, 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 3).TurnAttackBonus, 0);
                  EXPECT_TRUE(t.PlayedInCemetery());
              }},
             {"73 adds both values, kept within the word",
              [](OwnTargetTest& t) {
-                 MonsterSlot& m = t.PutNewMonster(1, 1, 900, 0);
+                 MonsterSlot& m = t.PutNewMonster(kPlayer, 1, 900, 0);
                  m.TurnAttackBonus = 32000;
                  t.ArmFromHand(73_fx, {.p1 = 1000, .p2 = 300}, kClassTrap);
              },
@@ -83,13 +83,13 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
              {},
              0,
              [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 32767);
-                 EXPECT_EQ(MonsterAt(1, 1).TurnDefenseBonus, 300);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 32767);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).TurnDefenseBonus, 300);
                  EXPECT_TRUE(t.PlayedInCemetery());
              }},
             {"520 refuses a face-up monster",
              [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 1, 900, 0);
+                 t.PutNewMonster(kPlayer, 1, 900, 0);
                  t.ArmFromHand(520_fx);
              },
              {1},
@@ -98,21 +98,21 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
              [](OwnTargetTest& t) { EXPECT_TRUE(t.PlayedInHand()); }},
             {"520 turns a face-down monster up",
              [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 1, 900, 0, {}, 1);
+                 t.PutNewMonster(kPlayer, 1, 900, 0, {}, 1);
                  t.ArmFromZone(520_fx);
              },
              {1},
              {},
              0,
              [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).FaceDown, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).FaceDown, 0);
                  EXPECT_TRUE(t.PlayedInCemetery());
              }},
             {"1202 sets the attack and bars the companions of the Sub-Type",
              [](OwnTargetTest& t) {
                  Strong(t, 1, 1, 900, 1000).SubType = 5;
-                 t.PutNewMonster(1, 2, 901, 0).SubType = 5;
-                 t.PutNewMonster(1, 3, 902, 0).SubType = 6;
+                 t.PutNewMonster(kPlayer, 2, 901, 0).SubType = 5;
+                 t.PutNewMonster(kPlayer, 3, 902, 0).SubType = 6;
                  t.ArmFromHand(1202_fx);
                  t.g.effects.PickResult2 = 5;
                  t.d.EffectAmount = 2500;
@@ -121,14 +121,14 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
              {},
              0,
              [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 1500);
-                 EXPECT_EQ(MonsterAt(1, 1).AttackedThisTurn, 0);
-                 EXPECT_EQ(MonsterAt(1, 2).AttackedThisTurn, 1);
-                 EXPECT_EQ(MonsterAt(1, 3).AttackedThisTurn, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 1500);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).AttackedThisTurn, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).AttackedThisTurn, 1);
+                 EXPECT_EQ(MonsterAt(kPlayer, 3).AttackedThisTurn, 0);
              }},
             {"1202 on another Sub-Type",
              [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 3, 902, 0).SubType = 6;
+                 t.PutNewMonster(kPlayer, 3, 902, 0).SubType = 6;
                  t.ArmFromHand(1202_fx);
                  t.g.effects.PickResult2 = 5;
              },
@@ -138,7 +138,7 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
              nullptr},
             {"856 on a monster that has attacked does nothing",
              [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 1, 901, 0).AttackedThisTurn = 1;
+                 t.PutNewMonster(kPlayer, 1, 901, 0).AttackedThisTurn = 1;
                  t.ArmFromHand(856_fx);
                  t.g.effects.PickResult1 = 901;
              },
@@ -149,7 +149,7 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
             {"856 deals the attack and bars every face-up copy",
              [](OwnTargetTest& t) {
                  Strong(t, 1, 1, 901, 1200);
-                 t.PutMonster(1, 4, 901);
+                 t.PutMonster(kPlayer, 4, 901);
                  t.ArmFromHand(856_fx);
                  t.g.effects.PickResult1 = 901;
              },
@@ -158,52 +158,52 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
              0,
              [](OwnTargetTest& t) {
                  EXPECT_EQ(t.d.OppLP, 6800);
-                 EXPECT_EQ(MonsterAt(1, 4).AttackedThisTurn, 1);
+                 EXPECT_EQ(MonsterAt(kPlayer, 4).AttackedThisTurn, 1);
                  EXPECT_EQ(t.g.effects.PickResult1, 0);
              }},
             {"1566 with empty Cemeteries adds 0; a Set card sends it away at the end",
              [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 1, 901, 0);
+                 t.PutNewMonster(kPlayer, 1, 901, 0);
                  t.ArmFromZone(1566_fx, {.p1 = 300}, kClassTrap);
              },
              {1},
              {},
              0,
              [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 0);
-                 EXPECT_EQ(MonsterAt(1, 1).EndTurnFate, 1);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).EndTurnFate, 1);
              }},
             {"1566 counts the monsters of both Cemeteries",
              [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 1, 901, 0);
+                 t.PutNewMonster(kPlayer, 1, 901, 0);
                  t.DefinePlain(910);
                  t.DefinePlain(911);
                  t.Define(912, "Magic", kClassMagic, 0);
-                 t.SetCemetery(2, {910, 912, 911});
+                 t.SetCemetery(kOpponent, {910, 912, 911});
                  t.ArmFromHand(1566_fx, {.p1 = 300}, kClassTrap);
              },
              {1},
              {},
              0,
              [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 600);
-                 EXPECT_EQ(MonsterAt(1, 1).EndTurnFate, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 600);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).EndTurnFate, 0);
              }},
             {"220 reads the pending source, not a stale trade cell",
              [](OwnTargetTest& t) {
                  t.ArmFromMonster(220_fx, 2, 900, {.p1 = 400, .p2 = 200});
-                 t.PutNewMonster(1, 4, 904, 220_fx, {.p1 = 1, .p2 = 1});
-                 t.PutNewMonster(1, 1, 901, 0);
+                 t.PutNewMonster(kPlayer, 4, 904, 220_fx, {.p1 = 1, .p2 = 1});
+                 t.PutNewMonster(kPlayer, 1, 901, 0);
                  t.g.world.TradeOfferNo = 4;
              },
              {1},
              {"Your Card 900's statistics increase! | Effect"},
              0,
              [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(1, 2).TurnAttackBonus, 400);
-                 EXPECT_EQ(MonsterAt(1, 2).TurnDefenseBonus, 200);
-                 EXPECT_EQ(MonsterAt(1, 4).TurnAttackBonus, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).TurnAttackBonus, 400);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).TurnDefenseBonus, 200);
+                 EXPECT_EQ(MonsterAt(kPlayer, 4).TurnAttackBonus, 0);
              }},
             {"370 refuses the source itself",
              [](OwnTargetTest& t) { t.ArmFromMonster(370_fx, 2); },
@@ -215,19 +215,19 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
              [](OwnTargetTest& t) {
                  MonsterSlot& s = t.ArmFromMonster(370_fx, 2);
                  s.BaseAttack = 32000;
-                 t.PutNewMonster(1, 3, 901, 0).BaseDefense = 700;
+                 t.PutNewMonster(kPlayer, 3, 901, 0).BaseDefense = 700;
              },
              {3},
              {},
              0,
              [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(1, 2).BaseAttack, 32767);
-                 EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).BaseAttack, 32767);
+                 EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
                  EXPECT_EQ(t.d.PendingEffect.SourceSlot, 0);
              }},
             {"741 with neither Sub-Type ends",
              [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 1, 901, 0).SubType = 3;
+                 t.PutNewMonster(kPlayer, 1, 901, 0).SubType = 3;
                  t.ArmFromHand(741_fx, {.p1 = 4, .p2 = 5});
              },
              {1},
@@ -242,26 +242,26 @@ TEST_F(OwnTargetTest, StatChangesAndTheirRefusals) {
              {1},
              {"This Monster can attack your opponent directly during this turn. | Effect"},
              0,
-             [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(1, 1).EffectFlag, 1); }},
+             [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(kPlayer, 1).EffectFlag, 1); }},
             {"1185 destroys the face-up namesakes of both fields and grows by each",
              [](OwnTargetTest& t) {
-                 t.PutNewMonster(1, 1, 901, 0);
+                 t.PutNewMonster(kPlayer, 1, 901, 0);
                  t.Define(902, "Mask of Ash");
-                 t.PutMonster(1, 2, 902);
+                 t.PutMonster(kPlayer, 2, 902);
                  t.Define(903, "Grey mask");
-                 t.PutMonster(2, 1, 903);
+                 t.PutMonster(kOpponent, 1, 903);
                  t.Define(904, "Masked One");
-                 t.PutMonster(2, 2, 904, {.faceDown = 1});
+                 t.PutMonster(kOpponent, 2, 904, {.faceDown = 1});
                  t.ArmFromHand(1185_fx, {.p1 = 901, .p2 = 300, .text = "MASK"});
              },
              {1},
              {},
              0,
              [](OwnTargetTest& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 1600);
-                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(2, 2).CardNumber, 904);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1600);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 904);
              }},
         });
 }

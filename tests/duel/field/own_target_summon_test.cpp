@@ -27,7 +27,7 @@ constexpr const char* kAttackMode =
     "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
 
 bool InCemetery(int card) {
-    const auto cards = OwnTargetTest::Cards(CemeteryPile(1));
+    const auto cards = OwnTargetTest::Cards(CemeteryPile(kPlayer));
     return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
 
@@ -36,7 +36,7 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
         *this, {
                    {"855 with no called card anywhere: the monster is still given up",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0, {.p4 = 930});
+                        t.PutNewMonster(kPlayer, 2, 901, 0, {.p4 = 930});
                         t.ArmFromHand(855_fx);
                         t.d.Summoning.PlayKeyword = "card";
                     },
@@ -44,14 +44,14 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                     {"You don't have a legal card in your hand or deck. | Can't"},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+                        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
                         EXPECT_TRUE(InCemetery(901) && InCemetery(kPlayed));
                     }},
                    {"855 takes the called card from the deck",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0, {.p4 = 930});
+                        t.PutNewMonster(kPlayer, 2, 901, 0, {.p4 = 930});
                         t.DefinePlain(930);
-                        t.SetDeck(1, {930});
+                        t.SetDeck(kPlayer, {930});
                         t.ArmFromHand(855_fx);
                         t.d.Summoning.PlayKeyword = "card";
                         t.Yes(2);
@@ -60,12 +60,12 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                     {"Special Summon this card from your deck? | Confirmation", kAttackMode},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 930);
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 930);
                         EXPECT_EQ(t.d.PlayerDeckCount, 0);
                     }},
                    {"855 on a monster that calls nothing",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                         t.ArmFromHand(855_fx);
                         t.d.Summoning.PlayKeyword = "card";
                     },
@@ -75,12 +75,12 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                     nullptr},
                    {"761 takes the card from Cemetery position 4",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                         t.DefinePlainCards(1100, 3);
                         t.DefinePlain(930);
-                        t.SetCemetery(1, {1100, 1101, 1102, 930});
+                        t.SetCemetery(kPlayer, {1100, 1101, 1102, 930});
                         t.DefinePlain(931);
-                        t.SetDeck(1, {931});
+                        t.SetDeck(kPlayer, {931});
                         t.ArmFromHand(761_fx);
                         t.g.effects.PickResult2 = 901;
                         t.d.EffectAmount = 930;
@@ -90,29 +90,29 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                     {"Special Summon this card from your Cemetery? | Confirmation", kAttackMode},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 930);
-                        EXPECT_EQ(t.Cards(CemeteryPile(1)),
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 930);
+                        EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)),
                                   (std::vector<int>{1100, 1101, 1102, 901, kPlayed}));
-                        EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{931});
-                        EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kKept});
+                        EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{931});
+                        EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kKept});
                     }},
                    {"761 on another monster ends",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 902, 0);
+                        t.PutNewMonster(kPlayer, 2, 902, 0);
                         t.ArmFromHand(761_fx);
                         t.g.effects.PickResult2 = 901;
                     },
                     {2},
                     {"You can't choose that Monster. | Can't"},
                     0,
-                    [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(1, 2).CardNumber, 902); }},
+                    [](OwnTargetTest& t) { EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 902); }},
                    {"475: a No to the hand and the deck starts again from the hand",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                         t.DefinePlain(930);
-                        t.SetDeck(1, {930});
+                        t.SetDeck(kPlayer, {930});
                         t.ArmFromHand(475_fx, {.p1 = 901, .p2 = 930});
-                        t.SetHand(1, {kKept, kPlayed, 930});
+                        t.SetHand(kPlayer, {kKept, kPlayed, 930});
                         t.No(2);
                         t.Yes(2);
                     },
@@ -122,19 +122,19 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                      "Special Summon this card from your hand? | Confirmation", kAttackMode},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 930);
-                        EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kKept});
-                        EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{930});
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 930);
+                        EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kKept});
+                        EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{930});
                         EXPECT_TRUE(InCemetery(kPlayed));
                     }},
                    {"475 from the Cemetery: its 215 card draws once it stands",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                         t.DefinePlain(930);
-                        t.SetCemetery(1, {930});
+                        t.SetCemetery(kPlayer, {930});
                         t.DefinePlain(931);
-                        t.SetDeck(1, {931});
-                        t.PutNewMagicTrap(1, 3, 940, 215_fx, {.p1 = 1}, kClassMagic, 6);
+                        t.SetDeck(kPlayer, {931});
+                        t.PutNewMagicTrap(kPlayer, 3, 940, 215_fx, {.p1 = 1}, kClassMagic, 6);
                         t.ArmFromHand(475_fx, {.p1 = 901, .p2 = 930});
                         t.Yes(2);
                     },
@@ -143,48 +143,48 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                      "Your card is activated! | Effect"},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 930);
-                        EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kKept, 931}));
-                        EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{901, kPlayed}));
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 930);
+                        EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{kKept, 931}));
+                        EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{901, kPlayed}));
                     }},
                    {"1558 from the deck: kind 6, the shown hand place kept",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                         t.DefinePlain(930);
                         t.DefinePlain(931);
-                        t.SetDeck(1, {930});
+                        t.SetDeck(kPlayer, {930});
                         t.ArmFromHand(1558_fx, {.p1 = 901, .p2 = 930});
-                        t.SetHand(1, {kKept, kPlayed, 931});
+                        t.SetHand(kPlayer, {kKept, kPlayed, 931});
                         t.Yes(2);
                     },
                     {2},
                     {"Special Summon this Monster from your deck?\" | Confirmation", kAttackMode},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 930);
-                        EXPECT_EQ(MonsterAt(1, 1).SummonKind, kSummonOther);
-                        EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kKept, 931}));
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 930);
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).SummonKind, kSummonOther);
+                        EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{kKept, 931}));
                         EXPECT_EQ(t.d.CurrentIndex, 2);
                         EXPECT_TRUE(InCemetery(kPlayed));
                     }},
                    {"1558 with the card nowhere: the shown hand place kept",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0);
+                        t.PutNewMonster(kPlayer, 2, 901, 0);
                         t.DefinePlain(931);
                         t.ArmFromHand(1558_fx, {.p1 = 901, .p2 = 930});
-                        t.SetHand(1, {kKept, kPlayed, 931});
+                        t.SetHand(kPlayer, {kKept, kPlayed, 931});
                     },
                     {2},
                     {"You don't have any legal targets available. | Can't"},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(CountMonsters(1), 0);
+                        EXPECT_EQ(CountMonsters(kPlayer), 0);
                         EXPECT_EQ(t.d.CurrentIndex, 2);
                         EXPECT_TRUE(InCemetery(kPlayed));
                     }},
                    {"475 on another monster does nothing",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 902, 0);
+                        t.PutNewMonster(kPlayer, 2, 902, 0);
                         t.ArmFromHand(475_fx, {.p1 = 901, .p2 = 930});
                     },
                     {2},
@@ -193,11 +193,11 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                     nullptr},
                    {"276 accepts the Sub-Type up to one Level above the given-up monster",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0).Level = 4;
+                        t.PutNewMonster(kPlayer, 2, 901, 0).Level = 4;
                         t.Define(931, CardDef{.subType = 3, .level = 6});
                         t.Define(932, CardDef{.subType = 3, .level = 5});
                         t.Define(933, CardDef{.subType = 2, .level = 5});
-                        t.SetDeck(1, {931, 932, 933});
+                        t.SetDeck(kPlayer, {931, 932, 933});
                         t.ArmFromHand(276_fx);
                         t.g.effects.PickResult1 = 3;
                         t.Yes();
@@ -206,16 +206,16 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                     {"Would you like to play this monster to the field? | Confirmation"},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 932);
-                        EXPECT_EQ(MonsterAt(1, 1).Position, 0);
-                        EXPECT_EQ(t.Cards(DeckPile(1)), (std::vector<int>{931, 933}));
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 932);
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
+                        EXPECT_EQ(t.Cards(DeckPile(kPlayer)), (std::vector<int>{931, 933}));
                         EXPECT_TRUE(InCemetery(kPlayed));
                     }},
                    {"276 cancelled: the card stays and the code waits",
                     [](OwnTargetTest& t) {
-                        t.PutNewMonster(1, 2, 901, 0).Level = 4;
+                        t.PutNewMonster(kPlayer, 2, 901, 0).Level = 4;
                         t.Define(932, CardDef{.subType = 3, .level = 5});
-                        t.SetDeck(1, {932});
+                        t.SetDeck(kPlayer, {932});
                         t.ArmFromHand(276_fx);
                         t.g.effects.PickResult1 = 3;
                         t.ui.QueueAnswer(platform::vbCancel);
@@ -225,7 +225,7 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                     276_fx,
                     [](OwnTargetTest& t) {
                         EXPECT_TRUE(t.PlayedInHand());
-                        EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{932});
+                        EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{932});
                     }},
                    {"323 with a material missing returns the Fusion monster and revives nothing",
                     [](OwnTargetTest& t) {
@@ -235,17 +235,17 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                         fusion.MaterialCount = 2;
                         fusion.Material[1] = 907;
                         fusion.Material[2] = 908;
-                        t.PutMonster(1, 3, 920);
-                        t.SetCemetery(1, {907});
+                        t.PutMonster(kPlayer, 3, 920);
+                        t.SetCemetery(kPlayer, {907});
                         t.ArmFromHand(323_fx);
                     },
                     {3},
                     {},
                     0,
                     [](OwnTargetTest& t) {
-                        EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-                        EXPECT_EQ(t.Cards(FusionPile(1)), std::vector<int>{920});
-                        EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{907, kPlayed}));
+                        EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+                        EXPECT_EQ(t.Cards(FusionPile(kPlayer)), std::vector<int>{920});
+                        EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{907, kPlayed}));
                     }},
                    {"1300 refuses its own source",
                     [](OwnTargetTest& t) { t.ArmFromMonster(1300_fx, 2); },
@@ -258,8 +258,8 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
 
 // 764: the Tokens are made for the field, one position question each.
 TEST_F(OwnTargetTest, TokensInPlaceOfTheClickedMonster) {
-    Fresh(3);
-    PutNewMonster(1, 2, 901, 0).SubType = 4;
+    Fresh(Phase::Main1);
+    PutNewMonster(kPlayer, 2, 901, 0).SubType = 4;
     DefinePlain(960);
     ArmFromHand(764_fx);
     g.effects.PickResult2 = 4;
@@ -270,21 +270,21 @@ TEST_F(OwnTargetTest, TokensInPlaceOfTheClickedMonster) {
     TakeBoxes();
     OwnMonsterClick(2);
     EXPECT_EQ(TakeBoxes(), (Lines{kAttackMode, kAttackMode}));
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 960);
-    EXPECT_EQ(MonsterAt(1, 1).Position, 0);
-    EXPECT_EQ(MonsterAt(1, 2).CardNumber, 960);
-    EXPECT_EQ(MonsterAt(1, 2).Position, 1);
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{901, kPlayed}));
-    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kKept});
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 960);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 960);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).Position, 1);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{901, kPlayed}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kKept});
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
 // 540: the window closed without a choice places nothing, whatever an earlier pick left behind.
 TEST_F(OwnTargetTest, FusionOfTheSameLevelClosedUnchosen) {
-    Fresh(3);
-    PutNewMonster(1, 2, 901, 0).Level = 4;
+    Fresh(Phase::Main1);
+    PutNewMonster(kPlayer, 2, 901, 0).Level = 4;
     Define(921, CardDef{.level = 4, .subKind = 2});
-    SetPile(FusionPile(1), {921});
+    SetPile(FusionPile(kPlayer), {921});
     ArmFromHand(540_fx);
     g.effects.PickResult1 = 1;
     ui.OnModal("frmFusionDeck", [](platform::Form& f) { f.Hide(); });
@@ -293,9 +293,9 @@ TEST_F(OwnTargetTest, FusionOfTheSameLevelClosedUnchosen) {
     OwnMonsterClick(2);
     ui.OnModal("frmFusionDeck", nullptr);
     EXPECT_EQ(TakeBoxes(), Lines{});
-    EXPECT_EQ(Cards(FusionPile(1)), std::vector<int>{921});
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
-    EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+    EXPECT_EQ(Cards(FusionPile(kPlayer)), std::vector<int>{921});
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_TRUE(InCemetery(kPlayed));
     ExpectNoCardLost();

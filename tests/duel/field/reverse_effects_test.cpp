@@ -114,7 +114,7 @@ TEST_F(ReverseEffectsTest, TheFrameAnnouncesLetsTheOtherSideAnswerAndStops) {
          2,
          4,
          242_fx,
-         [](ReverseEffectsTest& t) { t.PutMagicTrap(1, 2, kStopper); },
+         [](ReverseEffectsTest& t) { t.PutMagicTrap(kPlayer, 2, kStopper); },
          {},
          8000,
          8000,
@@ -123,7 +123,7 @@ TEST_F(ReverseEffectsTest, TheFrameAnnouncesLetsTheOtherSideAnswerAndStops) {
          1,
          3,
          242_fx,
-         [](ReverseEffectsTest& t) { t.PutMagicTrap(2, 4, kStopper); },
+         [](ReverseEffectsTest& t) { t.PutMagicTrap(kOpponent, 4, kStopper); },
          {kAbout},
          8000,
          8000,
@@ -133,7 +133,7 @@ TEST_F(ReverseEffectsTest, TheFrameAnnouncesLetsTheOtherSideAnswerAndStops) {
          4,
          242_fx,
          [](ReverseEffectsTest& t) {
-             t.PutMagicTrap(1, 2, kStopper, {.faceDown = 1});
+             t.PutMagicTrap(kPlayer, 2, kStopper, {.faceDown = 1});
              t.No();
          },
          {kOffer, "Your opponent's monster's effect is activated! | Reverse Effect"},
@@ -145,7 +145,7 @@ TEST_F(ReverseEffectsTest, TheFrameAnnouncesLetsTheOtherSideAnswerAndStops) {
          4,
          242_fx,
          [](ReverseEffectsTest& t) {
-             t.PutMagicTrap(1, 2, kStopper, {.faceDown = 1});
+             t.PutMagicTrap(kPlayer, 2, kStopper, {.faceDown = 1});
              t.Yes();
          },
          {kOffer},
@@ -157,8 +157,8 @@ TEST_F(ReverseEffectsTest, TheFrameAnnouncesLetsTheOtherSideAnswerAndStops) {
          3,
          143_fx,
          [](ReverseEffectsTest& t) {
-             t.SetHand(1, {kAnswer});
-             t.SetDeck(1, {kFill1, kFill2});
+             t.SetHand(kPlayer, {kAnswer});
+             t.SetDeck(kPlayer, {kFill1, kFill2});
              t.Yes();
          },
          {"Would you like to activate this card's effect? | Confirmation", kNegated},
@@ -181,7 +181,7 @@ TEST_F(ReverseEffectsTest, TheFrameAnnouncesLetsTheOtherSideAnswerAndStops) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh(c.phase);
-        if (c.phase == 0) d.TurnSide = 2;
+        if (c.phase == 0) d.TurnSide = kOpponent;
         Flip(c.side, 2, c.code, 500);
         if (c.arrange) c.arrange(*this);
         Run(c.side, 2, c.code);
@@ -193,7 +193,7 @@ TEST_F(ReverseEffectsTest, TheFrameAnnouncesLetsTheOtherSideAnswerAndStops) {
 }
 
 TEST_F(ReverseEffectsTest, AZoneNumberNamesTheCardInThatZoneAndOtherSidesRunNothing) {
-    Fresh(4);
+    Fresh(Phase::Battle);
     Flip(1, 3, 242_fx, 500);
     ReverseEffects(1, 3, 242_fx, 0, 3, 3);
     EXPECT_EQ(TakeBoxes(), Lines{"Your monster's effect is activated! | Reverse Effect"});
@@ -256,8 +256,8 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  500,
                  0,
                  [](T& t) {
-                     t.PutMagicTrap(2, 1, kMagic);
-                     t.PutMagicTrap(2, 3, kTrap, {.faceDown = 1});
+                     t.PutMagicTrap(kOpponent, 1, kMagic);
+                     t.PutMagicTrap(kOpponent, 3, kTrap, {.faceDown = 1});
                  },
                  {kPlayersMonster},
                  [](T& t) { EXPECT_EQ(t.d.OppLP, 7000); }},
@@ -303,7 +303,7 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  0,
                  nullptr,
                  {"Your opponent's Monster's Reverse Effect is activated! | Reverse Effect"},
-                 [](T& t) { EXPECT_EQ(MonsterAt(2, 2).EffectUsed, 1); }},
+                 [](T& t) { EXPECT_EQ(MonsterAt(kOpponent, 2).EffectUsed, 1); }},
                 {"140 in the Standby Phase: half the ATK of every monster, to the even neighbour",
                  1,
                  140_fx,
@@ -311,12 +311,12 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  0,
                  [](T& t) {
                      t.Define(kFill4, {.atk = 1001});
-                     t.PutMonster(1, 4, kFill4).CurrentAttack = 1001;
+                     t.PutMonster(kPlayer, 4, kFill4).CurrentAttack = 1001;
                  },
                  {kPlayersNamedReverse, "You do 1000 damage to your opponent! | Damage"},
                  [](T& t) {
                      EXPECT_EQ(t.d.OppLP, 7000);
-                     EXPECT_EQ(CountMonsters(1), 0);
+                     EXPECT_EQ(CountMonsters(kPlayer), 0);
                  },
                  2},
                 {"140 with 1380 and 1500",
@@ -326,9 +326,9 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  0,
                  [](T& t) {
                      t.Define(kFlip, {.effect = 140_fx, .atk = 1380, .name = "Flipper"});
-                     t.PutMonster(1, 2, kFlip).CurrentAttack = 1380;
+                     t.PutMonster(kPlayer, 2, kFlip).CurrentAttack = 1380;
                      t.Define(kFill5, {.atk = 1500});
-                     t.PutMonster(1, 5, kFill5).CurrentAttack = 1500;
+                     t.PutMonster(kPlayer, 5, kFill5).CurrentAttack = 1500;
                  },
                  {kPlayersNamedReverse, "You do 1440 damage to your opponent! | Damage"},
                  [](T& t) { EXPECT_EQ(t.d.OppLP, 6560); },
@@ -340,7 +340,7 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  0,
                  nullptr,
                  {},
-                 [](T& t) { EXPECT_EQ(CountMonsters(1), 1); },
+                 [](T& t) { EXPECT_EQ(CountMonsters(kPlayer), 1); },
                  3},
                 {"226 accepted: Param1 to the opponent, half of it to the player",
                  1,
@@ -387,13 +387,13 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  500,
                  0,
                  [](T& t) {
-                     t.PutMonster(1, 1, kOwn).TurnAttackBonus = 300;
-                     t.PutMonster(1, 3, kOwn2, {.faceDown = 1});
+                     t.PutMonster(kPlayer, 1, kOwn).TurnAttackBonus = 300;
+                     t.PutMonster(kPlayer, 3, kOwn2, {.faceDown = 1});
                  },
                  {kOppslower},
                  [](T& t) {
-                     EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, -500);
-                     EXPECT_EQ(MonsterAt(1, 3).TurnAttackBonus, 0);
+                     EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, -500);
+                     EXPECT_EQ(MonsterAt(kPlayer, 3).TurnAttackBonus, 0);
                  }},
                 {"239 destroys every Magic/Trap card of both sides",
                  1,
@@ -401,13 +401,13 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  0,
                  0,
                  [](T& t) {
-                     t.PutMagicTrap(1, 1, kMagic);
-                     t.PutMagicTrap(2, 5, kTrap, {.faceDown = 1});
+                     t.PutMagicTrap(kPlayer, 1, kMagic);
+                     t.PutMagicTrap(kOpponent, 5, kTrap, {.faceDown = 1});
                  },
                  {kPlayerslower},
                  [](T& t) {
-                     EXPECT_EQ(CountMagicTraps(1) + CountMagicTraps(2), 0);
-                     EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kTrap});
+                     EXPECT_EQ(CountMagicTraps(kPlayer) + CountMagicTraps(kOpponent), 0);
+                     EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{kTrap});
                  }},
                 {"282 with too small a deck does nothing",
                  2,
@@ -415,22 +415,22 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  3,
                  800,
                  [](T& t) {
-                     t.SetDeck(2, {kFill1, kFill2});
+                     t.SetDeck(kOpponent, {kFill1, kFill2});
                  },
                  {},
-                 [](T& t) { EXPECT_EQ(DeckCount(2), 2); }},
+                 [](T& t) { EXPECT_EQ(DeckCount(kOpponent), 2); }},
                 {"282 removes the top of the deck for damage",
                  2,
                  282_fx,
                  2,
                  800,
                  [](T& t) {
-                     t.SetDeck(2, {kFill1, kFill2, kFill3});
+                     t.SetDeck(kOpponent, {kFill1, kFill2, kFill3});
                  },
                  {kOppsMonster, "Your opponent's Monster does 800 damage to you! | Reverse Effect"},
                  [](T& t) {
-                     EXPECT_EQ(t.Cards(DeckPile(2)), std::vector<int>{kFill3});
-                     EXPECT_EQ(t.Cards(RemovedPile(2)), (std::vector<int>{kFill1, kFill2}));
+                     EXPECT_EQ(t.Cards(DeckPile(kOpponent)), std::vector<int>{kFill3});
+                     EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), (std::vector<int>{kFill1, kFill2}));
                      EXPECT_EQ(t.d.PlayerLP, 7200);
                  }},
                 {"283 removes hand cards at random for damage",
@@ -439,12 +439,12 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  2,
                  800,
                  [](T& t) {
-                     t.SetHand(1, {kFill1, kFill2});
+                     t.SetHand(kPlayer, {kFill1, kFill2});
                  },
                  {kPlayerslower, "Your monster does 800 damage to your opponent! | Reverse Effect"},
                  [](T& t) {
-                     EXPECT_EQ(HandCount(1), 0);
-                     EXPECT_EQ(RemovedPile(1).Count(), 2);
+                     EXPECT_EQ(HandCount(kPlayer), 0);
+                     EXPECT_EQ(RemovedPile(kPlayer).Count(), 2);
                      EXPECT_EQ(t.d.OppLP, 7200);
                  }},
                 {"283 with too few hand cards is silent",
@@ -452,7 +452,7 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
                  283_fx,
                  2,
                  800,
-                 [](T& t) { t.SetHand(2, {kFill1}); },
+                 [](T& t) { t.SetHand(kOpponent, {kFill1}); },
                  {},
                  nullptr},
             });
@@ -460,110 +460,111 @@ TEST_F(ReverseEffectsTest, DamageLifePointsAndMarks) {
 
 TEST_F(ReverseEffectsTest, DrawsDiscardsAndMilling) {
     using T = ReverseEffectsTest;
-    RunArms(*this, {
-                       {"75 discards the drawn cards of the named class",
-                        1,
-                        75_fx,
-                        2,
-                        kClassTrap,
-                        [](T& t) {
-                            t.SetDeck(2, {kTrap, kFill1});
-                        },
-                        {kPlayersNamed, "Your opponent draws a Snare! | Reverse Effect",
-                         "It is discarded! | Reverse Effect",
-                         "Your opponent draws a Card 1710! | Reverse Effect"},
-                        [](T& t) {
-                            EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kFill1});
-                            EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kTrap});
-                        }},
-                       {"75 of the computer's, no card of the class",
-                        2,
-                        75_fx,
-                        2,
-                        kClassTrap,
-                        [](T& t) {
-                            t.SetDeck(1, {kFill1, kMagic});
-                        },
-                        {kOppsNamedReverse, "You draw a Card 1710! | Reverse Effect",
-                         "You draw a Spell! | Reverse Effect"},
-                        [](T& t) {
-                            EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kFill1, kMagic}));
-                        }},
-                       {"100 draws for the player",
-                        1,
-                        100_fx,
-                        1,
-                        0,
-                        [](T& t) { t.SetDeck(1, {kFill1}); },
-                        {"Your card's effect is activated! | Reverse Effect"},
-                        [](T& t) { EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kFill1}); }},
-                       {"838 shares the player's arm of 100",
-                        1,
-                        838_fx,
-                        1,
-                        0,
-                        [](T& t) { t.SetDeck(1, {kFill1}); },
-                        {"Your card's effect is activated! | Reverse Effect"},
-                        [](T& t) { EXPECT_EQ(HandCount(1), 1); }},
-                       {"838 has no arm for the computer",
-                        2,
-                        838_fx,
-                        1,
-                        0,
-                        [](T& t) { t.SetDeck(2, {kFill1}); },
-                        {},
-                        [](T& t) { EXPECT_EQ(HandCount(2), 0); }},
-                       {"100 draws for the computer",
-                        2,
-                        100_fx,
-                        1,
-                        0,
-                        [](T& t) { t.SetDeck(2, {kFill1}); },
-                        {kOppsNamedReverse},
-                        [](T& t) { EXPECT_EQ(HandCount(2), 1); }},
-                       {"142 mills what the other deck has",
-                        1,
-                        142_fx,
-                        5,
-                        0,
-                        [](T& t) {
-                            t.SetDeck(2, {kFill1, kMagic});
-                        },
-                        {kPlayersNamedReverse,
-                         "A Card 1710 is discarded from your opponent's deck! | Discard",
-                         "A Spell is discarded from your opponent's deck! | Discard"},
-                        [](T& t) {
-                            EXPECT_EQ(DeckCount(2), 0);
-                            EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{kFill1, kMagic}));
-                        }},
-                       {"142 of the computer's",
-                        2,
-                        142_fx,
-                        1,
-                        0,
-                        [](T& t) {
-                            t.SetDeck(1, {kFill1, kMagic});
-                        },
-                        {kOppsNamedReverse, "A Card 1710 is discarded from your deck! | Effect"},
-                        [](T& t) { EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{kMagic}); }},
-                       {"143 replaces both hands",
-                        1,
-                        143_fx,
-                        1,
-                        0,
-                        [](T& t) {
-                            t.SetHand(1, {kFill1, kFill2});
-                            t.SetHand(2, {kFill3});
-                            t.SetDeck(1, {kFill4});
-                            t.SetDeck(2, {kFill5});
-                        },
-                        {kPlayersMonster},
-                        [](T& t) {
-                            EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kFill4});
-                            EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kFill5});
-                            EXPECT_EQ(CemeteryCount(1) + CemeteryCount(2), 3);
-                        }},
-                   });
+    RunArms(
+        *this,
+        {
+            {"75 discards the drawn cards of the named class",
+             1,
+             75_fx,
+             2,
+             kClassTrap,
+             [](T& t) {
+                 t.SetDeck(kOpponent, {kTrap, kFill1});
+             },
+             {kPlayersNamed, "Your opponent draws a Snare! | Reverse Effect",
+              "It is discarded! | Reverse Effect",
+              "Your opponent draws a Card 1710! | Reverse Effect"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kFill1});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{kTrap});
+             }},
+            {"75 of the computer's, no card of the class",
+             2,
+             75_fx,
+             2,
+             kClassTrap,
+             [](T& t) {
+                 t.SetDeck(kPlayer, {kFill1, kMagic});
+             },
+             {kOppsNamedReverse, "You draw a Card 1710! | Reverse Effect",
+              "You draw a Spell! | Reverse Effect"},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{kFill1, kMagic}));
+             }},
+            {"100 draws for the player",
+             1,
+             100_fx,
+             1,
+             0,
+             [](T& t) { t.SetDeck(kPlayer, {kFill1}); },
+             {"Your card's effect is activated! | Reverse Effect"},
+             [](T& t) { EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kFill1}); }},
+            {"838 shares the player's arm of 100",
+             1,
+             838_fx,
+             1,
+             0,
+             [](T& t) { t.SetDeck(kPlayer, {kFill1}); },
+             {"Your card's effect is activated! | Reverse Effect"},
+             [](T& t) { EXPECT_EQ(HandCount(kPlayer), 1); }},
+            {"838 has no arm for the computer",
+             2,
+             838_fx,
+             1,
+             0,
+             [](T& t) { t.SetDeck(kOpponent, {kFill1}); },
+             {},
+             [](T& t) { EXPECT_EQ(HandCount(kOpponent), 0); }},
+            {"100 draws for the computer",
+             2,
+             100_fx,
+             1,
+             0,
+             [](T& t) { t.SetDeck(kOpponent, {kFill1}); },
+             {kOppsNamedReverse},
+             [](T& t) { EXPECT_EQ(HandCount(kOpponent), 1); }},
+            {"142 mills what the other deck has",
+             1,
+             142_fx,
+             5,
+             0,
+             [](T& t) {
+                 t.SetDeck(kOpponent, {kFill1, kMagic});
+             },
+             {kPlayersNamedReverse, "A Card 1710 is discarded from your opponent's deck! | Discard",
+              "A Spell is discarded from your opponent's deck! | Discard"},
+             [](T& t) {
+                 EXPECT_EQ(DeckCount(kOpponent), 0);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{kFill1, kMagic}));
+             }},
+            {"142 of the computer's",
+             2,
+             142_fx,
+             1,
+             0,
+             [](T& t) {
+                 t.SetDeck(kPlayer, {kFill1, kMagic});
+             },
+             {kOppsNamedReverse, "A Card 1710 is discarded from your deck! | Effect"},
+             [](T& t) { EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{kMagic}); }},
+            {"143 replaces both hands",
+             1,
+             143_fx,
+             1,
+             0,
+             [](T& t) {
+                 t.SetHand(kPlayer, {kFill1, kFill2});
+                 t.SetHand(kOpponent, {kFill3});
+                 t.SetDeck(kPlayer, {kFill4});
+                 t.SetDeck(kOpponent, {kFill5});
+             },
+             {kPlayersMonster},
+             [](T& t) {
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kFill4});
+                 EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kFill5});
+                 EXPECT_EQ(CemeteryCount(kPlayer) + CemeteryCount(kOpponent), 3);
+             }},
+        });
 }
 
 TEST_F(ReverseEffectsTest, DestructionReturnsAndSummonsFromTheDeck) {
@@ -576,27 +577,27 @@ TEST_F(ReverseEffectsTest, DestructionReturnsAndSummonsFromTheDeck) {
              158_fx,
              5,
              4,
-             [](T& t) { t.PutMonster(2, 1, kFoe); },
+             [](T& t) { t.PutMonster(kOpponent, 1, kFoe); },
              {kPlayersNamed},
-             [](T& t) { EXPECT_EQ(CountMonsters(1) + CountMonsters(2), 0); }},
+             [](T& t) { EXPECT_EQ(CountMonsters(kPlayer) + CountMonsters(kOpponent), 0); }},
             {"158 calls small monsters and hands out the rest, the player's deck first",
              2,
              158_fx,
              1,
              4,
              [](T& t) {
-                 t.SetDeck(1, {kFoe, kFill1});
-                 t.SetDeck(2, {kMagic});
+                 t.SetDeck(kPlayer, {kFoe, kFill1});
+                 t.SetDeck(kOpponent, {kMagic});
                  t.Yes();
              },
              {kOppsNamed, "A Foe is drawn from your deck! | Draw", kStance,
               "A Spell is revealed from your opponent's deck! | Draw",
               "It is put into your opponent's hand. | Effect"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe);
-                 EXPECT_EQ(MonsterAt(1, 1).FaceDown, 0);
-                 EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kMagic});
-                 EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{kFill1});
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFoe);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).FaceDown, 0);
+                 EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kMagic});
+                 EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{kFill1});
              }},
             {"158 of the player's: the computer's monster lies face-down unless plainly stronger",
              1,
@@ -604,17 +605,17 @@ TEST_F(ReverseEffectsTest, DestructionReturnsAndSummonsFromTheDeck) {
              1,
              4,
              [](T& t) {
-                 t.SetDeck(1, {kOwn2});
-                 t.SetDeck(2, {kFoe2});
+                 t.SetDeck(kPlayer, {kOwn2});
+                 t.SetDeck(kOpponent, {kFoe2});
              },
              {kPlayersNamed, "A Own Two is revealed from your deck! | Draw",
               "It is put into your hand. | Effect",
               "A Foe Two is revealed from your opponent's deck! | Draw",
               "It is put onto the Field. | Effect"},
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kOwn2});
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe2);
-                 EXPECT_EQ(MonsterAt(2, 1).FaceDown, 1);
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kOwn2});
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe2);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).FaceDown, 1);
              }},
             {"159 sends a borrowed monster home and its owner calls a replacement",
              1,
@@ -622,19 +623,19 @@ TEST_F(ReverseEffectsTest, DestructionReturnsAndSummonsFromTheDeck) {
              0,
              0,
              [](T& t) {
-                 t.PutMonster(1, 4, kFoe, {.owned = 0});
-                 t.SetDeck(1, {});
-                 t.SetDeck(2, {kFill1});
+                 t.PutMonster(kPlayer, 4, kFoe, {.owned = 0});
+                 t.SetDeck(kPlayer, {});
+                 t.SetDeck(kOpponent, {kFill1});
              },
              {kPlayersNamed, "A Flipper is revealed from your deck! | Draw",
               "It is put onto the Field! | Reaction",
               "A Card 1710 is revealed from your opponent's deck! | Draw",
               "It is discarded! | Discard", "A Foe is revealed from your opponent's deck! | Draw"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).FaceDown, 1);
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe);
-                 EXPECT_EQ(MonsterAt(2, 1).FaceDown, 1);
-                 EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kFill1});
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).FaceDown, 1);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).FaceDown, 1);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{kFill1});
              }},
             {"186 destroys the other side's monsters of the Level",
              2,
@@ -642,13 +643,13 @@ TEST_F(ReverseEffectsTest, DestructionReturnsAndSummonsFromTheDeck) {
              4,
              0,
              [](T& t) {
-                 t.PutMonster(1, 1, kOwn);
-                 t.PutMonster(1, 3, kOwn2);
+                 t.PutMonster(kPlayer, 1, kOwn);
+                 t.PutMonster(kPlayer, 3, kOwn2);
              },
              {kOppsNamed, "Your Own is destroyed! | Effect"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(1, 3).CardNumber, kOwn2);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, kOwn2);
              }},
             {"190 places a face-down copy from the deck",
              1,
@@ -656,22 +657,22 @@ TEST_F(ReverseEffectsTest, DestructionReturnsAndSummonsFromTheDeck) {
              0,
              0,
              [](T& t) {
-                 t.SetDeck(1, {kFill1, kFlip, kFill2});
+                 t.SetDeck(kPlayer, {kFill1, kFlip, kFill2});
              },
              {kPlayersNamed},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFlip);
-                 EXPECT_EQ(MonsterAt(1, 1).FaceDown, 1);
-                 EXPECT_EQ(DeckCount(1), 2);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFlip);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).FaceDown, 1);
+                 EXPECT_EQ(DeckCount(kPlayer), 2);
              }},
             {"190 with no copy left places nothing",
              2,
              190_fx,
              0,
              0,
-             [](T& t) { t.SetDeck(2, {kFill1}); },
+             [](T& t) { t.SetDeck(kOpponent, {kFill1}); },
              {kOppsNamed},
-             [](T& t) { EXPECT_EQ(CountMonsters(2), 1); }},
+             [](T& t) { EXPECT_EQ(CountMonsters(kOpponent), 1); }},
         });
 }
 
@@ -690,11 +691,11 @@ TEST_F(ReverseEffectsTest, LockingAnAttackerAndLookingAtAFaceDownMonster) {
                  0,
                  0,
                  [](T& t) {
-                     t.PutMonster(2, 1, kFoe);
-                     t.PutMonster(2, 4, kFoe2);
+                     t.PutMonster(kOpponent, 1, kFoe);
+                     t.PutMonster(kOpponent, 4, kFoe2);
                  },
                  {kPlayersNamed},
-                 [](T& t) { EXPECT_EQ(MonsterAt(1, 2).Param3, 4); },
+                 [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 2).Param3, 4); },
                  0,
                  4},
                 {"33 with two face-up monsters: both asked in one pass, the later Yes stands",
@@ -703,31 +704,31 @@ TEST_F(ReverseEffectsTest, LockingAnAttackerAndLookingAtAFaceDownMonster) {
                  0,
                  0,
                  [](T& t) {
-                     t.PutMonster(2, 1, kFoe);
-                     t.PutMonster(2, 3, kFoe2, {.faceDown = 1});
-                     t.PutMonster(2, 4, kFoe2);
+                     t.PutMonster(kOpponent, 1, kFoe);
+                     t.PutMonster(kOpponent, 3, kFoe2, {.faceDown = 1});
+                     t.PutMonster(kOpponent, 4, kFoe2);
                      t.Yes(2);
                  },
                  {kPlayersNamed, kChooseMonster, kChooseMonster},
-                 [](T& t) { EXPECT_EQ(MonsterAt(1, 2).Param3, 4); }},
+                 [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 2).Param3, 4); }},
                 {"33 asks again until a Yes",
                  1,
                  33_fx,
                  0,
                  0,
                  [](T& t) {
-                     t.PutMonster(2, 5, kFoe);
+                     t.PutMonster(kOpponent, 5, kFoe);
                      t.No();
                      t.Yes();
                  },
                  {kPlayersNamed, kChooseMonster, kChooseMonster},
-                 [](T& t) { EXPECT_EQ(MonsterAt(1, 2).Param3, 5); }},
+                 [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 2).Param3, 5); }},
                 {"33 with no face-up monster to choose does nothing",
                  1,
                  33_fx,
                  0,
                  0,
-                 [](T& t) { t.PutMonster(2, 5, kFoe, {.faceDown = 1}); },
+                 [](T& t) { t.PutMonster(kOpponent, 5, kFoe, {.faceDown = 1}); },
                  {},
                  nullptr},
                 {"33 of the computer's: the strongest by ATK, then DEF",
@@ -736,22 +737,22 @@ TEST_F(ReverseEffectsTest, LockingAnAttackerAndLookingAtAFaceDownMonster) {
                  0,
                  0,
                  [](T& t) {
-                     t.PutMonster(1, 1, kOwn).CurrentAttack = 1500;
-                     MonsterSlot& m = t.PutMonster(1, 4, kOwn2);
+                     t.PutMonster(kPlayer, 1, kOwn).CurrentAttack = 1500;
+                     MonsterSlot& m = t.PutMonster(kPlayer, 4, kOwn2);
                      m.CurrentAttack = 1500;
                      m.CurrentDefense = 1200;
                  },
                  {kOppsNamed, "Your Own Two is chosen! | Effect"},
-                 [](T& t) { EXPECT_EQ(MonsterAt(2, 2).Param3, 4); }},
+                 [](T& t) { EXPECT_EQ(MonsterAt(kOpponent, 2).Param3, 4); }},
                 {"198 finds an Effect Monster and destroys it",
                  1,
                  198_fx,
                  0,
                  0,
                  [](T& t) {
-                     t.PutMonster(2, 1, kFoe, {.faceDown = 1});
-                     t.PutMonster(2, 3, kFoe2, {.faceDown = 1});
-                     MonsterAt(2, 3).SubKind = 1;
+                     t.PutMonster(kOpponent, 1, kFoe, {.faceDown = 1});
+                     t.PutMonster(kOpponent, 3, kFoe2, {.faceDown = 1});
+                     MonsterAt(kOpponent, 3).SubKind = 1;
                      t.No();
                      t.Yes();
                  },
@@ -760,19 +761,19 @@ TEST_F(ReverseEffectsTest, LockingAnAttackerAndLookingAtAFaceDownMonster) {
                   "Look at your opponent's monster in slot 3 (from the left)? | Confirmation",
                   "It is destroyed! | Result"},
                  [](T& t) {
-                     EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe);
-                     EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
+                     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe);
+                     EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
                  }},
                 {"198 of the computer's on a face-down normal monster: nothing happens",
                  2,
                  198_fx,
                  0,
                  0,
-                 [](T& t) { t.PutMonster(1, 2, kOwn, {.faceDown = 1}); },
+                 [](T& t) { t.PutMonster(kPlayer, 2, kOwn, {.faceDown = 1}); },
                  {kOppsNamed, "Your Own is chosen! | Effect", "Nothing happens. | Result"},
                  [](T& t) {
-                     EXPECT_EQ(MonsterAt(1, 2).CardNumber, kOwn);
-                     EXPECT_EQ(MonsterAt(1, 2).FaceDown, 1);
+                     EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, kOwn);
+                     EXPECT_EQ(MonsterAt(kPlayer, 2).FaceDown, 1);
                  }},
             });
 }
@@ -788,14 +789,14 @@ TEST_F(ReverseEffectsTest, TakingACardBackFromTheCemetery) {
              kClassTrap,
              0,
              [](T& t) {
-                 t.SetCemetery(1, {kFill1, kTrap, kMagic});
+                 t.SetCemetery(kPlayer, {kFill1, kTrap, kMagic});
                  t.Yes(2);
              },
              {"Would you like to return a card from your Cemetery to your hand? | Confirmation",
               "Choose this card? | Confirmation"},
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kTrap});
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{kFill1, kMagic}));
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kTrap});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{kFill1, kMagic}));
              }},
             {"210 declined",
              1,
@@ -803,17 +804,17 @@ TEST_F(ReverseEffectsTest, TakingACardBackFromTheCemetery) {
              kClassTrap,
              0,
              [](T& t) {
-                 t.SetCemetery(1, {kTrap});
+                 t.SetCemetery(kPlayer, {kTrap});
                  t.No();
              },
              {"Would you like to return a card from your Cemetery to your hand? | Confirmation"},
-             [](T& t) { EXPECT_EQ(CemeteryCount(1), 1); }},
+             [](T& t) { EXPECT_EQ(CemeteryCount(kPlayer), 1); }},
             {"210 of the player's with nothing of the Class is silent",
              1,
              210_fx,
              kClassTrap,
              0,
-             [](T& t) { t.SetCemetery(1, {kMagic}); },
+             [](T& t) { t.SetCemetery(kPlayer, {kMagic}); },
              {},
              nullptr},
             {"210 of the computer's with an empty Cemetery refuses after its activation",
@@ -831,13 +832,13 @@ TEST_F(ReverseEffectsTest, TakingACardBackFromTheCemetery) {
              kClassMagic,
              0,
              [](T& t) {
-                 t.SetCemetery(2, {kFill1, kMagic, kTrap});
+                 t.SetCemetery(kOpponent, {kFill1, kMagic, kTrap});
              },
              {"Your opponent's Monster's effect is activated! | Effect",
               "Your opponent chooses this card. | Effect"},
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kMagic});
-                 EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{kFill1, kTrap}));
+                 EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kMagic});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{kFill1, kTrap}));
              }},
         });
 }
@@ -853,8 +854,8 @@ TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
              2,
              0,
              [](T& t) {
-                 t.PutMonster(2, 1, kFoe);
-                 t.PutMonster(1, 4, kOwn);
+                 t.PutMonster(kOpponent, 1, kFoe);
+                 t.PutMonster(kPlayer, 4, kOwn);
                  t.No();   // Foe
                  t.No();   // the Flipper itself
                  t.Yes();  // Own
@@ -862,9 +863,9 @@ TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
              },
              {kPlayerslower, kDestroyThis, kDestroyThis, kDestroyThis, kDestroyThis},
              [](T& t) {
-                 EXPECT_EQ(CountMonsters(2), 0);
-                 EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, kFlip);
+                 EXPECT_EQ(CountMonsters(kOpponent), 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, kFlip);
              }},
             {"251 of the computer's: the player's strongest, then its own weakest",
              2,
@@ -872,14 +873,14 @@ TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
              2,
              0,
              [](T& t) {
-                 t.PutMonster(1, 1, kOwn).CurrentAttack = 1100;
-                 t.PutMonster(1, 3, kOwn2).CurrentAttack = 1800;
-                 t.PutMonster(2, 5, kFoe).CurrentAttack = 1500;
+                 t.PutMonster(kPlayer, 1, kOwn).CurrentAttack = 1100;
+                 t.PutMonster(kPlayer, 3, kOwn2).CurrentAttack = 1800;
+                 t.PutMonster(kOpponent, 5, kFoe).CurrentAttack = 1500;
              },
              {kOppslower, "Your Own Two is destroyed! | Effect", "Your Own is destroyed! | Effect"},
              [](T& t) {
-                 EXPECT_EQ(CountMonsters(1), 0);
-                 EXPECT_EQ(CountMonsters(2), 2);
+                 EXPECT_EQ(CountMonsters(kPlayer), 0);
+                 EXPECT_EQ(CountMonsters(kOpponent), 2);
              }},
             {"251 of the computer's reaches its own weakest once the player's are gone",
              2,
@@ -887,25 +888,25 @@ TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
              2,
              0,
              [](T& t) {
-                 t.PutMonster(1, 3, kOwn2).CurrentAttack = 1800;
-                 t.PutMonster(2, 5, kFoe).CurrentAttack = 1500;
+                 t.PutMonster(kPlayer, 3, kOwn2).CurrentAttack = 1800;
+                 t.PutMonster(kOpponent, 5, kFoe).CurrentAttack = 1500;
              },
              {kOppslower, "Your Own Two is destroyed! | Effect",
               "Your opponent's Flipper is destroyed! | Effect"},
-             [](T& t) { EXPECT_EQ(MonsterAt(2, 5).CardNumber, kFoe); }},
+             [](T& t) { EXPECT_EQ(MonsterAt(kOpponent, 5).CardNumber, kFoe); }},
             {"252 with Param1 3 and two monsters returns two",
              1,
              252_fx,
              3,
              0,
              [](T& t) {
-                 t.PutMonster(1, 5, kOwn);
+                 t.PutMonster(kPlayer, 5, kOwn);
                  t.Yes(2);
              },
              {kPlayersMonster, "Return this monster to its owner's hand? | Confirmation",
               "Return this monster to its owner's hand? | Confirmation"},
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kFlip, kOwn}));
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{kFlip, kOwn}));
              }},
             {"252 of the player's: the opponent's last monster ends the returns",
              1,
@@ -913,13 +914,13 @@ TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
              3,
              0,
              [](T& t) {
-                 t.PutMonster(2, 1, kFoe);
+                 t.PutMonster(kOpponent, 1, kFoe);
                  t.Yes();
              },
              {kPlayersMonster, "Choose this monster? (Slot 1) | Confirmation"},
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kFoe});
-                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, kFlip);
+                 EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kFoe});
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, kFlip);
              }},
             {"252 of the player's with an empty opponent field offers only the player's own",
              1,
@@ -927,13 +928,13 @@ TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
              1,
              0,
              [](T& t) {
-                 t.PutMonster(1, 5, kOwn);
+                 t.PutMonster(kPlayer, 5, kOwn);
                  t.No();
                  t.Yes();
              },
              {kPlayersMonster, "Return this monster to its owner's hand? | Confirmation",
               "Return this monster to its owner's hand? | Confirmation"},
-             [](T& t) { EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kOwn}); }},
+             [](T& t) { EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kOwn}); }},
             {"252 of the computer's when the player has no monster returns nothing",
              2,
              252_fx,
@@ -941,23 +942,23 @@ TEST_F(ReverseEffectsTest, DestroyingAndReturningMonsters) {
              0,
              nullptr,
              {kOppsMonster},
-             [](T& t) { EXPECT_EQ(CountMonsters(2), 1); }},
+             [](T& t) { EXPECT_EQ(CountMonsters(kOpponent), 1); }},
             {"252 of the computer's returns the player's monsters, the strongest first",
              2,
              252_fx,
              3,
              0,
              [](T& t) {
-                 t.PutMonster(1, 1, kOwn).CurrentAttack = 1100;
-                 t.PutMonster(1, 2, kOwn2).CurrentAttack = 1100;
-                 MonsterAt(1, 2).CurrentDefense = 1300;
-                 t.PutMonster(2, 4, kFoe);
+                 t.PutMonster(kPlayer, 1, kOwn).CurrentAttack = 1100;
+                 t.PutMonster(kPlayer, 2, kOwn2).CurrentAttack = 1100;
+                 MonsterAt(kPlayer, 2).CurrentDefense = 1300;
+                 t.PutMonster(kOpponent, 4, kFoe);
              },
              {kOppsMonster, "Your Own Two is returned to its owner's hand! | Effect",
               "Your Own is returned to its owner's hand! | Effect"},
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kOwn2, kOwn}));
-                 EXPECT_EQ(CountMonsters(2), 2);
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{kOwn2, kOwn}));
+                 EXPECT_EQ(CountMonsters(kOpponent), 2);
              }},
         });
 }
@@ -1000,81 +1001,82 @@ TEST_F(ReverseEffectsTest, DestroyingAMagicOrTrapCardOfTheClass) {
     using T = ReverseEffectsTest;
     const std::string opp1 = "Choose this card? (Opponent's Slot 1) | Confirmation";
     const std::string your3 = "Choose this card? (Your Slot 3) | Confirmation";
-    RunArms(*this,
-            {
-                {"278 of the player's: a face-down Trap of the opponent is revealed and destroyed",
-                 1,
-                 278_fx,
-                 kClassTrap,
-                 0,
-                 [](T& t) {
-                     t.PutMagicTrap(2, 1, kTrap, {.faceDown = 1});
-                     t.Yes();
-                 },
-                 {kPlayersMonster, opp1, "This is your opponent's card. | Effect"},
-                 [](T& t) { EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kTrap}); }},
-                {"278 choosing a face-up Magic card when Param1 is Trap destroys nothing",
-                 1,
-                 278_fx,
-                 kClassTrap,
-                 0,
-                 [](T& t) {
-                     t.PutMagicTrap(2, 1, kTrap, {.faceDown = 1});
-                     t.PutMagicTrap(1, 3, kMagic);
-                     t.No();
-                     t.Yes();
-                 },
-                 {kPlayersMonster, opp1, your3},
-                 [](T& t) {
-                     EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, kMagic);
-                     EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, kTrap);
-                 }},
-                {"278 whose only card the choice does not offer ends without a question",
-                 1,
-                 278_fx,
-                 kClassTrap,
-                 0,
-                 [](T& t) { t.PutMagicTrap(1, 3, kMagic, {.faceDown = 1}); },
-                 {kPlayersMonster},
-                 [](T& t) { EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, kMagic); }},
-                {"278 of the computer's takes the player's first face-up card",
-                 2,
-                 278_fx,
-                 kClassMagic,
-                 0,
-                 [](T& t) {
-                     t.PutMagicTrap(1, 2, kTrap, {.faceDown = 1});
-                     t.PutMagicTrap(1, 4, kMagic);
-                 },
-                 {kOppsMonster, "Your opponent chooses this card of yours. | Effect"},
-                 [](T& t) {
-                     EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
-                     EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kTrap);
-                 }},
-                {"278 of the computer's falls back on its own cards",
-                 2,
-                 278_fx,
-                 kClassTrap,
-                 0,
-                 [](T& t) { t.PutMagicTrap(2, 3, kTrap, {.faceDown = 1}); },
-                 {kOppsMonster, "Your opponent chooses this card of his or hers. | Effect"},
-                 [](T& t) { EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0); }},
-                {"278 with no candidate is silent",
-                 2,
-                 278_fx,
-                 kClassTrap,
-                 0,
-                 [](T& t) { t.PutMagicTrap(1, 3, kMagic); },
-                 {},
-                 nullptr},
-            });
+    RunArms(
+        *this,
+        {
+            {"278 of the player's: a face-down Trap of the opponent is revealed and destroyed",
+             1,
+             278_fx,
+             kClassTrap,
+             0,
+             [](T& t) {
+                 t.PutMagicTrap(kOpponent, 1, kTrap, {.faceDown = 1});
+                 t.Yes();
+             },
+             {kPlayersMonster, opp1, "This is your opponent's card. | Effect"},
+             [](T& t) { EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{kTrap}); }},
+            {"278 choosing a face-up Magic card when Param1 is Trap destroys nothing",
+             1,
+             278_fx,
+             kClassTrap,
+             0,
+             [](T& t) {
+                 t.PutMagicTrap(kOpponent, 1, kTrap, {.faceDown = 1});
+                 t.PutMagicTrap(kPlayer, 3, kMagic);
+                 t.No();
+                 t.Yes();
+             },
+             {kPlayersMonster, opp1, your3},
+             [](T& t) {
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, kMagic);
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, kTrap);
+             }},
+            {"278 whose only card the choice does not offer ends without a question",
+             1,
+             278_fx,
+             kClassTrap,
+             0,
+             [](T& t) { t.PutMagicTrap(kPlayer, 3, kMagic, {.faceDown = 1}); },
+             {kPlayersMonster},
+             [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, kMagic); }},
+            {"278 of the computer's takes the player's first face-up card",
+             2,
+             278_fx,
+             kClassMagic,
+             0,
+             [](T& t) {
+                 t.PutMagicTrap(kPlayer, 2, kTrap, {.faceDown = 1});
+                 t.PutMagicTrap(kPlayer, 4, kMagic);
+             },
+             {kOppsMonster, "Your opponent chooses this card of yours. | Effect"},
+             [](T& t) {
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kTrap);
+             }},
+            {"278 of the computer's falls back on its own cards",
+             2,
+             278_fx,
+             kClassTrap,
+             0,
+             [](T& t) { t.PutMagicTrap(kOpponent, 3, kTrap, {.faceDown = 1}); },
+             {kOppsMonster, "Your opponent chooses this card of his or hers. | Effect"},
+             [](T& t) { EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 0); }},
+            {"278 with no candidate is silent",
+             2,
+             278_fx,
+             kClassTrap,
+             0,
+             [](T& t) { t.PutMagicTrap(kPlayer, 3, kMagic); },
+             {},
+             nullptr},
+        });
 }
 
 // --- The arms on field cards -------------------------------------------------------------------
 
 TEST_F(ReverseEffectsTest, TheCodesAheadOfTheStopRunEvenWhenReverseEffectsAreStopped) {
     using T = ReverseEffectsTest;
-    const auto stopper = [](T& t) { t.PutMagicTrap(2, 5, kStopper); };
+    const auto stopper = [](T& t) { t.PutMagicTrap(kOpponent, 5, kStopper); };
     RunArms(*this,
             {
                 {"400 calls a Cemetery monster of the Sub-Type in spite of a face-up stopper",
@@ -1086,7 +1088,7 @@ TEST_F(ReverseEffectsTest, TheCodesAheadOfTheStopRunEvenWhenReverseEffectsAreSto
                      stopper(t);
                      t.Define(kFill2, {.atk = 800, .subType = 7});
                      t.Define(kFill3, {.atk = 900, .subType = 7});
-                     t.SetCemetery(1, {kFill1, kFill2, kFill3});
+                     t.SetCemetery(kPlayer, {kFill1, kFill2, kFill3});
                      t.Yes();  // activate
                      t.No();   // kFill2
                      t.Yes();  // kFill3
@@ -1096,16 +1098,16 @@ TEST_F(ReverseEffectsTest, TheCodesAheadOfTheStopRunEvenWhenReverseEffectsAreSto
                   "Special Summon this card? | Confirmation",
                   "Special Summon this card? | Confirmation", kStance},
                  [](T& t) {
-                     EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFill3);
-                     EXPECT_EQ(MonsterAt(1, 1).Position, 0);
-                     EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{kFill1, kFill2}));
+                     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFill3);
+                     EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
+                     EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{kFill1, kFill2}));
                  }},
                 {"400 with no monster of the Sub-Type is silent",
                  1,
                  400_fx,
                  0,
                  7,
-                 [](T& t) { t.SetCemetery(1, {kFill1}); },
+                 [](T& t) { t.SetCemetery(kPlayer, {kFill1}); },
                  {},
                  nullptr},
                 {"400 has no computer arm", 2, 400_fx, 0, 7, nullptr, {}, nullptr},
@@ -1116,16 +1118,16 @@ TEST_F(ReverseEffectsTest, TheCodesAheadOfTheStopRunEvenWhenReverseEffectsAreSto
                  0,
                  [stopper](T& t) {
                      stopper(t);
-                     t.PutMonster(2, 1, kFoe);
-                     t.PutMonster(1, 1, kOwn);
-                     t.PutMonster(1, 3, kOwn2, {.faceDown = 1});
+                     t.PutMonster(kOpponent, 1, kFoe);
+                     t.PutMonster(kPlayer, 1, kOwn);
+                     t.PutMonster(kPlayer, 3, kOwn2, {.faceDown = 1});
                  },
                  {"Your opponent's Flipper's effect is activated! | Effect"},
                  [](T& t) {
-                     EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
-                     EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
-                     EXPECT_EQ(MonsterAt(1, 3).CardNumber, kOwn2);
-                     EXPECT_EQ(MonsterAt(2, 2).CardNumber, kFlip);
+                     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+                     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+                     EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, kOwn2);
+                     EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, kFlip);
                      // Handed back to the player, whose turn it is, not left at the
                      // computer's side for the player's later effects to be read by.
                      EXPECT_EQ(t.d.ActingSide, t.d.TurnSide);
@@ -1137,26 +1139,26 @@ TEST_F(ReverseEffectsTest, TheCodesAheadOfTheStopRunEvenWhenReverseEffectsAreSto
                  2,
                  0,
                  [](T& t) {
-                     t.PutMonster(2, 3, kFoe, {.faceDown = 1});
-                     t.PutMonster(2, 4, kFoe2);
+                     t.PutMonster(kOpponent, 3, kFoe, {.faceDown = 1});
+                     t.PutMonster(kOpponent, 4, kFoe2);
                      t.Yes(2);
                  },
                  {"Your Flipper's effect is activated! | Effect",
                   "Choose this card? (Opponent's Monster Slot 3) | Confirmation",
                   "Choose this card? | Confirmation"},
                  [](T& t) {
-                     EXPECT_EQ(CountMonsters(2), 0);
-                     EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{kFoe, kFoe2}));
+                     EXPECT_EQ(CountMonsters(kOpponent), 0);
+                     EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{kFoe, kFoe2}));
                  }},
                 {"884 of the computer's with fewer candidates than its count",
                  2,
                  884_fx,
                  3,
                  0,
-                 [](T& t) { t.PutMonster(1, 4, kOwn, {.faceDown = 1}); },
+                 [](T& t) { t.PutMonster(kPlayer, 4, kOwn, {.faceDown = 1}); },
                  {"Your opponent's Flipper's effect is activated! | Effect",
                   "Your opponent chooses this card. | Effect"},
-                 [](T& t) { EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kOwn}); }},
+                 [](T& t) { EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kOwn}); }},
                 {"884 without a candidate is silent", 2, 884_fx, 1, 0, nullptr, {}, nullptr},
             });
 }
@@ -1170,25 +1172,25 @@ TEST_F(ReverseEffectsTest, MagicAndTrapCardsRemovedOrReturned) {
                         3,
                         0,
                         [](T& t) {
-                            t.PutMagicTrap(1, 1, kMagic, {.faceDown = 1});
-                            t.PutMagicTrap(2, 4, kTrap, {.faceDown = 1});
-                            t.PutMagicTrap(2, 5, kMagic);
+                            t.PutMagicTrap(kPlayer, 1, kMagic, {.faceDown = 1});
+                            t.PutMagicTrap(kOpponent, 4, kTrap, {.faceDown = 1});
+                            t.PutMagicTrap(kOpponent, 5, kMagic);
                             t.Yes(2);
                         },
                         {"Destroy opponent's slot 4) card? | Confirmation",
                          "This card has been destroyed. | Effect",
                          "Destroy this card (Your slot 1)? | Confirmation"},
                         [](T& t) {
-                            EXPECT_EQ(CountMagicTraps(1), 0);
-                            EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{kTrap});
-                            EXPECT_EQ(MagicTrapAt(2, 5).CardNumber, kMagic);
+                            EXPECT_EQ(CountMagicTraps(kPlayer), 0);
+                            EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{kTrap});
+                            EXPECT_EQ(MagicTrapAt(kOpponent, 5).CardNumber, kMagic);
                         }},
                        {"305 has no computer arm",
                         2,
                         305_fx,
                         3,
                         0,
-                        [](T& t) { t.PutMagicTrap(1, 1, kMagic, {.faceDown = 1}); },
+                        [](T& t) { t.PutMagicTrap(kPlayer, 1, kMagic, {.faceDown = 1}); },
                         {},
                         nullptr},
                        {"344 of the player's returns one and stops when asked",
@@ -1197,8 +1199,8 @@ TEST_F(ReverseEffectsTest, MagicAndTrapCardsRemovedOrReturned) {
                         2,
                         0,
                         [](T& t) {
-                            t.PutMagicTrap(2, 2, kTrap, {.faceDown = 1});
-                            t.PutMagicTrap(1, 1, kMagic);
+                            t.PutMagicTrap(kOpponent, 2, kTrap, {.faceDown = 1});
+                            t.PutMagicTrap(kPlayer, 1, kMagic);
                             t.No();   // the opponent's slot 2
                             t.Yes();  // the player's slot 1
                             t.No();   // no more
@@ -1208,8 +1210,8 @@ TEST_F(ReverseEffectsTest, MagicAndTrapCardsRemovedOrReturned) {
                          "Choose this card? (Your slot 1) | Confirmation",
                          "Return any more cards? | Confirmation"},
                         [](T& t) {
-                            EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kMagic});
-                            EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, kTrap);
+                            EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kMagic});
+                            EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, kTrap);
                         }},
                        {"344 of the computer's never returns its own cards",
                         2,
@@ -1217,14 +1219,14 @@ TEST_F(ReverseEffectsTest, MagicAndTrapCardsRemovedOrReturned) {
                         2,
                         0,
                         [](T& t) {
-                            t.PutMagicTrap(1, 3, kMagic);
-                            t.PutMagicTrap(2, 1, kTrap);
+                            t.PutMagicTrap(kPlayer, 3, kMagic);
+                            t.PutMagicTrap(kOpponent, 1, kTrap);
                         },
                         {"Your opponent's Monster's effect is activated! | Effect Activation",
                          "Your opponent chooses this card of yours. | Effect"},
                         [](T& t) {
-                            EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kMagic});
-                            EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, kTrap);
+                            EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kMagic});
+                            EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, kTrap);
                         }},
                    });
 }
@@ -1241,8 +1243,8 @@ TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
                  nullptr,
                  {kOppslower},
                  [](T& t) {
-                     EXPECT_EQ(MonsterAt(2, 2).BaseAttack, 1300);
-                     EXPECT_EQ(MonsterAt(2, 2).BaseDefense, 1300);
+                     EXPECT_EQ(MonsterAt(kOpponent, 2).BaseAttack, 1300);
+                     EXPECT_EQ(MonsterAt(kOpponent, 2).BaseDefense, 1300);
                  }},
                 {"350 stays within the 16-bit range",
                  1,
@@ -1251,27 +1253,27 @@ TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
                  0,
                  nullptr,
                  {kPlayerslower},
-                 [](T& t) { EXPECT_EQ(MonsterAt(1, 2).BaseAttack, 32767); }},
+                 [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 2).BaseAttack, 32767); }},
                 {"535 of the computer's: the strongest by ATK, else by DEF",
                  2,
                  535_fx,
                  1,
                  0,
                  [](T& t) {
-                     MonsterSlot& a = t.PutMonster(1, 1, kOwn);
+                     MonsterSlot& a = t.PutMonster(kPlayer, 1, kOwn);
                      a.CurrentAttack = 1000;
                      a.CurrentDefense = 2000;
-                     MonsterSlot& b = t.PutMonster(1, 2, kOwn2);
+                     MonsterSlot& b = t.PutMonster(kPlayer, 2, kOwn2);
                      b.CurrentAttack = 1500;
                      b.CurrentDefense = 500;
-                     MonsterSlot& m = t.PutMonster(1, 3, kFoe2, {.owned = 0});
+                     MonsterSlot& m = t.PutMonster(kPlayer, 3, kFoe2, {.owned = 0});
                      m.CurrentAttack = 1200;
                      m.CurrentDefense = 1800;
                  },
                  {kOppsMonster, "Your Foe Two is returned to its owner's hand! | Effect"},
                  [](T& t) {
-                     EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-                     EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{kFoe2});
+                     EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+                     EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kFoe2});
                  }},
                 {"535 of the player's",
                  1,
@@ -1279,8 +1281,8 @@ TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
                  2,
                  0,
                  [](T& t) {
-                     t.PutMonster(2, 1, kFoe, {.faceDown = 1});
-                     t.PutMonster(2, 5, kFoe2);
+                     t.PutMonster(kOpponent, 1, kFoe, {.faceDown = 1});
+                     t.PutMonster(kOpponent, 5, kFoe2);
                      t.No();
                      t.Yes();
                      t.Yes();
@@ -1289,67 +1291,67 @@ TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
                   "Choose this monster? (Slot 5) | Confirmation",
                   "Choose this monster? (Slot 1) | Confirmation"},
                  [](T& t) {
-                     EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{kFoe2, kFoe}));
+                     EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{kFoe2, kFoe}));
                  }},
                 {"567 with Param1 2 against a single monster only announces",
                  1,
                  567_fx,
                  2,
                  0,
-                 [](T& t) { t.PutMonster(2, 1, kFoe); },
+                 [](T& t) { t.PutMonster(kOpponent, 1, kFoe); },
                  {kPlayerslower},
-                 [](T& t) { EXPECT_EQ(CountMonsters(2), 1); }},
+                 [](T& t) { EXPECT_EQ(CountMonsters(kOpponent), 1); }},
                 {"567 of the computer's destroys the strongest",
                  2,
                  567_fx,
                  1,
                  0,
                  [](T& t) {
-                     t.PutMonster(1, 1, kOwn).CurrentAttack = 1100;
-                     t.PutMonster(1, 4, kOwn2).CurrentAttack = 1800;
+                     t.PutMonster(kPlayer, 1, kOwn).CurrentAttack = 1100;
+                     t.PutMonster(kPlayer, 4, kOwn2).CurrentAttack = 1800;
                  },
                  {kOppslower, "Your Own Two is destroyed! | Effect"},
-                 [](T& t) { EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0); }},
+                 [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0); }},
                 {"567 of the player's",
                  1,
                  567_fx,
                  1,
                  0,
                  [](T& t) {
-                     t.PutMonster(2, 3, kFoe);
+                     t.PutMonster(kOpponent, 3, kFoe);
                      t.Yes();
                  },
                  {kPlayerslower, "Destroy this monster? (Opponent's Slot 3) | Confirmation"},
-                 [](T& t) { EXPECT_EQ(CountMonsters(2), 0); }},
+                 [](T& t) { EXPECT_EQ(CountMonsters(kOpponent), 0); }},
                 {"1106 of the player's takes defence-position monsters only, fewer than its count",
                  1,
                  1106_fx,
                  2,
                  0,
                  [](T& t) {
-                     t.PutMonster(2, 1, kFoe);
-                     t.PutMonster(2, 2, kFoe2, {.position = 1, .faceDown = 1});
+                     t.PutMonster(kOpponent, 1, kFoe);
+                     t.PutMonster(kOpponent, 2, kFoe2, {.position = 1, .faceDown = 1});
                      t.Yes();
                  },
                  {kPlayersMonster, "Choose this Monster? (Opponent's slot 2) | Confirmation"},
                  [](T& t) {
-                     EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe);
-                     EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
+                     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe);
+                     EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 0);
                  }},
                 {"1106 of the computer's",
                  2,
                  1106_fx,
                  1,
                  0,
-                 [](T& t) { t.PutMonster(1, 4, kOwn, {.position = 1}); },
+                 [](T& t) { t.PutMonster(kPlayer, 4, kOwn, {.position = 1}); },
                  {kOppsMonster, "Your opponent chooses this Monster of yours. | Effect"},
-                 [](T& t) { EXPECT_EQ(CountMonsters(1), 0); }},
+                 [](T& t) { EXPECT_EQ(CountMonsters(kPlayer), 0); }},
                 {"1358 of the computer's leaves monsters of 0 ATK alone",
                  2,
                  1358_fx,
                  1,
                  0,
-                 [](T& t) { t.PutMonster(1, 4, kFill1); },
+                 [](T& t) { t.PutMonster(kPlayer, 4, kFill1); },
                  {},
                  nullptr},
                 {"1358 of the computer's picks the highest ATK",
@@ -1358,8 +1360,8 @@ TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
                  1,
                  0,
                  [](T& t) {
-                     t.PutMonster(1, 1, kOwn).CurrentAttack = 1100;
-                     t.PutMonster(1, 4, kOwn2).CurrentAttack = 1800;
+                     t.PutMonster(kPlayer, 1, kOwn).CurrentAttack = 1100;
+                     t.PutMonster(kPlayer, 4, kOwn2).CurrentAttack = 1800;
                  },
                  {"Your opponent's card's effect is activated! | Reverse Effect",
                   "Your opponent chooses this card of yours. | Effect"},
@@ -1370,7 +1372,7 @@ TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
                  1,
                  0,
                  [](T& t) {
-                     t.PutMonster(2, 2, kFoe);
+                     t.PutMonster(kOpponent, 2, kFoe);
                      t.Yes();
                  },
                  {"Your card's effect is activated! | Reverse Effect",
@@ -1468,7 +1470,7 @@ TEST_F(ReverseEffectsTest, LifePointsAndTheDuelOfDice) {
                  [](T& t) { EXPECT_EQ(t.d.PlayerLP, 6500); }},
             });
     // A clock that stands still repeats every roll: the tie ends without damage.
-    Fresh(4);
+    Fresh(Phase::Battle);
     ui.SetBoxWatch(nullptr);
     Flip(1, 2, 441_fx, 300, 2500);
     Run(1, 2, 441_fx);
@@ -1488,23 +1490,23 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
              1,
              0,
              [](T& t) {
-                 t.SetHand(2, {kFill1, kFill2});
+                 t.SetHand(kOpponent, {kFill1, kFill2});
              },
              {kPlayerslower, "Your opponent discards this card. | Discard"},
-             [](T& t) { EXPECT_EQ(HandCount(2), 1); }},
+             [](T& t) { EXPECT_EQ(HandCount(kOpponent), 1); }},
             {"918 with Param1 above the hand puts the whole hand under the deck",
              1,
              918_fx,
              5,
              0,
              [](T& t) {
-                 t.SetHand(2, {kFill1, kFill2});
-                 t.SetDeck(2, {kFill3});
+                 t.SetHand(kOpponent, {kFill1, kFill2});
+                 t.SetDeck(kOpponent, {kFill3});
              },
              {"Your Monster's effect is activated! | Effect"},
              [](T& t) {
-                 EXPECT_EQ(HandCount(2), 0);
-                 EXPECT_EQ(DeckCount(2), 3);
+                 EXPECT_EQ(HandCount(kOpponent), 0);
+                 EXPECT_EQ(DeckCount(kOpponent), 3);
              }},
             {"918 of the computer's against an empty hand is silent",
              2,
@@ -1527,11 +1529,11 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
              452_fx,
              0,
              0,
-             [](T& t) { t.SetCemetery(2, {kMagic}); },
+             [](T& t) { t.SetCemetery(kOpponent, {kMagic}); },
              {kOppsMonster, "Your opponent chooses this card. | Effect"},
              [](T& t) {
-                 EXPECT_EQ(CemeteryCount(2), 0);
-                 EXPECT_EQ(t.Cards(DeckPile(2)), std::vector<int>{kMagic});
+                 EXPECT_EQ(CemeteryCount(kOpponent), 0);
+                 EXPECT_EQ(t.Cards(DeckPile(kOpponent)), std::vector<int>{kMagic});
              }},
             {"452 of the computer's with an empty Cemetery refuses",
              2,
@@ -1552,13 +1554,13 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
                                   .p1 = 1200,
                                   .name = "Flipper",
                                   .text1 = "foe"});
-                 t.SetDeck(1, {kFoe, kFill1, kFoe2, kOwn});
+                 t.SetDeck(kPlayer, {kFoe, kFill1, kFoe2, kOwn});
                  t.Yes(2);  // Foe Two; attack position
              },
              {kPlayersMonster, "Choose this card? | Confirmation", kStance},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe2);
-                 EXPECT_EQ(t.Cards(DeckPile(1)), (std::vector<int>{kFoe, kFill1, kOwn}));
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFoe2);
+                 EXPECT_EQ(t.Cards(DeckPile(kPlayer)), (std::vector<int>{kFoe, kFill1, kOwn}));
              }},
             {"529 of the computer's stands in attack position",
              2,
@@ -1571,19 +1573,19 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
                                   .p1 = 1600,
                                   .name = "Flipper",
                                   .text1 = "FOE"});
-                 t.SetDeck(2, {kFill1, kFoe});
+                 t.SetDeck(kOpponent, {kFill1, kFoe});
              },
              {kOppsMonster, "Your opponent chooses this card. | Effect"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe);
-                 EXPECT_EQ(MonsterAt(2, 1).Position, 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 0);
              }},
             {"529 of the computer's without a candidate",
              2,
              529_fx,
              100,
              0,
-             [](T& t) { t.SetDeck(2, {kFoe}); },
+             [](T& t) { t.SetDeck(kOpponent, {kFoe}); },
              {kOppsMonster, "Your opponent havs no legal targets in his or her deck. | Can't"},
              nullptr},
             {"1267 fetches the card",
@@ -1592,12 +1594,12 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
              kMagic,
              0,
              [](T& t) {
-                 t.SetDeck(1, {kFill1, kMagic});
+                 t.SetDeck(kPlayer, {kFill1, kMagic});
              },
              {"Your card's effect is activated! | Effect"},
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kMagic});
-                 EXPECT_EQ(DeckCount(1), 1);
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kMagic});
+                 EXPECT_EQ(DeckCount(kPlayer), 1);
              }},
             {"1267 fetches the deck card that counts as the named one",
              1,
@@ -1607,19 +1609,19 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
              [](T& t) {
                  t.Define(kAlias, {.cls = kClassMagic, .name = "Spell Too"});
                  t.g.cards[kAlias].RulesName = kMagic;
-                 t.SetDeck(1, {kFill1, kAlias});
+                 t.SetDeck(kPlayer, {kFill1, kAlias});
              },
              {"Your card's effect is activated! | Effect"},
              [](T& t) {
-                 EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kAlias});
-                 EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{kFill1});
+                 EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kAlias});
+                 EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{kFill1});
              }},
             {"1267 of the computer's without the card",
              2,
              1267_fx,
              kMagic,
              0,
-             [](T& t) { t.SetDeck(2, {kFill1}); },
+             [](T& t) { t.SetDeck(kOpponent, {kFill1}); },
              {"Your opponent's card's effect is activated! | Effect",
               "There are no legal cards in your opponent's deck. | Can't"},
              nullptr},
@@ -1629,20 +1631,20 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
              1,
              0,
              [](T& t) {
-                 t.PutMonster(2, 1, kFoe);
-                 t.PutMagicTrap(1, 2, kMagic);
-                 t.SetHand(1, {kFill1});
-                 t.SetHand(2, {kFill2});
-                 t.SetCemetery(2, {kTrap});
+                 t.PutMonster(kOpponent, 1, kFoe);
+                 t.PutMagicTrap(kPlayer, 2, kMagic);
+                 t.SetHand(kPlayer, {kFill1});
+                 t.SetHand(kOpponent, {kFill2});
+                 t.SetCemetery(kOpponent, {kTrap});
              },
              {kPlayersMonster},
              [](T& t) {
-                 EXPECT_EQ(CountMonsters(1) + CountMonsters(2), 0);
-                 EXPECT_EQ(CountMagicTraps(1), 0);
-                 EXPECT_EQ(HandCount(1), 1);
-                 EXPECT_EQ(HandCount(2), 1);
-                 EXPECT_EQ(DeckCount(1) + DeckCount(2), 4);
-                 EXPECT_EQ(CemeteryCount(2), 0);
+                 EXPECT_EQ(CountMonsters(kPlayer) + CountMonsters(kOpponent), 0);
+                 EXPECT_EQ(CountMagicTraps(kPlayer), 0);
+                 EXPECT_EQ(HandCount(kPlayer), 1);
+                 EXPECT_EQ(HandCount(kOpponent), 1);
+                 EXPECT_EQ(DeckCount(kPlayer) + DeckCount(kOpponent), 4);
+                 EXPECT_EQ(CemeteryCount(kOpponent), 0);
              }},
             {"919 with the player's zones full: the computer summons first and the player gets no "
              "window",
@@ -1651,16 +1653,16 @@ TEST_F(ReverseEffectsTest, HandsDecksAndCemeteries) {
              4,
              3,
              [](T& t) {
-                 for (int z = 1; z <= 5; ++z) t.PutMonster(1, z, kOwn);
-                 t.SetDeck(1, {kFoe});
-                 t.SetDeck(2, {kFill1, kFoe2});
+                 for (int z = 1; z <= 5; ++z) t.PutMonster(kPlayer, z, kOwn);
+                 t.SetDeck(kPlayer, {kFoe});
+                 t.SetDeck(kOpponent, {kFill1, kFoe2});
              },
              {kOppsMonster, "Your opponent Normal Summons this card. | Effect"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe2);
-                 EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe2);
+                 EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 0);
                  EXPECT_EQ(t.d.OppNormalSummoned, 1);
-                 EXPECT_EQ(DeckCount(1), 1);
+                 EXPECT_EQ(DeckCount(kPlayer), 1);
              }},
         });
 }
@@ -1679,12 +1681,12 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              19,
              0,
              [](T& t) {
-                 for (int z : {1, 3, 4, 5}) t.PutMonster(1, z, kOwn);
+                 for (int z : {1, 3, 4, 5}) t.PutMonster(kPlayer, z, kOwn);
                  t.Define(kFoe, {.atk = 1500, .name = "Foe", .subType = 19});
-                 t.PutMonster(2, 1, kFoe);
+                 t.PutMonster(kOpponent, 1, kFoe);
              },
              {},
-             [](T& t) { EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFoe); }},
+             [](T& t) { EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe); }},
             {"353 takes a face-up monster while one of the Sub-Type shows",
              1,
              353_fx,
@@ -1692,8 +1694,8 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              0,
              [](T& t) {
                  t.Define(kFoe, {.atk = 1500, .name = "Foe", .subType = 19});
-                 t.PutMonster(2, 1, kFoe2);
-                 t.PutMonster(2, 3, kFoe);
+                 t.PutMonster(kOpponent, 1, kFoe2);
+                 t.PutMonster(kOpponent, 3, kFoe);
                  t.Yes();  // activate
                  t.Yes();  // Foe Two
                  t.No();   // defence
@@ -1702,10 +1704,10 @@ TEST_F(ReverseEffectsTest, TakingControl) {
               "Would you like to put the monster in attack mode? (If no, it will be placed in "
               "defense mode.) | Confirmation"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe2);
-                 EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-                 EXPECT_EQ(MonsterAt(1, 1).OwnedByController, -1);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFoe2);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).OwnedByController, -1);
              }},
             {"970 of the player's: the card holds the taken monster and gives it back when it goes",
              1,
@@ -1713,32 +1715,32 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              0,
              0,
              [](T& t) {
-                 t.PutMonster(2, 3, kFoe);
+                 t.PutMonster(kOpponent, 3, kFoe);
                  t.Yes();
              },
              {kPlayersMonster, chooseTheirs},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe);
-                 EXPECT_EQ(MonsterAt(1, 1).OwnedByController, 0);
-                 EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
-                 EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kFlip);
-                 EXPECT_EQ(MagicTrapAt(1, 1).Target, 1);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFoe);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).OwnedByController, 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, kFlip);
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 1);
                  DestroyMagicTrap(kPlayer, 1);
-                 EXPECT_EQ(CountMonsters(1), 0);
-                 EXPECT_EQ(t.SlotOf(2, kFoe) != 0, true);
+                 EXPECT_EQ(CountMonsters(kPlayer), 0);
+                 EXPECT_EQ(t.SlotOf(kOpponent, kFoe) != 0, true);
              }},
             {"970 of the computer's",
              2,
              970_fx,
              0,
              0,
-             [](T& t) { t.PutMonster(1, 4, kOwn); },
+             [](T& t) { t.PutMonster(kPlayer, 4, kOwn); },
              {kOppsMonster, "Your opponent chooses this card of yours. | Effect"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kOwn);
-                 EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, kFlip);
-                 EXPECT_EQ(MagicTrapAt(2, 1).Target, 1);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kOwn);
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, kFlip);
+                 EXPECT_EQ(MagicTrapAt(kOpponent, 1).Target, 1);
              }},
             {"970 with a full Magic/Trap row: the card goes to the Cemetery, not nowhere",
              1,
@@ -1746,21 +1748,21 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              0,
              0,
              [](T& t) {
-                 t.PutMonster(2, 3, kFoe);
-                 for (int z = 1; z <= 5; ++z) t.PutMagicTrap(1, z, kMagic);
+                 t.PutMonster(kOpponent, 3, kFoe);
+                 for (int z = 1; z <= 5; ++z) t.PutMagicTrap(kPlayer, z, kMagic);
                  t.Yes();
              },
              {kPlayersMonster, chooseTheirs, "You already have five Magic/Traps in play. | Can't"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFoe);
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kFlip});
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFoe);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kFlip});
              }},
             {"970 without a face-up monster to take is silent",
              2,
              970_fx,
              0,
              0,
-             [](T& t) { t.PutMonster(1, 4, kOwn, {.faceDown = 1}); },
+             [](T& t) { t.PutMonster(kPlayer, 4, kOwn, {.faceDown = 1}); },
              {},
              nullptr},
             {"1105 of the computer's: of equal ATK the first zone, linked until it is destroyed",
@@ -1771,18 +1773,18 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              [](T& t) {
                  t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
                  t.Define(kFill5, {.atk = 1800, .name = "Right", .mainType = 3});
-                 t.PutMonster(1, 2, kFill4).CurrentAttack = 1800;
-                 t.PutMonster(1, 4, kFill5).CurrentAttack = 1800;
-                 t.PutMonster(1, 5, kOwn2);
+                 t.PutMonster(kPlayer, 2, kFill4).CurrentAttack = 1800;
+                 t.PutMonster(kPlayer, 4, kFill5).CurrentAttack = 1800;
+                 t.PutMonster(kPlayer, 5, kOwn2);
              },
              {kOppsMonster, "Your opponent chooses this Monster! | Effect"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, kFill4);
-                 EXPECT_EQ(MonsterAt(2, 2).Param2, 1);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFill4);
+                 EXPECT_EQ(MonsterAt(kOpponent, 2).Param2, 1);
                  DestroyMonster(kOpponent, 2);
-                 EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
-                 EXPECT_NE(t.SlotOf(1, kFill4), 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+                 EXPECT_NE(t.SlotOf(kPlayer, kFill4), 0);
              }},
             {"1105 of the computer's, destroyed in the battle that turned it up: the taken monster "
              "lands in its zone and keeps its own record",
@@ -1792,15 +1794,15 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              0,
              [](T& t) {
                  ClearMonsterSlot(kOpponent, 2);
-                 t.SetCemetery(2, {kFlip});
-                 t.PutMonster(2, 1, kFoe);
+                 t.SetCemetery(kOpponent, {kFlip});
+                 t.PutMonster(kOpponent, 1, kFoe);
                  t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
-                 t.PutMonster(1, 4, kFill4).CurrentAttack = 1800;
+                 t.PutMonster(kPlayer, 4, kFill4).CurrentAttack = 1800;
              },
              {kOppsMonster, "Your opponent chooses this Monster! | Effect"},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(2, 2).CardNumber, kFill4);
-                 EXPECT_EQ(MonsterAt(2, 2).Param2, 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, kFill4);
+                 EXPECT_EQ(MonsterAt(kOpponent, 2).Param2, 0);
              }},
             {"1105 of the player's",
              1,
@@ -1809,13 +1811,13 @@ TEST_F(ReverseEffectsTest, TakingControl) {
              0,
              [](T& t) {
                  t.Define(kFill4, {.atk = 1800, .name = "Left", .mainType = 3});
-                 t.PutMonster(2, 4, kFill4);
+                 t.PutMonster(kOpponent, 4, kFill4);
                  t.Yes();
              },
              {"Your Monster's effect is triggered! | Triggered Effect", chooseTheirs},
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kFill4);
-                 EXPECT_EQ(MonsterAt(1, 2).Param2, 1);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFill4);
+                 EXPECT_EQ(MonsterAt(kPlayer, 2).Param2, 1);
                  EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
              }},
         });

@@ -36,18 +36,18 @@ class SetCardTest : public testing::FieldTest {
 public:
     // The clicked card in zone 2: Set, in play since the last turn.
     MagicTrapSlot& SetCard(int code, testing::Params p = {}, int cls = kClassTrap) {
-        return PutNewMagicTrap(1, 2, kCard, code, p, cls, 0, 1);
+        return PutNewMagicTrap(kPlayer, 2, kCard, code, p, cls, 0, 1);
     }
     // The clicked card face-up in zone 2, attached to the player's monster in zone 1.
     MagicTrapSlot& FaceUpCard(int code, testing::Params p = {}, int cls = kClassMagic) {
-        PutNewMonster(1, 1, kMonster, 0);
-        return PutNewMagicTrap(1, 2, kCard, code, p, cls, 0, 0, 1);
+        PutNewMonster(kPlayer, 1, kMonster, 0);
+        return PutNewMagicTrap(kPlayer, 2, kCard, code, p, cls, 0, 0, 1);
     }
     void FillMonsterZones() {
-        for (int z = 1; z <= 5; ++z) PutNewMonster(1, z, 910 + z, 0);
+        for (int z = 1; z <= 5; ++z) PutNewMonster(kPlayer, z, 910 + z, 0);
     }
     bool StillSet() const {
-        return MagicTrapAt(1, 2).CardNumber == kCard && MagicTrapAt(1, 2).FaceDown == 1;
+        return MagicTrapAt(kPlayer, 2).CardNumber == kCard && MagicTrapAt(kPlayer, 2).FaceDown == 1;
     }
 };
 
@@ -91,8 +91,8 @@ TEST_F(SetCardTest, SetCardsTurnedUpOrArmed) {
                               {kActivate},
                               0,
                               [](T& t) {
-                                  EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
-                                  EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kCard);
+                                  EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0);
+                                  EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kCard);
                               }},
                              {"answered No: still Set",
                               3,
@@ -142,22 +142,22 @@ TEST_F(SetCardTest, SetCardsTurnedUpOrArmed) {
                               {vbYes},
                               {kActivate},
                               0,
-                              [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0); }},
+                              [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0); }},
                              {"292 with no field card and a matching 523 monster: turned up",
                               3,
                               [](T& t) {
                                   t.SetCard(292_fx, {.p1 = 77});
-                                  t.PutNewMonster(2, 4, 901, 523_fx, {.p1 = 77});
+                                  t.PutNewMonster(kOpponent, 4, 901, 523_fx, {.p1 = 77});
                               },
                               {vbYes},
                               {kActivate},
                               0,
-                              [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0); }},
+                              [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0); }},
                              {"292 with nothing it names: nothing happens, nothing is said",
                               3,
                               [](T& t) {
                                   t.SetCard(292_fx, {.p1 = 77});
-                                  t.PutNewMonster(2, 4, 901, 523_fx, {.p1 = 78});
+                                  t.PutNewMonster(kOpponent, 4, 901, 523_fx, {.p1 = 78});
                               },
                               {vbYes},
                               {kActivate},
@@ -167,28 +167,28 @@ TEST_F(SetCardTest, SetCardsTurnedUpOrArmed) {
                               3,
                               [](T& t) {
                                   t.SetCard(28_fx);
-                                  t.PutNewMonster(2, 1, 901, 0, {}, 1);
+                                  t.PutNewMonster(kOpponent, 1, 901, 0, {}, 1);
                               },
                               {vbYes},
                               {kActivate},
                               0,
                               [](T& t) {
-                                  EXPECT_EQ(MonsterAt(2, 1).FaceDown, 0);
-                                  EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
+                                  EXPECT_EQ(MonsterAt(kOpponent, 1).FaceDown, 0);
+                                  EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0);
                               }},
                              {"976 turns the opponent's face-up monsters down in defence",
                               3,
                               [](T& t) {
                                   t.SetCard(976_fx);
-                                  t.PutNewMonster(2, 1, 901, 0);
+                                  t.PutNewMonster(kOpponent, 1, 901, 0);
                               },
                               {vbYes},
                               {kActivate},
                               0,
                               [](T& t) {
-                                  EXPECT_EQ(MonsterAt(2, 1).FaceDown, 1);
-                                  EXPECT_EQ(MonsterAt(2, 1).Position, 1);
-                                  EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
+                                  EXPECT_EQ(MonsterAt(kOpponent, 1).FaceDown, 1);
+                                  EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 1);
+                                  EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0);
                               }},
                              {"272 turns up when the opponent lets it",
                               3,
@@ -196,7 +196,7 @@ TEST_F(SetCardTest, SetCardsTurnedUpOrArmed) {
                               {vbYes},
                               {kActivate},
                               0,
-                              [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0); }},
+                              [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0); }},
                          });
 }
 
@@ -209,15 +209,15 @@ TEST_F(SetCardTest, SetCardsResolvedOnTheSpot) {
              3,
              [](T& t) {
                  t.SetCard(67_fx, {.p1 = 300}, kClassMagic);
-                 for (int z = 1; z <= 3; ++z) t.PutNewMonster(1, z, 910 + z, 0);
-                 for (int z = 1; z <= 2; ++z) t.PutNewMonster(2, z, 920 + z, 0);
+                 for (int z = 1; z <= 3; ++z) t.PutNewMonster(kPlayer, z, 910 + z, 0);
+                 for (int z = 1; z <= 2; ++z) t.PutNewMonster(kOpponent, z, 920 + z, 0);
              },
              {vbYes},
              {kActivate, "You gain 1500 Life Points! | Effect"},
              0,
              [](T& t) {
                  EXPECT_EQ(t.d.PlayerLP, 9500);
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kCard});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kCard});
              }},
             {"127 paid beyond the Life Points",
              3,
@@ -248,19 +248,19 @@ TEST_F(SetCardTest, SetCardsResolvedOnTheSpot) {
              3,
              [](T& t) {
                  t.SetCard(271_fx);
-                 t.PutNewMonster(2, 1, 901, 0);
-                 t.PutNewMonster(2, 2, 902, 0).Position = 1;
-                 t.PutNewMonster(2, 3, 903, 0, {}, 1).Position = 1;
+                 t.PutNewMonster(kOpponent, 1, 901, 0);
+                 t.PutNewMonster(kOpponent, 2, 902, 0).Position = 1;
+                 t.PutNewMonster(kOpponent, 3, 903, 0, {}, 1).Position = 1;
              },
              {vbYes},
              {kActivate},
              0,
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(2, 1).Position, 1);
-                 EXPECT_EQ(MonsterAt(2, 2).Position, 0);
-                 EXPECT_EQ(MonsterAt(2, 3).Position, 1);
-                 EXPECT_EQ(MonsterAt(2, 3).FaceDown, 1);
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kCard});
+                 EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 1);
+                 EXPECT_EQ(MonsterAt(kOpponent, 2).Position, 0);
+                 EXPECT_EQ(MonsterAt(kOpponent, 3).Position, 1);
+                 EXPECT_EQ(MonsterAt(kOpponent, 3).FaceDown, 1);
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kCard});
              }},
             {"329 answered No comes out in defence",
              3,
@@ -269,9 +269,9 @@ TEST_F(SetCardTest, SetCardsResolvedOnTheSpot) {
              {kActivate, kAttackMode},
              0,
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kCard);
-                 EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-                 EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kCard);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
              }},
             {"329 with five monsters refused, still Set",
              3,
@@ -300,9 +300,9 @@ TEST_F(SetCardTest, SetCardsResolvedOnTheSpot) {
              {kActivate},
              0,
              [](T& t) {
-                 EXPECT_EQ(MonsterAt(1, 1).CardNumber, kCard);
-                 EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-                 EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kCard);
+                 EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
+                 EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
              }},
             {"442 Set: turned up",
              3,
@@ -310,7 +310,7 @@ TEST_F(SetCardTest, SetCardsResolvedOnTheSpot) {
              {vbYes},
              {kActivate},
              0,
-             [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0); }},
+             [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0); }},
             {"a code without a row plays its effect from the zone",
              3,
              [](T& t) { t.SetCard(1_fx, {.p1 = 500}, kClassMagic); },
@@ -319,7 +319,7 @@ TEST_F(SetCardTest, SetCardsResolvedOnTheSpot) {
              0,
              [](T& t) {
                  EXPECT_EQ(t.d.PlayerLP, 8500);
-                 EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kCard});
+                 EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kCard});
              }},
         });
 }
@@ -334,14 +334,14 @@ TEST_F(SetCardTest, FaceUpCardsUsedAgain) {
                     {},
                     {},
                     0,
-                    [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kCard); }},
+                    [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kCard); }},
                    {"442 in Main Phase 2 answered No stays",
                     5,
                     [](T& t) { t.FaceUpCard(442_fx); },
                     {vbNo},
                     {"Would you like to place this card in your Cemetery? | Confirmation"},
                     0,
-                    [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kCard); }},
+                    [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kCard); }},
                    {"442 in Main Phase 2 answered Yes hands the card to its play",
                     5,
                     [](T& t) {
@@ -354,7 +354,7 @@ TEST_F(SetCardTest, FaceUpCardsUsedAgain) {
                     0,
                     [](T& t) {
                         EXPECT_EQ(t.d.OppLP, 7700);
-                        EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kCard});
+                        EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kCard});
                     }},
                    {"209 in the Battle Phase does nothing",
                     4,
@@ -388,44 +388,44 @@ TEST_F(SetCardTest, FaceUpCardsUsedAgain) {
                     3,
                     [](T& t) {
                         t.FaceUpCard(876_fx, {.p1 = 1}, kClassMonster);
-                        t.PutNewMagicTrap(2, 2, 960, 0, {}, kClassMagic, 0, 0);
+                        t.PutNewMagicTrap(kOpponent, 2, 960, 0, {}, kClassMagic, 0, 0);
                     },
                     {},
                     {},
                     0,
                     [](T& t) {
-                        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 960);
-                        EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kCard);
+                        EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 960);
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kCard);
                     }},
                    {"315 destroys its monster even when the deck lacks the card",
                     3,
                     [](T& t) {
                         t.FaceUpCard(315_fx, {.p2 = kOther});
                         t.DefinePlain(kOther2);
-                        t.SetDeck(1, {kOther2});
+                        t.SetDeck(kPlayer, {kOther2});
                     },
                     {vbYes},
                     {"Would you like to activate this card's effect? | Confirmation",
                      "You have no legal cards in your deck. | Can't"},
                     0,
                     [](T& t) {
-                        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
-                        EXPECT_EQ(t.Cards(DeckPile(1)), Pile{kOther2});
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+                        EXPECT_EQ(t.Cards(DeckPile(kPlayer)), Pile{kOther2});
                     }},
                    {"315 calls the card from the deck in its place",
                     3,
                     [](T& t) {
                         t.FaceUpCard(315_fx, {.p2 = kOther});
                         t.DefinePlain(kOther);
-                        t.SetDeck(1, {kOther});
+                        t.SetDeck(kPlayer, {kOther});
                     },
                     {vbYes, vbYes},
                     {"Would you like to activate this card's effect? | Confirmation", kAttackMode},
                     0,
                     [](T& t) {
-                        EXPECT_EQ(t.SlotOf(1, kOther), 1);
-                        EXPECT_EQ(t.Cards(DeckPile(1)), Pile{});
-                        EXPECT_EQ(t.Cards(CemeteryPile(1)).front(), kMonster);
+                        EXPECT_EQ(t.SlotOf(kPlayer, kOther), 1);
+                        EXPECT_EQ(t.Cards(DeckPile(kPlayer)), Pile{});
+                        EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)).front(), kMonster);
                     }},
                });
 }
@@ -439,19 +439,19 @@ TEST_F(SetCardTest, UnionMonstersReturnToTheMonsterZone) {
                        3,
                        [](T& t) {
                            t.FaceUpCard(412_fx, {}, kClassMonster);
-                           for (int z = 2; z <= 5; ++z) t.PutNewMonster(1, z, 910 + z, 0);
+                           for (int z = 2; z <= 5; ++z) t.PutNewMonster(kPlayer, z, 910 + z, 0);
                        },
                        {vbYes},
                        {remove, "Your Monster Zone is full. | Can't"},
                        0,
-                       [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kCard); }},
+                       [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kCard); }},
                       {"refused in the turn it was equipped",
                        3,
                        [](T& t) { t.FaceUpCard(412_fx, {}, kClassMonster).UnionEquipped = 1; },
                        {vbYes},
                        {remove, "That Monster was Unioned during this turn. | Can't"},
                        0,
-                       [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, kCard); }},
+                       [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kCard); }},
                       {"returned, its equipping effect spent for the turn",
                        3,
                        [](T& t) { t.FaceUpCard(412_fx, {}, kClassMonster); },
@@ -459,11 +459,11 @@ TEST_F(SetCardTest, UnionMonstersReturnToTheMonsterZone) {
                        {remove},
                        0,
                        [](T& t) {
-                           EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
-                           const int slot = t.SlotOf(1, kCard);
+                           EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
+                           const int slot = t.SlotOf(kPlayer, kCard);
                            ASSERT_NE(slot, 0);
-                           EXPECT_EQ(MonsterAt(1, slot).EffectUsed, 1);
-                           EXPECT_EQ(MonsterAt(1, slot).Position, 0);
+                           EXPECT_EQ(MonsterAt(kPlayer, slot).EffectUsed, 1);
+                           EXPECT_EQ(MonsterAt(kPlayer, slot).Position, 0);
                        }},
                       {"436 kept, then given up for its monster",
                        3,
@@ -472,9 +472,9 @@ TEST_F(SetCardTest, UnionMonstersReturnToTheMonsterZone) {
                        {remove, "Would you like to sacrifice this card? | Confirmation"},
                        0,
                        [](T& t) {
-                           EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
-                           EXPECT_EQ(MonsterAt(1, 1).EffectFlag, 1);
-                           EXPECT_EQ(t.Cards(CemeteryPile(1)), Pile{kCard});
+                           EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
+                           EXPECT_EQ(MonsterAt(kPlayer, 1).EffectFlag, 1);
+                           EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kCard});
                        }},
                   });
 }
@@ -482,77 +482,77 @@ TEST_F(SetCardTest, UnionMonstersReturnToTheMonsterZone) {
 TEST_F(SetCardTest, SummonsAndPicksOfFaceUpCards) {
     using T = SetCardTest;
     const std::string offer = "Special Summon this card? | Confirmation";
-    RunClickCases(*this,
-                  {
-                      {"517 offers again after two refusals",
-                       3,
-                       [](T& t) {
-                           t.PutNewMagicTrap(1, 2, kCard, 517_fx, {.p1 = 7}, kClassMagic, 0, 0);
-                           t.Define(kOther, {.subType = 7});
-                           t.Define(kOther2, {.subType = 7});
-                           t.DefinePlain(953);
-                           t.SetHand(1, {953, kOther, kOther2});
-                       },
-                       {vbNo, vbNo, vbYes, vbYes},
-                       {offer, offer, offer, kAttackMode},
-                       0,
-                       [](T& t) {
-                           EXPECT_EQ(MonsterAt(1, 1).CardNumber, kOther);
-                           EXPECT_EQ(t.Cards(HandPile(1)), (Pile{953, kOther2}));
-                           EXPECT_EQ(MagicTrapAt(1, 2).Param2, 1);
-                       }},
-                      {"517 used this turn",
-                       3,
-                       [](T& t) {
-                           t.PutNewMagicTrap(1, 2, kCard, 517_fx, {.p1 = 7, .p2 = 1}, kClassMagic,
-                                             0, 0);
-                       },
-                       {},
-                       {"You've already used that effect during this turn. | Can't"},
-                       0,
-                       nullptr},
-                      {"517 with no monster of its type in the hand",
-                       3,
-                       [](T& t) {
-                           t.PutNewMagicTrap(1, 2, kCard, 517_fx, {.p1 = 7}, kClassMagic, 0, 0);
-                           t.Define(kOther, {.subType = 6});
-                           t.SetHand(1, {kOther});
-                       },
-                       {},
-                       {"You don't have any legal Monsters in your hand. | Can't"},
-                       0,
-                       nullptr},
-                      {"517 with a monster on the field",
-                       3,
-                       [](T& t) {
-                           t.FaceUpCard(517_fx, {.p1 = 7});
-                           t.Define(kOther, {.subType = 7});
-                           t.SetHand(1, {kOther});
-                       },
-                       {},
-                       {"You have a Monster on the Field. | Can't"},
-                       0,
-                       nullptr},
-                      {"684 raises the attack even when the window closes without a choice",
-                       3,
-                       [](T& t) {
-                           t.FaceUpCard(684_fx, {.p1 = 300});
-                           t.Define(kOther, "Equipment", kClassMagic, 5);
-                           t.SetCemetery(1, {kOther});
-                       },
-                       {vbYes},
-                       {"Would you like to use this card's effect? | Confirmation"},
-                       0,
-                       [](T& t) { EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 300); }},
-                      {"684 with no Equipment card in the Cemetery",
-                       3,
-                       [](T& t) { t.FaceUpCard(684_fx, {.p1 = 300}); },
-                       {vbYes},
-                       {"Would you like to use this card's effect? | Confirmation",
-                        "You have no legal cards in your Cemetery. | Can't"},
-                       0,
-                       [](T& t) { EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 0); }},
-                  });
+    RunClickCases(
+        *this, {
+                   {"517 offers again after two refusals",
+                    3,
+                    [](T& t) {
+                        t.PutNewMagicTrap(kPlayer, 2, kCard, 517_fx, {.p1 = 7}, kClassMagic, 0, 0);
+                        t.Define(kOther, {.subType = 7});
+                        t.Define(kOther2, {.subType = 7});
+                        t.DefinePlain(953);
+                        t.SetHand(kPlayer, {953, kOther, kOther2});
+                    },
+                    {vbNo, vbNo, vbYes, vbYes},
+                    {offer, offer, offer, kAttackMode},
+                    0,
+                    [](T& t) {
+                        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kOther);
+                        EXPECT_EQ(t.Cards(HandPile(kPlayer)), (Pile{953, kOther2}));
+                        EXPECT_EQ(MagicTrapAt(kPlayer, 2).Param2, 1);
+                    }},
+                   {"517 used this turn",
+                    3,
+                    [](T& t) {
+                        t.PutNewMagicTrap(kPlayer, 2, kCard, 517_fx, {.p1 = 7, .p2 = 1},
+                                          kClassMagic, 0, 0);
+                    },
+                    {},
+                    {"You've already used that effect during this turn. | Can't"},
+                    0,
+                    nullptr},
+                   {"517 with no monster of its type in the hand",
+                    3,
+                    [](T& t) {
+                        t.PutNewMagicTrap(kPlayer, 2, kCard, 517_fx, {.p1 = 7}, kClassMagic, 0, 0);
+                        t.Define(kOther, {.subType = 6});
+                        t.SetHand(kPlayer, {kOther});
+                    },
+                    {},
+                    {"You don't have any legal Monsters in your hand. | Can't"},
+                    0,
+                    nullptr},
+                   {"517 with a monster on the field",
+                    3,
+                    [](T& t) {
+                        t.FaceUpCard(517_fx, {.p1 = 7});
+                        t.Define(kOther, {.subType = 7});
+                        t.SetHand(kPlayer, {kOther});
+                    },
+                    {},
+                    {"You have a Monster on the Field. | Can't"},
+                    0,
+                    nullptr},
+                   {"684 raises the attack even when the window closes without a choice",
+                    3,
+                    [](T& t) {
+                        t.FaceUpCard(684_fx, {.p1 = 300});
+                        t.Define(kOther, "Equipment", kClassMagic, 5);
+                        t.SetCemetery(kPlayer, {kOther});
+                    },
+                    {vbYes},
+                    {"Would you like to use this card's effect? | Confirmation"},
+                    0,
+                    [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 300); }},
+                   {"684 with no Equipment card in the Cemetery",
+                    3,
+                    [](T& t) { t.FaceUpCard(684_fx, {.p1 = 300}); },
+                    {vbYes},
+                    {"Would you like to use this card's effect? | Confirmation",
+                     "You have no legal cards in your Cemetery. | Can't"},
+                    0,
+                    [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 0); }},
+               });
 }
 
 }  // namespace

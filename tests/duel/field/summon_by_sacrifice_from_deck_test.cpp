@@ -47,19 +47,19 @@ TEST_F(DeckSacrificeTest, TheClickOffersAndSacrifices) {
     };
     const auto board = [](int typedFaceDown) {
         return [typedFaceDown](DeckSacrificeTest& t) {
-            t.PutMonster(1, 1, kNamed);
-            t.PutMonster(1, 2, kTyped);
-            t.PutMonster(1, 3, kTyped, {.faceDown = typedFaceDown});
-            t.SetDeck(1, {kOther, kCalled, kOther});
+            t.PutMonster(kPlayer, 1, kNamed);
+            t.PutMonster(kPlayer, 2, kTyped);
+            t.PutMonster(kPlayer, 3, kTyped, {.faceDown = typedFaceDown});
+            t.SetDeck(kPlayer, {kOther, kCalled, kOther});
         };
     };
     const std::vector<Case> cases = {
         {"nothing qualifies in the deck",
          [](DeckSacrificeTest& t) {
-             t.PutMonster(1, 1, kNamed);
-             t.PutMonster(1, 2, kTyped);
-             t.PutMonster(1, 3, kTyped);
-             t.SetDeck(1, {kOther, kOther});
+             t.PutMonster(kPlayer, 1, kNamed);
+             t.PutMonster(kPlayer, 2, kTyped);
+             t.PutMonster(kPlayer, 3, kTyped);
+             t.SetDeck(kPlayer, {kOther, kOther});
          },
          {},
          {},
@@ -68,9 +68,9 @@ TEST_F(DeckSacrificeTest, TheClickOffersAndSacrifices) {
         {"one typed monster is face-down", board(1), {}, {}, false, {}},
         {"the named card is missing",
          [](DeckSacrificeTest& t) {
-             t.PutMonster(1, 2, kTyped);
-             t.PutMonster(1, 3, kTyped);
-             t.SetDeck(1, {kCalled});
+             t.PutMonster(kPlayer, 2, kTyped);
+             t.PutMonster(kPlayer, 3, kTyped);
+             t.SetDeck(kPlayer, {kCalled});
          },
          {},
          {},
@@ -93,13 +93,13 @@ TEST_F(DeckSacrificeTest, TheClickOffersAndSacrifices) {
         SCOPED_TRACE(c.name);
         ClearBoard();
         c.arrange(*this);
-        const std::vector<int> before = Cards(DeckPile(1));
+        const std::vector<int> before = Cards(DeckPile(kPlayer));
         for (int a : c.answers) ui.QueueAnswer(a);
         SummonBySacrificeFromDeck(1);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(SlotOf(1, kCalled) > 0, c.summoned);
-        EXPECT_EQ(Cards(CemeteryPile(1)), c.cemetery);
-        const std::vector<int> deck = Cards(DeckPile(1));
+        EXPECT_EQ(SlotOf(kPlayer, kCalled) > 0, c.summoned);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), c.cemetery);
+        const std::vector<int> deck = Cards(DeckPile(kPlayer));
         EXPECT_EQ(deck.size(), before.size() - (c.summoned ? 1 : 0));
         EXPECT_EQ(std::count(deck.begin(), deck.end(), kCalled),
                   std::count(before.begin(), before.end(), kCalled) - (c.summoned ? 1 : 0));
@@ -114,30 +114,30 @@ TEST_F(DeckSacrificeTest, TheCardIsFoundAfterTheSacrificesMovedTheDeck) {
     Define(kCaller, {.effect = 868_fx, .mainType = 3});
     Define(kSummoned, {.effect = 1176_fx, .atk = 2500, .p1 = kCaller, .p2 = 2});
     const std::vector<int> others = DefinePlainCards(1610, 6);
-    PutMonster(1, 1, kCaller);
-    PutMonster(1, 2, kTyped);
-    PutMonster(1, 3, kTyped);
-    SetDeck(1,
+    PutMonster(kPlayer, 1, kCaller);
+    PutMonster(kPlayer, 2, kTyped);
+    PutMonster(kPlayer, 3, kTyped);
+    SetDeck(kPlayer,
             {kCaller, others[0], others[1], others[2], others[3], kSummoned, others[4], others[5]});
     Note();
     Yes(8);
     SummonBySacrificeFromDeck(1);
-    EXPECT_GT(SlotOf(1, kSummoned), 0);
-    EXPECT_GT(SlotOf(1, kCaller), 0);
-    std::vector<int> deck = Cards(DeckPile(1));
+    EXPECT_GT(SlotOf(kPlayer, kSummoned), 0);
+    EXPECT_GT(SlotOf(kPlayer, kCaller), 0);
+    std::vector<int> deck = Cards(DeckPile(kPlayer));
     std::sort(deck.begin(), deck.end());
     EXPECT_EQ(deck, others);
     ExpectNoCardLost();
 }
 
 TEST_F(DeckSacrificeTest, OnlyThePlayersDeckAnswers) {
-    PutMonster(2, 1, kNamed);
-    PutMonster(2, 2, kTyped);
-    PutMonster(2, 3, kTyped);
-    SetDeck(2, {kCalled});
+    PutMonster(kOpponent, 1, kNamed);
+    PutMonster(kOpponent, 2, kTyped);
+    PutMonster(kOpponent, 3, kTyped);
+    SetDeck(kOpponent, {kCalled});
     SummonBySacrificeFromDeck(2);
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
-    EXPECT_EQ(Cards(DeckPile(2)), std::vector<int>{kCalled});
+    EXPECT_EQ(Cards(DeckPile(kOpponent)), std::vector<int>{kCalled});
 }
 
 }  // namespace

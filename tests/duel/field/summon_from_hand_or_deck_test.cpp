@@ -60,7 +60,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"two 865 and one 866 make one pair",
          1,
          [](PairSummonTest& t) {
-             t.Batch(1, {865_fx, 865_fx, 866_fx});
+             t.Batch(kPlayer, {865_fx, 865_fx, 866_fx});
          },
          {c, c},
          {},
@@ -74,8 +74,8 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"departures in two batches never pair",
          1,
          [](PairSummonTest& t) {
-             t.Batch(1, {865_fx});
-             t.Batch(1, {866_fx});
+             t.Batch(kPlayer, {865_fx});
+             t.Batch(kPlayer, {866_fx});
          },
          {c},
          {c},
@@ -90,7 +90,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
          1,
          [](PairSummonTest& t) {
              OfferSummonFromHandOrDeck(2, 866_fx, 0);
-             t.Batch(1, {865_fx});
+             t.Batch(kPlayer, {865_fx});
              OfferSummonFromHandOrDeck(2, 0, -1);
          },
          {c},
@@ -105,7 +105,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"500 Life Points cannot pay 500",
          1,
          [](PairSummonTest& t) {
-             t.Batch(1, {865_fx, 866_fx});
+             t.Batch(kPlayer, {865_fx, 866_fx});
          },
          {c},
          {},
@@ -119,7 +119,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"501 Life Points can",
          1,
          [](PairSummonTest& t) {
-             t.Batch(1, {865_fx, 866_fx});
+             t.Batch(kPlayer, {865_fx, 866_fx});
          },
          {c},
          {},
@@ -133,7 +133,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"a declined hand card is asked once per pair, then the deck",
          1,
          [](PairSummonTest& t) {
-             t.Batch(1, {865_fx, 866_fx, 866_fx, 865_fx});
+             t.Batch(kPlayer, {865_fx, 866_fx, 866_fx, 865_fx});
          },
          {c},
          {c},
@@ -147,7 +147,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"the next card moves into a summoned card's place",
          1,
          [](PairSummonTest& t) {
-             t.Batch(1, {865_fx, 866_fx, 865_fx, 866_fx});
+             t.Batch(kPlayer, {865_fx, 866_fx, 865_fx, 866_fx});
          },
          {c, c},
          {},
@@ -161,7 +161,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"the computer takes from its deck first",
          2,
          [](PairSummonTest& t) {
-             t.Batch(2, {866_fx, 865_fx});
+             t.Batch(kOpponent, {866_fx, 865_fx});
          },
          {c},
          {c},
@@ -176,7 +176,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"the computer then takes from its hand",
          2,
          [](PairSummonTest& t) {
-             t.Batch(2, {866_fx, 865_fx, 865_fx, 866_fx});
+             t.Batch(kOpponent, {866_fx, 865_fx, 865_fx, 866_fx});
          },
          {c},
          {c},
@@ -210,27 +210,27 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
 }
 
 TEST_F(PairSummonTest, AFullFieldTakesNoMoreAndDropsThePairs) {
-    for (int z = 1; z <= 4; ++z) PutNewMonster(1, z, 600 + z, 0);
-    SetHand(1, {kCalled, kCalled});
+    for (int z = 1; z <= 4; ++z) PutNewMonster(kPlayer, z, 600 + z, 0);
+    SetHand(kPlayer, {kCalled, kCalled});
     Yes(3);
-    Batch(1, {865_fx, 866_fx, 865_fx, 866_fx});
+    Batch(kPlayer, {865_fx, 866_fx, 865_fx, 866_fx});
     EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kFromHand, kStance, kBoost}));
-    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kCalled});
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kCalled});
 }
 
 TEST_F(PairSummonTest, TheRowSweepOffersEachBatchOnItsOwn) {
-    SetHand(1, {kCalled});
-    PutMonster(1, 1, kFirst);
+    SetHand(kPlayer, {kCalled});
+    PutMonster(kPlayer, 1, kFirst);
     DestroyAllMonsters(kPlayer, 1058_fx);
-    PutMonster(1, 2, kSecond);
+    PutMonster(kPlayer, 2, kSecond);
     DestroyAllMonsters(kPlayer, 1058_fx);
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
-    PutMonster(1, 1, kFirst);
-    PutMonster(1, 2, kSecond);
+    PutMonster(kPlayer, 1, kFirst);
+    PutMonster(kPlayer, 2, kSecond);
     Yes(3);
     DestroyAllMonsters(kPlayer, 1058_fx);
     EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{kFromHand, kStance, kBoost}));
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, kCalled);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kCalled);
 }
 
 }  // namespace

@@ -61,14 +61,14 @@ TEST_F(TargetingAnswersTest, OwnAnswersByTheTargetingCardsClassAndSide) {
 // Every unused bound card is used up, even after the monster's own answer negated.
 TEST_F(TargetingAnswersTest, BoundCardsAnswerOnceAndAreAllMarked) {
     Fresh();
-    PutNewMonster(2, 2, 900, 1033_fx);
-    MagicTrapSlot& a = PutNewMagicTrap(2, 1, 901, 906_fx, {}, kClassTrap, 9, 0, 2);
-    MagicTrapSlot& b = PutNewMagicTrap(2, 4, 902, 906_fx, {}, kClassTrap, 9, 1, 2);
+    PutNewMonster(kOpponent, 2, 900, 1033_fx);
+    MagicTrapSlot& a = PutNewMagicTrap(kOpponent, 1, 901, 906_fx, {}, kClassTrap, 9, 0, 2);
+    MagicTrapSlot& b = PutNewMagicTrap(kOpponent, 4, 902, 906_fx, {}, kClassTrap, 9, 1, 2);
     d.ResponseEvent = kClassMagic;
     EXPECT_TRUE(TargetedResponses(2, 2));
     EXPECT_EQ(a.Param3, 1);
     EXPECT_EQ(b.Param3, 1);
-    MonsterAt(2, 2).EffectCode = 0;
+    MonsterAt(kOpponent, 2).EffectCode = 0;
     EXPECT_FALSE(TargetedResponses(2, 2));
 }
 
@@ -78,18 +78,18 @@ TEST_F(TargetingAnswersTest, TheComputersDiscardAnswer) {
     for (bool holdsMagic : {true, false}) {
         SCOPED_TRACE(holdsMagic);
         Fresh();
-        MonsterSlot& m = PutNewMonster(2, 1, 900, 1148_fx);
+        MonsterSlot& m = PutNewMonster(kOpponent, 1, 900, 1148_fx);
         DefinePlain(930);
         Define(931, "Magic A", kClassMagic, 4);
         Define(932, "Magic B", kClassMagic, 4);
-        SetHand(2, holdsMagic ? std::vector<int>{931, 932, 930} : std::vector<int>{930});
+        SetHand(kOpponent, holdsMagic ? std::vector<int>{931, 932, 930} : std::vector<int>{930});
         d.ResponseEvent = kClassMagic;
         EXPECT_EQ(TargetedResponses(2, 1), holdsMagic);
         if (holdsMagic) {
             EXPECT_EQ(TakeBoxes(),
                       (Lines{"Your opponent activates this card's effect! | Effect Activation",
                              "Your opponent discards this card. | Effect"}));
-            EXPECT_EQ(Cards(HandPile(2)), (std::vector<int>{931, 930}));
+            EXPECT_EQ(Cards(HandPile(kOpponent)), (std::vector<int>{931, 930}));
             EXPECT_EQ(m.EffectUsed, 1);
         } else {
             EXPECT_EQ(TakeBoxes(), Lines{});
@@ -102,10 +102,10 @@ TEST_F(TargetingAnswersTest, TheComputersDiscardAnswer) {
 // which takes no other card and offers no way to close without one.
 TEST_F(TargetingAnswersTest, ThePlayersDiscardAnswerTakesOnlyACardOfTheClass) {
     Fresh();
-    MonsterSlot& m = PutNewMonster(1, 1, 900, 1148_fx);
+    MonsterSlot& m = PutNewMonster(kPlayer, 1, 900, 1148_fx);
     DefinePlain(930);
     Define(931, "Trap A", kClassTrap, 0);
-    SetHand(1, {930, 931});
+    SetHand(kPlayer, {930, 931});
     d.ResponseEvent = kClassTrap;
     int shown = 0;
     ui.OnModal("DiscardForm", [&](platform::Form& f) {
@@ -119,8 +119,8 @@ TEST_F(TargetingAnswersTest, ThePlayersDiscardAnswerTakesOnlyACardOfTheClass) {
     ui.QueueAnswer(vbYes);
     EXPECT_TRUE(TargetedResponses(1, 1));
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{930}));
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{931}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{930}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{931}));
     EXPECT_EQ(m.EffectUsed, 1);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     const Lines boxes = TakeBoxes();
@@ -132,7 +132,7 @@ TEST_F(TargetingAnswersTest, ThePlayersDiscardAnswerTakesOnlyACardOfTheClass) {
 
 TEST_F(TargetingAnswersTest, TheDieMonstersAnnounceThenRoll) {
     Fresh();
-    PutNewMonster(1, 1, 900, 601_fx, {.p2 = 2, .p3 = 5});
+    PutNewMonster(kPlayer, 1, 900, 601_fx, {.p2 = 2, .p3 = 5});
     d.ResponseEvent = kClassMagic;
     NextRolls({5});
     EXPECT_TRUE(TargetedResponses(1, 1));

@@ -163,11 +163,15 @@ TEST_F(TrapMonsterChecksTest, TheAnswersToTheActivationMayLeaveItNothingToBecome
         std::vector<int> cemetery;
         int zoneCard;  // the trap's zone afterwards
     } rows[] = {
-        {"the card is destroyed in its zone", [] { DestroyMagicTrap(2, 2); }, 4, {kChooser}, 0},
+        {"the card is destroyed in its zone",
+         [] { DestroyMagicTrap(kOpponent, 2); },
+         4,
+         {kChooser},
+         0},
         {"the field is filled from the hand",
          [this] {
-             SetHand(2, {});
-             PutMonster(2, 5, kFiller);
+             SetHand(kOpponent, {});
+             PutMonster(kOpponent, 5, kFiller);
          },
          5,
          {},
@@ -176,19 +180,19 @@ TEST_F(TrapMonsterChecksTest, TheAnswersToTheActivationMayLeaveItNothingToBecome
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ClearBoard();
-        for (int z = 1; z <= 4; ++z) PutMonster(2, z, kFiller);
-        PutMagicTrap(2, 2, kChooser, {.faceDown = 1});
-        SetHand(2, {kFiller});
+        for (int z = 1; z <= 4; ++z) PutMonster(kOpponent, z, kFiller);
+        PutMagicTrap(kOpponent, 2, kChooser, {.faceDown = 1});
+        SetHand(kOpponent, {kFiller});
         Note();
         ui.SetBoxWatch([&row](const platform::MessageBoxRecord& box) {
             if (box.Text == "Your opponent activates this card!") row.answer();
         });
         TrapMonsterChecks(2);
         ui.SetBoxWatch(nullptr);
-        EXPECT_EQ(CountMonsters(2), row.monsters);
-        EXPECT_EQ(SlotOf(2, kChooser), 0);
-        EXPECT_EQ(Cards(CemeteryPile(2)), row.cemetery);
-        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, row.zoneCard);
+        EXPECT_EQ(CountMonsters(kOpponent), row.monsters);
+        EXPECT_EQ(SlotOf(kOpponent, kChooser), 0);
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), row.cemetery);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, row.zoneCard);
         ExpectNoCardLost();
     }
 }
@@ -222,25 +226,26 @@ TEST_F(TrapMonsterChecksTest, TheEmptyFieldTrapCallsMonstersOfItsKeyword) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        SetDeck(2, c.deck);
-        PutMagicTrap(2, 3, caller, {.faceDown = 1});
-        if (c.monsterOnField) PutMonster(2, 1, other);
+        SetDeck(kOpponent, c.deck);
+        PutMagicTrap(kOpponent, 3, caller, {.faceDown = 1});
+        if (c.monsterOnField) PutMonster(kOpponent, 1, other);
         EmptyFieldTraps(2, 1157_fx);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         int knights = 0;
-        for (int z = 1; z <= 5; ++z) knights += MonsterAt(2, z).CardNumber == knight ? 1 : 0;
+        for (int z = 1; z <= 5; ++z)
+            knights += MonsterAt(kOpponent, z).CardNumber == knight ? 1 : 0;
         EXPECT_EQ(knights, c.knightsCalled);
-        EXPECT_EQ(MagicTrapAt(2, 3).CardNumber != 0, c.trapLeft);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber != 0, c.trapLeft);
     }
     // The player's card with no knight in the deck says so and is used up.
     ClearBoard();
-    SetDeck(1, {other});
-    PutMagicTrap(1, 2, caller, {.faceDown = 1});
+    SetDeck(kPlayer, {other});
+    PutMagicTrap(kPlayer, 2, caller, {.faceDown = 1});
     Yes();
     EmptyFieldTraps(1, 1157_fx);
     EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
                                kAsk, "You don't have any legal cards in your deck. | Can't"}));
-    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
 }
 
 }  // namespace

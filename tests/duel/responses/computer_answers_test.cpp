@@ -169,14 +169,14 @@ TEST_F(ComputerAnswersTest, EachAnswerFiresOnlyForItsKindAndPaysItsCost) {
         d.OppPhase = c.oppPhase;
         const int beside = Define(601, {.atk = 100, .def = 100});
         const int fodder = Define(602, {.cls = kClassMagic});
-        SetCemetery(2, {beside});
-        SetHand(2, {fodder, fodder});
-        PutMonster(2, 5, beside);
+        SetCemetery(kOpponent, {beside});
+        SetHand(kOpponent, {fodder, fodder});
+        PutMonster(kOpponent, 5, beside);
         const int card = Define(600, c.card);
         if (c.monster) {
-            PutMonster(2, 2, card);
+            PutMonster(kOpponent, 2, card);
         } else {
-            PutMagicTrap(2, 2, card, {.faceDown = 1});
+            PutMagicTrap(kOpponent, 2, card, {.faceDown = 1});
         }
         CheckTrapResponse(kOpponent, c.kind, c.summonKind);
         EXPECT_EQ(d.EffectNegated, c.answers ? 1 : 0);
@@ -184,7 +184,7 @@ TEST_F(ComputerAnswersTest, EachAnswerFiresOnlyForItsKindAndPaysItsCost) {
         EXPECT_EQ(d.OppHandCount, c.handAfter);
         EXPECT_EQ(ui.Boxes.empty(), !c.answers);
         if (!c.monster) {
-            EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, c.answers ? 0 : card);
+            EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, c.answers ? 0 : card);
         }
     }
 }
@@ -196,13 +196,13 @@ TEST_F(ComputerAnswersTest, HalfTheLifePointsIsPaidFirstAndStaysPaidWhenNegated)
         SCOPED_TRACE(answer == vbYes ? "the player negates it" : "the player lets it through");
         Fresh();
         d.OppLP = 999;
-        PutMagicTrap(2, 1, half, {.faceDown = 1});
-        PutMagicTrap(1, 1, mine, {.faceDown = 1});
+        PutMagicTrap(kOpponent, 1, half, {.faceDown = 1});
+        PutMagicTrap(kPlayer, 1, mine, {.faceDown = 1});
         ui.QueueAnswer(answer);
         CheckTrapResponse(kOpponent, kRespondToTrap, 0);
         EXPECT_EQ(d.OppLP, 499);
         EXPECT_EQ(d.EffectNegated, answer == vbYes ? 0 : 1);
-        EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
         const std::vector<std::string> first = {
             "Your opponent activates a Card 600! | Trap Card",
             "You have a Card 601 placed. Would you like to activate it now? | Confirmation"};
@@ -213,10 +213,10 @@ TEST_F(ComputerAnswersTest, HalfTheLifePointsIsPaidFirstAndStaysPaidWhenNegated)
     // With nothing left to halve it does not answer.
     Fresh();
     d.OppLP = 0;
-    PutMagicTrap(2, 1, half, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 1, half, {.faceDown = 1});
     CheckTrapResponse(kOpponent, kRespondToTrap, 0);
     EXPECT_EQ(d.EffectNegated, 0);
-    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, half);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, half);
 }
 
 TEST_F(ComputerAnswersTest, TheDiscardAnswerThrowsAwayTheLastMonsterElseTheLastCard) {
@@ -236,12 +236,12 @@ TEST_F(ComputerAnswersTest, TheDiscardAnswerThrowsAwayTheLastMonsterElseTheLastC
     };
     for (const auto& c : cases) {
         Fresh();
-        SetHand(2, c.hand);
-        PutMagicTrap(2, 3, reaction, {.faceDown = 1});
+        SetHand(kOpponent, c.hand);
+        PutMagicTrap(kOpponent, 3, reaction, {.faceDown = 1});
         CheckTrapResponse(kOpponent, kRespondToMagic, 0);
         EXPECT_EQ(d.EffectNegated, 1);
-        EXPECT_EQ(Cards(HandPile(2)), c.left);
-        EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{reaction, c.discarded}));
+        EXPECT_EQ(Cards(HandPile(kOpponent)), c.left);
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{reaction, c.discarded}));
         EXPECT_EQ(TakeBoxes(),
                   (std::vector<std::string>{"Your opponent activates a Card 600! | Trap Reaction",
                                             "Your opponent discard this card. | Discard"}));
@@ -255,12 +255,12 @@ TEST_F(ComputerAnswersTest, TheDiscardAnswerTakesOnlyTheCardItDiscards) {
     const int caller = Define(601, {.effect = 868_fx, .atk = 100});
     const int spell = Define(604, {.cls = kClassMagic});
     Fresh();
-    SetHand(2, {caller, spell});
-    PutMagicTrap(2, 3, reaction, {.faceDown = 1});
+    SetHand(kOpponent, {caller, spell});
+    PutMagicTrap(kOpponent, 3, reaction, {.faceDown = 1});
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
-    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{spell});
-    EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{reaction, caller}));
-    EXPECT_EQ(CountMonsters(2), 0);
+    EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{spell});
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{reaction, caller}));
+    EXPECT_EQ(CountMonsters(kOpponent), 0);
 }
 
 TEST_F(ComputerAnswersTest, TheDestructionAnswerTakesTheFirstFaceUpMonsterAndItsAttack) {
@@ -272,25 +272,25 @@ TEST_F(ComputerAnswersTest, TheDestructionAnswerTakesTheFirstFaceUpMonsterAndIts
         SCOPED_TRACE(faceUpOne);
         Fresh();
         d.PendingEffect.ArmedCode = 19_fx;  // a Magic card that destroys Magic/Trap cards
-        SetHand(2, {fodder});
-        PutMonster(1, 1, hidden, {.faceDown = 1});
-        if (faceUpOne) PutMonster(1, 3, shown);
-        PutMagicTrap(2, 2, breaker, {.faceDown = 1});
+        SetHand(kOpponent, {fodder});
+        PutMonster(kPlayer, 1, hidden, {.faceDown = 1});
+        if (faceUpOne) PutMonster(kPlayer, 3, shown);
+        PutMagicTrap(kOpponent, 2, breaker, {.faceDown = 1});
         CheckTrapResponse(kOpponent, kRespondToMagic, 0);
         EXPECT_EQ(d.EffectNegated, 1);
         EXPECT_EQ(d.OppHandCount, 0);
-        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
-        EXPECT_EQ(MonsterAt(1, 1).CardNumber, hidden);
-        EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, hidden);
+        EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
         EXPECT_EQ(d.PlayerLP, faceUpOne ? 6800 : 8000);
     }
     // Against a Magic card that destroys no Magic/Trap card it stays Set.
     Fresh();
-    SetHand(2, {fodder});
-    PutMagicTrap(2, 2, breaker, {.faceDown = 1});
+    SetHand(kOpponent, {fodder});
+    PutMagicTrap(kOpponent, 2, breaker, {.faceDown = 1});
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 0);
-    EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 1);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 2).FaceDown, 1);
 }
 
 TEST_F(ComputerAnswersTest, ACounterAnsweredByACounterFollowsTheOutcomeRule) {
@@ -299,27 +299,27 @@ TEST_F(ComputerAnswersTest, ACounterAnsweredByACounterFollowsTheOutcomeRule) {
     const int theirSecond = Trap(602, 138_fx, 100);
     // The player's Magic card, the computer's counter, the player's counter: the computer's
     // counter is negated, so the Magic card goes through.
-    PutMagicTrap(2, 1, theirs, {.faceDown = 1});
-    PutMagicTrap(1, 1, mine, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 1, theirs, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 1, mine, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 0);
     EXPECT_EQ(d.OppLP, 7900);
     EXPECT_EQ(d.PlayerLP, 7900);
-    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
     // The computer's Magic card, the player's counter, the computer's counter, nothing more:
     // the player's counter is negated.
     Fresh();
-    PutMagicTrap(1, 1, Trap(603, 134_fx, 100), {.faceDown = 1});
-    PutMagicTrap(2, 4, theirSecond, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 1, Trap(603, 134_fx, 100), {.faceDown = 1});
+    PutMagicTrap(kOpponent, 4, theirSecond, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 0);
     EXPECT_EQ(d.OppLP, 7900);
     EXPECT_EQ(d.PlayerLP, 7900);
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
-    EXPECT_EQ(MagicTrapAt(2, 4).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 4).CardNumber, 0);
     EXPECT_EQ(d.ResponseEvent, 3);
 }
 
@@ -329,12 +329,12 @@ TEST_F(ComputerAnswersTest, ThePermanentNegatorAndTheMonstersThatNegateAtOnce) {
     const int filler = Define(602, {});
     // Its Set 162 turns face-up, stays, and from then on negates every Magic card; the
     // follow-ups are off.
-    PutMagicTrap(2, 2, perm, {.faceDown = 1});
-    PutMonster(2, 1, drawer);
-    SetDeck(2, {filler, filler});
+    PutMagicTrap(kOpponent, 2, perm, {.faceDown = 1});
+    PutMonster(kOpponent, 1, drawer);
+    SetDeck(kOpponent, {filler, filler});
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 1);
-    EXPECT_EQ(MagicTrapAt(2, 2).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 2).FaceDown, 0);
     EXPECT_EQ(d.OppHandCount, 0);
     ui.Boxes.clear();
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
@@ -342,42 +342,42 @@ TEST_F(ComputerAnswersTest, ThePermanentNegatorAndTheMonstersThatNegateAtOnce) {
     EXPECT_TRUE(ui.Boxes.empty());
     // The player's face-up one negates the player's Magic card and leaves the follow-ups on.
     Fresh();
-    PutMagicTrap(1, 3, perm);
-    PutMonster(2, 1, drawer);
-    SetDeck(2, {filler, filler});
+    PutMagicTrap(kPlayer, 3, perm);
+    PutMonster(kOpponent, 1, drawer);
+    SetDeck(kOpponent, {filler, filler});
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 1);
     EXPECT_EQ(d.OppHandCount, 1);
     // A 676 monster, even face-down, turns up and goes to the Cemetery.
     Fresh();
     const int self = Define(603, {.effect = 676_fx});
-    PutMonster(2, 4, self, {.faceDown = 1});
+    PutMonster(kOpponent, 4, self, {.faceDown = 1});
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 1);
-    EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
-    EXPECT_EQ(Top(CemeteryPile(2)), self);
+    EXPECT_EQ(MonsterAt(kOpponent, 4).CardNumber, 0);
+    EXPECT_EQ(Top(CemeteryPile(kOpponent)), self);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"Your opponent activates this card's effect. | Effect"}));
 }
 
 TEST_F(ComputerAnswersTest, TheWearingMonsterAnswersUntilThePlayerStopsIt) {
     const int wearing = Define(600, {.effect = 1474_fx, .atk = 2800, .def = 2000, .p2 = 500});
-    PutMonster(2, 2, wearing);
+    PutMonster(kOpponent, 2, wearing);
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 1);
-    EXPECT_EQ(MonsterAt(2, 2).BaseAttack, 2300);
-    EXPECT_EQ(MonsterAt(2, 2).BaseDefense, 1500);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).BaseAttack, 2300);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).BaseDefense, 1500);
     EXPECT_EQ(
         TakeBoxes(),
         (std::vector<std::string>{"Your opponent's card's effect is triggered! | Confirmation"}));
     // The player's monster-effect answer stops it; a 1474 of the player's does not answer it.
-    PutMonster(1, 1, wearing);
-    PutMagicTrap(1, 1, Trap(601, 1089_fx, 0), {.faceDown = 1});
+    PutMonster(kPlayer, 1, wearing);
+    PutMagicTrap(kPlayer, 1, Trap(601, 1089_fx, 0), {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     EXPECT_EQ(d.EffectNegated, 0);
-    EXPECT_EQ(MonsterAt(2, 2).BaseAttack, 2300);
-    EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 2800);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).BaseAttack, 2300);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 2800);
 }
 
 }  // namespace

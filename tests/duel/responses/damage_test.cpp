@@ -15,14 +15,14 @@ using platform::vbYes;
 
 class DamageTest : public testing::BoardTest {
 protected:
-    DamageTest() { Duel().TurnSide = 1; }
+    DamageTest() { Duel().TurnSide = kPlayer; }
 };
 
 TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
     // 66: its first parameter plus its second for every copy in the Cemetery.
     const int byCopies = Define(800, {.cls = kClassTrap, .effect = 66_fx, .p1 = 500, .p2 = 200});
-    PutMagicTrap(1, 2, byCopies, {.faceDown = 1});
-    SetCemetery(1, {byCopies, byCopies});
+    PutMagicTrap(kPlayer, 2, byCopies, {.faceDown = 1});
+    SetCemetery(kPlayer, {byCopies, byCopies});
     ui.QueueAnswer(vbYes);
     InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000 + 900 - 1000);
@@ -30,14 +30,14 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
               (std::vector<std::string>{
                   "You have a Card 800 placed.  Would you like to use it? | Confirmation",
                   "You gain 900 Life Points! | Life Gain"}));
-    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
     // 67 answers a cost as well: one gain per monster on both fields.
     const int perMonster = Define(801, {.cls = kClassTrap, .effect = 67_fx, .p1 = 300});
     const int monster = Define(802, {.atk = 100});
-    PutMonster(1, 1, monster);
-    PutMonster(2, 1, monster);
-    PutMonster(2, 2, monster);
-    PutMagicTrap(1, 1, perMonster);
+    PutMonster(kPlayer, 1, monster);
+    PutMonster(kOpponent, 1, monster);
+    PutMonster(kOpponent, 2, monster);
+    PutMagicTrap(kPlayer, 1, perMonster);
     Duel().PlayerLP = 8000;
     ui.QueueAnswer(vbYes);
     PayLifeCost(kPlayer, 500);
@@ -47,7 +47,7 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
                   "You have a Card 801 placed.  Would you like to activate it now? | Confirmation",
                   "You gain 900 Life Points! | Life Gain"}));
     // The computer's gains one by one, each announced.
-    PutMagicTrap(2, 3, perMonster, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 3, perMonster, {.faceDown = 1});
     InflictDamage(kOpponent, 1000, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 8000 + 900 - 1000);
     EXPECT_EQ(TakeBoxes(),
@@ -59,14 +59,14 @@ TEST_F(DamageTest, LifeGainingTrapsAnswerALoss) {
 
 TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
     const int halver = Define(803, {.cls = kClassTrap, .effect = 704_fx});
-    PutMagicTrap(1, 1, halver, {.faceDown = 1});
-    PutMagicTrap(1, 3, halver, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 1, halver, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 3, halver, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     ui.QueueAnswer(vbYes);
     InflictDamage(kPlayer, 3000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000 - 750);
     // The computer's halves without turning it face-up first.
-    PutMagicTrap(2, 2, halver, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 2, halver, {.faceDown = 1});
     ui.Boxes.clear();
     InflictDamage(kOpponent, 7, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 8000 - 4);
@@ -76,8 +76,8 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
     const int survivor = Define(804, {.cls = kClassTrap, .effect = 701_fx});
     for (int answer : {vbYes, vbNo}) {
         Duel().PlayerLP = 3000;
-        PutMagicTrap(1, 1, survivor, {.faceDown = 1});
-        PutMagicTrap(1, 2, survivor, {.faceDown = 1});
+        PutMagicTrap(kPlayer, 1, survivor, {.faceDown = 1});
+        PutMagicTrap(kPlayer, 2, survivor, {.faceDown = 1});
         ui.Boxes.clear();
         ui.QueueAnswer(answer);
         InflictDamage(kPlayer, 3000, {.source = kOpponent});
@@ -85,7 +85,7 @@ TEST_F(DamageTest, HalvingTwiceAndSurvivalAtOne) {
         EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card?");
         EXPECT_EQ(Duel().PlayerLP, answer == vbYes ? 1 : 0);
         if (answer == vbYes) {
-            EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+            EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
         }
     }
 }
@@ -101,7 +101,7 @@ TEST_F(DamageTest, HalvedLifePointsRoundToEvenAndOneHalvesToALostDuel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         ClearBoard();
-        Duel().TurnSide = 1;
+        Duel().TurnSide = kPlayer;
         LifePoints(c.side) = c.before;
         HalveLifePoints(c.side);
         EXPECT_EQ(LifePoints(c.side), c.after);
@@ -112,8 +112,8 @@ TEST_F(DamageTest, HalvedLifePointsRoundToEvenAndOneHalvesToALostDuel) {
 TEST_F(DamageTest, TheFloorSkipsEveryAnswerButTheDuelStillEnds) {
     const int survivor = Define(804, {.cls = kClassTrap, .effect = 701_fx});
     const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643_fx});
-    PutMagicTrap(1, 1, survivor, {.faceDown = 1});
-    PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 1, survivor, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 2, bouncer, {.faceDown = 1});
     Duel().PlayerLP = 1000;
     InflictDamage(kPlayer, 33001, {.source = kOpponent});  // no question may be asked
     EXPECT_EQ(Duel().PlayerLP, -32000);
@@ -124,38 +124,38 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     const int bouncer = Define(805, {.cls = kClassTrap, .effect = 643_fx});
     const int stopper = Define(806, {.effect = 769_fx});
     // The player's set card: the computer loses instead.
-    PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 2, bouncer, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000);
     EXPECT_EQ(Duel().OppLP, 7000);
-    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
     // Battle damage is out of its reach, and a face-up 769 of the other side stops the set card.
-    PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 2, bouncer, {.faceDown = 1});
     InflictDamage(kPlayer, 1000, {.source = kOpponent, .unpreventable = true});
     EXPECT_EQ(Duel().PlayerLP, 7000);
-    PutMonster(2, 1, stopper);
+    PutMonster(kOpponent, 1, stopper);
     InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 6000);
     // ...but not the hand copy, offered on the own turn only and from positions 1-5 only.
-    MagicTrapAt(1, 2) = MagicTrapSlot{};
+    MagicTrapAt(kPlayer, 2) = MagicTrapSlot{};
     const int filler = Define(807, {});
-    SetHand(1, {filler, filler, filler, filler, filler, bouncer});
+    SetHand(kPlayer, {filler, filler, filler, filler, filler, bouncer});
     InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 5000);
-    SetHand(1, {filler, bouncer});
-    Duel().TurnSide = 2;
+    SetHand(kPlayer, {filler, bouncer});
+    Duel().TurnSide = kOpponent;
     InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 4000);
-    Duel().TurnSide = 1;
+    Duel().TurnSide = kPlayer;
     ui.QueueAnswer(vbYes);
     InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 4000);
     EXPECT_EQ(Duel().OppLP, 6000);
     EXPECT_EQ(Duel().PlayerHandCount, 1);
-    EXPECT_EQ(Top(CemeteryPile(1)), bouncer);
+    EXPECT_EQ(Top(CemeteryPile(kPlayer)), bouncer);
     // The computer's set card sends the damage to the player (its own 769 stops nothing).
-    PutMagicTrap(2, 1, bouncer, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 1, bouncer, {.faceDown = 1});
     ui.Boxes.clear();
     InflictDamage(kOpponent, 500, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 6000);
@@ -164,8 +164,8 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
     EXPECT_EQ(ui.Boxes[0].Text, "Your opponent activates this card!");
     EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
     // A redirected loss stops at the floor as well.
-    MonsterAt(2, 1) = MonsterSlot{};
-    PutMagicTrap(1, 2, bouncer, {.faceDown = 1});
+    MonsterAt(kOpponent, 1) = MonsterSlot{};
+    PutMagicTrap(kPlayer, 2, bouncer, {.faceDown = 1});
     Duel().OppLP = -31500;
     ui.QueueAnswer(vbYes);
     InflictDamage(kPlayer, 1000, {.source = kOpponent});
@@ -175,13 +175,13 @@ TEST_F(DamageTest, DamageSentBackToTheOtherSide) {
 
 TEST_F(DamageTest, ThePlayersNoDamageCardLastsTheComputersDoesNot) {
     const int nothing = Define(808, {.cls = kClassTrap, .effect = 908_fx});
-    PutMagicTrap(2, 1, nothing, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 1, nothing, {.faceDown = 1});
     InflictDamage(kOpponent, 1000, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 8000);
     EXPECT_EQ(Duel().NoDamageFlag, 0);
     InflictDamage(kOpponent, 1000, {.source = kPlayer});
     EXPECT_EQ(Duel().OppLP, 7000);
-    PutMagicTrap(1, 1, nothing, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 1, nothing, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     InflictDamage(kPlayer, 1000, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000);
@@ -196,8 +196,8 @@ TEST_F(DamageTest, ThePlayersNoDamageCardLastsTheComputersDoesNot) {
 TEST_F(DamageTest, ASuppressorOnTheFieldLetsShieldedDamageThroughUnanswered) {
     const int suppressor = Define(809, {.effect = 62_fx});
     const int halver = Define(803, {.cls = kClassTrap, .effect = 704_fx});
-    PutMonster(2, 5, suppressor);
-    PutMagicTrap(1, 1, halver, {.faceDown = 1});
+    PutMonster(kOpponent, 5, suppressor);
+    PutMagicTrap(kPlayer, 1, halver, {.faceDown = 1});
     Duel().PlayerDamageShield = -1;
     Duel().NoDamageFlag = -1;
     InflictDamage(kPlayer, 1000,
@@ -211,45 +211,45 @@ TEST_F(DamageTest, TheEmptyFieldCardJoinsWithACompanionOfTheDamage) {
     const int companion = Define(811, {.atk = 0, .def = 0});
     const int other = Define(812, {.atk = 2000, .def = 2000});
     // Battle damage: the card and its companion come; the player still loses the damage.
-    SetHand(1, {joiner, other});
+    SetHand(kPlayer, {joiner, other});
     for (int answer : {vbYes, vbYes, vbNo}) ui.QueueAnswer(answer);
     InflictDamage(kPlayer, 1800, {.source = kOpponent, .unpreventable = true});
     EXPECT_EQ(Duel().PlayerLP, 6200);
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, joiner);
-    EXPECT_EQ(MonsterAt(1, 2).CardNumber, companion);
-    EXPECT_EQ(MonsterAt(1, 2).BaseAttack, 1800);
-    EXPECT_EQ(MonsterAt(1, 2).BaseDefense, 1800);
-    EXPECT_EQ(MonsterAt(1, 2).Position, 1);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, joiner);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, companion);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).BaseAttack, 1800);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).BaseDefense, 1800);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).Position, 1);
     EXPECT_EQ(Duel().PendingEffect.ArmedCode, 0);  // later placements are not touched
     EXPECT_EQ(Duel().PlayerHandCount, 1);
     EXPECT_EQ(Duel().PlayerHand[1], other);
     // Effect damage: the computer's card sends the same damage to the player first.
-    SetHand(2, {joiner});
+    SetHand(kOpponent, {joiner});
     InflictDamage(kOpponent, 1000, {.source = kPlayer});
     EXPECT_EQ(Duel().PlayerLP, 5200);
     EXPECT_EQ(Duel().OppLP, 7000);
-    EXPECT_EQ(MonsterAt(2, 1).CardNumber, joiner);
-    EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, joiner);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 0);
 }
 
 TEST_F(DamageTest, ASecondCopySlidingIntoTheExaminedPositionIsOfferedToo) {
     const int joiner = Define(810, {.effect = 1462_fx, .atk = 500, .def = 500, .p1 = 811});
     Define(811, {.atk = 0, .def = 0});
     const int other = Define(812, {.atk = 2000, .def = 2000});
-    SetHand(1, {joiner, joiner, other});
+    SetHand(kPlayer, {joiner, joiner, other});
     for (int answer : {vbYes, vbYes, vbNo, vbYes, vbYes, vbNo}) ui.QueueAnswer(answer);
     InflictDamage(kPlayer, 1000, {.source = kOpponent, .unpreventable = true});
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, joiner);
-    EXPECT_EQ(MonsterAt(1, 3).CardNumber, joiner);
-    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{other});
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, joiner);
+    EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, joiner);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{other});
     EXPECT_EQ(Duel().PlayerLP, 7000);
 }
 
 TEST_F(DamageTest, ABurnAfterEveryGain) {
     const int burner = Define(813, {.effect = 213_fx, .atk = 1000, .p1 = 400});
-    PutMonster(2, 1, burner);
-    PutMonster(2, 2, burner);
-    PutMonster(2, 3, burner, {.faceDown = 1});  // face-down: silent
+    PutMonster(kOpponent, 1, burner);
+    PutMonster(kOpponent, 2, burner);
+    PutMonster(kOpponent, 3, burner, {.faceDown = 1});  // face-down: silent
     GainLifePoints(kOpponent, 0);
     EXPECT_EQ(Duel().OppLP, 8000);
     EXPECT_EQ(Duel().PlayerLP, 7200);

@@ -25,7 +25,7 @@ public:
             DefinePlain(n);
             deck.push_back(n);
         }
-        SetDeck(1, deck);
+        SetDeck(kPlayer, deck);
     }
 };
 
@@ -42,8 +42,8 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
     const std::vector<DestroyCase> cases = {
         {"the field card goes to its owner's Cemetery and the zones keep their cards",
          [](T& t) {
-             t.PutNewMagicTrap(1, 1, 700, 0, {}, kClassMagic);
-             t.PutNewMagicTrap(1, 4, 701, 0, {}, kClassTrap);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 0, {}, kClassMagic);
+             t.PutNewMagicTrap(kPlayer, 4, 701, 0, {}, kClassTrap);
              t.Define(702, {.cls = kClassMagic});
              t.d.FieldCard.CardNo = 702;
              t.d.FieldCard.Owner = 0;
@@ -53,48 +53,48 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
          {},
          [](T& t) {
              EXPECT_EQ(t.d.FieldCard.CardNo, 0);
-             EXPECT_EQ(T::Cards(CemeteryPile(2)), std::vector<int>{702});
-             EXPECT_TRUE(T::Cards(CemeteryPile(1)).empty());
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 700);
-             EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 701);
+             EXPECT_EQ(T::Cards(CemeteryPile(kOpponent)), std::vector<int>{702});
+             EXPECT_TRUE(T::Cards(CemeteryPile(kPlayer)).empty());
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 700);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 701);
          }},
         {"88 goes on top of a 10-card deck: 11 cards, the old ones in order below it",
          [](T& t) {
              t.TenCardDeck();
-             t.PutNewMagicTrap(1, 2, 700, 88_fx, {}, kClassMagic);
+             t.PutNewMagicTrap(kPlayer, 2, 700, 88_fx, {}, kClassMagic);
          },
          1,
          2,
          {"Card 700 is placed on top of your deck! | Effect"},
          [](T& t) {
-             EXPECT_EQ(T::Cards(DeckPile(1)),
+             EXPECT_EQ(T::Cards(DeckPile(kPlayer)),
                        (std::vector<int>{700, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510}));
-             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
-             EXPECT_TRUE(T::Cards(CemeteryPile(1)).empty());
+             EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
+             EXPECT_TRUE(T::Cards(CemeteryPile(kPlayer)).empty());
          }},
         {"88 onto a full deck goes to the Cemetery and the deck stays whole",
          [](T& t) {
-             std::vector<int> deck(DeckPile(1).Capacity(), 600);
+             std::vector<int> deck(DeckPile(kPlayer).Capacity(), 600);
              t.DefinePlain(600);
-             t.SetDeck(1, deck);
-             t.PutNewMagicTrap(1, 2, 700, 88_fx, {}, kClassMagic);
+             t.SetDeck(kPlayer, deck);
+             t.PutNewMagicTrap(kPlayer, 2, 700, 88_fx, {}, kClassMagic);
          },
          1,
          2,
          {"Card 700 is placed on top of your deck! | Effect"},
          [](T& t) {
-             EXPECT_EQ(DeckPile(1).Count(), DeckPile(1).Capacity());
-             EXPECT_EQ(T::Cards(CemeteryPile(1)), std::vector<int>{700});
+             EXPECT_EQ(DeckPile(kPlayer).Count(), DeckPile(kPlayer).Capacity());
+             EXPECT_EQ(T::Cards(CemeteryPile(kPlayer)), std::vector<int>{700});
          }},
         {"the computer's 88 goes on top of the computer's deck",
-         [](T& t) { t.PutNewMagicTrap(2, 5, 700, 88_fx, {}, kClassMagic); },
+         [](T& t) { t.PutNewMagicTrap(kOpponent, 5, 700, 88_fx, {}, kClassMagic); },
          2,
          5,
          {"Card 700 is placed on top of your opponent's deck! | Effect"},
-         [](T& t) { EXPECT_EQ(T::Cards(DeckPile(2)), std::vector<int>{700}); }},
+         [](T& t) { EXPECT_EQ(T::Cards(DeckPile(kOpponent)), std::vector<int>{700}); }},
         {"89 answered No goes to the Cemetery and costs nothing",
          [](T& t) {
-             t.PutNewMagicTrap(1, 1, 700, 89_fx, {.p3 = 500}, kClassTrap);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 89_fx, {.p3 = 500}, kClassTrap);
              t.No();
          },
          1,
@@ -103,12 +103,12 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
           "Confirmation"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(T::Cards(CemeteryPile(1)), std::vector<int>{700});
+             EXPECT_EQ(T::Cards(CemeteryPile(kPlayer)), std::vector<int>{700});
          }},
         {"89 answered Yes pays and goes on top of the deck",
          [](T& t) {
              t.TenCardDeck();
-             t.PutNewMagicTrap(1, 1, 700, 89_fx, {.p3 = 500}, kClassTrap);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 89_fx, {.p3 = 500}, kClassTrap);
              t.Yes();
          },
          1,
@@ -118,14 +118,14 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
           "Card 700 is placed on top of your deck! | Effect"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 7500);
-             EXPECT_EQ(DeckPile(1).Count(), 11);
-             EXPECT_EQ(DeckPile(1)[1], 700);
-             EXPECT_TRUE(T::Cards(CemeteryPile(1)).empty());
+             EXPECT_EQ(DeckPile(kPlayer).Count(), 11);
+             EXPECT_EQ(DeckPile(kPlayer)[1], 700);
+             EXPECT_TRUE(T::Cards(CemeteryPile(kPlayer)).empty());
          }},
         {"249 with 101 Life Points pays 50",
          [](T& t) {
              t.d.PlayerLP = 101;
-             t.PutNewMagicTrap(1, 1, 700, 249_fx, {}, kClassTrap);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 249_fx, {}, kClassTrap);
          },
          1,
          1,
@@ -134,7 +134,7 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
         {"249 with 103 Life Points pays 52",
          [](T& t) {
              t.d.PlayerLP = 103;
-             t.PutNewMagicTrap(1, 1, 700, 249_fx, {}, kClassTrap);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 249_fx, {}, kClassTrap);
          },
          1,
          1,
@@ -142,28 +142,28 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 51); }},
         {"328 takes the face-up 327/328 cards along and leaves the Set one",
          [](T& t) {
-             t.PutNewMagicTrap(1, 1, 700, 328_fx, {}, kClassTrap);
-             t.PutNewMagicTrap(1, 2, 701, 327_fx, {}, kClassTrap);
-             t.PutNewMagicTrap(1, 3, 702, 328_fx, {}, kClassTrap);
-             t.PutNewMagicTrap(1, 4, 703, 327_fx, {}, kClassTrap, 8, 1);
-             t.PutNewMagicTrap(2, 2, 704, 327_fx, {}, kClassTrap);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 328_fx, {}, kClassTrap);
+             t.PutNewMagicTrap(kPlayer, 2, 701, 327_fx, {}, kClassTrap);
+             t.PutNewMagicTrap(kPlayer, 3, 702, 328_fx, {}, kClassTrap);
+             t.PutNewMagicTrap(kPlayer, 4, 703, 327_fx, {}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(kOpponent, 2, 704, 327_fx, {}, kClassTrap);
          },
          1,
          1,
          {},
          [](T& t) {
-             EXPECT_EQ(T::Cards(CemeteryPile(1)), (std::vector<int>{701, 702, 700}));
-             EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 703);
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 704);
+             EXPECT_EQ(T::Cards(CemeteryPile(kPlayer)), (std::vector<int>{701, 702, 700}));
+             EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 703);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 704);
          }},
         {"1250 with 2 + 3 cards destroys all five and deals 5 x Param3",
          [](T& t) {
              t.d.ResponseEvent = 1;
-             t.PutNewMagicTrap(1, 1, 700, 1250_fx, {.p3 = 100}, kClassMagic, 3, 0, 2);
-             t.PutNewMagicTrap(1, 3, 701, 0, {}, kClassTrap, 8, 1);
-             t.PutNewMagicTrap(2, 1, 702, 0, {}, kClassTrap);
-             t.PutNewMagicTrap(2, 2, 703, 0, {}, kClassTrap);
-             t.PutNewMagicTrap(2, 5, 704, 0, {}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 1250_fx, {.p3 = 100}, kClassMagic, 3, 0, 2);
+             t.PutNewMagicTrap(kPlayer, 3, 701, 0, {}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(kOpponent, 1, 702, 0, {}, kClassTrap);
+             t.PutNewMagicTrap(kOpponent, 2, 703, 0, {}, kClassTrap);
+             t.PutNewMagicTrap(kOpponent, 5, 704, 0, {}, kClassTrap, 8, 1);
          },
          1,
          1,
@@ -171,110 +171,110 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
          [](T& t) {
              EXPECT_EQ(t.d.OppLP, 7500);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
-             EXPECT_EQ(T::Cards(CemeteryPile(1)), (std::vector<int>{700, 701}));
-             EXPECT_EQ(T::Cards(CemeteryPile(2)), (std::vector<int>{702, 703, 704}));
+             EXPECT_EQ(T::Cards(CemeteryPile(kPlayer)), (std::vector<int>{700, 701}));
+             EXPECT_EQ(T::Cards(CemeteryPile(kOpponent)), (std::vector<int>{702, 703, 704}));
          }},
         {"the computer's 1250 sweeps its own zones first and burns the player",
          [](T& t) {
              t.d.ResponseEvent = 1;
-             t.PutNewMagicTrap(2, 4, 700, 1250_fx, {.p3 = 200}, kClassMagic, 3, 0, 1);
-             t.PutNewMagicTrap(1, 2, 701, 0, {}, kClassTrap);
+             t.PutNewMagicTrap(kOpponent, 4, 700, 1250_fx, {.p3 = 200}, kClassMagic, 3, 0, 1);
+             t.PutNewMagicTrap(kPlayer, 2, 701, 0, {}, kClassTrap);
          },
          2,
          4,
          {"Your oponent's card's effect is triggered! | Can't"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 7600);
-             EXPECT_EQ(T::Cards(CemeteryPile(2)), std::vector<int>{700});
-             EXPECT_EQ(T::Cards(CemeteryPile(1)), std::vector<int>{701});
+             EXPECT_EQ(T::Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
+             EXPECT_EQ(T::Cards(CemeteryPile(kPlayer)), std::vector<int>{701});
          }},
         {"1250 whose monster is still there does nothing more",
          [](T& t) {
              t.d.ResponseEvent = 1;
-             t.PutNewMonster(1, 2, 600, 0);
-             t.PutNewMagicTrap(1, 1, 700, 1250_fx, {.p3 = 100}, kClassMagic, 3, 0, 2);
-             t.PutNewMagicTrap(2, 1, 702, 0, {}, kClassTrap);
+             t.PutNewMonster(kPlayer, 2, 600, 0);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 1250_fx, {.p3 = 100}, kClassMagic, 3, 0, 2);
+             t.PutNewMagicTrap(kOpponent, 1, 702, 0, {}, kClassTrap);
          },
          1,
          1,
          {},
          [](T& t) {
              EXPECT_EQ(t.d.OppLP, 8000);
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 702);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 702);
          }},
         {"266 destroys the monster it is bound to",
          [](T& t) {
-             t.PutNewMonster(1, 3, 600, 0);
-             t.PutNewMagicTrap(1, 1, 700, 266_fx, {}, kClassTrap, 8, 0, 3);
+             t.PutNewMonster(kPlayer, 3, 600, 0);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 266_fx, {}, kClassTrap, 8, 0, 3);
          },
          1,
          1,
          {"Your Card 600 is destroyed! | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
              // The monster's leaving destroys its bound card first; the card goes once.
-             EXPECT_EQ(T::Cards(CemeteryPile(1)), (std::vector<int>{700, 600}));
+             EXPECT_EQ(T::Cards(CemeteryPile(kPlayer)), (std::vector<int>{700, 600}));
          }},
         {"266 bound across to the other side's zone destroys that monster",
          [](T& t) {
-             t.PutNewMonster(1, 2, 601, 0);
-             t.PutNewMonster(2, 2, 600, 0);
-             t.PutNewMagicTrap(1, 1, 700, 266_fx, {}, kClassTrap, 8, 0, 8);
+             t.PutNewMonster(kPlayer, 2, 601, 0);
+             t.PutNewMonster(kOpponent, 2, 600, 0);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 266_fx, {}, kClassTrap, 8, 0, 8);
          },
          1,
          1,
          {"Your opponent's Card 600 is destroyed! | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 601);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 601);
          }},
         {"266 destroyed while its own code is pending leaves the monster",
          [](T& t) {
              t.d.PendingEffect.ArmedCode = 266_fx;
-             t.PutNewMonster(1, 3, 600, 0);
-             t.PutNewMagicTrap(1, 1, 700, 266_fx, {}, kClassTrap, 8, 0, 3);
+             t.PutNewMonster(kPlayer, 3, 600, 0);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 266_fx, {}, kClassTrap, 8, 0, 3);
          },
          1,
          1,
          {},
-         [](T& t) { EXPECT_EQ(MonsterAt(1, 3).CardNumber, 600); }},
+         [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 600); }},
         {"300 gives the borrowed monster back to the computer",
          [](T& t) {
              t.DefinePlain(600);
-             t.PutMonster(1, 2, 600, {.owned = 0});
-             t.PutNewMagicTrap(1, 1, 700, 300_fx, {}, kClassMagic, 3, 0, 2);
+             t.PutMonster(kPlayer, 2, 600, {.owned = 0});
+             t.PutNewMagicTrap(kPlayer, 1, 700, 300_fx, {}, kClassMagic, 3, 0, 2);
          },
          1,
          1,
          {"You opponent regains control of the Monster! | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-             EXPECT_EQ(T::SlotOf(2, 600), 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+             EXPECT_EQ(T::SlotOf(kOpponent, 600), 1);
          }},
         {"300 whose owner has five monsters leaves the borrowed one in place",
          [](T& t) {
              t.DefinePlain(600);
-             t.PutMonster(1, 2, 600, {.owned = 0});
-             for (int s = 1; s <= 5; ++s) t.PutNewMonster(2, s, 610 + s, 0);
-             t.PutNewMagicTrap(1, 1, 700, 300_fx, {}, kClassMagic, 3, 0, 2);
+             t.PutMonster(kPlayer, 2, 600, {.owned = 0});
+             for (int s = 1; s <= 5; ++s) t.PutNewMonster(kOpponent, s, 610 + s, 0);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 300_fx, {}, kClassMagic, 3, 0, 2);
          },
          1,
          1,
          {},
-         [](T& t) { EXPECT_EQ(MonsterAt(1, 2).CardNumber, 600); }},
+         [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 600); }},
         {"the computer's 585 always returns to its hand when attached",
-         [](T& t) { t.PutNewMagicTrap(2, 1, 700, 585_fx, {}, kClassMagic, 3, 0, 1); },
+         [](T& t) { t.PutNewMagicTrap(kOpponent, 1, 700, 585_fx, {}, kClassMagic, 3, 0, 1); },
          2,
          1,
          {"Your opponent returns this card to his or her hand. | Effect"},
          [](T& t) {
-             EXPECT_EQ(T::Cards(HandPile(2)), std::vector<int>{700});
-             EXPECT_TRUE(T::Cards(CemeteryPile(2)).empty());
+             EXPECT_EQ(T::Cards(HandPile(kOpponent)), std::vector<int>{700});
+             EXPECT_TRUE(T::Cards(CemeteryPile(kOpponent)).empty());
          }},
         {"the computer's 585 is out of its zone before the player's hand answers its return",
          [](T& t) {
-             t.PutNewMagicTrap(2, 1, 700, 585_fx, {}, kClassMagic, 3, 0, 1);
-             t.SetHand(1, {t.Define(640, {.effect = 1455_fx, .atk = 2800, .level = 7})});
+             t.PutNewMagicTrap(kOpponent, 1, 700, 585_fx, {}, kClassMagic, 3, 0, 1);
+             t.SetHand(kPlayer, {t.Define(640, {.effect = 1455_fx, .atk = 2800, .level = 7})});
              t.Yes();
              t.Yes();
          },
@@ -285,33 +285,33 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
           "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
           "Confirmation"},
          [](T& t) {
-             EXPECT_EQ(T::Cards(HandPile(2)), std::vector<int>{700});
-             EXPECT_TRUE(T::Cards(CemeteryPile(2)).empty());
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+             EXPECT_EQ(T::Cards(HandPile(kOpponent)), std::vector<int>{700});
+             EXPECT_TRUE(T::Cards(CemeteryPile(kOpponent)).empty());
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
          }},
         {"the player's 585 answered No goes to the Cemetery",
          [](T& t) {
-             t.PutNewMagicTrap(1, 1, 700, 585_fx, {}, kClassMagic, 3, 0, 1);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 585_fx, {}, kClassMagic, 3, 0, 1);
              t.No();
          },
          1,
          1,
          {"Would you like to return this card to your hand? | Confirmation"},
-         [](T& t) { EXPECT_EQ(T::Cards(CemeteryPile(1)), std::vector<int>{700}); }},
+         [](T& t) { EXPECT_EQ(T::Cards(CemeteryPile(kPlayer)), std::vector<int>{700}); }},
         {"944 with five monsters summons nothing",
          [](T& t) {
              t.DefinePlain(650);
-             for (int s = 1; s <= 5; ++s) t.PutNewMonster(1, s, 610 + s, 0);
-             t.PutNewMagicTrap(1, 1, 700, 944_fx, {.p1 = 650}, kClassTrap);
+             for (int s = 1; s <= 5; ++s) t.PutNewMonster(kPlayer, s, 610 + s, 0);
+             t.PutNewMagicTrap(kPlayer, 1, 700, 944_fx, {.p1 = 650}, kClassTrap);
          },
          1,
          1,
          {},
-         [](T& t) { EXPECT_EQ(T::SlotOf(1, 650), 0); }},
+         [](T& t) { EXPECT_EQ(T::SlotOf(kPlayer, 650), 0); }},
         {"625 and the computer's twin burn with the card's and the zone's Param2",
          [](T& t) {
-             t.PutNewMagicTrap(2, 1, 700, 625_fx, {.p2 = 300}, kClassTrap);
-             MagicTrapAt(2, 1).Param2 = 400;
+             t.PutNewMagicTrap(kOpponent, 1, 700, 625_fx, {.p2 = 300}, kClassTrap);
+             MagicTrapAt(kOpponent, 1).Param2 = 400;
          },
          2,
          1,
@@ -320,14 +320,14 @@ TEST_F(DestroyMagicTrapTest, LeaveFieldEffects) {
         {"a card the other side owns goes to that side's Cemetery",
          [](T& t) {
              t.Define(700, {.cls = kClassTrap});
-             t.PutMagicTrap(1, 1, 700, {.owned = 0});
+             t.PutMagicTrap(kPlayer, 1, 700, {.owned = 0});
          },
          1,
          1,
          {},
          [](T& t) {
-             EXPECT_EQ(T::Cards(CemeteryPile(2)), std::vector<int>{700});
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(T::Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
          }},
     };
     for (const auto& c : cases) {
@@ -364,7 +364,7 @@ TEST_F(DestroyMagicTrapTest, ABindingCardLeavingItsZoneComesBackOnce) {
          1, 8},
         {"the computer's, all five zones in use: back into its own zone", 2,
          [](DestroyMagicTrapTest& t) {
-             for (int z = 2; z <= 5; ++z) t.PutMagicTrap(2, z, 702, {.faceDown = 1});
+             for (int z = 2; z <= 5; ++z) t.PutMagicTrap(kOpponent, z, 702, {.faceDown = 1});
              DestroyMonster(kPlayer, 1, Destroyed::ByBattle);
          },
          1, 8},
@@ -390,7 +390,7 @@ TEST_F(DestroyMagicTrapTest, ABindingCardLeavingItsZoneComesBackOnce) {
         EXPECT_EQ(MagicTrapAt(c.side, c.zone).CardNumber, binder);
         EXPECT_EQ(MagicTrapAt(c.side, c.zone).Target, c.target);
         EXPECT_TRUE(Cards(CemeteryPile(c.side)).empty());
-        if (c.side == 2) {
+        if (c.side == kOpponent) {
             EXPECT_EQ(CountBoxes("Your opponent activates this card!"), 1);
         }
         ui.Boxes.clear();
@@ -399,18 +399,18 @@ TEST_F(DestroyMagicTrapTest, ABindingCardLeavingItsZoneComesBackOnce) {
 
 TEST_F(DestroyMagicTrapTest, Record1403CountsCopiesForTheEndPhase) {
     for (int time = 1; time <= 2; ++time) {
-        PutNewMagicTrap(1, 2, 700, 1403_fx, {}, kClassTrap);
-        d.ActingSide = 2;
+        PutNewMagicTrap(kPlayer, 2, 700, 1403_fx, {}, kClassTrap);
+        d.ActingSide = kOpponent;
         DestroyMagicTrap(kPlayer, 2);
     }
     EXPECT_EQ(d.PlayerSlotCards(1, 1), 700);
     EXPECT_EQ(d.PlayerSlotCards(1, 2), 2);
     EXPECT_EQ(d.PlayerSlotCards(2, 1), 0);
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{700, 700}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{700, 700}));
     // Destroyed by its own side, nothing is recorded.
     ClearBoard();
-    PutNewMagicTrap(2, 2, 700, 1403_fx, {}, kClassTrap);
-    d.ActingSide = 2;
+    PutNewMagicTrap(kOpponent, 2, 700, 1403_fx, {}, kClassTrap);
+    d.ActingSide = kOpponent;
     DestroyMagicTrap(kOpponent, 2);
     EXPECT_EQ(d.OppSlotCards(1, 1), 0);
     EXPECT_TRUE(TakeBoxes().empty());
@@ -429,21 +429,21 @@ TEST_F(DestroyMagicTrapTest, FieldCard1322CallsItsMonsterForTheSidePassed) {
     arrange(1);
     DestroyMagicTrap(kOpponent, kFieldCardSlot);
     EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{702});
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{702});
 
     // Enough counters: the computer takes the deck copy though the player owned the card.
     arrange(2);
-    SetHand(2, {650});
-    SetDeck(2, {651, 650});
+    SetHand(kOpponent, {650});
+    SetDeck(kOpponent, {651, 650});
     DestroyMagicTrap(kOpponent, kFieldCardSlot);
     const auto boxes = TakeBoxes();
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "Your opponent's card's effect is triggered! | Triggered Effect");
     EXPECT_EQ(boxes[1],
               "Your opponent Special Summons this card from his or her deck! | Special Summon");
-    EXPECT_EQ(SlotOf(2, 650), 1);
-    EXPECT_EQ(Cards(DeckPile(2)), std::vector<int>{651});
-    EXPECT_EQ(Cards(HandPile(2)), std::vector<int>{650});
+    EXPECT_EQ(SlotOf(kOpponent, 650), 1);
+    EXPECT_EQ(Cards(DeckPile(kOpponent)), std::vector<int>{651});
+    EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{650});
 
     // Nothing to call: the player is told so.
     arrange(3);

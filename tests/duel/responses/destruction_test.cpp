@@ -63,15 +63,16 @@ TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
         Duel().ResponseEvent = c.event;
         Duel().ActingSide = c.acting;
         Duel().PlayerHighestDestroyedLevel = Duel().OppHighestDestroyedLevel = 0;
-        SetCemetery(1, {});
-        SetCemetery(2, {});
+        SetCemetery(kPlayer, {});
+        SetCemetery(kOpponent, {});
         PutMonster(c.side, 2, card);
         DestroyMonster(c.side, 2);
         EXPECT_EQ(MonsterAt(c.side, 2).CardNumber, c.survives ? card : 0);
         EXPECT_EQ(Top(CemeteryPile(c.side)), c.survives ? 0 : card);
         // A survivor still counts for the highest destroyed Level.
-        EXPECT_EQ(
-            c.side == 1 ? Duel().PlayerHighestDestroyedLevel : Duel().OppHighestDestroyedLevel, 7);
+        EXPECT_EQ(c.side == kPlayer ? Duel().PlayerHighestDestroyedLevel
+                                    : Duel().OppHighestDestroyedLevel,
+                  7);
         MonsterAt(c.side, 2) = MonsterSlot{};
     }
 }
@@ -90,8 +91,9 @@ TEST_F(DestructionTest, SubstituteEquipmentIsDestroyedInsteadEveryCopy) {
         EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, 0);
         EXPECT_EQ(MagicTrapAt(side, 4).CardNumber, 0);
         EXPECT_EQ(MagicTrapAt(side, 5).CardNumber, sub);
-        const std::string text = side == 1 ? "This Equipment card of yours is destroyed!"
-                                           : "This Equipment card of your opponent's is destroyed!";
+        const std::string text = side == kPlayer
+                                     ? "This Equipment card of yours is destroyed!"
+                                     : "This Equipment card of your opponent's is destroyed!";
         const std::vector<std::string> expected(2, text + " | Effect");
         EXPECT_EQ(TakeBoxes(), expected);
     }
@@ -100,15 +102,15 @@ TEST_F(DestructionTest, SubstituteEquipmentIsDestroyedInsteadEveryCopy) {
 TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
     const int taker = Define(704, {.effect = 1105_fx, .atk = 1000, .def = 1000, .p2 = 3});
     const int taken = Define(705, {.atk = 2000, .def = 1000});
-    PutMonster(1, 1, taker).Param2 = 3;
-    PutMonster(1, 3, taken).OwnedByController = 0;
-    MonsterAt(1, 1).EffectCode = 1105_fx;
+    PutMonster(kPlayer, 1, taker).Param2 = 3;
+    PutMonster(kPlayer, 3, taken).OwnedByController = 0;
+    MonsterAt(kPlayer, 1).EffectCode = 1105_fx;
     Duel().PlayerSummonKeyword = "Card 704";  // protects the taker
     DestroyMonster(kPlayer, 1);
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, taker);
-    EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-    EXPECT_EQ(MonsterAt(2, 1).CardNumber, taken);
-    EXPECT_EQ(MonsterAt(2, 1).OwnedByController, 1);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, taker);
+    EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, taken);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).OwnedByController, 1);
     ASSERT_FALSE(ui.Boxes.empty());
     EXPECT_EQ(ui.Boxes[0].Text, "You opponent regains control of the Monster!");
     EXPECT_EQ(ui.Boxes[0].Title, "Effect");
@@ -117,11 +119,11 @@ TEST_F(DestructionTest, ControlReturnsEvenWhenTheTakerIsProtected) {
 TEST_F(DestructionTest, TheMirrorTokenGoesFirstAndReachesNoPile) {
     const int monster = Define(706, {.atk = 1000, .def = 1000});
     const int mirror = Define(707, {.effect = 552_fx});
-    PutMonster(1, 3, monster);
-    PutMonster(2, 3, mirror);
+    PutMonster(kPlayer, 3, monster);
+    PutMonster(kOpponent, 3, mirror);
     DestroyMonster(kPlayer, 3);
-    EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-    EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
     EXPECT_EQ(TakeBoxes(),
               std::vector<std::string>{"Your opponent's Monster is destroyed! | Effect"});
     EXPECT_EQ(Duel().PlayerCemeteryCount, 1);
@@ -132,14 +134,14 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
     const int returner = Define(708, {.effect = 581_fx, .atk = 1000, .def = 1000});
     const int sacrifice = Define(709, {.atk = 1500, .def = 500});
     const int other = Define(710, {});
-    PutMonster(1, 2, returner).Param2 = sacrifice;
-    SetCemetery(1, {sacrifice, other, sacrifice});
+    PutMonster(kPlayer, 2, returner).Param2 = sacrifice;
+    SetCemetery(kPlayer, {sacrifice, other, sacrifice});
     ui.QueueAnswer(vbNo);  // defence position
     DestroyMonster(kPlayer, 2);
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, sacrifice);
-    EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-    EXPECT_EQ(MonsterAt(1, 1).SummonKind, 3);
-    EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, sacrifice);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).SummonKind, 3);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
     ASSERT_EQ(Duel().PlayerCemeteryCount, 3);  // the last copy left, the destroyed one came
     EXPECT_EQ(Duel().PlayerCemetery[1], sacrifice);
     EXPECT_EQ(Duel().PlayerCemetery[2], other);
@@ -147,13 +149,13 @@ TEST_F(DestructionTest, TheSacrificeComesBackWhileThereIsRoom) {
     EXPECT_EQ(ui.Boxes[0].Text, "Your Monster's effect is activated!");
     EXPECT_EQ(ui.Boxes[0].Title, "Effect Activation");
     // Five monsters, the destroyed one included: nothing comes back, nothing is asked.
-    for (int z = 1; z <= 5; ++z) PutMonster(2, z, other);
-    MonsterAt(2, 4) = MonsterSlot{};
-    PutMonster(2, 4, returner).Param2 = sacrifice;
-    SetCemetery(2, {sacrifice});
+    for (int z = 1; z <= 5; ++z) PutMonster(kOpponent, z, other);
+    MonsterAt(kOpponent, 4) = MonsterSlot{};
+    PutMonster(kOpponent, 4, returner).Param2 = sacrifice;
+    SetCemetery(kOpponent, {sacrifice});
     ui.Boxes.clear();
     DestroyMonster(kOpponent, 4);
-    EXPECT_EQ(MonsterAt(2, 4).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 4).CardNumber, 0);
     EXPECT_EQ(Duel().OppCemeteryCount, 2);
     EXPECT_TRUE(ui.Boxes.empty());
 }
@@ -166,25 +168,25 @@ TEST_F(DestructionTest, WhereTheDestroyedCardGoes) {
     const int reviver = Define(714, {.effect = 668_fx, .p1 = 9});
     const int stays = Define(715, {.effect = 677_fx});
     const int equip = Define(716, {.cls = kClassMagic});
-    PutMonster(1, 1, removed);
-    PutMonster(1, 2, token);
-    PutMonster(1, 3, reviver);
-    PutMonster(1, 4, stays, {.faceDown = 1});
-    PutMagicTrap(1, 1, equip, {.target = 4});
+    PutMonster(kPlayer, 1, removed);
+    PutMonster(kPlayer, 2, token);
+    PutMonster(kPlayer, 3, reviver);
+    PutMonster(kPlayer, 4, stays, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 1, equip, {.target = 4});
     for (int z = 1; z <= 4; ++z) DestroyMonster(kPlayer, z);
     EXPECT_EQ(Duel().PlayerRemovedCount, 1);
     EXPECT_EQ(Duel().PlayerRemoved[1], removed);
     // The Token vanishes; the 668 monster is a real card and reaches the Cemetery.
-    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{reviver});
-    EXPECT_EQ(MonsterAt(1, 4).CardNumber, stays);  // it stays, face-up, with its Equipment
-    EXPECT_EQ(MonsterAt(1, 4).FaceDown, 0);
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, equip);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{reviver});
+    EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, stays);  // it stays, face-up, with its Equipment
+    EXPECT_EQ(MonsterAt(kPlayer, 4).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, equip);
     // Nothing happens for a slot or side out of range.
-    PutMonster(2, 1, plain);
+    PutMonster(kOpponent, 1, plain);
     DestroyMonster(kOpponent, 0);
-    DestroyMonster(3, 1);
+    DestroyMonster(kBothSides, 1);
     DestroyMonster(kOpponent, 6);
-    EXPECT_EQ(MonsterAt(2, 1).CardNumber, plain);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, plain);
 }
 
 TEST_F(DestructionTest, TheCardThatMayReturnToTheHandForLifePoints) {
@@ -214,7 +216,7 @@ TEST_F(DestructionTest, TheCardThatMayReturnToTheHandForLifePoints) {
         if (c.answer != 0) {
             EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card's effect?");
         }
-        if (c.side == 2 && c.toHand) {
+        if (c.side == kOpponent && c.toHand) {
             EXPECT_EQ(ui.Boxes[0].Text, "Your opponent activates this card's effect!");
             EXPECT_EQ(ui.Boxes[0].Title, "Effect Activation");
         }
@@ -236,16 +238,16 @@ TEST_F(DestructionTest, TheRowSweepSelectsByCause) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cause);
         ClearBoard();
-        PutNewMonster(2, 1, 600, 0);
-        PutNewMonster(2, 2, 601, 0, {}, 1);
-        PutNewMonster(2, 3, 602, 0).Position = 1;
-        PutNewMonster(2, 4, 603, 0, {}, 1).Position = 1;
-        PutNewMonster(1, 1, 604, 0);
+        PutNewMonster(kOpponent, 1, 600, 0);
+        PutNewMonster(kOpponent, 2, 601, 0, {}, 1);
+        PutNewMonster(kOpponent, 3, 602, 0).Position = 1;
+        PutNewMonster(kOpponent, 4, 603, 0, {}, 1).Position = 1;
+        PutNewMonster(kPlayer, 1, 604, 0);
         DestroyAllMonsters(kOpponent, c.cause);
         std::vector<int> left;
-        for (int s = 1; s <= 4; ++s) left.push_back(MonsterAt(2, s).CardNumber);
+        for (int s = 1; s <= 4; ++s) left.push_back(MonsterAt(kOpponent, s).CardNumber);
         EXPECT_EQ(left, c.left);
-        EXPECT_EQ(MonsterAt(1, 1).CardNumber, 604);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 604);
     }
 }
 

@@ -48,58 +48,58 @@ TEST_F(EquipmentPassTest, BoardsEndWithTheseValues) {
     const std::vector<PassCase> cases = {
         {"88 on a face-down monster still adds",
          [](EquipmentPassTest& t) {
-             t.Plain(1, 1, 600, 1);
-             t.Equip(1, 1, 700, 88_fx, {.p1 = 500, .p2 = 300}, 1);
+             t.Plain(kPlayer, 1, 600, 1);
+             t.Equip(kPlayer, 1, 700, 88_fx, {.p1 = 500, .p2 = 300}, 1);
          },
          {{1, 1, 1500, 1300}}},
         {"a face-down Equipment card adds nothing",
          [](EquipmentPassTest& t) {
-             t.Plain(1, 1, 600);
-             t.Equip(1, 1, 700, 88_fx, {.p1 = 500, .p2 = 300}, 1, 1);
+             t.Plain(kPlayer, 1, 600);
+             t.Equip(kPlayer, 1, 700, 88_fx, {.p1 = 500, .p2 = 300}, 1, 1);
          },
          {{1, 1, 1000, 1000}}},
         {"a face-down 171 bound to an opposing monster still subtracts",
          [](EquipmentPassTest& t) {
-             t.Plain(2, 2, 600);
-             t.Equip(1, 1, 700, 171_fx, {.p1 = 400, .p2 = 100}, 8, 1);
+             t.Plain(kOpponent, 2, 600);
+             t.Equip(kPlayer, 1, 700, 171_fx, {.p1 = 400, .p2 = 100}, 8, 1);
          },
          {{2, 2, 600, 900}}},
         {"Target 8 is no own zone: the Equipment stage ignores it",
          [](EquipmentPassTest& t) {
-             t.Plain(1, 2, 600);
-             t.Plain(2, 2, 601);
-             t.Equip(1, 1, 700, 88_fx, {.p1 = 500, .p2 = 300}, 8);
+             t.Plain(kPlayer, 2, 600);
+             t.Plain(kOpponent, 2, 601);
+             t.Equip(kPlayer, 1, 700, 88_fx, {.p1 = 500, .p2 = 300}, 8);
          },
          {{1, 2, 1000, 1000}, {2, 2, 1000, 1000}}},
         {"the opponent's Equipment works on its own monsters",
          [](EquipmentPassTest& t) {
-             t.Plain(2, 4, 600);
-             t.Equip(2, 3, 700, 9_fx, {.p2 = 200, .p3 = 100}, 4);
+             t.Plain(kOpponent, 4, 600);
+             t.Equip(kOpponent, 3, 700, 9_fx, {.p2 = 200, .p3 = 100}, 4);
          },
          {{2, 4, 1200, 1100}}},
         {"258 counts its turns in play; none yet changes nothing",
          [](EquipmentPassTest& t) {
-             t.Plain(2, 1, 600);
-             t.Plain(2, 2, 601);
-             t.Equip(1, 1, 700, 258_fx, {.p2 = 100, .p3 = 50}, 7);
-             MagicTrapAt(1, 1).TurnsInPlay = 3;
-             t.Equip(1, 2, 701, 258_fx, {.p2 = 100, .p3 = 50}, 8);
-             MagicTrapAt(1, 2).TurnsInPlay = 0;
+             t.Plain(kOpponent, 1, 600);
+             t.Plain(kOpponent, 2, 601);
+             t.Equip(kPlayer, 1, 700, 258_fx, {.p2 = 100, .p3 = 50}, 7);
+             MagicTrapAt(kPlayer, 1).TurnsInPlay = 3;
+             t.Equip(kPlayer, 2, 701, 258_fx, {.p2 = 100, .p3 = 50}, 8);
+             MagicTrapAt(kPlayer, 2).TurnsInPlay = 0;
          },
          {{2, 1, 700, 850}, {2, 2, 1000, 1000}}},
         {"231 lowers every monster of its Main-Type, the equipped one and face-down ones too",
          [](EquipmentPassTest& t) {
-             t.Plain(1, 1, 600);
-             t.Plain(2, 3, 601, 1);
-             t.Equip(1, 1, 700, 231_fx, {.p2 = 500, .p3 = 2, .p4 = 300}, 1);
+             t.Plain(kPlayer, 1, 600);
+             t.Plain(kOpponent, 3, 601, 1);
+             t.Equip(kPlayer, 1, 700, 231_fx, {.p2 = 500, .p3 = 2, .p4 = 300}, 1);
          },
          {{1, 1, 1200, 1000}, {2, 3, 700, 1000}}},
         {"935 depends on any field card",
          [](EquipmentPassTest& t) {
-             t.Plain(1, 1, 600);
-             t.Plain(2, 1, 601);
-             t.Equip(1, 1, 700, 935_fx, {.p1 = 100, .p2 = 700}, 1);
-             t.Equip(2, 1, 701, 935_fx, {.p1 = 100, .p2 = 700}, 1);
+             t.Plain(kPlayer, 1, 600);
+             t.Plain(kOpponent, 1, 601);
+             t.Equip(kPlayer, 1, 700, 935_fx, {.p1 = 100, .p2 = 700}, 1);
+             t.Equip(kOpponent, 1, 701, 935_fx, {.p1 = 100, .p2 = 700}, 1);
          },
          {{1, 1, 1100, 1000}, {2, 1, 1100, 1000}}},
         {"halving 1555 and 1557 gives 778 each; 0 stays 0",
@@ -107,37 +107,37 @@ TEST_F(EquipmentPassTest, BoardsEndWithTheseValues) {
              t.Define(600, {.atk = 1555, .def = 10});
              t.Define(601, {.atk = 1557, .def = 10});
              t.Define(602, {.atk = 0, .def = 10});
-             t.PutMonster(1, 1, 600, {.faceDown = 1});
-             t.PutMonster(1, 2, 601);
-             t.PutMonster(1, 3, 602);
-             t.PutNewMagicTrap(2, 1, 700, 149_fx, {}, kClassMagic, 3);
+             t.PutMonster(kPlayer, 1, 600, {.faceDown = 1});
+             t.PutMonster(kPlayer, 2, 601);
+             t.PutMonster(kPlayer, 3, 602);
+             t.PutNewMagicTrap(kOpponent, 1, 700, 149_fx, {}, kClassMagic, 3);
          },
          {{1, 1, 778, 10}, {1, 2, 778, 10}, {1, 3, 0, 10}}},
         {"two 1091 monsters halve each other",
          [](EquipmentPassTest& t) {
-             t.PutNewMonster(1, 1, 600, 1091_fx);
-             t.PutNewMonster(2, 1, 601, 1091_fx);
+             t.PutNewMonster(kPlayer, 1, 600, 1091_fx);
+             t.PutNewMonster(kOpponent, 1, 601, 1091_fx);
          },
          {{1, 1, 500, 0}, {2, 1, 500, 0}}},
         {"1167 zeroes ATK after a +1000 turn bonus",
          [](EquipmentPassTest& t) {
-             t.Plain(1, 1, 600);
-             MonsterAt(1, 1).TurnAttackBonus = 1000;
-             t.PutNewMonster(2, 1, 601, 1167_fx, {.p1 = 2});
+             t.Plain(kPlayer, 1, 600);
+             MonsterAt(kPlayer, 1).TurnAttackBonus = 1000;
+             t.PutNewMonster(kOpponent, 1, 601, 1167_fx, {.p1 = 2});
          },
          {{1, 1, 0, 1000}}},
         {"1281 alone is 0 before its bonus; with a namesake it takes its base",
          [](EquipmentPassTest& t) {
-             t.PutNewMonster(1, 1, 600, 1281_fx, {.text = "Wisp"});
-             MonsterAt(1, 1).TurnAttackBonus = 100;
-             t.PutNewMonster(2, 1, 601, 1281_fx, {.text = "Wisp"});
+             t.PutNewMonster(kPlayer, 1, 600, 1281_fx, {.text = "Wisp"});
+             MonsterAt(kPlayer, 1).TurnAttackBonus = 100;
+             t.PutNewMonster(kOpponent, 1, 601, 1281_fx, {.text = "Wisp"});
              t.Define(602, {.atk = 1300, .def = 1, .name = "Grey Wisp"});
-             t.PutMonster(2, 2, 602);
+             t.PutMonster(kOpponent, 2, 602);
          },
          {{1, 1, 100, 0}, {2, 1, 1300, 1300}}},
         {"field 145 gives +400 to a monster matching a Sub-Type and the Level",
          [](EquipmentPassTest& t) {
-             t.Plain(1, 1, 600);
+             t.Plain(kPlayer, 1, 600);
              t.Define(700, {.cls = kClassMagic, .atk = 9, .def = 9, .level = 3});
              t.SetField(700, 145_fx, 3);
          },
@@ -147,14 +147,14 @@ TEST_F(EquipmentPassTest, BoardsEndWithTheseValues) {
              t.Define(
                  600,
                  {.effect = 58_fx, .atk = 1000, .def = 1000, .p1 = 2, .p2 = 100, .mainType = 2});
-             t.PutMonster(1, 1, 600);
-             t.PutMonster(2, 1, 600, {.faceDown = 1});
+             t.PutMonster(kPlayer, 1, 600);
+             t.PutMonster(kOpponent, 1, 600, {.faceDown = 1});
          },
          {{1, 1, 1000, 1000}, {2, 1, 900, 900}}},
         {"penalties below 0 clamp to 0",
          [](EquipmentPassTest& t) {
-             t.Plain(1, 1, 600);
-             t.Equip(1, 1, 700, 586_fx, {.p1 = 1700}, 1);
+             t.Plain(kPlayer, 1, 600);
+             t.Equip(kPlayer, 1, 700, 586_fx, {.p1 = 1700}, 1);
          },
          {{1, 1, 0, 1000}}},
     };
@@ -175,14 +175,14 @@ TEST_F(EquipmentPassTest, BoardsEndWithTheseValues) {
 }
 
 TEST_F(EquipmentPassTest, TypeChangeOf362IsSeenByTheFieldCard) {
-    Plain(1, 1, 600);
-    Equip(1, 1, 700, 362_fx, {.p2 = 9, .p3 = 100}, 1);
+    Plain(kPlayer, 1, 600);
+    Equip(kPlayer, 1, 700, 362_fx, {.p2 = 9, .p3 = 100}, 1);
     Define(701, {.cls = kClassMagic});
     SetField(701, 145_fx, 9);
     RecalculateMonsterStats();
-    EXPECT_EQ(MonsterAt(1, 1).SubType, 9);
-    EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 1300);
-    EXPECT_EQ(MonsterAt(1, 1).CurrentDefense, 1200);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).SubType, 9);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentAttack, 1300);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentDefense, 1200);
 }
 
 struct BoostCase {
@@ -211,10 +211,10 @@ TEST_F(EquipmentPassTest, BattlePhaseModifiersFollowTheFlag) {
         const int codes[] = {338_fx, 341_fx, 342_fx, 342_fx};
         for (int i = 0; i < 4; ++i) {
             Define(600 + i, {.effect = codes[i], .atk = 1000, .def = 1000, .p3 = 300 + 200 * i});
-            PutMonster(1, i + 1, 600 + i, {.faceDown = i == 3 ? 1 : 0});
+            PutMonster(kPlayer, i + 1, 600 + i, {.faceDown = i == 3 ? 1 : 0});
         }
-        Plain(2, 1, 610);
-        Plain(2, 2, 611, 1);
+        Plain(kOpponent, 1, 610);
+        Plain(kOpponent, 2, 611, 1);
         Duel().BattleFlag = c.battleFlag;
         ApplyContinuousBoosts();
         for (const auto& w : c.expect) {
@@ -226,17 +226,17 @@ TEST_F(EquipmentPassTest, BattlePhaseModifiersFollowTheFlag) {
 }
 
 TEST_F(EquipmentPassTest, A342GainLastsUntilTheNextBoostCall) {
-    PutNewMonster(1, 1, 600, 342_fx, {.p3 = 400});
-    PutNewMonster(2, 1, 601, 382_fx, {.p2 = 1});
+    PutNewMonster(kPlayer, 1, 600, 342_fx, {.p3 = 400});
+    PutNewMonster(kOpponent, 1, 601, 382_fx, {.p2 = 1});
     Duel().BattleFlag = 1;
     ApplyContinuousBoosts();
-    EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 1400);
-    EXPECT_EQ(MonsterAt(2, 1).Param2, 0) << "the 382 mark is cleared on every call";
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentAttack, 1400);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).Param2, 0) << "the 382 mark is cleared on every call";
     Duel().BattleFlag = 0;  // Main Phase 2: leaving the Battle Phase calls nothing
     RecalculateMonsterStats();
-    EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 1400);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentAttack, 1400);
     ApplyContinuousBoosts();  // the next turn's start
-    EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 1000);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentAttack, 1000);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(LeaveFieldEffectsTest, CopiesComeBackFromTheCemeteryUntilTheFieldIsFull) 
         PutMonster(side, 4, other);
         PutMonster(side, 3, caller);
         SetCemetery(side, {copy, other, copy, copy});
-        if (side == 1) ui.QueueAnswer(vbYes), ui.QueueAnswer(vbYes);
+        if (side == kPlayer) ui.QueueAnswer(vbYes), ui.QueueAnswer(vbYes);
         DestroyMonster(side, 3);
         EXPECT_EQ(CountMonsters(side), 5);
         EXPECT_EQ(CountInCemetery(side, copy), 1);
@@ -175,7 +175,7 @@ TEST_F(LeaveFieldEffectsTest, ANegated1279IsDestroyedAndTheNextOneIsExamined) {
         PutMonster(side, 2, caller);
         PutMonster(side, 4, caller);
         PutMagicTrap(other, 1, answer, {.faceDown = 1});
-        if (side == 1) {
+        if (side == kPlayer) {
             ui.QueueAnswer(vbYes);  // the first 1279
             ui.QueueAnswer(vbYes);  // the second
         } else {
@@ -185,7 +185,7 @@ TEST_F(LeaveFieldEffectsTest, ANegated1279IsDestroyedAndTheNextOneIsExamined) {
         EXPECT_EQ(MonsterAt(side, 2).CardNumber, 0);
         EXPECT_EQ(MonsterAt(side, 4).CardNumber, caller);
         EXPECT_EQ(MonsterAt(side, 4).EffectUsed, 1);
-        const auto& flags = side == 1 ? d.PlayerSlotFlags : d.OppSlotFlags;
+        const auto& flags = side == kPlayer ? d.PlayerSlotFlags : d.OppSlotFlags;
         EXPECT_EQ(flags[1], wolf);
         EXPECT_EQ(flags[2], 0);
         EXPECT_EQ(MagicTrapAt(other, 1).CardNumber, 0);
@@ -193,8 +193,8 @@ TEST_F(LeaveFieldEffectsTest, ANegated1279IsDestroyedAndTheNextOneIsExamined) {
     // Destroyed by an effect, no 1279 answers.
     Fresh();
     const int wolf = Define(600, {.atk = 1000, .name = "Grey Wolf"});
-    PutMonster(2, 1, wolf);
-    PutMonster(2, 2, Define(601, {.effect = 1279_fx, .text1 = "wolf"}));
+    PutMonster(kOpponent, 1, wolf);
+    PutMonster(kOpponent, 2, Define(601, {.effect = 1279_fx, .text1 = "wolf"}));
     DestroyMonster(kOpponent, 1);
     EXPECT_EQ(d.OppSlotFlags[1], 0);
     EXPECT_TRUE(ui.Boxes.empty());
@@ -217,8 +217,8 @@ TEST_F(LeaveFieldEffectsTest, RevivalsAreRecordedOnlyForTheirCause) {
         PutMonster(c.side, 2, card);
         DestroyMonster(c.side, 2, c.byBattle ? Destroyed::ByBattle : Destroyed::ByEffect);
         const bool a = c.code != 951_fx;
-        const Pair& record = c.side == 1 ? (a ? d.PlayerReviveA : d.PlayerReviveC)
-                                         : (a ? d.OppReviveA : d.OppReviveC);
+        const Pair& record = c.side == kPlayer ? (a ? d.PlayerReviveA : d.PlayerReviveC)
+                                               : (a ? d.OppReviveA : d.OppReviveC);
         EXPECT_EQ(record[1], c.recorded ? 1 : 0);
         EXPECT_EQ(record[2], c.recorded ? card : 0);
     }
@@ -245,21 +245,21 @@ TEST_F(LeaveFieldEffectsTest, ReturnTrapsBringTheMonsterBackOnceAndOnlyFromItsCe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        SetHand(2, {filler});
-        PutMonster(2, 1, strong, {.owned = c.owned});
-        PutMagicTrap(2, 1, back, {.faceDown = 1});
-        PutMagicTrap(2, 2, costly, {.faceDown = 1});
+        SetHand(kOpponent, {filler});
+        PutMonster(kOpponent, 1, strong, {.owned = c.owned});
+        PutMagicTrap(kOpponent, 1, back, {.faceDown = 1});
+        PutMagicTrap(kOpponent, 2, costly, {.faceDown = 1});
         if (c.playerNegates) {
-            PutMagicTrap(1, 1, counter, {.faceDown = 1});
+            PutMagicTrap(kPlayer, 1, counter, {.faceDown = 1});
             ui.QueueAnswer(vbYes);
         }
         DestroyMonster(kOpponent, 1, Destroyed::ByBattle);
-        EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.backInZone == 1 ? strong : 0);
-        EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
-        EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, c.secondUsed ? 0 : costly);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, c.backInZone == 1 ? strong : 0);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, c.secondUsed ? 0 : costly);
         EXPECT_EQ(d.OppHandCount, c.secondUsed ? 0 : 1);
-        EXPECT_EQ(CountInCemetery(2, strong), 0);
-        EXPECT_EQ(CountInCemetery(1, strong), c.owned == 0 ? 1 : 0);
+        EXPECT_EQ(CountInCemetery(kOpponent, strong), 0);
+        EXPECT_EQ(CountInCemetery(kPlayer, strong), c.owned == 0 ? 1 : 0);
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(LeaveFieldEffectsTest, HandCardsSummonTheirMonsterAgain) {
         const int reviver = Define(601, {.cls = kClassMagic, .effect = 600_fx, .p3 = named});
         SetHand(side, {reviver, reviver});
         PutMonster(side, 2, named);
-        if (side == 1) {
+        if (side == kPlayer) {
             ui.QueueAnswer(vbYes);  // the first reviver
             ui.QueueAnswer(vbYes);  // attack position
         }
@@ -290,15 +290,15 @@ TEST_F(LeaveFieldEffectsTest, TheComputersLevelCallerTakesTheStrongestOfItsLevel
     const int strong = Define(603, {.atk = 1700, .def = 1000, .level = 4});
     const int twin = Define(604, {.atk = 1700, .def = 100, .level = 4});
     const int high = Define(605, {.atk = 2500, .level = 5});
-    SetDeck(2, {weak, high, strong, twin});
-    PutMonster(2, 1, gone);
-    PutMagicTrap(2, 3, caller, {.faceDown = 1});
+    SetDeck(kOpponent, {weak, high, strong, twin});
+    PutMonster(kOpponent, 1, gone);
+    PutMagicTrap(kOpponent, 3, caller, {.faceDown = 1});
     DestroyMonster(kOpponent, 1);
     EXPECT_EQ(d.OppLP, 7500);
-    EXPECT_EQ(SlotOf(2, strong), 1);
-    EXPECT_EQ(MonsterAt(2, 1).Position, 0);
+    EXPECT_EQ(SlotOf(kOpponent, strong), 1);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 0);
     EXPECT_EQ(d.OppDeckCount, 3);
-    EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 0);
     EXPECT_BOX("Your opponent chooses this card.", "Effect");
 }
 
@@ -309,12 +309,12 @@ TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
     for (int owned : {1, 0}) {
         SCOPED_TRACE(owned);
         Fresh();
-        SetCemetery(2, {piece, piece});
-        PutMonster(2, 2, returner, {.owned = owned});
+        SetCemetery(kOpponent, {piece, piece});
+        PutMonster(kOpponent, 2, returner, {.owned = owned});
         DestroyMonster(kOpponent, 2, Destroyed::ByBattle);
-        EXPECT_EQ(Cards(RemovedPile(2)), std::vector<int>{piece});
-        EXPECT_EQ(MonsterAt(2, 1).CardNumber, owned ? returner : 0);
-        EXPECT_EQ(CountInCemetery(1, returner), owned ? 0 : 1);
+        EXPECT_EQ(Cards(RemovedPile(kOpponent)), std::vector<int>{piece});
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, owned ? returner : 0);
+        EXPECT_EQ(CountInCemetery(kPlayer, returner), owned ? 0 : 1);
     }
     // 449 puts the player's Cemetery cards under the player's deck; a full deck takes none.
     const int filler = Define(612, {.atk = 100});
@@ -322,9 +322,9 @@ TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
     for (int deckSize : {3, 40}) {
         SCOPED_TRACE(deckSize);
         Fresh();
-        SetDeck(1, std::vector<int>(deckSize, filler));
-        SetCemetery(1, {piece, piece, piece});
-        PutMonster(2, 2, mover);
+        SetDeck(kPlayer, std::vector<int>(deckSize, filler));
+        SetCemetery(kPlayer, {piece, piece, piece});
+        PutMonster(kOpponent, 2, mover);
         DestroyMonster(kOpponent, 2, Destroyed::ByBattle);
         EXPECT_EQ(d.PlayerDeckCount, deckSize == 40 ? 40 : 5);
         EXPECT_EQ(d.PlayerCemeteryCount, deckSize == 40 ? 3 : 1);
@@ -343,13 +343,13 @@ TEST_F(LeaveFieldEffectsTest, TheComputersOwnEffectsKeepToWhatIsThere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         Fresh();
-        if (c.playerFaceDown) PutMonster(1, 1, filler, {.faceDown = 1});
-        if (c.playerFaceUp) PutMonster(1, 3, filler);
-        if (c.ownMonster) PutMonster(2, 4, filler);
-        PutMonster(2, 2, breaker);
+        if (c.playerFaceDown) PutMonster(kPlayer, 1, filler, {.faceDown = 1});
+        if (c.playerFaceUp) PutMonster(kPlayer, 3, filler);
+        if (c.ownMonster) PutMonster(kOpponent, 4, filler);
+        PutMonster(kOpponent, 2, breaker);
         DestroyMonster(kOpponent, 2, Destroyed::ByBattle);
-        EXPECT_EQ(CountMonsters(1), c.playerLeft);
-        EXPECT_EQ(CountMonsters(2), c.ownLeft);
+        EXPECT_EQ(CountMonsters(kPlayer), c.playerLeft);
+        EXPECT_EQ(CountMonsters(kOpponent), c.ownLeft);
         EXPECT_NE(Box(c.box), nullptr);
     }
 }
@@ -382,12 +382,12 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDeckWalkRepeatsUntilACardIsChosen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        SetDeck(1, c.deck);
-        PutMonster(1, 2, caller);
+        SetDeck(kPlayer, c.deck);
+        PutMonster(kPlayer, 2, caller);
         for (int a : c.answers) ui.QueueAnswer(a);
         DestroyMonster(kPlayer, 2, Destroyed::ByBattle);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(MonsterAt(1, 1).CardNumber, c.summoned);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, c.summoned);
         EXPECT_EQ(d.PlayerDeckCount, static_cast<int>(c.deck.size()) - (c.summoned ? 1 : 0));
     }
 }
@@ -397,8 +397,8 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDeckWalkRepeatsUntilACardIsChosen) {
 TEST_F(LeaveFieldEffectsTest, ACalledCardHasLeftItsPileWhenItsArrivalLooksThere) {
     const int caller = Define(600, {.effect = 311_fx, .p1 = 3, .p2 = 1500});
     const int copier = Define(601, {.effect = 1222_fx, .atk = 1400, .mainType = 3});
-    SetDeck(1, {copier});
-    PutMonster(1, 2, caller);
+    SetDeck(kPlayer, {copier});
+    PutMonster(kPlayer, 2, caller);
     Note();
     for (int a : {vbYes, vbYes, vbYes}) ui.QueueAnswer(a);
     DestroyMonster(kPlayer, 2, Destroyed::ByBattle);
@@ -407,8 +407,8 @@ TEST_F(LeaveFieldEffectsTest, ACalledCardHasLeftItsPileWhenItsArrivalLooksThere)
                                "Summon this card to the field? | Confirmation",
                                "Would you like to activate this card's effect? | Confirmation",
                                "You have no legal cards in your deck. | Can't"}));
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, copier);
-    EXPECT_EQ(CountMonsters(1), 1);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, copier);
+    EXPECT_EQ(CountMonsters(kPlayer), 1);
     EXPECT_EQ(d.PlayerDeckCount, 0);
     ExpectNoCardLost();
 }
@@ -491,10 +491,10 @@ TEST_F(LeaveFieldEffectsTest, ACalledMonsterHasLeftItsPileWhenTheSummonIsAnswere
 TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst) {
     const int breaker = Define(600, {.effect = 460_fx});
     const int filler = Define(601, {.atk = 100});
-    PutMonster(2, 2, filler, {.faceDown = 1});
-    PutMonster(1, 4, filler);
-    PutMonster(1, 1, breaker);
-    d.TurnSide = 2;
+    PutMonster(kOpponent, 2, filler, {.faceDown = 1});
+    PutMonster(kPlayer, 4, filler);
+    PutMonster(kPlayer, 1, breaker);
+    d.TurnSide = kOpponent;
     for (int a : {vbNo, vbNo, vbNo, vbYes}) ui.QueueAnswer(a);
     DestroyMonster(kPlayer, 1, Destroyed::ByBattle);
     EXPECT_EQ(TakeBoxes(),
@@ -504,8 +504,8 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst
                   "Destroy this Monster of yours? (Monster Slot 4) | Confirmation",
                   "Destroy this Monster of your opponent's? (Monster Slot 2) | Confirmation",
                   "Destroy this Monster of yours? (Monster Slot 4) | Confirmation"}));
-    EXPECT_EQ(CountMonsters(1), 0);
-    EXPECT_EQ(MonsterAt(2, 2).CardNumber, filler);
+    EXPECT_EQ(CountMonsters(kPlayer), 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, filler);
     EXPECT_EQ(d.ActingSide, 2);
 }
 

@@ -44,7 +44,7 @@ TEST_F(MassDestructionTest, AnswersRewriteWhichMonstersGo) {
          0,
          39,
          1,
-         [](MassDestructionTest& t) { t.PutMagicTrap(2, 3, 140, {.faceDown = 1}); },
+         [](MassDestructionTest& t) { t.PutMagicTrap(kOpponent, 3, 140, {.faceDown = 1}); },
          {},
          {"Your opponent activates a Bulwark! | Reaction"},
          3,
@@ -54,7 +54,7 @@ TEST_F(MassDestructionTest, AnswersRewriteWhichMonstersGo) {
          3,
          40,
          2,
-         [](MassDestructionTest& t) { t.PutMagicTrap(1, 2, 141, {.faceDown = 1}); },
+         [](MassDestructionTest& t) { t.PutMagicTrap(kPlayer, 2, 141, {.faceDown = 1}); },
          {vbYes},
          {"You have a Backlash placed.  Would you like to use it? | Confirmation",
           "Your opponent's Monsters are destroyed instead! | Reaction"},
@@ -65,7 +65,7 @@ TEST_F(MassDestructionTest, AnswersRewriteWhichMonstersGo) {
          3,
          40,
          2,
-         [](MassDestructionTest& t) { t.PutMagicTrap(1, 2, 141, {.faceDown = 1}); },
+         [](MassDestructionTest& t) { t.PutMagicTrap(kPlayer, 2, 141, {.faceDown = 1}); },
          {vbNo},
          {"You have a Backlash placed.  Would you like to use it? | Confirmation"},
          3,
@@ -76,8 +76,8 @@ TEST_F(MassDestructionTest, AnswersRewriteWhichMonstersGo) {
          39,
          2,
          [](MassDestructionTest& t) {
-             t.PutMagicTrap(1, 1, 140, {.faceDown = 1});
-             t.PutMagicTrap(1, 4, 140, {.faceDown = 1});
+             t.PutMagicTrap(kPlayer, 1, 140, {.faceDown = 1});
+             t.PutMagicTrap(kPlayer, 4, 140, {.faceDown = 1});
          },
          {vbNo, vbYes},
          {"You have a Bulwark placed.  Would you like to use it? | Confirmation",
@@ -91,8 +91,8 @@ TEST_F(MassDestructionTest, AnswersRewriteWhichMonstersGo) {
          39,
          1,
          [](MassDestructionTest& t) {
-             t.PutMagicTrap(2, 3, 140, {.faceDown = 1});
-             t.PutNewMonster(1, 5, 605, 62_fx);
+             t.PutMagicTrap(kOpponent, 3, 140, {.faceDown = 1});
+             t.PutNewMonster(kPlayer, 5, 605, 62_fx);
          },
          {},
          {},
@@ -103,7 +103,7 @@ TEST_F(MassDestructionTest, AnswersRewriteWhichMonstersGo) {
          2,
          0,
          2,
-         [](MassDestructionTest& t) { t.PutMagicTrap(1, 3, 140, {.faceDown = 1}); },
+         [](MassDestructionTest& t) { t.PutMagicTrap(kPlayer, 3, 140, {.faceDown = 1}); },
          {},
          {},
          2,
@@ -113,7 +113,7 @@ TEST_F(MassDestructionTest, AnswersRewriteWhichMonstersGo) {
          0,
          39,
          2,
-         [](MassDestructionTest& t) { t.PutMagicTrap(1, 3, 141, {.faceDown = 1}); },
+         [](MassDestructionTest& t) { t.PutMagicTrap(kPlayer, 3, 141, {.faceDown = 1}); },
          {},
          {},
          0,
@@ -123,33 +123,33 @@ TEST_F(MassDestructionTest, AnswersRewriteWhichMonstersGo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
-        PutNewMonster(1, 1, 600, 0);
-        PutNewMonster(2, 1, 601, 0);
-        PutNewMonster(2, 4, 602, 0, {}, 1);
+        PutNewMonster(kPlayer, 1, 600, 0);
+        PutNewMonster(kOpponent, 1, 601, 0);
+        PutNewMonster(kOpponent, 4, 602, 0, {}, 1);
         c.arrange(*this);
         for (int a : c.answers) ui.QueueAnswer(a);
         int sides = c.sides;
         ResolveMassDestruction(sides, c.card, c.acting);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(sides, c.sidesAfter);
-        EXPECT_EQ(MonsterAt(1, 1).CardNumber, c.playerStays ? 600 : 0);
-        EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.oppStays ? 601 : 0);
-        EXPECT_EQ(MonsterAt(2, 4).CardNumber, c.oppStays ? 602 : 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, c.playerStays ? 600 : 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, c.oppStays ? 601 : 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 4).CardNumber, c.oppStays ? 602 : 0);
     }
 }
 
 TEST_F(MassDestructionTest, AUsedAnswerGoesAndTheOthersStay) {
-    PutNewMonster(1, 1, 600, 0);
-    PutMagicTrap(1, 1, 140, {.faceDown = 1});
-    PutMagicTrap(1, 4, 140, {.faceDown = 1});
+    PutNewMonster(kPlayer, 1, 600, 0);
+    PutMagicTrap(kPlayer, 1, 140, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 4, 140, {.faceDown = 1});
     No();
     Yes();
     int sides = 0;
     ResolveMassDestruction(sides, 39, 2);
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 140);
-    EXPECT_EQ(MagicTrapAt(1, 1).FaceDown, 1);
-    EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
-    EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{140});
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 140);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).FaceDown, 1);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{140});
 }
 
 TEST_F(MassDestructionTest, TheDialogueBoxNamesTheCard) {
@@ -190,19 +190,21 @@ TEST_F(MassDestructionTest, TheSweepTakesTheRowsAndTheFieldCardOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.sides << " owner " << c.fieldOwner);
         ClearBoard();
-        PutNewMagicTrap(1, 1, 701, 0);
-        PutNewMagicTrap(1, 2, 702, 0, {}, kClassMagic, 0, 1);
-        PutNewMagicTrap(2, 1, 703, 0);
+        PutNewMagicTrap(kPlayer, 1, 701, 0);
+        PutNewMagicTrap(kPlayer, 2, 702, 0, {}, kClassMagic, 0, 1);
+        PutNewMagicTrap(kOpponent, 1, 703, 0);
         Duel().FieldCard.CardNo = 800;
         Duel().FieldCard.Owner = c.fieldOwner;
         CheckSweepCounterTrap(c.sides);
-        EXPECT_EQ((std::vector<int>{MagicTrapAt(1, 1).CardNumber, MagicTrapAt(1, 2).CardNumber}),
+        EXPECT_EQ((std::vector<int>{MagicTrapAt(kPlayer, 1).CardNumber,
+                                    MagicTrapAt(kPlayer, 2).CardNumber}),
                   c.playerLeft);
-        EXPECT_EQ((std::vector<int>{MagicTrapAt(2, 1).CardNumber, MagicTrapAt(2, 2).CardNumber}),
+        EXPECT_EQ((std::vector<int>{MagicTrapAt(kOpponent, 1).CardNumber,
+                                    MagicTrapAt(kOpponent, 2).CardNumber}),
                   c.oppLeft);
         EXPECT_EQ(Duel().FieldCard.CardNo, c.fieldStays ? 800 : 0);
-        EXPECT_EQ(Cards(CemeteryPile(1)), c.playerCemetery);
-        EXPECT_EQ(Cards(CemeteryPile(2)), c.oppCemetery);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), c.playerCemetery);
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), c.oppCemetery);
     }
 }
 

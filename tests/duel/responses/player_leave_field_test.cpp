@@ -29,7 +29,7 @@ public:
     void Fresh() {
         ClearBoard();
         d.Phase = Phase::Main1;
-        d.TurnSide = 1;
+        d.TurnSide = kPlayer;
         d.AttackResolving = -1;
         g.effects.PickResult1 = g.effects.PickResult2 = 0;
     }
@@ -73,21 +73,21 @@ TEST_F(PlayerLeaveFieldTest, PickWindowsCarryTheDestroyedCardsEffect) {
          {.effect = 449_fx, .p1 = 2},
          1,
          [&](PlayerLeaveFieldTest& t) {
-             t.SetCemetery(2, {a, b, c});
-             t.SetDeck(2, {});
+             t.SetCemetery(kOpponent, {a, b, c});
+             t.SetDeck(kOpponent, {});
          },
          {},
          {kActivated},
          [&](PlayerLeaveFieldTest& t, int) {
              EXPECT_EQ(t.Modals("ShowDiscardForm"), 2);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), std::vector<int>{c});
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{c});
              EXPECT_EQ(t.d.OppDeckCount, 2);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
         {"449 by an effect does nothing",
          {.effect = 449_fx, .p1 = 2},
          0,
-         [&](PlayerLeaveFieldTest& t) { t.SetCemetery(2, {a}); },
+         [&](PlayerLeaveFieldTest& t) { t.SetCemetery(kOpponent, {a}); },
          {},
          {},
          [&](PlayerLeaveFieldTest& t, int) { EXPECT_EQ(t.Modals("ShowDiscardForm"), 0); }},
@@ -95,19 +95,19 @@ TEST_F(PlayerLeaveFieldTest, PickWindowsCarryTheDestroyedCardsEffect) {
          {.effect = 1018_fx, .p1 = b, .text1 = "stone"},
          1,
          [&](PlayerLeaveFieldTest& t) {
-             t.SetCemetery(1, {a, b, c});
+             t.SetCemetery(kPlayer, {a, b, c});
          },
          {},
          {kTriggered, "This card is put into your hand. | Effect"},
          [&](PlayerLeaveFieldTest& t, int self) {
-             EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{b, a}));
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{c, self}));
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{b, a}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{c, self}));
              EXPECT_EQ(t.d.PickerSide, 0);
          }},
         {"1018 with nothing of its keyword left opens no window",
          {.effect = 1018_fx, .p1 = b, .text1 = "stone"},
          1,
-         [&](PlayerLeaveFieldTest& t) { t.SetCemetery(1, {b}); },
+         [&](PlayerLeaveFieldTest& t) { t.SetCemetery(kPlayer, {b}); },
          {},
          {kTriggered, "This card is put into your hand. | Effect"},
          [&](PlayerLeaveFieldTest& t, int) { EXPECT_EQ(t.Modals("ShowDiscardForm"), 0); }},
@@ -115,56 +115,56 @@ TEST_F(PlayerLeaveFieldTest, PickWindowsCarryTheDestroyedCardsEffect) {
          {.effect = 1110_fx, .p1 = a, .p2 = b},
          1,
          [&](PlayerLeaveFieldTest& t) {
-             t.SetCemetery(1, {a, b});
+             t.SetCemetery(kPlayer, {a, b});
          },
          {vbYes, vbYes},
          {"Would you like to activate this card's effect? | Confirmation", kStance},
          [&](PlayerLeaveFieldTest& t, int self) {
-             EXPECT_EQ(t.Cards(RemovedPile(1)), std::vector<int>{a});
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{b});
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, self);
+             EXPECT_EQ(t.Cards(RemovedPile(kPlayer)), std::vector<int>{a});
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{b});
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, self);
          }},
         {"1110 declined",
          {.effect = 1110_fx, .p1 = a, .p2 = b},
          1,
          [&](PlayerLeaveFieldTest& t) {
-             t.SetCemetery(1, {a, b});
+             t.SetCemetery(kPlayer, {a, b});
          },
          {vbNo},
          {"Would you like to activate this card's effect? | Confirmation"},
-         [&](PlayerLeaveFieldTest& t, int) { EXPECT_EQ(CountMonsters(1), 0); }},
+         [&](PlayerLeaveFieldTest& t, int) { EXPECT_EQ(CountMonsters(kPlayer), 0); }},
         {"1110 of the computer's card went to the computer's Cemetery: nothing comes back",
          {.effect = 1110_fx, .p1 = a, .p2 = b},
          1,
          [&](PlayerLeaveFieldTest& t) {
-             t.SetCemetery(1, {a, b});
+             t.SetCemetery(kPlayer, {a, b});
          },
          {vbYes},
          {"Would you like to activate this card's effect? | Confirmation"},
          [&](PlayerLeaveFieldTest& t, int self) {
-             EXPECT_EQ(t.Cards(RemovedPile(1)), std::vector<int>{a});
-             EXPECT_EQ(CountMonsters(1), 0);
-             EXPECT_EQ(CountInCemetery(2, self), 1);
+             EXPECT_EQ(t.Cards(RemovedPile(kPlayer)), std::vector<int>{a});
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
+             EXPECT_EQ(CountInCemetery(kOpponent, self), 1);
          },
          0},
         {"1145 calls a monster of its types through the deck window",
          {.effect = 1145_fx, .p1 = 1500, .p2 = 2, .p3 = 5},
          1,
          [&](PlayerLeaveFieldTest& t) {
-             t.SetDeck(1, {fit, a});
+             t.SetDeck(kPlayer, {fit, a});
          },
          {},
          {"Your card's effect is activated! | Triggered Effect"},
          [&](PlayerLeaveFieldTest& t, int) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, fit);
-             EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{a});
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, fit);
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{a});
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
         {"1145 with no monster of its types",
          {.effect = 1145_fx, .p1 = 500, .p2 = 2, .p3 = 5},
          1,
          [&](PlayerLeaveFieldTest& t) {
-             t.SetDeck(1, {fit, a});
+             t.SetDeck(kPlayer, {fit, a});
          },
          {},
          {"Your card's effect is activated! | Triggered Effect",
@@ -174,14 +174,14 @@ TEST_F(PlayerLeaveFieldTest, PickWindowsCarryTheDestroyedCardsEffect) {
          {.effect = 1474_fx},
          0,
          [&](PlayerLeaveFieldTest& t) {
-             t.SetCemetery(1, {a, b});
+             t.SetCemetery(kPlayer, {a, b});
          },
          {vbYes},
          {kTriggered, kStance},
          [&](PlayerLeaveFieldTest& t, int) {
              EXPECT_EQ(t.Modals("ShowDiscardForm"), 1);
              EXPECT_EQ(t.g.effects.PickResult2, 1);
-             EXPECT_EQ(t.SlotOf(1, a), 1);
+             EXPECT_EQ(t.SlotOf(kPlayer, a), 1);
          }},
     };
     for (const Case& k : cases) {
@@ -191,7 +191,7 @@ TEST_F(PlayerLeaveFieldTest, PickWindowsCarryTheDestroyedCardsEffect) {
         ChooseInDeck();
         k.arrange(*this);
         const int self = Define(600, k.card);
-        PutMonster(1, 3, self, {.owned = k.owned});
+        PutMonster(kPlayer, 3, self, {.owned = k.owned});
         for (int answer : k.answers) ui.QueueAnswer(answer);
         ui.ClearRecords();
         DestroyMonster(kPlayer, 3, k.byBattle ? Destroyed::ByBattle : Destroyed::ByEffect);
@@ -238,15 +238,15 @@ TEST_F(PlayerLeaveFieldTest, HandSummonsOfBothSidesThePlayerFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        SetHand(1, c.hand);
-        SetHand(2, c.oppHand);
-        PutMonster(1, 3, Define(600, {.effect = 913_fx, .p1 = 4}));
+        SetHand(kPlayer, c.hand);
+        SetHand(kOpponent, c.oppHand);
+        PutMonster(kPlayer, 3, Define(600, {.effect = 913_fx, .p1 = 4}));
         for (int a : c.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
         DestroyMonster(kPlayer, 3, Destroyed::ByBattle);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(MonsterAt(1, 1).CardNumber, c.playerSummoned);
-        EXPECT_EQ(MonsterAt(2, 1).CardNumber, c.oppSummoned);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, c.playerSummoned);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, c.oppSummoned);
     }
 }
 
@@ -275,69 +275,69 @@ TEST_F(PlayerLeaveFieldTest, WalksRepeatUntilAccepted) {
         {"495: No in the hand, No in the deck, then Yes in the hand",
          {.effect = 495_fx, .p1 = wanted},
          [&](PlayerLeaveFieldTest& t) {
-             t.SetHand(1, {spell, wanted, wanted});
-             t.SetDeck(1, {wanted});
+             t.SetHand(kPlayer, {spell, wanted, wanted});
+             t.SetDeck(kPlayer, {wanted});
          },
          {vbNo, vbNo, vbYes, vbYes},
          {kActivated, hand495, deck495, hand495, kStance},
          [&](PlayerLeaveFieldTest& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, wanted);
-             EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{spell, wanted}));
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, wanted);
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{spell, wanted}));
              EXPECT_EQ(t.d.PlayerDeckCount, 1);
          }},
         {"495 from the deck",
          {.effect = 495_fx, .p1 = wanted},
          [&](PlayerLeaveFieldTest& t) {
-             t.SetDeck(1, {beast, wanted});
+             t.SetDeck(kPlayer, {beast, wanted});
          },
          {vbYes, vbNo},
          {kActivated, deck495, kStance},
          [&](PlayerLeaveFieldTest& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, wanted);
-             EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-             EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{beast});
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, wanted);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{beast});
          }},
         {"495 with no copy",
          {.effect = 495_fx, .p1 = wanted},
-         [&](PlayerLeaveFieldTest& t) { t.SetDeck(1, {beast}); },
+         [&](PlayerLeaveFieldTest& t) { t.SetDeck(kPlayer, {beast}); },
          {},
          {kActivated, "You have no legal targets. | Can't"},
-         [&](PlayerLeaveFieldTest&) { EXPECT_EQ(CountMonsters(1), 0); }},
+         [&](PlayerLeaveFieldTest&) { EXPECT_EQ(CountMonsters(kPlayer), 0); }},
         {"289 pays, then takes a monster of the computer's hand on the second walk",
          {.effect = 289_fx, .p1 = 300},
          [&](PlayerLeaveFieldTest& t) {
-             t.SetHand(2, {beast, spell, wanted});
+             t.SetHand(kOpponent, {beast, spell, wanted});
          },
          {vbYes, vbNo, vbNo, vbNo, vbYes},
          {other, choose, choose, choose, choose},
          [&](PlayerLeaveFieldTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7700);
-             EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{wanted});
-             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{beast, spell}));
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{wanted});
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{beast, spell}));
          }},
         {"289 takes the computer's 1455 monster, which is gone from its hand before it could "
          "answer",
          {.effect = 289_fx, .p1 = 300},
          [&](PlayerLeaveFieldTest& t) {
-             t.SetHand(2, {t.Define(609, {.effect = 1455_fx}), spell});
+             t.SetHand(kOpponent, {t.Define(609, {.effect = 1455_fx}), spell});
          },
          {vbYes, vbYes},
          {other, choose},
          [&](PlayerLeaveFieldTest& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{609});
-             EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{spell});
-             EXPECT_EQ(CountMonsters(2), 0);
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{609});
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{spell});
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
          }},
         {"289 with no monster in the computer's hand",
          {.effect = 289_fx, .p1 = 300},
-         [&](PlayerLeaveFieldTest& t) { t.SetHand(2, {spell}); },
+         [&](PlayerLeaveFieldTest& t) { t.SetHand(kOpponent, {spell}); },
          {},
          {},
          [&](PlayerLeaveFieldTest& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
         {"915: Nos to a Trap and the field card sweep again",
          {.effect = 915_fx},
          [&](PlayerLeaveFieldTest& t) {
-             t.PutMagicTrap(2, 2, trap, {.faceDown = 1});
+             t.PutMagicTrap(kOpponent, 2, trap, {.faceDown = 1});
              t.d.FieldCard.CardNo = spell;
              t.d.FieldCard.Owner = 0;
          },
@@ -346,14 +346,14 @@ TEST_F(PlayerLeaveFieldTest, WalksRepeatUntilAccepted) {
           "Choose this card? (Slot 2) | Confirmation", choose},
          [&](PlayerLeaveFieldTest& t) {
              EXPECT_EQ(t.d.FieldCard.CardNo, 0);
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, trap);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, trap);
          }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Fresh();
         k.arrange(*this);
-        PutMonster(1, 3, Define(600, k.card));
+        PutMonster(kPlayer, 3, Define(600, k.card));
         for (int a : k.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
         DestroyMonster(kPlayer, 3, Destroyed::ByBattle);
@@ -370,9 +370,9 @@ TEST_F(PlayerLeaveFieldTest, TheEquipTakerBringsTheComputersMonsterOver) {
     for (bool accept : {true, false}) {
         SCOPED_TRACE(accept);
         Fresh();
-        SetDeck(1, {equip});
-        PutMonster(2, 2, theirs);
-        PutMonster(1, 3, self);
+        SetDeck(kPlayer, {equip});
+        PutMonster(kOpponent, 2, theirs);
+        PutMonster(kPlayer, 3, self);
         for (int a : {vbYes, accept ? vbYes : vbNo}) ui.QueueAnswer(a);
         DestroyMonster(kPlayer, 3);
         EXPECT_EQ(TakeBoxes(),
@@ -380,11 +380,11 @@ TEST_F(PlayerLeaveFieldTest, TheEquipTakerBringsTheComputersMonsterOver) {
                                             "Confirmation",
                                             "Attach to this monster? | Confirmation"}));
         EXPECT_EQ(d.PlayerDeckCount, 0);
-        EXPECT_EQ(MonsterAt(2, 2).CardNumber, accept ? 0 : theirs);
-        EXPECT_EQ(SlotOf(1, theirs), accept ? 1 : 0);
-        EXPECT_EQ(HandPile(1).Count(), accept ? 0 : 1);
-        EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, accept ? equip : 0);
-        EXPECT_EQ(MagicTrapAt(1, 1).Target, accept ? 1 : 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, accept ? 0 : theirs);
+        EXPECT_EQ(SlotOf(kPlayer, theirs), accept ? 1 : 0);
+        EXPECT_EQ(HandPile(kPlayer).Count(), accept ? 0 : 1);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, accept ? equip : 0);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, accept ? 1 : 0);
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     }
 }
@@ -419,21 +419,21 @@ TEST_F(PlayerLeaveFieldTest, CallersAnswerTheDestructionUnlessNegated) {
     const Case cases[] = {
         {"498 in the hand calls its monster from the deck; the higher one is not offered",
          [&](PlayerLeaveFieldTest& t) {
-             t.SetHand(1, {high498, hand498, filler});
-             t.SetDeck(1, {wanted});
+             t.SetHand(kPlayer, {high498, hand498, filler});
+             t.SetDeck(kPlayer, {wanted});
          },
          {vbYes, vbYes, vbYes},
          {fromHand, deckCopy, kStance},
          wanted,
          [&](PlayerLeaveFieldTest& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{high498, filler}));
-             EXPECT_EQ(CountInCemetery(1, hand498), 1);
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{high498, filler}));
+             EXPECT_EQ(CountInCemetery(kPlayer, hand498), 1);
          }},
         {"498 in the hand outside the player's turn",
          [&](PlayerLeaveFieldTest& t) {
-             t.d.TurnSide = 2;
-             t.SetHand(1, {hand498});
-             t.SetDeck(1, {wanted});
+             t.d.TurnSide = kOpponent;
+             t.SetHand(kPlayer, {hand498});
+             t.SetDeck(kPlayer, {wanted});
          },
          {},
          {},
@@ -442,21 +442,21 @@ TEST_F(PlayerLeaveFieldTest, CallersAnswerTheDestructionUnlessNegated) {
         {"two 498 hand cards: the first calls the copy that lay between them, the second finds "
          "none",
          [&](PlayerLeaveFieldTest& t) {
-             t.SetHand(1, {hand498, wanted, hand498});
+             t.SetHand(kPlayer, {hand498, wanted, hand498});
          },
          {vbYes, vbYes, vbYes, vbYes},
          {fromHand, "Special Summon this card from your hand? | Confirmation", kStance, fromHand,
           none},
          wanted,
          [&](PlayerLeaveFieldTest& t) {
-             EXPECT_EQ(HandPile(1).Count(), 0);
-             EXPECT_EQ(CountInCemetery(1, hand498), 2);
+             EXPECT_EQ(HandPile(kPlayer).Count(), 0);
+             EXPECT_EQ(CountInCemetery(kPlayer, hand498), 2);
          }},
         {"498 negated by the computer",
          [&](PlayerLeaveFieldTest& t) {
-             t.SetHand(1, {hand498});
-             t.SetDeck(1, {wanted});
-             t.PutMagicTrap(2, 1, counter, {.faceDown = 1});
+             t.SetHand(kPlayer, {hand498});
+             t.SetDeck(kPlayer, {wanted});
+             t.PutMagicTrap(kOpponent, 1, counter, {.faceDown = 1});
          },
          {vbYes},
          {fromHand, "Your opponent activates a Card 614! | Trap Card"},
@@ -464,17 +464,17 @@ TEST_F(PlayerLeaveFieldTest, CallersAnswerTheDestructionUnlessNegated) {
          [&](PlayerLeaveFieldTest& t) { EXPECT_EQ(t.d.PlayerDeckCount, 1); }},
         {"498 in a zone is destroyed to call",
          [&](PlayerLeaveFieldTest& t) {
-             t.PutMagicTrap(1, 2, zone498, {.faceDown = 1});
-             t.SetDeck(1, {wanted});
+             t.PutMagicTrap(kPlayer, 2, zone498, {.faceDown = 1});
+             t.SetDeck(kPlayer, {wanted});
          },
          {vbYes, vbYes, vbYes},
          {activate, deckCopy, kStance},
          wanted,
-         [&](PlayerLeaveFieldTest& t) { EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0); }},
+         [&](PlayerLeaveFieldTest& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0); }},
         {"736 pays and calls through the deck window",
          [&](PlayerLeaveFieldTest& t) {
-             t.PutMagicTrap(1, 4, level736, {.faceDown = 1});
-             t.SetDeck(1, {filler, wanted});
+             t.PutMagicTrap(kPlayer, 4, level736, {.faceDown = 1});
+             t.SetDeck(kPlayer, {filler, wanted});
              t.ui.OnModal("ShowDeckForm", [&t](platform::Form& f) {
                  auto& deck = static_cast<ShowDeckForm&>(f);
                  t.ui.Click(deck.Command3D3);  // on to the second card
@@ -487,25 +487,25 @@ TEST_F(PlayerLeaveFieldTest, CallersAnswerTheDestructionUnlessNegated) {
          wanted,
          [&](PlayerLeaveFieldTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7000);
-             EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{filler});
-             EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{filler});
+             EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
          }},
         {"736 with no monster of its Level",
          [&](PlayerLeaveFieldTest& t) {
-             t.PutMagicTrap(1, 4, level736, {.faceDown = 1});
-             t.SetDeck(1, {filler});
+             t.PutMagicTrap(kPlayer, 4, level736, {.faceDown = 1});
+             t.SetDeck(kPlayer, {filler});
          },
          {vbYes},
          {placed, "You have no legal cards in your deck. | Can't"},
          0,
          [&](PlayerLeaveFieldTest& t) {
              EXPECT_EQ(t.d.PlayerLP, 7000);
-             EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
          }},
         {"736 costing all the Life Points is not offered",
          [&](PlayerLeaveFieldTest& t) {
              t.d.PlayerLP = 1000;
-             t.PutMagicTrap(1, 4, level736, {.faceDown = 1});
+             t.PutMagicTrap(kPlayer, 4, level736, {.faceDown = 1});
          },
          {},
          {},
@@ -517,12 +517,12 @@ TEST_F(PlayerLeaveFieldTest, CallersAnswerTheDestructionUnlessNegated) {
         Fresh();
         k.arrange(*this);
         const int gone = Define(600, {.atk = 100, .level = 4});
-        PutMonster(1, 3, gone);
+        PutMonster(kPlayer, 3, gone);
         for (int a : k.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
         DestroyMonster(kPlayer, 3);
         EXPECT_EQ(TakeBoxes(), k.boxes);
-        EXPECT_EQ(MonsterAt(1, 1).CardNumber, k.called);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, k.called);
         if (k.check) k.check(*this);
     }
 }
@@ -566,13 +566,14 @@ TEST_F(PlayerLeaveFieldTest, TheFieldCardFetchesALowerMonsterOfItsKeyword) {
         d.FieldCard.Owner = 1;
         d.FieldCard.EffectCode = 611_fx;
         d.FieldCard.TextParam1 = "wolf";
-        SetDeck(1, {high, low});
-        PutMonster(1, 3, Define(600, {.atk = 100, .name = c.name, .level = 4}), {.owned = c.owned});
+        SetDeck(kPlayer, {high, low});
+        PutMonster(kPlayer, 3, Define(600, {.atk = 100, .name = c.name, .level = 4}),
+                   {.owned = c.owned});
         for (int a : c.answers) ui.QueueAnswer(a);
         ui.ClearRecords();
         DestroyMonster(kPlayer, 3, c.byBattle ? Destroyed::ByBattle : Destroyed::ByEffect);
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(HandPile(1).Count() > 0 ? HandPile(1)[1] : 0, c.inHand);
+        EXPECT_EQ(HandPile(kPlayer).Count() > 0 ? HandPile(kPlayer)[1] : 0, c.inHand);
         EXPECT_EQ(d.PlayerDeckCount, c.inHand ? 1 : 2);
     }
 }

@@ -115,18 +115,18 @@ TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
     for (const Case& c : cases) {
         for (int answer : {vbNo, vbYes}) {
             SCOPED_TRACE(std::string(c.what) + (answer == vbYes ? " / Yes" : " / No"));
-            for (int z = 1; z <= 5; ++z) MonsterAt(1, z) = MonsterSlot{};
-            for (int z = 1; z <= 5; ++z) MagicTrapAt(1, z) = MagicTrapSlot{};
-            SetCemetery(1, {beside});
+            for (int z = 1; z <= 5; ++z) MonsterAt(kPlayer, z) = MonsterSlot{};
+            for (int z = 1; z <= 5; ++z) MagicTrapAt(kPlayer, z) = MagicTrapSlot{};
+            SetCemetery(kPlayer, {beside});
             Duel().PlayerLP = 8000;
             Duel().Phase = c.phase;
             Duel().EffectNegated = 0;
-            PutMonster(1, 5, beside);
+            PutMonster(kPlayer, 5, beside);
             const int card = Define(600, c.card);
             if (c.monster) {
-                PutMonster(1, 3, card);
+                PutMonster(kPlayer, 3, card);
             } else {
-                PutMagicTrap(1, 3, card, {.faceDown = 1});
+                PutMagicTrap(kPlayer, 3, card, {.faceDown = 1});
             }
             ui.Boxes.clear();
             ui.QueueAnswer(answer);
@@ -138,18 +138,20 @@ TEST_F(ResponseWindowTest, EachKindAsksItsQuestionAndNegatesOnYesOnly) {
             EXPECT_EQ(Duel().DestroyNegatedCard, -1);
             if (answer == vbNo) {
                 EXPECT_EQ(Duel().PlayerLP, 8000);
-                EXPECT_EQ(c.monster ? MonsterAt(1, 3).CardNumber : MagicTrapAt(1, 3).CardNumber,
+                EXPECT_EQ(c.monster ? MonsterAt(kPlayer, 3).CardNumber
+                                    : MagicTrapAt(kPlayer, 3).CardNumber,
                           card);
                 continue;
             }
             EXPECT_EQ(Duel().PlayerLP, c.lpAfterYes);
             if (c.card.effect == 676_fx) {
-                EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);  // it sends itself away
+                EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);  // it sends itself away
             } else if (c.monster) {
-                EXPECT_EQ(MonsterAt(1, 3).CardNumber, card);  // monsters stay and answer again
+                EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber,
+                          card);  // monsters stay and answer again
             } else {
-                EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, 0);
-                EXPECT_EQ(Top(CemeteryPile(1)), card);
+                EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, 0);
+                EXPECT_EQ(Top(CemeteryPile(kPlayer)), card);
             }
         }
     }
@@ -184,14 +186,14 @@ TEST_F(ResponseWindowTest, AnswersWhoseConditionsFailAreNotOffered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int z = 1; z <= 5; ++z) MonsterAt(1, z) = MonsterSlot{};
-        for (int z = 1; z <= 5; ++z) MagicTrapAt(1, z) = MagicTrapSlot{};
+        for (int z = 1; z <= 5; ++z) MonsterAt(kPlayer, z) = MonsterSlot{};
+        for (int z = 1; z <= 5; ++z) MagicTrapAt(kPlayer, z) = MagicTrapSlot{};
         Duel().Phase = c.phase;
         const int card = Define(600, c.card);
         if (c.monster) {
-            PutMonster(1, 2, card);
+            PutMonster(kPlayer, 2, card);
         } else {
-            PutMagicTrap(1, 2, card, {.faceDown = c.card.effect == 187_fx ? 0 : 1});
+            PutMagicTrap(kPlayer, 2, card, {.faceDown = c.card.effect == 187_fx ? 0 : 1});
         }
         ui.Boxes.clear();
         CheckTrapResponse(kPlayer, c.kind, c.summonKind);
@@ -207,7 +209,7 @@ TEST_F(ResponseWindowTest, HalfLifePointCostsRoundToTheEvenNeighbour) {
     } cases[] = {{7999, 1, 0, 3999}, {5, 2, 0, 3}, {7, 3, 0, 3}, {1, 2, 0, 1}};
     for (const auto& c : cases) {
         Duel().PlayerLP = c.lp;
-        PutMagicTrap(1, 1, counter, {.faceDown = 1});
+        PutMagicTrap(kPlayer, 1, counter, {.faceDown = 1});
         ui.QueueAnswer(vbYes);
         CheckTrapResponse(kPlayer, c.kind, c.summonKind);
         EXPECT_EQ(Duel().PlayerLP, c.after) << c.lp;
@@ -219,14 +221,14 @@ TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
     const int perm = Define(600, {.cls = kClassTrap, .effect = 162_fx});
     const int drawer = Define(602, {.effect = 1296_fx, .p1 = 1});
     const int filler = Define(603, {});
-    PutMonster(1, 1, drawer);
-    SetDeck(1, {filler, filler, filler, filler});
-    PutMagicTrap(1, 2, perm, {.faceDown = 1});
+    PutMonster(kPlayer, 1, drawer);
+    SetDeck(kPlayer, {filler, filler, filler, filler});
+    PutMagicTrap(kPlayer, 2, perm, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
-    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, perm);
-    EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, perm);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 0);
     EXPECT_EQ(Duel().PlayerHandCount, 0);  // no follow-up draw
     // From now on it negates every Magic card without a question, but not a Trap card unless
     // its first parameter says so.
@@ -236,13 +238,13 @@ TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {
     EXPECT_TRUE(ui.Boxes.empty());
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     EXPECT_EQ(Duel().EffectNegated, 0);
-    MagicTrapAt(1, 2).Param1 = 3;
+    MagicTrapAt(kPlayer, 2).Param1 = 3;
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(Duel().PlayerHandCount, 1);  // against a Trap the follow-ups stay on
     // The computer's own face-up one negates its Magic card and leaves the follow-ups on.
-    MagicTrapAt(1, 2) = MagicTrapSlot{};
-    PutMagicTrap(2, 4, perm);
+    MagicTrapAt(kPlayer, 2) = MagicTrapSlot{};
+    PutMagicTrap(kOpponent, 4, perm);
     ui.Boxes.clear();
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
@@ -255,14 +257,14 @@ TEST_F(ResponseWindowTest, AMonsterThatNegatesEveryMagicCardStillStopsTheFollowU
     const int counter = Define(600, {.cls = kClassTrap, .effect = 134_fx, .p1 = 100});
     const int stopper = Define(602, {.effect = 985_fx});
     const int drawer = Define(603, {.effect = 1296_fx, .p1 = 1});
-    PutMagicTrap(1, 1, counter, {.faceDown = 1});
-    PutMonster(2, 4, stopper);
-    PutMonster(1, 2, drawer);
-    SetDeck(1, {drawer, drawer});
+    PutMagicTrap(kPlayer, 1, counter, {.faceDown = 1});
+    PutMonster(kOpponent, 4, stopper);
+    PutMonster(kPlayer, 2, drawer);
+    SetDeck(kPlayer, {drawer, drawer});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
     EXPECT_EQ(Duel().PlayerLP, 7900);
     EXPECT_EQ(Duel().PlayerHandCount, 0);  // the computer's 985 in zone 4 stopped the draw
 }
@@ -271,14 +273,14 @@ TEST_F(ResponseWindowTest, FollowUpSummonOffersEachHandCardInTurn) {
     const int counter = Define(600, {.cls = kClassTrap, .effect = 134_fx, .p1 = 100});
     const int a = Define(604, {.effect = 1077_fx, .atk = 1000, .def = 1000});
     const int b = Define(605, {.effect = 1077_fx, .atk = 1100, .def = 1000});
-    PutMagicTrap(1, 1, counter, {.faceDown = 1});
-    SetHand(1, {a, b});
+    PutMagicTrap(kPlayer, 1, counter, {.faceDown = 1});
+    SetHand(kPlayer, {a, b});
     for (int answer : {vbYes, vbNo, vbYes, vbYes}) ui.QueueAnswer(answer);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, b);
-    EXPECT_EQ(MonsterAt(1, 1).SummonKind, 6);
-    EXPECT_EQ(MonsterAt(1, 1).Position, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, b);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).SummonKind, 6);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
     EXPECT_EQ(Duel().PlayerHandCount, 1);
     EXPECT_EQ(Duel().PlayerHand[1], a);
     EXPECT_EQ(Duel().PlayerCemeteryCount, 1);  // only the counter went there
@@ -287,15 +289,15 @@ TEST_F(ResponseWindowTest, FollowUpSummonOffersEachHandCardInTurn) {
 TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwaited) {
     const int counter = Define(600, {.cls = kClassTrap, .effect = 134_fx});
     const int grower = Define(602, {.effect = 358_fx, .p2 = 300});
-    PutMonster(1, 1, grower);
-    PutMonster(2, 3, grower);
-    PutMagicTrap(1, 1, counter, {.faceDown = 1});
+    PutMonster(kPlayer, 1, grower);
+    PutMonster(kOpponent, 3, grower);
+    PutMagicTrap(kPlayer, 1, counter, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     // Both sides' growers grew, negated or not.
-    EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 300);
-    EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 300);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 300);
+    EXPECT_EQ(MonsterAt(kOpponent, 3).TurnAttackBonus, 300);
     EXPECT_EQ(ui.Boxes[0].Text, "Your Monster's effect is triggered!");
     EXPECT_EQ(ui.Boxes[1].Text, "Your opponent's Monster's effect is triggered!");
     // A window with nothing to answer clears it.
@@ -307,14 +309,14 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     Duel().EffectNegated = 1;
     Duel().DestroyNegatedCard = 0;
     Duel().PendingEffect.ArmedCode = 325_fx;
-    PutMagicTrap(1, 2, counter, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 2, counter, {.faceDown = 1});
     ui.Boxes.clear();
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
     EXPECT_EQ(Duel().DestroyNegatedCard, 0);
     EXPECT_EQ(Duel().ResponseEvent, 2);
-    EXPECT_EQ(MonsterAt(1, 1).TurnAttackBonus, 600);
-    EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, counter);  // nothing was offered
+    EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 600);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, counter);  // nothing was offered
     EXPECT_EQ(ui.Boxes.size(), 2u);
     // Kind 4 answers nothing.
     Duel().PendingEffect.ArmedCode = 0;
@@ -326,7 +328,7 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
 
 TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt) {
     const int wearing = Define(602, {.effect = 1474_fx, .atk = 2800, .def = 2000, .p2 = 500});
-    PutMonster(1, 2, wearing);
+    PutMonster(kPlayer, 2, wearing);
     for (int i = 1; i <= 6; ++i) {
         ui.Boxes.clear();
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
@@ -335,10 +337,10 @@ TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt
         EXPECT_EQ(ui.Boxes[0].Text, "Your card's effect is triggered!");
         EXPECT_EQ(ui.Boxes[0].Title, "Confirmation");
     }
-    EXPECT_EQ(MonsterAt(1, 2).BaseAttack, -200);
-    EXPECT_EQ(MonsterAt(1, 2).BaseDefense, -1000);
-    EXPECT_EQ(MonsterAt(1, 2).CurrentAttack, 0);
-    EXPECT_EQ(MonsterAt(1, 2).CurrentDefense, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).BaseAttack, -200);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).BaseDefense, -1000);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CurrentAttack, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CurrentDefense, 0);
     // Against a monster effect it answers in the second pass only.
     CheckTrapResponse(kPlayer, kRespondToMonster, 1);
     EXPECT_EQ(Duel().EffectNegated, 0);

@@ -81,7 +81,7 @@ TEST_F(ResponsesTest, GainStopsAtTheWidestValueAndFiresBurns) {
     GainLifePoints(kOpponent, 1000);
     EXPECT_EQ(Duel().OppLP, 32767);
     const int burner = DefineCard(300, kClassMonster, 213_fx, 1000, 1000, 300);
-    PutMonster(1, 1, burner);
+    PutMonster(kPlayer, 1, burner);
     GainLifePoints(kPlayer, 0);  // a gain of nothing still burns
     EXPECT_EQ(Duel().OppLP, 32767 - 300);
     EXPECT_EQ(ui.Boxes.front().Text, "Your Monster does 300 to your opponent!");
@@ -89,18 +89,18 @@ TEST_F(ResponsesTest, GainStopsAtTheWidestValueAndFiresBurns) {
 
 TEST_F(ResponsesTest, HalvingTrapRoundsToEven) {
     const int halver = DefineCard(310, kClassTrap, 704_fx);
-    PutMagicTrap(1, 1, halver, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 1, halver, {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     InflictDamage(kPlayer, 1001, {.source = kOpponent});
     EXPECT_EQ(Duel().PlayerLP, 8000 - 500);
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
     EXPECT_EQ(Duel().PlayerCemetery[1], halver);
 }
 
 TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
     const int counter = DefineCard(320, kClassTrap, 134_fx, 0, 0, 1000);
     for (int answer : {vbNo, vbYes}) {
-        PutMagicTrap(1, 2, counter, {.faceDown = 1});
+        PutMagicTrap(kPlayer, 2, counter, {.faceDown = 1});
         Duel().PlayerLP = 8000;
         ui.Boxes.clear();
         ui.QueueAnswer(answer);
@@ -112,12 +112,12 @@ TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
         if (answer == vbYes) {
             EXPECT_EQ(Duel().EffectNegated, 1);
             EXPECT_EQ(Duel().PlayerLP, 7000);  // the cost
-            EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+            EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
             EXPECT_EQ(Duel().PlayerCemetery[Duel().PlayerCemeteryCount], counter);
         } else {
             EXPECT_EQ(Duel().EffectNegated, 0);
-            EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, counter);
-            MagicTrapAt(1, 2) = MagicTrapSlot{};
+            EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, counter);
+            MagicTrapAt(kPlayer, 2) = MagicTrapSlot{};
         }
         // The counter's own window for the computer leaves the kind of an answer behind.
         EXPECT_EQ(Duel().ResponseEvent, answer == vbYes ? 3 : 2);
@@ -127,11 +127,11 @@ TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
 
 TEST_F(ResponsesTest, TwoAnsweringMonstersDoNotAnswerEachOtherForever) {
     const int m = DefineCard(330, kClassMonster, 1474_fx, 2800, 2800, 0, 500);
-    PutMonster(1, 1, m).Param2 = 500;
-    PutMonster(2, 1, m).Param2 = 500;
+    PutMonster(kPlayer, 1, m).Param2 = 500;
+    PutMonster(kOpponent, 1, m).Param2 = 500;
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
     EXPECT_EQ(Duel().EffectNegated, 1);
-    EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 2300);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 2300);
 }
 
 TEST_F(ResponsesTest, DestroyedMonsterTakesItsEquipmentAndAttachedMonstersAlong) {
@@ -139,17 +139,18 @@ TEST_F(ResponsesTest, DestroyedMonsterTakesItsEquipmentAndAttachedMonstersAlong)
     const int linked = DefineCard(341, kClassMonster, 0, 500, 500);
     const int equip = DefineCard(342, kClassMagic, 0);
     const int stranger = DefineCard(343, kClassMagic, 0);
-    PutMonster(1, 2, monster).OwnedByController = 0;  // the computer's card under control
-    PutMonster(1, 4, linked).LinkedSlot = 2;
-    PutMagicTrap(1, 1, equip, {.target = 2});     // the player's Equipment on it
-    PutMagicTrap(2, 3, equip, {.target = 8});     // the computer's card bound to it
-    PutMagicTrap(2, 4, stranger, {.target = 2});  // bound to the computer's own zone 2: stays
+    PutMonster(kPlayer, 2, monster).OwnedByController = 0;  // the computer's card under control
+    PutMonster(kPlayer, 4, linked).LinkedSlot = 2;
+    PutMagicTrap(kPlayer, 1, equip, {.target = 2});    // the player's Equipment on it
+    PutMagicTrap(kOpponent, 3, equip, {.target = 8});  // the computer's card bound to it
+    PutMagicTrap(kOpponent, 4, stranger,
+                 {.target = 2});  // bound to the computer's own zone 2: stays
     DestroyMonster(kPlayer, 2);
-    EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-    EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
-    EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
-    EXPECT_EQ(MagicTrapAt(2, 4).CardNumber, stranger);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 4).CardNumber, stranger);
     // The destroyed monster belongs to the computer and goes to its Cemetery.
     EXPECT_EQ(Duel().OppCemetery[Duel().OppCemeteryCount], monster);
     EXPECT_EQ(Duel().PlayerCemeteryCount, 2);  // the Equipment and the linked monster
@@ -157,14 +158,14 @@ TEST_F(ResponsesTest, DestroyedMonsterTakesItsEquipmentAndAttachedMonstersAlong)
 
 TEST_F(ResponsesTest, ProtectedMonsterStaysButCountsItsLevel) {
     const int guard = DefineCard(350, kClassMonster, 776_fx, 1000, 1000);
-    PutMonster(1, 1, guard).Level = 6;
+    PutMonster(kPlayer, 1, guard).Level = 6;
     Duel().ResponseEvent = 2;
     DestroyMonster(kPlayer, 1);
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, guard);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, guard);
     EXPECT_EQ(Duel().PlayerHighestDestroyedLevel, 6);
     Duel().ResponseEvent = 3;
     DestroyMonster(kPlayer, 1, Destroyed::ByBattle);
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
 }
 
 TEST_F(ResponsesTest, TokensVanishAndRemovalCardsDivertToTheRemovedPile) {
@@ -172,7 +173,7 @@ TEST_F(ResponsesTest, TokensVanishAndRemovalCardsDivertToTheRemovedPile) {
     SendToCemetery(kPlayer, token);
     EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
     const int remover = DefineCard(360, kClassMonster, 179_fx);
-    PutMonster(2, 1, remover);
+    PutMonster(kOpponent, 1, remover);
     SendToCemetery(kPlayer, token);
     EXPECT_EQ(Duel().PlayerRemovedCount, 1);
     EXPECT_EQ(Duel().PlayerCemeteryCount, 0);
@@ -182,43 +183,43 @@ TEST_F(ResponsesTest, ContinuousEffectsAreRecomputedFromScratchOnEveryPass) {
     const int lone = DefineCard(370, kClassMonster, 57_fx, 1200, 800);
     const int other = DefineCard(371, kClassMonster, 0, 1000, 1000);
     const int twin = DefineCard(372, kClassMonster, 1109_fx, 1000, 1000, 300);
-    PutMonster(1, 1, lone);
+    PutMonster(kPlayer, 1, lone);
     RecalculateMonsterStats();
     RecalculateMonsterStats();
-    EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 2400);  // doubled once, not twice
-    PutMonster(1, 2, other);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentAttack, 2400);  // doubled once, not twice
+    PutMonster(kPlayer, 2, other);
     RecalculateMonsterStats();
-    EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 1200);  // no longer alone
-    PutMonster(2, 1, twin);
-    PutMonster(2, 2, twin);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentAttack, 1200);  // no longer alone
+    PutMonster(kOpponent, 1, twin);
+    PutMonster(kOpponent, 2, twin);
     RecalculateMonsterStats();
-    EXPECT_EQ(MonsterAt(2, 1).CurrentAttack, 1600);
-    EXPECT_EQ(MonsterAt(2, 2).CurrentAttack, 1600);
-    MonsterAt(2, 2).Position = 1;  // the copies differ in position: nothing
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CurrentAttack, 1600);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).CurrentAttack, 1600);
+    MonsterAt(kOpponent, 2).Position = 1;  // the copies differ in position: nothing
     RecalculateMonsterStats();
-    EXPECT_EQ(MonsterAt(2, 1).CurrentAttack, 1000);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CurrentAttack, 1000);
     // Penalties clamp at 0 and totals at 32000.
-    MonsterAt(1, 2).TurnAttackBonus = -5000;
-    MonsterAt(1, 2).TurnDefenseBonus = 40000;
+    MonsterAt(kPlayer, 2).TurnAttackBonus = -5000;
+    MonsterAt(kPlayer, 2).TurnDefenseBonus = 40000;
     RecalculateMonsterStats();
-    EXPECT_EQ(MonsterAt(1, 2).CurrentAttack, 0);
-    EXPECT_EQ(MonsterAt(1, 2).CurrentDefense, 32000);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CurrentAttack, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CurrentDefense, 32000);
 }
 
 TEST_F(ResponsesTest, LifePointGapAndHandCountEffects) {
     const int gap = DefineCard(380, kClassMonster, 1496_fx, 1000, 1000);
     const int hand = DefineCard(381, kClassMonster, 60_fx, 2500, 2500);
-    PutMonster(1, 1, gap);
-    PutMonster(2, 1, gap);
-    PutMonster(2, 2, hand).FaceDown = 1;  // works face-down too
+    PutMonster(kPlayer, 1, gap);
+    PutMonster(kOpponent, 1, gap);
+    PutMonster(kOpponent, 2, hand).FaceDown = 1;  // works face-down too
     Duel().PlayerLP = 3000;
     Duel().OppHandCount = 2;
     Duel().OppHand[1] = Duel().OppHand[2] = gap;
     RecalculateMonsterStats();
-    EXPECT_EQ(MonsterAt(1, 1).CurrentAttack, 6000);
-    EXPECT_EQ(MonsterAt(2, 1).CurrentAttack, 1000);
-    EXPECT_EQ(MonsterAt(2, 2).CurrentAttack, 2000);
-    EXPECT_EQ(MonsterAt(2, 2).CurrentDefense, 2000);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentAttack, 6000);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CurrentAttack, 1000);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).CurrentAttack, 2000);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).CurrentDefense, 2000);
 }
 
 }  // namespace

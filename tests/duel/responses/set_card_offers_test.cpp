@@ -41,23 +41,23 @@ TEST_F(SetCardOffersTest, ATrapSetThisTurnWaitsUnlessA209CardIsUp) {
         SCOPED_TRACE(c.what);
         Fresh();
         const int card = Define(600, {.cls = c.cls, .effect = 168_fx});
-        PutMagicTrap(1, 2, card, {.faceDown = 1, .turnsInPlay = c.turnsInPlay});
-        if (c.with209) PutMagicTrap(1, 4, Define(601, {.cls = kClassTrap, .effect = 209_fx}));
+        PutMagicTrap(kPlayer, 2, card, {.faceDown = 1, .turnsInPlay = c.turnsInPlay});
+        if (c.with209) PutMagicTrap(kPlayer, 4, Define(601, {.cls = kClassTrap, .effect = 209_fx}));
         ui.QueueAnswer(vbYes);
         TriggerSetCards(kPlayer, 168_fx, 0, 1);
-        EXPECT_EQ(MagicTrapAt(1, 2).FaceDown, c.offered ? 0 : 1);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, c.offered ? 0 : 1);
         EXPECT_EQ(CountBoxes("You have a Card 600 placed.  Would you like to activate it?"),
                   c.offered ? 1 : 0);
     }
     // Without the offer asked for, nothing is offered; the computer uses its card at once.
     Fresh();
     const int card = Define(600, {.cls = kClassTrap, .effect = 168_fx});
-    PutMagicTrap(1, 2, card, {.faceDown = 1});
+    PutMagicTrap(kPlayer, 2, card, {.faceDown = 1});
     TriggerSetCards(kPlayer, 168_fx, 0, 0);
     EXPECT_TRUE(ui.Boxes.empty());
-    PutMagicTrap(2, 3, card, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 3, card, {.faceDown = 1});
     TriggerSetCards(kOpponent, 168_fx, 0, 1);
-    EXPECT_EQ(MagicTrapAt(2, 3).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 3).FaceDown, 0);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"Your opponent activates a Card 600! | Trap Card 1"}));
 }
@@ -71,9 +71,9 @@ TEST_F(SetCardOffersTest, TheCoinCardsTossUntilHeads) {
     for (int ms = 0; ms < 40 && !(sawTailsThenSecond && sawHeadsFirst); ++ms) {
         Fresh();
         ui.SetClock(0, 1000.0 * ms);
-        PutMagicTrap(1, 1, coin);
-        PutMagicTrap(1, 2, coin);
-        PutMonster(2, 3, attacker);
+        PutMagicTrap(kPlayer, 1, coin);
+        PutMagicTrap(kPlayer, 2, coin);
+        PutMonster(kOpponent, 3, attacker);
         d.Battle.OppAttackerSlot = 3;
         RefreshBoard();
         TriggerSetCards(kPlayer, 234_fx, 0, 1);
@@ -89,8 +89,8 @@ TEST_F(SetCardOffersTest, TheCoinCardsTossUntilHeads) {
         }
         if (heads == 1 && tails == 0) sawHeadsFirst = true;
         if (tails >= 1) sawTailsThenSecond = true;
-        EXPECT_EQ(MonsterAt(2, 3).AttackModifier, heads == 1 ? -1500 : 0);
-        EXPECT_EQ(MonsterAt(2, 3).CurrentAttack, heads == 1 ? 0 : 1500);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).AttackModifier, heads == 1 ? -1500 : 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).CurrentAttack, heads == 1 ? 0 : 1500);
     }
     EXPECT_TRUE(sawTailsThenSecond);
     EXPECT_TRUE(sawHeadsFirst);
@@ -244,47 +244,47 @@ TEST_F(SetCardOffersTest, EachCodeForEachSide) {
 
 TEST_F(SetCardOffersTest, OnlyTheComputersFirst230GivesAndANegatedOneIsDestroyed) {
     const int gainer = Define(600, {.cls = kClassTrap, .effect = 230_fx, .p1 = 300});
-    PutMagicTrap(2, 1, gainer);
-    PutMagicTrap(2, 2, gainer);
+    PutMagicTrap(kOpponent, 1, gainer);
+    PutMagicTrap(kOpponent, 2, gainer);
     TriggerSetCards(kOpponent, 230_fx, 0, 1);
     EXPECT_EQ(d.OppLP, 8300);
     // The player's counter negates the first: it is destroyed and the second does nothing.
-    PutMagicTrap(1, 1, Define(601, {.cls = kClassTrap, .effect = 138_fx}), {.faceDown = 1});
+    PutMagicTrap(kPlayer, 1, Define(601, {.cls = kClassTrap, .effect = 138_fx}), {.faceDown = 1});
     ui.QueueAnswer(vbYes);
     TriggerSetCards(kOpponent, 230_fx, 0, 1);
     EXPECT_EQ(d.OppLP, 8300);
-    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
-    EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, gainer);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, gainer);
 }
 
 TEST_F(SetCardOffersTest, TheDefenceSweepWaitsForAMonsterAndDestroysDefenders) {
     const int sweep = Define(600, {.cls = kClassTrap, .effect = 905_fx});
     const int wall = Define(601, {.atk = 100, .def = 2000});
     const int striker = Define(602, {.atk = 2000});
-    PutMagicTrap(2, 1, sweep, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 1, sweep, {.faceDown = 1});
     TriggerSetCards(kOpponent, 905_fx, 0, 0);
-    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, sweep);  // the player has no monster
-    PutMonster(1, 1, wall, {.position = 1});
-    PutMonster(1, 2, striker);
-    PutMonster(1, 3, wall, {.position = 1, .faceDown = 1});
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, sweep);  // the player has no monster
+    PutMonster(kPlayer, 1, wall, {.position = 1});
+    PutMonster(kPlayer, 2, striker);
+    PutMonster(kPlayer, 3, wall, {.position = 1, .faceDown = 1});
     TriggerSetCards(kOpponent, 905_fx, 0, 0);
-    EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
-    EXPECT_EQ(MonsterAt(1, 2).CardNumber, striker);
-    EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, striker);
+    EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
 }
 
 TEST_F(SetCardOffersTest, NoLowLifeOfferOnceTheDuelIsDecided) {
     const int low = Define(600, {.cls = kClassTrap, .effect = 246_fx, .p1 = 8000});
-    PutMagicTrap(2, 1, low, {.faceDown = 1});
+    PutMagicTrap(kOpponent, 1, low, {.faceDown = 1});
     // An area duel keeps no result once it is over; the decided duel still offers nothing.
     d.DuelOver = 1;
     d.DuelResult = 0;
     InflictDamage(kPlayer, 100, {.source = kOpponent});
-    EXPECT_EQ(MagicTrapAt(2, 1).FaceDown, 1);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).FaceDown, 1);
     d.DuelOver = 0;
     InflictDamage(kPlayer, 100, {.source = kOpponent});
-    EXPECT_EQ(MagicTrapAt(2, 1).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).FaceDown, 0);
 }
 
 }  // namespace

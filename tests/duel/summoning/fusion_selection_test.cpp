@@ -63,8 +63,8 @@ public:
             s.SelectionList[i] = 0;
         }
         s.SelectionRemaining = static_cast<int>(materials.size());
-        SetPile(FusionPile(1), {kPicky, fusion});
-        if (fusion == kPicky) SetPile(FusionPile(1), {fusion, kFusion});
+        SetPile(FusionPile(kPlayer), {kPicky, fusion});
+        if (fusion == kPicky) SetPile(FusionPile(kPlayer), {fusion, kFusion});
         g.effects.PickResult1 = fusion == kPicky ? 1 : 2;
         d.PendingEffect.ArmedCode = code;
         d.PlaySource = 1;
@@ -153,10 +153,10 @@ TEST_F(FusionSelectionTest, EachClickMeetsARequirementOrIsRefused) {
         SCOPED_TRACE(c.name);
         DefineCards();
         Fresh({kMagic, kSubstitute2, kB});
-        PutMonster(1, 1, kA);
-        PutMonster(1, 3, kSub3);
-        PutMonster(1, 4, kTwinOfA);
-        PutMonster(1, 5, kSubstitute);
+        PutMonster(kPlayer, 1, kA);
+        PutMonster(kPlayer, 3, kSub3);
+        PutMonster(kPlayer, 4, kTwinOfA);
+        PutMonster(kPlayer, 5, kSubstitute);
         ArmFusion(c.fusion, c.needs);
         Note();
         for (const auto& box : c.boxes)
@@ -172,7 +172,7 @@ TEST_F(FusionSelectionTest, EachClickMeetsARequirementOrIsRefused) {
         EXPECT_EQ(d.Summoning.SelectionRemaining, c.remaining);
         for (int i = 0; i < static_cast<int>(c.stillNeeded.size()); ++i)
             EXPECT_EQ(d.Summoning.RequiredMaterials[i + 1], c.stillNeeded[i]) << i + 1;
-        EXPECT_EQ(CountMonsters(1), 4);  // declined or unfinished: nothing moved
+        EXPECT_EQ(CountMonsters(kPlayer), 4);  // declined or unfinished: nothing moved
         ExpectInvariantsHold();
     }
 }
@@ -181,8 +181,8 @@ TEST_F(FusionSelectionTest, ConfirmedFusionTakesFieldAndHandMaterialsAndThePlaye
     DefineCards();
     g.cards[kFusion].EffectCode = 369_fx;  // its strength is the materials' total
     Fresh({kB, kMagic, kSub3, kRitual});
-    d.CurrentIndex = 2;                      // the Fusion Magic card
-    PutMonster(1, 1, kA).BaseAttack = 1700;  // raised while on the field: the base counts
+    d.CurrentIndex = 2;                            // the Fusion Magic card
+    PutMonster(kPlayer, 1, kA).BaseAttack = 1700;  // raised while on the field: the base counts
     ArmFusion(kFusion, {kA, kB, -3});
     Note();
     OwnMonsterClick(1);
@@ -195,17 +195,17 @@ TEST_F(FusionSelectionTest, ConfirmedFusionTakesFieldAndHandMaterialsAndThePlaye
               (std::vector<std::string>{
                   FusionLeft(2), FusionLeft(1), kFuseQuestion, kAttackQuestion,
                   "Would you like to activate an effect on this card? | Confirmation"}));
-    const int zone = SlotOf(1, kFusion);
+    const int zone = SlotOf(kPlayer, kFusion);
     ASSERT_GT(zone, 0);
-    EXPECT_EQ(MonsterAt(1, zone).Position, 1);
-    EXPECT_EQ(MonsterAt(1, zone).FaceDown, 0);
-    EXPECT_EQ(MonsterAt(1, zone).SummonKind, 3);
-    EXPECT_EQ(MonsterAt(1, zone).BaseAttack, 1700 + 900 + 800);
-    EXPECT_EQ(MonsterAt(1, zone).BaseDefense, 700 + 400 + 800);
+    EXPECT_EQ(MonsterAt(kPlayer, zone).Position, 1);
+    EXPECT_EQ(MonsterAt(kPlayer, zone).FaceDown, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, zone).SummonKind, 3);
+    EXPECT_EQ(MonsterAt(kPlayer, zone).BaseAttack, 1700 + 900 + 800);
+    EXPECT_EQ(MonsterAt(kPlayer, zone).BaseDefense, 700 + 400 + 800);
     EXPECT_EQ(d.PlayerNormalSummoned, 0);
-    EXPECT_EQ(Cards(FusionPile(1)), (std::vector<int>{kPicky}));
-    EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{kRitual}));
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kA, kB, kSub3, kMagic}));
+    EXPECT_EQ(Cards(FusionPile(kPlayer)), (std::vector<int>{kPicky}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{kRitual}));
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kA, kB, kSub3, kMagic}));
     EXPECT_EQ(d.CurrentIndex, 1);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_EQ(d.Summoning.SacrificeAtkSum, 0);
@@ -215,7 +215,7 @@ TEST_F(FusionSelectionTest, ConfirmedFusionTakesFieldAndHandMaterialsAndThePlaye
 TEST_F(FusionSelectionTest, ConfirmationIsRefusedWithoutAFreeZone) {
     DefineCards();
     Fresh({kMagic, kA, kB});
-    for (int z = 1; z <= 5; ++z) PutMonster(1, z, kSub3);
+    for (int z = 1; z <= 5; ++z) PutMonster(kPlayer, z, kSub3);
     ArmFusion(kFusion, {kA, kB});
     Note();
     SelectFusionMaterials(2, 2);
@@ -244,11 +244,11 @@ TEST_F(FusionSelectionTest, ContactFusionsRemoveOrReturnTheListedCards) {
         SCOPED_TRACE(c.name);
         DefineCards();
         Fresh();
-        PutMonster(1, 2, kA);
-        PutMonster(1, 3, kTwinOfA);
-        PutMagicTrap(1, 4, kMagic);
+        PutMonster(kPlayer, 2, kA);
+        PutMonster(kPlayer, 3, kTwinOfA);
+        PutMagicTrap(kPlayer, 4, kMagic);
         ArmFusion(kFusion, {kA, kMagic}, c.code);
-        SetDeck(1, {kB});
+        SetDeck(kPlayer, {kB});
         Note();
         OwnMonsterClick(3);  // counts as A, but only the number itself is listed here
         OwnMagicTrapClick(4);
@@ -260,20 +260,20 @@ TEST_F(FusionSelectionTest, ContactFusionsRemoveOrReturnTheListedCards) {
             (std::vector<std::string>{
                 "That Monster can't fuse into anything, or you've already selected it. | Can't",
                 FusionLeft(2), FusionLeft(1), c.question, kAttackQuestion}));
-        ASSERT_GT(SlotOf(1, kFusion), 0);
-        EXPECT_EQ(MonsterAt(1, SlotOf(1, kFusion)).Position, 0);
-        EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
-        EXPECT_EQ(SlotOf(1, kA), 0);
-        EXPECT_EQ(SlotOf(1, kTwinOfA), 3);
+        ASSERT_GT(SlotOf(kPlayer, kFusion), 0);
+        EXPECT_EQ(MonsterAt(kPlayer, SlotOf(kPlayer, kFusion)).Position, 0);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
+        EXPECT_EQ(SlotOf(kPlayer, kA), 0);
+        EXPECT_EQ(SlotOf(kPlayer, kTwinOfA), 3);
         if (c.code == 949_fx) {
-            EXPECT_EQ(Cards(RemovedPile(1)), (std::vector<int>{kMagic, kA}));
-            EXPECT_EQ(Cards(DeckPile(1)), (std::vector<int>{kB}));
+            EXPECT_EQ(Cards(RemovedPile(kPlayer)), (std::vector<int>{kMagic, kA}));
+            EXPECT_EQ(Cards(DeckPile(kPlayer)), (std::vector<int>{kB}));
         } else {
-            EXPECT_EQ(Cards(RemovedPile(1)), (std::vector<int>{}));
-            EXPECT_EQ(Cards(DeckPile(1)).front(), kA);     // top
-            EXPECT_EQ(Cards(DeckPile(1)).back(), kMagic);  // bottom
+            EXPECT_EQ(Cards(RemovedPile(kPlayer)), (std::vector<int>{}));
+            EXPECT_EQ(Cards(DeckPile(kPlayer)).front(), kA);     // top
+            EXPECT_EQ(Cards(DeckPile(kPlayer)).back(), kMagic);  // bottom
         }
-        EXPECT_EQ(Cards(FusionPile(1)), (std::vector<int>{kPicky}));
+        EXPECT_EQ(Cards(FusionPile(kPlayer)), (std::vector<int>{kPicky}));
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectInvariantsHold();
     }
@@ -292,8 +292,9 @@ TEST_F(FusionSelectionTest, RitualCountsLevelsAndSummonsFromHandOrFusionDeck) {
         Fresh(fromHand ? std::vector<int>{kRitualMagic, kRitual, kB}
                        : std::vector<int>{kRitualMagic, kB});
         g.cards[kB].Level = 3;
-        SetPile(FusionPile(1), fromHand ? std::vector<int>{} : std::vector<int>{kPicky, kRitual});
-        PutMonster(1, 2, kA);
+        SetPile(FusionPile(kPlayer),
+                fromHand ? std::vector<int>{} : std::vector<int>{kPicky, kRitual});
+        PutMonster(kPlayer, 2, kA);
         ArmRitual(6, c.code, fromHand ? 2 : 2);
         Note();
         OwnMonsterClick(2);
@@ -306,11 +307,12 @@ TEST_F(FusionSelectionTest, RitualCountsLevelsAndSummonsFromHandOrFusionDeck) {
                       LevelsLeft(2), "That card is invalid. | Can't", LevelsLeft(2),
                       "Would you like to sacrifice the selected Monsters? | Confirmation",
                       kAttackQuestion}));
-        ASSERT_GT(SlotOf(1, kRitual), 0);
-        EXPECT_EQ(MonsterAt(1, SlotOf(1, kRitual)).SummonKind, 3);
+        ASSERT_GT(SlotOf(kPlayer, kRitual), 0);
+        EXPECT_EQ(MonsterAt(kPlayer, SlotOf(kPlayer, kRitual)).SummonKind, 3);
         EXPECT_EQ(d.PlayerHandCount, 0);
-        EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kA, kB, kRitualMagic}));
-        EXPECT_EQ(Cards(FusionPile(1)), fromHand ? std::vector<int>{} : std::vector<int>{kPicky});
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kA, kB, kRitualMagic}));
+        EXPECT_EQ(Cards(FusionPile(kPlayer)),
+                  fromHand ? std::vector<int>{} : std::vector<int>{kPicky});
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectInvariantsHold();
     }
@@ -324,15 +326,15 @@ TEST_F(FusionSelectionTest, RitualMonsterWithoutAZoneAfterItsSacrificesGoesBackT
     Define(kToken, {});
     Define(kCaller, {.effect = 1206_fx, .p1 = 4, .p2 = kToken, .level = 6});
     Fresh({kRitualMagic, kRitual, kCaller});
-    PutMonster(1, 2, kA);
+    PutMonster(kPlayer, 2, kA);
     ArmRitual(6, 29_fx, 2);
     Note();
     ui.QueueAnswer(vbYes);
     SelectRitualSacrifices(2, 3);
-    EXPECT_EQ(CountMonsters(1), 5);
-    EXPECT_EQ(SlotOf(1, kRitual), 0);
-    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kRitual});
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kCaller, kRitualMagic}));
+    EXPECT_EQ(CountMonsters(kPlayer), 5);
+    EXPECT_EQ(SlotOf(kPlayer, kRitual), 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kRitual});
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kCaller, kRitualMagic}));
     ExpectNoCardLost();
 }
 
@@ -340,8 +342,8 @@ TEST_F(FusionSelectionTest, RitualRefusesASixthSacrificeAndDeclineMovesNothing) 
     DefineCards();
     Fresh({kRitualMagic, kRitual, kSub3});
     g.cards[kB].Level = 1;
-    for (int z = 1; z <= 5; ++z) PutMonster(1, z, kB);
-    PutMagicTrap(1, 1, kMagic);
+    for (int z = 1; z <= 5; ++z) PutMonster(kPlayer, z, kB);
+    PutMagicTrap(kPlayer, 1, kMagic);
     ArmRitual(12, 29_fx, 2);
     Note();
     for (int z = 1; z <= 5; ++z) OwnMonsterClick(z);
@@ -365,7 +367,7 @@ TEST_F(FusionSelectionTest, RitualRefusesASixthSacrificeAndDeclineMovesNothing) 
         TakeBoxes(),
         (std::vector<std::string>{
             LevelsLeft(1), "Would you like to sacrifice the selected Monsters? | Confirmation"}));
-    EXPECT_EQ(CountMonsters(1), 5);
+    EXPECT_EQ(CountMonsters(kPlayer), 5);
     EXPECT_EQ(d.PlayerHandCount, 3);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     ExpectInvariantsHold();

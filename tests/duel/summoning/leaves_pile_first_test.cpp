@@ -54,14 +54,14 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
         {"526 placed beside its named monster",
          {.effect = 526_fx, .p1 = kNamed},
          {kOther, kCard},
-         [](LeavesPileFirstTest& t) { t.PutMonster(1, 2, kNamed); },
+         [](LeavesPileFirstTest& t) { t.PutMonster(kPlayer, 2, kNamed); },
          {vbYes},
          summon,
          {kOther}},
         {"578 the lone hand card under its face-up Magic card",
          {.effect = 578_fx, .p1 = kMagic, .level = 5},
          {kCard},
-         [](LeavesPileFirstTest& t) { t.PutMagicTrap(1, 1, kMagic); },
+         [](LeavesPileFirstTest& t) { t.PutMagicTrap(kPlayer, 1, kMagic); },
          {vbYes, vbYes},
          summon,
          {}},
@@ -69,7 +69,7 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
          {.effect = 31_fx, .p1 = kNamed, .p2 = 2, .level = 6},
          {kOther, kCard},
          [](LeavesPileFirstTest& t) {
-             t.PutMonster(1, 3, kNamed, {.turnsInPlay = 2});
+             t.PutMonster(kPlayer, 3, kNamed, {.turnsInPlay = 2});
              t.g.effects.PickResult1 = kNamed;
              t.d.Summoning.SelectionRemaining = 2;
              t.d.PendingEffect.ArmedCode = 31_fx;
@@ -81,7 +81,7 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
          {.effect = 32_fx, .p1 = kNamed, .level = 6},
          {kCard, kOther},
          [](LeavesPileFirstTest& t) {
-             t.PutMonster(1, 3, kNamed);
+             t.PutMonster(kPlayer, 3, kNamed);
              t.g.effects.PickResult1 = kNamed;
              t.d.PendingEffect.ArmedCode = 32_fx;
          },
@@ -92,7 +92,7 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
          {.level = 7},
          {kOther, kCard},
          [](LeavesPileFirstTest& t) {
-             t.PutMonster(1, 3, kNamed);
+             t.PutMonster(kPlayer, 3, kNamed);
              auto& s = t.d.Summoning;
              for (int i = 1; i <= 5; ++i) s.SelectionList[i] = s.RequiredMaterials[i] = 0;
              s.RequiredMaterials[1] = kNamed;
@@ -106,7 +106,7 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
          {.subType = 7},
          {kOther, kCard},
          [](LeavesPileFirstTest& t) {
-             t.PutNewMagicTrap(1, 2, kMagic, 517_fx, {.p1 = 7}, kClassMagic, 0, 0);
+             t.PutNewMagicTrap(kPlayer, 2, kMagic, 517_fx, {.p1 = 7}, kClassMagic, 0, 0);
          },
          {vbYes, vbYes},
          [] { OwnMagicTrapClick(2); },
@@ -123,15 +123,15 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
         d.CurrentIndex =
             static_cast<int>(std::find(r.hand.begin(), r.hand.end(), kCard) - r.hand.begin()) + 1;
         if (r.arrange) r.arrange(*this);
-        PutNewMagicTrap(2, 1, kAnswer, 109_fx, {.p1 = 5000}, kClassTrap, 8, 1);
+        PutNewMagicTrap(kOpponent, 1, kAnswer, 109_fx, {.p1 = 5000}, kClassTrap, 8, 1);
         ui.ClearRecords();
         for (int answer : r.answers) ui.QueueAnswer(answer);
         Note();
         r.act();
         EXPECT_EQ(CountBoxes("A copy of the card is removed from your hand!"), 0);
-        EXPECT_GT(SlotOf(1, kCard) + SlotOf(2, kCard), 0);
-        EXPECT_EQ(Cards(HandPile(1)), r.handAfter);
-        const std::vector<int> cemetery = Cards(CemeteryPile(1));
+        EXPECT_GT(SlotOf(kPlayer, kCard) + SlotOf(kOpponent, kCard), 0);
+        EXPECT_EQ(Cards(HandPile(kPlayer)), r.handAfter);
+        const std::vector<int> cemetery = Cards(CemeteryPile(kPlayer));
         EXPECT_EQ(std::count(cemetery.begin(), cemetery.end(), kCard), 0);
         ExpectInvariantsHold();
     }
@@ -164,17 +164,17 @@ TEST_F(LeavesPileFirstTest, ACardDrawnOrFetchedHasLeftTheDeckWhenItsSummonIsAnsw
         DefinePlain(kOther);
         for (int n : {kNext, kLast}) Define(n, {.cls = kClassMagic, .subKind = 6});
         for (int n : {kEager, kOther, kNext, kLast}) g.cards[n].RulesName = 0;
-        SetDeck(1, {kEager, kNext, kLast});
-        PutNewMagicTrap(2, 1, kAnswer, 109_fx, {.p1 = 5000}, kClassTrap, 8, 1);
+        SetDeck(kPlayer, {kEager, kNext, kLast});
+        PutNewMagicTrap(kOpponent, 1, kAnswer, 109_fx, {.p1 = 5000}, kClassTrap, 8, 1);
         for (int answer : row.answers) ui.QueueAnswer(answer);
         Note();
         row.act();
         EXPECT_EQ(CountBoxes("A copy of the card is removed from your deck!"), 0);
-        EXPECT_GT(SlotOf(1, kEager), 0);
-        std::vector<int> deck = Cards(DeckPile(1));
+        EXPECT_GT(SlotOf(kPlayer, kEager), 0);
+        std::vector<int> deck = Cards(DeckPile(kPlayer));
         std::sort(deck.begin(), deck.end());
         EXPECT_EQ(deck, (std::vector<int>{kNext, kLast}));
-        EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{});
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{});
         ExpectNoCardLost();
     }
 }
@@ -198,18 +198,18 @@ TEST_F(LeavesPileFirstTest, AWaitingEffectLeavesAnOrdinaryHandSummonAlone) {
         DefinePlain(kOther);
         g.cards[kCard].RulesName = 0;
         d.CurrentIndex = 2;
-        PutMonster(1, 4, kNamed);
+        PutMonster(kPlayer, 4, kNamed);
         d.PendingEffect.ArmedCode = row.code;
         d.PendingEffect.SourceSlot = 4;
         const int atkTotal = d.PlayerAtkTotal[1];
         Note();
         SummonMonster(kCard, 0);
-        const int zone = SlotOf(1, kCard);
+        const int zone = SlotOf(kPlayer, kCard);
         ASSERT_GT(zone, 0);
-        row.check(MonsterAt(1, zone));
+        row.check(MonsterAt(kPlayer, zone));
         EXPECT_EQ(d.PlayerAtkTotal[1], atkTotal);
         EXPECT_EQ(d.PendingEffect.ArmedCode, row.code);
-        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kOther});
+        EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kOther});
         ExpectNoCardLost();
         d.PendingEffect.ArmedCode = 0;
     }
@@ -237,11 +237,11 @@ TEST_F(LeavesPileFirstTest, APlayedMagicCardIsFoundWhereItLiesAfterTheAnswers) {
         DefinePlain(kSecond);
         Fresh({kFirst, kSecond, kPlayed});
         d.CurrentIndex = 3;
-        PutNewMonster(1, 1, kGuard, 1033_fx, {.p1 = 1});
+        PutNewMonster(kPlayer, 1, kGuard, 1033_fx, {.p1 = 1});
         for (int z = 1; z <= row.counters; ++z)
-            PutNewMagicTrap(2, z, kCounter + z, 302_fx, {}, kClassTrap, 8, 1);
+            PutNewMagicTrap(kOpponent, z, kCounter + z, 302_fx, {}, kClassTrap, 8, 1);
         const std::vector<int> oppHand = DefinePlainCards(970, 2);
-        SetHand(2, oppHand);
+        SetHand(kOpponent, oppHand);
         ui.OnModal("DiscardForm", [this](platform::Form& f) {
             ui.Click(static_cast<DiscardForm&>(f).Command3D3);
         });
@@ -249,13 +249,13 @@ TEST_F(LeavesPileFirstTest, APlayedMagicCardIsFoundWhereItLiesAfterTheAnswers) {
         Note();
         PlayCardClick();
         ui.OnModal("DiscardForm", nullptr);
-        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kSecond});
+        EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kSecond});
         if (row.negated) {
-            EXPECT_EQ(CountMagicTraps(1), 0);
-            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kFirst, kPlayed}));
+            EXPECT_EQ(CountMagicTraps(kPlayer), 0);
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kFirst, kPlayed}));
         } else {
-            EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kPlayed);
-            EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{kFirst});
+            EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, kPlayed);
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{kFirst});
         }
         ExpectInvariantsHold();
     }

@@ -81,7 +81,7 @@ TEST_F(OnSummonCodesTest, SecondStagesAreCalledWithTheirArguments) {
         {"411 beside its partner",
          [](T& t) {
              t.Summoned(411_fx, {.p1 = 950});
-             t.Plain(1, 2, 950, 100, 100);
+             t.Plain(kPlayer, 2, 950, 100, 100);
          },
          {kAskMonster},
          resolved("resolve 1 1 411 800 1 0 0"),
@@ -94,9 +94,9 @@ TEST_F(OnSummonCodesTest, SecondStagesAreCalledWithTheirArguments) {
         {"1310 with the chosen computer's zone",
          [](T& t) {
              t.Summoned(1310_fx, {}, kSummonByEffect);
-             t.Plain(2, 2, 950, 1200, 0);
+             t.Plain(kOpponent, 2, 950, 1200, 0);
              t.DefinePlain(952);
-             t.SetCemetery(2, {952});
+             t.SetCemetery(kOpponent, {952});
          },
          {kTriggered, "Choose this Monster? (Opponent's Slot 2) | Confirmation"},
          resolved("resolve 1 2 1310 800 1 2 0"),
@@ -110,7 +110,7 @@ TEST_F(OnSummonCodesTest, SecondStagesAreCalledWithTheirArguments) {
          [](T& t) {
              t.Summoned(1407_fx, {.p1 = 4, .p2 = 6});
              Monster(t, 970, 6, 4);
-             t.SetCemetery(1, {970});
+             t.SetCemetery(kPlayer, {970});
          },
          {kTriggered},
          [](T&) {
@@ -124,7 +124,7 @@ TEST_F(OnSummonCodesTest, SecondStagesAreCalledWithTheirArguments) {
          [](T& t) {
              t.Summoned(1430_fx, {.p1 = 4, .p2 = 6}, 4);
              Monster(t, 970, 6, 4);
-             t.SetCemetery(1, {970});
+             t.SetCemetery(kPlayer, {970});
          },
          {kTriggered},
          [](T&) { EXPECT_EQ(gWindows, (V{1406_fx})); },
@@ -135,7 +135,7 @@ TEST_F(OnSummonCodesTest, SecondStagesAreCalledWithTheirArguments) {
          [](T& t) {
              t.Summoned(1406_fx, {.p1 = 3, .p2 = 6});
              Monster(t, 970, 6, 4);
-             t.SetCemetery(1, {970});
+             t.SetCemetery(kPlayer, {970});
          },
          {},
          [](T&) { EXPECT_TRUE(gOnSummonResolved.empty()); }},
@@ -150,13 +150,13 @@ TEST_F(OnSummonCodesTest, DeckSearchesAndHandSummons) {
              t.Define(970, CardDef{.subKind = 3});
              t.Define(971, CardDef{.subKind = 10});
              t.Define(972, CardDef{.subKind = 1});
-             t.SetDeck(1, {970, 972, 971});
+             t.SetDeck(kPlayer, {970, 972, 971});
          },
          {kActivated, "Put this card into your hand? | Confirmation",
           "Put this card into your hand? | Confirmation"},
          [](T& t) {
-             EXPECT_EQ(T::Cards(HandPile(1)), (V{971}));
-             EXPECT_EQ(Sorted(DeckPile(1)), (V{970, 972}));
+             EXPECT_EQ(T::Cards(HandPile(kPlayer)), (V{971}));
+             EXPECT_EQ(Sorted(DeckPile(kPlayer)), (V{970, 972}));
              EXPECT_EQ(t.ui.Boxes[1].Style & platform::vbDefaultButton2,
                        platform::vbDefaultButton2);
          },
@@ -167,35 +167,35 @@ TEST_F(OnSummonCodesTest, DeckSearchesAndHandSummons) {
          [](T& t) {
              t.Summoned(925_fx, {.p1 = 1});
              t.Define(970, CardDef{.subKind = 2});
-             t.SetCemetery(1, {970});
+             t.SetCemetery(kPlayer, {970});
          },
          {"Your card's effect is activated! | Effect", "This card is put into your hand. | Effect",
           "This card is returned to your Fusion Deck. | Return"},
          [](T&) {
-             EXPECT_EQ(T::Cards(FusionPile(1)), (V{970}));
-             EXPECT_EQ(HandPile(1).Count(), 0);
-             EXPECT_EQ(CemeteryPile(1).Count(), 0);
+             EXPECT_EQ(T::Cards(FusionPile(kPlayer)), (V{970}));
+             EXPECT_EQ(HandPile(kPlayer).Count(), 0);
+             EXPECT_EQ(CemeteryPile(kPlayer).Count(), 0);
          },
          1},
         {"757 with no fitting card refuses and keeps every card",
          [](T& t) {
              t.Summoned(757_fx, {.p1 = 3, .p2 = 5, .p3 = 6});
              t.Define(972, CardDef{.subKind = 1});
-             t.SetDeck(1, {972});
+             t.SetDeck(kPlayer, {972});
          },
          {kActivated, "You have no legal cards left in your deck. | Can't"},
-         [](T&) { EXPECT_EQ(T::Cards(DeckPile(1)), (V{972})); }},
+         [](T&) { EXPECT_EQ(T::Cards(DeckPile(kPlayer)), (V{972})); }},
         {"392 summons a hand monster with the Normal Summon of the turn",
          [](T& t) {
              t.Summoned(392_fx, {.p2 = 4});
              Monster(t, 971, 0, 5);
              Monster(t, 972, 0, 3);
-             t.SetHand(1, {971, 972});
+             t.SetHand(kPlayer, {971, 972});
          },
          {kAskMonster, "Special Summon this Monster? | confirmation", kAttackMode},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 972);
-             EXPECT_EQ(T::Cards(HandPile(1)), (V{971}));
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 972);
+             EXPECT_EQ(T::Cards(HandPile(kPlayer)), (V{971}));
              EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
          },
          1,
@@ -204,13 +204,13 @@ TEST_F(OnSummonCodesTest, DeckSearchesAndHandSummons) {
          [](T& t) {
              t.Summoned(707_fx, {.p1 = 2, .p2 = 5}, kSummonSacrifice);
              for (int n : {971, 972, 973}) Monster(t, n, 5);
-             t.SetHand(1, {971, 972, 973});
+             t.SetHand(kPlayer, {971, 972, 973});
          },
          {kAskCard, "Choose this card? | Confirmation", "Choose this card? | Confirmation",
           kAttackMode},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 972);
-             EXPECT_EQ(T::Cards(HandPile(1)), (V{971, 973}));
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 972);
+             EXPECT_EQ(T::Cards(HandPile(kPlayer)), (V{971, 973}));
          },
          1,
          {kYes, platform::vbCancel, kYes, kYes}},
@@ -218,44 +218,44 @@ TEST_F(OnSummonCodesTest, DeckSearchesAndHandSummons) {
          [](T& t) {
              t.Summoned(707_fx, {.p1 = 3, .p2 = 5}, kSummonSacrifice);
              Monster(t, 971, 5);
-             t.SetHand(1, {971});
+             t.SetHand(kPlayer, {971});
          },
          {kAskCard, "Choose this card? | Confirmation", kAttackMode},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 2).CardNumber, 971); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 971); },
          1,
          {kYes, kYes, kYes}},
         {"707 into a full field summons nothing",
          [](T& t) {
              t.Summoned(707_fx, {.p1 = 3, .p2 = 5}, kSummonSacrifice);
-             for (int z = 2; z <= 5; ++z) t.Plain(1, z, 940 + z, 100, 100);
+             for (int z = 2; z <= 5; ++z) t.Plain(kPlayer, z, 940 + z, 100, 100);
              Monster(t, 971, 5);
-             t.SetHand(1, {971});
+             t.SetHand(kPlayer, {971});
          },
          {kAskCard},
-         [](T&) { EXPECT_EQ(T::Cards(HandPile(1)), (V{971})); },
+         [](T&) { EXPECT_EQ(T::Cards(HandPile(kPlayer)), (V{971})); },
          1,
          {kYes}},
         {"530 into a full field takes nothing from the Cemetery",
          [](T& t) {
              t.Summoned(530_fx, {.text = "Orb"}, kSummonSacrifice);
-             for (int z = 2; z <= 5; ++z) t.Plain(1, z, 940 + z, 100, 100);
+             for (int z = 2; z <= 5; ++z) t.Plain(kPlayer, z, 940 + z, 100, 100);
              t.Define(971, CardDef{.name = "Orb Knight"});
-             t.SetCemetery(1, {971});
+             t.SetCemetery(kPlayer, {971});
          },
          {kAskCard},
-         [](T&) { EXPECT_EQ(T::Cards(CemeteryPile(1)), (V{971})); },
+         [](T&) { EXPECT_EQ(T::Cards(CemeteryPile(kPlayer)), (V{971})); },
          1,
          {kYes}},
         {"682 with three monsters fills the zones to five",
          [](T& t) {
              t.Summoned(682_fx, {.p1 = 500, .p2 = 2, .p3 = 960});
-             t.Plain(1, 2, 942, 100, 100);
-             t.Plain(1, 3, 943, 100, 100);
+             t.Plain(kPlayer, 2, 942, 100, 100);
+             t.Plain(kPlayer, 3, 943, 100, 100);
              t.DefinePlain(960, "Token");
          },
          {kActivatedFx},
          [](T& t) {
-             EXPECT_EQ(CountMonsters(1), 5);
+             EXPECT_EQ(CountMonsters(kPlayer), 5);
              EXPECT_EQ(t.d.PlayerLP, 7500);
          },
          1,
@@ -273,16 +273,16 @@ TEST_F(OnSummonCodesTest, CopiesAndFamilies) {
              t.DefinePlain(975);
              t.DefinePlain(976);
              t.DefinePlain(977).RulesName = 975;
-             t.SetCemetery(1, {976, 976});
-             t.SetHand(1, {977});
-             t.SetDeck(1, {975, 975});
+             t.SetCemetery(kPlayer, {976, 976});
+             t.SetHand(kPlayer, {977});
+             t.SetDeck(kPlayer, {975, 975});
          },
          {kTriggered, "Special Summon this card from your hand? | Confirmation", kAttackMode,
           "Special Summon this card from your deck? | Confirmation", kAttackMode},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 977);
-             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 975);
-             EXPECT_EQ(T::Cards(DeckPile(1)), (V{975}));
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 977);
+             EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 975);
+             EXPECT_EQ(T::Cards(DeckPile(kPlayer)), (V{975}));
              EXPECT_EQ(t.d.PlayerHandCount, 0);
          },
          1,
@@ -290,29 +290,29 @@ TEST_F(OnSummonCodesTest, CopiesAndFamilies) {
         {"1124 stops at five monsters",
          [](T& t) {
              t.Summoned(1124_fx, {.p1 = 975, .p2 = 976}, kSummonSacrifice);
-             for (int z = 2; z <= 4; ++z) t.Plain(1, z, 940 + z, 100, 100);
+             for (int z = 2; z <= 4; ++z) t.Plain(kPlayer, z, 940 + z, 100, 100);
              t.DefinePlain(975);
              t.DefinePlain(976);
-             t.SetCemetery(1, {976, 976});
-             t.SetDeck(1, {975, 975});
+             t.SetCemetery(kPlayer, {976, 976});
+             t.SetDeck(kPlayer, {975, 975});
          },
          {kTriggered, "Special Summon this card from your deck? | Confirmation", kAttackMode},
          [](T&) {
-             EXPECT_EQ(CountMonsters(1), 5);
-             EXPECT_EQ(T::Cards(DeckPile(1)), (V{975}));
+             EXPECT_EQ(CountMonsters(kPlayer), 5);
+             EXPECT_EQ(T::Cards(DeckPile(kPlayer)), (V{975}));
          },
          1,
          {kYes, kYes}},
         {"1222 stops at five, its copy asking nothing more",
          [](T& t) {
              t.Summoned(1222_fx, {}, kSummonByEffect);
-             for (int z = 2; z <= 4; ++z) t.Plain(1, z, 940 + z, 100, 100);
-             t.SetDeck(1, {800, 800});
+             for (int z = 2; z <= 4; ++z) t.Plain(kPlayer, z, 940 + z, 100, 100);
+             t.SetDeck(kPlayer, {800, 800});
          },
          {kAskCard, kAttackMode},
          [](T&) {
-             EXPECT_EQ(MonsterAt(1, 5).CardNumber, 800);
-             EXPECT_EQ(T::Cards(DeckPile(1)), (V{800}));
+             EXPECT_EQ(MonsterAt(kPlayer, 5).CardNumber, 800);
+             EXPECT_EQ(T::Cards(DeckPile(kPlayer)), (V{800}));
          },
          1,
          {kYes, kYes}},
@@ -320,7 +320,7 @@ TEST_F(OnSummonCodesTest, CopiesAndFamilies) {
          [](T& t) {
              t.Summoned(1265_fx, {.text = "Orb"});
              t.Define(971, CardDef{.effect = 733_fx, .name = "Orb Knight"});
-             t.SetHand(1, {971});
+             t.SetHand(kPlayer, {971});
          },
          {kAskCard, "You have no legal cards in your hand. | Can't"},
          {},
@@ -342,7 +342,7 @@ TEST_F(OnSummonCodesTest, LifePointsAndValues) {
           "You don't have enough Life Points.  No effect will be activated. | Effect"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 1);
-             EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 1000);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1000);
          },
          1,
          {kYes, kNo}},
@@ -356,8 +356,8 @@ TEST_F(OnSummonCodesTest, LifePointsAndValues) {
           "will be activated.) | Confirmation"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 1);
-             EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 3999);
-             EXPECT_EQ(MonsterAt(1, 1).BaseDefense, 2999);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 3999);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseDefense, 2999);
          },
          1,
          {kYes, kNo}},
@@ -369,13 +369,13 @@ TEST_F(OnSummonCodesTest, LifePointsAndValues) {
          {"Would you like to activate an effect on this card? | Confirmation",
           "Would you like to activate this card's first effect?  (If not, the second effect "
           "will be activated.) | Confirmation"},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 32767); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 32767); },
          1,
          {kYes, kNo}},
         {"369's first effect removes the chosen monster from play after its cost",
          [](T& t) {
              t.Summoned(369_fx, {.p1 = 500}, kSummonByEffect);
-             t.Plain(2, 2, 950, 100, 100, 1);
+             t.Plain(kOpponent, 2, 950, 100, 100, 1);
          },
          {"Would you like to activate an effect on this card? | Confirmation",
           "Would you like to activate this card's first effect?  (If not, the second effect "
@@ -384,15 +384,15 @@ TEST_F(OnSummonCodesTest, LifePointsAndValues) {
           "Choose this card of yours? | Confirmation"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 7500);
-             EXPECT_EQ(T::Cards(RemovedPile(1)), (V{800}));
+             EXPECT_EQ(T::Cards(RemovedPile(kPlayer)), (V{800}));
          },
          1,
          {kYes, kYes, kNo, kYes}},
         {"369's first effect with no monster left ends after its cost",
          [](T& t) {
              t.Summoned(369_fx, {.p1 = 500}, kSummonByEffect);
-             MonsterAt(1, 1) = MonsterSlot{};
-             t.SetCemetery(1, {800});
+             MonsterAt(kPlayer, 1) = MonsterSlot{};
+             t.SetCemetery(kPlayer, {800});
          },
          {"Would you like to activate an effect on this card? | Confirmation",
           "Would you like to activate this card's first effect?  (If not, the second effect "
@@ -407,14 +407,14 @@ TEST_F(OnSummonCodesTest, LifePointsAndValues) {
          },
          {},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 1000);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1000);
              EXPECT_EQ(t.d.Summoning.SacrificeAtkSum, 0);
          }},
         {"462 offers the new monster itself",
          [](T& t) { t.Summoned(462_fx, {.p1 = 300}); },
          {kActivated, "Choose this Monster of yours? | Confirmation",
           "Your Monster is affected! | Effect"},
-         [](T&) { EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 700); },
+         [](T&) { EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 700); },
          1,
          {kYes}},
         {"675 with Cemetery counts tied does nothing",
@@ -423,7 +423,7 @@ TEST_F(OnSummonCodesTest, LifePointsAndValues) {
              t.DefinePlain(970);
              t.Define(971, "Magic", kClassMagic);
              t.Define(972, "Trap", kClassTrap);
-             t.SetCemetery(1, {970, 970, 971, 971, 972, 972});
+             t.SetCemetery(kPlayer, {970, 970, 971, 971, 972, 972});
          },
          {},
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 8000); }},
@@ -431,12 +431,12 @@ TEST_F(OnSummonCodesTest, LifePointsAndValues) {
          [](T& t) {
              t.Summoned(675_fx, {.p1 = 500, .p2 = 300});
              t.Define(972, "Trap", kClassTrap);
-             t.SetCemetery(1, {972});
+             t.SetCemetery(kPlayer, {972});
          },
          {"Your card's 'power-up' effect is activated! | Effect"},
          [](T&) {
-             EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 1300);
-             EXPECT_EQ(MonsterAt(1, 1).BaseDefense, 300);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1300);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseDefense, 300);
          }},
     });
 }
@@ -452,8 +452,8 @@ TEST_F(OnSummonCodesTest, HalvingRoundsHalvesToEven) {
         m.BaseAttack = m.BaseDefense = r.value;
         d.Summoning.AltSummonFlag = -1;
         RunPass();
-        EXPECT_EQ(MonsterAt(1, 1).BaseAttack, r.halved);
-        EXPECT_EQ(MonsterAt(1, 1).BaseDefense, r.halved);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, r.halved);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).BaseDefense, r.halved);
     }
 }
 
@@ -463,8 +463,8 @@ TEST_F(OnSummonCodesTest, ChoicesOverTheField) {
          "its monsters",
          [](T& t) {
              t.Summoned(474_fx, {}, kSummonByEffect);
-             t.Plain(2, 1, 950, 100, 100, 1);
-             t.SetTrap(2, 1, 901, 0);
+             t.Plain(kOpponent, 1, 950, 100, 100, 1);
+             t.SetTrap(kOpponent, 1, 901, 0);
              gShown.clear();
              t.ui.SetBoxWatch([](const platform::MessageBoxRecord&) {
                  gShown.push_back(game().duel.DisplayCard);
@@ -473,8 +473,8 @@ TEST_F(OnSummonCodesTest, ChoicesOverTheField) {
          {kActivatedFx, "Choose this card of your opponent's? (Monster Position 1) | Confirmation",
           "Choose this card of your opponent's? (Magic/Trap Position 1) | Confirmation"},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 950);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 950);
              t.ui.SetBoxWatch(nullptr);
              EXPECT_EQ(gShown, (V{800, -1, -1}));
          },
@@ -483,15 +483,15 @@ TEST_F(OnSummonCodesTest, ChoicesOverTheField) {
         {"780 with no monster on either field ends without a choice",
          [](T& t) {
              t.Summoned(780_fx, {}, kSummonSacrifice);
-             MonsterAt(1, 1) = MonsterSlot{};
-             t.SetCemetery(1, {800});
+             MonsterAt(kPlayer, 1) = MonsterSlot{};
+             t.SetCemetery(kPlayer, {800});
          },
          {kActivated}},
         {"849 goes on while asked, and ends once nothing is left",
          [](T& t) {
              t.Summoned(849_fx, {.p1 = 3}, kSummonSacrifice);
-             t.SetTrap(2, 1, 901, 0);
-             t.SetTrap(2, 2, 902, 0);
+             t.SetTrap(kOpponent, 1, 901, 0);
+             t.SetTrap(kOpponent, 2, 902, 0);
          },
          {"Your card's effect is activated! | Effect",
           "Choose this card of your opponent's? (Slot 1) | Confirmation",
@@ -500,18 +500,18 @@ TEST_F(OnSummonCodesTest, ChoicesOverTheField) {
           "Choose this card of your opponent's? (Slot 1) | Confirmation",
           "Destroy any more Magic/Trap cards? | Confirmation",
           "Choose this card of your opponent's? (Slot 2) | Confirmation"},
-         [](T&) { EXPECT_EQ(CountMagicTraps(2), 0); },
+         [](T&) { EXPECT_EQ(CountMagicTraps(kOpponent), 0); },
          1,
          {kNo, kNo, kYes, kYes, kYes, kYes}},
         {"1299 destroys no more than the computer holds",
          [](T& t) {
              t.Summoned(1299_fx, {}, kSummonByEffect);
-             t.Plain(2, 2, 950, 100, 100);
+             t.Plain(kOpponent, 2, 950, 100, 100);
              t.g.effects.PickResult2 = 3;
          },
          {kTriggered, "Choose this Monster of your opponent's? (Slot 2) | Confirmation"},
          [](T& t) {
-             EXPECT_EQ(CountMonsters(2), 0);
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
              EXPECT_EQ(t.g.effects.PickResult2, 0);
          },
          1,
@@ -521,12 +521,12 @@ TEST_F(OnSummonCodesTest, ChoicesOverTheField) {
              t.Summoned(1147_fx, {}, kSummonOther);
              t.g.cards[800].MainType = 4;
              t.Define(950, CardDef{.mainType = 4});
-             t.PutMonster(2, 2, 950);
+             t.PutMonster(kOpponent, 2, 950);
          },
          {"Your Monster's Effect is triggered! | Triggered Effect"},
          [](T& t) {
-             EXPECT_EQ(CountMonsters(1) + CountMonsters(2), 0);
-             EXPECT_EQ(MonsterAt(1, 1).Param2, 0);
+             EXPECT_EQ(CountMonsters(kPlayer) + CountMonsters(kOpponent), 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Param2, 0);
              EXPECT_EQ(gWindows, (V{1147_fx}));
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          },
@@ -543,7 +543,7 @@ TEST_F(OnSummonCodesTest, CemeteryWindows) {
              t.Summoned(960_fx, {.p2 = 6}, kSummonSacrifice);
              t.d.EffectAmount = 2;
              for (int n : {970, 971, 972}) Monster(t, n, 6);
-             t.SetCemetery(1, {970, 971, 972});
+             t.SetCemetery(kPlayer, {970, 971, 972});
          },
          {kAskCard},
          [](T&) {
@@ -556,7 +556,7 @@ TEST_F(OnSummonCodesTest, CemeteryWindows) {
          [](T& t) {
              t.Summoned(1072_fx, {.p1 = 6});
              Monster(t, 970, 6);
-             t.SetCemetery(1, {970});
+             t.SetCemetery(kPlayer, {970});
          },
          {kAskCard, "Would you like to Special Summon from your Cemetery? | Confirmation",
           "There are no legal cards in either Cemetery. | Can't"},
@@ -568,7 +568,7 @@ TEST_F(OnSummonCodesTest, CemeteryWindows) {
              t.Summoned(1077_fx, {.p1 = 500}, kSummonOther);
              t.d.ResponseEvent = 1;
              t.DefinePlain(970);
-             t.SetCemetery(1, {970});
+             t.SetCemetery(kPlayer, {970});
          },
          {"Would you like to Special Summon a Monster from your Cemetery? | Confirmation"},
          [](T&) { EXPECT_EQ(gWindows, (V{1077_fx})); },
@@ -586,10 +586,10 @@ TEST_F(OnSummonCodesTest, CemeteryWindows) {
          [](T& t) {
              t.Summoned(1077_fx, {.p1 = 500}, kSummonOther);
              t.d.ResponseEvent = 3;
-             t.Plain(2, 2, 950, 100, 100, 1);
+             t.Plain(kOpponent, 2, 950, 100, 100, 1);
          },
          {kTriggered, "Choose this Monster card? (Opponent's Slot 2) | Confirmation"},
-         [](T&) { EXPECT_EQ(CountMonsters(2), 0); },
+         [](T&) { EXPECT_EQ(CountMonsters(kOpponent), 0); },
          1,
          {kYes}},
         {"1077 after another event does nothing",
@@ -612,15 +612,15 @@ ArmCase<T> EquipmentFromTheCemetery(const char* name, int playSource, int kind) 
                 t.Define(970, CardDef{.cls = kClassMagic, .subKind = 5});
                 t.DefinePlain(960);
                 t.DefinePlain(961);
-                t.SetHand(1, {960});
-                t.SetCemetery(1, {961, 970});
+                t.SetHand(kPlayer, {960});
+                t.SetCemetery(kPlayer, {961, 970});
             },
             {kAskCard, "Choose this card? | Confirmation"},
             [=](T& t) {
-                EXPECT_EQ(t.Cards(HandPile(1)), (V{960}));
-                EXPECT_EQ(t.Cards(CemeteryPile(1)), (V{961}));
-                EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 970);
-                EXPECT_EQ(MagicTrapAt(1, 1).Target, 1);
+                EXPECT_EQ(t.Cards(HandPile(kPlayer)), (V{960}));
+                EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (V{961}));
+                EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 970);
+                EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 1);
                 EXPECT_EQ(t.d.PlaySource, playSource);
             },
             1,

@@ -8,7 +8,7 @@
 
 namespace vantor::testing {
 
-class OnSummonTest : public OnSummonBoard<1> {
+class OnSummonTest : public OnSummonBoard<kPlayer> {
 public:
     // A Set trap of a side with a code, in play since the last turn.
     MagicTrapSlot& SetTrap(int side, int slot, int card, int code, Params p = {}) {

@@ -33,7 +33,7 @@ TEST_F(OnSummonOppTest, SecondStagesAreCalledWithTheirArguments) {
          [](T& t) {
              t.Summoned(218_fx, {.p1 = 970});
              t.DefinePlain(970);
-             t.SetDeck(2, {970});
+             t.SetDeck(kOpponent, {970});
          },
          {kCardFx},
          [](T&) {
@@ -57,10 +57,10 @@ TEST_F(OnSummonOppTest, SecondStagesAreCalledWithTheirArguments) {
         {"1310 takes the player's strongest targetable monster",
          [](T& t) {
              t.Summoned(1310_fx, {}, kSummonByEffect);
-             t.Plain(1, 2, 950, 1200, 0);
-             t.Plain(1, 4, 951, 1800, 0);
+             t.Plain(kPlayer, 2, 950, 1200, 0);
+             t.Plain(kPlayer, 4, 951, 1800, 0);
              t.DefinePlain(952);
-             t.SetCemetery(1, {952});
+             t.SetCemetery(kPlayer, {952});
          },
          {kTriggered, "Your opponent chooses this card of yours. | Effect"},
          [](T&) {
@@ -69,9 +69,9 @@ TEST_F(OnSummonOppTest, SecondStagesAreCalledWithTheirArguments) {
         {"1310 with every targetable monster at 0 ATK chooses none",
          [](T& t) {
              t.Summoned(1310_fx, {}, kSummonByEffect);
-             t.Plain(1, 2, 950, 0, 0);
+             t.Plain(kPlayer, 2, 950, 0, 0);
              t.DefinePlain(952);
-             t.SetCemetery(1, {952});
+             t.SetCemetery(kPlayer, {952});
          },
          {},
          [](T&) { EXPECT_TRUE(gOnSummonResolved.empty()); }},
@@ -88,7 +88,7 @@ TEST_F(OnSummonOppTest, SecondStagesAreCalledWithTheirArguments) {
              Monster(t, 971, 6, 3, 1200);
              Monster(t, 972, 6, 5, 2000);
              Monster(t, 973, 6, 4, 1200);
-             t.SetCemetery(2, {970, 971, 972, 973});
+             t.SetCemetery(kOpponent, {970, 971, 972, 973});
          },
          {kTriggered, "Your opponent chooses this card. | Effect"},
          [](T&) {
@@ -105,15 +105,15 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
              Monster(t, 970, 6, 4, 1399);
              Monster(t, 971, 6, 4, 1400);
              Monster(t, 972, 6, 4, 1500);
-             t.SetCemetery(2, {970, 971, 970, 972});
+             t.SetCemetery(kOpponent, {970, 971, 970, 972});
          },
          {"Your opponent activates this Monster's effect! | Effect", kMonsterSpecial,
           kMonsterSpecial},
          [](T& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{970, 970}));
-             EXPECT_NE(T::SlotOf(2, 971), 0);
-             EXPECT_NE(T::SlotOf(2, 972), 0);
-             EXPECT_EQ(MonsterAt(2, T::SlotOf(2, 971)).AttackedThisTurn, 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{970, 970}));
+             EXPECT_NE(T::SlotOf(kOpponent, 971), 0);
+             EXPECT_NE(T::SlotOf(kOpponent, 972), 0);
+             EXPECT_EQ(MonsterAt(kOpponent, T::SlotOf(kOpponent, 971)).AttackedThisTurn, 1);
              EXPECT_EQ(t.d.OppLP, 7500);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
@@ -122,35 +122,35 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
              t.Summoned(459_fx, {.p1 = 500, .p2 = 2, .p3 = 6}, kSummonSacrifice);
              Monster(t, 970, 6, 4, 1399);
              Monster(t, 971, 6, 4, 1400);
-             t.SetCemetery(2, {970, 971});
+             t.SetCemetery(kOpponent, {970, 971});
          },
          {}},
         {"459 stops once the computer's zones are full",
          [](T& t) {
              t.Summoned(459_fx, {.p1 = 500, .p2 = 2, .p3 = 6}, kSummonSacrifice);
-             for (int z = 2; z <= 4; ++z) t.Plain(2, z, 960 + z, 100, 100);
+             for (int z = 2; z <= 4; ++z) t.Plain(kOpponent, z, 960 + z, 100, 100);
              Monster(t, 971, 6, 4, 1400);
              Monster(t, 972, 6, 4, 1500);
-             t.SetCemetery(2, {971, 972});
+             t.SetCemetery(kOpponent, {971, 972});
          },
          {"Your opponent activates this Monster's effect! | Effect", kMonsterSpecial},
          [](T& t) {
-             EXPECT_EQ(CountMonsters(2), 5);
-             EXPECT_EQ(CemeteryPile(2).Count(), 1);
+             EXPECT_EQ(CountMonsters(kOpponent), 5);
+             EXPECT_EQ(CemeteryPile(kOpponent).Count(), 1);
          }},
         {"554 takes the copy at the higher hand position, in defence",
          [](T& t) {
              t.Summoned(554_fx, {.p1 = 970});
              t.DefinePlain(970);
              t.DefinePlain(971);
-             t.SetHand(2, {970, 971, 970, 971});
+             t.SetHand(kOpponent, {970, 971, 970, 971});
          },
          {"Your opponent activates this card's effect! | Effect",
           "Your opponent Special Summons this Monster! | Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{970, 971, 971}));
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 970);
-             EXPECT_EQ(MonsterAt(2, 2).Position, 1);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{970, 971, 971}));
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 970);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).Position, 1);
          }},
         {"707 with Levels 8, 4 and 6 and a limit of 2 summons 8, then 6",
          [](T& t) {
@@ -158,56 +158,56 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
              Monster(t, 970, 6, 8, 2500);
              Monster(t, 971, 6, 4, 1500);
              Monster(t, 972, 6, 6, 2000);
-             t.SetHand(2, {971, 970, 972});
+             t.SetHand(kOpponent, {971, 970, 972});
          },
          {kCardFx, kSpecial, kSpecial},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 970);
-             EXPECT_EQ(MonsterAt(2, 3).CardNumber, 972);
-             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{971}));
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 970);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 972);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{971}));
          }},
         {"707 with only a Level-1 monster left ends there",
          [](T& t) {
              t.Summoned(707_fx, {.p1 = 2, .p2 = 6}, kSummonSacrifice);
              Monster(t, 970, 6, 1, 500);
-             t.SetHand(2, {970});
+             t.SetHand(kOpponent, {970});
          },
          {kCardFx},
-         [](T& t) { EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{970})); }},
+         [](T& t) { EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{970})); }},
         {"1072 with equal ATK in both Cemeteries takes the computer's own",
          [](T& t) {
              t.Summoned(1072_fx, {.p1 = 6});
              Monster(t, 970, 6, 4, 1500);
              Monster(t, 971, 6, 4, 1500);
-             t.SetCemetery(2, {970});
-             t.SetCemetery(1, {971});
+             t.SetCemetery(kOpponent, {970});
+             t.SetCemetery(kPlayer, {971});
          },
          {kCardFx, "Your opponent chooses this card from his or her Cemetery. | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 970);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{971}));
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 970);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{971}));
          }},
         {"530 and 707 place nothing into a full field and keep their cards",
          [](T& t) {
              t.Summoned(530_fx, {.text = "Dragon"}, kSummonSacrifice);
-             for (int z = 2; z <= 5; ++z) t.Plain(2, z, 960 + z, 100, 100);
+             for (int z = 2; z <= 5; ++z) t.Plain(kOpponent, z, 960 + z, 100, 100);
              t.Define(970, CardDef{.name = "Red Dragon"});
-             t.SetCemetery(2, {970});
+             t.SetCemetery(kOpponent, {970});
          },
          {"Your opponent activates this card's effect! | Effect"},
-         [](T& t) { EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{970})); }},
+         [](T& t) { EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{970})); }},
         {"530 summons the first Cemetery monster named with its keyword",
          [](T& t) {
              t.Summoned(530_fx, {.text = "dragon"}, kSummonSacrifice);
              t.DefinePlain(971);
              t.Define(970, CardDef{.name = "Red Dragon"});
-             t.SetCemetery(2, {971, 970});
+             t.SetCemetery(kOpponent, {971, 970});
          },
          {"Your opponent activates this card's effect! | Effect",
           "Your opponent chooses this card. | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 970);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{971}));
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 970);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{971}));
          }},
         {"1077 after a negated monster revives the strongest of its Cemetery",
          [](T& t) {
@@ -215,27 +215,27 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
              t.d.ResponseEvent = 1;
              Monster(t, 970, 6, 4, 1200);
              Monster(t, 971, 6, 4, 1900);
-             t.SetCemetery(2, {970, 971});
+             t.SetCemetery(kOpponent, {970, 971});
          },
          {kCardFx, "Your opponent Special Summon this card! | Special Summon"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 971);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{970}));
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 971);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{970}));
          }},
         {"1281 keeps only its named monsters and revives named ones",
          [](T& t) {
              t.Summoned(1281_fx, {.p2 = 1, .text = "Wolf"}, kSummonOther);
              t.g.cards[800].Name = "Grey Wolf";
-             MonsterAt(2, 1).TextParam1 = "Wolf";
-             MonsterAt(2, 1).Param2 = 1;
-             t.Plain(2, 2, 961, 100, 100);
+             MonsterAt(kOpponent, 1).TextParam1 = "Wolf";
+             MonsterAt(kOpponent, 1).Param2 = 1;
+             t.Plain(kOpponent, 2, 961, 100, 100);
              t.Define(970, CardDef{.name = "Wolf Cub"});
-             t.SetCemetery(2, {970});
+             t.SetCemetery(kOpponent, {970});
          },
          {"Your opponent Special Summons this card from his or her Cemetery! | Special Summon"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 800);
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 970);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 800);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 970);
              EXPECT_EQ(t.d.OppSummonKeyword, "Wolf");
          }},
         {"1124 summons the hand copy, then finds none in the deck",
@@ -243,15 +243,15 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
              t.Summoned(1124_fx, {.p1 = 970, .p2 = 971}, kSummonSacrifice);
              t.DefinePlain(970);
              t.DefinePlain(971);
-             t.SetHand(2, {970});
-             t.SetCemetery(2, {971});
+             t.SetHand(kOpponent, {970});
+             t.SetCemetery(kOpponent, {971});
          },
          {kTriggered,
           "Your opponent Special Summons this card from his or her hand! | Special Summon",
           "Your opponent has no legal cards in his or her hand and/or deck. | Can't"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 970);
-             EXPECT_EQ(HandPile(2).Count(), 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 970);
+             EXPECT_EQ(HandPile(kOpponent).Count(), 0);
          }},
         {"1124 places the card it found by the rules name",
          [](T& t) {
@@ -259,34 +259,34 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
              t.DefinePlain(970);
              t.DefinePlain(971);
              t.DefinePlain(972).RulesName = 970;
-             t.SetHand(2, {972});
-             t.SetCemetery(2, {971});
+             t.SetHand(kOpponent, {972});
+             t.SetCemetery(kOpponent, {971});
          },
          {kTriggered,
           "Your opponent Special Summons this card from his or her hand! | Special Summon",
           "Your opponent has no legal cards in his or her hand and/or deck. | Can't"},
-         [](T& t) { EXPECT_EQ(MonsterAt(2, 2).CardNumber, 972); }},
+         [](T& t) { EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 972); }},
         {"1124 stops without a word once the hand copy fills the field",
          [](T& t) {
              t.Summoned(1124_fx, {.p1 = 970, .p2 = 971}, kSummonSacrifice);
-             for (int zone = 2; zone <= 4; ++zone) t.Plain(2, zone, 960 + zone, 100, 100);
+             for (int zone = 2; zone <= 4; ++zone) t.Plain(kOpponent, zone, 960 + zone, 100, 100);
              t.DefinePlain(970);
              t.DefinePlain(971);
-             t.SetHand(2, {970});
-             t.SetDeck(2, {970});
-             t.SetCemetery(2, {971});
+             t.SetHand(kOpponent, {970});
+             t.SetDeck(kOpponent, {970});
+             t.SetCemetery(kOpponent, {971});
          },
          {kTriggered,
           "Your opponent Special Summons this card from his or her hand! | Special Summon"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 5).CardNumber, 970);
-             EXPECT_EQ(t.Cards(DeckPile(2)), (std::vector<int>{970}));
+             EXPECT_EQ(MonsterAt(kOpponent, 5).CardNumber, 970);
+             EXPECT_EQ(t.Cards(DeckPile(kOpponent)), (std::vector<int>{970}));
          }},
         {"1124 with no counted card in the Cemetery",
          [](T& t) {
              t.Summoned(1124_fx, {.p1 = 970, .p2 = 971}, kSummonSacrifice);
              t.DefinePlain(970);
-             t.SetHand(2, {970});
+             t.SetHand(kOpponent, {970});
          },
          {kTriggered, "You opponet has no legal cards in his or her Cemetery. | Can't"}},
         // Each copy runs its own pass, whose 1222 goes on with the copies still in the deck.
@@ -294,28 +294,28 @@ TEST_F(OnSummonOppTest, CemeteryAndHandSummons) {
          [](T& t) {
              t.Summoned(0, {}, kSummonByEffect);
              t.g.cards[800].EffectCode = 1222_fx;
-             MonsterAt(2, 1).EffectCode = 0;
+             MonsterAt(kOpponent, 1).EffectCode = 0;
              t.DefinePlain(970);
-             t.SetDeck(2, {800, 970, 800, 800});
+             t.SetDeck(kOpponent, {800, 970, 800, 800});
          },
          {k1222, kSpecial, k1222, kSpecial, k1222, kSpecial,
           "You have no legal cards in your deck. | Can't"},
          [](T& t) {
-             EXPECT_EQ(CountMonsters(2), 4);
-             EXPECT_EQ(t.Cards(DeckPile(2)), (std::vector<int>{970}));
+             EXPECT_EQ(CountMonsters(kOpponent), 4);
+             EXPECT_EQ(t.Cards(DeckPile(kOpponent)), (std::vector<int>{970}));
          }},
         {"1222 summons the deck card that counts as it",
          [](T& t) {
              t.Summoned(0, {}, kSummonByEffect);
              t.g.cards[800].EffectCode = 1222_fx;
-             MonsterAt(2, 1).EffectCode = 0;
+             MonsterAt(kOpponent, 1).EffectCode = 0;
              t.DefinePlain(972).RulesName = 800;
-             t.SetDeck(2, {972});
+             t.SetDeck(kOpponent, {972});
          },
          {k1222, kSpecial},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 972);
-             EXPECT_EQ(DeckPile(2).Count(), 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 972);
+             EXPECT_EQ(DeckPile(kOpponent).Count(), 0);
          }},
     });
 }
@@ -325,16 +325,16 @@ TEST_F(OnSummonOppTest, ChoicesAmongThePlayersCards) {
         {"462 with only face-down player monsters lowers the new monster itself",
          [](T& t) {
              t.Summoned(462_fx, {.p1 = 300});
-             t.Plain(1, 1, 950, 1500, 0, 1);
+             t.Plain(kPlayer, 1, 950, 1500, 0, 1);
          },
          {kActivatedFx, "Your opponent's Monster is affected! | Effect"},
-         [](T& t) { EXPECT_EQ(MonsterAt(2, 1).BaseAttack, 700); }},
+         [](T& t) { EXPECT_EQ(MonsterAt(kOpponent, 1).BaseAttack, 700); }},
         {"893 damages only for the monsters discarded",
          [](T& t) {
              t.Summoned(893_fx, {.p1 = 2, .p2 = 100}, kSummonSacrifice);
              t.Define(970, "Magic", kClassMagic, 4);
              t.Define(971, CardDef{.level = 3});
-             t.SetHand(1, {970, 971});
+             t.SetHand(kPlayer, {970, 971});
              t.ClockForDraws(
                  [](platform::Random& r) { return r.RandomInt(2) == 1 && r.RandomInt(1) == 1; });
          },
@@ -342,38 +342,38 @@ TEST_F(OnSummonOppTest, ChoicesAmongThePlayersCards) {
           "You discard this card! | Effect", "You receive 300 damage. | Damage"},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 7700);
-             EXPECT_EQ(HandPile(1).Count(), 0);
+             EXPECT_EQ(HandPile(kPlayer).Count(), 0);
          }},
         {"955 prefers the player's face-down monster to any face-down card",
          [](T& t) {
              t.Summoned(955_fx, {}, kSummonSacrifice);
              t.SetTrap(1, 901, 0);
-             t.PutNewMagicTrap(2, 1, 902, 0, {}, kClassTrap, 8, 1);
-             t.Plain(1, 3, 950, 100, 100, 1);
+             t.PutNewMagicTrap(kOpponent, 1, 902, 0, {}, kClassTrap, 8, 1);
+             t.Plain(kPlayer, 3, 950, 100, 100, 1);
          },
          {"Your opponent's Monster's effect is activated! | Effect Activation",
           "Your opponent destroys this card of yours. | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 0);
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 901);
+             EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 901);
          }},
         {"955 prefers any card of the player's to its own",
          [](T& t) {
              t.Summoned(955_fx, {}, kSummonSacrifice);
-             t.PutNewMagicTrap(2, 1, 902, 0, {}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(kOpponent, 1, 902, 0, {}, kClassTrap, 8, 1);
              t.SetTrap(4, 901, 0);
          },
          {"Your opponent's Monster's effect is activated! | Effect Activation",
           "Your opponent destroys this card of yours. | Effect"},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 902);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 902);
          }},
         {"1061 with four monsters, a limit of 5 and two player cards removes two, destroys both",
          [](T& t) {
              t.Summoned(1061_fx, {.p1 = 3, .p2 = 5}, kSummonSacrifice);
              for (int n = 970; n <= 973; ++n) t.Define(n, CardDef{.mainType = 3});
-             t.SetCemetery(2, {970, 971, 972, 973});
+             t.SetCemetery(kOpponent, {970, 971, 972, 973});
              t.SetTrap(1, 901, 0);
              t.SetTrap(3, 903, 0);
          },
@@ -382,22 +382,22 @@ TEST_F(OnSummonOppTest, ChoicesAmongThePlayersCards) {
           "Your opponent destroys this card of yours! | Effect",
           "Your opponent destroys this card of yours! | Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{972, 973}));
-             EXPECT_EQ(t.Cards(RemovedPile(2)), (std::vector<int>{970, 971}));
-             EXPECT_EQ(CountMagicTraps(1), 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{972, 973}));
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), (std::vector<int>{970, 971}));
+             EXPECT_EQ(CountMagicTraps(kPlayer), 0);
          }},
         {"1299 destroys every card of the player's and no more",
          [](T& t) {
              t.Summoned(1299_fx);
              t.g.effects.PickResult2 = 5;
-             t.Plain(1, 2, 950, 100, 100);
+             t.Plain(kPlayer, 2, 950, 100, 100);
              t.SetTrap(1, 901, 0);
          },
          {kTriggered, "Your opponent chooses this card of yours. | Effect",
           "Your opponent chooses this card of yours. | Effect"},
          [](T& t) {
-             EXPECT_EQ(CountMonsters(1), 0);
-             EXPECT_EQ(CountMagicTraps(1), 0);
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
+             EXPECT_EQ(CountMagicTraps(kPlayer), 0);
              EXPECT_EQ(t.g.effects.PickResult2, 0);
          }},
         {"378 with no monster it may target marks none", [](T& t) { t.Summoned(378_fx); }, {}},
@@ -414,7 +414,7 @@ TEST_F(OnSummonOppTest, ChoicesAmongThePlayersCards) {
          },
          {"Your opponent's card's effect is activated! | Effect",
           "Your opponent chooses this card of yours. | Effect"},
-         [](T& t) { EXPECT_EQ(CountMagicTraps(1), 0); }},
+         [](T& t) { EXPECT_EQ(CountMagicTraps(kPlayer), 0); }},
     });
 }
 
@@ -424,7 +424,7 @@ TEST_F(OnSummonOppTest, DeckAndValueCodes) {
          [](T& t) {
              t.Summoned(737_fx, {.p1 = 970});
              t.DefinePlain(971);
-             t.SetDeck(2, {971});
+             t.SetDeck(kOpponent, {971});
          },
          {kCardFx, "Your opponent has no legal cards in his or her deck. | Can't"}},
         {"757 takes a Ritual/Effect Monster",
@@ -432,31 +432,31 @@ TEST_F(OnSummonOppTest, DeckAndValueCodes) {
              t.Summoned(757_fx, {.p1 = 3, .p2 = 7, .p3 = 10});
              t.DefinePlain(970);
              t.Define(971, "Ritual", kClassMonster, 10);
-             t.SetDeck(2, {970, 971});
+             t.SetDeck(kOpponent, {970, 971});
          },
          {kActivatedFx, "Your opponent puts this card into his or her hand. | effect"},
-         [](T& t) { EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{971})); }},
+         [](T& t) { EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{971})); }},
         {"675 with as many Magic as Trap cards does nothing",
          [](T& t) {
              t.Summoned(675_fx, {.p1 = 500, .p2 = 300});
              t.Define(970, "Magic", kClassMagic, 4);
              t.Define(971, "Trap", kClassTrap, 8);
-             t.SetCemetery(2, {970, 971});
+             t.SetCemetery(kOpponent, {970, 971});
          },
          {}},
         {"645 rolls and adds the roll times Param1, kept within the 16-bit cell",
          [](T& t) {
              t.Summoned(645_fx, {.p1 = 10000}, kSummonSacrifice).BaseAttack = 20000;
-             MonsterAt(2, 1).Param1 = 10000;
+             MonsterAt(kOpponent, 1).Param1 = 10000;
              t.NextRolls({6});
          },
          {kTriggered, "The roll is a 6! | Die Roll"},
-         [](T&) { EXPECT_EQ(MonsterAt(2, 1).BaseAttack, 32767); }},
+         [](T&) { EXPECT_EQ(MonsterAt(kOpponent, 1).BaseAttack, 32767); }},
         {"1205 removes five of seven and adds five times Param3",
          [](T& t) {
              t.Summoned(1205_fx, {.p1 = 5, .p2 = 2, .p3 = 100});
              for (int n = 970; n <= 976; ++n) t.Define(n, "Magic", kClassMagic, 4);
-             t.SetCemetery(1, {970, 971, 972, 973, 974, 975, 976});
+             t.SetCemetery(kPlayer, {970, 971, 972, 973, 974, 975, 976});
          },
          {"Your opponent activates this card's effect! | Triggered Effect",
           "Your opponent removes this card in your Cemetery from the game! | Effect",
@@ -465,13 +465,13 @@ TEST_F(OnSummonOppTest, DeckAndValueCodes) {
           "Your opponent removes this card in your Cemetery from the game! | Effect",
           "Your opponent removes this card in your Cemetery from the game! | Effect"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 1).BaseAttack, 1500);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{975, 976}));
+             EXPECT_EQ(MonsterAt(kOpponent, 1).BaseAttack, 1500);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{975, 976}));
          }},
         {"1290 sends the monster away at the end of the turn, silently",
          [](T& t) { t.Summoned(1290_fx, {}, kSummonSet); },
          {},
-         [](T&) { EXPECT_EQ(MonsterAt(2, 1).SendAtEndTurn, 1); }},
+         [](T&) { EXPECT_EQ(MonsterAt(kOpponent, 1).SendAtEndTurn, 1); }},
     });
 }
 

@@ -48,7 +48,7 @@ public:
     void NewCaseBoard() override {
         ClearBoard();
         d.TurnSide = Side;
-        (Side == 1 ? d.Phase : d.OppPhase) = 3;
+        (Side == kPlayer ? d.Phase : d.OppPhase) = Phase::Main1;
         gOnSummonResolved.clear();
         summon = {};
     }
@@ -74,11 +74,11 @@ public:
     }
 };
 
-class OnSummonOppTest : public OnSummonBoard<2> {
+class OnSummonOppTest : public OnSummonBoard<kOpponent> {
 public:
     // The player's Set trap with a code, in play since the last turn.
     MagicTrapSlot& SetTrap(int slot, int card, int code, Params p = {}) {
-        return PutNewMagicTrap(1, slot, card, code, p, kClassTrap, 8, 1);
+        return PutNewMagicTrap(kPlayer, slot, card, code, p, kClassTrap, 8, 1);
     }
 
     void RunPass() { OnSummonEffectsOpp(summon.slot, summon.card, summon.kind); }

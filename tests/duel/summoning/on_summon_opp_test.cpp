@@ -24,44 +24,44 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
         {"a set monster meets only 147, which turns it face-up in attack position",
          [](T& t) {
              t.Summoned(0, {}, kSummonSet).FaceDown = 1;
-             MonsterAt(2, 1).Position = 1;
+             MonsterAt(kOpponent, 1).Position = 1;
              t.SetTrap(1, 901, 214_fx);
              t.SetTrap(2, 902, 147_fx);
              t.SetTrap(3, 903, 109_fx, {.p1 = 5000});
          },
          {kActivate},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 1).FaceDown, 0);
-             EXPECT_EQ(MonsterAt(2, 1).Position, 0);
-             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{902}));
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 901);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).FaceDown, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{902}));
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 901);
          },
          2,
          {kYes}},
         {"254 is not offered while the player has as many monsters",
          [](T& t) {
              t.Summoned(0);
-             t.Plain(1, 1, 950, 100, 100);
+             t.Plain(kPlayer, 1, 950, 100, 100);
              t.SetTrap(1, 901, 254_fx, {.p1 = 500});
          },
          {}},
         {"254 with the computer two ahead after the cost takes its two weakest by ATK + DEF",
          [](T& t) {
              t.Summoned(0).CurrentDefense = 0;
-             t.Plain(2, 2, 951, 500, 500);
-             t.Plain(2, 3, 952, 300, 300);
-             t.Plain(1, 1, 950, 100, 100);
+             t.Plain(kOpponent, 2, 951, 500, 500);
+             t.Plain(kOpponent, 3, 952, 300, 300);
+             t.Plain(kPlayer, 1, 950, 100, 100);
              t.SetTrap(1, 901, 254_fx, {.p1 = 500});
          },
          {kActivate},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 7500);
-             EXPECT_EQ(MonsterAt(2, 3).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
              // 1000 + 0 ties 500 + 500: the first zone in order goes.
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 951);
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 951);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
          },
          2,
          {kYes}},
@@ -73,8 +73,8 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
          },
          {kActivate},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 901);
-             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 902);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 901);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 902);
          },
          2,
          {kNo}},
@@ -82,7 +82,7 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
          [](T& t) {
              t.Define(800, CardDef{.effect = 484_fx});
              t.summon = {1, 800, kSummonNormal};
-             t.PutMonster(2, 1, 800);
+             t.PutMonster(kOpponent, 1, 800);
              t.SetTrap(1, 901, 662_fx, {.p2 = 1});
              t.SetTrap(2, 902, 662_fx, {.p2 = 1});
          },
@@ -98,10 +98,10 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
          },
          {kActivate},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 901);
-             EXPECT_EQ(MonsterAt(1, 1).ClonedCard, 800);
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
-             EXPECT_EQ(CemeteryPile(1).Count(), 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 901);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).ClonedCard, 800);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+             EXPECT_EQ(CemeteryPile(kPlayer).Count(), 0);
              EXPECT_EQ(t.d.PlayerLP, 7700);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          },
@@ -115,9 +115,9 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
          },
          {kActivate},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 960);
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{901}));
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 960);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{901}));
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          },
          2,
@@ -131,7 +131,7 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
          },
          {kActivate},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
              EXPECT_EQ(t.d.ActingSide, 2);
          },
          2,
@@ -140,17 +140,17 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
          [](T& t) {
              t.Summoned(0);
              t.DefinePlain(970);
-             t.SetHand(2, {800, 970, 800});
-             t.SetDeck(2, {970, 800});
+             t.SetHand(kOpponent, {800, 970, 800});
+             t.SetDeck(kOpponent, {970, 800});
              t.SetTrap(1, 901, 109_fx, {.p1 = 1000});
          },
          {kActivate, "A copy of the card is removed from your opponent's hand! | Effect",
           "A copy of the card is removed from your opponent's hand! | Effect",
           "A copy of the card is removed from your opponent's deck! | Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{970}));
-             EXPECT_EQ(t.Cards(DeckPile(2)), (std::vector<int>{970}));
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{800, 800, 800}));
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{970}));
+             EXPECT_EQ(t.Cards(DeckPile(kOpponent)), (std::vector<int>{970}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{800, 800, 800}));
          },
          2,
          {kYes}},
@@ -160,16 +160,16 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
              t.Define(971, CardDef{.mainType = 3, .level = 3});
              t.Define(972, CardDef{.mainType = 3, .level = 6});
              t.Define(973, CardDef{.mainType = 3, .level = 2});
-             t.SetHand(1, {971, 972, 973});
+             t.SetHand(kPlayer, {971, 972, 973});
              t.SetTrap(1, 901, 376_fx, {.p1 = 4, .p2 = 3});
          },
          {kActivate, "Choose this card? | Confirmation", "Choose this card? | Confirmation",
           kAttackMode},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 973);
-             EXPECT_EQ(MonsterAt(1, 1).Position, 1);
-             EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{971, 972}));
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 973);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{971, 972}));
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
          },
          2,
          {kYes, kNo, kYes, platform::vbNo}},
@@ -178,7 +178,7 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
 
 TEST_F(OnSummonOppTest, AFullFieldOfThePlayersOffersNoPlacingAnswer) {
     const auto fullField = [](T& t) {
-        for (int z = 1; z <= 5; ++z) t.Plain(1, z, 940 + z, 100, 100);
+        for (int z = 1; z <= 5; ++z) t.Plain(kPlayer, z, 940 + z, 100, 100);
     };
     Run({
         {"259, 549 and 376 stay in their zones",
@@ -190,17 +190,17 @@ TEST_F(OnSummonOppTest, AFullFieldOfThePlayersOffersNoPlacingAnswer) {
              t.SetTrap(2, 902, 549_fx, {.p1 = 960});
              t.SetTrap(3, 903, 376_fx, {.p1 = 4, .p2 = 0});
              t.Define(971, CardDef{.level = 3});
-             t.SetHand(1, {971});
+             t.SetHand(kPlayer, {971});
          },
          {},
          [](T& t) {
-             for (int z = 1; z <= 3; ++z) EXPECT_NE(MagicTrapAt(1, z).CardNumber, 0);
+             for (int z = 1; z <= 3; ++z) EXPECT_NE(MagicTrapAt(kPlayer, z).CardNumber, 0);
          }},
         {"1220 places no Token",
          [fullField](T& t) {
              t.Summoned(0);
              fullField(t);
-             t.PutNewMonster(1, 5, 945, 1220_fx, {.p3 = 960});
+             t.PutNewMonster(kPlayer, 5, 945, 1220_fx, {.p3 = 960});
              t.DefinePlain(960, "Token");
          },
          {}},
@@ -212,20 +212,20 @@ TEST_F(OnSummonOppTest, FaceUpMonstersHandAndFieldCards) {
         {"60 destroys a new monster of low DEF, announced",
          [](T& t) {
              t.Summoned(0);
-             t.PutNewMonster(1, 2, 945, 60_fx, {.p1 = 500});
+             t.PutNewMonster(kPlayer, 2, 945, 60_fx, {.p1 = 500});
          },
          {"Your Monster's effect is triggered! | Triggered Effect"},
-         [](T& t) { EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0); }},
+         [](T& t) { EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0); }},
         {"1220 places its Token in the position the player picks",
          [](T& t) {
              t.Summoned(0);
-             t.PutNewMonster(1, 2, 945, 1220_fx, {.p3 = 960});
+             t.PutNewMonster(kPlayer, 2, 945, 1220_fx, {.p3 = 960});
              t.DefinePlain(960, "Token");
          },
          {"Your Monster's effect is triggered! | Triggered Effect", kAttackMode},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 960);
-             EXPECT_EQ(MonsterAt(1, 1).Position, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 960);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
          },
          2,
          {kNo},
@@ -235,52 +235,52 @@ TEST_F(OnSummonOppTest, FaceUpMonstersHandAndFieldCards) {
          [](T& t) {
              t.Summoned(0, {}, kSummonByEffect).SubType = 7;
              t.DefinePlain(975);
-             t.PutNewMagicTrap(2, 5, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassMagic, 4);
-             ClearMagicTrapSlot(2, 5);
-             t.SetHand(2, {974});
-             t.SetDeck(2, {975});
+             t.PutNewMagicTrap(kOpponent, 5, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassMagic, 4);
+             ClearMagicTrapSlot(kOpponent, 5);
+             t.SetHand(kOpponent, {974});
+             t.SetDeck(kOpponent, {975});
          },
          {"Your opponent activates this card! | Card Activation",
           "Your opponent Special Summons this card from his or her deck! | Special Summon"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 975);
-             EXPECT_EQ(MonsterAt(2, 1).SummonKind, kSummonOther);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 975);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).SummonKind, kSummonOther);
              EXPECT_EQ(t.d.Summoning.SacrificeAtkSum, 1000);
-             EXPECT_EQ(HandPile(2).Count(), 0);
+             EXPECT_EQ(HandPile(kOpponent).Count(), 0);
          }},
         {"734 whose named card lies in no pile ends with nothing summoned",
          [](T& t) {
              t.Summoned(0, {}, kSummonByEffect).SubType = 7;
              t.DefinePlain(975);
-             t.PutNewMagicTrap(2, 5, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassMagic, 4);
-             ClearMagicTrapSlot(2, 5);
-             t.SetHand(2, {974});
+             t.PutNewMagicTrap(kOpponent, 5, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassMagic, 4);
+             ClearMagicTrapSlot(kOpponent, 5);
+             t.SetHand(kOpponent, {974});
          },
          {"Your opponent activates this card! | Card Activation"},
-         [](T& t) { EXPECT_EQ(CountMonsters(2), 0); }},
+         [](T& t) { EXPECT_EQ(CountMonsters(kOpponent), 0); }},
         {"734 is not used in the player's turn",
          [](T& t) {
-             t.d.TurnSide = 1;
+             t.d.TurnSide = kPlayer;
              t.Summoned(0, {}, kSummonByEffect).SubType = 7;
-             t.PutNewMagicTrap(2, 5, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassMagic, 4);
-             ClearMagicTrapSlot(2, 5);
-             t.SetHand(2, {974});
+             t.PutNewMagicTrap(kOpponent, 5, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassMagic, 4);
+             ClearMagicTrapSlot(kOpponent, 5);
+             t.SetHand(kOpponent, {974});
          },
          {}},
         {"734 is not used against the player's face-up 769",
          [](T& t) {
              t.Summoned(0, {}, kSummonByEffect).SubType = 7;
-             t.PutNewMonster(1, 3, 946, 769_fx);
-             t.PutNewMagicTrap(2, 5, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassMagic, 4);
-             ClearMagicTrapSlot(2, 5);
-             t.SetHand(2, {974});
+             t.PutNewMonster(kPlayer, 3, 946, 769_fx);
+             t.PutNewMagicTrap(kOpponent, 5, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassMagic, 4);
+             ClearMagicTrapSlot(kOpponent, 5);
+             t.SetHand(kOpponent, {974});
          },
          {}},
         {"900 reacts to a card counted by its rules name and destroys the player's card",
          [](T& t) {
              t.Summoned(0);
              t.g.cards[800].RulesName = 777;
-             t.PutNewMagicTrap(1, 2, 903, 0, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(kPlayer, 2, 903, 0, {}, kClassMagic, 6);
              t.Define(980, "Field", kClassMagic, kFieldMagic, 900_fx);
              t.d.FieldCard.CardNo = 980;
              t.d.FieldCard.EffectCode = 900_fx;
@@ -288,7 +288,7 @@ TEST_F(OnSummonOppTest, FaceUpMonstersHandAndFieldCards) {
          },
          {"This card's effect is triggered! | Triggered Effect",
           "Your opponent chooses this card of yours. | Effect"},
-         [](T& t) { EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0); }},
+         [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0); }},
         {"900 with no Magic/Trap card destroys itself",
          [](T& t) {
              t.Summoned(0);
@@ -308,22 +308,22 @@ TEST_F(OnSummonOppTest, AfterTheDispatch) {
         {"a normal summon adds a counter to each face-up 1254, the computer's first per zone",
          [](T& t) {
              t.Summoned(0);
-             t.PutNewMagicTrap(1, 1, 990, 1254_fx, {}, kClassMagic, 6);
-             t.PutNewMagicTrap(2, 1, 991, 1254_fx, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(kPlayer, 1, 990, 1254_fx, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(kOpponent, 1, 991, 1254_fx, {}, kClassMagic, 6);
          },
          {"Your opponent's card's effect is triggered! | Triggered Effect",
           "Your card's effect is triggered! | Triggered Effect"},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(1, 1).Counters, 1);
-             EXPECT_EQ(MagicTrapAt(2, 1).Counters, 1);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).Counters, 1);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).Counters, 1);
          }},
         {"a Reverse summon sets off 1215 of the same Main-Type, the computer's first",
          [](T& t) {
              t.Summoned(0, {}, kSummonReverse);
              t.g.cards[800].MainType = 4;
-             t.PutNewMonster(2, 2, 993, 1215_fx, {.p1 = 4, .p2 = 300});
-             t.PutNewMonster(1, 2, 994, 1215_fx, {.p1 = 4, .p2 = 200});
-             t.PutNewMonster(1, 3, 995, 1215_fx, {.p1 = 5, .p2 = 200});
+             t.PutNewMonster(kOpponent, 2, 993, 1215_fx, {.p1 = 4, .p2 = 300});
+             t.PutNewMonster(kPlayer, 2, 994, 1215_fx, {.p1 = 4, .p2 = 200});
+             t.PutNewMonster(kPlayer, 3, 995, 1215_fx, {.p1 = 5, .p2 = 200});
          },
          {"Your opponent's Monster's effect is triggered! | Triggered Effect",
           "Your Monster's effect is triggered! | Triggered Effect"},
@@ -334,26 +334,26 @@ TEST_F(OnSummonOppTest, AfterTheDispatch) {
         {"a negated effect meets neither the dispatch nor 1254, and its monster is destroyed",
          [](T& t) {
              t.Summoned(534_fx, {.p1 = 500});
-             t.PutNewMagicTrap(1, 1, 990, 1254_fx, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(kPlayer, 1, 990, 1254_fx, {}, kClassMagic, 6);
              t.SetTrap(2, 902, 1089_fx);
          },
          {kActivate},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(1, 1).Counters, 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).Counters, 0);
              EXPECT_EQ(t.d.PlayerLP, 8000);
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
          },
          2,
          {kYes}},
         {"a decided duel ends the pass: no counters after the winning damage",
          [](T& t) {
              t.Summoned(534_fx, {.p1 = 9000});
-             t.PutNewMagicTrap(1, 1, 990, 1254_fx, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(kPlayer, 1, 990, 1254_fx, {}, kClassMagic, 6);
          },
          {"Your opponent's Monster's effect is activated! | Effect",
           "You have lost the duel! | End", "You've gained 0 Duel Points! | Duel Points"},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(1, 1).Counters, 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).Counters, 0);
              EXPECT_EQ(t.d.Summoning.AltSummonFlag, 0);
          }},
         {"the markers 1291 and 1292 are used up, the flag cleared",
@@ -364,7 +364,7 @@ TEST_F(OnSummonOppTest, AfterTheDispatch) {
          },
          {},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 1).SendAtEndTurn, 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).SendAtEndTurn, 1);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
              EXPECT_EQ(t.d.Summoning.AltSummonFlag, 0);
          }},

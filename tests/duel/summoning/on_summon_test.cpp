@@ -34,37 +34,37 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
         {"a set monster meets only 147, which turns it face-up in attack position",
          [](T& t) {
              t.Summoned(0, {}, kSummonSet).FaceDown = 1;
-             MonsterAt(1, 1).Position = 1;
-             t.SetTrap(2, 1, 901, 214_fx);
-             t.SetTrap(2, 2, 902, 147_fx);
-             t.SetTrap(2, 3, 903, 109_fx, {.p1 = 5000});
-             t.Plain(2, 1, 950, 100, 100);
-             t.SetTrap(2, 4, 904, 254_fx);
+             MonsterAt(kPlayer, 1).Position = 1;
+             t.SetTrap(kOpponent, 1, 901, 214_fx);
+             t.SetTrap(kOpponent, 2, 902, 147_fx);
+             t.SetTrap(kOpponent, 3, 903, 109_fx, {.p1 = 5000});
+             t.Plain(kOpponent, 1, 950, 100, 100);
+             t.SetTrap(kOpponent, 4, 904, 254_fx);
          },
          {kThisCard},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).FaceDown, 0);
-             EXPECT_EQ(MonsterAt(1, 1).Position, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{902}));
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 901);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).FaceDown, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{902}));
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 901);
          }},
         {"of two 254 only the first fires; three against one asks twice, No asks again",
          [](T& t) {
              t.Summoned(0).CurrentDefense = 0;
-             t.Plain(1, 2, 951, 500, 500);
-             t.Plain(1, 3, 952, 300, 300);
-             t.Plain(2, 1, 950, 100, 100);
-             t.SetTrap(2, 1, 901, 254_fx, {.p1 = 500});
-             t.SetTrap(2, 2, 902, 254_fx, {.p1 = 500});
+             t.Plain(kPlayer, 2, 951, 500, 500);
+             t.Plain(kPlayer, 3, 952, 300, 300);
+             t.Plain(kOpponent, 1, 950, 100, 100);
+             t.SetTrap(kOpponent, 1, 901, 254_fx, {.p1 = 500});
+             t.SetTrap(kOpponent, 2, 902, 254_fx, {.p1 = 500});
          },
          {kThisCard, Sacrifice(1), Sacrifice(2), Sacrifice(3), Sacrifice(1), Sacrifice(2)},
          [](T& t) {
              EXPECT_EQ(t.d.OppLP, 7500);
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(1, 3).CardNumber, 952);
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 902);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 952);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 902);
              EXPECT_EQ(t.ui.Boxes[1].Style & platform::vbDefaultButton2,
                        platform::vbDefaultButton2);
          },
@@ -73,12 +73,12 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
         {"254 whose count takes in zones blocked by 852 ends once no monster is left",
          [](T& t) {
              t.Summoned(0);
-             t.PutNewMonster(2, 5, 950, 852_fx, {.p1 = 2});
-             t.SetTrap(2, 1, 901, 254_fx, {.p1 = 500});
+             t.PutNewMonster(kOpponent, 5, 950, 852_fx, {.p1 = 2});
+             t.SetTrap(kOpponent, 1, 901, 254_fx, {.p1 = 500});
          },
          {kThisCard, Sacrifice(1)},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
              EXPECT_EQ(t.d.OppLP, 7500);
          },
          1,
@@ -87,25 +87,25 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
          [](T& t) {
              t.Summoned(0);
              t.d.OppLP = 500;
-             t.SetTrap(2, 1, 901, 254_fx, {.p1 = 500});
+             t.SetTrap(kOpponent, 1, 901, 254_fx, {.p1 = 500});
          },
          {}},
         {"109 with the card twice in the hand and once in the deck",
          [](T& t) {
              t.Summoned(0);
              t.DefinePlain(970);
-             t.SetHand(1, {800, 970, 800});
-             t.SetDeck(1, {970, 800});
-             t.SetTrap(2, 1, 901, 109_fx, {.p1 = 1000});
+             t.SetHand(kPlayer, {800, 970, 800});
+             t.SetDeck(kPlayer, {970, 800});
+             t.SetTrap(kOpponent, 1, 901, 109_fx, {.p1 = 1000});
          },
          {kACard, "A copy of the card is removed from your hand! | Effect",
           "A copy of the card is removed from your hand! | Effect",
           "A copy of the card is removed from your deck! | Effect"},
          [](T& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{970}));
-             EXPECT_EQ(t.Cards(DeckPile(1)), (std::vector<int>{970}));
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{800, 800, 800}));
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{970}));
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), (std::vector<int>{970}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{800, 800, 800}));
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
          }},
         // Each copy has left the deck when it reaches the Cemetery, so the copy's 868 trigger
         // never calls the card itself out of the deck, nor does the walk then blank a neighbour.
@@ -114,19 +114,19 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
              t.Summoned(868_fx);
              t.DefinePlain(970);
              t.DefinePlain(971);
-             t.SetDeck(1, {970, 800, 971});
-             t.SetTrap(2, 1, 901, 109_fx, {.p1 = 1000});
+             t.SetDeck(kPlayer, {970, 800, 971});
+             t.SetTrap(kOpponent, 1, 901, 109_fx, {.p1 = 1000});
          },
          {kACard, "A copy of the card is removed from your deck! | Effect",
           "Would you like to activate this card's effect? | Confirmation",
           "You have no legal cards in your hand or deck. | Can't"},
          [](T& t) {
-             std::vector<int> deck = t.Cards(DeckPile(1));
+             std::vector<int> deck = t.Cards(DeckPile(kPlayer));
              std::sort(deck.begin(), deck.end());
              EXPECT_EQ(deck, (std::vector<int>{970, 971}));
-             EXPECT_EQ(t.Cards(RemovedPile(1)), (std::vector<int>{800}));
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{}));
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 800);
+             EXPECT_EQ(t.Cards(RemovedPile(kPlayer)), (std::vector<int>{800}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{}));
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 800);
          },
          1,
          {kYes}},
@@ -136,56 +136,56 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
              t.Define(971, CardDef{.mainType = 3, .level = 3});
              t.Define(972, CardDef{.mainType = 3, .level = 6});
              t.Define(973, CardDef{.mainType = 3, .level = 2});
-             t.SetHand(2, {972, 971, 973});
-             t.SetTrap(2, 1, 901, 376_fx, {.p1 = 4, .p2 = 3});
-             t.SetTrap(2, 2, 902, 376_fx, {.p1 = 4, .p2 = 3});
+             t.SetHand(kOpponent, {972, 971, 973});
+             t.SetTrap(kOpponent, 1, 901, 376_fx, {.p1 = 4, .p2 = 3});
+             t.SetTrap(kOpponent, 2, 902, 376_fx, {.p1 = 4, .p2 = 3});
          },
          {"Your opponent activates this card! | Card Actvation",
           "Your opponent chooses this card! | Selection",
           "Your opponent activates this card! | Card Actvation",
           "Your opponent chooses this card! | Selection"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 971);
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 973);
-             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{972}));
-             EXPECT_EQ(t.Cards(CemeteryPile(2)), (std::vector<int>{901, 902}));
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 971);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 973);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{972}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{901, 902}));
          }},
         {"259 becomes a monster copying the summoned card after its cost",
          [](T& t) {
              t.Summoned(0).CurrentAttack = 1500;
-             t.SetTrap(2, 1, 901, 259_fx, {.p1 = 300});
+             t.SetTrap(kOpponent, 1, 901, 259_fx, {.p1 = 300});
          },
          {kACard},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(2, 1).CardNumber, 901);
-             EXPECT_EQ(MonsterAt(2, 1).ClonedCard, 800);
-             EXPECT_EQ(MagicTrapAt(2, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 901);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).ClonedCard, 800);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
              EXPECT_EQ(t.d.OppLP, 7700);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
         {"366 destroys a face-up monster strong enough",
          [](T& t) {
              t.Summoned(0);
-             t.SetTrap(2, 1, 901, 366_fx, {.p1 = 1000});
+             t.SetTrap(kOpponent, 1, 901, 366_fx, {.p1 = 1000});
          },
          {kACard},
-         [](T& t) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0); }},
+         [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0); }},
         {"60 destroys a new monster of low DEF; 1220 then finds no face-up monster",
          [](T& t) {
              t.Summoned(0).CurrentDefense = 400;
-             t.PutNewMonster(2, 2, 945, 60_fx, {.p1 = 500});
-             t.PutNewMonster(2, 3, 946, 1220_fx, {.p3 = 960});
+             t.PutNewMonster(kOpponent, 2, 945, 60_fx, {.p1 = 500});
+             t.PutNewMonster(kOpponent, 3, 946, 1220_fx, {.p3 = 960});
          },
          {kOppTriggered},
-         [](T& t) { EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0); }},
+         [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0); }},
         {"1220 places its Token for the computer",
          [](T& t) {
              t.Summoned(0);
-             t.PutNewMonster(2, 3, 946, 1220_fx, {.p3 = 960});
+             t.PutNewMonster(kOpponent, 3, 946, 1220_fx, {.p3 = 960});
              t.DefinePlain(960, "Token");
          },
          {kOppTriggered},
-         [](T&) { EXPECT_NE(T::SlotOf(2, 960), 0); },
+         [](T&) { EXPECT_NE(T::SlotOf(kOpponent, 960), 0); },
          1,
          {},
          {},
@@ -198,18 +198,18 @@ TEST_F(OnSummonTest, AFullFieldOfTheComputersOffersNoPlacingAnswer) {
         {"259, 549, 376 and 1220 neither fire nor cost",
          [](T& t) {
              t.Summoned(0).CurrentAttack = 1500;
-             for (int z = 1; z <= 4; ++z) t.Plain(2, z, 940 + z, 100, 100);
-             t.PutNewMonster(2, 5, 946, 1220_fx, {.p3 = 960});
+             for (int z = 1; z <= 4; ++z) t.Plain(kOpponent, z, 940 + z, 100, 100);
+             t.PutNewMonster(kOpponent, 5, 946, 1220_fx, {.p3 = 960});
              t.DefinePlain(960, "Token");
-             t.SetTrap(2, 1, 901, 259_fx, {.p1 = 100});
-             t.SetTrap(2, 2, 902, 549_fx, {.p1 = 960});
-             t.SetTrap(2, 3, 903, 376_fx, {.p1 = 4, .p2 = 0});
+             t.SetTrap(kOpponent, 1, 901, 259_fx, {.p1 = 100});
+             t.SetTrap(kOpponent, 2, 902, 549_fx, {.p1 = 960});
+             t.SetTrap(kOpponent, 3, 903, 376_fx, {.p1 = 4, .p2 = 0});
              t.Define(971, CardDef{.level = 3});
-             t.SetHand(2, {971});
+             t.SetHand(kOpponent, {971});
          },
          {},
          [](T& t) {
-             for (int z = 1; z <= 3; ++z) EXPECT_NE(MagicTrapAt(2, z).CardNumber, 0);
+             for (int z = 1; z <= 3; ++z) EXPECT_NE(MagicTrapAt(kOpponent, z).CardNumber, 0);
              EXPECT_EQ(t.d.OppLP, 8000);
          }},
     });
@@ -222,19 +222,19 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
         t.Summoned(0, {}, kSummonByEffect).SubType = 7;
         t.Define(974, CardDef{.cls = kClassMagic, .effect = 734_fx, .p1 = 7, .p2 = 975});
         t.DefinePlain(975);
-        t.SetHand(1, {974});
+        t.SetHand(kPlayer, {974});
     };
     Run({
         {"214 is asked once, default No; No leaves every 214 in place",
          [](T& t) {
              t.Summoned(0);
-             t.SetTrap(1, 1, 901, 214_fx);
-             t.SetTrap(1, 2, 902, 214_fx);
+             t.SetTrap(kPlayer, 1, 901, 214_fx);
+             t.SetTrap(kPlayer, 2, 902, 214_fx);
          },
          {kActivate},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 901);
-             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 902);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 901);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 902);
              EXPECT_EQ(t.ui.Boxes[0].Style & platform::vbDefaultButton2,
                        platform::vbDefaultButton2);
          },
@@ -243,13 +243,13 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
         {"214 answered destroys every monster and goes itself",
          [](T& t) {
              t.Summoned(0);
-             t.Plain(2, 2, 950, 100, 100);
-             t.SetTrap(1, 1, 901, 214_fx);
+             t.Plain(kOpponent, 2, 950, 100, 100);
+             t.SetTrap(kPlayer, 1, 901, 214_fx);
          },
          {kActivate},
          [](T& t) {
-             EXPECT_EQ(CountMonsters(1) + CountMonsters(2), 0);
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, 0);
+             EXPECT_EQ(CountMonsters(kPlayer) + CountMonsters(kOpponent), 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
          },
          1,
          {kYes}},
@@ -257,18 +257,18 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
          [with734](T& t) {
              with734(t);
              t.Define(975, CardDef{.effect = 735_fx, .p2 = 500});
-             t.SetHand(1, {974, 975});
-             t.SetDeck(1, {975});
+             t.SetHand(kPlayer, {974, 975});
+             t.SetDeck(kPlayer, {975});
          },
          {k734Hand, "Special Summon this card from your hand? | Confirmation",
           "Special Summon this card from your deck? | Confirmation"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 975);
-             EXPECT_EQ(MonsterAt(1, 1).SummonKind, kSummonOther);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{974, 800}));
-             EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{975}));
-             EXPECT_EQ(DeckPile(1).Count(), 0);
-             EXPECT_EQ(MonsterAt(1, 1).BaseAttack, 1500);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 975);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).SummonKind, kSummonOther);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{974, 800}));
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{975}));
+             EXPECT_EQ(DeckPile(kPlayer).Count(), 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1500);
              EXPECT_EQ(t.d.Summoning.SacrificeAtkSum, 0);
          },
          1,
@@ -276,13 +276,13 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
         {"734 takes X from the Cemetery, the choice going round once",
          [with734](T& t) {
              with734(t);
-             t.SetCemetery(1, {975});
+             t.SetCemetery(kPlayer, {975});
          },
          {k734Hand, "Special Summon this card from your Cemetery? | Confirmation",
           "Special Summon this card from your Cemetery? | Confirmation"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 975);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{974, 800}));
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 975);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{974, 800}));
          },
          1,
          {kYes, kNo, kYes}},
@@ -290,33 +290,33 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
          [with734](T& t) {
              with734(t);
              t.DefinePlain(976);
-             t.SetDeck(1, {975, 976, 975});
+             t.SetDeck(kPlayer, {975, 976, 975});
          },
          {k734Hand, "Special Summon this card from your deck? | Confirmation",
           "Special Summon this card from your deck? | Confirmation"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 975);
-             EXPECT_EQ(t.Cards(DeckPile(1)), (std::vector<int>{975, 976}));
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 975);
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), (std::vector<int>{975, 976}));
          },
          1,
          {kYes, kNo, kYes}},
         {"734 in no pile: nothing summoned, nothing asked again",
          [with734](T& t) { with734(t); },
          {k734Hand},
-         [](T& t) { EXPECT_EQ(CountMonsters(1), 0); },
+         [](T& t) { EXPECT_EQ(CountMonsters(kPlayer), 0); },
          1,
          {kYes}},
         {"734 in a zone is asked when the hand holds none",
          [](T& t) {
              t.Summoned(0, {}, kSummonByEffect).SubType = 7;
-             t.PutNewMagicTrap(1, 2, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(kPlayer, 2, 974, 734_fx, {.p1 = 7, .p2 = 975}, kClassTrap, 8, 1);
              t.DefinePlain(975);
-             t.SetDeck(1, {975});
+             t.SetDeck(kPlayer, {975});
          },
          {kActivate, "Special Summon this card from your deck? | Confirmation"},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 975);
-             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 975);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
          },
          1,
          {kYes, kYes}},
@@ -324,8 +324,8 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
          [](T& t) {
              t.Summoned(0);
              t.g.cards[800].RulesName = 777;
-             t.SetTrap(2, 3, 903, 0);
-             t.PutNewMagicTrap(1, 2, 904, 0, {}, kClassMagic, 6);
+             t.SetTrap(kOpponent, 3, 903, 0);
+             t.PutNewMagicTrap(kPlayer, 2, 904, 0, {}, kClassMagic, 6);
              t.Define(980, "Field", kClassMagic, kFieldMagic, 900_fx);
              t.d.FieldCard.CardNo = 980;
              t.d.FieldCard.EffectCode = 900_fx;
@@ -336,8 +336,8 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
           "Choose this card of yours? | Confirmation", "Choose this Field card? | Confirmation",
           "Choose this card of your opponent's? (Opponent's slot 3) | Confirmation"},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(2, 3).CardNumber, 0);
-             EXPECT_EQ(MagicTrapAt(1, 2).CardNumber, 904);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 904);
              EXPECT_EQ(t.d.FieldCard.CardNo, 980);
          },
          1,
@@ -350,28 +350,28 @@ TEST_F(OnSummonTest, AfterTheDispatch) {
         {"a normal summon adds a counter to each face-up 1254, the player's first per zone",
          [](T& t) {
              t.Summoned(0);
-             t.PutNewMagicTrap(1, 1, 990, 1254_fx, {}, kClassMagic, 6);
-             t.PutNewMagicTrap(2, 1, 991, 1254_fx, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(kPlayer, 1, 990, 1254_fx, {}, kClassMagic, 6);
+             t.PutNewMagicTrap(kOpponent, 1, 991, 1254_fx, {}, kClassMagic, 6);
          },
          {"Your card's effect is triggered! | Triggered Effect",
           "Your opponent's card's effect is triggered! | Triggered Effect"},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(1, 1).Counters, 1);
-             EXPECT_EQ(MagicTrapAt(2, 1).Counters, 1);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).Counters, 1);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).Counters, 1);
          }},
         {"a Reverse summon sets off 1215 of the same Main-Type, the player's first",
          [](T& t) {
              t.Summoned(0, {}, kSummonReverse);
              t.g.cards[800].MainType = 4;
-             t.PutNewMonster(2, 2, 993, 1215_fx, {.p1 = 4, .p2 = 300});
-             t.PutNewMonster(1, 2, 994, 1215_fx, {.p1 = 4, .p2 = 200});
-             t.PutNewMagicTrap(1, 1, 990, 1254_fx, {}, kClassMagic, 6);
+             t.PutNewMonster(kOpponent, 2, 993, 1215_fx, {.p1 = 4, .p2 = 300});
+             t.PutNewMonster(kPlayer, 2, 994, 1215_fx, {.p1 = 4, .p2 = 200});
+             t.PutNewMagicTrap(kPlayer, 1, 990, 1254_fx, {}, kClassMagic, 6);
          },
          {"Your Monster's effect is triggered! | Triggered Effect", kOppTriggered},
          [](T& t) {
              EXPECT_EQ(t.d.PlayerLP, 7700);
              EXPECT_EQ(t.d.OppLP, 7800);
-             EXPECT_EQ(MagicTrapAt(1, 1).Counters, 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).Counters, 0);
          }},
         {"the markers 1291 and 1292 are used up and mark the monster, the flag cleared",
          [](T& t) {
@@ -381,7 +381,7 @@ TEST_F(OnSummonTest, AfterTheDispatch) {
          },
          {},
          [](T& t) {
-             EXPECT_EQ(MonsterAt(1, 1).SendAtEndTurn, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).SendAtEndTurn, 1);
              EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
              EXPECT_EQ(t.d.Summoning.AltSummonFlag, 0);
          }},
@@ -403,15 +403,15 @@ TEST_F(OnSummonTest, ANegatedEffectMeetsNeitherItsArmNorTheTriggers) {
          [](T& t) {
              t.Summoned(1292_fx);
              t.d.Summoning.SummonScratch = 1292_fx;
-             t.PutNewMagicTrap(1, 1, 990, 1254_fx, {}, kClassMagic, 6);
-             t.SetTrap(2, 2, 902, 1089_fx);
+             t.PutNewMagicTrap(kPlayer, 1, 990, 1254_fx, {}, kClassMagic, 6);
+             t.SetTrap(kOpponent, 2, 902, 1089_fx);
          },
          {"Your opponent activates this card! | Card Activation"},
          [](T& t) {
-             EXPECT_EQ(MagicTrapAt(1, 1).Counters, 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).Counters, 0);
              EXPECT_EQ(t.d.Summoning.SummonScratch, 0);
-             EXPECT_EQ(MonsterAt(1, 1).CardNumber, 0);
-             EXPECT_EQ(MagicTrapAt(2, 2).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 0);
          },
          1},
     });
@@ -441,7 +441,7 @@ TEST_F(OnSummonTest, TheUnlockNeedsEveryConditionAndSurvivesASave) {
         g.profile.ProgressFlags[15] = 0;
         g.profile.UnlockMarkers[5] = r.word;
         DefinePlain(r.card);
-        PutMonster(1, 1, r.card, {.position = r.position});
+        PutMonster(kPlayer, 1, r.card, {.position = r.position});
         OnSummonEffects(1, 1, r.card, kSummonNormal);
         EXPECT_EQ(g.profile.ProgressFlags[15], r.unlocks ? 1 : 0);
         EXPECT_EQ(g.profile.UnlockMarkers[5], r.unlocks ? kMarkerWord15 : r.word);

@@ -29,10 +29,10 @@ TEST_F(PlaceMonsterTest, ANegatedPlacementStillUsesTheNormalSummonAndWritesNoZon
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        d.TurnSide = 2;
+        d.TurnSide = kOpponent;
         d.Phase = Phase::None;
-        PutMagicTrap(1, 1, counter, {.faceDown = 1});
-        SetHand(2, {placed});
+        PutMagicTrap(kPlayer, 1, counter, {.faceDown = 1});
+        SetHand(kOpponent, {placed});
         Note();
         RemoveFromHand(2, 1, 0);
         ui.QueueAnswer(vbYes);
@@ -40,7 +40,7 @@ TEST_F(PlaceMonsterTest, ANegatedPlacementStillUsesTheNormalSummonAndWritesNoZon
                      {.owner = c.ownerFlag, .usesNormalSummon = true, .summonKind = kSummonNormal});
         EXPECT_EQ(d.OppNormalSummoned, 1);
         EXPECT_EQ(Top(CemeteryPile(c.cemeterySide)), placed);
-        for (int s = 1; s <= 5; ++s) EXPECT_EQ(MonsterAt(2, s).CardNumber, 0);
+        for (int s = 1; s <= 5; ++s) EXPECT_EQ(MonsterAt(kOpponent, s).CardNumber, 0);
         EXPECT_EQ(testing::PileProblems(), "");
     }
 }
@@ -215,7 +215,7 @@ TEST_F(PlaceMonsterTest, Pending259CopiesTheCardIntoTheCallersVariable) {
     int card = placed;
     card = PlaceMonster(kPlayer, card);
     EXPECT_EQ(card, copied);
-    const MonsterSlot& m = MonsterAt(1, 1);
+    const MonsterSlot& m = MonsterAt(kPlayer, 1);
     EXPECT_EQ(m.CardNumber, placed);
     EXPECT_EQ(m.ClonedCard, copied);
     EXPECT_EQ(m.BaseAttack, 2500);
@@ -237,22 +237,22 @@ TEST_F(PlaceMonsterTest, ATakeOverBindsOnlyTheCardThatTookControl) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        MonsterSlot& old = PutMonster(1, 2, monster, {.turnsInPlay = 4});
+        MonsterSlot& old = PutMonster(kPlayer, 2, monster, {.turnsInPlay = 4});
         old.BaseAttack = 2222;
         SaveMonsterSlot(1, 2);
-        ClearMonsterSlot(1, 2);
-        PutMagicTrap(2, 3, c.card);
+        ClearMonsterSlot(kPlayer, 2);
+        PutMagicTrap(kOpponent, 3, c.card);
         d.CurrentMTSlot = 3;
         d.PendingEffect.ArmedCode = c.pending;
         PlaceMonster(
             kOpponent, monster,
             {.owner = kOwnedByOtherSide, .summonKind = kNoSummon, .bringsSavedRecord = true});
-        const MonsterSlot& m = MonsterAt(2, 1);
+        const MonsterSlot& m = MonsterAt(kOpponent, 1);
         EXPECT_EQ(m.BaseAttack, 2222);
         EXPECT_EQ(m.TurnsInPlay, 4);
         EXPECT_EQ(m.PlacedNormally, 0);
         EXPECT_EQ(m.OwnedByController, 0);
-        EXPECT_EQ(MagicTrapAt(2, 3).Target, c.bound ? 1 : 0);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 3).Target, c.bound ? 1 : 0);
     }
 }
 
@@ -265,22 +265,22 @@ TEST_F(PlaceMonsterTest, TheComputersLockFallsOnThePlayersStrongestAttacker) {
     } cases[] = {
         {"higher DEF wins a tie in ATK",
          [](PlaceMonsterTest& t) {
-             t.PutNewMonster(1, 2, 910, 0).CurrentAttack = 1500;
-             auto& m = t.PutNewMonster(1, 4, 911, 0);
+             t.PutNewMonster(kPlayer, 2, 910, 0).CurrentAttack = 1500;
+             auto& m = t.PutNewMonster(kPlayer, 4, 911, 0);
              m.CurrentAttack = 1500;
              m.CurrentDefense = 800;
          },
          4},
         {"a full tie keeps the earlier zone",
          [](PlaceMonsterTest& t) {
-             t.PutNewMonster(1, 2, 910, 0).CurrentAttack = 1500;
-             t.PutNewMonster(1, 4, 911, 0).CurrentAttack = 1500;
+             t.PutNewMonster(kPlayer, 2, 910, 0).CurrentAttack = 1500;
+             t.PutNewMonster(kPlayer, 4, 911, 0).CurrentAttack = 1500;
          },
          2},
         {"a lone face-down monster",
-         [](PlaceMonsterTest& t) { t.PutNewMonster(1, 3, 910, 0, {}, 1); }, 3},
+         [](PlaceMonsterTest& t) { t.PutNewMonster(kPlayer, 3, 910, 0, {}, 1); }, 3},
         {"only a zone blocker: nothing locked",
-         [](PlaceMonsterTest& t) { t.PutNewMonster(2, 5, 912, 852_fx, {.p1 = 1}); }, 0},
+         [](PlaceMonsterTest& t) { t.PutNewMonster(kOpponent, 5, 912, 852_fx, {.p1 = 1}); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,23 +288,22 @@ TEST_F(PlaceMonsterTest, TheComputersLockFallsOnThePlayersStrongestAttacker) {
         c.arrange(*this);
         LockStrongestAttacker(1, 33_fx);
         for (int s = 1; s <= 5; ++s)
-            EXPECT_EQ(MonsterAt(1, s).LockedBySlot, s == c.locked ? 1 : 0) << s;
+            EXPECT_EQ(MonsterAt(kPlayer, s).LockedBySlot, s == c.locked ? 1 : 0) << s;
         if (c.locked > 0) {
-            EXPECT_EQ(
-                TakeBoxes(),
-                (std::vector<std::string>{"Your " + CardName(MonsterAt(1, c.locked).CardNumber) +
-                                          " cannot attack! | Effect"}));
+            EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
+                                       "Your " + CardName(MonsterAt(kPlayer, c.locked).CardNumber) +
+                                       " cannot attack! | Effect"}));
         } else {
             EXPECT_TRUE(ui.Boxes.empty());
         }
     }
     // Through a placement: only in attack position.
     Fresh();
-    PutNewMonster(1, 2, 910, 0);
+    PutNewMonster(kPlayer, 2, 910, 0);
     PlaceMonster(kOpponent, locker, {.position = kDefencePosition});
-    EXPECT_EQ(MonsterAt(1, 2).LockedBySlot, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).LockedBySlot, 0);
     PlaceMonster(kOpponent, locker);
-    EXPECT_EQ(MonsterAt(1, 2).LockedBySlot, 2);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).LockedBySlot, 2);
 }
 
 TEST_F(PlaceMonsterTest, The185MonsterLocksTheOpposingMonsterClickedNext) {
@@ -314,13 +313,13 @@ TEST_F(PlaceMonsterTest, The185MonsterLocksTheOpposingMonsterClickedNext) {
     PlaceMonster(kPlayer, chooser);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);  // nobody to choose
     EXPECT_TRUE(ui.Boxes.empty());
-    ClearMonsterSlot(1, 1);
-    PutMonster(2, 4, target);
+    ClearMonsterSlot(kPlayer, 1);
+    PutMonster(kOpponent, 4, target);
     PlaceMonster(kPlayer, chooser);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 33_fx);
     EXPECT_EQ(g.effects.PickResult1, 1);
     OppMonsterClick(4);
-    EXPECT_EQ(MonsterAt(2, 4).LockedBySlot, 1);
+    EXPECT_EQ(MonsterAt(kOpponent, 4).LockedBySlot, 1);
     EXPECT_EQ(g.effects.PickResult1, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_EQ(TakeBoxes(),

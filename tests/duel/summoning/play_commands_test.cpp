@@ -49,7 +49,7 @@ TEST_F(PlayCommandsTest, OnlyPlayCardLetsAnInstantMagicCardOutsideTheMainPhases)
         Note();
         c.play ? PlayCardClick() : PlaceCardClick();
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(CountMagicTraps(1), 0);
+        EXPECT_EQ(CountMagicTraps(kPlayer), 0);
         ExpectInvariantsHold();
     }
 }
@@ -57,7 +57,7 @@ TEST_F(PlayCommandsTest, OnlyPlayCardLetsAnInstantMagicCardOutsideTheMainPhases)
 TEST_F(PlayCommandsTest, PlayCardRefusesWithFullSlotsAndDoesNothingWhileACodeIsArmed) {
     const int permanent = Magic(901, kPermanent);
     Fresh({permanent});
-    for (int s = 1; s <= 5; ++s) PutNewMagicTrap(1, s, 910 + s, 0);
+    for (int s = 1; s <= 5; ++s) PutNewMagicTrap(kPlayer, s, 910 + s, 0);
     Note();
     PlayCardClick();
     EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
@@ -71,14 +71,14 @@ TEST_F(PlayCommandsTest, PlayCardRefusesWithFullSlotsAndDoesNothingWhileACodeIsA
     PlayCardClick();
     EXPECT_TRUE(ui.Boxes.empty());
     EXPECT_EQ(d.PlayerHandCount, 1);
-    EXPECT_EQ(CountMagicTraps(1), 0);
+    EXPECT_EQ(CountMagicTraps(kPlayer), 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 61_fx);
 
     d.PendingEffect.ArmedCode = 0;
     PlayCardClick();
     EXPECT_EQ(d.PlayerHandCount, 0);
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, permanent);
-    EXPECT_EQ(MagicTrapAt(1, 1).FaceDown, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, permanent);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).FaceDown, 0);
 }
 
 TEST_F(PlayCommandsTest, ANewFieldCardSendsTheOldOneToItsOwnersCemetery) {
@@ -90,8 +90,8 @@ TEST_F(PlayCommandsTest, ANewFieldCardSendsTheOldOneToItsOwnersCemetery) {
     d.FieldCard.Counters = 5;
     Note();
     PlayCardClick();
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{old});
-    EXPECT_EQ(CemeteryCount(1), 0);
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{old});
+    EXPECT_EQ(CemeteryCount(kPlayer), 0);
     EXPECT_EQ(d.FieldCard.CardNo, fresh);
     EXPECT_EQ(d.FieldCard.Owner, 1);
     EXPECT_EQ(d.FieldCard.Counters, 0);
@@ -116,10 +116,10 @@ TEST_F(PlayCommandsTest, The117CardAsksForASubTypeFromPlayAndFromSet) {
         ui.QueueAnswer(vbNo);
         ui.QueueAnswer(vbYes);
         c.play ? PlayCardClick() : PlaceCardClick();
-        const int chosen = c.play ? d.FieldCard.Param1 : MagicTrapAt(1, 1).Param1;
+        const int chosen = c.play ? d.FieldCard.Param1 : MagicTrapAt(kPlayer, 1).Param1;
         EXPECT_EQ(chosen, 2);
         if (!c.play) {
-            EXPECT_EQ(MagicTrapAt(1, 1).Param2, 0);  // only the chosen Sub-Type
+            EXPECT_EQ(MagicTrapAt(kPlayer, 1).Param2, 0);  // only the chosen Sub-Type
         }
         const auto boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 2u);
@@ -130,7 +130,7 @@ TEST_F(PlayCommandsTest, The117CardAsksForASubTypeFromPlayAndFromSet) {
         for (int i = 0; i < 20; ++i) ui.QueueAnswer(vbNo);
         ui.QueueAnswer(vbYes);
         c.play ? PlayCardClick() : PlaceCardClick();
-        EXPECT_EQ(c.play ? d.FieldCard.Param1 : MagicTrapAt(1, 1).Param1, 1);
+        EXPECT_EQ(c.play ? d.FieldCard.Param1 : MagicTrapAt(kPlayer, 1).Param1, 1);
         const auto again = TakeBoxes();
         ASSERT_EQ(again.size(), 21u);
         EXPECT_EQ(again[20], c.first);
@@ -140,16 +140,16 @@ TEST_F(PlayCommandsTest, The117CardAsksForASubTypeFromPlayAndFromSet) {
 TEST_F(PlayCommandsTest, Code28TurnsEveryFaceDownOpposingMonsterUpWhereItStands) {
     const int revealer = Magic(905, 0, 28_fx);
     Fresh({revealer});
-    PutNewMonster(2, 1, 920, 0, {}, 1).Position = 1;
-    PutNewMonster(2, 3, 921, 0, {}, 1).Position = 0;
-    PutNewMonster(2, 4, 922, 0).Position = 1;
+    PutNewMonster(kOpponent, 1, 920, 0, {}, 1).Position = 1;
+    PutNewMonster(kOpponent, 3, 921, 0, {}, 1).Position = 0;
+    PutNewMonster(kOpponent, 4, 922, 0).Position = 1;
     Note();
     PlayCardClick();
-    for (int s : {1, 3, 4}) EXPECT_EQ(MonsterAt(2, s).FaceDown, 0) << s;
-    EXPECT_EQ(MonsterAt(2, 1).Position, 1);
-    EXPECT_EQ(MonsterAt(2, 3).Position, 0);
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, revealer);
-    EXPECT_EQ(MagicTrapAt(1, 1).FaceDown, 0);
+    for (int s : {1, 3, 4}) EXPECT_EQ(MonsterAt(kOpponent, s).FaceDown, 0) << s;
+    EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 1);
+    EXPECT_EQ(MonsterAt(kOpponent, 3).Position, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, revealer);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).FaceDown, 0);
     EXPECT_EQ(d.PlayerHandCount, 0);
     ExpectInvariantsHold();
 }
@@ -158,10 +158,10 @@ TEST_F(PlayCommandsTest, TheCardsThePlayCommandPreparesItself) {
     // 976 sets every face-up opposing monster face-down in defence.
     const int hider = Magic(906, 0, 976_fx);
     Fresh({hider});
-    PutNewMonster(2, 2, 920, 0);
+    PutNewMonster(kOpponent, 2, 920, 0);
     PlayCardClick();
-    EXPECT_EQ(MonsterAt(2, 2).FaceDown, 1);
-    EXPECT_EQ(MonsterAt(2, 2).Position, 1);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).FaceDown, 1);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).Position, 1);
 
     // 127 stays for a Life Point cost, or not at all.
     const int costly = Magic(907, 0, 127_fx);
@@ -174,7 +174,7 @@ TEST_F(PlayCommandsTest, TheCardsThePlayCommandPreparesItself) {
                                    "You must pay 1000 Life Points to put this card into play. "
                                    "Would you like to? | Confirmation"}));
         EXPECT_EQ(d.PlayerLP, pay ? 7000 : 8000);
-        EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, pay ? costly : 0);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, pay ? costly : 0);
     }
 
     // 328 is never played or set.
@@ -192,8 +192,8 @@ TEST_F(PlayCommandsTest, TheCardsThePlayCommandPreparesItself) {
     g.effects.PickResult2 = 77;
     ui.OnModal("ShowDeckForm", [](platform::Form& f) { f.Unload(); });
     PlayCardClick();
-    EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, picker);
-    EXPECT_EQ(MagicTrapAt(1, 1).Param2, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, picker);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).Param2, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
@@ -204,13 +204,13 @@ TEST_F(PlayCommandsTest, PlaceCardSetsFaceDownUnlessSettingIsForbidden) {
     d.CurrentIndex = 2;
     Note();
     PlaceCardClick();
-    const MagicTrapSlot& z = MagicTrapAt(1, 1);
+    const MagicTrapSlot& z = MagicTrapAt(kPlayer, 1);
     EXPECT_EQ(z.CardNumber, trap);
     EXPECT_EQ(z.FaceDown, 1);
     EXPECT_EQ(z.PlacedThisTurn, 1);
     EXPECT_EQ(z.TurnsInPlay, 0);
     EXPECT_EQ(z.Param1, 4);
-    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{monster});
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{monster});
     EXPECT_EQ(d.CurrentIndex, 1);
 
     d.PlayerPlaceLock = 1;
@@ -219,9 +219,9 @@ TEST_F(PlayCommandsTest, PlaceCardSetsFaceDownUnlessSettingIsForbidden) {
     EXPECT_EQ(d.PlayerHandCount, 1);
     d.PlayerPlaceLock = 0;
     PlaceCardClick();
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, monster);
-    EXPECT_EQ(MonsterAt(1, 1).FaceDown, 1);
-    EXPECT_EQ(MonsterAt(1, 1).SummonKind, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, monster);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).FaceDown, 1);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).SummonKind, 0);
     ExpectInvariantsHold();
 }
 
@@ -240,12 +240,12 @@ TEST_F(PlayCommandsTest, AnEquipPutOnTheFieldKeepsOnlyWhatItsPendingCodeAllows) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh({equip});
-        PutNewMagicTrap(1, 1, 933, 0);
-        PutNewMonster(2, 3, 934, 0);  // the target, zone 9 - 6
+        PutNewMagicTrap(kPlayer, 1, 933, 0);
+        PutNewMonster(kOpponent, 3, 934, 0);  // the target, zone 9 - 6
         d.PlaySource = 1;
         d.PendingEffect.ArmedCode = c.pending;
         PutMagicTrapOnField(1, 9, c.choice);
-        const MagicTrapSlot& z = MagicTrapAt(1, 2);
+        const MagicTrapSlot& z = MagicTrapAt(kPlayer, 2);
         EXPECT_EQ(z.CardNumber, equip);
         EXPECT_EQ(z.Target, 9);
         EXPECT_EQ(z.Param2, c.p2);
@@ -257,7 +257,7 @@ TEST_F(PlayCommandsTest, AnEquipPutOnTheFieldKeepsOnlyWhatItsPendingCodeAllows) 
         }
     }
     Fresh({equip});
-    for (int s = 1; s <= 5; ++s) PutNewMagicTrap(1, s, 940 + s, 0);
+    for (int s = 1; s <= 5; ++s) PutNewMagicTrap(kPlayer, s, 940 + s, 0);
     d.PlaySource = 1;
     d.PendingEffect.ArmedCode = 88_fx;
     PutMagicTrapOnField(1, 1, 0);
@@ -285,18 +285,18 @@ TEST_F(PlayCommandsTest, AnEquipmentCardWaitsInTheHandForItsMonster) {
         g.cards[equip].TextParam1 = c.keyword;
         const int other = Define(951, {.cls = kClassMagic});
         Fresh({equip, other});
-        PutNewMonster(1, 2, 952, 0);
+        PutNewMonster(kPlayer, 2, 952, 0);
         PlayCardClick();
         EXPECT_EQ(TakeBoxes(), std::vector<std::string>{c.box});
         EXPECT_EQ(d.PendingEffect.ArmedCode, c.code);
         EXPECT_EQ(d.PlaySource, 1);
         EXPECT_EQ(d.Summoning.PlayKeyword, c.keyword);
         EXPECT_EQ(d.PlayerHandCount, 2);
-        EXPECT_EQ(CountMagicTraps(1), 0);
+        EXPECT_EQ(CountMagicTraps(kPlayer), 0);
         if (c.code != 88_fx) continue;
         OwnMonsterClick(2);
-        EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, equip);
-        EXPECT_EQ(MagicTrapAt(1, 1).Target, 2);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, equip);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).Target, 2);
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         EXPECT_EQ(d.PlayerHandCount, 1);
         EXPECT_EQ(d.PlayerHand[1], other);

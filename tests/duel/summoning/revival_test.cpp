@@ -73,14 +73,14 @@ TEST_F(RevivalTest, OnlyACemeteryWithARevivableMonsterIsOffered) {
         SCOPED_TRACE(c.name);
         DefineCards();
         Fresh({kRevive});
-        SetCemetery(1, c.mine);
-        SetCemetery(2, c.theirs);
+        SetCemetery(kPlayer, c.mine);
+        SetCemetery(kOpponent, c.theirs);
         Note();
         for (std::size_t i = 0; i < c.boxes.size(); ++i)
             if (c.boxes[i].find("Confirmation") != std::string::npos) No();
         ChooseReviveCemetery();
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(CountMonsters(1), 0);
+        EXPECT_EQ(CountMonsters(kPlayer), 0);
         EXPECT_EQ(d.PickerMode, 0);
         ExpectInvariantsHold();
     }
@@ -103,34 +103,34 @@ TEST_F(RevivalTest, TheRaisedMonsterLeavesItsCemeteryAndThePlayedCardIsUsedUp) {
         d.CurrentIndex = c.fromZone ? 1 : 2;
         d.PlaySource = c.fromZone ? 0 : 1;
         if (c.fromZone) {
-            PutMagicTrap(1, 3, kRevive);
+            PutMagicTrap(kPlayer, 3, kRevive);
             d.CurrentMTSlot = 3;
         }
-        SetCemetery(1, c.cemeterySide == 1 ? std::vector<int>{kMagic, kMonster, kOther}
-                                           : std::vector<int>{kMagic});
-        SetCemetery(2,
-                    c.cemeterySide == 2 ? std::vector<int>{kOther, kMonster} : std::vector<int>{});
+        SetCemetery(kPlayer, c.cemeterySide == kPlayer ? std::vector<int>{kMagic, kMonster, kOther}
+                                                       : std::vector<int>{kMagic});
+        SetCemetery(kOpponent, c.cemeterySide == kOpponent ? std::vector<int>{kOther, kMonster}
+                                                           : std::vector<int>{});
         Note();
         Yes();  // the own Cemetery, or the opponent's when it is the only one offered
         PickInWindow(2);
         Yes();  // attack position
         ChooseReviveCemetery();
         const auto boxes = TakeBoxes();
-        EXPECT_EQ(boxes, (std::vector<std::string>{c.cemeterySide == 1 ? kMine : kTheirs,
+        EXPECT_EQ(boxes, (std::vector<std::string>{c.cemeterySide == kPlayer ? kMine : kTheirs,
                                                    kAttackQuestion}));
-        const int zone = SlotOf(1, kMonster);
+        const int zone = SlotOf(kPlayer, kMonster);
         ASSERT_GT(zone, 0);
-        EXPECT_EQ(MonsterAt(1, zone).OwnedByController, c.cemeterySide == 1 ? 1 : 0);
-        EXPECT_EQ(MonsterAt(1, zone).SummonKind, 3);
-        EXPECT_EQ(MonsterAt(1, zone).Position, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, zone).OwnedByController, c.cemeterySide == kPlayer ? 1 : 0);
+        EXPECT_EQ(MonsterAt(kPlayer, zone).SummonKind, 3);
+        EXPECT_EQ(MonsterAt(kPlayer, zone).Position, 0);
         EXPECT_EQ(d.PlayerNormalSummoned, 0);
-        EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{kHandCard}));
-        EXPECT_EQ(MagicTrapAt(1, 3).CardNumber, 0);
-        if (c.cemeterySide == 1) {
-            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kMagic, kOther, kRevive}));
+        EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{kHandCard}));
+        EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, 0);
+        if (c.cemeterySide == kPlayer) {
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kMagic, kOther, kRevive}));
         } else {
-            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kMagic, kRevive}));
-            EXPECT_EQ(Cards(CemeteryPile(2)), (std::vector<int>{kOther}));
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kMagic, kRevive}));
+            EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{kOther}));
         }
         EXPECT_EQ(d.CurrentIndex, 1);
         EXPECT_EQ(d.PickerMode, 0);
@@ -144,10 +144,10 @@ TEST_F(RevivalTest, ANegatedRevivalLeavesTheCardOnceOnTopOfItsCemetery) {
     DefineCards();
     Fresh({kHandCard});
     d.PlaySource = 0;
-    PutMagicTrap(1, 3, kRevive);
+    PutMagicTrap(kPlayer, 3, kRevive);
     d.CurrentMTSlot = 3;
-    PutMagicTrap(2, 1, kCounter, {.faceDown = 1});
-    SetCemetery(1, {kMonster, kOther});
+    PutMagicTrap(kOpponent, 1, kCounter, {.faceDown = 1});
+    SetCemetery(kPlayer, {kMonster, kOther});
     Note();
     Yes();
     PickInWindow(1);
@@ -157,9 +157,9 @@ TEST_F(RevivalTest, ANegatedRevivalLeavesTheCardOnceOnTopOfItsCemetery) {
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], kMine);
     EXPECT_EQ(boxes[1], kAttackQuestion);
-    EXPECT_EQ(CountMonsters(1), 0);
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kOther, kMonster, kRevive}));
-    EXPECT_EQ(Cards(CemeteryPile(2)), std::vector<int>{kCounter});
+    EXPECT_EQ(CountMonsters(kPlayer), 0);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kOther, kMonster, kRevive}));
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{kCounter});
     ExpectInvariantsHold();
 }
 
@@ -196,16 +196,16 @@ TEST_F(RevivalTest, TheSummonsAnswersNoLongerFindTheRaisedMonsterInItsCemetery) 
         Fresh({kHandCard, kRevive});
         d.CurrentIndex = 2;
         d.PlaySource = 1;
-        SetCemetery(1, c.cemetery);
+        SetCemetery(kPlayer, c.cemetery);
         Note();
         Yes();
         PickInWindow(c.pick);
         Yes();
         ChooseReviveCemetery();
         EXPECT_EQ(TakeBoxes(), c.boxes);
-        EXPECT_EQ(SlotOf(1, kTaker), 1);
-        EXPECT_EQ(Cards(HandPile(1)), c.hand);
-        EXPECT_EQ(Cards(CemeteryPile(1)), c.cemeteryAfter);
+        EXPECT_EQ(SlotOf(kPlayer, kTaker), 1);
+        EXPECT_EQ(Cards(HandPile(kPlayer)), c.hand);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), c.cemeteryAfter);
         ExpectInvariantsHold();
     }
 }
@@ -227,13 +227,13 @@ TEST_F(RevivalTest, NothingIsRaisedWithoutAMonsterOrAZone) {
         Fresh({kRevive});
         d.PlaySource = 1;
         if (c.fullField)
-            for (int z = 1; z <= 5; ++z) PutMonster(1, z, kOther);
-        SetCemetery(1, {kMagic, kMonster});
+            for (int z = 1; z <= 5; ++z) PutMonster(kPlayer, z, kOther);
+        SetCemetery(kPlayer, {kMagic, kMonster});
         Note();
         ReviveChosenCard(1, c.index, 0);
         EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{}));
-        EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{kMagic, kMonster}));
-        EXPECT_EQ(Cards(HandPile(1)), (std::vector<int>{kRevive}));
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kMagic, kMonster}));
+        EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{kRevive}));
         ExpectInvariantsHold();
     }
 }

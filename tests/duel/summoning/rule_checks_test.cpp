@@ -18,13 +18,13 @@ TEST_F(RuleChecksTest, ActivationAndUseOfCards) {
     struct Row {
         const char* name;
         std::function<void(RuleChecksTest&)> arrange;
-        bool trapActivates;   // CanActivateCard(1, Trap, zone 1)
-        bool magicActivates;  // CanActivateCard(1, Magic, 0)
+        bool trapActivates;   // CanActivateCard(kPlayer, Trap, zone 1)
+        bool magicActivates;  // CanActivateCard(kPlayer, Magic, 0)
         bool trapUsable;      // CanUseFaceUpCard(1, zone 2), a face-up Trap
     };
     const auto setTrap = [](RuleChecksTest& t, int turns) {
-        t.PutNewMagicTrap(1, 1, 940, 0, {}, kClassTrap, 8, 1).TurnsInPlay = turns;
-        t.PutNewMagicTrap(1, 2, 941, 0, {}, kClassTrap, 8, 0);
+        t.PutNewMagicTrap(kPlayer, 1, 940, 0, {}, kClassTrap, 8, 1).TurnsInPlay = turns;
+        t.PutNewMagicTrap(kPlayer, 2, 941, 0, {}, kClassTrap, 8, 0);
     };
     const Row rows[] = {
         {"a trap set earlier", [&](RuleChecksTest& t) { setTrap(t, 1); }, true, true, true},
@@ -33,19 +33,19 @@ TEST_F(RuleChecksTest, ActivationAndUseOfCards) {
         {"unless a 209 card lies among the side's cards, face-down too",
          [&](RuleChecksTest& t) {
              setTrap(t, 0);
-             t.PutNewMagicTrap(1, 4, 942, 209_fx, {}, kClassTrap, 8, 1);
+             t.PutNewMagicTrap(kPlayer, 4, 942, 209_fx, {}, kClassTrap, 8, 1);
          },
          true, true, true},
         {"a face-down 62 monster blocks activating traps, not using them",
          [&](RuleChecksTest& t) {
              setTrap(t, 1);
-             t.PutNewMonster(2, 1, 943, 62_fx, {}, 1);
+             t.PutNewMonster(kOpponent, 1, 943, 62_fx, {}, 1);
          },
          false, true, true},
         {"a face-up 62 monster blocks both",
          [&](RuleChecksTest& t) {
              setTrap(t, 1);
-             t.PutNewMonster(2, 1, 943, 62_fx);
+             t.PutNewMonster(kOpponent, 1, 943, 62_fx);
          },
          false, true, false},
         {"the trap lock blocks both, Magic is free",
@@ -63,20 +63,20 @@ TEST_F(RuleChecksTest, ActivationAndUseOfCards) {
         {"a face-down 434 monster blocks Magic",
          [&](RuleChecksTest& t) {
              setTrap(t, 1);
-             t.PutNewMonster(1, 1, 943, 434_fx, {}, 1);
+             t.PutNewMonster(kPlayer, 1, 943, 434_fx, {}, 1);
          },
          true, false, true},
         {"894 of the other side in a Battle Phase blocks traps",
          [&](RuleChecksTest& t) {
              setTrap(t, 1);
-             t.PutNewMonster(2, 1, 943, 894_fx);
+             t.PutNewMonster(kOpponent, 1, 943, 894_fx);
              t.d.Phase = Phase::Battle;
          },
          false, true, true},
         {"1121 matching the other side's hand count and the class",
          [&](RuleChecksTest& t) {
              setTrap(t, 1);
-             t.PutNewMonster(2, 1, 943, 1121_fx, {.p1 = 0, .p2 = kClassMagic});
+             t.PutNewMonster(kOpponent, 1, 943, 1121_fx, {.p1 = 0, .p2 = kClassMagic});
          },
          true, false, true},
     };
@@ -84,8 +84,8 @@ TEST_F(RuleChecksTest, ActivationAndUseOfCards) {
         SCOPED_TRACE(row.name);
         Fresh();
         row.arrange(*this);
-        EXPECT_EQ(CanActivateCard(1, kClassTrap, 1), row.trapActivates);
-        EXPECT_EQ(CanActivateCard(1, kClassMagic, 0), row.magicActivates);
+        EXPECT_EQ(CanActivateCard(kPlayer, kClassTrap, 1), row.trapActivates);
+        EXPECT_EQ(CanActivateCard(kPlayer, kClassMagic, 0), row.magicActivates);
         EXPECT_EQ(CanUseFaceUpCard(1, 2), row.trapUsable);
     }
 }
@@ -94,11 +94,11 @@ TEST_F(RuleChecksTest, ActivationAndUseOfCards) {
 // locks still hold it.
 TEST_F(RuleChecksTest, ATrapOutsideTheZonesNeedsNo209Card) {
     Fresh();
-    EXPECT_TRUE(CanActivateCard(1, kClassTrap, 0));
-    EXPECT_TRUE(CanActivateCard(2, kClassTrap, 0));
+    EXPECT_TRUE(CanActivateCard(kPlayer, kClassTrap, 0));
+    EXPECT_TRUE(CanActivateCard(kOpponent, kClassTrap, 0));
     d.PlayerTrapLock = -1;
-    EXPECT_FALSE(CanActivateCard(1, kClassTrap, 0));
-    EXPECT_TRUE(CanActivateCard(2, kClassTrap, 0));
+    EXPECT_FALSE(CanActivateCard(kPlayer, kClassTrap, 0));
+    EXPECT_TRUE(CanActivateCard(kOpponent, kClassTrap, 0));
 }
 
 TEST_F(RuleChecksTest, TargetingRefusesProtectedMonsters) {
@@ -111,49 +111,50 @@ TEST_F(RuleChecksTest, TargetingRefusesProtectedMonsters) {
     const Row rows[] = {
         {"a plain monster", nullptr, kClassMagic, true},
         {"a God monster under a targeting code",
-         [](RuleChecksTest& t) { MonsterAt(2, 2).MainType = 7; }, kClassMagic, false},
+         [](RuleChecksTest& t) { MonsterAt(kOpponent, 2).MainType = 7; }, kClassMagic, false},
         {"a God monster while nothing is armed",
          [](RuleChecksTest& t) {
-             MonsterAt(2, 2).MainType = 7;
+             MonsterAt(kOpponent, 2).MainType = 7;
              t.d.PendingEffect.ArmedCode = 0;
          },
          kClassMagic, false},
         {"a God monster under a non-targeting code",
          [](RuleChecksTest& t) {
-             MonsterAt(2, 2).MainType = 7;
+             MonsterAt(kOpponent, 2).MainType = 7;
              t.d.PendingEffect.ArmedCode = 4_fx;
          },
          kClassMagic, true},
         {"405 shields its Sub-Type on both sides",
          [](RuleChecksTest& t) {
-             MonsterAt(2, 2).SubType = 9;
-             t.PutNewMonster(1, 3, 944, 405_fx, {.p1 = 9});
+             MonsterAt(kOpponent, 2).SubType = 9;
+             t.PutNewMonster(kPlayer, 3, 944, 405_fx, {.p1 = 9});
          },
          kClassTrap, false},
         {"405 face-down shields nothing",
          [](RuleChecksTest& t) {
-             MonsterAt(2, 2).SubType = 9;
-             t.PutNewMonster(1, 3, 944, 405_fx, {.p1 = 9}, 1);
+             MonsterAt(kOpponent, 2).SubType = 9;
+             t.PutNewMonster(kPlayer, 3, 944, 405_fx, {.p1 = 9}, 1);
          },
          kClassTrap, true},
         {"a face-down 536 may be targeted",
          [](RuleChecksTest& t) {
-             MonsterAt(2, 2).EffectCode = 536_fx;
-             MonsterAt(2, 2).FaceDown = 1;
+             MonsterAt(kOpponent, 2).EffectCode = 536_fx;
+             MonsterAt(kOpponent, 2).FaceDown = 1;
          },
          kClassMagic, true},
         {"580 refuses Magic in its controller's opponent's turn",
-         [](RuleChecksTest& t) { MonsterAt(2, 2).EffectCode = 580_fx; }, kClassMagic, false},
-        {"580 accepts a Trap", [](RuleChecksTest& t) { MonsterAt(2, 2).EffectCode = 580_fx; },
-         kClassTrap, true},
+         [](RuleChecksTest& t) { MonsterAt(kOpponent, 2).EffectCode = 580_fx; }, kClassMagic,
+         false},
+        {"580 accepts a Trap",
+         [](RuleChecksTest& t) { MonsterAt(kOpponent, 2).EffectCode = 580_fx; }, kClassTrap, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Fresh();
         d.PendingEffect.ArmedCode = 250_fx;
-        PutNewMonster(2, 2, 945, 0);
+        PutNewMonster(kOpponent, 2, 945, 0);
         if (row.arrange) row.arrange(*this);
-        EXPECT_EQ(CanTargetMonster(2, 2, row.cardClass, 1), row.targetable);
+        EXPECT_EQ(CanTargetMonster(kOpponent, 2, row.cardClass, kPlayer), row.targetable);
         EXPECT_TRUE(ui.Boxes.empty());
     }
 }
@@ -182,14 +183,14 @@ TEST_F(RuleChecksTest, AFaceUp536Or538CostsTheCardBeingPlayedInThePlayersTurn) {
         d.CurrentIndex = 2;
         d.PlaySource = c.playSource;
         if (c.playSource != 1) {
-            PutMagicTrap(1, 4, magic);
-            SetHand(1, {other});
+            PutMagicTrap(kPlayer, 4, magic);
+            SetHand(kPlayer, {other});
             d.CurrentMTSlot = 4;
         }
         d.PendingEffect.ArmedCode = 250_fx;
         const int target = PutNewMonster(c.targetSide, 3, 948, c.code).CardNumber;
         Note();
-        EXPECT_FALSE(CanTargetMonster(c.targetSide, 3, kClassMagic, 1));
+        EXPECT_FALSE(CanTargetMonster(c.targetSide, 3, kClassMagic, kPlayer));
         if (c.text == nullptr) {
             EXPECT_TRUE(ui.Boxes.empty());
             EXPECT_EQ(MonsterAt(c.targetSide, 3).CardNumber, target);
@@ -198,11 +199,11 @@ TEST_F(RuleChecksTest, AFaceUp536Or538CostsTheCardBeingPlayedInThePlayersTurn) {
         } else {
             EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{std::string(c.text) + " | Effect"}));
             EXPECT_EQ(MonsterAt(c.targetSide, 3).CardNumber, 0);
-            EXPECT_EQ(Cards(CemeteryPile(1)).back(), magic);
-            EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{other});
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)).back(), magic);
+            EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{other});
             EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
             if (c.playSource != 1) {
-                EXPECT_EQ(MagicTrapAt(1, 4).CardNumber, 0);
+                EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 0);
             }
         }
         ExpectInvariantsHold();
@@ -220,14 +221,14 @@ TEST_F(RuleChecksTest, TheCardBeingPlayedIsFoundWhereItLiesAfterThe536MonsterWen
     d.CurrentIndex = 3;
     d.PlaySource = 1;
     d.PendingEffect.ArmedCode = 250_fx;
-    PutNewMonster(1, 3, 7, 536_fx);
+    PutNewMonster(kPlayer, 3, 7, 536_fx);
     ui.QueueAnswer(platform::vbYes);  // the 1028 card is summoned
     ui.QueueAnswer(platform::vbYes);  // in attack position
     Note();
-    EXPECT_FALSE(CanTargetMonster(1, 3, kClassMagic, 1));
-    EXPECT_GT(SlotOf(1, caller), 0);
-    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{other});
-    EXPECT_EQ(Cards(CemeteryPile(1)).back(), magic);
+    EXPECT_FALSE(CanTargetMonster(kPlayer, 3, kClassMagic, kPlayer));
+    EXPECT_GT(SlotOf(kPlayer, caller), 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{other});
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)).back(), magic);
     ExpectInvariantsHold();
 }
 
@@ -236,15 +237,15 @@ TEST_F(RuleChecksTest, A589CardBoundToTheTargetRefusesMagicAndCostsThePlayedCard
     Fresh({magic});
     d.PlaySource = 1;
     d.PendingEffect.ArmedCode = 250_fx;
-    PutNewMonster(2, 2, 945, 0);
-    PutNewMagicTrap(2, 1, 949, 589_fx, {}, kClassMagic, 5, 0, 2);
-    EXPECT_TRUE(CanTargetMonster(2, 2, kClassTrap, 1));
-    EXPECT_FALSE(CanTargetMonster(2, 2, kClassMagic, 1));
+    PutNewMonster(kOpponent, 2, 945, 0);
+    PutNewMagicTrap(kOpponent, 1, 949, 589_fx, {}, kClassMagic, 5, 0, 2);
+    EXPECT_TRUE(CanTargetMonster(kOpponent, 2, kClassTrap, kPlayer));
+    EXPECT_FALSE(CanTargetMonster(kOpponent, 2, kClassMagic, kPlayer));
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"That Magic card is destroyed! | Effect"});
-    EXPECT_EQ(Top(CemeteryPile(1)), magic);
+    EXPECT_EQ(Top(CemeteryPile(kPlayer)), magic);
     EXPECT_EQ(d.PlayerHandCount, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
-    EXPECT_EQ(MonsterAt(2, 2).CardNumber, 945);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 945);
 }
 
 TEST_F(RuleChecksTest, SpecialSummonsAndTheirLocks) {
@@ -274,15 +275,15 @@ TEST_F(RuleChecksTest, SpecialSummonsAndTheirLocks) {
          true},
         {"1422 naming another Main-Type",
          {.mainType = 2},
-         [](RuleChecksTest& t) { t.PutNewMonster(2, 1, 962, 1422_fx, {.p1 = 3}); },
+         [](RuleChecksTest& t) { t.PutNewMonster(kOpponent, 1, 962, 1422_fx, {.p1 = 3}); },
          false},
         {"1422 naming the card's Main-Type",
          {.mainType = 3},
-         [](RuleChecksTest& t) { t.PutNewMonster(2, 1, 962, 1422_fx, {.p1 = 3}); },
+         [](RuleChecksTest& t) { t.PutNewMonster(kOpponent, 1, 962, 1422_fx, {.p1 = 3}); },
          true},
         {"the opponent's 1147 lock on the Main-Type",
          {.mainType = 3},
-         [](RuleChecksTest& t) { t.PutNewMonster(2, 1, 962, 1147_fx, {.p2 = 3}, 1); },
+         [](RuleChecksTest& t) { t.PutNewMonster(kOpponent, 1, 962, 1147_fx, {.p2 = 3}, 1); },
          false},
     };
     for (const auto& row : rows) {
@@ -290,32 +291,32 @@ TEST_F(RuleChecksTest, SpecialSummonsAndTheirLocks) {
         const int card = Define(950, row.card);
         Fresh();
         if (row.arrange) row.arrange(*this);
-        EXPECT_EQ(CanSpecialSummon(1, card), row.special);
+        EXPECT_EQ(CanSpecialSummon(kPlayer, card), row.special);
     }
     // The Main-Type lock alone: the normal summon obeys it, mode 4 leaves it out.
     const int card = Define(950, {.mainType = 3});
     Fresh();
-    PutNewMonster(2, 1, 962, 1147_fx, {.p2 = 3});
+    PutNewMonster(kOpponent, 1, 962, 1147_fx, {.p2 = 3});
     EXPECT_FALSE(IsSummonAllowedByLocks(1, card, 0));
     EXPECT_TRUE(IsSummonAllowedByLocks(1, card, 4));
-    EXPECT_FALSE(IsCemeteryRemovalBlocked(1, 6_fx));
+    EXPECT_FALSE(IsCemeteryRemovalBlocked(kPlayer, 6_fx));
 }
 
 TEST_F(RuleChecksTest, ControlAndUnions) {
     Fresh();
-    PutNewMonster(2, 1, 963, 835_fx, {}, 1);
+    PutNewMonster(kOpponent, 1, 963, 835_fx, {}, 1);
     EXPECT_TRUE(CanGainControl(2, 1));
-    MonsterAt(2, 1).FaceDown = 0;
+    MonsterAt(kOpponent, 1).FaceDown = 0;
     EXPECT_FALSE(CanGainControl(2, 1));
-    PutNewMonster(2, 2, 964, 863_fx, {.p1 = 5});
+    PutNewMonster(kOpponent, 2, 964, 863_fx, {.p1 = 5});
     EXPECT_TRUE(CanGainControl(2, 2));
-    PutNewMonster(1, 1, 965, 0).MainType = 5;
+    PutNewMonster(kPlayer, 1, 965, 0).MainType = 5;
     EXPECT_FALSE(CanGainControl(2, 2));
 
-    PutNewMagicTrap(1, 3, 966, 435_fx, {}, kClassMonster, 0, 0, 1);
+    PutNewMagicTrap(kPlayer, 3, 966, 435_fx, {}, kClassMonster, 0, 0, 1);
     EXPECT_TRUE(HasUnionEquipped(1, 1));
     EXPECT_FALSE(HasUnionEquipped(1, 2));
-    MagicTrapAt(1, 3).FaceDown = 1;
+    MagicTrapAt(kPlayer, 3).FaceDown = 1;
     EXPECT_FALSE(HasUnionEquipped(1, 1));
 }
 

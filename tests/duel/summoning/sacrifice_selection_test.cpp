@@ -24,10 +24,10 @@ TEST_F(SacrificeSelectionTest, ListedSacrificesTakeOnlyListedCardsAndSummonFaceU
     const int stranger = Define(923, {});
     const int summoned = Define(900, {.effect = 331_fx, .level = 8});
     Fresh({summoned});
-    PutMonster(1, 1, a);
-    PutMonster(1, 2, a);
-    PutMonster(1, 3, stranger);
-    PutMonster(1, 4, b);
+    PutMonster(kPlayer, 1, a);
+    PutMonster(kPlayer, 2, a);
+    PutMonster(kPlayer, 3, stranger);
+    PutMonster(kPlayer, 4, b);
     d.Summoning.SummonPosition = 1;  // Place Card: still face-up in attack position
     d.Summoning.SelectionRemaining = 2;
     d.Summoning.RequiredMaterials = {};
@@ -44,12 +44,12 @@ TEST_F(SacrificeSelectionTest, ListedSacrificesTakeOnlyListedCardsAndSummonFaceU
                                "That monster has already been chosen. | Can't",
                                "Would you like to sacrifice the selected monsters? | Confirmation",
                            }));
-    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{a, a}));
-    const int zone = SlotOf(1, summoned);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{a, a}));
+    const int zone = SlotOf(kPlayer, summoned);
     ASSERT_GT(zone, 0);
-    EXPECT_EQ(MonsterAt(1, zone).FaceDown, 0);
-    EXPECT_EQ(MonsterAt(1, zone).Position, 0);
-    EXPECT_EQ(MonsterAt(1, zone).SummonKind, 6);
+    EXPECT_EQ(MonsterAt(kPlayer, zone).FaceDown, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, zone).Position, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, zone).SummonKind, 6);
     EXPECT_EQ(d.PlayerNormalSummoned, 1);
     EXPECT_EQ(d.PlayerHandCount, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
@@ -69,11 +69,11 @@ TEST_F(SacrificeSelectionTest, SacrificesForDamageAndForTheWipe) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        PutNewMonster(1, 1, 930, c.code);  // the source
-        PutNewMonster(1, 2, 931, 0).BaseAttack = 1200;
-        PutNewMonster(1, 4, 932, 0).BaseAttack = 1500;
-        PutNewMonster(2, 1, 933, 0);
-        PutNewMonster(2, 3, 934, 0);
+        PutNewMonster(kPlayer, 1, 930, c.code);  // the source
+        PutNewMonster(kPlayer, 2, 931, 0).BaseAttack = 1200;
+        PutNewMonster(kPlayer, 4, 932, 0).BaseAttack = 1500;
+        PutNewMonster(kOpponent, 1, 933, 0);
+        PutNewMonster(kOpponent, 3, 934, 0);
         d.PendingEffect.ArmedCode = c.code;
         d.PendingEffect.SourceSlot = 1;
         d.Summoning.SelectionRemaining = 2;
@@ -87,19 +87,19 @@ TEST_F(SacrificeSelectionTest, SacrificesForDamageAndForTheWipe) {
         ASSERT_GE(boxes.size(), 3u);
         EXPECT_EQ(boxes[0], "You still have 1 monsters left to sacrifice. | Left");
         EXPECT_EQ(boxes[1], "Would you like to sacrifice the selected monsters? | Confirmation");
-        EXPECT_EQ(MonsterAt(1, 2).CardNumber, 0);
-        EXPECT_EQ(MonsterAt(1, 4).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
         if (c.expectedDamage >= 0) {
             EXPECT_EQ(boxes[2], "You do " + std::to_string(c.expectedDamage) +
                                     " damage to your opponent! | Damage");
             EXPECT_EQ(d.OppLP, 8000 - c.expectedDamage);
-            EXPECT_EQ(CountMonsters(2), 2);
+            EXPECT_EQ(CountMonsters(kOpponent), 2);
         } else {
             EXPECT_EQ(boxes[2], "All of your opponent's monsters are destroyed! | Effect");
-            EXPECT_EQ(CountMonsters(2), 0);
+            EXPECT_EQ(CountMonsters(kOpponent), 0);
         }
         if (c.code == 987_fx) {
-            EXPECT_EQ(MonsterAt(1, 1).EffectUsed, 1);
+            EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
         }
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectInvariantsHold();

@@ -24,7 +24,7 @@ const char* const kQuestion = "Would you like to sacrifice the selected monsters
 class SummonMonsterTest : public testing::SummoningTest {
 public:
     void FillField(int count) {
-        for (int s = 1; s <= count; ++s) PutMonster(1, s, Define(910 + s, {.atk = 100 * s}));
+        for (int s = 1; s <= count; ++s) PutMonster(kPlayer, s, Define(910 + s, {.atk = 100 * s}));
     }
 };
 
@@ -79,7 +79,7 @@ TEST_F(SummonMonsterTest, TheCountRuleDecidesBetweenPlacingAndAskingForSacrifice
          {.level = 6},
          0,
          [](SummonMonsterTest& t) {
-             t.PutNewMagicTrap(1, 3, 950, 698_fx, {.p1 = 1}, kClassMagic, 6);
+             t.PutNewMagicTrap(kPlayer, 3, 950, 698_fx, {.p1 = 1}, kClassMagic, 6);
          },
          {},
          {{"Choose 2 monsters to sacrifice.", "Choose"}},
@@ -89,7 +89,7 @@ TEST_F(SummonMonsterTest, TheCountRuleDecidesBetweenPlacingAndAskingForSacrifice
          {.level = 6},
          0,
          [](SummonMonsterTest& t) {
-             t.PutNewMagicTrap(2, 3, 950, 698_fx, {.p1 = 1}, kClassMagic, 6);
+             t.PutNewMagicTrap(kOpponent, 3, 950, 698_fx, {.p1 = 1}, kClassMagic, 6);
          },
          {},
          {{"Choose 2 monsters to sacrifice.", "Choose"}},
@@ -99,7 +99,7 @@ TEST_F(SummonMonsterTest, TheCountRuleDecidesBetweenPlacingAndAskingForSacrifice
          {.level = 6},
          0,
          [](SummonMonsterTest& t) {
-             t.PutNewMagicTrap(2, 3, 950, 698_fx, {.p1 = 1}, kClassMagic, 6, 1);
+             t.PutNewMagicTrap(kOpponent, 3, 950, 698_fx, {.p1 = 1}, kClassMagic, 6, 1);
          },
          {},
          {{"Choose 1 monsters to sacrifice.", "Choose"}},
@@ -194,10 +194,10 @@ TEST_F(SummonMonsterTest, TheCountRuleDecidesBetweenPlacingAndAskingForSacrifice
         for (const auto& b : ui.Boxes) got.emplace_back(b.Text, b.Title);
         EXPECT_EQ(got, row.boxes);
         EXPECT_EQ(d.PendingEffect.ArmedCode, row.armed);
-        const int zone = SlotOf(1, kSummoned);
+        const int zone = SlotOf(kPlayer, kSummoned);
         if (row.placed) {
             ASSERT_GT(zone, 0);
-            const MonsterSlot& m = MonsterAt(1, zone);
+            const MonsterSlot& m = MonsterAt(kPlayer, zone);
             EXPECT_EQ(m.FaceDown, row.mode);
             EXPECT_EQ(m.Position, row.mode);
             EXPECT_EQ(m.SummonKind, row.mode == 0 ? 1 : 0);
@@ -221,17 +221,17 @@ TEST_F(SummonMonsterTest, ACardCalledOutByItsOwnSacrificeIsNotReplacedByAnother)
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "called out" : "kept");
         Fresh({caller, other});
-        PutMonster(1, 2, piece);
+        PutMonster(kPlayer, 2, piece);
         Note();
         SummonMonster(caller, 0);
         ui.QueueAnswer(vbYes);               // sacrifice the selected monsters
         ui.QueueAnswer(yes ? vbYes : vbNo);  // the piece's call
         ui.QueueAnswer(vbNo);                // its Defense Position question, if asked
         OwnMonsterClick(2);
-        EXPECT_EQ(CountMonsters(1), 1);
-        EXPECT_NE(SlotOf(1, caller), 0);
-        EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{other});
-        EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{piece});
+        EXPECT_EQ(CountMonsters(kPlayer), 1);
+        EXPECT_NE(SlotOf(kPlayer, caller), 0);
+        EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{other});
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{piece});
         ExpectInvariantsHold();
     }
 }
@@ -250,8 +250,8 @@ TEST_F(SummonMonsterTest, TheSacrificeExchangeAsksConfirmsAndPlacesWithPrintedSu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh({kSummoned});
-        PutMonster(1, 1, first).BaseAttack = 5000;  // raised: the sum still takes the printed
-        PutMonster(1, 3, second);
+        PutMonster(kPlayer, 1, first).BaseAttack = 5000;  // raised: the sum still takes the printed
+        PutMonster(kPlayer, 3, second);
         Note();
         SummonMonster(kSummoned, c.mode);
         OwnMonsterClick(1);
@@ -267,15 +267,15 @@ TEST_F(SummonMonsterTest, TheSacrificeExchangeAsksConfirmsAndPlacesWithPrintedSu
                                }));
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         if (!c.yes) {
-            EXPECT_EQ(MonsterAt(1, 1).CardNumber, first);
-            EXPECT_EQ(MonsterAt(1, 3).CardNumber, second);
+            EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, first);
+            EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, second);
             EXPECT_EQ(d.PlayerHandCount, 1);
             EXPECT_EQ(d.PlayerNormalSummoned, 0);
         } else {
-            EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{first, second}));
-            const int zone = SlotOf(1, kSummoned);
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{first, second}));
+            const int zone = SlotOf(kPlayer, kSummoned);
             ASSERT_GT(zone, 0);
-            const MonsterSlot& m = MonsterAt(1, zone);
+            const MonsterSlot& m = MonsterAt(kPlayer, zone);
             EXPECT_EQ(m.SummonKind, c.mode == 0 ? 7 : 0);
             EXPECT_EQ(m.FaceDown, c.mode);
             EXPECT_EQ(m.Position, c.mode);
@@ -301,7 +301,7 @@ TEST_F(SummonMonsterTest, A516MonsterCountsAsTwoForItsMainType) {
         Define(kSummoned, {.mainType = 3, .level = 7});
         const int doubler = Define(923, {.effect = 516_fx, .p1 = 3, .p2 = 2, .mainType = 1});
         Fresh({kSummoned});
-        PutMonster(1, 2, doubler).Param1 = c.mainType;
+        PutMonster(kPlayer, 2, doubler).Param1 = c.mainType;
         SummonMonster(kSummoned, 0);
         ui.QueueAnswer(vbYes);
         OwnMonsterClick(2);
@@ -309,7 +309,7 @@ TEST_F(SummonMonsterTest, A516MonsterCountsAsTwoForItsMainType) {
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[1], c.enough ? std::string(kQuestion) + " | Summon"
                                      : "You still have 1 monsters left to sacrifice. | Info");
-        EXPECT_EQ(SlotOf(1, kSummoned) > 0, c.enough);
+        EXPECT_EQ(SlotOf(kPlayer, kSummoned) > 0, c.enough);
     }
 }
 
@@ -318,8 +318,8 @@ TEST_F(SummonMonsterTest, TheSacrificeClickRefusesMonstersThatMayNotBeSacrificed
     const int stubborn = Define(924, {.effect = 648_fx});
     const int fresh = Define(925, {.effect = 1274_fx});
     Fresh({kSummoned});
-    PutMonster(1, 1, stubborn);
-    PutMonster(1, 2, fresh, {.turnsInPlay = 0});
+    PutMonster(kPlayer, 1, stubborn);
+    PutMonster(kPlayer, 2, fresh, {.turnsInPlay = 0});
     SummonMonster(kSummoned, 0);
     OwnMonsterClick(1);
     OwnMonsterClick(2);
@@ -330,11 +330,11 @@ TEST_F(SummonMonsterTest, TheSacrificeClickRefusesMonstersThatMayNotBeSacrificed
                   "That Monster can't be sacrificed for a Sacrifice Summon during the turn it is "
                   "Special Summoned. | Can't"}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 61_fx);
-    MonsterAt(1, 2).TurnsInPlay = 1;
+    MonsterAt(kPlayer, 2).TurnsInPlay = 1;
     ui.QueueAnswer(vbYes);
     OwnMonsterClick(2);
-    EXPECT_GT(SlotOf(1, kSummoned), 0);
-    EXPECT_EQ(MonsterAt(1, 1).CardNumber, stubborn);
+    EXPECT_GT(SlotOf(kPlayer, kSummoned), 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, stubborn);
 }
 
 }  // namespace

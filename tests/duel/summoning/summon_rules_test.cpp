@@ -52,7 +52,7 @@ public:
             g.cards[n].RulesName = 0;
     }
     void OwnMonsters(int count, int card = kStander) {
-        for (int s = 1; s <= count; ++s) PutMonster(1, s, card);
+        for (int s = 1; s <= count; ++s) PutMonster(kPlayer, s, card);
     }
     // Runs each row: the summoned card defined and alone in the hand, the arrangement, the
     // answers and windows, then SummonMonster; every box, the armed code and the cards checked.
@@ -76,10 +76,10 @@ void SummonRulesTest::Run(const std::vector<Rule>& rows) {
         SCOPED_TRACE(row.name);
         ClearBoard();
         d.Phase = Phase::Main1;
-        d.TurnSide = 1;
+        d.TurnSide = kPlayer;
         DefineCards();
         Define(kCard, row.card);
-        SetHand(1, {kCard});
+        SetHand(kPlayer, {kCard});
         d.CurrentIndex = 1;
         mode = 0;
         if (row.arrange) row.arrange(*this);
@@ -125,12 +125,12 @@ void ExpectSummoned(int side, int position, int kind, int owned) {
     EXPECT_EQ(m.FaceDown, 0);
     EXPECT_EQ(m.SummonKind, kind);
     EXPECT_EQ(m.OwnedByController, owned);
-    EXPECT_EQ(FirstExactCopyInHand(1, kCard), 0);
+    EXPECT_EQ(FirstExactCopyInHand(kPlayer, kCard), 0);
 }
 
 void ExpectKept() {
-    EXPECT_EQ(ZoneOf(1, kCard) + ZoneOf(2, kCard), 0);
-    EXPECT_GT(FirstExactCopyInHand(1, kCard), 0);
+    EXPECT_EQ(ZoneOf(kPlayer, kCard) + ZoneOf(kOpponent, kCard), 0);
+    EXPECT_GT(FirstExactCopyInHand(kPlayer, kCard), 0);
 }
 
 TEST_F(SummonRulesTest, TheEdgeCasesOfTheRules) {
@@ -143,145 +143,145 @@ TEST_F(SummonRulesTest, TheEdgeCasesOfTheRules) {
          },
          {vbYes},
          {"Would you like to Special Summon this Monster? | Confirmation"},
-         [](SummonRulesTest&) { ExpectSummoned(1, 0, kSummonByEffect, 1); }},
+         [](SummonRulesTest&) { ExpectSummoned(kPlayer, 0, kSummonByEffect, 1); }},
         {"379 goes to the opponent's field, the player's card and his Normal Summon",
          {.effect = 379_fx, .p1 = 1},
-         [](SummonRulesTest& t) { t.PutMonster(2, 2, kFoe); },
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 2, kFoe); },
          {vbYes, vbYes},
          {"Sacrifice this card? (Slot 2) | Confirmation", kAttack},
          [](SummonRulesTest& t) {
-             ExpectSummoned(2, 0, kSummonByEffect, 0);
+             ExpectSummoned(kOpponent, 0, kSummonByEffect, 0);
              EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
-             EXPECT_EQ(t.Top(CemeteryPile(2)), kFoe);
+             EXPECT_EQ(t.Top(CemeteryPile(kOpponent)), kFoe);
          }},
         {"379 with Param1 2 takes all three accepted in one pass",
          {.effect = 379_fx, .p1 = 2},
          [](SummonRulesTest& t) {
-             for (int s : {1, 3, 5}) t.PutMonster(2, s, kFoe);
+             for (int s : {1, 3, 5}) t.PutMonster(kOpponent, s, kFoe);
          },
          {vbYes, vbYes, vbYes, vbNo},
          {"Sacrifice this card? (Slot 1) | Confirmation",
           "Sacrifice this card? (Slot 3) | Confirmation",
           "Sacrifice this card? (Slot 5) | Confirmation", kAttack},
          [](SummonRulesTest& t) {
-             ExpectSummoned(2, 1, kSummonByEffect, 0);
-             EXPECT_EQ(CemeteryCount(2), 3);
+             ExpectSummoned(kOpponent, 1, kSummonByEffect, 0);
+             EXPECT_EQ(CemeteryCount(kOpponent), 3);
              EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
          }},
         {"379 against a zone blocked by 852 is refused: only occupied zones count",
          {.effect = 379_fx, .p1 = 2},
          [](SummonRulesTest& t) {
-             t.PutNewMonster(1, 1, 957, 852_fx, {.p1 = 1});
-             t.PutMonster(2, 2, kFoe);
+             t.PutNewMonster(kPlayer, 1, 957, 852_fx, {.p1 = 1});
+             t.PutMonster(kOpponent, 2, kFoe);
          },
          {},
          {"Your opponent does not have enough Monsters on the Field. | Can't"},
          [](SummonRulesTest&) { ExpectKept(); }},
         {"1359 goes to the opponent's field in place of a weak monster",
          {.effect = 1359_fx, .p1 = 3, .p2 = 2},
-         [](SummonRulesTest& t) { t.PutMonster(2, 4, kFoe); },
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 4, kFoe); },
          {vbYes, vbYes, vbYes},
          {"Would you like to Special Summon this card to your opponent's Field? | Confirmation",
           "Choose this Monster of your opponent's? | Confirmation", kAttack},
          [](SummonRulesTest& t) {
-             ExpectSummoned(2, 0, kSummonByEffect, 0);
-             EXPECT_EQ(MonsterAt(2, ZoneOf(2, kCard)).ACounters, 2);
+             ExpectSummoned(kOpponent, 0, kSummonByEffect, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, ZoneOf(kOpponent, kCard)).ACounters, 2);
              EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
          }},
         {"1359 declined goes on to the ordinary summon",
          {.effect = 1359_fx, .p1 = 3, .level = 4},
-         [](SummonRulesTest& t) { t.PutMonster(2, 4, kFoe); },
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 4, kFoe); },
          {vbNo},
          {"Would you like to Special Summon this card to your opponent's Field? | Confirmation"},
-         [](SummonRulesTest&) { ExpectSummoned(1, 0, kSummonNormal, 1); }},
+         [](SummonRulesTest&) { ExpectSummoned(kPlayer, 0, kSummonNormal, 1); }},
         {"184 under a face-up 168 is summoned under the ordinary rules",
          {.effect = 184_fx, .p1 = 1, .p2 = 3, .level = 4},
-         [](SummonRulesTest& t) { t.PutMagicTrap(2, 1, kLock); },
+         [](SummonRulesTest& t) { t.PutMagicTrap(kOpponent, 1, kLock); },
          {},
          {},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 0, kSummonNormal, 1);
+             ExpectSummoned(kPlayer, 0, kSummonNormal, 1);
              EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
          }},
         {"726 with Param1 2 and three other hand cards discards exactly one",
          {.effect = 726_fx, .p1 = 2},
          [](SummonRulesTest& t) {
-             t.SetHand(1, {kOther, kCard, kFallen, kDark});
+             t.SetHand(kPlayer, {kOther, kCard, kFallen, kDark});
              t.d.CurrentIndex = 2;
          },
          {vbYes, vbNo, vbYes},
          {"Would you like to Special Summon this card? | Confirmation",
           "Discard this card? | Confirmation", "Discard this card? | Confirmation"},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 0, kSummonByEffect, 1);
-             EXPECT_EQ(t.Cards(HandPile(1)), (std::vector<int>{kOther, kDark}));
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kFallen});
+             ExpectSummoned(kPlayer, 0, kSummonByEffect, 1);
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{kOther, kDark}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kFallen});
          }},
         {"1097 after a No: one removal, its ATK and DEF once Param2",
          {.effect = 1097_fx, .p1 = 3, .p2 = 400, .subType = 3},
          [](SummonRulesTest& t) {
-             t.SetCemetery(1, {kFallen, kFallen});
+             t.SetCemetery(kPlayer, {kFallen, kFallen});
          },
          {vbNo, vbYes},
          {"Would you like to remove more Monsters from your Cemetery? | Confirmation", kAttack},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 0, kSummonByEffect, 1);
-             const MonsterSlot& m = MonsterAt(1, ZoneOf(1, kCard));
+             ExpectSummoned(kPlayer, 0, kSummonByEffect, 1);
+             const MonsterSlot& m = MonsterAt(kPlayer, ZoneOf(kPlayer, kCard));
              EXPECT_EQ(m.BaseAttack, 400);
              EXPECT_EQ(m.BaseDefense, 400);
-             EXPECT_EQ(CemeteryCount(1), 1);
+             EXPECT_EQ(CemeteryCount(kPlayer), 1);
          },
          0,
          {CemeteryPick()}},
         {"1097 running out of monsters: two removals, twice Param2",
          {.effect = 1097_fx, .p1 = 3, .p2 = 400, .subType = 3},
          [](SummonRulesTest& t) {
-             t.SetCemetery(1, {kFallen, kFallen, kDark});
+             t.SetCemetery(kPlayer, {kFallen, kFallen, kDark});
          },
          {vbYes, vbYes},
          {"Would you like to remove more Monsters from your Cemetery? | Confirmation", kAttack},
          [](SummonRulesTest& t) {
-             const MonsterSlot& m = MonsterAt(1, ZoneOf(1, kCard));
+             const MonsterSlot& m = MonsterAt(kPlayer, ZoneOf(kPlayer, kCard));
              EXPECT_EQ(m.BaseAttack, 800);
              EXPECT_EQ(m.BaseDefense, 800);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kDark});
-             EXPECT_EQ(t.Cards(RemovedPile(1)), (std::vector<int>{kFallen, kFallen}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kDark});
+             EXPECT_EQ(t.Cards(RemovedPile(kPlayer)), (std::vector<int>{kFallen, kFallen}));
          },
          0,
          {CemeteryPick()}},
         {"1097 whose window takes none of the counted monsters is refused, the card kept",
          {.effect = 1097_fx, .p1 = 3, .p2 = 400, .subType = 5},
          [](SummonRulesTest& t) {
-             t.SetCemetery(1, {kFallen, kFallen});
+             t.SetCemetery(kPlayer, {kFallen, kFallen});
          },
          {},
          {"You don't have any legal Monsters in your Cemetery. | Can't"},
          [](SummonRulesTest& t) {
              ExpectKept();
-             EXPECT_EQ(CemeteryCount(1), 2);
+             EXPECT_EQ(CemeteryCount(kPlayer), 2);
          },
          0,
          {CemeteryPick()}},
         {"1490 with no eligible monster is refused after its question, the card kept",
          {.effect = 1490_fx, .p1 = 9, .p2 = 10},
-         [](SummonRulesTest& t) { t.PutMonster(2, 1, kFoe); },
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 1, kFoe); },
          {vbYes},
          {"Would you like to discard this card to activate its effect? | Confirmation",
           "Your opponent has no legal cards on the Field. | Can't"},
          [](SummonRulesTest&) { ExpectKept(); }},
         {"1490 takes the opponent's monster and leaves nothing armed",
          {.effect = 1490_fx, .p1 = 3, .p2 = 10},
-         [](SummonRulesTest& t) { t.PutMonster(2, 2, kFoe, {.turnsInPlay = 2}); },
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 2, kFoe, {.turnsInPlay = 2}); },
          {vbYes, vbYes},
          {"Would you like to discard this card to activate its effect? | Confirmation",
           "Choose this Monster? | Confirmation"},
          [](SummonRulesTest& t) {
-             const int zone = ZoneOf(1, kFoe);
+             const int zone = ZoneOf(kPlayer, kFoe);
              ASSERT_GT(zone, 0);
-             EXPECT_EQ(MonsterAt(1, zone).OwnedByController, -1);
-             EXPECT_EQ(MonsterAt(1, zone).TurnsInPlay, 2);
-             EXPECT_EQ(MonsterAt(2, 2).CardNumber, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kCard});
+             EXPECT_EQ(MonsterAt(kPlayer, zone).OwnedByController, -1);
+             EXPECT_EQ(MonsterAt(kPlayer, zone).TurnsInPlay, 2);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kCard});
          }},
     });
 }
@@ -301,7 +301,7 @@ TEST_F(SummonRulesTest, TheDiscardQuestionsDefaultToNo) {
               nullptr,
               {vbNo},
               {question + " | Confirmation"},
-              [](SummonRulesTest&) { ExpectSummoned(1, 0, kSummonNormal, 1); }}});
+              [](SummonRulesTest&) { ExpectSummoned(kPlayer, 0, kSummonNormal, 1); }}});
         EXPECT_NE(style & platform::vbDefaultButton2, 0);
     }
     ui.SetBoxWatch(nullptr);
@@ -336,9 +336,9 @@ TEST_F(SummonRulesTest, SetsGoOnWhereSummonsAreRefused) {
              {},
              {},
              [](SummonRulesTest& t) {
-                 const int zone = ZoneOf(1, kCard);
+                 const int zone = ZoneOf(kPlayer, kCard);
                  ASSERT_GT(zone, 0);
-                 EXPECT_EQ(MonsterAt(1, zone).FaceDown, 1);
+                 EXPECT_EQ(MonsterAt(kPlayer, zone).FaceDown, 1);
                  EXPECT_EQ(t.d.PlayerNormalSummoned, 1);
              }},
         });
@@ -351,14 +351,14 @@ TEST_F(SummonRulesTest, SetsGoOnWhereSummonsAreRefused) {
 TEST_F(SummonRulesTest, FiveMonstersStopThePlacingArmsBeforeAnyQuestionCostOrWindow) {
     auto ready = [](SummonRulesTest& t) {
         t.OwnMonsters(5);
-        t.PutMagicTrap(1, 1, kMagic);
-        t.SetCemetery(1, {7, 8, 9, 10, 11, kFallen, kFallen, kDark});
-        t.PutMonster(2, 1, kFoe);
+        t.PutMagicTrap(kPlayer, 1, kMagic);
+        t.SetCemetery(kPlayer, {7, 8, 9, 10, 11, kFallen, kFallen, kDark});
+        t.PutMonster(kOpponent, 1, kFoe);
         t.d.PlayerLP = 1000;
     };
     auto withPiece = [ready](SummonRulesTest& t) {
         ready(t);
-        t.SetHand(1, {kCard, kPiece});
+        t.SetHand(kPlayer, {kCard, kPiece});
     };
     struct Arm {
         int code;
@@ -415,7 +415,7 @@ TEST_F(SummonRulesTest, FiveMonstersStopThePlacingArmsBeforeAnyQuestionCostOrWin
               [](SummonRulesTest&) { ExpectKept(); },
               a.fallsThrough ? 61_fx : 0}});
         EXPECT_EQ(d.PlayerLP, 1000);
-        EXPECT_EQ(CemeteryCount(1), 8);
+        EXPECT_EQ(CemeteryCount(kPlayer), 8);
         EXPECT_EQ(ui.ModalShown, std::vector<std::string>{});
         d.PendingEffect.ArmedCode = 0;
     }
@@ -439,7 +439,7 @@ TEST_F(SummonRulesTest, ArmingArmsLeaveTheirInputs) {
          30_fx},
         {"25 under a face-up 168 ends without a word",
          {.effect = 25_fx, .p1 = 701},
-         [](SummonRulesTest& t) { t.PutMagicTrap(1, 2, kLock); },
+         [](SummonRulesTest& t) { t.PutMagicTrap(kPlayer, 2, kLock); },
          {},
          {},
          [](SummonRulesTest&) { ExpectKept(); }},
@@ -487,21 +487,21 @@ TEST_F(SummonRulesTest, ArmingArmsLeaveTheirInputs) {
          {"You don't have the required card on the Field. | Can't"}},
         {"a Guardian with its card on the field is summoned",
          {.effect = 577_fx, .p1 = kMagic},
-         [](SummonRulesTest& t) { t.PutMagicTrap(1, 3, kMagic); },
+         [](SummonRulesTest& t) { t.PutMagicTrap(kPlayer, 3, kMagic); },
          {},
          {},
-         [](SummonRulesTest&) { ExpectSummoned(1, 0, kSummonNormal, 1); }},
+         [](SummonRulesTest&) { ExpectSummoned(kPlayer, 0, kSummonNormal, 1); }},
         {"1040 alone in the hand is summoned",
          {.effect = 1040_fx, .p1 = 1},
-         [](SummonRulesTest& t) { t.SetCemetery(1, {7}); },
+         [](SummonRulesTest& t) { t.SetCemetery(kPlayer, {7}); },
          {vbYes},
          {kAttack},
-         [](SummonRulesTest&) { ExpectSummoned(1, 0, kSummonByEffect, 1); }},
+         [](SummonRulesTest&) { ExpectSummoned(kPlayer, 0, kSummonByEffect, 1); }},
         {"1040 with another card in the hand is refused",
          {.effect = 1040_fx, .p1 = 1},
          [](SummonRulesTest& t) {
-             t.SetCemetery(1, {7});
-             t.SetHand(1, {kCard, kOther});
+             t.SetCemetery(kPlayer, {7});
+             t.SetHand(kPlayer, {kCard, kOther});
          },
          {},
          {"You can't play that card. | Can't"},
@@ -515,24 +515,24 @@ TEST_F(SummonRulesTest, NamedSacrificesAndFieldCosts) {
         {"871 gives up the named monster",
          {.effect = 871_fx, .p1 = kStander},
          [](SummonRulesTest& t) {
-             t.PutMonster(1, 1, kFallen);
-             t.PutMonster(1, 2, kStander);
+             t.PutMonster(kPlayer, 1, kFallen);
+             t.PutMonster(kPlayer, 2, kStander);
          },
          {vbYes},
          {"Sacrifice this Monster? | Confirmation"},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 0, kSummonOther, 1);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kStander});
+             ExpectSummoned(kPlayer, 0, kSummonOther, 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kStander});
          }},
         {"994 removes the named monster from the game",
          {.effect = 994_fx, .p1 = kStander},
-         [](SummonRulesTest& t) { t.PutMonster(1, 3, kStander, {.faceDown = 1}); },
+         [](SummonRulesTest& t) { t.PutMonster(kPlayer, 3, kStander, {.faceDown = 1}); },
          {vbNo, vbYes},
          {"Remove this Monster from the game? | Confirmation",
           "Remove this Monster from the game? | Confirmation"},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 0, kSummonOther, 1);
-             EXPECT_EQ(t.Cards(RemovedPile(1)), std::vector<int>{kStander});
+             ExpectSummoned(kPlayer, 0, kSummonOther, 1);
+             EXPECT_EQ(t.Cards(RemovedPile(kPlayer)), std::vector<int>{kStander});
          }},
         {"1220 asks about every match in a pass and gives up each accepted",
          {.effect = 1220_fx, .p1 = 1, .p2 = 3},
@@ -540,48 +540,48 @@ TEST_F(SummonRulesTest, NamedSacrificesAndFieldCosts) {
          {vbYes, vbYes, vbYes},
          {"Sacrifice this card? | Confirmation", "Sacrifice this card? | Confirmation", kAttack},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 0, kSummonOther, 1);
-             EXPECT_EQ(CemeteryCount(1), 2);
+             ExpectSummoned(kPlayer, 0, kSummonOther, 1);
+             EXPECT_EQ(CemeteryCount(kPlayer), 2);
          }},
         {"1218 sends Magic cards to the Cemetery",
          {.effect = 1218_fx, .p1 = 1, .p2 = kClassMagic},
-         [](SummonRulesTest& t) { t.PutMagicTrap(1, 4, kMagic); },
+         [](SummonRulesTest& t) { t.PutMagicTrap(kPlayer, 4, kMagic); },
          {vbYes, vbNo},
          {"Send this card to the Cemetery? | Confirmation", kAttack},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 1, kSummonOther, 1);
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kMagic});
+             ExpectSummoned(kPlayer, 1, kSummonOther, 1);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kMagic});
          }},
         {"1176 needs two of the Main-Type and the named card",
          {.effect = 1176_fx, .p1 = kStander, .p2 = 5},
          [](SummonRulesTest& t) {
-             t.PutMonster(1, 1, kStander);
-             t.PutMonster(1, 2, kFallen);
+             t.PutMonster(kPlayer, 1, kStander);
+             t.PutMonster(kPlayer, 2, kFallen);
          },
          {vbYes, vbNo, vbYes, vbYes},
          {"Sacrifice this Monster? (Your Monster Slot 1) | Confirmation",
           "Sacrifice this Monster? (Your Monster Slot 2) | Confirmation",
           "Sacrifice this Monster? (Your Monster Slot 2) | Confirmation", kAttack},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 0, kSummonOther, 1);
-             EXPECT_EQ(CountMonsters(1), 1);
+             ExpectSummoned(kPlayer, 0, kSummonOther, 1);
+             EXPECT_EQ(CountMonsters(kPlayer), 1);
          }},
         {"1176 whose named card is only a Magic card ends with nothing chosen",
          {.effect = 1176_fx, .p1 = kMagic, .p2 = 5},
          [](SummonRulesTest& t) {
              t.OwnMonsters(2);
-             t.PutMagicTrap(1, 1, kMagic);
+             t.PutMagicTrap(kPlayer, 1, kMagic);
          },
          {},
          {},
          [](SummonRulesTest&) { ExpectKept(); }},
         {"865 pays its Life Points",
          {.effect = 865_fx, .p1 = kMagic, .p2 = 500},
-         [](SummonRulesTest& t) { t.PutMagicTrap(2, 1, kMagic); },
+         [](SummonRulesTest& t) { t.PutMagicTrap(kOpponent, 1, kMagic); },
          {vbYes},
          {"Would you like to Special Summon this card? | Confirmation"},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 0, kSummonByEffect, 1);
+             ExpectSummoned(kPlayer, 0, kSummonByEffect, 1);
              EXPECT_EQ(t.d.PlayerLP, 7500);
          }},
         {"1403 is Set in the Magic/Trap zone",
@@ -590,31 +590,31 @@ TEST_F(SummonRulesTest, NamedSacrificesAndFieldCosts) {
          {vbYes},
          {"Would you like to Set this card in your Magic/Trap Zone? | Confirmation"},
          [](SummonRulesTest&) {
-             EXPECT_EQ(MagicTrapAt(1, 1).CardNumber, kCard);
-             EXPECT_EQ(MagicTrapAt(1, 1).FaceDown, 1);
-             EXPECT_EQ(HandCount(1), 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, kCard);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).FaceDown, 1);
+             EXPECT_EQ(HandCount(kPlayer), 0);
          }},
         {"303 fetches its copies and stops at the first missing one",
          {.effect = 303_fx, .p1 = 2, .p2 = kOther},
          [](SummonRulesTest& t) {
-             t.SetDeck(1, {kFallen, kOther});
+             t.SetDeck(kPlayer, {kFallen, kOther});
          },
          {vbYes},
          {"Would you like to discard this card to activate its effect? | Confirmation",
           "You have no legal cards left in your deck. | Can't"},
          [](SummonRulesTest& t) {
-             EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{kOther});
-             EXPECT_EQ(t.Cards(CemeteryPile(1)), std::vector<int>{kCard});
-             EXPECT_EQ(t.Cards(DeckPile(1)), std::vector<int>{kFallen});
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kOther});
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kCard});
+             EXPECT_EQ(t.Cards(DeckPile(kPlayer)), std::vector<int>{kFallen});
          }},
         {"526 stands beside its card, bound to it, and leaves nothing armed",
          {.effect = 526_fx, .p1 = kStander},
-         [](SummonRulesTest& t) { t.PutMonster(1, 2, kStander); },
+         [](SummonRulesTest& t) { t.PutMonster(kPlayer, 2, kStander); },
          {vbYes},
          {"Choose this card? | Confirmation"},
          [](SummonRulesTest& t) {
-             ExpectSummoned(1, 0, kSummonNormal, 1);
-             EXPECT_EQ(MonsterAt(1, ZoneOf(1, kCard)).Param2, 2);
+             ExpectSummoned(kPlayer, 0, kSummonNormal, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, ZoneOf(kPlayer, kCard)).Param2, 2);
              EXPECT_EQ(t.g.effects.PickResult1, 0);
          }},
     });
@@ -649,7 +649,7 @@ TEST_F(SummonRulesTest, TheNamedSacrificeIsTheClickedMonster) {
         {"32 under a face-up 168 stays armed without a word",
          32_fx,
          0,
-         [](SummonRulesTest& t) { t.PutMagicTrap(2, 4, kLock); },
+         [](SummonRulesTest& t) { t.PutMagicTrap(kOpponent, 4, kLock); },
          {},
          false,
          32_fx},
@@ -666,12 +666,12 @@ TEST_F(SummonRulesTest, TheNamedSacrificeIsTheClickedMonster) {
         SCOPED_TRACE(row.name);
         ClearBoard();
         d.Phase = Phase::Main1;
-        d.TurnSide = 1;
+        d.TurnSide = kPlayer;
         DefineCards();
         Define(kCard, {.effect = row.code, .p1 = kStander, .p2 = 2, .level = 6});
-        SetHand(1, {kOther, kCard});
+        SetHand(kPlayer, {kOther, kCard});
         d.CurrentIndex = 2;
-        PutMonster(1, 3, kStander, {.turnsInPlay = row.turnsInPlay});
+        PutMonster(kPlayer, 3, kStander, {.turnsInPlay = row.turnsInPlay});
         g.effects.PickResult1 = kStander;
         d.Summoning.SelectionRemaining = 2;
         d.PendingEffect.ArmedCode = row.code;
@@ -683,13 +683,13 @@ TEST_F(SummonRulesTest, TheNamedSacrificeIsTheClickedMonster) {
         EXPECT_EQ(d.PendingEffect.ArmedCode, row.armed);
         ExpectInvariantsHold();
         if (row.summoned) {
-            ExpectSummoned(1, 0, kSummonOther, 1);
-            EXPECT_EQ(Cards(CemeteryPile(1)), std::vector<int>{kStander});
+            ExpectSummoned(kPlayer, 0, kSummonOther, 1);
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{kStander});
             EXPECT_EQ(d.PlayerNormalSummoned, 1);
-            EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{kOther});
+            EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kOther});
         } else {
             ExpectKept();
-            EXPECT_EQ(MonsterAt(1, 3).CardNumber, kStander);
+            EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, kStander);
         }
     }
 }

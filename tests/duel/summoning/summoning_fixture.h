@@ -14,8 +14,8 @@ public:
     void Fresh(const std::vector<int>& hand = {}) {
         ClearBoard();
         d.Phase = Phase::Main1;
-        d.TurnSide = 1;
-        SetHand(1, hand);
+        d.TurnSide = kPlayer;
+        SetHand(kPlayer, hand);
         d.CurrentIndex = 1;
     }
     // After Note(): no card made or lost, every pile sound.

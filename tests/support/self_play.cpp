@@ -1680,9 +1680,11 @@ struct SelfPlay::Impl {
             if (const Action* a = SkilledPlay(actions)) return *a;
             if (const Action* a = SkilledMode(actions)) return *a;
             if (const Action* a = SkilledTarget(actions)) return *a;
-            // An effect waiting for its target is answered by a click, not left by Done.
-            if (Running() && Duel().TurnSide == kPlayer && Duel().Phase >= Phase::Main1 &&
-                Duel().PendingEffect.ArmedCode == 0)
+            // A played card waiting for its target is answered by a click, not left by Done.
+            const DuelState& d = Duel();
+            const bool mainPhase = d.Phase == Phase::Main1 || d.Phase == Phase::Main2;
+            if (Running() && d.TurnSide == kPlayer && d.Phase >= Phase::Main1 &&
+                (d.PendingEffect.ArmedCode == 0 || !mainPhase))
                 for (const Action& a : actions)
                     if (IsDoneButton(a)) return a;
         }

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -22,6 +23,7 @@
 #include "cards/card_library.h"
 #include "cards/effect_codes.h"
 #include "cards/effect_reach.h"
+#include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "effects/texts/display_form.h"
 #include "opponent/turn/self_summons.h"
@@ -928,7 +930,16 @@ struct SelfPlay::Impl {
     int magicTries = 0;    // the skilled person's plays tried this turn
     int magicTurn = -1;
     std::vector<int> triedCards;  // the cards it played this turn, refused or not
-    std::vector<char> inPlay[2];  // by effect code: a card of it came into play on the side
+    // The click of this step by which the person who plays well attacks or targets: an own
+    // attacker's zone, minus the attacked zone, 10 + a targeted own monster's zone, 20 + the
+    // other side's, 30 + the other side's Magic/Trap zone, 40 + a Sacrifice's zone; 0 for any
+    // other click.
+    int skilledTry = 0;
+    std::vector<int> modeChanged;   // the zones it turned this turn
+    std::string wantedMenuItem;     // the command it opens a menu for
+    std::vector<int> refusedTries;  // the clicks of those refused this turn
+    std::vector<int> skilledTries;  // every such click this turn
+    std::vector<char> inPlay[2];    // by effect code: a card of it came into play on the side
     // The checks of meaning: the state when a refusal or a declined box was shown in this step,
     // and the clicks and boxes of the step by then (a later click or box ends the check).
     int performs = 0;
@@ -971,10 +982,18 @@ struct SelfPlay::Impl {
         g->profile.DuelistLevel = 1;
         ui.SetBoxPolicy([this](const platform::MessageBoxRecord& box) -> std::optional<int> {
             const bool yesNo = box.YesNo();
-            // The person who plays well mostly takes what a card offers, and places a monster
-            // in attack mode only when nothing on the other side is stronger.
-            if (skilled && yesNo && box.Text.rfind("Play this Monster in attack mode?", 0) == 0)
-                return StrongEnoughToAttack() ? platform::vbYes : platform::vbNo;
+            // The person who plays well mostly takes what a card offers, springs its Set cards
+            // when asked, and places a monster in attack mode only when nothing on the other
+            // side is stronger.
+            if (skilled && yesNo) {
+                if (box.Text.rfind("Play this Monster in attack mode?", 0) == 0)
+                    return StrongEnoughToAttack(ShownHandCard()) ? platform::vbYes : platform::vbNo;
+                if (box.Text.rfind("You have a Set [", 0) == 0 ||
+                    box.Text.rfind("Would you like to activate", 0) == 0 ||
+                    box.Text.find("attack your opponent directly") != std::string::npos ||
+                    box.Text.find("sacrifice the selected") != std::string::npos)
+                    return dice.Chance(0.95) ? platform::vbYes : platform::vbNo;
+            }
             const bool first = dice.Chance(skilled ? 0.8 : 0.5);
             // Yes/No/Cancel (style 3): Yes half the time, else No or Cancel.
             if ((box.Style & 7) == 3 && !first)
@@ -1023,6 +1042,8 @@ struct SelfPlay::Impl {
                                 "last \"" +
                                 box.Text + "\"");
         summary.messageTexts.insert(box.Text);
+        if (skilled && skilledTry != 0 && (box.Title == "Can't" || box.Title == "Not Implemented"))
+            refusedTries.push_back(skilledTry);
         if (opt.opponentDecks || opt.codeDecks) HearComputerPlay(box);
         if (opt.checkMeaning && Running()) HearMeaning(box);
         for (Form* f : ui.VisibleForms()) summary.windowsShown[f->Name()];
@@ -1169,6 +1190,15 @@ struct SelfPlay::Impl {
         std::vector<platform::Menu*> items;
         for (platform::Menu* item : menu.Items)
             if (item->Visible && item->Enabled) items.push_back(item);
+        // The person who plays well opened the menu for one command.
+        if (!wantedMenuItem.empty()) {
+            const std::string wanted = std::exchange(wantedMenuItem, std::string());
+            for (platform::Menu* item : items)
+                if (item->Name() == wanted) {
+                    line += " > " + item->FullName();
+                    return item;
+                }
+        }
         if (items.empty() || dice.Chance(0.1)) {
             line += " > (dismissed)";
             return nullptr;
@@ -1421,19 +1451,25 @@ struct SelfPlay::Impl {
         return nullptr;
     }
 
-    // The monster being placed (the hand card on show) is as strong as any monster of the other
-    // side.
-    bool StrongEnoughToAttack() const {
+    // The hand card on show, 0 with none.
+    int ShownHandCard() const {
         const DuelState& d = g->duel;
         const PileRef hand = HandPile(kPlayer);
-        const int card =
-            d.CurrentIndex >= 1 && d.CurrentIndex <= hand.Count() ? hand[d.CurrentIndex] : 0;
-        if (card <= 0) return true;
-        for (int n = 1; n <= 5; ++n) {
-            const MonsterSlot& m = MonsterAt(kOpponent, n);
-            if (m.CardNumber > 0 && m.CurrentAttack > Card(card).Attack) return false;
-        }
-        return true;
+        return d.CurrentIndex >= 1 && d.CurrentIndex <= hand.Count() ? hand[d.CurrentIndex] : 0;
+    }
+
+    // The highest ATK of the other side's monsters, -1 with none.
+    static int StrongestOpposing() {
+        int strongest = -1;
+        for (int n = 1; n <= 5; ++n)
+            if (MonsterAt(kOpponent, n).CardNumber > 0)
+                strongest = std::max(strongest, MonsterAt(kOpponent, n).CurrentAttack);
+        return strongest;
+    }
+
+    // The monster card is as strong as any monster of the other side.
+    static bool StrongEnoughToAttack(int card) {
+        return card <= 0 || Card(card).Attack >= StrongestOpposing();
     }
 
     // The value an attacker has to beat to destroy the monster in the zone.
@@ -1442,44 +1478,64 @@ struct SelfPlay::Impl {
     }
 
     // The person who plays well, in its Battle Phase: the strongest attacker when it beats
-    // something or the other side is empty, then the weakest monster it beats.
+    // something or the other side is empty, sent against the strongest monster it beats; an
+    // attacker or a target once refused is not tried again that turn, nor one clicked often.
     const Action* SkilledAttack(const std::vector<Action>& actions) {
         const std::vector<Action> clicks = AttackClicks(actions);
         if (clicks.empty()) return nullptr;
+        if (magicTurn != TurnKey()) NewSkilledTurn();
+        auto refused = [this](int key) { return Spent(key, 3); };
         int weakest = 1 << 30;
         for (int n = 1; n <= 5; ++n)
-            if (MonsterAt(kOpponent, n).CardNumber > 0)
+            if (MonsterAt(kOpponent, n).CardNumber > 0 && !refused(-n))
                 weakest = std::min(weakest, Guard(MonsterAt(kOpponent, n)));
         const Action* best = nullptr;
-        int bestValue = 0;
-        for (const Action& a : clicks) {
-            if (Duel().AttackDeclared == 1) {
-                const int value = Guard(MonsterAt(kOpponent, MonsterZoneClicked(a, kOpponent)));
-                if (!best || value < bestValue) best = &a, bestValue = value;
-                continue;
+        int bestValue = 0, bestZone = 0;
+        if (Duel().AttackDeclared == 1) {
+            const int slot = Duel().Battle.PlayerAttackerSlot;
+            const int atk = slot >= 1 && slot <= 5 ? MonsterAt(kPlayer, slot).CurrentAttack : 0;
+            bool beaten = false;  // best is a target the attacker beats
+            for (const Action& a : clicks) {
+                const int zone = MonsterZoneClicked(a, kOpponent);
+                if (refused(-zone)) continue;
+                const int value = Guard(MonsterAt(kOpponent, zone));
+                const bool beats = atk > value;
+                if (!best || (beats && (!beaten || value > bestValue)) ||
+                    (!beats && !beaten && value < bestValue))
+                    best = &a, bestValue = value, bestZone = -zone, beaten = beats;
             }
-            const int atk = MonsterAt(kPlayer, MonsterZoneClicked(a, kPlayer)).CurrentAttack;
-            if ((weakest == (1 << 30) || atk > weakest) && (!best || atk > bestValue))
-                best = &a, bestValue = atk;
+        } else {
+            for (const Action& a : clicks) {
+                const int zone = MonsterZoneClicked(a, kPlayer);
+                if (refused(zone)) continue;
+                const int atk = MonsterAt(kPlayer, zone).CurrentAttack;
+                if ((weakest == (1 << 30) || atk > weakest) && (!best || atk > bestValue))
+                    best = &a, bestValue = atk, bestZone = zone;
+            }
         }
         if (!best) return nullptr;
+        skilledTry = bestZone;
+        skilledTries.push_back(skilledTry);
         // The actions live in the caller's vector: answer its element.
         for (const Action& a : actions)
             if (a.control == best->control && a.gesture == best->gesture) return &a;
         return nullptr;
     }
 
-    // The person who plays well, asked for its Sacrifices: its weakest monsters.
+    // The person who plays well, asked for its Sacrifices: its weakest monsters, each once.
     const Action* SkilledSacrifice(const std::vector<Action>& actions) {
         if (!Running() || Duel().PendingEffect.ArmedCode != 61_fx) return nullptr;
+        if (magicTurn != TurnKey()) NewSkilledTurn();
         const Action* best = nullptr;
-        int bestAttack = 0;
+        int bestAttack = 0, bestKey = 0;
         for (const Action& a : actions) {
             const int zone = MonsterZoneClicked(a, kPlayer);
-            if (zone == 0 || MonsterAt(kPlayer, zone).CardNumber <= 0) continue;
+            if (zone == 0 || MonsterAt(kPlayer, zone).CardNumber <= 0 || Spent(40 + zone, 1))
+                continue;
             const int atk = MonsterAt(kPlayer, zone).CurrentAttack;
-            if (!best || atk < bestAttack) best = &a, bestAttack = atk;
+            if (!best || atk < bestAttack) best = &a, bestAttack = atk, bestKey = 40 + zone;
         }
+        if (best) skilledTries.push_back(skilledTry = bestKey);
         return best;
     }
 
@@ -1489,16 +1545,109 @@ struct SelfPlay::Impl {
         return level >= 7 ? 2 : level >= 5 ? 1 : 0;
     }
 
+    // The person who plays well, with its played card waiting for a target: an equipment goes
+    // on its strongest monster, anything else at the other side's strongest monster, or at one
+    // of its Magic/Trap cards when it has no monster.
+    const Action* SkilledTarget(const std::vector<Action>& actions) {
+        if (!Running()) return nullptr;
+        const DuelState& d = Duel();
+        if (d.TurnSide != kPlayer || (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) ||
+            d.PendingEffect.ArmedCode == 0 || d.PendingEffect.ArmedCode == 61_fx)
+            return nullptr;
+        if (magicTurn != TurnKey()) NewSkilledTurn();
+        auto refused = [this](int key) { return Spent(key, 1); };
+        const int side = field_actions::PlayedIsEquipment() ? kPlayer : kOpponent;
+        const int base = side == kPlayer ? 10 : 20;
+        const Action* best = nullptr;
+        int bestValue = -1;
+        for (const Action& a : actions) {
+            const int zone = MonsterZoneClicked(a, side);
+            if (zone == 0 || MonsterAt(side, zone).CardNumber <= 0 || refused(base + zone))
+                continue;
+            if (MonsterAt(side, zone).CurrentAttack > bestValue)
+                best = &a, bestValue = MonsterAt(side, zone).CurrentAttack,
+                skilledTry = base + zone;
+        }
+        if (best) skilledTries.push_back(skilledTry);
+        if (best || side == kPlayer) return best;
+        for (const Action& a : actions)
+            if (a.gesture == Gesture::LeftDown && a.form->Name() == "BattleForm" &&
+                a.control->Name() == "OppMTPic" &&
+                MagicTrapAt(kOpponent, a.control->Index() + 1).CardNumber > 0 &&
+                !refused(30 + a.control->Index() + 1)) {
+                skilledTry = 30 + a.control->Index() + 1;
+                skilledTries.push_back(skilledTry);
+                return &a;
+            }
+        return nullptr;
+    }
+
+    void NewSkilledTurn() {
+        magicTurn = TurnKey();
+        magicTries = 0;
+        triedCards.clear();
+        refusedTries.clear();
+        skilledTries.clear();
+        modeChanged.clear();
+    }
+
+    // A click of the person who plays well that was refused this turn, or made as often as it
+    // is worth making: one that does nothing is not made for ever.
+    bool Spent(int key, int allowed) const {
+        return std::find(refusedTries.begin(), refusedTries.end(), key) != refusedTries.end() ||
+               std::count(skilledTries.begin(), skilledTries.end(), key) >= allowed;
+    }
+
+    // The person who plays well turns its monsters in the Main Phase: one in defence into
+    // attack position before the battle when it beats something or the other side is empty,
+    // one in attack position that a monster of the other side beats into defence otherwise.
+    const Action* SkilledMode(const std::vector<Action>& actions) {
+        if (!Running()) return nullptr;
+        const DuelState& d = Duel();
+        if (d.TurnSide != kPlayer || (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) ||
+            d.PendingEffect.ArmedCode != 0)
+            return nullptr;
+        if (magicTurn != TurnKey()) NewSkilledTurn();
+        const bool canAttack =
+            d.Phase == Phase::Main1 && !(g->screen.FirstMover == kPlayer && d.PlayerTurnCount < 2);
+        int weakest = 1 << 30, strongest = -1;
+        for (int n = 1; n <= 5; ++n) {
+            const MonsterSlot& o = MonsterAt(kOpponent, n);
+            if (o.CardNumber <= 0) continue;
+            weakest = std::min(weakest, Guard(o));
+            strongest = std::max(strongest, o.CurrentAttack);
+        }
+        for (const Action& a : actions) {
+            if (a.gesture != Gesture::RightDown || !a.control || a.form->Name() != "BattleForm" ||
+                a.control->Name() != "YourMonPic")
+                continue;
+            const int zone = a.control->Index() + 1;
+            const MonsterSlot& m = MonsterAt(kPlayer, zone);
+            if (m.CardNumber <= 0 || m.PositionChanged != 0 || m.AttackedThisTurn != 0 ||
+                std::find(modeChanged.begin(), modeChanged.end(), zone) != modeChanged.end())
+                continue;
+            const int atk = m.FaceDown ? Card(m.CardNumber).Attack : m.CurrentAttack;
+            const bool attacks = canAttack && (weakest == (1 << 30) || atk > weakest);
+            const bool turn = m.Position == 1 ? attacks : !attacks && strongest > atk;
+            if (!turn) continue;
+            modeChanged.push_back(zone);
+            wantedMenuItem = "mnuPlayerChangeMode";
+            return &a;
+        }
+        return nullptr;
+    }
+
     // The person who plays well, in its Main Phase: the strongest monster it can Normal Summon
-    // (with Sacrifices when what it gives up is weaker), then its Magic cards, then its Traps;
-    // a card it was refused is not tried again that turn. The hand is paged to the card first.
+    // (with Sacrifices when what it gives up is weaker), then its Magic cards, then it Sets its
+    // Traps; a card it was refused is not tried again that turn. The hand is paged to the card
+    // first.
     const Action* SkilledPlay(const std::vector<Action>& actions) {
         if (!Running()) return nullptr;
         const DuelState& d = Duel();
         if (d.TurnSide != kPlayer || (d.Phase != Phase::Main1 && d.Phase != Phase::Main2))
             return nullptr;
         if (d.PendingEffect.ArmedCode != 0) return nullptr;
-        if (magicTurn != TurnKey()) magicTurn = TurnKey(), magicTries = 0, triedCards.clear();
+        if (magicTurn != TurnKey()) NewSkilledTurn();
         if (magicTries >= 8) return nullptr;  // a turn of refusals is not tried forever
         const PileRef hand = HandPile(kPlayer);
         auto untried = [this](int card) {
@@ -1529,14 +1678,18 @@ struct SelfPlay::Impl {
             for (int i = 1; i <= hand.Count() && i <= hand.Capacity() && !wanted; ++i)
                 if (untried(hand[i]) && Card(hand[i]).Class == kind) wanted = i;
         if (!wanted) return nullptr;
-        const bool onShow =
-            d.CurrentIndex == wanted || (d.CurrentIndex >= 1 && d.CurrentIndex <= hand.Count() &&
-                                         hand[d.CurrentIndex] == hand[wanted]);
-        const char* name = onShow ? "PlayButton" : "RightCardButton";
+        const int card = hand[wanted];
+        const bool onShow = d.CurrentIndex == wanted || ShownHandCard() == card;
+        // A monster goes face-up, where it can attack next turn, unless it is weaker than the
+        // other side's strongest and holds it off in defence.
+        const bool set = Card(card).Class == kClassTrap ||
+                         (Card(card).Class == kClassMonster && !StrongEnoughToAttack(card) &&
+                          Card(card).Defense > StrongestOpposing());
+        const char* name = !onShow ? "RightCardButton" : set ? "PlayButton2" : "PlayButton";
         for (const Action& a : actions)
             if (a.form->Name() == "BattleForm" && a.control && a.control->Name() == name &&
                 a.gesture == Gesture::Click) {
-                if (onShow) ++magicTries, triedCards.push_back(hand[wanted]);
+                if (onShow) ++magicTries, triedCards.push_back(card);
                 return &a;
             }
         return nullptr;
@@ -1545,11 +1698,17 @@ struct SelfPlay::Impl {
     // Done by the lean; otherwise buttons, where a window's commands are, four times as
     // often as any one picture, label or list.
     Action Choose(const std::vector<Action>& actions) {
-        if (skilled && dice.Chance(0.95)) {
+        if (skilled && dice.Chance(0.98)) {
             if (const Action* a = SkilledSacrifice(actions)) return *a;
             if (const Action* a = SkilledAttack(actions)) return *a;
             if (const Action* a = SkilledPlay(actions)) return *a;
-            if (Running() && Duel().TurnSide == kPlayer && Duel().Phase >= Phase::Main1)
+            if (const Action* a = SkilledMode(actions)) return *a;
+            if (const Action* a = SkilledTarget(actions)) return *a;
+            // A played card waiting for its target is answered by a click, not left by Done.
+            const DuelState& d = Duel();
+            const bool mainPhase = d.Phase == Phase::Main1 || d.Phase == Phase::Main2;
+            if (Running() && d.TurnSide == kPlayer && d.Phase >= Phase::Main1 &&
+                (d.PendingEffect.ArmedCode == 0 || !mainPhase))
                 for (const Action& a : actions)
                     if (IsDoneButton(a)) return a;
         }
@@ -1585,6 +1744,8 @@ struct SelfPlay::Impl {
         stepStart.reset();
         if (opt.checkMeaning && Running() && Duel().TurnSide == kPlayer) stepStart = ReadMeaning();
         lastCode = 0;
+        skilledTry = 0;
+        wantedMenuItem.clear();
         stepCodes.clear();
         lpSeen[0] = LifePoints(kPlayer);
         lpSeen[1] = LifePoints(kOpponent);
@@ -1932,6 +2093,11 @@ struct SelfPlay::Impl {
         magicTries = 0;
         magicTurn = -1;
         triedCards.clear();
+        skilledTry = 0;
+        refusedTries.clear();
+        skilledTries.clear();
+        modeChanged.clear();
+        wantedMenuItem.clear();
         skilled =
             opt.skilledShare > 0 &&
             Dice(seed ^ 0x5deece66dULL).Chance(opt.skilledShare);  // apart from the play's dice

@@ -40,7 +40,8 @@ struct SelfPlayOptions {
     // that side, by seed, with ordinary monsters for targets (deck legality aside).
     bool codeDecks = false;
     // Share of the duels (by seed) in which the player is a person who plays well: the
-    // strongest summon it can make, attacks it wins, Magic cards it can play.
+    // strongest summon it can make, attacks it wins, Magic cards it can play, Traps it Sets
+    // and springs, monsters turned to attack or defend by what they face.
     double skilledShare = 0;
     // The checks of meaning: a refusal changes nothing, a declined effect changes no Life
     // Points, piles or zones after it.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -116,6 +117,56 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     skilled.skilledShare = 1;
     const auto outcome = PlaySeeds(500684, 1, skilled);
     EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
+}
+
+// The longest run of steps in one phase of a turn that click the same zone of the board: a
+// click refused or left without effect, made again and again.
+int LongestRepeatedZoneClick(const std::string& trace) {
+    std::istringstream lines(trace);
+    std::string previous;
+    int run = 0, longest = 0;
+    for (std::string line; std::getline(lines, line);) {
+        // "12 turn 3 phase 4 | BattleForm.YourMonPic(0) left | ...": the step number goes, the
+        // turn, the phase and the first click stay.
+        const size_t from = line.find(' ');
+        const size_t bar = line.find(" | ");
+        if (from == std::string::npos || bar == std::string::npos) continue;
+        const size_t end = line.find(" | ", bar + 3);
+        const std::string click =
+            line.substr(bar + 3, end == std::string::npos ? end : end - bar - 3);
+        const std::string key = line.substr(from, bar - from) + click;
+        const bool zone = click.rfind("BattleForm.", 0) == 0 &&
+                          click.find("Pic(") != std::string::npos && click.size() > 5 &&
+                          click.compare(click.size() - 5, 5, " left") == 0;
+        run = zone && key == previous ? run + 1 : 1;
+        previous = key;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// The person who plays well makes its moves and wins: it no longer clicks an attacker the rules
+// refuse (the first turn), a target an effect refuses, or a Sacrifice it has chosen already, step
+// after step until a random click gets it out; and it wins far more often than the random player
+// (19 of these 30 seeds, against 12 before it Set its Traps, turned its monsters and answered
+// its cards' targets, and 2 for the random player).
+TEST(SelfPlay, ThePersonWhoPlaysWellMakesItsMovesAndWins) {
+    std::ostringstream trace;
+    SelfPlayOptions o = TestOptions();
+    o.skilledShare = 1;
+    o.replayCommand += " --skilled 1";
+    o.trace = &trace;
+    SelfPlaySummary summary;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        trace.str("");
+        const auto outcome = PlaySeeds(seed, 1, o, &summary);
+        EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
+        const int run = LongestRepeatedZoneClick(trace.str());
+        EXPECT_LE(run, 4) << "seed " << seed << " clicked one zone " << run << " times in a row";
+    }
+    EXPECT_EQ(summary.skilledResults[1] + summary.skilledResults[2] + summary.skilledResults[3],
+              30);
+    EXPECT_GE(summary.skilledResults[1], 15) << "the person who plays well won too few duels";
 }
 
 // The computer with the duelists' and the story decks: every deck reads as a deck, the duels

@@ -1704,10 +1704,11 @@ struct SelfPlay::Impl {
             if (const Action* a = SkilledPlay(actions)) return *a;
             if (const Action* a = SkilledMode(actions)) return *a;
             if (const Action* a = SkilledTarget(actions)) return *a;
-            // A played card waiting for its target is answered by a click, not left by Done.
+            // A played card waiting for its target is answered by a click, not left by Done;
+            // nor is a Done the game has refused: something else must be done first.
             const DuelState& d = Duel();
             const bool mainPhase = d.Phase == Phase::Main1 || d.Phase == Phase::Main2;
-            if (Running() && d.TurnSide == kPlayer && d.Phase >= Phase::Main1 &&
+            if (Running() && d.TurnSide == kPlayer && d.Phase >= Phase::Main1 && refusedDone < 3 &&
                 (d.PendingEffect.ArmedCode == 0 || !mainPhase))
                 for (const Action& a : actions)
                     if (IsDoneButton(a)) return a;

@@ -216,12 +216,16 @@ TEST(SelfPlay, CodeDecksPlayTheCardsWithArms) {
         EXPECT_NE(printed.str().find("codes reached: "), std::string::npos);
         EXPECT_NE(printed.str().find("codes never reached: "), std::string::npos);
     }
-    // A face-up card keeps the player in the duel below 0 Life Points; the computer falls below
-    // 0 as well but above the player, so neither loses on Life Points, and the duel runs on
-    // until the computer's deck runs out: the player wins with fewer Life Points.
-    const auto kept = PlaySeeds(12010302, 1, o);
+    // Face-up cards keep a side in the duel below 0 Life Points: both sides fall below 0, and
+    // the one with fewer is the player, kept in, so neither loses on Life Points; the duel runs
+    // on until a deck runs out (here the player's), whatever the Life Points say. A change of
+    // the person who plays well replays this seed differently: find another such ending then.
+    o.skilledShare = 1;
+    o.replayCommand =
+        o.replayCommand.substr(0, o.replayCommand.find(" --skilled")) + " --skilled 1";
+    const auto kept = PlaySeeds(15007222, 1, o);
     EXPECT_TRUE(kept[0].ok) << kept[0].failure;
-    EXPECT_EQ(kept[0].result, 1);
+    EXPECT_EQ(kept[0].result, 2);
     EXPECT_EQ(kept[0].ending, "deck-out at 0 Life Points or below");
 }
 

@@ -117,6 +117,10 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     skilled.skilledShare = 1;
     const auto outcome = PlaySeeds(500684, 1, skilled);
     EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
+    // A Battle Phase whose Done the game refused while an effect waited.
+    skilled.codeDecks = true;
+    const auto refused = PlaySeeds(15029572, 1, skilled);
+    EXPECT_TRUE(refused[0].ok) << refused[0].failure;
 }
 
 // The longest run of steps in one phase of a turn that click the same zone of the board: a

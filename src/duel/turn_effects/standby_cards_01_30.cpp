@@ -253,7 +253,10 @@ void Step29(StandbyCall& c) {
                         {&OfSide(c.side, d.PlayerReviveB, d.OppReviveB), 3, false}};
     for (const Rec& rec : recs) {
         Pair& r = *rec.r;
-        while (r[1] > 0) {
+        // Only the returns pending when the phase began: a revived monster destroyed again by an
+        // answer to its own summon records its return for the next Standby Phase, not this one,
+        // which would otherwise never end.
+        for (int pending = r[1]; pending > 0 && r[1] > 0; --pending) {
             const int card = r[2];
             const int pos = FindInCemetery(c.side, card);
             if (pos > 0 && CountMonsters(c.side) < 5) {

@@ -140,6 +140,24 @@ TEST_F(TurnEffectsTest, DelayedReturnArrivesAtTheOwnersNextStandbyOnly) {
     EXPECT_EQ(Texts()[0], "Your Monster is Special Summoned to the Field!");
 }
 
+TEST_F(TurnEffectsTest, AReturnRecordedAgainDuringItsOwnRevivalWaitsForTheNextStandby) {
+    // The computer's 951 monster comes back, the player's 1474 monster negates the summon, the
+    // negated monster is destroyed and records its return again.
+    Define(150, "Card 150", kClassMonster, 1, 951_fx);
+    SetPile(CemeteryPile(kOpponent), {150});
+    d.OppReviveC[1] = 1;
+    d.OppReviveC[2] = 150;
+    PutEffectMonster(kPlayer, 1, 151, 1474_fx, 0, 100).BaseAttack = 2000;
+    StandbyEffects(kOpponent);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+    EXPECT_EQ(CemeteryPile(kOpponent).Count(), 1);
+    EXPECT_EQ(d.OppReviveC[1], 1) << "the new return waits for the next Standby Phase";
+    const auto texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                         "Your opponent's Monster is Special Summoned to the Field!"),
+              1);
+}
+
 TEST_F(TurnEffectsTest, SlotFlagReturnIsConsumedWhetherOrNotTheCardIsThere) {
     Define(131, "Gone");
     d.OppSlotFlags[2] = 131;

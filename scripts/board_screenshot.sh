@@ -172,7 +172,7 @@ void SetUpMidDuel() {
     g.duel.CurrentIndex = 1;
     ShowHandCard(g.duel.PlayerHand[1]);
     RefreshPlayButtons();
-    RefreshBoard(1, 1);
+    RefreshBoard(Redraw::MagicTrapZones);
 }
 
 }  // namespace

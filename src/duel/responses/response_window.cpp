@@ -40,13 +40,9 @@ bool Can1474(int side, int zone) {
 }
 
 // The effect-1474 answer of either side's monster.
-void Answer1474(int side, int zone) {
+void Answer1474(Side side, int zone) {
     const int card = MonsterAt(side, zone).CardNumber;
-    if (side == kPlayer) {
-        Announce(card, "Your card's effect is triggered!", "Confirmation");
-    } else {
-        Announce(card, "Your opponent's card's effect is triggered!", "Confirmation");
-    }
+    Announce(card, CardTriggered(side), "Confirmation");
     {
         Answering1474 guard;
         CheckTrapResponse(OtherSide(side), kRespondToMonster, kNoSummon);

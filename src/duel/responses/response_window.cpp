@@ -175,7 +175,7 @@ void PlayerKind1(int summonKind, bool& followUps) {
     }
     if (summonKind != -1 || Negated() != 0) return;
     for (int z = 1; z <= 5; ++z) {
-        if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
+        if (Negated() == 0 && Can1474(kPlayer, z)) Answer1474(kPlayer, z);
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 1089_fx) &&
             HandCount(kPlayer) >= MagicTrapAt(kPlayer, z).Param1 &&
             AskYesNo(MagicTrapAt(kPlayer, z).CardNumber, "Would you like to activate this card?")) {
@@ -262,7 +262,7 @@ void PlayerKind2(int summonKind, bool& followUps) {
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
         }
-        if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
+        if (Negated() == 0 && Can1474(kPlayer, z)) Answer1474(kPlayer, z);
     }
 }
 
@@ -301,7 +301,7 @@ void PlayerKind3(int summonKind, bool& followUps) {
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
         }
-        if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
+        if (Negated() == 0 && Can1474(kPlayer, z)) Answer1474(kPlayer, z);
     }
 }
 

@@ -89,9 +89,9 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"the other side's departure does not pair",
          1,
          [](PairSummonTest& t) {
-             OfferSummonFromHandOrDeck(2, 866_fx, Pairs::Count);
+             OfferSummonFromHandOrDeck(kOpponent, 866_fx, Pairs::Count);
              t.Batch(kPlayer, {865_fx});
-             OfferSummonFromHandOrDeck(2, 0, Pairs::Offer);
+             OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
          },
          {c},
          {},

@@ -200,7 +200,7 @@ void SetMonsterPosition(int side, int slot, int position, int changed) {
     MonsterSlot& m = MonsterAt(side, slot);
     m.Position = position;
     if (changed == -1) m.PositionChanged = 1;
-    if (m.FaceDown == 0) TriggerSetCards(OtherSide(side), 905_fx, 0, 0);
+    if (m.FaceDown == 0) TriggerSetCards(OtherSide(side), 905_fx, 0, SetOffer::Skip);
 }
 
 void SendMagicTrapToCemetery(int side, int slot) {

@@ -25,6 +25,17 @@ constexpr int kRemovedSize = 60;
 // Slot 7 in the Magic/Trap routines addresses the field card.
 constexpr int kFieldCardSlot = 7;
 
+// DuelState::DuelResult, kept as its number: how the duel stands for the player.
+constexpr int kDuelRunning = 0;
+constexpr int kDuelWon = 1;
+constexpr int kDuelLost = 2;
+constexpr int kDuelDrawn = 3;
+
+// DuelState::PickerMode, kept as its number: how an effect opens the Cemetery window. Plain, it
+// shows the pile or picks for the armed code; the revive picker takes a monster to revive.
+constexpr int kPickerPlain = 0;
+constexpr int kPickerRevive = 1;
+
 // One Monster zone.
 struct MonsterSlot {
     int CardNumber = 0;  // 0 = empty zone
@@ -173,7 +184,7 @@ struct DuelState {
     int ActingSide = 0;
     int PlayerTurnCount = 0;
     int OppTurnCount = 0;
-    int DuelResult = 0;  // 0 running, 1 won, 2 lost, 3 draw
+    int DuelResult = kDuelRunning;
     int DuelStarted = 0;
     int BattleFlag = 0;
     int MustAttack = 0;
@@ -191,7 +202,7 @@ struct DuelState {
     int FoundEffect = 0;
 
     // Pick windows.
-    int PickerMode = 0;
+    int PickerMode = kPickerPlain;
     int PickerSide = 0;
     int DiscardsLeft = 0;
 

@@ -311,7 +311,7 @@ void BattleForm::Form_Unload(int& cancel) {
     ClosePileViewers();
     if (FormOf<DuelStatsForm>().Loaded()) FormOf<DuelStatsForm>().Unload();
     auto& d = Duel();
-    d.PickerMode = 0;
+    d.PickerMode = kPickerPlain;
     d.PlaySource = 0;
     d.PlayerHand.Fill(0);
     d.OppHand.Fill(0);

@@ -344,7 +344,7 @@ void After5(const DamageCall& c) {
             GainFromZone(c, z);
         } else if (m.EffectCode == 247_fx || m.EffectCode == 768_fx) {
             if (CanActivateCard(c.dealer, Card(m.CardNumber).Class, z))
-                TriggerSetCards(c.dealer, m.EffectCode, 0, 1);
+                TriggerSetCards(c.dealer, m.EffectCode, 0, SetOffer::First);
         }
     }
 }

@@ -776,13 +776,13 @@ void Answer1004(DefenseTrapCall& c) {
         const MonsterSlot& m = MonsterAt(other, zone);
         if (!FaceUp(m)) continue;
         total += m.CurrentAttack;
-        OfferSummonFromHandOrDeck(other, m.EffectCode, 0);
+        OfferSummonFromHandOrDeck(other, m.EffectCode, Pairs::Count);
         DestroyMonster(other, zone);
     }
     // Five ATKs can pass what a 16-bit cell holds; the damage stops there instead of wrapping.
     InflictDamage(other, static_cast<int>(std::min<long long>(total, 32767)), {.source = c.side});
     UseUp(c);
-    OfferSummonFromHandOrDeck(other, 0, -1);
+    OfferSummonFromHandOrDeck(other, 0, Pairs::Offer);
 }
 
 // --- Sacrifice and Special Summon (1252 also from the Cemetery) --------------------------------

@@ -162,7 +162,7 @@ bool AnswersUnopposed(int code) {
 void Step4And5(OppAttackCall& c) {
     Duel().Battle.PlayerMonsterCountNoted = CountMonsters(kPlayer);
     if (DuelIsOver() || AnswersUnopposed(Attacker(c).EffectCode)) return;
-    TriggerSetCards(kPlayer, 234_fx, 0, 1);
+    TriggerSetCards(kPlayer, 234_fx, 0, SetOffer::First);
     const int target = c.targetSlot;
     PlayerDefenseTraps(kOpponent, c.attackerSlot, c.targetSlot);
     if (c.targetSlot != target) c.defenderCard = TargetHere(c) ? Target(c).CardNumber : 0;

@@ -149,7 +149,7 @@ bool AnswersUnopposed(int code) {
 
 void Step5(PlayerAttackCall& c) {
     if (!AnswersUnopposed(Attacker(c).EffectCode)) {
-        TriggerSetCards(kOpponent, 234_fx, 0, 1);
+        TriggerSetCards(kOpponent, 234_fx, 0, SetOffer::First);
         const int target = c.targetSlot;
         if (!DuelIsOver()) OppDefenseTraps(kPlayer, c.attackerSlot, c.targetSlot);
         if (c.targetSlot != target) c.defenderCard = TargetPresent(c) ? Target(c).CardNumber : 0;

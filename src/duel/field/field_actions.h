@@ -2,6 +2,8 @@
 // Field-card actions, Reverse effects and the duel's event handlers: what a click on a field
 // card does, coin tosses and die rolls, and the small hooks the board routines call at fixed
 // events of the duel.
+#include "state/sides.h"
+
 namespace vantor {
 
 // --- Clicks on field cards and on the deck -----------------------------------------------------
@@ -35,7 +37,11 @@ bool TargetedResponses(int side, int slot);
 bool DiscardResponses(int side, int effectCode);
 
 // --- Event handlers ----------------------------------------------------------------------------
-void OfferSummonFromHandOrDeck(int side, int effectCode, int flag);
+// The 864 summons that a pair of departed 865 and 866 monsters calls: Pairs::Count records one
+// departed monster of the side (its effect code), Pairs::Offer then makes the side's offers
+// for every pair counted and clears its counts.
+enum class Pairs { Count, Offer };
+void OfferSummonFromHandOrDeck(Side side, int effectCode, Pairs step);
 // A monster Special Summoned out of the side's Cemetery (effectCode 215): its face-up 215 cards
 // draw.
 void CemeteryLeaveTriggers(int side, int effectCode);

@@ -61,7 +61,7 @@ void ArmSacrificeSelection(OwnMonsterClickCall& call) {
     const int card = MonsterAt(kPlayer, slot).CardNumber;
     if (code == 83_fx) {
         // The opponent's Set cards answer before the player is asked, whatever he answers.
-        TriggerSetCards(kOpponent, 168_fx, 0, 1);
+        TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
         if (DuelIsOver()) return;
         FindEffectOnField(kBothSides, 168_fx, kZoneMagicTraps);
         if (d.FoundEffect != 0) return;

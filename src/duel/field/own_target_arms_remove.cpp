@@ -170,11 +170,11 @@ void AttackThroughDefenses(OwnMonsterClickCall& c) {
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& other = MonsterAt(kOpponent, z);
         if (!Occupied(other) || other.CurrentDefense >= attack) continue;
-        OfferSummonFromHandOrDeck(kOpponent, other.EffectCode, 0);
+        OfferSummonFromHandOrDeck(kOpponent, other.EffectCode, Pairs::Count);
         DestroyMonster(kOpponent, z);
         if (DuelIsOver()) return;
     }
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
     if (DuelIsOver()) return;
     Duel().PendingEffect.ArmedCode = 0;
 }

@@ -77,7 +77,7 @@ void NamedSacrifice(OwnMonsterClickCall& c) {
     int& named = game().effects.PickResult1;
     const bool turnsCount = d.PendingEffect.ArmedCode == 31_fx;
     if (!turnsCount) {
-        TriggerSetCards(kOpponent, 168_fx, 0, 1);
+        TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
         if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     }
     const MonsterSlot& m = MonsterAt(kPlayer, c.slot);

@@ -17,7 +17,7 @@ namespace {
 void FromHand(UseUp way) {
     DuelState& d = Duel();
     if (way == UseUp::KeptFaceUp) {
-        SetMagicTrapFromHand(d.CurrentIndex, 0);
+        SetMagicTrapFromHand(d.CurrentIndex, Laid::FaceUp);
         return;
     }
     const int shown = d.CurrentIndex;

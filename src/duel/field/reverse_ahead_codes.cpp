@@ -50,12 +50,12 @@ void DestroyOtherFaceUpMonsters(ReverseCall& c) {
         Duel().ActingSide = c.side;
         const MonsterSlot& own = MonsterAt(c.side, i);
         if (FaceUp(own) && i != c.slot) {
-            OfferSummonFromHandOrDeck(c.side, own.EffectCode, 0);
+            OfferSummonFromHandOrDeck(c.side, own.EffectCode, Pairs::Count);
             DestroyMonster(c.side, i);
         }
         const MonsterSlot& theirs = MonsterAt(other, i);
         if (FaceUp(theirs)) {
-            OfferSummonFromHandOrDeck(other, theirs.EffectCode, 0);
+            OfferSummonFromHandOrDeck(other, theirs.EffectCode, Pairs::Count);
             DestroyMonster(other, i);
         }
     }
@@ -64,8 +64,8 @@ void DestroyOtherFaceUpMonsters(ReverseCall& c) {
     // the computer's own (1153's shield, the answers to an effect of the other side).
     Duel().ActingSide = Duel().TurnSide;
     if (DuelIsOver()) return;
-    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 // Param1 monsters of the other side go back to the hand.

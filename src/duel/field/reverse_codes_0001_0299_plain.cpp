@@ -62,7 +62,7 @@ void DrawAndDiscardByClass(ReverseCall& c) {
                 MoveCard(drawn, {other, PileKind::Hand, last}, {other, Landing::Cemetery});
             }
         }
-        TriggerSetCards(c.side, 94_fx, 0, 1);
+        TriggerSetCards(c.side, 94_fx, 0, SetOffer::First);
     }
 }
 
@@ -85,7 +85,7 @@ void Draw(ReverseCall& c) {
         AnnounceNamedReverse(c);
     }
     DrawCards(c.side, c.param1);
-    if (!DuelIsOver()) TriggerSetCards(OtherOf(c), 94_fx, 0, 1);
+    if (!DuelIsOver()) TriggerSetCards(OtherOf(c), 94_fx, 0, SetOffer::First);
 }
 
 // A mark that the monster's side's turn start reads.
@@ -242,11 +242,11 @@ void DestroyByLevel(ReverseCall& c) {
         if (!Occupied(m) || Card(m.CardNumber).Level != c.param1) continue;
         Announce(Shown(m), Whose(OtherOf(c)) + CardName(m.CardNumber) + " is destroyed!", "Effect");
         Duel().ActingSide = c.side;
-        OfferSummonFromHandOrDeck(other, m.EffectCode, 0);
+        OfferSummonFromHandOrDeck(other, m.EffectCode, Pairs::Count);
         DestroyMonster(other, slot);
         Duel().ActingSide = Duel().TurnSide;
     }
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(other, 0, -1);
+    if (!DuelIsOver()) OfferSummonFromHandOrDeck(other, 0, Pairs::Offer);
 }
 
 // A face-down copy of the monster from its side's deck, as that side's normal summon.

@@ -59,7 +59,7 @@ void Step3Negated(const ReverseCall& c) {
 // Step 4: the other side's last chance to turn up its card that stops Reverse effects; the codes
 // that act even then; and the stop itself. True when the arm may run.
 bool Step4StopCheck(ReverseCall& c) {
-    TriggerSetCards(OtherSide(c.side), kStopsReverseEffects, 0, 1);
+    TriggerSetCards(OtherSide(c.side), kStopsReverseEffects, 0, SetOffer::First);
     if (DuelIsOver()) return false;
     if (const auto ahead = field_actions::ReverseAheadTable().For(c.side, c.effectCode)) {
         ahead(c);

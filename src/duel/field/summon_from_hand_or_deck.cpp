@@ -78,9 +78,9 @@ struct PairSummons {
 
 }  // namespace
 
-void OfferSummonFromHandOrDeck(int side, int effectCode, int flag) {
+void OfferSummonFromHandOrDeck(Side side, int effectCode, Pairs step) {
     if (!IsSide(side)) return;
-    if (flag != -1) {
+    if (step == Pairs::Count) {
         if (effectCode == 865_fx) ++Departures865(side);
         if (effectCode == 866_fx) ++Departures866(side);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The answer both sides' windows share: the effect-1474 monster that wears itself down to
 // negate an action.
+#include "state/sides.h"
 
 namespace vantor::responses {
 
@@ -8,6 +9,6 @@ namespace vantor::responses {
 bool Can1474(int side, int zone);
 // Lets the other side answer it as a monster effect; if that window let it through, the action
 // is negated and the monster loses its second parameter from its base ATK and DEF for good.
-void Answer1474(int side, int zone);
+void Answer1474(Side side, int zone);
 
 }  // namespace vantor::responses

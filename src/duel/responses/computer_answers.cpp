@@ -176,7 +176,7 @@ void Kind1(int summonKind, bool& followUps) {
     }
     if (summonKind != -1 || Negated() != 0) return;
     for (int z = 1; z <= 5; ++z) {
-        if (Negated() == 0 && Can1474(2, z)) Answer1474(2, z);
+        if (Negated() == 0 && Can1474(kOpponent, z)) Answer1474(kOpponent, z);
         const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (Negated() == 0 && ReadySetCard(kOpponent, z, 1089_fx) && HandSize() >= 2 * mt.Param1) {
             RunCounter(z, {.form = Form::kCardFaceDown,
@@ -256,7 +256,7 @@ void Kind2(int summonKind, bool& followUps) {
             DestroyMonsterByEffect(kOpponent, z, 2);
             Negated() = 1;
         }
-        if (Negated() == 0 && Can1474(2, z)) Answer1474(2, z);
+        if (Negated() == 0 && Can1474(kOpponent, z)) Answer1474(kOpponent, z);
     }
 }
 
@@ -288,7 +288,7 @@ void Kind3(int summonKind, bool& followUps) {
             HandSize() >= MonsterAt(kOpponent, z).Param1) {
             HandDiscarder(z, followUps);
         }
-        if (Negated() == 0 && Can1474(2, z)) Answer1474(2, z);
+        if (Negated() == 0 && Can1474(kOpponent, z)) Answer1474(kOpponent, z);
     }
 }
 

@@ -291,8 +291,8 @@ void InflictDamage(int side, int amount, LifeLoss how) {
     ShowLifePoints();
     CheckDuelOver();
     if (!DuelIsOver()) {
-        TriggerSetCards(kPlayer, 246_fx, 0, 0);
-        if (!DuelIsOver()) TriggerSetCards(kOpponent, 246_fx, 0, 0);
+        TriggerSetCards(kPlayer, 246_fx, 0, SetOffer::Skip);
+        if (!DuelIsOver()) TriggerSetCards(kOpponent, 246_fx, 0, SetOffer::Skip);
     }
 }
 

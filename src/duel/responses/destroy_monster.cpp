@@ -157,7 +157,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
     bool destroy = !Protected(side, zone);
     ControlReturn(side, MonsterAt(side, slot));
     if (Substitutes(side, slot)) destroy = false;
-    TriggerSetCards(OtherSide(side), 357_fx, side, 1);
+    TriggerSetCards(OtherSide(side), 357_fx, side, SetOffer::First);
     const MonsterSlot before = MonsterAt(side, slot);
     if (before.CardNumber <= 0 || !destroy) return true;
 
@@ -243,10 +243,10 @@ void DestroyAllMonsters(int side, int cause) {
                               (cause == 336_fx && attacking && m.FaceDown == 0) || cause == 1058_fx;
         if (!selected) continue;
         // Counted before the attempt: a monster that survives still makes up a pair.
-        OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+        OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
         DestroyMonster(side, i);
     }
-    OfferSummonFromHandOrDeck(side, 0, -1);
+    OfferSummonFromHandOrDeck(side, 0, Pairs::Offer);
 }
 
 }  // namespace vantor

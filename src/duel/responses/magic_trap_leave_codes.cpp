@@ -251,10 +251,10 @@ void ExchangeNamedMonsters(MagicTrapLeaveCall& c) {
     Announce(c.card, CardTriggered(c.side), "Triggered Effect");
     for (int s = 1; s <= 5; ++s) {
         if (!named(s)) continue;
-        OfferSummonFromHandOrDeck(c.side, MonsterAt(c.side, s).EffectCode, 0);
+        OfferSummonFromHandOrDeck(c.side, MonsterAt(c.side, s).EffectCode, Pairs::Count);
         RemoveMonsterFromGame(c.side, s);
     }
-    OfferSummonFromHandOrDeck(c.side, 0, -1);
+    OfferSummonFromHandOrDeck(c.side, 0, Pairs::Offer);
 }
 
 void DrawZoneParam1(MagicTrapLeaveCall& c) {

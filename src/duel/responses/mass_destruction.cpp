@@ -68,7 +68,7 @@ void DestroyRow(int side) {
     for (int z = 1; z <= 5; ++z) held[z] = MonsterAt(side, z).CardNumber > 0;
     for (int z = 1; z <= 5; ++z) {
         if (!held[z]) continue;
-        OfferSummonFromHandOrDeck(side, MonsterAt(side, z).EffectCode, 0);
+        OfferSummonFromHandOrDeck(side, MonsterAt(side, z).EffectCode, Pairs::Count);
         DestroyMonster(side, z);
     }
 }
@@ -86,8 +86,8 @@ void ResolveMassDestruction(int& sides, int card, int actingSide) {
     }
     if (sides == 0 || sides == 3) DestroyRow(kPlayer);
     if (sides == 0 || sides == 2) DestroyRow(kOpponent);
-    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
     if (DuelIsOver()) return;
     RefreshBoard(Redraw::MagicTrapZones);
     if (card == kAllMonstersCard) {

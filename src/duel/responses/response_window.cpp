@@ -40,13 +40,9 @@ bool Can1474(int side, int zone) {
 }
 
 // The effect-1474 answer of either side's monster.
-void Answer1474(int side, int zone) {
+void Answer1474(Side side, int zone) {
     const int card = MonsterAt(side, zone).CardNumber;
-    if (side == kPlayer) {
-        Announce(card, "Your card's effect is triggered!", "Confirmation");
-    } else {
-        Announce(card, "Your opponent's card's effect is triggered!", "Confirmation");
-    }
+    Announce(card, CardTriggered(side), "Confirmation");
     {
         Answering1474 guard;
         CheckTrapResponse(OtherSide(side), kRespondToMonster, kNoSummon);
@@ -179,7 +175,7 @@ void PlayerKind1(int summonKind, bool& followUps) {
     }
     if (summonKind != -1 || Negated() != 0) return;
     for (int z = 1; z <= 5; ++z) {
-        if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
+        if (Negated() == 0 && Can1474(kPlayer, z)) Answer1474(kPlayer, z);
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 1089_fx) &&
             HandCount(kPlayer) >= MagicTrapAt(kPlayer, z).Param1 &&
             AskYesNo(MagicTrapAt(kPlayer, z).CardNumber, "Would you like to activate this card?")) {
@@ -266,7 +262,7 @@ void PlayerKind2(int summonKind, bool& followUps) {
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
         }
-        if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
+        if (Negated() == 0 && Can1474(kPlayer, z)) Answer1474(kPlayer, z);
     }
 }
 
@@ -305,7 +301,7 @@ void PlayerKind3(int summonKind, bool& followUps) {
             PlayerDiscards(m.Param1, 0);
             Negated() = 1;
         }
-        if (Negated() == 0 && Can1474(1, z)) Answer1474(1, z);
+        if (Negated() == 0 && Can1474(kPlayer, z)) Answer1474(kPlayer, z);
     }
 }
 

@@ -18,8 +18,11 @@ constexpr int kRespondToHandEffect = 4;  // the computer's hand-card effect
 void CheckTrapResponse(int responder, int kind, int summonKind);
 // The computer's answers inside the response window; clears followUps where an answer says so.
 void ComputerAnswers(int kind, int summonKind, bool& followUps);
-// Offers the side's Set cards with the effect code that answer a situation.
-void TriggerSetCards(int side, int effectCode, int value, int situation);
+// Offers the side's Set cards with the effect code that answer a situation. SetOffer::First
+// offers the Set cards for activation before the face-up ones act; SetOffer::Skip goes straight
+// to the face-up ones (the 246 and 905 cards keep their own offers either way).
+enum class SetOffer { Skip, First };
+void TriggerSetCards(Side side, int effectCode, int value, SetOffer offer);
 // Face-up monsters that grow whenever a Magic card is played (the side's, or kBothSides).
 void BoostOnMagicPlayed(int side);
 

@@ -169,10 +169,10 @@ void ReturnMagicTrapToHand(int side, int slot) {
             Announce(card, CardTriggered(side), "Triggered Effect");
             for (int z = 1; z <= 5; ++z) {
                 if (!named(z)) continue;
-                OfferSummonFromHandOrDeck(side, MonsterAt(side, z).EffectCode, 0);
+                OfferSummonFromHandOrDeck(side, MonsterAt(side, z).EffectCode, Pairs::Count);
                 RemoveMonsterFromGame(side, z);
             }
-            OfferSummonFromHandOrDeck(side, 0, -1);
+            OfferSummonFromHandOrDeck(side, 0, Pairs::Offer);
         }
     }
     if (MagicTrapAt(side, slot).CardNumber == card) ClearMagicTrapSlot(side, slot);

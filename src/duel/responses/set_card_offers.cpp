@@ -270,12 +270,12 @@ void DefenceSweep(SetCardCall& c) {
             for (int m = 1; m <= 5; ++m) {
                 const MonsterSlot& target = MonsterAt(o, m);
                 if (target.CardNumber <= 0 || target.Position != 1) continue;
-                OfferSummonFromHandOrDeck(o, target.EffectCode, 0);
+                OfferSummonFromHandOrDeck(o, target.EffectCode, Pairs::Count);
                 DestroyMonster(o, m);
             }
         }
         DestroyMagicTrap(s, z);
-        OfferSummonFromHandOrDeck(o, 0, -1);
+        OfferSummonFromHandOrDeck(o, 0, Pairs::Offer);
     }
 }
 
@@ -301,9 +301,9 @@ FxRange<SetCardHandler> SetCardCodes() {
 
 }  // namespace responses
 
-void TriggerSetCards(int side, int effectCode, int value, int situation) {
+void TriggerSetCards(Side side, int effectCode, int value, SetOffer offer) {
     if (!IsSide(side)) return;
-    if (situation == 1) OfferSetCards(side, effectCode);
+    if (offer == SetOffer::First) OfferSetCards(side, effectCode);
     SetCardCall call{side, value};
     if (auto act = responses::SetCardTable().For(side, effectCode)) act(call);
 }

@@ -1085,13 +1085,13 @@ void Own1147(OnSummonCall& c) {
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
             if (!FaceUp(m) || Card(m.CardNumber).MainType != mainType) continue;
-            OfferSummonFromHandOrDeck(side, 1147_fx, 0);
+            OfferSummonFromHandOrDeck(side, 1147_fx, Pairs::Count);
             if (FaceUp(MonsterAt(side, z))) DestroyMonster(side, z);
         }
     }
     if (DuelIsOver()) return;
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
-    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
 }
 
 void Arm1149(OnSummonCall& c) {

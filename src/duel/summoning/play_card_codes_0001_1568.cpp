@@ -33,7 +33,7 @@ bool SurvivesResponse(const PlayCardCall& c) {
 }
 
 void PutOnField() {
-    SetMagicTrapFromHand(Duel().CurrentIndex, 0);
+    SetMagicTrapFromHand(Duel().CurrentIndex, Laid::FaceUp);
     Duel().CurrentIndex = 1;
 }
 

@@ -77,7 +77,7 @@ void PlayMagicCard(int card) {
     if (const auto handler = summoning::PlayCardTable().For(kPlayer, r.EffectCode)) {
         handler(call);
     } else if (r.SubKind == kPermanentMagic) {
-        SetMagicTrapFromHand(d.CurrentIndex, 0);
+        SetMagicTrapFromHand(d.CurrentIndex, Laid::FaceUp);
         d.CurrentIndex = 1;
         RefreshBoard(Redraw::MagicTrapZones);
     } else if (r.SubKind == kFieldMagic) {
@@ -157,7 +157,7 @@ void PlaceCardClick() {
         if (r.EffectCode == 328_fx || d.PlayerPlaceLock != 0) {
             Announce(0, "You can't Set that card.", "Can't");
         } else {
-            SetMagicTrapFromHand(d.CurrentIndex, 1);
+            SetMagicTrapFromHand(d.CurrentIndex, Laid::Set);
             d.CurrentIndex = 1;
             ShowHandCard(d.PlayerHand[1]);
         }
@@ -165,7 +165,7 @@ void PlaceCardClick() {
     if (!DuelIsOver()) RedrawAfterPlay();
 }
 
-void SetMagicTrapFromHand(int handIndex, int faceDown) {
+void SetMagicTrapFromHand(int handIndex, Laid laid) {
     DuelState& d = Duel();
     if (CountMagicTraps(kPlayer) == 5) {
         ShowCantPlayMessage(3);
@@ -178,7 +178,7 @@ void SetMagicTrapFromHand(int handIndex, int faceDown) {
     MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
     z = MagicTrapSlot{};
     z.CardNumber = card;
-    z.FaceDown = faceDown;
+    z.FaceDown = laid == Laid::Set ? 1 : 0;
     z.EffectCode = r.EffectCode;
     if (r.EffectCode == 117_fx) {
         z.Param1 = AskSubType("", "Confirmation");

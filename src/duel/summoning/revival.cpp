@@ -53,15 +53,15 @@ void ChooseReviveCemetery() {
         side = kOpponent;
     }
     d.PickerSide = side;
-    d.PickerMode = 1;
+    d.PickerMode = kPickerRevive;
     ShowCemeteryPicker();
     // However the window was left, the next Cemetery view is a plain one.
-    d.PickerMode = 0;
+    d.PickerMode = kPickerPlain;
 }
 
 void ReviveChosenCard(int cemeterySide, int index, int unused) {
     DuelState& d = Duel();
-    d.PickerMode = 0;
+    d.PickerMode = kPickerPlain;
     if (cemeterySide != kPlayer && cemeterySide != kOpponent) return;
     const PileRef pile = CemeteryPile(cemeterySide);
     if (index < 1 || index > pile.Count()) return;

@@ -16,7 +16,7 @@
 namespace vantor::summoning {
 
 bool LockedSilently() {
-    TriggerSetCards(kOpponent, 168_fx, 0, 1);
+    TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
     return Locked168();
 }
 

@@ -59,8 +59,9 @@ void LockStrongestAttacker(int zone, int effectCode);
 // What a monster's summon sets off once it stands on the field; kOpponent goes on to the twin.
 void OnSummonEffects(int side, int slot, int card, int summonKind);
 void OnSummonEffectsOpp(int slot, int card, int summonKind);
-// Plays the player's hand card at handIndex into a Magic/Trap zone (faceDown 0: face-up).
-void SetMagicTrapFromHand(int handIndex, int faceDown);
+// Plays the player's hand card at handIndex into a Magic/Trap zone, face-up or Set.
+enum class Laid { FaceUp, Set };
+void SetMagicTrapFromHand(int handIndex, Laid laid);
 // Puts the player's card at handIndex face-up into a zone bound to target (1-5 an own monster
 // zone, 7-11 the opponent's zone + 6); choice matters under pending 148.
 void PutMagicTrapOnField(int handIndex, int target, int choice);

@@ -92,7 +92,7 @@ void PlayerDraws(int count) {
         CloseDraw(kPlayer);
         return;
     }
-    TriggerSetCards(kPlayer, 230_fx, 0, 1);
+    TriggerSetCards(kPlayer, 230_fx, 0, SetOffer::First);
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.OppMonsters[z];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725_fx) continue;
@@ -169,7 +169,7 @@ void OpponentDraws(int count) {
         CloseDraw(kOpponent);
         return;
     }
-    TriggerSetCards(kOpponent, 230_fx, 0, 1);
+    TriggerSetCards(kOpponent, 230_fx, 0, SetOffer::First);
     for (int z = 1; z <= 5; ++z) {
         MonsterSlot& m = d.PlayerMonsters[z];
         if (m.CardNumber == 0 || m.FaceDown != 0 || m.EffectCode != 725_fx) continue;

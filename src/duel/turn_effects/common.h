@@ -13,7 +13,7 @@ bool NameHas(int card, const std::string& keyword);
 // "You gain N Life Points!" for the player, "Your opponent gains N Life Points!" for the computer.
 std::string GainsText(int side, long long amount);
 
-// Ends the duel from a card's own win rule (countdowns): result 1 the player won, 2 lost.
+// Ends the duel from a card's own win rule (countdowns): result kDuelWon or kDuelLost.
 // Returns false, doing nothing, when the duel has already ended in this turn step.
 bool EndDuelByEffect(int result);
 

@@ -63,7 +63,7 @@ void PlayerNextPiece(int pieceCode) {
     const int h = LastPiece(HandPile(kPlayer), pieceCode, wanted);
     if (h > 0 &&
         AskYesNo(HandPile(kPlayer)[h], "Would you like to play this card from your hand?")) {
-        SetMagicTrapFromHand(h, 0);
+        SetMagicTrapFromHand(h, Laid::FaceUp);
         return;
     }
     const int k = LastPiece(DeckPile(kPlayer), pieceCode, wanted);

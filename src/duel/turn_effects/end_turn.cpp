@@ -148,7 +148,7 @@ void C4(OwnPassCall& p) {
             Announce(m.CardNumber,
                      p.player ? "Your Monster is destroyed!"
                               : "Your opponent's " + CardName(m.CardNumber) + " is destroyed!");
-            OfferSummonFromHandOrDeck(p.own, m.EffectCode, 0);
+            OfferSummonFromHandOrDeck(p.own, m.EffectCode, Pairs::Count);
             DestroyMonster(p.own, p.e);
         }
     }
@@ -186,7 +186,7 @@ void C8(OwnPassCall& p) {
     }
 }
 void C9(OwnPassCall& p) {
-    OfferSummonFromHandOrDeck(p.own, 0, -1);
+    OfferSummonFromHandOrDeck(p.own, 0, Pairs::Offer);
 }
 // C10 (an emptied zone keeps nothing to destroy)
 void C10(OwnPassCall& p) {
@@ -399,7 +399,7 @@ void OwnClosingBlock(int own) {
         if ((*r)[1] != 609_fx || (*r)[2] != 0) continue;
         const bool mine = r == &d.PlayerDelayedEffect;
         Announce(0, mine ? "You win!" : "Your opponent wins!", "Effect");
-        EndDuelByEffect(mine ? 1 : 2);
+        EndDuelByEffect(mine ? kDuelWon : kDuelLost);
         return;
     }
     // D7
@@ -550,7 +550,7 @@ void MonsterCountdownWin(int own) {
         Announce(0, CardTriggered(own), "Effect");
         Announce(0, SideText(own, "You win!", "Your opponent wins!"), "Victory!");
         ShowCard(0);
-        EndDuelByEffect(own == kPlayer ? 1 : 2);
+        EndDuelByEffect(own == kPlayer ? kDuelWon : kDuelLost);
         return;
     }
 }

@@ -479,7 +479,7 @@ void Step49(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         if (!Occupied(MonsterAt(c.side, s)) || MonsterAt(c.side, s).EffectCode != 211_fx) continue;
         const int card = MonsterAt(c.side, s).CardNumber;
-        TriggerSetCards(c.other, 168_fx, 0, 1);
+        TriggerSetCards(c.other, 168_fx, 0, SetOffer::First);
         FindEffectOnField(kBothSides, 168_fx, kZoneMagicTraps);
         bool kept = false;
         // A Sacrifice needs another monster of S itself, not a zone blocked by the other side.

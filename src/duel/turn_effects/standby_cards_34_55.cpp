@@ -256,11 +256,11 @@ void Step50(StandbyCall& c) {
                 const MonsterSlot& m = MonsterAt(side, n);
                 if (!FaceUp(m) || !(r == 6 ? m.Level >= 6 : m.Level == r)) continue;
                 Announce(m.CardNumber, Whose(side) + "Monster is destroyed!");
-                OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+                OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
                 DestroyMonster(side, n);
             }
-        OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-        OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+        OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
+        OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
     }
 }
 

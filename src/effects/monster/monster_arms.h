@@ -95,7 +95,7 @@ inline void Damage(const MonsterCall& c, int amount, Preventable preventable) {
 // The side draws n, and the other side's Set cards of effect 94 may answer the draw.
 inline void DrawAnswered(int side, int n) {
     DrawCards(side, n);
-    if (!DuelIsOver()) TriggerSetCards(OtherSide(side), 94_fx, 0, 1);
+    if (!DuelIsOver()) TriggerSetCards(OtherSide(side), 94_fx, 0, SetOffer::First);
 }
 
 // --- Once per turn -------------------------------------------------------------------------

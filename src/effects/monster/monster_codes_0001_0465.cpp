@@ -206,7 +206,7 @@ void DrawAfterDamage(MonsterCall& c) {
         AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
     }
     DrawCards(c.side, n);
-    if (!DuelIsOver()) TriggerSetCards(OtherOf(c), 94_fx, 0, 1);
+    if (!DuelIsOver()) TriggerSetCards(OtherOf(c), 94_fx, 0, SetOffer::First);
 }
 
 // --- 146: double the statistics for the turn -------------------------------------------------
@@ -320,7 +320,7 @@ void ReviveOneOfTwo(MonsterCall& c) {
 // --- 220, 221: Sacrifice an own monster by a click -------------------------------------------
 
 void SacrificeByClick(MonsterCall& c) {
-    TriggerSetCards(kOpponent, 168_fx, 0, 1);
+    TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
     if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     if (!OwnWindow(c)) return;
     Announce(0, "Choose a monster to sacrifice.", "Effect");
@@ -381,7 +381,7 @@ void OtherSideDraws(MonsterCall& c) {
 // --- 235: pay, leave, and call a random monster ----------------------------------------------
 
 void CallFromOutside(MonsterCall& c) {
-    TriggerSetCards(kOpponent, 168_fx, 0, 1);
+    TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
     if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     if (!OwnWindow(c, NegationTail::kNone)) return;
     const MonsterSlot& m = Source(c);

@@ -779,7 +779,7 @@ void SweepSide(int side, int subType) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MonsterSlot& m = MonsterAt(side, z);
         if (!FaceUp(m) || m.SubType != subType) continue;
-        OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+        OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
         if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
     }
 }
@@ -787,8 +787,8 @@ void SweepSubType(int side, int subType) {
     SweepSide(side, subType);
     SweepSide(OtherSide(side), subType);
     if (DuelIsOver()) return;
-    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
+    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 void DiscardForSubType(MonsterCall& c) {
     DuelState& d = Duel();

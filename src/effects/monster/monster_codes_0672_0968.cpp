@@ -430,7 +430,7 @@ int RemoveEveryOtherCard(const MonsterCall& c) {
             if (side == c.side && z == c.position) continue;
             const MonsterSlot& m = MonsterAt(side, z);
             if (!Occupied(m)) continue;
-            OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+            OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
             RemoveMonsterFromGame(side, z);
             ++n;
         }
@@ -460,8 +460,8 @@ void HalfForEveryCard(MonsterCall& c) {
             Source(c).BaseAttack += Source(c).Param1 * removed;
     }
     if (DuelIsOver()) return;
-    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 // --- 745, 751, 756, 778: a face-down turn and battle triggers ----------------------------------
@@ -671,7 +671,7 @@ void ClearAllBut(const MonsterCall& c) {
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
             if (!(side == c.side && z == c.position) && Occupied(m)) {
-                OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+                OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
                 if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
             }
             if (!DuelIsOver() && Occupied(MagicTrapAt(side, z))) DestroyMagicTrap(side, z);
@@ -688,8 +688,8 @@ void FieldCardClears(MonsterCall& c) {
     DestroyMagicTrap(c.side, 7);
     if (!DuelIsOver()) ClearAllBut(c);
     if (DuelIsOver()) return;
-    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
+    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
     if (!player) ReportUsed(true);
 }
 
@@ -820,10 +820,10 @@ void DestroyEveryMonsterOf(int side) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MonsterSlot& m = MonsterAt(side, z);
         if (!Occupied(m)) continue;
-        OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+        OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
         if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
     }
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(side, 0, -1);
+    if (!DuelIsOver()) OfferSummonFromHandOrDeck(side, 0, Pairs::Offer);
 }
 void DiscardForSweep(MonsterCall& c) {
     DuelState& d = Duel();

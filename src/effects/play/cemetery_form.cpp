@@ -190,7 +190,7 @@ void ShowDiscardForm::Form_Load() {
     for (int i = 1; i <= 5; ++i) d.Summoning.SelectionList[i] = 0;
     // Opened to look: a code armed before it opened or while it stays open is not this
     // window's to pick for.
-    Viewing = OpenToView || (d.PickerMode != 1 && d.PendingEffect.ArmedCode == 0);
+    Viewing = OpenToView || (d.PickerMode != kPickerRevive && d.PendingEffect.ArmedCode == 0);
     OpenToView = false;
     KeptCode = Viewing ? d.PendingEffect.ArmedCode : 0;
     const int code = Viewing ? 0 : d.PendingEffect.ArmedCode;
@@ -200,7 +200,7 @@ void ShowDiscardForm::Form_Load() {
     CemeteryEffectActive = 0;
     d.Play.PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
-    if (d.PickerMode == 1) CloseButton.Caption = "Choose";
+    if (d.PickerMode == kPickerRevive) CloseButton.Caption = "Choose";
     FillCemeteryList();
     // A picker whose pile holds no card that can pass offers a way out.
     const bool picker = !Viewing;
@@ -227,7 +227,7 @@ void ShowDiscardForm::ShowCemeteryCard() {
 }
 
 void ShowDiscardForm::EnableReviveChoice() {
-    if (Duel().PickerMode == 1)
+    if (Duel().PickerMode == kPickerRevive)
         CloseButton.Enabled = Card(CardOnShow()).Class == kClassMonster && CardOnShow() != 0;
 }
 
@@ -297,7 +297,7 @@ void ShowDiscardForm::CloseButton_Click() {
     d.Play.CemeteryPickFlag = -1;
     if (Viewing) {
         UseCemeteryEffect();
-    } else if (d.PickerMode == 1) {
+    } else if (d.PickerMode == kPickerRevive) {
         Revive();
     } else {
         PickCall call{d.PendingEffect.ArmedCode, ShownSide(), d.Play.PickerPosition, CardOnShow()};
@@ -308,7 +308,7 @@ void ShowDiscardForm::CloseButton_Click() {
 }
 
 void ShowDiscardForm::cmdWayOut_Click() {
-    Duel().PickerMode = 0;
+    Duel().PickerMode = kPickerPlain;
     Unload();
 }
 
@@ -334,7 +334,7 @@ void ShowDiscardForm::Revive() {
     }
     d.PickerSide = 0;
     Unload();
-    d.PickerMode = 0;
+    d.PickerMode = kPickerPlain;
     d.PendingEffect.ArmedCode = 0;
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -444,7 +444,7 @@ bool CemeteryFormHasChoice() {
     DuelState& d = Duel();
     const PileRef pile = ShownPile();
     const int code = d.PendingEffect.ArmedCode;
-    if (d.PickerMode == 1) {
+    if (d.PickerMode == kPickerRevive) {
         for (int i = 1; i <= pile.Count(); ++i) {
             PickCall call{code, ShownSide(), i, pile[i], true, false};
             if (Revivable(call, true)) return true;

@@ -58,7 +58,7 @@ void ShowRemovedViewer(int side);
 void ClosePileViewers();
 
 // A Cemetery ("Your Cemetery" / "Your Opponent's Cemetery", by PickerSide): viewer, revive
-// picker (PickerMode 1), picker for a pending code, and marks for the multi-pick codes.
+// picker (kPickerRevive), picker for a pending code, and marks for the multi-pick codes.
 class ShowDiscardForm : public platform::Form {
 public:
     ShowDiscardForm();

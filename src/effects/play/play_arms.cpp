@@ -78,7 +78,7 @@ void DealDamage(int side, int amount) {
 
 void EffectDraw(int side, int count) {
     DrawCards(side, count);
-    if (!DuelIsOver()) TriggerSetCards(OtherSide(side), 94_fx, 0, 1);
+    if (!DuelIsOver()) TriggerSetCards(OtherSide(side), 94_fx, 0, SetOffer::First);
 }
 
 void Disarm() {
@@ -99,7 +99,7 @@ bool OwnCemeteryPickerHasChoice(int code, bool revive) {
     const int armed = d.PendingEffect.ArmedCode, side = d.PickerSide, mode = d.PickerMode;
     d.PendingEffect.ArmedCode = code;
     d.PickerSide = kPlayer;
-    d.PickerMode = revive ? 1 : 0;
+    d.PickerMode = revive ? kPickerRevive : kPickerPlain;
     const bool any = CemeteryFormHasChoice();
     d.PendingEffect.ArmedCode = armed;
     d.PickerSide = side;
@@ -110,9 +110,9 @@ bool OwnCemeteryPickerHasChoice(int code, bool revive) {
 void ShowOwnCemeteryPicker(int code, bool revive) {
     DuelState& d = Duel();
     d.PickerSide = kPlayer;
-    d.PickerMode = revive ? 1 : 0;
+    d.PickerMode = revive ? kPickerRevive : kPickerPlain;
     ShowPicker<ShowDiscardForm>(code);
-    d.PickerMode = 0;
+    d.PickerMode = kPickerPlain;
 }
 
 }  // namespace vantor::play_effects

@@ -120,8 +120,8 @@ void DestroyAllMonsters4(PlayCall& c) {
     if (!Answered(c)) return;
     int sides = c.param1;
     ResolveMassDestruction(sides, c.card, kPlayer);
-    if (c.param1 == 0) OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    if (c.param1 == 0) OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 // The side's Magic/Trap zones, its monsters that are Trap cards and its Field card.
@@ -154,12 +154,12 @@ void DestroyBySubType(PlayCall& c) {
             for (int side : {kPlayer, kOpponent}) {
                 const MonsterSlot& m = MonsterAt(side, s);
                 if (m.CardNumber == 0 || m.FaceDown != 0 || m.SubType != c.param1) continue;
-                OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+                OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
                 DestroyMonster(side, s);
             }
         }
-        OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-        OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+        OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
+        OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
     }
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -169,7 +169,7 @@ void PaidDestruction(PlayCall& c) {
     if (!Answered(c) || !PayLifePoints(c, cost, PayQuestion(cost)) || DuelIsOver()) return;
     int sides = kOpponent;
     ResolveMassDestruction(sides, c.card, kPlayer);
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 void DestroyWeakest(PlayCall& c) {

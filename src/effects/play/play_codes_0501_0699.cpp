@@ -55,7 +55,7 @@ void MonsterSweep(int side, bool faceUpOnly = false) {
     for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
         const MonsterSlot& m = MonsterAt(side, s);
         if (m.CardNumber == 0 || (faceUpOnly && m.FaceDown != 0)) continue;
-        OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+        OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
         DestroyMonster(side, s);
     }
 }
@@ -95,7 +95,7 @@ bool PlaceChosenFrom(int card, InPile from) {
 }
 
 // Sets the Cemetery window's cells and tells whether it has a card to pick.
-bool CemeteryPickerReady(int side, int mode) {
+bool CemeteryPickerReady(Side side, int mode) {
     DuelState& d = Duel();
     d.PickerSide = side;
     d.PickerMode = mode;
@@ -267,12 +267,13 @@ void ReviveAndRemove(PlayCall& c) {
     if (!Answered(c) || IsCemeteryRemovalBlocked(kPlayer, 521_fx)) return;
     DuelState& d = Duel();
     d.Play.EffectPlayingFlag = -1;
-    if (CemeteryPickerReady(kOpponent, 0)) ShowPicker<ShowDiscardForm>(521_fx);
+    if (CemeteryPickerReady(kOpponent, kPickerPlain)) ShowPicker<ShowDiscardForm>(521_fx);
     game().effects.PickResult1 = c.param1;
     d.Play.EffectPlayingFlag = -1;
-    if (!DuelIsOver() && CemeteryPickerReady(kPlayer, 1)) ShowPicker<ShowDiscardForm>(521_fx);
+    if (!DuelIsOver() && CemeteryPickerReady(kPlayer, kPickerRevive))
+        ShowPicker<ShowDiscardForm>(521_fx);
     d.Play.EffectPlayingFlag = 0;
-    d.PickerMode = 0;
+    d.PickerMode = kPickerPlain;
 }
 
 void KeywordRevival(PlayCall& c) {
@@ -292,8 +293,8 @@ void KeywordRevival(PlayCall& c) {
         return;
     }
     Duel().Play.PickKeyword = c.text1;
-    if (CemeteryPickerReady(kPlayer, 1)) ShowPicker<ShowDiscardForm>(541_fx);
-    Duel().PickerMode = 0;
+    if (CemeteryPickerReady(kPlayer, kPickerRevive)) ShowPicker<ShowDiscardForm>(541_fx);
+    Duel().PickerMode = kPickerPlain;
 }
 
 void NormalRevival(PlayCall& c) {
@@ -316,8 +317,8 @@ void NormalRevival(PlayCall& c) {
         Refuse(c, "You don't have any legal Monsters in your Cemetery.");
         return;
     }
-    if (CemeteryPickerReady(kPlayer, 1)) ShowPicker<ShowDiscardForm>(548_fx);
-    Duel().PickerMode = 0;
+    if (CemeteryPickerReady(kPlayer, kPickerRevive)) ShowPicker<ShowDiscardForm>(548_fx);
+    Duel().PickerMode = kPickerPlain;
 }
 
 void DeckMonsterToCemetery(PlayCall& c) {
@@ -523,7 +524,7 @@ void MainPhaseWipe(PlayCall& c) {
     DiscardHand(kOpponent, kPlayer);
     MonsterSweep(kOpponent, true);
     MagicTrapSweep(true);
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 void ThreeCardWipe(PlayCall& c) {
@@ -535,7 +536,7 @@ void ThreeCardWipe(PlayCall& c) {
         MonsterSweep(kOpponent);
         MagicTrapSweep();
     }
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 void BothSidesWipe(PlayCall& c) {
@@ -547,8 +548,8 @@ void BothSidesWipe(PlayCall& c) {
     if (!Answered(c)) return;
     MonsterSweep(kPlayer);
     MonsterSweep(kOpponent);
-    OfferSummonFromHandOrDeck(kPlayer, 0, -1);
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 void ClassBurnWipe(PlayCall& c) {
@@ -580,7 +581,7 @@ void PaidWipe(PlayCall& c) {
     MonsterSweep(kOpponent);
     MagicTrapSweep();
     DestroyOpposingFieldCard();
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 // --- Hands, discards and draws -----------------------------------------------------------------

@@ -539,14 +539,14 @@ void MainPhaseOneWipe(PlayCall& c) {
     for (int s = 1; s <= 5 && !DuelIsOver(); ++s) {
         const MonsterSlot& m = MonsterAt(kOpponent, s);
         if (m.CardNumber == 0) continue;
-        OfferSummonFromHandOrDeck(kOpponent, m.EffectCode, 0);
+        OfferSummonFromHandOrDeck(kOpponent, m.EffectCode, Pairs::Count);
         DestroyMonster(kOpponent, s);
     }
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(kPlayer, s);
         if (m.CardNumber == c.param1 && m.FaceDown == 0) m.AttackedThisTurn = 1;
     }
-    OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 void BurnThenGain(PlayCall& c) {
@@ -598,7 +598,7 @@ void NormalsToHand(PlayCall& c) {
     }
     if (!Answered(c)) return;
     d.PickerSide = kPlayer;
-    d.PickerMode = 0;
+    d.PickerMode = kPickerPlain;
     for (int i = 0; i < c.param1 && !DuelIsOver(); ++i) {
         d.PendingEffect.ArmedCode = 853_fx;
         if (!CemeteryFormHasChoice()) break;

@@ -518,12 +518,12 @@ void WipeOpposingField(PlayCall& c) {
     if (!Answered(c)) return;
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
         if (!Occupied(MonsterAt(kOpponent, slot))) continue;
-        OfferSummonFromHandOrDeck(kOpponent, 1107_fx, 0);
+        OfferSummonFromHandOrDeck(kOpponent, 1107_fx, Pairs::Count);
         if (Occupied(MonsterAt(kOpponent, slot))) DestroyMonster(kOpponent, slot);
     }
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
         if (Occupied(MagicTrapAt(kOpponent, slot))) DestroyMagicTrap(kOpponent, slot);
-    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, -1);
+    if (!DuelIsOver()) OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }
 
 // The opponent's monsters of Sub-Type Param2, on the field and in the Cemetery, leave the game.

@@ -549,7 +549,7 @@ void ArmForTarget(PlayCall& c) {
 }
 
 void ArmUnlessSacrificesForbidden(PlayCall& c) {
-    TriggerSetCards(kOpponent, 168_fx, 0, 1);
+    TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
     FindEffectOnField(kBothSides, 168_fx, kZoneMagicTraps);
     if (Duel().FoundEffect != 0) return;  // spent without effect
     ArmForTarget(c);

@@ -32,7 +32,7 @@ void Draw(int side, int n) {
 
 // The player's Set 94 Traps are offered as the computer draws.
 void Offer() {
-    if (!DuelIsOver()) TriggerSetCards(kPlayer, 94_fx, 0, 1);
+    if (!DuelIsOver()) TriggerSetCards(kPlayer, 94_fx, 0, SetOffer::First);
 }
 
 HandPlay DrawPlay(bool earlyExit) {

@@ -66,7 +66,7 @@ void DestroyEveryMonster(int side) {
     for (int s = 1; s <= 5; ++s) {
         MonsterSlot& m = MonsterAt(side, s);
         if (!Occupied(m)) continue;
-        OfferSummonFromHandOrDeck(side, m.EffectCode, 0);
+        OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
         DestroyMonster(side, s);
     }
 }
@@ -205,7 +205,7 @@ void ClearPlayerFieldByTrio(CardPlayCall&) {
             DestroyEveryMonster(kPlayer);
             DestroyEveryMagicTrap(kPlayer);
         }
-        OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+        OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
         // The window and the player's summon may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
         ShowOppHandDebug();
@@ -229,7 +229,7 @@ void ClearPlayerMonstersByOne(CardPlayCall&) {
         }
         // The player's answer may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
-        OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+        OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
         return true;
     });
 }
@@ -261,8 +261,8 @@ void ClearBothByRemovedCount(CardPlayCall&) {
         OppPlay(i, {.text = kPlays, .title = "Magic Card"}, [] {
             DestroyEveryMonster(kPlayer);
             DestroyEveryMonster(kOpponent);
-            OfferSummonFromHandOrDeck(kOpponent, 0, -1);
-            OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+            OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
+            OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
         });
         ShowOppHandDebug();
         return true;
@@ -511,7 +511,7 @@ void ClearPlayerFieldAtCost(CardPlayCall& call) {
             DestroyEveryMagicTrap(kPlayer);
             DestroyFieldCardOf(kPlayer);
         }
-        OfferSummonFromHandOrDeck(kPlayer, 0, -1);
+        OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
         // The window and the player's summon may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
         return true;

@@ -99,7 +99,7 @@ void FirstPositionPass() {
                 }
             } else {
                 RefreshBoard();
-                TriggerSetCards(kPlayer, 905_fx, 0, 0);
+                TriggerSetCards(kPlayer, 905_fx, 0, SetOffer::Skip);
             }
             MonsterAt(kOpponent, s).PositionChanged = 1;
             RefreshBoard();

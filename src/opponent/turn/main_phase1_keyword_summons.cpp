@@ -25,7 +25,7 @@ namespace {
 // The player may first answer with a Set 168 card; a face-up 168 Magic/Trap card on either
 // side blocks the step.
 bool Blocked168() {
-    TriggerSetCards(kPlayer, 168_fx, 0, 1);
+    TriggerSetCards(kPlayer, 168_fx, 0, SetOffer::First);
     FindEffectOnField(kBothSides, 168_fx, kZoneMagicTraps);
     return Duel().FoundEffect != 0;
 }

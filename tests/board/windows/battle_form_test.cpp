@@ -352,7 +352,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     d.OppRemoved[1] = kWarrior;
     d.OppRemovedCount = 1;
     d.FieldCard = {kField, 1, 9, 1, 2, 3, 4, "a", "b", 5};
-    d.PickerMode = 1;
+    d.PickerMode = kPickerRevive;
     d.PlaySource = 1;
     d.DiscardsLeft = 2;
     d.FoundEffect = 3;
@@ -373,7 +373,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
 
     b.Unload();
 
-    EXPECT_EQ(d.PickerMode, 0);
+    EXPECT_EQ(d.PickerMode, kPickerPlain);
     EXPECT_EQ(d.PlaySource, 0);
     EXPECT_EQ(d.PlayerHandCount, 0);
     EXPECT_EQ(d.OppHandCount, 0);

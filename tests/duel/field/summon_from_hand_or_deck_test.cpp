@@ -38,8 +38,8 @@ public:
     }
     // One batch of departures of the side's monsters, then the resolve.
     void Batch(int side, const std::vector<int>& codes) {
-        for (int code : codes) OfferSummonFromHandOrDeck(side, code, 0);
-        OfferSummonFromHandOrDeck(side, 0, -1);
+        for (int code : codes) OfferSummonFromHandOrDeck(side, code, Pairs::Count);
+        OfferSummonFromHandOrDeck(side, 0, Pairs::Offer);
     }
 };
 
@@ -89,9 +89,9 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         {"the other side's departure does not pair",
          1,
          [](PairSummonTest& t) {
-             OfferSummonFromHandOrDeck(2, 866_fx, 0);
+             OfferSummonFromHandOrDeck(kOpponent, 866_fx, Pairs::Count);
              t.Batch(kPlayer, {865_fx});
-             OfferSummonFromHandOrDeck(2, 0, -1);
+             OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
          },
          {c},
          {},

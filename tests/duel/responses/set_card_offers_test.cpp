@@ -44,7 +44,7 @@ TEST_F(SetCardOffersTest, ATrapSetThisTurnWaitsUnlessA209CardIsUp) {
         PutMagicTrap(kPlayer, 2, card, {.faceDown = 1, .turnsInPlay = c.turnsInPlay});
         if (c.with209) PutMagicTrap(kPlayer, 4, Define(601, {.cls = kClassTrap, .effect = 209_fx}));
         ui.QueueAnswer(vbYes);
-        TriggerSetCards(kPlayer, 168_fx, 0, 1);
+        TriggerSetCards(kPlayer, 168_fx, 0, SetOffer::First);
         EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, c.offered ? 0 : 1);
         EXPECT_EQ(CountBoxes("You have a Card 600 placed.  Would you like to activate it?"),
                   c.offered ? 1 : 0);
@@ -53,10 +53,10 @@ TEST_F(SetCardOffersTest, ATrapSetThisTurnWaitsUnlessA209CardIsUp) {
     Fresh();
     const int card = Define(600, {.cls = kClassTrap, .effect = 168_fx});
     PutMagicTrap(kPlayer, 2, card, {.faceDown = 1});
-    TriggerSetCards(kPlayer, 168_fx, 0, 0);
+    TriggerSetCards(kPlayer, 168_fx, 0, SetOffer::Skip);
     EXPECT_TRUE(ui.Boxes.empty());
     PutMagicTrap(kOpponent, 3, card, {.faceDown = 1});
-    TriggerSetCards(kOpponent, 168_fx, 0, 1);
+    TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
     EXPECT_EQ(MagicTrapAt(kOpponent, 3).FaceDown, 0);
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"Your opponent activates a Card 600! | Trap Card 1"}));
@@ -76,7 +76,7 @@ TEST_F(SetCardOffersTest, TheCoinCardsTossUntilHeads) {
         PutMonster(kOpponent, 3, attacker);
         d.Battle.OppAttackerSlot = 3;
         RefreshBoard();
-        TriggerSetCards(kPlayer, 234_fx, 0, 1);
+        TriggerSetCards(kPlayer, 234_fx, 0, SetOffer::First);
         const int activations = CountBoxes("Your Trap card is activated!");
         const int heads =
             CountBoxes("It is heads!  Your opponent's attack strength is reduced to 0!");
@@ -231,7 +231,8 @@ TEST_F(SetCardOffersTest, EachCodeForEachSide) {
         const int card = Define(600, c.card);
         PutMagicTrap(c.side, 2, card, {.faceDown = c.faceDown});
         for (int a : c.answers) ui.QueueAnswer(a);
-        TriggerSetCards(c.side, c.code, c.value, c.code == 246_fx ? 0 : 1);
+        TriggerSetCards(c.side, c.code, c.value,
+                        c.code == 246_fx ? SetOffer::Skip : SetOffer::First);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(d.PlayerLP, c.playerLp);
         EXPECT_EQ(d.OppLP, c.oppLp);
@@ -246,12 +247,12 @@ TEST_F(SetCardOffersTest, OnlyTheComputersFirst230GivesAndANegatedOneIsDestroyed
     const int gainer = Define(600, {.cls = kClassTrap, .effect = 230_fx, .p1 = 300});
     PutMagicTrap(kOpponent, 1, gainer);
     PutMagicTrap(kOpponent, 2, gainer);
-    TriggerSetCards(kOpponent, 230_fx, 0, 1);
+    TriggerSetCards(kOpponent, 230_fx, 0, SetOffer::First);
     EXPECT_EQ(d.OppLP, 8300);
     // The player's counter negates the first: it is destroyed and the second does nothing.
     PutMagicTrap(kPlayer, 1, Define(601, {.cls = kClassTrap, .effect = 138_fx}), {.faceDown = 1});
     ui.QueueAnswer(vbYes);
-    TriggerSetCards(kOpponent, 230_fx, 0, 1);
+    TriggerSetCards(kOpponent, 230_fx, 0, SetOffer::First);
     EXPECT_EQ(d.OppLP, 8300);
     EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
     EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, gainer);
@@ -262,12 +263,12 @@ TEST_F(SetCardOffersTest, TheDefenceSweepWaitsForAMonsterAndDestroysDefenders) {
     const int wall = Define(601, {.atk = 100, .def = 2000});
     const int striker = Define(602, {.atk = 2000});
     PutMagicTrap(kOpponent, 1, sweep, {.faceDown = 1});
-    TriggerSetCards(kOpponent, 905_fx, 0, 0);
+    TriggerSetCards(kOpponent, 905_fx, 0, SetOffer::Skip);
     EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, sweep);  // the player has no monster
     PutMonster(kPlayer, 1, wall, {.position = 1});
     PutMonster(kPlayer, 2, striker);
     PutMonster(kPlayer, 3, wall, {.position = 1, .faceDown = 1});
-    TriggerSetCards(kOpponent, 905_fx, 0, 0);
+    TriggerSetCards(kOpponent, 905_fx, 0, SetOffer::Skip);
     EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
     EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, striker);

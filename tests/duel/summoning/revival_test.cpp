@@ -81,7 +81,7 @@ TEST_F(RevivalTest, OnlyACemeteryWithARevivableMonsterIsOffered) {
         ChooseReviveCemetery();
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(CountMonsters(kPlayer), 0);
-        EXPECT_EQ(d.PickerMode, 0);
+        EXPECT_EQ(d.PickerMode, kPickerPlain);
         ExpectInvariantsHold();
     }
 }
@@ -133,7 +133,7 @@ TEST_F(RevivalTest, TheRaisedMonsterLeavesItsCemeteryAndThePlayedCardIsUsedUp) {
             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{kOther}));
         }
         EXPECT_EQ(d.CurrentIndex, 1);
-        EXPECT_EQ(d.PickerMode, 0);
+        EXPECT_EQ(d.PickerMode, kPickerPlain);
         ExpectInvariantsHold();
     }
 }

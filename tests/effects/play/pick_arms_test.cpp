@@ -147,7 +147,7 @@ TEST_F(PickArmsTest, ReviveModeEnablesChooseOnMonstersOnly) {
     DefinePlain(421, "Beast");
     SetCemetery(kPlayer, {420, 421});
     d.PickerSide = kPlayer;
-    d.PickerMode = 1;
+    d.PickerMode = kPickerRevive;
     std::vector<bool> enabled;
     Work<ShowDiscardForm>([&](ShowDiscardForm& f, int) {
         EXPECT_EQ(f.CloseButton.Caption, "Choose");
@@ -210,7 +210,7 @@ TEST_F(PickArmsTest, ReviveRefusalsAndSummons) {
         ClearBoard();
         c.arrange(*this);
         d.PickerSide = kPlayer;
-        d.PickerMode = 1;
+        d.PickerMode = kPickerRevive;
         Yes(c.answers);
         int showings = 0;
         Work<ShowDiscardForm>([&](ShowDiscardForm& f, int showing) {

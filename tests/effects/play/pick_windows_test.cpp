@@ -233,14 +233,14 @@ TEST_F(PickWindowsTest, TheWayOutAppearsOnlyWhenNoCardPasses) {
              t.Define(313, {.effect = 383_fx});
              t.SetCemetery(kPlayer, {313});
              t.d.PickerSide = kPlayer;
-             t.d.PickerMode = 1;
+             t.d.PickerMode = kPickerRevive;
          },
          cemetery, true},
         {"revive, a plain monster",
          [](PickWindowsTest& t) {
              t.SetCemetery(kPlayer, {301});
              t.d.PickerSide = kPlayer;
-             t.d.PickerMode = 1;
+             t.d.PickerMode = kPickerRevive;
          },
          cemetery, false},
         {"the viewer needs none",
@@ -369,7 +369,7 @@ TEST_F(PickWindowsTest, ARevivalFromTheOpponentsCemeteryEmptiesThatPile) {
     SetCemetery(kPlayer, {301});
     SetCemetery(kOpponent, {302, 303});
     d.PickerSide = kOpponent;
-    d.PickerMode = 1;
+    d.PickerMode = kPickerRevive;
     d.PendingEffect.ArmedCode = 266_fx;
     Work<ShowDiscardForm>([&](ShowDiscardForm& f) {
         ui.Click(f.Command3D3);

@@ -290,13 +290,13 @@ TEST_F(PlayArms501To699, SummonsAndFetches) {
              t.Hand({t.Magic(300, 521_fx, {.p1 = 7})});
              t.SetCemetery(kPlayer, {t.Monster(311, "Elk", 1000, 7)});
              t.SetCemetery(kOpponent, {t.Monster(320, "Boar")});
-             t.d.PickerMode = 1;
+             t.d.PickerMode = kPickerRevive;
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(opened, 2);
              EXPECT_EQ(sides, (V{2, 1}));
-             EXPECT_EQ(t.d.PickerMode, 0);
+             EXPECT_EQ(t.d.PickerMode, kPickerPlain);
              EXPECT_EQ(t.d.Play.EffectPlayingFlag, 0);
          },
          1,

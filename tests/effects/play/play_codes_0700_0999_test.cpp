@@ -195,12 +195,12 @@ TEST_F(PlayArms700To854, LifePointsTokensAndDestruction) {
              t.Hand({t.Magic(300, 853_fx, {.p1 = 2})});
              t.SetCemetery(kPlayer,
                            {t.Magic(321, 0), t.Monster(311, "Elk"), t.Monster(312, "Yak")});
-             t.d.PickerMode = 1;
+             t.d.PickerMode = kPickerRevive;
          },
          {},
          [](PlayArmTest& t) {
              EXPECT_EQ(cemeteryWindows, 2);
-             EXPECT_EQ(t.d.PickerMode, 0);
+             EXPECT_EQ(t.d.PickerMode, kPickerPlain);
          },
          1,
          {},

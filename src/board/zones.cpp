@@ -91,7 +91,9 @@ void LoadDuelDecks() {
 
 void StartDuel() {
     DuelState& d = Duel();
-    d.DuelResult = d.PickerMode = d.PlaySource = 0;
+    d.DuelResult = kDuelRunning;
+    d.PickerMode = kPickerPlain;
+    d.PlaySource = 0;
     d.DuelOver = 0;
     d.PlayerHand.Fill(0);
     d.OppHand.Fill(0);

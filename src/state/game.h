@@ -71,7 +71,7 @@ inline DuelState& Duel() {
 // next duel is set up: a decided duel is never ended twice, and turn steps stop on its
 // cleared board.
 inline bool DuelIsOver() {
-    return Duel().DuelOver != 0 || Duel().DuelResult != 0;
+    return Duel().DuelOver != 0 || Duel().DuelResult != kDuelRunning;
 }
 
 // The window of the given class, as game code names it: FormOf<TitleForm>().Show().

@@ -99,7 +99,7 @@ void AreaForm::Form_Load() {
     }
     // Shown first by the end of a duel it did not start, the area keeps that duel's opponent
     // for the booking that follows.
-    if (Duel().DuelResult == 0) BuildAreaScene(1);
+    if (Duel().DuelResult == kDuelRunning) BuildAreaScene(1);
     Caption = AreaCaption(w.CurrentArea);
     if (game().settings.MusicOn == 1) PlayAreaMusic();
 }

@@ -179,7 +179,7 @@ void frmStory::Form_Load() {
     if (chapter == 0) return;  // between chapters the window stays empty
     ScriptNumber = chapter;
     resource_ = StoryScriptResource(p.Storyline, chapter);
-    Duel().DuelResult = 0;
+    Duel().DuelResult = kDuelRunning;
     ScriptPos = 1;
     startDue_ = true;
 }
@@ -191,14 +191,14 @@ void frmStory::Form_Activate() {
         return;
     }
     DuelState& d = Duel();
-    if (d.DuelResult == 1) {
-        d.DuelResult = 0;
+    if (d.DuelResult == kDuelWon) {
+        d.DuelResult = kDuelRunning;
         ScriptPos += 1;
         RunScript();
     }
-    if (d.DuelResult == 2 || d.DuelResult == 3) {
+    if (d.DuelResult == kDuelLost || d.DuelResult == kDuelDrawn) {
         // The step stays: the chapter starts again from its beginning next time.
-        d.DuelResult = 0;
+        d.DuelResult = kDuelRunning;
         if (Loaded()) CloseToMap();
     }
 }

@@ -39,7 +39,7 @@ TEST_F(DuelSetupTest, StartDuelDealsFiveCardsEachFromShuffledDecksAndClearsTheBo
     d.OppMagicTraps[5].CardNumber = 56;
     d.OppMagicTraps[5].PlacedThisTurn = 1;
     d.PlayerLP = -200;
-    d.DuelResult = 2;
+    d.DuelResult = kDuelLost;
     d.FoundEffect = 4;
     d.DrawVirusC[2] = 3;
     d.PlayerSlotCards(2, 1) = 17;

@@ -53,7 +53,7 @@ TEST_F(LeaveFieldTest, ADestroyedTokenLandsNowhereButItsEquipmentGoes) {
 TEST_F(LeaveFieldTest, HalvingLifePointsRoundsAnExactHalfToEven) {
     Define(140, "Half curse", kClassMonster, 1, 125_fx);
     for (auto [lp, cost] : std::vector<std::pair<int, int>>{{8000, 4000}, {3, 2}, {5, 2}, {7, 4}}) {
-        d.DuelResult = 0;
+        d.DuelResult = kDuelRunning;
         d.PlayerLP = lp;
         PutMonster(kPlayer, 1, 140);
         DestroyMonsterByEffect(kPlayer, 1, 2);

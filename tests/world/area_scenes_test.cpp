@@ -596,7 +596,7 @@ TEST_F(AreaTest, BeatingTheLastDuelistInTheFinalStagePaysTheBonusOnce) {
     ui.Click(area.YesButton);
     FormOf<SelectDeckForm>().Unload();
     ui.ClearRecords();
-    Duel().DuelResult = 1;
+    Duel().DuelResult = kDuelWon;
     FinishDuel();
     ASSERT_EQ(ui.Boxes.size(), 2u);
     EXPECT_EQ(ui.Boxes[1].Title, "Bonus!");

@@ -64,7 +64,7 @@ protected:
         g.world.CurrentArea = 1;
         g.world.CurrentOpponent = 1;
         g.world.DuelStake = 10;
-        Duel().DuelResult = 1;
+        Duel().DuelResult = kDuelWon;
         FinishDuel();
         for (platform::Form* f : std::vector<platform::Form*>(ui.VisibleForms())) f->Unload();
         FormOf<GameMapForm>().Show();

@@ -409,7 +409,7 @@ void RefreshBoard(Redraw what) {
 }
 
 void RefreshMonsterZones() {
-    if (Duel().DuelResult != 0) return;
+    if (Duel().DuelResult != kDuelRunning) return;
     BattleForm& b = Board();
     static DrawnRow drawn;
     drawn.Follow(game().settings.CardPicPath);
@@ -424,7 +424,7 @@ void RefreshMonsterZones() {
 
 void RefreshMagicTrapZones() {
     auto& d = Duel();
-    if (d.DuelResult != 0) return;
+    if (d.DuelResult != kDuelRunning) return;
     BattleForm& b = Board();
     static DrawnRow drawn;
     drawn.Follow(game().settings.CardPicPath);

@@ -248,7 +248,7 @@ void BattleForm::Form_Load() {
                                  static_cast<platform::Control*>(&playerMonsterCmd)}) {
         c->Visible = developer;
     }
-    if (g.duel.DuelResult == 0) g.duel.DuelStarted = 0;
+    if (g.duel.DuelResult == kDuelRunning) g.duel.DuelStarted = 0;
     if (g.settings.MusicOn == 1) {
         std::string track;
         switch (g.world.CurrentArea) {
@@ -429,7 +429,7 @@ void BattleForm::playerMonsterCmd_Click() {
 
 void BattleForm::YourLPPanel_Click() {
     if (game().settings.DebugMode <= 0) return;
-    Duel().DuelResult = 1;
+    Duel().DuelResult = kDuelWon;
     Announce(0, "OMBRAK HAS BEEN SUMMONED!  YOU WIN!", "End");
     Hide();
     Unload();

@@ -121,7 +121,7 @@ void OmbrakWinForm::Form_Load() {
 void OmbrakWinForm::Command1_Click() {
     Unload();
     if (game().settings.DebugMode == 1) {
-        if (Duel().DuelResult == 1) {
+        if (Duel().DuelResult == kDuelWon) {
             FormOf<WinForm>().Show();
         } else {
             FormOf<LoseForm>().Show();

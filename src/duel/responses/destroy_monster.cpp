@@ -207,7 +207,7 @@ void DestroyMonster(int side, int slot, Destroyed how) {
     if (IsSide(side) && slot >= 1 && slot <= 5) {
         if (!DestroyOnSide(side, slot, how == Destroyed::ByBattle ? 1 : 0)) return;
     }
-    if (Duel().DuelResult == 0) RefreshBoard(Redraw::MagicTrapZones);
+    if (Duel().DuelResult == kDuelRunning) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void DestroyEquippedCards(int side, int slot) {
@@ -221,7 +221,7 @@ void DestroyEquippedCards(int side, int slot) {
             DestroyMagicTrap(other, i);
         }
     }
-    if (Duel().DuelResult == 0) RefreshBoard(Redraw::MagicTrapZones);
+    if (Duel().DuelResult == kDuelRunning) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void DestroyAttachedMonsters(int side, int slot) {
@@ -230,7 +230,7 @@ void DestroyAttachedMonsters(int side, int slot) {
         const MonsterSlot& m = MonsterAt(side, i);
         if (FaceUp(m) && m.LinkedSlot > 0 && m.LinkedSlot == slot) DestroyMonster(side, i);
     }
-    if (Duel().DuelResult == 0) RefreshBoard(Redraw::MagicTrapZones);
+    if (Duel().DuelResult == kDuelRunning) RefreshBoard(Redraw::MagicTrapZones);
 }
 
 void DestroyAllMonsters(int side, int cause) {

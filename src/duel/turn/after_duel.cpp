@@ -182,7 +182,7 @@ void BookWin(AreaForm& area) {
     w.AreaDialogueState = 3;
     SetUnlockFlags();
     SetClockFlags();
-    d.DuelResult = 0;
+    d.DuelResult = kDuelRunning;
 }
 
 void BookLossOrDraw(AreaForm& area) {
@@ -191,7 +191,7 @@ void BookLossOrDraw(AreaForm& area) {
     DuelState& d = Duel();
     // A loss or draw pays half the stake.
     const int half = HalfToEven(w.DuelStake);
-    if (d.DuelResult == 2) {
+    if (d.DuelResult == kDuelLost) {
         p.LossCount += 1;
         p.OppLosses[w.CurrentOpponent] += 1;
     } else {
@@ -203,7 +203,7 @@ void BookLossOrDraw(AreaForm& area) {
     ResetAreaButtons(area);
     for (int i = 1; i <= 5; ++i) area.DialogueBox.Caption += w.LoseLines[i] + " ";
     w.AreaDialogueState = 4;
-    d.DuelResult = 0;
+    d.DuelResult = kDuelRunning;
 }
 
 // Whether a reward candidate of this rarity can still be drawn from the opponent's lists.
@@ -249,9 +249,9 @@ void FinishDuel() {
     AreaForm& area = FormOf<AreaForm>();
     area.Show();
     if (game().settings.MusicOn == 1) area.PlayAreaMusic();
-    if (d.DuelResult == 1)
+    if (d.DuelResult == kDuelWon)
         BookWin(area);
-    else if (d.DuelResult == 2 || d.DuelResult == 3)
+    else if (d.DuelResult == kDuelLost || d.DuelResult == kDuelDrawn)
         BookLossOrDraw(area);
 }
 

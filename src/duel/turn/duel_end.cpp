@@ -45,20 +45,20 @@ void BookDecidedDuel() {
         FinishDuel();
         return;
     }
-    if (Duel().DuelResult == 1) FormOf<WinForm>().Show();
-    if (Duel().DuelResult == 2) FormOf<LoseForm>().Show();
+    if (Duel().DuelResult == kDuelWon) FormOf<WinForm>().Show();
+    if (Duel().DuelResult == kDuelLost) FormOf<LoseForm>().Show();
 }
 
 void PlayerLosesDuel() {
     if (DuelIsOver()) return;
     Announce(0, "You have lost the duel!", "End");
-    if (CloseDecidedDuel(2)) BookDecidedDuel();
+    if (CloseDecidedDuel(kDuelLost)) BookDecidedDuel();
 }
 
 void PlayerWinsDuel() {
     if (DuelIsOver()) return;
     Announce(0, "You have won the duel!", "End");
-    if (CloseDecidedDuel(1)) BookDecidedDuel();
+    if (CloseDecidedDuel(kDuelWon)) BookDecidedDuel();
 }
 
 void CheckDuelOver() {
@@ -78,7 +78,7 @@ void CheckDuelOver() {
         PlayerWinsDuel();
     } else {
         Announce(0, "The duel is a draw!", "End");
-        if (!CloseDecidedDuel(3)) return;
+        if (!CloseDecidedDuel(kDuelDrawn)) return;
         if (game().settings.DebugMode == 1) {
             Announce(0, "The duel is a draw!", "End");
             ui().EndProgram();
@@ -97,15 +97,15 @@ void CheckOmbrakWin(int side) {
     }
     if (pieces < 5) return;
     if (side == kPlayer) {
-        Duel().DuelResult = 1;
+        Duel().DuelResult = kDuelWon;
         Announce(0, "OMBRAK HAS BEEN SUMMONED!  YOU WIN!", "End");
     } else {
-        Duel().DuelResult = 2;
+        Duel().DuelResult = kDuelLost;
         Announce(0, "OMBRAK HAS BEEN SUMMONED!  YOUR OPPONENT WINS!", "");
     }
     // The opponent's turn loop stops here as well: its hand-over must not run on the cleared
     // board while the five-piece window waits for its OK.
-    CloseDecidedDuel(side == kPlayer ? 1 : 2);
+    CloseDecidedDuel(side == kPlayer ? kDuelWon : kDuelLost);
     FormOf<OmbrakWinForm>().Show();
 }
 
@@ -127,7 +127,7 @@ void CheckBoardWin(int side) {
         }
     }
     if (count != 5) return;
-    if (!CloseDecidedDuel(side == kPlayer ? 1 : 2)) return;
+    if (!CloseDecidedDuel(side == kPlayer ? kDuelWon : kDuelLost)) return;
     BookDecidedDuel();
 }
 

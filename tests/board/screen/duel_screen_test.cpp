@@ -287,7 +287,7 @@ TEST_F(DuelBoardTest, ADecidedDuelNoLongerDrawsTheZones) {
     auto& d = Duel();
     d.PlayerMonsters[1] = Monster(kWarrior, 0, 0, 1500, 1000);
     d.PlayerMagicTraps[1] = MagicTrap(kSpell, 0);
-    d.DuelResult = 1;
+    d.DuelResult = kDuelWon;
     d.PlayerLP = 1500;
     d.PlayerHand[1] = kMage;
     d.PlayerHand[2] = kSpell;

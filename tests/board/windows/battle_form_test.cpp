@@ -366,7 +366,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     d.PlayerLP = 1234;
     d.OppLP = 0;
     d.Phase = Phase::Battle;
-    d.DuelResult = 1;
+    d.DuelResult = kDuelWon;
     d.PendingEffect.ArmedCode = 19_fx;
     const auto deck = d.PlayerDeck;
     const int fusion = d.PlayerFusionCount;

@@ -174,7 +174,7 @@ TEST_F(DuelBoardTest, FivePieceWinClosesTheBoardAndLeadsToTheResult) {
     g.cards[9].Picture = "GONE.JPG";  // its file is missing
     g.settings.DebugMode = 1;
     OpenBoard(kPlayer);
-    g.duel.DuelResult = 2;
+    g.duel.DuelResult = kDuelLost;
     auto& f = FormOf<OmbrakWinForm>();
     f.Show();
     EXPECT_FALSE(board().Loaded());

@@ -280,7 +280,7 @@ TEST_F(SetCardOffersTest, NoLowLifeOfferOnceTheDuelIsDecided) {
     PutMagicTrap(kOpponent, 1, low, {.faceDown = 1});
     // An area duel keeps no result once it is over; the decided duel still offers nothing.
     d.DuelOver = 1;
-    d.DuelResult = 0;
+    d.DuelResult = kDuelRunning;
     InflictDamage(kPlayer, 100, {.source = kOpponent});
     EXPECT_EQ(MagicTrapAt(kOpponent, 1).FaceDown, 1);
     d.DuelOver = 0;

@@ -105,7 +105,7 @@ TEST_F(AfterDuelTest, LateUnlockFlagsFollowEachOther) {
         // The win itself adds one to its opponent's count.
         g.profile.OppWins[c.opponent] -= 1;
         g.world.CurrentOpponent = c.opponent;
-        d.DuelResult = 1;
+        d.DuelResult = kDuelWon;
         FinishDuel();
         EXPECT_EQ(g.profile.ProgressFlags[6], c.flag6After);
         EXPECT_EQ(g.profile.ProgressFlags[7], c.flag7After);

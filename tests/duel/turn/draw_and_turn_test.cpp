@@ -179,7 +179,7 @@ TEST_F(DrawTest, HalfTheStakeIsRoundedToTheEvenNeighbour) {
 TEST_F(DrawTest, AWinPaysTheStakeDoubledAfterADirectAttackOf547) {
     g.world.DuelStake = 30;
     d.DoubleStake = -1;
-    d.DuelResult = 1;
+    d.DuelResult = kDuelWon;
     FinishDuel();
     EXPECT_EQ(g.profile.DuelPoints, 60);
     EXPECT_EQ(g.profile.OppWins[5], 1);

@@ -159,9 +159,9 @@ TEST_F(ActionProtocolTest, NothingHappensOnceTheDuelIsDecided) {
         SCOPED_TRACE(how);
         SetHand(kOpponent, {card, card});
         // Finishing a duel clears its result: the duel-over mark is what stays.
-        if (how == 0) d.DuelResult = 1;
+        if (how == 0) d.DuelResult = kDuelWon;
         if (how == 1) {
-            d.DuelResult = 0;
+            d.DuelResult = kDuelRunning;
             d.DuelOver = 1;
         }
         ui.Boxes.clear();

@@ -437,7 +437,7 @@ TEST_F(OppMonsterEffectsTest, NothingActsOnceTheDuelIsDecided) {
     Own(1, 700, 620_fx);
     Own(2, 701, 714_fx, 1000).Param3 = 500;
     Theirs(1, 710, 3000);
-    gEffect = [](MonsterCall&) { vantor::Duel().DuelResult = 1; };
+    gEffect = [](MonsterCall&) { vantor::Duel().DuelResult = kDuelWon; };
     oppMonsterEffects();
     EXPECT_EQ(gRan, Strings{"620 0"});
     EXPECT_EQ(d.OppLP, 8000);

@@ -56,7 +56,7 @@ void DeckSearch466(int side, int card, int subType, int maxDefense) {
     // Take it out before it joins the hand, so that the reactions to the addition never see
     // the card in two places.
     RemoveFromDeck(side, chosen, 0);
-    AddCardToHand(side, picked, 0);
+    AddCardToHand(side, picked, Added::Answerable);
     ShuffleDeck(side);
     (void)card;
 }
@@ -83,7 +83,7 @@ void PieceSearch1024(int side) {
     const int piece = deck[deepest];
     Announce(piece, "Your opponent chooses this card.", "Effect");
     RemoveFromDeck(side, deepest, 0);
-    AddCardToHand(side, piece, 0);
+    AddCardToHand(side, piece, Added::Answerable);
     ShuffleDeck(side);
 }
 
@@ -112,7 +112,7 @@ void SendMonsterToCemetery(int side, int slot) {
     ZoneCleanUp(side, slot);
 }
 
-void DestroyMonsterByEffect(int side, int slot, int cause) {
+void DestroyMonsterByEffect(Side side, int slot, Cause cause) {
     if (!IsSide(side)) return;
     const MonsterSlot& m = MonsterAt(side, slot);
     const int card = m.CardNumber;
@@ -129,7 +129,7 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
             MonsterEffect(owner, rec.EffectCode, card, 0, card);
             break;
         case 454_fx:
-            if (cause == kCauseSacrifice) MonsterEffect(side, 454_fx, card, 0, card);
+            if (cause == Cause::SacrificeSummon) MonsterEffect(side, 454_fx, card, 0, card);
             break;
         case 450_fx:
             MonsterEffect(side, 450_fx, card, 0, card);
@@ -163,7 +163,7 @@ void DestroyMonsterByEffect(int side, int slot, int cause) {
     }
 }
 
-void ReturnMonsterToDeck(int side, int slot, int toTop) {
+void ReturnMonsterToDeck(Side side, int slot, DeckEnd end) {
     if (!IsSide(side)) return;
     const MonsterSlot& m = MonsterAt(side, slot);
     const int card = m.CardNumber;
@@ -176,7 +176,7 @@ void ReturnMonsterToDeck(int side, int slot, int toTop) {
         RemoveMonsterFromGame(side, slot);
     } else if (IsFusionMonster(card)) {
         PutInFusionDeck(owner, card);
-    } else if (toTop == 1) {
+    } else if (end == DeckEnd::Top) {
         PutOnDeckTop(owner, card);
     } else {
         PutOnDeckBottom(owner, card);
@@ -195,11 +195,11 @@ void ReturnMonsterToFusionDeck(int side, int slot, int ownerSide) {
     ZoneCleanUp(side, slot);
 }
 
-void SetMonsterPosition(int side, int slot, int position, int changed) {
+void SetMonsterPosition(Side side, int slot, int position, Changed changed) {
     if (!IsSide(side)) return;
     MonsterSlot& m = MonsterAt(side, slot);
     m.Position = position;
-    if (changed == -1) m.PositionChanged = 1;
+    if (changed == Changed::AsTurnsChange) m.PositionChanged = 1;
     if (m.FaceDown == 0) TriggerSetCards(OtherSide(side), 905_fx, 0, SetOffer::Skip);
 }
 

@@ -66,10 +66,10 @@ void TakeOutAt(int side, PileKind pile, int position) {
 void Land(To to, int card) {
     switch (to.where) {
         case Landing::Hand:
-            AddCardToHand(to.side, card, 0);
+            AddCardToHand(to.side, card, Added::Answerable);
             break;
         case Landing::HandQuietly:
-            AddCardToHand(to.side, card, 1);
+            AddCardToHand(to.side, card, Added::Quietly);
             break;
         case Landing::DeckTop:
             PutOnDeckTop(to.side, card);

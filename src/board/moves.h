@@ -63,7 +63,7 @@ bool TakeOutNow(int card, InPile from);
 // A discard from the hand: what answers the discard runs first, then the card is taken from
 // where it lies now to the Cemetery and its discard triggers run. False, and nothing discarded,
 // when the card is no longer in the hand.
-bool DiscardCard(int card, InPile from, int secondaryFlag, int triggerFlag);
+bool DiscardCard(int card, InPile from, Side causeSide, Discarded how);
 
 // The destination has room for the card (a Fusion monster bound for a hand needs its Fusion Deck).
 bool HasRoom(To to, int card);

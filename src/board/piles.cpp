@@ -268,7 +268,7 @@ void ShuffleDeck(int side) {
     if (side == kOpponent || side == kBothSides) ShuffleOne(DeckPile(kOpponent));
 }
 
-void AddCardToHand(int side, int card, int noReaction) {
+void AddCardToHand(Side side, int card, Added how) {
     if (!IsSide(side)) return;
     DuelState& d = Duel();
     if (IsFusionMonster(card)) {
@@ -289,7 +289,7 @@ void AddCardToHand(int side, int card, int noReaction) {
         CheckOmbrakWin(side);
         return;
     }
-    if (noReaction == 0) HandMonsterAnswers(side);
+    if (how == Added::Answerable) HandMonsterAnswers(side);
     // The added card's own effect: it may come out at once during its side's own turn.
     const int last = hand[hand.Count()];
     if (side == kPlayer) {
@@ -309,7 +309,7 @@ void AddCardToHand(int side, int card, int noReaction) {
     CheckOmbrakWin(side);
 }
 
-bool DiscardCard(int card, InPile from, int secondaryFlag, int triggerFlag) {
+bool DiscardCard(int card, InPile from, Side causeSide, Discarded how) {
     const int side = from.side;
     if (from.pile != PileKind::Hand || WhereNow(from, card) == 0) return false;
     DuelState& d = Duel();
@@ -327,23 +327,22 @@ bool DiscardCard(int card, InPile from, int secondaryFlag, int triggerFlag) {
     }
     // The answers above may have moved the hand: the card is looked for again.
     if (goAhead && !MoveCard(card, from, {side, Landing::Cemetery})) return false;
-    DiscardTriggers(side, card, Card(card).EffectCode, secondaryFlag, triggerFlag);
+    DiscardTriggers(side, card, Card(card).EffectCode, causeSide, how);
     return goAhead;
 }
 
-void DiscardFromHand(int side, int position, int secondaryFlag, int triggerFlag) {
+void DiscardFromHand(Side side, int position, Side causeSide, Discarded how) {
     if (!IsSide(side) || !HoldsPosition(HandPile(side), position)) return;
-    DiscardCard(HandPile(side)[position], {side, PileKind::Hand, position}, secondaryFlag,
-                triggerFlag);
+    DiscardCard(HandPile(side)[position], {side, PileKind::Hand, position}, causeSide, how);
 }
 
-void DiscardHand(int side, int secondaryFlag) {
+void DiscardHand(Side side, Side causeSide) {
     if (!IsSide(side)) return;
     const int n = HandPile(side).Count();
     for (int i = 1; i <= n; ++i) {
         // A stopped discard can leave the hand empty before n discards; stop there.
         if (HandPile(side).Count() == 0) break;
-        DiscardFromHand(side, 1, secondaryFlag, 2);
+        DiscardFromHand(side, 1, causeSide, Discarded::ByEffect);
     }
 }
 

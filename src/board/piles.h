@@ -61,9 +61,15 @@ void ReturnCemeteryToDeck(Side side);
 // Cemetery, behind the former deck.
 void ExchangeDeckAndCemetery(Side side);
 void ShuffleDeck(Side side);
-void AddCardToHand(Side side, int card, int noReaction);
-void DiscardFromHand(Side side, int position, int secondaryFlag, int triggerFlag);
-void DiscardHand(Side side, int secondaryFlag);
+// Whether the other side's hand monsters that answer a card added to a hand (1455) may do so.
+enum class Added { Answerable, Quietly };
+void AddCardToHand(Side side, int card, Added how);
+// How a card left the hand, for its own discard effect: most act only on a discard an effect
+// forced. causeSide is the side whose effect or choice made the discard.
+enum class Discarded { Chosen, AsCost, ByEffect, AsMaterial };
+void DiscardFromHand(Side side, int position, Side causeSide, Discarded how);
+// Discards the whole hand, each card as forced by causeSide's effect.
+void DiscardHand(Side side, Side causeSide);
 
 // Puts a card on top of (or under) the side's deck; when the deck is full the card goes to
 // the side's Cemetery instead, so that no card is lost and no pile overflows.

@@ -182,7 +182,7 @@ bool CanAttackAgain(const MonsterSlot& monster) {
         case 850_fx:
         case 887_fx:
         case 957_fx:
-            return CountFaceUpMonstersBy(kBothSides, 1, r.Param3) > 0;
+            return CountFaceUpMonstersBy(kBothSides, TypeField::MainType, r.Param3) > 0;
         default:
             return false;
     }

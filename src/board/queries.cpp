@@ -47,20 +47,20 @@ int LastInPile(int side, int card, PileRef (*pileOf)(int)) {
     return found;
 }
 
-int CountPile(int side, PileRef (*pileOf)(int), bool (*match)(int card, int a, int b), int a,
-              int b) {
+template <class Match>
+int CountPile(int side, PileRef (*pileOf)(int), Match match) {
     int n = 0;
     for (int s : SidesOf(side, true)) {
         PileRef pile = pileOf(s);
         for (int i = 1; i <= pile.Count(); ++i)
-            if (match(pile[i], a, b)) ++n;
+            if (match(pile[i])) ++n;
     }
     return n;
 }
 
-bool TypeMatches(const CardRecord& r, int what, int value) {
-    if (what == 1) return r.MainType == value;
-    if (what == 2) return r.SubType == value;
+bool TypeMatches(const CardRecord& r, TypeField what, int value) {
+    if (what == TypeField::MainType) return r.MainType == value;
+    if (what == TypeField::SubType) return r.SubType == value;
     return false;
 }
 
@@ -262,8 +262,7 @@ int CountMagicTraps(int side) {
 
 int CountInCemetery(int side, int card) {
     if (!IsSide(side)) return 0;
-    return CountPile(
-        side, CemeteryPile, [](int c, int want, int) { return c == want; }, card, 0);
+    return CountPile(side, CemeteryPile, [card](int c) { return c == card; });
 }
 
 int CountOmbrakPieces(int side) {
@@ -286,18 +285,20 @@ int CountOmbrakPiecesEx(int side) {
     return n;
 }
 
-int CountFaceUpMonstersBy(int side, int what, int value) {
+int CountFaceUpMonstersBy(Side side, TypeField what, int value) {
     int n = 0;
     for (int s : SidesOf(side, true))
         for (int i = 1; i <= 5; ++i) {
             const MonsterSlot& m = MonsterAt(s, i);
             if (!FaceUp(m)) continue;
-            if ((what == 1 && m.MainType == value) || (what == 2 && m.SubType == value)) ++n;
+            if ((what == TypeField::MainType && m.MainType == value) ||
+                (what == TypeField::SubType && m.SubType == value))
+                ++n;
         }
     return n;
 }
 
-int CountFaceUpMonstersBy2(int side, int what, int value) {
+int CountFaceUpMonstersBy2(Side side, TypeField what, int value) {
     return CountFaceUpMonstersBy(side, what, value);
 }
 
@@ -318,29 +319,23 @@ int CountMonstersNamed(int side, const std::string& text) {
     return n;
 }
 
-int CountCemeteryMonstersBy(int side, int what, int value) {
-    return CountPile(
-        side, CemeteryPile,
-        [](int c, int w, int v) {
-            return Card(c).Class == kClassMonster && TypeMatches(Card(c), w, v);
-        },
-        what, value);
+int CountCemeteryMonstersBy(Side side, TypeField what, int value) {
+    return CountPile(side, CemeteryPile, [what, value](int c) {
+        return Card(c).Class == kClassMonster && TypeMatches(Card(c), what, value);
+    });
 }
 
 int CountCemeteryByClass(int side, int cardClass) {
-    return CountPile(
-        side, CemeteryPile, [](int c, int k, int) { return Card(c).Class == k; }, cardClass, 0);
+    return CountPile(side, CemeteryPile, [cardClass](int c) { return Card(c).Class == cardClass; });
 }
 
-int CountRemovedPileBy(int side, int what, int value) {
-    return CountPile(
-        side, RemovedPile, [](int c, int w, int v) { return TypeMatches(Card(c), w, v); }, what,
-        value);
+int CountRemovedPileBy(Side side, TypeField what, int value) {
+    return CountPile(side, RemovedPile,
+                     [what, value](int c) { return TypeMatches(Card(c), what, value); });
 }
 
 int CountRemovedPileByClass(int side, int cardClass) {
-    return CountPile(
-        side, RemovedPile, [](int c, int k, int) { return Card(c).Class == k; }, cardClass, 0);
+    return CountPile(side, RemovedPile, [cardClass](int c) { return Card(c).Class == cardClass; });
 }
 
 }  // namespace vantor

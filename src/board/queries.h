@@ -42,13 +42,15 @@ int CountMagicTraps(Side side);
 int CountInCemetery(Side side, int card);
 int CountOmbrakPieces(Side side);
 int CountOmbrakPiecesEx(Side side);
-int CountFaceUpMonstersBy(Side side, int what, int value);
-int CountFaceUpMonstersBy2(Side side, int what, int value);
+// The field of a card the counts below compare with value.
+enum class TypeField { MainType = 1, SubType = 2 };
+int CountFaceUpMonstersBy(Side side, TypeField what, int value);
+int CountFaceUpMonstersBy2(Side side, TypeField what, int value);
 int CountFaceUpCopies(Side side, int card);
 int CountMonstersNamed(Side side, const std::string& text);
-int CountCemeteryMonstersBy(Side side, int what, int value);
+int CountCemeteryMonstersBy(Side side, TypeField what, int value);
 int CountCemeteryByClass(Side side, int cardClass);
-int CountRemovedPileBy(Side side, int what, int value);
+int CountRemovedPileBy(Side side, TypeField what, int value);
 int CountRemovedPileByClass(Side side, int cardClass);
 
 }  // namespace vantor

@@ -34,17 +34,17 @@ TEST_F(LeaveFieldTest, ATakenMonsterGoesToItsOwnersPileAndTheZoneIsClearedWhereI
     EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
 
     PutMonster(kOpponent, 3, 102, {.owned = 0});
-    ReturnMonsterToDeck(kOpponent, 3, 1);
+    ReturnMonsterToDeck(kOpponent, 3, DeckEnd::Top);
     EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{102}));
     PutMonster(kOpponent, 3, 101, {.owned = 0});
-    DestroyMonsterByEffect(kOpponent, 3, 2);
+    DestroyMonsterByEffect(kOpponent, 3, Cause::ByEffect);
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{130, 101}));
 }
 
 TEST_F(LeaveFieldTest, ADestroyedTokenLandsNowhereButItsEquipmentGoes) {
     PutMonster(kOpponent, 1, 110);
     PutMagicTrap(kPlayer, 5, 130, {.target = 7});
-    DestroyMonsterByEffect(kOpponent, 1, 2);
+    DestroyMonsterByEffect(kOpponent, 1, Cause::ByEffect);
     EXPECT_EQ(d.OppCemeteryCount, 0);
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{130}));
     EXPECT_EQ(MagicTrapAt(kPlayer, 5).CardNumber, 0);
@@ -56,7 +56,7 @@ TEST_F(LeaveFieldTest, HalvingLifePointsRoundsAnExactHalfToEven) {
         d.DuelResult = kDuelRunning;
         d.PlayerLP = lp;
         PutMonster(kPlayer, 1, 140);
-        DestroyMonsterByEffect(kPlayer, 1, 2);
+        DestroyMonsterByEffect(kPlayer, 1, Cause::ByEffect);
         EXPECT_EQ(d.PlayerLP, lp - cost) << lp;
     }
     EXPECT_EQ(ui.Boxes.back().Text, "You lose half of your Life Points!");
@@ -68,14 +68,14 @@ TEST_F(LeaveFieldTest, Effect304WritesLifePointsDirectlyWithinRange) {
     c.Param2 = 1000;
     d.OppLP = 500;
     PutMonster(kOpponent, 1, 141);
-    DestroyMonsterByEffect(kOpponent, 1, 2);
+    DestroyMonsterByEffect(kOpponent, 1, Cause::ByEffect);
     EXPECT_EQ(d.OppLP, -500);
     EXPECT_EQ(d.DuelResult, 0);  // no duel-end test here
     EXPECT_EQ(ui.Boxes.back().Text, "Your opponent's Monster's effect is activated!");
     c.Param2 = 30000;
     d.OppLP = -20000;
     PutMonster(kOpponent, 1, 141);
-    DestroyMonsterByEffect(kOpponent, 1, 2);
+    DestroyMonsterByEffect(kOpponent, 1, Cause::ByEffect);
     EXPECT_EQ(d.OppLP, -32000);
 }
 
@@ -89,7 +89,7 @@ TEST_F(LeaveFieldTest, TheOpponentsDeckSearchTakesTheLegalCardNearestTheTop) {
     Define(152, "Warrior small too").SubType = 4;
     SetPile(DeckPile(kOpponent), {101, 150, 151, 152});
     PutMonster(kOpponent, 1, 142);
-    DestroyMonsterByEffect(kOpponent, 1, 2);
+    DestroyMonsterByEffect(kOpponent, 1, Cause::ByEffect);
     EXPECT_EQ(Cards(HandPile(kOpponent)), (V{151}));
     EXPECT_EQ(d.OppDeckCount, 3);
     EXPECT_EQ(Cards(DeckPile(kOpponent)).size(), 3u);
@@ -107,7 +107,7 @@ TEST_F(LeaveFieldTest, ThePlayersDeckSearchOffersAgainFromTheTopUntilACardIsChos
     // No to both legal cards, then the offers start again at the top: No, then Yes.
     for (int answer : {platform::vbNo, platform::vbNo, platform::vbNo, platform::vbYes})
         ui.QueueAnswer(answer);
-    DestroyMonsterByEffect(kPlayer, 1, 2);
+    DestroyMonsterByEffect(kPlayer, 1, Cause::ByEffect);
     std::vector<std::string> texts = ui.BoxTexts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0], "Your Monster's effect is activated!");
@@ -131,7 +131,7 @@ TEST_F(LeaveFieldTest, ADeckSearchWithoutALegalCardSaysSoForEachSide) {
         SetPile(DeckPile(k.side), {101, 102});
         SetPile(HandPile(k.side), {});
         PutMonster(k.side, 1, 142);
-        DestroyMonsterByEffect(k.side, 1, 2);
+        DestroyMonsterByEffect(k.side, 1, Cause::ByEffect);
         EXPECT_EQ(ui.Boxes.back().Text, k.text) << k.side;
         EXPECT_EQ(ui.Boxes.back().Title, "Can't") << k.side;
         EXPECT_EQ(Cards(DeckPile(k.side)), (V{101, 102})) << k.side;
@@ -144,12 +144,12 @@ TEST_F(LeaveFieldTest, TheOpponentsPieceSearchTakesTheDeepestPiece) {
     for (int n = 7; n <= 11; ++n) Define(n, "Piece");
     SetPile(DeckPile(kOpponent), {8, 101, 10, 102});
     PutMonster(kOpponent, 1, 143);
-    DestroyMonsterByEffect(kOpponent, 1, 2);
+    DestroyMonsterByEffect(kOpponent, 1, Cause::ByEffect);
     EXPECT_EQ(Cards(HandPile(kOpponent)), (V{10}));
     EXPECT_EQ(d.OppDeckCount, 3);
     SetPile(DeckPile(kOpponent), {101});
     PutMonster(kOpponent, 1, 143);
-    DestroyMonsterByEffect(kOpponent, 1, 2);
+    DestroyMonsterByEffect(kOpponent, 1, Cause::ByEffect);
     EXPECT_EQ(ui.Boxes.back().Text, "Your opponent has no legal cards in his or her deck.");
 }
 
@@ -163,7 +163,7 @@ TEST_F(LeaveFieldTest, ThePlayersPieceSearchOpensTheDeckWindowWithTheEffectArmed
         f.Unload();
     });
     PutMonster(kPlayer, 1, 143);
-    DestroyMonsterByEffect(kPlayer, 1, 2);
+    DestroyMonsterByEffect(kPlayer, 1, Cause::ByEffect);
     EXPECT_EQ(armed, 1024_fx);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
@@ -172,16 +172,16 @@ TEST_F(LeaveFieldTest, ReturnsToTheDeckByKind) {
     Define(144, "Exile", kClassMonster, 1, 551_fx);
     SetPile(DeckPile(kPlayer), {102});
     PutMonster(kPlayer, 1, 101);
-    ReturnMonsterToDeck(kPlayer, 1, 1);
+    ReturnMonsterToDeck(kPlayer, 1, DeckEnd::Top);
     EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{101, 102}));
     PutMonster(kPlayer, 1, 120);
-    ReturnMonsterToDeck(kPlayer, 1, 1);
+    ReturnMonsterToDeck(kPlayer, 1, DeckEnd::Top);
     EXPECT_EQ(Cards(FusionPile(kPlayer)), (V{120}));
     PutMonster(kPlayer, 1, 144);
-    ReturnMonsterToDeck(kPlayer, 1, 0);
+    ReturnMonsterToDeck(kPlayer, 1, DeckEnd::Bottom);
     EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{144}));
     PutMonster(kPlayer, 1, 110);
-    ReturnMonsterToDeck(kPlayer, 1, 0);
+    ReturnMonsterToDeck(kPlayer, 1, DeckEnd::Bottom);
     EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{101, 102}));
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
     PutMonster(kPlayer, 2, 120);
@@ -192,7 +192,7 @@ TEST_F(LeaveFieldTest, ReturnsToTheDeckByKind) {
 
 TEST_F(LeaveFieldTest, ReturningFromAnEmptyZoneWritesNothingIntoAPile) {
     SetPile(DeckPile(kPlayer), {102});
-    for (int toTop : {0, 1}) ReturnMonsterToDeck(kPlayer, 3, toTop);
+    for (DeckEnd end : {DeckEnd::Bottom, DeckEnd::Top}) ReturnMonsterToDeck(kPlayer, 3, end);
     ReturnMonsterToFusionDeck(kPlayer, 3, kPlayer);
     EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{102}));
     EXPECT_EQ(d.PlayerFusionCount, 0);
@@ -260,7 +260,7 @@ TEST_F(LeaveFieldTest, NameKeywordTrapsAreOfferedInZoneOrderAfterAReturn) {
     // The trap fetches the returned hound from the deck again.
     ui.OnModal("ShowDeckForm",
                [](platform::Form& f) { static_cast<ShowDeckForm&>(f).CloseButton_Click(); });
-    ReturnMonsterToDeck(kPlayer, 1, 0);
+    ReturnMonsterToDeck(kPlayer, 1, DeckEnd::Bottom);
     ui.OnModal("ShowDeckForm", nullptr);
     ASSERT_EQ(ui.Boxes.size(), 2u);
     EXPECT_EQ(ui.Boxes[0].Text, "Would you like to activate this card?");
@@ -269,16 +269,16 @@ TEST_F(LeaveFieldTest, NameKeywordTrapsAreOfferedInZoneOrderAfterAReturn) {
     EXPECT_EQ(Cards(HandPile(kPlayer)), (V{160}));
     EXPECT_EQ(d.CurrentMTSlot, 0);  // the player's keyword effect forgets the zone
     PutMonster(kPlayer, 1, 101);    // a name without the keyword: no offer
-    ReturnMonsterToDeck(kPlayer, 1, 0);
+    ReturnMonsterToDeck(kPlayer, 1, DeckEnd::Bottom);
     EXPECT_EQ(ui.Boxes.size(), 2u);
 }
 
 TEST_F(LeaveFieldTest, SetMonsterPositionMarksTheChangeOnlyWhenAsked) {
     PutMonster(kOpponent, 3, 101).PositionChanged = 0;
-    SetMonsterPosition(kOpponent, 3, 1, 0);
+    SetMonsterPosition(kOpponent, 3, kDefencePosition, Changed::Forced);
     EXPECT_EQ(MonsterAt(kOpponent, 3).Position, 1);
     EXPECT_EQ(MonsterAt(kOpponent, 3).PositionChanged, 0);
-    SetMonsterPosition(kOpponent, 3, 0, -1);
+    SetMonsterPosition(kOpponent, 3, kAttackPosition, Changed::AsTurnsChange);
     EXPECT_EQ(MonsterAt(kOpponent, 3).Position, 0);
     EXPECT_EQ(MonsterAt(kOpponent, 3).PositionChanged, 1);
 }

@@ -182,7 +182,9 @@ TEST_F(MovesTest, ADiscardTakesTheCardItNamesOrNothing) {
         ClearBoard();
         SetHand(kPlayer, {101, 102, 103});
         Note();
-        EXPECT_EQ(DiscardCard(row.card, {kPlayer, PileKind::Hand, row.seen}, 1, 1), row.discards);
+        EXPECT_EQ(
+            DiscardCard(row.card, {kPlayer, PileKind::Hand, row.seen}, kPlayer, Discarded::AsCost),
+            row.discards);
         EXPECT_EQ(Cards(HandPile(kPlayer)), row.hand);
         EXPECT_EQ(Cards(CemeteryPile(kPlayer)), row.cemetery);
         ExpectNoCardLost();

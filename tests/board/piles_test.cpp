@@ -46,7 +46,7 @@ TEST_F(PilesTest, RemovingAHandCardClosesTheGapAndShowsTheFirstCard) {
 TEST_F(PilesTest, ADiscardedCardIsOutOfTheHandBeforeItsCemeteryTrigger) {
     SetHand(kPlayer, {305, 101});
     Yes();
-    DiscardFromHand(kPlayer, 1, 0, 0);
+    DiscardFromHand(kPlayer, 1, kPlayer, Discarded::Chosen);
     EXPECT_EQ(Cards(HandPile(kPlayer)), (V{101}));
     EXPECT_EQ(Cards(RemovedPile(kPlayer)), (V{305}));
     EXPECT_EQ(CountMonsters(kPlayer), 0);
@@ -146,24 +146,24 @@ TEST_F(PilesTest, ShuffleIsAPermutationOfEachDeck) {
 
 TEST_F(PilesTest, AFusionMonsterGoesToTheFusionDeckWithItsMessage) {
     SetPile(HandPile(kPlayer), {101});
-    AddCardToHand(kPlayer, 300, 0);
+    AddCardToHand(kPlayer, 300, Added::Answerable);
     EXPECT_EQ(Cards(HandPile(kPlayer)), (V{101}));
     EXPECT_EQ(Cards(FusionPile(kPlayer)), (V{300}));
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Text, "This card is returned to your Fusion Deck.");
     EXPECT_EQ(ui.Boxes[0].Title, "Return");
-    AddCardToHand(kOpponent, 300, 0);
+    AddCardToHand(kOpponent, 300, Added::Answerable);
     EXPECT_EQ(ui.Boxes[1].Text, "This card is returned to your opponent's Fusion Deck.");
     EXPECT_EQ(Cards(FusionPile(kOpponent)), (V{300}));
 }
 
 TEST_F(PilesTest, TheOpponentsAnsweringMonsterComesOutUnlessNoReaction) {
     SetPile(HandPile(kOpponent), {101, 301, 102});
-    AddCardToHand(kPlayer, 103, -1);
+    AddCardToHand(kPlayer, 103, Added::Quietly);
     EXPECT_EQ(ui.Boxes.size(), 0u);
     EXPECT_EQ(d.OppHandCount, 3);
 
-    AddCardToHand(kPlayer, 104, 0);
+    AddCardToHand(kPlayer, 104, Added::Answerable);
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Text, "Your opponent Special Summons this card!");
     EXPECT_EQ(ui.Boxes[0].Title, "Special Summon");
@@ -177,7 +177,7 @@ TEST_F(PilesTest, TheOpponentsAnsweringMonsterComesOutUnlessNoReaction) {
 TEST_F(PilesTest, ThePlayerIsAskedAboutTheFirstAnsweringMonsterOnly) {
     SetPile(HandPile(kPlayer), {301, 302});
     ui.QueueAnswer(platform::vbNo);
-    AddCardToHand(kOpponent, 101, 0);
+    AddCardToHand(kOpponent, 101, Added::Answerable);
     ASSERT_EQ(ui.Boxes.size(), 1u);
     EXPECT_EQ(ui.Boxes[0].Text, "Would you like to Special Summon this card?");
     EXPECT_EQ(Cards(HandPile(kPlayer)), (V{301, 302}));
@@ -185,7 +185,7 @@ TEST_F(PilesTest, ThePlayerIsAskedAboutTheFirstAnsweringMonsterOnly) {
 
     ui.QueueAnswer(platform::vbYes);
     ui.QueueAnswer(platform::vbNo);  // not in attack mode: defence
-    AddCardToHand(kOpponent, 102, 0);
+    AddCardToHand(kOpponent, 102, Added::Answerable);
     EXPECT_EQ(Cards(HandPile(kPlayer)), (V{302}));
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 301);
     EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 1);
@@ -194,20 +194,20 @@ TEST_F(PilesTest, ThePlayerIsAskedAboutTheFirstAnsweringMonsterOnly) {
 TEST_F(PilesTest, AnEagerMonsterIsOfferedOnlyAfterTheDrawPhaseOfItsOwnSide) {
     for (int phase : {0, 1}) {
         d.Phase = phase;
-        AddCardToHand(kPlayer, 303, 0);
+        AddCardToHand(kPlayer, 303, Added::Answerable);
     }
     EXPECT_EQ(ui.Boxes.size(), 0u);
     d.Phase = Phase::Main1;
     ui.QueueAnswer(platform::vbYes);
     ui.QueueAnswer(platform::vbYes);  // attack mode
-    AddCardToHand(kPlayer, 303, 0);
+    AddCardToHand(kPlayer, 303, Added::Answerable);
     EXPECT_EQ(ui.Boxes[0].Text, "Special Summon this card?");
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 303);
     EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
     EXPECT_EQ(Cards(HandPile(kPlayer)), (V{303, 303}));
 
     d.OppPhase = Phase::Standby;
-    AddCardToHand(kOpponent, 303, 0);
+    AddCardToHand(kOpponent, 303, Added::Answerable);
     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 303);
     EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 1);
     EXPECT_EQ(d.OppHandCount, 0);
@@ -215,9 +215,9 @@ TEST_F(PilesTest, AnEagerMonsterIsOfferedOnlyAfterTheDrawPhaseOfItsOwnSide) {
 
 TEST_F(PilesTest, FivePiecesInAHandWinTheDuel) {
     for (int n = 7; n <= 11; ++n) Define(n, "Piece " + std::to_string(n));
-    for (int n = 7; n <= 10; ++n) AddCardToHand(kOpponent, n, -1);
+    for (int n = 7; n <= 10; ++n) AddCardToHand(kOpponent, n, Added::Quietly);
     EXPECT_EQ(d.DuelResult, 0);
-    AddCardToHand(kOpponent, 11, -1);
+    AddCardToHand(kOpponent, 11, Added::Quietly);
     EXPECT_EQ(d.DuelResult, 2);
 }
 
@@ -228,7 +228,7 @@ TEST_F(PilesTest, APieceGuardTrapStopsTheDiscardButTheTriggersStillRun) {
     PutMagicTrap(kPlayer, 4, 304, {.faceDown = 1});
     ui.QueueAnswer(platform::vbYes);
     ui.QueueAnswer(platform::vbNo);
-    DiscardFromHand(kPlayer, 2, 0, 2);
+    DiscardFromHand(kPlayer, 2, kPlayer, Discarded::ByEffect);
     EXPECT_EQ(ui.Boxes.size(), 2u);
     EXPECT_EQ(Cards(HandPile(kPlayer)), (V{101, 9}));
     EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
@@ -237,14 +237,14 @@ TEST_F(PilesTest, APieceGuardTrapStopsTheDiscardButTheTriggersStillRun) {
 
     // A trap Set this turn may not be activated: the piece goes.
     MagicTrapAt(kPlayer, 4).TurnsInPlay = 0;
-    DiscardFromHand(kPlayer, 2, 0, 2);
+    DiscardFromHand(kPlayer, 2, kPlayer, Discarded::ByEffect);
     EXPECT_EQ(Cards(HandPile(kPlayer)), (V{101}));
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{304, 9}));
 }
 
 TEST_F(PilesTest, DiscardHandTakesTheFirstCardEachTime) {
     SetPile(HandPile(kOpponent), {101, 102, 103});
-    DiscardHand(kOpponent, 1);
+    DiscardHand(kOpponent, kPlayer);
     EXPECT_EQ(d.OppHandCount, 0);
     EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{101, 102, 103}));
     SendHandCardToCemetery(kOpponent, 1);  // an empty hand: nothing to send, nothing breaks

@@ -107,20 +107,22 @@ TEST_F(QueriesTest, CountsByKindReadTheRightRecords) {
     SetPile(CemeteryPile(kPlayer), {30, 41, 42, 30, 17});
     SetPile(CemeteryPile(kOpponent), {30});
     SetPile(RemovedPile(kOpponent), {41, 42, 30});
-    EXPECT_EQ(CountCemeteryMonstersBy(kPlayer, 2, 19), 2);
-    EXPECT_EQ(CountCemeteryMonstersBy(kBothSides, 2, 19), 3);
-    EXPECT_EQ(CountCemeteryMonstersBy(kPlayer, 2, 0), 1);  // card 17; Magic and Trap never count
+    EXPECT_EQ(CountCemeteryMonstersBy(kPlayer, TypeField::SubType, 19), 2);
+    EXPECT_EQ(CountCemeteryMonstersBy(kBothSides, TypeField::SubType, 19), 3);
+    EXPECT_EQ(CountCemeteryMonstersBy(kPlayer, TypeField::SubType, 0),
+              1);  // card 17; Magic and Trap never count
     EXPECT_EQ(CountCemeteryByClass(kPlayer, kClassTrap), 1);
-    EXPECT_EQ(CountRemovedPileBy(kOpponent, 1, 0), 3);  // Magic and Trap too: their Main-Type is 0
+    EXPECT_EQ(CountRemovedPileBy(kOpponent, TypeField::MainType, 0),
+              3);  // Magic and Trap too: their Main-Type is 0
     EXPECT_EQ(CountRemovedPileByClass(kBothSides, kClassMagic), 1);
 
     PutMonster(kPlayer, 1, 17);
     PutMonster(kOpponent, 2, 17);
     PutMonster(kOpponent, 3, 660);
     PutMonster(kOpponent, 4, 17, {.faceDown = 1});
-    EXPECT_EQ(CountFaceUpMonstersBy(kBothSides, 1, 5), 2);
-    EXPECT_EQ(CountFaceUpMonstersBy2(kOpponent, 1, 5), 1);
-    EXPECT_EQ(CountFaceUpMonstersBy(kBothSides, 3, 5), 0);
+    EXPECT_EQ(CountFaceUpMonstersBy(kBothSides, TypeField::MainType, 5), 2);
+    EXPECT_EQ(CountFaceUpMonstersBy2(kOpponent, TypeField::MainType, 5), 1);
+    EXPECT_EQ(CountFaceUpMonstersBy(kBothSides, static_cast<TypeField>(3), 5), 0);
     EXPECT_EQ(CountFaceUpCopies(kBothSides, 17), 2);
     EXPECT_EQ(CountMonstersNamed(kBothSides, "SILVER"), 3);
     EXPECT_EQ(CountMagicTraps(kPlayer), 0);

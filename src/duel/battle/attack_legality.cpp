@@ -144,7 +144,7 @@ bool OwnCodeShields(int s, int z) {
             return AnotherZone(s, z,
                                [&](const MonsterSlot& x) { return x.CardNumber == m.Param1; });
         case 1472_fx:
-            return CountFaceUpMonstersBy(s, 1, m.Param1) >= 2;
+            return CountFaceUpMonstersBy(s, TypeField::MainType, m.Param1) >= 2;
         case 1552_fx:
             // Another face-up monster of its side whose name holds its keyword.
             return AnotherZone(s, z, [&](const MonsterSlot& x) {

@@ -221,7 +221,7 @@ bool NegatesBattleVictimEffects(int side, int slot) {
     const int code = m.EffectCode;
     if (IsOneOf(code, {579_fx, 602_fx, 1026_fx, 1094_fx})) return true;
     if ((code == 863_fx || code == 957_fx || (side == kPlayer && code == 888_fx)) &&
-        CountFaceUpMonstersBy(kBothSides, 1, m.Param3) > 0)
+        CountFaceUpMonstersBy(kBothSides, TypeField::MainType, m.Param3) > 0)
         return true;
     if (code == 1025_fx && CountOmbrakPiecesEx(side) > 0) return true;
     for (int z = 1; z <= 5; ++z) {

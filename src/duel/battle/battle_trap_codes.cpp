@@ -496,7 +496,7 @@ void Opp1263(BattleTrapCall& c) {
         PlaceMonster(kOpponent, card, {.position = kDefencePosition});
     } else {
         Announce(card, "Your opponent puts this card into his or her hand.", "Effect");
-        AddCardToHand(kOpponent, card, 0);
+        AddCardToHand(kOpponent, card, Added::Answerable);
     }
     ShowCard(0);
     ShuffleDeck(kOpponent);

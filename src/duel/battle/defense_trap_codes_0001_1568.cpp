@@ -199,7 +199,7 @@ void Answer983(DefenseTrapCall& c) {
     if (!MayActivate(c) || !Propose(c, ThisCard("Card Activation", true))) return;
     PayDiscards(c, 983_fx, discards);
     if (!Unanswered(c)) return;
-    ReturnMonsterToDeck(c.attackingSide, c.attackerSlot, 1);
+    ReturnMonsterToDeck(c.attackingSide, c.attackerSlot, DeckEnd::Top);
     UseUp(c);
 }
 
@@ -574,7 +574,7 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
         if (IsPlayers(c)) {
             DestroyMonster(kPlayer, chosen);
         } else {
-            DestroyMonsterByEffect(kOpponent, chosen, 2);
+            DestroyMonsterByEffect(kOpponent, chosen, Cause::ByEffect);
         }
     }
     RefreshBoard(Redraw::MagicTrapZones);
@@ -662,7 +662,7 @@ void Answer130(DefenseTrapCall& c) {
     if (CountMonsters(c.side) < 1 || !AnswerIsSet(c)) return;
     if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
     if (!Unanswered(c)) return;
-    SetMonsterPosition(c.attackingSide, c.attackerSlot, kDefencePosition, 0);
+    SetMonsterPosition(c.attackingSide, c.attackerSlot, kDefencePosition, Changed::Forced);
     if (!TargetThere(c)) {
         UseUp(c);
         return;
@@ -677,7 +677,7 @@ void Answer519(DefenseTrapCall& c) {
     if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
     if (!Unanswered(c, kClassMagic)) return;
     AttackerOf(c).FaceDown = 1;
-    SetMonsterPosition(c.attackingSide, c.attackerSlot, kDefencePosition, 0);
+    SetMonsterPosition(c.attackingSide, c.attackerSlot, kDefencePosition, Changed::Forced);
     UseUp(c);
 }
 
@@ -687,7 +687,10 @@ void Answer271(DefenseTrapCall& c) {
     if (!Unanswered(c)) return;
     for (int zone = 1; zone <= 5; ++zone) {
         const MonsterSlot& m = MonsterAt(c.attackingSide, zone);
-        if (FaceUp(m)) SetMonsterPosition(c.attackingSide, zone, m.Position == 0 ? 1 : 0, 0);
+        if (FaceUp(m))
+            SetMonsterPosition(c.attackingSide, zone,
+                               m.Position == kAttackPosition ? kDefencePosition : kAttackPosition,
+                               Changed::Forced);
     }
     if (!IsPlayers(c)) StopAttack();
     UseUp(c);
@@ -765,7 +768,7 @@ void Answer1004(DefenseTrapCall& c) {
         Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent chooses this card.",
                  "Effect");
     }
-    if (chosen != 0) DestroyMonsterByEffect(c.side, chosen, 2);
+    if (chosen != 0) DestroyMonsterByEffect(c.side, chosen, Cause::ByEffect);
     if (DuelIsOver()) return;
     CheckTrapResponse(OtherSide(c.side), Card(Rec(c).CardNumber).Class, 0);
     // Negated: the discards and the Sacrifice are spent, and the card stays where it is.
@@ -861,7 +864,7 @@ void SacrificeAndSummon(DefenseTrapCall& c) {
                          "Your opponent sacrifices this card!", "Effect");
         }
         if (zone == 0) break;
-        DestroyMonsterByEffect(c.side, zone, 2);
+        DestroyMonsterByEffect(c.side, zone, Cause::ByEffect);
     }
     if (DuelIsOver()) return;
     // With no free zone the card would have nowhere to go; it stays in its pile.

@@ -91,7 +91,7 @@ void TargetEffectWhileAttacking(OppAttackCall& c) {  // 582
 // --- After a direct attack, by the attacker's zone code ------------------------------------------
 
 void AttackerGoesToDefence(OppAttackCall& c) {  // 181, 355, 420
-    SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, 0);
+    SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, Changed::Forced);
     Attacker(c).Param1 = 2;
     RefreshBoard();
 }
@@ -106,7 +106,7 @@ void AttackerGainsBase(OppAttackCall& c) {  // 892
 }
 
 void AttackerRestsInDefence(OppAttackCall& c) {  // 1207
-    SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, 0);
+    SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, Changed::Forced);
     RefreshBoard();
 }
 

@@ -205,7 +205,7 @@ void ReturnsFaceDownToDeck(OppAttackCall& c) {  // 882
         Target(c).FaceDown != 1)
         return;
     Announce(c.attackerCard, "Your opponent's Monster's effect is activated!", "Effect");
-    ReturnMonsterToDeck(kPlayer, c.targetSlot, 1);
+    ReturnMonsterToDeck(kPlayer, c.targetSlot, DeckEnd::Top);
     Announce(0, "Your opponent puts the Monster on top of your deck.", "Effect");
     c.ended = true;
 }
@@ -238,7 +238,8 @@ void TargetAttaches(OppAttackCall& c) {  // 270, 1228
 void RevealedTurnsAttackerDown(OppAttackCall& c) {  // 708
     if (!c.revealed || TargetCardCode(c) != c.code || !TargetHere(c)) return;
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect Activation");
-    if (AttackerHere(c)) SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, 0);
+    if (AttackerHere(c))
+        SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, Changed::Forced);
     Duel().Battle.AttackInProgress = 0;
     AddTo(Target(c).BaseAttack, Target(c).Param2);
 }

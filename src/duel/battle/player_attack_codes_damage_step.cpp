@@ -31,7 +31,8 @@ void AnnounceTargetActivates(const PlayerAttackCall& c) {
 void PushesAttackerIntoDefence(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !c.revealed) return;
     AnnounceTargetActivates(c);
-    if (AttackerPresent(c)) SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, 0);
+    if (AttackerPresent(c))
+        SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, Changed::Forced);
     Duel().Battle.AttackInProgress = 0;
     if (TargetPresent(c)) AddTo(Target(c).BaseAttack, Target(c).Param2);
 }
@@ -159,7 +160,7 @@ void TargetEffectInAttackPosition(PlayerAttackCall& c) {
 
 void DefendsAfterDirect(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
-    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, 0);
+    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, Changed::Forced);
     Attacker(c).Param1 = 2;
     RefreshBoard();
 }
@@ -180,7 +181,7 @@ void GrowsAfterDirect(PlayerAttackCall& c) {
 
 void DefendsAfterDirectPlain(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
-    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, 0);
+    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, Changed::Forced);
     RefreshBoard();
 }
 
@@ -188,7 +189,7 @@ void DefendsAfterDirectIfWanted(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
     if (!AskYesNo(c.attackerCard, "Would you like to activate this card's effect?", "Confirmation"))
         return;
-    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, 0);
+    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, Changed::Forced);
     RefreshBoard();
 }
 

@@ -176,7 +176,7 @@ void SendsFaceDownBack(PlayerAttackCall& c) {
     Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
     if (AskYesNo(0, "Would you like to put your opponent's Monster on top of his or her deck?",
                  "Confirmation")) {
-        ReturnMonsterToDeck(kOpponent, c.targetSlot, 1);
+        ReturnMonsterToDeck(kOpponent, c.targetSlot, DeckEnd::Top);
     } else {
         DestroyMonster(kOpponent, c.targetSlot);
     }

@@ -59,7 +59,7 @@ void SacrificeForAttack(int slot) {
     }
     if (AskYesNo(MonsterAt(kPlayer, slot).CardNumber, "Would you like to sacrifice this monster?",
                  "Confirmation")) {
-        DestroyMonsterByEffect(kPlayer, slot, kCauseSacrifice);
+        DestroyMonsterByEffect(kPlayer, slot, Cause::SacrificeSummon);
         d.Summoning.SelectionRemaining -= 1;
     } else {
         d.PendingEffect.ArmedCode = 0;
@@ -147,7 +147,7 @@ void RecordAttack(int slot, bool onMonster) {
                               "Confirmation");
         }
         if (defend) {
-            SetMonsterPosition(kPlayer, slot, 1, 0);
+            SetMonsterPosition(kPlayer, slot, kDefencePosition, Changed::Forced);
             RefreshBoard();
         }
         if (code == 477_fx) {

@@ -22,7 +22,7 @@ namespace {
 // Only a discard forced by an effect that left the card on top of its Cemetery sets the monsters
 // off; a card sent elsewhere, or already covered, has nothing to come back from.
 bool Triggered(const DiscardCall& c) {
-    if (c.discardKind != 2) return false;
+    if (c.how != Discarded::ByEffect) return false;
     const PileRef cemetery = CemeteryPile(c.side);
     if (cemetery.Count() < 1 || cemetery[cemetery.Count()] != c.card) return false;
     Announce(c.card, CardTriggered(c.side), "Triggered Effect");

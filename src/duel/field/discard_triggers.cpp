@@ -3,10 +3,10 @@
 
 namespace vantor {
 
-void DiscardTriggers(int side, int card, int effectCode, int causeSide, int discardKind) {
+void DiscardTriggers(Side side, int card, int effectCode, Side causeSide, Discarded how) {
     const auto handler = field_actions::DiscardTriggerTable().For(side, effectCode);
     if (handler == nullptr) return;
-    field_actions::DiscardCall call{side, card, effectCode, causeSide, discardKind};
+    field_actions::DiscardCall call{side, card, effectCode, causeSide, how};
     handler(call);
 }
 

@@ -2,6 +2,7 @@
 // Field-card actions, Reverse effects and the duel's event handlers: what a click on a field
 // card does, coin tosses and die rolls, and the small hooks the board routines call at fixed
 // events of the duel.
+#include "board/piles.h"
 #include "state/sides.h"
 
 namespace vantor {
@@ -46,8 +47,8 @@ void OfferSummonFromHandOrDeck(Side side, int effectCode, Pairs step);
 // draw.
 void CemeteryLeaveTriggers(int side, int effectCode);
 // A card's own effect when it has been discarded from the side's hand; causeSide is whose effect
-// made the discard, discardKind 2 forced by an effect, 1 a cost, 0 chosen, 3 material.
-void DiscardTriggers(int side, int card, int effectCode, int causeSide, int discardKind);
+// or choice made the discard.
+void DiscardTriggers(Side side, int card, int effectCode, Side causeSide, Discarded how);
 // A Magic card (class 2) puts a Magic Counter on every monster that collects them.
 void AddMagicCounters(int side, int cardClass);
 // The player's listed Cemetery Magic cards offered when a Main Phase begins.

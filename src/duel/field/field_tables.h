@@ -4,6 +4,7 @@
 // rows to a range file, never a file.
 #include <string>
 
+#include "board/piles.h"
 #include "cards/effect_codes.h"
 
 namespace vantor::field_actions {
@@ -93,8 +94,8 @@ struct DiscardCall {
     int side = 0;  // whose hand the card left
     int card = 0;
     int effectCode = 0;
-    int causeSide = 0;    // whose effect caused the discard
-    int discardKind = 0;  // 2 forced by an effect, 1 a cost, 0 chosen, 3 material
+    Side causeSide = 0;  // whose effect or choice caused the discard
+    Discarded how = Discarded::Chosen;
 };
 using DiscardHandler = void (*)(DiscardCall&);
 FxRange<DiscardHandler> DiscardTriggerCodes();  // discard_trigger_codes.cpp

@@ -123,7 +123,7 @@ void ArmDestructionOfAny(OwnMonsterClickCall& call) {
             }
     if (!any || DuelIsOver()) return;
     // The monster pays with itself before its target is chosen.
-    DestroyMonsterByEffect(kPlayer, slot, 2);
+    DestroyMonsterByEffect(kPlayer, slot, Cause::ByEffect);
     if (DuelIsOver()) return;
     Announce(card, "Choose a Monster to destroy.", "Choose");
     d.AttackDeclared = 0;

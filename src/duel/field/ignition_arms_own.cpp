@@ -105,7 +105,7 @@ void CountersThenLeave(OwnMonsterClickCall& call) {
     const int card = m.CardNumber;
     if (!AskYesNo(card, kAbility, "Confirmation")) return;
     game().effects.PickResult2 = MonsterAt(kPlayer, slot).Counters;
-    DestroyMonsterByEffect(kPlayer, slot, 2);
+    DestroyMonsterByEffect(kPlayer, slot, Cause::ByEffect);
     if (DuelIsOver()) return;
     // The monster has left its zone: it resolves from nowhere.
     ResolveMonsterEffect(kPlayer, card, {.targetSide = kPlayer, .sourceSlot = 0});

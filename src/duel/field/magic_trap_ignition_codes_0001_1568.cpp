@@ -60,7 +60,7 @@ void TradeAttachedForDeckCard(MagicTrapClickCall& c) {
     if (!Asked(c, "Would you like to activate this card's effect?")) return;
     const int called = Zone(c).Param2;
     if (Attached(c) != nullptr) {
-        DestroyMonsterByEffect(kPlayer, Zone(c).Target, 2);
+        DestroyMonsterByEffect(kPlayer, Zone(c).Target, Cause::ByEffect);
         if (DuelIsOver()) return;
     }
     // Looked up after the destruction, which may have changed the deck.

@@ -129,7 +129,7 @@ void HalveThenGive(OppMonsterClickCall& c) {
 
 void ToDefense(OppMonsterClickCall& c) {
     Announce(0, CardName(Target(c).CardNumber) + " changes to Defense mode!");
-    SetMonsterPosition(kOpponent, c.slot, 1, 0);
+    SetMonsterPosition(kOpponent, c.slot, kDefencePosition, Changed::Forced);
     RefreshBoard();
     CompletePendingEffect(false);
 }

@@ -41,7 +41,7 @@ bool Refused(bool fits, const char* text, const char* title = "Can't") {
 
 void SetFaceDown(OppMonsterClickCall& c) {
     Target(c).FaceDown = 1;
-    SetMonsterPosition(kOpponent, c.slot, 1, 0);
+    SetMonsterPosition(kOpponent, c.slot, kDefencePosition, Changed::Forced);
     RefreshBoard();
     CompletePendingEffect(false);
 }
@@ -215,7 +215,7 @@ void RemoveAt(int slot) {
     RemoveMonsterFromGame(kOpponent, slot);
 }
 void ToDeckTopAt(int slot) {
-    ReturnMonsterToDeck(kOpponent, slot, 1);
+    ReturnMonsterToDeck(kOpponent, slot, DeckEnd::Top);
 }
 
 void DiscardThenRemove(OppMonsterClickCall& c) {
@@ -256,7 +256,7 @@ void DiscardsThenToDeckTop(OppMonsterClickCall& c) {
     const bool paid = DiscardsPaid(times, [] { Duel().PendingEffect.ArmedCode = 983_fx; });
     if (DuelIsOver()) return;
     if (paid && Occupied(Target(c))) {
-        ReturnMonsterToDeck(kOpponent, c.slot, 1);
+        ReturnMonsterToDeck(kOpponent, c.slot, DeckEnd::Top);
         if (DuelIsOver()) return;
     }
     CompletePendingEffect();

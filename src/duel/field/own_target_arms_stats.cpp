@@ -118,7 +118,7 @@ void AbsorbValues(OwnMonsterClickCall& c) {
         AddTo(s.BaseAttack, m.BaseAttack);
         AddTo(s.BaseDefense, m.BaseDefense);
     }
-    DestroyMonsterByEffect(kPlayer, c.slot, 3);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::AsCost);
     if (DuelIsOver()) return;
     d.PendingEffect.ArmedCode = 0;
     d.PendingEffect.SourceSlot = 0;
@@ -126,7 +126,7 @@ void AbsorbValues(OwnMonsterClickCall& c) {
 
 void SetOwnFaceDown(OwnMonsterClickCall& c) {
     Clicked(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.slot, 1, 0);
+    SetMonsterPosition(kPlayer, c.slot, kDefencePosition, Changed::Forced);
     RefreshBoard();
     CompletePendingEffect(false);
 }
@@ -261,7 +261,7 @@ void SacrificeAttackToSource(OwnMonsterClickCall& c) {
     const int source = Duel().PendingEffect.SourceSlot;
     const int sourceCard = PendingSource().CardNumber;
     const int gain = Card(Clicked(c).CardNumber).Attack;
-    DestroyMonsterByEffect(kPlayer, c.slot, 2);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
     if (DuelIsOver()) return;
     MonsterSlot& s = PendingSource();
     if (source != c.slot && Occupied(s) && s.CardNumber == sourceCard) {

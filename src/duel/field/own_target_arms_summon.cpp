@@ -187,7 +187,7 @@ void SummonCalledCard(OwnMonsterClickCall& c) {
     const int card = m.Param4;
     CompletePendingEffect();
     if (DuelIsOver()) return;
-    DestroyMonsterByEffect(kPlayer, c.slot, 2);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
     if (DuelIsOver()) return;
     const std::vector<Pile> piles{Pile::Hand, Pile::Deck};
     if (!InPiles(card, piles)) {
@@ -239,7 +239,7 @@ void SummonInPlaceOfRecorded(OwnMonsterClickCall& c) {
         return;
     }
     const int card = d.EffectAmount;
-    DestroyMonsterByEffect(kPlayer, c.slot, 2);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
     if (DuelIsOver()) return;
     CompletePendingEffect();
     if (DuelIsOver()) return;
@@ -264,7 +264,7 @@ void SummonFromHandOrDeckInPlace(OwnMonsterClickCall& c) {
     // The played card leaves the hand without the hand being shown from its first card again.
     if (Clicked(c).CardNumber != PlayedParam1()) return;
     const int card = PlayedParam2();
-    DestroyMonsterByEffect(kPlayer, c.slot, 1);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::SacrificeSummon);
     if (DuelIsOver()) return;
     const int inHand = FindInHand(kPlayer, card);
     const int inDeck = FindInDeck(kPlayer, card);
@@ -299,7 +299,7 @@ void SummonThroughPickWindows(OwnMonsterClickCall& c) {
     const int zone = d.CurrentMTSlot;
     const int named = zone >= 1 && zone <= 5 ? MagicTrapAt(kPlayer, zone).Param1 : 0;
     if (RefusedTarget(Clicked(c).CardNumber == named, "That Monster is invalid.", "Can't")) return;
-    DestroyMonsterByEffect(kPlayer, c.slot, 3);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::AsCost);
     if (DuelIsOver()) return;
     if (zone >= 1 && zone <= 5) SendMagicTrapToCemetery(kPlayer, zone);
     if (DuelIsOver()) return;
@@ -368,7 +368,7 @@ void SummonFusionOfSameLevel(OwnMonsterClickCall& c) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
-    DestroyMonsterByEffect(kPlayer, c.slot, 2);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
     if (DuelIsOver()) return;
     // A window closed without a choice must not place whatever an earlier pick left here.
     fx.PickResult1 = 0;
@@ -388,7 +388,7 @@ void SummonFromHandForSource(OwnMonsterClickCall& c) {
     if (RefusedTarget(c.slot != Duel().PendingEffect.SourceSlot, "You can't choose that Monster.",
                       "Can't"))
         return;
-    DestroyMonsterByEffect(kPlayer, c.slot, 2);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
     if (DuelIsOver()) return;
     FormOf<frmHand>().ShowModal();
     if (DuelIsOver()) return;
@@ -444,7 +444,7 @@ void TokensInPlace(OwnMonsterClickCall& c) {
     if (RefusedTarget(Clicked(c).SubType == game().effects.PickResult2,
                       "You can't choose that card.", "Can't"))
         return;
-    DestroyMonsterByEffect(kPlayer, c.slot, 2);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
     if (DuelIsOver()) return;
     const int token = d.Summoning.SummonScratch;
     for (int i = 0; i < d.EffectAmount; ++i) {

@@ -301,7 +301,7 @@ void ComputerTakesBack(int slot) {
              "Effect");
     // Out of its zone before it lands: what the hand sets off finds the zone free.
     ClearMonsterSlot(kOpponent, slot);
-    AddCardToHand(owner, card, 0);
+    AddCardToHand(owner, card, Added::Answerable);
     DestroyEquippedCards(kOpponent, slot);
     DestroyAttachedMonsters(kOpponent, slot);
 }

@@ -203,7 +203,7 @@ void ReturnAndRedeal(ReverseCall& c) {
             const MonsterSlot& m = MonsterAt(side, slot);
             if (!Occupied(m) || IsTokenCard(m.CardNumber)) continue;
             returned[OwnerOf(side, m.OwnedByController)] += 1;
-            ReturnMonsterToDeck(side, slot, 1);
+            ReturnMonsterToDeck(side, slot, DeckEnd::Top);
         }
     }
     RefreshBoard(Redraw::MagicTrapZones);

@@ -156,7 +156,7 @@ void ReturnOpposingMonsters(ReverseCall& c) {
         const int owner = m.OwnedByController == 1 ? kPlayer : kOpponent;
         // Out of its zone before it lands: what the hand sets off finds the zone free.
         ClearMonsterSlot(kPlayer, zone);
-        AddCardToHand(owner, card, 0);
+        AddCardToHand(owner, card, Added::Answerable);
         DestroyEquippedCards(kPlayer, zone);
         DestroyAttachedMonsters(kPlayer, zone);
         n -= 1;

@@ -186,7 +186,7 @@ void ResetTheDuel(ReverseCall& c) {
     AnnounceMonster(c);
     for (int i = 1; i <= 5; ++i) {
         for (int side : {c.side, other}) {
-            ReturnMonsterToDeck(side, i, 1);
+            ReturnMonsterToDeck(side, i, DeckEnd::Top);
             if (Occupied(MagicTrapAt(side, i))) ReturnMagicTrapToDeckBottom(side, i);
         }
     }

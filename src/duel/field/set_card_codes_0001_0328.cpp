@@ -73,7 +73,11 @@ void SwitchOpponentPositions(SetCardCall& c) {
     if (!negated) {
         for (int slot = 1; slot <= 5; ++slot) {
             const MonsterSlot& m = MonsterAt(kOpponent, slot);
-            if (FaceUp(m)) SetMonsterPosition(kOpponent, slot, m.Position == 0 ? 1 : 0, 0);
+            if (FaceUp(m))
+                SetMonsterPosition(
+                    kOpponent, slot,
+                    m.Position == kAttackPosition ? kDefencePosition : kAttackPosition,
+                    Changed::Forced);
         }
         Zone(c).FaceDown = 0;
     }

@@ -20,8 +20,6 @@ namespace vantor {
 
 namespace {
 
-constexpr int kByMainType = 1;  // CountFaceUpMonstersBy counts by Main-Type
-
 // The player picks one of the zones that fit, sweeping them again until one is taken; 0 when
 // no zone fits, rather than sweeping an empty choice for ever.
 int PickSacrifice(const std::function<bool(const MonsterSlot&)>& fits) {
@@ -51,7 +49,7 @@ void SummonBySacrificeFromDeck(int side) {
         if (card <= 0) continue;
         const CardRecord& r = Card(card);
         if (r.Class != kClassMonster || r.EffectCode != 1176_fx) continue;
-        if (CountFaceUpMonstersBy(kPlayer, kByMainType, r.Param2) < 2 ||
+        if (CountFaceUpMonstersBy(kPlayer, TypeField::MainType, r.Param2) < 2 ||
             !IsFaceUpOnField(kPlayer, r.Param1))
             continue;
         if (!AskYesNo(card, "Would you like to Special Summon this card?")) {

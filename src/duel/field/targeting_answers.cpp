@@ -62,7 +62,7 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
         const int card = HandPile(side)[position];
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
         Announce(card, "Your opponent discards this card.", "Effect");
-        DiscardCard(card, {side, PileKind::Hand, position}, 2, 1);
+        DiscardCard(card, {side, PileKind::Hand, position}, kOpponent, Discarded::AsCost);
     }
     d.PendingEffect.ArmedCode = 0;
     m.EffectUsed = 1;

@@ -165,7 +165,7 @@ void Kind1(int summonKind, bool& followUps) {
             RunCounter(z, {.form = Form::kCard});
         }
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kOpponent, z, 1150_fx) &&
-            CountFaceUpMonstersBy(kBothSides, 2, Duel().SummonedSubType) > 0 &&
+            CountFaceUpMonstersBy(kBothSides, TypeField::SubType, Duel().SummonedSubType) > 0 &&
             2LL * Duel().OppLP > 3LL * mt.Param1) {
             RunCounter(z, {.form = Form::kCounterTrap, .lifeCost = mt.Param1});
         }
@@ -253,7 +253,7 @@ void Kind2(int summonKind, bool& followUps) {
             RefreshBoard();
             Announce(m.CardNumber, "Your opponent activates this card's effect.", "Effect");
             followUps = false;
-            DestroyMonsterByEffect(kOpponent, z, 2);
+            DestroyMonsterByEffect(kOpponent, z, Cause::ByEffect);
             Negated() = 1;
         }
         if (Negated() == 0 && Can1474(kOpponent, z)) Answer1474(kOpponent, z);

@@ -145,12 +145,12 @@ void Step7(Pass& p) {
 }
 void Step8(Pass& p) {
     Sources(p, 1127_fx, true, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param2) * m.Param1;
+        p.atk[s][z] = 1LL * CountRemovedPileBy(s, TypeField::SubType, m.Param2) * m.Param1;
     });
 }
 void Step9(Pass& p) {
     Sources(p, 1096_fx, true, [&](int s, int z, MonsterSlot& m) {
-        p.def[s][z] = 1LL * CountRemovedPileBy(s, 2, m.Param1) * m.Param2;
+        p.def[s][z] = 1LL * CountRemovedPileBy(s, TypeField::SubType, m.Param1) * m.Param2;
     });
 }
 void Step10(Pass& p) {
@@ -490,7 +490,7 @@ void Step43(Pass& p) {
 }
 void Step44(Pass& p) {
     SourcesBySide(p, 784_fx, true, [&](int s, int z, MonsterSlot& m) {
-        const long long n = CountFaceUpMonstersBy(s, 2, m.Param1) - 1;
+        const long long n = CountFaceUpMonstersBy(s, TypeField::SubType, m.Param1) - 1;
         p.atk[s][z] += n * m.Param2;
         p.def[s][z] += n * m.Param2;
     });
@@ -498,14 +498,15 @@ void Step44(Pass& p) {
 void Step45(Pass& p) {
     for (int code : {956_fx, 850_fx, 888_fx}) {
         SourcesBySide(p, code, true, [&](int s, int z, MonsterSlot& m) {
-            if (CountFaceUpMonstersBy(s == kPlayer ? kPlayer : kBothSides, 1, m.Param1) > 0)
+            if (CountFaceUpMonstersBy(s == kPlayer ? kPlayer : kBothSides, TypeField::MainType,
+                                      m.Param1) > 0)
                 p.atk[s][z] += m.Param2;
         });
     }
 }
 void Step46(Pass& p) {
     SourcesBySide(p, 1472_fx, true, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += 1LL * m.Param2 * CountFaceUpMonstersBy(s, 1, m.Param1);
+        p.atk[s][z] += 1LL * m.Param2 * CountFaceUpMonstersBy(s, TypeField::MainType, m.Param1);
     });
 }
 void Step47(Pass& p) {

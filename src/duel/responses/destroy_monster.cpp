@@ -129,14 +129,14 @@ bool SendOnward(int side, const DestroyedMonster& gone, const MonsterSlot& befor
                 if (side == kPlayer && Duel().PlayerLP > cost &&
                     AskYesNo(card, "Would you like to activate this card's effect?")) {
                     PayLifeCost(kPlayer, cost);
-                    AddCardToHand(kPlayer, card, 0);
+                    AddCardToHand(kPlayer, card, Added::Answerable);
                     return true;
                 }
                 if (side == kOpponent && Duel().OppLP > 2 * cost) {
                     Announce(card, "Your opponent activates this card's effect!",
                              "Effect Activation");
                     PayLifeCost(kOpponent, cost);
-                    AddCardToHand(kOpponent, card, 0);
+                    AddCardToHand(kOpponent, card, Added::Answerable);
                     return true;
                 }
             }

@@ -234,12 +234,13 @@ void Effect439(StatPass& p, int cardSide) {
 
 void CountingFirstGroup(StatPass& p) {
     SourcesOf(p, 58_fx, false, [&](int s, int z, MonsterSlot& m) {
-        const long long n = CountFaceUpMonstersBy(s, 1, m.Param1) - 1;
+        const long long n = CountFaceUpMonstersBy(s, TypeField::MainType, m.Param1) - 1;
         p.atk[s][z] += n * m.Param2;
         p.def[s][z] += n * m.Param2;
     });
     SourcesOf(p, 59_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += 1LL * CountFaceUpMonstersBy(kBothSides, 2, m.Param1) * m.Param2;
+        p.atk[s][z] +=
+            1LL * CountFaceUpMonstersBy(kBothSides, TypeField::SubType, m.Param1) * m.Param2;
     });
 }
 
@@ -253,7 +254,8 @@ void CountingSecondGroup(StatPass& p) {
     SourcesOf(p, 1430_fx, false,
               [&](int s, int z, MonsterSlot& m) { p.atk[s][z] += inCemetery[s] * m.Param3; });
     SourcesOf(p, 921_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += 1LL * CountCemeteryMonstersBy(kBothSides, 2, m.Param2) * m.Param1;
+        p.atk[s][z] +=
+            1LL * CountCemeteryMonstersBy(kBothSides, TypeField::SubType, m.Param2) * m.Param1;
     });
     SourcesOf(p, {871_fx, 993_fx}, false, [&](int s, int z, MonsterSlot& m) {
         const int want = m.Param3;
@@ -263,13 +265,15 @@ void CountingSecondGroup(StatPass& p) {
     SourcesOf(p, 621_fx, false,
               [&](int s, int z, MonsterSlot& m) { p.atk[s][z] += inCemetery[s] * m.Param1; });
     SourcesOf(p, 451_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += 1LL * CountCemeteryMonstersBy(s, 2, m.Param2) * m.Param1;
+        p.atk[s][z] += 1LL * CountCemeteryMonstersBy(s, TypeField::SubType, m.Param2) * m.Param1;
     });
     SourcesOf(p, 502_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += 1LL * CountFaceUpMonstersBy(kBothSides, 2, m.Param2) * m.Param1;
+        p.atk[s][z] +=
+            1LL * CountFaceUpMonstersBy(kBothSides, TypeField::SubType, m.Param2) * m.Param1;
     });
     SourcesOf(p, 886_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += (CountFaceUpMonstersBy(kBothSides, 2, m.Param2) - 1LL) * m.Param1;
+        p.atk[s][z] +=
+            (CountFaceUpMonstersBy(kBothSides, TypeField::SubType, m.Param2) - 1LL) * m.Param1;
     });
     SourcesOf(p, 1093_fx, false, [&](int s, int z, MonsterSlot& m) {
         const std::string& text = m.TextParam1;
@@ -279,7 +283,7 @@ void CountingSecondGroup(StatPass& p) {
         p.atk[s][z] += 1LL * n * m.Param1;
     });
     SourcesOf(p, 1229_fx, false, [&](int s, int z, MonsterSlot& m) {
-        const long long n = CountFaceUpMonstersBy(kBothSides, 2, m.Param2) - 1;
+        const long long n = CountFaceUpMonstersBy(kBothSides, TypeField::SubType, m.Param2) - 1;
         p.atk[s][z] += n * m.Param1;
         p.def[s][z] += n * m.Param1;
     });
@@ -315,7 +319,7 @@ void CemeteryNameBoosts(StatPass& p) {
 
 void CountingThirdGroup(StatPass& p) {
     SourcesOf(p, 463_fx, false, [&](int s, int z, MonsterSlot& m) {
-        p.atk[s][z] += (CountFaceUpMonstersBy(s, 2, m.Param1) - 1LL) * m.Param2;
+        p.atk[s][z] += (CountFaceUpMonstersBy(s, TypeField::SubType, m.Param1) - 1LL) * m.Param2;
     });
     SourcesOf(p, 63_fx, false, [&](int s, int z, MonsterSlot& m) {
         const int o = OtherSide(s);

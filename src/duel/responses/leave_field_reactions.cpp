@@ -75,7 +75,7 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
             if (back) return;
         } else if (mt.EffectCode == 426_fx && CanActivateCard(kPlayer, cls, z)) {
             if (!AskPlaced(z)) continue;
-            DiscardHand(kPlayer, 1);
+            DiscardHand(kPlayer, kPlayer);
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             bool back = false;
             if (!Negated() && !IsCemeteryRemovalBlocked(kPlayer, 426_fx)) {
@@ -144,7 +144,7 @@ void OppReturnTraps(const DestroyedMonster& gone) {
             CanActivateCard(kOpponent, Card(mt.CardNumber).Class, z) &&
             Card(gone.card).Attack >= 1600) {
             AnnounceOppTrap(z);
-            DiscardHand(kOpponent, 2);
+            DiscardHand(kOpponent, kOpponent);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (!Negated() && !IsCemeteryRemovalBlocked(kPlayer, 426_fx)) {
                 Duel().CurrentMTSlot = z;

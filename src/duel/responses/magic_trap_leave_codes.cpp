@@ -142,7 +142,7 @@ void TradeMonsterForDeckTop(MagicTrapLeaveCall& c) {
     const int chosen = ChooseOwnMonster();
     PutOnDeckTop(kPlayer, c.card);
     EmptyZone(c);
-    DestroyMonsterByEffect(kPlayer, chosen, 2);
+    DestroyMonsterByEffect(kPlayer, chosen, Cause::ByEffect);
 }
 
 // A borrowed monster goes home. Only a monster in the card's own zones can be borrowed, and one
@@ -219,7 +219,7 @@ void BackToHand(MagicTrapLeaveCall& c) {
     // Out of its zone before the hand's answers run: a monster they summon refreshes the board,
     // which would otherwise find the card still attached and send it back a second time.
     EmptyZone(c);
-    AddCardToHand(c.side, c.card, 0);
+    AddCardToHand(c.side, c.card, Added::Answerable);
 }
 
 void BurnParam2(MagicTrapLeaveCall& c) {

@@ -160,7 +160,7 @@ void PlayerKind1(int summonKind, bool& followUps) {
             RunCounter(z, Counter{});
         }
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 1150_fx) &&
-            CountFaceUpMonstersBy(kBothSides, 2, Duel().SummonedSubType) > 0 &&
+            CountFaceUpMonstersBy(kBothSides, TypeField::SubType, Duel().SummonedSubType) > 0 &&
             Duel().PlayerLP >= MagicTrapAt(kPlayer, z).Param1 && AskPlaced(z)) {
             RunCounter(z, Counter{.lifeCost = MagicTrapAt(kPlayer, z).Param1});
         }
@@ -254,7 +254,7 @@ void PlayerKind2(int summonKind, bool& followUps) {
         if (Negated() == 0 && Occupied(m) && m.EffectCode == 676_fx &&
             AskYesNo(m.CardNumber, "Would you like to activate this card's effect?")) {
             followUps = false;
-            DestroyMonsterByEffect(kPlayer, z, 2);
+            DestroyMonsterByEffect(kPlayer, z, Cause::ByEffect);
             Negated() = 1;
         }
         if (Negated() == 0 && FaceUpMonster(kPlayer, z, 1033_fx) &&
@@ -344,7 +344,7 @@ void FollowUp1299(int responder) {
             const MonsterSlot& m = MonsterAt(responder, z);
             if (!Occupied(m)) continue;
             if (m.SubType == Card(card).Param1) ++sameType;
-            DestroyMonsterByEffect(responder, z, 2);
+            DestroyMonsterByEffect(responder, z, Cause::ByEffect);
         }
         game().effects.PickResult2 = sameType;
         const int position = ChooseDefenseMode(responder, responder == kPlayer ? 0 : card);

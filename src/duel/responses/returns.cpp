@@ -104,7 +104,7 @@ void ReturnMonsterToHand(int side, int slot) {
         } else {
             // Out of its zone before it lands: what the hand sets off finds the zone free.
             ClearMonsterSlot(side, slot);
-            AddCardToHand(owner, card, 0);
+            AddCardToHand(owner, card, Added::Answerable);
             vacated = true;
         }
     }
@@ -134,7 +134,7 @@ void ReturnMagicTrapToHand(int side, int slot) {
     if (slot == kFieldCardSlot) {
         if (d.FieldCard.CardNo == 0) return;
         const int card = d.FieldCard.CardNo;
-        AddCardToHand(FieldCardOwner(), card, 0);
+        AddCardToHand(FieldCardOwner(), card, Added::Answerable);
         ClearMagicTrapSlot(0, kFieldCardSlot);
         return;
     }
@@ -145,7 +145,7 @@ void ReturnMagicTrapToHand(int side, int slot) {
     const bool wasFaceUp = mt.FaceDown == 0;
     if (mt.EffectCode == 1271_fx) DrawAndDiscardInstead(side, slot, mt);
     if (MagicTrapAt(side, slot).CardNumber == card) {
-        AddCardToHand(OwnerOf(side, mt.OwnedByController), card, 0);
+        AddCardToHand(OwnerOf(side, mt.OwnedByController), card, Added::Answerable);
         // Emptied at once: the monster it equipped may leave below and would otherwise take
         // this card, already in the hand, to the Cemetery as well.
         ClearMagicTrapSlot(side, slot);

@@ -295,7 +295,7 @@ void Summon(Kind kind, int code) {
             if (kind == Kind::Remove) {
                 RemoveMonsterFromGame(kPlayer, z);
             } else {
-                ReturnMonsterToDeck(kPlayer, z, 1);
+                ReturnMonsterToDeck(kPlayer, z, DeckEnd::Top);
             }
         }
     } else {
@@ -331,7 +331,7 @@ void Summon(Kind kind, int code) {
         // zone: the monster goes back where it came from rather than out of the duel.
         Announce(0, "There is no free Monster Zone for that Monster.", "Can't");
         if (fromHand) {
-            AddCardToHand(kPlayer, summoned, 1);
+            AddCardToHand(kPlayer, summoned, Added::Quietly);
         } else {
             PutInFusionDeck(kPlayer, summoned);
         }

@@ -130,7 +130,7 @@ void Opp448(OnSummonCall& c) {
         if (Holds(c)) DestroyMonster(kOpponent, c.slot);
     } else if (Duel().Summoning.AltSummonFlag == -1) {
         Announce(c.cardNo, kMonsterActivated, "Effect");
-        DiscardHand(kPlayer, 2);
+        DiscardHand(kPlayer, kOpponent);
     }
 }
 
@@ -432,7 +432,7 @@ void Own316(OnSummonCall& c) {
 void Arm319(OnSummonCall& c) {
     if (!KindIn(c, {1, 2, 7}) || !Holds(c)) return;
     Announce(c.cardNo, MonsterTriggered(c.side), "Triggered Effect");
-    SetMonsterPosition(c.side, c.slot, kDefencePosition, 0);
+    SetMonsterPosition(c.side, c.slot, kDefencePosition, Changed::Forced);
 }
 
 void Own369(OnSummonCall& c) {
@@ -557,7 +557,7 @@ void Own448(OnSummonCall& c) {
         if (Holds(c)) DestroyMonster(kPlayer, c.slot);
     } else if (Duel().Summoning.AltSummonFlag == -1) {
         Announce(c.cardNo, kOwnActivated, "Effect");
-        DiscardHand(kOpponent, 1);
+        DiscardHand(kOpponent, kPlayer);
     }
 }
 

@@ -125,7 +125,7 @@ void Opp893(OnSummonCall& c) {
         const long long damage = Card(card).Class == kClassMonster
                                      ? static_cast<long long>(r.Param2) * Card(card).Level
                                      : 0;
-        DiscardCard(card, {kPlayer, PileKind::Hand, at}, 2, 2);
+        DiscardCard(card, {kPlayer, PileKind::Hand, at}, kOpponent, Discarded::ByEffect);
         if (damage > 0) {
             Announce(0, "You receive " + std::to_string(damage) + " damage.", "Damage");
             InflictDamage(kPlayer, static_cast<int>(std::min<long long>(damage, 1 << 30)),
@@ -751,7 +751,7 @@ void Own893(OnSummonCall& c) {
         const long long damage = Card(card).Class == kClassMonster
                                      ? static_cast<long long>(r.Param2) * Card(card).Level
                                      : 0;
-        DiscardCard(card, {kOpponent, PileKind::Hand, at}, 1, 2);
+        DiscardCard(card, {kOpponent, PileKind::Hand, at}, kPlayer, Discarded::ByEffect);
         if (damage > 0) {
             Announce(0, "Your opponent receives " + std::to_string(damage) + " damage.", "Damage");
             InflictDamage(kOpponent, static_cast<int>(std::min<long long>(damage, 1 << 30)),

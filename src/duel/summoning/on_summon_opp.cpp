@@ -176,7 +176,7 @@ void Answer734(SummonPass& c) {
         const int target = r.Param2;
         MoveCard(hand[h], {kOpponent, PileKind::Hand, h}, {kOpponent, Landing::Cemetery});
         Duel().Summoning.SacrificeAtkSum = c.Monster().CurrentAttack;
-        DestroyMonsterByEffect(kOpponent, c.slot, 1);
+        DestroyMonsterByEffect(kOpponent, c.slot, Cause::SacrificeSummon);
         // Every copy on the field or out of the game: nothing is summoned.
         const summoning::Found found = summoning::FindInHandDeckCemetery(kOpponent, target);
         if (found.pile == summoning::Pile::None || DuelIsOver() || CountMonsters(kOpponent) >= 5)

@@ -225,7 +225,7 @@ void Answer1220(SummonPass& c) {
 // the hand, the deck or the Cemetery, as the player chooses.
 void Replace734(SummonPass& c, int target) {
     Duel().Summoning.SacrificeAtkSum = c.Monster().CurrentAttack;
-    DestroyMonsterByEffect(kPlayer, c.slot, 1);
+    DestroyMonsterByEffect(kPlayer, c.slot, Cause::SacrificeSummon);
     struct Source {
         PileRef pile;
         const char* question;

@@ -224,7 +224,7 @@ int PlaceMonster(int side, int card, Placing how) {
     if (m.EffectCode == 1359_fx) m.ACounters = m.Param2;
     if (side == kPlayer && m.EffectCode == 330_fx) {
         m.FaceDown = 1;
-        SetMonsterPosition(kPlayer, zone, 1, 0);
+        SetMonsterPosition(kPlayer, zone, kDefencePosition, Changed::Forced);
     }
     m.PositionChanged = 0;
     m.OwnedByController = how.owner;

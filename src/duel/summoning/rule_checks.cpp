@@ -271,9 +271,9 @@ bool CanGainControl(int side, int slot) {
             return !FaceUp(m);
         case 863_fx:
         case 887_fx:
-            return CountFaceUpMonstersBy(kBothSides, 1, m.Param1) == 0;
+            return CountFaceUpMonstersBy(kBothSides, TypeField::MainType, m.Param1) == 0;
         case 956_fx:
-            return CountFaceUpMonstersBy(kBothSides, 1, m.Param3) == 0;
+            return CountFaceUpMonstersBy(kBothSides, TypeField::MainType, m.Param3) == 0;
         default:
             return true;
     }

@@ -100,7 +100,7 @@ void CompleteSacrificeSummon() {
         atk += Card(card).Attack;
         def += Card(card).Defense;
         s.LastSacrificedCard = card;
-        DestroyMonsterByEffect(kPlayer, zone, kCauseSacrifice);
+        DestroyMonsterByEffect(kPlayer, zone, Cause::SacrificeSummon);
     }
     s.SacrificeAtkSum = static_cast<int>(std::min(atk, 32767LL));
     s.SacrificeDefSum = static_cast<int>(std::min(def, 32767LL));
@@ -208,7 +208,7 @@ void SelectSacrificesForEffect(int side, int code, int slot) {
             const int zone = s.SelectionList[i];
             if (zone <= 0) continue;
             damage += MonsterAt(kPlayer, zone).BaseAttack;
-            DestroyMonsterByEffect(kPlayer, zone, 2);
+            DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
         }
     } else {
         for (int i = 1; i <= 5; ++i)
@@ -233,11 +233,12 @@ void SelectSacrificesForWipe(int side, int slot) {
     if (!Confirmed("Left", "Confirmation")) return;
     Announce(0, "All of your opponent's monsters are destroyed!", "Effect");
     for (int i = 1; i <= 5; ++i)
-        if (s.SelectionList[i] > 0) DestroyMonsterByEffect(kPlayer, s.SelectionList[i], 2);
+        if (s.SelectionList[i] > 0)
+            DestroyMonsterByEffect(kPlayer, s.SelectionList[i], Cause::ByEffect);
     RefreshBoard();
     const int source = d.PendingEffect.SourceSlot;
     if (source >= 1 && source <= 5 && Occupied(MonsterAt(kOpponent, source))) {
-        DestroyMonsterByEffect(kOpponent, source, 1);
+        DestroyMonsterByEffect(kOpponent, source, Cause::SacrificeSummon);
     }
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
         if (Occupied(MonsterAt(kOpponent, z))) DestroyMonster(kOpponent, z);

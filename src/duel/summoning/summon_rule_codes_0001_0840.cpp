@@ -148,7 +148,7 @@ void DiscardToFetch(SummonRuleCall& c) {
         }
         TakeOutNow(wanted, {kPlayer, PileKind::Deck, position});
         if (copies) {
-            AddCardToHand(kPlayer, wanted, 0);
+            AddCardToHand(kPlayer, wanted, Added::Answerable);
         } else if (!HandPile(kPlayer).Append(wanted)) {
             SendToCemetery(kPlayer, wanted);
         }
@@ -181,7 +181,7 @@ void OpponentsSacrifices(SummonRuleCall& c) {
     while (needed > 0) {
         const int asked = OfferEach(pass, [&](int z) {
             if (DuelIsOver()) return;
-            DestroyMonsterByEffect(kOpponent, z, 2);
+            DestroyMonsterByEffect(kOpponent, z, Cause::ByEffect);
             --needed;
         });
         if (DuelIsOver() || asked == 0) return;
@@ -289,7 +289,7 @@ void FieldCardSacrifice(SummonRuleCall& c) {
         return Refuse(c, "You can't Special Summon that Monster.");
     const int zone = ChooseOwnZone(named, "Sacrifice this card?");
     if (zone == 0) return;
-    DestroyMonsterByEffect(kPlayer, zone, 2);
+    DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
     if (DuelIsOver()) return;
     PlaceAndLeaveHand(c, c.mode, kSummonOther, LeaveBy::Remove);
 }

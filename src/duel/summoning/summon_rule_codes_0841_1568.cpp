@@ -51,7 +51,7 @@ void NamedSacrificeSummon(SummonRuleCall& c) {
     if (removes) {
         RemoveMonsterFromGame(kPlayer, zone);
     } else {
-        DestroyMonsterByEffect(kPlayer, zone, 2);
+        DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
     }
     if (DuelIsOver()) return;
     PlaceAndLeaveHand(c, c.mode, kSummonOther, LeaveBy::Remove);
@@ -63,7 +63,7 @@ bool SacrificeEach(int count, const std::function<bool(const MonsterSlot&)>& fit
     for (int k = 0; k < count; ++k) {
         const int zone = ChooseOwnZone(fits, question);
         if (zone == 0) return false;
-        DestroyMonsterByEffect(kPlayer, zone, 2);
+        DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
         if (DuelIsOver()) return false;
     }
     return true;
@@ -181,7 +181,7 @@ void CountedCemeteryRemoval(SummonRuleCall& c) {
     auto& fx = game().effects;
     c.done = true;
     if (FiveOwnMonsters()) return RefuseFiveMonsters(c);
-    int left = CountCemeteryMonstersBy(kPlayer, 2, c.param1);
+    int left = CountCemeteryMonstersBy(kPlayer, TypeField::SubType, c.param1);
     if (left == 0) return Refuse(c, "You don't have any legal Monsters in your Cemetery.");
     fx.PickResult2 = 0;
     d.EffectAmount = Card(c.card).SubType;
@@ -210,7 +210,8 @@ void CountedCemeteryRemoval(SummonRuleCall& c) {
 // The named card and a monster of the Main-Type sent to the Cemetery.
 void TwoNamedSacrifices(SummonRuleCall& c) {
     c.done = true;
-    if (CountFaceUpMonstersBy(kPlayer, 1, c.param2) < 2 || !IsFaceUpOnField(kPlayer, c.param1))
+    if (CountFaceUpMonstersBy(kPlayer, TypeField::MainType, c.param2) < 2 ||
+        !IsFaceUpOnField(kPlayer, c.param1))
         return Refuse(c, "You don't have the required Monsters on the Field.");
     const auto give = [](const std::function<bool(const MonsterSlot&)>& fits) {
         const int zone = OfferUntilAccepted({
@@ -276,7 +277,7 @@ void FieldCardCostSummon(SummonRuleCall& c) {
         const int asked = OfferEach(pass, [&](int z) {
             if (DuelIsOver()) return;
             if (monsters) {
-                DestroyMonsterByEffect(kPlayer, z, 2);
+                DestroyMonsterByEffect(kPlayer, z, Cause::ByEffect);
             } else {
                 SendMagicTrapToCemetery(kPlayer, z);
             }
@@ -321,7 +322,7 @@ void OntoOpponentsField(SummonRuleCall& c) {
     c.done = true;
     const int zone = ChooseOppZone(weak, "Choose this Monster of your opponent's?");
     if (zone == 0) return;
-    DestroyMonsterByEffect(kOpponent, zone, 2);
+    DestroyMonsterByEffect(kOpponent, zone, Cause::ByEffect);
     if (DuelIsOver()) return;
     d.PendingEffect.ArmedCode = 1359_fx;
     const bool placed =

@@ -37,7 +37,7 @@ void CarryOutDelayedDiscard(int side) {
     Announce(record[2],
              SideText(side, "You discard your hand!", "Your opponent discards his or her hand!"),
              "Effect");
-    DiscardHand(side, 1);
+    DiscardHand(side, kPlayer);
     record[1] = 0;
 }
 

@@ -214,12 +214,16 @@ void C12(OwnPassCall& p) {
     if (FaceUp(m) && m.EffectCode == 655_fx) {
         if (p.player) {
             if (AskYesNo(m.CardNumber, "Would like to activate this card's effect?")) {
-                SetMonsterPosition(kPlayer, p.e, MonsterAt(kPlayer, p.e).Position == 0 ? 1 : 0, 0);
+                SetMonsterPosition(kPlayer, p.e,
+                                   MonsterAt(kPlayer, p.e).Position == kAttackPosition
+                                       ? kDefencePosition
+                                       : kAttackPosition,
+                                   Changed::Forced);
                 RefreshBoard();
             }
         } else if (m.Position == 0) {
             Announce(m.CardNumber, "Your opponent activates this card's effect.");
-            SetMonsterPosition(kOpponent, p.e, kDefencePosition, 0);
+            SetMonsterPosition(kOpponent, p.e, kDefencePosition, Changed::Forced);
             RefreshBoard();
         }
     }
@@ -507,7 +511,7 @@ void PlayerSummonFromHandOrDeck() {
             continue;
         }
         const int card = m.Param4;
-        DestroyMonsterByEffect(kPlayer, s, 2);
+        DestroyMonsterByEffect(kPlayer, s, Cause::ByEffect);
         if (FirstExactCopyInHand(kPlayer, card) == 0 && FirstExactCopyInDeck(kPlayer, card) == 0) {
             Announce(0, "You have no legal cards in your deck.", "Can't");
             continue;
@@ -530,7 +534,7 @@ void OppSummonFromHandOrDeck() {
             continue;
         }
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
-        DestroyMonsterByEffect(kOpponent, s, 2);
+        DestroyMonsterByEffect(kOpponent, s, Cause::ByEffect);
         Announce(card, h ? "Your opponent Special Summons this Monster from his or her hand."
                          : "Your opponent Special Summons this Monster from your his or her deck.");
         // The destruction's answers may have moved the hand or the deck: the card is found

@@ -143,7 +143,8 @@ void MonsterRow(int side, int u) {
         }
         case 850_fx:
         case 957_fx:
-            if (CountFaceUpMonstersBy(kBothSides, 1, m.Param3) > 0 && m.EffectUsed == 0)
+            if (CountFaceUpMonstersBy(kBothSides, TypeField::MainType, m.Param3) > 0 &&
+                m.EffectUsed == 0)
                 m.EffectUsed = 2;
             break;
         case 924_fx: {

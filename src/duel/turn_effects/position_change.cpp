@@ -70,7 +70,7 @@ void ChangePlayerMonsterMode(int slot) {
         if (m.Position == 1) {
             if (m.FaceDown == 1) {
                 m.FaceDown = 0;
-                SetMonsterPosition(kPlayer, slot, kAttackPosition, -1);
+                SetMonsterPosition(kPlayer, slot, kAttackPosition, Changed::AsTurnsChange);
                 RefreshBoard();
                 CheckTrapResponse(kOpponent, kRespondToMonster, kSummonReverse);
                 if (d.EffectNegated) {
@@ -84,14 +84,14 @@ void ChangePlayerMonsterMode(int slot) {
                     ReverseEffects(kPlayer, card, MonsterAt(kPlayer, slot).EffectCode, 0, slot,
                                    card);
             } else {
-                SetMonsterPosition(kPlayer, slot, kAttackPosition, -1);
+                SetMonsterPosition(kPlayer, slot, kAttackPosition, Changed::AsTurnsChange);
             }
             if (MonsterAt(kPlayer, slot).EffectCode == 87_fx) {
                 Announce(0, "Choose a monster to return to a player's hand.", "Effect");
                 d.PendingEffect.ArmedCode = 87_fx;
             }
         } else {
-            SetMonsterPosition(kPlayer, slot, kDefencePosition, -1);
+            SetMonsterPosition(kPlayer, slot, kDefencePosition, Changed::AsTurnsChange);
             if (MonsterAt(kPlayer, slot).EffectCode == 86_fx) {
                 Announce(0, "Choose a monster to destroy.", "Effect");
                 d.PendingEffect.ArmedCode = 86_fx;

@@ -316,7 +316,7 @@ void Exchange(StandbyCall& c, int s) {
             return;
         Announce(m.CardNumber, "Your opponent activates this card's effect!");
     }
-    DestroyMonsterByEffect(c.side, s, 2);
+    DestroyMonsterByEffect(c.side, s, Cause::ByEffect);
     if (c.player) {
         if (FirstExactCopyInHand(kPlayer, card) == 0 && FirstExactCopyInDeck(kPlayer, card) == 0) {
             Announce(0, "You have no legal Monsters in your hand or deck.", "Can't");
@@ -396,7 +396,7 @@ void Step33(StandbyCall& c) {
         if (!FaceUp(m) || m.EffectCode != 673_fx) continue;
         const int next = m.Param1;
         Announce(m.CardNumber, MonsterActivated(c.side));
-        DestroyMonsterByEffect(c.side, s, 2);
+        DestroyMonsterByEffect(c.side, s, Cause::ByEffect);
         PlaceMonster(c.side, next,
                      {.position = c.player ? ChooseDefenseMode(kPlayer, 0) : kAttackPosition});
     }
@@ -499,7 +499,7 @@ void Step49(StandbyCall& c) {
                                              : MonsterAt(kPlayer, t).CardNumber,
                                          "Sacrifice this monster?"))
                                 chosen = t;
-                    DestroyMonsterByEffect(kPlayer, chosen, 2);
+                    DestroyMonsterByEffect(kPlayer, chosen, Cause::ByEffect);
                     kept = true;
                 }
             } else {

@@ -166,7 +166,7 @@ void ChangeInto(MonsterCall& c) {
     }
     const std::string from = CardName(m.CardNumber);
     const int into = m.Param2;
-    DestroyMonsterByEffect(kPlayer, c.position, 2);
+    DestroyMonsterByEffect(kPlayer, c.position, Cause::ByEffect);
     const int at = FirstExactCopyInDeck(kPlayer, into);
     if (at == 0 || DuelIsOver()) {
         if (!DuelIsOver()) Refuse("You don't have a legal card in your deck.");
@@ -477,7 +477,8 @@ void RandomDiscards(MonsterCall& c, bool triggers) {
                  SideText(c.side, "Your opponent discards this card.", "You discard this card."),
                  "Effect");
         if (triggers)
-            DiscardCard(card, {other, PileKind::Hand, r}, PlayersHalf(c) ? kPlayer : kOpponent, 2);
+            DiscardCard(card, {other, PileKind::Hand, r}, PlayersHalf(c) ? kPlayer : kOpponent,
+                        Discarded::ByEffect);
         else
             MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
     }
@@ -497,7 +498,11 @@ void TurnOver(MonsterCall& c) {
                                 "Will you choose this Monster of your opponent's?",
                                 [](int z) { return MonsterAt(kOpponent, z).CardNumber; });
     if (slot != 0 && OwnWindow(c)) {
-        SetMonsterPosition(kOpponent, slot, MonsterAt(kOpponent, slot).Position == 1 ? 0 : 1, 0);
+        SetMonsterPosition(kOpponent, slot,
+                           MonsterAt(kOpponent, slot).Position == kDefencePosition
+                               ? kAttackPosition
+                               : kDefencePosition,
+                           Changed::Forced);
         MarkUsed(c);
     }
     RefreshBoard();
@@ -582,7 +587,7 @@ void HandOrDeckDiscards(MonsterCall& c) {
                               "Your discard this card from your hand."),
                      "Effect");
             if (player)
-                DiscardCard(card, {other, PileKind::Hand, r}, kPlayer, 2);
+                DiscardCard(card, {other, PileKind::Hand, r}, kPlayer, Discarded::ByEffect);
             else
                 MoveCard(card, {other, PileKind::Hand, r}, {other, Landing::Cemetery});
         }
@@ -602,7 +607,7 @@ void HandOrDeckDiscards(MonsterCall& c) {
 
 void GiveWay(MonsterCall& c) {
     const int named = Source(c).Param1;
-    DestroyMonsterByEffect(kPlayer, c.position, 2);
+    DestroyMonsterByEffect(kPlayer, c.position, Cause::ByEffect);
     if (DuelIsOver()) return;
     const int inHand = FindInHand(kPlayer, named);
     const int inDeck = FindInDeck(kPlayer, named);
@@ -639,7 +644,7 @@ void GiveWay(MonsterCall& c) {
 void FaceDownAgain(MonsterCall& c) {
     if (!OwnWindow(c)) return;
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.position, kDefencePosition, 0);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     MarkUsed(c);
     RefreshBoard();
 }

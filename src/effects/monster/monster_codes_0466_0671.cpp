@@ -146,7 +146,8 @@ void TurnOverOnAttack(MonsterCall& c) {
     }
     if (chosen == 0 || DuelIsOver() || !Occupied(MonsterAt(other, chosen))) return;
     const bool attacking = MonsterAt(other, chosen).Position == kAttackPosition;
-    SetMonsterPosition(other, chosen, attacking ? kDefencePosition : kAttackPosition, 0);
+    SetMonsterPosition(other, chosen, attacking ? kDefencePosition : kAttackPosition,
+                       Changed::Forced);
     RefreshBoard();
 }
 
@@ -598,7 +599,7 @@ void CountersForNamed(MonsterCall& c) {
 void SacrificeForNamed(MonsterCall& c) {
     DuelState& d = Duel();
     const int card = Source(c).Param3;
-    DestroyMonsterByEffect(kPlayer, c.position, 0);
+    DestroyMonsterByEffect(kPlayer, c.position, Cause::AsCost);
     if (DuelIsOver()) return;
     const std::vector<PileOffer> piles = {
         {HandPile(kPlayer), "Special Summon this Monster from your hand?", PileKind::Hand},
@@ -760,7 +761,7 @@ void DieDestroys(MonsterCall& c) {
 
 void TurnFaceDown(MonsterCall& c) {
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.position, kDefencePosition, 0);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     MarkUsed(c);
     RefreshBoard();
 }

@@ -250,7 +250,7 @@ void SacrificeForCopies(MonsterCall& c) {
         return;
     }
     if (!PlayersHalf(c)) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    DestroyMonsterByEffect(c.side, c.position, kCauseSacrifice);
+    DestroyMonsterByEffect(c.side, c.position, Cause::SacrificeSummon);
     for (int i = 0; i < copies && !DuelIsOver(); ++i) PlaceMonster(c.side, card);
 }
 
@@ -469,7 +469,7 @@ void HalfForEveryCard(MonsterCall& c) {
 void TurnFaceDown(MonsterCall& c) {
     if (!SourceOnField(c) || !Occupied(Source(c))) return;
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, c.position, kDefencePosition, 0);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     Source(c).EffectUsed = 1;
     RefreshBoard();
 }
@@ -507,7 +507,7 @@ void SacrificeForDifference(MonsterCall& c) {
             return;
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     }
-    DestroyMonsterByEffect(c.side, c.position, 2);
+    DestroyMonsterByEffect(c.side, c.position, Cause::ByEffect);
     if (DuelIsOver()) return;
     Damage(c, lead, Preventable::Yes);
     int& skips = player ? d.PlayerBattleSkips : d.OppBattleSkips;
@@ -727,7 +727,7 @@ void SacrificeNamed(MonsterCall& c) {
                                   [](int z) { return MonsterAt(kPlayer, z).CardNumber; });
     if (chosen == 0) return;
     const bool monster = MonsterAt(kPlayer, chosen).CardNumber == a;
-    DestroyMonsterByEffect(kPlayer, chosen, 2);
+    DestroyMonsterByEffect(kPlayer, chosen, Cause::ByEffect);
     if (DuelIsOver()) return;
     if (monster) {
         const int z = AskLoop(TargetableMonsters(kOpponent, kPlayer), [](int t) {
@@ -752,7 +752,7 @@ void SacrificeNamedComputer(MonsterCall& c) {
     const bool monster = MonsterAt(kOpponent, chosen).CardNumber == a;
     Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent sacrifices this card!",
              "Sacrifice");
-    DestroyMonsterByEffect(kOpponent, chosen, 2);
+    DestroyMonsterByEffect(kOpponent, chosen, Cause::ByEffect);
     if (DuelIsOver()) return;
     const std::vector<int> targets =
         monster ? TargetableMonsters(kPlayer, kOpponent) : OccupiedMagicTraps(kPlayer);
@@ -974,7 +974,7 @@ void GiveUpForHandCard(MonsterCall& c) {
         return;
     }
     if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    DestroyMonsterByEffect(c.side, c.position, 2);
+    DestroyMonsterByEffect(c.side, c.position, Cause::ByEffect);
     if (DuelIsOver()) return;
     // What the destruction set off may have moved the hand: nothing is placed once the copy has
     // gone.
@@ -1170,7 +1170,7 @@ void SacrificesForAttack(MonsterCall& c) {
         const int z = ChoiceLoop(OthersOfSubType(c, subType), "Sacrifice this card?",
                                  [](int t) { return MonsterAt(kPlayer, t).CardNumber; });
         if (z == 0) return;
-        DestroyMonsterByEffect(kPlayer, z, 2);
+        DestroyMonsterByEffect(kPlayer, z, Cause::ByEffect);
         if (Occupied(Source(c))) Source(c).TurnAttackBonus += bonus;
         if (--n == 0 || DuelIsOver() || OthersOfSubType(c, subType).empty()) return;
         if (!AskYesNo(0, "Would you like to sacrifice another Monster?")) return;
@@ -1249,7 +1249,7 @@ void GiveUpForNamedCard(MonsterCall& c) {
         Refuse("You can't activate that effect.");
         return;
     }
-    DestroyMonsterByEffect(kPlayer, c.position, 2);
+    DestroyMonsterByEffect(kPlayer, c.position, Cause::ByEffect);
     for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
         std::vector<int> zones;
         for (int z = 1; z <= 5; ++z)
@@ -1259,7 +1259,7 @@ void GiveUpForNamedCard(MonsterCall& c) {
         const int z = ChoiceLoop(zones, "Would you like to sacrifice this Monster?",
                                  [](int t) { return MonsterAt(kPlayer, t).CardNumber; });
         if (z == 0) return;
-        DestroyMonsterByEffect(kPlayer, z, 2);
+        DestroyMonsterByEffect(kPlayer, z, Cause::ByEffect);
     }
     if (DuelIsOver()) return;
     const int inHand = FirstExactCopyInHand(kPlayer, card),
@@ -1289,14 +1289,14 @@ void GiveUpForNamedCardComputer(MonsterCall& c) {
         (!deck && FirstExactCopyInHand(kOpponent, card) == 0))
         return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    DestroyMonsterByEffect(kOpponent, c.position, 2);
+    DestroyMonsterByEffect(kOpponent, c.position, Cause::ByEffect);
     for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
         const int z = FindFirstMonsterSlot(kOpponent);
         // No monster left to give up: the giving up stops.
         if (z < 1 || z > 5 || !Occupied(MonsterAt(kOpponent, z))) break;
         Announce(MonsterAt(kOpponent, z).CardNumber, "Your opponent sacrifices this card!",
                  "Effect");
-        DestroyMonsterByEffect(kOpponent, z, 2);
+        DestroyMonsterByEffect(kOpponent, z, Cause::ByEffect);
     }
     if (DuelIsOver()) return;
     // The piles may have moved meanwhile: the copy is looked for now.

@@ -81,7 +81,7 @@ void DiscardsAndLock(MonsterCall& c) {
                 card,
                 SideText(c.side, "Your opponent discards this card.", "You discard this card."),
                 "Effect");
-            DiscardCard(card, {other, PileKind::Hand, r}, c.side, 2);
+            DiscardCard(card, {other, PileKind::Hand, r}, c.side, Discarded::ByEffect);
         }
     }
     if (DuelIsOver() || d.Battle.DirectAttack != -1) return;
@@ -444,7 +444,7 @@ void DiscardForLowerLevelComputer(MonsterCall& c) {
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     const int discarded = hand[discard];
     Announce(discarded, "Your opponent discards this card.", "Discard");
-    DiscardCard(discarded, {kOpponent, PileKind::Hand, discard}, kOpponent, 1);
+    DiscardCard(discarded, {kOpponent, PileKind::Hand, discard}, kOpponent, Discarded::AsCost);
     if (DuelIsOver()) return;
     Announce(card, "Your opponent Special Summons this card!", "Special Summon");
     SummonFromCemetery(kOpponent, from, card, ChooseDefenseMode(kOpponent, card));
@@ -567,7 +567,7 @@ bool ComputerDiscardsOfClass(int cls, int n) {
         if (fit.empty() || DuelIsOver()) return false;
         const int card = HandPile(kOpponent)[fit.front()];
         Announce(card, "Your opponent discards this card.", "Discard");
-        DiscardCard(card, {kOpponent, PileKind::Hand, fit.front()}, kOpponent, 1);
+        DiscardCard(card, {kOpponent, PileKind::Hand, fit.front()}, kOpponent, Discarded::AsCost);
     }
     return !DuelIsOver();
 }
@@ -1176,7 +1176,7 @@ void DestroyOneCard(MonsterCall& c) {
 void SacrificeOfMainType(MonsterCall& c) {
     DuelState& d = Duel();
     const int mainType = Source(c).Param1;
-    if (CountFaceUpMonstersBy(kPlayer, 1, mainType) < 2) {
+    if (CountFaceUpMonstersBy(kPlayer, TypeField::MainType, mainType) < 2) {
         Refuse("You don't have any legal cards on the Field.");
         return;
     }

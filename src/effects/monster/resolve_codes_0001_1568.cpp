@@ -229,7 +229,8 @@ void TradeDefenceForAttack(ResolveCall& c) {
 }
 void MillBySubType(ResolveCall& c) {
     const int other = Other(c);
-    const int n = std::min(CountFaceUpMonstersBy(c.side, 2, S1(c)), DeckPile(other).Count());
+    const int n =
+        std::min(CountFaceUpMonstersBy(c.side, TypeField::SubType, S1(c)), DeckPile(other).Count());
     for (int i = 0; i < n && DeckPile(other).Count() > 0; ++i)
         MoveCard(DeckPile(other)[1], {other, PileKind::Deck, 1}, {other, Landing::Cemetery});
 }

@@ -23,7 +23,7 @@ DiscardForm& Window() {
 void DiscardChosen(const PickCall& call) {
     DuelState& d = Duel();
     Window().Hide();
-    DiscardCard(call.card, {kPlayer, PileKind::Hand, call.position}, kPlayer, 1);
+    DiscardCard(call.card, {kPlayer, PileKind::Hand, call.position}, kPlayer, Discarded::AsCost);
     ShowHandList();
     d.DiscardsLeft -= 1;
     d.CurrentIndex = 1;

@@ -265,7 +265,7 @@ void SacrificesForMill(PlayCall& c) {
                      .question = [](int) { return std::string("Sacrifice this card?"); }};
     while (n > 0 && !DuelIsOver()) {
         OfferEach(walk, [&](int s) {
-            DestroyMonsterByEffect(kPlayer, s, 2);
+            DestroyMonsterByEffect(kPlayer, s, Cause::ByEffect);
             ++sacrificed;
             --n;
         });
@@ -315,8 +315,8 @@ void SwapHandCards(PlayCall& c) {
     // find the other still in the hand it left.
     const bool tookTheirs = TakeOutNow(taken, {kOpponent, PileKind::Hand, theirs});
     const bool gaveMine = TakeOutNow(given, {kPlayer, PileKind::Hand, r});
-    if (tookTheirs) AddCardToHand(kPlayer, taken, 0);
-    if (gaveMine) AddCardToHand(kOpponent, given, 0);
+    if (tookTheirs) AddCardToHand(kPlayer, taken, Added::Answerable);
+    if (gaveMine) AddCardToHand(kOpponent, given, Added::Answerable);
 }
 
 // Both sides trade deck and Cemetery; a deck takes at most its 40 cards.
@@ -574,7 +574,7 @@ void SacrificeForSummon(PlayCall& c) {
         if (ZoneCard(kPlayer, s) == 0) return std::nullopt;
         return WalkQuestion{ZoneCard(kPlayer, s), "Sacrifice this Monster?"};
     });
-    DestroyMonsterByEffect(kPlayer, slot, 2);
+    DestroyMonsterByEffect(kPlayer, slot, Cause::ByEffect);
     if (DuelIsOver()) return;
     const auto matches = [&](int card) { return IsOneOfParams(c, card); };
     const PileRef hand = HandPile(kPlayer), deck = DeckPile(kPlayer);

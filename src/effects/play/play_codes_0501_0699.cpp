@@ -358,7 +358,7 @@ void SacrificeSummonDestroy(PlayCall& c) {
         if (m.CardNumber == 0 || m.FaceDown != 0) return std::nullopt;
         return WalkQuestion{m.CardNumber, "Sacrifice this Monster?"};
     });
-    if (sacrifice > 0) DestroyMonsterByEffect(kPlayer, sacrifice, kCauseSacrifice);
+    if (sacrifice > 0) DestroyMonsterByEffect(kPlayer, sacrifice, Cause::SacrificeSummon);
     if (DuelIsOver()) return;
     const int chosen = QuestionWalk(hand.Count(), [&](int i) -> std::optional<WalkQuestion> {
         if (!inHand(hand[i])) return std::nullopt;
@@ -482,7 +482,7 @@ void SacrificeForDirectAttack(PlayCall& c) {
         return WalkQuestion{MonsterAt(kPlayer, s).CardNumber, "Sacrifice this Monster?"};
     });
     if (a == 0 || b == 0) return;
-    DestroyMonsterByEffect(kPlayer, b, kCauseSacrifice);
+    DestroyMonsterByEffect(kPlayer, b, Cause::SacrificeSummon);
     MonsterAt(kPlayer, a).EffectFlag = 1;
 }
 

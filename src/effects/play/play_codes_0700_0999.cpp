@@ -339,7 +339,7 @@ void SacrificeForNamed(PlayCall& c) {
         return WalkQuestion{c.param1, "Sacrifice this card? (Slot " + std::to_string(slot) + ")"};
     });
     ShowCard(0);
-    DestroyMonsterByEffect(kPlayer, zone, 2);
+    DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
     LeaveEarly(c);
     Disarm();
     if (DuelIsOver()) return;
@@ -404,7 +404,7 @@ void ReviveBound(PlayCall& c) {
 
 // Every own face-up monster of Sub-Type Param1 gains Param2 per such monster this turn.
 void RaisePerSubType(PlayCall& c) {
-    const int n = CountFaceUpMonstersBy2(kPlayer, 2, c.param1);
+    const int n = CountFaceUpMonstersBy2(kPlayer, TypeField::SubType, c.param1);
     if (n < 1) {
         Refuse(c, "You can't play that card.");
         return;
@@ -506,7 +506,7 @@ void TokensForSacrifice(PlayCall& c) {
     }
     if (!Answered(c)) return;
     const int n = CountMonsters(kOpponent);
-    DestroyMonsterByEffect(kPlayer, chosen, 3);
+    DestroyMonsterByEffect(kPlayer, chosen, Cause::AsCost);
     for (int i = 0; i < n && !DuelIsOver() && FindFreeMonsterSlot(kPlayer) > 0; ++i) {
         const int position = ChooseDefenseMode(kPlayer, 0);
         PlaceMonster(kPlayer, c.param2, {.position = position});

@@ -403,7 +403,7 @@ void SacrificeThreeForNamed(PlayCall& c) {
         const bool yes = AskYesNo(card, "Would you like to sacrifice this card?");
         ShowCard(0);
         if (!yes) return;
-        DestroyMonsterByEffect(kPlayer, slot, 2);
+        DestroyMonsterByEffect(kPlayer, slot, Cause::ByEffect);
         --wanted;
     };
     // A Sacrifice that takes another wanted monster with it leaves fewer to ask about.
@@ -446,7 +446,7 @@ void SacrificeForNamedAnywhere(PlayCall& c) {
             return WalkQuestion{MonsterAt(kPlayer, slot).CardNumber, "Sacrifice this card?"};
         });
         ShowCard(0);
-        if (zone > 0) DestroyMonsterByEffect(kPlayer, zone, 2);
+        if (zone > 0) DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
     }
     Disarm();
     if (DuelIsOver()) return;

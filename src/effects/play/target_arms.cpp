@@ -104,8 +104,8 @@ bool InMainPhase1(const PlayCall&) {
     return Duel().Phase == Phase::Main1;
 }
 bool FaceUpOfMainTypes(const PlayCall& c) {
-    return CountFaceUpMonstersBy(kPlayer, 1, c.param1) >= 1 &&
-           CountFaceUpMonstersBy(kPlayer, 1, c.param2) >= 1;
+    return CountFaceUpMonstersBy(kPlayer, TypeField::MainType, c.param1) >= 1 &&
+           CountFaceUpMonstersBy(kPlayer, TypeField::MainType, c.param2) >= 1;
 }
 bool FaceUpOfEitherSubType(const PlayCall& c) {
     return AnyMonster(kPlayer, [&c](const MonsterSlot& m, int) {
@@ -113,7 +113,8 @@ bool FaceUpOfEitherSubType(const PlayCall& c) {
     });
 }
 bool SubTypeTargetAndZoneFree(const PlayCall& c) {
-    return CountFaceUpMonstersBy(kPlayer, 2, c.param1) >= 1 && CountMonsters(kPlayer) <= 4;
+    return CountFaceUpMonstersBy(kPlayer, TypeField::SubType, c.param1) >= 1 &&
+           CountMonsters(kPlayer) <= 4;
 }
 bool NamedFaceUpInMainPhase1(const PlayCall& c) {
     const bool named = AnyMonster(kPlayer, [&c](const MonsterSlot& m, int) {

@@ -211,7 +211,7 @@ void DiscardNamedThenDraw(CardPlayCall&) {
         discard = WhereInHandNow(discard, named);
         if (discard == 0) return true;
         Announce(named, "Your opponent discards this card.", "Effect");
-        DiscardCard(named, {kOpponent, PileKind::Hand, discard}, 1, 2);
+        DiscardCard(named, {kOpponent, PileKind::Hand, discard}, kPlayer, Discarded::ByEffect);
         Draw(kOpponent, r.Param1);
         return true;
     });

@@ -55,7 +55,7 @@ void ResetPlayerHandView() {
 void DiscardPlayerAt(int position, const std::string& text, const std::string& title) {
     const int card = HandPile(kPlayer)[position];
     Announce(card, text, title);
-    DiscardCard(card, {kPlayer, PileKind::Hand, position}, 2, 2);
+    DiscardCard(card, {kPlayer, PileKind::Hand, position}, kOpponent, Discarded::ByEffect);
 }
 
 void RandomPlayerDiscards(int rounds, const std::string& title) {
@@ -166,9 +166,9 @@ void SwapHands(CardPlayCall&) {
         const int playerCount = HandCount(kPlayer);
         const int oppCount = HandCount(kOpponent);
         if (!PlayerLetsItRun() || DuelIsOver()) return true;
-        DiscardHand(kOpponent, 2);
+        DiscardHand(kOpponent, kOpponent);
         if (!DuelIsOver()) DrawCards(kOpponent, playerCount);
-        if (!DuelIsOver()) DiscardHand(kPlayer, 2);
+        if (!DuelIsOver()) DiscardHand(kPlayer, kOpponent);
         if (!DuelIsOver()) DrawCards(kPlayer, oppCount);
         return true;
     });

@@ -508,7 +508,7 @@ void SwapSummon(CardPlayCall&) {
         Announce(card, kPlays, "Card Activation");
         Announce(MonsterAt(kOpponent, sacrifice).CardNumber,
                  "Your opponent sacrifices this Monster.", "Sacrifice");
-        DestroyMonsterByEffect(kOpponent, sacrifice, kOpponent);
+        DestroyMonsterByEffect(kOpponent, sacrifice, Cause::ByEffect);
         bool runs = false;
         if (!DuelIsOver()) runs = PlayerLetsItRun(r.Class);
         HandExit(i, card);

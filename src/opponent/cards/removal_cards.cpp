@@ -636,7 +636,7 @@ void ReturnMagicTrapToHand(CardPlayCall&) {
         // Out of its zone before it reaches the hand, where its arrival may be answered.
         mt.CardNumber = 0;
         ClearMagicTrapSlot(kPlayer, target);
-        AddCardToHand(owner, card, 0);
+        AddCardToHand(owner, card, Added::Answerable);
         // What answered the card's arrival may have moved the hand under the played card.
         OppHandCardToCemetery(i, played);
         RefreshBoard(Redraw::MagicTrapZones);

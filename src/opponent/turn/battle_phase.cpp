@@ -158,7 +158,7 @@ void PositionChange(int slot, bool faceUpDefenceTarget) {
     const int code = m.EffectCode;
     if (code == 181_fx || code == 355_fx || code == 420_fx ||
         (code == 1347_fx && faceUpDefenceTarget))
-        SetMonsterPosition(kOpponent, slot, 1, 0);
+        SetMonsterPosition(kOpponent, slot, kDefencePosition, Changed::Forced);
     if (code == 477_fx) m.BaseAttack = 0;
     RefreshBoard();
 }

@@ -250,7 +250,7 @@ void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool
         if (DuelIsOver()) return;
         Announce(MonsterAt(kOpponent, s).CardNumber, text, "Effect");
         if (toDeck) {
-            ReturnMonsterToDeck(kOpponent, s, 1);
+            ReturnMonsterToDeck(kOpponent, s, DeckEnd::Top);
         } else {
             RemoveMonsterFromGame(kOpponent, s);
         }

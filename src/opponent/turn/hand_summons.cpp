@@ -28,9 +28,6 @@
 namespace vantor {
 namespace {
 
-// DestroyMonsterByEffect's cause for a monster given up by an effect (no Sacrifice trigger).
-constexpr int kCauseEffect = 2;
-constexpr int kCauseActivation = 3;
 constexpr int kLight = 5;
 constexpr int kDark = 6;
 
@@ -146,7 +143,7 @@ int LastFaceUpZoneHolding(int card) {
 
 void GiveUp(int zone, const std::string& title) {
     Announce(MonsterAt(kOpponent, zone).CardNumber, kSacrificesCard, title);
-    DestroyMonsterByEffect(kOpponent, zone, kCauseEffect);
+    DestroyMonsterByEffect(kOpponent, zone, Cause::ByEffect);
 }
 
 // Cemetery positions of the cards passing the test, earliest first.
@@ -184,7 +181,7 @@ void Block01Replacement() {
             },
             false);
         if (zone == 0) return false;
-        DestroyMonsterByEffect(kOpponent, zone, kCauseEffect);
+        DestroyMonsterByEffect(kOpponent, zone, Cause::ByEffect);
         bool acted = false;
         if (c.r().Attack >= c.r().Defense) {
             acted = Put(c, 0, 0, kSummonOther);
@@ -294,7 +291,7 @@ void Block08Copies() {
         const int theirs = CountMonsters(kPlayer);
         if (CountMonsters(kOpponent) - 1 + theirs > 5 || theirs <= 0) return false;
         Announce(c.card, "Your opponent activates this card!", "Card Activation");
-        DestroyMonsterByEffect(kOpponent, zone, kCauseActivation);
+        DestroyMonsterByEffect(kOpponent, zone, Cause::AsCost);
         OppHandCardToCemetery(c.position, c.card);
         const int copies = CountMonsters(kPlayer);
         for (int k = 0; k < copies && MayPlace(); ++k)
@@ -549,7 +546,7 @@ void SacrificeTurnedUp(const std::vector<int>& zones, const std::string& title) 
         m.FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);
         Announce(m.CardNumber, kSacrificesMonster, title);
-        DestroyMonsterByEffect(kOpponent, z, kCauseEffect);
+        DestroyMonsterByEffect(kOpponent, z, Cause::ByEffect);
     }
 }
 

@@ -50,7 +50,7 @@ void ReverseSummons() {
             continue;
         if (!WantsReverseSummon(s)) continue;
         m.FaceDown = 0;
-        SetMonsterPosition(kOpponent, s, 0, -1);
+        SetMonsterPosition(kOpponent, s, kAttackPosition, Changed::AsTurnsChange);
         RefreshBoard();
         const int card = m.CardNumber;
         Announce(card, "Your opponent Reverse Summons this Monster!", "Reverse Summon");
@@ -91,7 +91,7 @@ void FirstPositionPass() {
         } else if (Card(m.CardNumber).Level <= 2) {
             const int atk = m.CurrentAttack;
             const int def = m.CurrentDefense;
-            SetMonsterPosition(kOpponent, s, 1, -1);
+            SetMonsterPosition(kOpponent, s, kDefencePosition, Changed::AsTurnsChange);
             if (atk > def) {
                 if (m.FaceDown != 0) {
                     m.FaceDown = 0;
@@ -142,7 +142,7 @@ void OppSelfFlips() {
             continue;
         Announce(m.CardNumber, "Your opponent activates this Monster's effect!", "Effect");
         m.FaceDown = 1;
-        SetMonsterPosition(kOpponent, s, 1, 0);
+        SetMonsterPosition(kOpponent, s, kDefencePosition, Changed::Forced);
         m.EffectUsed = 1;
         RefreshBoard();
     }
@@ -166,7 +166,7 @@ void OppPositionPass() {
                 }
             }
         } else if (!AiMonsterBeatsPlayer(s)) {
-            SetMonsterPosition(kOpponent, s, 1, 0);
+            SetMonsterPosition(kOpponent, s, kDefencePosition, Changed::Forced);
             MonsterAt(kOpponent, s).PositionChanged = 1;
             Announce(m.CardNumber, "Your opponent changes this card to defense mode!",
                      "Mode Change");

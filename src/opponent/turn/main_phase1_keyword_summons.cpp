@@ -56,7 +56,7 @@ void Step44TradeByKeyword() {
         const int named = MonsterAt(kOpponent, k).Param4;
         Announce(card, "Your opponent activates this card!", "Card Activation");
         OppHandCardToCemetery(p, card);
-        DestroyMonsterByEffect(kOpponent, k, 2);
+        DestroyMonsterByEffect(kOpponent, k, Cause::ByEffect);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
         if (Duel().EffectNegated != 0 || DuelIsOver()) return true;
         if (FindFreeMonsterSlot(kOpponent) == 0) return true;
@@ -175,7 +175,7 @@ void OfferSacrifices(const std::vector<int>& chosen) {
         if (entry <= 5) {
             const int card = MonsterAt(kOpponent, entry).CardNumber;
             Announce(card, "Your opponent sacrifices a " + Card(card).Name + "!", "Effect");
-            DestroyMonsterByEffect(kOpponent, entry, 1);
+            DestroyMonsterByEffect(kOpponent, entry, Cause::SacrificeSummon);
         } else {
             const int card = cards[i];
             const int at = WhereInHandNow(entry - 10, card);

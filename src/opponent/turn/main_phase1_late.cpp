@@ -23,7 +23,6 @@ namespace vantor {
 namespace {
 
 const OppAction kMagicCard{.text = "Your opponent plays this card!", .title = "Magic Card"};
-constexpr int kBySubType = 2;      // CountFaceUpMonstersBy counts by Sub-Type
 constexpr int kDestroyerCard = 3;  // 195 is played only while this card stands face-up
 
 void BoostFaceUp(int side, int subType, int bonus) {
@@ -44,7 +43,7 @@ void Step51SubTypeBoostForBoth() {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || !IsMagicOfCode(card, 204_fx)) return false;
         const CardRecord& r = Card(card);
-        if (CountFaceUpMonstersBy(kOpponent, kBySubType, r.Param1) == 0) return false;
+        if (CountFaceUpMonstersBy(kOpponent, TypeField::SubType, r.Param1) == 0) return false;
         OppPlay(i, kMagicCard, [&r] {
             BoostFaceUp(kOpponent, r.Param1, r.Param2);
             BoostFaceUp(kPlayer, r.Param1, r.Param2);
@@ -59,7 +58,7 @@ void Step52SubTypeBoostByCount() {
         const int card = OppHandCardAt(i);
         if (!OppGateOpen(card) || !IsMagicOfCode(card, 982_fx)) return false;
         const CardRecord& r = Card(card);
-        const int n = CountFaceUpMonstersBy(kOpponent, kBySubType, r.Param1);
+        const int n = CountFaceUpMonstersBy(kOpponent, TypeField::SubType, r.Param1);
         if (n == 0) return false;
         const int bonus = n * r.Param2;
         OppPlay(i, kMagicCard, [&r, bonus] { BoostFaceUp(kOpponent, r.Param1, bonus); });

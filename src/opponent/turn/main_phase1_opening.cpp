@@ -226,7 +226,7 @@ void Step10PieceExchange() {
                 const int piece = Duel().OppHand[h];
                 Announce(piece, "Your opponent discards this card from his or her hand.",
                          "Discard");
-                DiscardCard(piece, {kOpponent, PileKind::Hand, h}, 2, 1);
+                DiscardCard(piece, {kOpponent, PileKind::Hand, h}, kOpponent, Discarded::AsCost);
             }
             for (int i = 0; i < n; ++i) TakePieceFromDeck();
         });

@@ -115,13 +115,13 @@ void RandomOutcome() {
             if (d.PlayerHandCount < 1) {
                 Announce(0, "You have no cards in your hand.", "Can't");
             } else {
-                DiscardHand(kPlayer, 2);
+                DiscardHand(kPlayer, kOpponent);
             }
             break;
         case 8:
             Announce(0, "(8) Your opponent discards his or her hand!", "Discard");
             if (d.OppHandCount > 0) {
-                DiscardHand(kOpponent, 2);
+                DiscardHand(kOpponent, kOpponent);
             } else {
                 Announce(0, "Your opponent has no cards in his or her hand.", "Can't");
             }

@@ -274,7 +274,7 @@ void Step21AttackToDefence() {
                 return;
             }
             m.FaceDown = 0;
-            SetMonsterPosition(kPlayer, target, 1, 0);
+            SetMonsterPosition(kPlayer, target, kDefencePosition, Changed::Forced);
         });
         AfterPositionCard();
         return true;

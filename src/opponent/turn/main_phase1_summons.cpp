@@ -222,7 +222,7 @@ void Step41SacrificeNamedMonster() {
         const int named = c.Param2;
         Announce(card, "Your opponent plays this card!", "Card Play");
         Announce(c.Param1, "Your opponent sacrifices this card!", "Sacrifice");
-        DestroyMonsterByEffect(kOpponent, zone, 2);
+        DestroyMonsterByEffect(kOpponent, zone, Cause::ByEffect);
         // What the destruction set off may have moved the hand.
         OppHandCardToCemetery(p, card);
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
@@ -252,7 +252,7 @@ void SacrificeTwoAndOne(int first, int second) {
                 owed = &owedSecond;
             if (owed == nullptr) continue;
             Announce(monster, "Your opponent sacrifices this card!", "Effect");
-            DestroyMonsterByEffect(kOpponent, z, 2);
+            DestroyMonsterByEffect(kOpponent, z, Cause::ByEffect);
             --*owed;
             progress = true;
         }

@@ -160,7 +160,7 @@ bool Step6Sacrifices(TributeHandCall& c) {
         d.Summoning.SacrificeAtkSum += slot.CurrentAttack;
         d.Summoning.SacrificeDefSum += slot.CurrentDefense;
         d.Summoning.LastSacrificedCard = slot.CardNumber;
-        DestroyMonsterByEffect(kOpponent, c.list[k], kCauseSacrifice);
+        DestroyMonsterByEffect(kOpponent, c.list[k], Cause::SacrificeSummon);
     }
     return true;
 }

@@ -37,31 +37,60 @@ public:
 TEST_F(DiscardTriggersTest, ForcedDiscardsTriggerAndTheOtherSidesCauseAddsTheSecondPart) {
     struct Case {
         const char* name;
-        int side, card, causeSide, kind;
+        int side, card;
+        Side causeSide;
+        Discarded kind;
         int oppHand;  // cards in the other side's hand besides nothing else
         std::vector<std::string> boxes;
         int handAfter, onField, otherHandAfter;
     };
     const std::vector<Case> cases = {
-        {"1172 by its own side's effect draws Param1", 1, kDraw, 1, 2, 0, {kMine}, 1, 0, 0},
+        {"1172 by its own side's effect draws Param1",
+         1,
+         kDraw,
+         kPlayer,
+         Discarded::ByEffect,
+         0,
+         {kMine},
+         1,
+         0,
+         0},
         {"1172 by the other side's effect draws Param1 and Param2",
          1,
          kDraw,
-         2,
-         2,
+         kOpponent,
+         Discarded::ByEffect,
          0,
          {kMine},
          2,
          0,
          0},
-        {"1172 paid as a cost does nothing", 1, kDraw, 1, 1, 0, {}, 0, 0, 0},
-        {"1171 chosen in the discard window does nothing", 1, kBack, 1, 0, 0, {}, 0, 0, 0},
-        {"fusion material does nothing", 2, kBack, 2, 3, 0, {}, 0, 0, 0},
+        {"1172 paid as a cost does nothing", 1, kDraw, kPlayer, Discarded::AsCost, 0, {}, 0, 0, 0},
+        {"1171 chosen in the discard window does nothing",
+         1,
+         kBack,
+         kPlayer,
+         Discarded::Chosen,
+         0,
+         {},
+         0,
+         0,
+         0},
+        {"fusion material does nothing",
+         2,
+         kBack,
+         kOpponent,
+         Discarded::AsMaterial,
+         0,
+         {},
+         0,
+         0,
+         0},
         {"the computer's 1171 comes back without a question",
          2,
          kBack,
-         1,
-         2,
+         kPlayer,
+         Discarded::ByEffect,
          0,
          {kTheirs},
          0,
@@ -70,8 +99,8 @@ TEST_F(DiscardTriggersTest, ForcedDiscardsTriggerAndTheOtherSidesCauseAddsTheSec
         {"1174 by the other side buries two of three cards",
          1,
          kBury,
-         2,
-         2,
+         kOpponent,
+         Discarded::ByEffect,
          3,
          {kMine, kStance, kBuried, kBuried},
          0,
@@ -80,14 +109,23 @@ TEST_F(DiscardTriggersTest, ForcedDiscardsTriggerAndTheOtherSidesCauseAddsTheSec
         {"1174 skips every repetition against a single card",
          1,
          kBury,
-         2,
-         2,
+         kOpponent,
+         Discarded::ByEffect,
          1,
          {kMine, kStance},
          0,
          1,
          1},
-        {"1174 by its own side only returns", 1, kBury, 1, 2, 3, {kMine, kStance}, 0, 1, 3},
+        {"1174 by its own side only returns",
+         1,
+         kBury,
+         kPlayer,
+         Discarded::ByEffect,
+         3,
+         {kMine, kStance},
+         0,
+         1,
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +181,7 @@ TEST_F(DiscardTriggersTest, ThePlayers1175DestroysTheChosenCardsOfTheComputer) {
         Yes(1);
         for (int a : c.answers) a ? Yes() : No();
         TakeBoxes();
-        DiscardFromHand(1, 1, 2, 2);
+        DiscardFromHand(kPlayer, 1, kOpponent, Discarded::ByEffect);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(CountMonsters(kPlayer), 1);
         EXPECT_EQ(CountMonsters(kOpponent), c.oppMonsters);
@@ -197,7 +235,7 @@ TEST_F(DiscardTriggersTest, TheComputers1175DestroysThePlayersCardsInOrder) {
             d.FieldCard.Owner = 1;
         }
         TakeBoxes();
-        DiscardFromHand(2, 1, c.causeSide, 2);
+        DiscardFromHand(kOpponent, 1, c.causeSide, Discarded::ByEffect);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(CountMonsters(kOpponent), 1);
         EXPECT_EQ(CountMonsters(kPlayer), c.monstersLeft);
@@ -233,7 +271,7 @@ TEST_F(DiscardTriggersTest, TheComputers1174HasThePlayerBuryHandCards) {
             ui.Click(static_cast<frmHand&>(f).cmdChoose);
             if (f.Visible()) f.Unload();
         });
-        DiscardFromHand(2, 1, c.causeSide, 2);
+        DiscardFromHand(kOpponent, 1, c.causeSide, Discarded::ByEffect);
         EXPECT_EQ(TakeBoxes(), std::vector<std::string>{kTheirs});
         EXPECT_EQ(CountMonsters(kOpponent), 1);
         EXPECT_EQ(windows, c.windows);

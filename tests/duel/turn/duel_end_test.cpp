@@ -111,7 +111,7 @@ TEST_F(DuelEndTest, FivePiecesInOneHandWinAndBookWhenTheWindowCloses) {
     SetPile(HandPile(1), {7, 8, 9, 9, 10});
     CheckOmbrakWin(1);
     EXPECT_FALSE(DuelIsOver()) << "four different pieces, one of them twice";
-    AddCardToHand(1, 11, 1);
+    AddCardToHand(kPlayer, 11, Added::Quietly);
     EXPECT_EQ(CountBoxes("OMBRAK HAS BEEN SUMMONED!  YOU WIN!"), 1);
     EXPECT_EQ(d.DuelResult, 1);
     EXPECT_EQ(g.profile.WinCount, 0) << "booked only when the window closes";

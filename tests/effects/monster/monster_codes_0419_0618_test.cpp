@@ -511,7 +511,7 @@ TEST_F(MonsterArmTest, StandbyDestructionAndSacrificeTriggers) {
         {"the computer's 454 Sacrificed: 2000 Life Points off the field",
          [](T& t) {
              t.Monster(kOpponent, 2, 758, 454_fx, {.p1 = 2000});
-             t.act = [] { DestroyMonsterByEffect(kOpponent, 2, kCauseSacrifice); };
+             t.act = [] { DestroyMonsterByEffect(kOpponent, 2, Cause::SacrificeSummon); };
          },
          {"You opponent gains 2000 Life Points. | Effect"},
          [](T& t) {

@@ -18,4 +18,16 @@ set_source_files_properties(
     ${CMAKE_SOURCE_DIR}/src/effects/texts/card_texts.cpp
     ${CMAKE_SOURCE_DIR}/src/effects/texts/display_form.cpp
     ${CMAKE_SOURCE_DIR}/src/effects/texts/template_notation.cpp
+    ${CMAKE_SOURCE_DIR}/tests/collection/debug_form_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/collection/dev_tool_forms_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/effects/play/play_codes_0106_0263_test.cpp
     PROPERTIES COMPILE_OPTIONS -Wno-restrict)
+
+# -Wmaybe-uninitialized on a table of test rows, each holding a std::string, built by aggregate
+# initialisation: every row's string is constructed before it is read.
+set_source_files_properties(
+    ${CMAKE_SOURCE_DIR}/tests/duel/battle/defense_traps_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/effects/play/target_arms_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/effects/texts/card_texts_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/effects/texts/effect_texts_0001_0800_test.cpp
+    PROPERTIES COMPILE_OPTIONS -Wno-maybe-uninitialized)

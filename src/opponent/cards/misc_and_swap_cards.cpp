@@ -386,7 +386,6 @@ void CemeteryCall(CardPlayCall&) {
         const int card = c <= pile.Count() ? pile[c] : 0;
         if (card <= 0 || Card(card).EffectCode != 1545_fx) continue;
         if (FindInDeck(kOpponent, Card(card).Param1) <= 0) continue;
-        // The test that the resolve arm of the code is ready goes here.
         Announce(card, "Your opponent activates this card's effect!", "Effect");
         MoveCard(card, {kOpponent, PileKind::Cemetery, c}, {kOpponent, Landing::Removed});
         ResolveMonsterEffect(kOpponent, card, {.targetSide = kOpponent});

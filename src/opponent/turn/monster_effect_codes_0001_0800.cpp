@@ -26,25 +26,6 @@ int& UsedFlag() {
     return Duel().MonsterEffects.OppEffectUsedFlag;
 }
 
-// Used whenever examined, nothing beyond.
-void Plain(MonsterEffectCall& c) {
-    StartEffect(c);
-}
-
-// Used at once as often as the effect itself allows; armed with its code or not.
-void Repeating(MonsterEffectCall& c, bool armed) {
-    UsedFlag() = 0;
-    if (armed) Arm(c.code);
-    StartEffect(c);
-    c.examineAgain = UsedFlag() == -1;
-}
-void RepeatingArmed(MonsterEffectCall& c) {
-    Repeating(c, true);
-}
-void RepeatingUnarmed(MonsterEffectCall& c) {
-    Repeating(c, false);
-}
-
 // --- 11: the first targetable monster among as many zones as the player has monsters ---------
 void FirstByCount(MonsterEffectCall& c) {
     if (CountMonsters(kPlayer) < 1) return;

@@ -18,10 +18,6 @@ MonsterSlot& Own(const MonsterEffectCall& c) {
     return MonsterAt(kOpponent, c.slot);
 }
 
-void Plain(MonsterEffectCall& c) {
-    StartEffect(c);
-}
-
 // --- 963: every player monster whose ATK the counters left still cover ----------------------
 void EveryCoveredMonster(MonsterEffectCall& c) {
     // A zone value changed to 0 or below gives no threshold at all.
@@ -34,21 +30,6 @@ void EveryCoveredMonster(MonsterEffectCall& c) {
         if (m.MagicCounters >= DivideHalfToEven(p.CurrentAttack, m.Param1)) StartEffect(c, t);
         if (DuelIsOver()) return;
     }
-}
-
-// --- 964: as often as the effect allows ------------------------------------------------------
-void Repeating(MonsterEffectCall& c) {
-    int& flag = Duel().MonsterEffects.OppEffectUsedFlag;
-    flag = 0;
-    StartEffect(c);
-    c.examineAgain = flag == -1;
-}
-void RepeatingArmed(MonsterEffectCall& c) {
-    int& flag = Duel().MonsterEffects.OppEffectUsedFlag;
-    flag = 0;
-    Duel().PendingEffect.ArmedCode = c.code;
-    StartEffect(c);
-    c.examineAgain = flag == -1;
 }
 
 // --- 971: with at least as many player monsters as its value ---------------------------------
@@ -128,7 +109,7 @@ FxRange<MonsterEffectHandler> MonsterEffectCodes0801To1568() {
                 {928_fx, nullptr, &Plain},
                 {952_fx, nullptr, &Plain},
                 {963_fx, nullptr, &EveryCoveredMonster},
-                {964_fx, nullptr, &Repeating},
+                {964_fx, nullptr, &RepeatingUnarmed},
                 {971_fx, nullptr, &EnoughPlayerMonsters},
                 {972_fx, nullptr, &Plain},
                 {994_fx, nullptr, &Plain},

@@ -20,6 +20,27 @@ void StartEffect(const MonsterEffectCall& c, int target) {
     MonsterEffect(kOpponent, c.code, c.slot, target, c.card);
 }
 
+void Plain(MonsterEffectCall& c) {
+    StartEffect(c);
+}
+
+namespace {
+void Repeating(MonsterEffectCall& c, bool armed) {
+    int& used = Duel().MonsterEffects.OppEffectUsedFlag;
+    used = 0;
+    if (armed) Duel().PendingEffect.ArmedCode = c.code;
+    StartEffect(c);
+    c.examineAgain = used == -1;
+}
+}  // namespace
+
+void RepeatingArmed(MonsterEffectCall& c) {
+    Repeating(c, true);
+}
+void RepeatingUnarmed(MonsterEffectCall& c) {
+    Repeating(c, false);
+}
+
 bool Targetable(int zone) {
     return MonsterAt(kPlayer, zone).CardNumber > 0 &&
            CanTargetMonster(kPlayer, zone, kClassMonster, kOpponent);

@@ -509,7 +509,8 @@ void PlayerDestroysAMonster(LeaveFieldCall& c) {
         for (int z = 1; z <= 5 && zone == 0; ++z) {
             const MonsterSlot& m = MonsterAt(kPlayer, z);
             if (m.CardNumber <= 0) continue;
-            if (AskYesNo(FaceUp(m) ? m.CardNumber : -1,
+            // The player's own Set monster is no secret to the player: shown as itself.
+            if (AskYesNo(m.CardNumber,
                          "Destroy this Monster of yours? (Monster Slot " + std::to_string(z) + ")"))
                 side = kPlayer, zone = z;
         }

@@ -509,5 +509,25 @@ TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerOffersTheComputersMonstersFirst
     EXPECT_EQ(d.ActingSide, 2);
 }
 
+// The computer's face-down monster is offered as a card back; the player's own face-down
+// monster is shown as the card it is.
+TEST_F(LeaveFieldEffectsTest, ThePlayersDestroyerHidesOnlyTheComputersSetMonsters) {
+    const int breaker = Define(600, {.effect = 460_fx});
+    const int theirs = Define(601, {.atk = 100});
+    const int mine = Define(602, {.atk = 200});
+    PutMonster(kOpponent, 2, theirs, {.faceDown = 1});
+    PutMonster(kPlayer, 4, mine, {.faceDown = 1});
+    PutMonster(kPlayer, 1, breaker);
+    std::vector<int> shown;
+    ui.SetBoxWatch(
+        [this, &shown](const platform::MessageBoxRecord&) { shown.push_back(d.DisplayCard); });
+    for (int a : {vbNo, vbYes}) ui.QueueAnswer(a);
+    DestroyMonster(kPlayer, 1, Destroyed::ByBattle);
+    ui.SetBoxWatch(nullptr);
+    EXPECT_EQ(shown, (std::vector<int>{breaker, -1, mine}));
+    EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, theirs);
+}
+
 }  // namespace
 }  // namespace vantor

@@ -283,7 +283,8 @@ void Back736(PickCall& c) {
         true);
 }
 void Back1547(PickCall& c) {
-    const bool ok = NameContains(Rec(c), Duel().Play.PickKeyword) && Rec(c).Level <= PickResult2();
+    const bool ok = Rec(c).Class == kClassMonster &&
+                    NameContains(Rec(c), Duel().Play.PickKeyword) && Rec(c).Level <= PickResult2();
     Arm(
         c, {{ok, kCantChoose}}, [&] { Amount() = c.position; }, false);
 }

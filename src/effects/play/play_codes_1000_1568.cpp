@@ -697,8 +697,9 @@ void KeywordLevelSummon(PlayCall& c) {
     PickResult2() = -1;  // nothing passes until a Cemetery card is chosen
     OwnCemeteryPick(1547_fx);
     const int limit = PickResult2();
+    // A keyword Magic or Trap card has Level 0 and would pass any limit: only monsters count.
     const bool any = PileHolds(DeckPile(kPlayer), [&](int card) {
-        return NameContains(Card(card), c.text1) && Card(card).Level <= limit;
+        return KeywordMonster(card, c.text1) && Card(card).Level <= limit;
     });
     d.EffectAmount = 0;
     if (any && !DuelIsOver() && DeckPick(1547_fx)) {

@@ -572,6 +572,23 @@ TEST_F(PickArmsTest, DeckPicksOnTheirEdges) {
              EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 500);
              EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{499}));
          }},
+        {"1547 refuses a keyword Magic card, whose Level 0 is within any limit",
+         [](PickArmsTest& t) {
+             t.Define(501, {.cls = kClassMagic, .name = "Wolf Banner", .level = 0});
+             t.Define(502, {.name = "Grey Wolf", .level = 2});
+             t.SetDeck(kPlayer, {501, 502});
+             t.PickResult2() = 2;
+             t.d.Play.PickKeyword = "wolf";
+             t.d.PendingEffect.ArmedCode = 1547_fx;
+         },
+         [](PickArmsTest& t, ShowDeckForm& f) {
+             t.ui.Click(f.CloseButton);
+             EXPECT_TRUE(f.Visible());
+             t.ui.Click(f.Command3D3);
+             t.ui.Click(f.CloseButton);
+         },
+         {"You can't choose that card. | Can't"},
+         [](PickArmsTest& t) { EXPECT_EQ(t.d.EffectAmount, 2); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

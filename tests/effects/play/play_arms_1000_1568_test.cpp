@@ -443,6 +443,24 @@ TEST_F(PlayArms1000To1568, Code1547HalvesTheCemeteryCardsLevel) {
          1,
          {},
          {{"ShowDiscardForm", &ChooseInCemetery}, {"ShowDeckForm", &ChooseInDeck}}},
+        // A keyword Magic card has Level 0 and passes any limit; it is no monster to summon.
+        {"a keyword Magic card in the deck is not summoned",
+         [](PlayArmTest& t) {
+             t.SetInZone(3, t.Define(300, {.cls = kClassTrap, .effect = 1547_fx, .text1 = "wolf"}));
+             auto banner = [&](int number) {
+                 return t.Define(number, {.cls = kClassMagic, .name = "Wolf Banner", .level = 0});
+             };
+             t.SetCemetery(kPlayer, {banner(360)});
+             t.SetDeck(kPlayer, {banner(361), t.Monster(362, "Grey Wolf")});
+         },
+         {"You don't have any legal cards in your deck. | Can't"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
+             EXPECT_EQ(Cards(DeckPile(kPlayer)), (V{361, 362}));
+         },
+         1,
+         {},
+         {{"ShowDiscardForm", &ChooseInCemetery}, {"ShowDeckForm", &ChooseInDeck}}},
     });
 }
 

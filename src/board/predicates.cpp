@@ -202,6 +202,10 @@ bool NameContains(const CardRecord& record, const std::string& text) {
     return false;
 }
 
+bool IsKeywordMonster(const CardRecord& record, const std::string& keyword) {
+    return record.Class == kClassMonster && NameContains(record, keyword);
+}
+
 bool IsFusionMonster(int card) {
     const int k = Card(card).SubKind;
     return k == 2 || k == 12;

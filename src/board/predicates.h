@@ -46,6 +46,9 @@ bool IsReverseEffectCard(int card);
 bool IsSummonableMonster(Side side, int card);
 bool CanAttackAgain(const MonsterSlot& monster);
 bool NameContains(const CardRecord& record, const std::string& text);
+// A monster whose name holds the keyword; a family's Magic and Trap cards share the keyword but
+// cannot take a Monster zone.
+bool IsKeywordMonster(const CardRecord& record, const std::string& keyword);
 bool IsFusionMonster(int card);  // SubKind 2 or 12
 
 std::string CardClassName(int cardClass);

@@ -139,7 +139,7 @@ void SummonNamedFromDeck(ReverseCall& c) {
     const PileRef deck = DeckPile(c.side);
     const auto candidate = [&](int i) {
         const CardRecord& r = Card(deck[i]);
-        return r.Class == kClassMonster && NameContains(r, c.textParam1) && r.Attack <= c.param1;
+        return IsKeywordMonster(r, c.textParam1) && r.Attack <= c.param1;
     };
     int first = 0;
     for (int i = 1; i <= deck.Count() && first == 0; ++i)

@@ -128,7 +128,7 @@ void FieldFetch(const DestroyedMonster& gone) {
     const int level = Card(gone.card).Level;
     const auto legal = [&keyword, level](int card) {
         const CardRecord& r = Card(card);
-        return r.Class == kClassMonster && NameContains(r, keyword) && r.Level < level;
+        return IsKeywordMonster(r, keyword) && r.Level < level;
     };
     if (!NameContains(Card(gone.card), keyword)) {
         Announce(0, "You don't have any legal Monsters in your deck.", "Can't");

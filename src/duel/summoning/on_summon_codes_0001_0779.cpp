@@ -199,11 +199,8 @@ void Opp530(OnSummonCall& c) {
     const std::string& keyword = Rec(c).TextParam1;
     const PileRef cemetery = CemeteryPile(kOpponent);
     int at = 0;
-    // Monsters of the family only: its Magic and Trap cards cannot take a Monster zone.
-    for (int i = 1; i <= cemetery.Count() && at == 0; ++i) {
-        const CardRecord& r = Card(cemetery[i]);
-        if (r.Class == kClassMonster && NameContains(r, keyword)) at = i;
-    }
+    for (int i = 1; i <= cemetery.Count() && at == 0; ++i)
+        if (IsKeywordMonster(Card(cemetery[i]), keyword)) at = i;
     if (at == 0) {
         Announce(0, "Your opponent has no legal targets in his or her Cemetery.", "Can't");
         return;
@@ -701,9 +698,8 @@ void Arm524(OnSummonCall& c) {
 void Own530(OnSummonCall& c) {
     if (c.summonKind != 7 || !AskCardEffect(c.cardNo)) return;
     const std::string keyword = Rec(c).TextParam1;
-    // Monsters of the family only: its Magic and Trap cards cannot take a Monster zone.
     const auto fits = [keyword](int card) {
-        return card > 0 && Card(card).Class == kClassMonster && NameContains(Card(card), keyword);
+        return card > 0 && IsKeywordMonster(Card(card), keyword);
     };
     const PileRef cemetery = CemeteryPile(kPlayer);
     bool any = false;

@@ -506,9 +506,7 @@ void Opp1281(OnSummonCall& c) {
             DestroyMonster(kOpponent, z);
     }
     const PileRef cemetery = CemeteryPile(kOpponent);
-    const auto fits = [&](int card) {
-        return Card(card).Class == kClassMonster && NameContains(Card(card), keyword);
-    };
+    const auto fits = [&](int card) { return IsKeywordMonster(Card(card), keyword); };
     int n = 0;
     for (int i = 1; i <= cemetery.Count(); ++i) n += fits(cemetery[i]) ? 1 : 0;
     n = std::min({n, most, 5 - CountMonsters(kOpponent)});

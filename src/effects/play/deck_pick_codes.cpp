@@ -283,8 +283,9 @@ void Back736(PickCall& c) {
         true);
 }
 void Back1547(PickCall& c) {
-    const bool ok = Rec(c).Class == kClassMonster &&
-                    NameContains(Rec(c), Duel().Play.PickKeyword) && Rec(c).Level <= PickResult2();
+    // A keyword Magic or Trap card has Level 0 and would pass any limit: only monsters count.
+    const bool ok =
+        IsKeywordMonster(Rec(c), Duel().Play.PickKeyword) && Rec(c).Level <= PickResult2();
     Arm(
         c, {{ok, kCantChoose}}, [&] { Amount() = c.position; }, false);
 }

@@ -284,10 +284,7 @@ void KeywordRevival(PlayCall& c) {
     }
     bool any = false;
     const PileRef pile = CemeteryPile(kPlayer);
-    for (int i = 1; i <= pile.Count() && !any; ++i) {
-        const CardRecord& r = Card(pile[i]);
-        any = r.Class == kClassMonster && NameContains(r, c.text1);
-    }
+    for (int i = 1; i <= pile.Count() && !any; ++i) any = IsKeywordMonster(Card(pile[i]), c.text1);
     if (!any) {
         Refuse(c, "You don't have any legal Monsters in your Cemetery.");
         return;

@@ -597,7 +597,7 @@ void CountersOnFieldCard(PlayCall& c) {
 // ------------------------------------------------------------------------------------
 
 bool KeywordMonster(int card, const std::string& keyword) {
-    return card > 0 && Card(card).Class == kClassMonster && NameContains(Card(card), keyword);
+    return card > 0 && IsKeywordMonster(Card(card), keyword);
 }
 
 void ReviveKeywordForLife(PlayCall& c) {
@@ -697,7 +697,6 @@ void KeywordLevelSummon(PlayCall& c) {
     PickResult2() = -1;  // nothing passes until a Cemetery card is chosen
     OwnCemeteryPick(1547_fx);
     const int limit = PickResult2();
-    // A keyword Magic or Trap card has Level 0 and would pass any limit: only monsters count.
     const bool any = PileHolds(DeckPile(kPlayer), [&](int card) {
         return KeywordMonster(card, c.text1) && Card(card).Level <= limit;
     });

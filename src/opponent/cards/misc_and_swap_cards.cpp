@@ -324,9 +324,7 @@ void KeywordTrapRevival(CardPlayCall&) {
         const CardRecord& r = Card(card);
         if (r.EffectCode != 541_fx) continue;
         const std::string keyword = r.TextParam1;
-        auto named = [&keyword](const CardRecord& m) {
-            return m.Class == kClassMonster && NameContains(m, keyword);
-        };
+        auto named = [&keyword](const CardRecord& m) { return IsKeywordMonster(m, keyword); };
         const int at = LowestInCemetery(named);
         if (at == 0 || !ZoneFree()) continue;
         slot.FaceDown = 0;

@@ -25,6 +25,7 @@
 #include "board/zones.h"
 #include "cards/card_library.h"
 #include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "effects/texts/display_form.h"
 #include "opponent/cards/card_plays.h"
@@ -139,7 +140,18 @@ public:
         int seal = 0;     // the face-up card that negates it
     } start;
 
-    int TakeOrdinary() { return ordinary.at(nextOrdinary++); }
+    // An ordinary monster of the list not handed out yet; the materials of the Fusion monster
+    // are taken out of the list.
+    int TakeOrdinary() {
+        while (nextOrdinary < ordinary.size()) {
+            const int card = ordinary[nextOrdinary++];
+            if (card != start.ownA && card != start.ownB) return card;
+        }
+        throw std::runtime_error("too few ordinary monsters");
+    }
+    bool Ordinary(int card) const {
+        return std::find(ordinary.begin(), ordinary.end(), card) != ordinary.end();
+    }
 
     void LoadCards() {
         LoadCardLibrary();
@@ -155,12 +167,23 @@ public:
                 ordinary.push_back(card);
         }
         ASSERT_GE(ordinary.size(), 60u);
+        // The player's two monsters are the materials of a Fusion monster of its Fusion Deck.
+        for (const auto& [code, fusions] : fusionsByCode)
+            for (int f : fusions) {
+                const CardRecord& r = Card(f);
+                if (start.fusion.empty() && r.MaterialCount == 2 &&
+                    r.Material[1] != r.Material[2] && Ordinary(r.Material[1]) &&
+                    Ordinary(r.Material[2])) {
+                    start.fusion.push_back(f);
+                    start.ownA = r.Material[1];
+                    start.ownB = r.Material[2];
+                }
+            }
+        ASSERT_FALSE(start.fusion.empty());
         start.front = TakeOrdinary();
         start.mover = TakeOrdinary();
         start.behind1 = TakeOrdinary();
         start.behind2 = TakeOrdinary();
-        start.ownA = TakeOrdinary();
-        start.ownB = TakeOrdinary();
         start.oppA = TakeOrdinary();
         start.oppB = TakeOrdinary();
         for (int s = 0; s < 2; ++s) {
@@ -174,6 +197,14 @@ public:
             TakeOrdinary(),
             {.cls = kClassMagic, .effect = 46_fx, .p1 = 1000, .p2 = 2, .name = "Negated Draw"});
         start.seal = Define(TakeOrdinary(), {.cls = kClassTrap, .effect = 162_fx, .name = "Seal"});
+    }
+
+    // A card of the data that a hand may hold.
+    static bool IsHandCard(int card) {
+        if (card < 1 || card > kCardCount || IsTokenCard(card)) return false;
+        const CardRecord& r = Card(card);
+        return !r.Name.empty() && r.Class >= kClassMonster && r.Class <= kClassTrap &&
+               r.SubKind != 2 && r.SubKind != 12;
     }
 
     // The start board: the side to play holds [front, mover, card, behind1, behind2] with the
@@ -193,7 +224,15 @@ public:
             SetCemetery(s, start.cemetery[s - 1]);
             SetHand(s, start.otherHand[s - 1]);
         }
-        SetHand(e.side, {start.front, start.mover, e.card, start.behind1, start.behind2});
+        SetPile(FusionPile(kPlayer), start.fusion);
+        // The cards the played card names (a Ritual monster, a partner) wait behind it.
+        std::vector<int> hand{start.front, start.mover, e.card};
+        const CardRecord& r = Card(e.card);
+        for (int named : {r.Param1, r.Param2, r.Param3})
+            if (named != e.card && IsHandCard(named) && hand.size() < 5) hand.push_back(named);
+        if (hand.size() < 4) hand.push_back(start.behind1);
+        if (hand.size() < 5) hand.push_back(start.behind2);
+        SetHand(e.side, hand);
         d.CurrentIndex = e.side == kPlayer ? 3 : 1;
     }
 
@@ -437,10 +476,34 @@ public:
             case Road::HandMagic:
             case Road::HandSummon:
                 PlayCardClick();
+                ClickWhileArmed(e);
                 break;
             case Road::OppHandBlock:
                 e.block();
                 break;
+        }
+    }
+
+    // An effect left waiting for clicks on the field gets them: the player's monsters first
+    // (materials, Sacrifices, own targets), or the opponent's first for an arm of a click on an
+    // opposing monster; each click only while the effect still waits.
+    void ClickWhileArmed(const Entry& e) {
+        const auto& tables = Arms().tables[0];
+        const auto row = tables.find(e.code);
+        bool oppFirst = false;
+        if (row != tables.end())
+            for (const std::string& t : row->second)
+                oppFirst = oppFirst || t == "field_actions::OppTargetTable" ||
+                           t == "field_actions::OppMagicTrapTargetTable";
+        std::vector<std::pair<int, int>> clicks{
+            {kPlayer, 1}, {kPlayer, 2}, {kOpponent, 1}, {kOpponent, 2}};
+        if (oppFirst) std::rotate(clicks.begin(), clicks.begin() + 2, clicks.end());
+        for (const auto& [side, slot] : clicks) {
+            if (d.PendingEffect.ArmedCode == 0 || DuelIsOver()) return;
+            if (side == kPlayer)
+                OwnMonsterClick(slot);
+            else
+                OppMonsterClick(slot);
         }
     }
 

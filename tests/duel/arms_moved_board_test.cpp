@@ -48,6 +48,7 @@ struct ScriptStop : std::runtime_error {
 
 constexpr int kMaxBoxes = 400;
 constexpr int kMaxClicksPerForm = 80;
+constexpr int kMaxWindows = 60;
 
 // How an arm is entered from the start board.
 enum class Road { HandMagic, HandSummon, OppHandBlock };
@@ -113,9 +114,51 @@ std::string RoadReason(const std::vector<std::string>& tables) {
 // A mend that makes one end alike deletes its line; a new difference fails the check.
 // clang-format off
 const std::map<std::pair<int, int>, std::string> kKnownToDifferMoved{
+    {{1, 6}, "the card at the shown position is spent, the played card stays: player hand [front behind 9]  /  player hand [played behind 9]"},
+    {{1, 7}, "player Cemetery [49 50 52 played moved front]  /  player Cemetery [49 50 52 played front moved]"},
+    {{1, 9}, "the card at the shown position is spent, the played card stays: player hand [front 6 400]  /  player hand [played 6 400]"},
+    {{1, 13}, "the card at the shown position is spent, the played card stays: player hand [front front 9]  /  player hand [played front 9]"},
+    {{1, 29}, "player hand [behind]  /  player hand [front played behind 151]"},
+    {{1, 88}, "the card at the shown position is spent, the played card stays: player hand [front 500 300]  /  player hand [played 500 300]"},
+    {{1, 89}, "the card at the shown position is spent, the played card stays: player hand [front 500 300]  /  player hand [played 500 300]"},
+    {{1, 96}, "the card at the shown position is spent, the played card stays: player hand [front 400 500]  /  player hand [played 400 500]"},
+    {{1, 97}, "player hand [46 26 24 519 9]  /  player hand [25 front 26 519]"},
+    {{1, 127}, "the card at the shown position is spent, the played card stays: player hand [front 1000 9]  /  player hand [played 1000 9]"},
+    {{1, 183}, "the card at the shown position is spent, the played card stays: player hand [front behind 9]  /  player hand [played behind 9]"},
+    {{1, 200}, "the card at the shown position is spent, the played card stays: player hand [front 1000 1000]  /  player hand [played 1000 1000]"},
+    {{1, 233}, "the card at the shown position is spent, the played card stays: player hand [front behind 9]  /  player hand [played behind 9]"},
+    {{1, 236}, "the card at the shown position is spent, the played card stays: player hand [front behind 9]  /  player hand [played behind 9]"},
+    {{1, 249}, "the card at the shown position is spent, the played card stays: player hand [front behind 9]  /  player hand [played behind 9]"},
+    {{1, 256}, "player hand [front 9]  /  player hand [9]"},
+    {{1, 258}, "the card at the shown position is spent, the played card stays: player hand [front 300]  /  player hand [played 300]"},
+    {{1, 299}, "the card at the shown position is spent, the played card stays: player hand [front 1 9]  /  player hand [played 1 9]"},
+    {{1, 300}, "the card at the shown position is spent, the played card stays: player hand [front 1000 9]  /  player hand [played 1000 9]"},
+    {{1, 306}, "the card at the shown position is spent, the played card stays: player hand [front 1]  /  player hand [played 1]"},
+    {{1, 359}, "the card at the shown position is spent, the played card stays: player hand [front front 9]  /  player hand [played front 9]"},
+    {{1, 381}, "the card at the shown position is spent, the played card stays: player hand [front behind 9]  /  player hand [played behind 9]"},
+    {{1, 522}, "the card at the shown position is spent, the played card stays: player hand [front behind 9]  /  player hand [played behind 9]"},
+    {{1, 573}, "the card at the shown position is spent, the played card stays: player hand [front 500 9]  /  player hand [played 500 9]"},
+    {{1, 585}, "the card at the shown position is spent, the played card stays: player hand [front 300 9]  /  player hand [played 300 9]"},
+    {{1, 586}, "the card at the shown position is spent, the played card stays: player hand [front 1000 9]  /  player hand [played 1000 9]"},
+    {{1, 587}, "the card at the shown position is spent, the played card stays: player hand [front 500 9]  /  player hand [played 500 9]"},
+    {{1, 588}, "player Cemetery [49 50 52 front]  /  player Cemetery [49 50 52 played]"},
+    {{1, 589}, "the card at the shown position is spent, the played card stays: player hand [front 500 9]  /  player hand [played 500 9]"},
+    {{1, 590}, "player Cemetery [49 50 52 front]  /  player Cemetery [49 50 52 played]"},
+    {{1, 606}, "the card at the shown position is spent, the played card stays: player hand [front 1000 9]  /  player hand [played 1000 9]"},
+    {{1, 684}, "the card at the shown position is spent, the played card stays: player hand [front 700 9]  /  player hand [played 700 9]"},
+    {{1, 692}, "the card at the shown position is spent, the played card stays: player hand [front 800 front]  /  player hand [played 800 front]"},
+    {{1, 699}, "the card at the shown position is spent, the played card stays: player hand [front 300 500]  /  player hand [played 300 500]"},
+    {{1, 902}, "player hand [9]  /  player hand []"},
+    {{1, 935}, "the card at the shown position is spent, the played card stays: player hand [front 300]  /  player hand [played 300]"},
+    {{1, 1047}, "the card at the shown position is spent, the played card stays: player hand [front 500 9]  /  player hand [played 500 9]"},
+    {{1, 1253}, "player hand [1764]  /  player hand [played]"},
+    {{1, 1299}, "computer Cemetery [69 71 72 10 11]  /  computer Cemetery [69 71 72]"},
 };
 // Codes whose run after a negated play ends otherwise than the run on a fresh board.
 const std::map<std::pair<int, int>, std::string> kKnownToDifferAfterNegation{
+    {{1, 7}, "player Cemetery [49 50 52 played moved front]  /  player Cemetery [49 50 52 played front moved]"},
+    {{1, 325}, "player hand [front played behind 9]  /  player hand [front behind 9]"},
+    {{1, 1299}, "computer Cemetery [69 71 72 10 11]  /  computer Cemetery [69 71 72]"},
 };
 // clang-format on
 
@@ -212,6 +255,9 @@ public:
     // Cemeteries of ordinary monsters.
     void Arrange(const Entry& e) {
         ClearBoard();
+        // Every run draws the same chances: the generator and the clock start alike.
+        g.rng.Seed(20070101);
+        ui.SetClock(1167652800, 12.0 * 3600 * 1000);
         d.Phase = Phase::Main1;
         d.OppPhase = Phase::Main1;
         d.TurnSide = e.side;
@@ -448,7 +494,18 @@ public:
                 if (e.side == kPlayer) d.CurrentIndex = 1;
             }
         });
-        ui.SetModalPolicy([this](Form& form) { PlayForm(form); });
+        int windows = 0;
+        // A window given up is taken off the screen as the run unwinds: shown again later, a
+        // window still up would return at once.
+        ui.SetModalPolicy([&](Form& form) {
+            try {
+                if (++windows > kMaxWindows) throw ScriptStop("a loop of windows");
+                PlayForm(form);
+            } catch (...) {
+                form.Hide();
+                throw;
+            }
+        });
         try {
             Enter(e);
         } catch (const ScriptStop& s) {

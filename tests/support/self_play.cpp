@@ -30,8 +30,8 @@
 #include "platform/files.h"
 #include "platform/headless_ui.h"
 #include "state/game.h"
+#include "support/arm_universe.h"
 #include "support/duel_invariants.h"
-#include "support/fx_tables.h"
 #include "support/game_test.h"
 #include "world/area_form.h"
 #include "world/content_checks.h"
@@ -495,37 +495,6 @@ const std::vector<DrawnDeck>& OpponentDecks() {
         return all;
     }();
     return decks;
-}
-
-// The tables whose rows are read as data (texts, values, scores, Tribute counts) rather than run
-// as arms: the reach leaves them out.
-bool ReadNotRun(const std::string& accessor) {
-    return accessor.rfind("card_texts::", 0) == 0 || accessor == "opponent_turn::HandScoreTable" ||
-           accessor == "opponent_turn::DefenseModeTable" ||
-           accessor == "opponent_turn::TributeCountTable" ||
-           accessor == "opponent_turn::TributeRuleTable";
-}
-
-// Every code with an arm on a side ([0] the player, [1] the computer), with the tables it stands
-// in there; the computer's self-summons and fusions count as arms of its side.
-struct ArmUniverse {
-    std::map<int, std::vector<std::string>> tables[2];
-};
-
-const ArmUniverse& Arms() {
-    static const ArmUniverse arms = [] {
-        ArmUniverse u;
-        for (const FxTableEntry& t : AllFxTables()) {
-            if (ReadNotRun(t.accessor)) continue;
-            const FxTableView view = t.view();
-            for (int code : view.player) u.tables[0][code].push_back(t.accessor);
-            for (int code : view.computer) u.tables[1][code].push_back(t.accessor);
-        }
-        for (int code : OppSelfSummonCodes())
-            u.tables[1][code].push_back("the computer's self-summons and fusions");
-        return u;
-    }();
-    return arms;
 }
 
 // The cards of the data that carry each effect code, Tokens left out.

@@ -1323,6 +1323,39 @@ TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
                  },
                  {kPlayerslower, "Destroy this monster? (Opponent's Slot 3) | Confirmation"},
                  [](T& t) { EXPECT_EQ(CountMonsters(kOpponent), 0); }},
+                // A pass asks about every monster, a Yes acting at once, even once the count
+                // is used up; only the passes that follow wait for the count.
+                {"535 of the player's asks about every monster of the pass",
+                 1,
+                 535_fx,
+                 1,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(kOpponent, 1, kFoe);
+                     t.PutMonster(kOpponent, 4, kFoe2);
+                     t.Yes();
+                     t.No();
+                 },
+                 {kPlayersMonster, "Choose this monster? (Slot 1) | Confirmation",
+                  "Choose this monster? (Slot 4) | Confirmation"},
+                 [](T& t) {
+                     EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kFoe});
+                     EXPECT_EQ(MonsterAt(kOpponent, 4).CardNumber, kFoe2);
+                 }},
+                {"567 of the player's asks about every monster of the pass",
+                 1,
+                 567_fx,
+                 1,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(kOpponent, 1, kFoe);
+                     t.PutMonster(kOpponent, 3, kFoe2);
+                     t.Yes();
+                     t.Yes();
+                 },
+                 {kPlayerslower, "Destroy this monster? (Opponent's Slot 1) | Confirmation",
+                  "Destroy this monster? (Opponent's Slot 3) | Confirmation"},
+                 [](T& t) { EXPECT_EQ(CountMonsters(kOpponent), 0); }},
                 {"1106 of the player's takes defence-position monsters only, fewer than its count",
                  1,
                  1106_fx,

@@ -986,7 +986,13 @@ TEST_F(ReverseEffectsTest, AReturnedMonsterHasLeftItsZoneWhenItsHandAnswers) {
         for (int z = 2; z <= 5; ++z) PutMonster(other, z, fills[z - 2]).CurrentAttack = 500;
         d.Phase = Phase::Main1;
         d.OppPhase = Phase::Main1;
-        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
+        // The player chooses one monster; his pass goes on asking about the rest.
+        int chosen = 0;
+        ui.SetBoxPolicy([&chosen](const platform::MessageBoxRecord& box) {
+            if (box.Text.rfind("Choose this monster?", 0) == 0 && chosen++ > 0)
+                return platform::vbNo;
+            return platform::vbYes;
+        });
         Note();
         Run(row.flipSide, 1, 535_fx);
         ui.SetBoxPolicy(nullptr);

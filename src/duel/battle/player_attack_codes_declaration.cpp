@@ -218,21 +218,18 @@ void NegatesTheAttack(PlayerAttackCall& c) {
     }
 }
 
-// Each hand card of the computer present when the pass starts is looked at once: a discarded
-// card closes its gap, so the card that slides into its place is looked at next.
+// The hand positions present when the pass starts are looked at once each, in order: a
+// discarded card closes its gap, and the card that slides into its place is passed over.
 void DiscardsToStrengthen(PlayerAttackCall& c) {
     DuelState& d = Duel();
-    int left = d.OppHandCount;
-    for (int position = 1; left > 0 && position <= d.OppHandCount; --left) {
-        if (!TargetPresent(c)) return;
+    const int count = d.OppHandCount;
+    for (int position = 1; position <= count; ++position) {
+        if (position > d.OppHandCount || !TargetPresent(c)) return;
         const int card = d.OppHand[position];
         const MonsterSlot& t = Target(c);
         const bool fits = CardCode(card) == c.code && t.FaceDown == 0 && t.Position == 0 &&
                           NameContains(Card(t.CardNumber), Card(card).TextParam1);
-        if (!fits) {
-            ++position;
-            continue;
-        }
+        if (!fits) continue;
         Announce(card, "Your opponent discards this card to activate its effect!", "Effect");
         MoveCard(card, {kOpponent, PileKind::Hand, position}, {kOpponent, Landing::Cemetery});
         AddTo(Target(c).TurnAttackBonus, Card(card).Param1);

@@ -133,7 +133,8 @@ void ReturnOpposingMonsters(ReverseCall& c) {
         bool offered = true;
         while (n > 0 && offered) {
             offered = false;
-            for (int i = 1; i <= 5 && n > 0; ++i) {
+            // Every monster of the pass is asked about, also once the count is used up.
+            for (int i = 1; i <= 5 && !DuelIsOver(); ++i) {
                 const MonsterSlot& m = MonsterAt(kOpponent, i);
                 if (!Occupied(m)) continue;
                 offered = true;
@@ -175,7 +176,8 @@ void DestroyOpposingMonsters(ReverseCall& c) {
         bool offered = true;
         while (CountMonsters(kOpponent) > 0 && n > 0 && offered && !DuelIsOver()) {
             offered = false;
-            for (int i = 1; i <= 5 && n > 0; ++i) {
+            // Every monster of the pass is asked about, also once the count is used up.
+            for (int i = 1; i <= 5 && !DuelIsOver(); ++i) {
                 const MonsterSlot& m = MonsterAt(kOpponent, i);
                 if (!Occupied(m)) continue;
                 offered = true;

@@ -192,7 +192,7 @@ void SearchDeckForKind(int side, int kind) {
     // The deck is offered from the top again and again until a card is taken.
     int chosen = 0;
     while (chosen == 0) {
-        for (int i = deck.Count(); i >= 1 && chosen == 0; --i) {
+        for (int i = 1; i <= deck.Count() && chosen == 0; ++i) {
             if (Card(deck[i]).Class != kind) continue;
             if (AskYesNo(deck[i], "Would you like to put this card into your hand?")) chosen = i;
         }

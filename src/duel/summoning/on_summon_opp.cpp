@@ -125,6 +125,7 @@ void Answer376(SummonPass& c) {
                     return true;
                 },
             .everyCard = true,
+            .setOnly = true,
         });
 }
 

@@ -178,6 +178,7 @@ void Answer376(SummonPass& c) {
                                return true;
                            },
                        .everyCard = true,
+                       .setOnly = true,
                        .announcement = kActivatesThis,
                        .title = "Card Actvation",
                    });

@@ -22,8 +22,11 @@ namespace vantor::summoning {
 void AnswerWithSetCards(int side, const SetCardAnswer& a) {
     for (int k = 1; k <= 5; ++k) {
         if (DuelIsOver()) return;
-        if (!ReadySetCard(side, k, a.code) || (a.fits && !a.fits(k))) continue;
-        const int card = MagicTrapAt(side, k).CardNumber;
+        const MagicTrapSlot& mt = MagicTrapAt(side, k);
+        if (mt.CardNumber <= 0 || mt.EffectCode != a.code || (a.setOnly && mt.FaceDown != 1) ||
+            !CanActivateCard(side, Card(mt.CardNumber).Class, k) || (a.fits && !a.fits(k)))
+            continue;
+        const int card = mt.CardNumber;
         bool yes = true;
         if (side == kOpponent) {
             Announce(card, a.announcement, a.title);

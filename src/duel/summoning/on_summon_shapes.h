@@ -11,9 +11,10 @@
 
 namespace vantor::summoning {
 
-// A Set card of `side` answering the other side's summon. Zones 1-5 in order: a face-down card
-// with `code` that may be activated and `fits` is offered to the player with `question`, or
-// announced by the computer, which never declines. On Yes: `before`, the cost, the other side's
+// A card of `side` answering the other side's summon. Zones 1-5 in order: a card with `code`
+// that may be activated and `fits` is offered to the player with `question`, or announced by
+// the computer, which never declines. A card turned face-up by an effect (170) still answers,
+// unless `setOnly`. On Yes: `before`, the cost, the other side's
 // window, `apply` unless it negated, then the card is destroyed unless `apply` answered that it
 // took care of the zone itself. A row ends at its first offered card unless `everyCard`.
 struct SetCardAnswer {
@@ -25,6 +26,7 @@ struct SetCardAnswer {
     std::function<int(int zone)> window{};   // the window's kind, a Trap when empty
     std::string_view question = "Would you like to activate this card?";
     bool everyCard = false;
+    bool setOnly = false;
     bool defaultNo = false;                                             // the player's question
     std::string_view announcement = "Your opponent activates a card!";  // the computer's card
     std::string_view title = "Trap Activation";

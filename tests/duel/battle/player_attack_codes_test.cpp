@@ -353,15 +353,32 @@ TEST_F(PlayerAttackDeclarationTest, TheComputersFurtherAnswers) {
              EXPECT_EQ(MonsterAt(2, 3).CardNumber, 903);
              EXPECT_EQ(t.d.Battle.AttackInProgress, 0);
          }},
-        // The second card slides into the place of the first and is looked at as well.
-        {"1351: each fitting hand card is discarded to strengthen the target",
+        // The second card slides into the place of the first and is passed over.
+        {"1351: the card that slides into a used card's place is not looked at",
          [](T& t) {
              t.Att();
              t.Def(3, 1000, 1000, 0);
-             t.DefinePlain(960, "", 1351_fx, {.p1 = 500, .text = "903"});
+             t.DefinePlain(960, "", 1351_fx, {.p1 = 600, .text = "903"});
              t.DefinePlain(961, "", 1351_fx, {.p1 = 300, .text = "903"});
              t.DefinePlain(962);
              t.SetHand(2, {960, 961, 962});
+         },
+         3,
+         {kOnMonster, "Your opponent discards this card to activate its effect! | Effect", kShown,
+          kOwnDestroyed},
+         [](T& t) {
+             EXPECT_EQ(t.Cards(HandPile(2)), (std::vector<int>{961, 962}));
+             EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 600);
+             EXPECT_EQ(t.d.PlayerLP, 7900);
+         }},
+        {"1351: fitting hand cards apart are each discarded to strengthen the target",
+         [](T& t) {
+             t.Att();
+             t.Def(3, 1000, 1000, 0);
+             t.DefinePlain(960, "", 1351_fx, {.p1 = 600, .text = "903"});
+             t.DefinePlain(961, "", 1351_fx, {.p1 = 300, .text = "903"});
+             t.DefinePlain(962);
+             t.SetHand(2, {960, 962, 961});
          },
          3,
          {kOnMonster, "Your opponent discards this card to activate its effect! | Effect",
@@ -369,8 +386,8 @@ TEST_F(PlayerAttackDeclarationTest, TheComputersFurtherAnswers) {
           kOwnDestroyed},
          [](T& t) {
              EXPECT_EQ(t.Cards(HandPile(2)), std::vector<int>{962});
-             EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 800);
-             EXPECT_EQ(t.d.PlayerLP, 7700);
+             EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 900);
+             EXPECT_EQ(t.d.PlayerLP, 7600);
          }},
     };
     for (const Case& c : cases) Run(c);

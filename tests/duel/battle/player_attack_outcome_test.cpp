@@ -571,7 +571,9 @@ TEST_F(PlayerAttackOutcomeTest, HugeBonusesAreKeptWithinTheirWord) {
     Def(3, 1000, 0, 0);
     DefinePlain(960, "", 1351_fx, {.p1 = 30000, .text = "903"});
     DefinePlain(961, "", 1351_fx, {.p1 = 30000, .text = "903"});
-    SetHand(2, {960, 961});
+    DefinePlain(962);
+    // Apart in the hand, so that the second is looked at after the first was used.
+    SetHand(2, {960, 962, 961});
     d.PlayerLP = 32000;
     PlayerMonsterAttack(1, {.slot = 3});
     EXPECT_EQ(MonsterAt(2, 3).TurnAttackBonus, 32767);

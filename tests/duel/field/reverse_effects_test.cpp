@@ -986,7 +986,13 @@ TEST_F(ReverseEffectsTest, AReturnedMonsterHasLeftItsZoneWhenItsHandAnswers) {
         for (int z = 2; z <= 5; ++z) PutMonster(other, z, fills[z - 2]).CurrentAttack = 500;
         d.Phase = Phase::Main1;
         d.OppPhase = Phase::Main1;
-        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
+        // The player chooses one monster; his pass goes on asking about the rest.
+        int chosen = 0;
+        ui.SetBoxPolicy([&chosen](const platform::MessageBoxRecord& box) {
+            if (box.Text.rfind("Choose this monster?", 0) == 0 && chosen++ > 0)
+                return platform::vbNo;
+            return platform::vbYes;
+        });
         Note();
         Run(row.flipSide, 1, 535_fx);
         ui.SetBoxPolicy(nullptr);
@@ -1322,6 +1328,39 @@ TEST_F(ReverseEffectsTest, MonstersRemovedGrownOrCountered) {
                      t.Yes();
                  },
                  {kPlayerslower, "Destroy this monster? (Opponent's Slot 3) | Confirmation"},
+                 [](T& t) { EXPECT_EQ(CountMonsters(kOpponent), 0); }},
+                // A pass asks about every monster, a Yes acting at once, even once the count
+                // is used up; only the passes that follow wait for the count.
+                {"535 of the player's asks about every monster of the pass",
+                 1,
+                 535_fx,
+                 1,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(kOpponent, 1, kFoe);
+                     t.PutMonster(kOpponent, 4, kFoe2);
+                     t.Yes();
+                     t.No();
+                 },
+                 {kPlayersMonster, "Choose this monster? (Slot 1) | Confirmation",
+                  "Choose this monster? (Slot 4) | Confirmation"},
+                 [](T& t) {
+                     EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{kFoe});
+                     EXPECT_EQ(MonsterAt(kOpponent, 4).CardNumber, kFoe2);
+                 }},
+                {"567 of the player's asks about every monster of the pass",
+                 1,
+                 567_fx,
+                 1,
+                 0,
+                 [](T& t) {
+                     t.PutMonster(kOpponent, 1, kFoe);
+                     t.PutMonster(kOpponent, 3, kFoe2);
+                     t.Yes();
+                     t.Yes();
+                 },
+                 {kPlayerslower, "Destroy this monster? (Opponent's Slot 1) | Confirmation",
+                  "Destroy this monster? (Opponent's Slot 3) | Confirmation"},
                  [](T& t) { EXPECT_EQ(CountMonsters(kOpponent), 0); }},
                 {"1106 of the player's takes defence-position monsters only, fewer than its count",
                  1,

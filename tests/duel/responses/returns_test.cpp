@@ -150,7 +150,8 @@ TEST_F(ReturnsTest, SearchDeckForKindOffersTheClassFromTheTop) {
                   "Would you like to put a Magic from your deck into your hand? | Confirmation",
                   "Would you like to put this card into your hand? | Confirmation",
                   "Would you like to put this card into your hand? | Confirmation"}));
-    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{700});
+    // Position 1 is the top: 700 is offered first and declined, 701 taken.
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{701});
     EXPECT_EQ(DeckPile(kPlayer).Count(), 2);
 }
 

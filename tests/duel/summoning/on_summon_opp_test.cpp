@@ -39,6 +39,29 @@ TEST_F(OnSummonOppTest, ThePlayersSetCardsAnswerByTheirRows) {
          },
          2,
          {kYes}},
+        // A card turned face-up by an effect is offered as a Set one is; 376 only while Set.
+        {"a face-up 147 is offered and turns the set monster face-up",
+         [](T& t) {
+             t.Summoned(0, {}, kSummonSet).FaceDown = 1;
+             MonsterAt(kOpponent, 1).Position = 1;
+             t.SetTrap(2, 902, 147_fx).FaceDown = 0;
+         },
+         {kActivate},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(kOpponent, 1).FaceDown, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (std::vector<int>{902}));
+         },
+         2,
+         {kYes}},
+        {"a face-up 376 is not offered",
+         [](T& t) {
+             t.Summoned(0);
+             t.Define(971, CardDef{.mainType = 3, .level = 3});
+             t.SetHand(kPlayer, {971});
+             t.SetTrap(1, 901, 376_fx, {.p1 = 4, .p2 = 3}).FaceDown = 0;
+         },
+         {},
+         [](T& t) { EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 901); }},
         {"254 is not offered while the player has as many monsters",
          [](T& t) {
              t.Summoned(0);

@@ -193,6 +193,132 @@ TEST_F(OnSummonTest, TheComputersAnswersFireByTheirRows) {
     });
 }
 
+// A card turned face-up by an effect (170) answers as a Set one does; only 376 must lie Set.
+TEST_F(OnSummonTest, TheComputersFaceUpCardsAnswerToo) {
+    const auto faceUp = [](T& t, int slot, int card, int code, Params p = {}) {
+        t.SetTrap(kOpponent, slot, card, code, p).FaceDown = 0;
+    };
+    Run({
+        {"147 turns the set monster face-up",
+         [faceUp](T& t) {
+             t.Summoned(0, {}, kSummonSet).FaceDown = 1;
+             MonsterAt(kPlayer, 1).Position = 1;
+             faceUp(t, 2, 902, 147_fx);
+         },
+         {kThisCard},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(kPlayer, 1).FaceDown, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{902}));
+         }},
+        {"254 has the player give up his one monster",
+         [faceUp](T& t) {
+             t.Summoned(0);
+             faceUp(t, 1, 901, 254_fx, {.p1 = 500});
+         },
+         {kThisCard, Sacrifice(1)},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+             EXPECT_EQ(t.d.OppLP, 7500);
+         },
+         1,
+         {kYes}},
+        {"259 becomes a monster copying the summoned card",
+         [faceUp](T& t) {
+             t.Summoned(0).CurrentAttack = 1500;
+             faceUp(t, 1, 901, 259_fx, {.p1 = 300});
+         },
+         {kACard},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 901);
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+             EXPECT_EQ(t.d.OppLP, 7700);
+         }},
+        {"549 places its Token",
+         [faceUp](T& t) {
+             t.Summoned(0);
+             t.DefinePlain(960, "Token");
+             faceUp(t, 1, 901, 549_fx, {.p1 = 960});
+         },
+         {kThisCard},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 960);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{901}));
+         },
+         1,
+         {},
+         {},
+         {{960, 1}}},
+        {"366 destroys the new monster",
+         [faceUp](T& t) {
+             t.Summoned(0);
+             faceUp(t, 1, 901, 366_fx, {.p1 = 1000});
+         },
+         {kACard},
+         [](T& t) { EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0); }},
+        {"the computer's 214 destroys every monster",
+         [faceUp](T& t) {
+             t.Summoned(0);
+             t.Plain(kOpponent, 2, 950, 100, 100);
+             faceUp(t, 1, 901, 214_fx);
+         },
+         {kACard},
+         [](T& t) {
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
+         }},
+        {"the player's own face-up 214 is asked about",
+         [](T& t) {
+             t.Summoned(0);
+             t.SetTrap(kPlayer, 1, 901, 214_fx).FaceDown = 0;
+         },
+         {kActivate},
+         [](T& t) {
+             EXPECT_EQ(CountMonsters(kPlayer), 0);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+         },
+         1,
+         {kYes}},
+        {"109 sends the copy in the hand",
+         [faceUp](T& t) {
+             t.Summoned(0);
+             t.SetHand(kPlayer, {800});
+             faceUp(t, 1, 901, 109_fx, {.p1 = 1000});
+         },
+         {kACard, "A copy of the card is removed from your hand! | Effect"},
+         [](T& t) {
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{}));
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+         }},
+        {"662 draws its cards",
+         [faceUp](T& t) {
+             t.Define(800, CardDef{.effect = 484_fx});
+             t.summon = {1, 800, kSummonNormal};
+             t.PutMonster(kPlayer, 1, 800);
+             t.DefinePlain(970);
+             t.SetDeck(kOpponent, {970});
+             faceUp(t, 1, 901, 662_fx, {.p2 = 1});
+         },
+         {"Your opponent activates this card's second effect. | Card Activation"},
+         [](T& t) {
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{970}));
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+         }},
+        {"376 does not answer while face-up",
+         [faceUp](T& t) {
+             t.Summoned(0);
+             t.Define(971, CardDef{.mainType = 3, .level = 3});
+             t.SetHand(kOpponent, {971});
+             faceUp(t, 1, 901, 376_fx, {.p1 = 4, .p2 = 3});
+         },
+         {},
+         [](T& t) {
+             EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 901);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{971}));
+         }},
+    });
+}
+
 TEST_F(OnSummonTest, AFullFieldOfTheComputersOffersNoPlacingAnswer) {
     Run({
         {"259, 549, 376 and 1220 neither fire nor cost",

@@ -262,17 +262,20 @@ struct Meaning {
 
 const char* const kPileNames[5] = {"hand", "deck", "Fusion Deck", "Cemetery", "Removed pile"};
 
-Meaning ReadMeaning() {
+// Reads into `m`, whose piles keep the room they had: a reading at every step allocates nothing.
+void ReadMeaning(Meaning& m) {
     const DuelState& d = Duel();
-    Meaning m;
     for (int s = 0; s < 2; ++s) {
         const int side = s + 1;
         m.lp[s] = LifePoints(side);
         const PileRef piles[5] = {HandPile(side), DeckPile(side), FusionPile(side),
                                   CemeteryPile(side), RemovedPile(side)};
-        for (int p = 0; p < 5; ++p)
-            for (int i = 1; i <= piles[p].Count() && i <= piles[p].Capacity(); ++i)
-                m.piles[s][p].push_back(piles[p][i]);
+        for (int p = 0; p < 5; ++p) {
+            std::vector<int>& cards = m.piles[s][p];
+            const int count = std::min(piles[p].Count(), piles[p].Capacity());
+            cards.resize(static_cast<size_t>(std::max(count, 0)));
+            for (int i = 1; i <= count; ++i) cards[static_cast<size_t>(i - 1)] = piles[p][i];
+        }
         for (int n = 1; n <= 5; ++n) {
             m.monsters[s][n - 1] = MonsterAt(side, n);
             m.magicTraps[s][n - 1] = MagicTrapAt(side, n);
@@ -284,6 +287,11 @@ Meaning ReadMeaning() {
     m.turnSide = d.TurnSide;
     m.turns = d.PlayerTurnCount + d.OppTurnCount;
     m.phase = d.Phase;
+}
+
+Meaning ReadMeaning() {
+    Meaning m;
+    ReadMeaning(m);
     return m;
 }
 
@@ -1014,7 +1022,7 @@ struct SelfPlay::Impl {
         if (skilled && skilledTry != 0 && (box.Title == "Can't" || box.Title == "Not Implemented"))
             refusedTries.push_back(skilledTry);
         if (opt.opponentDecks || opt.codeDecks) HearComputerPlay(box);
-        if (opt.checkMeaning && Running()) HearMeaning(box);
+        if (ReadsMeaning() && Running()) HearMeaning(box);
         for (Form* f : ui.VisibleForms()) summary.windowsShown[f->Name()];
         if (opt.stopwatch) {
             for (const char* text : kTurnBoxes)
@@ -1069,6 +1077,10 @@ struct SelfPlay::Impl {
         held =
             Held{ReadMeaning(), box.Text, d.DisplayCard, code, performs, boxesThisStep, TurnKey()};
     }
+
+    // The readings of the board serve only the check at the step's end, which runs with the
+    // invariants: without them (the benchmark) they would cost a fifth of a duel for nothing.
+    bool ReadsMeaning() const { return opt.checkMeaning && opt.checkInvariants; }
 
     // After a refusal nothing of the duel changes; after a declined question, nothing changes
     // unless the step went on (another click or box, another turn).
@@ -1328,12 +1340,16 @@ struct SelfPlay::Impl {
         return found;
     }
 
+    // Only the reach summary reads these, and only builds that count the arms print it: a walk
+    // over both boards at every step is not paid for elsewhere.
     void NoteCodesInPlay() {
+#ifdef VANTOR_FX_COUNT
         for (int side : {kPlayer, kOpponent})
             VisitCodesInPlay(side, [&](int c) {
                 if (c >= 1 && c <= kLastEffectCode) inPlay[side - 1][c] = 1;
                 if (c == kUnprogrammedEffect) inPlay[side - 1][kLastEffectCode + 1] = 1;
             });
+#endif
     }
 
     bool Running() {
@@ -1711,8 +1727,12 @@ struct SelfPlay::Impl {
         modalThisStep = false;
         refused.reset();
         declined.reset();
-        stepStart.reset();
-        if (opt.checkMeaning && Running() && Duel().TurnSide == kPlayer) stepStart = ReadMeaning();
+        if (ReadsMeaning() && Running() && Duel().TurnSide == kPlayer) {
+            if (!stepStart) stepStart.emplace();
+            ReadMeaning(*stepStart);  // into the last step's reading
+        } else {
+            stepStart.reset();
+        }
         lastCode = 0;
         skilledTry = 0;
         wantedMenuItem.clear();

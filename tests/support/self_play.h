@@ -44,7 +44,7 @@ struct SelfPlayOptions {
     // and springs, monsters turned to attack or defend by what they face.
     double skilledShare = 0;
     // The checks of meaning: a refusal changes nothing, a declined effect changes no Life
-    // Points, piles or zones after it.
+    // Points, piles or zones after it. They run with the invariants (checkInvariants).
     bool checkMeaning = true;
     std::vector<int> playerDeck;    // a fixed main deck of 40 for the player (a test's fixture)
     int watchdogSeconds = 5;        // one step running longer prints the seed; 0 is off
@@ -95,7 +95,8 @@ struct SelfPlaySummary {
     std::map<int, int> results;
     std::map<int, int> skilledResults;  // of them, the duels of the person who plays well
     // The effect-table arms that ran, by code, for the player [0] and the computer [1] (builds
-    // that count them: VANTOR_FX_COUNT), and the codes whose cards came into play on that side.
+    // that count them: VANTOR_FX_COUNT), and in those builds the codes whose cards came into
+    // play on that side.
     std::map<int, int> armsReached[2];
     std::set<int> codesInPlay[2];
     bool armsCounted = false;

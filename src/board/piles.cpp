@@ -99,12 +99,6 @@ bool PileRef::Append(int card) const {
     return true;
 }
 
-PileRef HandPile(int side) {
-    DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerHand, d.PlayerHandCount);
-    if (side == kOpponent) return PileRef(d.OppHand, d.OppHandCount);
-    FailSide(side);
-}
 PileRef DeckPile(int side) {
     DuelState& d = Duel();
     if (side == kPlayer) return PileRef(d.PlayerDeck, d.PlayerDeckCount);

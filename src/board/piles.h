@@ -2,6 +2,7 @@
 // The five piles of a side (hand, deck, Fusion Deck, Cemetery, Removed pile) and the
 // primitives that move cards into and out of them. Every removal closes the gap it leaves.
 #include "state/duel_state.h"
+#include "state/game.h"
 #include "state/sides.h"
 
 namespace vantor {
@@ -27,8 +28,14 @@ private:
     int capacity_;
 };
 
-// Piles of side 1 or 2 (any other value is a caller's mistake and throws).
-PileRef HandPile(Side side);
+// Piles of side 1 or 2 (any other value is a caller's mistake and throws). The hand is read
+// in nearly every scan of the rules, so its look-up is inline.
+inline PileRef HandPile(Side side) {
+    DuelState& d = Duel();
+    if (side == kPlayer) return PileRef(d.PlayerHand, d.PlayerHandCount);
+    if (side == kOpponent) return PileRef(d.OppHand, d.OppHandCount);
+    FailSide(side);
+}
 PileRef DeckPile(Side side);
 PileRef FusionPile(Side side);
 PileRef CemeteryPile(Side side);

@@ -44,20 +44,22 @@ bool AnyFaceUpMagicTrapWith(int side, int code) {
     return false;
 }
 
-// The card being played from the hand, as shown when the check began; 0 for one in a zone.
-int HandCardBeingPlayed() {
-    const DuelState& d = Duel();
-    if (d.PlaySource != 1 || d.CurrentIndex < 1 || d.CurrentIndex > d.PlayerHandCount) return 0;
-    return d.PlayerHand[d.CurrentIndex];
+// The card being played from the hand, held when the check began; 0 for one in a zone or one
+// that has left the hand.
+HeldCard HandCardBeingPlayed() {
+    const int at = PlayedHandPosition();
+    if (at == 0) return {};
+    return {kPlayer, PileKind::Hand, Duel().PlayedHandCard.card, at};
 }
 
 // The card the player is playing goes: from the hand to the Cemetery, or destroyed in its zone.
 // `played` is the hand card named before anything was destroyed: what that set off may have
 // moved the hand.
-void DiscardCardBeingPlayed(int played) {
+void DiscardCardBeingPlayed(const HeldCard& played) {
     DuelState& d = Duel();
     if (d.PlaySource == 1) {
-        MoveCard(played, {kPlayer, PileKind::Hand, d.CurrentIndex}, {kPlayer, Landing::Cemetery});
+        if (const int at = WhereNow(played); at > 0)
+            MoveCard(played.card, {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
     } else if (ZoneOrNone(d.CurrentMTSlot) > 0 || d.CurrentMTSlot == kFieldCardSlot) {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
     }

@@ -205,7 +205,7 @@ TEST_F(ClickFrameTest, ThePlayedCardIsUsedUpAfterAnotherCardLeftTheHand) {
     SetHand(kPlayer, {960, 961, 950});
     d.CurrentIndex = 3;
     d.PlaySource = 1;
-    d.PlayedHandCard = 950;
+    HoldPlayedCard(3);
     PutNewMonster(kPlayer, 3, 901, 0);
     d.PendingEffect.ArmedCode = 81_fx;
     ASSERT_TRUE(MoveCard(961, {kPlayer, PileKind::Hand, 2}, {kPlayer, Landing::Cemetery}));

@@ -448,9 +448,9 @@ void SelectFusionMaterials(int source, int index) {
     // A substitute already chosen for a Fusion Monster that refuses them stops every click.
     int substitutes = 0;
     bool refused = false;
-    const auto& list = Duel().Summoning.SelectionList;
+    const auto& s = Duel().Summoning;
     for (int i = 1; i <= 5 && !refused; ++i) {
-        if (list[i] == 0 || !IsFusionSubstitute(CardOfEntry(list[i]))) continue;
+        if (s.SelectionList[i] == 0 || !IsFusionSubstitute(s.SelectionCards[i])) continue;
         if (!AllowsFusionSubstitute(SummonedCardNow())) {
             Announce(0, "You can't use Fusion Substitute Monsters for this Fusion Monster.",
                      "Can't");

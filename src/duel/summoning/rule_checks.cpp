@@ -44,22 +44,15 @@ bool AnyFaceUpMagicTrapWith(int side, int code) {
     return false;
 }
 
-// The card being played from the hand, held when the check began; 0 for one in a zone or one
-// that has left the hand.
-HeldCard HandCardBeingPlayed() {
-    const int at = PlayedHandPosition();
-    if (at == 0) return {};
-    return {kPlayer, PileKind::Hand, Duel().PlayedHandCard.card, at};
-}
-
 // The card the player is playing goes: from the hand to the Cemetery, or destroyed in its zone.
-// `played` is the hand card named before anything was destroyed: what that set off may have
-// moved the hand.
-void DiscardCardBeingPlayed(const HeldCard& played) {
+// A hand card is found where it lies now (what the destruction set off may have moved the hand);
+// one that has left the hand is not replaced.
+void DiscardCardBeingPlayed() {
     DuelState& d = Duel();
     if (d.PlaySource == 1) {
-        if (const int at = WhereNow(played); at > 0)
-            MoveCard(played.card, {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
+        if (const int at = PlayedHandPosition(); at > 0)
+            MoveCard(d.PlayedHandCard.card, {kPlayer, PileKind::Hand, at},
+                     {kPlayer, Landing::Cemetery});
     } else if (ZoneOrNone(d.CurrentMTSlot) > 0 || d.CurrentMTSlot == kFieldCardSlot) {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
     }
@@ -80,9 +73,8 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
                     ShowCard(target.CardNumber);
                     Announce(0, Whose(side) + "Monster is destroyed!", "Effect");
                     ShowCard(0);
-                    const int played = HandCardBeingPlayed();
                     DestroyMonster(side, slot);
-                    DiscardCardBeingPlayed(played);
+                    DiscardCardBeingPlayed();
                     // The played card is gone: nothing is left to discard for a guard below.
                     return false;
                 }
@@ -105,7 +97,7 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
             ShowCard(target.CardNumber);
             Announce(0, "That Magic card is destroyed!", "Effect");
             ShowCard(0);
-            DiscardCardBeingPlayed(HandCardBeingPlayed());
+            DiscardCardBeingPlayed();
         }
         return false;
     }

@@ -5,6 +5,7 @@
 #include "board/screen/announce.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "state/sides.h"

@@ -196,6 +196,7 @@ TEST_F(RevivalTest, TheSummonsAnswersNoLongerFindTheRaisedMonsterInItsCemetery) 
         Fresh({kHandCard, kRevive});
         d.CurrentIndex = 2;
         d.PlaySource = 1;
+        HoldPlayedCard(2);
         SetCemetery(kPlayer, c.cemetery);
         Note();
         Yes();
@@ -226,6 +227,7 @@ TEST_F(RevivalTest, NothingIsRaisedWithoutAMonsterOrAZone) {
         DefineCards();
         Fresh({kRevive});
         d.PlaySource = 1;
+        HoldPlayedCard(1);
         if (c.fullField)
             for (int z = 1; z <= 5; ++z) PutMonster(kPlayer, z, kOther);
         SetCemetery(kPlayer, {kMagic, kMonster});

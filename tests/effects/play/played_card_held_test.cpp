@@ -41,7 +41,8 @@ public:
         PutMagicTrap(kOpponent, 1,
                      Define(960, {.cls = kClassTrap, .effect = 302_fx, .name = "Jammer"}),
                      {.faceDown = 1});
-        SetHand(kOpponent, {DefinePlain(961)});
+        DefinePlain(961);
+        SetHand(kOpponent, {961});
         PutMagicTrap(kPlayer, 5,
                      Define(962, {.cls = kClassTrap, .effect = 138_fx, .p1 = 500, .name = "Ward"}),
                      {.faceDown = 1});
@@ -207,9 +208,9 @@ TEST_F(PlayedCardHeldTest, AnswersThatMoveTheHandLeaveThePlayedAndChosenCardsAsT
         NewCaseBoard();
         HandMovingAnswer();
         r.arrange(*this);
+        then = r.clicks;
         Note();
         Play();
-        if (r.clicks && !DuelIsOver()) r.clicks();
         ui.OnModal("frmFusionDeck", nullptr);
         ui.OnModal("ShowDiscardForm", nullptr);
         ExpectHandMoved();

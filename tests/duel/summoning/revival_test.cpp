@@ -102,6 +102,7 @@ TEST_F(RevivalTest, TheRaisedMonsterLeavesItsCemeteryAndThePlayedCardIsUsedUp) {
         Fresh(c.fromZone ? std::vector<int>{kHandCard} : std::vector<int>{kHandCard, kRevive});
         d.CurrentIndex = c.fromZone ? 1 : 2;
         d.PlaySource = c.fromZone ? 0 : 1;
+        if (!c.fromZone) HoldPlayedCard(2);
         if (c.fromZone) {
             PutMagicTrap(kPlayer, 3, kRevive);
             d.CurrentMTSlot = 3;

@@ -182,6 +182,7 @@ TEST_F(RuleChecksTest, AFaceUp536Or538CostsTheCardBeingPlayedInThePlayersTurn) {
         d.TurnSide = c.turnSide;
         d.CurrentIndex = 2;
         d.PlaySource = c.playSource;
+        if (c.playSource == 1) HoldPlayedCard(2);
         if (c.playSource != 1) {
             PutMagicTrap(kPlayer, 4, magic);
             SetHand(kPlayer, {other});

@@ -116,6 +116,36 @@ int WhereNow(InPile from, int card) {
     return 0;
 }
 
+HeldCard HoldCard(InPile at) {
+    if (!IsSide(at.side)) return {};
+    const PileRef pile = PileOf(at.side, at.pile);
+    if (at.seen < 1 || at.seen > pile.Count() || pile[at.seen] <= 0) return {};
+    return {at.side, at.pile, pile[at.seen], at.seen};
+}
+
+int WhereNow(const HeldCard& held) {
+    if (!IsSide(held.side) || held.card <= 0) return 0;
+    if (held.pile == PileKind::Deck) return WhereNow({held.side, held.pile, held.seen}, held.card);
+    // Cards arrive at the end of these piles and a going closes the gap: the held card can only
+    // have slid down. A copy that arrived after it is another card.
+    const PileRef pile = PileOf(held.side, held.pile);
+    for (int i = std::min(held.seen, pile.Count()); i >= 1; --i)
+        if (pile[i] == held.card) return i;
+    return 0;
+}
+
+void HoldPlayedCard(int handPosition) {
+    Duel().PlayedHandCard = HoldCard({kPlayer, PileKind::Hand, handPosition});
+}
+
+int PlayedHandPosition() {
+    const DuelState& d = Duel();
+    if (d.PlaySource != 1 || d.PlayedHandCard.side != kPlayer ||
+        d.PlayedHandCard.pile != PileKind::Hand)
+        return 0;
+    return WhereNow(d.PlayedHandCard);
+}
+
 bool TakeOutNow(int card, InPile from) {
     const int at = WhereNow(from, card);
     if (at == 0) return false;

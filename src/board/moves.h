@@ -3,6 +3,7 @@
 // taken out, and only then landed. A position read before a box, an answer or a summon may name
 // another card by then; the card itself does not.
 #include "board/piles.h"
+#include "state/held_card.h"
 #include "state/sides.h"
 
 #ifdef VANTOR_CHECK_MOVES
@@ -10,8 +11,6 @@
 #endif
 
 namespace vantor {
-
-enum class PileKind : unsigned char { Hand, Deck, FusionDeck, Cemetery, Removed };
 
 // A pile of a side. `seen` is the position the card was last seen at, if the caller knows one:
 // it is looked for there first, then from the pile's last position back to its first.
@@ -24,6 +23,18 @@ struct InPile {
 PileRef PileOf(Side side, PileKind pile);
 // The card's position in the pile now; 0 when it is no longer there.
 int WhereNow(InPile from, int card);
+
+// Holds the card lying at `at.seen` now; nothing held (card 0) when the position is empty.
+HeldCard HoldCard(InPile at);
+// Where the held card lies now: its position, 0 when it has left the pile (or nothing is held).
+int WhereNow(const HeldCard& held);
+
+// The player's card being played from the hand (DuelState::PlayedHandCard): held when its play
+// starts, and found again where it lies whenever the play uses it. An answer that moved the
+// hand meanwhile moves its position; one that took it away leaves nothing to use in its place.
+void HoldPlayedCard(int handPosition);
+// Its hand position now; 0 when it has left the hand or no card is played from the hand.
+int PlayedHandPosition();
 
 // Where a moved card lands. Hand sets off what answers an addition to a hand (HandQuietly does
 // not); a Fusion monster sent to a hand goes to its Fusion Deck. Cemetery runs the Cemetery's

@@ -7,6 +7,7 @@
 #include "state/battle_state.h"
 #include "state/card_table.h"
 #include "state/field_action_state.h"
+#include "state/held_card.h"
 #include "state/monster_effect_state.h"
 #include "state/opponent_turn_state.h"
 #include "state/phases.h"
@@ -194,9 +195,9 @@ struct DuelState {
     int CurrentIndex = 0;
     int CurrentMTSlot = 0;
     int PlaySource = 0;
-    // The hand card whose play waits for its target click: a take-out from the hand meanwhile
-    // moves the shown position, so the card is named.
-    int PlayedHandCard = 0;
+    // The hand card being played, held by name from the start of its play to its end: the
+    // shown position is only what the hand window shows (board/moves.h, HoldPlayedCard).
+    HeldCard PlayedHandCard;
     PendingEffectRecord PendingEffect;
     int EffectNegated = 0;
     int FoundEffect = 0;

@@ -4,12 +4,16 @@
 #include <string>
 
 #include "platform/array1.h"
+#include "state/held_card.h"
 
 namespace vantor {
 
 struct SummoningState {
-    Array1<int, 5> SelectionList{};      // chosen Sacrifices, materials, picks or targets
-    int SelectionRemaining = 0;          // selections still to make
+    Array1<int, 5> SelectionList{};   // chosen Sacrifices, materials, picks or targets
+    Array1<int, 5> SelectionCards{};  // the card each material or Sacrifice entry chose
+    HeldCard SummonedCard;            // the monster a Fusion or Ritual selection summons
+    HeldCard WaitingSummon;           // the hand monster whose summon waits for Sacrifices or marks
+    int SelectionRemaining = 0;       // selections still to make
     Array1<int, 5> RequiredMaterials{};  // unmet material needs (0 met)
     int SacrificeAtkSum = 0;             // printed ATK of the Sacrifices or materials
     int SacrificeDefSum = 0;             // printed DEF of the Sacrifices or materials

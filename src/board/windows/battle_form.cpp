@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -493,7 +494,8 @@ void BattleForm::YourMonStatPanel_MouseDown(int index, int button) {
 void BattleForm::CompletePlayedCard() {
     auto& d = Duel();
     if (d.PlaySource == 1) {
-        SendHandCardToCemetery(kPlayer, d.CurrentIndex);
+        // The played card where it lies now; one that has left the hand is not replaced.
+        if (const int at = PlayedHandPosition(); at > 0) SendHandCardToCemetery(kPlayer, at);
         d.CurrentIndex = 1;
         ShowHandCard(d.PlayerHand[1]);
     } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {

@@ -35,14 +35,7 @@ bool ValidZone(int slot) {
 
 int PlayedCard() {
     const DuelState& d = Duel();
-    if (d.PlaySource == 1) {
-        if (d.PlayedHandCard > 0 &&
-            WhereNow({kPlayer, PileKind::Hand, d.CurrentIndex}, d.PlayedHandCard) > 0)
-            return d.PlayedHandCard;
-        return d.CurrentIndex >= 1 && d.CurrentIndex <= d.PlayerHandCount
-                   ? d.PlayerHand[d.CurrentIndex]
-                   : 0;
-    }
+    if (d.PlaySource == 1) return PlayedHandPosition() > 0 ? d.PlayedHandCard.card : 0;
     return d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5
                ? MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber
                : 0;
@@ -90,7 +83,7 @@ void MarkSource(SourceMarks marks) {
 void PlaceEquipment(int target) {
     DuelState& d = Duel();
     if (d.PlaySource == 1) {
-        PutMagicTrapOnField(d.CurrentIndex, target, 0);
+        PutMagicTrapOnField(PlayedHandPosition(), target, 0);
         return;
     }
     if (ValidZone(d.CurrentMTSlot)) {

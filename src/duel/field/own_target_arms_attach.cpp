@@ -220,7 +220,7 @@ void EquipOwnMonster(OwnMonsterClickCall& c) {
         return;
     }
     if (fromHand) {
-        PutMagicTrapOnField(d.CurrentIndex, c.slot, choice);
+        PutMagicTrapOnField(PlayedHandPosition(), c.slot, choice);
         if (code != 1250_fx) RefreshBoard(Redraw::MagicTrapZones);
         d.PendingEffect.ArmedCode = 0;
     } else {

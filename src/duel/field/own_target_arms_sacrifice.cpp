@@ -16,9 +16,8 @@
 
 namespace vantor::field_actions {
 
-// A Sacrifice for the summon of the shown hand card; some monsters refuse to be one.
+// A Sacrifice for the summon of the waiting hand monster; some monsters refuse to be one.
 void SacrificeForSummon(OwnMonsterClickCall& c) {
-    const DuelState& d = Duel();
     const MonsterSlot& m = MonsterAt(kPlayer, c.slot);
     if (m.EffectCode == 42_fx || m.EffectCode == 648_fx) {
         Announce(0, "That Monster can't be sacrificed for a Sacrifice Summon.", "Can't");
@@ -35,10 +34,7 @@ void SacrificeForSummon(OwnMonsterClickCall& c) {
         }
         return;
     }
-    const int shown = d.CurrentIndex >= 1 && d.CurrentIndex <= d.PlayerHandCount
-                          ? d.PlayerHand[d.CurrentIndex]
-                          : 0;
-    const CardRecord& summoned = Card(shown);
+    const CardRecord& summoned = Card(WaitingSummonCard());
     if (summoned.EffectCode == 1390_fx && m.MainType != summoned.Param1) {
         Announce(0,
                  "Only " + MainOrSubTypeName(1, summoned.Param1) +
@@ -70,8 +66,8 @@ void SacrificeForDamage(OwnMonsterClickCall& c) {
     SelectSacrificesForEffect(kPlayer, Duel().PendingEffect.ArmedCode, c.slot);
 }
 
-// The Sacrifice the summon named, clicked: it goes, and the shown hand card takes its place in
-// attack position as the Normal Summon. Any other monster ends the summon.
+// The Sacrifice the summon named, clicked: it goes, and the waiting hand monster takes its place
+// in attack position as the Normal Summon. Any other monster ends the summon.
 void NamedSacrifice(OwnMonsterClickCall& c) {
     DuelState& d = Duel();
     int& named = game().effects.PickResult1;
@@ -100,14 +96,15 @@ void NamedSacrifice(OwnMonsterClickCall& c) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
-    const bool shown = d.CurrentIndex >= 1 && d.CurrentIndex <= d.PlayerHandCount;
-    const int summoned = shown ? d.PlayerHand[d.CurrentIndex] : 0;
+    const int summoned = WaitingSummonCard();
     // Cleared first, so that what the Sacrifice and the summon set off may arm its own.
     d.PendingEffect.ArmedCode = 0;
     DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
-    if (summoned > 0 && Card(summoned).Class == kClassMonster && FindFreeMonsterSlot(kPlayer) > 0) {
-        PlaceFrom(kPlayer, summoned, {kPlayer, PileKind::Hand, d.CurrentIndex},
+    // Found again where the Sacrifice's going left it.
+    const int at = summoned > 0 ? WaitingSummonPosition() : 0;
+    if (at > 0 && Card(summoned).Class == kClassMonster && FindFreeMonsterSlot(kPlayer) > 0) {
+        PlaceFrom(kPlayer, summoned, {kPlayer, PileKind::Hand, at},
                   {.usesNormalSummon = true, .summonKind = kSummonOther});
         if (DuelIsOver()) return;
     }

@@ -17,11 +17,12 @@ namespace {
 void FromHand(UseUp way) {
     DuelState& d = Duel();
     if (way == UseUp::KeptFaceUp) {
-        SetMagicTrapFromHand(d.CurrentIndex, Laid::FaceUp);
+        SetMagicTrapFromHand(PlayedHandPosition(), Laid::FaceUp);
         return;
     }
     const int shown = d.CurrentIndex;
-    MoveCard(PlayedCard(), {kPlayer, PileKind::Hand, shown}, {kPlayer, Landing::Cemetery});
+    MoveCard(PlayedCard(), {kPlayer, PileKind::Hand, PlayedHandPosition()},
+             {kPlayer, Landing::Cemetery});
     if (way == UseUp::Hand) {
         d.CurrentIndex = shown;  // the hand keeps its shown position
         return;

@@ -57,17 +57,37 @@ int CardOfEntry(int entry) {
     return ValidZone(entry) ? MonsterAt(kPlayer, entry).CardNumber : 0;
 }
 
-int PickedFromFusionDeck() {
-    const DuelState& d = Duel();
-    const int pos = game().effects.PickResult1;
-    return pos >= 1 && pos <= d.PlayerFusionCount ? d.PlayerFusionDeck[pos] : 0;
+// The monster the selection summons, while it is still where it was picked from.
+int SummonedCardNow() {
+    const HeldCard& held = Duel().Summoning.SummonedCard;
+    return WhereNow(held) > 0 ? held.card : 0;
+}
+
+// Where the card of selection i lies now, as an entry: a hand card is found again where it has
+// slid to, a zone entry counts while the zone holds the card chosen; 0 when it has gone.
+int EntryNow(int i) {
+    const auto& s = Duel().Summoning;
+    const int entry = s.SelectionList[i];
+    const int card = s.SelectionCards[i];
+    if (entry <= 0 || card <= 0) return 0;
+    if (entry > 100) {
+        const int at = WhereNow(HeldCard{kPlayer, PileKind::Hand, card, entry - 100});
+        return at > 0 ? at + 100 : 0;
+    }
+    return CardOfEntry(entry) == card ? entry : 0;
 }
 
 bool AlreadySelected(int entry) {
-    const auto& list = Duel().Summoning.SelectionList;
     for (int i = 1; i <= 5; ++i)
-        if (list[i] == entry) return true;
+        if (EntryNow(i) == entry) return true;
     return false;
+}
+
+// Notes a chosen card in the free place of the list.
+void Select(int free, int entry, int card) {
+    auto& s = Duel().Summoning;
+    s.SelectionList[free] = entry;
+    s.SelectionCards[free] = card;
 }
 
 int FreeEntry() {
@@ -80,8 +100,13 @@ int FreeEntry() {
 // The played Fusion or Ritual Magic card is still in the hand while the selection runs; it is
 // never a material of its own summon.
 bool IsThePlayedCard(int source, int index) {
-    const DuelState& d = Duel();
-    return source == kFromHand && d.PlaySource >= 1 && index == d.CurrentIndex;
+    return source == kFromHand && index == PlayedHandPosition();
+}
+
+// The hand card the Ritual summons is not one of its own Sacrifices.
+bool IsTheRitualMonster(int source, int index) {
+    const HeldCard& summoned = Duel().Summoning.SummonedCard;
+    return source == kFromHand && summoned.pile == PileKind::Hand && index == WhereNow(summoned);
 }
 
 int Clamp16(long long v) {
@@ -123,7 +148,7 @@ void RecordFusionMaterial(int source, int index, int card, int substitutes) {
         Announce(0, kNoFusion, "Can't");
         return;
     }
-    s.SelectionList[free] = entry;
+    Select(free, entry, card);
     s.SelectionRemaining -= 1;
     if (!substitute) s.RequiredMaterials[met] = 0;
 }
@@ -144,7 +169,7 @@ void RecordListedMaterial(int source, int index, int card) {
         Announce(0, kNoFusion, "Can't");
         return;
     }
-    s.SelectionList[free] = entry;
+    Select(free, entry, card);
     s.SelectionRemaining -= 1;
     s.RequiredMaterials[met] = 0;
 }
@@ -156,8 +181,7 @@ void RecordRitualSacrifice(int source, int index, int card) {
         Announce(0, "That card has already been selected.", "Can't");
         return;
     }
-    if (source == kFromHand && Duel().PendingEffect.ArmedCode == 29_fx &&
-        index == game().effects.PickResult1) {
+    if (Duel().PendingEffect.ArmedCode == 29_fx && IsTheRitualMonster(source, index)) {
         Announce(0, "You can't choose that Monster.  It's the one that will be Ritual Summoned.",
                  "Can't");
         return;
@@ -173,7 +197,7 @@ void RecordRitualSacrifice(int source, int index, int card) {
         return;
     }
     const int level = source == kFromZone ? MonsterAt(kPlayer, index).Level : Card(card).Level;
-    s.SelectionList[free] = entry;
+    Select(free, entry, card);
     s.SelectionRemaining -= level;
 }
 
@@ -183,24 +207,32 @@ void RecordRitualSacrifice(int source, int index, int card) {
 // never in its pile and on the field at once.
 enum class SummonedFrom { FusionDeck, Hand };
 
-// The selected Monster zones and hand positions, as they stood when the player said Yes.
+// The chosen cards where they are now. A zone counts while it holds the card chosen there; a
+// hand card is found again where it has slid to (0 when it has left the hand). A card gone, or
+// another in its place, is not spent.
+struct InZone {
+    int slot = 0;
+    int card = 0;
+};
 struct Chosen {
-    std::vector<int> zones;
-    std::vector<int> magicTraps;
-    std::vector<int> hand;
+    std::vector<InZone> zones;
+    std::vector<InZone> magicTraps;
+    std::vector<HeldCard> hand;  // in the order of the list
 };
 
 Chosen ChosenEntries() {
     Chosen c;
-    const auto& list = Duel().Summoning.SelectionList;
+    const auto& s = Duel().Summoning;
     for (int i = 1; i <= 5; ++i) {
-        const int e = list[i];
+        const int e = s.SelectionList[i];
         if (e > 100) {
-            c.hand.push_back(e - 100);
+            c.hand.push_back({kPlayer, PileKind::Hand, s.SelectionCards[i], e - 100});
+        } else if (EntryNow(i) == 0) {
+            continue;
         } else if (e > 10) {
-            c.magicTraps.push_back(e - 10);
+            c.magicTraps.push_back({e - 10, s.SelectionCards[i]});
         } else if (e >= 1) {
-            c.zones.push_back(e);
+            c.zones.push_back({e, s.SelectionCards[i]});
         }
     }
     return c;
@@ -208,44 +240,61 @@ Chosen ChosenEntries() {
 
 // A monster can stand on the field after the chosen Monster zones are emptied.
 bool RoomForSummon(const Chosen& c) {
-    for (int z : c.zones)
-        if (ValidZone(z) && MonsterAt(kPlayer, z).CardNumber != 0) return true;
+    for (const InZone& z : c.zones)
+        if (MonsterAt(kPlayer, z.slot).CardNumber == z.card) return true;
     return FindFreeMonsterSlot(kPlayer) > 0;
 }
 
-// The card that started the selection, by its number and its place in the hand.
-struct PlayedCard {
-    int card = 0;
-    int position = 0;
-};
-
-PlayedCard NotePlayedCard() {
+// The held hand cards' positions now, in the order given; 0 for one that has left the hand.
+// The hand keeps its order as it closes its gaps, so each is looked for from where it was seen
+// down, past the places the cards seen later took: two copies of a card stay two cards.
+std::vector<int> HandPositionsNow(const std::vector<HeldCard>& held) {
     const DuelState& d = Duel();
-    if (d.PlaySource < 1 || d.CurrentIndex < 1 || d.CurrentIndex > d.PlayerHandCount) return {};
-    return {d.PlayerHand[d.CurrentIndex], d.CurrentIndex};
+    std::vector<int> at(held.size(), 0);
+    std::vector<size_t> order(held.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return held[a].seen > held[b].seen; });
+    std::vector<bool> taken(static_cast<size_t>(d.PlayerHandCount) + 1, false);
+    for (size_t k : order) {
+        const HeldCard& h = held[k];
+        if (h.card <= 0) continue;
+        for (int i = std::min(h.seen, d.PlayerHandCount); i >= 1; --i) {
+            if (taken[static_cast<size_t>(i)] || d.PlayerHand[i] != h.card) continue;
+            at[k] = i;
+            taken[static_cast<size_t>(i)] = true;
+            break;
+        }
+    }
+    return at;
+}
+
+// The played card, held with where it lies now; nothing held when it was played from a zone or
+// has left the hand.
+HeldCard NotePlayedCard() {
+    const int at = PlayedHandPosition();
+    if (at == 0) return {};
+    return {kPlayer, PileKind::Hand, Duel().PlayedHandCard.card, at};
 }
 
 // Takes the chosen hand cards (and the summoned monster when it comes from the hand) out of the
-// hand before any of them arrives anywhere, keeping the played card's position in step. Answers
-// the chosen cards by hand position.
-std::vector<int> TakeHandCards(const std::vector<int>& positions, int summonedPosition,
-                               PlayedCard& played) {
+// hand before any of them arrives anywhere. Answers the chosen cards in the list's order, 0 for
+// one no longer there.
+std::vector<int> TakeHandCards(const std::vector<HeldCard>& chosen, const HeldCard& summoned) {
     DuelState& d = Duel();
-    std::vector<int> cards(positions.size(), 0);
-    std::vector<int> gone = positions;
-    if (summonedPosition > 0) gone.push_back(summonedPosition);
-    int removed = 0, below = 0;
-    for (int h : gone) {
-        if (h < 1 || h > d.PlayerHandCount || d.PlayerHand[h] == 0) continue;
-        for (size_t k = 0; k < positions.size(); ++k)
-            if (positions[k] == h) cards[k] = d.PlayerHand[h];
-        d.PlayerHand[h] = 0;
+    std::vector<HeldCard> all = chosen;
+    if (summoned.card > 0) all.push_back(summoned);
+    const std::vector<int> at = HandPositionsNow(all);
+    std::vector<int> cards(chosen.size(), 0);
+    int removed = 0;
+    for (size_t k = 0; k < all.size(); ++k) {
+        if (at[k] == 0) continue;
+        if (k < chosen.size()) cards[k] = all[k].card;
+        d.PlayerHand[at[k]] = 0;
         ++removed;
-        if (h < played.position) ++below;
     }
     CompactHand(kPlayer);
     d.PlayerHandCount -= removed;
-    played.position -= below;
     return cards;
 }
 
@@ -261,11 +310,11 @@ enum class Kind { Fusion, Remove, Return, Ritual };
 void Summon(Kind kind, int code) {
     DuelState& d = Duel();
     auto& s = d.Summoning;
-    const int pick = game().effects.PickResult1;
-    const bool fromHand = kind == Kind::Ritual && code == 29_fx;
-    const int summoned = fromHand
-                             ? (pick >= 1 && pick <= d.PlayerHandCount ? d.PlayerHand[pick] : 0)
-                             : PickedFromFusionDeck();
+    // The monster is held by name from the pick: the hand or the Fusion Deck may have moved since.
+    const HeldCard held = s.SummonedCard;
+    const bool fromHand = held.pile == PileKind::Hand;
+    const int pick = WhereNow(held);
+    const int summoned = pick > 0 ? held.card : 0;
     const Chosen chosen = ChosenEntries();
     if (summoned == 0) {
         EndSelection(code);
@@ -276,36 +325,39 @@ void Summon(Kind kind, int code) {
         EndSelection(code);
         return;
     }
-    PlayedCard played =
-        kind == Kind::Fusion || kind == Kind::Ritual ? NotePlayedCard() : PlayedCard{};
+    const HeldCard played =
+        kind == Kind::Fusion || kind == Kind::Ritual ? NotePlayedCard() : HeldCard{};
 
     if (!fromHand) TakeOutNow(summoned, {kPlayer, PileKind::FusionDeck, pick});
     long long atk = 0, def = 0;
     if (kind == Kind::Remove || kind == Kind::Return) {
-        for (int z : chosen.magicTraps) {
-            if (!ValidZone(z) || MagicTrapAt(kPlayer, z).CardNumber == 0) continue;
+        // Each goes only while its zone still holds the card chosen there.
+        for (const InZone& z : chosen.magicTraps) {
+            if (MagicTrapAt(kPlayer, z.slot).CardNumber != z.card) continue;
             if (kind == Kind::Remove) {
-                RemoveMagicTrapFromGame(kPlayer, z);
+                RemoveMagicTrapFromGame(kPlayer, z.slot);
             } else {
-                ReturnMagicTrapToDeckBottom(kPlayer, z);
+                ReturnMagicTrapToDeckBottom(kPlayer, z.slot);
             }
         }
-        for (int z : chosen.zones) {
-            if (!ValidZone(z) || MonsterAt(kPlayer, z).CardNumber == 0) continue;
+        for (const InZone& z : chosen.zones) {
+            if (MonsterAt(kPlayer, z.slot).CardNumber != z.card) continue;
             if (kind == Kind::Remove) {
-                RemoveMonsterFromGame(kPlayer, z);
+                RemoveMonsterFromGame(kPlayer, z.slot);
             } else {
-                ReturnMonsterToDeck(kPlayer, z, DeckEnd::Top);
+                ReturnMonsterToDeck(kPlayer, z.slot, DeckEnd::Top);
             }
         }
     } else {
-        const std::vector<int> handCards = TakeHandCards(chosen.hand, fromHand ? pick : 0, played);
+        const std::vector<int> handCards = TakeHandCards(
+            chosen.hand, fromHand ? HeldCard{kPlayer, PileKind::Hand, summoned, pick} : HeldCard{});
         const bool totals = kind == Kind::Fusion;
         size_t nextHand = 0;
         for (int i = 1; i <= 5; ++i) {
             const int e = s.SelectionList[i];
             if (e >= 1 && e <= 5) {
                 const MonsterSlot& m = MonsterAt(kPlayer, e);
+                if (m.CardNumber != s.SelectionCards[i]) continue;  // gone, or another came
                 if (totals && Occupied(m)) {
                     atk += m.BaseAttack;
                     def += m.BaseDefense;
@@ -342,8 +394,7 @@ void Summon(Kind kind, int code) {
     s.SacrificeAtkSum = 0;
     s.SacrificeDefSum = 0;
     if (DuelIsOver()) return;
-    if (kind == Kind::Fusion || kind == Kind::Ritual)
-        DisposeOfSummoningPlay(played.card, played.position);
+    if (kind == Kind::Fusion || kind == Kind::Ritual) DisposeOfSummoningPlay(played);
     EndSelection(code);
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -397,10 +448,10 @@ void SelectFusionMaterials(int source, int index) {
     // A substitute already chosen for a Fusion Monster that refuses them stops every click.
     int substitutes = 0;
     bool refused = false;
-    const auto& list = Duel().Summoning.SelectionList;
+    const auto& s = Duel().Summoning;
     for (int i = 1; i <= 5 && !refused; ++i) {
-        if (list[i] == 0 || !IsFusionSubstitute(CardOfEntry(list[i]))) continue;
-        if (!AllowsFusionSubstitute(PickedFromFusionDeck())) {
+        if (s.SelectionList[i] == 0 || !IsFusionSubstitute(s.SelectionCards[i])) continue;
+        if (!AllowsFusionSubstitute(SummonedCardNow())) {
             Announce(0, "You can't use Fusion Substitute Monsters for this Fusion Monster.",
                      "Can't");
             refused = true;

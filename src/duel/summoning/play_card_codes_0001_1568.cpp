@@ -24,16 +24,16 @@ bool SurvivesResponse(const PlayCardCall& c) {
     DuelState& d = Duel();
     CheckTrapResponse(kOpponent, kRespondToMagic, 0);
     if (DuelIsOver()) return false;
-    const int at = WhereNow({kPlayer, PileKind::Hand, d.CurrentIndex}, c.card);
+    const int at = WhereNow(d.PlayedHandCard);
     if (at == 0) return false;
-    d.CurrentIndex = at;
     if (d.EffectNegated == 0) return true;
     MoveCard(c.card, {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Cemetery});
     return false;
 }
 
+// The played card, found where it lies now, stays on the field face-up.
 void PutOnField() {
-    SetMagicTrapFromHand(Duel().CurrentIndex, Laid::FaceUp);
+    SetMagicTrapFromHand(WhereNow(Duel().PlayedHandCard), Laid::FaceUp);
     Duel().CurrentIndex = 1;
 }
 

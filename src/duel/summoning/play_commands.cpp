@@ -73,7 +73,7 @@ void PlayMagicCard(int card) {
     DuelState& d = Duel();
     const CardRecord& r = Card(card);
     summoning::PlayCardCall call{.card = card};
-    d.PlayedHandCard = card;
+    HoldPlayedCard(d.CurrentIndex);
     if (const auto handler = summoning::PlayCardTable().For(kPlayer, r.EffectCode)) {
         handler(call);
     } else if (r.SubKind == kPermanentMagic) {

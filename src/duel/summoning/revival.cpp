@@ -69,10 +69,6 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
     // Without a monster to raise or a zone to raise it to, nothing is summoned and nothing used.
     if (card <= 0 || Card(card).Class != kClassMonster || FindFreeMonsterSlot(kPlayer) == 0) return;
     const bool fromHand = d.PlaySource == 1;
-    const int playedPosition = d.CurrentIndex;
-    const int played = fromHand && playedPosition >= 1 && playedPosition <= d.PlayerHandCount
-                           ? d.PlayerHand[playedPosition]
-                           : 0;
 
     const int position = ChooseDefenseMode(kPlayer, 0);
     // The card leaves its Cemetery before its summon is answered: an answer that takes
@@ -84,8 +80,9 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
     if (DuelIsOver()) return;
 
     if (fromHand) {
-        if (played > 0)
-            MoveCard(played, {kPlayer, PileKind::Hand, playedPosition},
+        // The played card, found where it lies now; one that has left the hand is not replaced.
+        if (const int at = PlayedHandPosition(); at > 0)
+            MoveCard(d.PlayedHandCard.card, {kPlayer, PileKind::Hand, at},
                      {kPlayer, Landing::Cemetery});
     } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5 &&
                MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber != 0) {

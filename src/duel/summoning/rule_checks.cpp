@@ -44,20 +44,15 @@ bool AnyFaceUpMagicTrapWith(int side, int code) {
     return false;
 }
 
-// The card being played from the hand, as shown when the check began; 0 for one in a zone.
-int HandCardBeingPlayed() {
-    const DuelState& d = Duel();
-    if (d.PlaySource != 1 || d.CurrentIndex < 1 || d.CurrentIndex > d.PlayerHandCount) return 0;
-    return d.PlayerHand[d.CurrentIndex];
-}
-
 // The card the player is playing goes: from the hand to the Cemetery, or destroyed in its zone.
-// `played` is the hand card named before anything was destroyed: what that set off may have
-// moved the hand.
-void DiscardCardBeingPlayed(int played) {
+// A hand card is found where it lies now (what the destruction set off may have moved the hand);
+// one that has left the hand is not replaced.
+void DiscardCardBeingPlayed() {
     DuelState& d = Duel();
     if (d.PlaySource == 1) {
-        MoveCard(played, {kPlayer, PileKind::Hand, d.CurrentIndex}, {kPlayer, Landing::Cemetery});
+        if (const int at = PlayedHandPosition(); at > 0)
+            MoveCard(d.PlayedHandCard.card, {kPlayer, PileKind::Hand, at},
+                     {kPlayer, Landing::Cemetery});
     } else if (ZoneOrNone(d.CurrentMTSlot) > 0 || d.CurrentMTSlot == kFieldCardSlot) {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
     }
@@ -78,9 +73,8 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
                     ShowCard(target.CardNumber);
                     Announce(0, Whose(side) + "Monster is destroyed!", "Effect");
                     ShowCard(0);
-                    const int played = HandCardBeingPlayed();
                     DestroyMonster(side, slot);
-                    DiscardCardBeingPlayed(played);
+                    DiscardCardBeingPlayed();
                     // The played card is gone: nothing is left to discard for a guard below.
                     return false;
                 }
@@ -103,7 +97,7 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
             ShowCard(target.CardNumber);
             Announce(0, "That Magic card is destroyed!", "Effect");
             ShowCard(0);
-            DiscardCardBeingPlayed(HandCardBeingPlayed());
+            DiscardCardBeingPlayed();
         }
         return false;
     }

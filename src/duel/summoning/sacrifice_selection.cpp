@@ -60,38 +60,24 @@ bool Confirmed(const char* reminderTitle, const char* questionTitle) {
     return true;
 }
 
-int ShownHandCard() {
-    const DuelState& d = Duel();
-    if (d.CurrentIndex < 1 || d.CurrentIndex > d.PlayerHandCount) return 0;
-    return d.PlayerHand[d.CurrentIndex];
-}
-
-// The summoned card leaves the hand; the first hand card is shown next.
-int TakeShownCardFromHand() {
+// The summoned card leaves the hand, found where it lies now: a Sacrifice's own trigger may have
+// moved it, or called it out of the hand (a piece reaching the Cemetery calls a card of its set).
+// The first hand card is shown next; 0 when the card is gone.
+int TakeWaitingCardFromHand() {
     DuelState& d = Duel();
-    const int card = ShownHandCard();
-    if (card == 0) return 0;
-    d.PlayerHand[d.CurrentIndex] = 0;
+    const int at = WaitingSummonPosition();
+    if (at == 0) return 0;
+    const int card = d.PlayerHand[at];
+    d.PlayerHand[at] = 0;
     CompactHand(kPlayer);
     d.CurrentIndex = 1;
     --d.PlayerHandCount;
     return card;
 }
 
-// A Sacrifice's own trigger may have called the chosen card out of the hand (a piece reaching
-// the Cemetery calls a card of its set), or moved it: shows it again, false when it is gone.
-bool ShowChosenAgain(int chosen) {
-    if (chosen == 0) return false;
-    if (ShownHandCard() == chosen) return true;
-    const int at = FirstExactCopyInHand(kPlayer, chosen);
-    if (at > 0) Duel().CurrentIndex = at;
-    return at > 0;
-}
-
 void CompleteSacrificeSummon() {
     DuelState& d = Duel();
     auto& s = d.Summoning;
-    const int chosen = ShownHandCard();
     long long atk = 0, def = 0;
     for (int i = 1; i <= 5; ++i) {
         const int zone = s.SelectionList[i];
@@ -106,8 +92,7 @@ void CompleteSacrificeSummon() {
     s.SacrificeDefSum = static_cast<int>(std::min(def, 32767LL));
     RefreshBoard();
     // A Sacrifice that stayed leaves no zone: the card then stays in the hand.
-    const int card =
-        FindFreeMonsterSlot(kPlayer) > 0 && ShowChosenAgain(chosen) ? TakeShownCardFromHand() : 0;
+    const int card = FindFreeMonsterSlot(kPlayer) > 0 ? TakeWaitingCardFromHand() : 0;
     if (card > 0 && s.SummonPosition == 0) {
         PlaceMonster(kPlayer, card, {.usesNormalSummon = true, .summonKind = kSummonSacrifice});
     } else if (card > 0) {
@@ -134,7 +119,7 @@ void SelectSacrificesForSummon(int slot) {
         Announce(0, "That monster has already been selected.", "Can't");
     } else {
         const MonsterSlot& m = MonsterAt(kPlayer, slot);
-        const CardRecord& summoned = Card(ShownHandCard());
+        const CardRecord& summoned = Card(WaitingSummonCard());
         const bool counts = m.EffectCode == 516_fx && m.Param1 == summoned.MainType;
         Record(slot, counts ? m.Param2 : 1);
         auto& fx = game().effects;
@@ -161,7 +146,7 @@ void SelectListedSacrifices(int slot) {
         Record(slot);
     }
     if (!Confirmed(nullptr, "Confirmation")) return;
-    const int summoned = ShownHandCard();
+    const int summoned = WaitingSummonCard();
     // Each Sacrifice goes only while its zone still holds the monster chosen: what an earlier
     // one's going set off may have emptied the zone or brought another monster into it.
     int chosen[6] = {};
@@ -173,9 +158,11 @@ void SelectListedSacrifices(int slot) {
             DestroyMonster(kPlayer, zone);
     }
     // The card leaves the hand before it lands: what answers its summon must not find it there.
-    if (ShowChosenAgain(summoned) &&
-        PlaceFrom(kPlayer, summoned, {kPlayer, PileKind::Hand, d.CurrentIndex},
-                  {.usesNormalSummon = true, .summonKind = kSummonOther})) {
+    // It is found where the Sacrifices' going left it.
+    const int at = summoned > 0 ? WaitingSummonPosition() : 0;
+    if (at > 0) d.CurrentIndex = at;
+    if (at > 0 && PlaceFrom(kPlayer, summoned, {kPlayer, PileKind::Hand, at},
+                            {.usesNormalSummon = true, .summonKind = kSummonOther})) {
         ShowHandCard(d.PlayerHand[1]);
     }
     d.PendingEffect.ArmedCode = 0;

@@ -205,6 +205,14 @@ void PlaceAtOnce(int card, int mode) {
 
 }  // namespace
 
+int WaitingSummonPosition() {
+    return WhereNow(Duel().Summoning.WaitingSummon);
+}
+
+int WaitingSummonCard() {
+    return WaitingSummonPosition() > 0 ? Duel().Summoning.WaitingSummon.card : 0;
+}
+
 void SummonMonster(int card, int mode) {
     DuelState& d = Duel();
     auto& s = d.Summoning;
@@ -212,6 +220,7 @@ void SummonMonster(int card, int mode) {
         d.CurrentIndex > d.PlayerHandCount || d.PlayerHand[d.CurrentIndex] != card) {
         return;
     }
+    s.WaitingSummon = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
     const CardRecord& r = Card(card);
     if (mode == 0 && !IsSummonAllowedByLocks(kPlayer, card, 0)) {
         Refused("You can't play that Monster.");

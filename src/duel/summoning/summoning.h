@@ -18,6 +18,12 @@ bool PlayFromHandHasNoEffect(int card);
 // --- The player's summon from the hand ---------------------------------------------------------
 // The player's hand card at CurrentIndex: mode 0 summoned face-up in attack position, 1 set.
 void SummonMonster(int card, int mode);
+// The hand monster whose summon waits for its Sacrifices or Cemetery marks, held when its summon
+// began: its hand position now, 0 when it has left the hand. The answers and the Sacrifices'
+// own effects may move the hand meanwhile; the shown position then names another card.
+int WaitingSummonPosition();
+// That monster while it is still in the hand, else 0.
+int WaitingSummonCard();
 // One click on the player's own monster while a Sacrifice selection waits.
 void SelectSacrificesForSummon(int slot);                      // pending 61, 547
 void SelectListedSacrifices(int slot);                         // pending 30, 331

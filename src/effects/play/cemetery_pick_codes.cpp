@@ -339,9 +339,10 @@ void Marks184(PickCall& c) {
         return;
     }
     for (int position : Marks()) RemoveMarked(position);
-    const int monster = d.PlayerHand[d.CurrentIndex];
-    PlaceFrom(kPlayer, monster, {kPlayer, PileKind::Hand, d.CurrentIndex},
-              {.usesNormalSummon = true, .summonKind = kSummonNormal});
+    // The monster that waited for the marks, found where the removals left it.
+    if (const int at = WaitingSummonPosition(); at > 0)
+        PlaceFrom(kPlayer, d.Summoning.WaitingSummon.card, {kPlayer, PileKind::Hand, at},
+                  {.usesNormalSummon = true, .summonKind = kSummonNormal});
     FormOf<ShowDiscardForm>().Hide();
     Close(kBoth);
 }
@@ -350,9 +351,10 @@ void Marks184(PickCall& c) {
 void SummonAfterMarks(int position, int resets) {
     DuelState& d = Duel();
     for (int mark : Marks()) RemoveMarked(mark);
-    const int monster = d.PlayerHand[d.CurrentIndex];
-    PlaceFrom(kPlayer, monster, {kPlayer, PileKind::Hand, d.CurrentIndex},
-              {.position = position, .summonKind = kSummonNormal});
+    // Found where the removals left it.
+    if (const int at = WaitingSummonPosition(); at > 0)
+        PlaceFrom(kPlayer, d.Summoning.WaitingSummon.card, {kPlayer, PileKind::Hand, at},
+                  {.position = position, .summonKind = kSummonNormal});
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
     FormOf<ShowDiscardForm>().Hide();

@@ -126,8 +126,10 @@ void FusionMaterial(PickCall& c) {
 }
 
 void RitualSacrifice(PickCall& c) {
-    // Under 1277 PickResult1 is a Fusion Deck position, not the Ritual Monster's hand position.
-    const bool itself = c.code == 29_fx && c.position == game().effects.PickResult1;
+    // Under 1277 the Ritual Monster comes from the Fusion Deck, not the hand.
+    const HeldCard& monster = Duel().Summoning.SummonedCard;
+    const bool itself =
+        c.code == 29_fx && monster.pile == PileKind::Hand && c.position == WhereNow(monster);
     if (!Holds(c, !itself,
                "You can't choose that Monster.  It's the one that will be Ritual Summoned.") ||
         ProbeEnds(c))

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/screen/announce.h"
@@ -134,6 +135,7 @@ void frmFusionDeck::ContactFusion(int card) {
         DuelState& d = Duel();
         auto& s = d.Summoning;
         game().effects.PickResult1 = FusionPosition;
+        s.SummonedCard = HoldCard({kPlayer, PileKind::FusionDeck, FusionPosition});
         d.PendingEffect.ArmedCode = code;
         d.EffectAmount = r.EffectCode;
         s.SelectionRemaining = r.MaterialCount;

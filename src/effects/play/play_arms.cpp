@@ -1,9 +1,11 @@
 #include "effects/play/play_arms.h"
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
 #include "state/sides.h"
@@ -13,6 +15,17 @@ namespace vantor::play_effects {
 bool Answered(PlayCall& call, int kind, int summonKind) {
     CheckTrapResponse(kOpponent, kind, summonKind);
     return Duel().EffectNegated == 0;
+}
+
+bool PlayedCardGone(const PlayCall& call) {
+    return call.handIndex > 0 && WhereNow(call.held) == 0;
+}
+
+bool PutPlayedCardOnField(const PlayCall& call) {
+    const int at = WhereNow(call.held);
+    if (at == 0) return false;
+    PutMagicTrapOnField(at, 0, 0);
+    return true;
 }
 
 bool AnsweredForcedDiscard(PlayCall& call, int code) {

@@ -246,8 +246,9 @@ void Fusion(PlayCall& c) {
         Disarm();
         return;
     }
-    const CardRecord& fusion = Card(d.PlayerFusionDeck[fx.PickResult1]);
     auto& s = d.Summoning;
+    s.SummonedCard = HoldCard({kPlayer, PileKind::FusionDeck, fx.PickResult1});
+    const CardRecord& fusion = Card(s.SummonedCard.card);
     for (int i = 1; i <= 5; ++i) {
         s.SelectionList[i] = 0;
         s.RequiredMaterials[i] = fusion.Material[i];
@@ -273,10 +274,17 @@ void Ritual(PlayCall& c) {
         Refuse(c, "You can't play that card.");
         return;
     }
+    // The Ritual monster is held by name: the answers may move the hand.
+    auto& s = d.Summoning;
+    s.SummonedCard = HoldCard({kPlayer, PileKind::Hand, monster});
     if (!Answered(c)) return;
     c.used = false;
+    if (WhereNow(s.SummonedCard) == 0) {  // an answer took it from the hand
+        Refuse(c, "You can't play that card.");
+        Disarm();
+        return;
+    }
     d.PendingEffect.ArmedCode = 29_fx;
-    auto& s = d.Summoning;
     for (int i = 1; i <= 5; ++i) s.SelectionList[i] = 0;
     // The Levels needed come from the played card, in the hand or in its zone.
     s.SelectionRemaining = c.param1;

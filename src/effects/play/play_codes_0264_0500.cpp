@@ -65,6 +65,10 @@ void ReviveAndAttach(PlayCall& c) {
         return;
     }
     DuelState& d = Duel();
+    if (PlayedCardGone(c)) {  // nothing is left to bind the monster to
+        Disarm();
+        return;
+    }
     if (CountMagicTraps(kPlayer) >= 5) {
         Refuse(c, "You already have five Magic/Trap cards on the Field.");
         return;
@@ -81,7 +85,7 @@ void ReviveAndAttach(PlayCall& c) {
     if (DuelIsOver()) return;
     d.PendingEffect.ArmedCode = 266_fx;
     if (c.handIndex > 0)
-        PutMagicTrapOnField(c.handIndex, 0, 0);
+        PutPlayedCardOnField(c);
     else if (c.mtSlot > 0)
         MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
     d.Play.EffectPlayingFlag = -1;

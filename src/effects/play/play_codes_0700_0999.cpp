@@ -388,12 +388,16 @@ void ReviveBound(PlayCall& c) {
         c.used = true;
         return;
     }
+    if (PlayedCardGone(c)) {  // nothing is left to bind the monster to
+        Disarm();
+        return;
+    }
     PayLifeCost(kPlayer, c.param1);
     if (DuelIsOver()) return;
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = c.code;
     if (c.handIndex > 0)
-        PutMagicTrapOnField(c.handIndex, 0, 0);
+        PutPlayedCardOnField(c);
     else if (c.mtSlot > 0)
         MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
     d.Play.EffectPlayingFlag = -1;

@@ -124,8 +124,9 @@ void FusionBySubType(PlayCall& c) {
         Disarm();
         return;
     }
-    const CardRecord& fusion = Card(d.PlayerFusionDeck[PickResult1()]);
     auto& s = d.Summoning;
+    s.SummonedCard = HoldCard({kPlayer, PileKind::FusionDeck, PickResult1()});
+    const CardRecord& fusion = Card(s.SummonedCard.card);
     for (int i = 1; i <= 5; ++i) {
         s.SelectionList[i] = 0;
         s.RequiredMaterials[i] = fusion.Material[i];
@@ -162,11 +163,19 @@ void RitualOfTwo(PlayCall& c) {
         Disarm();
         return;
     }
+    // The Ritual monster is held by name: the answers may move the hand.
+    HeldCard& monster = Duel().Summoning.SummonedCard;
+    monster = HoldCard({kPlayer, PileKind::Hand, PickResult1()});
     if (!Answered(c)) {
         c.used = true;
         return;
     }
-    StartRitual(29_fx, Card(Duel().PlayerHand[PickResult1()]).Level);
+    if (WhereNow(monster) == 0) {  // an answer took it from the hand
+        Refuse(c, kCantPlay);
+        Disarm();
+        return;
+    }
+    StartRitual(29_fx, Card(monster.card).Level);
 }
 
 // The Ritual Monster comes from the Fusion Deck; the Levels needed are the card's own.
@@ -180,6 +189,7 @@ void RitualFromFusionDeck(PlayCall& c) {
         return;
     }
     PickResult1() = position;
+    Duel().Summoning.SummonedCard = HoldCard({kPlayer, PileKind::FusionDeck, position});
     c.used = false;
     if (!Answered(c)) {
         c.used = true;

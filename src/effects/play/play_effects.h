@@ -2,6 +2,7 @@
 // Magic and Trap effects on play; the effect codes are rows of the tables in play_tables.h,
 // the pick-list windows are in pick_windows.h.
 #include "effects/play/pick_windows.h"
+#include "state/held_card.h"
 
 namespace vantor {
 
@@ -18,11 +19,11 @@ void DoPlayEffect(int side, int card, int handPosition, int mtSlot);
 // goes to the Cemetery (0: it has left the hand already); else the card in Magic/Trap zone
 // `mtSlot` is destroyed. Every exit below ends here, apart from the clicked play's.
 void PlayedCardLeaves(bool fromHand, int card, int position, int mtSlot);
-// After a clicked target completed the armed effect: the card played at CurrentIndex, or from
-// CurrentMTSlot, leaves.
+// After a clicked target completed the armed effect: the played card, from the hand where it
+// lies now or from CurrentMTSlot, leaves.
 void DisposeOfClickedPlay(bool showFirstCard);
-// After a Fusion or Ritual summon: the played Magic card, looked up again by its number, since
-// the summon's effects may have moved the hand.
-void DisposeOfSummoningPlay(int card, int position);
+// After a Fusion or Ritual summon: the played Magic card, held when the summon began (card 0
+// when it had left the hand), found where the summon's effects left it.
+void DisposeOfSummoningPlay(const HeldCard& played);
 
 }  // namespace vantor

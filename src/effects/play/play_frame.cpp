@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -70,6 +71,10 @@ void PlayFrame(int side, int card, int handIndex, int mtSlot, bool firstHalf) {
     call.card = card;
     call.code = Card(card).EffectCode;
     call.handIndex = handIndex;
+    if (handIndex > 0) {
+        HoldPlayedCard(handIndex);
+        call.held = d.PlayedHandCard;
+    }
     call.mtSlot = mtSlot;
     call.valuesCard = ValuesCard(card, handIndex, mtSlot);
     if (call.valuesCard > 0) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/effect_codes.h"
+#include "state/held_card.h"
 #include "state/sides.h"
 
 namespace vantor::play_effects {
@@ -28,6 +29,7 @@ struct PlayCall {
     int card = 0;        // the card handed in; its code chose the arm
     int code = 0;        // that code
     int handIndex = 0;   // the hand position it was played from, 0 none
+    HeldCard held;       // the card played from the hand, found again where it lies when used
     int mtSlot = 0;      // the Magic/Trap zone it was activated in, 0 none
     int valuesCard = 0;  // the card whose record gave the values below, 0 none
     int param1 = 0, param2 = 0, param3 = 0, param4 = 0;

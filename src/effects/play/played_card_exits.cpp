@@ -1,7 +1,5 @@
 // Every way the player's played Magic or Trap card leaves once its effect is done. They differ
 // in how they find the card again, since what ran before them moved the hand in its own way.
-#include <algorithm>
-
 #include "board/board_access.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -36,21 +34,19 @@ void DisposeOfClickedPlay(bool showFirstCard) {
     if (card <= 0) return;
     if (d.PlaySource == 1) {
         const int shown = d.CurrentIndex;
-        MoveCard(card, {kPlayer, PileKind::Hand, shown}, {kPlayer, Landing::Cemetery});
+        MoveCard(card, {kPlayer, PileKind::Hand, PlayedHandPosition()},
+                 {kPlayer, Landing::Cemetery});
         d.CurrentIndex = showFirstCard ? 1 : shown;
     } else {
         DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
     }
 }
 
-void DisposeOfSummoningPlay(int card, int position) {
+void DisposeOfSummoningPlay(const HeldCard& played) {
     DuelState& d = Duel();
     if (d.PlaySource >= 1) {
-        if (card == 0) return;
-        int pos = position;
-        if (pos < 1 || pos > d.PlayerHandCount || d.PlayerHand[pos] != card)
-            pos = FirstExactCopyInHand(kPlayer, card);
-        PlayedCardLeaves(true, card, pos, 0);
+        if (played.card == 0) return;
+        PlayedCardLeaves(true, played.card, WhereNow(played), 0);
         d.CurrentIndex = 1;
         ShowHandCard(d.PlayerHand[1]);
     } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5 &&
@@ -62,17 +58,6 @@ void DisposeOfSummoningPlay(int card, int position) {
 namespace play_effects {
 
 namespace {
-
-// The hand position the played card now holds: an arm that discarded other cards first may
-// have moved it below where it was played from. 0 when it has left the hand.
-int CurrentHandPosition(int card, int handIndex) {
-    const DuelState& d = Duel();
-    if (handIndex >= 1 && handIndex <= d.PlayerHandCount && d.PlayerHand[handIndex] == card)
-        return handIndex;
-    for (int i = std::min(handIndex, d.PlayerHandCount); i >= 1; --i)
-        if (d.PlayerHand[i] == card) return i;
-    return 0;
-}
 
 bool BoostsOnPlay(int card) {
     const int subKind = Card(card).SubKind;
@@ -90,7 +75,7 @@ void Tail(const PlayCall& call) {
     if (call.handIndex > 0) {
         const int played = call.valuesCard;
         if (BoostsOnPlay(played)) BoostOnMagicPlayed(kBothSides);
-        PlayedCardLeaves(true, played, CurrentHandPosition(played, call.handIndex), 0);
+        PlayedCardLeaves(true, call.held.card, WhereNow(call.held), 0);
         d.CurrentIndex = 1;
     } else if (call.mtSlot > 0) {
         if (BoostsOnPlay(d.PlayerMagicTraps[call.mtSlot].CardNumber))
@@ -100,16 +85,10 @@ void Tail(const PlayCall& call) {
     d.PendingEffect.ArmedCode = 0;
 }
 
-// The last copy at or before where it was played, else the first after it.
 void LeaveEarly(PlayCall& call) {
     call.used = false;
     if (call.handIndex > 0) {
-        const DuelState& d = Duel();
-        int position = 0;
-        for (int i = 1; i <= d.PlayerHandCount; ++i)
-            if (d.PlayerHand[i] == call.card && (position == 0 || i <= call.handIndex))
-                position = i;
-        PlayedCardLeaves(true, call.card, position, 0);
+        PlayedCardLeaves(true, call.held.card, WhereNow(call.held), 0);
     } else if (call.mtSlot > 0) {
         PlayedCardLeaves(false, 0, 0, call.mtSlot);
     }

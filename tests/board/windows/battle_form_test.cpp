@@ -561,6 +561,7 @@ TEST_F(DuelBoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
     d.PendingEffect.ArmedCode = 19_fx;
     d.PlaySource = 1;
     d.CurrentIndex = 2;
+    HoldPlayedCard(2);
     const int played = d.PlayerHand[2];
     ui.MouseDown(b.FieldCardPic, kLeftButton);
     EXPECT_EQ(d.FieldCard.CardNo, 0);

@@ -107,6 +107,7 @@ TEST_F(ClickFrameTest, ATargetingNegatedByTheTargetLosesThePlayedCard) {
             DefinePlain(942);
             d.CurrentIndex = 2;
             d.PlaySource = 1;
+            HoldPlayedCard(2);
         } else {
             PutMagicTrap(kPlayer, 4, 950, {.faceDown = 1});
             d.PlaySource = 0;
@@ -183,6 +184,7 @@ TEST_F(ClickFrameTest, ThePendingCardForBothPlayersRefusesAFaceDownMonster) {
     SetHand(kPlayer, {950});
     Define(950, "Played", kClassMagic, 4);
     d.PlaySource = 1;
+    HoldPlayedCard(1);
     PutNewMonster(kPlayer, 2, 900, 0, {}, 1).TurnsInPlay = 1;
     PutNewMonster(kPlayer, 3, 901, 0);
     d.PendingEffect.ArmedCode = 81_fx;
@@ -205,7 +207,7 @@ TEST_F(ClickFrameTest, ThePlayedCardIsUsedUpAfterAnotherCardLeftTheHand) {
     SetHand(kPlayer, {960, 961, 950});
     d.CurrentIndex = 3;
     d.PlaySource = 1;
-    d.PlayedHandCard = 950;
+    HoldPlayedCard(3);
     PutNewMonster(kPlayer, 3, 901, 0);
     d.PendingEffect.ArmedCode = 81_fx;
     ASSERT_TRUE(MoveCard(961, {kPlayer, PileKind::Hand, 2}, {kPlayer, Landing::Cemetery}));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -36,6 +37,7 @@ public:
         SetHand(kPlayer, {kKept, kPlayed});
         d.PlaySource = 1;
         d.CurrentIndex = 2;
+        HoldPlayedCard(2);
         d.PendingEffect.ArmedCode = code;
     }
     // The code armed by a card activated in the player's Magic/Trap zone 4, still Set.
@@ -56,6 +58,7 @@ public:
         PutNewMagicTrap(kPlayer, 4, kOwnCard, 0, {}, kClassMagic, 0, 1);
         d.PlaySource = 1;
         d.CurrentIndex = 2;
+        HoldPlayedCard(2);
         d.CurrentMTSlot = 4;
         d.PendingEffect.ArmedCode = code;
         d.PendingEffect.SourceSlot = 1;

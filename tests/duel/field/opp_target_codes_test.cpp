@@ -32,6 +32,7 @@ public:
         SetHand(kPlayer, {kKept, kPlayed});
         d.PlaySource = 1;
         d.CurrentIndex = 2;
+        HoldPlayedCard(2);
         d.PendingEffect.ArmedCode = code;
         return played;
     }

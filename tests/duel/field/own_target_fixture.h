@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
@@ -32,6 +33,7 @@ public:
         SetHand(kPlayer, {kKept, kPlayed});
         d.PlaySource = 1;
         d.CurrentIndex = 2;
+        HoldPlayedCard(2);
         d.PendingEffect.ArmedCode = code;
         return played;
     }

@@ -301,6 +301,7 @@ TEST_F(OwnTargetTest, HandRenewedWithTheMonster) {
     DefinePlainCards(1200, 2);
     SetHand(kPlayer, {kKept, 1200, kPlayed, 1201});
     d.CurrentIndex = 3;
+    HoldPlayedCard(3);
     TakeBoxes();
     Note();
     OwnMonsterClick(2);

@@ -66,8 +66,10 @@ public:
         SetPile(FusionPile(kPlayer), {kPicky, fusion});
         if (fusion == kPicky) SetPile(FusionPile(kPlayer), {fusion, kFusion});
         g.effects.PickResult1 = fusion == kPicky ? 1 : 2;
+        s.SummonedCard = HoldCard({kPlayer, PileKind::FusionDeck, g.effects.PickResult1});
         d.PendingEffect.ArmedCode = code;
         d.PlaySource = 1;
+        HoldPlayedCard(d.CurrentIndex);
     }
 
     void ArmRitual(int levels, int code, int pick) {
@@ -75,8 +77,12 @@ public:
         s.SelectionList = {};
         s.SelectionRemaining = levels;
         g.effects.PickResult1 = pick;
+        // 29 summons the monster from the hand, 1277 from the Fusion Deck.
+        const PileKind from = code == 29_fx ? PileKind::Hand : PileKind::FusionDeck;
+        s.SummonedCard = HoldCard({kPlayer, from, pick});
         d.PendingEffect.ArmedCode = code;
         d.PlaySource = 1;
+        HoldPlayedCard(d.CurrentIndex);
     }
 };
 

@@ -73,6 +73,7 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
              t.g.effects.PickResult1 = kNamed;
              t.d.Summoning.SelectionRemaining = 2;
              t.d.PendingEffect.ArmedCode = 31_fx;
+             t.HoldWaitingSummon();
          },
          {},
          [] { OwnMonsterClick(3); },
@@ -84,6 +85,7 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
              t.PutMonster(kPlayer, 3, kNamed);
              t.g.effects.PickResult1 = kNamed;
              t.d.PendingEffect.ArmedCode = 32_fx;
+             t.HoldWaitingSummon();
          },
          {},
          [] { OwnMonsterClick(3); },
@@ -98,6 +100,7 @@ TEST_F(LeavesPileFirstTest, TheSummonedCardIsOutOfTheHandWhenTheComputerAnswers)
              s.RequiredMaterials[1] = kNamed;
              s.SelectionRemaining = 1;
              t.d.PendingEffect.ArmedCode = 30_fx;
+             t.HoldWaitingSummon();
          },
          {vbYes},
          [] { OwnMonsterClick(3); },

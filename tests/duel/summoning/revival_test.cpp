@@ -102,6 +102,7 @@ TEST_F(RevivalTest, TheRaisedMonsterLeavesItsCemeteryAndThePlayedCardIsUsedUp) {
         Fresh(c.fromZone ? std::vector<int>{kHandCard} : std::vector<int>{kHandCard, kRevive});
         d.CurrentIndex = c.fromZone ? 1 : 2;
         d.PlaySource = c.fromZone ? 0 : 1;
+        if (!c.fromZone) HoldPlayedCard(2);
         if (c.fromZone) {
             PutMagicTrap(kPlayer, 3, kRevive);
             d.CurrentMTSlot = 3;
@@ -196,6 +197,7 @@ TEST_F(RevivalTest, TheSummonsAnswersNoLongerFindTheRaisedMonsterInItsCemetery) 
         Fresh({kHandCard, kRevive});
         d.CurrentIndex = 2;
         d.PlaySource = 1;
+        HoldPlayedCard(2);
         SetCemetery(kPlayer, c.cemetery);
         Note();
         Yes();
@@ -226,6 +228,7 @@ TEST_F(RevivalTest, NothingIsRaisedWithoutAMonsterOrAZone) {
         DefineCards();
         Fresh({kRevive});
         d.PlaySource = 1;
+        HoldPlayedCard(1);
         if (c.fullField)
             for (int z = 1; z <= 5; ++z) PutMonster(kPlayer, z, kOther);
         SetCemetery(kPlayer, {kMagic, kMonster});

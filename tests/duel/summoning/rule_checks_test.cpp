@@ -182,6 +182,7 @@ TEST_F(RuleChecksTest, AFaceUp536Or538CostsTheCardBeingPlayedInThePlayersTurn) {
         d.TurnSide = c.turnSide;
         d.CurrentIndex = 2;
         d.PlaySource = c.playSource;
+        if (c.playSource == 1) HoldPlayedCard(2);
         if (c.playSource != 1) {
             PutMagicTrap(kPlayer, 4, magic);
             SetHand(kPlayer, {other});
@@ -220,6 +221,7 @@ TEST_F(RuleChecksTest, TheCardBeingPlayedIsFoundWhereItLiesAfterThe536MonsterWen
     Fresh({other, caller, magic});
     d.CurrentIndex = 3;
     d.PlaySource = 1;
+    HoldPlayedCard(3);
     d.PendingEffect.ArmedCode = 250_fx;
     PutNewMonster(kPlayer, 3, 7, 536_fx);
     ui.QueueAnswer(platform::vbYes);  // the 1028 card is summoned
@@ -236,6 +238,7 @@ TEST_F(RuleChecksTest, A589CardBoundToTheTargetRefusesMagicAndCostsThePlayedCard
     const int magic = Define(946, {.cls = kClassMagic, .subKind = 4});
     Fresh({magic});
     d.PlaySource = 1;
+    HoldPlayedCard(1);
     d.PendingEffect.ArmedCode = 250_fx;
     PutNewMonster(kOpponent, 2, 945, 0);
     PutNewMagicTrap(kOpponent, 1, 949, 589_fx, {}, kClassMagic, 5, 0, 2);

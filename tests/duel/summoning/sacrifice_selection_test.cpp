@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "board/board_access.h"
 #include "board/queries.h"
@@ -33,6 +34,7 @@ TEST_F(SacrificeSelectionTest, ListedSacrificesTakeOnlyListedCardsAndSummonFaceU
     d.Summoning.RequiredMaterials = {};
     for (int i = 1; i <= 4; ++i) d.Summoning.RequiredMaterials[i] = i <= 2 ? a : b;
     d.PendingEffect.ArmedCode = 331_fx;
+    HoldWaitingSummon();
     Note();
     OwnMonsterClick(3);
     OwnMonsterClick(1);
@@ -101,6 +103,54 @@ TEST_F(SacrificeSelectionTest, SacrificesForDamageAndForTheWipe) {
         if (c.code == 987_fx) {
             EXPECT_EQ(MonsterAt(kPlayer, 1).EffectUsed, 1);
         }
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        ExpectInvariantsHold();
+    }
+}
+
+// A card leaving the hand while a summon waits for its Sacrifices sends the shown position back
+// to the first card: the monster summoned is still the one whose summon waits, not the card now
+// shown.
+TEST_F(SacrificeSelectionTest, TheWaitingMonsterIsSummonedAfterTheHandMoved) {
+    constexpr int kFront = 955, kMid = 956, kCard = 900, kA = 921, kB = 922;
+    const struct {
+        const char* name;
+        testing::CardDef card;
+        std::vector<int> field;   // own monsters from zone 1
+        std::vector<int> clicks;  // own zones clicked
+        bool asks;                // the last click asks to go ahead
+    } cases[] = {
+        {"61 one Sacrifice", {.level = 5}, {kA}, {1}, true},
+        {"331 the listed Sacrifices",
+         {.effect = 331_fx, .p1 = kA, .p2 = kB, .level = 8},
+         {kA, kB},
+         {1, 2},
+         true},
+        {"32 the named Sacrifice", {.effect = 32_fx, .p1 = kA, .level = 6}, {kA}, {1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Define(kCard, c.card);
+        Define(kFront, {});
+        Define(kMid, {});
+        Define(kA, {});
+        Define(kB, {});
+        Fresh({kFront, kMid, kCard});
+        d.CurrentIndex = 3;
+        for (size_t z = 0; z < c.field.size(); ++z)
+            PutMonster(kPlayer, static_cast<int>(z) + 1, c.field[z]);
+        Note();
+        PlayCardClick();
+        ASSERT_NE(d.PendingEffect.ArmedCode, 0);
+        ASSERT_TRUE(MoveCard(kFront, {kPlayer, PileKind::Hand, 1}, {kPlayer, Landing::Cemetery}));
+        ASSERT_EQ(d.CurrentIndex, 1);
+        for (size_t k = 0; k < c.clicks.size(); ++k) {
+            if (c.asks && k + 1 == c.clicks.size()) ui.QueueAnswer(vbYes);
+            OwnMonsterClick(c.clicks[k]);
+        }
+        EXPECT_GT(SlotOf(kPlayer, kCard), 0);
+        EXPECT_EQ(SlotOf(kPlayer, kMid), 0);
+        EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kMid});
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectInvariantsHold();
     }

@@ -675,6 +675,7 @@ TEST_F(SummonRulesTest, TheNamedSacrificeIsTheClickedMonster) {
         g.effects.PickResult1 = kStander;
         d.Summoning.SelectionRemaining = 2;
         d.PendingEffect.ArmedCode = row.code;
+        HoldWaitingSummon();
         if (row.arrange) row.arrange(*this);
         ui.ClearRecords();
         Note();

@@ -3,6 +3,7 @@
 // that no card was made or lost and every pile is well formed.
 #include <gtest/gtest.h>
 
+#include "board/moves.h"
 #include "support/board_fixture.h"
 #include "support/duel_invariants.h"
 
@@ -17,6 +18,11 @@ public:
         d.TurnSide = kPlayer;
         SetHand(kPlayer, hand);
         d.CurrentIndex = 1;
+    }
+    // The shown hand card held as the monster whose summon waits, as SummonMonster holds it, for
+    // a case that arms the wait itself.
+    void HoldWaitingSummon() {
+        d.Summoning.WaitingSummon = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
     }
     // After Note(): no card made or lost, every pile sound.
     void ExpectInvariantsHold() const { ExpectNoCardLost(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
@@ -365,6 +366,7 @@ TEST_F(MonsterArmTest, EquipAndCoins) {
                        {t.Define(300, {.cls = kClassMagic, .effect = 250_fx, .subKind = 5})});
              t.d.CurrentIndex = 1;
              t.d.PlaySource = 1;
+             HoldPlayedCard(1);
              t.Monster(kOpponent, 2, 700, 965_fx);
              t.Monster(kPlayer, 3, 760, 0);
              t.Monster(kPlayer, 4, 761, 0);

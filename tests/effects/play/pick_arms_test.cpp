@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "board/moves.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "effects/play/pick_windows.h"
@@ -110,6 +111,7 @@ TEST_F(PickArmsTest, TheDiscardWindowRefusesWhatItsCodeForbids) {
              t.DefinePlain(410);
              t.SetHand(kPlayer, {410});
              t.PickResult1() = 1;
+             t.d.Summoning.SummonedCard = HoldCard({kPlayer, PileKind::Hand, 1});
              t.d.Summoning.SelectionRemaining = 4;
              t.d.PendingEffect.ArmedCode = 29_fx;
          },

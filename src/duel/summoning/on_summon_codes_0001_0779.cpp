@@ -441,11 +441,13 @@ void Own369(OnSummonCall& c) {
                           "Would you like to activate this card's first effect?  (If not, the "
                           "second effect will be activated.)");
     if (first && cost >= d.PlayerLP) {
-        Announce(0, "You don't have enough Life Points.  The second effect will be activated.",
+        Announce(c.cardNo,
+                 "You don't have enough Life Points.  The second effect will be activated.",
                  "Effect");
         first = false;
     } else if (!first && d.PlayerLP < 2) {
-        Announce(0, "You don't have enough Life Points.  No effect will be activated.", "Effect");
+        Announce(c.cardNo, "You don't have enough Life Points.  No effect will be activated.",
+                 "Effect");
         return;
     }
     if (first) {
@@ -455,7 +457,12 @@ void Own369(OnSummonCall& c) {
         const int k = OfferUntilAccepted({
             .count = 10,
             .candidate = [](int k) { return Occupied(MonsterAt(SideOf(k), ZoneOf(k))); },
-            .shown = [](int k) { return ShownMonster(SideOf(k), ZoneOf(k)); },
+            // Only the opponent's Set monsters are hidden; the player knows their own.
+            .shown =
+                [](int k) {
+                    return k <= 5 ? ShownMonster(kOpponent, ZoneOf(k))
+                                  : MonsterAt(kPlayer, ZoneOf(k)).CardNumber;
+                },
             .question =
                 [](int k) {
                     return k <= 5

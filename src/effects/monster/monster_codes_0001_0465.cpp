@@ -110,8 +110,8 @@ bool Offer207(PileKind kind, int at, const char* from) {
 void AllOrNothing(MonsterCall& c) {
     if (!OwnWindow(c)) return;
     const MonsterSlot& m = Source(c);
-    AnnounceSource(c, CardName(m.CardNumber) + " uses its ability! A coin is flipped!",
-                   m.AbilityName);
+    // The player clicked the source to get here: the box needs no card of its own.
+    Announce(0, CardName(m.CardNumber) + " uses its ability! A coin is flipped!", m.AbilityName);
     if (FlipCoin(kPlayer) == 0) {
         const int n = HalfOfBaseAttacks(kPlayer);
         Announce(0,
@@ -348,20 +348,25 @@ void DoubleOrHalf(MonsterCall& c) {
 void HalfOnTails(MonsterCall& c) {
     const MonsterSlot& m = Source(c);
     if (PlayersHalf(c)) {
-        AnnounceSource(c,
-                       "Your " + CardName(m.CardNumber) + " effect is Triggered!A coin is flipped!",
-                       m.AbilityName);
+        // The player's own attacker: its name in the box is enough.
+        Announce(0, "Your " + CardName(m.CardNumber) + " effect is Triggered!A coin is flipped!",
+                 m.AbilityName);
         if (!OwnWindow(c)) return;
         if (FlipCoin(kPlayer) == 0) HalveLifePoints(kPlayer);
         return;
     }
-    AnnounceSource(
-        c, "Your opponent's " + CardName(m.CardNumber) + " effect is activated! A coin is flipped!",
+    // The computer's card stays on show through the toss and what the toss decides.
+    const int source = SourceCard(c);
+    ShowCard(source);
+    Announce(
+        0, "Your opponent's " + CardName(m.CardNumber) + " effect is activated! A coin is flipped!",
         m.AbilityName);
     if (FlipCoin(kOpponent) == 0) {
-        Announce(SourceCard(c), "Your opponent's Life Points are reduced by half!", "Effect");
+        // Shown again: a re-toss card asked about meanwhile closes the window.
+        Announce(source, "Your opponent's Life Points are reduced by half!", "Effect");
         HalveLifePoints(kOpponent);
     }
+    ShowCard(0);
 }
 
 // --- 225: the other side draws after battle damage -------------------------------------------

@@ -913,8 +913,10 @@ void DestroySetCard(MonsterCall& c) {
 }
 
 // --- 1224: a monster at least as strong destroyed -----------------------------------------------
-// Completed by the click on a monster of either side while 1224 is armed: a candidate is
-// destroyed and the source used up; another is refused with "You can't choose that card.".
+// Completed by the click on a monster of either side while 1224 is armed: one whose ATK, or
+// face-up DEF, reaches the source's ATK is destroyed and the source used up; another is refused
+// with "You can't choose that Monster." and the code stays armed. A Set monster is judged by
+// its ATK alone, so the click may take one that the arming here does not count.
 
 void DestroyAtLeastAsStrong(MonsterCall& c) {
     DuelState& d = Duel();
@@ -1066,10 +1068,13 @@ void SourceForThree(MonsterCall& c) {
         if (DuelIsOver()) return;
         const int at = CopyInCemetery(card);
         if (at == 0) continue;
+        // The question names no card: the one it is about stays on show until it lands.
+        ShowCard(card);
         const int position = ChooseDefenseMode(kPlayer, card);
-        if (DuelIsOver() || CountMonsters(kPlayer) >= 5) continue;
-        PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, at},
-                  {.position = position, .summonKind = kSummonByEffect});
+        if (!DuelIsOver() && CountMonsters(kPlayer) < 5)
+            PlaceFrom(kPlayer, card, {kPlayer, PileKind::Cemetery, at},
+                      {.position = position, .summonKind = kSummonByEffect});
+        ShowCard(0);
     }
 }
 

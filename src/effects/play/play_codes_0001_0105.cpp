@@ -119,6 +119,8 @@ void DestroyAllMonsters4(PlayCall& c) {
     if (c.param1 != 0 && c.param1 != 2) return;
     if (!Answered(c)) return;
     int sides = c.param1;
+    // The answers weigh the card being played: when it was Set, the hand card on show is
+    // another card altogether.
     ResolveMassDestruction(sides, c.card, kPlayer);
     if (c.param1 == 0) OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
     OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
@@ -168,6 +170,7 @@ void PaidDestruction(PlayCall& c) {
     const int cost = CountMonsters(kOpponent) * c.param1;
     if (!Answered(c) || !PayLifePoints(c, cost, PayQuestion(cost)) || DuelIsOver()) return;
     int sides = kOpponent;
+    // The card being played, as for code 4, not the hand card on show.
     ResolveMassDestruction(sides, c.card, kPlayer);
     OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
 }

@@ -557,7 +557,7 @@ FxRange<PlayHandler> PlayCodes0106To0263() {
                 {152_fx, &BurnPerCopy, nullptr},
                 {154_fx, &Tokens154, nullptr},
                 {155_fx, &Tokens155, nullptr},
-                {160_fx, &ArmForTarget, nullptr},  // OppTargetTable, OwnTargetTable
+                {160_fx, &ArmForTarget, nullptr},  // OppTargetTable
                 {161_fx, &ArmForTarget, nullptr},  // OppMagicTrapTargetTable
                 {170_fx, &ArmForTarget, nullptr},  // OppMagicTrapTargetTable
                 {172_fx, &TurnAllFaceUp, nullptr},

@@ -756,7 +756,7 @@ FxRange<PlayHandler> PlayCodes0501To0699() {
                 {656_fx, &ArmForTarget, nullptr},  // OppTargetTable, OwnTargetTable
                 {659_fx, &ArmForTarget, nullptr},  // OppTargetTable
                 {662_fx, &DrawOrSpiritDraw, nullptr},
-                {684_fx, &ArmForTarget, nullptr},  // OwnTargetTable, OwnMagicTrapTargetTable
+                {684_fx, &ArmForTarget, nullptr},  // OwnTargetTable
                 {685_fx, &ArmForTarget, nullptr},  // OppTargetTable
                 {686_fx, &TopCardBurn, nullptr},
                 {687_fx, &PaidTokens, nullptr},

@@ -382,6 +382,19 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnThePlayersOwnCards) {
                            EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), (Pile{kMagic, kPlayed}));
                            EXPECT_EQ(t.d.CurrentIndex, 1);
                        }},
+                      {"684 waits for a monster: a click on an own Magic card changes nothing",
+                       [](T& t) {
+                           t.OwnCard(2, kMagic, kClassMagic, 0);
+                           t.ArmFromHand(684_fx);
+                       },
+                       {12},
+                       {},
+                       684_fx,
+                       [](T& t) {
+                           EXPECT_EQ(t.Cards(HandPile(kPlayer)), (Pile{kKept, kPlayed}));
+                           EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kMagic);
+                           EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{});
+                       }},
                       {"1568 from the hand: the player's card turned down",
                        [](T& t) {
                            t.OwnCard(2, kMagic, kClassMagic, 0);

@@ -594,6 +594,27 @@ TEST_F(OppTargetTest, MonsterEffectsOfTheLaterCodes) {
                     {"You can't choose that Monster. | Can't"},
                     1224_fx,
                     nullptr},
+                   {"1224 takes a Set monster by its attack, never by its defence",
+                    [](OppTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 900, 1224_fx).CurrentAttack = 1500;
+                        MonsterSlot& guard = t.PutNewMonster(kOpponent, 1, 901, 0);
+                        guard.CurrentAttack = 1000;
+                        guard.CurrentDefense = 2000;
+                        guard.FaceDown = 1;
+                        MonsterSlot& striker = t.PutNewMonster(kOpponent, 3, 902, 0);
+                        striker.CurrentAttack = 1600;
+                        striker.FaceDown = 1;
+                        t.d.PendingEffect.ArmedCode = 1224_fx;
+                        t.d.PendingEffect.SourceSlot = 2;
+                    },
+                    {1, 3},
+                    {"You can't choose that Monster. | Can't"},
+                    0,
+                    [](OppTargetTest& t) {
+                        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 901);
+                        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
+                        EXPECT_EQ(MonsterAt(kPlayer, 2).EffectUsed, 1);
+                    }},
                    {"1278 removes the monster for a while, the Battle Phase skipped",
                     [](OppTargetTest& t) {
                         t.PutNewMonster(kPlayer, 2, 900, 1278_fx, {.p1 = 2});

@@ -57,6 +57,18 @@ TEST_F(OwnTargetTest, HalfTheAttackAsDamage) {
 TEST_F(OwnTargetTest, DestructionsBurnsAndCosts) {
     testing::RunOwnClickCases(
         *this, {
+                   {"160 has no arm on the player's own monster: the code and the card kept",
+                    [](OwnTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 901, 0, {}, 1);
+                        t.ArmFromHand(160_fx, {.p1 = 1});
+                    },
+                    {2},
+                    {"This effect not yet implemented. | Not Implemented"},
+                    160_fx,
+                    [](OwnTargetTest& t) {
+                        EXPECT_TRUE(t.PlayedInHand());
+                        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 901);
+                    }},
                    {"81 costs both players the attack",
                     [](OwnTargetTest& t) {
                         Strong(t, 1, 2, 901, 1800);

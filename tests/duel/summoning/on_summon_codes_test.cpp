@@ -11,6 +11,7 @@
 #include "cards/effect_codes.h"
 #include "duel/summoning/on_summon_fixture.h"
 #include "effects/play/pick_windows.h"
+#include "effects/texts/display_form.h"
 
 namespace vantor::testing {
 namespace {
@@ -40,6 +41,13 @@ FormAnswer CloseWindow(const char* form, int pick = 0) {
 
 // The card on show at each box, where a case watches for it.
 std::vector<int> gShown;
+// From here on gShown takes the card in the card window at each box, 0 while it is closed.
+void WatchCardWindow(T& t) {
+    gShown.clear();
+    t.ui.SetBoxWatch([](const platform::MessageBoxRecord&) {
+        gShown.push_back(FormOf<DisplayForm>().Loaded() ? game().duel.DisplayCard : 0);
+    });
+}
 
 // A monster record of a Sub-Type, Level and ATK.
 int Monster(T& t, int number, int subType = 0, int level = 4, int atk = 1000) {
@@ -331,21 +339,42 @@ TEST_F(OnSummonCodesTest, CopiesAndFamilies) {
 
 TEST_F(OnSummonCodesTest, LifePointsAndValues) {
     Run({
-        {"369 at 1 Life Point with No to the first effect does nothing",
+        {"369 at 1 Life Point with No to the first effect does nothing, the card on show",
          [](T& t) {
              t.Summoned(369_fx, {.p1 = 500}, kSummonByEffect);
              t.d.PlayerLP = 1;
+             WatchCardWindow(t);
          },
          {"Would you like to activate an effect on this card? | Confirmation",
           "Would you like to activate this card's first effect?  (If not, the second effect "
           "will be activated.) | Confirmation",
           "You don't have enough Life Points.  No effect will be activated. | Effect"},
          [](T& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(gShown.back(), 800);
              EXPECT_EQ(t.d.PlayerLP, 1);
              EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1000);
          },
          1,
          {kYes, kNo}},
+        {"369's first effect beyond its Life Points turns to the second, the card on show",
+         [](T& t) {
+             t.Summoned(369_fx, {.p1 = 500}, kSummonByEffect);
+             t.d.PlayerLP = 500;
+             WatchCardWindow(t);
+         },
+         {"Would you like to activate an effect on this card? | Confirmation",
+          "Would you like to activate this card's first effect?  (If not, the second effect "
+          "will be activated.) | Confirmation",
+          "You don't have enough Life Points.  The second effect will be activated. | Effect"},
+         [](T& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(gShown.back(), 800);
+             EXPECT_EQ(t.d.PlayerLP, 1);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1499);
+         },
+         1,
+         {kYes, kYes}},
         {"369 at 3000 pays 2999 and gains 2999",
          [](T& t) {
              t.Summoned(369_fx, {.p1 = 500}, kSummonByEffect);
@@ -388,6 +417,25 @@ TEST_F(OnSummonCodesTest, LifePointsAndValues) {
          },
          1,
          {kYes, kYes, kNo, kYes}},
+        {"369's choice hides the opponent's Set monster, not the player's own",
+         [](T& t) {
+             t.Summoned(369_fx, {.p1 = 500}, kSummonByEffect);
+             t.Plain(kOpponent, 2, 950, 100, 100, 1);
+             t.Plain(kPlayer, 3, 951, 100, 100, 1);
+             WatchCardWindow(t);
+         },
+         {"Would you like to activate an effect on this card? | Confirmation",
+          "Would you like to activate this card's first effect?  (If not, the second effect "
+          "will be activated.) | Confirmation",
+          "Choose this card of your opponent's? (Opponent's Monster Slot 2) | Confirmation",
+          "Choose this card of yours? | Confirmation", "Choose this card of yours? | Confirmation"},
+         [](T& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(V(gShown.end() - 3, gShown.end()), (V{-1, 800, 951}));
+             EXPECT_EQ(T::Cards(RemovedPile(kPlayer)), (V{951}));
+         },
+         1,
+         {kYes, kYes, kNo, kNo, kYes}},
         {"369's first effect with no monster left ends after its cost",
          [](T& t) {
              t.Summoned(369_fx, {.p1 = 500}, kSummonByEffect);

@@ -8,6 +8,7 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/texts/display_form.h"
 #include "state/game.h"
 #include "support/board_fixture.h"
 
@@ -26,7 +27,15 @@ public:
         armed = 0;
         tosses_.clear();
         negateAt_.clear();
+        shown.clear();
+        watchShown_ = false;
         ui.SetBoxWatch(nullptr);
+    }
+    // The card in the card window at each box from here on, 0 while the window is closed.
+    std::vector<int> shown;
+    void WatchShown() {
+        watchShown_ = true;
+        Watch();
     }
     void Run(const std::vector<ArmCase<MonsterArmTest>>& cases) {
         RunArmCases(cases, [this] {
@@ -84,6 +93,7 @@ public:
 private:
     void Watch() {
         ui.SetBoxWatch([this](const platform::MessageBoxRecord& box) {
+            if (watchShown_) shown.push_back(FormOf<DisplayForm>().Loaded() ? d.DisplayCard : 0);
             if (box.Title == "Coin Flip" && next_ < tosses_.size()) NextTosses({tosses_[next_++]});
             if (!negateAt_.empty() && box.Text == negateAt_) {
                 d.PendingEffect.ArmedCode = 325_fx;
@@ -93,6 +103,7 @@ private:
             }
         });
     }
+    bool watchShown_ = false;
     std::vector<bool> tosses_;
     size_t next_ = 0;
     std::string negateAt_;

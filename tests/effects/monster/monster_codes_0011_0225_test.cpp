@@ -80,12 +80,15 @@ TEST_F(MonsterArmTest, CoinsDecideTheTargetAndTheSweep) {
              t.Monster(kPlayer, 4, 752, 0, {}, 1000);
              t.Monster(kOpponent, 1, 760, 0);
              t.Tosses({false});
+             t.WatchShown();
              t.Activates(kPlayer, 44_fx, 1);
          },
          {"Card 700 uses its ability! A coin is flipped! | Gamble", kTails,
           "It is tails!  You lose 2000 Life Points, and all of your monsters are destroyed! | "
           "Effect"},
          [](T& t) {
+             // The player's own source is not put on show.
+             EXPECT_EQ(t.shown, (V{0, 0, 0}));
              EXPECT_EQ(t.d.PlayerLP, 6000);
              EXPECT_EQ(CountMonsters(kPlayer), 0);
              EXPECT_EQ(t.d.PlayerCemeteryCount, 3);
@@ -156,12 +159,15 @@ TEST_F(MonsterArmTest, CoinsDecideTheTargetAndTheSweep) {
              MonsterAt(kOpponent, 1).AbilityName = "Gamble";
              t.Monster(kPlayer, 1, 760, 0);
              t.Tosses({false});
+             t.WatchShown();
              t.Activates(kOpponent, 44_fx, 1);
          },
          {"Card 700 uses its ability! A coin is flipped! | Gamble", kTails,
           "It is tails!  Your opponent loses 1000 Life Points and all of your opponents monsters "
           "are destroyed! | Effect"},
          [](T& t) {
+             // The computer's source is shown with its opening box alone.
+             EXPECT_EQ(t.shown, (V{700, 0, 0}));
              EXPECT_EQ(t.d.OppLP, 7000);
              EXPECT_EQ(CountMonsters(kOpponent), 0);
              EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 760);
@@ -442,16 +448,20 @@ TEST_F(MonsterArmTest, DestroyedMonstersSearchPayAndRevive) {
 
 TEST_F(MonsterArmTest, HalvingsAndDraws) {
     Run({
-        {"224 tails at 7999 leaves 4000",
+        {"224 tails at 7999 leaves 4000, no card on show",
          [](T& t) {
              t.Monster(kPlayer, 1, 700, 224_fx);
              MonsterAt(kPlayer, 1).AbilityName = "Charge";
              t.d.PlayerLP = 7999;
              t.Tosses({false});
+             t.WatchShown();
              t.Activates(kPlayer, 224_fx, 1);
          },
          {"Your Card 700 effect is Triggered!A coin is flipped! | Charge", kTails},
-         [](T& t) { EXPECT_EQ(t.d.PlayerLP, 4000); },
+         [](T& t) {
+             EXPECT_EQ(t.shown, (V{0, 0}));
+             EXPECT_EQ(t.d.PlayerLP, 4000);
+         },
          1},
         {"224 heads changes nothing",
          [](T& t) {
@@ -463,6 +473,36 @@ TEST_F(MonsterArmTest, HalvingsAndDraws) {
          {"Your Card 700 effect is Triggered!A coin is flipped! | Charge", kHeads},
          [](T& t) { EXPECT_EQ(t.d.PlayerLP, 8000); },
          1},
+        {"the computer's 224 keeps its card on show through the toss and its halving",
+         [](T& t) {
+             t.Monster(kOpponent, 1, 700, 224_fx);
+             MonsterAt(kOpponent, 1).AbilityName = "Charge";
+             t.d.OppLP = 7999;
+             t.Tosses({false});
+             t.WatchShown();
+             t.Activates(kOpponent, 224_fx, 1);
+         },
+         {"Your opponent's Card 700 effect is activated! A coin is flipped! | Charge", kTails,
+          "Your opponent's Life Points are reduced by half! | Effect"},
+         [](T& t) {
+             EXPECT_EQ(t.shown, (V{700, 700, 700}));
+             EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
+             EXPECT_EQ(t.d.OppLP, 4000);
+         }},
+        {"the computer's 224 heads: the card on show through the toss, then closed",
+         [](T& t) {
+             t.Monster(kOpponent, 1, 700, 224_fx);
+             MonsterAt(kOpponent, 1).AbilityName = "Charge";
+             t.Tosses({true});
+             t.WatchShown();
+             t.Activates(kOpponent, 224_fx, 1);
+         },
+         {"Your opponent's Card 700 effect is activated! A coin is flipped! | Charge", kHeads},
+         [](T& t) {
+             EXPECT_EQ(t.shown, (V{700, 700}));
+             EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
+             EXPECT_EQ(t.d.OppLP, 8000);
+         }},
         {"the computer's 224 tails at 1 ends the duel",
          [](T& t) {
              t.Monster(kOpponent, 1, 700, 224_fx);

@@ -536,16 +536,20 @@ TEST_F(MonsterArmTest, NamedMonstersTheDeckTopAndRemovalsForAWhile) {
          },
          1,
          {vbYes, vbYes, vbYes, vbYes, vbYes}},
-        {"1268 sends the source away and brings the three back, not a card counting as one",
+        {"1268 sends the source away and brings the three back, not a card counting as one, "
+         "each on show while its position is asked",
          [](T& t) {
              t.DefinePlain(1268, "Source", 1268_fx, {.p2 = 702, .p3 = 703, .p4 = 704});
              t.PutMonster(kPlayer, 1, 1268);
              t.Define(705, "Double").RulesName = 704;
              t.SetCemetery(kPlayer, {t.Plain(702), t.Plain(703), t.Plain(704), 705});
+             t.WatchShown();
              t.Activates(kPlayer, 1268_fx, 1);
          },
          {kAttackMode, kAttackMode, kAttackMode},
          [](T& t) {
+             EXPECT_EQ(t.shown, (V{702, 703, 704}));
+             EXPECT_FALSE(FormOf<DisplayForm>().Loaded());
              EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 702);
              EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 703);
              EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 704);

@@ -180,6 +180,22 @@ TEST_F(PlayArms1To105, DrawsDiscardsAndTheHands) {
 
 TEST_F(PlayArms1To105, FieldWideDestruction) {
     Run({
+        {"4 activated in its zone is answered as itself, not as the hand card on show",
+         [](PlayArmTest& t) {
+             // 39 sweeps both sides and is answered by 140; 40 would be answered by 141.
+             t.Hand({t.Magic(40, 4_fx, {.p1 = 2}, "Sweep")});
+             t.SetInZone(3, t.Magic(39, 4_fx, {.p1 = 0}, "Raze"));
+             t.PutMagicTrap(kOpponent, 1, t.Magic(140, 0, {}, "Shield"), {.faceDown = 1});
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.PutMonster(kOpponent, 2, t.Monster(311, "Elk"));
+         },
+         {"Your opponent activates a Shield! | Reaction"},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 311);
+             EXPECT_EQ(Cards(HandPile(kPlayer)), (V{40}));
+             EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, 0);
+         }},
         {"43 destroys zone by zone, the player's zone before the opponent's",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 43_fx, {.p1 = 5})});

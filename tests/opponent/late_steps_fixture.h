@@ -62,7 +62,8 @@ public:
         Monster(kPlayer, 2, Beast(712, 100, 0, 0, 4, 1474_fx));
         PutMagicTrap(kPlayer, 1, Define(691, {.cls = kClassTrap, .effect = 138_fx}),
                      {.faceDown = 1});
-        const int newcomer = Beast(713, 100, 0, 0, 4, 1299_fx);
+        // Of a Sub-Type none of the cleared monsters has: its own effect then has nothing to do.
+        const int newcomer = Beast(713, 100, 0, 0, 4, 1299_fx, {.p1 = 9});
         SetHand(kPlayer, {newcomer});
         const int counter = Define(741, {.cls = kClassTrap, .effect = 1089_fx});
         PutMagicTrap(kOpponent, 4, counter, {.faceDown = 1});
@@ -77,7 +78,7 @@ public:
         NegateNextWindow();
         PutMagicTrap(kOpponent, 5, Define(742, {.cls = kClassTrap, .effect = 138_fx}),
                      {.faceDown = 1});
-        return Beast(714, 100, 0, 0, 4, 1299_fx);
+        return Beast(714, 100, 0, 0, 4, 1299_fx, {.p1 = 9});
     }
     // A seed whose first draw of 1..n gives the outcome.
     static uint64_t SeedFor(int n, int outcome) {

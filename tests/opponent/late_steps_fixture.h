@@ -53,24 +53,6 @@ public:
                      {.faceDown = 1});
         ui.QueueAnswer(platform::vbYes);
     }
-    // The next window replaces the player's monster in zone 1 while the computer's card stands:
-    // the player's face-up 1474 monster in zone 2 answers the card, the computer's first Set
-    // 1089 answers that, the player's Set 138 negates the 1089, the 1299 in the player's hand
-    // then clears the player's row and comes into zone 1 in attack position, and the
-    // computer's second 1089 wins the exchange. Answers the newcomer.
-    int PlayersNewcomerInZone1() {
-        Monster(kPlayer, 2, Beast(712, 100, 0, 0, 4, 1474_fx));
-        PutMagicTrap(kPlayer, 1, Define(691, {.cls = kClassTrap, .effect = 138_fx}),
-                     {.faceDown = 1});
-        // Of a Sub-Type none of the cleared monsters has: its own effect then has nothing to do.
-        const int newcomer = Beast(713, 100, 0, 0, 4, 1299_fx, {.p1 = 9});
-        SetHand(kPlayer, {newcomer});
-        const int counter = Define(741, {.cls = kClassTrap, .effect = 1089_fx});
-        PutMagicTrap(kOpponent, 4, counter, {.faceDown = 1});
-        PutMagicTrap(kOpponent, 5, counter, {.faceDown = 1});
-        for (int i = 0; i < 3; ++i) ui.QueueAnswer(platform::vbYes);
-        return newcomer;
-    }
     // The next window replaces the computer's own monster in zone 1 while its card stands: the
     // player's Set 134 answers the card, the computer's Set 138 negates it, and the 1299 it
     // returns, for the computer's hand, then clears the computer's row and comes into zone 1.

@@ -417,7 +417,9 @@ TEST_F(ResponseWindowTest, TheFollowUpsLeaveTheWaitingPlaysCodeAndPicksAsTheyWer
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         ui.OnModal("frmRemoved", nullptr);
         EXPECT_EQ(Duel().EffectNegated, 1);
-        if (follower == 1299_fx) EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 604);
+        if (follower == 1299_fx) {
+            EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 604);
+        }
         EXPECT_EQ(d.PendingEffect.ArmedCode, 593_fx);
         EXPECT_EQ(game().effects.PickResult2, 2);
         EXPECT_EQ(d.PickerSide, kOpponent);

@@ -53,6 +53,28 @@ public:
                      {.faceDown = 1});
         ui.QueueAnswer(platform::vbYes);
     }
+    // While the computer's card is announced, before the player's window, another monster comes
+    // into the player's zone 1 in place of the one there (as an answer that clears the row and
+    // summons would put it). Answers the newcomer.
+    int NewcomerInZone1WhenAnnounced() {
+        const int newcomer = Beast(713, 100, 0);
+        ui.SetBoxWatch(
+            [this, newcomer, done = false](const platform::MessageBoxRecord& box) mutable {
+                if (done || box.Text.rfind("Your opponent plays this card!", 0) != 0) return;
+                done = true;
+                PutMonster(kPlayer, 1, newcomer);
+            });
+        return newcomer;
+    }
+    // The next window replaces the computer's own monster in zone 1 while its card stands: the
+    // player's Set 134 answers the card, the computer's Set 138 negates it, and the 1299 it
+    // returns, for the computer's hand, then clears the computer's row and comes into zone 1.
+    int OwnNewcomerInZone1() {
+        NegateNextWindow();
+        PutMagicTrap(kOpponent, 5, Define(742, {.cls = kClassTrap, .effect = 138_fx}),
+                     {.faceDown = 1});
+        return Beast(714, 100, 0, 0, 4, 1299_fx, {.p1 = 9});
+    }
     // A seed whose first draw of 1..n gives the outcome.
     static uint64_t SeedFor(int n, int outcome) {
         for (uint64_t s = 1;; ++s) {

@@ -76,11 +76,16 @@ bool AskPlaced(int zone) {
         card, "You have a " + Card(card).Name + " placed. " + "Would you like to activate it now?");
 }
 
+// An answer's discards are its own: the discard window picks under the answer's code (0, any
+// card), never under the code of the play being answered, which waits for them to end.
 void PlayerDiscards(int count, int armedCode) {
+    int& pending = Duel().PendingEffect.ArmedCode;
+    const int answered = pending;
     for (int i = 1; i <= count && HandCount(kPlayer) > 0; ++i) {
-        if (armedCode != 0) Duel().PendingEffect.ArmedCode = armedCode;
+        pending = armedCode;
         ShowDiscardFormForCost();
     }
+    pending = answered;
 }
 
 int HalfOfPlayerLP() {
@@ -346,9 +351,14 @@ void FollowUp1299(int responder) {
             if (m.SubType == Card(card).Param1) ++sameType;
             DestroyMonsterByEffect(responder, z, Cause::ByEffect);
         }
-        game().effects.PickResult2 = sameType;
+        // The count is the newcomer's own, for its effect on arrival; a pick the answered play
+        // keeps there is back afterwards.
+        int& pick = game().effects.PickResult2;
+        const int answeredPick = pick;
+        pick = sameType;
         const int position = ChooseDefenseMode(responder, responder == kPlayer ? 0 : card);
         PlaceMonster(responder, card, {.position = position, .summonKind = kSummonOther});
+        pick = answeredPick;
         Negated() = 1;
         return;
     }
@@ -382,15 +392,22 @@ void FollowUp1297() {
         int n = CountRemovedOfSubType(kPlayer, m.Param2, m.Param1);
         if (n <= 0) continue;
         Announce(m.CardNumber, "Your Monster's effect is triggered!", "Triggered Effect");
-        Duel().PickerSide = kPlayer;
-        Duel().PendingEffect.ArmedCode = 1297_fx;
-        game().effects.PickResult2 = m.Param2;
+        // The play this window answered keeps its code and its picks once these are made.
+        int& pending = Duel().PendingEffect.ArmedCode;
+        int& pick = game().effects.PickResult2;
+        int& pickerSide = Duel().PickerSide;
+        const int answered = pending, answeredPick = pick, answeredSide = pickerSide;
+        pickerSide = kPlayer;
+        pending = 1297_fx;
+        pick = m.Param2;
         while (n > 0) {
             ShowRemovedPicker();
             --n;
             if (n > 0 && !AskYesNo(0, "Would you like to put another into your hand?")) n = 0;
         }
-        Duel().PendingEffect.ArmedCode = 0;
+        pending = answered;
+        pick = answeredPick;
+        pickerSide = answeredSide;
         Negated() = 1;
     }
     for (int z = 1; z <= 5; ++z) {
@@ -444,7 +461,12 @@ void CheckTrapResponse(int responder, int kind, int summonKind) {
     Duel().ResponseEvent = kind;
     AddMagicCounters(responder, kind);
     if (Duel().ResponseEvent == 2) BoostOnMagicPlayed(kBothSides);
-    if (Duel().PendingEffect.ArmedCode == 325_fx) return;
+    // 325 cannot be answered: nothing negates it, whatever an earlier window left behind.
+    if (Duel().PendingEffect.ArmedCode == 325_fx) {
+        Negated() = 0;
+        Duel().DestroyNegatedCard = -1;
+        return;
+    }
     Negated() = 0;
     Duel().DestroyNegatedCard = -1;
     bool followUps = true;

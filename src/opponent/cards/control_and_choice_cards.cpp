@@ -136,14 +136,16 @@ void BorrowStrongest(CardPlayCall&) {
         if (DuelIsOver()) return true;
         // A choice that fell through spends the card unannounced.
         if (stands) {
+            const AimedMonster aimed = AimAt(kPlayer, t);
             Announce(card, kPlays, "Magic Card");
-            if (PlayerLetsItRun(kRespondToMagic) && !DuelIsOver()) {
+            // A monster that came into the zone during the window was never chosen.
+            if (PlayerLetsItRun(kRespondToMagic) && !DuelIsOver() && aimed.Stands()) {
                 MonsterSlot& m = MonsterAt(kPlayer, t);
-                if (Occupied(m) && m.EffectCode == 514_fx && m.FaceDown == 1) {
+                if (m.EffectCode == 514_fx && m.FaceDown == 1) {
                     m.FaceDown = 0;
                     RefreshBoard();
                     Announce(m.CardNumber, "Your Monster's effect is activated!", "Can't");
-                } else if (Occupied(m) && CountMonsters(kOpponent) < 5) {
+                } else if (CountMonsters(kOpponent) < 5) {
                     AnnounceTaking(t);
                     TakeControl(t, 93_fx, 0, kTakenUntilEndOfTurn);
                 }
@@ -389,10 +391,9 @@ void ChooseEffect(CardPlayCall& call) {
         const int found = FirstEffectSource(r.Param1);
         if (found > 0) {
             AnnounceChoice(card, "The first effect is chosen.");
-            if (PlayerLetsItRun(r.Class) && !DuelIsOver()) {
-                const PileRef deck = DeckPile(kOpponent);
-                if (found <= deck.Count() && deck[found] == r.Param1) Fetch(found);
-            }
+            // Taken from where it lies now: a draw during the window moves the deck.
+            if (PlayerLetsItRun(r.Class) && !DuelIsOver())
+                MoveCard(r.Param1, {kOpponent, PileKind::Deck, found}, {kOpponent, Landing::Hand});
         } else {
             if (!InOwnCemetery(r.Param1) || !SecondEffectPossible(code)) return false;
             AnnounceChoice(card, "The second effect is chosen.");

@@ -94,12 +94,14 @@ bool PaysWithDiscard(int code) {
 }
 
 void Equip(int position, int code, int card, int target) {
+    const AimedMonster aimed = AimAt(kOpponent, target);
     Announce(card, kPlays, "Magic Card");
     CheckTrapResponse(kPlayer, kClassMagic, 0);
     // The card leaves the hand from where it lies after the window, before it lands; an answer
-    // that took it from the hand leaves nothing to bind.
+    // that took it from the hand leaves nothing to bind. A monster gone from its zone during the
+    // window leaves nothing to bind to: the card is spent as a negated one.
     const int at = WhereInHandNow(position, card);
-    if (at != 0 && Duel().EffectNegated != 0) {
+    if (at != 0 && (Duel().EffectNegated != 0 || !aimed.Stands())) {
         OppHandCardToCemetery(at, card);
     } else if (at != 0 && FindFreeMagicTrapSlot(kOpponent) != 0) {
         TakeOutNow(card, {kOpponent, PileKind::Hand, at});
@@ -158,12 +160,12 @@ void PiercingBoost(CardPlayCall&) {
         if (!OppGateOpen(card) || Card(card).EffectCode != 1312_fx) return false;
         const int chosen = StrongestOwn();
         if (chosen == 0) return false;
+        const AimedMonster aimed = AimAt(kOpponent, chosen);
         Announce(card, kPlays, "Card Activation");
-        Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent chooses this Monster.",
-                 "Effect");
+        Announce(aimed.card, "Your opponent chooses this Monster.", "Effect");
         CheckTrapResponse(kPlayer, kClassMagic, 0);
         MonsterSlot& m = MonsterAt(kOpponent, chosen);
-        if (Duel().EffectNegated == 0 && Occupied(m)) {
+        if (Duel().EffectNegated == 0 && aimed.Stands()) {
             m.TurnAttackBonus += Card(card).Param1;
             m.Piercing = 1;
         }

@@ -99,6 +99,7 @@ bool PlayHandCard(int position, const HandPlay& how,
     const int card = OppHandCardAt(position);
     if (DuelIsOver() || card == 0) return false;
     const CardRecord& r = Card(card);
+    const AimedMonster aimed = AimAt(kPlayer, how.target);
     Announce(card, how.text, how.title);
     if (how.earlyExit) HandExit(position, card);
     if (beforeWindow) beforeWindow(r);
@@ -107,7 +108,12 @@ bool PlayHandCard(int position, const HandPlay& how,
         if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = how.armedCode;
         runs = PlayerLetsItRun(how.windowKind);
         if (how.armedCode != 0) Duel().PendingEffect.ArmedCode = 0;
-        if (how.target != 0 && TargetedResponses(kPlayer, how.target)) runs = false;
+        if (how.target != 0) {
+            // A monster that came into the target's zone meanwhile was never aimed at: it
+            // neither answers nor takes the effect.
+            const bool answered = aimed.Stands() && TargetedResponses(kPlayer, how.target);
+            if (answered || !aimed.Stands()) runs = false;
+        }
         if (runs && effect) effect(r);
     }
     if (!how.earlyExit) HandExit(position, card);

@@ -109,11 +109,13 @@ int Strongest(const std::function<bool(int slot)>& fits) {
 void PlayAgainst(int position, const std::string& title, int target,
                  const std::function<void()>& showTarget, const std::function<void()>& effect) {
     const int card = OppHandCardAt(position);
+    const AimedMonster aimed = AimAt(kPlayer, target);
     Announce(card, kPlays, title);
     if (showTarget) showTarget();
     const bool open = Unanswered(kClassMagic);
-    const bool answered = TargetedResponses(kPlayer, target);
-    if (open && !answered && Occupied(MonsterAt(kPlayer, target))) effect();
+    // A monster that came into the zone meanwhile was never aimed at.
+    const bool answered = aimed.Stands() && TargetedResponses(kPlayer, target);
+    if (open && !answered && aimed.Stands()) effect();
     // The answers may have moved the hand under the played card.
     OppHandCardToCemetery(position, card);
 }
@@ -407,7 +409,9 @@ void SetTrapDestroysFirst(CardPlayCall&) {
         if (DuelIsOver()) return;
         const bool open = Unanswered(kClassTrap);
         const int target = FindFirstFaceUpMonster(kPlayer);
-        if (target > 0 && !TargetedResponses(kPlayer, target) && open) {
+        const AimedMonster aimed = AimAt(kPlayer, target);
+        // The monster's own answer may have brought another into its zone.
+        if (target > 0 && !TargetedResponses(kPlayer, target) && open && aimed.Stands()) {
             Announce(MonsterAt(kPlayer, target).CardNumber, "Your opponent destroys your Monster!",
                      "Effect");
             DestroyMonster(kPlayer, target);
@@ -452,11 +456,10 @@ void DestroyByPieces(CardPlayCall&) {
         const int target = LowestTargetable();
         if (target == 0) return false;
         const int card = OppHandCardAt(i);
+        const AimedMonster aimed = AimAt(kPlayer, target);
         Announce(card, kPlays, "Magic Card");
-        Announce(MonsterAt(kPlayer, target).CardNumber, "Your opponent chooses this card of yours.",
-                 "Target");
-        if (Unanswered(kClassMagic) && Occupied(MonsterAt(kPlayer, target)))
-            DestroyMonster(kPlayer, target);
+        Announce(aimed.card, "Your opponent chooses this card of yours.", "Target");
+        if (Unanswered(kClassMagic) && aimed.Stands()) DestroyMonster(kPlayer, target);
         // The player's answer may have moved the hand under the played card.
         OppHandCardToCemetery(i, card);
         return true;

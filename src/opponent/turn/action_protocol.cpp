@@ -60,6 +60,16 @@ int GateBlockingZone() {
 
 }  // namespace
 
+bool AimedMonster::Stands() const {
+    return card != 0 && IsSide(side) && slot >= 1 && slot <= 5 &&
+           MonsterAt(side, slot).CardNumber == card;
+}
+
+AimedMonster AimAt(Side side, int slot) {
+    const bool inZone = IsSide(side) && slot >= 1 && slot <= 5;
+    return {side, slot, inZone ? MonsterAt(side, slot).CardNumber : 0};
+}
+
 int WhereInHandNow(int position, int card) {
     return WhereNow({kOpponent, PileKind::Hand, position}, card);
 }

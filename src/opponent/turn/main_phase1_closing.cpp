@@ -100,16 +100,14 @@ void ReturnToHandSetCards() {
         const int cardClass = Card(c.CardNumber).Class;
         if (!CanActivateCard(kOpponent, cardClass, z)) continue;
         const int victim = ReturnVictim();
+        const AimedMonster aimed = AimAt(kPlayer, victim);
         Announce(c.CardNumber, kActivation.text, kActivation.title);
-        if (victim != 0) {
-            Announce(MonsterAt(kPlayer, victim).CardNumber,
-                     "Your opponent chooses this Monster of yours.", "Choice");
-        }
+        if (victim != 0)
+            Announce(aimed.card, "Your opponent chooses this Monster of yours.", "Choice");
         CheckTrapResponse(kPlayer, cardClass, 0);
         const bool negated = Duel().EffectNegated != 0;
-        const bool answered = victim != 0 && TargetedResponses(kPlayer, victim);
-        if (!negated && !answered && victim != 0 && Occupied(MonsterAt(kPlayer, victim)) &&
-            !DuelIsOver())
+        const bool answered = aimed.Stands() && TargetedResponses(kPlayer, victim);
+        if (!negated && !answered && aimed.Stands() && !DuelIsOver())
             ReturnMonsterToHand(kPlayer, victim);
         DestroyMagicTrap(kOpponent, z);
     }

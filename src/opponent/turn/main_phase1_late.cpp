@@ -181,11 +181,14 @@ bool OppPlayAgainst(int position, const OppAction& action, int slot,
                     const std::function<void()>& effect) {
     const int card = OppHandCardAt(position);
     if (DuelIsOver() || card == 0) return false;
+    const AimedMonster aimed = AimAt(kPlayer, slot);
     Announce(card, action.text, action.title);
     CheckTrapResponse(kPlayer, action.kind, action.summonKind);
     const bool negated = Duel().EffectNegated != 0;
-    const bool answered = slot != 0 && TargetedResponses(kPlayer, slot);
-    const bool runs = !negated && !answered && slot != 0 && Occupied(MonsterAt(kPlayer, slot));
+    // A monster that came into the zone meanwhile was never aimed at: it neither answers nor
+    // takes the effect.
+    const bool answered = aimed.Stands() && TargetedResponses(kPlayer, slot);
+    const bool runs = !negated && !answered && aimed.Stands();
     if (runs && effect) effect();
     // An answer may have moved the hand: by its old position another card would go instead.
     OppHandCardToCemetery(position, card);

@@ -185,10 +185,8 @@ void Step18HalveAttack() {
         if (!OppGateOpen(card) || IsEffectOnField(kPlayer, 769_fx, kZoneMonsters)) return false;
         const int target = StrongestPlayerAttacker();
         if (target == 0) return false;
-        const int aimed = MonsterAt(kPlayer, target).CardNumber;
-        OppPlayAgainst(p, {.title = "Magic Card"}, target, [target, aimed] {
+        OppPlayAgainst(p, {.title = "Magic Card"}, target, [target] {
             MonsterSlot& m = MonsterAt(kPlayer, target);
-            if (m.CardNumber != aimed) return;
             Announce(0, "Your " + NameOf(m) + " is affected!", "Effect");
             m.TurnAttackBonus -= HalfToEven(m.BaseAttack);
             RefreshBoard();
@@ -228,22 +226,21 @@ void Step20DefenceToAttack() {
         if (!OppGateOpen(card)) return false;
         const int target = PositionTarget(card, 1);
         if (target == 0) return false;
-        const int aimed = MonsterAt(kPlayer, target).CardNumber;
+        const AimedMonster aimed = AimAt(kPlayer, target);
         // The change is announced before the player may answer it.
         Announce(card, "Your opponent plays this card!", "Magic Card");
-        Announce(aimed, "Your Monster changes to Attack mode!", "Effect");
+        Announce(aimed.card, "Your Monster changes to Attack mode!", "Effect");
         CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-        // The targeted monster answers even a negated card.
+        // The targeted monster answers even a negated card; one that came into its zone
+        // meanwhile was never aimed at.
         const bool negated = Duel().EffectNegated != 0;
-        int zone = target;
-        if (!TargetedResponses(kPlayer, zone) && !negated) {
+        const bool answered = aimed.Stands() && TargetedResponses(kPlayer, target);
+        if (!answered && !negated && aimed.Stands()) {
             MonsterSlot& m = MonsterAt(kPlayer, target);
-            if (m.CardNumber == aimed) {
-                m.Position = 0;
-                if (m.FaceDown == 1) {
-                    m.FaceDown = 0;
-                    ReverseEffects(kPlayer, m.CardNumber, m.EffectCode, 0, target, m.CardNumber);
-                }
+            m.Position = 0;
+            if (m.FaceDown == 1) {
+                m.FaceDown = 0;
+                ReverseEffects(kPlayer, m.CardNumber, m.EffectCode, 0, target, m.CardNumber);
             }
         }
         OppHandCardToCemetery(p, card);
@@ -265,7 +262,6 @@ void Step21AttackToDefence() {
             "Your opponent plays this card! Your " + Card(aimed).Name + " changes to Defense mode!";
         OppPlayAgainst(p, {.text = text, .title = "Magic Card"}, target, [target, aimed] {
             MonsterSlot& m = MonsterAt(kPlayer, target);
-            if (m.CardNumber != aimed) return;
             if (m.EffectCode == 514_fx && m.FaceDown == 1) {
                 // Its own effect keeps it in attack position; it only turns face up.
                 m.FaceDown = 0;

@@ -91,6 +91,16 @@ int WhereInHandNow(int position, int card);
 // The hand card last seen at position goes to the Cemetery from where it lies now; false, and
 // nothing moved, when it is no longer in the hand.
 bool OppHandCardToCemetery(int position, int card, MoveSite site = MoveSite::current());
+// A monster a card of the computer aims at, held by its card number and zone: a window may send
+// it away and bring another monster into the zone, one the card never aimed at.
+struct AimedMonster {
+    Side side = kPlayer;
+    int slot = 0;
+    int card = 0;  // 0: nothing aimed at
+    // The same card still stands in the zone.
+    bool Stands() const;
+};
+AimedMonster AimAt(Side side, int slot);
 // Announces the hand card, lets the player answer, runs effect unless negated, and sends the
 // card to the Cemetery either way. Answers whether the effect ran.
 bool OppPlay(int position, const OppAction& action, const std::function<void()>& effect);

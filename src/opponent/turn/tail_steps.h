@@ -10,8 +10,8 @@ namespace vantor {
 int OppHandCardAt(int position);
 // Plays the hand card against the player's monster in slot: the announcement, the player's
 // window, then the targeted monster's answer (asked even after a negation). The effect runs
-// only when neither negated the card and the monster is still there; the card goes to the
-// Cemetery either way. Answers whether the effect ran.
+// only when neither negated the card and the same monster still stands in the slot; the card
+// goes to the Cemetery either way. Answers whether the effect ran.
 bool OppPlayAgainst(int position, const OppAction& action, int slot,
                     const std::function<void()>& effect);
 // The computer's face-up monsters that turn themselves face down again (400, 524, 745, 967).

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/board_access.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
+#include "effects/play/pick_windows.h"
+#include "state/game.h"
 #include "support/board_fixture.h"
 
 namespace vantor {
@@ -304,16 +308,17 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     EXPECT_EQ(Duel().EffectNegated, 0);
     EXPECT_EQ(Duel().ResponseEvent, 3);
-    // While the pending target of effect 325 waits, the window returns at once: the cells keep
-    // their values, but the kind is recorded and the growers still grow.
+    // While the pending target of effect 325 waits, the window returns at once: nothing can
+    // negate, whatever an earlier window left in the cells, but the kind is recorded and the
+    // growers still grow.
     Duel().EffectNegated = 1;
     Duel().DestroyNegatedCard = 0;
     Duel().PendingEffect.ArmedCode = 325_fx;
     PutMagicTrap(kPlayer, 2, counter, {.faceDown = 1});
     ui.Boxes.clear();
     CheckTrapResponse(kPlayer, kRespondToMagic, 0);
-    EXPECT_EQ(Duel().EffectNegated, 1);
-    EXPECT_EQ(Duel().DestroyNegatedCard, 0);
+    EXPECT_EQ(Duel().EffectNegated, 0);
+    EXPECT_EQ(Duel().DestroyNegatedCard, -1);
     EXPECT_EQ(Duel().ResponseEvent, 2);
     EXPECT_EQ(MonsterAt(kPlayer, 1).TurnAttackBonus, 600);
     EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, counter);  // nothing was offered
@@ -324,6 +329,101 @@ TEST_F(ResponseWindowTest, TheNegationCellIsResetOnEntryExceptWhileATargetIsAwai
     EXPECT_EQ(Duel().EffectNegated, 0);
     EXPECT_EQ(Duel().ResponseEvent, 4);
     EXPECT_EQ(Duel().DestroyNegatedCard, -1);
+}
+
+// The player's 325 in its zone waits for its target after a play that an answer negated: the
+// negation left behind does not spend the 325 for nothing.
+TEST_F(ResponseWindowTest, A325AfterANegatedPlayStillReturnsItsTarget) {
+    PutMagicTrap(kPlayer, 1, Define(600, {.cls = kClassTrap, .effect = 134_fx}), {.faceDown = 1});
+    ui.QueueAnswer(vbYes);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
+    ASSERT_EQ(Duel().EffectNegated, 1);
+    const int played = Define(950, {.cls = kClassMagic, .effect = 325_fx});
+    PutMagicTrap(kPlayer, 4, played, {.faceDown = 1});
+    d.PlaySource = 0;
+    d.CurrentMTSlot = 4;
+    d.PendingEffect.ArmedCode = 325_fx;
+    const int target = Define(960, {.cls = kClassTrap});
+    PutMagicTrap(kOpponent, 3, target, {.faceDown = 1});
+    OppMagicTrapClick(3);
+    EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{target});
+    EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 0);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{600, played}));
+}
+
+// An answer's discards are ordinary discards whatever the answered play left armed (a fusion or
+// Ritual waiting for its materials, say), and the play's code is back once they are paid.
+TEST_F(ResponseWindowTest, AnAnswersDiscardIsAnOrdinaryDiscardUnderAnyPendingCode) {
+    struct Case {
+        const char* what;
+        int kind;
+        int answer;  // the face-up monster's code
+    };
+    const Case answers[] = {{"1033 against a Trap card", 3, 1033_fx},
+                            {"1033 against a Magic card", 2, 1033_fx},
+                            {"410 against a Magic card", 2, 410_fx}};
+    const int first = Define(610, {.atk = 1000, .level = 4});
+    const int second = Define(611, {.atk = 1000, .level = 4});
+    ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return vbNo; });
+    for (const Case& c : answers) {
+        for (int pending : {5_fx, 29_fx, 1017_fx, 1277_fx, 1089_fx}) {
+            SCOPED_TRACE(std::string(c.what) + " under " + std::to_string(pending));
+            ClearBoard();
+            PutMonster(kPlayer, 3, Define(602, {.effect = c.answer, .p1 = 1}));
+            SetHand(kPlayer, {first, second});
+            d.PendingEffect.ArmedCode = pending;
+            game().effects.PickResult1 = 2;
+            d.Summoning.SelectionRemaining = 8;
+            ui.QueueAnswer(vbYes);
+            ui.OnModal("DiscardForm", [this](platform::Form& f) {
+                ui.Click(static_cast<DiscardForm&>(f).Command3D3);
+            });
+            CheckTrapResponse(kPlayer, c.kind, 0);
+            ui.OnModal("DiscardForm", nullptr);
+            EXPECT_EQ(Duel().EffectNegated, 1);
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{first});
+            EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{second});
+            EXPECT_EQ(d.PendingEffect.ArmedCode, pending);
+            EXPECT_EQ(d.Summoning.SelectionRemaining, 8);
+            EXPECT_EQ(CountMonsters(kPlayer), 1);
+        }
+    }
+    ui.SetBoxPolicy(nullptr);
+}
+
+// The player's play waits (its code armed, its picks noted) while the window answers a counter
+// of the computer's: the follow-ups pick and summon with those cells and give them back.
+TEST_F(ResponseWindowTest, TheFollowUpsLeaveTheWaitingPlaysCodeAndPicksAsTheyWere) {
+    for (int follower : {1299_fx, 1297_fx}) {
+        SCOPED_TRACE(follower);
+        ClearBoard();
+        PutMagicTrap(kPlayer, 1, Define(600, {.cls = kClassTrap, .effect = 138_fx}),
+                     {.faceDown = 1});
+        PutMonster(kPlayer, 2, Define(603, {.atk = 100}));
+        if (follower == 1299_fx) {
+            SetHand(kPlayer, {Define(604, {.effect = 1299_fx})});
+        } else {
+            PutMonster(kPlayer, 3, Define(605, {.effect = 1297_fx, .p1 = 1, .p2 = 7}));
+            SetRemoved(kPlayer, {Define(606, {.subType = 7})});
+        }
+        d.PendingEffect.ArmedCode = 593_fx;
+        game().effects.PickResult2 = 2;
+        d.PickerSide = kOpponent;
+        // The 138; the 1299, in attack position.
+        for (int i = follower == 1299_fx ? 3 : 1; i > 0; --i) ui.QueueAnswer(vbYes);
+        ui.OnModal("frmRemoved", [this](platform::Form& f) {
+            ui.Click(static_cast<frmRemoved&>(f).CloseButton);
+        });
+        CheckTrapResponse(kPlayer, kRespondToTrap, 0);
+        ui.OnModal("frmRemoved", nullptr);
+        EXPECT_EQ(Duel().EffectNegated, 1);
+        if (follower == 1299_fx) {
+            EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 604);
+        }
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 593_fx);
+        EXPECT_EQ(game().effects.PickResult2, 2);
+        EXPECT_EQ(d.PickerSide, kOpponent);
+    }
 }
 
 TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt) {

@@ -239,5 +239,33 @@ TEST_F(EquipCardsTest, AnAnswerThatMovesTheHandDuringTheWindow) {
     RunArmCases(cases, oppEquipCards);
 }
 
+// The window sends the chosen own monster in zone 1 away and brings another into the zone
+// while the card stands: the newcomer was never chosen, and the card is spent on nothing.
+TEST_F(EquipCardsTest, ACardWhoseMonsterTheWindowReplacedLeavesTheNewcomerAlone) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"88, an equip card", 88_fx},
+        {"1312, the piercing boost", 1312_fx},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const int card = Magic(700, c.code, {.p1 = 500});
+        Monster(kOpponent, 1, Beast(710, 1000, 0));
+        Monster(kPlayer, 1, Beast(711, 500, 0));
+        const int newcomer = OwnNewcomerInZone1();
+        SetHand(kOpponent, {card, newcomer});
+        oppEquipCards();
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, newcomer);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).TurnAttackBonus, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).Piercing, 0);
+        EXPECT_EQ(BoundTo(card), 0);
+        EXPECT_EQ(Top(CemeteryPile(kOpponent)), card);
+        EXPECT_EQ(d.OppHandCount, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

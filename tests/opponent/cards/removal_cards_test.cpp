@@ -274,6 +274,52 @@ TEST_F(RemovalCardsTest, TheChosenMonsterOfThePlayersIsShownAsItIs) {
     EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
 }
 
+// Another monster comes into the aimed monster's zone once the card is announced: it was never
+// aimed at, so nothing happens to it, and the card is spent.
+TEST_F(RemovalCardsTest, ACardWhoseMonsterWasReplacedLeavesTheNewcomerAlone) {
+    const struct {
+        const char* name;
+        void (*arrange)(LateStepsTest&);
+        void (*play)();
+    } cases[] = {
+        {"195, the strongest monster",
+         [](LateStepsTest& t) {
+             t.SetHand(kOpponent, {t.Magic(700, 195_fx)});
+             t.Monster(kOpponent, 1, t.Beast(3, 1000, 0));
+         },
+         oppDestroyMonsterCards},
+        {"546, the strongest monster, for Life Points",
+         [](LateStepsTest& t) { t.SetHand(kOpponent, {t.Magic(700, 546_fx, {.p1 = 500})}); },
+         oppDestroyMonsterCards},
+        {"659, the strongest defender",
+         [](LateStepsTest& t) {
+             t.SetHand(kOpponent, {t.Magic(700, 659_fx)});
+             MonsterAt(kPlayer, 1).Position = 1;
+         },
+         oppDestroyMonsterCards},
+        {"1049, the lowest zone",
+         [](LateStepsTest& t) { t.SetHand(kOpponent, {t.Magic(700, 1049_fx, {.p1 = 0})}); },
+         oppDestroyMonsterCards},
+        {"727, burning half the strongest ATK",
+         [](LateStepsTest& t) { t.SetHand(kOpponent, {t.Magic(700, 727_fx)}); },
+         oppActivateSetCards},
+        {"93, taking the strongest monster",
+         [](LateStepsTest& t) { t.SetHand(kOpponent, {t.Magic(700, 93_fx)}); }, oppControlCards},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        Monster(kPlayer, 1, Beast(711, 2000, 1000));
+        c.arrange(*this);
+        const int newcomer = NewcomerInZone1WhenAnnounced();
+        c.play();
+        ui.SetBoxWatch(nullptr);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, newcomer);
+        EXPECT_EQ(d.PlayerLP, 8000);
+        EXPECT_EQ(Top(CemeteryPile(kOpponent)), 700);
+    }
+}
+
 TEST_F(RemovalCardsTest, NothingIsPlayedOnceTheDuelIsDecided) {
     SetHand(kOpponent, {Magic(700, 685_fx, {.p1 = 1, .p2 = 2}), Beast(730, 0, 0),
                         Magic(731, 4_fx, {.p1 = 2})});

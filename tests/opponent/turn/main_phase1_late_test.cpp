@@ -218,6 +218,33 @@ TEST_F(MainPhase1LateTest, A45WhoseHandMovedDuringTheWindowLeavesFromWhereItLies
     EXPECT_EQ(Cards(HandPile(kOpponent)), std::vector<int>{701});
 }
 
+// Another monster comes into the aimed monster's zone once the card is announced: it was never
+// aimed at, so nothing happens to it and nothing is paid.
+TEST_F(MainPhase1LateTest, ACardWhoseMonsterWasReplacedSpendsNothingElse) {
+    const struct {
+        const char* name;
+        int code;
+        void (*play)();
+    } cases[] = {
+        {"195, the strongest monster", 195_fx, OppMainPhase1LateSteps},
+        {"45, the first monster at a cost", 45_fx, OppMainPhase1TailRemovals},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        SetHand(kOpponent, {Magic(700, c.code, {.p1 = 1000})});
+        Monster(kOpponent, 1, Beast(3, 1000, 0));  // what 195 needs face-up
+        Monster(kPlayer, 1, Beast(711, 2000, 0));
+        const int newcomer = NewcomerInZone1WhenAnnounced();
+        c.play();
+        ui.SetBoxWatch(nullptr);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, newcomer);
+        EXPECT_EQ(CountBoxes("Your Card 713 is destroyed!"), 0);
+        EXPECT_EQ(d.OppLP, 8000);
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
+    }
+}
+
 // The same answer to other plays that send their card to the Cemetery after the window: each
 // card leaves from where it lies after the window, never the card behind it.
 TEST_F(MainPhase1LateTest, PlayedCardsWhoseHandMovedDuringTheWindowLeaveFromWhereTheyLie) {

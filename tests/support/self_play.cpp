@@ -1021,7 +1021,7 @@ struct SelfPlay::Impl {
         summary.messageTexts.insert(box.Text);
         if (skilled && skilledTry != 0 && (box.Title == "Can't" || box.Title == "Not Implemented"))
             refusedTries.push_back(skilledTry);
-        if (opt.opponentDecks || opt.codeDecks) HearComputerPlay(box);
+        HearComputerPlay(box);
         if (ReadsMeaning() && Running()) HearMeaning(box);
         for (Form* f : ui.VisibleForms()) summary.windowsShown[f->Name()];
         if (opt.stopwatch) {
@@ -1140,8 +1140,15 @@ struct SelfPlay::Impl {
             announcedCard = 0;
             return;
         }
-        if (card != announcedCard) ++summary.computerPlaysByCode[Card(card).EffectCode];
+        const int code = Card(card).EffectCode;
+        if (card != announcedCard && (opt.opponentDecks || opt.codeDecks))
+            ++summary.computerPlaysByCode[code];
         announcedCard = card;
+        // A build that does not count the arms does not see the computer's card plays run:
+        // their announcement names the code, so that an ending the play decides (a hand
+        // exchange drawing more cards than the deck holds) is known in every build.
+        if (code > 0 && std::find(stepCodes.begin(), stepCodes.end(), code) == stepCodes.end())
+            stepCodes.push_back(code);
     }
 
     void CloseComputerTurn() {
@@ -2098,7 +2105,7 @@ struct SelfPlay::Impl {
         Arms();  // built before the arms are counted: building it looks every row up
         CardsByCode();
         SetFxArmListener([this](int side, int code, bool walked) {
-            if (side != kPlayer && side != kOpponent) return;
+            if (!opt.hearArms || (side != kPlayer && side != kOpponent)) return;
             if (walked && !CodeStands(side, code)) return;
             ++summary.armsReached[side - 1][code];
             SeeCode(code);
@@ -2150,7 +2157,7 @@ struct SelfPlay::Impl {
         ++summary.duels;
         if (!out.ok) ++summary.failures;
 #ifdef VANTOR_FX_COUNT
-        summary.armsCounted = true;
+        summary.armsCounted = opt.hearArms;
 #endif
         for (int s = 0; s < 2; ++s)
             for (size_t code = 0; code < inPlay[s].size(); ++code)

@@ -46,6 +46,9 @@ struct SelfPlayOptions {
     // The checks of meaning: a refusal changes nothing, a declined effect changes no Life
     // Points, piles or zones after it. They run with the invariants (checkInvariants).
     bool checkMeaning = true;
+    // Hear the arms that run where the build counts them; off, a run hears what a build
+    // without the count hears (the reach of the effects and the boxes), as a Release build.
+    bool hearArms = true;
     std::vector<int> playerDeck;    // a fixed main deck of 40 for the player (a test's fixture)
     int watchdogSeconds = 5;        // one step running longer prints the seed; 0 is off
     std::ostream* trace = nullptr;  // every step's line, as it is played

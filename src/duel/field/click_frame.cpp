@@ -233,7 +233,36 @@ bool TargetingNegated(int slot) {
     }
     if (d.EffectNegated != 1 || DuelIsOver()) return false;
     LosePlayedCard();
+    // The hand has shrunk: what its count feeds (the attack of a 389 monster) is reckoned again.
+    if (!DuelIsOver()) RefreshBoard();
     return true;
+}
+
+// The player's Magic/Trap zones as they lie, to tell whether a click bound an Equipment card.
+struct BoundCards {
+    int card[6] = {}, target[6] = {}, faceDown[6] = {};
+};
+BoundCards ReadBoundCards() {
+    BoundCards b;
+    for (int k = 1; k <= 5; ++k) {
+        const MagicTrapSlot& z = MagicTrapAt(kPlayer, k);
+        b.card[k] = z.CardNumber;
+        b.target[k] = z.Target;
+        b.faceDown[k] = z.FaceDown;
+    }
+    return b;
+}
+// A face-up card now bound to `target` (1-5 the player's monster zone, 7-11 the opponent's)
+// that was not bound to it before the click: the monster has just been equipped. A refused or
+// waiting equip binds nothing, and the monster's equip effect does not start.
+bool JustEquipped(const BoundCards& before, int target) {
+    for (int k = 1; k <= 5; ++k) {
+        const MagicTrapSlot& z = MagicTrapAt(kPlayer, k);
+        if (z.CardNumber == 0 || z.Target != target || z.FaceDown != 0) continue;
+        if (before.card[k] != z.CardNumber || before.target[k] != target || before.faceDown[k] != 0)
+            return true;
+    }
+    return false;
 }
 
 void OppMonsterClickSteps(int slot, bool equipment) {
@@ -249,6 +278,7 @@ void OppMonsterClickSteps(int slot, bool equipment) {
     if (DuelIsOver() || TargetingNegated(slot) || DuelIsOver()) return;
     if (!Occupied(MonsterAt(kOpponent, slot))) return;
     const auto arm = OppTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
+    const BoundCards before = ReadBoundCards();
     if (arm != nullptr) {
         OppMonsterClickCall call{.slot = slot, .equipment = equipment};
         arm(call);
@@ -257,7 +287,8 @@ void OppMonsterClickSteps(int slot, bool equipment) {
     }
     if (DuelIsOver()) return;
     const MonsterSlot& target = MonsterAt(kOpponent, slot);
-    if (equipment && Occupied(target) && target.EffectCode == 965_fx) {
+    if (equipment && Occupied(target) && target.EffectCode == 965_fx &&
+        JustEquipped(before, slot + 6)) {
         MonsterEffect(kOpponent, 965_fx, slot, 0, target.CardNumber);
     }
 }
@@ -268,6 +299,7 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
     if (d.PendingEffect.ArmedCode > 0 &&
         CanTargetMonster(kPlayer, slot, d.ResponseEvent, kPlayer)) {
         const auto arm = OwnTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
+        const BoundCards before = ReadBoundCards();
         if (arm != nullptr) {
             OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
             arm(call);
@@ -276,7 +308,8 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
         }
         if (DuelIsOver()) return;
         const MonsterSlot& target = MonsterAt(kPlayer, slot);
-        if (equipment && Occupied(target) && target.EffectCode == 965_fx) {
+        if (equipment && Occupied(target) && target.EffectCode == 965_fx &&
+            JustEquipped(before, slot)) {
             MonsterEffect(kPlayer, 965_fx, slot, 0, target.CardNumber);
         }
         return;

@@ -324,7 +324,8 @@ constexpr TargetArm kArms[] = {
                      {&PlayerHasMonster, "You have no monsters on the field."}}},
      .handOver = &ClearTwoSelections,
      .text = "Choose one of your opponent's monsters, and one of yours.",
-     .title = "Effect"},
+     .title = "Effect",
+     .handOverFirst = true},
     {.code = 195_fx,
      .conditions = {{{&HoldsParam1Card, &NoParam1OnField}}},
      .text = "Choose an opponent's monster.",
@@ -522,6 +523,7 @@ const TargetArm& ArmOf(const PlayCall& c) {
 
 // The first condition that fails shows its refusal; the card stays.
 bool ConditionsHold(const TargetArm& arm, PlayCall& c) {
+    if (arm.handOverFirst && arm.handOver) arm.handOver(c);
     for (const TargetCondition& condition : arm.conditions) {
         if (!condition.holds || condition.holds(c)) continue;
         if (condition.clearsCode) Duel().PendingEffect.ArmedCode = 0;
@@ -532,7 +534,7 @@ bool ConditionsHold(const TargetArm& arm, PlayCall& c) {
 }
 
 void Arm(const TargetArm& arm, PlayCall& c) {
-    if (arm.handOver) arm.handOver(c);
+    if (arm.handOver && !arm.handOverFirst) arm.handOver(c);
     ArmTarget(c, arm.arms != 0 ? arm.arms : c.code, arm.text.For(c), arm.title);
 }
 

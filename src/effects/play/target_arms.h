@@ -38,6 +38,9 @@ struct TargetArm {
     void (*handOver)(const PlayCall&) = nullptr;  // the values the click reads
     ArmWords text = "";
     const char* title = "";
+    // The hand-over runs before the conditions: a refusal keeps the code armed, and the click
+    // must not read values an earlier play left behind.
+    bool handOverFirst = false;
 };
 
 // The arm of a targeted code, nullptr for any other code.

@@ -133,6 +133,28 @@ TEST_F(ClickFrameTest, ATargetingNegatedByTheTargetLosesThePlayedCard) {
     }
 }
 
+// The lost card leaves the hand at once, and what the hand's count feeds follows it: a 389
+// monster, stronger while its side holds fewer hand cards, gains its bonus in the same click.
+TEST_F(ClickFrameTest, ATargetingNegatedRecountsWhatTheHandFeeds) {
+    Fresh(Phase::Main1);
+    Define(950, "Played", kClassMagic, 4);
+    DefinePlain(942);
+    DefinePlain(943);
+    DefinePlain(944);
+    PutNewMonster(kOpponent, 1, 900, 386_fx);
+    MonsterSlot& own = PutNewMonster(kPlayer, 2, 901, 389_fx, {.p1 = 800});
+    SetHand(kPlayer, {942, 950});
+    SetHand(kOpponent, {943, 944});
+    d.CurrentIndex = 2;
+    d.PlaySource = 1;
+    d.ResponseEvent = kClassMagic;
+    d.PendingEffect.ArmedCode = 33_fx;
+    EXPECT_EQ(own.CurrentAttack, 1000);
+    OppMonsterClick(1);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{942}));
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CurrentAttack, 1800);
+}
+
 TEST_F(ClickFrameTest, AClickOnAnEmptyOwnZoneClearsThePendingEffectAndTheDeclaredAttack) {
     Fresh(Phase::Battle);
     d.PendingEffect.ArmedCode = 33_fx;

@@ -302,5 +302,55 @@ TEST_F(OwnTargetTest, UnionMonstersMoveOntoTheirMonster) {
                });
 }
 
+// A monster whose effect starts when it is equipped (965) starts it only when the click bound
+// the Equipment card to it: a refused equip, or a pending equip the clicked side has no arm
+// for, binds nothing and must change nothing on the board.
+TEST_F(OwnTargetTest, TheEquippedMonstersEffectStartsOnlyWhenTheCardIsBound) {
+    const struct {
+        const char* name;
+        int mainType;  // of the player's 965 monster; the card asks for 3
+        bool clickOpponent;
+        Lines boxes;
+        bool equipped;
+    } cases[] = {
+        {"the wrong Main-Type refused", 4, false, {"That target is not valid. | Can't"}, false},
+        {"the opponent's 965 monster clicked under an own-monster code",
+         3,
+         true,
+         {"This effect not yet implemented. | Can't"},
+         false},
+        {"bound: the effect destroys the opposing monster chosen",
+         3,
+         false,
+         {"Your Monster's effect is triggered! | Triggered Effect",
+          "Choose this card of your opponent's? (Slot 1) | Confirmation"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh(Phase::Main1);
+        Define(900, testing::CardDef{.effect = 965_fx, .mainType = c.mainType});
+        PutMonster(kPlayer, 2, 900);
+        Define(901, testing::CardDef{.effect = 965_fx});
+        PutMonster(kOpponent, 1, 901);
+        ArmFromHand(9_fx, {.p1 = 3}, kClassMagic, 5);
+        TakeBoxes();
+        Note();
+        if (c.equipped) ui.QueueAnswer(platform::vbYes);
+        if (c.clickOpponent)
+            OppMonsterClick(1);
+        else
+            OwnMonsterClick(2);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 900);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, c.equipped ? 0 : 901);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, c.equipped ? kPlayed : 0);
+        if (!c.equipped) {
+            EXPECT_TRUE(PlayedInHand());
+        }
+        ExpectNoCardLost();
+    }
+}
+
 }  // namespace
 }  // namespace vantor

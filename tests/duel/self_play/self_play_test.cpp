@@ -123,6 +123,21 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     EXPECT_TRUE(refused[0].ok) << refused[0].failure;
 }
 
+// The computer's hand exchange (694) draws the player more cards than the deck holds, and the
+// duel is lost at 3,900 Life Points with 12 cards in the deck. A build that does not count the
+// arms hears that play only by its announcement; the ending is named in either build.
+TEST(SelfPlay, AnEffectsDrawThatEndsTheDuelIsNamedWithOrWithoutTheArmCount) {
+    for (bool hearArms : {true, false}) {
+        SCOPED_TRACE(hearArms);
+        SelfPlayOptions o = TestOptions();
+        o.hearArms = hearArms;
+        const auto outcome = PlaySeeds(4090727, 1, o);
+        EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
+        EXPECT_EQ(outcome[0].ending, "deck-out by an effect's draw");
+        EXPECT_EQ(outcome[0].result, 2);
+    }
+}
+
 // The longest run of steps in one phase of a turn that click the same zone of the board: a
 // click refused or left without effect, made again and again.
 int LongestRepeatedZoneClick(const std::string& trace) {
@@ -199,6 +214,15 @@ TEST(SelfPlay, TheComputerPlaysTheDuelistsAndStoryDecks) {
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
         EXPECT_EQ(outcome[0].ending, "deck-out by an effect's draw") << "seed " << seed;
     }
+    // With the person who plays well in half the duels: a refused Equipment card whose click
+    // still started the equipped monster's effect (3746094), and a play negated on its target
+    // whose hand card left without the attacks that count the hand being reckoned (3775271).
+    o.skilledShare = 0.5;
+    o.replayCommand += " --skilled 0.5";
+    for (uint64_t seed : {3746094u, 3775271u}) {
+        const auto outcome = PlaySeeds(seed, 1, o);
+        EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
+    }
 }
 
 // Code decks: both sides play cards with arms of their own, the duels end, and a build that
@@ -219,6 +243,12 @@ TEST(SelfPlay, CodeDecksPlayTheCardsWithArms) {
         summary.PrintReach(printed);
         EXPECT_NE(printed.str().find("codes reached: "), std::string::npos);
         EXPECT_NE(printed.str().find("codes never reached: "), std::string::npos);
+    }
+    // Seeds that once failed: a refused 193 kept its code, and the click that followed read a
+    // deck position an earlier 176 pick had left as a zone.
+    for (uint64_t seed : {3176288u, 3536328u}) {
+        const auto outcome = PlaySeeds(seed, 1, o);
+        EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }
     // Face-up cards keep a side in the duel below 0 Life Points: both sides fall below 0, and
     // the one with fewer is the player, kept in, so neither loses on Life Points; the duel runs

@@ -15,6 +15,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/play_effects.h"
 #include "effects/play/play_tables.h"
@@ -1166,6 +1167,32 @@ TEST_F(TargetArmsTest, AMagicCardDestroyerTakesTheFieldCardAndLeavesTheHand) {
         EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{kPlayed}));
         EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{565}));
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        ExpectNoCardLost();
+    }
+}
+
+// A refused 193 keeps its code armed, so a click on the opponent's monster still completes
+// half of it: the zones it reads must be its own, not a deck position or a zone an earlier play
+// left in the selection list. The click keeps the opponent's zone and waits for the player's.
+TEST_F(TargetArmsTest, ARefusedExchangeReadsNoZoneAnEarlierPlayLeft) {
+    for (int stale : {34, 2}) {
+        SCOPED_TRACE(stale);
+        NewCaseBoard();
+        Played(193_fx, {}, 0, 1);
+        OppMonster(1);
+        d.Summoning.SelectionList[1] = stale;
+        d.Summoning.SelectionList[2] = 0;
+        Note();
+        d.CurrentIndex = 2;
+        PlayCardClick();
+        EXPECT_EQ(TakeBoxes(), S{"You have no monsters on the field. | Can't"});
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 193_fx);
+        OppMonsterClick(1);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 541);
+        EXPECT_EQ(d.Summoning.SelectionList[1], 0);
+        EXPECT_EQ(d.Summoning.SelectionList[2], 1);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 193_fx);
+        EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{510, kPlayed}));
         ExpectNoCardLost();
     }
 }

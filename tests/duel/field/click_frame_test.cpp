@@ -147,6 +147,7 @@ TEST_F(ClickFrameTest, ATargetingNegatedRecountsWhatTheHandFeeds) {
     SetHand(kOpponent, {943, 944});
     d.CurrentIndex = 2;
     d.PlaySource = 1;
+    HoldPlayedCard(2);
     d.ResponseEvent = kClassMagic;
     d.PendingEffect.ArmedCode = 33_fx;
     EXPECT_EQ(own.CurrentAttack, 1000);

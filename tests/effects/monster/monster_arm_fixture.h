@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/queries.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "effects/monster/monster_effects.h"
@@ -27,6 +28,7 @@ public:
         armed = 0;
         tosses_.clear();
         negateAt_.clear();
+        negaterSlot_ = 0;
         shown.clear();
         watchShown_ = false;
         ui.SetBoxWatch(nullptr);
@@ -82,11 +84,15 @@ public:
         NextTosses({tosses_[next_++]});
         Watch();
     }
-    // The response window opened right after the box with this text negates the effect;
-    // destroyNegated is what the negating card says about the negated one.
+    // The response window opened right after the box with this text negates the effect: a Set
+    // 1033 monster of the answering side (the box's other side) turns face-up at that box and
+    // answers, needing no discard; destroyNegated is what it then says about the negated one.
     void NegateAfter(const std::string& text, int destroyNegated) {
         negateAt_ = text;
         destroyNegated_ = destroyNegated;
+        negaterSide_ = text.rfind("Your opponent", 0) == 0 ? kPlayer : kOpponent;
+        negaterSlot_ = FindFreeMonsterSlot(negaterSide_);
+        Monster(negaterSide_, negaterSlot_, kNegater, 1033_fx, {}, 1000, 1000, 1);
         Watch();
     }
 
@@ -96,10 +102,14 @@ private:
             if (watchShown_) shown.push_back(FormOf<DisplayForm>().Loaded() ? d.DisplayCard : 0);
             if (box.Title == "Coin Flip" && next_ < tosses_.size()) NextTosses({tosses_[next_++]});
             if (!negateAt_.empty() && box.Text == negateAt_) {
-                d.PendingEffect.ArmedCode = 325_fx;
-                d.EffectNegated = 1;
-                d.DestroyNegatedCard = destroyNegated_;
+                MonsterAt(negaterSide_, negaterSlot_).FaceDown = 0;
                 negateAt_.clear();
+            }
+            // The answer's own box: the window has begun, and its negation follows.
+            if (negaterSlot_ != 0 && box.Text.find("this Monster's effect") != std::string::npos &&
+                MonsterAt(negaterSide_, negaterSlot_).CardNumber == kNegater) {
+                d.DestroyNegatedCard = destroyNegated_;
+                negaterSlot_ = 0;
             }
         });
     }
@@ -107,6 +117,9 @@ private:
     std::vector<bool> tosses_;
     size_t next_ = 0;
     std::string negateAt_;
+    static constexpr int kNegater = 798;
+    int negaterSide_ = 0;
+    int negaterSlot_ = 0;
     int destroyNegated_ = -1;
 };
 

@@ -525,7 +525,8 @@ TEST_F(MonsterArmTest, HalvingsAndDraws) {
              t.NegateAfter("Your Monster's effect is activated!", 0);
              t.Activates(kPlayer, 225_fx, 1);
          },
-         {"Your Monster's effect is activated! | Effect"},
+         {"Your Monster's effect is activated! | Effect",
+          "Your opponent activates this Monster's effect! | Effect Activation"},
          [](T& t) {
              EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
              EXPECT_EQ(t.d.OppHandCount, 0);

@@ -155,12 +155,14 @@ TEST_F(MonsterArmTest, SecondRangeBattleDamageTriggers) {
              t.NegateAfter("Your opponent's Monster's effect is triggered!", -1);
              Deals(t, 2, 500, true);
          },
-         {kComputerC},
+         {kComputerC, "Would you like to activate this Monster's effect? | Confirmation"},
          [](T& t) {
              EXPECT_EQ(HandCount(kOpponent), 0);
              EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
              EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), V{700});
-         }},
+         },
+         2,
+         {vbYes}},
     });
 }
 

@@ -1,6 +1,7 @@
 // The activation and resolution frames of the monster effects, run against fixture arms.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,12 @@ protected:
         monster_effects::gMonsterTableOverride = &FixtureMonsterTable();
         monster_effects::gResolveTableOverride = &FixtureResolveTable();
         gRan.clear();
-        ui.SetBoxWatch([this](const platform::MessageBoxRecord&) {
+        ui.SetBoxWatch([this](const platform::MessageBoxRecord& box) {
             shown.push_back(FormOf<DisplayForm>().Loaded() ? d.DisplayCard : 0);
+            if (negatedCell_ && box.Text.find("this Monster's effect") != std::string::npos) {
+                d.DestroyNegatedCard = *negatedCell_;
+                negatedCell_.reset();
+            }
         });
     }
     ~MonsterEffectTest() override {
@@ -81,14 +86,14 @@ protected:
         d.ResponseEvent = 0;
         d.DisplayCard = 0;
     }
-    // The next window negates whatever it is asked about: while effect 325 is pending the
-    // window leaves its last answer standing. No answering card sets the negated-card cell, so
-    // only this stands in for one that keeps its source.
-    void NegateNextWindow(int destroyNegated = -1) {
-        d.PendingEffect.ArmedCode = 325_fx;
-        d.EffectNegated = 1;
-        d.DestroyNegatedCard = destroyNegated;
+    // The next window negates actingSide's monster effect through a 1033 answer. No answering
+    // card sets the negated-card cell, so the answer's box sets it here, standing in for one
+    // that keeps its source.
+    void NegateNextWindow(int actingSide, int destroyNegated = -1) {
+        AnswerWith1033(actingSide);
+        negatedCell_ = destroyNegated;
     }
+    std::optional<int> negatedCell_;
     // The other side's face-up 1033 monster negates the next monster effect of actingSide (the
     // player is asked and says Yes); its one box comes first.
     void AnswerWith1033(int actingSide) {
@@ -209,13 +214,15 @@ TEST_F(MonsterEffectTest, ResolutionTakesTheCodeFromTheCardAndAlwaysDisarms) {
         Fresh();
         const int side = c.side == 3 ? 1 : c.side;
         PutNewMonster(side, 2, 800, 1495_fx, {.p1 = 6, .text = "six"});
-        if (c.negate != 0 || c.destroyed || c.ran.empty()) NegateNextWindow(c.negate);
+        const bool negated = c.side != 3 && (c.negate != 0 || c.destroyed || c.ran.empty());
+        if (negated) NegateNextWindow(side, c.negate);
         if (c.side == 3) d.PendingEffect.ArmedCode = 0;
         const int code = ResolveMonsterEffect(c.side, 800, {.sourceSlot = c.sourceSlot});
         EXPECT_EQ(gRan, c.ran);
         EXPECT_EQ(code, c.side == 3 ? 0 : 1495);  // no side, nothing resolved
         EXPECT_EQ(MonsterAt(side, 2).CardNumber, c.destroyed ? 0 : 800);
-        EXPECT_TRUE(ui.Boxes.empty());  // a negated resolution says nothing
+        // A negated resolution says nothing: the answer's box is the only one.
+        EXPECT_EQ(ui.Boxes.size(), negated ? 1u : 0u);
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     }
 }

@@ -27,6 +27,7 @@
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
 #include "opponent/cards/card_plays.h"
 #include "platform/headless_ui.h"
@@ -114,18 +115,14 @@ std::string RoadReason(const std::vector<std::string>& tables) {
 // A mend that makes one end alike deletes its line; a new difference fails the check.
 // clang-format off
 const std::map<std::pair<int, int>, std::string> kKnownToDifferMoved{
-    {{1, 7}, "player Cemetery [49 50 52 played moved front]  /  player Cemetery [49 50 52 played front moved]"},
     {{1, 29}, "the moved run stops: the window DiscardForm cannot be left"},
     {{1, 97}, "player hand [46 26 24 519 9]  /  player hand [25 front 26 519]"},
     {{1, 256}, "player hand [front 9]  /  player hand [9]"},
     {{1, 902}, "player hand [9]  /  player hand []"},
     {{1, 1253}, "player hand [1764]  /  player hand []"},
-    {{1, 1299}, "computer Cemetery [69 71 72 10 11]  /  computer Cemetery [69 71 72]"},
 };
 // Codes whose run after a negated play ends otherwise than the run on a fresh board.
 const std::map<std::pair<int, int>, std::string> kKnownToDifferAfterNegation{
-    {{1, 7}, "player Cemetery [49 50 52 played moved front]  /  player Cemetery [49 50 52 played front moved]"},
-    {{1, 1299}, "computer Cemetery [69 71 72 10 11]  /  computer Cemetery [69 71 72]"},
 };
 // clang-format on
 
@@ -222,6 +219,10 @@ public:
     // Cemeteries of ordinary monsters.
     void Arrange(const Entry& e) {
         ClearBoard();
+        // Nothing an earlier run left beside the board reaches this one: the picks kept for
+        // the windows, and a discard window given up (hidden, still loaded at its position).
+        g.effects = {};
+        FormOf<DiscardForm>().Unload();
         // Every run draws the same chances: the generator and the clock start alike.
         g.rng.Seed(20070101);
         ui.SetClock(1167652800, 12.0 * 3600 * 1000);

@@ -155,7 +155,8 @@ void RitualOfTwo(PlayCall& c) {
         const bool yes =
             AskYesNo(Duel().PlayerHand[position], "Would you like to Ritual Summon this card?");
         ShowCard(0);
-        if (yes) PickResult1() = position;
+        // An answer to the question may have moved the hand: the card is found again.
+        if (yes) PickResult1() = FindInHand(kPlayer, wanted);
     }
     c.used = false;
     if (PickResult1() < 1) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -254,6 +255,30 @@ TEST_F(PlayedCardHeldTest, ADiscardThatTookThePlayedCardSpendsNoOtherCard) {
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectNoCardLost();
     }
+}
+
+// 1253 asks which of its two Ritual monsters to summon; an answer under that question that
+// takes a card in front of the chosen one out of the hand leaves the chosen one the Ritual
+// monster, not the card that slid into its old place.
+TEST_F(PlayedCardHeldTest, TheRitualMonsterChosenIsFoundAgainAfterItsQuestion) {
+    NewCaseBoard();
+    constexpr int kOther = 356;
+    Monster(kLord, "Ritual Lord", 2500, 0, 4, 3);
+    Monster(kOther, "Ritual Other", 2400, 0, 4, 3);
+    DefinePlain(kKeepA, "Keep A");
+    const int played = Magic(kPlayed, 1253_fx, {.p1 = kLord, .p2 = kOther}, "Twin Rite", 7);
+    Hand({kKeepA, kLord, kOther, played}, 4);
+    bool moved = false;
+    ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
+        if (moved) return;
+        moved = TakeOutNow(kKeepA, {kPlayer, PileKind::Hand, 1});
+        d.CurrentIndex = 1;
+    });
+    Answers({kYes, kNo});  // this Ritual monster; no sacrifices from the hand
+    PlayCardClick();
+    ui.SetBoxWatch(nullptr);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(d.Summoning.SummonedCard.card, kLord);
 }
 
 }  // namespace

@@ -92,13 +92,14 @@ bool TryOppHandCard(int position, FunctionRef<bool(int)> tryCard) {
     return acted;
 }
 
-int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int)> tryCard) {
+int ScanOppHand(int passes, ScanEnd end, EmptyPositions empty, FunctionRef<bool(int)> tryCard) {
     int actions = 0;
     for (int pass = 1; pass <= passes; ++pass) {
         const int bound = Duel().OppHandCount;
         for (int i = 1; i <= bound; ++i) {
             if (DuelIsOver()) return actions;
-            if (HandCard(i) == 0 || !TryOppHandCard(i, tryCard)) continue;
+            if (empty == EmptyPositions::Skipped && HandCard(i) == 0) continue;
+            if (!TryOppHandCard(i, tryCard)) continue;
             ++actions;
             if (end == ScanEnd::AtFirstAction) return actions;
         }

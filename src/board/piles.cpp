@@ -280,6 +280,15 @@ void ReturnCemeteryToDeck(int side) {
     ShuffleDeck(side);
 }
 
+void MoveDeckTopToBottom(Side side) {
+    if (!IsSide(side)) return;
+    const PileRef deck = DeckPile(side);
+    if (deck.Count() < 1) return;
+    const int top = deck[1], topId = deck.Id(1);
+    for (int k = 1; k < deck.Count(); ++k) deck.Set(k, deck[k + 1], deck.Id(k + 1));
+    deck.Set(deck.Count(), top, topId);
+}
+
 void ShuffleDeck(int side) {
     game().rng.Randomize();
     if (side == kPlayer || side == kBothSides) ShuffleOne(DeckPile(kPlayer));

@@ -79,6 +79,8 @@ void RemoveCemeteryCardFromGame(Side side, int position);
 // already full is left alone and the answer is false: the caller must put the card elsewhere.
 [[nodiscard]] bool MakeRoomOnDeckTop(Side side);
 void ReturnCemeteryToDeck(Side side);
+// The top card of the side's deck goes under the rest.
+void MoveDeckTopToBottom(Side side);
 // Exchanges the side's deck and Cemetery position by position, the Cemetery's first card
 // becoming the top of the deck. A deck holds 40 cards: Cemetery cards beyond that stay in the
 // Cemetery, behind the former deck.

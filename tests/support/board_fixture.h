@@ -173,8 +173,11 @@ public:
             call();
         for (const auto& f : c.forms) ui.OnModal(f.form, nullptr);
         EXPECT_EQ(TakeBoxes(), c.boxes);
+        // Identities are held to account where no card was to be made or lost: a fault in the
+        // cards is told once, by the card check.
+        const bool cardsKept = c.made.empty() && CardsInDuel() == before;
         ExpectBoardKept(before, c.made);
-        ExpectIdsKept(beforeIds);
+        if (cardsKept) ExpectIdsKept(beforeIds);
         if (c.check) c.check(self);
     }
     // The invariants RunArmCase holds every arm to, on the board as it is now.

@@ -502,10 +502,7 @@ void TopCardSeen(ResolveCall& c) {
     } else {
         Announce(top, "It is put at the bottom of your deck.", "Effect");
         PileRef d = DeckPile(kPlayer);
-        if (d.Count() > 0 && d[1] == top) {
-            for (int i = 1; i < d.Count(); ++i) d[i] = d[i + 1];
-            d[d.Count()] = top;
-        }
+        if (d.Count() > 0 && d[1] == top) MoveDeckTopToBottom(kPlayer);
     }
     if (Occupied(Source(c))) Source(c).EffectUsed = 1;
 }

@@ -170,8 +170,9 @@ TEST_F(TrapMonsterChecksTest, TheAnswersToTheActivationMayLeaveItNothingToBecome
          0},
         {"the field is filled from the hand",
          [this] {
+             const int id = HandPile(kOpponent).Id(1);
              SetHand(kOpponent, {});
-             PutMonster(kOpponent, 5, kFiller);
+             PutMonster(kOpponent, 5, kFiller).Id = id;
          },
          5,
          {},

@@ -1,6 +1,7 @@
 #include "board/leave_field.h"
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/screen/announce.h"
@@ -120,6 +121,8 @@ void DestroyMonsterByEffect(Side side, int slot, Cause cause) {
     const int owner = OwnerOf(side, m.OwnedByController);
     const CardRecord& rec = Card(card);
     const int p2 = rec.Param2, p3 = rec.Param3;
+    // Out of the zone before it lands, so that its identity goes with it.
+    ReleaseZoneCard(MonsterAt(side, slot));
     if (!IsTokenCard(card)) SendToCemetery(owner, card);
     ZoneCleanUp(side, slot);
     switch (rec.EffectCode) {

@@ -11,19 +11,26 @@
 
 namespace vantor::testing {
 
-// The computer's Set answer to a window of `kind` (kRespondToMonster: 1150, which needs a
-// face-up monster of Sub-Type 0 on the field; kRespondToMagic: 134; kRespondToTrap: 138) in its
-// Magic/Trap zone 5, and the player's Set 138 in zone 5. Answers the computer's zone.
+// The computer's Set answer to a window of `kind` in its Magic/Trap zone 5, and the player's
+// Set 138 in zone 5. Answers the computer's zone. A monster effect is answered by 1089, which
+// discards one card: the computer's hand is given two cards for it. A Magic card is answered by
+// 134, a Trap card by 138.
 inline MagicTrapSlot& ComputerAnswerThePlayerNegates(BoardTest& t, int kind) {
-    const int code = kind == kRespondToMonster ? 1150_fx
+    const int code = kind == kRespondToMonster ? 1089_fx
                      : kind == kRespondToMagic ? 134_fx
                                                : 138_fx;
+    if (kind == kRespondToMonster) {
+        t.DefinePlain(1992);
+        t.DefinePlain(1993);
+        t.SetHand(kOpponent, {1992, 1993});
+    }
     t.PutMagicTrap(kPlayer, 5,
                    t.Define(1991, {.cls = kClassTrap, .effect = 138_fx, .p1 = 100, .name = "Ward"}),
                    {.faceDown = 1});
+    const int cost = kind == kRespondToMonster ? 1 : 100;  // cards or Life Points
     return t.PutMagicTrap(
         kOpponent, 5,
-        t.Define(1990, {.cls = kClassTrap, .effect = code, .p1 = 100, .name = "Their Answer"}),
+        t.Define(1990, {.cls = kClassTrap, .effect = code, .p1 = cost, .name = "Their Answer"}),
         {.faceDown = 1});
 }
 

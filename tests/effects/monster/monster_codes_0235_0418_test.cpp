@@ -328,7 +328,7 @@ TEST_F(MonsterArmTest, TheNamedCardChosenIsSummonedThoughTheHandMovedInTheWindow
     DefinePlain(847, "Keep");
     SetHand(kPlayer, {testing::HandJumper(*this, 846), 845, 847});
     const int heir = HandPile(kPlayer).Id(2);
-    PutMonster(kOpponent, 1, Plain(760));  // 1150 answers while a Sub-Type 0 monster stands
+    PutMonster(kOpponent, 1, Plain(760));  // what the 1077 destroys on its arrival
     MagicTrapSlot& answer = testing::ComputerAnswerThePlayerNegates(*this, kRespondToMonster);
     // Ready for 399's own window only, not for the activation's.
     answer.FaceDown = 0;

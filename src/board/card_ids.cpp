@@ -151,7 +151,8 @@ void IdentifyCards() {
 }
 
 void ReleaseZoneCard(MonsterSlot& m) {
-    if (m.CardNumber > 0) ReleaseFromZone(m.CardNumber, m.Id);
+    // A zone whose card's identity has already gone ahead of it leaves nothing behind.
+    if (m.CardNumber > 0 && m.Id != 0) ReleaseFromZone(m.CardNumber, m.Id);
     m.CardNumber = 0;
     m.Id = 0;
 }

@@ -1,6 +1,7 @@
 #include "board/leave_field.h"
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/screen/announce.h"
@@ -120,6 +121,10 @@ void DestroyMonsterByEffect(Side side, int slot, Cause cause) {
     const int owner = OwnerOf(side, m.OwnedByController);
     const CardRecord& rec = Card(card);
     const int p2 = rec.Param2, p3 = rec.Param3;
+    // Its identity goes with it to its landing; the zone stays taken until it is cleaned up, so
+    // that nothing its landing calls out comes into the zone to be cleared with it.
+    ReleaseId(card, MonsterAt(side, slot).Id);
+    MonsterAt(side, slot).Id = 0;
     if (!IsTokenCard(card)) SendToCemetery(owner, card);
     ZoneCleanUp(side, slot);
     switch (rec.EffectCode) {

@@ -538,9 +538,9 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
     }
 }
 
-void BattleForm::DiscardShownHandCard() {
+void BattleForm::SpendActivatedHandCard(const HeldCard& activated) {
     auto& d = Duel();
-    SendHandCardToCemetery(kPlayer, d.CurrentIndex);
+    if (const int at = WhereNow(activated); at > 0) SendHandCardToCemetery(kPlayer, at);
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);
 }
@@ -562,9 +562,12 @@ void BattleForm::PictureBox_MouseDown(int button) {
     }
     if (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) return;
     if (AskYesNo(0, "Would you like to activate this card's effect?", "Effect")) {
+        // The copy activated is the one spent, wherever the effect and its answers leave it in
+        // the hand; one that has left the hand is not replaced.
+        const HeldCard activated = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
         int side = kPlayer, code = 669_fx, source = c, target = 0;
         MonsterEffect(side, code, source, target, c);
-        DiscardShownHandCard();
+        SpendActivatedHandCard(activated);
     }
 }
 

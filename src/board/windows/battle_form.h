@@ -2,6 +2,7 @@
 // The duel board: the window in which one duel is played from the first draw to the end.
 #include "board/windows/control_array.h"
 #include "platform/form.h"
+#include "state/held_card.h"
 
 namespace vantor {
 
@@ -131,7 +132,7 @@ public:
 private:
     void PlaceDeveloperMonster(int side);
     void CompletePlayedCard();
-    void DiscardShownHandCard();
+    void SpendActivatedHandCard(const HeldCard& activated);
     void PileViewerClick(int button, int side, bool removed);
 };
 

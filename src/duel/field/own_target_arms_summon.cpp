@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -360,11 +361,14 @@ void SummonFusionOfSameLevel(OwnMonsterClickCall& c) {
         return;
     }
     fx.PickResult2 = level;
+    // The monster clicked, not its zone: one that an answer brought into the zone is not the
+    // price, and without the price nothing is summoned.
+    const HeldMonster given = HoldMonster(kPlayer, c.slot);
     DisposeOfClickedPlay(false);
     if (DuelIsOver()) return;
     CheckTrapResponse(kOpponent, 2, 0);
     if (DuelIsOver()) return;
-    if (d.EffectNegated == 1) {
+    if (d.EffectNegated == 1 || !given.Stands()) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }

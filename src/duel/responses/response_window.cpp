@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -150,10 +151,14 @@ void PlayerKind1(int summonKind, bool& followUps) {
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 301_fx) &&
             FindFirstMonsterSlot(kPlayer) > 0 && AskPlaced(z)) {
             MagicTrapAt(kPlayer, z).FaceDown = 0;
-            const int sacrifice = PickMonster(kPlayer, false, "Sacrifice this monster?");
+            // The monster chosen, not its zone: an answer in the nested window may bring
+            // another into it, which is not the Sacrifice. Whether the 301 negates is still the
+            // nested window's alone.
+            const HeldMonster sacrifice =
+                HoldMonster(kPlayer, PickMonster(kPlayer, false, "Sacrifice this monster?"));
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             const int outcome = Negated() == 0 ? 1 : 0;
-            if (outcome == 1 && sacrifice > 0) DestroyMonster(kPlayer, sacrifice);
+            if (outcome == 1 && sacrifice.Stands()) DestroyMonster(kPlayer, sacrifice.slot);
             DestroyMagicTrap(kPlayer, z);
             Negated() = outcome;
         }

@@ -629,16 +629,22 @@ void GiveWay(MonsterCall& c) {
             fromDeck = true;
         }
     }
+    // The copy chosen, not its position: an answer in the window may move the pile or take
+    // the copy away, and then nothing comes in its place.
+    const HeldCard chosen =
+        HoldCard({kPlayer, fromDeck ? PileKind::Deck : PileKind::Hand, fromDeck ? inDeck : inHand});
     if (DuelIsOver() || !OwnWindow(c, NegationTail::kNone)) {
         RefreshBoard();
         return;
     }
-    const PileRef pile = fromDeck ? DeckPile(kPlayer) : HandPile(kPlayer);
-    const int at = fromDeck ? inDeck : inHand;
-    const int card = pile[at];
+    const int at = WhereNow(chosen);
+    if (at == 0) {
+        RefreshBoard();
+        return;
+    }
     const int position = ChooseDefenseMode(kPlayer, 0);
     if (CountMonsters(kPlayer) < 5)
-        PlaceFrom(kPlayer, card, {kPlayer, fromDeck ? PileKind::Deck : PileKind::Hand, at},
+        PlaceFrom(kPlayer, chosen.card, {kPlayer, chosen.pile, at},
                   {.position = position, .summonKind = kSummonByEffect});
     RefreshBoard();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -508,7 +509,10 @@ void TokensForSacrifice(PlayCall& c) {
         Refuse(c, "You can't activate that card.");
         return;
     }
-    if (!Answered(c)) return;
+    // The monster chosen, not its zone: one that an answer brought into the zone is not the
+    // price, and without the price no Token comes.
+    const HeldMonster sacrifice = HoldMonster(kPlayer, chosen);
+    if (!Answered(c) || !sacrifice.Stands()) return;
     const int n = CountMonsters(kOpponent);
     DestroyMonsterByEffect(kPlayer, chosen, Cause::AsCost);
     for (int i = 0; i < n && !DuelIsOver() && FindFreeMonsterSlot(kPlayer) > 0; ++i) {

@@ -12,6 +12,7 @@
 #include "duel/field/own_target_fixture.h"
 #include "platform/ui.h"
 #include "state/summon_kinds.h"
+#include "support/answer_chains.h"
 
 namespace vantor {
 namespace {
@@ -298,6 +299,35 @@ TEST_F(OwnTargetTest, FusionOfTheSameLevelClosedUnchosen) {
     EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_TRUE(InCemetery(kPlayed));
+    ExpectNoCardLost();
+}
+
+// 540's window: the computer's answer is negated by the player's 138, and the player's 1299
+// clears the row, the clicked monster with it, and comes into its zone. The newcomer is another
+// copy of the clicked card; it is not the price, and nothing comes from the Fusion Deck.
+TEST_F(OwnTargetTest, AMonsterThatCameIntoTheClickedZoneIsNotGivenUpForTheFusion) {
+    Fresh(Phase::Main1);
+    const int taker = testing::RowTaker(*this, 901);
+    PutMonster(kPlayer, 1, taker);
+    Define(921, CardDef{.level = 4, .subKind = 2});
+    SetPile(FusionPile(kPlayer), {921});
+    ArmFromHand(540_fx);
+    SetHand(kPlayer, {kKept, taker, kPlayed});
+    d.CurrentIndex = 3;
+    HoldPlayedCard(3);
+    const int newcomer = HandPile(kPlayer).Id(2);
+    testing::ComputerAnswerThePlayerNegates(*this, kRespondToMagic);
+    ui.OnModal("frmFusionDeck",
+               [](platform::Form& f) { static_cast<frmFusionDeck&>(f).cmdClose_Click(); });
+    Yes(3);  // the 138; the 1299, in attack position
+    Note();
+    OwnMonsterClick(1);
+    ui.OnModal("frmFusionDeck", nullptr);
+    ASSERT_EQ(MonsterAt(kPlayer, 1).CardNumber, taker);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Id, newcomer);
+    EXPECT_EQ(Cards(FusionPile(kPlayer)), std::vector<int>{921});
+    EXPECT_EQ(Cards(HandPile(kPlayer)), std::vector<int>{kKept});
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     ExpectNoCardLost();
 }
 

@@ -13,6 +13,7 @@
 #include "duel/responses/responses.h"
 #include "effects/play/pick_windows.h"
 #include "state/game.h"
+#include "support/answer_chains.h"
 #include "support/board_fixture.h"
 
 namespace vantor {
@@ -424,6 +425,27 @@ TEST_F(ResponseWindowTest, TheFollowUpsLeaveTheWaitingPlaysCodeAndPicksAsTheyWer
         EXPECT_EQ(game().effects.PickResult2, 2);
         EXPECT_EQ(d.PickerSide, kOpponent);
     }
+}
+
+// 301's own nested window: the computer's answer to the 301 is negated by the player's 138,
+// and the player's 1299 clears the row, the chosen Sacrifice with it, and comes into its zone.
+// The newcomer is another copy of the Sacrifice's card; it stays, and the summon is negated.
+TEST_F(ResponseWindowTest, AMonsterThatCameIntoTheSacrificesZoneIsNotSacrificed) {
+    PutMagicTrap(kPlayer, 1, Define(600, {.cls = kClassTrap, .effect = 301_fx}), {.faceDown = 1});
+    const int taker = testing::RowTaker(*this, 604);
+    PutMonster(kPlayer, 1, taker);
+    SetHand(kPlayer, {taker});
+    const int newcomer = HandPile(kPlayer).Id(1);
+    testing::ComputerAnswerThePlayerNegates(*this, kRespondToTrap);
+    // The 301; the Sacrifice; the 138; the 1299, in attack position.
+    for (int i = 0; i < 5; ++i) ui.QueueAnswer(vbYes);
+    Note();
+    CheckTrapResponse(kPlayer, kRespondToMonster, 1);
+    EXPECT_EQ(Duel().EffectNegated, 1);
+    ASSERT_EQ(MonsterAt(kPlayer, 1).CardNumber, taker);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Id, newcomer);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{1991, taker, 600}));
+    ExpectNoCardLost();
 }
 
 TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt) {

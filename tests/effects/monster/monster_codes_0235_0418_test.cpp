@@ -12,6 +12,7 @@
 #include "effects/monster/monster_arm_fixture.h"
 #include "effects/play/pick_windows.h"
 #include "state/game.h"
+#include "support/answer_chains.h"
 #include "support/duel_invariants.h"
 
 namespace vantor {
@@ -316,6 +317,36 @@ TEST_F(MonsterArmTest, PositionsSummonsAndEquips) {
          },
          1},
     });
+}
+
+// 399's own window: the computer's answer is negated by the player's 138, and the 1077 in
+// front of the named card summons itself out of the hand. The copy the player chose is the one
+// summoned, not the card that slid into its old position.
+TEST_F(MonsterArmTest, TheNamedCardChosenIsSummonedThoughTheHandMovedInTheWindow) {
+    Monster(kPlayer, 1, 700, 399_fx, {.p1 = 845});
+    DefinePlain(845, "Heir");
+    DefinePlain(847, "Keep");
+    SetHand(kPlayer, {testing::HandJumper(*this, 846), 845, 847});
+    const int heir = HandPile(kPlayer).Id(2);
+    PutMonster(kOpponent, 1, Plain(760));  // what the 1077 destroys on its arrival
+    MagicTrapSlot& answer = testing::ComputerAnswerThePlayerNegates(*this, kRespondToMonster);
+    // Ready for 399's own window only, not for the activation's.
+    answer.FaceDown = 0;
+    ui.SetBoxWatch([&answer](const platform::MessageBoxRecord& box) {
+        if (box.Text == "Special Summon this card from your hand?") answer.FaceDown = 1;
+    });
+    // The hand copy; the 138; the 1077 in attack position, destroying the computer's monster;
+    // the named card in attack position.
+    Yes(6);
+    Note();
+    MonsterEffect(kPlayer, 399_fx, 1, 1, 700);
+    ui.SetBoxWatch(nullptr);
+    ASSERT_EQ(MonsterAt(kPlayer, 1).CardNumber, 846) << "the hand did not move";
+    const int zone = SlotOf(kPlayer, 845);
+    ASSERT_GT(zone, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, zone).Id, heir);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), V{847});
+    ExpectNoCardLost();
 }
 
 TEST_F(MonsterArmTest, DiscardToDestroy) {

@@ -163,6 +163,33 @@ TEST_F(MonsterArmTest, SearchesAndDiscards) {
     });
 }
 
+// 669 from the hand fetches an 873 monster that summons itself out of the hand, which shows the
+// hand from its first card again. The copy the player activated is the one spent, not the card
+// now on show, even when that is another copy of the same card.
+TEST_F(MonsterArmTest, TheHandCardActivatedIsSpentThoughTheHandWasShownAfresh) {
+    for (const bool copyInFront : {false, true}) {
+        SCOPED_TRACE(copyInFront ? "a copy of the card in front" : "another card in front");
+        NewCaseBoard();
+        d.Phase = Phase::Main1;
+        const int courier = Define(710, {.effect = 669_fx, .p1 = 1});
+        SetHand(kPlayer, {copyInFront ? courier : Plain(711), courier});
+        const int activated = HandPile(kPlayer).Id(2);
+        const int inFront = HandPile(kPlayer).Id(1);
+        SetDeck(kPlayer, {Define(780, {.effect = 873_fx, .subType = 1})});
+        d.CurrentIndex = 2;
+        // Activate; the 873; it summons itself, in attack position.
+        Yes(4);
+        Note();
+        FormOf<BattleForm>().PictureBox_MouseDown(1);
+        ASSERT_EQ(MonsterAt(kPlayer, 1).CardNumber, 780) << "the fetched card did not leave";
+        ASSERT_EQ(CemeteryPile(kPlayer).Count(), 1);
+        EXPECT_EQ(CemeteryPile(kPlayer).Id(1), activated);
+        ASSERT_EQ(HandPile(kPlayer).Count(), 1);
+        EXPECT_EQ(HandPile(kPlayer).Id(1), inFront);
+        ExpectNoCardLost();
+    }
+}
+
 TEST_F(MonsterArmTest, CostsAndCoins) {
     Run({
         {"the computer's 672 one point below twice the cost refuses",

@@ -15,6 +15,7 @@
 #include "duel/responses/responses.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arm_fixture.h"
+#include "support/answer_chains.h"
 
 namespace vantor {
 namespace {
@@ -311,6 +312,29 @@ TEST_F(PlayedCardHeldTest, TheRitualMonsterChosenIsFoundAgainAfterItsQuestion) {
     ui.SetBoxWatch(nullptr);
     ASSERT_TRUE(moved);
     EXPECT_EQ(d.Summoning.SummonedCard.card, kLord);
+}
+
+// 730's window: the computer's answer is negated by the player's 138, and the player's 1299
+// clears the row, the chosen Sacrifice with it, and comes into its zone. The newcomer is another
+// copy of the Sacrifice's card; it is not the price, and no Token comes.
+TEST_F(PlayedCardHeldTest, AMonsterThatCameIntoTheSacrificesZoneIsNotSpentForTokens) {
+    NewCaseBoard();
+    const int taker = testing::RowTaker(*this, 340);
+    Monster(360, "Sheep Token", 0);
+    Hand({Magic(kPlayed, 730_fx, {.p1 = taker, .p2 = 360}, "Flock"), taker}, 1);
+    const int newcomer = HandPile(kPlayer).Id(2);
+    PutMonster(kPlayer, 1, taker);
+    PutMonster(kOpponent, 1, Monster(kOx, "Ox"));
+    testing::ComputerAnswerThePlayerNegates(*this, kRespondToMagic);
+    // This Sacrifice; the 138; the 1299, in attack position.
+    Answers({kYes, kYes, kYes, kYes});
+    Note();
+    Play();
+    ASSERT_EQ(MonsterAt(kPlayer, 1).CardNumber, taker);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Id, newcomer);
+    EXPECT_EQ(CountMonsters(kPlayer), 1);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), V{});
+    ExpectNoCardLost();
 }
 
 }  // namespace

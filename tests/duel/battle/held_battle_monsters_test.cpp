@@ -36,7 +36,8 @@ public:
     void DefineCards() {
         Define(kAttacker, {.atk = 1500, .def = 1000});
         Define(kTarget, {.atk = 1000, .def = 1000});
-        Define(kClearer, {.effect = 1299_fx, .atk = 2500, .def = 0, .name = "Clearer"});
+        // Of a Sub-Type no monster here has: it comes in without taking any monster with it.
+        Define(kClearer, {.effect = 1299_fx, .atk = 2500, .def = 0, .p1 = 99, .name = "Clearer"});
     }
     MagicTrapSlot& SetTrap(int side, int zone, int number, int code, testing::Params p = {}) {
         return PutNewMagicTrap(side, zone, number, code, p, kClassTrap, 8, 1);
@@ -55,6 +56,16 @@ public:
         d.BattleFlag = 2;
         DefineCards();
     }
+    // At the box that names the answer, the monster in the zone gives way to another copy of
+    // its own card.
+    void CopyAtAnswer(int side, int slot) {
+        ui.SetBoxWatch(
+            [this, side, slot, done = false](const platform::MessageBoxRecord& box) mutable {
+                if (done || box.Text.find("Card 990") == std::string::npos) return;
+                done = true;
+                PutMonster(side, slot, MonsterAt(side, slot).CardNumber);
+            });
+    }
     // The player's attack as the board's clicks make it: the attacker, then the target.
     void PlayerAttacks(int attackerSlot, int targetSlot) {
         OwnMonsterClick(attackerSlot);
@@ -62,12 +73,13 @@ public:
     }
 };
 
+// The newcomer: the 1299 that the answers bring, or another copy of the replaced monster's card.
 struct NewcomerCase {
     const char* name;
-    int held;  // the card of the monster the answers replace: kClearer makes the newcomer a copy
+    bool copy;
 };
-const NewcomerCase kNewcomers[] = {{"another monster comes in", 0},
-                                   {"another copy of the same card comes in", kClearer}};
+const NewcomerCase kNewcomers[] = {{"the 1299 comes in", false},
+                                   {"another copy of the same card comes in", true}};
 
 // The computer's Set 615 answers the player's attack, the player's Set 138 negates it, and the
 // player's 1299 clears the player's row, the attacker with it, and comes into the attacker's
@@ -76,17 +88,22 @@ TEST_F(HeldBattleMonstersTest, ANewcomerInThePlayersAttackersZoneDoesNotFight) {
     for (const NewcomerCase& c : kNewcomers) {
         SCOPED_TRACE(c.name);
         PlayersTurn();
-        const int attacker = c.held != 0 ? c.held : kAttacker;
-        Fighter(kPlayer, 1, attacker, 1500);
+        Fighter(kPlayer, 1, kAttacker, 1500);
         Fighter(kOpponent, 3, kTarget, 1000);
         SetTrap(kOpponent, 1, kAnswer, 615_fx);
         SetTrap(kPlayer, 1, kCounter, 138_fx, {.p1 = 500});
-        SetHand(kPlayer, {kClearer});
         const int heldId = MonsterAt(kPlayer, 1).Id;
-        Yes(3);  // the 138, the 1299, in attack position
+        if (c.copy) {
+            CopyAtAnswer(kPlayer, 1);
+            Yes();  // the 138
+        } else {
+            SetHand(kPlayer, {kClearer});
+            Yes(3);  // the 138, the 1299, in attack position
+        }
         PlayerAttacks(1, 3);
+        ui.SetBoxWatch(nullptr);
         const MonsterSlot& newcomer = MonsterAt(kPlayer, 1);
-        ASSERT_EQ(newcomer.CardNumber, kClearer);
+        ASSERT_EQ(newcomer.CardNumber, c.copy ? kAttacker : kClearer);
         EXPECT_NE(newcomer.Id, heldId);
         EXPECT_EQ(newcomer.AttackedThisTurn, 0);
         EXPECT_EQ(newcomer.AttackedTarget[3], 0);
@@ -103,17 +120,21 @@ TEST_F(HeldBattleMonstersTest, ANewcomerInTheComputersAttackersZoneDoesNotFight)
     for (const NewcomerCase& c : kNewcomers) {
         SCOPED_TRACE(c.name);
         ComputersTurn();
-        const int attacker = c.held != 0 ? c.held : kAttacker;
-        Fighter(kOpponent, 1, attacker, 1500);
+        Fighter(kOpponent, 1, kAttacker, 1500);
         Fighter(kPlayer, 3, kTarget, 1000);
         SetTrap(kPlayer, 1, kAnswer, 615_fx);
         SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
-        SetHand(kOpponent, {kClearer});
         const int heldId = MonsterAt(kOpponent, 1).Id;
+        if (c.copy) {
+            CopyAtAnswer(kOpponent, 1);
+        } else {
+            SetHand(kOpponent, {kClearer});
+        }
         Yes();  // the 615
         OpponentMonsterAttack(1, 3, 0);
+        ui.SetBoxWatch(nullptr);
         const MonsterSlot& newcomer = MonsterAt(kOpponent, 1);
-        ASSERT_EQ(newcomer.CardNumber, kClearer);
+        ASSERT_EQ(newcomer.CardNumber, c.copy ? kAttacker : kClearer);
         EXPECT_NE(newcomer.Id, heldId);
         EXPECT_EQ(newcomer.AttackedTarget[3], 0);
         EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, kTarget);
@@ -131,17 +152,21 @@ TEST_F(HeldBattleMonstersTest, ANewcomerInTheTargetsZoneOfThePlayersAttackIsNotF
     for (const NewcomerCase& c : kNewcomers) {
         SCOPED_TRACE(c.name);
         PlayersTurn();
-        const int target = c.held != 0 ? c.held : kTarget;
         Fighter(kPlayer, 1, kAttacker, 1500);
-        Fighter(kOpponent, 1, target, 1000);
+        Fighter(kOpponent, 1, kTarget, 1000);
         SetTrap(kPlayer, 1, kAnswer, 73_fx, {.p1 = 300});
         SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
-        SetHand(kOpponent, {kClearer});
         const int heldId = MonsterAt(kOpponent, 1).Id;
+        if (c.copy) {
+            CopyAtAnswer(kOpponent, 1);
+        } else {
+            SetHand(kOpponent, {kClearer});
+        }
         Yes();  // the 73
         PlayerAttacks(1, 1);
+        ui.SetBoxWatch(nullptr);
         const MonsterSlot& newcomer = MonsterAt(kOpponent, 1);
-        ASSERT_EQ(newcomer.CardNumber, kClearer);
+        ASSERT_EQ(newcomer.CardNumber, c.copy ? kTarget : kClearer);
         EXPECT_NE(newcomer.Id, heldId);
         EXPECT_EQ(newcomer.AttackedThisTurn, 0);
         EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kAttacker);
@@ -159,18 +184,23 @@ TEST_F(HeldBattleMonstersTest, ANewcomerInTheTargetsZoneOfTheComputersAttackIsNo
     for (const NewcomerCase& c : kNewcomers) {
         SCOPED_TRACE(c.name);
         ComputersTurn();
-        const int target = c.held != 0 ? c.held : kTarget;
         Fighter(kOpponent, 1, kAttacker, 1500);
-        Fighter(kPlayer, 1, target, 1000);
+        Fighter(kPlayer, 1, kTarget, 1000);
         SetTrap(kPlayer, 1, kAnswer, 310_fx);
         SetTrap(kPlayer, 2, kCounter2, 138_fx, {.p1 = 500});
         SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
-        SetHand(kPlayer, {kClearer});
         const int heldId = MonsterAt(kPlayer, 1).Id;
-        Yes(4);  // the 310, the 138, the 1299, in attack position
+        if (c.copy) {
+            CopyAtAnswer(kPlayer, 1);
+            Yes(2);  // the 310, the 138
+        } else {
+            SetHand(kPlayer, {kClearer});
+            Yes(4);  // the 310, the 138, the 1299, in attack position
+        }
         OpponentMonsterAttack(1, 1, 0);
+        ui.SetBoxWatch(nullptr);
         const MonsterSlot& newcomer = MonsterAt(kPlayer, 1);
-        ASSERT_EQ(newcomer.CardNumber, kClearer);
+        ASSERT_EQ(newcomer.CardNumber, c.copy ? kTarget : kClearer);
         EXPECT_NE(newcomer.Id, heldId);
         EXPECT_EQ(newcomer.AttackedThisTurn, 0);
         EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kAttacker);

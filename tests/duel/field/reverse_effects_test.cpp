@@ -1863,22 +1863,20 @@ TEST_F(ReverseEffectsTest, TakingControl) {
 }
 
 // The monster turned up is held by its identity across the other side's answers: a monster
-// that comes into its zone meanwhile (the player's 1299 once the player's 138 has negated the
-// computer's answer, or another copy of its own card) is not the Reverse monster to its arm.
+// that comes into its zone meanwhile (another card, or another copy of its own card) is not the
+// Reverse monster to its arm.
 TEST_F(ReverseEffectsTest, TheArmKnowsTheMonsterTurnedUpByItsIdentity) {
-    constexpr int kClearer = 1715, kCounter = 1716, kCounterAnswer = 1717;
-    Define(kClearer, {.effect = 1299_fx, .atk = 1000, .name = "Clearer"});
-    Define(kCounter, {.cls = kClassTrap, .effect = 138_fx, .name = "Counter"});
-    Define(kCounterAnswer, {.cls = kClassTrap, .effect = 1089_fx, .name = "Counter Answer"});
+    constexpr int kAnswerCard = 1715;
+    Define(kAnswerCard, {.cls = kClassTrap, .effect = 1089_fx, .name = "Counter Answer"});
     const struct {
         const char* name;
         int side, code;
-        bool copyInZone;  // else the player's 1299 comes in by the answers
+        int newcomer;  // the card that comes into the zone
     } cases[] = {
-        {"970 of the player's, the 1299 comes in", kPlayer, 970_fx, false},
-        {"970 of the player's, a copy comes in", kPlayer, 970_fx, true},
-        {"970 of the computer's, a copy comes in", kOpponent, 970_fx, true},
-        {"350 of the player's, a copy comes in", kPlayer, 350_fx, true},
+        {"970 of the player's, another monster comes in", kPlayer, 970_fx, kOwn2},
+        {"970 of the player's, a copy comes in", kPlayer, 970_fx, kFlip},
+        {"970 of the computer's, a copy comes in", kOpponent, 970_fx, kFlip},
+        {"350 of the player's, a copy comes in", kPlayer, 350_fx, kFlip},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1887,34 +1885,25 @@ TEST_F(ReverseEffectsTest, TheArmKnowsTheMonsterTurnedUpByItsIdentity) {
         Flip(c.side, 1, c.code, 300);
         PutMonster(other, 3, kFoe);
         const int heldId = MonsterAt(c.side, 1).Id;
-        int newcomerId = 0;
-        if (c.copyInZone) {
-            // The computer's Reverse is answered by the player's Set card, refused.
-            if (c.side == kOpponent) {
-                PutMagicTrap(kPlayer, 1, kCounterAnswer, {.faceDown = 1});
-                No();
-            }
-            // At the first box the monster turned up gives way to a copy of its card.
-            ui.SetBoxWatch([&, done = false](const platform::MessageBoxRecord&) mutable {
-                if (done) return;
-                done = true;
-                newcomerId = PutMonster(c.side, 1, kFlip).Id;
-            });
-        } else {
-            PutMagicTrap(kOpponent, 1, kCounterAnswer, {.faceDown = 1});
-            PutMagicTrap(kPlayer, 1, kCounter, {.faceDown = 1});
-            SetHand(kPlayer, {kClearer});
-            Yes(3);  // the 138, the 1299, in attack position
+        // The computer's Reverse is answered by the player's Set card, refused.
+        if (c.side == kOpponent) {
+            PutMagicTrap(kPlayer, 1, kAnswerCard, {.faceDown = 1});
+            No();
         }
+        int newcomerId = 0;
+        // At the first box the monster turned up gives way to the newcomer.
+        ui.SetBoxWatch([&, done = false](const platform::MessageBoxRecord&) mutable {
+            if (done) return;
+            done = true;
+            newcomerId = PutMonster(c.side, 1, c.newcomer).Id;
+        });
         Run(c.side, 1, c.code);
         ui.SetBoxWatch(nullptr);
         const MonsterSlot& m = MonsterAt(c.side, 1);
-        EXPECT_EQ(m.CardNumber, c.copyInZone ? kFlip : kClearer);
+        EXPECT_EQ(m.CardNumber, c.newcomer);
         EXPECT_NE(m.Id, heldId);
-        if (c.copyInZone) {
-            EXPECT_EQ(m.Id, newcomerId);
-        }
-        EXPECT_EQ(m.BaseAttack, 1000);
+        EXPECT_EQ(m.Id, newcomerId);
+        EXPECT_EQ(m.BaseAttack, Card(c.newcomer).Attack);
         EXPECT_EQ(SlotOf(other, kFoe), 3);
         EXPECT_EQ(CountMagicTraps(c.side), 0);
     }

@@ -2,7 +2,7 @@
 // The words an effect arm uses on either side. An arm is written once for a code and takes the
 // side; these say its messages, burns and picks the same way for the player and the computer.
 // Each comes as a plain function of the side and, where handy, for any call struct with a
-// `side` (and `card`, `name`, `slot` where the word needs them).
+// `side` (and `card`, `name`, `slot`, `id` where the word needs them).
 #include <concepts>
 #include <string>
 #include <utility>
@@ -104,12 +104,13 @@ void Burn(const Call& c, int target, int amount) {
     Burn(c.side, target, amount);
 }
 
-// The monster's own zone while it still holds the monster; nullptr once it has left.
+// The monster's own zone while it still holds the monster; nullptr once it has left, also
+// when another copy of its card has come into the zone.
 template <SidedCall Call>
 MonsterSlot* OwnMonster(const Call& c) {
-    if (!IsSide(c.side) || c.slot < 1 || c.slot > 5) return nullptr;
+    if (!IsSide(c.side) || c.slot < 1 || c.slot > 5 || c.id == 0) return nullptr;
     MonsterSlot& m = MonsterAt(c.side, c.slot);
-    return m.CardNumber == c.card && c.card > 0 ? &m : nullptr;
+    return m.CardNumber > 0 && m.Id == c.id ? &m : nullptr;
 }
 
 // A card in a zone as the card window shows it: the back while it lies face-down.

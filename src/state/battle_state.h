@@ -18,6 +18,9 @@ struct BattleState {
     int PlayerMonsterCountNoted = 0;
     int PlayerAttackerSlot = 0;  // the player's declared attacker
     int OppAttackerSlot = 0;     // the opponent's attacker being decided
+    // The identities of the monsters in those two zones when they were named.
+    int PlayerAttackerId = 0;
+    int OppAttackerId = 0;
 };
 
 }  // namespace vantor

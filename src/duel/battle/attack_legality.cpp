@@ -309,4 +309,25 @@ bool PayAttackCost(int side, int slot, bool pay) {
     return ok;
 }
 
+void NameAttacker(int side, int slot) {
+    BattleState& b = Duel().Battle;
+    const int id = MonsterIdAt(side, slot);
+    if (side == kPlayer) {
+        b.PlayerAttackerSlot = slot;
+        b.PlayerAttackerId = id;
+    } else if (side == kOpponent) {
+        b.OppAttackerSlot = slot;
+        b.OppAttackerId = id;
+    }
+}
+
+HeldMonster NamedAttacker(int side) {
+    const BattleState& b = Duel().Battle;
+    if (!IsSide(side)) return {};
+    const int slot = side == kPlayer ? b.PlayerAttackerSlot : b.OppAttackerSlot;
+    const int id = side == kPlayer ? b.PlayerAttackerId : b.OppAttackerId;
+    if (!ValidSlot(slot) || id == 0) return {};
+    return {side, slot, MonsterAt(side, slot).CardNumber, id};
+}
+
 }  // namespace vantor

@@ -1,5 +1,7 @@
 #pragma once
 // The battle rules other subsystems ask about. Those not built yet are in least_forms.cpp.
+#include "board/card_ids.h"
+
 namespace vantor {
 
 // --- Attack legality and costs -----------------------------------------------------------------
@@ -19,6 +21,13 @@ int MustAttackRemaining(int side);
 // Whether the attack cost of the side's monster in slot can be paid (for the computer: whether
 // its Sacrifices are there); with pay, an affordable cost is paid.
 bool PayAttackCost(int side, int slot, bool pay);
+
+// --- The named attacker ------------------------------------------------------------------------
+// Names the side's monster in slot as its attacker (PlayerAttackerSlot, OppAttackerSlot), held
+// by its identity.
+void NameAttacker(int side, int slot);
+// The side's named attacker: it stands only while that monster is still in its zone.
+HeldMonster NamedAttacker(int side);
 
 // --- One attack --------------------------------------------------------------------------------
 // Where an attack goes: the opponent's monster in slot, or the opponent directly (slot 0,

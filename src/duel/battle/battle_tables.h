@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/card_ids.h"
 #include "cards/effect_codes.h"
 
 namespace vantor::battle {
@@ -109,6 +110,10 @@ enum class OppAttackPoint {
 struct OppAttackCall {
     int attackerSlot = 0;
     int targetSlot = 0;  // follows a redirection
+    // The two monsters of the battle, held from the declaration (the target from a
+    // redirection): a monster that an answer brings into either zone is not in this battle.
+    HeldMonster attacker;
+    HeldMonster target;
     int direct = 0;
     int attackerCard = 0;
     int defenderCard = 0;  // follows a redirection
@@ -221,7 +226,11 @@ enum class BattleOutcome {
 // One attack's working state, shared by the road's steps and the codes they run.
 struct PlayerAttackCall {
     int attackerSlot = 0;
-    int targetSlot = 0;    // 0 on a direct attack; a redirection writes the new zone here
+    int targetSlot = 0;  // 0 on a direct attack; a redirection writes the new zone here
+    // The two monsters of the battle, held from the declaration (the target from a
+    // redirection): a monster that an answer brings into either zone is not in this battle.
+    HeldMonster attacker;
+    HeldMonster target;
     int direct = 0;        // 1: the attack is, or became, a direct attack
     int attackerCard = 0;  // the attacker's card at the declaration
     int defenderCard = 0;  // the target's card at the declaration (or after a redirection)

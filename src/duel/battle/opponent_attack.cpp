@@ -35,11 +35,17 @@ MonsterSlot& Attacker(const OppAttackCall& c) {
 MonsterSlot& Target(const OppAttackCall& c) {
     return MonsterAt(kPlayer, c.targetSlot);
 }
+const HeldMonster& Held(const OppAttackCall& c, int side) {
+    return side == kOpponent ? c.attacker : c.target;
+}
 bool AttackerHere(const OppAttackCall& c) {
-    return Present(kOpponent, c.attackerSlot);
+    return c.attacker.Stands();
 }
 bool TargetHere(const OppAttackCall& c) {
-    return Present(kPlayer, c.targetSlot);
+    return c.target.Stands();
+}
+int AttackerZoneCode(const OppAttackCall& c) {
+    return AttackerHere(c) ? Attacker(c).EffectCode : 0;
 }
 int AttackerCardCode(const OppAttackCall& c) {
     return CardOrEmpty(c.attackerCard).EffectCode;
@@ -92,6 +98,8 @@ using battle::opp_attack::AddTo;
 using battle::opp_attack::Attacker;
 using battle::opp_attack::AttackerCardCode;
 using battle::opp_attack::AttackerHere;
+using battle::opp_attack::AttackerZoneCode;
+using battle::opp_attack::Held;
 using battle::opp_attack::Present;
 using battle::opp_attack::RunCode;
 using battle::opp_attack::RunRows;
@@ -109,8 +117,10 @@ void Step1(OppAttackCall& c) {
     b.AttackNotCounted = 0;
     b.BattlePlayerSlot = b.BattleSlotSaved = c.targetSlot;
     b.BattleOppSlot = b.BattleTargetSlot = c.attackerSlot;
+    c.attacker = HoldMonster(kOpponent, c.attackerSlot);
+    c.target = HoldMonster(kPlayer, c.targetSlot);
     c.attackerCard = Attacker(c).CardNumber;
-    c.defenderCard = TargetHere(c) ? Target(c).CardNumber : 0;
+    c.defenderCard = c.target.card;
     b.BattleDefenderCard = c.attackerCard;
     b.BattleAttackerCard = c.defenderCard;
     b.AttackInProgress = 1;
@@ -121,7 +131,7 @@ void Step2(OppAttackCall& c) {
     DuelState& d = Duel();
     BattleState& b = d.Battle;
     RunRows(battle::OppDeclarationTable(), c);
-    if (Attacker(c).EffectFlag == 1) c.direct = 1;
+    if (AttackerHere(c) && Attacker(c).EffectFlag == 1) c.direct = 1;
     if (d.OppPhase != Phase::Battle) b.AttackInProgress = 0;
     if (b.AttackInProgress != 1 || DuelIsOver()) return;
     // The turn's most frequent box: its text is composed in a buffer kept from one attack to
@@ -161,11 +171,14 @@ bool AnswersUnopposed(int code) {
 // 4 and 5. The player's monster count noted, then the player's Set answers.
 void Step4And5(OppAttackCall& c) {
     Duel().Battle.PlayerMonsterCountNoted = CountMonsters(kPlayer);
-    if (DuelIsOver() || AnswersUnopposed(Attacker(c).EffectCode)) return;
+    if (DuelIsOver() || AnswersUnopposed(AttackerZoneCode(c))) return;
     TriggerSetCards(kPlayer, 234_fx, 0, SetOffer::First);
     const int target = c.targetSlot;
     PlayerDefenseTraps(kOpponent, c.attackerSlot, c.targetSlot);
-    if (c.targetSlot != target) c.defenderCard = TargetHere(c) ? Target(c).CardNumber : 0;
+    if (c.targetSlot != target) {
+        c.target = HoldMonster(kPlayer, c.targetSlot);
+        c.defenderCard = c.target.card;
+    }
 }
 
 // Monsters of the A-counter family fight harder against a monster carrying A counters.
@@ -199,7 +212,7 @@ void Step6(OppAttackCall& c) {
 void Step7(OppAttackCall& c) {
     if (Duel().Battle.AttackInProgress != 1 || DuelIsOver()) return;
     OppBattleTraps(kOpponent, c.attackerSlot, c.targetSlot);
-    if (!AnswersUnopposed(Attacker(c).EffectCode))
+    if (!AnswersUnopposed(AttackerZoneCode(c)))
         PlayerBattleTraps(kOpponent, c.attackerSlot, c.targetSlot);
 }
 
@@ -291,7 +304,7 @@ void RunList(OppAttackCall& c, const FxTable<battle::OppAttackHandler>& table,
     c.actingSlot = slot;
     c.otherSlot = otherSlot;
     for (const OppListEntry& entry : order) {
-        if (DuelIsOver() || !Present(side, slot)) return;
+        if (DuelIsOver() || !Held(c, side).Stands()) return;
         c.actingCard = MonsterAt(side, slot).CardNumber;
         int code = Card(c.actingCard).EffectCode;
         if (entry.other)
@@ -331,7 +344,7 @@ void ReverseNegation(OppAttackCall& c) {
 // 13b. The loser destroyed by the winner, and the victory list of the outcome.
 void Step13b(OppAttackCall& c, int loserSide, int loserSlot, int winnerSlot, P outcome) {
     DuelState& d = Duel();
-    if (!Present(loserSide, loserSlot) || DuelIsOver()) return;
+    if (!Held(c, loserSide).Stands() || DuelIsOver()) return;
     const int winnerSide = OtherSide(loserSide);
     d.AttackResolving = -1;
     if (NegatesBattleVictimEffects(winnerSide, winnerSlot)) {
@@ -353,10 +366,10 @@ void Step13b(OppAttackCall& c, int loserSide, int loserSlot, int winnerSlot, P o
 }
 
 // Whether the judged monster leaves; one that stays is announced.
-bool Beaten(int side, int slot, int otherSlot) {
-    if (!Present(side, slot)) return false;
+bool Beaten(const OppAttackCall& c, int side, int slot, int otherSlot) {
+    if (!Held(c, side).Stands()) return false;
     if (ResolveBattleDestruction(side, slot, otherSlot)) return true;
-    if (Present(side, slot)) {
+    if (Held(c, side).Stands()) {
         Announce(MonsterAt(side, slot).CardNumber, Whose(side) + "Monster is not destroyed!",
                  "Effect");
     }
@@ -435,7 +448,7 @@ void Outcome13_1(OppAttackCall& c) {
     } else if (!TargetBlocksDamage(c)) {
         BattleDamageTriggers(kOpponent, c.attackerSlot, c.difference, kOpponent, c.targetSlot);
     }
-    if (DuelIsOver() || !Beaten(kPlayer, c.targetSlot, c.attackerSlot)) return;
+    if (DuelIsOver() || !Beaten(c, kPlayer, c.targetSlot, c.attackerSlot)) return;
     if (AttackerCardCode(c) == 254_fx) {
         BanishBeatenTarget(c);
         Closing(c, kOpponent, c.attackerSlot, c.targetSlot, OnlyBaseLoss());
@@ -510,7 +523,7 @@ void Outcome13_3(OppAttackCall& c) {
         return;
     }
     DamageBack(c);
-    if (DuelIsOver() || !Beaten(kOpponent, c.attackerSlot, c.targetSlot)) return;
+    if (DuelIsOver() || !Beaten(c, kOpponent, c.attackerSlot, c.targetSlot)) return;
     if (c.removeDefender) RemoveTarget(c, "Effect", false);
     if (c.removeAttacker && AttackerHere(c)) {
         RemoveMonsterFromGame(kOpponent, c.attackerSlot);
@@ -644,7 +657,7 @@ void WearingDown(OppAttackCall& c) {
         RunCode(battle::OppCounterTable(), m.side, code, c);
     };
     for (const auto& m : monsters) {
-        if (!Present(m.side, m.slot)) continue;
+        if (!Held(c, m.side).Stands()) continue;
         const int zoneCode = MonsterAt(m.side, m.slot).EffectCode;
         if (CardOrEmpty(m.card).EffectCode == 896_fx) {
             run(m, 896_fx);
@@ -653,7 +666,7 @@ void WearingDown(OppAttackCall& c) {
         }
     }
     for (const auto& m : monsters) {
-        if (Present(m.side, m.slot) && CardOrEmpty(m.card).EffectCode == 1230_fx) run(m, 1230_fx);
+        if (Held(c, m.side).Stands() && CardOrEmpty(m.card).EffectCode == 1230_fx) run(m, 1230_fx);
     }
 }
 
@@ -753,9 +766,11 @@ void OpponentMonsterAttack(int attackerSlot, int targetSlot, int direct) {
         return;
     }
     if (Step9(c)) {
-        if (c.direct == 1 || CountMonsters(kPlayer) == 0 || !TargetHere(c)) {
+        // A target that left while the player kept his monster count (another came into its
+        // zone) leaves nothing to fight, and no direct attack either.
+        if (c.direct == 1 || CountMonsters(kPlayer) == 0) {
             Step10(c);
-        } else {
+        } else if (TargetHere(c)) {
             Step11(c);
         }
     }

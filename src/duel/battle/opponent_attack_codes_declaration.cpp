@@ -94,6 +94,7 @@ void DrawsTheAttack(OppAttackCall& c) {
                       "Confirmation"))
             continue;
         c.targetSlot = j;
+        c.target = HoldMonster(kPlayer, j);
         c.defenderCard = m.CardNumber;
         b.BattlePlayerSlot = b.BattleSlotSaved = j;
         b.BattleAttackerCard = m.CardNumber;

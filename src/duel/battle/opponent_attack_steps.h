@@ -10,8 +10,12 @@ namespace vantor::battle::opp_attack {
 bool Present(int side, int slot);
 MonsterSlot& Attacker(const OppAttackCall& c);
 MonsterSlot& Target(const OppAttackCall& c);  // element 0 (never a card) on a direct attack
+// The monster of the side in this battle, held from the declaration.
+const HeldMonster& Held(const OppAttackCall& c, int side);
 bool AttackerHere(const OppAttackCall& c);
 bool TargetHere(const OppAttackCall& c);
+// The attacker's zone code while it is in the battle, 0 once it has left.
+int AttackerZoneCode(const OppAttackCall& c);
 // The codes of the card records noted when the attack began (they outlast the zones).
 int AttackerCardCode(const OppAttackCall& c);
 int TargetCardCode(const OppAttackCall& c);

@@ -30,8 +30,10 @@ namespace {
 
 using battle::Attacker;
 using battle::AttackerPresent;
+using battle::AttackerZoneCode;
 using battle::BattleOutcome;
 using battle::CardCode;
+using battle::Held;
 using battle::PlayerAttackCall;
 using battle::Present;
 using battle::Target;
@@ -82,8 +84,10 @@ void Step1(PlayerAttackCall& c) {
     b.AttackNotCounted = 0;
     b.BattlePlayerSlot = b.BattleSlotSaved = c.attackerSlot;
     b.BattleOppSlot = b.BattleTargetSlot = c.targetSlot;
+    c.attacker = HoldMonster(kPlayer, c.attackerSlot);
+    c.target = HoldMonster(kOpponent, c.targetSlot);
     c.attackerCard = Attacker(c).CardNumber;
-    c.defenderCard = TargetPresent(c) ? Target(c).CardNumber : 0;
+    c.defenderCard = c.target.card;
     b.BattleAttackerCard = c.attackerCard;
     b.BattleDefenderCard = c.defenderCard;
     c.title = TitleOf(c.attackerSlot);
@@ -100,6 +104,7 @@ void Step2Redirect(PlayerAttackCall& c) {
         if (j == c.targetSlot || !FaceUp(m) || m.Position != 1 || m.EffectCode != 1068_fx) continue;
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
         c.targetSlot = j;
+        c.target = HoldMonster(kOpponent, j);
         c.defenderCard = m.CardNumber;
         b.BattleOppSlot = b.BattleTargetSlot = j;
         b.BattleDefenderCard = m.CardNumber;
@@ -112,7 +117,7 @@ void Step2(PlayerAttackCall& c) {
     BattleState& b = d.Battle;
     battle::RunRows(battle::DeclarationTable(), c);
     if (DuelIsOver()) return;
-    if (Attacker(c).EffectFlag == 1) c.direct = 1;
+    if (AttackerPresent(c) && Attacker(c).EffectFlag == 1) c.direct = 1;
     if (d.Phase != Phase::Battle) b.AttackInProgress = 0;
     if (!InProgress()) return;
     const std::string name = CardName(c.attackerCard);
@@ -148,11 +153,14 @@ bool AnswersUnopposed(int code) {
 }
 
 void Step5(PlayerAttackCall& c) {
-    if (!AnswersUnopposed(Attacker(c).EffectCode)) {
+    if (!AnswersUnopposed(AttackerZoneCode(c))) {
         TriggerSetCards(kOpponent, 234_fx, 0, SetOffer::First);
         const int target = c.targetSlot;
         if (!DuelIsOver()) OppDefenseTraps(kPlayer, c.attackerSlot, c.targetSlot);
-        if (c.targetSlot != target) c.defenderCard = TargetPresent(c) ? Target(c).CardNumber : 0;
+        if (c.targetSlot != target) {
+            c.target = HoldMonster(kOpponent, c.targetSlot);
+            c.defenderCard = c.target.card;
+        }
     }
     battle::RunColumn(battle::FurtherAnswerTable(), c, kOpponent);
 }
@@ -178,8 +186,8 @@ void Step6(PlayerAttackCall& c) {
     DuelState& d = Duel();
     if (c.targetSlot < 1) return;
     MonsterSlot& target = Target(c);
-    c.revealed = Present(kOpponent, c.targetSlot) && target.FaceDown == 1;
-    if (Present(kOpponent, c.targetSlot)) target.FaceDown = 0;
+    c.revealed = TargetPresent(c) && target.FaceDown == 1;
+    if (TargetPresent(c)) target.FaceDown = 0;
     RefreshBoard(Redraw::MagicTrapZones);
     if (c.revealed) battle::RunColumn(battle::RevealTable(), c, kOpponent);
     if (DuelIsOver()) return;
@@ -195,7 +203,7 @@ void Step6(PlayerAttackCall& c) {
 
 void Step7(PlayerAttackCall& c) {
     PlayerBattleTraps(kPlayer, c.attackerSlot, c.targetSlot);
-    if (!DuelIsOver() && !AnswersUnopposed(Attacker(c).EffectCode))
+    if (!DuelIsOver() && !AnswersUnopposed(AttackerZoneCode(c)))
         OppBattleTraps(kPlayer, c.attackerSlot, c.targetSlot);
 }
 
@@ -252,9 +260,9 @@ int ShieldZone(int side, int slot) {
     return 0;
 }
 
-bool Shielded(int side, int slot, int card) {
-    if (!Present(side, slot)) return false;
-    return CardCode(card) == 51_fx || MonsterAt(side, slot).EffectCode == 151_fx;
+bool TargetShielded(const PlayerAttackCall& c) {
+    if (!TargetPresent(c)) return false;
+    return CardCode(c.defenderCard) == 51_fx || Target(c).EffectCode == 151_fx;
 }
 
 std::string ShieldTitle(int card) {
@@ -298,7 +306,7 @@ void Step13b(PlayerAttackCall& c, int winnerSide, const std::vector<battle::Vict
     DuelState& d = Duel();
     SetWinner(c, winnerSide);
     const int loserSide = OtherSide(winnerSide);
-    if (Present(loserSide, c.loserSlot)) {
+    if (Held(c, loserSide).Stands()) {
         d.AttackResolving = -1;
         if (NegatesBattleVictimEffects(winnerSide, c.winnerSlot)) {
             d.AttackResolving = 0;
@@ -318,12 +326,17 @@ void Step13b(PlayerAttackCall& c, int winnerSide, const std::vector<battle::Vict
     RunClosing(c);
 }
 
-bool Beaten(int side, int slot, int otherSlot) {
-    return Present(side, slot) && ResolveBattleDestruction(side, slot, otherSlot);
+int SlotOf(const PlayerAttackCall& c, int side) {
+    return side == kPlayer ? c.attackerSlot : c.targetSlot;
 }
 
-void RemoveIfPresent(int side, int slot) {
-    if (Present(side, slot)) RemoveMonsterFromGame(side, slot);
+bool Beaten(const PlayerAttackCall& c, int side) {
+    return Held(c, side).Stands() &&
+           ResolveBattleDestruction(side, SlotOf(c, side), SlotOf(c, OtherSide(side)));
+}
+
+void RemoveIfPresent(const PlayerAttackCall& c, int side) {
+    if (Held(c, side).Stands()) RemoveMonsterFromGame(side, SlotOf(c, side));
 }
 
 void RunRemovalCodes(PlayerAttackCall& c, BattleOutcome outcome) {
@@ -352,7 +365,7 @@ void DamageBack(PlayerAttackCall& c) {
 void Step13AttackerWins(PlayerAttackCall& c) {
     RunRemovalCodes(c, O::AttackerWinsAtAttack);
     Announce(0, "Your opponent's Monster is destroyed!", "Battle");
-    if (Shielded(kOpponent, c.targetSlot, c.defenderCard)) {
+    if (TargetShielded(c)) {
         if (const int zone = ShieldZone(kOpponent, c.targetSlot)) {
             const std::string amount = std::to_string(c.difference);
             Announce(
@@ -375,13 +388,13 @@ void Step13AttackerWins(PlayerAttackCall& c) {
     } else if (!NoBattleDamage(Target(c).EffectCode)) {
         BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
     }
-    if (DuelIsOver() || !Beaten(kOpponent, c.targetSlot, c.attackerSlot)) return;
+    if (DuelIsOver() || !Beaten(c, kOpponent)) return;
     if (c.removeAttacker && AttackerPresent(c)) {
         Announce(0, "Your Monster is removed from the game!", "Effect");
         RemoveMonsterFromGame(kPlayer, c.attackerSlot);
     }
     if (c.removeDefender) {
-        RemoveIfPresent(kOpponent, c.targetSlot);
+        RemoveIfPresent(c, kOpponent);
         if (CardCode(c.attackerCard) == 505_fx)
             MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
         return;
@@ -397,7 +410,7 @@ void Step13Equal(PlayerAttackCall& c) {
              CardCode(c.attackerCard) == 197_fx ? "Your opponent's Monster is destroyed!"
                                                 : "Both monsters are destroyed!",
              "Battle");
-    if (Beaten(kPlayer, c.attackerSlot, c.targetSlot)) {
+    if (Beaten(c, kPlayer)) {
         if (c.removeAttacker) {
             RemoveMonsterFromGame(kPlayer, c.attackerSlot);
         } else {
@@ -410,7 +423,7 @@ void Step13Equal(PlayerAttackCall& c) {
             Step13b(c, kOpponent, battle::EqualDefendersList());
         }
     }
-    if (DuelIsOver() || !Beaten(kOpponent, c.targetSlot, c.attackerSlot)) return;
+    if (DuelIsOver() || !Beaten(c, kOpponent)) return;
     if (c.removeDefender) {
         RemoveMonsterFromGame(kOpponent, c.targetSlot);
         return;
@@ -442,13 +455,13 @@ void Step13DefenderWins(PlayerAttackCall& c) {
         }
     }
     DamageBack(c);
-    if (DuelIsOver() || !Beaten(kPlayer, c.attackerSlot, c.targetSlot)) return;
+    if (DuelIsOver() || !Beaten(c, kPlayer)) return;
     if (c.removeDefender && TargetPresent(c)) {
         Announce(0, "Your opponent's Monster is removed from the game!", "Effect");
         RemoveMonsterFromGame(kOpponent, c.targetSlot);
     }
     if (c.removeAttacker) {
-        RemoveIfPresent(kPlayer, c.attackerSlot);
+        RemoveIfPresent(c, kPlayer);
         SetWinner(c, kOpponent);
         if (CardCode(c.defenderCard) == 505_fx)
             MonsterEffect(kOpponent, 505_fx, c.targetSlot, c.attackerSlot, c.defenderCard);
@@ -462,7 +475,7 @@ void Step13DefenderWins(PlayerAttackCall& c) {
 void Step13BreaksDefence(PlayerAttackCall& c) {
     RunRemovalCodes(c, O::AttackerWinsAtDefence);
     Announce(0, "Your opponent's Monster is destroyed!", "Battle");
-    if (Shielded(kOpponent, c.targetSlot, c.defenderCard)) {
+    if (TargetShielded(c)) {
         if (const int zone = ShieldZone(kOpponent, c.targetSlot)) {
             Announce(c.defenderCard,
                      "Your opponent's " + CardName(c.defenderCard) + " shields itself " +
@@ -478,7 +491,7 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
         RemoveMonsterFromGame(kPlayer, c.attackerSlot);
     }
     if (c.removeDefender) {
-        RemoveIfPresent(kOpponent, c.targetSlot);
+        RemoveIfPresent(c, kOpponent);
         SetWinner(c, kPlayer);
         if (CardCode(c.attackerCard) == 505_fx)
             MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
@@ -489,7 +502,7 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
     if (c.piercing && !NoBattleDamage(Target(c).EffectCode))
         BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
     if (DuelIsOver()) return;
-    if (Beaten(kOpponent, c.targetSlot, c.attackerSlot)) {
+    if (Beaten(c, kOpponent)) {
         Step13b(c, kPlayer, battle::AttackerWinsAtDefenceList());
     } else {
         SetWinner(c, kPlayer);

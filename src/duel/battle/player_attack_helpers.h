@@ -22,11 +22,19 @@ inline MonsterSlot& Attacker(const PlayerAttackCall& c) {
 inline MonsterSlot& Target(const PlayerAttackCall& c) {
     return MonsterAt(kOpponent, c.targetSlot);
 }
+// The monster of the side in this battle: the attacker or the target as held.
+inline const HeldMonster& Held(const PlayerAttackCall& c, int side) {
+    return side == kPlayer ? c.attacker : c.target;
+}
 inline bool AttackerPresent(const PlayerAttackCall& c) {
-    return Present(kPlayer, c.attackerSlot);
+    return c.attacker.Stands();
 }
 inline bool TargetPresent(const PlayerAttackCall& c) {
-    return Present(kOpponent, c.targetSlot);
+    return c.target.Stands();
+}
+// The attacker's zone code while it is in the battle, 0 once it has left.
+inline int AttackerZoneCode(const PlayerAttackCall& c) {
+    return AttackerPresent(c) ? Attacker(c).EffectCode : 0;
 }
 inline int CardCode(int card) {
     return card > 0 && card <= kCardCount ? Card(card).EffectCode : 0;

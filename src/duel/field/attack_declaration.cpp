@@ -126,10 +126,12 @@ bool OffersDirectAttack(int slot) {
 }
 
 // What the attack leaves on its attacker: its counters, its own after-attack rule and the mark
-// that it has attacked.
-void RecordAttack(int slot, bool onMonster) {
+// that it has attacked. A monster that came into the attacker's zone during the attack never
+// attacked.
+void RecordAttack(const HeldMonster& held, bool onMonster) {
     DuelState& d = Duel();
-    if (DuelIsOver() || !Occupied(MonsterAt(kPlayer, slot))) return;
+    const int slot = held.slot;
+    if (DuelIsOver() || !held.Stands()) return;
     MonsterSlot& m = MonsterAt(kPlayer, slot);
     const int code = m.EffectCode;
     if (code == 189_fx || code == 1161_fx || code == 1339_fx) m.Param3 += 1;
@@ -157,7 +159,7 @@ void RecordAttack(int slot, bool onMonster) {
     } else if (d.Battle.AttackNotCounted != 0) {
         return;
     }
-    if (DuelIsOver() || !Occupied(MonsterAt(kPlayer, slot))) return;
+    if (DuelIsOver() || !held.Stands()) return;
     MonsterSlot& attacker = MonsterAt(kPlayer, slot);
     if (CanAttackAgain(attacker)) {
         if (attacker.EffectUsed == 0 || attacker.EffectUsed == 1) {
@@ -177,12 +179,12 @@ void RecordAttack(int slot, bool onMonster) {
 }
 
 void AttackDirectly(int slot) {
-    DuelState& d = Duel();
-    d.Battle.PlayerAttackerSlot = slot;
+    NameAttacker(kPlayer, slot);
     MonsterSlot& m = MonsterAt(kPlayer, slot);
     if (CanAttackAgain(m) && m.EffectUsed == 2) m.EffectUsed = 1;
+    const HeldMonster attacker = HoldMonster(kPlayer, slot);
     PlayerMonsterAttack(slot, {.direct = 1});
-    RecordAttack(slot, false);
+    RecordAttack(attacker, false);
 }
 
 void DeclareAttack(int slot) {
@@ -223,7 +225,7 @@ void DeclareAttack(int slot) {
         Announce(0, "Choose a target to attack.", "Choose");
         d.PendingEffect.ArmedCode = 0;
         d.AttackDeclared = 1;
-        d.Battle.PlayerAttackerSlot = slot;
+        NameAttacker(kPlayer, slot);
         RefreshBoard();
         return;
     }
@@ -277,8 +279,9 @@ void AttackTargetStep(int slot) {
     }
     PayAttackCost(kPlayer, attackerSlot, true);
     if (DuelIsOver()) return;
+    const HeldMonster attacker = HoldMonster(kPlayer, attackerSlot);
     PlayerMonsterAttack(attackerSlot, {.slot = slot});
-    RecordAttack(attackerSlot, true);
+    RecordAttack(attacker, true);
 }
 
 }  // namespace vantor::field_actions

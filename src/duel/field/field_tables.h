@@ -74,6 +74,7 @@ struct ReverseCall {
     int effectCode = 0;
     int attackerSlot = 0;  // the attacker when an attack turned the monster up, else 0
     int slot = 0;          // the monster's own zone
+    int id = 0;            // its identity there when it was turned up; 0 when it stood in none
     // The card table's values of the card, read once before anything is shown.
     std::string name;
     int param1 = 0, param2 = 0;

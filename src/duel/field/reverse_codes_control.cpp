@@ -114,11 +114,11 @@ void TakeAndHold(ReverseCall& c) {
                CanGainControl(other, i);
     };
     if (CountMonsters(other) < 1 || !AnyOf(candidate)) return;
-    if (c.slot < 1 || c.slot > 5 || !Occupied(MonsterAt(c.side, c.slot))) return;
-    const MonsterSlot& self = MonsterAt(c.side, c.slot);
-    const int holder = self.CardNumber;
+    const MonsterSlot* self = OwnMonster(c);
+    if (self == nullptr) return;
+    const int holder = self->CardNumber;
     const int holderOwner =
-        OwnerOf(c.side, self.OwnedByController == 1 ? kOwnedBySide : kOwnedByOtherSide);
+        OwnerOf(c.side, self->OwnedByController == 1 ? kOwnedBySide : kOwnedByOtherSide);
     Announce(holder, Whose(c) + "Monster's effect is activated!", "Reverse Effect");
     int zone = 0;
     if (PlayersHalf(c)) {

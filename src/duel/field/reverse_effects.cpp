@@ -2,10 +2,12 @@
 // a monster up: the card's values, its announcement, the other side's answers, the card that
 // stops Reverse effects, and then the side's arm of the effect code.
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
+#include "duel/arm_words.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_tables.h"
 #include "duel/responses/responses.h"
@@ -52,8 +54,7 @@ bool Step2OtherSideAnswers(const ReverseCall& c) {
 void Step3Negated(const ReverseCall& c) {
     Duel().PendingEffect.ArmedCode = 0;
     Announce(c.card, "This card's effect is negated and it's destroyed.", "Effect");
-    if (c.slot >= 1 && c.slot <= 5 && MonsterAt(c.side, c.slot).CardNumber == c.card)
-        DestroyMonster(c.side, c.slot);
+    if (OwnMonster(c) != nullptr) DestroyMonster(c.side, c.slot);
 }
 
 // Step 4: the other side's last chance to turn up its card that stops Reverse effects; the codes
@@ -87,6 +88,9 @@ void ReverseEffects(int side, int card, int effectCode, int attackerSlot, int sl
     c.slot = slot;
     Step1ReadCard(c);
     if (!IsSide(side)) return;
+    // The monster turned up is held by its identity across the answers.
+    if (slot >= 1 && slot <= 5 && c.card > 0 && MonsterAt(side, slot).CardNumber == c.card)
+        c.id = MonsterIdAt(side, slot);
     if (Step2OtherSideAnswers(c)) {
         Step3Negated(c);
         return;

@@ -16,6 +16,7 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/arm_words.h"
+#include "duel/battle/battle.h"
 #include "duel/decisions.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/leave_field_walks.h"
@@ -231,16 +232,16 @@ void NoBattleDamage(LeaveFieldCall& c) {
     Says(c, "Monster's effect is triggered!", "Triggered Effect");
     OfSide(c.side, Duel().NoBattleDamageA, Duel().NoBattleDamageB) = -1;
 }
-// The other side's attacker loses Param2 of its base ATK and DEF.
+// The other side's attacker loses Param2 of its base ATK and DEF; a monster that has come into
+// its zone since is not the attacker.
 void WeakensAttacker(LeaveFieldCall& c) {
     if (!ByBattle(c)) return;
     Says(c, "monster's effect is activated!", "Effect");
-    const int other = OtherSide(c.side);
-    BattleState& b = Duel().Battle;
-    const int slot = OfSide(other, b.PlayerAttackerSlot, b.OppAttackerSlot);
-    if (slot < 1 || slot > 5 || MonsterAt(other, slot).CardNumber <= 0) return;
-    MonsterAt(other, slot).BaseAttack -= P2(c);
-    MonsterAt(other, slot).BaseDefense -= P2(c);
+    const HeldMonster attacker = NamedAttacker(OtherSide(c.side));
+    if (!attacker.Stands()) return;
+    MonsterSlot& m = MonsterAt(attacker.side, attacker.slot);
+    m.BaseAttack -= P2(c);
+    m.BaseDefense -= P2(c);
 }
 // The card Param1 comes from its owner's deck.
 void FromOwnersDeck(LeaveFieldCall& c) {

@@ -26,9 +26,17 @@ namespace vantor::monster_effects {
 inline bool SourceOnField(const MonsterCall& c) {
     return IsSide(c.side) && c.position >= 1 && c.position <= 5;
 }
-// The source's zone; a call whose position is no zone reads an empty one, written to nowhere.
+// The source stood in its zone at the activation and has left it since: another monster that
+// an answer brought into the zone is not the source.
+inline bool SourceLeft(const MonsterCall& c) {
+    if (!SourceOnField(c) || c.id == 0) return false;
+    const MonsterSlot& m = MonsterAt(c.side, c.position);
+    return m.CardNumber <= 0 || m.Id != c.id;
+}
+// The source's zone; a call whose position is no zone, or whose source has left, reads an empty
+// one, written to nowhere.
 inline MonsterSlot& Source(const MonsterCall& c) {
-    if (SourceOnField(c)) return MonsterAt(c.side, c.position);
+    if (SourceOnField(c) && !SourceLeft(c)) return MonsterAt(c.side, c.position);
     static MonsterSlot none;
     none = MonsterSlot{};
     return none;

@@ -243,6 +243,8 @@ void GainOnWin(MonsterCall& c) {
 // --- 732: sacrifice itself for copies of a card ----------------------------------------------
 
 void SacrificeForCopies(MonsterCall& c) {
+    // A source that left in the window is not there to be sacrificed.
+    if (SourceLeft(c)) return;
     const int copies = Source(c).Param1, card = Source(c).Param2;
     // The source still counts: a full field but for its own zone is refused.
     if (CountMonsters(c.side) + copies > 5) {

@@ -1,10 +1,12 @@
 // Activating a monster effect: the routing by side and code range, and the frame every
 // activation goes through before its arm.
+#include "board/card_ids.h"
 #include "board/screen/announce.h"
 #include "board/zones.h"
 #include "cards/effect_reach.h"
 #include "duel/arm_words.h"
 #include "duel/responses/responses.h"
+#include "effects/monster/monster_arms.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/monster/monster_tables.h"
 #include "state/game.h"
@@ -44,7 +46,7 @@ void Activate(int own, MonsterCall c) {
     DuelState& d = Duel();
     if (d.EffectNegated == 1) {
         Announce(NegatedCardShown(own, c), Whose(own) + "Monster's effect is negated.", "Negate");
-        if (c.position < 1 || c.position > 5) return;
+        if (c.position < 1 || c.position > 5 || monster_effects::SourceLeft(c)) return;
         d.ResponseEvent = 3;
         Announce(MonsterAt(own, c.position).CardNumber, Whose(own) + "Monster is destroyed!",
                  "Effect");
@@ -60,7 +62,9 @@ void Activate(int own, MonsterCall c) {
 }  // namespace
 
 void MonsterEffect(int side, int effectCode, int position, int target, int card) {
-    const MonsterCall call{side, effectCode, position, target, card};
+    // The source in its zone is held by its identity across the response window.
+    const int id = position >= 1 && position <= 5 && IsSide(side) ? MonsterIdAt(side, position) : 0;
+    const MonsterCall call{side, effectCode, position, target, card, id};
     // Both ranges of a side share the frame; the table holds the arms of both.
     if (IsSide(side) && (FirstRange(effectCode) || SecondRange(effectCode))) Activate(side, call);
 }

@@ -18,6 +18,7 @@ struct MonsterCall {
     int position = 0;  // the source's zone 1-5, or 6 up: the card number of a source off the field
     int target = 0;    // a further zone or value, as the code and the calling event fix it
     int card = 0;      // the source's card number
+    int id = 0;        // the identity of the source in its zone at the activation, 0 for none
 };
 using MonsterHandler = void (*)(MonsterCall&);
 FxRange<MonsterHandler> MonsterCodes0001To0465();  // monster_codes_0001_0465.cpp

@@ -168,9 +168,11 @@ void Step3DirectAttack(const AttackerCall& c) {
     if (!(m.CurrentAttack > 0 && (c.direct || CountMonsters(kPlayer) == 0))) return;
     Declare(c, 0);
     RefreshBoard(Redraw::MagicTrapZones);
+    const HeldMonster attacker = HoldMonster(kOpponent, c.slot);
     OpponentMonsterAttack(c.slot, 0, 1);
+    // A monster that came into the attacker's zone during the attack never attacked.
+    if (!attacker.Stands() || NotCounted()) return;
     MonsterSlot& after = Attacker(c);
-    if (after.CardNumber == 0 || NotCounted()) return;
     switch (FamilyOf(after)) {
         case Family::Repeat:
             if (after.EffectUsed == 2) after.EffectUsed = 1;
@@ -226,9 +228,10 @@ bool AttackMonster(const AttackerCall& c, int target) {
         }
     }
     RefreshBoard();
+    const HeldMonster attacker = HoldMonster(kOpponent, c.slot);
     OpponentMonsterAttack(c.slot, target, 0);
+    if (!attacker.Stands()) return false;
     MonsterSlot& m = Attacker(c);
-    if (m.CardNumber == 0) return false;
     const bool counted = !NotCounted();
     if (family == Family::Repeat) {
         if (counted) RepeatRule(m);
@@ -308,7 +311,7 @@ void OppBattlePhase() {
         for (int pass = 1; pass <= 5; ++pass) {
             oppSwapSummonCard();
             for (int slot = 1; slot <= 5; ++slot) {
-                d.Battle.OppAttackerSlot = slot;
+                NameAttacker(kOpponent, slot);
                 DecideAttacker(slot);
                 Offer1147();
             }

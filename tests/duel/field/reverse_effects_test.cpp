@@ -1862,5 +1862,52 @@ TEST_F(ReverseEffectsTest, TakingControl) {
         });
 }
 
+// The monster turned up is held by its identity across the other side's answers: a monster
+// that comes into its zone meanwhile (another card, or another copy of its own card) is not the
+// Reverse monster to its arm.
+TEST_F(ReverseEffectsTest, TheArmKnowsTheMonsterTurnedUpByItsIdentity) {
+    constexpr int kAnswerCard = 1715;
+    Define(kAnswerCard, {.cls = kClassTrap, .effect = 1089_fx, .name = "Counter Answer"});
+    const struct {
+        const char* name;
+        int side, code;
+        int newcomer;  // the card that comes into the zone
+    } cases[] = {
+        {"970 of the player's, another monster comes in", kPlayer, 970_fx, kOwn2},
+        {"970 of the player's, a copy comes in", kPlayer, 970_fx, kFlip},
+        {"970 of the computer's, a copy comes in", kOpponent, 970_fx, kFlip},
+        {"350 of the player's, a copy comes in", kPlayer, 350_fx, kFlip},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const int other = OtherSide(c.side);
+        Flip(c.side, 1, c.code, 300);
+        PutMonster(other, 3, kFoe);
+        const int heldId = MonsterAt(c.side, 1).Id;
+        // The computer's Reverse is answered by the player's Set card, refused.
+        if (c.side == kOpponent) {
+            PutMagicTrap(kPlayer, 1, kAnswerCard, {.faceDown = 1});
+            No();
+        }
+        int newcomerId = 0;
+        // At the first box the monster turned up gives way to the newcomer.
+        ui.SetBoxWatch([&, done = false](const platform::MessageBoxRecord&) mutable {
+            if (done) return;
+            done = true;
+            newcomerId = PutMonster(c.side, 1, c.newcomer).Id;
+        });
+        Run(c.side, 1, c.code);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& m = MonsterAt(c.side, 1);
+        EXPECT_EQ(m.CardNumber, c.newcomer);
+        EXPECT_NE(m.Id, heldId);
+        EXPECT_EQ(m.Id, newcomerId);
+        EXPECT_EQ(m.BaseAttack, Card(c.newcomer).Attack);
+        EXPECT_EQ(SlotOf(other, kFoe), 3);
+        EXPECT_EQ(CountMagicTraps(c.side), 0);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -195,6 +195,56 @@ TEST_F(MonsterArmTest, SacrificeForCopies) {
     });
 }
 
+// The source of 732 is held across the activation window, on both sides: a monster that comes
+// into the source's zone while the window is open (another card, or another copy of the
+// source's own card) is not the source. The arm neither takes its values nor sacrifices it.
+TEST_F(MonsterArmTest, SacrificeForCopiesHoldsItsSource) {
+    constexpr int kSource = 700, kCopy = 781, kOther = 782, kAnswer = 783, kCounter = 784;
+    const struct {
+        const char* name;
+        int side;      // the side activating 732
+        int newcomer;  // the card that comes into the source's zone
+    } cases[] = {
+        {"the player's 732, another monster comes in", kPlayer, kOther},
+        {"the player's 732, a copy of it comes in", kPlayer, kSource},
+        {"the computer's 732, another monster comes in", kOpponent, kOther},
+        {"the computer's 732, a copy of it comes in", kOpponent, kSource},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewCaseBoard();
+        Monster(c.side, 1, kSource, 732_fx, {.p1 = 2, .p2 = Plain(kCopy)});
+        Define(kOther, {.effect = 732_fx, .p1 = 2, .p2 = kCopy});
+        // The other side's Set 1089 answers; against the player's 732 the player's Set 138
+        // negates it, against the computer's the player refuses it: the effect goes on.
+        PutMagicTrap(OtherSide(c.side), 1, Define(kAnswer, {.cls = kClassTrap, .effect = 1089_fx}),
+                     {.faceDown = 1});
+        if (c.side == kPlayer) {
+            PutMagicTrap(kPlayer, 2, Define(kCounter, {.cls = kClassTrap, .effect = 138_fx}),
+                         {.faceDown = 1});
+            Yes();
+        } else {
+            No();
+        }
+        const int heldId = MonsterAt(c.side, 1).Id;
+        int newcomerId = 0;
+        // At the window's first box the source gives way to the newcomer.
+        ui.SetBoxWatch([&, done = false](const platform::MessageBoxRecord&) mutable {
+            if (done) return;
+            done = true;
+            newcomerId = PutMonster(c.side, 1, c.newcomer).Id;
+        });
+        MonsterEffect(c.side, 732_fx, 1, c.side == kPlayer ? 1 : 0, kSource);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& m = MonsterAt(c.side, 1);
+        EXPECT_EQ(m.CardNumber, c.newcomer);
+        EXPECT_NE(m.Id, heldId);
+        EXPECT_EQ(m.Id, newcomerId);
+        EXPECT_EQ(CountMonsters(c.side), 1);
+        EXPECT_EQ(SlotOf(c.side, kCopy), 0);
+    }
+}
+
 TEST_F(MonsterArmTest, DiscardAndPayForDestruction) {
     int opened = 0;
     Run({

@@ -1,0 +1,244 @@
+// The monsters of a battle are held by identity across the answers to the attack: a monster that
+// an answer brings into the attacker's or the target's zone (another card, or another copy of the
+// same card) takes no part in the battle, on both roads; nor is it the attacker that a leave-field
+// effect weakens.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/queries.h"
+#include "cards/effect_codes.h"
+#include "duel/battle/battle.h"
+#include "duel/field/field_actions.h"
+#include "duel/field/field_fixture.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kAttacker = 900;
+constexpr int kTarget = 901;
+constexpr int kClearer = 950;  // 1299: after its side's negation, clears its row and comes in
+constexpr int kAnswer = 990;   // the defender's Set answer
+constexpr int kCounter = 991;  // 138: negates a Trap card for Life Points
+constexpr int kCounter2 = 992;
+
+class HeldBattleMonstersTest : public testing::FieldTest {
+public:
+    MonsterSlot& Fighter(int side, int slot, int number, int attack, int position = 0) {
+        MonsterSlot& m = PutMonster(side, slot, number, {.position = position});
+        m.BaseAttack = m.CurrentAttack = attack;
+        return m;
+    }
+    void DefineCards() {
+        Define(kAttacker, {.atk = 1500, .def = 1000});
+        Define(kTarget, {.atk = 1000, .def = 1000});
+        // Of a Sub-Type no monster here has: it comes in without taking any monster with it.
+        Define(kClearer, {.effect = 1299_fx, .atk = 2500, .def = 0, .p1 = 99, .name = "Clearer"});
+    }
+    MagicTrapSlot& SetTrap(int side, int zone, int number, int code, testing::Params p = {}) {
+        return PutNewMagicTrap(side, zone, number, code, p, kClassTrap, 8, 1);
+    }
+    // The player's Battle Phase.
+    void PlayersTurn() {
+        Fresh(Phase::Battle);
+        d.BattleFlag = 1;
+        DefineCards();
+    }
+    // The computer's Battle Phase.
+    void ComputersTurn() {
+        Fresh(Phase::None);
+        d.TurnSide = kOpponent;
+        d.OppPhase = Phase::Battle;
+        d.BattleFlag = 2;
+        DefineCards();
+    }
+    // At the box that names the answer, the monster in the zone gives way to another copy of
+    // its own card.
+    void CopyAtAnswer(int side, int slot) {
+        ui.SetBoxWatch(
+            [this, side, slot, done = false](const platform::MessageBoxRecord& box) mutable {
+                if (done || box.Text.find("Card 990") == std::string::npos) return;
+                done = true;
+                PutMonster(side, slot, MonsterAt(side, slot).CardNumber);
+            });
+    }
+    // The player's attack as the board's clicks make it: the attacker, then the target.
+    void PlayerAttacks(int attackerSlot, int targetSlot) {
+        OwnMonsterClick(attackerSlot);
+        OppMonsterClick(targetSlot);
+    }
+};
+
+// The newcomer: the 1299 that the answers bring, or another copy of the replaced monster's card.
+struct NewcomerCase {
+    const char* name;
+    bool copy;
+};
+const NewcomerCase kNewcomers[] = {{"the 1299 comes in", false},
+                                   {"another copy of the same card comes in", true}};
+
+// The computer's Set 615 answers the player's attack, the player's Set 138 negates it, and the
+// player's 1299 clears the player's row, the attacker with it, and comes into the attacker's
+// zone. The newcomer never attacked: it fights nothing and is not marked.
+TEST_F(HeldBattleMonstersTest, ANewcomerInThePlayersAttackersZoneDoesNotFight) {
+    for (const NewcomerCase& c : kNewcomers) {
+        SCOPED_TRACE(c.name);
+        PlayersTurn();
+        Fighter(kPlayer, 1, kAttacker, 1500);
+        Fighter(kOpponent, 3, kTarget, 1000);
+        SetTrap(kOpponent, 1, kAnswer, 615_fx);
+        SetTrap(kPlayer, 1, kCounter, 138_fx, {.p1 = 500});
+        const int heldId = MonsterAt(kPlayer, 1).Id;
+        if (c.copy) {
+            CopyAtAnswer(kPlayer, 1);
+            Yes();  // the 138
+        } else {
+            SetHand(kPlayer, {kClearer});
+            Yes(3);  // the 138, the 1299, in attack position
+        }
+        PlayerAttacks(1, 3);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& newcomer = MonsterAt(kPlayer, 1);
+        ASSERT_EQ(newcomer.CardNumber, c.copy ? kAttacker : kClearer);
+        EXPECT_NE(newcomer.Id, heldId);
+        EXPECT_EQ(newcomer.AttackedThisTurn, 0);
+        EXPECT_EQ(newcomer.AttackedTarget[3], 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, kTarget);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).AttackedThisTurn, 0);
+        EXPECT_EQ(d.OppLP, 8000);
+        EXPECT_EQ(d.AttackResolving, 0);
+    }
+}
+
+// The twin on the computer's attack: the player's Set 615 answers it, the computer's Set 138
+// negates the answer and the computer's 1299 comes into its attacker's zone.
+TEST_F(HeldBattleMonstersTest, ANewcomerInTheComputersAttackersZoneDoesNotFight) {
+    for (const NewcomerCase& c : kNewcomers) {
+        SCOPED_TRACE(c.name);
+        ComputersTurn();
+        Fighter(kOpponent, 1, kAttacker, 1500);
+        Fighter(kPlayer, 3, kTarget, 1000);
+        SetTrap(kPlayer, 1, kAnswer, 615_fx);
+        SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
+        const int heldId = MonsterAt(kOpponent, 1).Id;
+        if (c.copy) {
+            CopyAtAnswer(kOpponent, 1);
+        } else {
+            SetHand(kOpponent, {kClearer});
+        }
+        Yes();  // the 615
+        OpponentMonsterAttack(1, 3, 0);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& newcomer = MonsterAt(kOpponent, 1);
+        ASSERT_EQ(newcomer.CardNumber, c.copy ? kAttacker : kClearer);
+        EXPECT_NE(newcomer.Id, heldId);
+        EXPECT_EQ(newcomer.AttackedTarget[3], 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, kTarget);
+        EXPECT_EQ(MonsterAt(kPlayer, 3).AttackedThisTurn, 0);
+        EXPECT_EQ(d.PlayerLP, 8000);
+        EXPECT_EQ(d.AttackResolving, 0);
+    }
+}
+
+// The player's battle trap 73 is negated by the computer's 138, and the computer's 1299 clears
+// the computer's row, the target with it, and comes into the target's zone. The computer keeps
+// its monster count, so the battle is not stopped; but the attacker fights no monster the
+// player never chose, and nothing goes through to the computer's Life Points.
+TEST_F(HeldBattleMonstersTest, ANewcomerInTheTargetsZoneOfThePlayersAttackIsNotFought) {
+    for (const NewcomerCase& c : kNewcomers) {
+        SCOPED_TRACE(c.name);
+        PlayersTurn();
+        Fighter(kPlayer, 1, kAttacker, 1500);
+        Fighter(kOpponent, 1, kTarget, 1000);
+        SetTrap(kPlayer, 1, kAnswer, 73_fx, {.p1 = 300});
+        SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
+        const int heldId = MonsterAt(kOpponent, 1).Id;
+        if (c.copy) {
+            CopyAtAnswer(kOpponent, 1);
+        } else {
+            SetHand(kOpponent, {kClearer});
+        }
+        Yes();  // the 73
+        PlayerAttacks(1, 1);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& newcomer = MonsterAt(kOpponent, 1);
+        ASSERT_EQ(newcomer.CardNumber, c.copy ? kTarget : kClearer);
+        EXPECT_NE(newcomer.Id, heldId);
+        EXPECT_EQ(newcomer.AttackedThisTurn, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kAttacker);
+        EXPECT_EQ(d.PlayerLP, 8000);
+        EXPECT_EQ(d.OppLP, 8000 - 500);  // the 138's cost only
+        EXPECT_EQ(d.Battle.AttackNotCounted, 0);
+        EXPECT_EQ(d.AttackResolving, 0);
+    }
+}
+
+// The twin on the computer's attack, through a counter chain: the player's Set 310 answers the
+// attack, the computer's 138 answers the 310, the player's 138 negates that, and the player's
+// 1299 clears the player's row, the target with it, and comes into the target's zone.
+TEST_F(HeldBattleMonstersTest, ANewcomerInTheTargetsZoneOfTheComputersAttackIsNotFought) {
+    for (const NewcomerCase& c : kNewcomers) {
+        SCOPED_TRACE(c.name);
+        ComputersTurn();
+        Fighter(kOpponent, 1, kAttacker, 1500);
+        Fighter(kPlayer, 1, kTarget, 1000);
+        SetTrap(kPlayer, 1, kAnswer, 310_fx);
+        SetTrap(kPlayer, 2, kCounter2, 138_fx, {.p1 = 500});
+        SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
+        const int heldId = MonsterAt(kPlayer, 1).Id;
+        if (c.copy) {
+            CopyAtAnswer(kPlayer, 1);
+            Yes(2);  // the 310, the 138
+        } else {
+            SetHand(kPlayer, {kClearer});
+            Yes(4);  // the 310, the 138, the 1299, in attack position
+        }
+        OpponentMonsterAttack(1, 1, 0);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& newcomer = MonsterAt(kPlayer, 1);
+        ASSERT_EQ(newcomer.CardNumber, c.copy ? kTarget : kClearer);
+        EXPECT_NE(newcomer.Id, heldId);
+        EXPECT_EQ(newcomer.AttackedThisTurn, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kAttacker);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).AttackedTarget[1], 0);
+        EXPECT_EQ(d.OppLP, 8000 - 500);  // the 138's cost only
+        EXPECT_EQ(d.AttackResolving, 0);
+    }
+}
+
+// A computer's monster of code 350 destroyed in battle weakens the player's attacker, and only
+// it: when the attacker fell in the same battle and its 961 called a copy of itself from the
+// deck into its zone, the copy is another monster and keeps its values.
+TEST_F(HeldBattleMonstersTest, TheLeaveFieldWeakeningReachesOnlyTheAttacker) {
+    const struct {
+        const char* name;
+        int attack;  // the attacker's; the 350 monster has 1500
+        int expectedBase;
+    } cases[] = {{"the attacker that won is weakened", 2000, 1700},
+                 {"a copy in the fallen attacker's zone is not", 1500, 1500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayersTurn();
+        Define(kAttacker, {.effect = 961_fx, .atk = c.attack, .def = 1000, .p1 = kAttacker});
+        Define(kTarget, {.effect = 350_fx, .atk = 1500, .def = 1000, .p2 = 300});
+        PutMonster(kPlayer, 1, kAttacker);
+        PutMonster(kOpponent, 3, kTarget);
+        SetDeck(kPlayer, {kAttacker});
+        const int heldId = MonsterAt(kPlayer, 1).Id;
+        Yes();  // the copy in attack position
+        PlayerAttacks(1, 3);
+        const MonsterSlot& m = MonsterAt(kPlayer, 1);
+        ASSERT_EQ(m.CardNumber, kAttacker);
+        EXPECT_EQ(m.Id != heldId, c.attack == 1500);
+        EXPECT_EQ(m.BaseAttack, c.expectedBase);
+        EXPECT_EQ(m.BaseDefense, 1000 - (c.attack - c.expectedBase));
+        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 0);
+    }
+}
+
+}  // namespace
+}  // namespace vantor

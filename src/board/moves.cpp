@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/card_ids.h"
 #include "board/predicates.h"
 #include "board/zones.h"
 #include "duel/responses/responses.h"
@@ -120,17 +121,19 @@ HeldCard HoldCard(InPile at) {
     if (!IsSide(at.side)) return {};
     const PileRef pile = PileOf(at.side, at.pile);
     if (at.seen < 1 || at.seen > pile.Count() || pile[at.seen] <= 0) return {};
-    return {at.side, at.pile, pile[at.seen], at.seen};
+    if (pile.Id(at.seen) == 0) pile.Id(at.seen) = NewCardId();
+    return {at.side, at.pile, pile[at.seen], at.seen, pile.Id(at.seen)};
 }
 
 int WhereNow(const HeldCard& held) {
-    if (!IsSide(held.side) || held.card <= 0) return 0;
-    if (held.pile == PileKind::Deck) return WhereNow({held.side, held.pile, held.seen}, held.card);
-    // Cards arrive at the end of these piles and a going closes the gap: the held card can only
-    // have slid down. A copy that arrived after it is another card.
+    if (!IsSide(held.side) || held.card <= 0 || held.id == 0) return 0;
+    // Looked for from where it was seen down first: cards arrive at the end of most piles and a
+    // going closes the gap, so the held card has usually slid down.
     const PileRef pile = PileOf(held.side, held.pile);
     for (int i = std::min(held.seen, pile.Count()); i >= 1; --i)
-        if (pile[i] == held.card) return i;
+        if (pile.Id(i) == held.id) return i;
+    for (int i = pile.Count(); i > held.seen; --i)
+        if (pile.Id(i) == held.id) return i;
     return 0;
 }
 
@@ -193,20 +196,53 @@ int CopiesInDuel(int card) {
     return n;
 }
 
+// The identities the card's copies carry, in order.
+std::vector<int> IdsOf(int card) {
+    const DuelState& d = Duel();
+    std::vector<int> ids;
+    auto add = [&](int c, int id) {
+        if (c == card && id != 0) ids.push_back(id);
+    };
+    for (int side : {kPlayer, kOpponent}) {
+        for (PileKind kind : {PileKind::Hand, PileKind::Deck, PileKind::FusionDeck,
+                              PileKind::Cemetery, PileKind::Removed}) {
+            const PileRef pile = PileOf(side, kind);
+            for (int i = 1; i <= pile.Count(); ++i) add(pile[i], pile.Id(i));
+        }
+        for (int i = 1; i <= 5; ++i) {
+            add(MonsterAt(side, i).CardNumber, MonsterAt(side, i).Id);
+            add(MagicTrapAt(side, i).CardNumber, MagicTrapAt(side, i).Id);
+        }
+    }
+    add(d.FieldCard.CardNo, d.FieldCard.Id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::string Joined(const std::vector<int>& ids) {
+    std::string out;
+    for (int id : ids) out += (out.empty() ? "" : " ") + std::to_string(id);
+    return "{" + out + "}";
+}
+
 }  // namespace
 
 MoveCheck::MoveCheck(int card, const char* move, const MoveSite& site)
-    : card_(card), before_(CopiesInDuel(card)), move_(move), site_(site) {}
+    : card_(card), before_(CopiesInDuel(card)), ids_(IdsOf(card)), move_(move), site_(site) {}
 
 void MoveCheck::Done() const {
     // A decided duel has laid its cards out afresh; a Token leaves the duel when it leaves a zone.
     if (DuelIsOver() || IsTokenCard(card_)) return;
+    const std::string where = std::string(move_) + " of card " + std::to_string(card_) + " at " +
+                              site_.file_name() + ":" + std::to_string(site_.line());
     const int after = CopiesInDuel(card_);
-    if (after == before_) return;
-    throw std::logic_error(std::string(move_) + " of card " + std::to_string(card_) + " at " +
-                           site_.file_name() + ":" + std::to_string(site_.line()) + " left " +
-                           std::to_string(after) + " copies in the duel where there were " +
-                           std::to_string(before_));
+    if (after != before_)
+        throw std::logic_error(where + " left " + std::to_string(after) +
+                               " copies in the duel where there were " + std::to_string(before_));
+    const std::vector<int> ids = IdsOf(card_);
+    if (ids != ids_)
+        throw std::logic_error(where + " left the copies' identities " + Joined(ids) +
+                               " where they were " + Joined(ids_));
 }
 #endif
 

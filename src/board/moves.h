@@ -8,6 +8,7 @@
 
 #ifdef VANTOR_CHECK_MOVES
 #include <source_location>
+#include <vector>
 #endif
 
 namespace vantor {
@@ -80,7 +81,8 @@ bool DiscardCard(int card, InPile from, Side causeSide, Discarded how);
 bool HasRoom(To to, int card);
 
 // Test builds: the card's copies in the duel are counted when the move starts, and Done throws,
-// naming the move and where it is written, when the move lost or doubled one. Release builds:
+// naming the move and where it is written, when the move lost or doubled one or changed the
+// identities they carry. Release builds:
 // nothing.
 #ifdef VANTOR_CHECK_MOVES
 class MoveCheck {
@@ -91,6 +93,7 @@ public:
 private:
     int card_;
     int before_;
+    std::vector<int> ids_;  // the identities of the card's copies, which the move keeps
     const char* move_;
     MoveSite site_;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -32,8 +33,8 @@ bool HoldsPosition(const PileRef& pile, int position) {
 void CompactionPass(const PileRef& pile) {
     for (int i = 1; i <= pile.Count() - 1; ++i) {
         if (pile[i] == 0) {
-            pile[i] = pile[i + 1];
-            pile[i + 1] = 0;
+            pile.Set(i, pile[i + 1], pile.Id(i + 1));
+            pile.Set(i + 1, 0, 0);
         }
     }
 }
@@ -45,6 +46,7 @@ void TakeOut(int side, const PileRef& pile, int position, int toCemetery, void (
     // A position outside the pile's cards names no card: nothing leaves.
     if (!HoldsPosition(pile, position)) return;
     const int card = pile[position];
+    pile.Release(position);
     pile[position] = 0;
     compact(side);
     pile.Count() -= 1;
@@ -54,13 +56,16 @@ void TakeOut(int side, const PileRef& pile, int position, int toCemetery, void (
 void ShuffleOne(const PileRef& deck) {
     auto& rng = game().rng;
     const int count = deck.Count();
-    std::vector<int> scratch(static_cast<size_t>(count) + 1);
+    struct Copy {
+        int card, id;
+    };
+    std::vector<Copy> scratch(static_cast<size_t>(count) + 1);
     for (int pass = 1; pass <= 7; ++pass) {
-        for (int i = 1; i <= count; ++i) scratch[i] = deck[i];
+        for (int i = 1; i <= count; ++i) scratch[i] = {deck[i], deck.Id(i)};
         int remaining = count;
         for (int j = 1; j <= count; ++j) {
             int b = static_cast<int>(rng.Rnd() * remaining) + 1;
-            deck[j] = scratch[b];
+            deck.Set(j, scratch[b].card, scratch[b].id);
             scratch[b] = scratch[remaining];
             --remaining;
         }
@@ -96,31 +101,39 @@ bool PileRef::Append(int card) const {
     if (Full()) return false;
     *count_ += 1;
     cards_[*count_] = card;
+    ids_[*count_] = LandingId(card);
     return true;
+}
+
+void PileRef::Release(long long i) const {
+    ReleaseId((*this)[i], Id(i));
+    Id(i) = 0;
 }
 
 PileRef DeckPile(int side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerDeck, d.PlayerDeckCount);
-    if (side == kOpponent) return PileRef(d.OppDeck, d.OppDeckCount);
+    if (side == kPlayer) return PileRef(d.PlayerDeck, d.PlayerDeckIds, d.PlayerDeckCount);
+    if (side == kOpponent) return PileRef(d.OppDeck, d.OppDeckIds, d.OppDeckCount);
     FailSide(side);
 }
 PileRef FusionPile(int side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerFusionDeck, d.PlayerFusionCount);
-    if (side == kOpponent) return PileRef(d.OppFusionDeck, d.OppFusionCount);
+    if (side == kPlayer)
+        return PileRef(d.PlayerFusionDeck, d.PlayerFusionDeckIds, d.PlayerFusionCount);
+    if (side == kOpponent) return PileRef(d.OppFusionDeck, d.OppFusionDeckIds, d.OppFusionCount);
     FailSide(side);
 }
 PileRef CemeteryPile(int side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerCemetery, d.PlayerCemeteryCount);
-    if (side == kOpponent) return PileRef(d.OppCemetery, d.OppCemeteryCount);
+    if (side == kPlayer)
+        return PileRef(d.PlayerCemetery, d.PlayerCemeteryIds, d.PlayerCemeteryCount);
+    if (side == kOpponent) return PileRef(d.OppCemetery, d.OppCemeteryIds, d.OppCemeteryCount);
     FailSide(side);
 }
 PileRef RemovedPile(int side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerRemoved, d.PlayerRemovedCount);
-    if (side == kOpponent) return PileRef(d.OppRemoved, d.OppRemovedCount);
+    if (side == kPlayer) return PileRef(d.PlayerRemoved, d.PlayerRemovedIds, d.PlayerRemovedCount);
+    if (side == kOpponent) return PileRef(d.OppRemoved, d.OppRemovedIds, d.OppRemovedCount);
     FailSide(side);
 }
 
@@ -179,22 +192,26 @@ void AddToRemovedPile(int side, int card) {
     if (!RemovedPile(side).Append(card)) CemeteryPile(side).Append(card);
 }
 
+// The card leaves before it lands, so that its identity goes with it.
 void RemoveHandCardFromGame(int side, int position) {
     if (!IsSide(side) || !HoldsPosition(HandPile(side), position)) return;
-    AddToRemovedPile(side, HandPile(side)[position]);
+    const int card = HandPile(side)[position];
     RemoveFromHand(side, position, 0);
+    AddToRemovedPile(side, card);
 }
 
 void RemoveDeckCardFromGame(int side, int position) {
     if (!IsSide(side) || !HoldsPosition(DeckPile(side), position)) return;
-    AddToRemovedPile(side, DeckPile(side)[position]);
+    const int card = DeckPile(side)[position];
     RemoveFromDeck(side, position, 0);
+    AddToRemovedPile(side, card);
 }
 
 void RemoveCemeteryCardFromGame(int side, int position) {
     if (!IsSide(side) || !HoldsPosition(CemeteryPile(side), position)) return;
-    AddToRemovedPile(side, CemeteryPile(side)[position]);
+    const int card = CemeteryPile(side)[position];
     RemoveFromCemetery(side, position);
+    AddToRemovedPile(side, card);
 }
 
 bool MakeRoomOnDeckTop(int side) {
@@ -202,15 +219,15 @@ bool MakeRoomOnDeckTop(int side) {
     PileRef deck = DeckPile(side);
     if (deck.Full()) return false;
     deck.Count() += 1;
-    for (int i = deck.Count(); i >= 2; --i) deck[i] = deck[i - 1];
-    deck[1] = 0;
+    for (int i = deck.Count(); i >= 2; --i) deck.Set(i, deck[i - 1], deck.Id(i - 1));
+    deck.Set(1, 0, 0);
     return true;
 }
 
 void PutOnDeckTop(int side, int card) {
     if (!IsSide(side)) return;
     if (MakeRoomOnDeckTop(side)) {
-        DeckPile(side)[1] = card;
+        DeckPile(side).Set(1, card, LandingId(card));
     } else {
         SendToCemetery(side, card);
     }
@@ -230,17 +247,23 @@ void ExchangeDeckAndCemetery(int side) {
     if (!IsSide(side)) return;
     PileRef deck = DeckPile(side);
     PileRef cemetery = CemeteryPile(side);
-    std::vector<int> oldDeck, oldCemetery;
-    for (int i = 1; i <= deck.Count(); ++i) oldDeck.push_back(deck[i]);
-    for (int i = 1; i <= cemetery.Count(); ++i) oldCemetery.push_back(cemetery[i]);
+    struct Copy {
+        int card, id;
+    };
+    std::vector<Copy> oldDeck, oldCemetery;
+    for (int i = 1; i <= deck.Count(); ++i) oldDeck.push_back({deck[i], deck.Id(i)});
+    for (int i = 1; i <= cemetery.Count(); ++i)
+        oldCemetery.push_back({cemetery[i], cemetery.Id(i)});
     const std::size_t toDeck = std::min<std::size_t>(oldCemetery.size(), deck.Capacity());
-    std::vector<int> newCemetery = oldDeck;
+    std::vector<Copy> newCemetery = oldDeck;
     newCemetery.insert(newCemetery.end(), oldCemetery.begin() + toDeck, oldCemetery.end());
-    for (int i = 1; i <= deck.Capacity(); ++i) deck[i] = 0;
-    for (int i = 1; i <= cemetery.Capacity(); ++i) cemetery[i] = 0;
-    for (std::size_t i = 0; i < toDeck; ++i) deck[i + 1] = oldCemetery[i];
+    for (int i = 1; i <= deck.Capacity(); ++i) deck.Set(i, 0, 0);
+    for (int i = 1; i <= cemetery.Capacity(); ++i) cemetery.Set(i, 0, 0);
+    for (std::size_t i = 0; i < toDeck; ++i)
+        deck.Set(i + 1, oldCemetery[i].card, oldCemetery[i].id);
     deck.Count() = static_cast<int>(toDeck);
-    for (std::size_t i = 0; i < newCemetery.size(); ++i) cemetery[i + 1] = newCemetery[i];
+    for (std::size_t i = 0; i < newCemetery.size(); ++i)
+        cemetery.Set(i + 1, newCemetery[i].card, newCemetery[i].id);
     cemetery.Count() = static_cast<int>(newCemetery.size());
 }
 
@@ -250,8 +273,9 @@ void ReturnCemeteryToDeck(int side) {
     PileRef deck = DeckPile(side);
     // A full deck takes no further card; the rest stay in the Cemetery.
     while (cemetery.Count() > 0 && !deck.Full()) {
-        deck.Append(cemetery[1]);
+        const int card = cemetery[1];
         RemoveFromCemetery(side, 1);
+        deck.Append(card);
     }
     ShuffleDeck(side);
 }

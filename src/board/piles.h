@@ -7,23 +7,39 @@
 
 namespace vantor {
 
-// A view of one pile: its cards at 1..count and its count, both living in the duel state.
+// A view of one pile: its cards at 1..count, their identities beside them and its count, all
+// living in the duel state. Whoever moves a card within or out of a pile moves its identity
+// with it (board/card_ids.h).
 class PileRef {
 public:
     template <int N>
-    PileRef(Array1<int, N>& cards, int& count) : cards_(&cards[0]), count_(&count), capacity_(N) {}
+    PileRef(Array1<int, N>& cards, Array1<int, N>& ids, int& count)
+        : cards_(&cards[0]), ids_(&ids[0]), count_(&count), capacity_(N) {}
     int& operator[](long long i) const {
         if (i < 0 || i > capacity_) FailIndex(i, capacity_);
         return cards_[i];
     }
+    int& Id(long long i) const {
+        if (i < 0 || i > capacity_) FailIndex(i, capacity_);
+        return ids_[i];
+    }
+    // Writes a card and its identity at a position.
+    void Set(long long i, int card, int id) const {
+        (*this)[i] = card;
+        Id(i) = id;
+    }
     int& Count() const { return *count_; }
     int Capacity() const { return capacity_; }
     bool Full() const { return *count_ >= capacity_; }
-    // Adds the card at count + 1; false (nothing changed) when the pile is full.
+    // Adds the card at count + 1 with the identity it left its last place with (a card new to
+    // the duel gets a new one); false (nothing changed) when the pile is full.
     bool Append(int card) const;
+    // Takes the identity at a position out for the card's next landing (board/card_ids.h).
+    void Release(long long i) const;
 
 private:
     int* cards_;
+    int* ids_;
     int* count_;
     int capacity_;
 };
@@ -32,8 +48,8 @@ private:
 // in nearly every scan of the rules, so its look-up is inline.
 inline PileRef HandPile(Side side) {
     DuelState& d = Duel();
-    if (side == kPlayer) return PileRef(d.PlayerHand, d.PlayerHandCount);
-    if (side == kOpponent) return PileRef(d.OppHand, d.OppHandCount);
+    if (side == kPlayer) return PileRef(d.PlayerHand, d.PlayerHandIds, d.PlayerHandCount);
+    if (side == kOpponent) return PileRef(d.OppHand, d.OppHandIds, d.OppHandCount);
     FailSide(side);
 }
 PileRef DeckPile(Side side);

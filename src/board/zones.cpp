@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
@@ -31,6 +32,7 @@ bool IsUnionEffectCode(int code) {
 namespace {
 
 void EmptyMonsterZone(MonsterSlot& m) {
+    ReleaseZoneCard(m);
     // Class, SubKind, Level, GrowthCount, the modifiers, ClonedCard, PlacedNormally and
     // EffectFlag mean nothing in an empty zone: the next placement writes them.
     m.CardNumber = m.MainType = m.SubType = m.OwnedByController = m.Position = 0;
@@ -50,6 +52,7 @@ void EmptyMonsterZone(MonsterSlot& m) {
 }
 
 void EmptyFieldCard() {
+    ReleaseZoneCard(Duel().FieldCard);
     Duel().FieldCard = FieldCardSlot{};
 }
 
@@ -128,6 +131,7 @@ void StartDuel() {
     d.PlayerFusionCount = CountFilled(d.PlayerFusionDeck);
     d.OppFusionCount = CountFilled(d.OppFusionDeck);
     d.PlayerHandCount = d.OppHandCount = 0;
+    IdentifyDuelCards();
     EmptyFieldCard();
     ShuffleDeck(kBothSides);
     d.Phase = d.OppPhase = Phase::None;
@@ -143,6 +147,8 @@ void StartDuel() {
         ClearMagicTrapSlot(kPlayer, n);
         ClearMagicTrapSlot(kOpponent, n);
     }
+    // What the last duel left in the zones has gone with it.
+    ClearIdsInTransit();
     RefreshBoard();
     BeginTurn(kPlayer);
     d.PlayerLP = 8000;
@@ -208,8 +214,12 @@ void ClearMagicTrapSlot(int side, int slot) {
     for (int s : {kPlayer, kOpponent}) {
         if (side != s && side != kBothSides) continue;
         if (slot > 5) {
-            for (int n = 1; n <= 5; ++n) MagicTrapAt(s, n) = MagicTrapSlot{};
+            for (int n = 1; n <= 5; ++n) {
+                ReleaseZoneCard(MagicTrapAt(s, n));
+                MagicTrapAt(s, n) = MagicTrapSlot{};
+            }
         } else {
+            ReleaseZoneCard(MagicTrapAt(s, slot));
             MagicTrapAt(s, slot) = MagicTrapSlot{};
         }
     }
@@ -227,6 +237,7 @@ void PlaceMagicTrap(int side, int card, int target, int owned) {
     const CardRecord& rec = Card(card);
     MagicTrapSlot& z = MagicTrapAt(side, slot);
     z.CardNumber = card;
+    z.Id = LandingId(card);
     z.FaceDown = (target == 0 && rec.EffectCode == 1403_fx) ? 1 : 0;
     z.TurnsInPlay = 0;
     FillSlotFromRecord(z, rec);
@@ -244,7 +255,17 @@ void SaveMonsterSlot(int side, int slot) {
 
 void RestoreMonsterSlot(int side, int slot) {
     if (!IsSide(side)) return;
-    CopyKeepingTurnMarks(Duel().SavedMonsterSlot, MonsterAt(side, slot));
+    MonsterSlot& m = MonsterAt(side, slot);
+    const MonsterSlot& saved = Duel().SavedMonsterSlot;
+    // A card placed here a moment ago keeps the identity it landed with; a record that moves
+    // zones on its own takes its identity along.
+    const int landed = m.CardNumber > 0 && m.CardNumber == saved.CardNumber ? m.Id : 0;
+    CopyKeepingTurnMarks(saved, m);
+    if (landed != 0) {
+        m.Id = landed;
+    } else {
+        ClaimId(m.Id);
+    }
 }
 
 }  // namespace vantor

@@ -86,6 +86,7 @@ struct MonsterSlot {
     int LinkedSlot = 0;
     int EffectArmed = 0;
     int ACounters = 0;
+    int Id = 0;  // the card copy's identity (board/card_ids.h); 0 in an empty zone
     bool operator==(const MonsterSlot&) const = default;
 };
 
@@ -106,6 +107,7 @@ struct MagicTrapSlot {
     int OwnedByController = 0;  // 1 the zone's side owns it, 0 the other side
     int UnionEquipped = 0;
     int Counters = 0;
+    int Id = 0;
     bool operator==(const MagicTrapSlot&) const = default;
 };
 
@@ -121,6 +123,7 @@ struct FieldCardSlot {
     std::string TextParam1;
     std::string TextParam2;
     int Counters = 0;
+    int Id = 0;
     bool operator==(const FieldCardSlot&) const = default;
 };
 
@@ -165,6 +168,22 @@ struct DuelState {
     Array1<int, kRemovedSize> OppRemoved{};
     int PlayerRemovedCount = 0;
     int OppRemovedCount = 0;
+
+    // Each card copy's identity, beside its pile position (board/card_ids.h): what the game
+    // holds across a window is the copy, not a number and a place.
+    Array1<int, kHandSize> PlayerHandIds{}, OppHandIds{};
+    Array1<int, kDeckSize> PlayerDeckIds{}, OppDeckIds{};
+    Array1<int, kFusionDeckSize> PlayerFusionDeckIds{}, OppFusionDeckIds{};
+    Array1<int, kCemeterySize> PlayerCemeteryIds{}, OppCemeteryIds{};
+    Array1<int, kRemovedSize> PlayerRemovedIds{}, OppRemovedIds{};
+    int LastCardId = 0;
+    // Identities of cards taken out of a place and not yet landed, latest last.
+    struct IdInTransit {
+        int card = 0;
+        int id = 0;
+    };
+    Array1<IdInTransit, 16> IdsInTransit{};
+    int IdsInTransitCount = 0;
 
     // Zones.
     Array1<MonsterSlot, 5> PlayerMonsters{};

@@ -1,7 +1,8 @@
 #pragma once
-// A card held by name across a window: the pile it lies in, its number and where it was last
-// seen. What an answer, a box or a summon moves in between moves its position, not the card;
-// the card is found again where it lies when it is used (WhereNow in board/moves.h).
+// A card copy held across a window: the pile it lies in, its number, its identity and where it
+// was last seen. What an answer, a box or a summon moves in between moves its position, not the
+// card; the copy is found again by its identity where it lies when it is used (WhereNow in
+// board/moves.h). A second copy of the same number is another card.
 #include "state/sides.h"
 
 namespace vantor {
@@ -13,6 +14,7 @@ struct HeldCard {
     PileKind pile = PileKind::Hand;
     int card = 0;  // 0: nothing held
     int seen = 0;  // the position it was last seen at
+    int id = 0;    // the copy's identity (board/card_ids.h)
 };
 
 }  // namespace vantor

@@ -1,5 +1,7 @@
 #pragma once
 // The cells of the computer opponent's turn.
+#include "state/held_card.h"
+
 namespace vantor {
 
 struct OpponentTurnState {
@@ -7,6 +9,7 @@ struct OpponentTurnState {
     int BattleStartCount = 0;  // the player's monsters when the computer's Battle Phase began
     int BattleAfterCount = 0;  // the player's monsters after each attacker
     int RepeatMainPhase1 = 0;  // -1: the pass that ends runs Main Phase 1 again from its start
+    HeldCard ScannedCard;      // the hand card a scan of the computer's hand is trying
 };
 
 }  // namespace vantor

@@ -11,6 +11,7 @@ namespace vantor {
 struct SummoningState {
     Array1<int, 5> SelectionList{};   // chosen Sacrifices, materials, picks or targets
     Array1<int, 5> SelectionCards{};  // the card each material or Sacrifice entry chose
+    Array1<int, 5> SelectionIds{};    // and the card copy's identity
     HeldCard SummonedCard;            // the monster a Fusion or Ritual selection summons
     HeldCard WaitingSummon;           // the hand monster whose summon waits for Sacrifices or marks
     int SelectionRemaining = 0;       // selections still to make

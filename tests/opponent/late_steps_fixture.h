@@ -56,16 +56,19 @@ public:
     // While the computer's card is announced, before the player's window, another monster comes
     // into the player's zone 1 in place of the one there (as an answer that clears the row and
     // summons would put it). Answers the newcomer.
-    int NewcomerInZone1WhenAnnounced() {
-        const int newcomer = Beast(713, 100, 0);
+    // With `copy`, the newcomer is another copy of the card it replaces. The newcomer's
+    // identity goes to newcomerId.
+    int NewcomerInZone1WhenAnnounced(int copy = 0) {
+        const int newcomer = copy != 0 ? copy : Beast(713, 100, 0);
         ui.SetBoxWatch(
             [this, newcomer, done = false](const platform::MessageBoxRecord& box) mutable {
                 if (done || box.Text.rfind("Your opponent plays this card!", 0) != 0) return;
                 done = true;
-                PutMonster(kPlayer, 1, newcomer);
+                newcomerId = PutMonster(kPlayer, 1, newcomer).Id;
             });
         return newcomer;
     }
+    int newcomerId = 0;
     // The next window replaces the computer's own monster in zone 1 while its card stands: the
     // player's Set 134 answers the card, the computer's Set 138 negates it, and the 1299 it
     // returns, for the computer's hand, then clears the computer's row and comes into zone 1.

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "board/card_ids.h"
+
 namespace vantor::testing {
 
 namespace {
@@ -68,6 +70,7 @@ MonsterSlot& BoardTest::PutMonster(int side, int slot, int card, MonsterPlacing 
     MonsterSlot& m = MonsterAt(side, slot);
     m = MonsterSlot{};
     m.CardNumber = card;
+    m.Id = NewCardId();
     FillSlotFromRecord(m, g.cards[card]);
     m.Position = how.position;
     m.FaceDown = how.faceDown;
@@ -80,6 +83,7 @@ MagicTrapSlot& BoardTest::PutMagicTrap(int side, int slot, int card, MagicTrapPl
     MagicTrapSlot& z = MagicTrapAt(side, slot);
     z = MagicTrapSlot{};
     z.CardNumber = card;
+    z.Id = NewCardId();
     FillSlotFromRecord(z, g.cards[card]);
     z.FaceDown = how.faceDown;
     z.OwnedByController = how.owned;
@@ -113,7 +117,7 @@ int BoardTest::SlotOf(int side, int card) {
 }
 
 void BoardTest::SetPile(const PileRef& pile, const std::vector<int>& cards) {
-    for (int i = 1; i <= pile.Capacity(); ++i) pile[i] = 0;
+    for (int i = 1; i <= pile.Capacity(); ++i) pile.Set(i, 0, 0);
     pile.Count() = 0;
     for (int c : cards) pile.Append(c);
 }
@@ -153,6 +157,23 @@ void BoardTest::NextTosses(const std::vector<bool>& tosses) {
 void BoardTest::ExpectNoCardLost() const {
     EXPECT_EQ(PileProblems(), "");
     EXPECT_EQ(CardsInDuel(), noted_);
+    ExpectIdsKept(notedIds_);
+}
+
+CardIds BoardTest::NoteIds() {
+    IdentifyCards();
+    std::string problems;
+    CardIds ids = CardIds::Now(problems, true);
+    EXPECT_EQ(problems, "") << "card identities as laid out";
+    return ids;
+}
+
+void BoardTest::ExpectIdsKept(const CardIds& before) {
+    if (DuelIsOver()) return;
+    std::string problems;
+    const CardIds now = CardIds::Now(problems, false);
+    problems += now.ChangesSince(before);
+    EXPECT_EQ(problems, "") << "card identities";
 }
 
 void BoardTest::ClearBoard() {

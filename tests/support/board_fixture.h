@@ -124,7 +124,10 @@ public:
 
     // Notes the cards in the duel; ExpectNoCardLost then checks they are all still there and
     // every pile is sound.
-    void Note() { noted_ = CardsInDuel(); }
+    void Note() {
+        noted_ = CardsInDuel();
+        notedIds_ = NoteIds();
+    }
     void ExpectNoCardLost() const;
 
     // Runs one case of a table through `call` (EndTurn, StandbyEffects, ...) on a clear board.
@@ -163,6 +166,7 @@ public:
         for (int answer : c.answers) ui.QueueAnswer(answer);
         for (const auto& f : c.forms) ui.OnModal(f.form, f.play);
         const CardTally before = CardsInDuel();
+        const CardIds beforeIds = NoteIds();
         if constexpr (std::is_invocable_v<Call, int>)
             call(c.side);
         else
@@ -170,13 +174,19 @@ public:
         for (const auto& f : c.forms) ui.OnModal(f.form, nullptr);
         EXPECT_EQ(TakeBoxes(), c.boxes);
         ExpectBoardKept(before, c.made);
+        ExpectIdsKept(beforeIds);
         if (c.check) c.check(self);
     }
     // The invariants RunArmCase holds every arm to, on the board as it is now.
     void ExpectBoardKept(const CardTally& before, const CardChanges& made) const;
+    // Every card laid out gets an identity, as a duel's cards have; the identities now.
+    static CardIds NoteIds();
+    // No identity found twice, none lost or moved to another card since `before`.
+    static void ExpectIdsKept(const CardIds& before);
 
 private:
     CardTally noted_;
+    CardIds notedIds_;
     CardRecord& DefineFresh(int number, const std::string& name, int cardClass, int subKind,
                             int effectCode);
 };

@@ -6,6 +6,7 @@
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "state/game.h"
 
 namespace vantor::testing {
@@ -26,6 +27,11 @@ void CheckPile(const char* name, int side, const PileRef& pile, std::string& out
         if (i > pile.Count() && pile[i] != 0)
             out += where() + ": card above count at " + std::to_string(i) + "\n";
     }
+}
+
+bool ComesAndGoes(int card) {
+    const auto& called = Duel().MonsterEffects.CalledCards;
+    return IsTokenCard(card) || std::find(called.begin(), called.end(), card) != called.end();
 }
 
 void Tally(CardTally& t, int card) {
@@ -92,6 +98,70 @@ std::string PileProblems() {
         CheckPile("fusion", side, FusionPile(side), out);
         CheckPile("cemetery", side, CemeteryPile(side), out);
         CheckPile("removed", side, RemovedPile(side), out);
+    }
+    return out;
+}
+
+CardIds CardIds::Now(std::string& problems, bool strict) {
+    CardIds ids;
+    ids.cardOf_.assign(static_cast<size_t>(std::max(Duel().LastCardId, 0)) + 1, 0);
+    auto note = [&](const char* place, int side, int at, int card, int id) {
+        if (card <= 0) return;
+        auto where = [&] {
+            return std::string(place) + "(" + std::to_string(side) + ") " + std::to_string(at) +
+                   " card " + std::to_string(card);
+        };
+        if (id == 0) {
+            if (strict) problems += where() + ": no identity\n";
+            return;
+        }
+        if (id < 0 || id >= static_cast<int>(ids.cardOf_.size())) {
+            problems += where() + ": identity " + std::to_string(id) + " never given\n";
+            return;
+        }
+        int& seen = ids.cardOf_[static_cast<size_t>(id)];
+        if (seen != 0) problems += where() + ": identity " + std::to_string(id) + " twice\n";
+        seen = card;
+    };
+    for (int side : {kPlayer, kOpponent}) {
+        const std::pair<const char*, PileRef> piles[] = {{"hand", HandPile(side)},
+                                                         {"deck", DeckPile(side)},
+                                                         {"fusion", FusionPile(side)},
+                                                         {"cemetery", CemeteryPile(side)},
+                                                         {"removed", RemovedPile(side)}};
+        for (const auto& [name, pile] : piles) {
+            for (int i = 1; i <= pile.Count(); ++i) note(name, side, i, pile[i], pile.Id(i));
+            for (int i = pile.Count() + 1; i <= pile.Capacity(); ++i)
+                if (pile.Id(i) != 0)
+                    problems += std::string(name) + "(" + std::to_string(side) + ") " +
+                                std::to_string(i) + ": identity above count\n";
+        }
+        for (int n = 1; n <= 5; ++n) {
+            note("monster zone", side, n, MonsterAt(side, n).CardNumber, MonsterAt(side, n).Id);
+            note("magic/trap zone", side, n, MagicTrapAt(side, n).CardNumber,
+                 MagicTrapAt(side, n).Id);
+        }
+    }
+    note("field card", 0, 0, Duel().FieldCard.CardNo, Duel().FieldCard.Id);
+    return ids;
+}
+
+int CardIds::CardOf(int id) const {
+    return id > 0 && id < static_cast<int>(cardOf_.size()) ? cardOf_[static_cast<size_t>(id)] : 0;
+}
+
+std::string CardIds::ChangesSince(const CardIds& before) const {
+    std::string out;
+    for (size_t id = 1; id < before.cardOf_.size(); ++id) {
+        const int was = before.cardOf_[id];
+        if (was == 0 || ComesAndGoes(was)) continue;
+        const int now = CardOf(static_cast<int>(id));
+        if (now == was) continue;
+        // A hand card of these changes into another card: the copy is the same.
+        const int code = Card(was).EffectCode;
+        if (now != 0 && (code == 711_fx || code == 712_fx)) continue;
+        out += "identity " + std::to_string(id) + " of card " + std::to_string(was) +
+               (now == 0 ? " has left the duel" : " is now on card " + std::to_string(now)) + "\n";
     }
     return out;
 }

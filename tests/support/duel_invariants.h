@@ -51,6 +51,23 @@ void PrintTo(const CardTally& tally, std::ostream* out);
 // above count hold 0, and the count lies within the capacity. Returns "" or what is wrong.
 std::string PileProblems();
 
+// Each card copy's identity in the duel, with its card number; Tokens and the monsters called
+// from outside both decks left out (they come and go).
+class CardIds {
+public:
+    // The board as it is now. Problems are added to `problems`: an identity in two places, and
+    // when `strict`, a card without one (a duel identifies every card when it starts; a board
+    // laid out by hand need not).
+    static CardIds Now(std::string& problems, bool strict);
+    // The card number of the identity; 0 when it is not in the duel.
+    int CardOf(int id) const;
+    // What happened since `before`: an identity gone from the duel, or one now on another card.
+    std::string ChangesSince(const CardIds& before) const;
+
+private:
+    std::vector<int> cardOf_;  // by identity
+};
+
 // Cards in both sides' piles, zones and the field card.
 CardTally CardsInDuel();
 // Cards of both duel decks and duel Fusion Deck lists.

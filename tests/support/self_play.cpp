@@ -897,6 +897,8 @@ struct SelfPlay::Impl {
     std::string endBox;
     Books before;
     CardTally deckCards;  // the duel's decks do not change while it is played
+    CardIds lastIds;      // each card copy's identity after the last step
+    bool idsTaken = false;
     bool booked = false;
     Books bookedAs;
     int result = 0;
@@ -1316,6 +1318,7 @@ struct SelfPlay::Impl {
             d.OppDuelFusionDeck[static_cast<int>(i) + 1] = theirs.fusion[i];
         before = ReadBooks();
         deckCards = CardsOfDuelDecks();
+        idsTaken = false;
     }
 
     BattleForm& BoardForm() { return FormOf<BattleForm>(); }
@@ -1809,6 +1812,14 @@ struct SelfPlay::Impl {
     void CheckRunningBoard() {
         const DuelState& d = Duel();
         if (std::string p = PileProblems(); !p.empty()) throw SelfPlayFault("piles: " + p);
+        {
+            std::string problems;
+            CardIds ids = CardIds::Now(problems, true);
+            if (idsTaken) problems += ids.ChangesSince(lastIds);
+            if (!problems.empty()) throw SelfPlayFault("card identities: " + problems);
+            lastIds = std::move(ids);
+            idsTaken = true;
+        }
         const CardTally inDuel = CardsInDuel();
         if (inDuel != deckCards && OnlyHandCardsChanged(inDuel)) deckCards = inDuel;
         const CardTally& decks = deckCards;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
@@ -504,8 +505,8 @@ void BattleForm::CompletePlayedCard() {
         ShowHandCard(d.PlayerHand[1]);
     } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
         int card = d.PlayerMagicTraps[d.CurrentMTSlot].CardNumber;
+        ReleaseZoneCard(d.PlayerMagicTraps[d.CurrentMTSlot]);
         SendToCemetery(kPlayer, card);
-        d.PlayerMagicTraps[d.CurrentMTSlot].CardNumber = 0;
         RefreshBoard(Redraw::MagicTrapZones);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -249,6 +250,7 @@ void AttachAsEquipment(int side, int slot, int boundTo) {
     MagicTrapSlot& e = MagicTrapAt(side, zone);
     e = MagicTrapSlot{};
     e.CardNumber = m.CardNumber;
+    e.Id = m.Id;
     e.EffectCode = m.EffectCode;
     e.Param1 = m.Param1;
     e.Param2 = m.Param2;
@@ -258,7 +260,9 @@ void AttachAsEquipment(int side, int slot, int boundTo) {
     e.TextParam2 = m.TextParam2;
     e.Target = boundTo + 6;
     e.OwnedByController = 1;
+    // The card moves zones with its identity: nothing waits to land.
     MonsterAt(side, slot).CardNumber = 0;
+    MonsterAt(side, slot).Id = 0;
     ClearMonsterSlot(side, slot);
     DestroyEquippedCards(side, slot);
     DestroyAttachedMonsters(side, slot);

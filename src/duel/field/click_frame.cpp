@@ -5,6 +5,7 @@
 #include "duel/field/click_frame.h"
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -141,7 +142,7 @@ void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int s
 }
 
 void VacateMonsterZone(int side, int slot) {
-    MonsterAt(side, slot).CardNumber = 0;
+    ReleaseZoneCard(MonsterAt(side, slot));
     DestroyEquippedCards(side, slot);
     DestroyAttachedMonsters(side, slot);
     ClearMonsterSlot(side, slot);

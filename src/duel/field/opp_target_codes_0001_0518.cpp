@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -201,9 +202,10 @@ void Absorb(OppMonsterClickCall& c) {
     const int zone = FindFreeMagicTrapSlot(kPlayer);
     if (zone < 1) return;
     // Out of its Monster zone before it lands; its equipment and attached monsters go after.
-    MonsterAt(kOpponent, c.slot).CardNumber = 0;
+    ReleaseZoneCard(MonsterAt(kOpponent, c.slot));
     MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
     z.CardNumber = card;
+    z.Id = LandingId(card);
     z.FaceDown = 0;
     z.Target = holder;
     z.TurnsInPlay = 0;

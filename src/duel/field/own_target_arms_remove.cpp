@@ -107,6 +107,7 @@ void RenewHandWithMonster(OwnMonsterClickCall& c) {
     VacateMonsterZone(kPlayer, c.slot);
     while (d.PlayerHandCount > 0) {
         const int handCard = d.PlayerHand[1];
+        HandPile(kPlayer).Release(1);
         d.PlayerHand[1] = 0;
         CompactHand(kPlayer);
         d.PlayerHandCount -= 1;

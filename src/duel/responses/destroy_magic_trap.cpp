@@ -1,6 +1,7 @@
 // Destroying a Magic/Trap card or the field card: what its leaving sets off, then its owner's
 // Cemetery and an empty zone.
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -71,7 +72,7 @@ void DestroyFieldCard(int side) {
     if (card <= 0) return;
     const int counters = Duel().FieldCard.Counters;
     const int owner = Duel().FieldCard.Owner == 1 ? kPlayer : kOpponent;
-    Duel().FieldCard.CardNo = 0;
+    ReleaseZoneCard(Duel().FieldCard);
     SendToCemetery(owner, card);
     RefreshBoard(Redraw::MagicTrapZones);
     ClearMagicTrapSlot(0, kFieldCardSlot);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -176,7 +177,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
     if (stays) {
         MonsterAt(side, slot).FaceDown = 0;
     } else {
-        MonsterAt(side, slot).CardNumber = 0;
+        ReleaseZoneCard(MonsterAt(side, slot));
     }
     const int other = OtherSide(side);
     const MonsterSlot& mirror = MonsterAt(other, slot);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -57,6 +58,19 @@ int CardOfEntry(int entry) {
     return ValidZone(entry) ? MonsterAt(kPlayer, entry).CardNumber : 0;
 }
 
+// The identity of the card behind an entry (given one on the spot if it has none); 0 for an
+// empty place.
+int IdOfEntry(int entry) {
+    if (CardOfEntry(entry) == 0) return 0;
+    if (entry > 100) return HoldCard({kPlayer, PileKind::Hand, entry - 100}).id;
+    if (entry > 10) {
+        MagicTrapSlot& z = MagicTrapAt(kPlayer, entry - 10);
+        if (z.Id == 0) z.Id = NewCardId();
+        return z.Id;
+    }
+    return MonsterIdAt(kPlayer, entry);
+}
+
 // The monster the selection summons, while it is still where it was picked from.
 int SummonedCardNow() {
     const HeldCard& held = Duel().Summoning.SummonedCard;
@@ -64,17 +78,18 @@ int SummonedCardNow() {
 }
 
 // Where the card of selection i lies now, as an entry: a hand card is found again where it has
-// slid to, a zone entry counts while the zone holds the card chosen; 0 when it has gone.
+// slid to, a zone entry counts while the zone holds the card copy chosen; 0 when it has gone.
 int EntryNow(int i) {
     const auto& s = Duel().Summoning;
     const int entry = s.SelectionList[i];
     const int card = s.SelectionCards[i];
+    const int id = s.SelectionIds[i];
     if (entry <= 0 || card <= 0) return 0;
     if (entry > 100) {
-        const int at = WhereNow(HeldCard{kPlayer, PileKind::Hand, card, entry - 100});
+        const int at = WhereNow(HeldCard{kPlayer, PileKind::Hand, card, entry - 100, id});
         return at > 0 ? at + 100 : 0;
     }
-    return CardOfEntry(entry) == card ? entry : 0;
+    return CardOfEntry(entry) == card && IdOfEntry(entry) == id ? entry : 0;
 }
 
 bool AlreadySelected(int entry) {
@@ -88,6 +103,7 @@ void Select(int free, int entry, int card) {
     auto& s = Duel().Summoning;
     s.SelectionList[free] = entry;
     s.SelectionCards[free] = card;
+    s.SelectionIds[free] = IdOfEntry(entry);
 }
 
 int FreeEntry() {
@@ -213,6 +229,9 @@ enum class SummonedFrom { FusionDeck, Hand };
 struct InZone {
     int slot = 0;
     int card = 0;
+    int id = 0;
+    bool Holds(const MonsterSlot& m) const { return m.CardNumber == card && m.Id == id; }
+    bool Holds(const MagicTrapSlot& z) const { return z.CardNumber == card && z.Id == id; }
 };
 struct Chosen {
     std::vector<InZone> zones;
@@ -226,13 +245,14 @@ Chosen ChosenEntries() {
     for (int i = 1; i <= 5; ++i) {
         const int e = s.SelectionList[i];
         if (e > 100) {
-            c.hand.push_back({kPlayer, PileKind::Hand, s.SelectionCards[i], e - 100});
+            c.hand.push_back(
+                {kPlayer, PileKind::Hand, s.SelectionCards[i], e - 100, s.SelectionIds[i]});
         } else if (EntryNow(i) == 0) {
             continue;
         } else if (e > 10) {
-            c.magicTraps.push_back({e - 10, s.SelectionCards[i]});
+            c.magicTraps.push_back({e - 10, s.SelectionCards[i], s.SelectionIds[i]});
         } else if (e >= 1) {
-            c.zones.push_back({e, s.SelectionCards[i]});
+            c.zones.push_back({e, s.SelectionCards[i], s.SelectionIds[i]});
         }
     }
     return c;
@@ -241,31 +261,14 @@ Chosen ChosenEntries() {
 // A monster can stand on the field after the chosen Monster zones are emptied.
 bool RoomForSummon(const Chosen& c) {
     for (const InZone& z : c.zones)
-        if (MonsterAt(kPlayer, z.slot).CardNumber == z.card) return true;
+        if (z.Holds(MonsterAt(kPlayer, z.slot))) return true;
     return FindFreeMonsterSlot(kPlayer) > 0;
 }
 
 // The held hand cards' positions now, in the order given; 0 for one that has left the hand.
-// The hand keeps its order as it closes its gaps, so each is looked for from where it was seen
-// down, past the places the cards seen later took: two copies of a card stay two cards.
 std::vector<int> HandPositionsNow(const std::vector<HeldCard>& held) {
-    const DuelState& d = Duel();
     std::vector<int> at(held.size(), 0);
-    std::vector<size_t> order(held.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return held[a].seen > held[b].seen; });
-    std::vector<bool> taken(static_cast<size_t>(d.PlayerHandCount) + 1, false);
-    for (size_t k : order) {
-        const HeldCard& h = held[k];
-        if (h.card <= 0) continue;
-        for (int i = std::min(h.seen, d.PlayerHandCount); i >= 1; --i) {
-            if (taken[static_cast<size_t>(i)] || d.PlayerHand[i] != h.card) continue;
-            at[k] = i;
-            taken[static_cast<size_t>(i)] = true;
-            break;
-        }
-    }
+    for (size_t k = 0; k < held.size(); ++k) at[k] = WhereNow(held[k]);
     return at;
 }
 
@@ -274,7 +277,9 @@ std::vector<int> HandPositionsNow(const std::vector<HeldCard>& held) {
 HeldCard NotePlayedCard() {
     const int at = PlayedHandPosition();
     if (at == 0) return {};
-    return {kPlayer, PileKind::Hand, Duel().PlayedHandCard.card, at};
+    HeldCard played = Duel().PlayedHandCard;
+    played.seen = at;
+    return played;
 }
 
 // Takes the chosen hand cards (and the summoned monster when it comes from the hand) out of the
@@ -290,6 +295,7 @@ std::vector<int> TakeHandCards(const std::vector<HeldCard>& chosen, const HeldCa
     for (size_t k = 0; k < all.size(); ++k) {
         if (at[k] == 0) continue;
         if (k < chosen.size()) cards[k] = all[k].card;
+        HandPile(kPlayer).Release(at[k]);
         d.PlayerHand[at[k]] = 0;
         ++removed;
     }
@@ -333,7 +339,7 @@ void Summon(Kind kind, int code) {
     if (kind == Kind::Remove || kind == Kind::Return) {
         // Each goes only while its zone still holds the card chosen there.
         for (const InZone& z : chosen.magicTraps) {
-            if (MagicTrapAt(kPlayer, z.slot).CardNumber != z.card) continue;
+            if (!z.Holds(MagicTrapAt(kPlayer, z.slot))) continue;
             if (kind == Kind::Remove) {
                 RemoveMagicTrapFromGame(kPlayer, z.slot);
             } else {
@@ -341,7 +347,7 @@ void Summon(Kind kind, int code) {
             }
         }
         for (const InZone& z : chosen.zones) {
-            if (MonsterAt(kPlayer, z.slot).CardNumber != z.card) continue;
+            if (!z.Holds(MonsterAt(kPlayer, z.slot))) continue;
             if (kind == Kind::Remove) {
                 RemoveMonsterFromGame(kPlayer, z.slot);
             } else {
@@ -350,14 +356,16 @@ void Summon(Kind kind, int code) {
         }
     } else {
         const std::vector<int> handCards = TakeHandCards(
-            chosen.hand, fromHand ? HeldCard{kPlayer, PileKind::Hand, summoned, pick} : HeldCard{});
+            chosen.hand,
+            fromHand ? HeldCard{kPlayer, PileKind::Hand, summoned, pick, held.id} : HeldCard{});
         const bool totals = kind == Kind::Fusion;
         size_t nextHand = 0;
         for (int i = 1; i <= 5; ++i) {
             const int e = s.SelectionList[i];
             if (e >= 1 && e <= 5) {
                 const MonsterSlot& m = MonsterAt(kPlayer, e);
-                if (m.CardNumber != s.SelectionCards[i]) continue;  // gone, or another came
+                // Gone, or another (even a copy of the same card) came.
+                if (m.CardNumber != s.SelectionCards[i] || m.Id != s.SelectionIds[i]) continue;
                 if (totals && Occupied(m)) {
                     atk += m.BaseAttack;
                     def += m.BaseDefense;

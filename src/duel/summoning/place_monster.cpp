@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -189,6 +190,7 @@ int PlaceMonster(int side, int card, Placing how) {
     ClearMonsterSlot(side, zone);
     MonsterSlot& m = MonsterAt(side, zone);
     m.CardNumber = card;
+    m.Id = LandingId(card);
     if (waiting() == 259_fx) {
         card = fx.PickResult1;
         m.ClonedCard = card;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -41,9 +42,11 @@ int AskSubType(const std::string& gap, const std::string& title) {
     }
 }
 
+// The card's identity has gone with it to its zone already.
 void TakeFromHand(int handIndex) {
     DuelState& d = Duel();
     d.PlayerHand[handIndex] = 0;
+    d.PlayerHandIds[handIndex] = 0;
     CompactHand(kPlayer);
     --d.PlayerHandCount;
 }
@@ -55,12 +58,14 @@ void PlaceFieldCard(int card) {
     FieldCardSlot& f = d.FieldCard;
     if (!TakeOutNow(card, {kPlayer, PileKind::Hand, d.CurrentIndex})) return;
     if (f.CardNo > 0) {
-        SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, f.CardNo);
-        f.CardNo = 0;
+        const int old = f.CardNo;
+        ReleaseZoneCard(f);
+        SendToCemetery(f.Owner == 1 ? kPlayer : kOpponent, old);
     }
     const CardRecord& r = Card(card);
     f.Owner = 1;
     f.CardNo = card;
+    f.Id = LandingId(card);
     FillSlotFromRecord(f, r);
     f.Counters = 0;  // the counters were the old card's
     if (r.EffectCode == 117_fx) f.Param1 = AskSubType(" ", "Choose");
@@ -189,6 +194,7 @@ void SetMagicTrapFromHand(int handIndex, Laid laid) {
     MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
     z = MagicTrapSlot{};
     z.CardNumber = card;
+    z.Id = d.PlayerHandIds[handIndex];
     z.FaceDown = laid == Laid::Set ? 1 : 0;
     z.EffectCode = r.EffectCode;
     if (r.EffectCode == 117_fx) {
@@ -218,6 +224,7 @@ void PutMagicTrapOnField(int handIndex, int target, int choice) {
     MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
     z = MagicTrapSlot{};
     z.CardNumber = card;
+    z.Id = d.PlayerHandIds[handIndex];
     z.Target = target;
     z.EffectCode = r.EffectCode;
     z.Param1 = r.Param1;

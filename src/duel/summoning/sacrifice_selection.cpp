@@ -68,6 +68,7 @@ int TakeWaitingCardFromHand() {
     const int at = WaitingSummonPosition();
     if (at == 0) return 0;
     const int card = d.PlayerHand[at];
+    HandPile(kPlayer).Release(at);
     d.PlayerHand[at] = 0;
     CompactHand(kPlayer);
     d.CurrentIndex = 1;

@@ -78,6 +78,7 @@ void TakeOutOfHand(int card) {
     DuelState& d = Duel();
     const int position = HandPositionOf(card);
     if (position == 0) return;
+    HandPile(kPlayer).Release(position);
     d.PlayerHand[position] = 0;
     CompactHand(kPlayer);
     --d.PlayerHandCount;

@@ -1,5 +1,6 @@
 // The Magic/Trap cards that act at the end of a turn: Set cards of three codes, and the two
 // collection cards that add their next piece at the end of the other side's turn.
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -49,6 +50,7 @@ void PlacePiece(int side, PileKind from, int index) {
     const CardRecord& r = Card(card);
     MagicTrapSlot c;
     c.CardNumber = card;
+    c.Id = LandingId(card);
     c.FaceDown = 0;
     c.TurnsInPlay = 0;
     FillSlotFromRecord(c, r);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -200,8 +201,14 @@ bool IsOwnFieldCard(int card) {
 
 void TakeField(int card) {
     FieldCardSlot& f = Duel().FieldCard;
-    if (f.CardNo > 0) SendToCemetery(FieldCardOwner(), f.CardNo);
+    if (f.CardNo > 0) {
+        const int old = f.CardNo;
+        const Side owner = FieldCardOwner();
+        ReleaseZoneCard(f);
+        SendToCemetery(owner, old);
+    }
     f.CardNo = card;
+    f.Id = LandingId(card);
     f.Owner = 0;
     FillSlotFromRecord(f, Card(card));
 }

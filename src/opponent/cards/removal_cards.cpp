@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -637,7 +638,7 @@ void ReturnMagicTrapToHand(CardPlayCall&) {
         const int card = mt.CardNumber;
         const int owner = mt.OwnedByController == 1 ? kPlayer : kOpponent;
         // Out of its zone before it reaches the hand, where its arrival may be answered.
-        mt.CardNumber = 0;
+        ReleaseZoneCard(mt);
         ClearMagicTrapSlot(kPlayer, target);
         AddCardToHand(owner, card, Added::Answerable);
         // What answered the card's arrival may have moved the hand under the played card.

@@ -2,6 +2,7 @@
 // may answer it: the gate, the announcement, the player's window, the effect unless negated,
 // and the card's way out of the hand.
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -24,6 +25,7 @@ int HandCard(int position) {
 void FillZone(int zone, int card, int faceDown) {
     MagicTrapSlot& z = MagicTrapAt(kOpponent, zone);
     z.CardNumber = card;
+    z.Id = LandingId(card);
     z.FaceDown = faceDown;
     z.TurnsInPlay = 0;
     FillSlotFromRecord(z, Card(card));
@@ -61,23 +63,40 @@ int GateBlockingZone() {
 }  // namespace
 
 bool AimedMonster::Stands() const {
-    return card != 0 && IsSide(side) && slot >= 1 && slot <= 5 &&
-           MonsterAt(side, slot).CardNumber == card;
+    return card != 0 && HoldMonster(side, slot).id == id;
 }
 
 AimedMonster AimAt(Side side, int slot) {
-    const bool inZone = IsSide(side) && slot >= 1 && slot <= 5;
-    return {side, slot, inZone ? MonsterAt(side, slot).CardNumber : 0};
+    const HeldMonster held = HoldMonster(side, slot);
+    return {side, slot, held.card, held.id};
 }
 
 int WhereInHandNow(int position, int card) {
+    const HeldCard& scanned = Duel().OpponentTurn.ScannedCard;
+    if (scanned.card == card && scanned.seen == position) return WhereNow(scanned);
     return WhereNow({kOpponent, PileKind::Hand, position}, card);
 }
 
 bool OppHandCardToCemetery(int position, int card, MoveSite site) {
-    return MoveCard(card, {kOpponent, PileKind::Hand, position}, {kOpponent, Landing::Cemetery},
-                    site);
+    const int at = WhereInHandNow(position, card);
+    if (at == 0) return false;
+    return MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery}, site);
 }
+
+namespace {
+
+// The card tried is held as the copy it is: what its play moves in the hand meanwhile does not
+// make a copy of it behind it the card played.
+bool TryHeld(int position, FunctionRef<bool(int)> tryCard) {
+    HeldCard& scanned = Duel().OpponentTurn.ScannedCard;
+    const HeldCard outer = scanned;
+    scanned = HoldCard({kOpponent, PileKind::Hand, position});
+    const bool acted = tryCard(position);
+    scanned = outer;
+    return acted;
+}
+
+}  // namespace
 
 int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int)> tryCard) {
     int actions = 0;
@@ -85,7 +104,7 @@ int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int)> tryCard) {
         const int bound = Duel().OppHandCount;
         for (int i = 1; i <= bound; ++i) {
             if (DuelIsOver()) return actions;
-            if (HandCard(i) == 0 || !tryCard(i)) continue;
+            if (HandCard(i) == 0 || !TryHeld(i, tryCard)) continue;
             ++actions;
             if (end == ScanEnd::AtFirstAction) return actions;
         }

@@ -86,6 +86,7 @@ void SortOppHand() {
         for (int j = 1; j <= count - 1; ++j) {
             if (HandScore(d.OppHand[j]) < HandScore(d.OppHand[j + 1])) {
                 std::swap(d.OppHand[j], d.OppHand[j + 1]);
+                std::swap(d.OppHandIds[j], d.OppHandIds[j + 1]);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -165,9 +166,15 @@ void PlayFieldCard() {
             OppHandCardToCemetery(at, card);
         } else if (at != 0) {
             TakeOutNow(card, {kOpponent, PileKind::Hand, at});
-            if (f.CardNo > 0) SendToCemetery(FieldCardOwner(), f.CardNo);
+            if (f.CardNo > 0) {
+                const int old = f.CardNo;
+                const Side owner = FieldCardOwner();
+                ReleaseZoneCard(f);
+                SendToCemetery(owner, old);
+            }
             f.Owner = 0;
             f.CardNo = card;
+            f.Id = LandingId(card);
             FillSlotFromRecord(f, Card(card));
         }
         RefreshBoard(Redraw::MagicTrapZones);

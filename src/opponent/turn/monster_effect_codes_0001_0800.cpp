@@ -1,6 +1,7 @@
 // The ignition effects of the computer's monsters, codes 1-800: when it uses each, on what, and
 // after.
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -80,8 +81,8 @@ void Absorb(MonsterEffectCall& c) {
     if (Card(victim).Attack + Card(victim).Defense == 0) return;
     Announce(0, "Your opponent's " + CardName(c.card) + " absorbs your " + CardName(victim) + "!",
              "Ability");
+    ReleaseZoneCard(MonsterAt(kPlayer, t));
     oppPlaceMTCard(victim, c.slot);
-    MonsterAt(kPlayer, t).CardNumber = 0;
     ClearMonsterSlot(kPlayer, t);
     DestroyEquippedCards(kPlayer, t);
     RefreshBoard(Redraw::MagicTrapZones);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "duel/decisions.h"
 #include "platform/function_ref.h"
@@ -91,13 +92,15 @@ int WhereInHandNow(int position, int card);
 // The hand card last seen at position goes to the Cemetery from where it lies now; false, and
 // nothing moved, when it is no longer in the hand.
 bool OppHandCardToCemetery(int position, int card, MoveSite site = MoveSite::current());
-// A monster a card of the computer aims at, held by its card number and zone: a window may send
-// it away and bring another monster into the zone, one the card never aimed at.
+// A monster a card of the computer aims at, held as the card copy in its zone: a window may send
+// it away and bring another monster (even a copy of the same card) into the zone, one the card
+// never aimed at.
 struct AimedMonster {
     Side side = kPlayer;
     int slot = 0;
     int card = 0;  // 0: nothing aimed at
-    // The same card still stands in the zone.
+    int id = 0;
+    // The same copy still stands in the zone.
     bool Stands() const;
 };
 AimedMonster AimAt(Side side, int slot);

@@ -1,5 +1,6 @@
 // How the computer puts its own cards onto the board: a monster from the hand, and a card bound
 // to a monster into its Magic/Trap zones.
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -45,6 +46,7 @@ void oppPlaceMTCard(int card, int target) {
     DuelState& d = Duel();
     MagicTrapSlot& z = MagicTrapAt(kOpponent, n);
     z.CardNumber = card;
+    z.Id = LandingId(card);
     z.FaceDown = 0;
     z.Target = target;
     FillSlotFromRecord(z, Card(card));

@@ -12,6 +12,7 @@
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arm_fixture.h"
 
@@ -221,40 +222,71 @@ TEST_F(PlayedCardHeldTest, AnswersThatMoveTheHandLeaveThePlayedAndChosenCardsAsT
 }
 
 // 983 from the hand: its discard may take the played card itself. Nothing else goes in its
-// place, whether it aimed at a monster or at a Magic/Trap card.
+// place, whether it aimed at a monster or at a Magic/Trap card, and a second copy of the played
+// card that slides into its place is another card: it stays in the hand.
 TEST_F(PlayedCardHeldTest, ADiscardThatTookThePlayedCardSpendsNoOtherCard) {
-    for (bool atMonster : {true, false}) {
-        SCOPED_TRACE(atMonster ? "at a monster" : "at a Magic/Trap card");
-        NewCaseBoard();
-        const int played = Magic(kPlayed, 983_fx, {.p1 = 1}, "Sweep");
-        DefinePlain(kKeepA, "Keep A");
-        Hand({played, kKeepA}, 1);
-        const int target = atMonster ? Monster(970, "Target")
-                                     : Define(970, {.cls = kClassMagic, .name = "Target"});
-        if (atMonster) {
-            PutMonster(kOpponent, 2, target);
-        } else {
-            PutMagicTrap(kOpponent, 2, target);
+    for (bool withCopy : {false, true})
+        for (bool atMonster : {true, false}) {
+            SCOPED_TRACE(std::string(atMonster ? "at a monster" : "at a Magic/Trap card") +
+                         (withCopy ? ", a copy behind it" : ""));
+            NewCaseBoard();
+            const int played = Magic(kPlayed, 983_fx, {.p1 = 1}, "Sweep");
+            DefinePlain(kKeepA, "Keep A");
+            Hand(withCopy ? V{played, played, kKeepA} : V{played, kKeepA}, 1);
+            const int target = atMonster ? Monster(970, "Target")
+                                         : Define(970, {.cls = kClassMagic, .name = "Target"});
+            if (atMonster) {
+                PutMonster(kOpponent, 2, target);
+            } else {
+                PutMagicTrap(kOpponent, 2, target);
+            }
+            Note();
+            PlayCardClick();
+            ASSERT_EQ(d.PendingEffect.ArmedCode, 983_fx);
+            // The discard window shows the first hand card, the played one, and discards it.
+            ui.OnModal("DiscardForm", [this](platform::Form& f) {
+                ui.Click(static_cast<DiscardForm&>(f).Command3D3);
+            });
+            if (atMonster) {
+                OppMonsterClick(2);
+            } else {
+                OppMagicTrapClick(2);
+            }
+            ui.OnModal("DiscardForm", nullptr);
+            EXPECT_EQ(Cards(CemeteryPile(kPlayer)), V{kPlayed});
+            EXPECT_EQ(Cards(HandPile(kPlayer)), withCopy ? V{kPlayed, kKeepA} : V{kKeepA});
+            EXPECT_EQ(Cards(DeckPile(kOpponent)), V{target});
+            EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+            ExpectNoCardLost();
         }
-        Note();
-        PlayCardClick();
-        ASSERT_EQ(d.PendingEffect.ArmedCode, 983_fx);
-        // The discard window shows the first hand card, the played one, and discards it.
-        ui.OnModal("DiscardForm", [this](platform::Form& f) {
-            ui.Click(static_cast<DiscardForm&>(f).Command3D3);
-        });
-        if (atMonster) {
-            OppMonsterClick(2);
-        } else {
-            OppMagicTrapClick(2);
-        }
-        ui.OnModal("DiscardForm", nullptr);
-        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), V{kPlayed});
-        EXPECT_EQ(Cards(HandPile(kPlayer)), V{kKeepA});
-        EXPECT_EQ(Cards(DeckPile(kOpponent)), V{target});
-        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
-        ExpectNoCardLost();
-    }
+}
+
+// A chosen material is the copy chosen: another copy of the same card that comes into its zone
+// before the fusion is confirmed is not spent in its place.
+TEST_F(PlayedCardHeldTest, ACopyThatCameIntoAChosenMaterialsZoneIsNotSpent) {
+    NewCaseBoard();
+    Hand({Magic(kPlayed, 5_fx, {}, "Fusion")}, 1);
+    FusionNeedsOxAndElk();
+    PickFirstInFusionDeck();
+    int copyId = 0;
+    ui.SetBoxWatch([&](const platform::MessageBoxRecord& box) {
+        if (copyId != 0 || box.Text != "Would you like to fuse the selected Monsters?") return;
+        DestroyMonster(kPlayer, 1);
+        copyId = PutMonster(kPlayer, 1, kOx).Id;
+    });
+    Answers({kYes});
+    then = [] {
+        OwnMonsterClick(1);
+        OwnMonsterClick(2);
+    };
+    Play();
+    ui.SetBoxWatch(nullptr);
+    ui.OnModal("frmFusionDeck", nullptr);
+    ASSERT_NE(copyId, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kOx);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Id, copyId);
+    EXPECT_GT(SlotOf(kPlayer, kChimera), 0);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{kOx, kElk, kPlayed}));
 }
 
 // 1253 asks which of its two Ritual monsters to summon; an answer under that question that

@@ -275,7 +275,8 @@ TEST_F(RemovalCardsTest, TheChosenMonsterOfThePlayersIsShownAsItIs) {
 }
 
 // Another monster comes into the aimed monster's zone once the card is announced: it was never
-// aimed at, so nothing happens to it, and the card is spent.
+// aimed at, so nothing happens to it, and the card is spent. A second copy of the aimed card is
+// another monster all the same.
 TEST_F(RemovalCardsTest, ACardWhoseMonsterWasReplacedLeavesTheNewcomerAlone) {
     const struct {
         const char* name;
@@ -306,18 +307,20 @@ TEST_F(RemovalCardsTest, ACardWhoseMonsterWasReplacedLeavesTheNewcomerAlone) {
         {"93, taking the strongest monster",
          [](LateStepsTest& t) { t.SetHand(kOpponent, {t.Magic(700, 93_fx)}); }, oppControlCards},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        Monster(kPlayer, 1, Beast(711, 2000, 1000));
-        c.arrange(*this);
-        const int newcomer = NewcomerInZone1WhenAnnounced();
-        c.play();
-        ui.SetBoxWatch(nullptr);
-        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, newcomer);
-        EXPECT_EQ(d.PlayerLP, 8000);
-        EXPECT_EQ(Top(CemeteryPile(kOpponent)), 700);
-    }
+    for (bool copy : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (copy ? ", a copy coming in" : ""));
+            Fresh();
+            Monster(kPlayer, 1, Beast(711, 2000, 1000));
+            c.arrange(*this);
+            const int newcomer = NewcomerInZone1WhenAnnounced(copy ? 711 : 0);
+            c.play();
+            ui.SetBoxWatch(nullptr);
+            EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, newcomer);
+            EXPECT_EQ(MonsterAt(kPlayer, 1).Id, newcomerId);
+            EXPECT_EQ(d.PlayerLP, 8000);
+            EXPECT_EQ(Top(CemeteryPile(kOpponent)), 700);
+        }
 }
 
 TEST_F(RemovalCardsTest, NothingIsPlayedOnceTheDuelIsDecided) {

@@ -1,0 +1,56 @@
+#pragma once
+// Every card copy in a duel has an identity of its own from the start of the duel, so that a
+// card held across a window is that copy: not its number (a deck holds up to three copies) nor
+// its place (an answer may bring another card into it). A card taken out of a pile or a zone
+// leaves its identity in transit; the card's landing takes it up again. A card new to the duel
+// (a Token, a card called from outside the decks) lands with a new one.
+#include "state/duel_state.h"
+#include "state/sides.h"
+
+namespace vantor {
+
+// A new identity, for a card new to the duel.
+int NewCardId();
+// The card leaves its place: its identity waits for its landing.
+void ReleaseId(int card, int id);
+// The identity of the card landing now: the one it left its last place with, or a new one.
+int LandingId(int card);
+// A zone record copied whole keeps its identity: it is no longer waiting to land.
+void ClaimId(int id);
+// Nothing in transit (the start of a duel).
+void ClearIdsInTransit();
+// The start of a duel: every card copy of both sides gets a new identity.
+void IdentifyDuelCards();
+// Every card on the board without an identity gets one: the start of a duel, or a board laid
+// out by hand.
+void IdentifyCards();
+
+// Takes the card out of its zone: the zone no longer holds it, and its identity waits for the
+// card's landing. Nothing for an empty zone.
+void ReleaseZoneCard(MonsterSlot& m);
+void ReleaseZoneCard(MagicTrapSlot& z);
+void ReleaseZoneCard(FieldCardSlot& f);
+
+// The identity of the monster in a zone (given one on the spot if it has none); 0 for an empty
+// zone.
+int MonsterIdAt(Side side, int slot);
+// The zone of `side` where the monster with this identity stands; 0 when it is not there.
+int ZoneOfMonster(Side side, int id);
+
+// A monster held across a window: the zone it stood in and its identity. An answer that
+// destroys it and brings another monster (or a copy of the same card) into the zone leaves the
+// held monster gone, not replaced.
+struct HeldMonster {
+    Side side = 0;
+    int slot = 0;
+    int card = 0;
+    int id = 0;
+    // The held monster still stands in its zone.
+    bool Stands() const;
+    // Its zone on its side now (a monster does not move between zones); 0 when it has left.
+    int ZoneNow() const { return Stands() ? slot : 0; }
+};
+// Holds the monster in the zone now; nothing held (card 0) for an empty zone.
+HeldMonster HoldMonster(Side side, int slot);
+
+}  // namespace vantor

@@ -254,7 +254,7 @@ TEST_F(PlayedCardHeldTest, ADiscardThatTookThePlayedCardSpendsNoOtherCard) {
             }
             ui.OnModal("DiscardForm", nullptr);
             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), V{kPlayed});
-            EXPECT_EQ(Cards(HandPile(kPlayer)), withCopy ? V{kPlayed, kKeepA} : V{kKeepA});
+            EXPECT_EQ(Cards(HandPile(kPlayer)), (withCopy ? V{kPlayed, kKeepA} : V{kKeepA}));
             EXPECT_EQ(Cards(DeckPile(kOpponent)), V{target});
             EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
             ExpectNoCardLost();

@@ -26,8 +26,9 @@
 namespace vantor::testing {
 namespace {
 
-// The movers act at the first boxes of an arm's plain run, up to this many.
-constexpr int kMoverBoxes = 6;
+// The movers act at each box of an arm's plain run in turn, up to this many (a loop of boxes
+// stops the run at 400).
+constexpr int kMoverBoxes = 40;
 
 std::string SideName(int side) {
     return side == kPlayer ? "player" : "computer";

@@ -296,6 +296,27 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
 std::string ArmsCheck::NoEntryReason(int side, int code, const std::vector<std::string>& tables) {
     if (!cardsByCode.count(code) && !fusionsByCode.count(code))
         return "no card of the data carries it";
+    // What kinds of card carry it, for an arm whose tables want another kind.
+    std::set<std::string> kinds;
+    for (const auto* by : {&cardsByCode, &fusionsByCode})
+        if (const auto c = by->find(code); c != by->end())
+            for (int card : c->second)
+                kinds.insert(by == &fusionsByCode                ? "Fusion monsters"
+                             : Card(card).Class == kClassMonster ? "monsters"
+                             : Card(card).Class == kClassMagic   ? "Magic cards"
+                                                                 : "Trap cards");
+    std::string carried;
+    for (const std::string& k : kinds) carried += (carried.empty() ? "" : " and ") + k;
+    if (side == kOpponent && StandsIn(tables, {"card_plays::"}) && kinds.count("monsters") &&
+        !kinds.count("Magic cards") && !kinds.count("Trap cards"))
+        return "carried by " + carried + " only, and the computer plays Magic and Trap cards";
+    if (side == kOpponent && StandsIn(tables, {"the computer's self-summons"}) &&
+        kinds.count("Magic cards"))
+        return "a Magic card of the computer's fusions, and the start board leaves the "
+               "computer's Fusion Deck empty";
+    if (side == kOpponent && StandsIn(tables, {"the computer's self-summons"}) &&
+        kinds == std::set<std::string>{"Fusion monsters"})
+        return "carried by Fusion monsters only, which never stand in the computer's hand";
     return "";
 }
 

@@ -11,48 +11,105 @@ int NewCardId() {
     return ++Duel().LastCardId;
 }
 
+namespace {
+
+using Entry = DuelState::IdInTransit;
+
+// A short list, latest last; when full the oldest makes room.
+template <int N>
+void Push(Array1<Entry, N>& list, int& count, Entry e) {
+    if (count == N) {
+        for (int i = 1; i < N; ++i) list[i] = list[i + 1];
+        count = N - 1;
+    }
+    list[++count] = e;
+}
+
+// Takes out the latest entry that `match` accepts; false when none does.
+template <int N, class Match>
+bool TakeLatest(Array1<Entry, N>& list, int& count, Match match, Entry& out) {
+    for (int i = count; i >= 1; --i) {
+        if (!match(list[i])) continue;
+        out = list[i];
+        for (int j = i; j < count; ++j) list[j] = list[j + 1];
+        list[count--] = {};
+        return true;
+    }
+    return false;
+}
+
+// The place that holds the identity now; nullptr when none does.
+int* PlaceOf(int id) {
+    DuelState& d = Duel();
+    for (int side : {kPlayer, kOpponent}) {
+        for (PileKind kind : {PileKind::Hand, PileKind::Deck, PileKind::FusionDeck,
+                              PileKind::Cemetery, PileKind::Removed}) {
+            const PileRef pile = PileOf(side, kind);
+            for (int i = 1; i <= pile.Count(); ++i)
+                if (pile.Id(i) == id) return &pile.Id(i);
+        }
+        for (int n = 1; n <= 5; ++n) {
+            if (MonsterAt(side, n).Id == id) return &MonsterAt(side, n).Id;
+            if (MagicTrapAt(side, n).Id == id) return &MagicTrapAt(side, n).Id;
+        }
+    }
+    return d.FieldCard.Id == id ? &d.FieldCard.Id : nullptr;
+}
+
+}  // namespace
+
 void ReleaseId(int card, int id) {
     DuelState& d = Duel();
-    auto& t = d.IdsInTransit;
-    constexpr int kRoom = 16;
-    // Cards that leave the duel for good (Tokens) leave their identities behind: the oldest
-    // makes room.
-    if (d.IdsInTransitCount == kRoom) {
-        for (int i = 1; i < kRoom; ++i) t[i] = t[i + 1];
-        d.IdsInTransitCount = kRoom - 1;
-    }
-    t[++d.IdsInTransitCount] = {card, id};
+    Push(d.IdsInTransit, d.IdsInTransitCount, {card, id});
 }
+
+namespace {
+
+// A zone is often emptied after its card was sent on (a pile move always takes out first): the
+// card then landed with a new identity, and takes its own back.
+void ReleaseFromZone(int card, int id) {
+    DuelState& d = Duel();
+    Entry given;
+    if (TakeLatest(
+            d.IdsGivenLately, d.IdsGivenLatelyCount,
+            [card](const Entry& e) { return e.card == card; }, given) &&
+        given.id != id) {
+        if (int* place = PlaceOf(given.id)) {
+            *place = id;
+            return;
+        }
+    }
+    ReleaseId(card, id);
+}
+
+}  // namespace
 
 int LandingId(int card) {
     DuelState& d = Duel();
-    auto& t = d.IdsInTransit;
-    for (int i = d.IdsInTransitCount; i >= 1; --i) {
-        if (t[i].card != card) continue;
-        const int id = t[i].id;
-        for (int j = i; j < d.IdsInTransitCount; ++j) t[j] = t[j + 1];
-        t[d.IdsInTransitCount--] = {};
-        return id;
-    }
-    return NewCardId();
+    Entry waiting;
+    if (TakeLatest(
+            d.IdsInTransit, d.IdsInTransitCount, [card](const Entry& e) { return e.card == card; },
+            waiting))
+        return waiting.id;
+    const int id = NewCardId();
+    Push(d.IdsGivenLately, d.IdsGivenLatelyCount, {card, id});
+    return id;
 }
 
 void ClaimId(int id) {
     if (id == 0) return;
     DuelState& d = Duel();
-    auto& t = d.IdsInTransit;
-    for (int i = d.IdsInTransitCount; i >= 1; --i) {
-        if (t[i].id != id) continue;
-        for (int j = i; j < d.IdsInTransitCount; ++j) t[j] = t[j + 1];
-        t[d.IdsInTransitCount--] = {};
-        return;
-    }
+    Entry claimed;
+    TakeLatest(
+        d.IdsInTransit, d.IdsInTransitCount, [id](const Entry& e) { return e.id == id; }, claimed);
 }
 
 void ClearIdsInTransit() {
     DuelState& d = Duel();
     d.IdsInTransit.Fill({});
     d.IdsInTransitCount = 0;
+    d.IdsGivenLately.Fill({});
+    d.IdsGivenLatelyCount = 0;
 }
 
 void IdentifyDuelCards() {
@@ -94,19 +151,19 @@ void IdentifyCards() {
 }
 
 void ReleaseZoneCard(MonsterSlot& m) {
-    if (m.CardNumber > 0) ReleaseId(m.CardNumber, m.Id);
+    if (m.CardNumber > 0) ReleaseFromZone(m.CardNumber, m.Id);
     m.CardNumber = 0;
     m.Id = 0;
 }
 
 void ReleaseZoneCard(MagicTrapSlot& z) {
-    if (z.CardNumber > 0) ReleaseId(z.CardNumber, z.Id);
+    if (z.CardNumber > 0) ReleaseFromZone(z.CardNumber, z.Id);
     z.CardNumber = 0;
     z.Id = 0;
 }
 
 void ReleaseZoneCard(FieldCardSlot& f) {
-    if (f.CardNo > 0) ReleaseId(f.CardNo, f.Id);
+    if (f.CardNo > 0) ReleaseFromZone(f.CardNo, f.Id);
     f.CardNo = 0;
     f.Id = 0;
 }

@@ -184,6 +184,10 @@ struct DuelState {
     };
     Array1<IdInTransit, 16> IdsInTransit{};
     int IdsInTransitCount = 0;
+    // Identities given lately to a card that landed with none waiting: the card's own may still
+    // be released after it (a zone emptied after its card was sent on).
+    Array1<IdInTransit, 8> IdsGivenLately{};
+    int IdsGivenLatelyCount = 0;
 
     // Zones.
     Array1<MonsterSlot, 5> PlayerMonsters{};

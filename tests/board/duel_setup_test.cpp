@@ -79,6 +79,10 @@ TEST_F(DuelSetupTest, StartDuelDealsFiveCardsEachFromShuffledDecksAndClearsTheBo
     EXPECT_NE(dealt, (std::vector<int>{101, 102, 103, 104, 105}));
     EXPECT_EQ(PileProblems(), "");
     EXPECT_EQ(CardsInDuel(), CardsOfDuelDecks());
+    // Every copy dealt has an identity of its own.
+    std::string idProblems;
+    CardIds::Now(idProblems, true);
+    EXPECT_EQ(idProblems, "");
 }
 
 TEST_F(DuelSetupTest, OpponentSixtyFourStartsWith32000LifePoints) {

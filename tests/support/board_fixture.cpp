@@ -119,7 +119,11 @@ int BoardTest::SlotOf(int side, int card) {
 void BoardTest::SetPile(const PileRef& pile, const std::vector<int>& cards) {
     for (int i = 1; i <= pile.Capacity(); ++i) pile.Set(i, 0, 0);
     pile.Count() = 0;
-    for (int c : cards) pile.Append(c);
+    for (int c : cards) {
+        if (pile.Full()) break;
+        pile.Count() += 1;
+        pile.Set(pile.Count(), c, NewCardId());
+    }
 }
 
 std::vector<int> BoardTest::Cards(const PileRef& pile) {

@@ -222,7 +222,7 @@ void SendToCemetery(int side, int card) {
     if (!onField && !IsTokenCard(card)) {
         // A full pile has no room; the card is then lost rather than written past the end.
         if (CemeteryCount(side) < kCemeterySize) {
-            CemeteryPile(side)[++CemeteryCount(side)] = card;
+            CemeteryPile(side).Append(card);
             switch (rec.EffectCode) {
                 case 868_fx:
                     Trigger868(side, card);

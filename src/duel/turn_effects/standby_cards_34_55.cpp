@@ -208,9 +208,9 @@ void Step45(StandbyCall& c) {
         PileRef deck = DeckPile(kOpponent);
         if (deck.Count() < 1) continue;
         if (AskYesNo(deck[1], "Put this card at the bottom of your opponent's deck?")) {
-            const int top = deck[1];
-            for (int k = 1; k < deck.Count(); ++k) deck[k] = deck[k + 1];
-            deck[deck.Count()] = top;
+            const int top = deck[1], topId = deck.Id(1);
+            for (int k = 1; k < deck.Count(); ++k) deck.Set(k, deck[k + 1], deck.Id(k + 1));
+            deck.Set(deck.Count(), top, topId);
         }
     }
 }

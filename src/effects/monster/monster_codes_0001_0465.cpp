@@ -453,8 +453,7 @@ void MillAtAttack(MonsterCall& c) {
     for (int i = 0; i < n && deck.Count() > 0 && !cemetery.Full(); ++i) {
         const int card = deck[1];
         TakeOutNow(card, {kPlayer, PileKind::Deck, 1});
-        cemetery.Count() += 1;
-        cemetery[cemetery.Count()] = card;
+        cemetery.Append(card);
     }
 }
 

@@ -190,10 +190,9 @@ void TwoNumberDie(PlayCall& c) {
     // Straight onto the Cemetery pile: the cards set off nothing there.
     const PileRef deck = DeckPile(kPlayer), cemetery = CemeteryPile(kPlayer);
     for (int i = 0; i < roll && deck.Count() > 0 && !cemetery.Full(); ++i) {
-        cemetery.Append(deck[1]);
-        deck[1] = 0;
-        CompactDeck(kPlayer);
-        deck.Count() -= 1;
+        const int card = deck[1];
+        RemoveFromDeck(kPlayer, 1, 0);
+        cemetery.Append(card);
     }
 }
 

@@ -32,7 +32,7 @@ void ScanTries(int tries, TryEnd end, FunctionRef<bool(int)> playAt) {
         for (int i = 1; i <= bound; ++i) {
             if (DuelIsOver()) return;
             if (OppHandCardAt(i) == 0) continue;
-            if (playAt(i) && end == TryEnd::AtFirstPlay) break;
+            if (TryOppHandCard(i, playAt) && end == TryEnd::AtFirstPlay) break;
         }
     }
 }

@@ -83,11 +83,7 @@ bool OppHandCardToCemetery(int position, int card, MoveSite site) {
     return MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery}, site);
 }
 
-namespace {
-
-// The card tried is held as the copy it is: what its play moves in the hand meanwhile does not
-// make a copy of it behind it the card played.
-bool TryHeld(int position, FunctionRef<bool(int)> tryCard) {
+bool TryOppHandCard(int position, FunctionRef<bool(int)> tryCard) {
     HeldCard& scanned = Duel().OpponentTurn.ScannedCard;
     const HeldCard outer = scanned;
     scanned = HoldCard({kOpponent, PileKind::Hand, position});
@@ -96,15 +92,14 @@ bool TryHeld(int position, FunctionRef<bool(int)> tryCard) {
     return acted;
 }
 
-}  // namespace
-
-int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int)> tryCard) {
+int ScanOppHand(int passes, ScanEnd end, EmptyPositions empty, FunctionRef<bool(int)> tryCard) {
     int actions = 0;
     for (int pass = 1; pass <= passes; ++pass) {
         const int bound = Duel().OppHandCount;
         for (int i = 1; i <= bound; ++i) {
             if (DuelIsOver()) return actions;
-            if (HandCard(i) == 0 || !TryHeld(i, tryCard)) continue;
+            if (empty == EmptyPositions::Skipped && HandCard(i) == 0) continue;
+            if (!TryOppHandCard(i, tryCard)) continue;
             ++actions;
             if (end == ScanEnd::AtFirstAction) return actions;
         }

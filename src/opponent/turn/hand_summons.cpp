@@ -75,13 +75,15 @@ bool MayPlace() {
     return !DuelIsOver() && FreeZone();
 }
 
-InPile InHand(const HandSummonCall& c) {
-    return {kOpponent, PileKind::Hand, c.position};
+// Where the hand card is now: the costs and answers may have moved the hand. 0 when gone (a copy
+// of it that slid into its place is another card).
+int PositionNow(const HandSummonCall& c) {
+    return WhereInHandNow(c.position, c.card);
 }
 
-// Where the hand card is now: the costs and answers may have moved the hand. 0 when gone.
-int PositionNow(const HandSummonCall& c) {
-    return WhereNow(InHand(c), c.card);
+// The hand card where it lies now; callers have made sure it is still there.
+InPile InHand(const HandSummonCall& c) {
+    return {kOpponent, PileKind::Hand, PositionNow(c)};
 }
 
 // put: oppPutMonsterOnField takes the card out of the hand and announces it.
@@ -115,7 +117,7 @@ bool PlaceAfter(const HandSummonCall& c, int position, int kind) {
 
 // place, the card leaving the hand before it is announced.
 bool PlaceBefore(const HandSummonCall& c, int position, int kind) {
-    if (!MayPlace()) return false;
+    if (!MayPlace() || PositionNow(c) == 0) return false;
     if (!TakeOutNow(c.card, InHand(c))) return false;
     AnnouncePlace(c.card, position, kind);
     return true;
@@ -403,7 +405,7 @@ void Block16DiscardPieces() {
             if (j != c.position && IsOmbrakPiece(d.OppHand[j])) pieces.push_back(d.OppHand[j]);
         if (static_cast<int>(pieces.size()) < c.r().Param1 || c.r().Param1 < 0) return false;
         pieces.resize(static_cast<size_t>(c.r().Param1));
-        if (!MayPlace() || !TakeOutNow(c.card, InHand(c))) return false;
+        if (!MayPlace() || PositionNow(c) == 0 || !TakeOutNow(c.card, InHand(c))) return false;
         for (int piece : pieces) {
             if (DuelIsOver()) return true;
             if (WhereNow({kOpponent, PileKind::Hand}, piece) == 0) continue;

@@ -46,11 +46,14 @@ int TradeableMonster(const std::string& keyword) {
     return 0;
 }
 
+// The player is offered the Set 168 at every position the scan began with, also at those the
+// shrunken hand no longer reaches: the offer only turns the player's card face up, which takes
+// nothing from the empty position and blocks the step as it would anywhere else.
 void Step44TradeByKeyword() {
-    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, EmptyPositions::Tried, [](int p) {
         if (Blocked168() || DuelIsOver()) return false;
         const int card = OppHandAt(p);
-        if (Card(card).EffectCode != 855_fx) return false;
+        if (card == 0 || Card(card).EffectCode != 855_fx) return false;
         const int k = TradeableMonster(Card(card).TextParam1);
         if (k == 0) return false;
         const int named = MonsterAt(kOpponent, k).Param4;
@@ -89,12 +92,14 @@ int NamedNearDeckTop(const CardRecord& c) {
 }
 
 // Half the Life Points are written straight away, before the player may answer; they stay
-// halved, and 1 Life Point halves to a lost duel.
+// halved, and 1 Life Point halves to a lost duel. The Set 168 is offered at every position, as
+// in the trade by keyword.
 void Step45HalfLifeForDeckTop() {
-    ScanOppHand(1, ScanEnd::AfterAllPasses, [](int p) {
+    ScanOppHand(1, ScanEnd::AfterAllPasses, EmptyPositions::Tried, [](int p) {
         if (Blocked168() || DuelIsOver()) return false;
         DuelState& d = Duel();
         const int card = OppHandAt(p);
+        if (card == 0) return false;
         const CardRecord& c = Card(card);
         if (CountMonsters(kOpponent) >= 5 || c.EffectCode != 430_fx) return false;
         if (NamedNearDeckTop(c) == 0 || d.OppLP > 4000) return false;

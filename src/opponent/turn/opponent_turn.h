@@ -82,7 +82,18 @@ struct OppAction {
 // tryCard answers whether it acted. A card that leaves the hand closes its gap, and the card
 // that moved into it waits for the next pass. Answers the number of actions.
 enum class ScanEnd { AfterAllPasses, AtFirstAction };
-int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int position)> tryCard);
+// Whether the positions the shrunken hand no longer reaches are still tried (holding card 0),
+// for a step that asks the player something at every position, whatever it holds.
+enum class EmptyPositions { Skipped, Tried };
+int ScanOppHand(int passes, ScanEnd end, EmptyPositions empty,
+                FunctionRef<bool(int position)> tryCard);
+inline int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int position)> tryCard) {
+    return ScanOppHand(passes, end, EmptyPositions::Skipped, tryCard);
+}
+// Tries the hand card at position, held as the copy it is while it is tried (WhereInHandNow,
+// OppHandCardToCemetery): what its play moves in the hand meanwhile does not make a copy of it
+// that slid into its place the card played.
+bool TryOppHandCard(int position, FunctionRef<bool(int position)> tryCard);
 // Whether the computer may play this Magic/Trap card from its hand at all: no face-up 162 in a
 // Magic/Trap zone, no face-up 434 anywhere, and the card's class may be activated now.
 bool OppGateOpen(int card);

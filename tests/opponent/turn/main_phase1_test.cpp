@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -516,6 +517,65 @@ TEST_F(MainPhase1Test, HalfTheLifePointsForAMonsterNearTheDeckTop) {
              EXPECT_EQ(CountMonsters(kOpponent), 0);
          }},
         OppMainPhase1KeywordSummons);
+}
+
+// The player's Set 168 is offered at every position the 855 and 430 scans began with, also at
+// those the hand no longer reaches once a played card (and the 855's summon) left it. The 855
+// step scans first, then the 430 step scans the hand as the 855 step left it.
+TEST_F(MainPhase1Test, The855And430ScansOfferTheSet168AtEveryPositionOfAShrunkenHand) {
+    const auto offers = [](int n) {
+        return Boxes(
+            n, {"You have a Card 690 placed.  Would you like to activate it?", "Confirmation"});
+    };
+    const auto join = [](std::initializer_list<Boxes> parts) {
+        Boxes all;
+        for (const Boxes& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const auto set168 = [](MainPhase1Test& t) {
+        t.PutMagicTrap(kPlayer, 1, t.Define(690, {.cls = kClassTrap, .effect = 168_fx}),
+                       {.faceDown = 1});
+    };
+    ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbNo; });
+    Run({"855 at position 1 of four, its monster summoned from position 2: 4 offers, then 2",
+         [&](MainPhase1Test& t) {
+             set168(t);
+             t.Define(902, {.atk = 1500});
+             t.PutMonster(kOpponent, 1, t.Define(901, {.p4 = 902, .name = "Baby Dragon"}));
+             const int blank = t.Magic(990, 0);
+             t.SetHand(kOpponent, {t.Magic(950, 855_fx, {.text = "dragon"}), 902, blank, blank});
+         },
+         join({offers(1),
+               {{"Your opponent activates this card!", "Card Activation"},
+                {"Your opponent Special Summons this card from his or her hand.", "Effect"}},
+               offers(3),
+               offers(2)}),
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 902);
+             EXPECT_EQ(t.hand(), (std::vector<int>{990, 990}));
+             EXPECT_EQ(MagicTrapAt(kPlayer, 1).FaceDown, 1);
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"430 at position 1 of three: 3 offers, then 3",
+         [&](MainPhase1Test& t) {
+             set168(t);
+             t.d.OppLP = 4000;
+             const int blank = t.Magic(990, 0);
+             t.SetDeck(kOpponent, {t.Monster(132, 1000), blank});
+             t.SetHand(kOpponent, {t.Magic(950, 430_fx, {.p1 = 132}), blank, blank});
+         },
+         join({offers(3),
+               offers(1),
+               {{"Your opponent plays this card!", "Card Activation"},
+                {"Your opponent Special Summons this card!", "Special Summon"}},
+               offers(2)}),
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.d.OppLP, 2000);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 132);
+             EXPECT_EQ(t.hand(), (std::vector<int>{990, 990}));
+         }},
+        OppMainPhase1KeywordSummons);
+    ui.SetBoxPolicy(nullptr);
 }
 
 TEST_F(MainPhase1Test, TheRitualSacrificesOwnMonstersFirstThenHandCardsInOrder) {

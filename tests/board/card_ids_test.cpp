@@ -1,0 +1,145 @@
+// Every card copy keeps its identity wherever it goes, so that what the game holds across a
+// window is that copy: a second copy of the same card, or another card in the same place, is
+// another card.
+#include "board/card_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/moves.h"
+#include "board/zones.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "support/board_fixture.h"
+#include "support/duel_invariants.h"
+
+namespace vantor::testing {
+namespace {
+
+class CardIdsTest : public BoardTest {
+protected:
+    void SetUp() override {
+        for (int i = 101; i <= 160; ++i) Define(i, "Card " + std::to_string(i));
+    }
+    // The identity at a pile position.
+    static int IdAt(const PileRef& pile, int at) { return pile.Id(at); }
+    static int TopId(const PileRef& pile) { return pile.Id(pile.Count()); }
+};
+
+// Each move carries the followed copy's identity to where the copy lands; its twin, a second
+// copy of the same card, keeps its own where it stays.
+TEST_F(CardIdsTest, ACopyKeepsItsIdentityWhereverItGoes) {
+    struct Row {
+        const char* name;
+        // Lays out the board; answers the followed copy's identity.
+        std::function<int(CardIdsTest&)> arrange;
+        std::function<void()> move;
+        // The identity where the followed copy must now lie.
+        std::function<int()> landed;
+    };
+    const std::vector<Row> rows = {
+        {"a hand card to the Cemetery, its twin in front of it",
+         [](CardIdsTest& t) {
+             t.SetHand(kPlayer, {101, 102, 101});
+             return IdAt(HandPile(kPlayer), 3);
+         },
+         [] {
+             MoveCard(101, {kPlayer, PileKind::Hand, 3}, {kPlayer, Landing::Cemetery});
+         },
+         [] { return TopId(CemeteryPile(kPlayer)); }},
+        {"a deck card removed from play",
+         [](CardIdsTest& t) {
+             t.SetDeck(kOpponent, {101, 101, 103});
+             return IdAt(DeckPile(kOpponent), 2);
+         },
+         [] { RemoveDeckCardFromGame(kOpponent, 2); },
+         [] { return TopId(RemovedPile(kOpponent)); }},
+        {"a monster destroyed, sent on before its zone is emptied",
+         [](CardIdsTest& t) {
+             t.SetCemetery(kPlayer, {101});
+             return t.PutMonster(kPlayer, 2, 101).Id;
+         },
+         [] { DestroyMonsterByEffect(kPlayer, 2, Cause::ByEffect); },
+         [] { return TopId(CemeteryPile(kPlayer)); }},
+        {"a monster returned to the top of the deck",
+         [](CardIdsTest& t) {
+             t.SetDeck(kPlayer, {101});
+             return t.PutMonster(kPlayer, 1, 101).Id;
+         },
+         [] { ReturnMonsterToDeck(kPlayer, 1, DeckEnd::Top); },
+         [] { return IdAt(DeckPile(kPlayer), 1); }},
+        {"a monster that changes sides",
+         [](CardIdsTest& t) { return t.PutMonster(kOpponent, 3, 101).Id; },
+         [] { PlaceAcross(kOpponent, 3, {}); }, [] { return MonsterAt(kPlayer, 1).Id; }},
+        {"a hand monster placed on the field",
+         [](CardIdsTest& t) {
+             t.SetHand(kPlayer, {101, 101});
+             return IdAt(HandPile(kPlayer), 2);
+         },
+         [] {
+             PlaceFrom(kPlayer, 101, {kPlayer, PileKind::Hand, 2});
+         },
+         [] { return MonsterAt(kPlayer, 1).Id; }},
+        {"the Cemetery exchanged with the deck",
+         [](CardIdsTest& t) {
+             t.SetDeck(kPlayer, {102});
+             t.SetCemetery(kPlayer, {101, 101});
+             return IdAt(CemeteryPile(kPlayer), 2);
+         },
+         [] { ExchangeDeckAndCemetery(kPlayer); }, [] { return IdAt(DeckPile(kPlayer), 2); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ClearBoard();
+        const int id = r.arrange(*this);
+        Note();
+        ASSERT_NE(id, 0);
+        r.move();
+        EXPECT_EQ(r.landed(), id);
+        ExpectNoCardLost();
+    }
+}
+
+// A shuffle moves the cards with their identities: each identity stays on its copy.
+TEST_F(CardIdsTest, AShuffledDeckKeepsEachCopysIdentity) {
+    SetDeck(kPlayer, {101, 102, 103, 101, 104, 102, 105, 106});
+    std::vector<std::pair<int, int>> before;
+    for (int i = 1; i <= DeckCount(kPlayer); ++i)
+        before.emplace_back(DeckPile(kPlayer).Id(i), DeckPile(kPlayer)[i]);
+    Note();
+    ShuffleDeck(kPlayer);
+    std::vector<std::pair<int, int>> after;
+    for (int i = 1; i <= DeckCount(kPlayer); ++i)
+        after.emplace_back(DeckPile(kPlayer).Id(i), DeckPile(kPlayer)[i]);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    ExpectNoCardLost();
+}
+
+// A held hand card is that copy: once it has left the hand, its twin that slid into its place
+// is not found for it; a monster held in its zone is gone once another copy stands there.
+TEST_F(CardIdsTest, AHeldCopyIsNotItsTwin) {
+    SetHand(kPlayer, {101, 101});
+    const HeldCard held = HoldCard({kPlayer, PileKind::Hand, 1});
+    MoveCard(101, {kPlayer, PileKind::Hand, 1}, {kPlayer, Landing::Cemetery});
+    EXPECT_EQ(HandPile(kPlayer)[1], 101);
+    EXPECT_EQ(WhereNow(held), 0);
+
+    PutMonster(kOpponent, 2, 102);
+    const HeldMonster aimed = HoldMonster(kOpponent, 2);
+    EXPECT_TRUE(aimed.Stands());
+    DestroyMonster(kOpponent, 2);
+    PutMonster(kOpponent, 2, 102);
+    EXPECT_FALSE(aimed.Stands());
+    EXPECT_EQ(aimed.ZoneNow(), 0);
+}
+
+}  // namespace
+}  // namespace vantor::testing

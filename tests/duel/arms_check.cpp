@@ -226,6 +226,8 @@ void ArmsCheck::LayBoardBack(const DuelState& b) {
     d.OppRemovedIds = b.OppRemovedIds;
     d.IdsInTransit = b.IdsInTransit;
     d.IdsInTransitCount = b.IdsInTransitCount;
+    d.IdsGivenLately = b.IdsGivenLately;
+    d.IdsGivenLatelyCount = b.IdsGivenLatelyCount;
 }
 
 std::string ArmsCheck::Named(int card) const {

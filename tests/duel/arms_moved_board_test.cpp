@@ -139,7 +139,8 @@ public:
     // listed one that no longer differs.
     static void CompareWithList(const std::vector<Road>& roads,
                                 const std::map<DiffKey, std::string>& found) {
-        std::set<std::string> names{"the negated play"};
+        // The negated play runs before other roads' arms too: each group only adds to it.
+        std::set<std::string> names;
         for (Road r : roads) names.insert(RoadName(r));
         for (const auto& [key, why] : found) {
             const auto& [road, mover, side, code] = key;
@@ -212,7 +213,7 @@ TEST_F(ArmsMovedBoardTest, EveryRoadEntersTheArms) {
         std::cout << "\n";
     }
     // The roads enter at least this many arms; a change that enters fewer fails.
-    EXPECT_GE(entered.size(), 1239u);
+    EXPECT_GE(entered.size(), 1346u);
 }
 
 TEST_F(ArmsMovedBoardTest, HandPlaysEndAlikeWithTheBoardMoved) {

@@ -1,0 +1,533 @@
+// The every-arm check's start board, scripted player, runs and movers.
+#include "duel/arms_check.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+#include "board/card_ids.h"
+#include "board/leave_field.h"
+#include "board/moves.h"
+#include "board/piles.h"
+#include "board/predicates.h"
+#include "board/zones.h"
+#include "cards/card_library.h"
+#include "cards/effect_codes.h"
+#include "cards/effect_reach.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "effects/play/pick_windows.h"
+#include "effects/texts/display_form.h"
+#include "platform/headless_ui.h"
+
+namespace vantor::testing {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::Form;
+
+namespace {
+
+constexpr int kMaxBoxes = 400;
+constexpr int kMaxClicksPerForm = 80;
+constexpr int kMaxWindows = 60;
+
+std::string SideName(int side) {
+    return side == kPlayer ? "player" : "computer";
+}
+
+// Whether a card of the code stands where the side's arms act from: its hand, zones, field card
+// and Cemetery (a pass that walks every row is heard only for such a code).
+bool CodeStands(int side, int code) {
+    const auto has = [&](int card) { return card > 0 && Card(card).EffectCode == code; };
+    const PileRef hand = HandPile(side);
+    for (int i = 1; i <= hand.Count(); ++i)
+        if (has(hand[i])) return true;
+    for (int n = 1; n <= 5; ++n) {
+        const MonsterSlot& m = MonsterAt(side, n);
+        if (m.CardNumber > 0 && (m.EffectCode == code || has(m.CardNumber))) return true;
+        if (MagicTrapAt(side, n).CardNumber > 0 && MagicTrapAt(side, n).EffectCode == code)
+            return true;
+    }
+    const FieldCardSlot& field = Duel().FieldCard;
+    if (field.CardNo > 0 && field.Owner == (side == kPlayer ? 1 : 0) && field.EffectCode == code)
+        return true;
+    const PileRef cemetery = CemeteryPile(side);
+    for (int i = 1; i <= cemetery.Count(); ++i)
+        if (has(cemetery[i])) return true;
+    return false;
+}
+
+}  // namespace
+
+const char* MoverName(Mover mover) {
+    switch (mover) {
+        case Mover::None:
+            return "after a negated play";
+        case Mover::Hand:
+            return "hand";
+        case Mover::Zone:
+            return "zone";
+        case Mover::Copy:
+            return "copy";
+    }
+    return "?";
+}
+
+int ArmsCheck::TakeOrdinary() {
+    while (nextOrdinary < ordinary.size()) {
+        const int card = ordinary[nextOrdinary++];
+        if (card != start.ownA && card != start.ownB) return card;
+    }
+    throw std::runtime_error("too few ordinary monsters");
+}
+
+bool ArmsCheck::Ordinary(int card) const {
+    return std::find(ordinary.begin(), ordinary.end(), card) != ordinary.end();
+}
+
+void ArmsCheck::LoadCards() {
+    LoadCardLibrary();
+    for (int card = 1; card <= kCardCount; ++card) {
+        const CardRecord& r = Card(card);
+        if (r.Name.empty() || r.Class < kClassMonster || r.Class > kClassTrap) continue;
+        if (IsTokenCard(card)) continue;
+        const bool fusion = r.SubKind == 2 || r.SubKind == 12;
+        if (r.EffectCode > 0) (fusion ? fusionsByCode : cardsByCode)[r.EffectCode].push_back(card);
+        if (!fusion && r.Class == kClassMonster && r.EffectCode == 0 && r.Level >= 1 &&
+            r.Level <= 4 && r.SubKind != 3)
+            ordinary.push_back(card);
+    }
+    ASSERT_GE(ordinary.size(), 80u);
+    // The player's two monsters are the materials of a Fusion monster of its Fusion Deck.
+    for (const auto& [code, fusions] : fusionsByCode)
+        for (int f : fusions) {
+            const CardRecord& r = Card(f);
+            if (start.fusion.empty() && r.MaterialCount == 2 && r.Material[1] != r.Material[2] &&
+                Ordinary(r.Material[1]) && Ordinary(r.Material[2])) {
+                start.fusion.push_back(f);
+                start.ownA = r.Material[1];
+                start.ownB = r.Material[2];
+            }
+        }
+    ASSERT_FALSE(start.fusion.empty());
+    start.front = TakeOrdinary();
+    start.mover = TakeOrdinary();
+    start.behind1 = TakeOrdinary();
+    start.behind2 = TakeOrdinary();
+    start.oppA = TakeOrdinary();
+    start.oppB = TakeOrdinary();
+    for (int s = 0; s < 2; ++s) {
+        for (int i = 0; i < 8; ++i) start.deck[s].push_back(TakeOrdinary());
+        for (int i = 0; i < 3; ++i) start.cemetery[s].push_back(TakeOrdinary());
+        for (int i = 0; i < 3; ++i) start.otherHand[s].push_back(TakeOrdinary());
+    }
+    // The negated play: a Magic card whose arm asks the other side first, and the face-up
+    // Trap of the other side that negates every Magic card.
+    start.negated =
+        Define(TakeOrdinary(),
+               {.cls = kClassMagic, .effect = 46_fx, .p1 = 1000, .p2 = 2, .name = "Negated Draw"});
+    start.seal = Define(TakeOrdinary(), {.cls = kClassTrap, .effect = 162_fx, .name = "Seal"});
+    for (int s = 0; s < 2; ++s)
+        for (int z = 1; z <= 5; ++z) start.newcomer[s][z] = TakeOrdinary();
+}
+
+bool ArmsCheck::IsHandCard(int card) {
+    if (card < 1 || card > kCardCount || IsTokenCard(card)) return false;
+    const CardRecord& r = Card(card);
+    return !r.Name.empty() && r.Class >= kClassMonster && r.Class <= kClassTrap && r.SubKind != 2 &&
+           r.SubKind != 12;
+}
+
+// The board every road starts from: two face-up monsters each, decks, Cemeteries and hands of
+// ordinary monsters, both sides in their Main Phase 1 of the side whose arm runs.
+void ArmsCheck::ArrangeCommon(const Entry& e) {
+    ClearBoard();
+    // Nothing an earlier run left beside the board reaches this one: the picks kept for the
+    // windows, and a discard window given up (hidden, still loaded at its position).
+    g.effects = {};
+    FormOf<DiscardForm>().Unload();
+    // Every run draws the same chances: the generator and the clock start alike.
+    g.rng.Seed(20070101);
+    ui.SetClock(1167652800, 12.0 * 3600 * 1000);
+    d.Phase = Phase::Main1;
+    d.OppPhase = Phase::Main1;
+    d.TurnSide = e.side;
+    PutMonster(kPlayer, 1, start.ownA, {.turnsInPlay = 1});
+    PutMonster(kPlayer, 2, start.ownB, {.turnsInPlay = 1});
+    PutMonster(kOpponent, 1, start.oppA, {.turnsInPlay = 1});
+    PutMonster(kOpponent, 2, start.oppB, {.turnsInPlay = 1});
+    for (int s = kPlayer; s <= kOpponent; ++s) {
+        SetDeck(s, start.deck[s - 1]);
+        SetCemetery(s, start.cemetery[s - 1]);
+        SetHand(s, start.otherHand[s - 1]);
+    }
+    SetPile(FusionPile(kPlayer), start.fusion);
+    SetHand(e.side, {start.front, start.mover, start.behind1, start.behind2});
+    d.CurrentIndex = 1;
+}
+
+// An earlier play whose effect was negated: played and answered as the game does, then the
+// board is laid back as it was; only what the play left beside the board stays.
+void ArmsCheck::NegatedPlayBefore(const Entry& e) {
+    const DuelState board = d;
+    PutMagicTrap(kOpponent, 5, start.seal);
+    SetHand(kPlayer, {start.negated});
+    IdentifyCards();
+    d.CurrentIndex = 1;
+    d.TurnSide = kPlayer;
+    const int phase = d.Phase;
+    d.Phase = Phase::Main1;
+    PlayCardClick();
+    LayBoardBack(board);
+    d.Phase = phase;
+    d.TurnSide = board.TurnSide;
+    d.CurrentIndex = board.CurrentIndex;
+    ui.ClearRecords();
+}
+
+void ArmsCheck::LayBoardBack(const DuelState& b) {
+    d.PlayerHand = b.PlayerHand;
+    d.OppHand = b.OppHand;
+    d.PlayerHandCount = b.PlayerHandCount;
+    d.OppHandCount = b.OppHandCount;
+    d.PlayerDeck = b.PlayerDeck;
+    d.OppDeck = b.OppDeck;
+    d.PlayerDeckCount = b.PlayerDeckCount;
+    d.OppDeckCount = b.OppDeckCount;
+    d.PlayerFusionDeck = b.PlayerFusionDeck;
+    d.OppFusionDeck = b.OppFusionDeck;
+    d.PlayerFusionCount = b.PlayerFusionCount;
+    d.OppFusionCount = b.OppFusionCount;
+    d.PlayerCemetery = b.PlayerCemetery;
+    d.OppCemetery = b.OppCemetery;
+    d.PlayerCemeteryCount = b.PlayerCemeteryCount;
+    d.OppCemeteryCount = b.OppCemeteryCount;
+    d.PlayerRemoved = b.PlayerRemoved;
+    d.OppRemoved = b.OppRemoved;
+    d.PlayerRemovedCount = b.PlayerRemovedCount;
+    d.OppRemovedCount = b.OppRemovedCount;
+    d.PlayerMonsters = b.PlayerMonsters;
+    d.OppMonsters = b.OppMonsters;
+    d.PlayerMagicTraps = b.PlayerMagicTraps;
+    d.OppMagicTraps = b.OppMagicTraps;
+    d.FieldCard = b.FieldCard;
+    d.PlayerLP = b.PlayerLP;
+    d.OppLP = b.OppLP;
+    d.PlayerHandIds = b.PlayerHandIds;
+    d.OppHandIds = b.OppHandIds;
+    d.PlayerDeckIds = b.PlayerDeckIds;
+    d.OppDeckIds = b.OppDeckIds;
+    d.PlayerFusionDeckIds = b.PlayerFusionDeckIds;
+    d.OppFusionDeckIds = b.OppFusionDeckIds;
+    d.PlayerCemeteryIds = b.PlayerCemeteryIds;
+    d.OppCemeteryIds = b.OppCemeteryIds;
+    d.PlayerRemovedIds = b.PlayerRemovedIds;
+    d.OppRemovedIds = b.OppRemovedIds;
+    d.IdsInTransit = b.IdsInTransit;
+    d.IdsInTransitCount = b.IdsInTransitCount;
+    d.IdsGivenLately = b.IdsGivenLately;
+    d.IdsGivenLatelyCount = b.IdsGivenLatelyCount;
+}
+
+std::string ArmsCheck::Named(int card) const {
+    if (card == played) return "played";
+    if (card == start.front) return "front";
+    if (card == start.mover) return "moved";
+    if (card == start.behind1) return "behind";
+    return std::to_string(card);
+}
+
+std::string ArmsCheck::Join(const std::vector<int>& v) const {
+    std::string s;
+    for (int c : v) s += (s.empty() ? "" : " ") + Named(c);
+    return "[" + s + "]";
+}
+
+std::vector<std::string> ArmsCheck::Snapshot(int leftOut) const {
+    std::vector<std::string> lines;
+    const auto pile = [&](const std::string& name, const PileRef& p, bool hand) {
+        std::vector<int> cards;
+        for (int i = 1; i <= p.Count(); ++i)
+            if (!(hand && p[i] == leftOut)) cards.push_back(p[i]);
+        lines.push_back(name + " " + Join(cards));
+    };
+    for (int s = kPlayer; s <= kOpponent; ++s) {
+        const std::string who = SideName(s);
+        pile(who + " hand", HandPile(s), true);
+        pile(who + " deck", DeckPile(s), false);
+        pile(who + " Fusion Deck", FusionPile(s), false);
+        pile(who + " Cemetery", CemeteryPile(s), false);
+        pile(who + " Removed", RemovedPile(s), false);
+        for (int z = 1; z <= 5; ++z) {
+            const MonsterSlot& m = MonsterAt(s, z);
+            std::ostringstream o;
+            o << who << " Monster zone " << z << " " << Named(m.CardNumber);
+            if (m.CardNumber > 0)
+                o << " pos " << m.Position << " down " << m.FaceDown << " atk " << m.CurrentAttack
+                  << " def " << m.CurrentDefense << " owned " << m.OwnedByController;
+            lines.push_back(o.str());
+        }
+        for (int z = 1; z <= 5; ++z) {
+            const MagicTrapSlot& t = MagicTrapAt(s, z);
+            std::ostringstream o;
+            o << who << " Magic/Trap zone " << z << " " << Named(t.CardNumber);
+            if (t.CardNumber > 0) o << " down " << t.FaceDown << " target " << t.Target;
+            lines.push_back(o.str());
+        }
+        lines.push_back(who + " Life Points " + std::to_string(LifePoints(s)));
+    }
+    lines.push_back("Field card " + Named(d.FieldCard.CardNo));
+    return lines;
+}
+
+std::string ArmsCheck::FirstDifference(const std::vector<std::string>& a,
+                                       const std::vector<std::string>& b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) return a[i] + "  /  " + b[i];
+    return a.size() == b.size() ? "" : "boards of different shape";
+}
+
+// Plays a modal window: takes the card on show (the first of its pile), pages on while it is
+// refused, else leaves the window.
+void ArmsCheck::PlayForm(Form& form) {
+    for (int clicks = 0; form.Visible(); ++clicks) {
+        if (clicks > kMaxClicksPerForm)
+            throw ScriptStop("the window " + form.Name() + " cannot be left");
+        Control* choose = nullptr;
+        Control* page = nullptr;
+        Control* other = nullptr;
+        platform::ListBox* list = nullptr;
+        for (Control* c : form.Controls()) {
+            if (!Usable(*c)) continue;
+            if (c->Kind() == ControlKind::CommandButton) {
+                std::string caption = c->Caption;
+                std::erase(caption, '&');
+                if (caption == "Choose" || caption == "Close" || caption == "OK" ||
+                    caption == "Select")
+                    choose = choose ? choose : c;
+                else if (caption == ">>")
+                    page = c;
+                else if (c->OnClick && !other)
+                    other = c;
+            } else if (c->Kind() == ControlKind::ListBox) {
+                auto& l = static_cast<platform::ListBox&>(*c);
+                if (l.ListCount() > 0 && (c->OnClick || c->OnDblClick) && !list) list = &l;
+            }
+        }
+        const int phase = clicks % 3;
+        if (clicks < kMaxClicksPerForm / 2) {
+            if (list && phase == 0) {
+                ui.ChooseItem(*list, 0);
+                continue;
+            }
+            if (choose && phase != 2) {
+                ui.Click(*choose);
+                continue;
+            }
+            if (page) {
+                ui.Click(*page);
+                continue;
+            }
+            if (choose) {
+                ui.Click(*choose);
+                continue;
+            }
+        }
+        if (form.IsModal() && form.ControlBox) {
+            ui.CloseBox(form);
+        } else if (other) {
+            ui.Click(*other);
+        } else if (choose) {
+            ui.Click(*choose);
+        } else {
+            throw ScriptStop("the window " + form.Name() + " offers no way out");
+        }
+    }
+}
+
+bool ArmsCheck::Usable(const Control& c) {
+    if (!c.IsShown()) return false;
+    for (const Control* k = &c; k; k = k->Container)
+        if (!k->Enabled) return false;
+    return true;
+}
+
+std::map<int, int> ArmsCheck::PileTally() const {
+    std::map<int, int> tally;
+    for (int s = kPlayer; s <= kOpponent; ++s)
+        for (const PileRef& p : {CemeteryPile(s), RemovedPile(s)})
+            for (int i = 1; i <= p.Count(); ++i) ++tally[p[i]];
+    return tally;
+}
+
+// Every occupied Monster zone of both sides is emptied as an answer destroying it would, and
+// another monster (or a copy of the one that stood there) comes in face-up in attack position.
+void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
+    const std::map<int, int> before = PileTally();
+    for (int s = kPlayer; s <= kOpponent; ++s)
+        for (int z = 1; z <= 5; ++z) {
+            const int card = MonsterAt(s, z).CardNumber;
+            if (card <= 0) continue;
+            SendMonsterToCemetery(s, z);
+            if (MonsterAt(s, z).CardNumber != 0) continue;
+            const int newcomer = mover == Mover::Copy ? card : start.newcomer[s - 1][z];
+            PutMonster(s, z, newcomer, {.turnsInPlay = 1});
+            out.newcomers.push_back({s, z, {}, card});
+            out.moved = true;
+        }
+    // What the emptying sent to the Cemetery (the monsters and the cards equipped to them) is
+    // the mover's, not the arm's.
+    for (const auto& [card, n] : PileTally()) {
+        const auto was = before.find(card);
+        const int more = n - (was == before.end() ? 0 : was->second);
+        if (more > 0) out.displaced[card] += more;
+    }
+    RecalculateMonsterStats();
+    for (Newcomer& n : out.newcomers) n.as = MonsterAt(n.side, n.zone);
+    (void)e;
+}
+
+ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool afterNegation) {
+    Outcome out;
+    played = e.card;
+    Arrange(e);
+    IdentifyCards();
+    if (afterNegation) {
+        try {
+            NegatedPlayBefore(e);
+        } catch (const std::exception& x) {
+            out.stopped = std::string("the negated play threw: ") + x.what();
+            out.negationBroke = true;
+            return out;
+        }
+    }
+    const std::vector<std::string> before = Snapshot(0);
+    const std::map<int, int> pilesBefore = PileTally();
+    ui.ClearRecords();
+    int boxes = 0;
+    bool acting = false;
+    SetFxArmListener([&](int side, int code, bool walked) {
+        if (side == e.side && code == e.code && (!walked || CodeStands(side, code)))
+            out.heard = true;
+    });
+    SetFxReachListener([&](FxReach where, int code) {
+        if (where == FxReach::kComputerSummon && e.side == kOpponent && code == e.code)
+            out.heard = true;
+    });
+    ui.SetBoxPolicy([&](const platform::MessageBoxRecord&) -> std::optional<int> {
+        const bool aboutMover = d.DisplayCard == start.mover && FormOf<DisplayForm>().Visible();
+        return aboutMover ? platform::vbNo : platform::vbYes;
+    });
+    ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
+        if (++boxes > kMaxBoxes) throw ScriptStop("a loop of boxes");
+        if (mover == Mover::None || acting || boxes != atBox) return;
+        acting = true;
+        if (mover == Mover::Hand) {
+            // An answer takes the card in front of the played one out of the hand, and the
+            // shown card goes back to the first.
+            const int at = WhereNow({e.side, PileKind::Hand, 2}, start.mover);
+            if (at > 0 && TakeOutNow(start.mover, {e.side, PileKind::Hand, at})) {
+                out.moved = true;
+                if (e.side == kPlayer) d.CurrentIndex = 1;
+            }
+        } else {
+            MoveZones(e, mover, out);
+        }
+        acting = false;
+    });
+    int windows = 0;
+    // A window given up is taken off the screen as the run unwinds: shown again later, a window
+    // still up would return at once.
+    ui.SetModalPolicy([&](Form& form) {
+        try {
+            if (++windows > kMaxWindows) throw ScriptStop("a loop of windows");
+            PlayForm(form);
+        } catch (...) {
+            form.Hide();
+            throw;
+        }
+    });
+    try {
+        Enter(e);
+    } catch (const ScriptStop& s) {
+        out.stopped = s.what();
+    } catch (const platform::HeadlessFailure& f) {
+        out.stopped = std::string("script: ") + f.what();
+    } catch (const std::exception& x) {
+        out.stopped = std::string("threw: ") + x.what();
+    } catch (...) {
+        out.stopped = "the program ended";
+    }
+    ui.SetBoxPolicy(nullptr);
+    ui.SetBoxWatch(nullptr);
+    ui.SetModalPolicy(nullptr);
+    SetFxArmListener(nullptr);
+    SetFxReachListener(nullptr);
+    out.boxes = boxes;
+    // An answer of the response window is no row of a table: it ran when its Set card was
+    // turned up or left its zone.
+    if (e.road == Road::Answers) {
+        const MagicTrapSlot& z = MagicTrapAt(e.side, 3);
+        if (Card(e.card).Class != kClassMonster)
+            out.answered = z.CardNumber != e.card || z.FaceDown == 0;
+        else
+            for (const auto& b : ui.Boxes)
+                out.answered =
+                    out.answered || b.Text.find("this Monster's effect") != std::string::npos;
+    }
+    if (!ui.Boxes.empty()) out.firstBox = ui.Boxes.front().Text;
+    // An effect left waiting for a click on the field is not played on here.
+    d.PendingEffect.ArmedCode = 0;
+    out.board = Snapshot(start.mover);
+    out.refused = Snapshot(0) == before;
+    for (const auto& [card, n] : PileTally()) {
+        const auto was = pilesBefore.find(card);
+        const int more = n - (was == pilesBefore.end() ? 0 : was->second);
+        if (more > 0) out.spent[card] = more;
+    }
+    if (!out.newcomers.empty()) {
+        RecalculateMonsterStats();
+        for (const Newcomer& n : out.newcomers) {
+            const MonsterSlot& m = MonsterAt(n.side, n.zone);
+            std::ostringstream o;
+            const std::string at = SideName(n.side) + " zone " + std::to_string(n.zone) + ": ";
+            if (m.CardNumber != n.as.CardNumber)
+                o << at << "the newcomer " << n.as.CardNumber << " left, " << m.CardNumber
+                  << " stands there";
+            else if (m.Position != n.as.Position || m.FaceDown != n.as.FaceDown)
+                o << at << "the newcomer turned to pos " << m.Position << " down " << m.FaceDown;
+            else if (m.OwnedByController != n.as.OwnedByController)
+                o << at << "the newcomer changed hands";
+            else if (m.CurrentAttack != n.as.CurrentAttack ||
+                     m.CurrentDefense != n.as.CurrentDefense)
+                o << at << "the newcomer's atk/def " << n.as.CurrentAttack << "/"
+                  << n.as.CurrentDefense << " became " << m.CurrentAttack << "/"
+                  << m.CurrentDefense;
+            if (!o.str().empty()) {
+                out.newcomerEnd = o.str();
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+std::string ArmsCheck::Compare(const Outcome& plain, const Outcome& moved, Mover mover) const {
+    if (!moved.stopped.empty()) return "the run stops: " + moved.stopped;
+    if (mover == Mover::Hand || mover == Mover::None)
+        return FirstDifference(plain.board, moved.board);
+    if (!moved.newcomerEnd.empty()) return moved.newcomerEnd;
+    // Nothing but the chosen cards is spent: what the moved run sent to a Cemetery or out of
+    // the duel, less the monsters the mover displaced, the plain run spent as well.
+    for (const auto& [card, n] : moved.spent) {
+        const auto p = plain.spent.find(card);
+        const auto mine = moved.displaced.find(card);
+        const int allowed = (p == plain.spent.end() ? 0 : p->second) +
+                            (mine == moved.displaced.end() ? 0 : mine->second);
+        if (n > allowed) return "spends " + Named(card) + " (" + Card(card).Name + ")";
+    }
+    return "";
+}
+
+}  // namespace vantor::testing

@@ -1,0 +1,148 @@
+#pragma once
+// The every-arm check's fixture: one start board, the roads that enter the arms from it, the
+// scripted player, and the movers that change the board under an arm at one of its boxes.
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "state/game.h"
+#include "support/board_fixture.h"
+
+namespace vantor::testing {
+
+// A run the scripted player gives up: a loop of boxes or a window it cannot leave.
+struct ScriptStop : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// How an arm is entered from the start board.
+enum class Road {
+    HandMagic,        // the player plays a Magic card from the hand
+    HandSummon,       // the player summons a monster from the hand (Tributes from the field)
+    OppHandBlock,     // the computer's block of its turn plays the card from its hand
+    PlayerAttacks,    // the player's monster attacks the computer's
+    ComputerAttacks,  // the computer's monster attacks the player's
+    DirectAttacks,    // either side attacks a field without monsters
+    MonsterClick,     // the player clicks its face-up monster (an armed effect asks for clicks)
+    SetCardClick,     // the player turns up its Set card
+    FaceUpCardClick,  // the player clicks its face-up Magic/Trap card
+    PlayerFlip,       // the player turns its face-down monster up
+    ComputerFlip,     // the computer turns its face-down monster up
+    Answers,          // a Set card answers the other side's summon or Magic card
+    LeaveField,       // a monster or Magic/Trap card is destroyed by an effect
+    Discard,          // a card is discarded from the hand
+    ComputerEffects,  // the computer uses its face-up monsters' effects
+    ComputerSummons,  // the computer summons from its hand by a card's rule
+    ComputerNormalSummon,  // the computer summons a monster of its hand
+    HandActivation,        // the player activates the shown hand card's effect
+};
+const char* RoadName(Road road);
+const std::vector<Road>& AllRoads();
+// The codes the response window asks after by name, for either side: answers are no rows of a
+// table, so the answers' road enters them whether the list of arms holds them or not.
+const std::set<int>& AnswerCodes();
+
+struct Entry {
+    int side = kPlayer;
+    int code = 0;
+    int card = 0;
+    Road road = Road::HandMagic;
+    void (*block)() = nullptr;  // the computer's block that plays the card
+    int variant = 0;            // the road's own choice (which answer window)
+};
+
+// What a mover does at its box.
+enum class Mover {
+    None,
+    Hand,  // the card in front of the played one leaves the side's hand
+    Zone,  // every occupied Monster zone is emptied and another monster comes in
+    Copy,  // the same, the newcomer a copy of the card that stood there
+};
+const char* MoverName(Mover mover);
+
+// A difference by road, mover ("after a negated play" for that run), side and code.
+using DiffKey = std::tuple<std::string, std::string, int, int>;
+// The differences the check knows of, with what differs: a mend deletes its line.
+const std::map<DiffKey, std::string>& KnownDifferences();
+
+class ArmsCheck : public BoardTest {
+public:
+    std::vector<int> ordinary;
+    size_t nextOrdinary = 0;
+    std::map<int, std::vector<int>> cardsByCode;  // main-deck cards of each code
+    std::map<int, std::vector<int>> fusionsByCode;
+
+    // The start board's cards, fixed for every run of every code.
+    struct StartCards {
+        int front = 0, mover = 0, behind1 = 0, behind2 = 0;  // the hand around the played card
+        int ownA = 0, ownB = 0, oppA = 0, oppB = 0;          // monsters on the field
+        std::vector<int> deck[2], cemetery[2], otherHand[2], fusion;
+        int negated = 0;       // the card of the negated play
+        int seal = 0;          // the face-up card that negates it
+        int newcomer[2][6]{};  // the monsters the zone mover brings in, by side and zone
+    } start;
+
+    int TakeOrdinary();
+    bool Ordinary(int card) const;
+    void LoadCards();
+    static bool IsHandCard(int card);
+
+    // --- Roads (arms_check_roads.cpp) ---
+    // The entries of the arm on the road; empty with the reason when the road has none for it.
+    std::vector<Entry> EntriesFor(Road road, int side, int code,
+                                  const std::vector<std::string>& tables);
+    // Why no road enters the arm: a fact of its cards, or of its tables.
+    std::string NoEntryReason(int side, int code, const std::vector<std::string>& tables);
+    void Arrange(const Entry& e);
+    void Enter(const Entry& e);
+    void ClickWhileArmed(const Entry& e);
+    void Fighters(const Entry& e, int attacking);
+    int CardFor(int code, bool (*fits)(int card), bool fusions) const;
+
+    // --- Runs (arms_check.cpp) ---
+    void ArrangeCommon(const Entry& e);
+    void NegatedPlayBefore(const Entry& e);
+    void LayBoardBack(const DuelState& b);
+
+    int played = 0;
+    std::string Named(int card) const;
+    std::string Join(const std::vector<int>& v) const;
+    std::vector<std::string> Snapshot(int leftOut) const;
+    static std::string FirstDifference(const std::vector<std::string>& a,
+                                       const std::vector<std::string>& b);
+    void PlayForm(platform::Form& form);
+    static bool Usable(const platform::Control& c);
+
+    struct Newcomer {
+        int side = 0, zone = 0;
+        MonsterSlot as;  // as it came
+        int displaced = 0;
+    };
+    struct Outcome {
+        std::vector<std::string> board;
+        std::string stopped;         // why the scripted player gave up, "" when the run ended
+        bool moved = false;          // the mover acted
+        bool refused = false;        // nothing changed
+        bool heard = false;          // the arm of the entry's side and code ran
+        bool answered = false;       // an answer's Set card was turned up
+        bool negationBroke = false;  // the negated play before the run did not end
+        int boxes = 0;
+        std::string firstBox;
+        std::vector<Newcomer> newcomers;
+        std::map<int, int> spent;      // cards that came into a Cemetery or out of the duel
+        std::map<int, int> displaced;  // of them, the ones the mover sent there
+        std::string newcomerEnd;       // how a newcomer ended otherwise than it came
+    };
+    Outcome Run(const Entry& e, Mover mover, int atBox, bool afterNegation);
+    void MoveZones(const Entry& e, Mover mover, Outcome& out);
+    std::map<int, int> PileTally() const;
+    // What the moved run does that the rules do not allow against the plain one; "" when alike.
+    std::string Compare(const Outcome& plain, const Outcome& moved, Mover mover) const;
+};
+
+}  // namespace vantor::testing

@@ -1,0 +1,565 @@
+// The roads of the every-arm check: which arms each enters, the start board it lays out for
+// the arm's card, and what it does to enter.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/piles.h"
+#include "board/screen/duel_screen.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/arms_check.h"
+#include "duel/battle/battle.h"
+#include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "opponent/cards/card_plays.h"
+#include "opponent/turn/opponent_turn.h"
+#include "platform/form.h"
+#include "support/arm_universe.h"
+
+namespace vantor::testing {
+
+namespace {
+
+// The computer's card-play lists and the block of its turn that walks each.
+const std::map<std::string, void (*)()>& OppBlocks() {
+    static const std::map<std::string, void (*)()> blocks{
+        {"card_plays::DestroyMonsterTable", &oppDestroyMonsterCards},
+        {"card_plays::DestroyMagicTrapTable", &oppDestroyMagicTrapCards},
+        {"card_plays::LifePointTable", &oppLifePointCards},
+        {"card_plays::SearchDeckTable", &oppSearchDeckCard},
+        {"card_plays::EquipTable", &oppEquipCards},
+        {"card_plays::ActivateSetTable", &oppActivateSetCards},
+        {"card_plays::ForceDiscardTable", &oppForceDiscardCards},
+        {"card_plays::ContinuousTable", &oppContinuousCards},
+        {"card_plays::ControlTable", &oppControlCards},
+        {"card_plays::ChoiceTable", &oppChoiceCards},
+        {"card_plays::MiscTable", &oppMiscCards},
+        {"card_plays::SwapSummonTable", &oppSwapSummonCard},
+        {"card_plays::ReviveAndEquipTable", &oppReviveAndEquip},
+        {"card_plays::DrawAndDeckTable", &oppDrawAndDeckCards},
+    };
+    return blocks;
+}
+
+bool StandsIn(const std::vector<std::string>& tables, std::initializer_list<const char*> prefixes) {
+    for (const std::string& t : tables)
+        for (const char* p : prefixes)
+            if (t.rfind(p, 0) == 0) return true;
+    return false;
+}
+
+bool IsMonster(int card) {
+    return Card(card).Class == kClassMonster;
+}
+bool IsMagic(int card) {
+    return Card(card).Class == kClassMagic;
+}
+bool IsMagicOrTrap(int card) {
+    return Card(card).Class == kClassMagic || Card(card).Class == kClassTrap;
+}
+bool IsAnyCard(int) {
+    return true;
+}
+bool IsLowMonster(int card) {
+    return IsMonster(card) && Card(card).Level <= 4;
+}
+bool IsHighMonster(int card) {
+    return IsMonster(card) && Card(card).Level >= 5;
+}
+
+// A face-down monster is what a Reverse effect is turned up from.
+bool Reverse(const std::vector<std::string>& tables) {
+    return StandsIn(tables, {"field_actions::Reverse"});
+}
+
+// The codes the response window asks after by name, for either side.
+const std::set<int> kAnswerCodes{134, 138, 162, 187,  188,  301,  302,  321,  410,  676, 702,
+                                 837, 872, 985, 1033, 1060, 1088, 1089, 1150, 1199, 1297};
+
+// The battle tables the attacks of either side walk.
+constexpr std::initializer_list<const char*> kEitherAttack{
+    "battle::DefenseTrapTable", "battle::BattleTrapTable", "battle::DestructionTable",
+    "battle::DestructionEquipTable", "battle::AfterDamageTable"};
+
+// Whether the arm stands in a table an attack of the player (or of the computer) walks.
+bool InBattle(const std::vector<std::string>& tables, bool computerAttacks) {
+    for (const std::string& t : tables)
+        if (t.rfind("battle::", 0) == 0 && (t.rfind("battle::Opp", 0) == 0) == computerAttacks)
+            return true;
+    return StandsIn(tables, kEitherAttack) ||
+           StandsIn(tables, {"monster_effects::", "responses::LeaveField"});
+}
+
+// The attack's fighters: the arm's monster where it fights, else the monsters in zone 1.
+int AttackerZone(const Entry& e, int attacking) {
+    return e.side == attacking && IsMonster(e.card) ? 3 : 1;
+}
+int TargetZone(const Entry& e, int attacking) {
+    return e.side != attacking && IsMonster(e.card) ? 3 : 1;
+}
+
+}  // namespace
+
+const std::set<int>& AnswerCodes() {
+    static const std::set<int> codes{134, 138, 162, 187,  188,  301,  302,  321,  410,  676, 702,
+                                     837, 872, 985, 1033, 1060, 1088, 1089, 1150, 1199, 1297};
+    return codes;
+}
+
+const char* RoadName(Road road) {
+    switch (road) {
+        case Road::HandMagic:
+            return "a Magic card played from the hand";
+        case Road::HandSummon:
+            return "a monster summoned from the hand";
+        case Road::OppHandBlock:
+            return "the computer's card play";
+        case Road::PlayerAttacks:
+            return "the player's attack";
+        case Road::ComputerAttacks:
+            return "the computer's attack";
+        case Road::DirectAttacks:
+            return "a direct attack";
+        case Road::MonsterClick:
+            return "a click on the player's monster";
+        case Road::SetCardClick:
+            return "a Set card turned up";
+        case Road::FaceUpCardClick:
+            return "a click on a face-up Magic/Trap card";
+        case Road::PlayerFlip:
+            return "the player's face-down monster turned up";
+        case Road::ComputerFlip:
+            return "the computer's face-down monster turned up";
+        case Road::Answers:
+            return "an answer in the response window";
+        case Road::LeaveField:
+            return "a card destroyed on the field";
+        case Road::Discard:
+            return "a card discarded from the hand";
+        case Road::ComputerEffects:
+            return "the computer's monster effects";
+        case Road::ComputerSummons:
+            return "the computer's summons from the hand";
+        case Road::ComputerNormalSummon:
+            return "the computer's Normal Summon";
+        case Road::HandActivation:
+            return "a hand card's effect activated";
+    }
+    return "?";
+}
+
+const std::vector<Road>& AllRoads() {
+    static const std::vector<Road> roads{
+        Road::HandMagic,
+        Road::HandSummon,
+        Road::OppHandBlock,
+        Road::PlayerAttacks,
+        Road::ComputerAttacks,
+        Road::DirectAttacks,
+        Road::MonsterClick,
+        Road::SetCardClick,
+        Road::FaceUpCardClick,
+        Road::PlayerFlip,
+        Road::ComputerFlip,
+        Road::Answers,
+        Road::LeaveField,
+        Road::Discard,
+        Road::ComputerEffects,
+        Road::ComputerSummons,
+        Road::ComputerNormalSummon,
+        Road::HandActivation,
+    };
+    return roads;
+}
+
+int ArmsCheck::CardFor(int code, bool (*fits)(int card), bool fusions) const {
+    if (const auto c = cardsByCode.find(code); c != cardsByCode.end())
+        for (int card : c->second)
+            if (fits(card)) return card;
+    if (fusions)
+        if (const auto f = fusionsByCode.find(code); f != fusionsByCode.end())
+            for (int card : f->second)
+                if (fits(card)) return card;
+    return 0;
+}
+
+std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
+                                         const std::vector<std::string>& tables) {
+    const bool player = side == kPlayer;
+    const auto one = [&](int card, int variant = 0) {
+        return card > 0 ? std::vector<Entry>{Entry{side, code, card, road, nullptr, variant}}
+                        : std::vector<Entry>{};
+    };
+    // The attacker wins (variant 1) and loses (variant 2).
+    const auto twoFights = [&](int card) {
+        return card > 0 ? std::vector<Entry>{Entry{side, code, card, road, nullptr, 1},
+                                             Entry{side, code, card, road, nullptr, 2}}
+                        : std::vector<Entry>{};
+    };
+    // A monster where the road wants one, else a Magic/Trap card Set beside the fight.
+    const auto monsterOrSet = [&]() {
+        const int m = CardFor(code, &IsMonster, true);
+        return m > 0 ? m : CardFor(code, &IsMagicOrTrap, false);
+    };
+    switch (road) {
+        case Road::HandMagic:
+            return player ? one(CardFor(code, &IsMagic, false)) : std::vector<Entry>{};
+        case Road::HandSummon:
+            if (!player || !StandsIn(tables, {"summoning::"})) return {};
+            if (const int low = CardFor(code, &IsLowMonster, false)) return one(low);
+            return one(CardFor(code, &IsHighMonster, false));
+        case Road::OppHandBlock:
+            if (player) return {};
+            for (const std::string& t : tables) {
+                const auto block = OppBlocks().find(t);
+                if (block == OppBlocks().end()) continue;
+                const int card = CardFor(code, &IsMagicOrTrap, false);
+                if (card > 0) return {Entry{side, code, card, road, block->second}};
+            }
+            return {};
+        case Road::PlayerAttacks:
+            if (!InBattle(tables, false) && !(Reverse(tables) && !player)) return {};
+            return twoFights(monsterOrSet());
+        case Road::ComputerAttacks:
+            if (!InBattle(tables, true) && !(Reverse(tables) && player)) return {};
+            return twoFights(monsterOrSet());
+        case Road::DirectAttacks:
+            if (!StandsIn(tables, {"battle::DirectAttackTable", "battle::OppDirectAttackTable"}))
+                return {};
+            return one(monsterOrSet(), StandsIn(tables, {"battle::OppDirectAttackTable"}) ? 1 : 0);
+        case Road::MonsterClick:
+            if (!player || !StandsIn(tables, {"field_actions::Ignition", "field_actions::OwnTarget",
+                                              "field_actions::OppTarget",
+                                              "monster_effects::", "play_effects::"}))
+                return {};
+            return one(CardFor(code, &IsMonster, true));
+        case Road::SetCardClick:
+            if (!player ||
+                !StandsIn(tables,
+                          {"field_actions::SetCard", "field_actions::OwnMagicTrap",
+                           "field_actions::OppMagicTrap", "field_actions::OwnTarget",
+                           "field_actions::OppTarget", "play_effects::", "responses::SetCard"}))
+                return {};
+            return one(CardFor(code, &IsMagicOrTrap, false));
+        case Road::FaceUpCardClick:
+            if (!player || !StandsIn(tables, {"field_actions::MagicTrapIgnition"})) return {};
+            return one(CardFor(code, &IsMagicOrTrap, false));
+        case Road::PlayerFlip:
+            if (!player || !StandsIn(tables, {"field_actions::Reverse", "summoning::OnSummon"}))
+                return {};
+            return one(CardFor(code, &IsMonster, false));
+        case Road::ComputerFlip:
+            if (player || !Reverse(tables)) return {};
+            return one(CardFor(code, &IsMonster, false));
+        case Road::Answers: {
+            if (!AnswerCodes().count(code)) return {};
+            const int card = CardFor(code, &IsAnyCard, false);
+            if (card == 0) return {};
+            return {Entry{side, code, card, road, nullptr, 0},
+                    Entry{side, code, card, road, nullptr, 1}};
+        }
+        case Road::LeaveField:
+            if (!StandsIn(tables, {"responses::LeaveField", "responses::MagicTrapLeave",
+                                   "monster_effects::"}))
+                return {};
+            if (StandsIn(tables, {"responses::MagicTrapLeave"}))
+                if (const int mt = CardFor(code, &IsMagicOrTrap, false)) return one(mt);
+            return one(CardFor(code, &IsMonster, true));
+        case Road::Discard:
+            if (!StandsIn(tables, {"field_actions::DiscardTrigger"})) return {};
+            return one(CardFor(code, &IsAnyCard, false));
+        case Road::ComputerEffects:
+            if (player ||
+                !StandsIn(tables, {"opponent_turn::MonsterEffectTable", "monster_effects::"}))
+                return {};
+            return one(CardFor(code, &IsMonster, true));
+        case Road::ComputerSummons:
+            if (player || !StandsIn(tables, {"the computer's self-summons", "summoning::"}))
+                return {};
+            return one(CardFor(code, &IsMonster, false));
+        case Road::ComputerNormalSummon:
+            if (player || !StandsIn(tables, {"summoning::"})) return {};
+            return one(CardFor(code, &IsMonster, false));
+        case Road::HandActivation:
+            return player && code == 669_fx ? one(CardFor(code, &IsMonster, false))
+                                            : std::vector<Entry>{};
+    }
+    return {};
+}
+
+std::string ArmsCheck::NoEntryReason(int side, int code, const std::vector<std::string>& tables) {
+    if (!cardsByCode.count(code) && !fusionsByCode.count(code))
+        return "no card of the data carries it";
+    // What kinds of card carry it, for an arm whose tables want another kind.
+    std::set<std::string> kinds;
+    for (const auto* by : {&cardsByCode, &fusionsByCode})
+        if (const auto c = by->find(code); c != by->end())
+            for (int card : c->second)
+                kinds.insert(by == &fusionsByCode                ? "Fusion monsters"
+                             : Card(card).Class == kClassMonster ? "monsters"
+                             : Card(card).Class == kClassMagic   ? "Magic cards"
+                                                                 : "Trap cards");
+    std::string carried;
+    for (const std::string& k : kinds) carried += (carried.empty() ? "" : " and ") + k;
+    if (side == kOpponent && StandsIn(tables, {"card_plays::"}) && kinds.count("monsters") &&
+        !kinds.count("Magic cards") && !kinds.count("Trap cards"))
+        return "carried by " + carried + " only, and the computer plays Magic and Trap cards";
+    if (side == kOpponent && StandsIn(tables, {"the computer's self-summons"}) &&
+        kinds.count("Magic cards"))
+        return "a Magic card of the computer's fusions, and the start board leaves the "
+               "computer's Fusion Deck empty";
+    if (side == kOpponent && StandsIn(tables, {"the computer's self-summons"}) &&
+        kinds == std::set<std::string>{"Fusion monsters"})
+        return "carried by Fusion monsters only, which never stand in the computer's hand";
+    return "";
+}
+
+void ArmsCheck::Arrange(const Entry& e) {
+    ArrangeCommon(e);
+    const int other = OtherSide(e.side);
+    const bool monster = IsMonster(e.card);
+    static const std::vector<std::string> none;
+    const auto& all = Arms().tables[e.side == kPlayer ? 0 : 1];
+    const auto row = all.find(e.code);
+    const auto& tables = row == all.end() ? none : row->second;
+    const auto handWithCard = [&] {
+        // The cards the played card names (a Ritual monster, a partner) wait behind it.
+        std::vector<int> hand{start.front, start.mover, e.card};
+        const CardRecord& r = Card(e.card);
+        for (int named : {r.Param1, r.Param2, r.Param3})
+            if (named != e.card && IsHandCard(named) && hand.size() < 5) hand.push_back(named);
+        if (hand.size() < 4) hand.push_back(start.behind1);
+        if (hand.size() < 5) hand.push_back(start.behind2);
+        SetHand(e.side, hand);
+        d.CurrentIndex = e.side == kPlayer ? 3 : 1;
+    };
+    // The card beside an attack: the fighter in zone 3, or a Set card in Magic/Trap zone 3.
+    const auto besideAttack = [&](bool attacking) {
+        if (!monster) {
+            // An Equip card is equipped to the side's fighter in zone 1.
+            if (StandsIn(tables, {"battle::DestructionEquip", "battle::OppEquip",
+                                  "battle::OppPiercingEquip"}))
+                PutMagicTrap(e.side, 3, e.card, {.faceDown = 0, .target = 1});
+            else
+                PutMagicTrap(e.side, 3, e.card, {.faceDown = 1});
+            return;
+        }
+        const bool down = !attacking && Reverse(tables);
+        PutMonster(e.side, 3, e.card,
+                   {.position = down ? kDefencePosition : kAttackPosition,
+                    .faceDown = down ? 1 : 0,
+                    .turnsInPlay = 1});
+    };
+    switch (e.road) {
+        case Road::HandMagic:
+        case Road::HandSummon:
+        case Road::OppHandBlock:
+        case Road::ComputerSummons:
+        case Road::HandActivation:
+            handWithCard();
+            break;
+        case Road::PlayerAttacks:
+            d.Phase = Phase::Battle;
+            d.TurnSide = kPlayer;
+            besideAttack(e.side == kPlayer);
+            Fighters(e, kPlayer);
+            break;
+        case Road::ComputerAttacks:
+            d.OppPhase = Phase::Battle;
+            d.TurnSide = kOpponent;
+            besideAttack(e.side == kOpponent);
+            Fighters(e, kOpponent);
+            break;
+        case Road::DirectAttacks: {
+            const int attacking = e.variant == 0 ? kPlayer : kOpponent;
+            d.TurnSide = attacking;
+            (attacking == kPlayer ? d.Phase : d.OppPhase) = Phase::Battle;
+            for (int z = 1; z <= 5; ++z) MonsterAt(OtherSide(attacking), z) = MonsterSlot{};
+            if (monster && e.side == attacking)
+                besideAttack(true);
+            else if (!monster)
+                PutMagicTrap(e.side, 3, e.card, {.faceDown = 1});
+            else
+                handWithCard();
+            break;
+        }
+        case Road::MonsterClick:
+            PutMonster(kPlayer, 3, e.card, {.turnsInPlay = 1});
+            break;
+        case Road::SetCardClick:
+            PutMagicTrap(kPlayer, 3, e.card, {.faceDown = 1});
+            break;
+        case Road::FaceUpCardClick:
+            PutMagicTrap(kPlayer, 3, e.card, {.faceDown = 0});
+            break;
+        case Road::PlayerFlip:
+            PutMonster(kPlayer, 3, e.card,
+                       {.position = kDefencePosition, .faceDown = 1, .turnsInPlay = 1});
+            break;
+        case Road::ComputerFlip:
+            d.TurnSide = kOpponent;
+            PutMonster(kOpponent, 3, e.card,
+                       {.position = kDefencePosition, .faceDown = 1, .turnsInPlay = 1});
+            break;
+        case Road::Answers:
+            if (monster)
+                PutMonster(e.side, 3, e.card, {.turnsInPlay = 1});
+            else
+                PutMagicTrap(e.side, 3, e.card, {.faceDown = 1});
+            d.TurnSide = other;
+            if (other == kPlayer) {
+                // The player plays: an ordinary monster, or the Magic card of the negated play.
+                SetHand(kPlayer,
+                        {e.variant == 0 ? start.behind1 : start.negated, start.front, start.mover});
+                d.CurrentIndex = 1;
+            } else {
+                SetHand(kOpponent, {start.behind1, start.front, start.mover});
+            }
+            break;
+        case Road::LeaveField:
+            if (monster)
+                PutMonster(e.side, 3, e.card, {.turnsInPlay = 1});
+            else
+                PutMagicTrap(e.side, 3, e.card, {.faceDown = 0});
+            break;
+        case Road::Discard:
+            SetHand(e.side, {start.front, start.mover, e.card, start.behind1});
+            break;
+        case Road::ComputerEffects:
+            d.TurnSide = kOpponent;
+            PutMonster(kOpponent, 3, e.card, {.turnsInPlay = 1});
+            break;
+        case Road::ComputerNormalSummon:
+            d.TurnSide = kOpponent;
+            SetHand(kOpponent, {start.front, start.mover, e.card, start.behind1});
+            break;
+    }
+    if (e.road == Road::ComputerSummons) d.TurnSide = kOpponent;
+    // The computer activates its Set cards from the field, not from the hand.
+    if (e.road == Road::OppHandBlock && e.block == &oppActivateSetCards) {
+        SetHand(kOpponent, {start.front, start.mover, start.behind1, start.behind2});
+        PutMagicTrap(kOpponent, 3, e.card, {.faceDown = 1});
+    }
+}
+
+void ArmsCheck::Enter(const Entry& e) {
+    const bool monster = IsMonster(e.card);
+    switch (e.road) {
+        case Road::HandMagic:
+        case Road::HandSummon:
+            PlayCardClick();
+            ClickWhileArmed(e);
+            break;
+        case Road::OppHandBlock:
+            e.block();
+            break;
+        case Road::PlayerAttacks:
+            PlayerMonsterAttack(AttackerZone(e, kPlayer), {.slot = TargetZone(e, kPlayer)});
+            break;
+        case Road::ComputerAttacks:
+            OpponentMonsterAttack(AttackerZone(e, kOpponent), TargetZone(e, kOpponent), 0);
+            break;
+        case Road::ComputerNormalSummon:
+            oppPutMonsterOnField(3, kAttackPosition, 0, 1);
+            break;
+        case Road::DirectAttacks: {
+            const int attacking = e.variant == 0 ? kPlayer : kOpponent;
+            const int attacker = monster && e.side == attacking ? 3 : 1;
+            if (attacking == kPlayer)
+                PlayerMonsterAttack(attacker, {.slot = 0, .direct = 1});
+            else
+                OpponentMonsterAttack(attacker, 0, 1);
+            break;
+        }
+        case Road::MonsterClick:
+            OwnMonsterClick(3);
+            ClickWhileArmed(e);
+            break;
+        case Road::SetCardClick:
+        case Road::FaceUpCardClick:
+            OwnMagicTrapClick(3);
+            ClickWhileArmed(e);
+            break;
+        case Road::PlayerFlip:
+            ChangePlayerMonsterMode(3);
+            ClickWhileArmed(e);
+            break;
+        case Road::Answers:
+            if (e.side == kOpponent) {
+                PlayCardClick();
+                ClickWhileArmed(e);
+            } else if (e.variant == 0) {
+                oppPutMonsterOnField(1, kAttackPosition, 0, 1);
+            } else {
+                CheckTrapResponse(kPlayer, kRespondToMagic, 0);
+            }
+            break;
+        case Road::LeaveField:
+            if (monster)
+                DestroyMonster(e.side, 3);
+            else
+                DestroyMagicTrap(e.side, 3);
+            break;
+        case Road::Discard:
+            DiscardFromHand(e.side, 3, OtherSide(e.side), Discarded::ByEffect);
+            break;
+        case Road::ComputerEffects:
+            oppMonsterEffects();
+            break;
+        case Road::ComputerSummons:
+            OppSummonLoop();
+            break;
+        case Road::ComputerFlip:
+            OppMainPhase1TailFlips();
+            break;
+        case Road::HandActivation:
+            Board().PictureBox_MouseDown(platform::kLeftButton);
+            ClickWhileArmed(e);
+            break;
+    }
+}
+
+// The attacker overpowers the target (variant 1) or falls to it (variant 2).
+void ArmsCheck::Fighters(const Entry& e, int attacking) {
+    MonsterSlot& attacker = MonsterAt(attacking, AttackerZone(e, attacking));
+    MonsterSlot& target = MonsterAt(OtherSide(attacking), TargetZone(e, attacking));
+    const int strong = 5000, weak = 0;
+    const bool wins = e.variant == 1;
+    for (MonsterSlot* m : {&attacker, &target}) {
+        const int value = (m == &attacker) == wins ? strong : weak;
+        m->BaseAttack = m->CurrentAttack = value;
+        m->BaseDefense = m->CurrentDefense = value;
+    }
+}
+
+// An effect left waiting for clicks on the field gets them: the player's monsters first
+// (materials, Sacrifices, own targets), or the opponent's first for an arm of a click on an
+// opposing monster; each click only while the effect still waits.
+void ArmsCheck::ClickWhileArmed(const Entry& e) {
+    const auto& tables = Arms().tables[0];
+    const auto row = tables.find(d.PendingEffect.ArmedCode);
+    bool oppFirst = false;
+    if (row != tables.end())
+        for (const std::string& t : row->second)
+            oppFirst = oppFirst || t == "field_actions::OppTargetTable" ||
+                       t == "field_actions::OppMagicTrapTargetTable";
+    std::vector<std::pair<int, int>> clicks{{kPlayer, 1},   {kPlayer, 2},   {kPlayer, 3},
+                                            {kOpponent, 1}, {kOpponent, 2}, {kOpponent, 3}};
+    if (oppFirst) std::rotate(clicks.begin(), clicks.begin() + 3, clicks.end());
+    for (const auto& [side, slot] : clicks) {
+        if (d.PendingEffect.ArmedCode == 0 || DuelIsOver()) return;
+        if (side == kPlayer)
+            OwnMonsterClick(slot);
+        else
+            OppMonsterClick(slot);
+    }
+    (void)e;
+}
+
+}  // namespace vantor::testing

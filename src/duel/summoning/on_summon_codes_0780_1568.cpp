@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
@@ -543,8 +542,7 @@ void Arm1292(OnSummonCall& c) {
 }
 
 void Opp1299(OnSummonCall& c) {
-    // The count is the arrival's, taken once: a 1299 that came another way destroys nothing.
-    int left = std::exchange(Duel().Summoning.RowCleared1299, 0);
+    int& left = game().effects.PickResult2;
     left = std::min(left, CountMonsters(kPlayer) + CountMagicTraps(kPlayer));
     if (left < 1) return;
     Announce(Holds(c) ? ShownMonster(kOpponent, c.slot) : c.cardNo, kMonsterTriggered,
@@ -1208,7 +1206,7 @@ void Arm1284(OnSummonCall& c) {
 }
 
 void Own1299(OnSummonCall& c) {
-    int left = std::exchange(Duel().Summoning.RowCleared1299, 0);
+    int& left = game().effects.PickResult2;
     left = std::min(left, CountMonsters(kOpponent) + CountMagicTraps(kOpponent));
     if (left < 1) return;
     Announce(Holds(c) ? New(c).CardNumber : c.cardNo, kOwnTriggered, "Triggered Effect");

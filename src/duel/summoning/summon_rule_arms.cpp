@@ -27,7 +27,6 @@ bool Locked168() {
 void Refuse(SummonRuleCall& c, const std::string& text) {
     Announce(0, text, "Can't");
     c.done = true;
-    c.refused = true;
 }
 
 bool FiveOwnMonsters() {

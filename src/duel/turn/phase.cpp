@@ -20,7 +20,6 @@
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/play/pick_windows.h"
-#include "effects/play/play_effects.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -53,7 +52,6 @@ bool FoundOnField(int side, int effectCode, int zone) {
 void Disarm() {
     Duel().AttackDeclared = 0;
     Duel().PendingEffect.ArmedCode = 0;
-    DropPlay();
 }
 
 void StepFromDraw() {

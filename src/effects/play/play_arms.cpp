@@ -105,7 +105,6 @@ int RandomPick(int n) {
 void Refuse(PlayCall& call, const std::string& text, const std::string& title) {
     Announce(0, text, title);
     call.used = false;
-    call.refused = true;
 }
 
 bool OwnCemeteryPickerHasChoice(int code, bool revive) {

@@ -31,6 +31,7 @@ void HandAndDeck(LateStepsTest& t) {
 void Discard(int side) {
     PileRef hand = HandPile(side);
     const int card = hand[hand.Count()];
+    hand.Release(hand.Count());
     hand[hand.Count()] = 0;
     --hand.Count();
     CemeteryPile(side).Append(card);

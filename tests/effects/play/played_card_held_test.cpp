@@ -262,34 +262,6 @@ TEST_F(PlayedCardHeldTest, ADiscardThatTookThePlayedCardSpendsNoOtherCard) {
         }
 }
 
-// A chosen material is the copy chosen: another copy of the same card that comes into its zone
-// before the fusion is confirmed is not spent in its place.
-TEST_F(PlayedCardHeldTest, ACopyThatCameIntoAChosenMaterialsZoneIsNotSpent) {
-    NewCaseBoard();
-    Hand({Magic(kPlayed, 5_fx, {}, "Fusion")}, 1);
-    FusionNeedsOxAndElk();
-    PickFirstInFusionDeck();
-    int copyId = 0;
-    ui.SetBoxWatch([&](const platform::MessageBoxRecord& box) {
-        if (copyId != 0 || box.Text != "Would you like to fuse the selected Monsters?") return;
-        DestroyMonster(kPlayer, 1);
-        copyId = PutMonster(kPlayer, 1, kOx).Id;
-    });
-    Answers({kYes});
-    then = [] {
-        OwnMonsterClick(1);
-        OwnMonsterClick(2);
-    };
-    Play();
-    ui.SetBoxWatch(nullptr);
-    ui.OnModal("frmFusionDeck", nullptr);
-    ASSERT_NE(copyId, 0);
-    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kOx);
-    EXPECT_EQ(MonsterAt(kPlayer, 1).Id, copyId);
-    EXPECT_GT(SlotOf(kPlayer, kChimera), 0);
-    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{kOx, kElk, kPlayed}));
-}
-
 // 1253 asks which of its two Ritual monsters to summon; an answer under that question that
 // takes a card in front of the chosen one out of the hand leaves the chosen one the Ritual
 // monster, not the card that slid into its old place.

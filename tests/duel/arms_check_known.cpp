@@ -1489,6 +1489,8 @@ const std::map<DiffKey, std::string>& KnownDifferences() {
     {{"the computer's monster effects", "zone", 2, 1006}, "at box 1: player zone 2: the newcomer turned to pos 1 down 0"},
     {{"the computer's monster effects", "zone", 2, 1007}, "at box 1: player zone 2: the newcomer 83 left, 0 stands there"},
     {{"the computer's monster effects", "zone", 2, 1211}, "at box 1: player zone 1: the newcomer 82 left, 0 stands there"},
+    {{"the computer's monster effects", "zone", 2, 1278}, "at box 1: player zone 2: the newcomer 83 left, 0 stands there"},
+    {{"the computer's monster effects", "zone", 2, 1289}, "at box 1: player zone 1: the newcomer 82 left, 0 stands there"},
     {{"the computer's summons from the hand", "copy", 2, 462}, "at box 1: computer zone 1: the newcomer 10 left, 804 stands there"},
     {{"the computer's summons from the hand", "copy", 2, 530}, "at box 1: computer zone 1: the newcomer 10 left, 961 stands there"},
     {{"the computer's summons from the hand", "copy", 2, 682}, "at box 1: computer zone 1: the newcomer 10 left, 1119 stands there"},

@@ -703,6 +703,7 @@ TEST_F(OppTargetTest, ControlChangesAndCostsPaidOrNot) {
                  t.ArmFromHand(934_fx);
                  t.SetHand(kPlayer, {kPlayed});
                  t.d.CurrentIndex = 1;
+                 HoldPlayedCard(1);  // the hand laid anew: the card shown is the one played
                  t.g.effects.PickResult2 = 1;
              },
              {3},
@@ -733,6 +734,7 @@ TEST_F(OppTargetTest, ControlChangesAndCostsPaidOrNot) {
                  t.ArmFromHand(256_fx);
                  t.SetHand(kPlayer, {kPlayed});
                  t.d.CurrentIndex = 1;
+                 HoldPlayedCard(1);  // the hand laid anew: the card shown is the one played
                  t.g.effects.PickResult2 = 1;
              },
              {3},

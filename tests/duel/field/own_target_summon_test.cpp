@@ -113,7 +113,9 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                         t.DefinePlain(930);
                         t.SetDeck(kPlayer, {930});
                         t.ArmFromHand(475_fx, {.p1 = 901, .p2 = 930});
+                        // The hand laid anew: the card shown is the one played.
                         t.SetHand(kPlayer, {kKept, kPlayed, 930});
+                        HoldPlayedCard(2);
                         t.No(2);
                         t.Yes(2);
                     },
@@ -156,6 +158,7 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                         t.SetDeck(kPlayer, {930});
                         t.ArmFromHand(1558_fx, {.p1 = 901, .p2 = 930});
                         t.SetHand(kPlayer, {kKept, kPlayed, 931});
+                        HoldPlayedCard(2);
                         t.Yes(2);
                     },
                     {2},
@@ -174,6 +177,7 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
                         t.DefinePlain(931);
                         t.ArmFromHand(1558_fx, {.p1 = 901, .p2 = 930});
                         t.SetHand(kPlayer, {kKept, kPlayed, 931});
+                        HoldPlayedCard(2);
                     },
                     {2},
                     {"You don't have any legal targets available. | Can't"},

@@ -12,6 +12,7 @@
 #ifdef VANTOR_CHECK_MOVES
 #include <stdexcept>
 #include <string>
+#include <utility>
 #endif
 
 namespace vantor {
@@ -175,33 +176,18 @@ bool MoveCard(int card, InPile from, To to, MoveSite site) {
 namespace {
 
 // The card's copies on the board and in the piles, leaving out those an effect called from
-// outside both decks (they come and go as Tokens do).
-int CopiesInDuel(int card) {
-    const DuelState& d = Duel();
-    int n = 0;
-    for (int side : {kPlayer, kOpponent}) {
-        for (PileKind kind : {PileKind::Hand, PileKind::Deck, PileKind::FusionDeck,
-                              PileKind::Cemetery, PileKind::Removed}) {
-            const PileRef pile = PileOf(side, kind);
-            for (int i = 1; i <= pile.Count(); ++i) n += pile[i] == card;
-        }
-        for (int i = 1; i <= 5; ++i) {
-            n += MonsterAt(side, i).CardNumber == card;
-            n += MagicTrapAt(side, i).CardNumber == card;
-        }
-    }
-    n += d.FieldCard.CardNo == card;
-    const auto& called = d.MonsterEffects.CalledCards;
-    n -= static_cast<int>(std::count(called.begin(), called.end(), card));
-    return n;
-}
-
-// The identities the card's copies carry, in order.
-std::vector<int> IdsOf(int card) {
-    const DuelState& d = Duel();
+// outside both decks (they come and go as Tokens do), and the identities they carry, in order.
+struct Copies {
+    int count = 0;
     std::vector<int> ids;
+};
+Copies CopiesInDuel(int card) {
+    const DuelState& d = Duel();
+    Copies copies;
     auto add = [&](int c, int id) {
-        if (c == card && id != 0) ids.push_back(id);
+        if (c != card) return;
+        ++copies.count;
+        if (id != 0) copies.ids.push_back(id);
     };
     for (int side : {kPlayer, kOpponent}) {
         for (PileKind kind : {PileKind::Hand, PileKind::Deck, PileKind::FusionDeck,
@@ -215,8 +201,10 @@ std::vector<int> IdsOf(int card) {
         }
     }
     add(d.FieldCard.CardNo, d.FieldCard.Id);
-    std::sort(ids.begin(), ids.end());
-    return ids;
+    const auto& called = d.MonsterEffects.CalledCards;
+    copies.count -= static_cast<int>(std::count(called.begin(), called.end(), card));
+    std::sort(copies.ids.begin(), copies.ids.end());
+    return copies;
 }
 
 std::string Joined(const std::vector<int>& ids) {
@@ -228,20 +216,24 @@ std::string Joined(const std::vector<int>& ids) {
 }  // namespace
 
 MoveCheck::MoveCheck(int card, const char* move, const MoveSite& site)
-    : card_(card), before_(CopiesInDuel(card)), ids_(IdsOf(card)), move_(move), site_(site) {}
+    : card_(card), move_(move), site_(site) {
+    Copies copies = CopiesInDuel(card);
+    before_ = copies.count;
+    ids_ = std::move(copies.ids);
+}
 
 void MoveCheck::Done() const {
     // A decided duel has laid its cards out afresh; a Token leaves the duel when it leaves a zone.
     if (DuelIsOver() || IsTokenCard(card_)) return;
     const std::string where = std::string(move_) + " of card " + std::to_string(card_) + " at " +
                               site_.file_name() + ":" + std::to_string(site_.line());
-    const int after = CopiesInDuel(card_);
+    const Copies now = CopiesInDuel(card_);
+    const int after = now.count;
     if (after != before_)
         throw std::logic_error(where + " left " + std::to_string(after) +
                                " copies in the duel where there were " + std::to_string(before_));
-    const std::vector<int> ids = IdsOf(card_);
-    if (ids != ids_)
-        throw std::logic_error(where + " left the copies' identities " + Joined(ids) +
+    if (now.ids != ids_)
+        throw std::logic_error(where + " left the copies' identities " + Joined(now.ids) +
                                " where they were " + Joined(ids_));
 }
 #endif

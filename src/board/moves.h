@@ -92,10 +92,10 @@ public:
 
 private:
     int card_;
-    int before_;
-    std::vector<int> ids_;  // the identities of the card's copies, which the move keeps
     const char* move_;
     MoveSite site_;
+    int before_ = 0;
+    std::vector<int> ids_;  // the identities of the card's copies, which the move keeps
 };
 #else
 class MoveCheck {

@@ -561,10 +561,10 @@ void BattleForm::PictureBox_MouseDown(int button) {
         return;
     }
     if (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) return;
+    // The copy clicked is the one spent, wherever the question, the effect and its answers leave
+    // it in the hand; one that has left the hand is not replaced.
+    const HeldCard activated = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
     if (AskYesNo(0, "Would you like to activate this card's effect?", "Effect")) {
-        // The copy activated is the one spent, wherever the effect and its answers leave it in
-        // the hand; one that has left the hand is not replaced.
-        const HeldCard activated = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
         int side = kPlayer, code = 669_fx, source = c, target = 0;
         MonsterEffect(side, code, source, target, c);
         SpendActivatedHandCard(activated);

@@ -932,6 +932,9 @@ struct SelfPlay::Impl {
         int turnKey = 0;
     };
     std::optional<Held> refused, declined;
+    // The player took an offered effect in this step: outside the Main Phases a refusal that
+    // follows answers that effect, not the attack or the phase's step it was offered in.
+    bool offerTaken = false;
     std::optional<Meaning> stepStart;  // the player's turn, before the step's click
     int lastCode = 0;                  // the effect code whose arm ran last in this step
     std::vector<int> stepCodes;        // the codes whose arms ran in this step, in order
@@ -1065,7 +1068,12 @@ struct SelfPlay::Impl {
         if (d.TurnSide != kPlayer) return;
         const bool declinedBox = (box.Style & 7) != platform::vbOKOnly &&
                                  (box.Answer == platform::vbNo || box.Answer == platform::vbCancel);
+        const bool takenBox =
+            (box.Style & 7) != platform::vbOKOnly && box.Answer == platform::vbYes;
+        if (takenBox && OffersAnEffect(box)) offerTaken = true;
         std::optional<Held>& held = IsRefusal(box) ? refused : declined;
+        if (IsRefusal(box) && offerTaken && d.Phase != Phase::Main1 && d.Phase != Phase::Main2)
+            return;
         if (!IsRefusal(box) && !(declinedBox && OffersAnEffect(box))) return;
         // Outside the Main Phases an offer answers what is going on (a battle, a destruction, a
         // phase's own effects): declined, that goes on, its damage with it. So does an offer
@@ -1737,6 +1745,7 @@ struct SelfPlay::Impl {
         modalThisStep = false;
         refused.reset();
         declined.reset();
+        offerTaken = false;
         if (ReadsMeaning() && Running() && Duel().TurnSide == kPlayer) {
             if (!stepStart) stepStart.emplace();
             ReadMeaning(*stepStart);  // into the last step's reading

@@ -22,6 +22,7 @@
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "platform/ui.h"
 #include "state/game.h"
 
@@ -377,6 +378,7 @@ void BattleForm::DoneButton_Click() {
 void BattleForm::LeftCardButton_Click() {
     auto& d = Duel();
     d.PendingEffect.ArmedCode = 0;
+    DropPlay();
     d.CurrentMTSlot = 0;
     d.CurrentIndex = d.CurrentIndex <= 1 ? d.PlayerHandCount : d.CurrentIndex - 1;
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
@@ -386,6 +388,7 @@ void BattleForm::LeftCardButton_Click() {
 void BattleForm::RightCardButton_Click() {
     auto& d = Duel();
     d.PendingEffect.ArmedCode = 0;
+    DropPlay();
     d.CurrentMTSlot = 0;
     d.CurrentIndex = d.CurrentIndex >= d.PlayerHandCount ? 1 : d.CurrentIndex + 1;
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
@@ -398,6 +401,7 @@ void BattleForm::Command3_Click() {
 
 void BattleForm::cmdCancel_Click() {
     Duel().PendingEffect.ArmedCode = 0;
+    DropPlay();
 }
 
 void BattleForm::ListDeckButton_Click() {

@@ -46,6 +46,16 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
     const int cardClass = d.ResponseEvent;
     if (m.EffectUsed != 0 || LastOfClass(side, cardClass) == 0) return false;
     const int handBefore = HandCount(side);
+    // The answer is nested in the targeting play: once it is over, the play's code, pick,
+    // event and negation are as the play left them, and only the answer's outcome is told.
+    const int armed = d.PendingEffect.ArmedCode, pick = game().effects.PickResult2;
+    const int negated = d.EffectNegated;
+    const auto putBack = [&d, armed, pick, negated, cardClass] {
+        d.PendingEffect.ArmedCode = armed;
+        game().effects.PickResult2 = pick;
+        d.ResponseEvent = cardClass;
+        d.EffectNegated = negated;
+    };
     if (side == kPlayer) {
         if (!AskYesNo(m.CardNumber,
                       "This card has been targeted by a " + CardClassName(cardClass) +
@@ -57,6 +67,7 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
         game().effects.PickResult2 = cardClass;
         d.DiscardsLeft = 1;
         FormOf<DiscardForm>().ShowModal();
+        putBack();
     } else {
         const int position = LastOfClass(side, cardClass);
         const int card = HandPile(side)[position];
@@ -64,11 +75,12 @@ bool DiscardAnswer(int side, MonsterSlot& m) {
         Announce(card, "Your opponent discards this card.", "Effect");
         DiscardCard(card, {side, PileKind::Hand, position}, kOpponent, Discarded::AsCost);
     }
-    d.PendingEffect.ArmedCode = 0;
     m.EffectUsed = 1;
     if (HandCount(side) >= handBefore || DuelIsOver()) return false;
     CheckTrapResponse(OtherSide(side), kClassMonster, kNoSummon);
-    return d.EffectNegated == 0;
+    const bool stands = d.EffectNegated == 0;
+    putBack();
+    return stands;
 }
 
 // The targeted monster's own answer.

@@ -1,6 +1,7 @@
 // The response window: the frame every answer runs in, the player's answers, the follow-ups
 // after a successful negation, and the boost that every Magic card gives effect-358 monsters.
 #include <string>
+#include <utility>
 
 #include "board/board_access.h"
 #include "board/card_ids.h"
@@ -70,6 +71,19 @@ using responses::Can1474;
 int& Negated() {
     return Duel().EffectNegated;
 }
+
+// A follow-up summon inside a window is no part of the play the window answers: the monster is
+// placed with nothing pending, and the play's code is back once it stands.
+class PlayWaitsAside {
+public:
+    PlayWaitsAside() : armed_(std::exchange(Duel().PendingEffect.ArmedCode, 0)) {}
+    ~PlayWaitsAside() { Duel().PendingEffect.ArmedCode = armed_; }
+    PlayWaitsAside(const PlayWaitsAside&) = delete;
+    PlayWaitsAside& operator=(const PlayWaitsAside&) = delete;
+
+private:
+    int armed_;
+};
 
 bool AskPlaced(int zone) {
     const int card = MagicTrapAt(kPlayer, zone).CardNumber;
@@ -328,8 +342,11 @@ void FollowUp1077(int responder) {
             Announce(card, "Your opponent Special Summons this card!", "Special Summon");
         }
         const int position = ChooseDefenseMode(responder, responder == kPlayer ? 0 : card);
-        PlaceFrom(responder, card, {responder, PileKind::Hand, i},
-                  {.position = position, .summonKind = kSummonOther});
+        {
+            const PlayWaitsAside aside;
+            PlaceFrom(responder, card, {responder, PileKind::Hand, i},
+                      {.position = position, .summonKind = kSummonOther});
+        }
         Negated() = 1;
         return;
     }
@@ -356,14 +373,15 @@ void FollowUp1299(int responder) {
             if (m.SubType == Card(card).Param1) ++sameType;
             DestroyMonsterByEffect(responder, z, Cause::ByEffect);
         }
-        // The count is the newcomer's own, for its effect on arrival; a pick the answered play
-        // keeps there is back afterwards.
-        int& pick = game().effects.PickResult2;
-        const int answeredPick = pick;
-        pick = sameType;
+        // The count is the newcomer's own, for its effect on arrival only.
+        int& count = Duel().Summoning.RowCleared1299;
+        count = sameType;
         const int position = ChooseDefenseMode(responder, responder == kPlayer ? 0 : card);
-        PlaceMonster(responder, card, {.position = position, .summonKind = kSummonOther});
-        pick = answeredPick;
+        {
+            const PlayWaitsAside aside;
+            PlaceMonster(responder, card, {.position = position, .summonKind = kSummonOther});
+        }
+        count = 0;
         Negated() = 1;
         return;
     }
@@ -462,7 +480,28 @@ void BoostOnMagicPlayed(int side) {
     }
 }
 
+namespace {
+// Windows opened by an answer inside another window: each puts back the event it found, so that
+// the rest of the outer window, and the play it answers, still hear their own event.
+int gWindowDepth = 0;
+class WindowFrame {
+public:
+    WindowFrame() : nested_(gWindowDepth > 0), event_(Duel().ResponseEvent) { ++gWindowDepth; }
+    ~WindowFrame() {
+        --gWindowDepth;
+        if (nested_) Duel().ResponseEvent = event_;
+    }
+    WindowFrame(const WindowFrame&) = delete;
+    WindowFrame& operator=(const WindowFrame&) = delete;
+
+private:
+    bool nested_;
+    int event_;
+};
+}  // namespace
+
 void CheckTrapResponse(int responder, int kind, int summonKind) {
+    const WindowFrame frame;
     Duel().ResponseEvent = kind;
     AddMagicCounters(responder, kind);
     if (Duel().ResponseEvent == 2) BoostOnMagicPlayed(kBothSides);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "board/board_access.h"
 #include "board/leave_field.h"
@@ -542,7 +543,8 @@ void Arm1292(OnSummonCall& c) {
 }
 
 void Opp1299(OnSummonCall& c) {
-    int& left = game().effects.PickResult2;
+    // The count is the arrival's, taken once: a 1299 that came another way destroys nothing.
+    int left = std::exchange(Duel().Summoning.RowCleared1299, 0);
     left = std::min(left, CountMonsters(kPlayer) + CountMagicTraps(kPlayer));
     if (left < 1) return;
     Announce(Holds(c) ? ShownMonster(kOpponent, c.slot) : c.cardNo, kMonsterTriggered,
@@ -1206,7 +1208,7 @@ void Arm1284(OnSummonCall& c) {
 }
 
 void Own1299(OnSummonCall& c) {
-    int& left = game().effects.PickResult2;
+    int left = std::exchange(Duel().Summoning.RowCleared1299, 0);
     left = std::min(left, CountMonsters(kOpponent) + CountMagicTraps(kOpponent));
     if (left < 1) return;
     Announce(Holds(c) ? New(c).CardNumber : c.cardNo, kOwnTriggered, "Triggered Effect");

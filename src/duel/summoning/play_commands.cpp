@@ -93,6 +93,12 @@ void PlayMagicCard(int card) {
     }
 }
 
+// The shown hand card is the card played from the hand whose effect waits for a click or a pick.
+bool PlayWaitsOnShownCard() {
+    const DuelState& d = Duel();
+    return d.PendingEffect.ArmedCode != 0 && PlayedHandPosition() == d.CurrentIndex;
+}
+
 void RedrawAfterPlay() {
     RefreshBoard(Redraw::MagicTrapZones);
     RefreshPlayButtons();
@@ -140,6 +146,7 @@ void PlayCardClick() {
                      "Can't");
         } else if (r.Class == kClassMagic && Duel().PendingEffect.ArmedCode == 0) {
             PlayMagicCard(card);
+            if (Duel().PendingEffect.ArmedCode == 0) EndPlay();
         }
     }
     if (!DuelIsOver()) RedrawHand();
@@ -152,6 +159,10 @@ void PlaceCardClick() {
     const CardRecord& r = Card(card);
     if (!MainPhase()) {
         ShowCantPlayMessage(4);
+    } else if (PlayWaitsOnShownCard()) {
+        // Set now, the card would lie in a zone while its effect still waits for the click that
+        // spends it, and could be activated there a second time.
+        Announce(0, "You can't Set that card.", "Can't");
     } else if (r.Class == kClassMonster) {
         if (d.PlayerPlaceLock == 0) {
             SummonMonster(card, 1);

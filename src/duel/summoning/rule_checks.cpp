@@ -59,17 +59,20 @@ void DiscardCardBeingPlayed() {
     d.PendingEffect.ArmedCode = 0;
 }
 
-// The targeting rules that apply only while a targeting effect waits.
+// The targeting rules that apply only while a targeting effect waits. With nothing pending the
+// question is only whether a target exists: the answer is the same, but nothing is destroyed
+// and no card is taken for a play that is not under way.
 bool TargetingEffectAllows(int side, int slot, int cardClass) {
     const DuelState& d = Duel();
     MonsterSlot& target = MonsterAt(side, slot);
+    const bool resolving = d.TurnSide == kPlayer && d.PendingEffect.ArmedCode != 0;
     bool allowed = true;
     switch (target.EffectCode) {
         case 536_fx:
         case 538_fx:
             if (target.FaceDown == 0 && target.CardNumber > 0) {
                 allowed = false;
-                if (d.TurnSide == kPlayer) {
+                if (resolving) {
                     ShowCard(target.CardNumber);
                     Announce(0, Whose(side) + "Monster is destroyed!", "Effect");
                     ShowCard(0);
@@ -93,7 +96,7 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
             cardClass != kClassMagic) {
             continue;
         }
-        if (d.TurnSide == kPlayer) {
+        if (resolving) {
             ShowCard(target.CardNumber);
             Announce(0, "That Magic card is destroyed!", "Effect");
             ShowCard(0);

@@ -181,7 +181,8 @@ void AdjustCount(int card, int mode) {
     if (left < 0) left = 0;
 }
 
-void PlaceAtOnce(int card, int mode) {
+// False when no zone is free for it.
+bool PlaceAtOnce(int card, int mode) {
     DuelState& d = Duel();
     if (FindFreeMonsterSlot(kPlayer) == 0) {
         // The count came down to none with five monsters standing: the card stays in the hand,
@@ -189,7 +190,7 @@ void PlaceAtOnce(int card, int mode) {
         if (d.PendingEffect.ArmedCode == 1291_fx) d.PendingEffect.ArmedCode = 0;
         if (d.Summoning.SummonScratch == 1292_fx) d.Summoning.SummonScratch = 0;
         Refused("You already have five monsters on the Field.");
-        return;
+        return false;
     }
     PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, d.CurrentIndex},
               {.position = mode,
@@ -201,6 +202,7 @@ void PlaceAtOnce(int card, int mode) {
     // block every later Play Card.
     if (d.PendingEffect.ArmedCode == 1291_fx) d.PendingEffect.ArmedCode = 0;
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
+    return true;
 }
 
 }  // namespace
@@ -213,21 +215,39 @@ int WaitingSummonCard() {
     return WaitingSummonPosition() > 0 ? Duel().Summoning.WaitingSummon.card : 0;
 }
 
-void SummonMonster(int card, int mode) {
+namespace {
+
+// The cells a summon attempt writes before its last refusal: a refused attempt puts them back,
+// so that a summon already waiting for its Sacrifices goes on as it was armed.
+struct SummonCells {
+    SummoningState summoning;
+    int pick2;
+    std::string keyword;
+    int amount;
+
+    static SummonCells Now() {
+        const DuelState& d = Duel();
+        return {d.Summoning, game().effects.PickResult2, d.Play.NameKeyword, d.EffectAmount};
+    }
+    void PutBack() const {
+        DuelState& d = Duel();
+        d.Summoning = summoning;
+        game().effects.PickResult2 = pick2;
+        d.Play.NameKeyword = keyword;
+        d.EffectAmount = amount;
+    }
+};
+
+// The summon's steps in their order; false when a step refused it.
+bool TrySummon(int card, int mode) {
     DuelState& d = Duel();
     auto& s = d.Summoning;
-    if (card <= 0 || card > kCardCount || d.CurrentIndex < 1 ||
-        d.CurrentIndex > d.PlayerHandCount || d.PlayerHand[d.CurrentIndex] != card) {
-        return;
-    }
-    s.WaitingSummon = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
     const CardRecord& r = Card(card);
     if (mode == 0 && !IsSummonAllowedByLocks(kPlayer, card, 0)) {
-        Refused("You can't play that Monster.");
-        return;
+        return !Refused("You can't play that Monster.");
     }
     s.SummonPosition = mode;
-    if (RefusedByCode(r.EffectCode)) return;
+    if (RefusedByCode(r.EffectCode)) return false;
     summoning::SummonRuleCall rule{.card = card,
                                    .mode = mode,
                                    .code = r.EffectCode,
@@ -238,42 +258,47 @@ void SummonMonster(int card, int mode) {
                                    .textParam2 = r.TextParam2};
     if (const auto handler = summoning::SummonRuleTable().For(kPlayer, r.EffectCode)) {
         handler(rule);
-        if (rule.done) return;
+        if (rule.done) return !rule.refused;
     } else if (mode == 0 && IsGuardianCard(card) && !HasRequiredCardOnField(kPlayer, card)) {
-        Refused("You don't have the required card on the Field.");
-        return;
+        return !Refused("You don't have the required card on the Field.");
     }
     if (r.SubKind == 2 || r.SubKind == 12 || r.SubKind == 3 || r.SubKind == 10) {
-        Refused("You can't play that Monster from your hand.");
-        return;
+        return !Refused("You can't play that Monster from your hand.");
     }
     d.FoundEffect = 0;
     s.AltSummonFlag = 0;
     FindEffectOnField(kPlayer, 85_fx, kZoneBoth);
-    if (d.FoundEffect > 0) {
-        Refused("You can't summon a monster.");
-        return;
-    }
+    if (d.FoundEffect > 0) return !Refused("You can't summon a monster.");
     if (CountMonsters(kPlayer) == 5 && r.Level <= 4) {
-        Refused("You already have five monsters on the Field.");
-        return;
+        return !Refused("You already have five monsters on the Field.");
     }
     const int reduction = LevelReduction(r);
     if (d.PlayerNormalSummoned != 0) {
-        Refused("You already played a monster during this turn.");
-        return;
+        return !Refused("You already played a monster during this turn.");
     }
     const long long level = static_cast<long long>(r.Level) - reduction - d.PlayedCardValue;
     s.SelectionRemaining = level >= 7 ? 2 : level >= 5 ? 1 : 0;
     AdjustCount(card, mode);
-    if (s.SelectionRemaining == 0) {
-        PlaceAtOnce(card, mode);
-        return;
-    }
+    if (s.SelectionRemaining == 0) return PlaceAtOnce(card, mode);
     for (int i = 1; i <= 5; ++i) s.SelectionList[i] = 0;
     Announce(0, "Choose " + std::to_string(s.SelectionRemaining) + " monsters to sacrifice.",
              "Choose");
     d.PendingEffect.ArmedCode = 61_fx;
+    return true;
+}
+
+}  // namespace
+
+void SummonMonster(int card, int mode) {
+    DuelState& d = Duel();
+    if (card <= 0 || card > kCardCount || d.CurrentIndex < 1 ||
+        d.CurrentIndex > d.PlayerHandCount || d.PlayerHand[d.CurrentIndex] != card) {
+        return;
+    }
+    const SummonCells before = SummonCells::Now();
+    // Held from the start: the summon rules and their windows find the card by it.
+    d.Summoning.WaitingSummon = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
+    if (!TrySummon(card, mode)) before.PutBack();
 }
 
 }  // namespace vantor

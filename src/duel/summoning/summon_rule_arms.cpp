@@ -27,6 +27,7 @@ bool Locked168() {
 void Refuse(SummonRuleCall& c, const std::string& text) {
     Announce(0, text, "Can't");
     c.done = true;
+    c.refused = true;
 }
 
 bool FiveOwnMonsters() {

@@ -36,7 +36,7 @@ void ArmListed(int code, int remaining, const int (&listed)[5], const std::strin
 
 void ListedThree(SummonRuleCall& c) {
     if (c.code == 25_fx && LockedSilently()) {
-        c.done = true;
+        c.done = c.refused = true;
         return;
     }
     ArmListed(30_fx, 3, {c.param1, c.param2, c.param3, 0, 0},

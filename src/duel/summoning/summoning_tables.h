@@ -31,6 +31,7 @@ struct SummonRuleCall {
     int param1 = 0, param2 = 0, param3 = 0;
     std::string textParam1, textParam2;
     bool done = false;  // the rule finished the action; false falls through to the ordinary summon
+    bool refused = false;  // the rule refused the summon: nothing it wrote is kept
 };
 using SummonRuleHandler = void (*)(SummonRuleCall&);
 FxRange<SummonRuleHandler> SummonRuleCodes0001To0840();  // summon_rule_codes_0001_0840.cpp

@@ -20,6 +20,7 @@
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "platform/ui.h"
 
 namespace vantor {
@@ -52,6 +53,7 @@ bool FoundOnField(int side, int effectCode, int zone) {
 void Disarm() {
     Duel().AttackDeclared = 0;
     Duel().PendingEffect.ArmedCode = 0;
+    DropPlay();
 }
 
 void StepFromDraw() {

@@ -105,6 +105,7 @@ int RandomPick(int n) {
 void Refuse(PlayCall& call, const std::string& text, const std::string& title) {
     Announce(0, text, title);
     call.used = false;
+    call.refused = true;
 }
 
 bool OwnCemeteryPickerHasChoice(int code, bool revive) {

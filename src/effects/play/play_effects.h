@@ -26,4 +26,11 @@ void DisposeOfClickedPlay(bool showFirstCard);
 // when it had left the hand), found where the summon's effects left it.
 void DisposeOfSummoningPlay(const HeldCard& played);
 
+// The player's play is over (its card used, its effect done, or nothing of it left waiting):
+// what it kept for its completion goes with it, so that nothing later reads it as its own.
+void EndPlay();
+// The waiting play is given up (Cancel Effect, the hand paged, the next phase step): it no
+// longer has a card being played.
+void DropPlay();
+
 }  // namespace vantor

@@ -34,7 +34,8 @@ struct PlayCall {
     int valuesCard = 0;  // the card whose record gave the values below, 0 none
     int param1 = 0, param2 = 0, param3 = 0, param4 = 0;
     std::string text1, text2;
-    bool used = true;  // false: the card stays where it is when the arm returns
+    bool used = true;      // false: the card stays where it is when the arm returns
+    bool refused = false;  // the arm refused the play (the card stays, its code may stay armed)
 };
 using PlayHandler = void (*)(PlayCall&);
 // One range file per interval of codes, play_codes_<first>_<last>.cpp.

@@ -55,6 +55,22 @@ void DisposeOfSummoningPlay(const HeldCard& played) {
     }
 }
 
+void EndPlay() {
+    DuelState& d = Duel();
+    DropPlay();
+    d.CurrentMTSlot = 0;
+    d.EffectNegated = 0;
+    d.ResponseEvent = 0;
+    game().effects.PickResult1 = 0;
+    game().effects.PickResult2 = 0;
+}
+
+void DropPlay() {
+    DuelState& d = Duel();
+    d.PlaySource = 0;
+    d.PlayedHandCard = {};
+}
+
 namespace play_effects {
 
 namespace {
@@ -71,7 +87,18 @@ void Tail(const PlayCall& call) {
     game().effects.DescriptionText.clear();
     GetCardDescription(call.valuesCard);
     Board().DialogueBox.Text = game().effects.DescriptionText;
-    if (!call.used) return;
+    if (!call.used) {
+        if (d.PendingEffect.ArmedCode == 0) {
+            EndPlay();
+        } else if (call.refused) {
+            // A refusal keeps the card's code armed; what the arm chose before it refused is
+            // not the play's.
+            game().effects.PickResult1 = 0;
+            game().effects.PickResult2 = 0;
+            d.EffectNegated = 0;
+        }
+        return;
+    }
     if (call.handIndex > 0) {
         const int played = call.valuesCard;
         if (BoostsOnPlay(played)) BoostOnMagicPlayed(kBothSides);
@@ -83,6 +110,7 @@ void Tail(const PlayCall& call) {
         PlayedCardLeaves(false, 0, 0, call.mtSlot);
     }
     d.PendingEffect.ArmedCode = 0;
+    EndPlay();
 }
 
 void LeaveEarly(PlayCall& call) {

@@ -245,8 +245,10 @@ TEST(SelfPlay, CodeDecksPlayTheCardsWithArms) {
         EXPECT_NE(printed.str().find("codes never reached: "), std::string::npos);
     }
     // Seeds that once failed: a refused 193 kept its code, and the click that followed read a
-    // deck position an earlier 176 pick had left as a zone.
-    for (uint64_t seed : {3176288u, 3536328u}) {
+    // deck position an earlier 176 pick had left as a zone; an attacker's 1041 effect, taken
+    // and refused for want of hand cards, whose attack then went on to its damage, read as a
+    // refused click that changed the duel (21162112, 21304632).
+    for (uint64_t seed : {3176288u, 3536328u, 21162112u, 21304632u}) {
         const auto outcome = PlaySeeds(seed, 1, o);
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }

@@ -555,12 +555,12 @@ TEST_F(OnSummonCodesTest, ChoicesOverTheField) {
          [](T& t) {
              t.Summoned(1299_fx, {}, kSummonByEffect);
              t.Plain(kOpponent, 2, 950, 100, 100);
-             t.g.effects.PickResult2 = 3;
+             t.d.Summoning.RowCleared1299 = 3;
          },
          {kTriggered, "Choose this Monster of your opponent's? (Slot 2) | Confirmation"},
          [](T& t) {
              EXPECT_EQ(CountMonsters(kOpponent), 0);
-             EXPECT_EQ(t.g.effects.PickResult2, 0);
+             EXPECT_EQ(t.d.Summoning.RowCleared1299, 0);
          },
          1,
          {kYes}},

@@ -389,7 +389,7 @@ TEST_F(OnSummonOppTest, ChoicesAmongThePlayersCards) {
         {"1299 destroys every card of the player's and no more",
          [](T& t) {
              t.Summoned(1299_fx);
-             t.g.effects.PickResult2 = 5;
+             t.d.Summoning.RowCleared1299 = 5;
              t.Plain(kPlayer, 2, 950, 100, 100);
              t.SetTrap(1, 901, 0);
          },

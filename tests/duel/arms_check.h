@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "duel/arms_check_known.h"
 #include "state/game.h"
 #include "support/board_fixture.h"
 
@@ -64,11 +65,6 @@ enum class Mover {
     Copy,  // the same, the newcomer a copy of the card that stood there
 };
 const char* MoverName(Mover mover);
-
-// A difference by road, mover ("after a negated play" for that run), side and code.
-using DiffKey = std::tuple<std::string, std::string, int, int>;
-// The differences the check knows of, with what differs: a mend deletes its line.
-const std::map<DiffKey, std::string>& KnownDifferences();
 
 class ArmsCheck : public BoardTest {
 public:

@@ -149,8 +149,8 @@ public:
                 if (c == '"' || c == '\\') quoted += '\\';
                 quoted += c;
             }
-            std::cout << "    {{\"" << road << "\", \"" << mover << "\", " << side << ", " << code
-                      << "}, \"" << quoted << "\"},\n";
+            std::cout << "    {\"" << road << "\", \"" << mover << "\", " << side << ", " << code
+                      << ", \"" << quoted << "\"},\n";
             EXPECT_TRUE(KnownDifferences().count(key))
                 << road << ", " << mover << ": " << SideName(side) << " " << code
                 << " now differs: " << why;

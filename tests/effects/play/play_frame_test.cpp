@@ -198,7 +198,11 @@ TEST_F(PlayFrameTest, TheTailTakesAUsedCardOutOfPlay) {
 
 TEST_F(PlayFrameTest, TheFirstHalfReadsTheSubKindAndTheSecondTheFourthParameter) {
     static PlayCall seen;
-    ScopedPlayArm low(kFixtureCode, [](PlayCall& c) { seen = c; });
+    static int eventAtArm = 0;  // the play's own event, cleared again when the play ends
+    ScopedPlayArm low(kFixtureCode, [](PlayCall& c) {
+        seen = c;
+        eventAtArm = vantor::Duel().ResponseEvent;
+    });
     ScopedPlayArm high(900_fx, [](PlayCall& c) { seen = c; });
     Define(206, {.cls = kClassMagic, .effect = 900_fx, .p4 = 9, .subKind = 6});
     Define(207, {.cls = kClassMagic, .effect = kFixtureCode, .p4 = 9, .subKind = 4});
@@ -210,7 +214,8 @@ TEST_F(PlayFrameTest, TheFirstHalfReadsTheSubKindAndTheSecondTheFourthParameter)
     DoPlayEffect(kPlayer, 207, 1, 0);
     EXPECT_EQ(seen.param4, 0);
     EXPECT_EQ(d.Play.PlayedSubKind, 4);
-    EXPECT_EQ(d.ResponseEvent, kClassMagic);
+    EXPECT_EQ(eventAtArm, kClassMagic);
+    EXPECT_EQ(d.ResponseEvent, 0);
 }
 
 }  // namespace

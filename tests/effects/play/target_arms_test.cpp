@@ -204,17 +204,23 @@ void OwnOfType(TargetArmsTest& t, int slot, int subType, int mainType = 0, int p
     m.CurrentAttack = 1000;
 }
 
+// A pick the arm left alone: still the sentinel while the play waits, cleared once the play
+// ended (refused, negated or spent), as no pick outlives its play.
+int Untouched(const TargetArmsTest& t, int value) {
+    return value == kSentinel && t.seen.armed == 0 ? 0 : value;
+}
+// A refused or spent play: it handed nothing over, and what it chose went with it.
 void NoHandOvers(TargetArmsTest& t) {
-    EXPECT_EQ(t.seen.pick1, kSentinel);
-    EXPECT_EQ(t.seen.pick2, kSentinel);
+    EXPECT_EQ(t.seen.pick1, 0);
+    EXPECT_EQ(t.seen.pick2, 0);
     EXPECT_EQ(t.seen.amount, kSentinel);
 }
 std::function<void(TargetArmsTest&)> Pick1(int value) {
-    return [value](TargetArmsTest& t) { EXPECT_EQ(t.seen.pick1, value); };
+    return [value](TargetArmsTest& t) { EXPECT_EQ(t.seen.pick1, Untouched(t, value)); };
 }
 std::function<void(TargetArmsTest&)> Pick2(int value, int amount = kSentinel) {
     return [value, amount](TargetArmsTest& t) {
-        EXPECT_EQ(t.seen.pick2, value);
+        EXPECT_EQ(t.seen.pick2, Untouched(t, value));
         EXPECT_EQ(t.seen.amount, amount);
     };
 }

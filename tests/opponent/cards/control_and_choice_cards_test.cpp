@@ -97,20 +97,20 @@ TEST_F(ControlCardsTest, TakingThePlayersMonsters) {
              EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
              EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
          }},
-        {"93 takes a 1299 that lands its strikes on what the player has left, never on itself",
+        // The 1299's count belongs to its arrival by the row's destruction: a pick the 93
+        // play left behind destroys nothing.
+        {"93 takes a 1299, whose change of sides destroys none of the player's cards",
          [](LateStepsTest& t) {
              t.SetHand(kOpponent, {t.Magic(700, 93_fx)});
              t.Monster(kPlayer, 1, t.Beast(710, 2000, 1000, 0, 4, 1299_fx), {.turnsInPlay = 1});
              t.Monster(kPlayer, 2, t.Beast(711, 500, 500));
          },
-         {kPlays, Gains("Card 710"),
-          "Your opponent's Monster's effect is triggered! | Triggered Effect",
-          "Your opponent chooses this card of yours. | Effect"},
+         {kPlays, Gains("Card 710")},
          [](LateStepsTest& t) {
              EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 710);
              EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
-             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
-             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{711});
+             EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 711);
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{});
          }},
         {"93 asks a monster that may answer at every check, then takes it",
          [](LateStepsTest& t) {

@@ -62,6 +62,15 @@ void LosePlayedCard() {
     EndPlay();
 }
 
+void SpendCardForSecondClick(int code) {
+    auto& fx = game().effects;
+    const int pick1 = fx.PickResult1, pick2 = fx.PickResult2;
+    CompletePendingEffect();
+    fx.PickResult1 = pick1;
+    fx.PickResult2 = pick2;
+    Duel().PendingEffect.ArmedCode = code;
+}
+
 bool FaceDownShieldHolds(int slot) {
     MonsterSlot& m = MonsterAt(kOpponent, slot);
     if (m.EffectCode != 514_fx || m.FaceDown == 0) return false;

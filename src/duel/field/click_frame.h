@@ -16,6 +16,9 @@ bool PlayedIsEquipment();
 void CompletePendingEffect(bool showFirstCard = true);
 // The other side negated the targeting: the played card is lost and the code cleared.
 void LosePlayedCard();
+// The card is spent at the first of two clicks: the play's picks go on with its code, which
+// waits for the second click.
+void SpendCardForSecondClick(int code);
 
 // --- How the played card is used up after a Magic/Trap target ---------------------------------
 enum class UseUp {

@@ -117,8 +117,7 @@ void HalveThenGive(OppMonsterClickCall& c) {
         Announce(0, "Your opponent's monster's Attack is halved!");
         fx.PickResult2 = 1;
         Announce(0, "Choose the next target.");
-        CompletePendingEffect();
-        Duel().PendingEffect.ArmedCode = 12_fx;
+        SpendCardForSecondClick(12_fx);
         return;
     }
     m.TurnAttackBonus += fx.PickResult1;
@@ -360,8 +359,7 @@ void SwitchAttacks(OppMonsterClickCall& c) {
         fx.PickResult1 = c.slot;
         fx.PickResult2 = 1;
         Announce(0, "Choose the next target.");
-        CompletePendingEffect();
-        Duel().PendingEffect.ArmedCode = 288_fx;
+        SpendCardForSecondClick(288_fx);
         return;
     }
     MonsterSlot& m = Target(c);

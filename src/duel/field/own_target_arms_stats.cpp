@@ -48,8 +48,7 @@ void HalveThenGiveOwn(OwnMonsterClickCall& c) {
         Announce(0, "Your monster's Attack is halved!");
         fx.PickResult2 = 1;
         Announce(0, "Choose the next target.");
-        CompletePendingEffect();
-        Duel().PendingEffect.ArmedCode = 12_fx;
+        SpendCardForSecondClick(12_fx);
         return;
     }
     AddTo(m.TurnAttackBonus, fx.PickResult1);
@@ -66,8 +65,7 @@ void SwitchAttacksOwn(OwnMonsterClickCall& c) {
         fx.PickResult1 = c.slot;
         fx.PickResult2 = 1;
         Announce(0, "Choose the next target.");
-        CompletePendingEffect();
-        Duel().PendingEffect.ArmedCode = 288_fx;
+        SpendCardForSecondClick(288_fx);
         return;
     }
     Announce(0, "The statistics have been switched!");

@@ -1294,8 +1294,12 @@ void Own1406(OnSummonCall& c) {
     d.PendingEffect.ArmedCode = 1406_fx;
     d.PickerSide = kPlayer;
     ShowCemeteryPicker();
-    SecondStage(c, kPlayer, game().effects.PickResult2, 0);
+    // Only a pick ends the code and names a Cemetery position; a window left without one keeps
+    // the level limit there, which is no position.
+    const bool picked = d.PendingEffect.ArmedCode != 1406_fx;
+    if (picked) SecondStage(c, kPlayer, game().effects.PickResult2, 0);
     if (d.PendingEffect.ArmedCode == 1406_fx) d.PendingEffect.ArmedCode = 0;
+    game().effects.PickResult2 = 0;
 }
 
 }  // namespace

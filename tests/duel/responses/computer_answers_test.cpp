@@ -320,7 +320,8 @@ TEST_F(ComputerAnswersTest, ACounterAnsweredByACounterFollowsTheOutcomeRule) {
     EXPECT_EQ(d.PlayerLP, 7900);
     EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
     EXPECT_EQ(MagicTrapAt(kOpponent, 4).CardNumber, 0);
-    EXPECT_EQ(d.ResponseEvent, 3);
+    // The answers' nested windows are over: the window hears its Magic card again.
+    EXPECT_EQ(d.ResponseEvent, 2);
 }
 
 TEST_F(ComputerAnswersTest, ThePermanentNegatorAndTheMonstersThatNegateAtOnce) {

@@ -119,8 +119,8 @@ TEST_F(ResponsesTest, SetCounterTrapNegatesAMagicCardOnYesOnly) {
             EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, counter);
             MagicTrapAt(kPlayer, 2) = MagicTrapSlot{};
         }
-        // The counter's own window for the computer leaves the kind of an answer behind.
-        EXPECT_EQ(Duel().ResponseEvent, answer == vbYes ? 3 : 2);
+        // The counter's own window for the computer puts back the Magic card's event it found.
+        EXPECT_EQ(Duel().ResponseEvent, 2);
         EXPECT_EQ(Duel().DestroyNegatedCard, -1);
     }
 }

@@ -34,7 +34,12 @@ std::vector<int> gWindows;
 FormAnswer CloseWindow(const char* form, int pick = 0) {
     return {form, [pick](platform::Form& f) {
                 gWindows.push_back(game().duel.PendingEffect.ArmedCode);
-                if (pick != 0) game().effects.PickResult2 = pick;
+                // A pick closes its window with its code done; without one the window is left
+                // by its way out.
+                if (pick != 0) {
+                    game().effects.PickResult2 = pick;
+                    game().duel.PendingEffect.ArmedCode = 0;
+                }
                 f.Unload();
             }};
 }
@@ -128,6 +133,22 @@ TEST_F(OnSummonCodesTest, SecondStagesAreCalledWithTheirArguments) {
          1,
          {},
          {CloseWindow("ShowDiscardForm", 1)}},
+        {"1406's window left without a pick equips nothing, its level no Cemetery position",
+         [](T& t) {
+             t.Summoned(1406_fx, {.p1 = 1, .p2 = 6});
+             Monster(t, 970, 6, 1);
+             t.SetCemetery(kPlayer, {970});
+         },
+         {kTriggered},
+         [](T& t) {
+             EXPECT_EQ(gWindows, (V{1406_fx}));
+             EXPECT_TRUE(gOnSummonResolved.empty());
+             EXPECT_EQ(t.g.effects.PickResult2, 0);
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+         },
+         1,
+         {},
+         {CloseWindow("ShowDiscardForm")}},
         {"1430 only by kind 4",
          [](T& t) {
              t.Summoned(1430_fx, {.p1 = 4, .p2 = 6}, 4);

@@ -2456,6 +2456,15 @@ constexpr KnownRow kKnown[] = {
     {"the player's face-down monster turned up", "zone", 1, 970, "at box 1: player zone 3: the newcomer 86 left, 91 stands there"},
     {"the player's face-down monster turned up", "zone", 1, 1029, "at box 1: player zone 3: the newcomer's atk/def 600/500 became 1300/500"},
     {"the player's face-down monster turned up", "zone", 1, 1149, "at box 1: player zone 3: the newcomer turned to pos 1 down 0"},
+    // The attacker it would bind to has left: the card goes as a bound card goes with its monster.
+    {"the computer's attack", "copy", 1, 178, "at box 2: spends played (Tithe of the Weeping Crag)"},
+    {"the computer's attack", "copy", 1, 427, "at box 2: spends played (KestrelFall Accord)"},
+    {"the computer's attack", "zone", 1, 178, "at box 2: spends played (Tithe of the Weeping Crag)"},
+    {"the computer's attack", "zone", 1, 427, "at box 2: spends played (KestrelFall Accord)"},
+    {"the player's attack", "copy", 2, 178, "at box 2: spends played (Tithe of the Weeping Crag)"},
+    {"the player's attack", "copy", 2, 427, "at box 2: spends played (KestrelFall Accord)"},
+    {"the player's attack", "zone", 2, 178, "at box 2: spends played (Tithe of the Weeping Crag)"},
+    {"the player's attack", "zone", 2, 427, "at box 2: spends played (KestrelFall Accord)"},
 };
 // clang-format on
 

@@ -16,6 +16,7 @@ struct DefenseTrapCall {
     int attackingSide = 0;
     int attackerSlot = 0;
     int targetSlot = 0;     // 0 on a direct attack; a redirecting answer writes the new zone here
+    HeldMonster attacker;   // the attacking monster, found again by identity after each window
     int zone = 0;           // the answering card's Magic/Trap zone, or its hand position
     bool endsPass = false;  // the computer's answer ends its scan of the later zones
 };

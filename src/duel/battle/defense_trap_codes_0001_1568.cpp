@@ -46,6 +46,14 @@ int AttackerAtk(const DefenseTrapCall& c) {
     return AttackerOf(c).CurrentAttack;
 }
 
+// An answer that takes the attacker's ATK after its window: when the attacker has left, there is
+// none to take, and the card is spent without effect.
+bool SpentWithoutAttacker(const DefenseTrapCall& c, bool redraw = true) {
+    if (AttackerThere(c)) return false;
+    UseUp(c, redraw);
+    return true;
+}
+
 // --- Wiping the attacker's field -------------------------------------------------------------
 
 void WipeField(DefenseTrapCall& c, int cause) {
@@ -83,7 +91,7 @@ void Answer336(DefenseTrapCall& c) {
 
 void DestroyAttacker(const DefenseTrapCall& c) {
     BeginActing(c);
-    DestroyMonster(c.attackingSide, c.attackerSlot);
+    DestroyMonster(c.attackingSide, AttackerZone(c));
     EndActing(c);
 }
 
@@ -111,7 +119,7 @@ void Answer767(DefenseTrapCall& c) {
     EndsPass(c);
     if (!Unanswered(c)) return;
     BeginActing(c);
-    ReturnMonsterToHand(c.attackingSide, c.attackerSlot);
+    ReturnMonsterToHand(c.attackingSide, AttackerZone(c));
     EndActing(c);
     UseUp(c);
 }
@@ -123,6 +131,7 @@ void Answer81(DefenseTrapCall& c) {
     if (!MayActivate(c) || !Propose(c, kTrapActivation)) return;
     EndsPass(c);
     if (!Unanswered(c)) return;
+    if (SpentWithoutAttacker(c)) return;
     const int n = AttackerAtk(c);
     Announce(AnswerCard(c).CardNumber, std::to_string(n) + " damage is done to each player!",
              IsPlayers(c) ? "Effect" : "Trap Activation");
@@ -199,7 +208,7 @@ void Answer983(DefenseTrapCall& c) {
     if (!MayActivate(c) || !Propose(c, ThisCard("Card Activation", true))) return;
     PayDiscards(c, 983_fx, discards);
     if (!Unanswered(c)) return;
-    ReturnMonsterToDeck(c.attackingSide, c.attackerSlot, DeckEnd::Top);
+    ReturnMonsterToDeck(c.attackingSide, AttackerZone(c), DeckEnd::Top);
     UseUp(c);
 }
 
@@ -207,7 +216,7 @@ void Answer1210(DefenseTrapCall& c) {
     MagicTrapSlot& mt = AnswerCard(c);
     const int cardClass = Card(mt.CardNumber).Class;
     if (!AnswerIsSet(c) || !TargetThere(c) || TargetOf(c).CardNumber != mt.Param1) return;
-    if (!CanTargetMonster(c.attackingSide, c.attackerSlot, cardClass, c.side)) return;
+    if (!CanTargetMonster(c.attackingSide, AttackerZone(c), cardClass, c.side)) return;
     if (!IsPlayers(c) && TargetOf(c).CurrentDefense >= AttackerAtk(c)) return;
     if (!MayActivate(c)) return;
     if (IsPlayers(c)) {
@@ -224,7 +233,7 @@ void Answer1210(DefenseTrapCall& c) {
     DuelState& d = Duel();
     d.ResponseEvent = cardClass;
     BeginActing(c);
-    DestroyMonster(c.attackingSide, c.attackerSlot);
+    DestroyMonster(c.attackingSide, AttackerZone(c));
     DestroyMonster(c.side, c.targetSlot);
     EndActing(c);
     if (!DuelIsOver()) InflictDamage(c.attackingSide, mt.Param2, {.source = c.side});
@@ -238,6 +247,7 @@ void Answer194(DefenseTrapCall& c) {
     if (!MayActivate(c) || !Propose(c, {.title = "Trap Activation", .turnUp = false})) return;
     if (!Unanswered(c)) return;
     StopAttack();
+    if (SpentWithoutAttacker(c, false)) return;
     const int n = AttackerAtk(c);
     const std::string amount = std::to_string(n);
     Announce(AnswerCard(c).CardNumber,
@@ -252,6 +262,7 @@ void Answer800(DefenseTrapCall& c) {
     if (!MayActivate(c) || !Propose(c, {.title = "Trap Activation", .turnUp = false})) return;
     if (!Unanswered(c)) return;
     StopAttack();
+    if (SpentWithoutAttacker(c, false)) return;
     GainLifePoints(c.side, AttackerAtk(c));
     UseUp(c, false);
 }
@@ -261,6 +272,7 @@ void Answer310(DefenseTrapCall& c) {
     if (IsPlayers(c) && CountMonsters(c.attackingSide) < 1) return;
     if (!MayActivate(c) || !Propose(c, kTrapCard)) return;
     if (!Unanswered(c)) return;
+    if (SpentWithoutAttacker(c)) return;
     GainLifePoints(c.side, AttackerAtk(c));
     UseUp(c);
 }
@@ -293,9 +305,14 @@ void Answer191(DefenseTrapCall& c) {
 void BindToAttacker(DefenseTrapCall& c) {
     if (!AnswerIsSet(c) || !MayActivate(c) || !Propose(c, kTrapCard)) return;
     if (!Unanswered(c)) return;
-    KeepFaceUp(c);
-    AnswerCard(c).Target = c.attackerSlot + 6;
     StopAttack();
+    if (!AttackerThere(c)) {
+        // Nothing left to bind to: the card is spent.
+        UseUp(c);
+        return;
+    }
+    KeepFaceUp(c);
+    AnswerCard(c).Target = AttackerZone(c) + 6;
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
@@ -310,7 +327,7 @@ void LastingLock(DefenseTrapCall& c, const std::string& title, bool upAtOnce) {
     if (!Unanswered(c)) return;
     KeepFaceUp(c);
     RefreshBoard(Redraw::MagicTrapZones);
-    if (!CanAttack(c.attackingSide, c.attackerSlot)) StopAttack();
+    if (!CanAttack(c.attackingSide, AttackerZone(c))) StopAttack();
 }
 
 void Answer1059(DefenseTrapCall& c) {
@@ -434,7 +451,7 @@ int StrongestAttacking(const DefenseTrapCall& c) {
     }
     if (best != 0 && AttackerThere(c) &&
         AttackerOf(c).CurrentAttack == MonsterAt(c.attackingSide, best).CurrentAttack)
-        best = c.attackerSlot;
+        best = AttackerZone(c);
     return best;
 }
 
@@ -455,7 +472,7 @@ void Answer111(DefenseTrapCall& c) {
 }
 
 bool OtherThanAttacker(const DefenseTrapCall& c, int zone) {
-    return zone != c.attackerSlot && Occupied(MonsterAt(c.attackingSide, zone));
+    return zone != AttackerZone(c) && Occupied(MonsterAt(c.attackingSide, zone));
 }
 
 // The attacker fights another monster of its own side; every loss is its side's.
@@ -468,10 +485,10 @@ void FightOwnSide(const DefenseTrapCall& c, int chosen) {
             DestroyMonster(side, chosen, Destroyed::ByBattle);
             InflictDamage(side, d, {.source = c.side, .unpreventable = true});
         } else if (d < 0) {
-            DestroyMonster(side, c.attackerSlot, Destroyed::ByBattle);
+            DestroyMonster(side, AttackerZone(c), Destroyed::ByBattle);
             InflictDamage(side, -d, {.source = c.side, .unpreventable = true});
         } else {
-            DestroyMonster(side, c.attackerSlot, Destroyed::ByBattle);
+            DestroyMonster(side, AttackerZone(c), Destroyed::ByBattle);
             DestroyMonster(side, chosen, Destroyed::ByBattle);
         }
         return;
@@ -662,7 +679,8 @@ void Answer130(DefenseTrapCall& c) {
     if (CountMonsters(c.side) < 1 || !AnswerIsSet(c)) return;
     if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
     if (!Unanswered(c)) return;
-    SetMonsterPosition(c.attackingSide, c.attackerSlot, kDefencePosition, Changed::Forced);
+    if (AttackerThere(c))
+        SetMonsterPosition(c.attackingSide, AttackerZone(c), kDefencePosition, Changed::Forced);
     if (!TargetThere(c)) {
         UseUp(c);
         return;
@@ -676,8 +694,10 @@ void Answer519(DefenseTrapCall& c) {
     if (CountMagicTraps(c.side) < 1 || !AnswerIsSet(c) || !FaceUp(AttackerOf(c))) return;
     if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
     if (!Unanswered(c, kClassMagic)) return;
-    AttackerOf(c).FaceDown = 1;
-    SetMonsterPosition(c.attackingSide, c.attackerSlot, kDefencePosition, Changed::Forced);
+    if (AttackerThere(c)) {
+        AttackerOf(c).FaceDown = 1;
+        SetMonsterPosition(c.attackingSide, AttackerZone(c), kDefencePosition, Changed::Forced);
+    }
     UseUp(c);
 }
 

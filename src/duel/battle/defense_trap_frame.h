@@ -19,10 +19,14 @@ inline bool AnswerIsSet(const DefenseTrapCall& c) {
 inline bool IsPlayers(const DefenseTrapCall& c) {
     return c.side == kPlayer;
 }
-// The attacking monster; a zone outside 1-5 reads the empty record of zone 0.
+// The attacking monster's zone while it stands there, 0 once it has left: a monster an answer
+// brings into that zone is not the attacker.
+inline int AttackerZone(const DefenseTrapCall& c) {
+    return c.attacker.ZoneNow();
+}
+// The attacking monster; once it has left, the empty record of zone 0.
 inline MonsterSlot& AttackerOf(const DefenseTrapCall& c) {
-    return MonsterAt(c.attackingSide,
-                     c.attackerSlot >= 1 && c.attackerSlot <= 5 ? c.attackerSlot : 0);
+    return MonsterAt(c.attackingSide, AttackerZone(c));
 }
 inline MonsterSlot& TargetOf(const DefenseTrapCall& c) {
     return MonsterAt(c.side, c.targetSlot >= 1 && c.targetSlot <= 5 ? c.targetSlot : 0);

@@ -163,7 +163,8 @@ void DefenseTraps(int side, int attackingSide, int attackerSlot, int& targetSlot
     DefenseTrapCall c{.side = side,
                       .attackingSide = attackingSide,
                       .attackerSlot = attackerSlot,
-                      .targetSlot = targetSlot};
+                      .targetSlot = targetSlot,
+                      .attacker = HoldMonster(attackingSide, attackerSlot)};
     Step1Lasting(c);
     if (attackingSide == OtherSide(side)) {
         Step2Zones(c, order);

@@ -240,5 +240,37 @@ TEST_F(HeldBattleMonstersTest, TheLeaveFieldWeakeningReachesOnlyTheAttacker) {
     }
 }
 
+// The computer's Set answers that act on the player's attacker after their window: another copy
+// of the attacker's card comes into its zone while the answer is announced. The attacker has
+// left; the newcomer is neither destroyed, returned nor taken for its ATK, and the card is spent.
+TEST_F(HeldBattleMonstersTest, AnAnswerToTheAttackLeavesANewcomerInTheAttackersZoneAlone) {
+    const struct {
+        int code;
+        testing::Params p;
+    } answers[] = {
+        {615_fx, {}}, {767_fx, {}}, {81_fx, {}}, {194_fx, {}}, {800_fx, {}},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.code);
+        PlayersTurn();
+        Fighter(kPlayer, 1, kAttacker, 1500);
+        Fighter(kOpponent, 3, kTarget, 1000);
+        SetTrap(kOpponent, 1, kAnswer, a.code, a.p);
+        const int heldId = MonsterAt(kPlayer, 1).Id;
+        CopyAtAnswer(kPlayer, 1);
+        PlayerAttacks(1, 3);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& newcomer = MonsterAt(kPlayer, 1);
+        EXPECT_EQ(newcomer.CardNumber, kAttacker);
+        EXPECT_NE(newcomer.Id, heldId);
+        EXPECT_EQ(newcomer.AttackedThisTurn, 0);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, kTarget);
+        EXPECT_EQ(HandCount(kPlayer), 0);
+        EXPECT_EQ(d.PlayerLP, 8000);
+        EXPECT_EQ(d.OppLP, 8000);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -131,10 +131,12 @@ int WhereNow(const HeldCard& held) {
     // Looked for from where it was seen down first: cards arrive at the end of most piles and a
     // going closes the gap, so the held card has usually slid down.
     const PileRef pile = PileOf(held.side, held.pile);
+    // The card number too: a hold that outlived its duel names an identity given out again.
+    const auto is = [&](int i) { return pile.Id(i) == held.id && pile[i] == held.card; };
     for (int i = std::min(held.seen, pile.Count()); i >= 1; --i)
-        if (pile.Id(i) == held.id) return i;
+        if (is(i)) return i;
     for (int i = pile.Count(); i > held.seen; --i)
-        if (pile.Id(i) == held.id) return i;
+        if (is(i)) return i;
     return 0;
 }
 

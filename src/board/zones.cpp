@@ -96,7 +96,17 @@ void StartDuel() {
     DuelState& d = Duel();
     d.DuelResult = kDuelRunning;
     d.PickerMode = kPickerPlain;
+    // A duel may end while a play or a summon waits for its clicks: nothing of it reaches the
+    // next duel, whose first click would otherwise complete it with cards held in the last one.
     d.PlaySource = 0;
+    d.PlayedHandCard = {};
+    d.PendingEffect = PendingEffectRecord{};
+    d.Summoning = SummoningState{};
+    d.CurrentMTSlot = 0;
+    d.EffectNegated = 0;
+    d.ResponseEvent = 0;
+    d.AttackDeclared = 0;
+    game().effects.PickResult1 = game().effects.PickResult2 = 0;
     d.DuelOver = 0;
     d.PlayerHand.Fill(0);
     d.OppHand.Fill(0);

@@ -139,6 +139,11 @@ TEST_F(CardIdsTest, AHeldCopyIsNotItsTwin) {
     PutMonster(kOpponent, 2, 102);
     EXPECT_FALSE(aimed.Stands());
     EXPECT_EQ(aimed.ZoneNow(), 0);
+
+    // A hold whose identity was given out again (in a later duel) to another card is not found.
+    SetHand(kPlayer, {103});
+    const HeldCard stale{kPlayer, PileKind::Hand, 104, 1, HandPile(kPlayer).Id(1)};
+    EXPECT_EQ(WhereNow(stale), 0);
 }
 
 }  // namespace

@@ -85,6 +85,34 @@ TEST_F(DuelSetupTest, StartDuelDealsFiveCardsEachFromShuffledDecksAndClearsTheBo
     EXPECT_EQ(idProblems, "");
 }
 
+// The last duel ended while a Ritual from the Fusion Deck waited for its Sacrifices: the next
+// duel's first click on a monster must not complete it with the card held in the last one.
+TEST_F(DuelSetupTest, StartDuelLeavesNoPlayOfTheLastDuelWaiting) {
+    d.PendingEffect.ArmedCode = 29_fx;
+    d.Summoning.SummonedCard = HeldCard{kPlayer, PileKind::FusionDeck, 864, 1, 41};
+    d.Summoning.WaitingSummon = HeldCard{kPlayer, PileKind::Hand, 921, 6, 37};
+    d.Summoning.SelectionList[1] = 1;
+    d.Summoning.SelectionRemaining = -2;
+    d.PlaySource = 1;
+    d.PlayedHandCard = HeldCard{kPlayer, PileKind::Hand, 105, 2, 12};
+    g.effects.PickResult1 = 3;
+    g.effects.PickResult2 = 4;
+    d.EffectNegated = 1;
+    d.ResponseEvent = 2;
+    StartDuel();
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(d.Summoning.SummonedCard.card, 0);
+    EXPECT_EQ(d.Summoning.WaitingSummon.card, 0);
+    EXPECT_EQ(d.Summoning.SelectionList[1], 0);
+    EXPECT_EQ(d.Summoning.SelectionRemaining, 0);
+    EXPECT_EQ(d.PlaySource, 0);
+    EXPECT_EQ(d.PlayedHandCard.card, 0);
+    EXPECT_EQ(g.effects.PickResult1, 0);
+    EXPECT_EQ(g.effects.PickResult2, 0);
+    EXPECT_EQ(d.EffectNegated, 0);
+    EXPECT_EQ(d.ResponseEvent, 0);
+}
+
 TEST_F(DuelSetupTest, OpponentSixtyFourStartsWith32000LifePoints) {
     g.world.CurrentOpponent = 64;
     LoadDuelDecks();

@@ -121,6 +121,11 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     skilled.codeDecks = true;
     const auto refused = PlaySeeds(15029572, 1, skilled);
     EXPECT_TRUE(refused[0].ok) << refused[0].failure;
+    // A duel of a series ended while a Ritual waited for its Sacrifices; the next duel's first
+    // click on a monster completed it and summoned the card held in the last duel.
+    skilled.skilledShare = 0.5;
+    for (const DuelOutcome& o : PlaySeries(800918, 10, skilled, nullptr))
+        EXPECT_TRUE(o.ok) << o.failure;
 }
 
 // The computer's hand exchange (694) draws the player more cards than the deck holds, and the

@@ -55,6 +55,9 @@ struct Entry {
     Road road = Road::HandMagic;
     void (*block)() = nullptr;  // the computer's block that plays the card
     int variant = 0;            // the road's own choice (which answer window)
+    // Played only when no entry before it entered the arm: a board laid out for the few arms
+    // the road's common board leaves unentered, without changing the runs of the others.
+    bool fallback = false;
 };
 
 // What a mover does at its box.
@@ -98,6 +101,7 @@ public:
     void Enter(const Entry& e);
     void ClickWhileArmed(const Entry& e);
     void Fighters(const Entry& e, int attacking);
+    void ReadySelfSummon(const Entry& e);
     int CardFor(int code, bool (*fits)(int card), bool fusions) const;
 
     // --- Runs (arms_check.cpp) ---

@@ -7,6 +7,7 @@
 
 #include "board/board_access.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
@@ -96,12 +97,17 @@ bool InBattle(const std::vector<std::string>& tables, bool computerAttacks) {
            StandsIn(tables, {"monster_effects::", "responses::LeaveField"});
 }
 
+// A union monster guards its fighter from a Magic/Trap zone, equipped as the game equips it.
+bool EquippedUnion(const Entry& e) {
+    return IsMonster(e.card) && IsUnionEffectCode(e.code);
+}
+
 // The attack's fighters: the arm's monster where it fights, else the monsters in zone 1.
 int AttackerZone(const Entry& e, int attacking) {
-    return e.side == attacking && IsMonster(e.card) ? 3 : 1;
+    return e.side == attacking && IsMonster(e.card) && !EquippedUnion(e) ? 3 : 1;
 }
 int TargetZone(const Entry& e, int attacking) {
-    return e.side != attacking && IsMonster(e.card) ? 3 : 1;
+    return e.side != attacking && IsMonster(e.card) && !EquippedUnion(e) ? 3 : 1;
 }
 
 }  // namespace
@@ -196,10 +202,12 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
         return card > 0 ? std::vector<Entry>{Entry{side, code, card, road, nullptr, variant}}
                         : std::vector<Entry>{};
     };
-    // The attacker wins (variant 1) and loses (variant 2).
+    // The attacker wins (variant 1) and loses (variant 2); last, for an arm neither entered,
+    // it wins against a target in defence position (piercing and victory arms ask for one).
     const auto twoFights = [&](int card) {
         return card > 0 ? std::vector<Entry>{Entry{side, code, card, road, nullptr, 1},
-                                             Entry{side, code, card, road, nullptr, 2}}
+                                             Entry{side, code, card, road, nullptr, 2},
+                                             Entry{side, code, card, road, nullptr, 3, true}}
                         : std::vector<Entry>{};
     };
     // A monster where the road wants one, else a Magic/Trap card Set beside the fight.
@@ -279,10 +287,15 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
                 !StandsIn(tables, {"opponent_turn::MonsterEffectTable", "monster_effects::"}))
                 return {};
             return one(CardFor(code, &IsMonster, true));
-        case Road::ComputerSummons:
+        case Road::ComputerSummons: {
             if (player || !StandsIn(tables, {"the computer's self-summons", "summoning::"}))
                 return {};
-            return one(CardFor(code, &IsMonster, false));
+            // Last, the board the card's own summon rule asks for.
+            std::vector<Entry> entries = one(CardFor(code, &IsMonster, false));
+            if (!entries.empty() && StandsIn(tables, {"the computer's self-summons"}))
+                entries.push_back(Entry{side, code, entries.front().card, road, nullptr, 1, true});
+            return entries;
+        }
         case Road::ComputerNormalSummon:
             if (player || !StandsIn(tables, {"summoning::"})) return {};
             return one(CardFor(code, &IsMonster, false));
@@ -341,6 +354,10 @@ void ArmsCheck::Arrange(const Entry& e) {
     };
     // The card beside an attack: the fighter in zone 3, or a Set card in Magic/Trap zone 3.
     const auto besideAttack = [&](bool attacking) {
+        if (EquippedUnion(e)) {
+            PutMagicTrap(e.side, 3, e.card, {.faceDown = 0, .target = 1});
+            return;
+        }
         if (!monster) {
             // An Equip card is equipped to the side's fighter in zone 1.
             if (StandsIn(tables, {"battle::DestructionEquip", "battle::OppEquip",
@@ -440,7 +457,10 @@ void ArmsCheck::Arrange(const Entry& e) {
             SetHand(kOpponent, {start.front, start.mover, e.card, start.behind1});
             break;
     }
-    if (e.road == Road::ComputerSummons) d.TurnSide = kOpponent;
+    if (e.road == Road::ComputerSummons) {
+        d.TurnSide = kOpponent;
+        if (e.variant == 1) ReadySelfSummon(e);
+    }
     // The computer activates its Set cards from the field, not from the hand.
     if (e.road == Road::OppHandBlock && e.block == &oppActivateSetCards) {
         SetHand(kOpponent, {start.front, start.mover, start.behind1, start.behind2});
@@ -525,16 +545,84 @@ void ArmsCheck::Enter(const Entry& e) {
     }
 }
 
-// The attacker overpowers the target (variant 1) or falls to it (variant 2).
+// The attacker overpowers the target (variant 1) or falls to it (variant 2), or overpowers it
+// in defence position (variant 3).
 void ArmsCheck::Fighters(const Entry& e, int attacking) {
     MonsterSlot& attacker = MonsterAt(attacking, AttackerZone(e, attacking));
     MonsterSlot& target = MonsterAt(OtherSide(attacking), TargetZone(e, attacking));
     const int strong = 5000, weak = 0;
-    const bool wins = e.variant == 1;
+    const bool wins = e.variant != 2;
+    if (e.variant == 3) target.Position = kDefencePosition;
     for (MonsterSlot* m : {&attacker, &target}) {
         const int value = (m == &attacker) == wins ? strong : weak;
         m->BaseAttack = m->CurrentAttack = value;
         m->BaseDefense = m->CurrentDefense = value;
+    }
+}
+
+// The computer's board as the card's own summon rule asks for it (the blocks of its summons
+// from the hand): the named monster standing long enough, the pieces in its Cemetery, an empty
+// side, monsters of the Sub-Type or name asked for.
+void ArmsCheck::ReadySelfSummon(const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const auto firstCard = [](auto&& fits) {
+        for (int card = 1; card <= kCardCount; ++card)
+            if (IsHandCard(card) && IsMonster(card) && fits(Card(card))) return card;
+        return 0;
+    };
+    const auto put = [&](int zone, int card) {
+        if (card > 0) PutMonster(kOpponent, zone, card, {.turnsInPlay = 10});
+    };
+    const auto clearSide = [&](int side) {
+        for (int z = 1; z <= 5; ++z) MonsterAt(side, z) = MonsterSlot{};
+    };
+    switch (e.code) {
+        case 31_fx:
+        case 526_fx:
+        case 871_fx:
+        case 1225_fx:
+        case 1337_fx:
+            put(3, r.Param1);
+            break;
+        case 141_fx:
+            clearSide(kOpponent);
+            // Ordinary monsters no other part of the start board holds.
+            for (int z = 3; z <= 5; ++z)
+                PutMonster(kPlayer, z, ordinary.at(nextOrdinary + static_cast<size_t>(z)),
+                           {.turnsInPlay = 1});
+            break;
+        case 1020_fx:
+            clearSide(kOpponent);
+            break;
+        case 1215_fx:
+            put(3, firstCard([&](const CardRecord& c) {
+                    return !r.TextParam1.empty() && NameContains(c, r.TextParam1);
+                }));
+            break;
+        case 1026_fx:
+            SetHand(kOpponent, {e.card, 7, 8, 9, 10, 11});
+            break;
+        case 1031_fx:
+        case 1033_fx:
+        case 1036_fx:
+            SetCemetery(kOpponent, {7, 8, 9, 10, 11});
+            break;
+        case 1097_fx:
+            SetCemetery(kOpponent,
+                        {firstCard([&](const CardRecord& c) { return c.SubType == r.Param1; })});
+            break;
+        case 1220_fx:
+            for (int k = 0; k < r.Param1 && k < 3; ++k)
+                put(3 + k, firstCard([&](const CardRecord& c) {
+                        return c.SubType == r.Param2 && c.Level <= 4;
+                    }));
+            break;
+        case 578_fx:
+            SetHand(kOpponent, {e.card});
+            if (r.Param1 > 0) PutMagicTrap(kOpponent, 3, r.Param1, {.faceDown = 0});
+            break;
+        default:
+            break;
     }
 }
 

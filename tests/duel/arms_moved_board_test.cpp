@@ -50,6 +50,14 @@ public:
         const ArmUniverse& arms = Arms();
         // ARMS_TRACE=1 prints every plain run.
         const bool trace = std::getenv("ARMS_TRACE") != nullptr;
+        // ARMS_CODES=503,865 plays those codes only (a look at a few arms).
+        std::set<int> only;
+        if (const char* list = std::getenv("ARMS_CODES"))
+            for (const char* p = list; *p;) {
+                char* end = nullptr;
+                only.insert(static_cast<int>(std::strtol(p, &end, 10)));
+                p = *end ? end + 1 : end;
+            }
         for (Road road : roads) {
             RoadCount& count = counts[road];
             for (int s = 0; s < 2; ++s) {
@@ -58,7 +66,9 @@ public:
                 if (road == Road::Answers)
                     for (int code : AnswerCodes()) codes[code];
                 for (const auto& [code, tables] : codes) {
+                    if (!only.empty() && !only.count(code)) continue;
                     for (const Entry& e : EntriesFor(road, side, code, tables)) {
+                        if (e.fallback && entered.count({side, code})) continue;
                         ++count.tried;
                         const Outcome plain = Run(e, Mover::None, 0, false);
                         if (trace)
@@ -67,6 +77,9 @@ public:
                                       << (plain.heard ? " heard" : " unheard") << " boxes "
                                       << plain.boxes << " " << plain.stopped << " | "
                                       << plain.firstBox << "\n";
+                        // ARMS_TRACE=2 prints every box of the plain run as well.
+                        if (trace && std::string(std::getenv("ARMS_TRACE")) == "2")
+                            for (const auto& b : ui.Boxes) std::cout << "      | " << b.Text << "\n";
                         if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
                             auto& note = firstBoxes[{side, code}];
                             if (note.empty())
@@ -207,6 +220,11 @@ TEST_F(ArmsMovedBoardTest, EveryRoadEntersTheArms) {
                           : "not run from the start board, " + box->second;
             }
             unentered[why].push_back(SideName(side) + " " + std::to_string(code));
+            if (std::getenv("ARMS_TRACE")) {
+                std::cout << "  unentered " << SideName(side) << " " << code << ":";
+                for (const std::string& t : tables) std::cout << " " << t;
+                std::cout << "\n";
+            }
         }
     }
     std::cout << "arms entered " << entered.size() << " of " << all << "\n";

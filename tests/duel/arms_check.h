@@ -41,6 +41,7 @@ enum class Road {
     ComputerSummons,  // the computer summons from its hand by a card's rule
     ComputerNormalSummon,  // the computer summons a monster of its hand
     HandActivation,        // the player activates the shown hand card's effect
+    SetCardEvents,         // a Set card meets the event it answers (a draw, an attack, damage)
 };
 const char* RoadName(Road road);
 const std::vector<Road>& AllRoads();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/screen/duel_screen.h"
@@ -17,7 +18,9 @@
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
+#include "effects/play/play_arms.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/turn/opponent_turn.h"
 #include "platform/form.h"
@@ -156,6 +159,8 @@ const char* RoadName(Road road) {
             return "the computer's Normal Summon";
         case Road::HandActivation:
             return "a hand card's effect activated";
+        case Road::SetCardEvents:
+            return "a Set card meeting its event";
     }
     return "?";
 }
@@ -171,6 +176,7 @@ const std::vector<Road>& AllRoads() {
         Road::MonsterClick,
         Road::SetCardClick,
         Road::FaceUpCardClick,
+        Road::SetCardEvents,
         Road::PlayerFlip,
         Road::ComputerFlip,
         Road::Answers,
@@ -302,6 +308,12 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
         case Road::HandActivation:
             return player && code == 669_fx ? one(CardFor(code, &IsMonster, false))
                                             : std::vector<Entry>{};
+        case Road::SetCardEvents: {
+            if (!StandsIn(tables, {"responses::SetCardTable"})) return {};
+            std::vector<Entry> entries = one(CardFor(code, &IsMagicOrTrap, false));
+            for (Entry& entry : entries) entry.fallback = true;
+            return entries;
+        }
     }
     return {};
 }
@@ -367,6 +379,11 @@ void ArmsCheck::Arrange(const Entry& e) {
                 PutMagicTrap(e.side, 3, e.card, {.faceDown = 1});
             return;
         }
+        // The board a monster of the defence fight needs to stay on the field: the five pieces
+        // in its side's Cemetery, its named card face up beside it.
+        if (e.variant == 3 && e.code == 501_fx) SetCemetery(e.side, {7, 8, 9, 10, 11});
+        if (e.variant == 3 && e.code == 505_fx && Card(e.card).Param1 > 0)
+            PutMagicTrap(e.side, 4, Card(e.card).Param1, {.faceDown = 0});
         const bool down = !attacking && Reverse(tables);
         PutMonster(e.side, 3, e.card,
                    {.position = down ? kDefencePosition : kAttackPosition,
@@ -456,10 +473,30 @@ void ArmsCheck::Arrange(const Entry& e) {
             d.TurnSide = kOpponent;
             SetHand(kOpponent, {start.front, start.mover, e.card, start.behind1});
             break;
+        case Road::SetCardEvents:
+            PutMagicTrap(e.side, 3, e.card, {.faceDown = 1});
+            if (e.code == 246_fx) {
+                // It answers while the other side's Life Points are low.
+                LifePoints(other) = std::max(1, Card(e.card).Param1);
+            } else if (e.code == 247_fx || e.code == 768_fx) {
+                // Its side's monster deals battle damage: a direct attack.
+                d.TurnSide = e.side;
+                (e.side == kPlayer ? d.Phase : d.OppPhase) = Phase::Battle;
+                for (int z = 1; z <= 5; ++z) MonsterAt(other, z) = MonsterSlot{};
+            } else if (e.code == 234_fx) {
+                // The other side attacks the side's monster.
+                d.TurnSide = other;
+                (other == kPlayer ? d.Phase : d.OppPhase) = Phase::Battle;
+            }
+            break;
     }
     if (e.road == Road::ComputerSummons) {
         d.TurnSide = kOpponent;
-        if (e.variant == 1) ReadySelfSummon(e);
+        if (e.variant == 1) {
+            // The turn's Normal Summon is spent: the card comes out by its own rule or not at all.
+            d.OppNormalSummoned = 1;
+            ReadySelfSummon(e);
+        }
     }
     // The computer activates its Set cards from the field, not from the hand.
     if (e.road == Road::OppHandBlock && e.block == &oppActivateSetCards) {
@@ -542,6 +579,40 @@ void ArmsCheck::Enter(const Entry& e) {
             Board().PictureBox_MouseDown(platform::kLeftButton);
             ClickWhileArmed(e);
             break;
+        case Road::SetCardEvents: {
+            const int other = OtherSide(e.side);
+            switch (e.code) {
+                case 94_fx:
+                    play_effects::EffectDraw(other, 1);
+                    break;
+                case 230_fx:
+                    DrawCards(e.side, 1);
+                    break;
+                case 234_fx:
+                    if (other == kPlayer)
+                        PlayerMonsterAttack(1, {.slot = 1});
+                    else
+                        OpponentMonsterAttack(1, 1, 0);
+                    break;
+                case 246_fx:
+                    InflictDamage(other, 1, {.kind = kLifeDamage, .source = e.side});
+                    break;
+                case 247_fx:
+                case 768_fx:
+                    if (e.side == kPlayer)
+                        PlayerMonsterAttack(1, {.slot = 0, .direct = 1});
+                    else
+                        OpponentMonsterAttack(1, 0, 1);
+                    break;
+                case 905_fx:
+                    SetMonsterPosition(other, 1, kDefencePosition, Changed::AsTurnsChange);
+                    break;
+                default:  // 357: the other side's monster is destroyed
+                    DestroyMonster(other, 1);
+                    break;
+            }
+            break;
+        }
     }
 }
 
@@ -611,12 +682,12 @@ void ArmsCheck::ReadySelfSummon(const Entry& e) {
             SetCemetery(kOpponent,
                         {firstCard([&](const CardRecord& c) { return c.SubType == r.Param1; })});
             break;
-        case 1220_fx:
-            for (int k = 0; k < r.Param1 && k < 3; ++k)
-                put(3 + k, firstCard([&](const CardRecord& c) {
-                        return c.SubType == r.Param2 && c.Level <= 4;
-                    }));
+        case 1220_fx: {
+            const int sacrifice =
+                firstCard([&](const CardRecord& c) { return c.SubType == r.Param2; });
+            for (int z = 1; z <= r.Param1 && z <= 5; ++z) put(z, sacrifice);
             break;
+        }
         case 578_fx:
             SetHand(kOpponent, {e.card});
             if (r.Param1 > 0) PutMagicTrap(kOpponent, 3, r.Param1, {.faceDown = 0});

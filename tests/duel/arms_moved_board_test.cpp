@@ -246,8 +246,8 @@ TEST_F(ArmsMovedBoardTest, BattlesEndAlikeWithTheBoardMoved) {
 }
 
 TEST_F(ArmsMovedBoardTest, FieldClicksEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick, Road::PlayerFlip,
-                Road::ComputerFlip});
+    CheckRoads({Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick,
+                Road::SetCardEvents, Road::PlayerFlip, Road::ComputerFlip});
 }
 
 TEST_F(ArmsMovedBoardTest, AnswersAndTriggersEndAlikeWithTheBoardMoved) {

@@ -42,6 +42,7 @@ enum class Road {
     ComputerNormalSummon,  // the computer summons a monster of its hand
     HandActivation,        // the player activates the shown hand card's effect
     SetCardEvents,         // a Set card meets the event it answers (a draw, an attack, damage)
+    TurnPhases,            // the side's Standby Phase and the end of its turn
 };
 const char* RoadName(Road road);
 const std::vector<Road>& AllRoads();

@@ -161,6 +161,8 @@ const char* RoadName(Road road) {
             return "a hand card's effect activated";
         case Road::SetCardEvents:
             return "a Set card meeting its event";
+        case Road::TurnPhases:
+            return "the Standby Phase and the end of the turn";
     }
     return "?";
 }
@@ -186,6 +188,7 @@ const std::vector<Road>& AllRoads() {
         Road::ComputerSummons,
         Road::ComputerNormalSummon,
         Road::HandActivation,
+        Road::TurnPhases,
     };
     return roads;
 }
@@ -311,6 +314,12 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
         case Road::SetCardEvents: {
             if (!StandsIn(tables, {"responses::SetCardTable"})) return {};
             std::vector<Entry> entries = one(CardFor(code, &IsMagicOrTrap, false));
+            for (Entry& entry : entries) entry.fallback = true;
+            return entries;
+        }
+        case Road::TurnPhases: {
+            if (!StandsIn(tables, {"monster_effects::"})) return {};
+            std::vector<Entry> entries = one(CardFor(code, &IsMonster, false));
             for (Entry& entry : entries) entry.fallback = true;
             return entries;
         }
@@ -473,6 +482,10 @@ void ArmsCheck::Arrange(const Entry& e) {
             d.TurnSide = kOpponent;
             SetHand(kOpponent, {start.front, start.mover, e.card, start.behind1});
             break;
+        case Road::TurnPhases:
+            d.TurnSide = e.side;
+            PutMonster(e.side, 3, e.card, {.turnsInPlay = 1});
+            break;
         case Road::SetCardEvents:
             PutMagicTrap(e.side, 3, e.card, {.faceDown = 1});
             if (e.code == 246_fx) {
@@ -579,6 +592,10 @@ void ArmsCheck::Enter(const Entry& e) {
             Board().PictureBox_MouseDown(platform::kLeftButton);
             ClickWhileArmed(e);
             break;
+        case Road::TurnPhases:
+            StandbyEffects(e.side);
+            if (!DuelIsOver()) EndTurn(e.side);
+            break;
         case Road::SetCardEvents: {
             const int other = OtherSide(e.side);
             switch (e.code) {
@@ -617,13 +634,17 @@ void ArmsCheck::Enter(const Entry& e) {
 }
 
 // The attacker overpowers the target (variant 1) or falls to it (variant 2), or overpowers it
-// in defence position (variant 3).
+// Set in defence position (variant 3).
 void ArmsCheck::Fighters(const Entry& e, int attacking) {
     MonsterSlot& attacker = MonsterAt(attacking, AttackerZone(e, attacking));
     MonsterSlot& target = MonsterAt(OtherSide(attacking), TargetZone(e, attacking));
     const int strong = 5000, weak = 0;
     const bool wins = e.variant != 2;
-    if (e.variant == 3) target.Position = kDefencePosition;
+    if (e.variant == 3) {
+        // Face down: the attack reveals it.
+        target.Position = kDefencePosition;
+        target.FaceDown = 1;
+    }
     for (MonsterSlot* m : {&attacker, &target}) {
         const int value = (m == &attacker) == wins ? strong : weak;
         m->BaseAttack = m->CurrentAttack = value;

@@ -12,6 +12,7 @@
 // earlier play whose effect was negated and must end exactly as the plain run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -42,11 +43,14 @@ struct RoadCount {
 class ArmsMovedBoardTest : public ArmsCheck {
 public:
     // Plays every arm on the roads; with movers, every entered arm again under each mover.
-    // Fills `entered` with the arms some road entered and `found` with the differences.
+    // Fills `entered` with the arms some road entered and `found` with the differences. The
+    // fallback entries come last, each only for an arm that no other entry of these roads nor
+    // `elsewhere` (the arms other roads enter) entered; `fallbacks` false leaves them out.
     void PlayRoads(const std::vector<Road>& roads, bool movers,
                    std::set<std::pair<int, int>>& entered, std::map<DiffKey, std::string>& found,
                    std::map<Road, RoadCount>& counts,
-                   std::map<std::pair<int, int>, std::string>& firstBoxes) {
+                   std::map<std::pair<int, int>, std::string>& firstBoxes,
+                   const std::set<std::pair<int, int>>& elsewhere = {}, bool fallbacks = true) {
         const ArmUniverse& arms = Arms();
         // ARMS_TRACE=1 prints every plain run.
         const bool trace = std::getenv("ARMS_TRACE") != nullptr;
@@ -58,7 +62,9 @@ public:
                 only.insert(static_cast<int>(std::strtol(p, &end, 10)));
                 p = *end ? end + 1 : end;
             }
+        for (const bool fallbackPass : {false, true})
         for (Road road : roads) {
+            if (fallbackPass && !fallbacks) break;
             RoadCount& count = counts[road];
             for (int s = 0; s < 2; ++s) {
                 const int side = s == 0 ? kPlayer : kOpponent;
@@ -68,7 +74,10 @@ public:
                 for (const auto& [code, tables] : codes) {
                     if (!only.empty() && !only.count(code)) continue;
                     for (const Entry& e : EntriesFor(road, side, code, tables)) {
-                        if (e.fallback && entered.count({side, code})) continue;
+                        if (e.fallback != fallbackPass) continue;
+                        if (e.fallback &&
+                            (entered.count({side, code}) || elsewhere.count({side, code})))
+                            continue;
                         ++count.tried;
                         const Outcome plain = Run(e, Mover::None, 0, false);
                         if (trace)
@@ -182,11 +191,23 @@ public:
     void CheckRoads(const std::vector<Road>& roads) {
         LoadCards();
         const auto began = std::chrono::steady_clock::now();
+        // The arms the other roads enter without a fallback: a fallback entry here plays only
+        // arms no road enters otherwise, as in the count of every road.
+        std::set<std::pair<int, int>> elsewhere;
+        {
+            std::vector<Road> others;
+            for (Road r : AllRoads())
+                if (std::find(roads.begin(), roads.end(), r) == roads.end()) others.push_back(r);
+            std::map<DiffKey, std::string> unused;
+            std::map<Road, RoadCount> unusedCounts;
+            std::map<std::pair<int, int>, std::string> unusedBoxes;
+            PlayRoads(others, false, elsewhere, unused, unusedCounts, unusedBoxes, {}, false);
+        }
         std::set<std::pair<int, int>> entered;
         std::map<DiffKey, std::string> found;
         std::map<Road, RoadCount> counts;
         std::map<std::pair<int, int>, std::string> firstBoxes;
-        PlayRoads(roads, true, entered, found, counts, firstBoxes);
+        PlayRoads(roads, true, entered, found, counts, firstBoxes, elsewhere);
         Print(roads, counts, true);
         std::cout << "arms entered on these roads " << entered.size() << " in "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()
@@ -252,7 +273,7 @@ TEST_F(ArmsMovedBoardTest, FieldClicksEndAlikeWithTheBoardMoved) {
 
 TEST_F(ArmsMovedBoardTest, AnswersAndTriggersEndAlikeWithTheBoardMoved) {
     CheckRoads({Road::Answers, Road::LeaveField, Road::Discard, Road::ComputerEffects,
-                Road::ComputerSummons, Road::ComputerNormalSummon});
+                Road::ComputerSummons, Road::ComputerNormalSummon, Road::TurnPhases});
 }
 
 }  // namespace

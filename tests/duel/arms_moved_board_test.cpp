@@ -255,15 +255,19 @@ TEST_F(ArmsMovedBoardTest, EveryRoadEntersTheArms) {
         std::cout << "\n";
     }
     // The roads enter at least this many arms; a change that enters fewer fails.
-    EXPECT_GE(entered.size(), 1346u);
+    EXPECT_GE(entered.size(), 1403u);
 }
 
 TEST_F(ArmsMovedBoardTest, HandPlaysEndAlikeWithTheBoardMoved) {
     CheckRoads({Road::HandMagic, Road::HandSummon, Road::OppHandBlock, Road::HandActivation});
 }
 
-TEST_F(ArmsMovedBoardTest, BattlesEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::PlayerAttacks, Road::ComputerAttacks, Road::DirectAttacks});
+TEST_F(ArmsMovedBoardTest, PlayerBattlesEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerBattlesEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::ComputerAttacks});
 }
 
 TEST_F(ArmsMovedBoardTest, FieldClicksEndAlikeWithTheBoardMoved) {

@@ -848,7 +848,6 @@ constexpr KnownRow kKnown[] = {
     {"the computer's summons from the hand", "zone", 2, 1292, "at box 1: computer zone 1: the newcomer 91 left, 1814 stands there"},
     {"the computer's summons from the hand", "zone", 2, 1337, "at box 1: computer zone 3: the newcomer 93 left, 1859 stands there"},
     {"the negated play", "after a negated play", 1, 46, "the negated play threw: unanswered message box [Confirmation]: Would you like to activate this card's effect?"},
-    {"the negated play", "after a negated play", 1, 46, "the negated play threw: unanswered message box [Confirmation]: You have a Patient Covenant placed.  Would you like to activate it now?"},
     {"the player's attack", "copy", 1, 36, "at box 4: player zone 3: the newcomer 144 left, 0 stands there"},
     {"the player's attack", "copy", 1, 54, "at box 2: player zone 1: the newcomer's atk/def 900/1550 became 1200/1850"},
     {"the player's attack", "copy", 1, 73, "at box 2: player zone 1: the newcomer's atk/def 900/1550 became 1400/1550"},

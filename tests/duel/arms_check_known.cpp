@@ -863,7 +863,6 @@ constexpr KnownRow kKnown[] = {
     {"the player's attack", "copy", 1, 391, "at box 5: player zone 1: the newcomer 519 left, 0 stands there"},
     {"the player's attack", "copy", 1, 450, "at box 4: computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's attack", "copy", 1, 460, "at box 4: computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"the player's attack", "copy", 1, 505, "at box 3: player zone 3: the newcomer's atk/def 0/450 became 500/450"},
     {"the player's attack", "copy", 1, 510, "at box 5: player zone 3: the newcomer 940 left, 0 stands there"},
     {"the player's attack", "copy", 1, 584, "at box 3: computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's attack", "copy", 1, 656, "at box 2: computer zone 1: the newcomer's atk/def 200/300 became 100/300"},

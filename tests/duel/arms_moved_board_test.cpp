@@ -101,6 +101,10 @@ public:
                         ++count.entered;
                         if (plain.heard) entered.insert({side, code});
                         if (!movers) continue;
+                        // The plain run's boxes name where each mover acted: a question the
+                        // arm asks (a choice made after the move) or an announcement.
+                        std::vector<std::string> plainBoxes;
+                        for (const auto& b : ui.Boxes) plainBoxes.push_back(b.Text);
                         const auto note = [&](Mover m, const std::string& diff) {
                             if (diff.empty()) return;
                             ++count.differ[m];
@@ -115,7 +119,11 @@ public:
                                 const std::string diff =
                                     moved.moved ? Compare(plain, moved, m) : "";
                                 if (!diff.empty()) {
-                                    note(m, "at box " + std::to_string(box) + ": " + diff);
+                                    const std::string shown =
+                                        box <= static_cast<int>(plainBoxes.size())
+                                            ? " (\"" + plainBoxes[box - 1] + "\")"
+                                            : "";
+                                    note(m, "at box " + std::to_string(box) + shown + ": " + diff);
                                     break;
                                 }
                             }
@@ -168,6 +176,10 @@ public:
             const auto& [road, mover, side, code] = key;
             std::string quoted;
             for (char c : why) {
+                if (c == '\n') {
+                    quoted += "\\n";
+                    continue;
+                }
                 if (c == '"' || c == '\\') quoted += '\\';
                 quoted += c;
             }

@@ -169,26 +169,13 @@ const char* RoadName(Road road) {
 
 const std::vector<Road>& AllRoads() {
     static const std::vector<Road> roads{
-        Road::HandMagic,
-        Road::HandSummon,
-        Road::OppHandBlock,
-        Road::PlayerAttacks,
-        Road::ComputerAttacks,
-        Road::DirectAttacks,
-        Road::MonsterClick,
-        Road::SetCardClick,
-        Road::FaceUpCardClick,
-        Road::SetCardEvents,
-        Road::PlayerFlip,
-        Road::ComputerFlip,
-        Road::Answers,
-        Road::LeaveField,
-        Road::Discard,
-        Road::ComputerEffects,
-        Road::ComputerSummons,
-        Road::ComputerNormalSummon,
-        Road::HandActivation,
-        Road::TurnPhases,
+        Road::HandMagic,       Road::HandSummon,      Road::OppHandBlock,
+        Road::PlayerAttacks,   Road::ComputerAttacks, Road::DirectAttacks,
+        Road::MonsterClick,    Road::SetCardClick,    Road::FaceUpCardClick,
+        Road::SetCardEvents,   Road::PlayerFlip,      Road::ComputerFlip,
+        Road::Answers,         Road::LeaveField,      Road::Discard,
+        Road::ComputerEffects, Road::ComputerSummons, Road::ComputerNormalSummon,
+        Road::HandActivation,  Road::TurnPhases,
     };
     return roads;
 }

@@ -62,84 +62,89 @@ public:
                 only.insert(static_cast<int>(std::strtol(p, &end, 10)));
                 p = *end ? end + 1 : end;
             }
-        for (const bool fallbackPass : {false, true})
-        for (Road road : roads) {
+        for (const bool fallbackPass : {false, true}) {
             if (fallbackPass && !fallbacks) break;
-            RoadCount& count = counts[road];
-            for (int s = 0; s < 2; ++s) {
-                const int side = s == 0 ? kPlayer : kOpponent;
-                std::map<int, std::vector<std::string>> codes = arms.tables[s];
-                if (road == Road::Answers)
-                    for (int code : AnswerCodes()) codes[code];
-                for (const auto& [code, tables] : codes) {
-                    if (!only.empty() && !only.count(code)) continue;
-                    for (const Entry& e : EntriesFor(road, side, code, tables)) {
-                        if (e.fallback != fallbackPass) continue;
-                        if (e.fallback &&
-                            (entered.count({side, code}) || elsewhere.count({side, code})))
-                            continue;
-                        ++count.tried;
-                        const Outcome plain = Run(e, Mover::None, 0, false);
-                        if (trace)
-                            std::cout << "  " << RoadName(road) << " " << SideName(side) << " "
-                                      << code << " card " << e.card << " v" << e.variant
-                                      << (plain.heard ? " heard" : " unheard") << " boxes "
-                                      << plain.boxes << " " << plain.stopped << " | "
-                                      << plain.firstBox << "\n";
-                        // ARMS_TRACE=2 prints every box of the plain run as well.
-                        if (trace && std::string(std::getenv("ARMS_TRACE")) == "2")
-                            for (const auto& b : ui.Boxes) std::cout << "      | " << b.Text << "\n";
-                        if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
-                            auto& note = firstBoxes[{side, code}];
-                            if (note.empty())
-                                note = !plain.stopped.empty() ? "stops: " + plain.stopped
-                                       : plain.firstBox.empty()
-                                           ? std::string("no box")
-                                           : "first box \"" + plain.firstBox + "\"";
-                            continue;
-                        }
-                        ++count.entered;
-                        if (plain.heard) entered.insert({side, code});
-                        if (!movers) continue;
-                        // The plain run's boxes name where each mover acted: a question the
-                        // arm asks (a choice made after the move) or an announcement.
-                        std::vector<std::string> plainBoxes;
-                        for (const auto& b : ui.Boxes) plainBoxes.push_back(b.Text);
-                        const auto note = [&](Mover m, const std::string& diff) {
-                            if (diff.empty()) return;
-                            ++count.differ[m];
-                            found.emplace(DiffKey{RoadName(road), MoverName(m), side, code}, diff);
-                        };
-                        for (Mover m : {Mover::Hand, Mover::Zone, Mover::Copy}) {
-                            ++count.ran[m];
-                            bool anyMoved = false;
-                            for (int box = 1; box <= std::min(plain.boxes, kMoverBoxes); ++box) {
-                                const Outcome moved = Run(e, m, box, false);
-                                anyMoved = anyMoved || moved.moved;
-                                const std::string diff =
-                                    moved.moved ? Compare(plain, moved, m) : "";
-                                if (!diff.empty()) {
-                                    const std::string shown =
-                                        box <= static_cast<int>(plainBoxes.size())
-                                            ? " (\"" + plainBoxes[box - 1] + "\")"
-                                            : "";
-                                    note(m, "at box " + std::to_string(box) + shown + ": " + diff);
-                                    break;
-                                }
+            for (Road road : roads) {
+                RoadCount& count = counts[road];
+                for (int s = 0; s < 2; ++s) {
+                    const int side = s == 0 ? kPlayer : kOpponent;
+                    std::map<int, std::vector<std::string>> codes = arms.tables[s];
+                    if (road == Road::Answers)
+                        for (int code : AnswerCodes()) codes[code];
+                    for (const auto& [code, tables] : codes) {
+                        if (!only.empty() && !only.count(code)) continue;
+                        for (const Entry& e : EntriesFor(road, side, code, tables)) {
+                            if (e.fallback != fallbackPass) continue;
+                            if (e.fallback &&
+                                (entered.count({side, code}) || elsewhere.count({side, code})))
+                                continue;
+                            ++count.tried;
+                            const Outcome plain = Run(e, Mover::None, 0, false);
+                            if (trace)
+                                std::cout << "  " << RoadName(road) << " " << SideName(side) << " "
+                                          << code << " card " << e.card << " v" << e.variant
+                                          << (plain.heard ? " heard" : " unheard") << " boxes "
+                                          << plain.boxes << " " << plain.stopped << " | "
+                                          << plain.firstBox << "\n";
+                            // ARMS_TRACE=2 prints every box of the plain run as well.
+                            if (trace && std::string(std::getenv("ARMS_TRACE")) == "2")
+                                for (const auto& b : ui.Boxes)
+                                    std::cout << "      | " << b.Text << "\n";
+                            if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
+                                auto& note = firstBoxes[{side, code}];
+                                if (note.empty())
+                                    note = !plain.stopped.empty() ? "stops: " + plain.stopped
+                                           : plain.firstBox.empty()
+                                               ? std::string("no box")
+                                               : "first box \"" + plain.firstBox + "\"";
+                                continue;
                             }
-                            if (anyMoved) ++count.moved[m];
+                            ++count.entered;
+                            if (plain.heard) entered.insert({side, code});
+                            if (!movers) continue;
+                            // The plain run's boxes name where each mover acted: a question the
+                            // arm asks (a choice made after the move) or an announcement.
+                            std::vector<std::string> plainBoxes;
+                            for (const auto& b : ui.Boxes) plainBoxes.push_back(b.Text);
+                            const auto note = [&](Mover m, const std::string& diff) {
+                                if (diff.empty()) return;
+                                ++count.differ[m];
+                                found.emplace(DiffKey{RoadName(road), MoverName(m), side, code},
+                                              diff);
+                            };
+                            for (Mover m : {Mover::Hand, Mover::Zone, Mover::Copy}) {
+                                ++count.ran[m];
+                                bool anyMoved = false;
+                                for (int box = 1; box <= std::min(plain.boxes, kMoverBoxes);
+                                     ++box) {
+                                    const Outcome moved = Run(e, m, box, false);
+                                    anyMoved = anyMoved || moved.moved;
+                                    const std::string diff =
+                                        moved.moved ? Compare(plain, moved, m) : "";
+                                    if (!diff.empty()) {
+                                        const std::string shown =
+                                            box <= static_cast<int>(plainBoxes.size())
+                                                ? " (\"" + plainBoxes[box - 1] + "\")"
+                                                : "";
+                                        note(m,
+                                             "at box " + std::to_string(box) + shown + ": " + diff);
+                                        break;
+                                    }
+                                }
+                                if (anyMoved) ++count.moved[m];
+                            }
+                            const Outcome negated = Run(e, Mover::None, 0, true);
+                            if (negated.negationBroke) {
+                                // The earlier play itself does not end: one difference of that
+                                // play, not of every arm after it.
+                                found.emplace(DiffKey{"the negated play", MoverName(Mover::None),
+                                                      kPlayer, 46},
+                                              negated.stopped);
+                                continue;
+                            }
+                            ++count.ran[Mover::None];
+                            note(Mover::None, Compare(plain, negated, Mover::None));
                         }
-                        const Outcome negated = Run(e, Mover::None, 0, true);
-                        if (negated.negationBroke) {
-                            // The earlier play itself does not end: one difference of that
-                            // play, not of every arm after it.
-                            found.emplace(
-                                DiffKey{"the negated play", MoverName(Mover::None), kPlayer, 46},
-                                negated.stopped);
-                            continue;
-                        }
-                        ++count.ran[Mover::None];
-                        note(Mover::None, Compare(plain, negated, Mover::None));
                     }
                 }
             }
@@ -283,8 +288,8 @@ TEST_F(ArmsMovedBoardTest, ComputerBattlesEndAlikeWithTheBoardMoved) {
 }
 
 TEST_F(ArmsMovedBoardTest, FieldClicksEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick,
-                Road::SetCardEvents, Road::PlayerFlip, Road::ComputerFlip});
+    CheckRoads({Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents,
+                Road::PlayerFlip, Road::ComputerFlip});
 }
 
 TEST_F(ArmsMovedBoardTest, AnswersAndTriggersEndAlikeWithTheBoardMoved) {

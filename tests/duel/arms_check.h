@@ -41,6 +41,8 @@ enum class Road {
     ComputerSummons,  // the computer summons from its hand by a card's rule
     ComputerNormalSummon,  // the computer summons a monster of its hand
     HandActivation,        // the player activates the shown hand card's effect
+    SetCardEvents,         // a Set card meets the event it answers (a draw, an attack, damage)
+    TurnPhases,            // the side's Standby Phase and the end of its turn
 };
 const char* RoadName(Road road);
 const std::vector<Road>& AllRoads();
@@ -55,6 +57,9 @@ struct Entry {
     Road road = Road::HandMagic;
     void (*block)() = nullptr;  // the computer's block that plays the card
     int variant = 0;            // the road's own choice (which answer window)
+    // Played only when no entry before it entered the arm: a board laid out for the few arms
+    // the road's common board leaves unentered, without changing the runs of the others.
+    bool fallback = false;
 };
 
 // What a mover does at its box.
@@ -98,6 +103,7 @@ public:
     void Enter(const Entry& e);
     void ClickWhileArmed(const Entry& e);
     void Fighters(const Entry& e, int attacking);
+    void ReadySelfSummon(const Entry& e);
     int CardFor(int code, bool (*fits)(int card), bool fusions) const;
 
     // --- Runs (arms_check.cpp) ---

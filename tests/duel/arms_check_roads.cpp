@@ -6,7 +6,9 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
+#include "board/predicates.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
@@ -16,7 +18,9 @@
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
+#include "effects/play/play_arms.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/turn/opponent_turn.h"
 #include "platform/form.h"
@@ -96,12 +100,17 @@ bool InBattle(const std::vector<std::string>& tables, bool computerAttacks) {
            StandsIn(tables, {"monster_effects::", "responses::LeaveField"});
 }
 
+// A union monster guards its fighter from a Magic/Trap zone, equipped as the game equips it.
+bool EquippedUnion(const Entry& e) {
+    return IsMonster(e.card) && IsUnionEffectCode(e.code);
+}
+
 // The attack's fighters: the arm's monster where it fights, else the monsters in zone 1.
 int AttackerZone(const Entry& e, int attacking) {
-    return e.side == attacking && IsMonster(e.card) ? 3 : 1;
+    return e.side == attacking && IsMonster(e.card) && !EquippedUnion(e) ? 3 : 1;
 }
 int TargetZone(const Entry& e, int attacking) {
-    return e.side != attacking && IsMonster(e.card) ? 3 : 1;
+    return e.side != attacking && IsMonster(e.card) && !EquippedUnion(e) ? 3 : 1;
 }
 
 }  // namespace
@@ -150,30 +159,23 @@ const char* RoadName(Road road) {
             return "the computer's Normal Summon";
         case Road::HandActivation:
             return "a hand card's effect activated";
+        case Road::SetCardEvents:
+            return "a Set card meeting its event";
+        case Road::TurnPhases:
+            return "the Standby Phase and the end of the turn";
     }
     return "?";
 }
 
 const std::vector<Road>& AllRoads() {
     static const std::vector<Road> roads{
-        Road::HandMagic,
-        Road::HandSummon,
-        Road::OppHandBlock,
-        Road::PlayerAttacks,
-        Road::ComputerAttacks,
-        Road::DirectAttacks,
-        Road::MonsterClick,
-        Road::SetCardClick,
-        Road::FaceUpCardClick,
-        Road::PlayerFlip,
-        Road::ComputerFlip,
-        Road::Answers,
-        Road::LeaveField,
-        Road::Discard,
-        Road::ComputerEffects,
-        Road::ComputerSummons,
-        Road::ComputerNormalSummon,
-        Road::HandActivation,
+        Road::HandMagic,       Road::HandSummon,      Road::OppHandBlock,
+        Road::PlayerAttacks,   Road::ComputerAttacks, Road::DirectAttacks,
+        Road::MonsterClick,    Road::SetCardClick,    Road::FaceUpCardClick,
+        Road::SetCardEvents,   Road::PlayerFlip,      Road::ComputerFlip,
+        Road::Answers,         Road::LeaveField,      Road::Discard,
+        Road::ComputerEffects, Road::ComputerSummons, Road::ComputerNormalSummon,
+        Road::HandActivation,  Road::TurnPhases,
     };
     return roads;
 }
@@ -196,10 +198,12 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
         return card > 0 ? std::vector<Entry>{Entry{side, code, card, road, nullptr, variant}}
                         : std::vector<Entry>{};
     };
-    // The attacker wins (variant 1) and loses (variant 2).
+    // The attacker wins (variant 1) and loses (variant 2); last, for an arm neither entered,
+    // it wins against a target in defence position (piercing and victory arms ask for one).
     const auto twoFights = [&](int card) {
         return card > 0 ? std::vector<Entry>{Entry{side, code, card, road, nullptr, 1},
-                                             Entry{side, code, card, road, nullptr, 2}}
+                                             Entry{side, code, card, road, nullptr, 2},
+                                             Entry{side, code, card, road, nullptr, 3, true}}
                         : std::vector<Entry>{};
     };
     // A monster where the road wants one, else a Magic/Trap card Set beside the fight.
@@ -279,16 +283,33 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
                 !StandsIn(tables, {"opponent_turn::MonsterEffectTable", "monster_effects::"}))
                 return {};
             return one(CardFor(code, &IsMonster, true));
-        case Road::ComputerSummons:
+        case Road::ComputerSummons: {
             if (player || !StandsIn(tables, {"the computer's self-summons", "summoning::"}))
                 return {};
-            return one(CardFor(code, &IsMonster, false));
+            // Last, the board the card's own summon rule asks for.
+            std::vector<Entry> entries = one(CardFor(code, &IsMonster, false));
+            if (!entries.empty() && StandsIn(tables, {"the computer's self-summons"}))
+                entries.push_back(Entry{side, code, entries.front().card, road, nullptr, 1, true});
+            return entries;
+        }
         case Road::ComputerNormalSummon:
             if (player || !StandsIn(tables, {"summoning::"})) return {};
             return one(CardFor(code, &IsMonster, false));
         case Road::HandActivation:
             return player && code == 669_fx ? one(CardFor(code, &IsMonster, false))
                                             : std::vector<Entry>{};
+        case Road::SetCardEvents: {
+            if (!StandsIn(tables, {"responses::SetCardTable"})) return {};
+            std::vector<Entry> entries = one(CardFor(code, &IsMagicOrTrap, false));
+            for (Entry& entry : entries) entry.fallback = true;
+            return entries;
+        }
+        case Road::TurnPhases: {
+            if (!StandsIn(tables, {"monster_effects::"})) return {};
+            std::vector<Entry> entries = one(CardFor(code, &IsMonster, false));
+            for (Entry& entry : entries) entry.fallback = true;
+            return entries;
+        }
     }
     return {};
 }
@@ -341,6 +362,10 @@ void ArmsCheck::Arrange(const Entry& e) {
     };
     // The card beside an attack: the fighter in zone 3, or a Set card in Magic/Trap zone 3.
     const auto besideAttack = [&](bool attacking) {
+        if (EquippedUnion(e)) {
+            PutMagicTrap(e.side, 3, e.card, {.faceDown = 0, .target = 1});
+            return;
+        }
         if (!monster) {
             // An Equip card is equipped to the side's fighter in zone 1.
             if (StandsIn(tables, {"battle::DestructionEquip", "battle::OppEquip",
@@ -350,6 +375,11 @@ void ArmsCheck::Arrange(const Entry& e) {
                 PutMagicTrap(e.side, 3, e.card, {.faceDown = 1});
             return;
         }
+        // The board a monster of the defence fight needs to stay on the field: the five pieces
+        // in its side's Cemetery, its named card face up beside it.
+        if (e.variant == 3 && e.code == 501_fx) SetCemetery(e.side, {7, 8, 9, 10, 11});
+        if (e.variant == 3 && e.code == 505_fx && Card(e.card).Param1 > 0)
+            PutMagicTrap(e.side, 4, Card(e.card).Param1, {.faceDown = 0});
         const bool down = !attacking && Reverse(tables);
         PutMonster(e.side, 3, e.card,
                    {.position = down ? kDefencePosition : kAttackPosition,
@@ -439,8 +469,35 @@ void ArmsCheck::Arrange(const Entry& e) {
             d.TurnSide = kOpponent;
             SetHand(kOpponent, {start.front, start.mover, e.card, start.behind1});
             break;
+        case Road::TurnPhases:
+            d.TurnSide = e.side;
+            PutMonster(e.side, 3, e.card, {.turnsInPlay = 1});
+            break;
+        case Road::SetCardEvents:
+            PutMagicTrap(e.side, 3, e.card, {.faceDown = 1});
+            if (e.code == 246_fx) {
+                // It answers while the other side's Life Points are low.
+                LifePoints(other) = std::max(1, Card(e.card).Param1);
+            } else if (e.code == 247_fx || e.code == 768_fx) {
+                // Its side's monster deals battle damage: a direct attack.
+                d.TurnSide = e.side;
+                (e.side == kPlayer ? d.Phase : d.OppPhase) = Phase::Battle;
+                for (int z = 1; z <= 5; ++z) MonsterAt(other, z) = MonsterSlot{};
+            } else if (e.code == 234_fx) {
+                // The other side attacks the side's monster.
+                d.TurnSide = other;
+                (other == kPlayer ? d.Phase : d.OppPhase) = Phase::Battle;
+            }
+            break;
     }
-    if (e.road == Road::ComputerSummons) d.TurnSide = kOpponent;
+    if (e.road == Road::ComputerSummons) {
+        d.TurnSide = kOpponent;
+        if (e.variant == 1) {
+            // The turn's Normal Summon is spent: the card comes out by its own rule or not at all.
+            d.OppNormalSummoned = 1;
+            ReadySelfSummon(e);
+        }
+    }
     // The computer activates its Set cards from the field, not from the hand.
     if (e.road == Road::OppHandBlock && e.block == &oppActivateSetCards) {
         SetHand(kOpponent, {start.front, start.mover, start.behind1, start.behind2});
@@ -522,19 +579,129 @@ void ArmsCheck::Enter(const Entry& e) {
             Board().PictureBox_MouseDown(platform::kLeftButton);
             ClickWhileArmed(e);
             break;
+        case Road::TurnPhases:
+            StandbyEffects(e.side);
+            if (!DuelIsOver()) EndTurn(e.side);
+            break;
+        case Road::SetCardEvents: {
+            const int other = OtherSide(e.side);
+            switch (e.code) {
+                case 94_fx:
+                    play_effects::EffectDraw(other, 1);
+                    break;
+                case 230_fx:
+                    DrawCards(e.side, 1);
+                    break;
+                case 234_fx:
+                    if (other == kPlayer)
+                        PlayerMonsterAttack(1, {.slot = 1});
+                    else
+                        OpponentMonsterAttack(1, 1, 0);
+                    break;
+                case 246_fx:
+                    InflictDamage(other, 1, {.kind = kLifeDamage, .source = e.side});
+                    break;
+                case 247_fx:
+                case 768_fx:
+                    if (e.side == kPlayer)
+                        PlayerMonsterAttack(1, {.slot = 0, .direct = 1});
+                    else
+                        OpponentMonsterAttack(1, 0, 1);
+                    break;
+                case 905_fx:
+                    SetMonsterPosition(other, 1, kDefencePosition, Changed::AsTurnsChange);
+                    break;
+                default:  // 357: the other side's monster is destroyed
+                    DestroyMonster(other, 1);
+                    break;
+            }
+            break;
+        }
     }
 }
 
-// The attacker overpowers the target (variant 1) or falls to it (variant 2).
+// The attacker overpowers the target (variant 1) or falls to it (variant 2), or overpowers it
+// Set in defence position (variant 3).
 void ArmsCheck::Fighters(const Entry& e, int attacking) {
     MonsterSlot& attacker = MonsterAt(attacking, AttackerZone(e, attacking));
     MonsterSlot& target = MonsterAt(OtherSide(attacking), TargetZone(e, attacking));
     const int strong = 5000, weak = 0;
-    const bool wins = e.variant == 1;
+    const bool wins = e.variant != 2;
+    if (e.variant == 3) {
+        // Face down: the attack reveals it.
+        target.Position = kDefencePosition;
+        target.FaceDown = 1;
+    }
     for (MonsterSlot* m : {&attacker, &target}) {
         const int value = (m == &attacker) == wins ? strong : weak;
         m->BaseAttack = m->CurrentAttack = value;
         m->BaseDefense = m->CurrentDefense = value;
+    }
+}
+
+// The computer's board as the card's own summon rule asks for it (the blocks of its summons
+// from the hand): the named monster standing long enough, the pieces in its Cemetery, an empty
+// side, monsters of the Sub-Type or name asked for.
+void ArmsCheck::ReadySelfSummon(const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const auto firstCard = [](auto&& fits) {
+        for (int card = 1; card <= kCardCount; ++card)
+            if (IsHandCard(card) && IsMonster(card) && fits(Card(card))) return card;
+        return 0;
+    };
+    const auto put = [&](int zone, int card) {
+        if (card > 0) PutMonster(kOpponent, zone, card, {.turnsInPlay = 10});
+    };
+    const auto clearSide = [&](int side) {
+        for (int z = 1; z <= 5; ++z) MonsterAt(side, z) = MonsterSlot{};
+    };
+    switch (e.code) {
+        case 31_fx:
+        case 526_fx:
+        case 871_fx:
+        case 1225_fx:
+        case 1337_fx:
+            put(3, r.Param1);
+            break;
+        case 141_fx:
+            clearSide(kOpponent);
+            // Ordinary monsters no other part of the start board holds.
+            for (int z = 3; z <= 5; ++z)
+                PutMonster(kPlayer, z, ordinary.at(nextOrdinary + static_cast<size_t>(z)),
+                           {.turnsInPlay = 1});
+            break;
+        case 1020_fx:
+            clearSide(kOpponent);
+            break;
+        case 1215_fx:
+            put(3, firstCard([&](const CardRecord& c) {
+                    return !r.TextParam1.empty() && NameContains(c, r.TextParam1);
+                }));
+            break;
+        case 1026_fx:
+            SetHand(kOpponent, {e.card, 7, 8, 9, 10, 11});
+            break;
+        case 1031_fx:
+        case 1033_fx:
+        case 1036_fx:
+            SetCemetery(kOpponent, {7, 8, 9, 10, 11});
+            break;
+        case 1097_fx:
+            SetCemetery(kOpponent,
+                        {firstCard([&](const CardRecord& c) { return c.SubType == r.Param1; })});
+            break;
+        case 1220_fx: {
+            const int sacrifice =
+                firstCard([&](const CardRecord& c) { return c.SubType == r.Param2; });
+            for (int z = 1; z <= r.Param1 && z <= 5; ++z) put(z, sacrifice);
+            break;
+        }
+        case 578_fx:
+            SetHand(kOpponent, {e.card});
+            if (r.Param1 > 0) PutMagicTrap(kOpponent, 3, r.Param1, {.faceDown = 0});
+            break;
+        default:
+            break;
     }
 }
 

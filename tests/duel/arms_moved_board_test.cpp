@@ -12,6 +12,7 @@
 // earlier play whose effect was negated and must end exactly as the plain run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -42,74 +43,108 @@ struct RoadCount {
 class ArmsMovedBoardTest : public ArmsCheck {
 public:
     // Plays every arm on the roads; with movers, every entered arm again under each mover.
-    // Fills `entered` with the arms some road entered and `found` with the differences.
+    // Fills `entered` with the arms some road entered and `found` with the differences. The
+    // fallback entries come last, each only for an arm that no other entry of these roads nor
+    // `elsewhere` (the arms other roads enter) entered; `fallbacks` false leaves them out.
     void PlayRoads(const std::vector<Road>& roads, bool movers,
                    std::set<std::pair<int, int>>& entered, std::map<DiffKey, std::string>& found,
                    std::map<Road, RoadCount>& counts,
-                   std::map<std::pair<int, int>, std::string>& firstBoxes) {
+                   std::map<std::pair<int, int>, std::string>& firstBoxes,
+                   const std::set<std::pair<int, int>>& elsewhere = {}, bool fallbacks = true) {
         const ArmUniverse& arms = Arms();
         // ARMS_TRACE=1 prints every plain run.
         const bool trace = std::getenv("ARMS_TRACE") != nullptr;
-        for (Road road : roads) {
-            RoadCount& count = counts[road];
-            for (int s = 0; s < 2; ++s) {
-                const int side = s == 0 ? kPlayer : kOpponent;
-                std::map<int, std::vector<std::string>> codes = arms.tables[s];
-                if (road == Road::Answers)
-                    for (int code : AnswerCodes()) codes[code];
-                for (const auto& [code, tables] : codes) {
-                    for (const Entry& e : EntriesFor(road, side, code, tables)) {
-                        ++count.tried;
-                        const Outcome plain = Run(e, Mover::None, 0, false);
-                        if (trace)
-                            std::cout << "  " << RoadName(road) << " " << SideName(side) << " "
-                                      << code << " card " << e.card << " v" << e.variant
-                                      << (plain.heard ? " heard" : " unheard") << " boxes "
-                                      << plain.boxes << " " << plain.stopped << " | "
-                                      << plain.firstBox << "\n";
-                        if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
-                            auto& note = firstBoxes[{side, code}];
-                            if (note.empty())
-                                note = !plain.stopped.empty() ? "stops: " + plain.stopped
-                                       : plain.firstBox.empty()
-                                           ? std::string("no box")
-                                           : "first box \"" + plain.firstBox + "\"";
-                            continue;
-                        }
-                        ++count.entered;
-                        if (plain.heard) entered.insert({side, code});
-                        if (!movers) continue;
-                        const auto note = [&](Mover m, const std::string& diff) {
-                            if (diff.empty()) return;
-                            ++count.differ[m];
-                            found.emplace(DiffKey{RoadName(road), MoverName(m), side, code}, diff);
-                        };
-                        for (Mover m : {Mover::Hand, Mover::Zone, Mover::Copy}) {
-                            ++count.ran[m];
-                            bool anyMoved = false;
-                            for (int box = 1; box <= std::min(plain.boxes, kMoverBoxes); ++box) {
-                                const Outcome moved = Run(e, m, box, false);
-                                anyMoved = anyMoved || moved.moved;
-                                const std::string diff =
-                                    moved.moved ? Compare(plain, moved, m) : "";
-                                if (!diff.empty()) {
-                                    note(m, "at box " + std::to_string(box) + ": " + diff);
-                                    break;
-                                }
+        // ARMS_CODES=503,865 plays those codes only (a look at a few arms).
+        std::set<int> only;
+        if (const char* list = std::getenv("ARMS_CODES"))
+            for (const char* p = list; *p;) {
+                char* end = nullptr;
+                only.insert(static_cast<int>(std::strtol(p, &end, 10)));
+                p = *end ? end + 1 : end;
+            }
+        for (const bool fallbackPass : {false, true}) {
+            if (fallbackPass && !fallbacks) break;
+            for (Road road : roads) {
+                RoadCount& count = counts[road];
+                for (int s = 0; s < 2; ++s) {
+                    const int side = s == 0 ? kPlayer : kOpponent;
+                    std::map<int, std::vector<std::string>> codes = arms.tables[s];
+                    if (road == Road::Answers)
+                        for (int code : AnswerCodes()) codes[code];
+                    for (const auto& [code, tables] : codes) {
+                        if (!only.empty() && !only.count(code)) continue;
+                        for (const Entry& e : EntriesFor(road, side, code, tables)) {
+                            if (e.fallback != fallbackPass) continue;
+                            if (e.fallback &&
+                                (entered.count({side, code}) || elsewhere.count({side, code})))
+                                continue;
+                            ++count.tried;
+                            const Outcome plain = Run(e, Mover::None, 0, false);
+                            if (trace)
+                                std::cout << "  " << RoadName(road) << " " << SideName(side) << " "
+                                          << code << " card " << e.card << " v" << e.variant
+                                          << (plain.heard ? " heard" : " unheard") << " boxes "
+                                          << plain.boxes << " " << plain.stopped << " | "
+                                          << plain.firstBox << "\n";
+                            // ARMS_TRACE=2 prints every box of the plain run as well.
+                            if (trace && std::string(std::getenv("ARMS_TRACE")) == "2")
+                                for (const auto& b : ui.Boxes)
+                                    std::cout << "      | " << b.Text << "\n";
+                            if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
+                                auto& note = firstBoxes[{side, code}];
+                                if (note.empty())
+                                    note = !plain.stopped.empty() ? "stops: " + plain.stopped
+                                           : plain.firstBox.empty()
+                                               ? std::string("no box")
+                                               : "first box \"" + plain.firstBox + "\"";
+                                continue;
                             }
-                            if (anyMoved) ++count.moved[m];
+                            ++count.entered;
+                            if (plain.heard) entered.insert({side, code});
+                            if (!movers) continue;
+                            // The plain run's boxes name where each mover acted: a question the
+                            // arm asks (a choice made after the move) or an announcement.
+                            std::vector<std::string> plainBoxes;
+                            for (const auto& b : ui.Boxes) plainBoxes.push_back(b.Text);
+                            const auto note = [&](Mover m, const std::string& diff) {
+                                if (diff.empty()) return;
+                                ++count.differ[m];
+                                found.emplace(DiffKey{RoadName(road), MoverName(m), side, code},
+                                              diff);
+                            };
+                            for (Mover m : {Mover::Hand, Mover::Zone, Mover::Copy}) {
+                                ++count.ran[m];
+                                bool anyMoved = false;
+                                for (int box = 1; box <= std::min(plain.boxes, kMoverBoxes);
+                                     ++box) {
+                                    const Outcome moved = Run(e, m, box, false);
+                                    anyMoved = anyMoved || moved.moved;
+                                    const std::string diff =
+                                        moved.moved ? Compare(plain, moved, m) : "";
+                                    if (!diff.empty()) {
+                                        const std::string shown =
+                                            box <= static_cast<int>(plainBoxes.size())
+                                                ? " (\"" + plainBoxes[box - 1] + "\")"
+                                                : "";
+                                        note(m,
+                                             "at box " + std::to_string(box) + shown + ": " + diff);
+                                        break;
+                                    }
+                                }
+                                if (anyMoved) ++count.moved[m];
+                            }
+                            const Outcome negated = Run(e, Mover::None, 0, true);
+                            if (negated.negationBroke) {
+                                // The earlier play itself does not end: one difference of that
+                                // play, not of every arm after it.
+                                found.emplace(DiffKey{"the negated play", MoverName(Mover::None),
+                                                      kPlayer, 46},
+                                              negated.stopped);
+                                continue;
+                            }
+                            ++count.ran[Mover::None];
+                            note(Mover::None, Compare(plain, negated, Mover::None));
                         }
-                        const Outcome negated = Run(e, Mover::None, 0, true);
-                        if (negated.negationBroke) {
-                            // The earlier play itself does not end: one difference of that
-                            // play, not of every arm after it.
-                            found.emplace(
-                                DiffKey{"the negated play", MoverName(Mover::None), kPlayer, 46},
-                                negated.stopped);
-                            continue;
-                        }
-                        ++count.ran[Mover::None];
-                        note(Mover::None, Compare(plain, negated, Mover::None));
                     }
                 }
             }
@@ -146,6 +181,10 @@ public:
             const auto& [road, mover, side, code] = key;
             std::string quoted;
             for (char c : why) {
+                if (c == '\n') {
+                    quoted += "\\n";
+                    continue;
+                }
                 if (c == '"' || c == '\\') quoted += '\\';
                 quoted += c;
             }
@@ -169,11 +208,23 @@ public:
     void CheckRoads(const std::vector<Road>& roads) {
         LoadCards();
         const auto began = std::chrono::steady_clock::now();
+        // The arms the other roads enter without a fallback: a fallback entry here plays only
+        // arms no road enters otherwise, as in the count of every road.
+        std::set<std::pair<int, int>> elsewhere;
+        {
+            std::vector<Road> others;
+            for (Road r : AllRoads())
+                if (std::find(roads.begin(), roads.end(), r) == roads.end()) others.push_back(r);
+            std::map<DiffKey, std::string> unused;
+            std::map<Road, RoadCount> unusedCounts;
+            std::map<std::pair<int, int>, std::string> unusedBoxes;
+            PlayRoads(others, false, elsewhere, unused, unusedCounts, unusedBoxes, {}, false);
+        }
         std::set<std::pair<int, int>> entered;
         std::map<DiffKey, std::string> found;
         std::map<Road, RoadCount> counts;
         std::map<std::pair<int, int>, std::string> firstBoxes;
-        PlayRoads(roads, true, entered, found, counts, firstBoxes);
+        PlayRoads(roads, true, entered, found, counts, firstBoxes, elsewhere);
         Print(roads, counts, true);
         std::cout << "arms entered on these roads " << entered.size() << " in "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()
@@ -207,6 +258,11 @@ TEST_F(ArmsMovedBoardTest, EveryRoadEntersTheArms) {
                           : "not run from the start board, " + box->second;
             }
             unentered[why].push_back(SideName(side) + " " + std::to_string(code));
+            if (std::getenv("ARMS_TRACE")) {
+                std::cout << "  unentered " << SideName(side) << " " << code << ":";
+                for (const std::string& t : tables) std::cout << " " << t;
+                std::cout << "\n";
+            }
         }
     }
     std::cout << "arms entered " << entered.size() << " of " << all << "\n";
@@ -216,25 +272,29 @@ TEST_F(ArmsMovedBoardTest, EveryRoadEntersTheArms) {
         std::cout << "\n";
     }
     // The roads enter at least this many arms; a change that enters fewer fails.
-    EXPECT_GE(entered.size(), 1346u);
+    EXPECT_GE(entered.size(), 1403u);
 }
 
 TEST_F(ArmsMovedBoardTest, HandPlaysEndAlikeWithTheBoardMoved) {
     CheckRoads({Road::HandMagic, Road::HandSummon, Road::OppHandBlock, Road::HandActivation});
 }
 
-TEST_F(ArmsMovedBoardTest, BattlesEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::PlayerAttacks, Road::ComputerAttacks, Road::DirectAttacks});
+TEST_F(ArmsMovedBoardTest, PlayerBattlesEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerBattlesEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::ComputerAttacks});
 }
 
 TEST_F(ArmsMovedBoardTest, FieldClicksEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick, Road::PlayerFlip,
-                Road::ComputerFlip});
+    CheckRoads({Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents,
+                Road::PlayerFlip, Road::ComputerFlip});
 }
 
 TEST_F(ArmsMovedBoardTest, AnswersAndTriggersEndAlikeWithTheBoardMoved) {
     CheckRoads({Road::Answers, Road::LeaveField, Road::Discard, Road::ComputerEffects,
-                Road::ComputerSummons, Road::ComputerNormalSummon});
+                Road::ComputerSummons, Road::ComputerNormalSummon, Road::TurnPhases});
 }
 
 }  // namespace

@@ -456,7 +456,7 @@ void Outcome13_1(OppAttackCall& c) {
     }
     if (c.removeDefender && TargetHere(c)) {
         RemoveTarget(c, "Triggered Effect", true);
-        if (AttackerCardCode(c) == 505_fx && !DuelIsOver())
+        if (AttackerCardCode(c) == 505_fx && !DuelIsOver() && AttackerHere(c))
             MonsterEffect(kOpponent, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
     }
     if (c.removeAttacker && !DuelIsOver()) RemoveAttacker(c, "Triggered Effect", true);

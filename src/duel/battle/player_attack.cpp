@@ -395,7 +395,8 @@ void Step13AttackerWins(PlayerAttackCall& c) {
     }
     if (c.removeDefender) {
         RemoveIfPresent(c, kOpponent);
-        if (CardCode(c.attackerCard) == 505_fx)
+        // The winner's own: a monster that came into its zone as the loser went won nothing.
+        if (CardCode(c.attackerCard) == 505_fx && AttackerPresent(c))
             MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
         return;
     }
@@ -463,7 +464,7 @@ void Step13DefenderWins(PlayerAttackCall& c) {
     if (c.removeAttacker) {
         RemoveIfPresent(c, kPlayer);
         SetWinner(c, kOpponent);
-        if (CardCode(c.defenderCard) == 505_fx)
+        if (CardCode(c.defenderCard) == 505_fx && TargetPresent(c))
             MonsterEffect(kOpponent, 505_fx, c.targetSlot, c.attackerSlot, c.defenderCard);
         RunCodes(battle::ClosingTable(), c, kOpponent, {345_fx});
         return;
@@ -493,7 +494,8 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
     if (c.removeDefender) {
         RemoveIfPresent(c, kOpponent);
         SetWinner(c, kPlayer);
-        if (CardCode(c.attackerCard) == 505_fx)
+        // The winner's own: a monster that came into its zone as the loser went won nothing.
+        if (CardCode(c.attackerCard) == 505_fx && AttackerPresent(c))
             MonsterEffect(kPlayer, 505_fx, c.attackerSlot, c.targetSlot, c.attackerCard);
         if (!DuelIsOver()) RunClosing(c);
         return;

@@ -158,7 +158,11 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
     bool destroy = !Protected(side, zone);
     ControlReturn(side, MonsterAt(side, slot));
     if (Substitutes(side, slot)) destroy = false;
+    // The 357 cards' window may take the monster away and bring another into its zone: the
+    // destruction is the held monster's, and ends with it.
+    const HeldMonster held = HoldMonster(side, slot);
     TriggerSetCards(OtherSide(side), 357_fx, side, SetOffer::First);
+    if (!held.Stands()) return true;
     const MonsterSlot before = MonsterAt(side, slot);
     if (before.CardNumber <= 0 || !destroy) return true;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/leave_field.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/player_attack_fixture.h"
@@ -561,6 +562,28 @@ TEST_F(PlayerAttackOutcomeTest, ADuelDecidedMidwayStopsTheAttack) {
     EXPECT_EQ(CountBoxes("This is your opponent's Monster."), 0);
     EXPECT_EQ(d.AttackResolving, 0);
     EXPECT_EQ(d.AttackDeclared, 0);
+}
+
+// The removing winner's 505 is the winner's: an answer that takes the attacker away as the
+// defender goes and brings a copy of it into its zone leaves the copy as it came.
+TEST_F(PlayerAttackOutcomeTest, A505WinnerThatLeftActsNotThroughTheCopyInItsZone) {
+    Fresh(4);
+    d.BattleFlag = 1;
+    Att(505_fx, {.p2 = 500});
+    Def(3, 1000, 0, 0);
+    bool moved = false;
+    ui.SetBoxWatch([&](const platform::MessageBoxRecord& box) {
+        if (moved || box.Text != "Your opponent's Monster is destroyed!") return;
+        SendMonsterToCemetery(kPlayer, 1);
+        PutMonster(kPlayer, 1, 900);
+        moved = true;
+    });
+    testing::gAttackEffects.clear();
+    PlayerMonsterAttack(1, {.slot = 3});
+    ui.SetBoxWatch(nullptr);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(testing::gAttackEffects, std::vector<std::string>{});
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 900);
 }
 
 // Sums of battle words stay within a 16-bit word.

@@ -10,6 +10,7 @@
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "support/answer_chains.h"
 #include "support/board_fixture.h"
 
 namespace vantor {
@@ -273,6 +274,27 @@ TEST_F(SetCardOffersTest, TheDefenceSweepWaitsForAMonsterAndDestroysDefenders) {
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
     EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, striker);
     EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, 0);
+}
+
+// The 357 offered while a monster is destroyed: the player's 138 negates the computer's 357,
+// and the player's 1299 clears the row, the monster being destroyed with it, and comes into its
+// zone. The newcomer is another copy of that card; the destruction ended with the monster that
+// left, and the newcomer stays.
+TEST_F(SetCardOffersTest, AMonsterThatCameIntoTheDestroyedMonstersZoneStays) {
+    Fresh();
+    const int taker = testing::RowTaker(*this, 604);
+    PutMonster(kPlayer, 1, taker);
+    SetHand(kPlayer, {taker});
+    const int newcomer = HandPile(kPlayer).Id(1);
+    PutMagicTrap(kOpponent, 1, Define(600, {.cls = kClassTrap, .effect = 357_fx, .p1 = 400}),
+                 {.faceDown = 1});
+    PutMagicTrap(kPlayer, 5, Define(601, {.cls = kClassTrap, .effect = 138_fx, .p1 = 100}),
+                 {.faceDown = 1});
+    for (int i = 0; i < 3; ++i) ui.QueueAnswer(vbYes);  // the 138; the 1299, in attack position
+    DestroyMonster(kPlayer, 1);
+    ASSERT_EQ(MonsterAt(kPlayer, 1).CardNumber, taker);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Id, newcomer);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{601, taker}));
 }
 
 TEST_F(SetCardOffersTest, NoLowLifeOfferOnceTheDuelIsDecided) {

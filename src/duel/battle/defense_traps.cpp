@@ -157,14 +157,14 @@ void Step3Hand(DefenseTrapCall& c) {
     }
 }
 
-void DefenseTraps(int side, int attackingSide, int attackerSlot, int& targetSlot,
-                  const std::vector<DefenseTrapTest>& order) {
+void DefenseTraps(int side, const HeldMonster& attacker, int attackingSide, int attackerSlot,
+                  int& targetSlot, const std::vector<DefenseTrapTest>& order) {
     if (attackerSlot < 0 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
     DefenseTrapCall c{.side = side,
                       .attackingSide = attackingSide,
                       .attackerSlot = attackerSlot,
                       .targetSlot = targetSlot,
-                      .attacker = HoldMonster(attackingSide, attackerSlot)};
+                      .attacker = attacker};
     Step1Lasting(c);
     if (attackingSide == OtherSide(side)) {
         Step2Zones(c, order);
@@ -175,13 +175,24 @@ void DefenseTraps(int side, int attackingSide, int attackerSlot, int& targetSlot
 
 }  // namespace
 
+void OppDefenseTraps(const HeldMonster& attacker, int& targetSlot) {
+    DefenseTraps(kOpponent, attacker, attacker.side, attacker.slot, targetSlot,
+                 battle::OppDefenseTrapOrder());
+}
+
+void PlayerDefenseTraps(const HeldMonster& attacker, int& targetSlot) {
+    DefenseTraps(kPlayer, attacker, attacker.side, attacker.slot, targetSlot,
+                 battle::PlayerDefenseTrapOrder());
+}
+
 void OppDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot) {
-    DefenseTraps(kOpponent, attackingSide, attackerSlot, targetSlot, battle::OppDefenseTrapOrder());
+    DefenseTraps(kOpponent, HoldMonster(attackingSide, attackerSlot), attackingSide, attackerSlot,
+                 targetSlot, battle::OppDefenseTrapOrder());
 }
 
 void PlayerDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot) {
-    DefenseTraps(kPlayer, attackingSide, attackerSlot, targetSlot,
-                 battle::PlayerDefenseTrapOrder());
+    DefenseTraps(kPlayer, HoldMonster(attackingSide, attackerSlot), attackingSide, attackerSlot,
+                 targetSlot, battle::PlayerDefenseTrapOrder());
 }
 
 }  // namespace vantor

@@ -174,7 +174,7 @@ void Step4And5(OppAttackCall& c) {
     if (DuelIsOver() || AnswersUnopposed(AttackerZoneCode(c))) return;
     TriggerSetCards(kPlayer, 234_fx, 0, SetOffer::First);
     const int target = c.targetSlot;
-    PlayerDefenseTraps(kOpponent, c.attackerSlot, c.targetSlot);
+    PlayerDefenseTraps(c.attacker, c.targetSlot);
     if (c.targetSlot != target) {
         c.target = HoldMonster(kPlayer, c.targetSlot);
         c.defenderCard = c.target.card;

@@ -156,7 +156,7 @@ void Step5(PlayerAttackCall& c) {
     if (!AnswersUnopposed(AttackerZoneCode(c))) {
         TriggerSetCards(kOpponent, 234_fx, 0, SetOffer::First);
         const int target = c.targetSlot;
-        if (!DuelIsOver()) OppDefenseTraps(kPlayer, c.attackerSlot, c.targetSlot);
+        if (!DuelIsOver()) OppDefenseTraps(c.attacker, c.targetSlot);
         if (c.targetSlot != target) {
             c.target = HoldMonster(kOpponent, c.targetSlot);
             c.defenderCard = c.target.card;

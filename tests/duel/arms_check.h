@@ -120,8 +120,8 @@ public:
     // --- Earlier roads (arms_check_before.cpp) ---
     Before earlier = Before::Negated;  // the road a run after an earlier one takes
     struct BeforeCards {
-        int refused = 0, subFusion = 0, jammer = 0, ward = 0, guard = 0, spare = 0,
-            discarder = 0, stopper = 0, newcomer = 0, answerHand = 0;
+        int refused = 0, subFusion = 0, jammer = 0, ward = 0, guard = 0, spare = 0, discarder = 0,
+            stopper = 0, newcomer = 0, answerHand = 0;
     } beforeCards;
     // Defines the earlier roads' cards from ordinary monsters no start board uses.
     void LoadBeforeCards();

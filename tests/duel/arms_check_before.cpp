@@ -61,6 +61,8 @@ void ArmsCheck::LoadBeforeCards() {
 }
 
 void ArmsCheck::PlayBefore(Before before, const Entry& e) {
+    earlierBoxes.clear();
+    earlierBoard.clear();
     if (before == Before::Negated) {
         NegatedPlayBefore(e);
         return;

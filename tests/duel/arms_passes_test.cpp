@@ -4,7 +4,8 @@
 //   Card), the board laid back after it: the arm must end exactly as on a fresh board;
 // - while the arm waits for its first board click, each other command the board offers is
 //   pressed, then the arm is completed: it must end as the plain run, or as a refusal that
-//   changed nothing, and no table hands the arm out more often than in the plain run.
+//   changed nothing, and its card must leave no more often than in the plain run (a table
+//   handing the arm out again, as a click on its own card re-arms it, is counted, not failed).
 // Each test prints its counts, and fails on a difference its list does not hold.
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ bool Offered(const platform::Control& c) {
 }
 
 struct PassCount {
-    int ran = 0, differ = 0, notOffered = 0, rearmed = 0;
+    int ran = 0, differ = 0, notOffered = 0, rearmed = 0, broken = 0;
 };
 
 class ArmsPassesTest : public ArmsCheck {
@@ -137,6 +138,7 @@ public:
                 if (after.negationBroke) {
                     // The earlier road itself does not end (an arm's card answers it): one
                     // difference of that road, not of every arm after it.
+                    ++counts[pass].broken;
                     found.emplace(DiffKey{"the earlier road", pass, kPlayer, 0}, after.stopped);
                     continue;
                 }
@@ -263,14 +265,17 @@ public:
         });
     }
 
-    void Print(const std::vector<std::string>& passes) const {
-        std::cout << entries << " arms entered, " << waiting << " of them wait for a click\n";
+    void Print(const std::vector<std::string>& passes, bool presses) const {
+        std::cout << entries << " arms entered";
+        if (presses) std::cout << ", " << waiting << " of them wait for a click";
+        std::cout << "\n";
         for (const std::string& pass : passes) {
             const auto c = counts.find(pass);
             const PassCount n = c == counts.end() ? PassCount{} : c->second;
             std::cout << "  " << pass << ": " << n.ran << " ran, " << n.differ << " differ";
             if (n.notOffered) std::cout << ", " << n.notOffered << " not offered";
             if (n.rearmed) std::cout << ", " << n.rearmed << " armed again";
+            if (n.broken) std::cout << ", " << n.broken << " where the earlier road did not end";
             std::cout << "\n";
         }
     }
@@ -307,7 +312,7 @@ public:
         AfterEarlierRoads(roads);
         std::vector<std::string> passes;
         for (Before b : AllBefores()) passes.push_back(BeforeName(b));
-        Print(passes);
+        Print(passes, false);
         std::cout << "in " << Seconds(began) << " s\n";
         CompareWithList(roads, {passes.begin(), passes.end()});
     }
@@ -317,7 +322,7 @@ public:
         PressWhileWaiting(roads);
         std::vector<std::string> passes;
         for (Press p : kPresses) passes.push_back(PressName(p));
-        Print(passes);
+        Print(passes, true);
         std::cout << "in " << Seconds(began) << " s\n";
         CompareWithList(roads, {passes.begin(), passes.end()});
     }

@@ -72,8 +72,7 @@ constexpr KnownRow kKnown[] = {
 const std::map<DiffKey, std::string>& KnownPassDifferences() {
     static const std::map<DiffKey, std::string> known = [] {
         std::map<DiffKey, std::string> m;
-        for (const KnownRow& r : kKnown)
-            m.emplace(DiffKey{r.road, r.pass, r.side, r.code}, r.why);
+        for (const KnownRow& r : kKnown) m.emplace(DiffKey{r.road, r.pass, r.side, r.code}, r.why);
         return m;
     }();
     return known;

@@ -56,6 +56,14 @@ void CompletePendingEffect(bool showFirstCard) {
     if (!DuelIsOver()) RefreshBoard();
 }
 
+void CompleteFirstOfTwoClicks(int code, int firstPick) {
+    CompletePendingEffect();
+    // Written after the play's end, which clears the picks of a play.
+    game().effects.PickResult1 = firstPick;
+    game().effects.PickResult2 = 1;
+    Duel().PendingEffect.ArmedCode = code;
+}
+
 void LosePlayedCard() {
     DisposeOfClickedPlay(false);
     Duel().PendingEffect.ArmedCode = 0;

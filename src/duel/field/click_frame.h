@@ -14,6 +14,9 @@ bool PlayedIsEquipment();
 // (destroyed), the code is cleared and the board redrawn. showFirstCard: the hand is shown
 // from its first card again.
 void CompletePendingEffect(bool showFirstCard = true);
+// The first of two clicks: the played card is spent and its play ends, and the code is armed
+// again for the second click with what the first chose.
+void CompleteFirstOfTwoClicks(int code, int firstPick);
 // The other side negated the targeting: the played card is lost and the code cleared.
 void LosePlayedCard();
 

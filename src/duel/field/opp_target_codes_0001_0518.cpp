@@ -112,13 +112,11 @@ void HalveThenGive(OppMonsterClickCall& c) {
     auto& fx = game().effects;
     MonsterSlot& m = Target(c);
     if (fx.PickResult2 == 0) {
-        fx.PickResult1 = HalfToEven(m.CurrentAttack);
-        m.TurnAttackBonus -= fx.PickResult1;
+        const int half = HalfToEven(m.CurrentAttack);
+        m.TurnAttackBonus -= half;
         Announce(0, "Your opponent's monster's Attack is halved!");
-        fx.PickResult2 = 1;
         Announce(0, "Choose the next target.");
-        CompletePendingEffect();
-        Duel().PendingEffect.ArmedCode = 12_fx;
+        CompleteFirstOfTwoClicks(12_fx, half);
         return;
     }
     m.TurnAttackBonus += fx.PickResult1;
@@ -357,11 +355,8 @@ void Exchange(OppMonsterClickCall& c) {
 void SwitchAttacks(OppMonsterClickCall& c) {
     auto& fx = game().effects;
     if (fx.PickResult2 == 0) {
-        fx.PickResult1 = c.slot;
-        fx.PickResult2 = 1;
         Announce(0, "Choose the next target.");
-        CompletePendingEffect();
-        Duel().PendingEffect.ArmedCode = 288_fx;
+        CompleteFirstOfTwoClicks(288_fx, c.slot);
         return;
     }
     MonsterSlot& m = Target(c);

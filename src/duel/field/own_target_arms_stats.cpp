@@ -43,13 +43,11 @@ void HalveThenGiveOwn(OwnMonsterClickCall& c) {
     auto& fx = game().effects;
     MonsterSlot& m = Clicked(c);
     if (fx.PickResult2 == 0) {
-        fx.PickResult1 = HalfToEven(m.CurrentAttack);
-        AddTo(m.TurnAttackBonus, -static_cast<long long>(fx.PickResult1));
+        const int half = HalfToEven(m.CurrentAttack);
+        AddTo(m.TurnAttackBonus, -static_cast<long long>(half));
         Announce(0, "Your monster's Attack is halved!");
-        fx.PickResult2 = 1;
         Announce(0, "Choose the next target.");
-        CompletePendingEffect();
-        Duel().PendingEffect.ArmedCode = 12_fx;
+        CompleteFirstOfTwoClicks(12_fx, half);
         return;
     }
     AddTo(m.TurnAttackBonus, fx.PickResult1);
@@ -63,11 +61,8 @@ void HalveThenGiveOwn(OwnMonsterClickCall& c) {
 void SwitchAttacksOwn(OwnMonsterClickCall& c) {
     auto& fx = game().effects;
     if (fx.PickResult2 == 0) {
-        fx.PickResult1 = c.slot;
-        fx.PickResult2 = 1;
         Announce(0, "Choose the next target.");
-        CompletePendingEffect();
-        Duel().PendingEffect.ArmedCode = 288_fx;
+        CompleteFirstOfTwoClicks(288_fx, c.slot);
         return;
     }
     Announce(0, "The statistics have been switched!");

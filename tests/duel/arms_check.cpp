@@ -147,9 +147,7 @@ void ArmsCheck::ArrangeCommon(const Entry& e) {
     // windows, and a discard window given up (hidden, still loaded at its position).
     g.effects = {};
     FormOf<DiscardForm>().Unload();
-    // Every run draws the same chances: the generator and the clock start alike.
-    g.rng.Seed(20070101);
-    ui.SetClock(1167652800, 12.0 * 3600 * 1000);
+    StartChances();
     d.Phase = Phase::Main1;
     d.OppPhase = Phase::Main1;
     d.TurnSide = e.side;
@@ -165,6 +163,12 @@ void ArmsCheck::ArrangeCommon(const Entry& e) {
     SetPile(FusionPile(kPlayer), start.fusion);
     SetHand(e.side, {start.front, start.mover, start.behind1, start.behind2});
     d.CurrentIndex = 1;
+}
+
+// Every run draws the same chances: the generator and the clock start alike.
+void ArmsCheck::StartChances() {
+    g.rng.Seed(20070101);
+    ui.SetClock(1167652800, 12.0 * 3600 * 1000);
 }
 
 // An earlier play whose effect was negated: played and answered as the game does, then the
@@ -395,7 +399,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     IdentifyCards();
     if (afterNegation) {
         try {
-            NegatedPlayBefore(e);
+            PlayBefore(earlier, e);
         } catch (const std::exception& x) {
             out.stopped = std::string("the negated play threw: ") + x.what();
             out.negationBroke = true;
@@ -410,6 +414,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     SetFxArmListener([&](int side, int code, bool walked) {
         if (side == e.side && code == e.code && (!walked || CodeStands(side, code)))
             out.heard = true;
+        if (side == e.side && code == e.code && !walked) ++out.handedOut;
     });
     SetFxReachListener([&](FxReach where, int code) {
         if (where == FxReach::kComputerSummon && e.side == kOpponent && code == e.code)
@@ -449,7 +454,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         }
     });
     try {
-        Enter(e);
+        enterHook ? enterHook(e) : Enter(e);
     } catch (const ScriptStop& s) {
         out.stopped = s.what();
     } catch (const platform::HeadlessFailure& f) {

@@ -71,6 +71,19 @@ enum class Mover {
 };
 const char* MoverName(Mover mover);
 
+// An earlier road the player takes on the start board before the arm is entered; the board is
+// laid back after it, so the arm must end as on a fresh board (arms_check_before.cpp).
+enum class Before {
+    Refused,        // plays refused and given up: a 14 with no target, a 1017 of no Sub-Type
+    Negated,        // a Magic card whose effect a face-up Trap negates
+    NestedAnswers,  // a 14 answered by a Set 302, that answer negated by a Set 138
+    DiscardAnswer,  // a 14 at a face-up 1148 that discards to answer, negated by a face-up 1033
+    NormalSummon,   // a 1299 monster Normal Summoned
+    PlaceCard,      // a Magic card Set by Place Card
+};
+const char* BeforeName(Before before);
+const std::vector<Before>& AllBefores();
+
 class ArmsCheck : public BoardTest {
 public:
     std::vector<int> ordinary;
@@ -108,7 +121,21 @@ public:
 
     // --- Runs (arms_check.cpp) ---
     void ArrangeCommon(const Entry& e);
+    void StartChances();
     void NegatedPlayBefore(const Entry& e);
+    // --- Earlier roads (arms_check_before.cpp) ---
+    Before earlier = Before::Negated;  // the road a run after an earlier one takes
+    struct BeforeCards {
+        int refused = 0, subFusion = 0, jammer = 0, ward = 0, guard = 0, spare = 0, discarder = 0,
+            stopper = 0, newcomer = 0, answerHand = 0;
+    } beforeCards;
+    // Defines the earlier roads' cards from ordinary monsters no start board uses.
+    void LoadBeforeCards();
+    void PlayBefore(Before before, const Entry& e);
+    // What the last earlier road showed and left before the board was laid back.
+    std::vector<std::string> earlierBoxes, earlierBoard;
+    // Enters the arm in Enter's place when set (a pass that acts while the arm waits).
+    std::function<void(const Entry&)> enterHook;
     void LayBoardBack(const DuelState& b);
 
     int played = 0;
@@ -131,6 +158,7 @@ public:
         bool moved = false;          // the mover acted
         bool refused = false;        // nothing changed
         bool heard = false;          // the arm of the entry's side and code ran
+        int handedOut = 0;           // times a keyed table handed out that arm
         bool answered = false;       // an answer's Set card was turned up
         bool negationBroke = false;  // the negated play before the run did not end
         int boxes = 0;

@@ -93,9 +93,12 @@ void PlayMagicCard(int card) {
     }
 }
 
-// The shown hand card is the card played from the hand whose effect waits for a click or a pick.
+// The shown hand card is the card played from the hand whose effect waits for a click or a pick,
+// or the monster whose summon waits for its Sacrifices.
 bool PlayWaitsOnShownCard() {
     const DuelState& d = Duel();
+    if (d.PendingEffect.ArmedCode == 61_fx && WaitingSummonPosition() == d.CurrentIndex)
+        return true;
     return d.PendingEffect.ArmedCode != 0 && PlayedHandPosition() == d.CurrentIndex;
 }
 

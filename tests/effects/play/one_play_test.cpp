@@ -213,6 +213,29 @@ TEST_F(OnePlayTest, ARefusedSummonLeavesTheSummonThatWaitsForItsSacrifices) {
     }
 }
 
+// While a monster's Sacrifices are being chosen, Place Card on that monster is refused: the
+// summon goes on in the position it was asked for, not started over as a Set.
+TEST_F(OnePlayTest, PlaceCardRefusesTheMonsterWhoseSacrificesAreChosen) {
+    constexpr int kWaiting = 330, kFodder = 332;
+    NewCaseBoard();
+    Define(kWaiting, {.atk = 2000, .name = "Waiting", .level = 5});
+    PutMonster(kPlayer, 1, Monster(kFodder, "Fodder"));
+    Monster(kOther, "Other");
+    Hand({kWaiting, kOther});
+    PlayCardClick();
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 61_fx);
+    ui.ClearRecords();
+    PlaceCardClick();
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{kCantSet});
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 61_fx);
+    Answers({kYes});
+    OwnMonsterClick(1);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kWaiting);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).FaceDown, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).Position, 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{kOther}));
+}
+
 // A 14 refused from the hand and then given up is no card being played: a face-up 536 the
 // player's monster effect looks at, and then targets, takes nothing from the hand. Asked only
 // whether a target exists, the rule destroys nothing at all.

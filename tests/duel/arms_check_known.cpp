@@ -12,14 +12,6 @@
 namespace vantor::testing {
 namespace {
 
-struct KnownRow {
-    const char* road;
-    const char* mover;
-    int side;
-    int code;
-    const char* why;
-};
-
 // clang-format off
 constexpr KnownRow kKnown[] = {
     {"a Magic card played from the hand", "copy", 1, 9, "at box 1 (\"Choose a target for the attachment.\"): player zone 1: the newcomer's atk/def 900/1550 became 1300/1350"},
@@ -1072,12 +1064,14 @@ constexpr KnownRow kKnown[] = {
 
 }  // namespace
 
+std::map<DiffKey, std::string> KnownMap(std::span<const KnownRow> rows) {
+    std::map<DiffKey, std::string> m;
+    for (const KnownRow& r : rows) m.emplace(DiffKey{r.road, r.mover, r.side, r.code}, r.why);
+    return m;
+}
+
 const std::map<DiffKey, std::string>& KnownDifferences() {
-    static const std::map<DiffKey, std::string> known = [] {
-        std::map<DiffKey, std::string> m;
-        for (const KnownRow& r : kKnown) m.emplace(DiffKey{r.road, r.mover, r.side, r.code}, r.why);
-        return m;
-    }();
+    static const std::map<DiffKey, std::string> known = KnownMap(kKnown);
     return known;
 }
 

@@ -2,6 +2,7 @@
 // The differences the every-arm check knows of, apart from the check's fixture so that the long
 // list compiles without the duel's headers.
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -11,5 +12,16 @@ namespace vantor::testing {
 using DiffKey = std::tuple<std::string, std::string, int, int>;
 // The differences the check knows of, with what differs: a mend deletes its line.
 const std::map<DiffKey, std::string>& KnownDifferences();
+
+// One line of a list of known differences, written as a plain table of literals: a braced map
+// of a list's size takes the compiler minutes under the sanitizers.
+struct KnownRow {
+    const char* road;
+    const char* mover;  // or the pass
+    int side;
+    int code;
+    const char* why;
+};
+std::map<DiffKey, std::string> KnownMap(std::span<const KnownRow> rows);
 
 }  // namespace vantor::testing

@@ -8,14 +8,6 @@
 namespace vantor::testing {
 namespace {
 
-struct KnownRow {
-    const char* road;
-    const char* pass;
-    int side;
-    int code;
-    const char* why;
-};
-
 // clang-format off
 constexpr KnownRow kKnown[] = {
     {"a Set card turned up", "Cancel Effect pressed while it waits", 1, 542,
@@ -70,11 +62,7 @@ constexpr KnownRow kKnown[] = {
 }  // namespace
 
 const std::map<DiffKey, std::string>& KnownPassDifferences() {
-    static const std::map<DiffKey, std::string> known = [] {
-        std::map<DiffKey, std::string> m;
-        for (const KnownRow& r : kKnown) m.emplace(DiffKey{r.road, r.pass, r.side, r.code}, r.why);
-        return m;
-    }();
+    static const std::map<DiffKey, std::string> known = KnownMap(kKnown);
     return known;
 }
 

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kMaxBoxes = 400;
 constexpr int kMaxClicksPerForm = 80;
+constexpr int kMaxSameQuestion = 8;
 constexpr int kMaxWindows = 60;
 
 std::string SideName(int side) {
@@ -420,9 +421,18 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         if (where == FxReach::kComputerSummon && e.side == kOpponent && code == e.code)
             out.heard = true;
     });
-    ui.SetBoxPolicy([&](const platform::MessageBoxRecord&) -> std::optional<int> {
+    // A question asked again and again (more materials than the hand holds) is at last
+    // answered No, as a player stops offering cards that do not fit.
+    std::map<std::string, int> asked;
+    ui.SetBoxPolicy([&](const platform::MessageBoxRecord& box) -> std::optional<int> {
         const bool aboutMover = d.DisplayCard == start.mover && FormOf<DisplayForm>().Visible();
+        if (++asked[box.Text] > kMaxSameQuestion) return platform::vbNo;
         return aboutMover ? platform::vbNo : platform::vbYes;
+    });
+    // Numbers typed into input boxes: 1, then 2, so that two numbers asked apart differ.
+    int typed = 0;
+    ui.SetInputPolicy([&](const std::string&, const std::string&, const std::string&) {
+        return std::to_string(++typed);
     });
     ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
         if (++boxes > kMaxBoxes) throw ScriptStop("a loop of boxes");
@@ -465,6 +475,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         out.stopped = "the program ended";
     }
     ui.SetBoxPolicy(nullptr);
+    ui.SetInputPolicy(nullptr);
     ui.SetBoxWatch(nullptr);
     ui.SetModalPolicy(nullptr);
     SetFxArmListener(nullptr);

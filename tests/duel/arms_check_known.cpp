@@ -14,6 +14,7 @@ namespace {
 
 // clang-format off
 constexpr KnownRow kKnown[] = {
+    {"a Magic card played from the hand", "copy", 1, 5, "at box 1 (\"Choose the Fusion Monster from your Fusion Deck\"): player zone 1: the newcomer 519 left, 521 stands there"},
     {"a Magic card played from the hand", "copy", 1, 9, "at box 1 (\"Choose a target for the attachment.\"): player zone 1: the newcomer's atk/def 900/1550 became 1300/1350"},
     {"a Magic card played from the hand", "copy", 1, 12, "at box 1 (\"Choose the first target.\"): player zone 1: the newcomer's atk/def 900/1550 became 450/1550"},
     {"a Magic card played from the hand", "copy", 1, 14, "at box 1 (\"Choose a target for the effect.\"): computer zone 1: the newcomer turned to pos 1 down 0"},
@@ -113,6 +114,7 @@ constexpr KnownRow kKnown[] = {
     {"a Magic card played from the hand", "zone", 1, 1312, "at box 1 (\"Choose a Monster on your Field.\"): player zone 1: the newcomer's atk/def 650/500 became 1150/500"},
     {"a Set card meeting its event", "after a negated play", 2, 246, "player Monster zone 1 519 pos 0 down 0 atk 900 def 1550 owned 1  /  player Monster zone 1 519 pos 0 down 0 atk 0 def 0 owned 1"},
     {"a Set card turned up", "copy", 1, 4, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"a Set card turned up", "copy", 1, 5, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 521 stands there"},
     {"a Set card turned up", "copy", 1, 9, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 1300/1350"},
     {"a Set card turned up", "copy", 1, 12, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 450/1550"},
     {"a Set card turned up", "copy", 1, 14, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer turned to pos 1 down 0"},

@@ -86,6 +86,10 @@ bool Reverse(const std::vector<std::string>& tables) {
 const std::set<int> kAnswerCodes{134, 138, 162, 187,  188,  301,  302,  321,  410,  676, 702,
                                  837, 872, 985, 1033, 1060, 1088, 1089, 1150, 1199, 1297};
 
+// The player's Set cards that answer an event of their own, not the click that turns them up:
+// its monster destroyed in battle (946), a direct attack on its empty side (1157).
+const std::set<int> kPlayerTrapEvents{946, 1157};
+
 // The battle tables the attacks of either side walk.
 constexpr std::initializer_list<const char*> kEitherAttack{
     "battle::DefenseTrapTable", "battle::BattleTrapTable", "battle::DestructionTable",
@@ -299,7 +303,9 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
             return player && code == 669_fx ? one(CardFor(code, &IsMonster, false))
                                             : std::vector<Entry>{};
         case Road::SetCardEvents: {
-            if (!StandsIn(tables, {"responses::SetCardTable"})) return {};
+            if (!StandsIn(tables, {"responses::SetCardTable"}) &&
+                !(player && kPlayerTrapEvents.count(code)))
+                return {};
             std::vector<Entry> entries = one(CardFor(code, &IsMagicOrTrap, false));
             for (Entry& entry : entries) entry.fallback = true;
             return entries;
@@ -483,10 +489,37 @@ void ArmsCheck::Arrange(const Entry& e) {
                 d.TurnSide = e.side;
                 (e.side == kPlayer ? d.Phase : d.OppPhase) = Phase::Battle;
                 for (int z = 1; z <= 5; ++z) MonsterAt(other, z) = MonsterSlot{};
+            } else if (e.code == 946_fx || e.code == 1157_fx) {
+                // The other side attacks: the side's monster falls, or its empty side.
+                d.TurnSide = other;
+                (other == kPlayer ? d.Phase : d.OppPhase) = Phase::Battle;
+                if (e.code == 1157_fx)
+                    for (int z = 1; z <= 5; ++z) MonsterAt(e.side, z) = MonsterSlot{};
+                else
+                    for (MonsterSlot* m : {&MonsterAt(other, 1), &MonsterAt(e.side, 1)}) {
+                        const int value = m == &MonsterAt(other, 1) ? 5000 : 0;
+                        m->BaseAttack = m->CurrentAttack = value;
+                        m->BaseDefense = m->CurrentDefense = value;
+                    }
             } else if (e.code == 234_fx) {
                 // The other side attacks the side's monster.
                 d.TurnSide = other;
                 (other == kPlayer ? d.Phase : d.OppPhase) = Phase::Battle;
+            }
+            if (e.code == 1157_fx) {
+                // The deck holds a monster it calls: one whose name holds its keyword.
+                const CardRecord& r = Card(e.card);
+                for (int card = 1; card <= kCardCount; ++card) {
+                    const CardRecord& c = Card(card);
+                    if (!IsHandCard(card) || !IsMonster(card) || c.EffectCode != 0) continue;
+                    if (!r.TextParam1.empty() && NameContains(c, r.TextParam1)) {
+                        std::vector<int> deck{card};
+                        deck.insert(deck.end(), start.deck[e.side - 1].begin(),
+                                    start.deck[e.side - 1].end());
+                        SetDeck(e.side, deck);
+                        break;
+                    }
+                }
             }
             break;
     }
@@ -607,6 +640,12 @@ void ArmsCheck::Enter(const Entry& e) {
                         PlayerMonsterAttack(1, {.slot = 0, .direct = 1});
                     else
                         OpponentMonsterAttack(1, 0, 1);
+                    break;
+                case 946_fx:
+                    OpponentMonsterAttack(1, 1, 0);
+                    break;
+                case 1157_fx:
+                    OpponentMonsterAttack(1, 0, 1);
                     break;
                 case 905_fx:
                     SetMonsterPosition(other, 1, kDefencePosition, Changed::AsTurnsChange);

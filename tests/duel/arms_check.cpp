@@ -303,8 +303,14 @@ void ArmsCheck::PlayForm(Form& form) {
         Control* page = nullptr;
         Control* other = nullptr;
         platform::ListBox* list = nullptr;
+        // The picture a card on show is marked on with a left click: the Cemetery monsters a
+        // summon removes as its price are marked one by one, not chosen.
+        Control* mark = nullptr;
+        const bool marking = Duel().PendingEffect.ArmedCode == 338_fx;
         for (Control* c : form.Controls()) {
             if (!Usable(*c)) continue;
+            if (marking && c->Kind() == ControlKind::PictureBox && c->OnMouseDown && !mark)
+                mark = c;
             if (c->Kind() == ControlKind::CommandButton) {
                 std::string caption = c->Caption;
                 std::erase(caption, '&');
@@ -323,7 +329,12 @@ void ArmsCheck::PlayForm(Form& form) {
         const int phase = clicks % 3;
         if (clicks < kMaxClicksPerForm / 2) {
             if (list && phase == 0) {
-                ui.ChooseItem(*list, 0);
+                // Where cards are marked one by one, each turn shows the next.
+                ui.ChooseItem(*list, mark ? (clicks / 3) % list->ListCount() : 0);
+                continue;
+            }
+            if (mark && list && phase == 1 && Duel().Summoning.SelectionRemaining > 0) {
+                ui.MouseDown(*mark, platform::kLeftButton);
                 continue;
             }
             if (choose && phase != 2) {

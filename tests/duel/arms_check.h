@@ -50,6 +50,8 @@ const std::vector<Road>& AllRoads();
 // table, so the answers' road enters them whether the list of arms holds them or not.
 const std::set<int>& AnswerCodes();
 
+struct ArmBoard;
+
 struct Entry {
     int side = kPlayer;
     int code = 0;
@@ -60,7 +62,28 @@ struct Entry {
     // Played only when no entry before it entered the arm: a board laid out for the few arms
     // the road's common board leaves unentered, without changing the runs of the others.
     bool fallback = false;
+    const ArmBoard* board = nullptr;  // the arm's own board, when one is laid out for it
 };
+
+class ArmsCheck;
+
+// The board one arm's cards ask for, where no road's common board meets them: the card a rule
+// names, the other side's play that triggers it. Played as a fallback entry of its road.
+struct ArmBoard {
+    Road road;
+    int side;
+    int code;
+    // Laid out after the road's own board; null leaves that board as it is.
+    void (*arrange)(ArmsCheck& check, const Entry& e) = nullptr;
+    // Entered in the road's place; null enters as the road does.
+    void (*enter)(ArmsCheck& check, const Entry& e) = nullptr;
+    int card = 0;  // the card played; 0 the first card of the data that carries the code
+};
+// Every arm's own board, gathered from the files that define them.
+const std::vector<ArmBoard>& ArmBoards();
+std::vector<ArmBoard> CardArmBoards();    // arms_check_boards.cpp: Set cards and summon rules
+std::vector<ArmBoard> PickArmBoards();    // arms_boards_picks.cpp: pick windows and clicks
+std::vector<ArmBoard> BattleArmBoards();  // arms_boards_battles.cpp: battles and monster effects
 
 // What a mover does at its box.
 enum class Mover {
@@ -110,6 +133,8 @@ public:
     // The entries of the arm on the road; empty with the reason when the road has none for it.
     std::vector<Entry> EntriesFor(Road road, int side, int code,
                                   const std::vector<std::string>& tables);
+    std::vector<Entry> RoadEntries(Road road, int side, int code,
+                                   const std::vector<std::string>& tables);
     // Why no road enters the arm: a fact of its cards, or of its tables.
     std::string NoEntryReason(int side, int code, const std::vector<std::string>& tables);
     void Arrange(const Entry& e);

@@ -197,6 +197,17 @@ int ArmsCheck::CardFor(int code, bool (*fits)(int card), bool fusions) const {
 
 std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
                                          const std::vector<std::string>& tables) {
+    std::vector<Entry> entries = RoadEntries(road, side, code, tables);
+    for (const ArmBoard& b : ArmBoards()) {
+        if (b.road != road || b.side != side || b.code != code) continue;
+        const int card = b.card > 0 ? b.card : CardFor(code, &IsAnyCard, true);
+        if (card > 0) entries.push_back(Entry{side, code, card, road, nullptr, 0, true, &b});
+    }
+    return entries;
+}
+
+std::vector<Entry> ArmsCheck::RoadEntries(Road road, int side, int code,
+                                          const std::vector<std::string>& tables) {
     const bool player = side == kPlayer;
     const auto one = [&](int card, int variant = 0) {
         return card > 0 ? std::vector<Entry>{Entry{side, code, card, road, nullptr, variant}}
@@ -536,9 +547,14 @@ void ArmsCheck::Arrange(const Entry& e) {
         SetHand(kOpponent, {start.front, start.mover, start.behind1, start.behind2});
         PutMagicTrap(kOpponent, 3, e.card, {.faceDown = 1});
     }
+    if (e.board && e.board->arrange) e.board->arrange(*this, e);
 }
 
 void ArmsCheck::Enter(const Entry& e) {
+    if (e.board && e.board->enter) {
+        e.board->enter(*this, e);
+        return;
+    }
     const bool monster = IsMonster(e.card);
     switch (e.road) {
         case Road::HandMagic:

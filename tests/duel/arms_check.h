@@ -81,7 +81,9 @@ struct ArmBoard {
 };
 // Every arm's own board, gathered from the files that define them.
 const std::vector<ArmBoard>& ArmBoards();
-std::vector<ArmBoard> CardArmBoards();    // arms_check_boards.cpp: Set cards and summon rules
+std::vector<ArmBoard> CardArmBoards();  // arms_check_boards.cpp: Set cards and summon rules
+// Why no board can enter the arm, a fact of its cards; "" when there is none (the same file).
+std::string CardFactReason(int side, int code);
 std::vector<ArmBoard> PickArmBoards();    // arms_boards_picks.cpp: pick windows and clicks
 std::vector<ArmBoard> BattleArmBoards();  // arms_boards_battles.cpp: battles and monster effects
 

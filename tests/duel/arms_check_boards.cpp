@@ -1,7 +1,12 @@
 // The boards laid out for single arms whose cards ask for more than a road's common board.
+#include <set>
+#include <string>
 #include <vector>
 
+#include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/arms_check.h"
+#include "duel/responses/responses.h"
 
 namespace vantor::testing {
 
@@ -15,8 +20,94 @@ const std::vector<ArmBoard>& ArmBoards() {
     return boards;
 }
 
+namespace {
+
+// The player's monster in zone 1 is destroyed: the player's Set cards answer its leaving.
+void DestroyPlayersFirstMonster(ArmsCheck&, const Entry&) {
+    DestroyMonster(kPlayer, 1);
+}
+
+// The deck holds, on top of the start deck, the card the Set card calls.
+void DeckWith(ArmsCheck& check, int card) {
+    std::vector<int> deck{card};
+    deck.insert(deck.end(), check.start.deck[0].begin(), check.start.deck[0].end());
+    check.SetDeck(kPlayer, deck);
+}
+
+// The Set card calls a deck monster of its Level (blank: Level 0) when a monster of the
+// player's is destroyed; the one Level-0 monster of the data waits in the deck.
+void LevelCallerBoard(ArmsCheck& check, const Entry& e) {
+    const int level = Card(e.card).Param2;
+    for (int card = 1; card <= kCardCount; ++card)
+        if (ArmsCheck::IsHandCard(card) && Card(card).Class == kClassMonster &&
+            Card(card).Level == level && card != e.card) {
+            DeckWith(check, card);
+            return;
+        }
+}
+
+// The Set card answers a monster whose name holds its keyword leaving the field with a deck
+// card of the keyword no higher than that monster: two plain monsters of the keyword.
+void KeywordFetchBoard(ArmsCheck& check, const Entry& e) {
+    const std::string& keyword = Card(e.card).TextParam1;
+    int leaving = 0, fetched = 0;
+    for (int card = 1; card <= kCardCount && !fetched; ++card) {
+        const CardRecord& r = Card(card);
+        if (!ArmsCheck::IsHandCard(card) || r.Class != kClassMonster || keyword.empty() ||
+            r.Name.find(keyword) == std::string::npos || r.EffectCode != 9999)
+            continue;
+        if (!leaving)
+            leaving = card;
+        else
+            fetched = card;
+    }
+    if (Card(fetched).Level > Card(leaving).Level) std::swap(leaving, fetched);
+    if (!fetched) return;
+    check.PutMonster(kPlayer, 1, leaving, {.turnsInPlay = 1});
+    DeckWith(check, fetched);
+}
+
+// A guardian comes out only beside its named card face up (an Equip card, on the monster in
+// zone 1); 576 then takes an Equip card of the Cemetery, so one lies there.
+void GuardianBoard(ArmsCheck& check, const Entry& e) {
+    const int required = Card(e.card).Param1;
+    if (required > 0) check.PutMagicTrap(kPlayer, 4, required, {.faceDown = 0, .target = 1});
+    if (e.code == 576_fx && required > 0) {
+        std::vector<int> cemetery = check.start.cemetery[0];
+        cemetery.push_back(required);
+        check.SetCemetery(kPlayer, cemetery);
+    }
+}
+
+}  // namespace
+
+std::string CardFactReason(int side, int code) {
+    // The player's Set cards that call a deck monster of their Level: no deck monster has the
+    // Level some of them name, so their deck window never opens.
+    if (side == kPlayer && code == 736_fx) {
+        std::set<int> levels;
+        for (int card = 1; card <= kCardCount; ++card)
+            if (ArmsCheck::IsHandCard(card) && Card(card).Class == kClassMonster)
+                levels.insert(Card(card).Level);
+        std::string callers;
+        for (int card = 1; card <= kCardCount; ++card)
+            if (Card(card).EffectCode == code && !levels.count(Card(card).Param2))
+                callers += (callers.empty() ? "" : ", ") + std::to_string(card);
+            else if (Card(card).EffectCode == code)
+                return "";
+        if (!callers.empty())
+            return "its cards (" + callers + ") call a deck monster of a Level no deck monster has";
+    }
+    return "";
+}
+
 std::vector<ArmBoard> CardArmBoards() {
-    return {};
+    return {
+        {Road::SetCardEvents, kPlayer, 736_fx, &LevelCallerBoard, &DestroyPlayersFirstMonster},
+        {Road::SetCardEvents, kPlayer, 1327_fx, &KeywordFetchBoard, &DestroyPlayersFirstMonster},
+        {Road::HandSummon, kPlayer, 576_fx, &GuardianBoard},
+        {Road::HandSummon, kPlayer, 581_fx, &GuardianBoard},
+    };
 }
 
 }  // namespace vantor::testing

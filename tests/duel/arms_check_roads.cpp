@@ -334,6 +334,7 @@ std::vector<Entry> ArmsCheck::RoadEntries(Road road, int side, int code,
 std::string ArmsCheck::NoEntryReason(int side, int code, const std::vector<std::string>& tables) {
     if (!cardsByCode.count(code) && !fusionsByCode.count(code))
         return "no card of the data carries it";
+    if (std::string fact = CardFactReason(side, code); !fact.empty()) return fact;
     // What kinds of card carry it, for an arm whose tables want another kind.
     std::set<std::string> kinds;
     for (const auto* by : {&cardsByCode, &fusionsByCode})

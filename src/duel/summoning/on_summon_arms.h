@@ -31,8 +31,12 @@ inline const CardRecord& Rec(const OnSummonCall& c) {
 inline MonsterSlot& New(const OnSummonCall& c) {
     return MonsterAt(c.side, c.slot >= 1 && c.slot <= 5 ? c.slot : 1);
 }
+// A monster that came into the zone after the summon (through an answer's window) is not the
+// new monster: the copy is held by its identity.
 inline bool Holds(const OnSummonCall& c) {
-    return c.slot >= 1 && c.slot <= 5 && Occupied(MonsterAt(c.side, c.slot));
+    if (c.slot < 1 || c.slot > 5) return false;
+    const MonsterSlot& m = MonsterAt(c.side, c.slot);
+    return Occupied(m) && m.Id == c.id;
 }
 // The second stage of the effect, completed by the card's own code.
 void SecondStage(const OnSummonCall& c, int targetSide, int choice1, int choice2);

@@ -251,7 +251,8 @@ void OnSummonEffectsOpp(int slot, int card, int summonKind) {
                     .slot = slot,
                     .cardNo = card,
                     .summonKind = summonKind,
-                    .responseEvent = Duel().ResponseEvent};
+                    .responseEvent = Duel().ResponseEvent,
+                    .id = slot >= 1 && slot <= 5 ? MonsterAt(kOpponent, slot).Id : 0};
     summoning::RunSummonPass(call, kSteps);
 }
 

@@ -52,8 +52,11 @@ void NegatedStep(SummonPass& c) {
 void OwnEffectStep(SummonPass& c) {
     const int code = Card(c.cardNo).EffectCode;
     if (auto arm = OnSummonTable().For(c.side, code)) {
-        OnSummonCall call{
-            .side = c.side, .slot = c.slot, .cardNo = c.cardNo, .summonKind = c.summonKind};
+        OnSummonCall call{.side = c.side,
+                          .slot = c.slot,
+                          .cardNo = c.cardNo,
+                          .summonKind = c.summonKind,
+                          .id = c.id};
         arm(call);
     }
 }

@@ -19,8 +19,12 @@ struct SummonPass {
     int summonKind = 0;
     int responseEvent = 0;  // the event whose window led to the summon
     bool stop = false;      // the pass skips to its exit
+    int id = 0;             // the identity of the copy in the zone when the pass began
     MonsterSlot& Monster() const { return MonsterAt(side, slot); }
-    bool Holds() const { return slot >= 1 && slot <= 5 && Occupied(Monster()); }
+    // Another monster brought into the zone by an answer is not the new monster.
+    bool Holds() const {
+        return slot >= 1 && slot <= 5 && Occupied(Monster()) && Monster().Id == id;
+    }
     bool FaceUpHeld() const { return Holds() && FaceUp(Monster()); }
     bool KindIn(std::initializer_list<int> kinds) const {
         for (int k : kinds)

@@ -373,7 +373,8 @@ void OnSummonEffects(int side, int slot, int card, int summonKind) {
                     .slot = slot,
                     .cardNo = card,
                     .summonKind = summonKind,
-                    .responseEvent = Duel().ResponseEvent};
+                    .responseEvent = Duel().ResponseEvent,
+                    .id = slot >= 1 && slot <= 5 ? MonsterAt(kPlayer, slot).Id : 0};
     summoning::RunSummonPass(call, kSteps);
 }
 

@@ -15,6 +15,7 @@ struct OnSummonCall {
     int slot = 0;  // the zone the monster was placed in
     int cardNo = 0;
     int summonKind = 0;
+    int id = 0;  // the identity of the copy standing in the zone when the effect began
 };
 using OnSummonHandler = void (*)(OnSummonCall&);
 FxRange<OnSummonHandler> OnSummonCodes0001To0779();  // on_summon_codes_0001_0779.cpp

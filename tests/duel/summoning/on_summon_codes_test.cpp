@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "board/board_access.h"
 #include "board/piles.h"
@@ -703,6 +704,51 @@ TEST_F(OnSummonCodesTest, EquipmentFromTheCemeteryLeavesTheHand) {
         EquipmentFromTheCemetery("576 summoned by an effect outside the player's play", 0,
                                  kSummonByEffect),
     });
+}
+
+}  // namespace
+}  // namespace vantor::testing
+
+namespace vantor::testing {
+namespace {
+
+// The new monster is held by its identity: another copy of its card that an answer brings into
+// its zone while the effect asks or rolls is neither equipped nor raised in its place.
+TEST_F(OnSummonCodesTest, ANewcomerInTheNewMonstersZoneIsLeftAlone) {
+    const struct {
+        const char* name;
+        int code;
+        int kind;
+    } cases[] = {
+        {"576 equips the card it takes back", 576_fx, kSummonNormal},
+        {"645 raises the ATK by its roll", 645_fx, kSummonSacrifice},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewCaseBoard();
+        Summoned(c.code, {.p1 = 300}, c.kind);
+        Define(970, CardDef{.cls = kClassMagic, .subKind = 5});
+        SetCemetery(kPlayer, {970});
+        const int heldId = MonsterAt(kPlayer, 1).Id;
+        const int attack = MonsterAt(kPlayer, 1).BaseAttack;
+        bool moved = false;
+        ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
+            if (moved) return;
+            moved = true;
+            PutMonster(kPlayer, 1, kNew);
+        });
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) -> std::optional<int> {
+            return platform::vbYes;
+        });
+        RunPass();
+        ui.SetBoxWatch(nullptr);
+        ui.SetBoxPolicy(nullptr);
+        ASSERT_TRUE(moved);
+        const MonsterSlot& newcomer = MonsterAt(kPlayer, 1);
+        EXPECT_NE(newcomer.Id, heldId);
+        EXPECT_EQ(newcomer.BaseAttack, attack);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+    }
 }
 
 }  // namespace

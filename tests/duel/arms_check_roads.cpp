@@ -359,7 +359,8 @@ std::string ArmsCheck::NoEntryReason(int side, int code, const std::vector<std::
                "cards' (a monster's row, and the picks only it opens, are never reached)";
     // Pick rows whose window no effect of the player's opens under the code.
     if (side == kPlayer && code == 1025_fx)
-        return "its monster only grows on a drawn piece and keeps its battle effects; no effect "
+        return "its monster only grows on a drawn piece and, with a piece in its side's "
+               "Cemetery, negates the effects of the monsters it destroys in battle; no effect "
                "opens the hand window under its code";
     if (side == kPlayer && code == 1310_fx)
         return "its monster's summon chooses an opposing monster, but the second stage of 1310 "

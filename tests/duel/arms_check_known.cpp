@@ -1055,6 +1055,16 @@ constexpr KnownRow kKnown[] = {
     {"a Magic card played from the hand", "zone", 1, 288, "at box 1 (\"Choose the first target.\"): player zone 1: the newcomer's atk/def 650/500 became 1500/500"},
     {"a Set card turned up", "copy", 1, 288, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 200/1550"},
     {"a Set card turned up", "zone", 1, 288, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 1500/500"},
+    {"a monster summoned from the hand", "copy", 1, 61, "at box 1 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 226 stands there"},
+    {"a monster summoned from the hand", "copy", 1, 1024, "at box 1 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 1535 left, 4 stands there"},
+    {"a monster summoned from the hand", "zone", 1, 61, "at box 1 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 82 left, 226 stands there"},
+    {"a monster summoned from the hand", "zone", 1, 1024, "at box 1 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 82 left, 4 stands there"},
+    {"the computer's summons from the hand", "copy", 2, 872, "at box 1 (\"Your opponent sacrifices this Monster!\"): computer zone 3: the newcomer 27 left, 1345 stands there"},
+    {"the computer's summons from the hand", "zone", 2, 872, "at box 1 (\"Your opponent sacrifices this Monster!\"): computer zone 3: the newcomer 93 left, 1345 stands there"},
+    {"the player's face-down monster turned up", "copy", 1, 86, "at box 1 (\"Choose a monster to destroy.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"the player's face-down monster turned up", "copy", 1, 87, "at box 1 (\"Choose a monster to return to a player's hand.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"the player's face-down monster turned up", "zone", 1, 86, "at box 1 (\"Choose a monster to destroy.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
+    {"the player's face-down monster turned up", "zone", 1, 87, "at box 1 (\"Choose a monster to return to a player's hand.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
 };
 // clang-format on
 

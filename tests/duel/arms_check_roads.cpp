@@ -349,6 +349,23 @@ std::string ArmsCheck::NoEntryReason(int side, int code, const std::vector<std::
     if (side == kOpponent && StandsIn(tables, {"card_plays::"}) && kinds.count("monsters") &&
         !kinds.count("Magic cards") && !kinds.count("Trap cards"))
         return "carried by " + carried + " only, and the computer plays Magic and Trap cards";
+    // The player's play effects run for a Magic card played from the hand, a card of the
+    // Magic/Trap zones and a normal Magic card kept in the Cemetery; a monster is summoned.
+    const bool playTablesOnly = std::all_of(tables.begin(), tables.end(), [](const auto& t) {
+        return StandsIn({t}, {"play_effects::", "card_texts::"});
+    });
+    if (side == kPlayer && StandsIn(tables, {"play_effects::PlayTable"}) && playTablesOnly &&
+        kinds == std::set<std::string>{"monsters"})
+        return "carried by monsters only, and the player's play effects are Magic and Trap "
+               "cards' (a monster's row, and the picks only it opens, are never reached)";
+    // Pick rows whose window no effect of the player's opens under the code.
+    if (side == kPlayer && code == 1025_fx)
+        return "its monster only grows on a drawn piece and, with a piece in its side's "
+               "Cemetery, negates the effects of the monsters it destroys in battle; no effect "
+               "opens the hand window under its code";
+    if (side == kPlayer && code == 1310_fx)
+        return "its monster's summon chooses an opposing monster, but the second stage of 1310 "
+               "is the computer's alone: no effect opens the Cemetery window under its code";
     if (side == kOpponent && StandsIn(tables, {"the computer's self-summons"}) &&
         kinds.count("Magic cards"))
         return "a Magic card of the computer's fusions, and the start board leaves the "

@@ -28,9 +28,9 @@ std::vector<int> PlainMonsters(const ArmsCheck& check,
 
 // Turning the face-up monster's position arms it: 86 from attack to defence, 87 back to attack.
 void FaceUpToTurn(ArmsCheck& check, const Entry& e) {
-    check.PutMonster(kPlayer, 3, e.card,
-                     {.position = e.code == 87_fx ? kDefencePosition : kAttackPosition,
-                      .turnsInPlay = 1});
+    check.PutMonster(
+        kPlayer, 3, e.card,
+        {.position = e.code == 87_fx ? kDefencePosition : kAttackPosition, .turnsInPlay = 1});
 }
 
 // Sent from the field to the Cemetery, it searches the deck for a piece: it stands where the
@@ -75,11 +75,10 @@ void RemovedOfSubType(ArmsCheck& check, const Entry& e) {
     const int negator = check.CardFor(
         187_fx, [](int card) { return Card(card).Class == kClassTrap; }, false);
     check.PutMagicTrap(kPlayer, 4, negator, {.faceDown = 1});
-    check.SetRemoved(
-        kPlayer,
-        PlainMonsters(
-            check, [&r](const CardRecord& c) { return c.SubType == r.Param2; },
-            static_cast<size_t>(r.Param1)));
+    check.SetRemoved(kPlayer,
+                     PlainMonsters(
+                         check, [&r](const CardRecord& c) { return c.SubType == r.Param2; },
+                         static_cast<size_t>(r.Param1)));
 }
 
 // Its rule gives up Param3 of the computer's monsters of Sub-Type Param1, Level Param2 at least
@@ -87,8 +86,7 @@ void RemovedOfSubType(ArmsCheck& check, const Entry& e) {
 void WeakerOfSubType(ArmsCheck& check, const Entry& e) {
     const CardRecord& r = Card(e.card);
     check.d.OppNormalSummoned = 1;
-    check.SetHand(kOpponent,
-                  {check.start.front, check.start.mover, e.card, check.start.behind1});
+    check.SetHand(kOpponent, {check.start.front, check.start.mover, e.card, check.start.behind1});
     const std::vector<int> given = PlainMonsters(
         check,
         [&r](const CardRecord& c) {

@@ -314,7 +314,7 @@ TEST_F(HeldBattleMonstersTest, ThePlayersAnswerLeavesANewcomerInTheTargetsZoneAl
         No();    // in defence position
         OpponentMonsterAttack(1, 1, 0);
         const MonsterSlot& newcomer = MonsterAt(kPlayer, 1);
-        ASSERT_EQ(newcomer.CardNumber, kClearer);
+        EXPECT_EQ(newcomer.CardNumber, kClearer);
         EXPECT_EQ(newcomer.Position, 1);
         EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
         EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kAttacker);
@@ -336,7 +336,7 @@ TEST_F(HeldBattleMonstersTest, TheComputersAnswerLeavesANewcomerInTheTargetsZone
         PlayerAttacks(1, 3);
         ui.SetBoxWatch(nullptr);
         const MonsterSlot& newcomer = MonsterAt(kOpponent, 3);
-        ASSERT_EQ(newcomer.CardNumber, kTarget);
+        EXPECT_EQ(newcomer.CardNumber, kTarget);
         EXPECT_NE(newcomer.Id, heldId);
         EXPECT_EQ(newcomer.Position, 0);  // a copy comes in in attack position
         EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
@@ -362,7 +362,7 @@ TEST_F(HeldBattleMonstersTest, TheRevealedTargetsReverseEffectLeavesANewcomerAlo
     PlayerAttacks(1, 1);
     ui.SetBoxWatch(nullptr);
     const MonsterSlot& newcomer = MonsterAt(kOpponent, 1);
-    ASSERT_EQ(newcomer.CardNumber, kTarget);
+    EXPECT_EQ(newcomer.CardNumber, kTarget);
     EXPECT_NE(newcomer.Id, heldId);
     EXPECT_EQ(newcomer.EffectUsed, 0);
 }

@@ -70,8 +70,8 @@ public:
     // At the first box whose text has `needle`, the monster in the zone gives way to another copy
     // of its own card.
     void CopyAtBox(int side, int slot, std::string needle) {
-        ui.SetBoxWatch([this, side, slot, needle, done = false](
-                           const platform::MessageBoxRecord& box) mutable {
+        ui.SetBoxWatch([this, side, slot, needle,
+                        done = false](const platform::MessageBoxRecord& box) mutable {
             if (done || box.Text.find(needle) == std::string::npos) return;
             done = true;
             PutMonster(side, slot, MonsterAt(side, slot).CardNumber);

@@ -48,10 +48,11 @@ void CheckAttackTriggerEffect(int side, int card, int attackerSlot, int targetSl
 // another of the defender's monsters leaves that monster's zone in targetSlot.
 void OppDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot);
 void PlayerDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot);
-// The same for the battle's attacker held since the attack was declared: a monster that came
-// into its zone since is not the attacker.
-void OppDefenseTraps(const HeldMonster& attacker, int& targetSlot);
-void PlayerDefenseTraps(const HeldMonster& attacker, int& targetSlot);
+// The same for the battle's two monsters held since the attack was declared: a monster that came
+// into either zone since is neither. A redirecting answer leaves the monster it chose held in
+// target and its zone in targetSlot.
+void OppDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot);
+void PlayerDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot);
 // Each side's Set cards usable in any battle (targetSlot 0 on a direct attack).
 void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot);
 void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot);

@@ -17,6 +17,7 @@ struct DefenseTrapCall {
     int attackerSlot = 0;
     int targetSlot = 0;     // 0 on a direct attack; a redirecting answer writes the new zone here
     HeldMonster attacker;   // the attacking monster, found again by identity after each window
+    HeldMonster target;     // the attacked monster (or the one an answer redirected to), likewise
     int zone = 0;           // the answering card's Magic/Trap zone, or its hand position
     bool endsPass = false;  // the computer's answer ends its scan of the later zones
 };

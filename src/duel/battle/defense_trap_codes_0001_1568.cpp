@@ -230,11 +230,17 @@ void Answer1210(DefenseTrapCall& c) {
         Propose(c, ThisCard("Effect", false));
     }
     if (!Unanswered(c, cardClass)) return;
+    // The card takes the attacked monster down with the attacker: once that monster has left,
+    // the card is spent without effect.
+    if (!TargetThere(c)) {
+        UseUp(c);
+        return;
+    }
     DuelState& d = Duel();
     d.ResponseEvent = cardClass;
     BeginActing(c);
     DestroyMonster(c.attackingSide, AttackerZone(c));
-    DestroyMonster(c.side, c.targetSlot);
+    DestroyMonster(c.side, TargetZone(c));
     EndActing(c);
     if (!DuelIsOver()) InflictDamage(c.attackingSide, mt.Param2, {.source = c.side});
     d.ResponseEvent = 0;
@@ -631,7 +637,7 @@ void Answer217(DefenseTrapCall& c) {
         }
         const int zone =
             ChooseZone(kPlayer, &LegalForRedirect, c, "Choose this monster?", "Confirmation");
-        if (zone != 0) c.targetSlot = zone;
+        if (zone != 0) Redirect(c, zone);
         return;
     }
     Propose(c, ThisCard("Effect", false));
@@ -642,12 +648,12 @@ void Answer217(DefenseTrapCall& c) {
     if (zone == 0) return;
     Announce(MonsterAt(kOpponent, zone).CardNumber,
              "Your opponent chooses this Monster. (Slot" + std::to_string(zone) + ")", "Effect");
-    c.targetSlot = zone;
+    Redirect(c, zone);
     EndsPass(c);
 }
 
 bool OtherOwnMonster(const DefenseTrapCall& c, int zone) {
-    return zone != c.targetSlot && Occupied(MonsterAt(c.side, zone));
+    return zone != TargetZone(c) && Occupied(MonsterAt(c.side, zone));
 }
 
 void Answer137(DefenseTrapCall& c) {
@@ -656,7 +662,7 @@ void Answer137(DefenseTrapCall& c) {
     if (!Unanswered(c)) return;
     const int zone =
         ChooseZone(kPlayer, &OtherOwnMonster, c, "Change to this monster?", "Confirmation");
-    if (zone != 0) c.targetSlot = zone;
+    if (zone != 0) Redirect(c, zone);
     UseUp(c);
 }
 
@@ -669,8 +675,12 @@ void Answer153(DefenseTrapCall& c) {
     if (!TargetThere(c) || TargetOf(c).Position != 1) return;
     if (!MayActivate(c) || !Propose(c, kQuietActivation)) return;
     if (!Unanswered(c)) return;
+    if (!TargetThere(c)) {
+        UseUp(c);
+        return;
+    }
     KeepFaceUp(c);
-    AnswerCard(c).Target = c.targetSlot;
+    AnswerCard(c).Target = TargetZone(c);
     TargetOf(c).Position = 0;
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -686,7 +696,7 @@ void Answer130(DefenseTrapCall& c) {
         return;
     }
     KeepFaceUp(c);
-    AnswerCard(c).Target = c.targetSlot;
+    AnswerCard(c).Target = TargetZone(c);
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
@@ -929,7 +939,7 @@ void Answer1328(DefenseTrapCall& c) {
     if (!NameContains(Card(TargetOf(c).CardNumber), Rec(c).TextParam1)) return;
     if (!Propose(c, ThisCard("Card Activation", false))) return;
     Duel().CurrentMTSlot = c.zone;
-    resolveMTEffect(c.side, Rec(c).CardNumber, c.targetSlot, 0, 0, 0);
+    resolveMTEffect(c.side, Rec(c).CardNumber, TargetZone(c), 0, 0, 0);
 }
 
 }  // namespace

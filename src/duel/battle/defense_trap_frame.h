@@ -28,14 +28,26 @@ inline int AttackerZone(const DefenseTrapCall& c) {
 inline MonsterSlot& AttackerOf(const DefenseTrapCall& c) {
     return MonsterAt(c.attackingSide, AttackerZone(c));
 }
+// The attacked monster's zone while it stands there, 0 once it has left (or on a direct attack):
+// a monster an answer brings into that zone is not the target.
+inline int TargetZone(const DefenseTrapCall& c) {
+    return c.target.ZoneNow();
+}
+// The attacked monster; once it has left, the empty record of zone 0.
 inline MonsterSlot& TargetOf(const DefenseTrapCall& c) {
-    return MonsterAt(c.side, c.targetSlot >= 1 && c.targetSlot <= 5 ? c.targetSlot : 0);
+    return MonsterAt(c.side, TargetZone(c));
 }
 inline bool AttackerThere(const DefenseTrapCall& c) {
     return Occupied(AttackerOf(c));
 }
 inline bool TargetThere(const DefenseTrapCall& c) {
     return Occupied(TargetOf(c));
+}
+
+// The attack turns on the side's monster in the zone, held from now on.
+inline void Redirect(DefenseTrapCall& c, int zone) {
+    c.targetSlot = zone;
+    c.target = HoldMonster(c.side, zone);
 }
 
 // The computer's answer ends its scan of the later zones; the player's never does.

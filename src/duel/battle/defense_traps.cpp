@@ -157,42 +157,50 @@ void Step3Hand(DefenseTrapCall& c) {
     }
 }
 
-void DefenseTraps(int side, const HeldMonster& attacker, int attackingSide, int attackerSlot,
-                  int& targetSlot, const std::vector<DefenseTrapTest>& order) {
+void DefenseTraps(int side, const HeldMonster& attacker, HeldMonster& target, int attackingSide,
+                  int attackerSlot, int& targetSlot, const std::vector<DefenseTrapTest>& order) {
     if (attackerSlot < 0 || attackerSlot > 5 || targetSlot < 0 || targetSlot > 5) return;
     DefenseTrapCall c{.side = side,
                       .attackingSide = attackingSide,
                       .attackerSlot = attackerSlot,
                       .targetSlot = targetSlot,
-                      .attacker = attacker};
+                      .attacker = attacker,
+                      .target = target};
     Step1Lasting(c);
     if (attackingSide == OtherSide(side)) {
         Step2Zones(c, order);
         if (!DuelIsOver()) Step3Hand(c);
     }
     targetSlot = c.targetSlot;
+    target = c.target;
+}
+
+void DefenseTraps(int side, int attackingSide, int attackerSlot, int& targetSlot,
+                  const std::vector<DefenseTrapTest>& order) {
+    HeldMonster target = HoldMonster(side, targetSlot);
+    DefenseTraps(side, HoldMonster(attackingSide, attackerSlot), target, attackingSide,
+                 attackerSlot, targetSlot, order);
 }
 
 }  // namespace
 
-void OppDefenseTraps(const HeldMonster& attacker, int& targetSlot) {
-    DefenseTraps(kOpponent, attacker, attacker.side, attacker.slot, targetSlot,
+void OppDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot) {
+    DefenseTraps(kOpponent, attacker, target, attacker.side, attacker.slot, targetSlot,
                  battle::OppDefenseTrapOrder());
 }
 
-void PlayerDefenseTraps(const HeldMonster& attacker, int& targetSlot) {
-    DefenseTraps(kPlayer, attacker, attacker.side, attacker.slot, targetSlot,
+void PlayerDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot) {
+    DefenseTraps(kPlayer, attacker, target, attacker.side, attacker.slot, targetSlot,
                  battle::PlayerDefenseTrapOrder());
 }
 
 void OppDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot) {
-    DefenseTraps(kOpponent, HoldMonster(attackingSide, attackerSlot), attackingSide, attackerSlot,
-                 targetSlot, battle::OppDefenseTrapOrder());
+    DefenseTraps(kOpponent, attackingSide, attackerSlot, targetSlot, battle::OppDefenseTrapOrder());
 }
 
 void PlayerDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot) {
-    DefenseTraps(kPlayer, HoldMonster(attackingSide, attackerSlot), attackingSide, attackerSlot,
-                 targetSlot, battle::PlayerDefenseTrapOrder());
+    DefenseTraps(kPlayer, attackingSide, attackerSlot, targetSlot,
+                 battle::PlayerDefenseTrapOrder());
 }
 
 }  // namespace vantor

@@ -173,12 +173,9 @@ void Step4And5(OppAttackCall& c) {
     Duel().Battle.PlayerMonsterCountNoted = CountMonsters(kPlayer);
     if (DuelIsOver() || AnswersUnopposed(AttackerZoneCode(c))) return;
     TriggerSetCards(kPlayer, 234_fx, 0, SetOffer::First);
-    const int target = c.targetSlot;
-    PlayerDefenseTraps(c.attacker, c.targetSlot);
-    if (c.targetSlot != target) {
-        c.target = HoldMonster(kPlayer, c.targetSlot);
-        c.defenderCard = c.target.card;
-    }
+    const int target = c.target.id;
+    PlayerDefenseTraps(c.attacker, c.target, c.targetSlot);
+    if (c.target.id != target) c.defenderCard = c.target.card;
 }
 
 // Monsters of the A-counter family fight harder against a monster carrying A counters.
@@ -721,8 +718,10 @@ void Step14(OppAttackCall& c) {
     d.AttackDeclared = 0;
     if (c.revealed && d.Battle.AttackInProgress == 1 && d.AttackResolving == -1 &&
         c.defenderCard > 0 && !DuelIsOver()) {
+        // The target's zone only while it stands there: a monster that came into it since was
+        // not the one turned up.
         ReverseEffects(kPlayer, c.defenderCard, Card(c.defenderCard).EffectCode, c.attackerSlot,
-                       c.targetSlot, c.defenderCard);
+                       c.target.ZoneNow(), c.defenderCard);
         if (!DuelIsOver()) RefreshBoard();
     }
     ApplyContinuousBoosts();

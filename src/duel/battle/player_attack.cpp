@@ -155,12 +155,9 @@ bool AnswersUnopposed(int code) {
 void Step5(PlayerAttackCall& c) {
     if (!AnswersUnopposed(AttackerZoneCode(c))) {
         TriggerSetCards(kOpponent, 234_fx, 0, SetOffer::First);
-        const int target = c.targetSlot;
-        if (!DuelIsOver()) OppDefenseTraps(c.attacker, c.targetSlot);
-        if (c.targetSlot != target) {
-            c.target = HoldMonster(kOpponent, c.targetSlot);
-            c.defenderCard = c.target.card;
-        }
+        const int target = c.target.id;
+        if (!DuelIsOver()) OppDefenseTraps(c.attacker, c.target, c.targetSlot);
+        if (c.target.id != target) c.defenderCard = c.target.card;
     }
     battle::RunColumn(battle::FurtherAnswerTable(), c, kOpponent);
 }
@@ -660,8 +657,10 @@ void Step14(PlayerAttackCall& c) {
     if (!DuelIsOver()) Step14Effects(c);
     d.AttackDeclared = 0;
     if (c.revealed && InProgress() && c.defenderCard > 0 && !DuelIsOver()) {
+        // The target's zone only while it stands there: a monster that came into it since was
+        // not the one turned up.
         ReverseEffects(kOpponent, c.defenderCard, CardCode(c.defenderCard), c.attackerSlot,
-                       c.targetSlot, c.defenderCard);
+                       c.target.ZoneNow(), c.defenderCard);
         if (!DuelIsOver()) RefreshBoard();
     }
     ApplyContinuousBoosts();

@@ -1,7 +1,8 @@
 // The monsters of a battle are held by identity across the answers to the attack: a monster that
 // an answer brings into the attacker's or the target's zone (another card, or another copy of the
 // same card) takes no part in the battle, on both roads; nor is it the attacker that a leave-field
-// effect weakens.
+// effect weakens, the target an answer acts on, or the target whose Reverse effect follows the
+// battle.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,6 +66,16 @@ public:
                 done = true;
                 PutMonster(side, slot, MonsterAt(side, slot).CardNumber);
             });
+    }
+    // At the first box whose text has `needle`, the monster in the zone gives way to another copy
+    // of its own card.
+    void CopyAtBox(int side, int slot, std::string needle) {
+        ui.SetBoxWatch([this, side, slot, needle,
+                        done = false](const platform::MessageBoxRecord& box) mutable {
+            if (done || box.Text.find(needle) == std::string::npos) return;
+            done = true;
+            PutMonster(side, slot, MonsterAt(side, slot).CardNumber);
+        });
     }
     // The player's attack as the board's clicks make it: the attacker, then the target.
     void PlayerAttacks(int attackerSlot, int targetSlot) {
@@ -270,6 +281,90 @@ TEST_F(HeldBattleMonstersTest, AnAnswerToTheAttackLeavesANewcomerInTheAttackersZ
         EXPECT_EQ(d.PlayerLP, 8000);
         EXPECT_EQ(d.OppLP, 8000);
     }
+}
+
+// The answers that act on the attacked monster after their window: 1210 destroys it with the
+// attacker, 130 binds itself to it, 153 turns it to attack position and binds itself to it.
+struct TargetAnswerCase {
+    int code;
+    testing::Params p;
+    int position;  // the target's; 153 answers only a target in defence position
+};
+const TargetAnswerCase kTargetAnswers[] = {
+    {1210_fx, {.p1 = kTarget, .p2 = 300}, 0},
+    {130_fx, {}, 0},
+    {153_fx, {}, 1},
+};
+
+// The player's answer to the computer's attack: the computer's 138 answers it, the player's 138
+// negates that, and the player's 1299 clears the player's row, the target with it, and comes
+// into the target's zone in defence position. The target has left: the answer is spent, and the
+// newcomer is neither destroyed, bound nor turned; the computer loses only the 138's cost.
+TEST_F(HeldBattleMonstersTest, ThePlayersAnswerLeavesANewcomerInTheTargetsZoneAlone) {
+    for (const TargetAnswerCase& a : kTargetAnswers) {
+        SCOPED_TRACE(a.code);
+        ComputersTurn();
+        Fighter(kOpponent, 1, kAttacker, 1500);
+        Fighter(kPlayer, 1, kTarget, 1000, a.position);
+        SetTrap(kPlayer, 1, kAnswer, a.code, a.p);
+        SetTrap(kPlayer, 2, kCounter2, 138_fx, {.p1 = 500});
+        SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
+        SetHand(kPlayer, {kClearer});
+        Yes(3);  // the answer, the 138, the 1299
+        No();    // in defence position
+        OpponentMonsterAttack(1, 1, 0);
+        const MonsterSlot& newcomer = MonsterAt(kPlayer, 1);
+        EXPECT_EQ(newcomer.CardNumber, kClearer);
+        EXPECT_EQ(newcomer.Position, 1);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kAttacker);
+        EXPECT_EQ(d.OppLP, 8000 - 500);
+    }
+}
+
+// The computer's answer to the player's attack: another copy of the target's card comes into its
+// zone while the answer is announced. The answer is spent and leaves the copy as it came.
+TEST_F(HeldBattleMonstersTest, TheComputersAnswerLeavesANewcomerInTheTargetsZoneAlone) {
+    for (const TargetAnswerCase& a : kTargetAnswers) {
+        SCOPED_TRACE(a.code);
+        PlayersTurn();
+        Fighter(kPlayer, 1, kAttacker, 1500);
+        Fighter(kOpponent, 3, kTarget, 1000, a.position);
+        SetTrap(kOpponent, 1, kAnswer, a.code, a.p);
+        const int heldId = MonsterAt(kOpponent, 3).Id;
+        CopyAtBox(kOpponent, 3, "Your opponent activates");
+        PlayerAttacks(1, 3);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& newcomer = MonsterAt(kOpponent, 3);
+        EXPECT_EQ(newcomer.CardNumber, kTarget);
+        EXPECT_NE(newcomer.Id, heldId);
+        EXPECT_EQ(newcomer.Position, 0);  // a copy comes in in attack position
+        EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kAttacker);
+        EXPECT_EQ(d.PlayerLP, 8000);
+    }
+}
+
+// A face-down target of code 107 is turned up by the player's attack; the player's battle trap 73
+// is negated by the computer's 138, and another copy of the target's card comes into its zone
+// meanwhile. The Reverse effect that follows the battle is the departed target's: the copy is not
+// marked by it.
+TEST_F(HeldBattleMonstersTest, TheRevealedTargetsReverseEffectLeavesANewcomerAlone) {
+    PlayersTurn();
+    Define(kTarget, {.effect = 107_fx, .atk = 1000, .def = 1000});
+    Fighter(kPlayer, 1, kAttacker, 1500);
+    PutMonster(kOpponent, 1, kTarget, {.position = 1, .faceDown = 1});
+    SetTrap(kPlayer, 1, kAnswer, 73_fx, {.p1 = 300});
+    SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
+    const int heldId = MonsterAt(kOpponent, 1).Id;
+    CopyAtAnswer(kOpponent, 1);
+    Yes();  // the 73
+    PlayerAttacks(1, 1);
+    ui.SetBoxWatch(nullptr);
+    const MonsterSlot& newcomer = MonsterAt(kOpponent, 1);
+    EXPECT_EQ(newcomer.CardNumber, kTarget);
+    EXPECT_NE(newcomer.Id, heldId);
+    EXPECT_EQ(newcomer.EffectUsed, 0);
 }
 
 }  // namespace

@@ -144,10 +144,11 @@ void TrapMonsterAttacked(ArmsCheck&, const Entry& e) {
 
 // --- 1430, 1310: Fusion monsters fused by a Fusion Magic card -----------------------------------
 
+// The materials stand on the field, where the Fusion window's clicks find them.
 void PlayerFuses(ArmsCheck& check, const Entry& e) {
     check.SetPile(FusionPile(kPlayer), {e.card});
     const std::vector<int> materials = MaterialsOf(e.card);
-    for (size_t k = 0; k < materials.size() && k < 5; ++k)
+    for (size_t k = 0; k < materials.size(); ++k)
         check.PutMonster(kPlayer, static_cast<int>(k) + 1, materials[k], {.turnsInPlay = 1});
     check.SetHand(kPlayer,
                   {check.start.front, check.start.mover, FusionMagic(), check.start.behind1});
@@ -182,6 +183,7 @@ std::vector<ArmBoard> BattleArmBoards() {
         {Road::TurnPhases, kOpponent, 1551_fx, &ComputerDeckHoldsNamed},
         {Road::PlayerAttacks, kOpponent, 942_fx, nullptr, &TrapMonsterAttacked},
         {Road::HandMagic, kPlayer, 1430_fx, &PlayerFuses},
+        {Road::HandMagic, kPlayer, 1310_fx, &PlayerFuses},
         {Road::ComputerSummons, kOpponent, 1430_fx, &ComputerFuses, &ComputerSummonSteps},
         {Road::ComputerSummons, kOpponent, 1310_fx, &ComputerFuses, &ComputerSummonSteps},
     };

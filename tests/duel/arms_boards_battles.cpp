@@ -161,6 +161,8 @@ void ComputerFuses(ArmsCheck& check, const Entry& e) {
     for (int m : MaterialsOf(e.card)) hand.push_back(m);
     hand.push_back(check.start.mover);
     check.SetHand(kOpponent, hand);
+    // The turn's Normal Summon is spent: the steps after the fusion leave the rest of the hand.
+    check.d.OppNormalSummoned = 1;
 }
 
 void ComputerSummonSteps(ArmsCheck&, const Entry&) {

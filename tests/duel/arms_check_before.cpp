@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/card_ids.h"
+#include "board/piles.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
@@ -93,6 +94,8 @@ void ArmsCheck::PlayBefore(Before before, const Entry& e) {
                 // A 14 with no monster to aim at, and a 1017 with no Fusion monster of its
                 // Sub-Type; each given up with Cancel Effect.
                 for (int z = 1; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+                // The 1017 meets the start board's Fusion Deck, not one an arm's board laid out.
+                SetPile(FusionPile(kPlayer), start.fusion);
                 hand({c.refused, c.subFusion});
                 PlayCardClick();
                 Board().cmdCancel_Click();

@@ -1063,6 +1063,28 @@ constexpr KnownRow kKnown[] = {
     {"the player's face-down monster turned up", "copy", 1, 87, "at box 1 (\"Choose a monster to return to a player's hand.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's face-down monster turned up", "zone", 1, 86, "at box 1 (\"Choose a monster to destroy.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the player's face-down monster turned up", "zone", 1, 87, "at box 1 (\"Choose a monster to return to a player's hand.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
+    // The Sacrifice is clicked after the move: the monster that stands in the zone is paid.
+    {"a monster summoned from the hand", "copy", 1, 454, "at box 1 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 758 left, 5 stands there"},
+    {"a monster summoned from the hand", "zone", 1, 454, "at box 1 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 82 left, 5 stands there"},
+    // The equip and the monsters its 965 target destroys are chosen after the move; the Fusion
+    // materials clicked after it are the newcomers (a copy of a material is one).
+    {"a Magic card played from the hand", "copy", 1, 965, "at box 1 (\"Choose a target for the attachment.\"): player zone 1: the newcomer's atk/def 2600/2300 became 2900/2600"},
+    {"a Magic card played from the hand", "zone", 1, 965, "at box 2 (\"Your Monster's effect is triggered!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
+    {"a Magic card played from the hand", "copy", 1, 1310, "at box 1 (\"Choose the Fusion Monster from your Fusion Deck\"): player zone 1: the newcomer 1678 left, 1832 stands there"},
+    {"a Magic card played from the hand", "copy", 1, 1430, "at box 1 (\"Choose the Fusion Monster from your Fusion Deck\"): player zone 1: the newcomer 1935 left, 1963 stands there"},
+    // A material's own landing (1272) is announced while its zone is cleared, with no window.
+    {"a Magic card played from the hand", "zone", 1, 1310, "at box 33 (\"Your card's effect is triggered!\"): player zone 2: the newcomer 83 left, 0 stands there"},
+    // Announced with no window before the Sacrifice is paid: no answer could move the board there.
+    {"the computer's Normal Summon", "copy", 2, 454, "at box 1 (\"Your opponent sacrifices this Monster!\"): computer zone 1: the newcomer 758 left, 5 stands there"},
+    {"the computer's Normal Summon", "zone", 2, 454, "at box 1 (\"Your opponent sacrifices this Monster!\"): computer zone 1: the newcomer 91 left, 5 stands there"},
+    {"the computer's monster effects", "copy", 2, 732, "at box 1 (\"Your opponent activates this card's effect!\"): computer zone 3: the newcomer 1175 left, 1181 stands there"},
+    {"the computer's monster effects", "zone", 2, 732, "at box 1 (\"Your opponent activates this card's effect!\"): computer zone 3: the newcomer 93 left, 1181 stands there"},
+    // The 965 monster left in the window: the Equip card is spent as a negated one.
+    {"the computer's card play", "copy", 2, 965, "at box 1 (\"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},
+    {"the computer's card play", "zone", 2, 965, "at box 1 (\"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},
+    // The 1310 monster chooses the player's strongest monster after the move.
+    {"the computer's summons from the hand", "copy", 2, 1310, "at box 1 (\"Your opponent plays this card!\"): player zone 2: the newcomer 520 left, 52 stands there"},
+    {"the computer's summons from the hand", "zone", 2, 1310, "at box 1 (\"Your opponent plays this card!\"): player zone 2: the newcomer 83 left, 52 stands there"},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "cards/effect_codes.h"
 #include "duel/arms_check.h"
 #include "duel/responses/responses.h"
+#include "opponent/turn/opponent_turn.h"
 
 namespace vantor::testing {
 
@@ -22,28 +23,16 @@ const std::vector<ArmBoard>& ArmBoards() {
 
 namespace {
 
-// The player's monster in zone 1 is destroyed: the player's Set cards answer its leaving.
-void DestroyPlayersFirstMonster(ArmsCheck&, const Entry&) {
-    DestroyMonster(kPlayer, 1);
+// The side's monster in zone 1 is destroyed: the side's Set cards answer its leaving.
+void DestroyFirstMonster(ArmsCheck&, const Entry& e) {
+    DestroyMonster(e.side, 1);
 }
 
-// The deck holds, on top of the start deck, the card the Set card calls.
-void DeckWith(ArmsCheck& check, int card) {
+// The side's deck holds, on top of its start deck, the card the Set card calls.
+void DeckWith(ArmsCheck& check, int side, int card) {
     std::vector<int> deck{card};
-    deck.insert(deck.end(), check.start.deck[0].begin(), check.start.deck[0].end());
-    check.SetDeck(kPlayer, deck);
-}
-
-// The Set card calls a deck monster of its Level (blank: Level 0) when a monster of the
-// player's is destroyed; the one Level-0 monster of the data waits in the deck.
-void LevelCallerBoard(ArmsCheck& check, const Entry& e) {
-    const int level = Card(e.card).Param2;
-    for (int card = 1; card <= kCardCount; ++card)
-        if (ArmsCheck::IsHandCard(card) && Card(card).Class == kClassMonster &&
-            Card(card).Level == level && card != e.card) {
-            DeckWith(check, card);
-            return;
-        }
+    deck.insert(deck.end(), check.start.deck[side - 1].begin(), check.start.deck[side - 1].end());
+    check.SetDeck(side, deck);
 }
 
 // The Set card answers a monster whose name holds its keyword leaving the field with a deck
@@ -63,8 +52,22 @@ void KeywordFetchBoard(ArmsCheck& check, const Entry& e) {
     }
     if (Card(fetched).Level > Card(leaving).Level) std::swap(leaving, fetched);
     if (!fetched) return;
-    check.PutMonster(kPlayer, 1, leaving, {.turnsInPlay = 1});
-    DeckWith(check, fetched);
+    check.PutMonster(e.side, 1, leaving, {.turnsInPlay = 1});
+    DeckWith(check, e.side, fetched);
+}
+
+// The computer's card gives up two monsters of its first name and one of its second from the
+// field, then calls its third name out of the hand or the deck; the turn's Normal Summon is
+// spent, so that nothing else of the hand comes out first.
+void SacrificeTwoAndOneBoard(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    check.d.OppNormalSummoned = 1;
+    check.SetHand(kOpponent, {check.start.front, check.start.mover, e.card, r.Param3});
+    for (int z = 1; z <= 3; ++z)
+        check.PutMonster(kOpponent, z, z < 3 ? r.Param1 : r.Param2, {.turnsInPlay = 1});
+}
+void ComputersSummons(ArmsCheck&, const Entry&) {
+    OppMainPhase1Summons();
 }
 
 // A guardian comes out only beside its named card face up (an Equip card, on the monster in
@@ -84,6 +87,11 @@ void GuardianBoard(ArmsCheck& check, const Entry& e) {
 std::string CardFactReason(int side, int code) {
     // The player's Set cards that call a deck monster of their Level: no deck monster has the
     // Level some of them name, so their deck window never opens.
+    // The computer's Set 946 cards: no effect of the computer's resolves one (its answers to a
+    // destroyed monster are the 1327 and Level callers), so its keyword row is never reached.
+    if (side == kOpponent && code == 946_fx)
+        return "no effect of the computer's resolves its Set cards: its answers to a destroyed "
+               "monster call 1327 and the Level callers only";
     if (side == kPlayer && code == 736_fx) {
         std::set<int> levels;
         for (int card = 1; card <= kCardCount; ++card)
@@ -103,8 +111,9 @@ std::string CardFactReason(int side, int code) {
 
 std::vector<ArmBoard> CardArmBoards() {
     return {
-        {Road::SetCardEvents, kPlayer, 736_fx, &LevelCallerBoard, &DestroyPlayersFirstMonster},
-        {Road::SetCardEvents, kPlayer, 1327_fx, &KeywordFetchBoard, &DestroyPlayersFirstMonster},
+        {Road::SetCardEvents, kPlayer, 1327_fx, &KeywordFetchBoard, &DestroyFirstMonster},
+        {Road::SetCardEvents, kOpponent, 1327_fx, &KeywordFetchBoard, &DestroyFirstMonster},
+        {Road::ComputerSummons, kOpponent, 1187_fx, &SacrificeTwoAndOneBoard, &ComputersSummons},
         {Road::HandSummon, kPlayer, 576_fx, &GuardianBoard},
         {Road::HandSummon, kPlayer, 581_fx, &GuardianBoard},
     };

@@ -1085,6 +1085,10 @@ constexpr KnownRow kKnown[] = {
     // The 1310 monster chooses the player's strongest monster after the move.
     {"the computer's summons from the hand", "copy", 2, 1310, "at box 1 (\"Your opponent plays this card!\"): player zone 2: the newcomer 520 left, 52 stands there"},
     {"the computer's summons from the hand", "zone", 2, 1310, "at box 1 (\"Your opponent plays this card!\"): player zone 2: the newcomer 83 left, 52 stands there"},
+    // 1187 gives up monsters of its names found when it acts (a copy that came in is one), each
+    // announced right before it goes, with no window between.
+    {"the computer's summons from the hand", "copy", 2, 1187, "at box 1 (\"Your opponent plays this card!\"): computer zone 1: the newcomer 1680 left, 1682 stands there"},
+    {"the computer's summons from the hand", "zone", 2, 1187, "at box 2 (\"Your opponent sacrifices this card!\"): computer zone 1: the newcomer 91 left, 1682 stands there"},
 };
 // clang-format on
 

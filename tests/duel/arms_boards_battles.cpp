@@ -1,4 +1,5 @@
 // The every-arm check's own boards for battles, monster effects and the computer's Main Phase.
+#include <algorithm>
 #include <vector>
 
 #include "board/board_access.h"
@@ -169,6 +170,67 @@ void ComputerSummonSteps(ArmsCheck&, const Entry&) {
     OppMainPhase1Summons();
 }
 
+// --- 5, 1017: the computer's Fusion Magic cards; 730: its copies Magic card ------------------
+
+// The Fusion monster the start board fuses for the player stands in the computer's Fusion Deck,
+// its materials behind the Fusion card in the computer's hand.
+void ComputerHoldsFusionMagic(ArmsCheck& check, const Entry& e) {
+    const int fusion = check.start.fusion.front();
+    check.SetPile(FusionPile(kOpponent), {fusion});
+    std::vector<int> hand{e.card};
+    for (int m : MaterialsOf(fusion)) hand.push_back(m);
+    hand.push_back(check.start.mover);
+    check.SetHand(kOpponent, hand);
+    check.d.OppNormalSummoned = 1;
+}
+
+// 1017 fuses only a monster of the Sub-Type it names, weaker than the computer's Life Points,
+// and not while the computer's turn count is 0.
+void ComputerHoldsSubTypeFusion(ArmsCheck& check, const Entry& e) {
+    const int wanted = Card(e.card).Param1;
+    int fusion = 0;
+    for (int card = 1; card <= kCardCount && fusion == 0; ++card) {
+        const CardRecord& r = Card(card);
+        if (r.Name.empty() || r.Class != kClassMonster || (r.SubKind != 2 && r.SubKind != 12) ||
+            r.SubType != wanted || r.Attack >= check.d.OppLP || r.MaterialCount < 1 ||
+            r.MaterialCount > 3)
+            continue;
+        const std::vector<int> materials = MaterialsOf(card);
+        if (std::all_of(materials.begin(), materials.end(), &ArmsCheck::IsHandCard)) fusion = card;
+    }
+    ASSERT_NE(fusion, 0) << "no Fusion monster of Sub-Type " << wanted;
+    check.SetPile(FusionPile(kOpponent), {fusion});
+    std::vector<int> hand{e.card};
+    for (int m : MaterialsOf(fusion)) hand.push_back(m);
+    hand.push_back(check.start.mover);
+    check.SetHand(kOpponent, hand);
+    check.d.OppNormalSummoned = 1;
+    check.d.OppTurnCount = 1;
+}
+
+// The monster 730 names stands face-up in the computer's zone 1, beside the player's monsters;
+// it is kept out of the hand, where its own summon would play first.
+void ComputerHoldsNamedForCopies(ArmsCheck& check, const Entry& e) {
+    check.PutMonster(kOpponent, 1, Card(e.card).Param1, {.turnsInPlay = 1});
+    check.SetHand(kOpponent, {check.start.front, check.start.mover, e.card, check.start.behind1});
+}
+
+// --- 1366: the Fusion monster that comes out by returning its materials to the deck ----------
+
+// Its materials stand on the computer's field; the contact fusion needs no card in the hand.
+void ComputerContactMaterials(ArmsCheck& check, const Entry& e) {
+    check.SetPile(FusionPile(kOpponent), {e.card});
+    for (int z = 1; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    const std::vector<int> materials = MaterialsOf(e.card);
+    for (size_t k = 0; k < materials.size(); ++k)
+        check.PutMonster(kOpponent, static_cast<int>(k) + 1, materials[k], {.turnsInPlay = 1});
+    check.SetHand(kOpponent, {check.start.front, check.start.mover, check.start.behind1});
+}
+
+void ComputerContactFusionReturn(ArmsCheck&, const Entry&) {
+    oppContactFusionReturn(0);
+}
+
 }  // namespace
 
 std::vector<ArmBoard> BattleArmBoards() {
@@ -187,6 +249,12 @@ std::vector<ArmBoard> BattleArmBoards() {
         {Road::HandMagic, kPlayer, 1310_fx, &PlayerFuses},
         {Road::ComputerSummons, kOpponent, 1430_fx, &ComputerFuses, &ComputerSummonSteps},
         {Road::ComputerSummons, kOpponent, 1310_fx, &ComputerFuses, &ComputerSummonSteps},
+        {Road::ComputerSummons, kOpponent, 5_fx, &ComputerHoldsFusionMagic, &ComputerSummonSteps},
+        {Road::ComputerSummons, kOpponent, 1017_fx, &ComputerHoldsSubTypeFusion,
+         &ComputerSummonSteps},
+        {Road::ComputerSummons, kOpponent, 730_fx, &ComputerHoldsNamedForCopies},
+        {Road::ComputerSummons, kOpponent, 1366_fx, &ComputerContactMaterials,
+         &ComputerContactFusionReturn},
     };
 }
 

@@ -1079,6 +1079,12 @@ constexpr KnownRow kKnown[] = {
     {"the computer's Normal Summon", "zone", 2, 454, "at box 1 (\"Your opponent sacrifices this Monster!\"): computer zone 1: the newcomer 91 left, 5 stands there"},
     {"the computer's monster effects", "copy", 2, 732, "at box 1 (\"Your opponent activates this card's effect!\"): computer zone 3: the newcomer 1175 left, 1181 stands there"},
     {"the computer's monster effects", "zone", 2, 732, "at box 1 (\"Your opponent activates this card's effect!\"): computer zone 3: the newcomer 93 left, 1181 stands there"},
+    // The same for 730's named monster paid as its cost and the 1366 materials returned to the
+    // deck: each is announced with no window after its zone was chosen.
+    {"the computer's summons from the hand", "copy", 2, 730, "at box 1 (\"Your opponent activates this card!\"): computer zone 1: the newcomer 1166 left, 1174 stands there"},
+    {"the computer's summons from the hand", "zone", 2, 730, "at box 1 (\"Your opponent activates this card!\"): computer zone 1: the newcomer 91 left, 1174 stands there"},
+    {"the computer's summons from the hand", "copy", 2, 1366, "at box 1 (\"Your opponent returns this card to his or her deck!\"): computer zone 1: the newcomer 1724 left, 1892 stands there"},
+    {"the computer's summons from the hand", "zone", 2, 1366, "at box 1 (\"Your opponent returns this card to his or her deck!\"): computer zone 1: the newcomer 91 left, 1892 stands there"},
     // The 965 monster left in the window: the Equip card is spent as a negated one.
     {"the computer's card play", "copy", 2, 965, "at box 1 (\"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},
     {"the computer's card play", "zone", 2, 965, "at box 1 (\"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},

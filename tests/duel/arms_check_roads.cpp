@@ -366,13 +366,6 @@ std::string ArmsCheck::NoEntryReason(int side, int code, const std::vector<std::
     if (side == kPlayer && code == 1310_fx)
         return "its monster's summon chooses an opposing monster, but the second stage of 1310 "
                "is the computer's alone: no effect opens the Cemetery window under its code";
-    if (side == kOpponent && StandsIn(tables, {"the computer's self-summons"}) &&
-        kinds.count("Magic cards"))
-        return "a Magic card of the computer's fusions, and the start board leaves the "
-               "computer's Fusion Deck empty";
-    if (side == kOpponent && StandsIn(tables, {"the computer's self-summons"}) &&
-        kinds == std::set<std::string>{"Fusion monsters"})
-        return "carried by Fusion monsters only, which never stand in the computer's hand";
     return "";
 }
 

@@ -272,7 +272,7 @@ TEST_F(ArmsMovedBoardTest, EveryRoadEntersTheArms) {
         std::cout << "\n";
     }
     // The roads enter at least this many arms; a change that enters fewer fails.
-    EXPECT_GE(entered.size(), 1433u);
+    EXPECT_GE(entered.size(), 1437u);
 }
 
 TEST_F(ArmsMovedBoardTest, HandPlaysEndAlikeWithTheBoardMoved) {

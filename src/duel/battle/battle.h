@@ -53,7 +53,12 @@ void PlayerDefenseTraps(int attackingSide, int attackerSlot, int& targetSlot);
 // target and its zone in targetSlot.
 void OppDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot);
 void PlayerDefenseTraps(const HeldMonster& attacker, HeldMonster& target, int& targetSlot);
-// Each side's Set cards usable in any battle (targetSlot 0 on a direct attack).
+// Each side's Set cards usable in any battle, for the battle's two monsters held since the
+// attack was declared (nothing held for the target of a direct attack): a card whose monster has
+// left by the time it acts is spent without effect.
+void OppBattleTraps(int attackingSide, const HeldMonster& attacker, const HeldMonster& target);
+void PlayerBattleTraps(int attackingSide, const HeldMonster& attacker, const HeldMonster& target);
+// The same for the monsters in the zones now (targetSlot 0 on a direct attack).
 void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot);
 void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot);
 // Deals battle damage from the damaging side's monster to the other side, with the reductions

@@ -47,14 +47,19 @@ inline constexpr int kHandAnswerCode = 671_fx;
 // to carry out the effect.
 struct BattleTrapCall {
     int attackingSide = 0;
-    int attackerSlot = 0;
-    int targetSlot = 0;  // 0 on a direct attack
-    int zone = 0;        // the card's Magic/Trap zone
+    // The battle's two monsters, found again by identity after each window: a monster that came
+    // into either zone since is neither. Nothing is held for the target of a direct attack.
+    HeldMonster attacker;
+    HeldMonster target;
+    int zone = 0;  // the card's Magic/Trap zone
     // The card as it lay when it was offered.
     int card = 0;
+    int cardId = 0;
     int p1 = 0, p2 = 0;
-    // Each side's monster in this battle, 0 when it has none (a direct attack).
-    int SlotOf(int side) const { return side == attackingSide ? attackerSlot : targetSlot; }
+    const HeldMonster& Held(int side) const { return side == attackingSide ? attacker : target; }
+    // Each side's monster in this battle while it stands there; 0 when it has none (a direct
+    // attack) or it has left.
+    int SlotOf(int side) const { return Held(side).ZoneNow(); }
 
     bool resolve = false;  // false: the test; true: the effect
     // Filled by the test.

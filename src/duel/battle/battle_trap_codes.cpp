@@ -26,9 +26,16 @@ namespace {
 MagicTrapSlot& Zone(const BattleTrapCall& c, int side) {
     return MagicTrapAt(side, c.zone);
 }
+// The card still lies in its zone: the window may have taken it away and another come in.
+bool CardHere(const BattleTrapCall& c, int side) {
+    const MagicTrapSlot& mt = Zone(c, side);
+    return mt.CardNumber == c.card && mt.Id == c.cardId;
+}
 bool IsSet(const BattleTrapCall& c, int side) {
     return Zone(c, side).FaceDown == 1;
 }
+// The side's monster in the battle; once it has left, the empty record of zone 0, which an effect
+// never changes (a card whose monster left is spent without effect).
 MonsterSlot& Mine(const BattleTrapCall& c, int side) {
     return MonsterAt(side, c.SlotOf(side));
 }
@@ -91,7 +98,12 @@ std::string ActivatesA(const BattleTrapCall& c) {
 constexpr const char* kActivatesThis = "Your opponent activates this card!";
 
 // --- Effects shared by both sides --------------------------------------------------------------
-void Equip(const BattleTrapCall& c, int side) {
+// With the monster gone there is nothing to equip: the card leaves the field unused.
+void Equip(BattleTrapCall& c, int side) {
+    if (!HasMine(c, side) || !CardHere(c, side)) {
+        c.stays = false;
+        return;
+    }
     MagicTrapSlot& mt = Zone(c, side);
     mt.FaceDown = 0;
     mt.Target = c.SlotOf(side);
@@ -164,7 +176,7 @@ bool PlayerDeckSummon(const BattleTrapCall& c, int side) {
     Duel().EffectAmount = c.p2;
     const bool choice = FindFreeMonsterSlot(kPlayer) != 0 && DeckFormHasChoice();
     if (choice) {
-        if (Zone(c, side).CardNumber == c.card) Zone(c, side).FaceDown = 0;
+        if (CardHere(c, side)) Zone(c, side).FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);
         ShowDeckFormModal();
     }
@@ -210,7 +222,7 @@ void Opp133(BattleTrapCall& c) {
 // --- 169: the opposing monster in the battle loses ATK -----------------------------------------
 void Player169(BattleTrapCall& c) {
     if (c.resolve) {
-        Theirs(c, kPlayer).TurnAttackBonus -= c.p1;
+        if (HasTheirs(c, kPlayer)) Theirs(c, kPlayer).TurnAttackBonus -= c.p1;
         return;
     }
     Ask(c, CountMonsters(kOpponent) > 0 && IsSet(c, kPlayer) && HasTheirs(c, kPlayer),
@@ -218,7 +230,7 @@ void Player169(BattleTrapCall& c) {
 }
 void Opp169(BattleTrapCall& c) {
     if (c.resolve) {
-        Theirs(c, kOpponent).TurnAttackBonus -= c.p1;
+        if (HasTheirs(c, kOpponent)) Theirs(c, kOpponent).TurnAttackBonus -= c.p1;
         return;
     }
     Tell(c, CountMonsters(kPlayer) > 0 && IsSet(c, kOpponent) && HasTheirs(c, kOpponent), true,
@@ -228,14 +240,17 @@ void Opp169(BattleTrapCall& c) {
 // --- 360: the own monster gains by the monster cards in the own Cemetery -----------------------
 void Player360(BattleTrapCall& c) {
     if (c.resolve) {
-        Mine(c, kPlayer).TurnAttackBonus += CountCemeteryByClass(kPlayer, kClassMonster) * c.p1;
+        if (HasMine(c, kPlayer))
+            Mine(c, kPlayer).TurnAttackBonus += CountCemeteryByClass(kPlayer, kClassMonster) * c.p1;
         return;
     }
     Ask(c, CountMonsters(kPlayer) > 0 && IsSet(c, kPlayer) && HasMine(c, kPlayer), Wording::Placed);
 }
 void Opp360(BattleTrapCall& c) {
     if (c.resolve) {
-        Mine(c, kOpponent).TurnAttackBonus += c.p1 * CountCemeteryByClass(kOpponent, kClassMonster);
+        if (HasMine(c, kOpponent))
+            Mine(c, kOpponent).TurnAttackBonus +=
+                c.p1 * CountCemeteryByClass(kOpponent, kClassMonster);
         return;
     }
     Tell(c,
@@ -247,8 +262,8 @@ void Opp360(BattleTrapCall& c) {
 // --- 656: the opposing monster in the battle loses half its ATK --------------------------------
 void Player656(BattleTrapCall& c) {
     if (c.resolve) {
-        Halve(Theirs(c, kPlayer));
-        if (Zone(c, kPlayer).CardNumber == c.card) Zone(c, kPlayer).FaceDown = 0;
+        if (HasTheirs(c, kPlayer)) Halve(Theirs(c, kPlayer));
+        if (CardHere(c, kPlayer)) Zone(c, kPlayer).FaceDown = 0;
         return;
     }
     Ask(c,
@@ -257,7 +272,10 @@ void Player656(BattleTrapCall& c) {
         Wording::This);
 }
 void Opp656(BattleTrapCall& c) {
-    if (c.resolve) return Halve(Theirs(c, kOpponent));
+    if (c.resolve) {
+        if (HasTheirs(c, kOpponent)) Halve(Theirs(c, kOpponent));
+        return;
+    }
     Tell(c,
          CountMonsters(kPlayer) > 0 && !Lock769(kOpponent) && IsSet(c, kOpponent) &&
              HasTheirs(c, kOpponent),
@@ -266,6 +284,7 @@ void Opp656(BattleTrapCall& c) {
 
 // --- 1566: the own monster gains by the monster cards of both Cemeteries, then goes ------------
 void Gain1566(const BattleTrapCall& c, int side) {
+    if (!HasMine(c, side)) return;
     MonsterSlot& m = Mine(c, side);
     m.TurnAttackBonus += c.p1 * CountCemeteryByClass(kBothSides, kClassMonster);
     m.EndTurnFate = 1;
@@ -284,6 +303,7 @@ void Opp1566(BattleTrapCall& c) {
 
 // --- 73, 84: the own monster gains, the opposing one loses ATK and DEF -------------------------
 void Raise(MonsterSlot& m, int atk, int def) {
+    if (!Occupied(m)) return;  // the monster left: the zone-0 record
     m.TurnAttackBonus += atk;
     m.TurnDefenseBonus += def;
 }
@@ -307,7 +327,7 @@ void Player84(BattleTrapCall& c) {
 bool Opp84Helps(const BattleTrapCall& c) {
     if (CountMonsters(kPlayer) == 0 || !HasTheirs(c, kOpponent)) return false;
     if (c.attackingSide == kPlayer) return c.p1 > 0;
-    const MonsterSlot& attacker = MonsterAt(kOpponent, c.attackerSlot);
+    const MonsterSlot& attacker = MonsterAt(kOpponent, c.SlotOf(kOpponent));
     const MonsterSlot& attacked = Theirs(c, kOpponent);
     if (attacked.Position == 1)
         return c.p2 > 0 && attacker.CurrentAttack >= attacked.CurrentDefense - c.p2;
@@ -342,7 +362,9 @@ void Player910(BattleTrapCall& c) {
                        IsSet(c, kPlayer) && mine != 0 && HasOtherFaceUp(kPlayer, mine),
                    Wording::This);
     }
-    // No other face-up monster left to choose ends the pass with nothing changed.
+    // No other face-up monster left to choose ends the pass with nothing changed; with the
+    // attacked monster gone there is nothing to strengthen.
+    if (mine == 0) return;
     int chosen = 0;
     while (chosen == 0 && HasOtherFaceUp(kPlayer, mine)) {
         for (int s = 1; s <= 5 && chosen == 0; ++s) {
@@ -359,7 +381,7 @@ void Player910(BattleTrapCall& c) {
 // the attacker's; the first in zone order, or 0.
 int Partner(const BattleTrapCall& c) {
     const int mine = c.SlotOf(kOpponent);
-    const int need = MonsterAt(kPlayer, c.attackerSlot).CurrentAttack;
+    const int need = MonsterAt(kPlayer, c.SlotOf(kPlayer)).CurrentAttack;
     for (int s = 1; s <= 5; ++s)
         if (s != mine && FaceUpAt(kOpponent, s) &&
             MonsterAt(kOpponent, mine).CurrentAttack + MonsterAt(kOpponent, s).CurrentAttack >=
@@ -375,8 +397,8 @@ void Opp910(BattleTrapCall& c) {
                         IsSet(c, kOpponent) && mine != 0 && Partner(c) != 0,
                     false, kActivatesThis, "Card Activation");
     }
-    // A partner gone by now leaves everything as it was.
-    const int partner = Partner(c);
+    // A partner gone by now, or the computer's own monster, leaves everything as it was.
+    const int partner = mine == 0 ? 0 : Partner(c);
     if (partner == 0) return;
     const int card = MonsterAt(kOpponent, partner).CardNumber;
     ShowCard(card);
@@ -396,6 +418,7 @@ int OthersDefense(int side, int mine) {
     return sum;
 }
 void Gain771(const BattleTrapCall& c, int side) {
+    if (!HasMine(c, side)) return;
     const int others = OthersDefense(side, c.SlotOf(side));
     Mine(c, side).TurnDefenseBonus += others < 0 ? 0 : others;
 }
@@ -414,7 +437,7 @@ bool Opp771Helps(const BattleTrapCall& c) {
         return false;
     const int others = OthersDefense(kOpponent, mine);
     return others >= 0 && MonsterAt(kOpponent, mine).BaseDefense + others >=
-                              MonsterAt(kPlayer, c.attackerSlot).CurrentAttack;
+                              MonsterAt(kPlayer, c.SlotOf(kPlayer)).CurrentAttack;
 }
 void Opp771(BattleTrapCall& c) {
     if (c.resolve) return Gain771(c, kOpponent);
@@ -423,7 +446,8 @@ void Opp771(BattleTrapCall& c) {
 
 // --- 1154: each side Special Summons a monster of the Sub-Type from its deck -------------------
 bool AttackerHasSubType(const BattleTrapCall& c) {
-    return MonsterAt(c.attackingSide, c.attackerSlot).SubType == c.p1;
+    const int slot = c.SlotOf(c.attackingSide);
+    return slot != 0 && MonsterAt(c.attackingSide, slot).SubType == c.p1;
 }
 void Player1154(BattleTrapCall& c) {
     if (!c.resolve) return Ask(c, IsSet(c, kPlayer) && AttackerHasSubType(c), Wording::This);

@@ -13,7 +13,7 @@
 
 namespace vantor {
 
-void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
+void OppBattleTraps(int attackingSide, const HeldMonster& attacker, const HeldMonster& target) {
     FindEffectOnField(kOpponent, 209_fx, kZoneMagicTraps);
     for (int zone = 1; zone <= 5; ++zone) {
         MagicTrapSlot& mt = MagicTrapAt(kOpponent, zone);
@@ -21,10 +21,11 @@ void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
         const auto handler = battle::BattleTrapTable().For(kOpponent, mt.EffectCode);
         if (handler == nullptr) continue;
         battle::BattleTrapCall call{.attackingSide = attackingSide,
-                                    .attackerSlot = attackerSlot,
-                                    .targetSlot = targetSlot,
+                                    .attacker = attacker,
+                                    .target = target,
                                     .zone = zone,
                                     .card = mt.CardNumber,
+                                    .cardId = mt.Id,
                                     .p1 = mt.Param1,
                                     .p2 = mt.Param2};
         handler(call);
@@ -41,10 +42,17 @@ void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
             call.resolve = true;
             handler(call);
         }
-        // The equipment stays on the field, and a negated one stays Set.
-        if (!call.stays) DestroyMagicTrap(kOpponent, zone);
+        // The equipment stays on the field, and a negated one stays Set. A card the window
+        // already took away is not the one now in its zone.
+        if (!call.stays && MagicTrapAt(kOpponent, zone).Id == call.cardId)
+            DestroyMagicTrap(kOpponent, zone);
         RefreshBoard(Redraw::MagicTrapZones);
     }
+}
+
+void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
+    OppBattleTraps(attackingSide, HoldMonster(attackingSide, attackerSlot),
+                   HoldMonster(OtherSide(attackingSide), targetSlot));
 }
 
 }  // namespace vantor

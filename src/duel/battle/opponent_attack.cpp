@@ -208,9 +208,8 @@ void Step6(OppAttackCall& c) {
 // 7. The cards usable in any battle.
 void Step7(OppAttackCall& c) {
     if (Duel().Battle.AttackInProgress != 1 || DuelIsOver()) return;
-    OppBattleTraps(kOpponent, c.attackerSlot, c.targetSlot);
-    if (!AnswersUnopposed(AttackerZoneCode(c)))
-        PlayerBattleTraps(kOpponent, c.attackerSlot, c.targetSlot);
+    OppBattleTraps(kOpponent, c.attacker, c.target);
+    if (!AnswersUnopposed(AttackerZoneCode(c))) PlayerBattleTraps(kOpponent, c.attacker, c.target);
 }
 
 // 8. The replay rule. True: the battle is stopped and the attack ends here.

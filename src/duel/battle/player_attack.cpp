@@ -199,9 +199,9 @@ void Step6(PlayerAttackCall& c) {
 }
 
 void Step7(PlayerAttackCall& c) {
-    PlayerBattleTraps(kPlayer, c.attackerSlot, c.targetSlot);
+    PlayerBattleTraps(kPlayer, c.attacker, c.target);
     if (!DuelIsOver() && !AnswersUnopposed(AttackerZoneCode(c)))
-        OppBattleTraps(kPlayer, c.attackerSlot, c.targetSlot);
+        OppBattleTraps(kPlayer, c.attacker, c.target);
 }
 
 // --- 8. The replay rule: true when the battle stops here ------------------------------------

@@ -12,17 +12,18 @@
 
 namespace vantor {
 
-void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
+void PlayerBattleTraps(int attackingSide, const HeldMonster& attacker, const HeldMonster& target) {
     for (int zone = 1; zone <= 5; ++zone) {
         const MagicTrapSlot& mt = MagicTrapAt(kPlayer, zone);
         if (mt.CardNumber == 0) continue;
         const auto handler = battle::BattleTrapTable().For(kPlayer, mt.EffectCode);
         if (handler == nullptr) continue;
         battle::BattleTrapCall call{.attackingSide = attackingSide,
-                                    .attackerSlot = attackerSlot,
-                                    .targetSlot = targetSlot,
+                                    .attacker = attacker,
+                                    .target = target,
                                     .zone = zone,
                                     .card = mt.CardNumber,
+                                    .cardId = mt.Id,
                                     .p1 = mt.Param1,
                                     .p2 = mt.Param2};
         handler(call);
@@ -33,10 +34,17 @@ void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
             call.resolve = true;
             handler(call);
         }
-        // The equipment stays on the field, and a negated one stays Set.
-        if (!call.stays) DestroyMagicTrap(kPlayer, zone);
+        // The equipment stays on the field, and a negated one stays Set. A card the window
+        // already took away is not the one now in its zone.
+        if (!call.stays && MagicTrapAt(kPlayer, zone).Id == call.cardId)
+            DestroyMagicTrap(kPlayer, zone);
         RefreshBoard(Redraw::MagicTrapZones);
     }
+}
+
+void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot) {
+    PlayerBattleTraps(attackingSide, HoldMonster(attackingSide, attackerSlot),
+                      HoldMonster(OtherSide(attackingSide), targetSlot));
 }
 
 }  // namespace vantor

@@ -343,15 +343,17 @@ void Step13b(OppAttackCall& c, int loserSide, int loserSlot, int winnerSlot, P o
     if (!Held(c, loserSide).Stands() || DuelIsOver()) return;
     const int winnerSide = OtherSide(loserSide);
     d.AttackResolving = -1;
-    if (NegatesBattleVictimEffects(winnerSide, winnerSlot)) {
+    // Only the winner itself, while it stands: a monster that came into its zone won nothing.
+    const int winnerZone = Held(c, winnerSide).ZoneNow();
+    if (NegatesBattleVictimEffects(winnerSide, winnerZone)) {
         d.AttackResolving = 0;
         c.revealed = false;
     }
     const MonsterSlot& loser = MonsterAt(loserSide, loserSlot);
     const bool equal = outcome == P::kEqual;
     if (!equal) d.Battle.BattleDamage = loser.CurrentAttack;
-    c.notedSubType = equal ? MonsterAt(winnerSide, winnerSlot).SubType : loser.SubType;
-    if (outcome == P::kAttackerWins && Attacker(c).EffectCode == 1360_fx && loser.ACounters > 0)
+    c.notedSubType = equal ? MonsterAt(winnerSide, winnerZone).SubType : loser.SubType;
+    if (outcome == P::kAttackerWins && AttackerZoneCode(c) == 1360_fx && loser.ACounters > 0)
         Attacker(c).EffectUsed = 2;
     DestroyMonster(loserSide, loserSlot, Destroyed::ByBattle);
     const int actingSide = equal ? loserSide : winnerSide;
@@ -374,7 +376,7 @@ bool Beaten(const OppAttackCall& c, int side, int slot, int otherSlot) {
 
 // Battle damage to the computer, from the player's monster.
 void DamageBack(OppAttackCall& c) {
-    const int code = Attacker(c).EffectCode;
+    const int code = AttackerZoneCode(c);
     if (code == 472_fx || code == 495_fx) return;
     if (code == 473_fx) {
         BattleDamageTriggers(kOpponent, c.targetSlot, c.difference, kOpponent, c.targetSlot);
@@ -385,6 +387,7 @@ void DamageBack(OppAttackCall& c) {
 }
 
 bool TargetBlocksDamage(const OppAttackCall& c) {
+    if (!TargetHere(c)) return false;
     const int code = Target(c).EffectCode;
     return code == 472_fx || code == 495_fx;
 }
@@ -594,7 +597,7 @@ void BattleValues(OppAttackCall& c, int position) {
     c.defendValue =
         position == kAttackPosition ? Target(c).CurrentAttack : Target(c).CurrentDefense;
     RunRows(battle::OppBattleValueTable(), c);
-    c.attackValue = Attacker(c).CurrentAttack;
+    c.attackValue = AttackerHere(c) ? Attacker(c).CurrentAttack : 0;
     // A monster that stops Fusion Monsters makes their side of the blow count nothing.
     if (position == kAttackPosition && Attacker(c).EffectCode == 1489_fx &&
         IsFusionMonster(c.defenderCard))
@@ -605,9 +608,13 @@ void BattleValues(OppAttackCall& c, int position) {
 
 void AttackTriggerChecks(OppAttackCall& c) {
     if (DuelIsOver()) return;
-    CheckAttackTriggerEffect(kOpponent, c.attackerCard, c.attackerSlot, c.targetSlot);
+    // The fighters' zones only while they stand: a monster that came into the attacker's zone
+    // since is not sent back for it.
+    const int attacker = c.attacker.ZoneNow();
+    const int target = c.target.ZoneNow();
+    CheckAttackTriggerEffect(kOpponent, c.attackerCard, attacker, target);
     if (DuelIsOver()) return;
-    CheckAttackTriggerEffect(kPlayer, c.defenderCard, c.attackerSlot, c.targetSlot);
+    CheckAttackTriggerEffect(kPlayer, c.defenderCard, attacker, target);
 }
 
 // 11. The defender in attack position.
@@ -620,7 +627,7 @@ void Step11AttackPosition(OppAttackCall& c) {
         Outcome13_1(c);
     } else if (c.difference == 0) {
         Outcome13_2(c);
-    } else if (Attacker(c).EffectCode != 197_fx) {
+    } else if (AttackerZoneCode(c) != 197_fx) {
         Outcome13_3(c);
     }
     AttackTriggerChecks(c);
@@ -628,6 +635,7 @@ void Step11AttackPosition(OppAttackCall& c) {
 
 bool Pierces(OppAttackCall& c) {
     c.piercing = false;
+    if (!AttackerHere(c)) return false;
     if (!RunCode(battle::OppPiercingTable(), kOpponent, Attacker(c).EffectCode, c))
         c.piercing = Attacker(c).Piercing == 1;
     for (int z = 1; z <= 5 && !c.piercing; ++z) {

@@ -305,7 +305,8 @@ void Step13b(PlayerAttackCall& c, int winnerSide, const std::vector<battle::Vict
     const int loserSide = OtherSide(winnerSide);
     if (Held(c, loserSide).Stands()) {
         d.AttackResolving = -1;
-        if (NegatesBattleVictimEffects(winnerSide, c.winnerSlot)) {
+        // Only the winner itself, while it stands: a monster that came into its zone won nothing.
+        if (NegatesBattleVictimEffects(winnerSide, Held(c, winnerSide).ZoneNow())) {
             d.AttackResolving = 0;
             c.revealed = false;
         }
@@ -314,7 +315,7 @@ void Step13b(PlayerAttackCall& c, int winnerSide, const std::vector<battle::Vict
         c.notedSubType = loser.SubType;
         c.notedBaseAttack = loser.BaseAttack;
         c.notedBaseDefense = loser.BaseDefense;
-        if (c.outcome == O::AttackerWinsAtAttack && Attacker(c).EffectCode == 1360_fx &&
+        if (c.outcome == O::AttackerWinsAtAttack && AttackerZoneCode(c) == 1360_fx &&
             loser.ACounters > 0)
             Attacker(c).EffectUsed = 2;
         DestroyMonster(loserSide, c.loserSlot, Destroyed::ByBattle);
@@ -345,9 +346,14 @@ bool NoBattleDamage(int zoneCode) {
     return zoneCode == 472_fx || zoneCode == 495_fx;
 }
 
+// The target's zone code while it is in the battle, 0 once it has left.
+int TargetZoneCode(const PlayerAttackCall& c) {
+    return TargetPresent(c) ? Target(c).EffectCode : 0;
+}
+
 // Damage the defender's side deals back to the player, through the attacker's own rules.
 void DamageBack(PlayerAttackCall& c) {
-    const int code = Attacker(c).EffectCode;
+    const int code = AttackerZoneCode(c);
     if (NoBattleDamage(code)) return;
     if (code == 473_fx) {
         BattleDamageTriggers(kPlayer, c.targetSlot, c.difference, kPlayer, c.targetSlot);
@@ -382,7 +388,7 @@ void Step13AttackerWins(PlayerAttackCall& c) {
     if (CardCode(c.defenderCard) == 480_fx) {
         Announce(c.defenderCard, "You receive the Battle Damage instead!", "Effect");
         InflictDamage(kPlayer, c.difference, {.source = kPlayer});
-    } else if (!NoBattleDamage(Target(c).EffectCode)) {
+    } else if (!NoBattleDamage(TargetZoneCode(c))) {
         BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
     }
     if (DuelIsOver() || !Beaten(c, kOpponent)) return;
@@ -438,7 +444,7 @@ void Step13DefenderWins(PlayerAttackCall& c) {
     RunRemovalCodes(c, O::DefenderWinsAtAttack);
     c.difference = -c.difference;
     Announce(0, "Your Monster is destroyed!", "Battle");
-    const int attackerCode = Attacker(c).EffectCode;
+    const int attackerCode = AttackerZoneCode(c);
     if (attackerCode == 51_fx || attackerCode == 151_fx) {
         if (ShieldZone(kPlayer, c.attackerSlot) != 0) {
             Announce(
@@ -498,7 +504,7 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
         return;
     }
     ClearRevealedByAttacker(c);
-    if (c.piercing && !NoBattleDamage(Target(c).EffectCode))
+    if (c.piercing && !NoBattleDamage(TargetZoneCode(c)))
         BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
     if (DuelIsOver()) return;
     if (Beaten(c, kOpponent)) {
@@ -511,18 +517,21 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
 
 // 13.6
 void Step13DefenceHolds(PlayerAttackCall& c) {
-    const bool weakens = Attacker(c).EffectCode == 197_fx;
+    // The attacker weakens only the target it fought, and only while both stand.
+    const bool weakens = AttackerZoneCode(c) == 197_fx;
     const std::string loss = std::to_string(Attacker(c).Param1);
     const std::string whose = "Your opponent's " + CardName(c.defenderCard);
     if (c.difference == 0) {
         Announce(0, "The Defending monster defends!  Nothing happens!", "Battle");
-        if (weakens) {
+        if (weakens && TargetPresent(c)) {
             Announce(c.defenderCard, whose + "'s Attack is reduced by " + loss + "!", "Effect");
             battle::AddTo(Target(c).TurnAttackBonus, -1LL * Attacker(c).Param1);
         }
     } else if (weakens) {
-        Announce(c.defenderCard, whose + "'s attack is reduced by " + loss + "!", "Effect");
-        battle::AddTo(Target(c).TurnAttackBonus, -1LL * Attacker(c).Param1);
+        if (TargetPresent(c)) {
+            Announce(c.defenderCard, whose + "'s attack is reduced by " + loss + "!", "Effect");
+            battle::AddTo(Target(c).TurnAttackBonus, -1LL * Attacker(c).Param1);
+        }
     } else {
         c.difference = -c.difference;
         Announce(0, "Your opponent's Monster defends!", "Battle");
@@ -551,15 +560,19 @@ void TakeValues(PlayerAttackCall& c, int position) {
 }
 
 void TakeDifference(PlayerAttackCall& c) {
-    c.attackValue = c.attackNil ? 0 : Attacker(c).CurrentAttack;
+    c.attackValue = c.attackNil || !AttackerPresent(c) ? 0 : Attacker(c).CurrentAttack;
     c.difference = battle::Clamp16(1LL * c.attackValue - c.defendValue);
 }
 
 void CheckBothAttackTriggers(PlayerAttackCall& c) {
     if (DuelIsOver()) return;
-    CheckAttackTriggerEffect(kPlayer, c.attackerCard, c.attackerSlot, c.targetSlot);
+    // The fighters' zones only while they stand: a monster that came into the attacker's zone
+    // since is not sent back for it.
+    const int attacker = c.attacker.ZoneNow();
+    const int target = c.target.ZoneNow();
+    CheckAttackTriggerEffect(kPlayer, c.attackerCard, attacker, target);
     if (DuelIsOver()) return;
-    CheckAttackTriggerEffect(kOpponent, c.defenderCard, c.attackerSlot, c.targetSlot);
+    CheckAttackTriggerEffect(kOpponent, c.defenderCard, attacker, target);
 }
 
 // The defender in attack position.
@@ -572,13 +585,14 @@ void Step11(PlayerAttackCall& c) {
         Step13AttackerWins(c);
     } else if (c.difference == 0) {
         Step13Equal(c);
-    } else if (Attacker(c).EffectCode != 197_fx) {
+    } else if (AttackerZoneCode(c) != 197_fx) {
         Step13DefenderWins(c);
     }
     CheckBothAttackTriggers(c);
 }
 
 bool PiercesDefence(const PlayerAttackCall& c) {
+    if (!AttackerPresent(c)) return false;
     const MonsterSlot& a = Attacker(c);
     const int code = a.EffectCode;
     if (code == 182_fx || code == 355_fx || code == 478_fx || code == 511_fx || code == 583_fx ||

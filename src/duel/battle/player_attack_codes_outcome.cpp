@@ -101,8 +101,9 @@ int WinnerCard(const PlayerAttackCall& c) {
 bool WinnerCardIs(const PlayerAttackCall& c) {
     return CardCode(WinnerCard(c)) == c.code;
 }
+// The winner itself, while it stands: a monster that came into its zone since won nothing.
 bool WinnerPresent(const PlayerAttackCall& c) {
-    return Present(c.winnerSide, c.winnerSlot);
+    return Held(c, c.winnerSide).Stands();
 }
 MonsterSlot& Winner(const PlayerAttackCall& c) {
     return MonsterAt(c.winnerSide, c.winnerSlot);
@@ -122,6 +123,7 @@ void WinnerEffect(const PlayerAttackCall& c, int code) {
 bool BattleCodeActs(const PlayerAttackCall& c) {
     DuelState& d = Duel();
     const int before = d.CurrentMTSlot;
+    if (!WinnerPresent(c)) return false;
     if (GetSlotBattleCode(c.winnerSide, c.winnerSlot) == c.code) return true;
     d.CurrentMTSlot = before;
     return false;

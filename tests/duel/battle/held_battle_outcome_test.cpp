@@ -83,7 +83,7 @@ TEST_F(HeldBattleOutcomeTest, TheDefendersReturnLeavesANewcomerInTheAttackersZon
         }
         Attack(side);
         const MonsterSlot& newcomer = MonsterAt(side, 1);
-        ASSERT_EQ(newcomer.CardNumber, kAttacker);
+        EXPECT_EQ(newcomer.CardNumber, kAttacker);
         EXPECT_NE(newcomer.Id, heldId);
         EXPECT_EQ(HandCount(side), 0);
         EXPECT_EQ(MonsterAt(other, 3).CardNumber, kTarget);
@@ -105,33 +105,48 @@ TEST_F(HeldBattleOutcomeTest, TheAttackersWeakeningLeavesANewcomerInTheTargetsZo
         CopyAtBox(other, 3, "defends!  Nothing happens!");
         Attack(side);
         const MonsterSlot& newcomer = MonsterAt(other, 3);
-        ASSERT_EQ(newcomer.CardNumber, kTarget);
+        EXPECT_EQ(newcomer.CardNumber, kTarget);
         EXPECT_NE(newcomer.Id, heldId);
         EXPECT_EQ(newcomer.TurnAttackBonus, 0);
         EXPECT_EQ(MonsterAt(other, 0).TurnAttackBonus, 0) << "the zone-0 record";
     }
 }
 
-// The attacker's 1360 is marked when it beats a monster carrying A counters. The attacker gave
-// way to another copy of its card as the outcome was told: the copy won nothing, and is not
-// marked.
-TEST_F(HeldBattleOutcomeTest, TheWinnersMarkLeavesANewcomerInTheAttackersZoneAlone) {
-    for (int side : {kPlayer, kOpponent}) {
-        SCOPED_TRACE(side == kPlayer ? "the player's attack" : "the computer's attack");
-        Turn(side);
-        const int other = OtherSide(side);
-        Define(kAttacker, {.effect = 1360_fx, .atk = 2000, .def = 1000});
-        Define(kTarget, {.atk = 1000, .def = 1000});
-        PutMonster(side, 1, kAttacker);
-        PutMonster(other, 3, kTarget).ACounters = 1;
-        const int heldId = MonsterAt(side, 1).Id;
-        CopyAtBox(side, 1, "Monster is destroyed!");
-        Attack(side);
-        const MonsterSlot& newcomer = MonsterAt(side, 1);
-        ASSERT_EQ(newcomer.CardNumber, kAttacker);
-        EXPECT_NE(newcomer.Id, heldId);
-        EXPECT_EQ(newcomer.EffectUsed, 0);
-        EXPECT_EQ(MonsterAt(other, 3).CardNumber, 0);
+// The winner's own codes once it beat a monster at attack position: 1360 is marked against a
+// monster carrying A counters, 345 pays ATK for the win, 399 counts it. The attacker gave way to
+// another copy of its card as the outcome was told: the copy won nothing, and is left as it came.
+TEST_F(HeldBattleOutcomeTest, TheWinnersOwnCodesLeaveANewcomerInTheAttackersZoneAlone) {
+    const struct {
+        const char* name;
+        int code;
+        testing::Params p;
+    } codes[] = {
+        {"1360 is marked", 1360_fx, {}},
+        {"345 pays for the win", 345_fx, {.p1 = 300}},
+        {"399 counts the win", 399_fx, {}},
+    };
+    for (const auto& row : codes) {
+        for (int side : {kPlayer, kOpponent}) {
+            SCOPED_TRACE(std::string(row.name) +
+                         (side == kPlayer ? ", the player's attack" : ", the computer's attack"));
+            Turn(side);
+            const int other = OtherSide(side);
+            Define(kAttacker, {.effect = row.code, .atk = 2000, .def = 1000, .p1 = row.p.p1});
+            Define(kTarget, {.atk = 1000, .def = 1000});
+            PutMonster(side, 1, kAttacker);
+            PutMonster(other, 3, kTarget).ACounters = 1;
+            const int heldId = MonsterAt(side, 1).Id;
+            CopyAtBox(side, 1, "Monster is destroyed!");
+            Attack(side);
+            const MonsterSlot& newcomer = MonsterAt(side, 1);
+            EXPECT_EQ(newcomer.CardNumber, kAttacker);
+            EXPECT_NE(newcomer.Id, heldId);
+            EXPECT_EQ(newcomer.EffectUsed, 0);
+            EXPECT_EQ(newcomer.BaseAttack, 2000);
+            EXPECT_EQ(newcomer.Param2, 0);
+            EXPECT_EQ(newcomer.Param3, 0);
+            EXPECT_EQ(MonsterAt(other, 3).CardNumber, 0);
+        }
     }
 }
 

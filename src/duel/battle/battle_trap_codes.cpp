@@ -365,16 +365,19 @@ void Player910(BattleTrapCall& c) {
     // No other face-up monster left to choose ends the pass with nothing changed; with the
     // attacked monster gone there is nothing to strengthen.
     if (mine == 0) return;
-    int chosen = 0;
-    while (chosen == 0 && HasOtherFaceUp(kPlayer, mine)) {
-        for (int s = 1; s <= 5 && chosen == 0; ++s) {
+    HeldMonster partner;
+    while (partner.card == 0 && HasOtherFaceUp(kPlayer, mine)) {
+        for (int s = 1; s <= 5 && partner.card == 0; ++s) {
             const MonsterSlot& m = MonsterAt(kPlayer, s);
             if (s == mine || !FaceUp(m)) continue;
-            if (AskYesNo(m.CardNumber, "Choose this Monster of yours?", "Confirmation")) chosen = s;
+            const HeldMonster asked = HoldMonster(kPlayer, s);
+            if (AskYesNo(m.CardNumber, "Choose this Monster of yours?", "Confirmation"))
+                partner = asked;
         }
     }
-    if (chosen == 0) return;
-    MonsterAt(kPlayer, mine).TurnAttackBonus += MonsterAt(kPlayer, chosen).CurrentAttack;
+    // Both are looked up again after the choice: one that left takes its part with it.
+    if (partner.card == 0 || c.SlotOf(kPlayer) == 0 || !partner.Stands()) return;
+    MonsterAt(kPlayer, mine).TurnAttackBonus += MonsterAt(kPlayer, partner.slot).CurrentAttack;
     RefreshBoard();
 }
 // The computer's face-up monsters other than its one in the battle whose ATK added to it reaches
@@ -398,13 +401,15 @@ void Opp910(BattleTrapCall& c) {
                     false, kActivatesThis, "Card Activation");
     }
     // A partner gone by now, or the computer's own monster, leaves everything as it was.
-    const int partner = mine == 0 ? 0 : Partner(c);
-    if (partner == 0) return;
-    const int card = MonsterAt(kOpponent, partner).CardNumber;
-    ShowCard(card);
-    Announce(card, "Your opponent chooses this card.", "Effect");
+    const int zone = mine == 0 ? 0 : Partner(c);
+    if (zone == 0) return;
+    const HeldMonster partner = HoldMonster(kOpponent, zone);
+    ShowCard(partner.card);
+    Announce(partner.card, "Your opponent chooses this card.", "Effect");
     ShowCard(0);
-    MonsterAt(kOpponent, mine).TurnAttackBonus += MonsterAt(kOpponent, partner).CurrentAttack;
+    // Both are looked up again after the choice is told: one that left takes its part with it.
+    if (c.SlotOf(kOpponent) == 0 || !partner.Stands()) return;
+    MonsterAt(kOpponent, mine).TurnAttackBonus += MonsterAt(kOpponent, zone).CurrentAttack;
     RefreshBoard();
 }
 

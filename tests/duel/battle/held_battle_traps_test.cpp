@@ -22,7 +22,8 @@ struct TrapCase {
     int attackingSide;  // the player's attack from zone 1 on zone 3, or the computer's back
     int side;           // whose monster in the battle the card acts on, and gives way
     testing::Params p;
-    int yeses = 1;  // the player's question, and the partner's for 910
+    int yeses = 1;                    // the player's question, and the partner's for 910
+    const char* needle = "activate";  // the box at which the monster gives way
 };
 
 class HeldBattleTrapsTest : public testing::FieldTest {
@@ -64,7 +65,7 @@ public:
         PutNewMagicTrap(cardSide, 2, 990, c.code, c.p, kClassTrap, 8, 1);
         const int slot = BattleZone(c.side);
         const int heldId = MonsterAt(c.side, slot).Id;
-        CopyAtBox(c.side, slot, "activate");  // the question or the announcement
+        CopyAtBox(c.side, slot, c.needle);
         if (cardSide == kPlayer) Yes(c.yeses);
         const int attacker = BattleZone(c.attackingSide);
         const int target = BattleZone(OtherSide(c.attackingSide));
@@ -96,6 +97,13 @@ TEST_F(HeldBattleTrapsTest, APlayersCardWhoseMonsterGaveWayIsSpentWithoutEffect)
         {"84 weakens the computer's attacker", 84_fx, kOpponent, kOpponent, {.p1 = 300, .p2 = 300}},
         {"771 lends the partners' DEF to the player's target", 771_fx, kOpponent, kPlayer, {}},
         {"910 lends a partner's ATK to the player's target", 910_fx, kOpponent, kPlayer, {}, 2},
+        {"910's target gives way as its partner is chosen",
+         910_fx,
+         kOpponent,
+         kPlayer,
+         {},
+         2,
+         "Choose this Monster"},
     };
     for (const TrapCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +123,13 @@ TEST_F(HeldBattleTrapsTest, AComputersCardWhoseMonsterGaveWayIsSpentWithoutEffec
         {"73 strengthens the computer's target", 73_fx, kPlayer, kOpponent, {.p1 = 300, .p2 = 300}},
         {"84 weakens the player's attacker", 84_fx, kPlayer, kPlayer, {.p1 = 300, .p2 = 300}},
         {"910 lends a partner's ATK to the computer's target", 910_fx, kPlayer, kOpponent, {}},
+        {"910's target gives way as its partner is told",
+         910_fx,
+         kPlayer,
+         kOpponent,
+         {},
+         1,
+         "chooses this card"},
     };
     for (const TrapCase& c : cases) {
         SCOPED_TRACE(c.name);

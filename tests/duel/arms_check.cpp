@@ -477,6 +477,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     const bool atWindow = mover == Mover::Window || mover == Mover::WindowCopy;
     gWindowOpened = [&] {
         ++out.windows;
+        out.windowBoxes.push_back(boxes);
         if (!atWindow || acting || out.windows != atBox) return;
         acting = true;
         MoveZones(e, mover == Mover::WindowCopy ? Mover::Copy : Mover::Zone, out);

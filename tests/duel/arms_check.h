@@ -193,7 +193,8 @@ public:
         bool answered = false;       // an answer's Set card was turned up
         bool negationBroke = false;  // the negated play before the run did not end
         int boxes = 0;
-        int windows = 0;  // response windows opened
+        int windows = 0;               // response windows opened
+        std::vector<int> windowBoxes;  // the boxes shown before each window
         std::string firstBox;
         std::vector<Newcomer> newcomers;
         std::map<int, int> spent;      // cards that came into a Cemetery or out of the duel

@@ -100,8 +100,12 @@ public:
                                           << plain.firstBox << "\n";
                             // ARMS_TRACE=2 prints every box of the plain run as well.
                             if (trace && std::string(std::getenv("ARMS_TRACE")) == "2")
-                                for (const auto& b : ui.Boxes)
-                                    std::cout << "      | " << b.Text << "\n";
+                                for (size_t i = 0; i < ui.Boxes.size(); ++i) {
+                                    for (int w = 0; w < plain.windows; ++w)
+                                        if (plain.windowBoxes[w] == static_cast<int>(i))
+                                            std::cout << "      | <window " << w + 1 << ">\n";
+                                    std::cout << "      | " << ui.Boxes[i].Text << "\n";
+                                }
                             if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
                                 auto& note = firstBoxes[{side, code}];
                                 if (note.empty())
@@ -137,7 +141,16 @@ public:
                                     const std::string diff =
                                         moved.moved ? Compare(plain, moved, m) : "";
                                     if (!diff.empty() && atWindow) {
-                                        note(m, "at window " + std::to_string(box) + ": " + diff);
+                                        // The box last shown before the window names where it
+                                        // opened.
+                                        const int shownBefore = plain.windowBoxes[box - 1];
+                                        const std::string after =
+                                            shownBefore > 0 && shownBefore <= static_cast<int>(
+                                                                                  plainBoxes.size())
+                                                ? " (after \"" + plainBoxes[shownBefore - 1] + "\")"
+                                                : " (before any box)";
+                                        note(m, "at window " + std::to_string(box) + after + ": " +
+                                                    diff);
                                         break;
                                     }
                                     if (!diff.empty()) {
@@ -212,16 +225,14 @@ public:
             }
             std::cout << "    {\"" << road << "\", \"" << mover << "\", " << side << ", " << code
                       << ", \"" << quoted << "\"},\n";
-            EXPECT_TRUE(known->count(key))
-                << road << ", " << mover << ": " << SideName(side) << " " << code
-                << " now differs: " << why;
+            EXPECT_TRUE(known->count(key)) << road << ", " << mover << ": " << SideName(side) << " "
+                                           << code << " now differs: " << why;
         }
         for (const auto& [key, why] : *known) {
             const auto& [road, mover, side, code] = key;
             if (!names.count(road)) continue;
-            if (std::find_if(movers.begin(), movers.end(), [&](Mover m) {
-                    return mover == MoverName(m);
-                }) == movers.end() &&
+            if (std::find_if(movers.begin(), movers.end(),
+                             [&](Mover m) { return mover == MoverName(m); }) == movers.end() &&
                 !(afterNegated && mover == MoverName(Mover::None)))
                 continue;
             // A mend that makes a run end alike leaves its line behind until the list is

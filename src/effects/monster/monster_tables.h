@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/card_ids.h"
 #include "cards/effect_codes.h"
 
 namespace vantor::monster_effects {
@@ -39,6 +40,9 @@ struct ResolveCall {
     int choice2 = 0;
     int param1 = 0, param2 = 0, param3 = 0, param4 = 0;
     std::string textParam1, textParam2;
+    // The monster in zone choice1 of the target side (the other side when none is named) as
+    // the window opened: an answer may replace it, and the arm then finds it gone.
+    HeldMonster chosen{};
 };
 using ResolveHandler = void (*)(ResolveCall&);
 FxRange<ResolveHandler> ResolveCodes0001To1568();  // resolve_codes_0001_1568.cpp

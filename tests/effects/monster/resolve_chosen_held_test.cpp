@@ -1,0 +1,68 @@
+// The second stage of a monster effect opens a response window after the monster it acts on was
+// chosen: an answer chain there may destroy that monster and bring a copy of the same card into
+// its zone. The copy was not chosen, so it stands as it came.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/card_ids.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "duel/responses/responses.h"
+#include "effects/monster/monster_arm_fixture.h"
+#include "effects/monster/monster_effects.h"
+#include "state/game.h"
+
+namespace vantor {
+namespace {
+
+using testing::MonsterArmTest;
+
+constexpr int kChosenZone = 3;
+MonsterArmTest* gTest = nullptr;
+int gChosenSide = 0;
+
+// The answer chain: the chosen monster destroyed, a copy of it brought into its zone.
+void CopyIntoChosenZone(int, int, int) {
+    const int card = MonsterAt(gChosenSide, kChosenZone).CardNumber;
+    if (card <= 0) return;
+    SendMonsterToCemetery(gChosenSide, kChosenZone);
+    gTest->PutMonster(gChosenSide, kChosenZone, card);
+    IdentifyCards();
+}
+
+TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
+    const struct {
+        const char* name;
+        int side;
+        int code;
+        int p1;
+    } cases[] = {
+        {"the player's 1014 turns the chosen attacker to defence", kPlayer, 1014_fx, 0},
+        {"the computer's 1014 turns the chosen attacker to defence", kOpponent, 1014_fx, 0},
+        {"the computer's 1278 removes the chosen monster for a while", kOpponent, 1278_fx, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        const int other = OtherSide(c.side);
+        Monster(c.side, 1, 900, c.code, {.p1 = c.p1}, 500, 500);
+        Monster(other, kChosenZone, 701, 0, {}, 1800, 1000);
+        IdentifyCards();
+        gTest = this;
+        gChosenSide = other;
+        SetResponseWindowListener(&CopyIntoChosenZone);
+        ResolveMonsterEffect(c.side, 900,
+                             {.targetSide = other, .sourceSlot = 1, .choice1 = kChosenZone});
+        SetResponseWindowListener(nullptr);
+        const MonsterSlot& copy = MonsterAt(other, kChosenZone);
+        EXPECT_EQ(copy.CardNumber, 701);
+        EXPECT_EQ(copy.Position, 0);
+        EXPECT_EQ(Cards(CemeteryPile(other)), std::vector<int>{701});
+        EXPECT_EQ(Cards(RemovedPile(other)), std::vector<int>{});
+    }
+}
+
+}  // namespace
+}  // namespace vantor

@@ -16,10 +16,6 @@ constexpr KnownRow kWindowKnown[] = {
     // Destroys the weakest monster at resolution.
     {"a Magic card played from the hand", "window copy", 1, 72, "at window 1 (before any box): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Magic card played from the hand", "window", 1, 72, "at window 1 (before any box): computer zone 1: the newcomer 91 left, 0 stands there"},
-    // Fault, not yet mended: the zone the computer targets is chosen before the activation window
-    // and read after it.
-    {"the computer's monster effects", "window copy", 2, 779, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's monster effects", "window", 2, 779, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there"},
     // The clicked monster left in the targeting window and the card stays armed: the player clicks
     // again after it, a choice made after the window.
     {"a Magic card played from the hand", "window copy", 1, 12, "at window 1 (after \"Choose the first target.\"): player zone 1: the newcomer's atk/def 900/1550 became 1000/1550"},

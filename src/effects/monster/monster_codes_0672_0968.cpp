@@ -589,6 +589,11 @@ void CoinsForOneCardComputer(MonsterCall& c) {
                      : t == 12           ? Duel().FieldCard.CardNo
                                          : 0;
     AnnounceSource(c, "Your opponent's Monster's effect is activated!", "Effect Activation");
+    // The monster aimed at before the window has left: the effect resolves without a target.
+    if (t >= 1 && t <= 5 && !c.aimed.Stands()) {
+        MarkUsed(c);
+        return;
+    }
     Announce(card, "Your opponent targets this card of yours.", "Effect");
     if (Heads(kOpponent, coins) < needed) {
         if (!DuelIsOver()) Announce(0, "The effect fails!", "Effect Failure");

@@ -20,6 +20,9 @@ struct MonsterCall {
     int target = 0;    // a further zone or value, as the code and the calling event fix it
     int card = 0;      // the source's card number
     int id = 0;        // the identity of the source in its zone at the activation, 0 for none
+    // The other side's monster in zone `target` at the activation, for the arms whose target is
+    // such a zone: an answer may replace it before the arm runs.
+    HeldMonster aimed{};
 };
 using MonsterHandler = void (*)(MonsterCall&);
 FxRange<MonsterHandler> MonsterCodes0001To0465();  // monster_codes_0001_0465.cpp

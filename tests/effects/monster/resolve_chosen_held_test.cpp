@@ -1,6 +1,6 @@
-// The second stage of a monster effect opens a response window after the monster it acts on was
-// chosen: an answer chain there may destroy that monster and bring a copy of the same card into
-// its zone. The copy was not chosen, so it stands as it came.
+// A monster effect opens a response window after the monster it acts on was chosen (at its
+// activation, or before its second stage): an answer chain there may destroy that monster and
+// bring a copy of the same card into its zone. The copy was not chosen, so it stands as it came.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,6 +62,22 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
         EXPECT_EQ(Cards(CemeteryPile(other)), std::vector<int>{701});
         EXPECT_EQ(Cards(RemovedPile(other)), std::vector<int>{});
     }
+}
+
+// The computer's 779 aims at the player's monster before its activation window.
+TEST_F(MonsterArmTest, AMonsterReplacedInTheActivationWindowIsNotTheAimedOne) {
+    ClearBoard();
+    Monster(kOpponent, 1, 900, 779_fx, {.p1 = 1, .p2 = 0}, 500, 500);
+    Monster(kPlayer, kChosenZone, 701, 0, {}, 1800, 1000);
+    IdentifyCards();
+    gTest = this;
+    gChosenSide = kPlayer;
+    SetResponseWindowListener(&CopyIntoChosenZone);
+    MonsterEffect(kOpponent, 779_fx, 1, kChosenZone, 900);
+    SetResponseWindowListener(nullptr);
+    EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 701);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{701});
+    EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
 }
 
 }  // namespace

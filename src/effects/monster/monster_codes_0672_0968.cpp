@@ -1251,6 +1251,8 @@ void DiscardsForDamage(MonsterCall& c) {
 // --- 952: monsters given up for a named card from the hand or the deck ----------------------
 
 void GiveUpForNamedCard(MonsterCall& c) {
+    // The source is given up first: once an answer took it away, nothing is given for the card.
+    if (SourceLeft(c)) return;
     const int needed = Source(c).Param1, card = Source(c).Param2;
     if (CountMonsters(kPlayer) < needed) {
         Refuse("You can't activate that effect.");

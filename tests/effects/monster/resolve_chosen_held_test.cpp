@@ -80,5 +80,31 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheActivationWindowIsNotTheAimedOne) {
     EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
 }
 
+// The monsters that pay for their effect with themselves, at its resolution after the window.
+TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotPaid) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"235 removes itself to call a card", 235_fx},
+        {"952 is given up for a named card", 952_fx},
+        {"969 goes to the Cemetery to summon from the deck", 969_fx},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        Monster(kPlayer, kChosenZone, 900, c.code, {.p1 = 1}, 500, 500);
+        IdentifyCards();
+        gTest = this;
+        gChosenSide = kPlayer;
+        SetResponseWindowListener(&CopyIntoChosenZone);
+        MonsterEffect(kPlayer, c.code, kChosenZone, 0, 900);
+        SetResponseWindowListener(nullptr);
+        EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 900);
+        EXPECT_EQ(Cards(RemovedPile(kPlayer)), std::vector<int>{});
+        EXPECT_EQ(LifePoints(kPlayer), 8000);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

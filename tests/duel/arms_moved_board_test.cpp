@@ -10,6 +10,8 @@
 // after a zone or copy move, the newcomer must end as it came and nothing may be spent that the
 // plain run did not spend, but the displaced monsters. Last, the arm is played right after an
 // earlier play whose effect was negated and must end exactly as the plain run.
+// The window tests play the zone and copy moves only as each response window of the plain run
+// opens, where an answer chain can really move the board (arms_window_known.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,7 +2,8 @@
 // road, mover ("window" or "window copy"), side (1 the player, 2 the computer) and code. An
 // answer chain can move the board there, so each line names the rule that makes the arm's end
 // right: it acts on every monster of a kind or side at resolution, or it chooses after the
-// window. A mend that makes a run end alike deletes its line; a new difference fails the check.
+// window. Lines whose arm is not read yet say so. A mend that makes a run end alike deletes its
+// line; a new difference fails the check.
 #include "duel/arms_check_known.h"
 
 namespace vantor::testing {

@@ -59,6 +59,12 @@ bool CodeStands(int side, int code) {
     return false;
 }
 
+// The run's own listener of response windows: the duel's hook is a plain function.
+std::function<void()> gWindowOpened;
+void HearWindow(int, int, int) {
+    if (gWindowOpened) gWindowOpened();
+}
+
 }  // namespace
 
 const char* MoverName(Mover mover) {
@@ -71,6 +77,10 @@ const char* MoverName(Mover mover) {
             return "zone";
         case Mover::Copy:
             return "copy";
+        case Mover::Window:
+            return "window";
+        case Mover::WindowCopy:
+            return "window copy";
     }
     return "?";
 }
@@ -447,7 +457,9 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     });
     ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
         if (++boxes > kMaxBoxes) throw ScriptStop("a loop of boxes");
-        if (mover == Mover::None || acting || boxes != atBox) return;
+        if (mover == Mover::None || mover == Mover::Window || mover == Mover::WindowCopy ||
+            acting || boxes != atBox)
+            return;
         acting = true;
         if (mover == Mover::Hand) {
             // An answer takes the card in front of the played one out of the hand, and the
@@ -462,6 +474,16 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         }
         acting = false;
     });
+    const bool atWindow = mover == Mover::Window || mover == Mover::WindowCopy;
+    gWindowOpened = [&] {
+        ++out.windows;
+        out.windowBoxes.push_back(boxes);
+        if (!atWindow || acting || out.windows != atBox) return;
+        acting = true;
+        MoveZones(e, mover == Mover::WindowCopy ? Mover::Copy : Mover::Zone, out);
+        acting = false;
+    };
+    SetResponseWindowListener(HearWindow);
     int windows = 0;
     // A window given up is taken off the screen as the run unwinds: shown again later, a window
     // still up would return at once.
@@ -491,6 +513,8 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     ui.SetModalPolicy(nullptr);
     SetFxArmListener(nullptr);
     SetFxReachListener(nullptr);
+    SetResponseWindowListener(nullptr);
+    gWindowOpened = nullptr;
     out.boxes = boxes;
     // An answer of the response window is no row of a table: it ran when its Set card was
     // turned up or left its zone.

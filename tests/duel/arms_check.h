@@ -93,6 +93,10 @@ enum class Mover {
     Hand,  // the card in front of the played one leaves the side's hand
     Zone,  // every occupied Monster zone is emptied and another monster comes in
     Copy,  // the same, the newcomer a copy of the card that stood there
+    // At a response window as it opens, before anyone answers: the zone and copy moves where an
+    // answer chain can really move the board.
+    Window,
+    WindowCopy,
 };
 const char* MoverName(Mover mover);
 
@@ -189,12 +193,16 @@ public:
         bool answered = false;       // an answer's Set card was turned up
         bool negationBroke = false;  // the negated play before the run did not end
         int boxes = 0;
+        int windows = 0;               // response windows opened
+        std::vector<int> windowBoxes;  // the boxes shown before each window
         std::string firstBox;
         std::vector<Newcomer> newcomers;
         std::map<int, int> spent;      // cards that came into a Cemetery or out of the duel
         std::map<int, int> displaced;  // of them, the ones the mover sent there
         std::string newcomerEnd;       // how a newcomer ended otherwise than it came
     };
+    // The mover acts at the atBox-th box, or at the atBox-th response window for the window
+    // movers.
     Outcome Run(const Entry& e, Mover mover, int atBox, bool afterNegation);
     void MoveZones(const Entry& e, Mover mover, Outcome& out);
     std::map<int, int> PileTally() const;

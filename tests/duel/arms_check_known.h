@@ -22,6 +22,9 @@ struct KnownRow {
     int code;
     const char* why;
 };
+// The differences of the arms with the board moved in their response windows (mover "window" or
+// "window copy"), with the rule that makes each one right, or the fault still open.
+const std::map<DiffKey, std::string>& WindowDifferences();
 std::map<DiffKey, std::string> KnownMap(std::span<const KnownRow> rows);
 
 }  // namespace vantor::testing

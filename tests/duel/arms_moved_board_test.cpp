@@ -10,6 +10,8 @@
 // after a zone or copy move, the newcomer must end as it came and nothing may be spent that the
 // plain run did not spend, but the displaced monsters. Last, the arm is played right after an
 // earlier play whose effect was negated and must end exactly as the plain run.
+// The window tests play the zone and copy moves only as each response window of the plain run
+// opens, where an answer chain can really move the board (arms_window_known.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,11 +44,23 @@ struct RoadCount {
 
 class ArmsMovedBoardTest : public ArmsCheck {
 public:
+    // The movers each entered arm is played with, whether it is played after a negated play too,
+    // and the list its differences are held against.
+    std::vector<Mover> movers = {Mover::Hand, Mover::Zone, Mover::Copy};
+    bool afterNegated = true;
+    const std::map<DiffKey, std::string>* known = &KnownDifferences();
+
+    void MoveInWindows() {
+        movers = {Mover::Window, Mover::WindowCopy};
+        afterNegated = false;
+        known = &WindowDifferences();
+    }
+
     // Plays every arm on the roads; with movers, every entered arm again under each mover.
     // Fills `entered` with the arms some road entered and `found` with the differences. The
     // fallback entries come last, each only for an arm that no other entry of these roads nor
     // `elsewhere` (the arms other roads enter) entered; `fallbacks` false leaves them out.
-    void PlayRoads(const std::vector<Road>& roads, bool movers,
+    void PlayRoads(const std::vector<Road>& roads, bool moving,
                    std::set<std::pair<int, int>>& entered, std::map<DiffKey, std::string>& found,
                    std::map<Road, RoadCount>& counts,
                    std::map<std::pair<int, int>, std::string>& firstBoxes,
@@ -88,8 +102,12 @@ public:
                                           << plain.firstBox << "\n";
                             // ARMS_TRACE=2 prints every box of the plain run as well.
                             if (trace && std::string(std::getenv("ARMS_TRACE")) == "2")
-                                for (const auto& b : ui.Boxes)
-                                    std::cout << "      | " << b.Text << "\n";
+                                for (size_t i = 0; i < ui.Boxes.size(); ++i) {
+                                    for (int w = 0; w < plain.windows; ++w)
+                                        if (plain.windowBoxes[w] == static_cast<int>(i))
+                                            std::cout << "      | <window " << w + 1 << ">\n";
+                                    std::cout << "      | " << ui.Boxes[i].Text << "\n";
+                                }
                             if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
                                 auto& note = firstBoxes[{side, code}];
                                 if (note.empty())
@@ -101,7 +119,7 @@ public:
                             }
                             ++count.entered;
                             if (plain.heard) entered.insert({side, code});
-                            if (!movers) continue;
+                            if (!moving) continue;
                             // The plain run's boxes name where each mover acted: a question the
                             // arm asks (a choice made after the move) or an announcement.
                             std::vector<std::string> plainBoxes;
@@ -112,15 +130,31 @@ public:
                                 found.emplace(DiffKey{RoadName(road), MoverName(m), side, code},
                                               diff);
                             };
-                            for (Mover m : {Mover::Hand, Mover::Zone, Mover::Copy}) {
+                            for (Mover m : movers) {
                                 ++count.ran[m];
                                 bool anyMoved = false;
-                                for (int box = 1; box <= std::min(plain.boxes, kMoverBoxes);
-                                     ++box) {
+                                // The window movers act at each response window of the plain
+                                // run, the others at each box.
+                                const bool atWindow = m == Mover::Window || m == Mover::WindowCopy;
+                                const int places = atWindow ? plain.windows : plain.boxes;
+                                for (int box = 1; box <= std::min(places, kMoverBoxes); ++box) {
                                     const Outcome moved = Run(e, m, box, false);
                                     anyMoved = anyMoved || moved.moved;
                                     const std::string diff =
                                         moved.moved ? Compare(plain, moved, m) : "";
+                                    if (!diff.empty() && atWindow) {
+                                        // The box last shown before the window names where it
+                                        // opened.
+                                        const int shownBefore = plain.windowBoxes[box - 1];
+                                        const std::string after =
+                                            shownBefore > 0 && shownBefore <= static_cast<int>(
+                                                                                  plainBoxes.size())
+                                                ? " (after \"" + plainBoxes[shownBefore - 1] + "\")"
+                                                : " (before any box)";
+                                        note(m, "at window " + std::to_string(box) + after + ": " +
+                                                    diff);
+                                        break;
+                                    }
                                     if (!diff.empty()) {
                                         const std::string shown =
                                             box <= static_cast<int>(plainBoxes.size())
@@ -133,6 +167,7 @@ public:
                                 }
                                 if (anyMoved) ++count.moved[m];
                             }
+                            if (!afterNegated) continue;
                             const Outcome negated = Run(e, Mover::None, 0, true);
                             if (negated.negationBroke) {
                                 // The earlier play itself does not end: one difference of that
@@ -152,12 +187,14 @@ public:
     }
 
     void Print(const std::vector<Road>& roads, const std::map<Road, RoadCount>& counts,
-               bool movers) {
+               bool moving) {
+        std::vector<Mover> shown = movers;
+        if (afterNegated) shown.push_back(Mover::None);
         for (Road road : roads) {
             const RoadCount& c = counts.at(road);
             std::cout << RoadName(road) << ": " << c.tried << " tried, " << c.entered << " entered";
-            if (movers)
-                for (Mover m : {Mover::Hand, Mover::Zone, Mover::Copy, Mover::None}) {
+            if (moving)
+                for (Mover m : shown) {
                     const auto get = [](const std::map<Mover, int>& n, Mover k) {
                         const auto i = n.find(k);
                         return i == n.end() ? 0 : i->second;
@@ -172,8 +209,8 @@ public:
 
     // The differences found on these roads against the list: a new one fails, and so does a
     // listed one that no longer differs.
-    static void CompareWithList(const std::vector<Road>& roads,
-                                const std::map<DiffKey, std::string>& found) {
+    void CompareWithList(const std::vector<Road>& roads,
+                         const std::map<DiffKey, std::string>& found) const {
         // The negated play runs before other roads' arms too: each group only adds to it.
         std::set<std::string> names;
         for (Road r : roads) names.insert(RoadName(r));
@@ -190,13 +227,16 @@ public:
             }
             std::cout << "    {\"" << road << "\", \"" << mover << "\", " << side << ", " << code
                       << ", \"" << quoted << "\"},\n";
-            EXPECT_TRUE(KnownDifferences().count(key))
-                << road << ", " << mover << ": " << SideName(side) << " " << code
-                << " now differs: " << why;
+            EXPECT_TRUE(known->count(key)) << road << ", " << mover << ": " << SideName(side) << " "
+                                           << code << " now differs: " << why;
         }
-        for (const auto& [key, why] : KnownDifferences()) {
+        for (const auto& [key, why] : *known) {
             const auto& [road, mover, side, code] = key;
             if (!names.count(road)) continue;
+            if (std::find_if(movers.begin(), movers.end(),
+                             [&](Mover m) { return mover == MoverName(m); }) == movers.end() &&
+                !(afterNegated && mover == MoverName(Mover::None)))
+                continue;
             // A mend that makes a run end alike leaves its line behind until the list is
             // written again from this output; it is named, not failed.
             if (!found.count(key))
@@ -226,6 +266,7 @@ public:
         std::map<std::pair<int, int>, std::string> firstBoxes;
         PlayRoads(roads, true, entered, found, counts, firstBoxes, elsewhere);
         Print(roads, counts, true);
+        if (!afterNegated) std::cout << "window differences " << found.size() << "\n";
         std::cout << "arms entered on these roads " << entered.size() << " in "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()
                   << " s\n";
@@ -293,6 +334,31 @@ TEST_F(ArmsMovedBoardTest, FieldClicksEndAlikeWithTheBoardMoved) {
 }
 
 TEST_F(ArmsMovedBoardTest, AnswersAndTriggersEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::Answers, Road::LeaveField, Road::Discard, Road::ComputerEffects,
+                Road::ComputerSummons, Road::ComputerNormalSummon, Road::TurnPhases});
+}
+
+// The same arms with the board moved only where an answer chain can move it: as each response
+// window of the plain run opens. A difference here is a fault of the arm, or a rule that acts
+// on what stands at resolution (arms_window_known.cpp).
+TEST_F(ArmsMovedBoardTest, HandPlaysEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    CheckRoads({Road::HandMagic, Road::HandSummon, Road::OppHandBlock, Road::HandActivation});
+}
+
+TEST_F(ArmsMovedBoardTest, BattlesEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, FieldClicksEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    CheckRoads({Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents,
+                Road::PlayerFlip, Road::ComputerFlip});
+}
+
+TEST_F(ArmsMovedBoardTest, AnswersAndTriggersEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
     CheckRoads({Road::Answers, Road::LeaveField, Road::Discard, Road::ComputerEffects,
                 Road::ComputerSummons, Road::ComputerNormalSummon, Road::TurnPhases});
 }

@@ -287,8 +287,11 @@ void OppMonsterClickSteps(int slot, bool equipment) {
     // The attack may have emptied the zone: no arm acts on an empty record.
     if (d.PendingEffect.ArmedCode <= 0 || !Occupied(MonsterAt(kOpponent, slot))) return;
     if (!CanTargetMonster(kOpponent, slot, d.ResponseEvent, kPlayer)) return;
+    // The window may destroy the clicked monster and bring another (or a copy) into its zone:
+    // the arm acts on the monster targeted, not on the zone.
+    const HeldMonster clicked = HoldMonster(kOpponent, slot);
     if (DuelIsOver() || TargetingNegated(slot) || DuelIsOver()) return;
-    if (!Occupied(MonsterAt(kOpponent, slot))) return;
+    if (!clicked.Stands()) return;
     const auto arm = OppTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
     const BoundCards before = ReadBoundCards();
     if (arm != nullptr) {

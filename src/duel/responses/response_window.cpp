@@ -481,6 +481,14 @@ void BoostOnMagicPlayed(int side) {
 }
 
 namespace {
+ResponseWindowListener gWindowListener = nullptr;
+}  // namespace
+
+void SetResponseWindowListener(ResponseWindowListener listener) {
+    gWindowListener = listener;
+}
+
+namespace {
 // Windows opened by an answer inside another window: each puts back the event it found, so that
 // the rest of the outer window, and the play it answers, still hear their own event.
 int gWindowDepth = 0;
@@ -513,6 +521,7 @@ void CheckTrapResponse(int responder, int kind, int summonKind) {
     }
     Negated() = 0;
     Duel().DestroyNegatedCard = -1;
+    if (gWindowListener) gWindowListener(responder, kind, summonKind);
     bool followUps = true;
     if (kind >= 1 && kind <= 3) {
         if (responder == kPlayer) {

@@ -16,6 +16,10 @@ constexpr int kRespondToHandEffect = 4;  // the computer's hand-card effect
 // Lets the responder (kPlayer or kOpponent) answer an action of the other side, with the summon
 // kind of a placed monster. The caller tests Duel().EffectNegated right after the call.
 void CheckTrapResponse(int responder, int kind, int summonKind);
+// Tells a listener that a response window opened, before anyone answers: the tests move the
+// board there as an answer chain would. The duel itself never listens; an empty one removes it.
+using ResponseWindowListener = void (*)(int responder, int kind, int summonKind);
+void SetResponseWindowListener(ResponseWindowListener listener);
 // The computer's answers inside the response window; clears followUps where an answer says so.
 void ComputerAnswers(int kind, int summonKind, bool& followUps);
 // Offers the side's Set cards with the effect code that answer a situation. SetOffer::First

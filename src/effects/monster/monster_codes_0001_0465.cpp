@@ -389,6 +389,8 @@ void CallFromOutside(MonsterCall& c) {
     TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
     if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     if (!OwnWindow(c, NegationTail::kNone)) return;
+    // The source is removed as the price: once an answer took it away, nothing is called.
+    if (SourceLeft(c)) return;
     const MonsterSlot& m = Source(c);
     const int p2 = m.Param2, p3 = m.Param3;
     Pay(kPlayer, m.Param1);

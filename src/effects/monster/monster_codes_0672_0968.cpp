@@ -589,6 +589,11 @@ void CoinsForOneCardComputer(MonsterCall& c) {
                      : t == 12           ? Duel().FieldCard.CardNo
                                          : 0;
     AnnounceSource(c, "Your opponent's Monster's effect is activated!", "Effect Activation");
+    // The monster aimed at before the window has left: the effect resolves without a target.
+    if (t >= 1 && t <= 5 && !c.aimed.Stands()) {
+        MarkUsed(c);
+        return;
+    }
     Announce(card, "Your opponent targets this card of yours.", "Effect");
     if (Heads(kOpponent, coins) < needed) {
         if (!DuelIsOver()) Announce(0, "The effect fails!", "Effect Failure");
@@ -1246,6 +1251,8 @@ void DiscardsForDamage(MonsterCall& c) {
 // --- 952: monsters given up for a named card from the hand or the deck ----------------------
 
 void GiveUpForNamedCard(MonsterCall& c) {
+    // The source is given up first: once an answer took it away, nothing is given for the card.
+    if (SourceLeft(c)) return;
     const int needed = Source(c).Param1, card = Source(c).Param2;
     if (CountMonsters(kPlayer) < needed) {
         Refuse("You can't activate that effect.");

@@ -247,6 +247,8 @@ void DrawUnderWindow(MonsterCall& c) {
 
 void SummonsFromDeck(MonsterCall& c) {
     DuelState& d = Duel();
+    // The source goes to the Cemetery as the price: once an answer took it away, nothing comes.
+    if (SourceLeft(c)) return;
     const int summons = Source(c).Param1, level = Source(c).Param2, subType = Source(c).Param3;
     SendMonsterToCemetery(kPlayer, c.position);
     for (int i = 0; i < summons && !DuelIsOver(); ++i) {

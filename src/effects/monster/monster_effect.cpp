@@ -64,7 +64,9 @@ void Activate(int own, MonsterCall c) {
 void MonsterEffect(int side, int effectCode, int position, int target, int card) {
     // The source in its zone is held by its identity across the response window.
     const int id = position >= 1 && position <= 5 && IsSide(side) ? MonsterIdAt(side, position) : 0;
-    const MonsterCall call{side, effectCode, position, target, card, id};
+    MonsterCall call{side, effectCode, position, target, card, id};
+    if (IsSide(side) && target >= 1 && target <= 5)
+        call.aimed = HoldMonster(OtherSide(side), target);
     // Both ranges of a side share the frame; the table holds the arms of both.
     if (IsSide(side) && (FirstRange(effectCode) || SecondRange(effectCode))) Activate(side, call);
 }

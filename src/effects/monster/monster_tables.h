@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/card_ids.h"
 #include "cards/effect_codes.h"
 
 namespace vantor::monster_effects {
@@ -19,6 +20,9 @@ struct MonsterCall {
     int target = 0;    // a further zone or value, as the code and the calling event fix it
     int card = 0;      // the source's card number
     int id = 0;        // the identity of the source in its zone at the activation, 0 for none
+    // The other side's monster in zone `target` at the activation, for the arms whose target is
+    // such a zone: an answer may replace it before the arm runs.
+    HeldMonster aimed{};
 };
 using MonsterHandler = void (*)(MonsterCall&);
 FxRange<MonsterHandler> MonsterCodes0001To0465();  // monster_codes_0001_0465.cpp
@@ -39,6 +43,9 @@ struct ResolveCall {
     int choice2 = 0;
     int param1 = 0, param2 = 0, param3 = 0, param4 = 0;
     std::string textParam1, textParam2;
+    // The monster in zone choice1 of the target side (the other side when none is named) as
+    // the window opened: an answer may replace it, and the arm then finds it gone.
+    HeldMonster chosen{};
 };
 using ResolveHandler = void (*)(ResolveCall&);
 FxRange<ResolveHandler> ResolveCodes0001To1568();  // resolve_codes_0001_1568.cpp

@@ -455,8 +455,7 @@ void SummonFirstFromDeck(ResolveCall& c) {
 // --- 1014, 1243, 1278, 1280, 1289, 1309: the ignitions' second stage --------------------------
 
 void ForcedToDefence(ResolveCall& c) {
-    MonsterSlot& m = MonsterAt(Other(c), c.choice1);
-    if (Occupied(m)) m.Position = 1;
+    if (c.chosen.Stands()) MonsterAt(Other(c), c.choice1).Position = 1;
     RefreshBoard();
     if (Occupied(Source(c))) Source(c).EffectUsed = 1;
 }
@@ -478,7 +477,8 @@ void RemovedForAWhile(ResolveCall& c) {
     int row = 0;
     for (int r = 5; r >= 1; --r)
         if (d.OppSlotMarks(r, 1) == 0) row = r;
-    const int card = MonsterAt(kPlayer, c.choice1).CardNumber;
+    // The chosen monster is gone once an answer replaced it: the copy in its zone stays.
+    const int card = c.chosen.Stands() ? MonsterAt(kPlayer, c.choice1).CardNumber : 0;
     if (row == 0 || card == 0) return;
     d.OppSlotMarks(row, 1) = card;
     d.OppSlotMarks(row, 2) = Source(c).Param1;

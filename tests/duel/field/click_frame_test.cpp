@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "board/moves.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
+#include "duel/responses/responses.h"
 
 namespace vantor {
 namespace {
@@ -130,6 +133,60 @@ TEST_F(ClickFrameTest, ATargetingNegatedByTheTargetLosesThePlayedCard) {
             EXPECT_EQ(MagicTrapAt(kPlayer, 4).CardNumber, 950);
         }
         ExpectNoCardLost();
+    }
+}
+
+// The targeting window opens between the click and the arm: an answer chain there may destroy
+// the clicked monster and bring a copy of the same card into its zone. The arm was aimed at the
+// monster that left, so the copy stands as it came and the played card's price is not paid.
+ClickFrameTest* gMoving = nullptr;
+void CopyIntoZoneOne(int, int, int) {
+    const int card = MonsterAt(kOpponent, 1).CardNumber;
+    SendMonsterToCemetery(kOpponent, 1);
+    gMoving->PutNewMonster(kOpponent, 1, card, 0);
+    IdentifyCards();
+}
+
+TEST_F(ClickFrameTest, AMonsterReplacedInTheTargetingWindowIsNotTheTarget) {
+    const struct {
+        int code;
+        std::vector<int> answers;
+    } cases[] = {
+        {14_fx, {}},       // changes it to Defense mode
+        {33_fx, {}},       // locks it
+        {45_fx, {vbYes}},  // destroys it for Life Points
+        {93_fx, {}},       // takes control of it
+        {417_fx, {}},      // destroys it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Fresh(Phase::Main1);
+        Define(950, "Played", kClassMagic, 4);
+        DefinePlain(942);
+        PutNewMonster(kOpponent, 1, 900, 0);
+        SetHand(kPlayer, {942, 950});
+        d.CurrentIndex = 2;
+        d.PlaySource = 1;
+        HoldPlayedCard(2);
+        d.ResponseEvent = kClassMagic;
+        d.PendingEffect.ArmedCode = c.code;
+        d.Summoning.SelectionRemaining = 500;
+        g.effects.PickResult1 = 3;
+        for (int a : c.answers) ui.QueueAnswer(a);
+        IdentifyCards();
+        const int lifePoints = LifePoints(kPlayer);
+        gMoving = this;
+        SetResponseWindowListener(&CopyIntoZoneOne);
+        OppMonsterClick(1);
+        SetResponseWindowListener(nullptr);
+        const MonsterSlot& copy = MonsterAt(kOpponent, 1);
+        EXPECT_EQ(copy.CardNumber, 900);
+        EXPECT_EQ(copy.Position, 0);
+        EXPECT_EQ(copy.FaceDown, 0);
+        EXPECT_EQ(copy.LockedBySlot, 0);
+        EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{900}));
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+        EXPECT_EQ(LifePoints(kPlayer), lifePoints);
     }
 }
 

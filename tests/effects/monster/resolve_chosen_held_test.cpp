@@ -1,0 +1,110 @@
+// A monster effect opens a response window after the monster it acts on was chosen (at its
+// activation, or before its second stage): an answer chain there may destroy that monster and
+// bring a copy of the same card into its zone. The copy was not chosen, so it stands as it came.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/card_ids.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
+#include "duel/responses/responses.h"
+#include "effects/monster/monster_arm_fixture.h"
+#include "effects/monster/monster_effects.h"
+#include "state/game.h"
+
+namespace vantor {
+namespace {
+
+using testing::MonsterArmTest;
+
+constexpr int kChosenZone = 3;
+MonsterArmTest* gTest = nullptr;
+int gChosenSide = 0;
+
+// The answer chain: the chosen monster destroyed, a copy of it brought into its zone.
+void CopyIntoChosenZone(int, int, int) {
+    const int card = MonsterAt(gChosenSide, kChosenZone).CardNumber;
+    if (card <= 0) return;
+    SendMonsterToCemetery(gChosenSide, kChosenZone);
+    gTest->PutMonster(gChosenSide, kChosenZone, card);
+    IdentifyCards();
+}
+
+TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
+    const struct {
+        const char* name;
+        int side;
+        int code;
+        int p1;
+    } cases[] = {
+        {"the player's 1014 turns the chosen attacker to defence", kPlayer, 1014_fx, 0},
+        {"the computer's 1014 turns the chosen attacker to defence", kOpponent, 1014_fx, 0},
+        {"the computer's 1278 removes the chosen monster for a while", kOpponent, 1278_fx, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        const int other = OtherSide(c.side);
+        Monster(c.side, 1, 900, c.code, {.p1 = c.p1}, 500, 500);
+        Monster(other, kChosenZone, 701, 0, {}, 1800, 1000);
+        IdentifyCards();
+        gTest = this;
+        gChosenSide = other;
+        SetResponseWindowListener(&CopyIntoChosenZone);
+        ResolveMonsterEffect(c.side, 900,
+                             {.targetSide = other, .sourceSlot = 1, .choice1 = kChosenZone});
+        SetResponseWindowListener(nullptr);
+        const MonsterSlot& copy = MonsterAt(other, kChosenZone);
+        EXPECT_EQ(copy.CardNumber, 701);
+        EXPECT_EQ(copy.Position, 0);
+        EXPECT_EQ(Cards(CemeteryPile(other)), std::vector<int>{701});
+        EXPECT_EQ(Cards(RemovedPile(other)), std::vector<int>{});
+    }
+}
+
+// The computer's 779 aims at the player's monster before its activation window.
+TEST_F(MonsterArmTest, AMonsterReplacedInTheActivationWindowIsNotTheAimedOne) {
+    ClearBoard();
+    Monster(kOpponent, 1, 900, 779_fx, {.p1 = 1, .p2 = 0}, 500, 500);
+    Monster(kPlayer, kChosenZone, 701, 0, {}, 1800, 1000);
+    IdentifyCards();
+    gTest = this;
+    gChosenSide = kPlayer;
+    SetResponseWindowListener(&CopyIntoChosenZone);
+    MonsterEffect(kOpponent, 779_fx, 1, kChosenZone, 900);
+    SetResponseWindowListener(nullptr);
+    EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 701);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{701});
+    EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
+}
+
+// The monsters that pay for their effect with themselves, at its resolution after the window.
+TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotPaid) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"235 removes itself to call a card", 235_fx},
+        {"952 is given up for a named card", 952_fx},
+        {"969 goes to the Cemetery to summon from the deck", 969_fx},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        Monster(kPlayer, kChosenZone, 900, c.code, {.p1 = 1}, 500, 500);
+        IdentifyCards();
+        gTest = this;
+        gChosenSide = kPlayer;
+        SetResponseWindowListener(&CopyIntoChosenZone);
+        MonsterEffect(kPlayer, c.code, kChosenZone, 0, 900);
+        SetResponseWindowListener(nullptr);
+        EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 900);
+        EXPECT_EQ(Cards(RemovedPile(kPlayer)), std::vector<int>{});
+        EXPECT_EQ(LifePoints(kPlayer), 8000);
+    }
+}
+
+}  // namespace
+}  // namespace vantor

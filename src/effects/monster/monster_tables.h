@@ -46,6 +46,9 @@ struct ResolveCall {
     // The monster in zone choice1 of the target side (the other side when none is named) as
     // the window opened: an answer may replace it, and the arm then finds it gone.
     HeldMonster chosen{};
+    // The source in zone sourceSlot as the window opened: an answer may destroy it and bring
+    // another monster in, which the arm must not take for the source.
+    HeldMonster source{};
 };
 using ResolveHandler = void (*)(ResolveCall&);
 FxRange<ResolveHandler> ResolveCodes0001To1568();  // resolve_codes_0001_1568.cpp

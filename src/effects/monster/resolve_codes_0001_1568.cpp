@@ -31,9 +31,10 @@ namespace {
 bool SourceInZone(const ResolveCall& c) {
     return IsSide(c.side) && c.sourceSlot >= 1 && c.sourceSlot <= 5;
 }
-// The source's zone; a call without one reads an empty zone, written to nowhere.
+// The source's zone; a call without one, or whose source has left, reads an empty zone, written
+// to nowhere.
 MonsterSlot& Source(const ResolveCall& c) {
-    if (SourceInZone(c)) return MonsterAt(c.side, c.sourceSlot);
+    if (SourceInZone(c) && c.source.Stands()) return MonsterAt(c.side, c.sourceSlot);
     static MonsterSlot none;
     none = MonsterSlot{};
     return none;
@@ -462,7 +463,7 @@ void ForcedToDefence(ResolveCall& c) {
 void DestroyAllButSource(ResolveCall& c) {
     const int other = Other(c);
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
-        if (z != c.sourceSlot && Occupied(MonsterAt(c.side, z))) DestroyMonster(c.side, z);
+        if (z != c.source.ZoneNow() && Occupied(MonsterAt(c.side, z))) DestroyMonster(c.side, z);
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
         if (Occupied(MonsterAt(other, z))) DestroyMonster(other, z);
     for (int side : {c.side, other})

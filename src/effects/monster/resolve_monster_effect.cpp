@@ -22,7 +22,7 @@ void Resolve(ResolveCall& c) {
     CheckTrapResponse(OtherSide(c.side), kRespondToMonster, kNoSummon);
     DuelState& d = Duel();
     if (d.EffectNegated == 1) {
-        if (d.DestroyNegatedCard == -1 && c.sourceSlot >= 1 && c.sourceSlot <= 5) {
+        if (d.DestroyNegatedCard == -1 && c.source.Stands()) {
             DestroyMonster(c.side, c.sourceSlot);
         }
         return;
@@ -55,6 +55,7 @@ int ResolveMonsterEffect(int side, int card, EffectResolution how) {
         const int held = IsSide(how.targetSide) ? how.targetSide : OtherSide(side);
         c.chosen = HoldMonster(held, how.choice1);
     }
+    if (how.sourceSlot >= 1 && how.sourceSlot <= 5) c.source = HoldMonster(side, how.sourceSlot);
     Resolve(c);
     // Every way out disarms: a shared primitive may have read the code while the arm ran.
     Duel().PendingEffect.ArmedCode = 0;

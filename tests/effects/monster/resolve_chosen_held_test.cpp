@@ -106,5 +106,40 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotPaid) {
     }
 }
 
+// The second stage reads its source after the window: a copy brought into the source's zone
+// there was not the monster whose effect resolves, so it takes nothing of it.
+TEST_F(MonsterArmTest, ASourceReplacedInTheResolutionWindowIsNotTheSource) {
+    const struct {
+        const char* name;
+        int side;
+        int code;
+    } cases[] = {
+        {"the player's 1355 turns its source to defence", kPlayer, 1355_fx},
+        {"the computer's 1355 turns its source to defence", kOpponent, 1355_fx},
+        {"the player's 1552 trades its source's DEF for ATK", kPlayer, 1552_fx},
+        {"the computer's 1553 trades its source's DEF for ATK", kOpponent, 1553_fx},
+        {"the computer's 1495 stores the removed card's ATK on its source", kOpponent, 1495_fx},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        Monster(c.side, kChosenZone, 900, c.code, {.p1 = 300, .p2 = 300}, 500, 500);
+        IdentifyCards();
+        game().effects.PickResult2 = 700;
+        gTest = this;
+        gChosenSide = c.side;
+        SetResponseWindowListener(&CopyIntoChosenZone);
+        ResolveMonsterEffect(c.side, 900, {.targetSide = c.side, .sourceSlot = kChosenZone});
+        SetResponseWindowListener(nullptr);
+        const MonsterSlot& copy = MonsterAt(c.side, kChosenZone);
+        EXPECT_EQ(copy.CardNumber, 900);
+        EXPECT_EQ(copy.Position, 0);
+        EXPECT_EQ(copy.BaseAttack, 500);
+        EXPECT_EQ(copy.BaseDefense, 500);
+        EXPECT_EQ(copy.Param3, 0);
+        EXPECT_EQ(copy.EffectUsed, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

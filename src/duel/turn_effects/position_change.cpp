@@ -1,4 +1,5 @@
 // Change Mode on one of the player's monsters, with every lock that forbids it.
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -72,13 +73,20 @@ void ChangePlayerMonsterMode(int slot) {
                 m.FaceDown = 0;
                 SetMonsterPosition(kPlayer, slot, kAttackPosition, Changed::AsTurnsChange);
                 RefreshBoard();
+                // The answers may destroy the monster turned up and bring another (or a copy)
+                // into its zone: the summon and Reverse effects are the turned monster's only.
+                const HeldMonster turned = HoldMonster(kPlayer, slot);
                 CheckTrapResponse(kOpponent, kRespondToMonster, kSummonReverse);
                 if (d.EffectNegated) {
-                    DestroyMonster(kPlayer, slot);
+                    if (turned.Stands()) DestroyMonster(kPlayer, slot);
                     RefreshBoard(Redraw::MagicTrapZones);
                     return;
                 }
-                const int card = MonsterAt(kPlayer, slot).CardNumber;
+                if (!turned.Stands()) {
+                    RefreshBoard(Redraw::MagicTrapZones);
+                    return;
+                }
+                const int card = turned.card;
                 OnSummonEffects(kPlayer, slot, card, kSummonReverse);
                 if (MonsterAt(kPlayer, slot).CardNumber == card)
                     ReverseEffects(kPlayer, card, MonsterAt(kPlayer, slot).EffectCode, 0, slot,

@@ -2,7 +2,10 @@
 // makes in the Main Phases.
 #include <functional>
 
+#include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
 #include "duel/turn_effects/turn_fixture.h"
 
 namespace vantor::testing {
@@ -189,6 +192,40 @@ TEST_F(PositionChangeTest, FlipArmsAndTargets) {
     EXPECT_EQ(MonsterAt(1, 2).Position, 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_TRUE(ui.Boxes.empty());
+}
+
+// The Reverse Summon's answers may destroy the monster turned up and bring a copy of the same card
+// into its zone: the copy did not turn up, so nothing of the turned monster's runs for it.
+PositionChangeTest* gTurning = nullptr;
+void CopyIntoZoneOne(int, int, int) {
+    const int card = MonsterAt(kPlayer, 1).CardNumber;
+    const int code = MonsterAt(kPlayer, 1).EffectCode;
+    SendMonsterToCemetery(kPlayer, 1);
+    gTurning->PutNewMonster(kPlayer, 1, card, code);
+    IdentifyCards();
+}
+
+TEST_F(PositionChangeTest, AMonsterReplacedInTheReverseWindowRunsNothing) {
+    const struct {
+        int code;
+        int armed;  // what the turned monster would arm
+    } cases[] = {
+        {87_fx, 87_fx},  // the return of a monster to a hand
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ClearBoard();
+        PutNewMonster(kPlayer, 1, 730, c.code, {}, 1).Position = 1;
+        d.Phase = Phase::Main1;
+        d.PendingEffect.ArmedCode = 0;
+        IdentifyCards();
+        gTurning = this;
+        SetResponseWindowListener(&CopyIntoZoneOne);
+        ChangePlayerMonsterMode(1);
+        SetResponseWindowListener(nullptr);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 730);
+        EXPECT_NE(d.PendingEffect.ArmedCode, c.armed);
+    }
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ void PlayerBattleTraps(int attackingSide, const HeldMonster& attacker, const Hel
 void OppBattleTraps(int attackingSide, int attackerSlot, int targetSlot);
 void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot);
 // Deals battle damage from the damaging side's monster to the other side, with the reductions
-// and the reactions to battle damage (targetSlot 0 on a direct attack).
+// and the reactions to battle damage (targetSlot 0 on a direct attack). The monsters in the two
+// zones are held as the call begins: a dealer that leaves in a window before the damage deals
+// none, and a monster brought into either zone since takes no part.
 void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
                           int targetSlot);
 

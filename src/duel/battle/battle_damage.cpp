@@ -35,15 +35,33 @@ struct DamageCall {
     int attackingSide = 0;
     int otherSlot = 0;
     int receiver = 0;
+    // The dealing monster and the receiver's monster in those zones as the damage step begins,
+    // held by identity: the windows of the cards that cancel the damage, of a draw or of the Life
+    // Points lost may take either away and bring another monster into its zone, which neither
+    // deals this damage nor takes part in it. Nothing is held for an empty zone (zone 0 on a
+    // direct attack).
+    HeldMonster dealing;
+    HeldMonster receiving;
 };
 
-// Zone 0 (a direct attack) reads as an empty monster.
-const MonsterSlot& ReceiverMonster(const DamageCall& c) {
+// A held monster while it stands; once it has left, or where none was held, an empty record.
+const MonsterSlot& Standing(const HeldMonster& held) {
     static const MonsterSlot kNone{};
-    return c.otherSlot >= 1 && c.otherSlot <= 5 ? MonsterAt(c.receiver, c.otherSlot) : kNone;
+    return held.Stands() ? MonsterAt(held.side, held.slot) : kNone;
+}
+const MonsterSlot& ReceiverMonster(const DamageCall& c) {
+    return Standing(c.receiving);
 }
 const MonsterSlot& Dealing(const DamageCall& c) {
-    return MonsterAt(c.dealer, c.slot);
+    return Standing(c.dealing);
+}
+// The dealing monster's zone while it stands there; 0 once it has left.
+int DealerZone(const DamageCall& c) {
+    return c.dealing.ZoneNow();
+}
+// The dealing monster held as the step began has left since: the damage is no longer its.
+bool DealerLeft(const DamageCall& c) {
+    return c.dealing.id != 0 && !c.dealing.Stands();
 }
 bool IsSetCard(const MagicTrapSlot& m) {
     return m.CardNumber > 0 && m.FaceDown == 1;
@@ -169,8 +187,8 @@ void Step4(DamageCall& c) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& m = MagicTrapAt(kPlayer, z);
         if (!FaceUp(m) || m.EffectCode != 977_fx) continue;
-        if (!HasPiercing(kPlayer, c.slot) || defender.CardNumber == 0 || defender.Position != 1 ||
-            Dealing(c).CardNumber != m.Param3)
+        if (DealerZone(c) == 0 || !HasPiercing(kPlayer, DealerZone(c)) ||
+            defender.CardNumber == 0 || defender.Position != 1 || Dealing(c).CardNumber != m.Param3)
             continue;
         Announce(m.CardNumber, "Your card's effect is triggered!", "Triggered Effect");
         const int drawn = DrawAndCount(kPlayer, m.Param4);
@@ -238,7 +256,8 @@ void Step8(DamageCall& c) {
     if (OfSide(c.receiver, d.NoBattleDamageA, d.NoBattleDamageB) == -1) c.damage = 0;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(c.receiver, z);
-        if (FaceUp(e) && e.EffectCode == 1012_fx && e.Target == c.otherSlot) c.damage = 0;
+        if (FaceUp(e) && e.EffectCode == 1012_fx && c.receiving.Stands() && e.Target == c.otherSlot)
+            c.damage = 0;
     }
     if (OfSide(c.receiver, d.PlayerBattleDamageBlock, d.OppBattleDamageBlock) == -1 ||
         OfSide(c.receiver, d.PlayerDamageShield, d.OppDamageShield) == -1)
@@ -277,8 +296,8 @@ void After2(const DamageCall& c) {
         const MagicTrapSlot& m = MagicTrapAt(kOpponent, z);
         if (!FaceUp(m) || m.EffectCode != 977_fx) continue;
         const MonsterSlot& defender = ReceiverMonster(c);
-        if (!HasPiercing(kOpponent, c.slot) || defender.CardNumber == 0 || defender.Position != 1 ||
-            Dealing(c).CardNumber != m.Param3)
+        if (DealerZone(c) == 0 || !HasPiercing(kOpponent, DealerZone(c)) ||
+            defender.CardNumber == 0 || defender.Position != 1 || Dealing(c).CardNumber != m.Param3)
             continue;
         Announce(m.CardNumber, "Your opponent's card's effect is triggered!", "Triggered Effect");
         int discards = HalfToEven(DrawAndCount(kOpponent, m.Param4));
@@ -290,7 +309,8 @@ void After2(const DamageCall& c) {
 void After3(const DamageCall& c) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
-        if (!FaceUp(m) || m.EffectCode != 608_fx || m.Target != c.slot) continue;
+        if (!FaceUp(m) || m.EffectCode != 608_fx || DealerZone(c) == 0 || m.Target != c.slot)
+            continue;
         Announce(m.CardNumber, CardTriggered(c.dealer), "Triggered Effect");
         GainLifePoints(c.dealer, static_cast<int>(c.damage));
     }
@@ -300,7 +320,9 @@ void After3(const DamageCall& c) {
 void After4(const DamageCall& c) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
-        if (!FaceUp(m) || m.EffectCode != 974_fx || m.Param1 != Dealing(c).SubType) continue;
+        if (!FaceUp(m) || m.EffectCode != 974_fx || DealerZone(c) == 0 ||
+            m.Param1 != Dealing(c).SubType)
+            continue;
         Announce(m.CardNumber, Whose(c.dealer) + "card is triggered!", "Triggered Effect");
         InflictDamage(c.receiver, m.Param2, {.source = c.dealer});
     }
@@ -422,15 +444,20 @@ using AfterStep = void (*)(const DamageCall&);
 void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
                           int targetSlot) {
     if (!IsSide(damagingSide) || damagingSlot < 1 || damagingSlot > 5) return;
+    const int receiver = OtherSide(damagingSide);
     DamageCall c{.dealer = damagingSide,
                  .slot = damagingSlot,
                  .damage = amount,
                  .attackingSide = attackingSide,
                  .otherSlot = targetSlot,
-                 .receiver = OtherSide(damagingSide)};
+                 .receiver = receiver,
+                 .dealing = HoldMonster(damagingSide, damagingSlot),
+                 .receiving = HoldMonster(receiver, targetSlot)};
+    // A dealing monster that leaves in a window before the damage deals none, and a monster
+    // brought into its zone deals none in its place.
     for (DamageStep step : {&Step1, &Step2, &Step3, &Step4, &Step5, &Step6}) {
         step(c);
-        if (DuelIsOver()) return;
+        if (DuelIsOver() || DealerLeft(c)) return;
     }
     // Cancelled or reduced away: no Life Points are lost and nothing reacts.
     if (c.damage <= 0) return;

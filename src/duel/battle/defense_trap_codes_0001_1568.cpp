@@ -591,7 +591,15 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
         Announce(MonsterAt(kOpponent, chosen).CardNumber, "Your opponent sacrifices this Monster.",
                  "Effect");
     }
+    // The Sacrifice is the card's price, chosen as it is activated and held from then on.
+    const HeldMonster sacrifice = HoldMonster(c.side, chosen);
     if (!Unanswered(c)) return;
+    // An answer took the chosen monster away: the price is not paid (a monster brought into its
+    // zone is not it), and the card is spent without effect.
+    if (chosen != 0 && !sacrifice.Stands()) {
+        UseUp(c);
+        return;
+    }
     KeepFaceUp(c);
     if (chosen != 0) {
         if (IsPlayers(c)) {

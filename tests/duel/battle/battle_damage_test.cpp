@@ -1,14 +1,17 @@
 // Battle damage: the cards that cancel or reduce it before it is dealt, the dealing monster's
-// own rules, and the blocks that zero it while the damage is still dealt.
+// own rules, and the blocks that zero it while the damage is still dealt. The two monsters of
+// the battle are held by identity across the windows of the damage step.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "board/board_access.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
+#include "duel/responses/responses.h"
 #include "effects/play/pick_windows.h"
 
 namespace vantor {
@@ -350,6 +353,85 @@ TEST_F(BattleDamageTest, TheDiscardCostOfTheDealingMonster) {
         EXPECT_EQ(HandCount(c.dealer), c.handAfter);
         EXPECT_EQ(m.Param1, 2);
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
+}
+
+// The answer chain of a response window: the monster in one zone destroyed, another copy of its
+// card brought in. Acts at the first window only.
+BattleDamageTest* gTest = nullptr;
+int gWindowSide = 0;
+int gWindowZone = 0;
+void CopyIntoZoneAtFirstWindow(int, int, int) {
+    const int card = MonsterAt(gWindowSide, gWindowZone).CardNumber;
+    if (gTest == nullptr || card <= 0) return;
+    SendMonsterToCemetery(gWindowSide, gWindowZone);
+    gTest->PutMonster(gWindowSide, gWindowZone, card);
+    gTest = nullptr;
+}
+
+// The window of the receiver's Set reducing card opens before the damage is dealt: an answer
+// there may destroy a monster of the battle and bring another copy of its card into the zone.
+// A dealer that left deals nothing, and the copy in its zone neither deals the damage nor sets
+// off its own after-damage effect (1552 raises its ATK); a copy in the receiver's zone is not in
+// the battle and does not turn the damage back on the dealer (473).
+TEST_F(BattleDamageTest, AMonsterThatGaveWayInTheReducingCardsWindowTakesNoPart) {
+    const struct {
+        const char* name;
+        int receiver;
+        int gone;  // the side whose monster in the battle gives way
+        int code;  // that monster's code
+        Lines boxes;
+        int receiverLP;
+        int dealerLP;
+    } cases[] = {
+        {"the player's dealer",
+         2,
+         1,
+         1552_fx,
+         {"Your opponent activates this card! | Effect",
+          "Your opponent's card is triggered! | Effect"},
+         8000,
+         8000},
+        {"the computer's dealer",
+         1,
+         2,
+         1552_fx,
+         {"Would you like to activate this card? | confirmation",
+          "Your card is triggered! | Effect"},
+         8000,
+         8000},
+        {"the computer's receiver",
+         2,
+         2,
+         473_fx,
+         {"Your opponent activates this card! | Effect",
+          "Your opponent's card is triggered! | Effect"},
+         7400,
+         8000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board();
+        const int dealer = 3 - c.receiver;
+        const int zone = c.gone == 1 ? 1 : 3;
+        PutNewMonster(c.gone, zone, c.gone == 1 ? 900 : 901, c.code, {.p1 = 300});
+        const int heldId = MonsterAt(c.gone, zone).Id;
+        SetCard(c.receiver, 2, 990, 703_fx, {.p1 = 400});
+        Yes();
+        gTest = this;
+        gWindowSide = c.gone;
+        gWindowZone = zone;
+        SetResponseWindowListener(&CopyIntoZoneAtFirstWindow);
+        BattleDamageTriggers(dealer, dealer == 1 ? 1 : 3, 1000, dealer, dealer == 1 ? 3 : 1);
+        SetResponseWindowListener(nullptr);
+        gTest = nullptr;
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        const MonsterSlot& copy = MonsterAt(c.gone, zone);
+        EXPECT_NE(copy.Id, heldId) << "the monster gave way in the window";
+        EXPECT_EQ(copy.BaseAttack, Card(copy.CardNumber).Attack);
+        EXPECT_EQ(copy.BaseDefense, Card(copy.CardNumber).Defense);
+        EXPECT_EQ(LifePoints(c.receiver), c.receiverLP);
+        EXPECT_EQ(LifePoints(dealer), c.dealerLP);
     }
 }
 

@@ -2,7 +2,7 @@
 // an answer brings into the attacker's or the target's zone (another card, or another copy of the
 // same card) takes no part in the battle, on both roads; nor is it the attacker that a leave-field
 // effect weakens, the target an answer acts on, or the target whose Reverse effect follows the
-// battle.
+// battle. An answer's own monster, chosen as its price, is held the same way.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
+#include "duel/responses/responses.h"
 
 namespace vantor {
 namespace {
@@ -365,6 +367,75 @@ TEST_F(HeldBattleMonstersTest, TheRevealedTargetsReverseEffectLeavesANewcomerAlo
     EXPECT_EQ(newcomer.CardNumber, kTarget);
     EXPECT_NE(newcomer.Id, heldId);
     EXPECT_EQ(newcomer.EffectUsed, 0);
+}
+
+// The answer chain of a response window: the monster in one zone destroyed, another copy of its
+// card brought in. Acts at the first window only.
+HeldBattleMonstersTest* gTest = nullptr;
+int gWindowSide = 0;
+int gWindowZone = 0;
+void CopyIntoZoneAtFirstWindow(int, int, int) {
+    const int card = MonsterAt(gWindowSide, gWindowZone).CardNumber;
+    if (gTest == nullptr || card <= 0) return;
+    SendMonsterToCemetery(gWindowSide, gWindowZone);
+    gTest->PutMonster(gWindowSide, gWindowZone, card);
+    gTest = nullptr;
+}
+
+// 997 Sacrifices its own monster, chosen as it is activated, then purges the attacking side's
+// weak monsters and hand. An answer in its window destroys the chosen monster and brings
+// another copy of its card into the zone: the price is not paid, so the card is spent without
+// effect; the copy stands as it came, and nothing of the attacking side is purged.
+TEST_F(HeldBattleMonstersTest, A997WhoseSacrificeLeftInItsWindowIsSpentWithoutEffect) {
+    constexpr int kSacrifice = 905;
+    constexpr int kWeak = 906;
+    constexpr int kWeakInHand = 907;
+    for (int side : {kPlayer, kOpponent}) {
+        SCOPED_TRACE(side == kPlayer ? "the player's 997" : "the computer's 997");
+        const int attacking = OtherSide(side);
+        side == kPlayer ? ComputersTurn() : PlayersTurn();
+        Define(kSacrifice, {.atk = 1800, .def = 1000, .mainType = 5});
+        Define(kWeak, {.atk = 500, .def = 500});
+        Define(kWeakInHand, {.atk = 400, .def = 400});
+        Fighter(attacking, 1, kAttacker, 1500);
+        Fighter(attacking, 2, kWeak, 500);
+        Fighter(side, 3, kTarget, 1000);
+        Fighter(side, 4, kSacrifice, 1800);
+        SetHand(attacking, {kWeakInHand});
+        SetTrap(side, 1, kAnswer, 997_fx, {.p1 = 5, .p2 = 1500, .p3 = 2000});
+        d.Battle.AttackInProgress = 1;
+        d.Battle.DirectAttack = 0;
+        const int heldId = MonsterAt(side, 4).Id;
+        Yes(2);  // the player's card, and its Sacrifice
+        gTest = this;
+        gWindowSide = side;
+        gWindowZone = 4;
+        SetResponseWindowListener(&CopyIntoZoneAtFirstWindow);
+        int target = 3;
+        if (side == kPlayer)
+            PlayerDefenseTraps(attacking, 1, target);
+        else
+            OppDefenseTraps(attacking, 1, target);
+        SetResponseWindowListener(nullptr);
+        gTest = nullptr;
+        const Lines boxes =
+            side == kPlayer
+                ? Lines{"You have a Set [Card 990].  Would you like to activate it now? | "
+                        "Confirmation",
+                        "Sacrifice this monster? | Confirmation"}
+                : Lines{"Your opponent activates this card! | Activation",
+                        "Your opponent sacrifices this Monster. | Effect"};
+        EXPECT_EQ(TakeBoxes(), boxes);
+        const MonsterSlot& copy = MonsterAt(side, 4);
+        ASSERT_EQ(copy.CardNumber, kSacrifice);
+        EXPECT_NE(copy.Id, heldId) << "the chosen monster gave way in the window";
+        EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, 0) << "the card is spent";
+        EXPECT_EQ(MonsterAt(attacking, 1).CardNumber, kAttacker);
+        EXPECT_EQ(MonsterAt(attacking, 2).CardNumber, kWeak);
+        EXPECT_EQ(Cards(HandPile(attacking)), std::vector<int>{kWeakInHand});
+        EXPECT_EQ(d.DrawVirusC[1], 0);
+        EXPECT_EQ(d.DrawVirusD[1], 0);
+    }
 }
 
 }  // namespace

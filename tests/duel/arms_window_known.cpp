@@ -342,17 +342,6 @@ constexpr KnownRow kWindowKnown[] = {
     // The attack is declared after the windows of the Trap monster's summon (942's own board):
     // the copy brought into the attacker's zone there is the attacker.
     {"the player's attack", "window copy", 2, 942, "at window 3 (after \"Your opponent activates this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    // A fault of the monster effect's second stage (src/effects/monster), not of the battle: 1476
-    // returns to the hand whatever stands in its own zone and in the attacked monster's zone as
-    // it resolves, not the two monsters that battled.
-    {"the computer's attack", "window copy", 1, 1476, "at window 1 (after \"Your Monster's effect is triggered!\"): player zone 3: the newcomer 2014 left, 0 stands there"},
-    {"the computer's attack", "window copy", 2, 1476, "at window 1 (after \"Your opponent's Monster's effect is triggered!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's attack", "window", 1, 1476, "at window 1 (after \"Your Monster's effect is triggered!\"): player zone 3: the newcomer 86 left, 0 stands there"},
-    {"the computer's attack", "window", 2, 1476, "at window 1 (after \"Your opponent's Monster's effect is triggered!\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the player's attack", "window copy", 1, 1476, "at window 1 (after \"Your Monster's effect is triggered!\"): player zone 3: the newcomer 2014 left, 0 stands there"},
-    {"the player's attack", "window copy", 2, 1476, "at window 1 (after \"Your opponent's Monster's effect is triggered!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the player's attack", "window", 1, 1476, "at window 1 (after \"Your Monster's effect is triggered!\"): player zone 3: the newcomer 86 left, 0 stands there"},
-    {"the player's attack", "window", 2, 1476, "at window 1 (after \"Your opponent's Monster's effect is triggered!\"): player zone 1: the newcomer 82 left, 0 stands there"},
     // The monster the computer aimed at, held by identity, left in the window: the card is spent
     // without effect.
     {"the computer's card play", "window copy", 2, 1047, "at window 1 (after \"Your opponent plays this card!\"): spends played (Stolen Reckoning)"},

@@ -93,8 +93,9 @@ void ToDefence(ResolveCall& c) {
 }
 void BothToHand(ResolveCall& c) {
     if (Occupied(Source(c))) ReturnMonsterToHand(c.side, c.sourceSlot);
-    if (InZone(c.choice1) && Occupied(MonsterAt(Other(c), c.choice1)) && !DuelIsOver())
-        ReturnMonsterToHand(Other(c), c.choice1);
+    // The monster chosen before the window: one an answer brought into its zone stays.
+    if (InZone(c.choice1) && c.chosen.Stands() && !DuelIsOver())
+        ReturnMonsterToHand(Other(c), c.chosen.ZoneNow());
 }
 void OtherDraws(ResolveCall& c) {
     const int drawer = Other(c);

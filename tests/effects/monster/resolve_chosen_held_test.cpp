@@ -42,6 +42,8 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
         {"the player's 1014 turns the chosen attacker to defence", kPlayer, 1014_fx, 0},
         {"the computer's 1014 turns the chosen attacker to defence", kOpponent, 1014_fx, 0},
         {"the computer's 1278 removes the chosen monster for a while", kOpponent, 1278_fx, 2},
+        {"the player's 1476 returns the chosen monster to the hand", kPlayer, 1476_fx, 0},
+        {"the computer's 1476 returns the chosen monster to the hand", kOpponent, 1476_fx, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

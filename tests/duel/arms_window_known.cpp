@@ -496,6 +496,53 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Set card turned up", "window", 1, 696, "at window 1 (after \"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 71, "at window 1 (after \"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 975, "at window 1 (after \"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
+    // The first position pass after the Reverse summons turns the mover's newcomer in zone 1 (of
+    // Level 1, 500/150, in attack position and not moved this turn) to defence, as it does any
+    // such monster.
+    {"the computer's face-down monster turned up", "window", 2, 100, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
+    {"the computer's face-down monster turned up", "window", 2, 142, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
+    {"the computer's face-down monster turned up", "window", 2, 143, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
+    {"the computer's face-down monster turned up", "window", 2, 33, "at window 1 (after \"Your Grave Heathmourn is chosen!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
+    {"the computer's face-down monster turned up", "window", 2, 40, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
+    {"the computer's face-down monster turned up", "window", 2, 529, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
+    {"the computer's face-down monster turned up", "window", 2, 75, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
+    {"the computer's face-down monster turned up", "window", 2, 78, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
+    // The computer's Reverse effect acts on every monster at resolution: 158 destroys them, 159
+    // returns them to the deck, 440 every card.
+    {"the computer's face-down monster turned up", "window copy", 2, 158, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"the computer's face-down monster turned up", "window copy", 2, 159, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 519 left, 24 stands there"},
+    {"the computer's face-down monster turned up", "window copy", 2, 440, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"the computer's face-down monster turned up", "window", 2, 158, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 82 left, 0 stands there"},
+    {"the computer's face-down monster turned up", "window", 2, 159, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 82 left, 24 stands there"},
+    {"the computer's face-down monster turned up", "window", 2, 440, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there"},
+    // The computer's Reverse effect takes the player's strongest monsters at resolution, after its
+    // window: 252 and 535 return them to the hand, 567 destroys them.
+    {"the computer's face-down monster turned up", "window copy", 2, 252, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 2: the newcomer 520 left, 0 stands there"},
+    {"the computer's face-down monster turned up", "window copy", 2, 535, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"the computer's face-down monster turned up", "window copy", 2, 567, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"the computer's face-down monster turned up", "window", 2, 252, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 2: the newcomer 83 left, 0 stands there"},
+    {"the computer's face-down monster turned up", "window", 2, 535, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there"},
+    {"the computer's face-down monster turned up", "window", 2, 567, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there"},
+    // 970 takes a monster that left in the window of its placement across: it holds nothing and
+    // goes to the Cemetery.
+    {"the computer's face-down monster turned up", "window", 2, 970, "at window 3 (after \"Your opponent chooses this card of yours.\"): spends played (Crimson Orrondel Warden)"},
+    // The monster the Equip card is aimed at, 965 held by identity, left in the window: the card
+    // is spent without effect.
+    {"the computer's card play", "window copy", 2, 965, "at window 1 (after \"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},
+    {"the computer's card play", "window", 2, 965, "at window 1 (after \"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},
+    // 929, 930 and 931 stand only beside their partner: the partner replaced in the window before
+    // they land, they are destroyed by their rule.
+    {"the computer's summons from the hand", "window", 2, 929, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Myrovar, the Gilded Marauder)"},
+    {"the computer's summons from the hand", "window", 2, 930, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Silent Obrorne Harrier)"},
+    {"the computer's summons from the hand", "window", 2, 931, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Starveiled Valdethra Skald)"},
+    // 993 and 1076 give up their named monster after the windows of that monster's own summon:
+    // the copy brought into its zone there is the one given up.
+    {"the computer's summons from the hand", "window copy", 2, 1076, "at window 2 (after \"Your opponent Summons this Monster!\"): computer zone 1: the newcomer 1207 left, 1577 stands there"},
+    {"the computer's summons from the hand", "window copy", 2, 993, "at window 2 (after \"Your opponent Summons this Monster!\"): computer zone 1: the newcomer 45 left, 1491 stands there"},
+    // 1310 chooses the player's strongest monster as it is summoned, after the window of the
+    // Fusion card that brings it.
+    {"the computer's summons from the hand", "window copy", 2, 1310, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 520 left, 52 stands there"},
+    {"the computer's summons from the hand", "window", 2, 1310, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 83 left, 52 stands there"},
     // Not yet read.
     {"a Magic card played from the hand", "window copy", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Magic card played from the hand", "window copy", 1, 1310, "at window 1 (before any box): player zone 1: the newcomer 1678 left, 1832 stands there"},
@@ -588,36 +635,6 @@ constexpr KnownRow kWindowKnown[] = {
     {"a monster summoned from the hand", "window", 1, 264, "at window 1 (before any box): spends played (Chimera of the Thornfield)"},
     {"an answer in the response window", "window copy", 1, 301, "at window 1 (after \"Your opponent Normal Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"an answer in the response window", "window", 1, 301, "at window 1 (after \"Your opponent Normal Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the computer's card play", "window copy", 2, 965, "at window 1 (after \"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},
-    {"the computer's card play", "window", 2, 965, "at window 1 (after \"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},
-    {"the computer's face-down monster turned up", "window copy", 2, 158, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window copy", 2, 159, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 519 left, 24 stands there"},
-    {"the computer's face-down monster turned up", "window copy", 2, 252, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 2: the newcomer 520 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window copy", 2, 440, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window copy", 2, 535, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window copy", 2, 567, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window", 2, 100, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
-    {"the computer's face-down monster turned up", "window", 2, 142, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
-    {"the computer's face-down monster turned up", "window", 2, 143, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
-    {"the computer's face-down monster turned up", "window", 2, 158, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window", 2, 159, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 82 left, 24 stands there"},
-    {"the computer's face-down monster turned up", "window", 2, 252, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 2: the newcomer 83 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window", 2, 33, "at window 1 (after \"Your Grave Heathmourn is chosen!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
-    {"the computer's face-down monster turned up", "window", 2, 40, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
-    {"the computer's face-down monster turned up", "window", 2, 440, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window", 2, 529, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
-    {"the computer's face-down monster turned up", "window", 2, 535, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window", 2, 567, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the computer's face-down monster turned up", "window", 2, 75, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
-    {"the computer's face-down monster turned up", "window", 2, 78, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
-    {"the computer's face-down monster turned up", "window", 2, 970, "at window 3 (after \"Your opponent chooses this card of yours.\"): spends played (Crimson Orrondel Warden)"},
-    {"the computer's summons from the hand", "window copy", 2, 1076, "at window 2 (after \"Your opponent Summons this Monster!\"): computer zone 1: the newcomer 1207 left, 1577 stands there"},
-    {"the computer's summons from the hand", "window copy", 2, 1310, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 520 left, 52 stands there"},
-    {"the computer's summons from the hand", "window copy", 2, 993, "at window 2 (after \"Your opponent Summons this Monster!\"): computer zone 1: the newcomer 45 left, 1491 stands there"},
-    {"the computer's summons from the hand", "window", 2, 1310, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 83 left, 52 stands there"},
-    {"the computer's summons from the hand", "window", 2, 929, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Myrovar, the Gilded Marauder)"},
-    {"the computer's summons from the hand", "window", 2, 930, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Silent Obrorne Harrier)"},
-    {"the computer's summons from the hand", "window", 2, 931, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Starveiled Valdethra Skald)"},
     {"the player's face-down monster turned up", "window copy", 1, 264, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's face-down monster turned up", "window copy", 1, 350, "at window 1 (before any box): player zone 3: the newcomer's atk/def 1800/800 became 1802/802"},
     {"the player's face-down monster turned up", "window copy", 1, 462, "at window 1 (before any box): computer zone 1: the newcomer's atk/def 200/300 became 0/300"},

@@ -304,8 +304,7 @@ void PlaceMagicCounters(ResolveCall& c) {
     Announce(c.card, std::to_string(S1(c)) + " Magic Counter is placed on this card.", "Effect");
 }
 void DestroyAndHandBackWeakest(ResolveCall& c) {
-    if (InZone(c.choice1) && Occupied(MonsterAt(kPlayer, c.choice1)))
-        DestroyMonster(kPlayer, c.choice1);
+    if (InZone(c.choice1) && c.chosen.Stands()) DestroyMonster(kPlayer, c.chosen.ZoneNow());
     if (DuelIsOver()) return;
     const PileRef cemetery = CemeteryPile(kPlayer);
     int best = 0;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -50,12 +51,15 @@ void ReverseSummons() {
             continue;
         if (!WantsReverseSummon(s)) continue;
         m.FaceDown = 0;
+        // The answers may destroy the monster turned up and bring another (or a copy) into its
+        // zone: the Reverse effect and the summon's steps are the turned monster's only.
+        const HeldMonster turned = HoldMonster(kOpponent, s);
         SetMonsterPosition(kOpponent, s, kAttackPosition, Changed::AsTurnsChange);
         RefreshBoard();
-        const int card = m.CardNumber;
-        Announce(card, "Your opponent Reverse Summons this Monster!", "Reverse Summon");
+        if (!turned.Stands()) continue;
+        Announce(turned.card, "Your opponent Reverse Summons this Monster!", "Reverse Summon");
         RunReverseEffect(s);
-        if (!DuelIsOver()) OnSummonEffects(kOpponent, s, card, 2);
+        if (!DuelIsOver() && turned.Stands()) OnSummonEffects(kOpponent, s, turned.card, 2);
     }
 }
 
@@ -91,9 +95,11 @@ void FirstPositionPass() {
         } else if (Card(m.CardNumber).Level <= 2) {
             const int atk = m.CurrentAttack;
             const int def = m.CurrentDefense;
+            // A monster an answer brings into the zone meanwhile was not moved by this pass.
+            const HeldMonster moved = HoldMonster(kOpponent, s);
             SetMonsterPosition(kOpponent, s, kDefencePosition, Changed::AsTurnsChange);
             if (atk > def) {
-                if (m.FaceDown != 0) {
+                if (moved.Stands() && m.FaceDown != 0) {
                     m.FaceDown = 0;
                     RunReverseEffect(s);
                 }
@@ -101,7 +107,7 @@ void FirstPositionPass() {
                 RefreshBoard();
                 TriggerSetCards(kPlayer, 905_fx, 0, SetOffer::Skip);
             }
-            MonsterAt(kOpponent, s).PositionChanged = 1;
+            if (moved.Stands()) MonsterAt(kOpponent, s).PositionChanged = 1;
             RefreshBoard();
         } else {
             RefreshBoard();

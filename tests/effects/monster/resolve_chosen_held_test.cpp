@@ -66,6 +66,33 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
     }
 }
 
+// The same, in the first window only (the placement that follows opens its own).
+bool gCopied = false;
+void CopyIntoChosenZoneOnce(int responder, int kind, int summonKind) {
+    if (gCopied) return;
+    gCopied = true;
+    CopyIntoChosenZone(responder, kind, summonKind);
+}
+
+// The computer's 1310 destroys the monster it chose and brings back the player's weakest from
+// the Cemetery: the copy brought into the chosen zone stays, the destroyed one comes back.
+TEST_F(MonsterArmTest, TheComputers1310DestroysOnlyTheChosenMonster) {
+    ClearBoard();
+    gCopied = false;
+    Monster(kOpponent, 1, 900, 1310_fx, {}, 500, 500);
+    Monster(kPlayer, kChosenZone, 701, 0, {}, 1800, 1000);
+    IdentifyCards();
+    gTest = this;
+    gChosenSide = kPlayer;
+    SetResponseWindowListener(&CopyIntoChosenZoneOnce);
+    ResolveMonsterEffect(kOpponent, 900,
+                         {.targetSide = kPlayer, .sourceSlot = 1, .choice1 = kChosenZone});
+    SetResponseWindowListener(nullptr);
+    EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 701);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 701);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{});
+}
+
 // The computer's 779 aims at the player's monster before its activation window.
 TEST_F(MonsterArmTest, AMonsterReplacedInTheActivationWindowIsNotTheAimedOne) {
     ClearBoard();

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
+#include "duel/responses/responses.h"
 #include "opponent/late_steps_fixture.h"
 
 namespace vantor {
@@ -120,6 +123,56 @@ TEST_F(ClosingTest, TheFirstPositionPass) {
          }},
     };
     RunArmCases(cases, OppMainPhase1TailFlips);
+}
+
+// The first answer window destroys the computer's monster in zone 1 and brings a copy of the
+// same card into that zone, face-up in attack position, as an answer chain could.
+ClosingTest* gClosing = nullptr;
+int gCopyId = 0;
+void CopyIntoOwnZoneOneOnce(int, int, int) {
+    if (gCopyId != 0) return;
+    const int card = MonsterAt(kOpponent, 1).CardNumber;
+    SendMonsterToCemetery(kOpponent, 1);
+    gCopyId = gClosing->PutMonster(kOpponent, 1, card).Id;
+}
+
+// The monster turned up in the tail is held across its Reverse effect's answers: a copy brought
+// into its zone there is neither Reverse-summoned nor moved by the first position pass.
+TEST_F(ClosingTest, ACopyBroughtInTheReverseWindowIsNotTheMonsterTurnedUp) {
+    const struct {
+        const char* name;
+        int code;
+        int level;
+        int position;
+        int atk, def;
+    } cases[] = {
+        // Reverse-summoned: the summon's answers would find the copy (the player's 366
+        // destroys a summoned monster of ATK 0 or more).
+        {"a Reverse summon", 100_fx, 4, kDefencePosition, 1000, 500},
+        // The first pass's weak attacker turns to defence and up: the pass marks what it moved.
+        {"the first position pass", 242_fx, 2, kAttackPosition, 1500, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
+        const int card = Beast(720, c.atk, c.def, 0, c.level, c.code);
+        Monster(kOpponent, 1, card, {.position = c.position, .faceDown = 1});
+        Monster(kPlayer, 1, Beast(730, 3000, 3000));
+        const int trap = Define(731, {.cls = kClassTrap, .effect = 366_fx});
+        PutMagicTrap(kPlayer, 1, trap, {.faceDown = 1});
+        IdentifyCards();
+        gClosing = this;
+        gCopyId = 0;
+        SetResponseWindowListener(&CopyIntoOwnZoneOneOnce);
+        OppMainPhase1TailFlips();
+        SetResponseWindowListener(nullptr);
+        ui.SetBoxPolicy(nullptr);
+        ASSERT_NE(gCopyId, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).Id, gCopyId);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).PositionChanged, 0);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, trap);
+    }
 }
 
 TEST_F(ClosingTest, TheClosingCards) {

@@ -172,10 +172,14 @@ void OppPositionPass() {
                 }
             }
         } else if (!AiMonsterBeatsPlayer(s)) {
+            // The player's answer to the change may bring another monster into the zone.
+            const HeldMonster moved = HoldMonster(kOpponent, s);
             SetMonsterPosition(kOpponent, s, kDefencePosition, Changed::Forced);
-            MonsterAt(kOpponent, s).PositionChanged = 1;
-            Announce(m.CardNumber, "Your opponent changes this card to defense mode!",
-                     "Mode Change");
+            if (moved.Stands()) {
+                MonsterAt(kOpponent, s).PositionChanged = 1;
+                Announce(moved.card, "Your opponent changes this card to defense mode!",
+                         "Mode Change");
+            }
         }
         RefreshBoard();
     }

@@ -12,6 +12,7 @@
 #include "board/zones.h"
 #include "duel/responses/responses.h"
 #include "opponent/late_steps_fixture.h"
+#include "opponent/turn/tail_steps.h"
 
 namespace vantor {
 namespace {
@@ -173,6 +174,27 @@ TEST_F(ClosingTest, ACopyBroughtInTheReverseWindowIsNotTheMonsterTurnedUp) {
         EXPECT_EQ(MonsterAt(kOpponent, 1).PositionChanged, 0);
         EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, trap);
     }
+}
+
+// The second position pass turns a weak attacker to defence; the player's 905 Set card answers
+// that change and opens a window: what stands in the zone after it was not moved by the pass.
+TEST_F(ClosingTest, ACopyBroughtInTheDefenceChangesWindowIsNotMarkedAsMoved) {
+    ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
+    Monster(kOpponent, 1, Beast(720, 1000, 500));
+    Monster(kPlayer, 1, Beast(730, 3000, 3000));
+    const int trap = Define(731, {.cls = kClassTrap, .effect = 905_fx});
+    PutMagicTrap(kPlayer, 1, trap, {.faceDown = 1});
+    IdentifyCards();
+    gClosing = this;
+    gCopyId = 0;
+    SetResponseWindowListener(&CopyIntoOwnZoneOneOnce);
+    OppPositionPass();
+    SetResponseWindowListener(nullptr);
+    ui.SetBoxPolicy(nullptr);
+    ASSERT_NE(gCopyId, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).Id, gCopyId);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).PositionChanged, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).Position, kAttackPosition);
 }
 
 TEST_F(ClosingTest, TheClosingCards) {

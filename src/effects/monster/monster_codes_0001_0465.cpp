@@ -323,6 +323,9 @@ void SacrificeByClick(MonsterCall& c) {
     TriggerSetCards(kOpponent, 168_fx, 0, SetOffer::First);
     if (DuelIsOver() || IsEffectOnField(kBothSides, 168_fx, kZoneMagicTraps)) return;
     if (!OwnWindow(c)) return;
+    // The click feeds or marks the source in its zone: one an answer took away leaves nothing to
+    // wait for.
+    if (SourceLeft(c)) return;
     Announce(0, "Choose a monster to sacrifice.", "Effect");
     // The own-monster click reads the source from the pending effect.
     Duel().PendingEffect.ArmedCode = c.code;
@@ -655,6 +658,8 @@ void GiveWay(MonsterCall& c) {
 
 void FaceDownAgain(MonsterCall& c) {
     if (!OwnWindow(c)) return;
+    // Only the source turns: another monster an answer brought into its zone stays as it is.
+    if (SourceLeft(c)) return;
     Source(c).FaceDown = 1;
     SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     MarkUsed(c);

@@ -654,7 +654,8 @@ void RemovalsForToken(MonsterCall& c) {
 
 void OneOfTwoAbilities(MonsterCall& c) {
     DuelState& d = Duel();
-    if (Source(c).EffectUsed != 0) return;
+    // Either ability spends the source's turn: one an answer took away has none to spend.
+    if (SourceLeft(c) || Source(c).EffectUsed != 0) return;
     if (Ask(SourceCard(c),
             "Would you like to use this Monster's first ability? (If no, the second one will be "
             "used)")) {

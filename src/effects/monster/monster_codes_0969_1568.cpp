@@ -583,10 +583,12 @@ void ChoosesYours(int card) {
 void MarkUsedIfThere(const MonsterCall& c) {
     if (SourceOnField(c) && Occupied(Source(c))) MarkUsed(c);
 }
+// The second stage goes on without a source once an answer took it away: another monster brought
+// into its zone is not it.
 int Resolve(const MonsterCall& c, int targetSide, int choice1 = 0, int choice2 = 0) {
     return ResolveMonsterEffect(c.side, SourceCard(c),
                                 {.targetSide = targetSide,
-                                 .sourceSlot = SourceOnField(c) ? c.position : 0,
+                                 .sourceSlot = SourceOnField(c) && !SourceLeft(c) ? c.position : 0,
                                  .choice1 = choice1,
                                  .choice2 = choice2});
 }
@@ -630,7 +632,8 @@ void DiscardToTurnOverComputer(MonsterCall& c) {
 
 void RemoveOpposingCard(MonsterCall& c) {
     DuelState& d = Duel();
-    if (Source(c).EffectUsed != 0) return;
+    // The click marks the source in its zone: one an answer took away leaves nothing to wait for.
+    if (SourceLeft(c) || Source(c).EffectUsed != 0) return;
     if (!AnyZone(kOpponent, &MonsterThere) && !AnyZone(kOpponent, &MagicTrapThere)) {
         Refuse("There are no legal targets.");
         return;
@@ -928,6 +931,9 @@ void DestroyAtLeastAsStrong(MonsterCall& c) {
         return FaceUp(m) && (m.CurrentAttack >= strength || m.CurrentDefense >= strength);
     };
     if (PlayersHalf(c)) {
+        // The click measures against the source in its zone: one an answer took away leaves
+        // nothing to wait for.
+        if (SourceLeft(c)) return;
         const bool any = !Zones(kPlayer, [&](int z) { return candidate(kPlayer, z); }).empty() ||
                          !Zones(kOpponent, [&](int z) { return candidate(kOpponent, z); }).empty();
         if (!any || Source(c).EffectUsed != 0) {

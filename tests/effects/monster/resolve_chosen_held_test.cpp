@@ -32,6 +32,14 @@ void CopyIntoChosenZone(int, int, int) {
     IdentifyCards();
 }
 
+// The same answer in the first window only.
+bool gCopied = false;
+void CopyOnceIntoChosenZone(int side, int kind, int summon) {
+    if (gCopied) return;
+    gCopied = true;
+    CopyIntoChosenZone(side, kind, summon);
+}
+
 TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
     const struct {
         const char* name;
@@ -168,6 +176,77 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheResolutionWindowIsNotTheSource) {
         EXPECT_EQ(copy.Param3, 0);
         EXPECT_EQ(copy.EffectUsed, 0);
     }
+}
+
+// The ignitions that leave their effect waiting for a click, which then reads or marks the source
+// in its zone: a copy brought into that zone in the window was not the monster used, so nothing
+// waits for it.
+TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowLeavesNoClickWaiting) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"220 feeds its source with the Sacrifice clicked", 220_fx},
+        {"221 marks its source used once the Sacrifice is clicked", 221_fx},
+        {"482 removes the clicked monster and marks its source", 482_fx},
+        {"1007 removes the clicked card and marks its source", 1007_fx},
+        {"1224 measures the clicked monster against its source", 1224_fx},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        d.PendingEffect = {};
+        Monster(kPlayer, kChosenZone, 900, c.code, {.p1 = 300, .p2 = 300}, 500, 500);
+        Monster(kPlayer, 1, 701, 0, {}, 1800, 1000);
+        Monster(kOpponent, 1, 702, 0, {}, 1800, 1000);
+        IdentifyCards();
+        gTest = this;
+        gChosenSide = kPlayer;
+        // 482 asks for its first ability.
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
+        SetResponseWindowListener(&CopyIntoChosenZone);
+        MonsterEffect(kPlayer, c.code, kChosenZone, kChosenZone, 900);
+        SetResponseWindowListener(nullptr);
+        ui.SetBoxPolicy(nullptr);
+        EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 900);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).EffectUsed, 0);
+    }
+}
+
+// 400 turns its source face-down after its own window: a copy brought into the zone stays as it
+// came.
+TEST_F(MonsterArmTest, ASourceReplacedInItsWindowsIsNotTurnedFaceDown) {
+    ClearBoard();
+    Monster(kPlayer, kChosenZone, 900, 400_fx, {}, 500, 500);
+    IdentifyCards();
+    gTest = this;
+    gChosenSide = kPlayer;
+    SetResponseWindowListener(&CopyIntoChosenZone);
+    MonsterEffect(kPlayer, 400_fx, kChosenZone, kChosenZone, 900);
+    SetResponseWindowListener(nullptr);
+    const MonsterSlot& copy = MonsterAt(kPlayer, kChosenZone);
+    EXPECT_EQ(copy.CardNumber, 900);
+    EXPECT_EQ(copy.FaceDown, 0);
+    EXPECT_EQ(copy.Position, 0);
+    EXPECT_EQ(copy.EffectUsed, 0);
+}
+
+// 1243 spares only its source: a copy an answer brought into the source's zone in the activation
+// window is not it, and is destroyed with every other card.
+TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotSpared) {
+    ClearBoard();
+    Monster(kPlayer, kChosenZone, 900, 1243_fx, {.p2 = 1000}, 500, 500);
+    Monster(kOpponent, 1, 702, 0, {}, 1800, 1000);
+    IdentifyCards();
+    gTest = this;
+    gChosenSide = kPlayer;
+    gCopied = false;
+    SetResponseWindowListener(&CopyOnceIntoChosenZone);
+    MonsterEffect(kPlayer, 1243_fx, kChosenZone, kChosenZone, 900);
+    SetResponseWindowListener(nullptr);
+    EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ void CopyIntoChosenZone(int, int, int) {
     IdentifyCards();
 }
 
-// The same answer in the first window only.
+// The same answer in the first window only (a placement or second stage that follows opens
+// its own).
 bool gCopied = false;
 void CopyOnceIntoChosenZone(int side, int kind, int summon) {
     if (gCopied) return;
@@ -74,14 +75,6 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
     }
 }
 
-// The same, in the first window only (the placement that follows opens its own).
-bool gCopied = false;
-void CopyIntoChosenZoneOnce(int responder, int kind, int summonKind) {
-    if (gCopied) return;
-    gCopied = true;
-    CopyIntoChosenZone(responder, kind, summonKind);
-}
-
 // The computer's 1310 destroys the monster it chose and brings back the player's weakest from
 // the Cemetery: the copy brought into the chosen zone stays, the destroyed one comes back.
 TEST_F(MonsterArmTest, TheComputers1310DestroysOnlyTheChosenMonster) {
@@ -92,7 +85,7 @@ TEST_F(MonsterArmTest, TheComputers1310DestroysOnlyTheChosenMonster) {
     IdentifyCards();
     gTest = this;
     gChosenSide = kPlayer;
-    SetResponseWindowListener(&CopyIntoChosenZoneOnce);
+    SetResponseWindowListener(&CopyOnceIntoChosenZone);
     ResolveMonsterEffect(kOpponent, 900,
                          {.targetSide = kPlayer, .sourceSlot = 1, .choice1 = kChosenZone});
     SetResponseWindowListener(nullptr);

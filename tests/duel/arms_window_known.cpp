@@ -384,11 +384,10 @@ constexpr KnownRow kWindowKnown[] = {
     {"a click on the player's monster", "window copy", 1, 1278, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "window", 1, 1278, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     // The computer's monster effect opens its window as it is activated and picks its monsters
-    // after it (1006, 1007, 1224, 1289, 417, 620, 844), or acts on every monster of a side or of a
+    // after it (1006, 1007, 1289, 417, 620, 844), or acts on every monster of a side or of a
     // kind at resolution (44, 512, 570, 713, 716).
     {"the computer's monster effects", "window copy", 2, 1006, "at window 2 (after \"Your opponent chooses this card of yours.\"): player zone 2: the newcomer turned to pos 1 down 0"},
     {"the computer's monster effects", "window copy", 2, 1007, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's monster effects", "window copy", 2, 1224, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's monster effects", "window copy", 2, 1289, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's monster effects", "window copy", 2, 417, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's monster effects", "window copy", 2, 44, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
@@ -400,7 +399,6 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's monster effects", "window copy", 2, 844, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's monster effects", "window", 2, 1006, "at window 1 (before any box): player zone 2: the newcomer turned to pos 1 down 0"},
     {"the computer's monster effects", "window", 2, 1007, "at window 1 (before any box): player zone 2: the newcomer 83 left, 0 stands there"},
-    {"the computer's monster effects", "window", 2, 1224, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there"},
     {"the computer's monster effects", "window", 2, 1289, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there"},
     {"the computer's monster effects", "window", 2, 417, "at window 1 (before any box): player zone 2: the newcomer 83 left, 0 stands there"},
     {"the computer's monster effects", "window", 2, 44, "at window 1 (before any box): computer zone 1: the newcomer 91 left, 0 stands there"},

@@ -925,15 +925,15 @@ void DestroySetCard(MonsterCall& c) {
 
 void DestroyAtLeastAsStrong(MonsterCall& c) {
     DuelState& d = Duel();
+    // Both halves measure against the source: one an answer took away leaves no strength, and
+    // nothing to destroy or wait for.
+    if (SourceLeft(c)) return;
     const int strength = Source(c).CurrentAttack;
     const auto candidate = [strength](int side, int z) {
         const MonsterSlot& m = MonsterAt(side, z);
         return FaceUp(m) && (m.CurrentAttack >= strength || m.CurrentDefense >= strength);
     };
     if (PlayersHalf(c)) {
-        // The click measures against the source in its zone: one an answer took away leaves
-        // nothing to wait for.
-        if (SourceLeft(c)) return;
         const bool any = !Zones(kPlayer, [&](int z) { return candidate(kPlayer, z); }).empty() ||
                          !Zones(kOpponent, [&](int z) { return candidate(kOpponent, z); }).empty();
         if (!any || Source(c).EffectUsed != 0) {

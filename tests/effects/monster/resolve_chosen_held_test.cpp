@@ -110,6 +110,22 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheActivationWindowIsNotTheAimedOne) {
     EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
 }
 
+// The computer's 1224 destroys a player's monster at least as strong as its source: with the
+// source replaced in the activation window there is no strength to measure, and nothing goes.
+TEST_F(MonsterArmTest, TheComputers1224WithItsSourceReplacedDestroysNothing) {
+    ClearBoard();
+    Monster(kOpponent, kChosenZone, 900, 1224_fx, {}, 2500, 500);
+    Monster(kPlayer, 1, 701, 0, {}, 1000, 800);
+    IdentifyCards();
+    gTest = this;
+    gChosenSide = kOpponent;
+    SetResponseWindowListener(&CopyIntoChosenZone);
+    MonsterEffect(kOpponent, 1224_fx, kChosenZone, 0, 900);
+    SetResponseWindowListener(nullptr);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 701);
+    EXPECT_EQ(MonsterAt(kOpponent, kChosenZone).EffectUsed, 0);
+}
+
 // The monsters that pay for their effect with themselves, at its resolution after the window.
 TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotPaid) {
     const struct {

@@ -341,6 +341,8 @@ void RemoveAndDestroyComputer(MonsterCall& c) {
 // --- 622: remove a face-up monster by a click, instead of attacking --------------------------
 
 void RemoveByClick(MonsterCall& c) {
+    // The click is completed on the source's zone: a monster an answer brought there is not it.
+    if (SourceLeft(c)) return;
     const MonsterSlot& m = Source(c);
     if (m.EffectUsed != 0 || m.AttackedThisTurn != 0) return;
     Announce(0, "Choose a target.", "Choose");
@@ -597,6 +599,8 @@ void CountersForNamed(MonsterCall& c) {
 }
 
 void SacrificeForNamed(MonsterCall& c) {
+    // The monster itself is the price: once an answer took it away, nothing is paid or summoned.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int card = Source(c).Param3;
     DestroyMonsterByEffect(kPlayer, c.position, Cause::AsCost);
@@ -760,6 +764,8 @@ void DieDestroys(MonsterCall& c) {
 // --- 524: turn itself face-down --------------------------------------------------------------
 
 void TurnFaceDown(MonsterCall& c) {
+    // Only the monster itself turns: one an answer brought into its zone stays as it came.
+    if (SourceLeft(c)) return;
     Source(c).FaceDown = 1;
     SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     MarkUsed(c);

@@ -296,6 +296,8 @@ bool CanRemoveAndDestroy(const MonsterCall& c) {
            static_cast<int>(OfMainType(c.side, m.Param2).size()) >= m.Param1;
 }
 void RemoveAndDestroy(MonsterCall& c) {
+    // The price and the strength to beat are the source's: once an answer took it away, nothing.
+    if (SourceLeft(c)) return;
     if (!CanRemoveAndDestroy(c)) {
         Refuse("You can't activate that effect.");
         return;
@@ -489,6 +491,8 @@ void DestroyAllMonsters(int side, int except = 0) {
 // before the click.
 
 void CountersForTarget(MonsterCall& c) {
+    // The counters are the source's: once an answer took it away, there is nothing to pay with.
+    if (SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     const int cost = c.code == 568_fx ? m.Param2 : 1;
     if (m.MagicCounters < cost) {
@@ -532,6 +536,8 @@ void CountersForDraw(MonsterCall& c) {
 // --- 513: Magic Counters for every other monster ---------------------------------------------
 
 void CountersForSweep(MonsterCall& c) {
+    // The counters are the source's: once an answer took it away, there is nothing to pay with.
+    if (SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     if (m.MagicCounters < m.Param2) {
         Refuse("You don't have enough Magic Counters on that card.");

@@ -278,6 +278,8 @@ void DestroyAllOf(int side) {
 constexpr int kYesNoCancel = 3;
 
 void TwoDestructions(MonsterCall& c) {
+    // Both prices are the source's values: once an answer took it away, nothing is paid for.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int discards = Source(c).Param3, cost = Source(c).Param4;
     ShowCard(SourceCard(c));
@@ -573,7 +575,8 @@ void DestroyTarget(int side, int target) {
     }
 }
 void CoinsForOneCard(MonsterCall& c) {
-    if (Source(c).EffectUsed != 0) return;
+    // The coins and the heads needed are the source's: once an answer took it away, none fall.
+    if (SourceLeft(c) || Source(c).EffectUsed != 0) return;
     const int coins = Source(c).Param1, needed = Source(c).Param2;
     if (Heads(kPlayer, coins) >= needed && !DuelIsOver())
         DestroyTarget(kOpponent, ChooseOpposingCard());

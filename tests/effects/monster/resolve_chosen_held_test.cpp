@@ -3,6 +3,7 @@
 // bring a copy of the same card into its zone. The copy was not chosen, so it stands as it came.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "board/board_access.h"
@@ -108,9 +109,10 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotPaid) {
     }
 }
 
-// The player's ignitions that act on their own monster, or leave a click pending on its zone,
-// after the activation window: a copy brought into that zone there is not the source. It is
-// neither turned, paid, armed with nor spared as the source.
+// The player's ignitions that act on their own monster, pay with its values or leave a click
+// pending on its zone, after the activation window: a copy brought into that zone there is not
+// the source. It is neither turned, paid, armed with nor spared as the source, and the effect
+// costs nothing read from an empty zone.
 TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotTheClickedMonster) {
     const struct {
         const char* name;
@@ -122,8 +124,16 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotTheClickedMonste
         {"622 arms a click to remove a monster", 622_fx, false},
         {"876 arms a click to return a card", 876_fx, false},
         {"963 arms a click paid with its counters", 963_fx, false},
+        {"513 pays its counters to destroy every other monster", 513_fx, false},
+        {"568 pays its counters to arm a click", 568_fx, false},
+        {"620 removes Cemetery cards to destroy a stronger monster", 620_fx, false},
+        {"713 discards or pays to destroy", 713_fx, false},
+        {"779 tosses its coins to destroy a card", 779_fx, false},
         {"733 removes every other card", 733_fx, true},
     };
+    // Every question is answered Yes, as a player who goes on wherever the effect lets them.
+    ui.SetBoxPolicy(
+        [](const platform::MessageBoxRecord&) -> std::optional<int> { return platform::vbYes; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClearBoard();
@@ -146,7 +156,9 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotTheClickedMonste
         EXPECT_EQ(copy.Position, 0);
         EXPECT_EQ(copy.FaceDown, 0);
         EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{900});
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 701);
     }
+    ui.SetBoxPolicy(nullptr);
 }
 
 // The second stage reads its source after the window: a copy brought into the source's zone

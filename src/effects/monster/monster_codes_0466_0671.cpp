@@ -296,6 +296,8 @@ bool CanRemoveAndDestroy(const MonsterCall& c) {
            static_cast<int>(OfMainType(c.side, m.Param2).size()) >= m.Param1;
 }
 void RemoveAndDestroy(MonsterCall& c) {
+    // The price and the strength to beat are the source's: once an answer took it away, nothing.
+    if (SourceLeft(c)) return;
     if (!CanRemoveAndDestroy(c)) {
         Refuse("You can't activate that effect.");
         return;
@@ -341,6 +343,8 @@ void RemoveAndDestroyComputer(MonsterCall& c) {
 // --- 622: remove a face-up monster by a click, instead of attacking --------------------------
 
 void RemoveByClick(MonsterCall& c) {
+    // The click is completed on the source's zone: a monster an answer brought there is not it.
+    if (SourceLeft(c)) return;
     const MonsterSlot& m = Source(c);
     if (m.EffectUsed != 0 || m.AttackedThisTurn != 0) return;
     Announce(0, "Choose a target.", "Choose");
@@ -487,6 +491,8 @@ void DestroyAllMonsters(int side, int except = 0) {
 // before the click.
 
 void CountersForTarget(MonsterCall& c) {
+    // The counters are the source's: once an answer took it away, there is nothing to pay with.
+    if (SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     const int cost = c.code == 568_fx ? m.Param2 : 1;
     if (m.MagicCounters < cost) {
@@ -530,6 +536,8 @@ void CountersForDraw(MonsterCall& c) {
 // --- 513: Magic Counters for every other monster ---------------------------------------------
 
 void CountersForSweep(MonsterCall& c) {
+    // The counters are the source's: once an answer took it away, there is nothing to pay with.
+    if (SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     if (m.MagicCounters < m.Param2) {
         Refuse("You don't have enough Magic Counters on that card.");
@@ -597,6 +605,8 @@ void CountersForNamed(MonsterCall& c) {
 }
 
 void SacrificeForNamed(MonsterCall& c) {
+    // The monster itself is the price: once an answer took it away, nothing is paid or summoned.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int card = Source(c).Param3;
     DestroyMonsterByEffect(kPlayer, c.position, Cause::AsCost);
@@ -761,6 +771,8 @@ void DieDestroys(MonsterCall& c) {
 // --- 524: turn itself face-down --------------------------------------------------------------
 
 void TurnFaceDown(MonsterCall& c) {
+    // Only the monster itself turns: one an answer brought into its zone stays as it came.
+    if (SourceLeft(c)) return;
     Source(c).FaceDown = 1;
     SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     MarkUsed(c);

@@ -278,6 +278,8 @@ void DestroyAllOf(int side) {
 constexpr int kYesNoCancel = 3;
 
 void TwoDestructions(MonsterCall& c) {
+    // Both prices are the source's values: once an answer took it away, nothing is paid for.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int discards = Source(c).Param3, cost = Source(c).Param4;
     ShowCard(SourceCard(c));
@@ -429,7 +431,8 @@ int RemoveEveryOtherCard(const MonsterCall& c) {
     int n = 0;
     for (int side : {c.side, OtherOf(c)}) {
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
-            if (side == c.side && z == c.position) continue;
+            // Only the source itself is spared, not a monster an answer brought into its zone.
+            if (side == c.side && z == c.position && !SourceLeft(c)) continue;
             const MonsterSlot& m = MonsterAt(side, z);
             if (!Occupied(m)) continue;
             OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
@@ -572,7 +575,8 @@ void DestroyTarget(int side, int target) {
     }
 }
 void CoinsForOneCard(MonsterCall& c) {
-    if (Source(c).EffectUsed != 0) return;
+    // The coins and the heads needed are the source's: once an answer took it away, none fall.
+    if (SourceLeft(c) || Source(c).EffectUsed != 0) return;
     const int coins = Source(c).Param1, needed = Source(c).Param2;
     if (Heads(kPlayer, coins) >= needed && !DuelIsOver())
         DestroyTarget(kOpponent, ChooseOpposingCard());
@@ -1004,6 +1008,8 @@ void DamageOfTheBattle(MonsterCall& c) {
 // --- 876: discards to send one card on the field back to its owner's hand ---------------------
 
 void DiscardsForReturn(MonsterCall& c) {
+    // The click is completed on the source's zone: a monster an answer brought there is not it.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     if (Source(c).EffectUsed != 0) return;
     const int discards = Source(c).Param1, mainType = Source(c).Param2;
@@ -1326,6 +1332,8 @@ void GiveUpForNamedCardComputer(MonsterCall& c) {
 // --- 963: Magic counters spent on a face-up monster --------------------------------------------
 
 void ArmCounterTarget(MonsterCall& c) {
+    // The counters are paid from the source's zone: a monster an answer brought there is not it.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     if (Source(c).EffectUsed != 0) return;
     Announce(0, "Choose a target.", "Choose");

@@ -3,6 +3,7 @@
 // bring a copy of the same card into its zone. The copy was not chosen, so it stands as it came.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "board/board_access.h"
@@ -150,6 +151,58 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotPaid) {
         EXPECT_EQ(Cards(RemovedPile(kPlayer)), std::vector<int>{});
         EXPECT_EQ(LifePoints(kPlayer), 8000);
     }
+}
+
+// The player's ignitions that act on their own monster, pay with its values or leave a click
+// pending on its zone, after the activation window: a copy brought into that zone there is not
+// the source. It is neither turned, paid, armed with nor spared as the source, and the effect
+// costs nothing read from an empty zone.
+TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotTheClickedMonster) {
+    const struct {
+        const char* name;
+        int code;
+        bool copyRemoved;  // the copy is one of every other card the effect removes
+    } cases[] = {
+        {"524 turns itself face-down", 524_fx, false},
+        {"559 is destroyed for a named card", 559_fx, false},
+        {"622 arms a click to remove a monster", 622_fx, false},
+        {"876 arms a click to return a card", 876_fx, false},
+        {"963 arms a click paid with its counters", 963_fx, false},
+        {"513 pays its counters to destroy every other monster", 513_fx, false},
+        {"568 pays its counters to arm a click", 568_fx, false},
+        {"620 removes Cemetery cards to destroy a stronger monster", 620_fx, false},
+        {"713 discards or pays to destroy", 713_fx, false},
+        {"779 tosses its coins to destroy a card", 779_fx, false},
+        {"733 removes every other card", 733_fx, true},
+    };
+    // Every question is answered Yes, as a player who goes on wherever the effect lets them.
+    ui.SetBoxPolicy(
+        [](const platform::MessageBoxRecord&) -> std::optional<int> { return platform::vbYes; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        Monster(kPlayer, kChosenZone, 900, c.code, {.p1 = 0}, 500, 500);
+        Monster(kOpponent, 1, 701, 0, {}, 1800, 1000);
+        IdentifyCards();
+        gTest = this;
+        gChosenSide = kPlayer;
+        SetResponseWindowListener(&CopyIntoChosenZone);
+        MonsterEffect(kPlayer, c.code, kChosenZone, kChosenZone, 900);
+        SetResponseWindowListener(nullptr);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        const MonsterSlot& copy = MonsterAt(kPlayer, kChosenZone);
+        if (c.copyRemoved) {
+            EXPECT_FALSE(Occupied(copy));
+            EXPECT_EQ(Cards(RemovedPile(kPlayer)), std::vector<int>{900});
+            continue;
+        }
+        EXPECT_EQ(copy.CardNumber, 900);
+        EXPECT_EQ(copy.Position, 0);
+        EXPECT_EQ(copy.FaceDown, 0);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{900});
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 701);
+    }
+    ui.SetBoxPolicy(nullptr);
 }
 
 // The second stage reads its source after the window: a copy brought into the source's zone

@@ -567,6 +567,32 @@ constexpr KnownRow kWindowKnown[] = {
     {"a click on the player's monster", "window", 1, 843, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a click on the player's monster", "window copy", 1, 844, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "window", 1, 844, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
+    // The player's 301 asks for its Sacrifice after the window of the summon it answers.
+    {"an answer in the response window", "window copy", 1, 301, "at window 1 (after \"Your opponent Normal Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"an answer in the response window", "window", 1, 301, "at window 1 (after \"Your opponent Normal Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there"},
+    // The summon's effect opens its window before it acts: 264, 462 and 967 choose their monsters
+    // after it (264 summoned from the hand takes itself where no other monster fits), 524 returns
+    // every monster of the other side at resolution.
+    {"a monster summoned from the hand", "window copy", 1, 264, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"a monster summoned from the hand", "window", 1, 264, "at window 1 (before any box): spends played (Chimera of the Thornfield)"},
+    {"the player's face-down monster turned up", "window copy", 1, 264, "at window 2 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"the player's face-down monster turned up", "window copy", 1, 462, "at window 2 (before any box): computer zone 1: the newcomer's atk/def 200/300 became 0/300"},
+    {"the player's face-down monster turned up", "window copy", 1, 524, "at window 2 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"the player's face-down monster turned up", "window copy", 1, 967, "at window 2 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"the player's face-down monster turned up", "window", 1, 462, "at window 2 (before any box): computer zone 1: the newcomer's atk/def 500/150 became 0/150"},
+    {"the player's face-down monster turned up", "window", 1, 524, "at window 2 (before any box): computer zone 1: the newcomer 91 left, 0 stands there"},
+    {"the player's face-down monster turned up", "window", 1, 967, "at window 2 (before any box): computer zone 1: the newcomer 91 left, 0 stands there"},
+    // 970 holds the monster it takes by identity: an answer in the window of its placement across
+    // took it away (a copy brought into its zone is not it), so the card holds nothing and goes to
+    // the Cemetery.
+    {"the computer's attack", "window copy", 1, 970, "at window 3 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
+    {"the computer's face-down monster turned up", "window copy", 2, 970, "at window 3 (after \"Your opponent chooses this card of yours.\"): spends played (Crimson Orrondel Warden)"},
+    {"the player's attack", "window copy", 2, 970, "at window 2 (after \"Your opponent chooses this card of yours.\"): spends played (Crimson Orrondel Warden)"},
+    {"the player's face-down monster turned up", "window copy", 1, 970, "at window 5 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
+    {"the player's face-down monster turned up", "window", 1, 970, "at window 5 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
+    // The copy mover brings in a copy of the card while its own placement is under way (the window
+    // opens inside it): the check of the move counts that copy, no rule of the card.
+    {"the player's face-down monster turned up", "window copy", 1, 919, "at window 5 (after \"Play this Monster in attack mode? (If no, it will be played in defense mode)\"): the run stops: threw: a placement of card 24 at ../../src/effects/play/pick_arms.cpp:72 left 2 copies in the duel where there were 1"},
     // Not yet read.
     {"a Magic card played from the hand", "window copy", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Magic card played from the hand", "window copy", 1, 1310, "at window 1 (before any box): player zone 1: the newcomer 1678 left, 1832 stands there"},
@@ -606,23 +632,6 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Set card turned up", "window", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 941, "at window 1 (after \"Choose a Monster on your opponent's Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 983, "at window 1 (after \"Choose a card on your opponent's Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
-    {"a monster summoned from the hand", "window copy", 1, 264, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"a monster summoned from the hand", "window", 1, 264, "at window 1 (before any box): spends played (Chimera of the Thornfield)"},
-    {"an answer in the response window", "window copy", 1, 301, "at window 1 (after \"Your opponent Normal Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"an answer in the response window", "window", 1, 301, "at window 1 (after \"Your opponent Normal Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the player's face-down monster turned up", "window copy", 1, 264, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"the player's face-down monster turned up", "window copy", 1, 350, "at window 1 (before any box): player zone 3: the newcomer's atk/def 1800/800 became 1802/802"},
-    {"the player's face-down monster turned up", "window copy", 1, 462, "at window 1 (before any box): computer zone 1: the newcomer's atk/def 200/300 became 0/300"},
-    {"the player's face-down monster turned up", "window copy", 1, 518, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the player's face-down monster turned up", "window copy", 1, 524, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"the player's face-down monster turned up", "window copy", 1, 884, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"the player's face-down monster turned up", "window copy", 1, 919, "at window 1 (before any box): player zone 3: the newcomer 1393 left, 24 stands there"},
-    {"the player's face-down monster turned up", "window copy", 1, 967, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"the player's face-down monster turned up", "window copy", 1, 970, "at window 1 (before any box): player zone 3: the newcomer 1466 left, 10 stands there"},
-    {"the player's face-down monster turned up", "window", 1, 462, "at window 2 (before any box): computer zone 1: the newcomer's atk/def 500/150 became 0/150"},
-    {"the player's face-down monster turned up", "window", 1, 524, "at window 2 (before any box): computer zone 1: the newcomer 91 left, 0 stands there"},
-    {"the player's face-down monster turned up", "window", 1, 967, "at window 2 (before any box): computer zone 1: the newcomer 91 left, 0 stands there"},
-    {"the player's face-down monster turned up", "window", 1, 970, "at window 5 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/zones.h"
@@ -46,26 +47,16 @@ bool TakeOver(int side, int zone, Placing how) {
     return true;
 }
 
-// The zone of the own side where the taken card now stands, 0 when it did not arrive (an answer
-// negated the placement).
-int ZoneHolding(int side, int card, int expected) {
-    if (expected != 0 && MonsterAt(side, expected).CardNumber == card) return expected;
-    for (int i = 1; i <= 5; ++i) {
-        const MonsterSlot& m = MonsterAt(side, i);
-        if (m.CardNumber == card && m.OwnedByController != 1) return i;
-    }
-    return 0;
-}
-
 // The taken monster brings its whole record across: the pending code tells the placement so.
 // The zone of a card that takes by a Magic/Trap zone is not this effect's, so it is hidden from
-// the placement for the time being.
+// the placement for the time being. The answers to the placement may take the monster away
+// again and bring another (or a copy) into its new zone: the zone reported is the taken
+// monster's own, 0 once it has gone.
 int MoveAcross(const ReverseCall& c, int zone, int code) {
     const int other = OtherOf(c);
     const MonsterSlot& taken = MonsterAt(other, zone);
-    const int card = taken.CardNumber;
+    const int id = MonsterIdAt(other, zone);
     const int position = taken.Position;
-    const int expected = FindFreeMonsterSlot(c.side);
     DuelState& d = Duel();
     const int savedMTSlot = d.CurrentMTSlot;
     d.CurrentMTSlot = code == 1105_fx ? c.slot : 0;
@@ -81,7 +72,7 @@ int MoveAcross(const ReverseCall& c, int zone, int code) {
     if (!moved) return 0;
     DestroyEquippedCards(other, zone);
     DestroyAttachedMonsters(other, zone);
-    return ZoneHolding(c.side, card, expected);
+    return ZoneOfMonster(c.side, id);
 }
 
 // --- 353: the player takes a monster while the opponent shows one of Sub-Type Param1 ----------

@@ -69,13 +69,13 @@ void ChangePlayerMonsterMode(int slot) {
     if ((d.Phase == Phase::Main1 || d.Phase == Phase::Main2) && m.AttackedThisTurn == 0 &&
         m.PositionChanged == 0) {
         if (m.Position == 1) {
+            // The answers may destroy the monster turned up and bring another (or a copy) into
+            // its zone: the summon, Reverse and arming effects are the turned monster's only.
+            const HeldMonster turned = HoldMonster(kPlayer, slot);
             if (m.FaceDown == 1) {
                 m.FaceDown = 0;
                 SetMonsterPosition(kPlayer, slot, kAttackPosition, Changed::AsTurnsChange);
                 RefreshBoard();
-                // The answers may destroy the monster turned up and bring another (or a copy)
-                // into its zone: the summon and Reverse effects are the turned monster's only.
-                const HeldMonster turned = HoldMonster(kPlayer, slot);
                 CheckTrapResponse(kOpponent, kRespondToMonster, kSummonReverse);
                 if (d.EffectNegated) {
                     if (turned.Stands()) DestroyMonster(kPlayer, slot);
@@ -88,13 +88,13 @@ void ChangePlayerMonsterMode(int slot) {
                 }
                 const int card = turned.card;
                 OnSummonEffects(kPlayer, slot, card, kSummonReverse);
-                if (MonsterAt(kPlayer, slot).CardNumber == card)
+                if (turned.Stands())
                     ReverseEffects(kPlayer, card, MonsterAt(kPlayer, slot).EffectCode, 0, slot,
                                    card);
             } else {
                 SetMonsterPosition(kPlayer, slot, kAttackPosition, Changed::AsTurnsChange);
             }
-            if (MonsterAt(kPlayer, slot).EffectCode == 87_fx) {
+            if (turned.Stands() && MonsterAt(kPlayer, slot).EffectCode == 87_fx) {
                 Announce(0, "Choose a monster to return to a player's hand.", "Effect");
                 d.PendingEffect.ArmedCode = 87_fx;
             }

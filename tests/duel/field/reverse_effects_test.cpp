@@ -2,12 +2,15 @@
 // that stops Reverse effects) and the arms of both sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
@@ -1906,6 +1909,54 @@ TEST_F(ReverseEffectsTest, TheArmKnowsTheMonsterTurnedUpByItsIdentity) {
         EXPECT_EQ(m.BaseAttack, Card(c.newcomer).Attack);
         EXPECT_EQ(SlotOf(other, kFoe), 3);
         EXPECT_EQ(CountMagicTraps(c.side), 0);
+    }
+}
+
+// The monster taken across is held by its identity through the windows of its own placement:
+// a copy of its card brought into its new zone there is not the taken monster, so 970 holds
+// nothing and goes to the Cemetery and 1105 links to nothing.
+ReverseEffectsTest* gTaking = nullptr;
+int gTakingSide = 0;
+void CopyOverTheTaken(int, int, int) {
+    const int z = ReverseEffectsTest::SlotOf(gTakingSide, kFoe);
+    if (z == 0) return;
+    SendMonsterToCemetery(gTakingSide, z);
+    gTaking->PutMonster(gTakingSide, z, kFoe);
+}
+
+TEST_F(ReverseEffectsTest, TheMonsterTakenAcrossIsKnownByItsIdentity) {
+    const struct {
+        int side, code;
+    } cases[] = {
+        {kPlayer, 970_fx},
+        {kOpponent, 970_fx},
+        {kPlayer, 1105_fx},
+        {kOpponent, 1105_fx},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.code << " of side " << c.side);
+        Fresh();
+        Define(kFoe, {.atk = 1500, .def = 1000, .name = "Foe", .mainType = 3, .level = 4});
+        Flip(c.side, 2, c.code, 3);
+        PutMonster(OtherSide(c.side), 3, kFoe);
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord& box) -> std::optional<int> {
+            return box.YesNo() ? platform::vbYes : platform::vbOK;
+        });
+        gTaking = this;
+        gTakingSide = c.side;
+        SetResponseWindowListener(&CopyOverTheTaken);
+        Run(c.side, 2, c.code);
+        SetResponseWindowListener(nullptr);
+        const int z = SlotOf(c.side, kFoe);
+        ASSERT_NE(z, 0);
+        EXPECT_EQ(MonsterAt(c.side, z).OwnedByController, 1);  // the copy
+        if (c.code == 970_fx) {
+            EXPECT_EQ(CountMagicTraps(c.side), 0);
+            const std::vector<int> cemetery = Cards(CemeteryPile(c.side));
+            EXPECT_NE(std::find(cemetery.begin(), cemetery.end(), kFlip), cemetery.end());
+        } else {
+            EXPECT_EQ(MonsterAt(c.side, 2).Param2, 0);
+        }
     }
 }
 

@@ -194,37 +194,51 @@ TEST_F(PositionChangeTest, FlipArmsAndTargets) {
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
-// The Reverse Summon's answers may destroy the monster turned up and bring a copy of the same card
-// into its zone: the copy did not turn up, so nothing of the turned monster's runs for it.
+// The answers of the Reverse Summon, and those of the summon's own effects after it, may destroy
+// the monster turned up and bring a copy of the same card into its zone: the copy did not turn
+// up, so nothing of the turned monster's runs for it.
 PositionChangeTest* gTurning = nullptr;
+int gCopyAtWindow = 0;
+int gWindowsSeen = 0;
 void CopyIntoZoneOne(int, int, int) {
+    if (++gWindowsSeen != gCopyAtWindow) return;
     const int card = MonsterAt(kPlayer, 1).CardNumber;
-    const int code = MonsterAt(kPlayer, 1).EffectCode;
     SendMonsterToCemetery(kPlayer, 1);
-    gTurning->PutNewMonster(kPlayer, 1, card, code);
+    gTurning->PutMonster(kPlayer, 1, card);
     IdentifyCards();
 }
 
 TEST_F(PositionChangeTest, AMonsterReplacedInTheReverseWindowRunsNothing) {
     const struct {
         int code;
-        int armed;  // what the turned monster would arm
+        int p1;
+        int window;  // 1 the Reverse Summon's answers, 2 those of its summon effects
+        int armed;   // what the turned monster would arm
     } cases[] = {
-        {87_fx, 87_fx},  // the return of a monster to a hand
+        {87_fx, 0, 1, 87_fx},  // the return of a monster to a hand
+        {87_fx, 0, 2, 87_fx},
+        {350_fx, 200, 1, 0},  // the Reverse effect that grows the monster itself
+        {350_fx, 200, 2, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(::testing::Message() << c.code << " at window " << c.window);
         ClearBoard();
-        PutNewMonster(kPlayer, 1, 730, c.code, {}, 1).Position = 1;
+        PutNewMonster(kPlayer, 1, 730, c.code, {.p1 = c.p1}, 1).Position = 1;
         d.Phase = Phase::Main1;
         d.PendingEffect.ArmedCode = 0;
         IdentifyCards();
         gTurning = this;
+        gCopyAtWindow = c.window;
+        gWindowsSeen = 0;
         SetResponseWindowListener(&CopyIntoZoneOne);
         ChangePlayerMonsterMode(1);
         SetResponseWindowListener(nullptr);
+        EXPECT_GE(gWindowsSeen, c.window);
         EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 730);
-        EXPECT_NE(d.PendingEffect.ArmedCode, c.armed);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1000);
+        if (c.armed != 0) {
+            EXPECT_NE(d.PendingEffect.ArmedCode, c.armed);
+        }
     }
 }
 

@@ -593,12 +593,12 @@ constexpr KnownRow kWindowKnown[] = {
     // The copy mover brings in a copy of the card while its own placement is under way (the window
     // opens inside it): the check of the move counts that copy, no rule of the card.
     {"the player's face-down monster turned up", "window copy", 1, 919, "at window 5 (after \"Play this Monster in attack mode? (If no, it will be played in defense mode)\"): the run stops: threw: a placement of card 24 at ../../src/effects/play/pick_arms.cpp:72 left 2 copies in the duel where there were 1"},
-    // Not yet read.
+    // A refusal leaves the card's code armed (195, 685, 934 and 1049 refused for their
+    // condition): the next click on a monster completes it, and the window moved is that
+    // click's. The clicked monster left there and the card stays armed: the player clicks
+    // again after it, a choice made after the window.
     {"a Magic card played from the hand", "window copy", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Magic card played from the hand", "window copy", 1, 1310, "at window 1 (before any box): player zone 1: the newcomer 1678 left, 1832 stands there"},
-    {"a Magic card played from the hand", "window copy", 1, 1430, "at window 1 (before any box): player zone 1: the newcomer 1935 left, 1963 stands there"},
     {"a Magic card played from the hand", "window copy", 1, 195, "at window 1 (after \"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Magic card played from the hand", "window copy", 1, 5, "at window 1 (before any box): player zone 1: the newcomer 519 left, 521 stands there"},
     {"a Magic card played from the hand", "window copy", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Magic card played from the hand", "window copy", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Magic card played from the hand", "window", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
@@ -606,32 +606,43 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Magic card played from the hand", "window", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Magic card played from the hand", "window", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Set card turned up", "window copy", 1, 193, "at window 1 (after \"Choose one of your opponent's monsters, and one of yours.\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 195, "at window 1 (after \"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Set card turned up", "window copy", 1, 276, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"a Set card turned up", "window copy", 1, 333, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"a Set card turned up", "window copy", 1, 5, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 521 stands there"},
+    {"a Set card turned up", "window copy", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
+    {"a Set card turned up", "window copy", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
+    {"a Set card turned up", "window", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
+    {"a Set card turned up", "window", 1, 195, "at window 1 (after \"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
+    {"a Set card turned up", "window", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
+    {"a Set card turned up", "window", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
+    // The clicked monster left in the Set card's targeting window and the card stays armed: the
+    // player clicks again after it, a choice made after the window (81, 193, 519, 542, 546, 941,
+    // 983).
+    {"a Set card turned up", "window copy", 1, 193, "at window 1 (after \"Choose one of your opponent's monsters, and one of yours.\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 519, "at window 1 (after \"Choose a Monster card on the Field.\"): computer zone 2: the newcomer turned to pos 1 down 1"},
     {"a Set card turned up", "window copy", 1, 542, "at window 1 (after \"Choose a card on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 546, "at window 1 (after \"Choose an opponent's face-up Monster card on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Set card turned up", "window copy", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 81, "at window 1 (after \"Choose a face-up Monster on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Set card turned up", "window copy", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 941, "at window 1 (after \"Choose a Monster on your opponent's Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 983, "at window 1 (after \"Choose a card on your opponent's Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Set card turned up", "window", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 193, "at window 1 (after \"Choose one of your opponent's monsters, and one of yours.\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"a Set card turned up", "window", 1, 195, "at window 1 (after \"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
-    {"a Set card turned up", "window", 1, 276, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"a Set card turned up", "window", 1, 333, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 82 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 519, "at window 1 (after \"Choose a Monster card on the Field.\"): computer zone 2: the newcomer turned to pos 1 down 1"},
     {"a Set card turned up", "window", 1, 542, "at window 1 (after \"Choose a card on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 546, "at window 1 (after \"Choose an opponent's face-up Monster card on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
-    {"a Set card turned up", "window", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 81, "at window 1 (after \"Choose a face-up Monster on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
-    {"a Set card turned up", "window", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 941, "at window 1 (after \"Choose a Monster on your opponent's Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 983, "at window 1 (after \"Choose a card on your opponent's Field.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
+    // The Set card opens its window as it is activated and chooses after it: 276 asks for its
+    // Sacrifice, 333 walks the zones for its Sacrifices.
+    {"a Set card turned up", "window copy", 1, 276, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"a Set card turned up", "window copy", 1, 333, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"a Set card turned up", "window", 1, 276, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 82 left, 0 stands there"},
+    {"a Set card turned up", "window", 1, 333, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 82 left, 0 stands there"},
+    // The Fusion card opens its window before the Fusion Monster and its materials are chosen:
+    // the copy of a material brought into its zone there is fused (5 from the hand or Set, and
+    // the Fusion Monsters of 1310 and 1430 it summons).
+    {"a Magic card played from the hand", "window copy", 1, 1310, "at window 1 (before any box): player zone 1: the newcomer 1678 left, 1832 stands there"},
+    {"a Magic card played from the hand", "window copy", 1, 1430, "at window 1 (before any box): player zone 1: the newcomer 1935 left, 1963 stands there"},
+    {"a Magic card played from the hand", "window copy", 1, 5, "at window 1 (before any box): player zone 1: the newcomer 519 left, 521 stands there"},
+    {"a Set card turned up", "window copy", 1, 5, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 521 stands there"},
 };
 // clang-format on
 

@@ -208,6 +208,26 @@ void ExchangeMonsters(int ownZone, int theirZone) {
     CompletePendingEffect();
 }
 
+void ChooseForExchange(Side side, int slot) {
+    auto& s = Duel().Summoning;
+    const int mine = side == kPlayer ? 1 : 2;
+    const int other = 3 - mine;
+    s.SelectionList[mine] = slot;
+    s.SelectionIds[mine] = MonsterIdAt(side, slot);
+    // The other choice was made before this click's window: an answer there may have taken that
+    // monster away and brought another into its zone, so it is chosen again.
+    const HeldMonster chosen{OtherSide(side), s.SelectionList[other], 0, s.SelectionIds[other]};
+    if (s.SelectionList[other] != 0 && !chosen.Stands()) s.SelectionList[other] = 0;
+    if (s.SelectionList[other] == 0) {
+        if (side == kPlayer) Announce(0, "Now choose one of your opponent's monsters.", "Choose");
+        return;
+    }
+    const int own = s.SelectionList[1];
+    const int theirs = s.SelectionList[2];
+    s.SelectionList[1] = s.SelectionList[2] = 0;
+    ExchangeMonsters(own, theirs);
+}
+
 bool TargetAnswered(int slot) {
     return TargetedResponses(kOpponent, slot);
 }

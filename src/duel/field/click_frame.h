@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "state/sides.h"
+
 // What the click routines share with their arms and with the attack steps: the card being
 // played, the ways its play ends, and the Battle Phase steps of the two monster clicks.
 namespace vantor::field_actions {
@@ -71,6 +73,9 @@ void ReturnNamedMonster(int side, int slot);
 // Code 193 once both zones are chosen, in either order: the opponent's monster is destroyed and
 // the player's goes over to the opponent's field, still the player's card and not summoned.
 void ExchangeMonsters(int ownZone, int theirZone);
+// Code 193's click on the side's monster in zone slot: it is chosen, and once the other side's
+// is chosen too the two are exchanged.
+void ChooseForExchange(Side side, int slot);
 // The opponent's answer to the effect on its monster in zone slot; true when negated.
 bool TargetAnswered(int slot);
 

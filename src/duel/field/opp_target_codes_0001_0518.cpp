@@ -341,14 +341,7 @@ void RemoveWithCopies(OppMonsterClickCall& c) {
 // The opponent's monster is destroyed and the player's chosen one goes over in its stead; the
 // two zones may be chosen in either order.
 void Exchange(OppMonsterClickCall& c) {
-    auto& list = Duel().Summoning.SelectionList;
-    if (list[1] == 0) {
-        list[2] = c.slot;
-        return;
-    }
-    const int own = list[1];
-    list[1] = list[2] = 0;
-    ExchangeMonsters(own, c.slot);
+    ChooseForExchange(kOpponent, c.slot);
 }
 
 // Two clicks: the attacks of the player's monster in the first zone and the second target are

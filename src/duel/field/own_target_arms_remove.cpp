@@ -121,15 +121,7 @@ void RenewHandWithMonster(OwnMonsterClickCall& c) {
 // The player's monster goes over to the opponent in exchange for the opponent's one, which is
 // destroyed; the two zones may be chosen in either order.
 void ExchangeOwn(OwnMonsterClickCall& c) {
-    auto& list = Duel().Summoning.SelectionList;
-    list[1] = c.slot;
-    if (list[2] == 0) {
-        Announce(0, "Now choose one of your opponent's monsters.", "Choose");
-        return;
-    }
-    const int theirs = list[2];
-    list[1] = list[2] = 0;
-    ExchangeMonsters(c.slot, theirs);
+    ChooseForExchange(kPlayer, c.slot);
 }
 
 void SourceBurnsHalfOfSacrifice(OwnMonsterClickCall& c) {

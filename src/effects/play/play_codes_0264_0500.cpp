@@ -255,13 +255,19 @@ void SacrificesForMill(PlayCall& c) {
         const int card = ZoneCard(kPlayer, s);
         return card != 0 && !IsTokenCard(card);
     };
-    int n = 0;
-    for (int s = 1; s <= 5; ++s) n += legal(s) ? 1 : 0;
-    if (n == 0) {
+    const auto count = [&legal] {
+        int n = 0;
+        for (int s = 1; s <= 5; ++s) n += legal(s) ? 1 : 0;
+        return n;
+    };
+    if (count() == 0) {
         Announce(0, "You can't activate that card.", "Can't");
         return;
     }
     if (!Answered(c, kRespondToTrap)) return;
+    // Counted again: an answer may have taken monsters away, and a count of monsters no longer
+    // there would ask for a Sacrifice forever.
+    int n = count();
     int sacrificed = 0;
     const Offer walk{.count = 5,
                      .candidate = legal,

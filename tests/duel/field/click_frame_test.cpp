@@ -6,6 +6,7 @@
 #include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
@@ -188,6 +189,49 @@ TEST_F(ClickFrameTest, AMonsterReplacedInTheTargetingWindowIsNotTheTarget) {
         EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
         EXPECT_EQ(LifePoints(kPlayer), lifePoints);
     }
+}
+
+// 193 chooses the player's monster first and the opponent's with the second click, whose
+// targeting window may destroy the first choice and bring a copy of it into its zone. The copy
+// was not chosen: it stays, and the exchange waits for the player's monster to be chosen again.
+void CopyIntoOwnZoneOne(int, int, int) {
+    const int card = MonsterAt(kPlayer, 1).CardNumber;
+    SendMonsterToCemetery(kPlayer, 1);
+    gMoving->PutNewMonster(kPlayer, 1, card, 0);
+    IdentifyCards();
+}
+
+TEST_F(ClickFrameTest, AnExchangesFirstChoiceReplacedInTheSecondWindowIsChosenAgain) {
+    Fresh(Phase::Main1);
+    Define(950, "Played", kClassMagic, 4);
+    DefinePlain(942);
+    PutNewMonster(kPlayer, 1, 800, 0);
+    PutNewMonster(kOpponent, 1, 900, 0);
+    SetHand(kPlayer, {942, 950});
+    d.CurrentIndex = 2;
+    d.PlaySource = 1;
+    HoldPlayedCard(2);
+    d.ResponseEvent = kClassMagic;
+    d.PendingEffect.ArmedCode = 193_fx;
+    d.Summoning.SelectionList[1] = d.Summoning.SelectionList[2] = 0;
+    IdentifyCards();
+    OwnMonsterClick(1);
+    EXPECT_EQ(TakeBoxes(), Lines{"Now choose one of your opponent's monsters. | Choose"});
+    gMoving = this;
+    SetResponseWindowListener(&CopyIntoOwnZoneOne);
+    OppMonsterClick(1);
+    SetResponseWindowListener(nullptr);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 800);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 900);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{800}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 193_fx);
+    EXPECT_EQ(TakeBoxes(), Lines{});
+    // Chosen now, the copy goes over in exchange for the opponent's monster.
+    OwnMonsterClick(1);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+    EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{900}));
+    EXPECT_EQ(CountMonsters(kOpponent), 1);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
 // The lost card leaves the hand at once, and what the hand's count feeds follows it: a 389

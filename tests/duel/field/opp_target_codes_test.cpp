@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -882,7 +883,9 @@ TEST_F(OppTargetTest, RemovalsWithCopiesExchangesAndSwitchedAttacks) {
              193_fx,
              [](OppTargetTest& t) {
                  EXPECT_EQ(t.d.Summoning.SelectionList[2], 3);
+                 // The player's monster chosen as its click chooses it: zone and identity.
                  t.d.Summoning.SelectionList[1] = 2;
+                 t.d.Summoning.SelectionIds[1] = MonsterIdAt(kPlayer, 2);
                  OppMonsterClick(4);
                  EXPECT_EQ(t.TakeBoxes(), std::vector<std::string>{});
                  EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);

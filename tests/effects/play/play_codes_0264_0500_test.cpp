@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "board/board_access.h"
+#include "board/leave_field.h"
+#include "board/piles.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
 #include "effects/play/play_arm_fixture.h"
 #include "effects/play/play_tables.h"
 #include "support/fx_pins.h"
@@ -364,6 +368,37 @@ TEST_F(PlayArms264To500, FieldWideEffectsAndSacrifices) {
          [](PlayArmTest& t) { EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 0); },
          1,
          {kNo, kNo, kYes}},
+    });
+}
+
+// An answer chain in 333's window takes every monster of the player's away.
+void TakePlayerMonsters(int, int, int) {
+    for (int s = 1; s <= 5; ++s)
+        if (MonsterAt(kPlayer, s).CardNumber > 0) SendMonsterToCemetery(kPlayer, s);
+}
+struct WindowAnswer {
+    explicit WindowAnswer(ResponseWindowListener answer) { SetResponseWindowListener(answer); }
+    ~WindowAnswer() { SetResponseWindowListener(nullptr); }
+};
+
+// The Sacrifices are counted as they stand after the window: with none left, nothing is asked
+// (an endless "sacrifice at least one" before) and nothing milled.
+TEST_F(PlayArms264To500, SacrificesCountedAfterTheWindow) {
+    const WindowAnswer answer(&TakePlayerMonsters);
+    Run({
+        {"333 whose only monster an answer took",
+         [](PlayArmTest& t) {
+             t.SetInZone(1, Trap(t, 333_fx, {.p1 = kClassMagic}));
+             t.PutMonster(kPlayer, 1, t.Monster(310, "Ox"));
+             t.SetDeck(kOpponent, {t.Monster(320, "Boar"), t.Magic(321, 0)});
+         },
+         {},
+         [](PlayArmTest& t) {
+             EXPECT_EQ(t.d.PlayerMagicTraps[1].CardNumber, 0);
+             EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (V{}));
+             EXPECT_EQ(t.d.OppDeckCount, 2);
+         },
+         1},
     });
 }
 

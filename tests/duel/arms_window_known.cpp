@@ -384,8 +384,8 @@ constexpr KnownRow kWindowKnown[] = {
     {"a click on the player's monster", "window copy", 1, 1278, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "window", 1, 1278, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     // The computer's monster effect opens its window as it is activated and picks its monsters
-    // after it (1006, 1007, 1289, 417, 620, 844), or acts on every monster of a side or of a
-    // kind at resolution (44, 512, 570, 713, 716).
+    // after it (1006, 1007, 1289, 417, 844), or acts on every monster of a side or of a
+    // kind at resolution (44, 512, 570, 716).
     {"the computer's monster effects", "window copy", 2, 1006, "at window 2 (after \"Your opponent chooses this card of yours.\"): player zone 2: the newcomer turned to pos 1 down 0"},
     {"the computer's monster effects", "window copy", 2, 1007, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's monster effects", "window copy", 2, 1289, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
@@ -393,8 +393,6 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's monster effects", "window copy", 2, 44, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the computer's monster effects", "window copy", 2, 512, "at window 1 (before any box): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the computer's monster effects", "window copy", 2, 570, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's monster effects", "window copy", 2, 620, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's monster effects", "window copy", 2, 713, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's monster effects", "window copy", 2, 716, "at window 1 (before any box): computer zone 1: the newcomer's atk/def 200/300 became 2200/300"},
     {"the computer's monster effects", "window copy", 2, 844, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's monster effects", "window", 2, 1006, "at window 1 (before any box): player zone 2: the newcomer turned to pos 1 down 0"},
@@ -404,8 +402,6 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's monster effects", "window", 2, 44, "at window 1 (before any box): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the computer's monster effects", "window", 2, 512, "at window 1 (before any box): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the computer's monster effects", "window", 2, 570, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the computer's monster effects", "window", 2, 620, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the computer's monster effects", "window", 2, 713, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there"},
     {"the computer's monster effects", "window", 2, 844, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there"},
     // The card acts on every monster of a side or of a kind at resolution: 4, 71 and 696 destroy,
     // 975 destroys the face-up ones, 976 turns them face-down, 237 swaps their ATK and DEF, 144

@@ -318,7 +318,8 @@ void RemoveAndDestroy(MonsterCall& c) {
     MarkUsed(c);
 }
 void RemoveAndDestroyComputer(MonsterCall& c) {
-    if (!CanRemoveAndDestroy(c)) return;
+    // As the player's: the price and the strength to beat are the source's.
+    if (SourceLeft(c) || !CanRemoveAndDestroy(c)) return;
     const MonsterSlot& m = Source(c);
     const int times = m.Param1, mainType = m.Param2;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");

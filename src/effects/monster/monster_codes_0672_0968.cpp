@@ -309,6 +309,8 @@ void TwoDestructions(MonsterCall& c) {
     ShowCard(0);
 }
 void TwoDestructionsComputer(MonsterCall& c) {
+    // As the player's: both prices are the source's values.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int discards = Source(c).Param3, cost = Source(c).Param4;
     if (CountMonsters(kPlayer) > 1 && cost < d.OppLP) {

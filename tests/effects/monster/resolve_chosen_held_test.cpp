@@ -111,20 +111,39 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheActivationWindowIsNotTheAimedOne) {
     EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
 }
 
-// The computer's 1224 destroys a player's monster at least as strong as its source: with the
-// source replaced in the activation window there is no strength to measure, and nothing goes.
-TEST_F(MonsterArmTest, TheComputers1224WithItsSourceReplacedDestroysNothing) {
-    ClearBoard();
-    Monster(kOpponent, kChosenZone, 900, 1224_fx, {}, 2500, 500);
-    Monster(kPlayer, 1, 701, 0, {}, 1000, 800);
-    IdentifyCards();
-    gTest = this;
-    gChosenSide = kOpponent;
-    SetResponseWindowListener(&CopyIntoChosenZone);
-    MonsterEffect(kOpponent, 1224_fx, kChosenZone, 0, 900);
-    SetResponseWindowListener(nullptr);
-    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 701);
-    EXPECT_EQ(MonsterAt(kOpponent, kChosenZone).EffectUsed, 0);
+// The computer's monster effects that measure or pay with their source's values: with the source
+// replaced in the activation window those values are gone (an empty zone reads 0), and nothing of
+// the player's goes.
+TEST_F(MonsterArmTest, TheComputersEffectsWithTheirSourceReplacedDestroyNothing) {
+    const struct {
+        const char* name;
+        int code;
+        testing::Params params;
+    } cases[] = {
+        {"1224 destroys a monster at least as strong as its source", 1224_fx, {}},
+        {"620 removes Cemetery cards to destroy a monster stronger than its source",
+         620_fx,
+         {.p1 = 1, .p2 = 1}},
+        {"713 pays Life Points to destroy every monster, or discards for one",
+         713_fx,
+         {.p3 = 5, .p4 = 9000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        Monster(kOpponent, kChosenZone, 900, c.code, c.params, 2500, 500);
+        Monster(kPlayer, 1, 701, 0, {}, 1000, 800);
+        Monster(kPlayer, 2, 702, 0, {}, 1000, 800);
+        IdentifyCards();
+        gTest = this;
+        gChosenSide = kOpponent;
+        SetResponseWindowListener(&CopyIntoChosenZone);
+        MonsterEffect(kOpponent, c.code, kChosenZone, 0, 900);
+        SetResponseWindowListener(nullptr);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 701);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 702);
+        EXPECT_EQ(LifePoints(kOpponent), 8000);
+    }
 }
 
 // The monsters that pay for their effect with themselves, at its resolution after the window.

@@ -88,9 +88,7 @@ constexpr KnownRow kWindowKnown[] = {
     // The computer chooses the monster after the activation window.
     {"the computer's monster effects", "window copy", 2, 1278, "at window 1 (before any box): player zone 2: the newcomer 520 left, 0 stands there"},
     {"the computer's monster effects", "window copy", 2, 843, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's monster effects", "window copy", 2, 876, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's monster effects", "window", 2, 843, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the computer's monster effects", "window", 2, 876, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there"},
     // The copy mover brings in a copy of the card while its own placement is under way (the window
     // opens inside it): the check of the move counts that copy, no rule of the card.
     {"a Magic card played from the hand", "window copy", 1, 265, "at window 5 (after \"Your opponent chooses this card.\"): the run stops: threw: a placement of card 72 at ../../src/effects/play/play_codes_0264_0500.cpp:56 left 2 copies in the duel where there were 1"},

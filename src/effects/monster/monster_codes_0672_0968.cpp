@@ -1031,7 +1031,8 @@ void DiscardsForReturn(MonsterCall& c) {
     d.PendingEffect.SourceSlot = c.position;
 }
 void DiscardsForReturnComputer(MonsterCall& c) {
-    if (Source(c).EffectUsed != 0) return;
+    // As the player's: the discards asked are the source's.
+    if (SourceLeft(c) || Source(c).EffectUsed != 0) return;
     const int discards = Source(c).Param1;
     const std::vector<int> magicTraps = OccupiedMagicTraps(kPlayer);
     const std::vector<int> monsters = TargetableMonsters(kPlayer, kOpponent);

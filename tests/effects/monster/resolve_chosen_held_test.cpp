@@ -127,6 +127,7 @@ TEST_F(MonsterArmTest, TheComputersEffectsWithTheirSourceReplacedDestroyNothing)
         {"713 pays Life Points to destroy every monster, or discards for one",
          713_fx,
          {.p3 = 5, .p4 = 9000}},
+        {"876 discards to return a card to the player's hand", 876_fx, {.p1 = 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,8 +141,10 @@ TEST_F(MonsterArmTest, TheComputersEffectsWithTheirSourceReplacedDestroyNothing)
         SetResponseWindowListener(&CopyIntoChosenZone);
         MonsterEffect(kOpponent, c.code, kChosenZone, 0, 900);
         SetResponseWindowListener(nullptr);
-        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 701);
-        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 702);
+        for (int z : {1, 2}) {
+            EXPECT_EQ(MonsterAt(kPlayer, z).CardNumber, 700 + z);
+            EXPECT_EQ(MonsterAt(kPlayer, z).FaceDown, 0);
+        }
         EXPECT_EQ(LifePoints(kOpponent), 8000);
     }
 }

@@ -13,6 +13,7 @@
 #include "duel/field/field_fixture.h"
 #include "duel/responses/responses.h"
 #include "effects/play/pick_windows.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -356,19 +357,6 @@ TEST_F(BattleDamageTest, TheDiscardCostOfTheDealingMonster) {
     }
 }
 
-// The answer chain of a response window: the monster in one zone destroyed, another copy of its
-// card brought in. Acts at the first window only.
-BattleDamageTest* gTest = nullptr;
-int gWindowSide = 0;
-int gWindowZone = 0;
-void CopyIntoZoneAtFirstWindow(int, int, int) {
-    const int card = MonsterAt(gWindowSide, gWindowZone).CardNumber;
-    if (gTest == nullptr || card <= 0) return;
-    SendMonsterToCemetery(gWindowSide, gWindowZone);
-    gTest->PutMonster(gWindowSide, gWindowZone, card);
-    gTest = nullptr;
-}
-
 // The window of the receiver's Set reducing card opens before the damage is dealt: an answer
 // there may destroy a monster of the battle and bring another copy of its card into the zone.
 // A dealer that left deals nothing, and the copy in its zone neither deals the damage nor sets
@@ -418,13 +406,9 @@ TEST_F(BattleDamageTest, AMonsterThatGaveWayInTheReducingCardsWindowTakesNoPart)
         const int heldId = MonsterAt(c.gone, zone).Id;
         SetCard(c.receiver, 2, 990, 703_fx, {.p1 = 400});
         Yes();
-        gTest = this;
-        gWindowSide = c.gone;
-        gWindowZone = zone;
-        SetResponseWindowListener(&CopyIntoZoneAtFirstWindow);
+        testing::CopyInWindows(*this, c.gone, zone, 1);
         BattleDamageTriggers(dealer, dealer == 1 ? 1 : 3, 1000, dealer, dealer == 1 ? 3 : 1);
-        SetResponseWindowListener(nullptr);
-        gTest = nullptr;
+        testing::StopCopying();
         EXPECT_EQ(TakeBoxes(), c.boxes);
         const MonsterSlot& copy = MonsterAt(c.gone, zone);
         EXPECT_NE(copy.Id, heldId) << "the monster gave way in the window";

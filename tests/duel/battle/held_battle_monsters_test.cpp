@@ -18,6 +18,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
 #include "duel/responses/responses.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -369,19 +370,6 @@ TEST_F(HeldBattleMonstersTest, TheRevealedTargetsReverseEffectLeavesANewcomerAlo
     EXPECT_EQ(newcomer.EffectUsed, 0);
 }
 
-// The answer chain of a response window: the monster in one zone destroyed, another copy of its
-// card brought in. Acts at the first window only.
-HeldBattleMonstersTest* gTest = nullptr;
-int gWindowSide = 0;
-int gWindowZone = 0;
-void CopyIntoZoneAtFirstWindow(int, int, int) {
-    const int card = MonsterAt(gWindowSide, gWindowZone).CardNumber;
-    if (gTest == nullptr || card <= 0) return;
-    SendMonsterToCemetery(gWindowSide, gWindowZone);
-    gTest->PutMonster(gWindowSide, gWindowZone, card);
-    gTest = nullptr;
-}
-
 // 997 Sacrifices its own monster, chosen as it is activated, then purges the attacking side's
 // weak monsters and hand. An answer in its window destroys the chosen monster and brings
 // another copy of its card into the zone: the price is not paid, so the card is spent without
@@ -407,17 +395,13 @@ TEST_F(HeldBattleMonstersTest, A997WhoseSacrificeLeftInItsWindowIsSpentWithoutEf
         d.Battle.DirectAttack = 0;
         const int heldId = MonsterAt(side, 4).Id;
         Yes(2);  // the player's card, and its Sacrifice
-        gTest = this;
-        gWindowSide = side;
-        gWindowZone = 4;
-        SetResponseWindowListener(&CopyIntoZoneAtFirstWindow);
+        testing::CopyInWindows(*this, side, 4, 1);
         int target = 3;
         if (side == kPlayer)
             PlayerDefenseTraps(attacking, 1, target);
         else
             OppDefenseTraps(attacking, 1, target);
-        SetResponseWindowListener(nullptr);
-        gTest = nullptr;
+        EXPECT_NE(testing::StopCopying().copyId, 0) << "no copy came in the window";
         const Lines boxes =
             side == kPlayer
                 ? Lines{"You have a Set [Card 990].  Would you like to activate it now? | "

@@ -11,6 +11,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
 #include "duel/responses/responses.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -140,14 +141,6 @@ TEST_F(ClickFrameTest, ATargetingNegatedByTheTargetLosesThePlayedCard) {
 // The targeting window opens between the click and the arm: an answer chain there may destroy
 // the clicked monster and bring a copy of the same card into its zone. The arm was aimed at the
 // monster that left, so the copy stands as it came and the played card's price is not paid.
-ClickFrameTest* gMoving = nullptr;
-void CopyIntoZoneOne(int, int, int) {
-    const int card = MonsterAt(kOpponent, 1).CardNumber;
-    SendMonsterToCemetery(kOpponent, 1);
-    gMoving->PutNewMonster(kOpponent, 1, card, 0);
-    IdentifyCards();
-}
-
 TEST_F(ClickFrameTest, AMonsterReplacedInTheTargetingWindowIsNotTheTarget) {
     const struct {
         int code;
@@ -176,10 +169,9 @@ TEST_F(ClickFrameTest, AMonsterReplacedInTheTargetingWindowIsNotTheTarget) {
         for (int a : c.answers) ui.QueueAnswer(a);
         IdentifyCards();
         const int lifePoints = LifePoints(kPlayer);
-        gMoving = this;
-        SetResponseWindowListener(&CopyIntoZoneOne);
+        testing::CopyInWindows(*this, kOpponent, 1);
         OppMonsterClick(1);
-        SetResponseWindowListener(nullptr);
+        testing::StopCopying();
         const MonsterSlot& copy = MonsterAt(kOpponent, 1);
         EXPECT_EQ(copy.CardNumber, 900);
         EXPECT_EQ(copy.Position, 0);
@@ -194,13 +186,6 @@ TEST_F(ClickFrameTest, AMonsterReplacedInTheTargetingWindowIsNotTheTarget) {
 // 193 chooses the player's monster first and the opponent's with the second click, whose
 // targeting window may destroy the first choice and bring a copy of it into its zone. The copy
 // was not chosen: it stays, and the exchange waits for the player's monster to be chosen again.
-void CopyIntoOwnZoneOne(int, int, int) {
-    const int card = MonsterAt(kPlayer, 1).CardNumber;
-    SendMonsterToCemetery(kPlayer, 1);
-    gMoving->PutNewMonster(kPlayer, 1, card, 0);
-    IdentifyCards();
-}
-
 TEST_F(ClickFrameTest, AnExchangesFirstChoiceReplacedInTheSecondWindowIsChosenAgain) {
     Fresh(Phase::Main1);
     Define(950, "Played", kClassMagic, 4);
@@ -217,10 +202,9 @@ TEST_F(ClickFrameTest, AnExchangesFirstChoiceReplacedInTheSecondWindowIsChosenAg
     IdentifyCards();
     OwnMonsterClick(1);
     EXPECT_EQ(TakeBoxes(), Lines{"Now choose one of your opponent's monsters. | Choose"});
-    gMoving = this;
-    SetResponseWindowListener(&CopyIntoOwnZoneOne);
+    testing::CopyInWindows(*this, kPlayer, 1);
     OppMonsterClick(1);
-    SetResponseWindowListener(nullptr);
+    testing::StopCopying();
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 800);
     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 900);
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{800}));

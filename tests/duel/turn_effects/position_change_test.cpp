@@ -7,6 +7,7 @@
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/turn_effects/turn_fixture.h"
+#include "support/window_copy.h"
 
 namespace vantor::testing {
 namespace {
@@ -197,17 +198,6 @@ TEST_F(PositionChangeTest, FlipArmsAndTargets) {
 // The answers of the Reverse Summon, and those of the summon's own effects after it, may destroy
 // the monster turned up and bring a copy of the same card into its zone: the copy did not turn
 // up, so nothing of the turned monster's runs for it.
-PositionChangeTest* gTurning = nullptr;
-int gCopyAtWindow = 0;
-int gWindowsSeen = 0;
-void CopyIntoZoneOne(int, int, int) {
-    if (++gWindowsSeen != gCopyAtWindow) return;
-    const int card = MonsterAt(kPlayer, 1).CardNumber;
-    SendMonsterToCemetery(kPlayer, 1);
-    gTurning->PutMonster(kPlayer, 1, card);
-    IdentifyCards();
-}
-
 TEST_F(PositionChangeTest, AMonsterReplacedInTheReverseWindowRunsNothing) {
     const struct {
         int code;
@@ -227,13 +217,9 @@ TEST_F(PositionChangeTest, AMonsterReplacedInTheReverseWindowRunsNothing) {
         d.Phase = Phase::Main1;
         d.PendingEffect.ArmedCode = 0;
         IdentifyCards();
-        gTurning = this;
-        gCopyAtWindow = c.window;
-        gWindowsSeen = 0;
-        SetResponseWindowListener(&CopyIntoZoneOne);
+        CopyInWindows(*this, kPlayer, 1, c.window);
         ChangePlayerMonsterMode(1);
-        SetResponseWindowListener(nullptr);
-        EXPECT_GE(gWindowsSeen, c.window);
+        EXPECT_GE(StopCopying().windows, c.window);
         EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 730);
         EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1000);
         if (c.armed != 0) {

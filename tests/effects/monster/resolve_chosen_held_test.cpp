@@ -14,33 +14,17 @@
 #include "effects/monster/monster_arm_fixture.h"
 #include "effects/monster/monster_effects.h"
 #include "state/game.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
 
+using testing::CopyInWindows;
 using testing::MonsterArmTest;
+using testing::StopCopying;
 
+// The zone of the monster an answer chain replaces in the windows.
 constexpr int kChosenZone = 3;
-MonsterArmTest* gTest = nullptr;
-int gChosenSide = 0;
-
-// The answer chain: the chosen monster destroyed, a copy of it brought into its zone.
-void CopyIntoChosenZone(int, int, int) {
-    const int card = MonsterAt(gChosenSide, kChosenZone).CardNumber;
-    if (card <= 0) return;
-    SendMonsterToCemetery(gChosenSide, kChosenZone);
-    gTest->PutMonster(gChosenSide, kChosenZone, card);
-    IdentifyCards();
-}
-
-// The same answer in the first window only (a placement or second stage that follows opens
-// its own).
-bool gCopied = false;
-void CopyOnceIntoChosenZone(int side, int kind, int summon) {
-    if (gCopied) return;
-    gCopied = true;
-    CopyIntoChosenZone(side, kind, summon);
-}
 
 TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
     const struct {
@@ -62,12 +46,10 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
         Monster(c.side, 1, 900, c.code, {.p1 = c.p1}, 500, 500);
         Monster(other, kChosenZone, 701, 0, {}, 1800, 1000);
         IdentifyCards();
-        gTest = this;
-        gChosenSide = other;
-        SetResponseWindowListener(&CopyIntoChosenZone);
+        CopyInWindows(*this, other, kChosenZone);
         ResolveMonsterEffect(c.side, 900,
                              {.targetSide = other, .sourceSlot = 1, .choice1 = kChosenZone});
-        SetResponseWindowListener(nullptr);
+        StopCopying();
         const MonsterSlot& copy = MonsterAt(other, kChosenZone);
         EXPECT_EQ(copy.CardNumber, 701);
         EXPECT_EQ(copy.Position, 0);
@@ -80,16 +62,13 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheResolutionWindowIsNotTheChosenOne) {
 // the Cemetery: the copy brought into the chosen zone stays, the destroyed one comes back.
 TEST_F(MonsterArmTest, TheComputers1310DestroysOnlyTheChosenMonster) {
     ClearBoard();
-    gCopied = false;
     Monster(kOpponent, 1, 900, 1310_fx, {}, 500, 500);
     Monster(kPlayer, kChosenZone, 701, 0, {}, 1800, 1000);
     IdentifyCards();
-    gTest = this;
-    gChosenSide = kPlayer;
-    SetResponseWindowListener(&CopyOnceIntoChosenZone);
+    CopyInWindows(*this, kPlayer, kChosenZone, 1);
     ResolveMonsterEffect(kOpponent, 900,
                          {.targetSide = kPlayer, .sourceSlot = 1, .choice1 = kChosenZone});
-    SetResponseWindowListener(nullptr);
+    StopCopying();
     EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 701);
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 701);
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{});
@@ -101,11 +80,9 @@ TEST_F(MonsterArmTest, AMonsterReplacedInTheActivationWindowIsNotTheAimedOne) {
     Monster(kOpponent, 1, 900, 779_fx, {.p1 = 1, .p2 = 0}, 500, 500);
     Monster(kPlayer, kChosenZone, 701, 0, {}, 1800, 1000);
     IdentifyCards();
-    gTest = this;
-    gChosenSide = kPlayer;
-    SetResponseWindowListener(&CopyIntoChosenZone);
+    CopyInWindows(*this, kPlayer, kChosenZone);
     MonsterEffect(kOpponent, 779_fx, 1, kChosenZone, 900);
-    SetResponseWindowListener(nullptr);
+    StopCopying();
     EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 701);
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), std::vector<int>{701});
     EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
@@ -136,11 +113,9 @@ TEST_F(MonsterArmTest, TheComputersEffectsWithTheirSourceReplacedDestroyNothing)
         Monster(kPlayer, 1, 701, 0, {}, 1000, 800);
         Monster(kPlayer, 2, 702, 0, {}, 1000, 800);
         IdentifyCards();
-        gTest = this;
-        gChosenSide = kOpponent;
-        SetResponseWindowListener(&CopyIntoChosenZone);
+        CopyInWindows(*this, kOpponent, kChosenZone);
         MonsterEffect(kOpponent, c.code, kChosenZone, 0, 900);
-        SetResponseWindowListener(nullptr);
+        StopCopying();
         for (int z : {1, 2}) {
             EXPECT_EQ(MonsterAt(kPlayer, z).CardNumber, 700 + z);
             EXPECT_EQ(MonsterAt(kPlayer, z).FaceDown, 0);
@@ -164,11 +139,9 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotPaid) {
         ClearBoard();
         Monster(kPlayer, kChosenZone, 900, c.code, {.p1 = 1}, 500, 500);
         IdentifyCards();
-        gTest = this;
-        gChosenSide = kPlayer;
-        SetResponseWindowListener(&CopyIntoChosenZone);
+        CopyInWindows(*this, kPlayer, kChosenZone);
         MonsterEffect(kPlayer, c.code, kChosenZone, 0, 900);
-        SetResponseWindowListener(nullptr);
+        StopCopying();
         EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 900);
         EXPECT_EQ(Cards(RemovedPile(kPlayer)), std::vector<int>{});
         EXPECT_EQ(LifePoints(kPlayer), 8000);
@@ -206,11 +179,9 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotTheClickedMonste
         Monster(kPlayer, kChosenZone, 900, c.code, {.p1 = 0}, 500, 500);
         Monster(kOpponent, 1, 701, 0, {}, 1800, 1000);
         IdentifyCards();
-        gTest = this;
-        gChosenSide = kPlayer;
-        SetResponseWindowListener(&CopyIntoChosenZone);
+        CopyInWindows(*this, kPlayer, kChosenZone);
         MonsterEffect(kPlayer, c.code, kChosenZone, kChosenZone, 900);
-        SetResponseWindowListener(nullptr);
+        StopCopying();
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         const MonsterSlot& copy = MonsterAt(kPlayer, kChosenZone);
         if (c.copyRemoved) {
@@ -247,11 +218,9 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheResolutionWindowIsNotTheSource) {
         Monster(c.side, kChosenZone, 900, c.code, {.p1 = 300, .p2 = 300}, 500, 500);
         IdentifyCards();
         game().effects.PickResult2 = 700;
-        gTest = this;
-        gChosenSide = c.side;
-        SetResponseWindowListener(&CopyIntoChosenZone);
+        CopyInWindows(*this, c.side, kChosenZone);
         ResolveMonsterEffect(c.side, 900, {.targetSide = c.side, .sourceSlot = kChosenZone});
-        SetResponseWindowListener(nullptr);
+        StopCopying();
         const MonsterSlot& copy = MonsterAt(c.side, kChosenZone);
         EXPECT_EQ(copy.CardNumber, 900);
         EXPECT_EQ(copy.Position, 0);
@@ -284,13 +253,11 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowLeavesNoClickWaiting)
         Monster(kPlayer, 1, 701, 0, {}, 1800, 1000);
         Monster(kOpponent, 1, 702, 0, {}, 1800, 1000);
         IdentifyCards();
-        gTest = this;
-        gChosenSide = kPlayer;
         // 482 asks for its first ability.
         ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbYes; });
-        SetResponseWindowListener(&CopyIntoChosenZone);
+        CopyInWindows(*this, kPlayer, kChosenZone);
         MonsterEffect(kPlayer, c.code, kChosenZone, kChosenZone, 900);
-        SetResponseWindowListener(nullptr);
+        StopCopying();
         ui.SetBoxPolicy(nullptr);
         EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 900);
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
@@ -304,11 +271,9 @@ TEST_F(MonsterArmTest, ASourceReplacedInItsWindowsIsNotTurnedFaceDown) {
     ClearBoard();
     Monster(kPlayer, kChosenZone, 900, 400_fx, {}, 500, 500);
     IdentifyCards();
-    gTest = this;
-    gChosenSide = kPlayer;
-    SetResponseWindowListener(&CopyIntoChosenZone);
+    CopyInWindows(*this, kPlayer, kChosenZone);
     MonsterEffect(kPlayer, 400_fx, kChosenZone, kChosenZone, 900);
-    SetResponseWindowListener(nullptr);
+    StopCopying();
     const MonsterSlot& copy = MonsterAt(kPlayer, kChosenZone);
     EXPECT_EQ(copy.CardNumber, 900);
     EXPECT_EQ(copy.FaceDown, 0);
@@ -323,12 +288,9 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotSpared) {
     Monster(kPlayer, kChosenZone, 900, 1243_fx, {.p2 = 1000}, 500, 500);
     Monster(kOpponent, 1, 702, 0, {}, 1800, 1000);
     IdentifyCards();
-    gTest = this;
-    gChosenSide = kPlayer;
-    gCopied = false;
-    SetResponseWindowListener(&CopyOnceIntoChosenZone);
+    CopyInWindows(*this, kPlayer, kChosenZone, 1);
     MonsterEffect(kPlayer, 1243_fx, kChosenZone, kChosenZone, 900);
-    SetResponseWindowListener(nullptr);
+    StopCopying();
     EXPECT_EQ(MonsterAt(kPlayer, kChosenZone).CardNumber, 0);
     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
 }

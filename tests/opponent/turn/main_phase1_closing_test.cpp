@@ -13,6 +13,7 @@
 #include "duel/responses/responses.h"
 #include "opponent/late_steps_fixture.h"
 #include "opponent/turn/tail_steps.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -126,17 +127,6 @@ TEST_F(ClosingTest, TheFirstPositionPass) {
     RunArmCases(cases, OppMainPhase1TailFlips);
 }
 
-// The first answer window destroys the computer's monster in zone 1 and brings a copy of the
-// same card into that zone, face-up in attack position, as an answer chain could.
-ClosingTest* gClosing = nullptr;
-int gCopyId = 0;
-void CopyIntoOwnZoneOneOnce(int, int, int) {
-    if (gCopyId != 0) return;
-    const int card = MonsterAt(kOpponent, 1).CardNumber;
-    SendMonsterToCemetery(kOpponent, 1);
-    gCopyId = gClosing->PutMonster(kOpponent, 1, card).Id;
-}
-
 // The monster turned up in the tail is held across its Reverse effect's answers: a copy brought
 // into its zone there is neither Reverse-summoned nor moved by the first position pass.
 TEST_F(ClosingTest, ACopyBroughtInTheReverseWindowIsNotTheMonsterTurnedUp) {
@@ -163,14 +153,12 @@ TEST_F(ClosingTest, ACopyBroughtInTheReverseWindowIsNotTheMonsterTurnedUp) {
         const int trap = Define(731, {.cls = kClassTrap, .effect = 366_fx});
         PutMagicTrap(kPlayer, 1, trap, {.faceDown = 1});
         IdentifyCards();
-        gClosing = this;
-        gCopyId = 0;
-        SetResponseWindowListener(&CopyIntoOwnZoneOneOnce);
+        testing::CopyInWindows(*this, kOpponent, 1, 1);
         OppMainPhase1TailFlips();
-        SetResponseWindowListener(nullptr);
+        const int copyId = testing::StopCopying().copyId;
         ui.SetBoxPolicy(nullptr);
-        ASSERT_NE(gCopyId, 0);
-        EXPECT_EQ(MonsterAt(kOpponent, 1).Id, gCopyId);
+        ASSERT_NE(copyId, 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).Id, copyId);
         EXPECT_EQ(MonsterAt(kOpponent, 1).PositionChanged, 0);
         EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, trap);
     }
@@ -185,14 +173,12 @@ TEST_F(ClosingTest, ACopyBroughtInTheDefenceChangesWindowIsNotMarkedAsMoved) {
     const int trap = Define(731, {.cls = kClassTrap, .effect = 905_fx});
     PutMagicTrap(kPlayer, 1, trap, {.faceDown = 1});
     IdentifyCards();
-    gClosing = this;
-    gCopyId = 0;
-    SetResponseWindowListener(&CopyIntoOwnZoneOneOnce);
+    testing::CopyInWindows(*this, kOpponent, 1, 1);
     OppPositionPass();
-    SetResponseWindowListener(nullptr);
+    const int copyId = testing::StopCopying().copyId;
     ui.SetBoxPolicy(nullptr);
-    ASSERT_NE(gCopyId, 0);
-    EXPECT_EQ(MonsterAt(kOpponent, 1).Id, gCopyId);
+    ASSERT_NE(copyId, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).Id, copyId);
     EXPECT_EQ(MonsterAt(kOpponent, 1).PositionChanged, 0);
     EXPECT_EQ(MonsterAt(kOpponent, 1).Position, kAttackPosition);
 }

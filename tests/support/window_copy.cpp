@@ -1,0 +1,43 @@
+#include "support/window_copy.h"
+
+#include "board/card_ids.h"
+#include "board/leave_field.h"
+#include "board/zones.h"
+#include "duel/responses/responses.h"
+#include "support/board_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+struct Copying {
+    BoardTest* test = nullptr;
+    int side = 0, zone = 0, at = 0, seen = 0, copyId = 0;
+};
+Copying gCopying;
+
+void Heard(int, int, int) {
+    Copying& c = gCopying;
+    ++c.seen;
+    if (c.test == nullptr || (c.at != 0 && c.seen != c.at)) return;
+    const int card = MonsterAt(c.side, c.zone).CardNumber;
+    if (card <= 0) return;
+    SendMonsterToCemetery(c.side, c.zone);
+    c.copyId = c.test->PutMonster(c.side, c.zone, card).Id;
+    IdentifyCards();
+}
+
+}  // namespace
+
+void CopyInWindows(BoardTest& test, int side, int zone, int at) {
+    gCopying = {&test, side, zone, at};
+    SetResponseWindowListener(&Heard);
+}
+
+CopiesMade StopCopying() {
+    SetResponseWindowListener(nullptr);
+    const CopiesMade made{gCopying.copyId, gCopying.seen};
+    gCopying = {};
+    return made;
+}
+
+}  // namespace vantor::testing

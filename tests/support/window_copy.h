@@ -1,0 +1,19 @@
+#pragma once
+// An answer chain in a response window, as the identity tests need it: the monster standing in
+// a zone is destroyed and a copy of the same card brought into that zone, so a step that holds
+// the first by its zone alone takes the copy for it.
+namespace vantor::testing {
+
+class BoardTest;
+
+// From now on, at window `at` (1 the first one; 0 every window) the monster in `zone` of `side`
+// is replaced by a copy. An empty zone is left as it is.
+void CopyInWindows(BoardTest& test, int side, int zone, int at = 0);
+struct CopiesMade {
+    int copyId = 0;   // the last copy's identity, 0 when none came
+    int windows = 0;  // the windows that opened meanwhile
+};
+// Stops it.
+CopiesMade StopCopying();
+
+}  // namespace vantor::testing

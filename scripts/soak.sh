@@ -11,7 +11,8 @@
 # `vantor_self_play --code-cycle` code-deck duels every code deck. Prints the duels by ending,
 # the failure rate, one replay line per failure, the computer's Magic/Trap plays by code, the
 # decks' codes never played, the effect codes reached and the ones never reached with why, and
-# the time and cores used. Exits non-zero on a failure or a sanitizer report.
+# the time and cores used. Exits non-zero on a failure, a sanitizer report or a run that printed
+# no summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 duels=${1:-100000}
@@ -59,8 +60,10 @@ done <"$work/chunks" |
     xargs -P "$jobs" -L 1 bash -c \
         'out='"$work"'/run.${@: -1}; "'"$program"'" "${@:1:$#-1}" >"$out" 2>&1 || true' _
 elapsed=$(($(date +%s) - start))
+# A run that printed no summary (it could not start, or was killed) played none of its seeds.
+silent=$( (grep -L '^duels [0-9]*, failures' "$work"/run.* || true) | wc -l)
 
-cat "$work"/run.* | awk -v elapsed="$elapsed" -v jobs="$jobs" '
+cat "$work"/run.* | awk -v elapsed="$elapsed" -v jobs="$jobs" -v silent="$silent" '
     /^duels [0-9]+, failures [0-9]+/ { d += $2; sub(",", "", $4); f += $4 }
     /^self-play seed / { fail[++nf] = $0 }
     /ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:/ { san++; sanline[san] = $0 }
@@ -91,6 +94,7 @@ cat "$work"/run.* | awk -v elapsed="$elapsed" -v jobs="$jobs" '
     END {
         printf "soak: %d duels in %d s on %d jobs, %d failures, %d sanitizer reports\n",
                d, elapsed, jobs, f, san
+        if (silent > 0) printf "%d runs printed no summary: their seeds were not played\n", silent
         printf "endings:"; for (e in ending) printf " %s %d;", e, ending[e]; printf "\n"
         if (d > 0) {
             if (f > 0) printf "failure rate: %.6f per duel\n", f / d
@@ -117,5 +121,5 @@ cat "$work"/run.* | awk -v elapsed="$elapsed" -v jobs="$jobs" '
                 if ((k in nevercount) && nevercount[k] == runs) printf "  %s: %s\n", k, reason[k]
             }
         }
-        exit (f > 0 || san > 0) ? 1 : 0
+        exit (f > 0 || san > 0 || silent > 0) ? 1 : 0
     }'

@@ -1,5 +1,7 @@
 #include "support/window_copy.h"
 
+#include <utility>
+
 #include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/zones.h"
@@ -38,6 +40,17 @@ CopiesMade StopCopying() {
     const CopiesMade made{gCopying.copyId, gCopying.seen};
     gCopying = {};
     return made;
+}
+
+void CopyAtBox(BoardTest& test, int side, int zone, std::string needle, bool samePosition) {
+    test.ui.SetBoxWatch([&test, side, zone, needle = std::move(needle), samePosition,
+                         done = false](const platform::MessageBoxRecord& box) mutable {
+        if (done || box.Text.find(needle) == std::string::npos) return;
+        done = true;
+        const MonsterSlot& m = MonsterAt(side, zone);
+        test.PutMonster(side, zone, m.CardNumber,
+                        {.position = samePosition ? m.Position : kAttackPosition});
+    });
 }
 
 }  // namespace vantor::testing

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // An answer chain in a response window, as the identity tests need it: the monster standing in
 // a zone is destroyed and a copy of the same card brought into that zone, so a step that holds
 // the first by its zone alone takes the copy for it.
@@ -15,5 +17,9 @@ struct CopiesMade {
 };
 // Stops it.
 CopiesMade StopCopying();
+
+// At the first box whose text has `needle`, the monster in `zone` of `side` gives way to another
+// copy of its card: at the same position, or in attack position as a copy comes in.
+void CopyAtBox(BoardTest& test, int side, int zone, std::string needle, bool samePosition = true);
 
 }  // namespace vantor::testing

@@ -60,26 +60,6 @@ public:
         d.BattleFlag = 2;
         DefineCards();
     }
-    // At the box that names the answer, the monster in the zone gives way to another copy of
-    // its own card.
-    void CopyAtAnswer(int side, int slot) {
-        ui.SetBoxWatch(
-            [this, side, slot, done = false](const platform::MessageBoxRecord& box) mutable {
-                if (done || box.Text.find("Card 990") == std::string::npos) return;
-                done = true;
-                PutMonster(side, slot, MonsterAt(side, slot).CardNumber);
-            });
-    }
-    // At the first box whose text has `needle`, the monster in the zone gives way to another copy
-    // of its own card.
-    void CopyAtBox(int side, int slot, std::string needle) {
-        ui.SetBoxWatch([this, side, slot, needle,
-                        done = false](const platform::MessageBoxRecord& box) mutable {
-            if (done || box.Text.find(needle) == std::string::npos) return;
-            done = true;
-            PutMonster(side, slot, MonsterAt(side, slot).CardNumber);
-        });
-    }
     // The player's attack as the board's clicks make it: the attacker, then the target.
     void PlayerAttacks(int attackerSlot, int targetSlot) {
         OwnMonsterClick(attackerSlot);
@@ -108,7 +88,7 @@ TEST_F(HeldBattleMonstersTest, ANewcomerInThePlayersAttackersZoneDoesNotFight) {
         SetTrap(kPlayer, 1, kCounter, 138_fx, {.p1 = 500});
         const int heldId = MonsterAt(kPlayer, 1).Id;
         if (c.copy) {
-            CopyAtAnswer(kPlayer, 1);
+            testing::CopyAtBox(*this, kPlayer, 1, "Card 990", false);
             Yes();  // the 138
         } else {
             SetHand(kPlayer, {kClearer});
@@ -140,7 +120,7 @@ TEST_F(HeldBattleMonstersTest, ANewcomerInTheComputersAttackersZoneDoesNotFight)
         SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
         const int heldId = MonsterAt(kOpponent, 1).Id;
         if (c.copy) {
-            CopyAtAnswer(kOpponent, 1);
+            testing::CopyAtBox(*this, kOpponent, 1, "Card 990", false);
         } else {
             SetHand(kOpponent, {kClearer});
         }
@@ -172,7 +152,7 @@ TEST_F(HeldBattleMonstersTest, ANewcomerInTheTargetsZoneOfThePlayersAttackIsNotF
         SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
         const int heldId = MonsterAt(kOpponent, 1).Id;
         if (c.copy) {
-            CopyAtAnswer(kOpponent, 1);
+            testing::CopyAtBox(*this, kOpponent, 1, "Card 990", false);
         } else {
             SetHand(kOpponent, {kClearer});
         }
@@ -205,7 +185,7 @@ TEST_F(HeldBattleMonstersTest, ANewcomerInTheTargetsZoneOfTheComputersAttackIsNo
         SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
         const int heldId = MonsterAt(kPlayer, 1).Id;
         if (c.copy) {
-            CopyAtAnswer(kPlayer, 1);
+            testing::CopyAtBox(*this, kPlayer, 1, "Card 990", false);
             Yes(2);  // the 310, the 138
         } else {
             SetHand(kPlayer, {kClearer});
@@ -271,7 +251,7 @@ TEST_F(HeldBattleMonstersTest, AnAnswerToTheAttackLeavesANewcomerInTheAttackersZ
         Fighter(kOpponent, 3, kTarget, 1000);
         SetTrap(kOpponent, 1, kAnswer, a.code, a.p);
         const int heldId = MonsterAt(kPlayer, 1).Id;
-        CopyAtAnswer(kPlayer, 1);
+        testing::CopyAtBox(*this, kPlayer, 1, "Card 990", false);
         PlayerAttacks(1, 3);
         ui.SetBoxWatch(nullptr);
         const MonsterSlot& newcomer = MonsterAt(kPlayer, 1);
@@ -335,7 +315,7 @@ TEST_F(HeldBattleMonstersTest, TheComputersAnswerLeavesANewcomerInTheTargetsZone
         Fighter(kOpponent, 3, kTarget, 1000, a.position);
         SetTrap(kOpponent, 1, kAnswer, a.code, a.p);
         const int heldId = MonsterAt(kOpponent, 3).Id;
-        CopyAtBox(kOpponent, 3, "Your opponent activates");
+        testing::CopyAtBox(*this, kOpponent, 3, "Your opponent activates", false);
         PlayerAttacks(1, 3);
         ui.SetBoxWatch(nullptr);
         const MonsterSlot& newcomer = MonsterAt(kOpponent, 3);
@@ -360,7 +340,7 @@ TEST_F(HeldBattleMonstersTest, TheRevealedTargetsReverseEffectLeavesANewcomerAlo
     SetTrap(kPlayer, 1, kAnswer, 73_fx, {.p1 = 300});
     SetTrap(kOpponent, 1, kCounter, 138_fx, {.p1 = 500});
     const int heldId = MonsterAt(kOpponent, 1).Id;
-    CopyAtAnswer(kOpponent, 1);
+    testing::CopyAtBox(*this, kOpponent, 1, "Card 990", false);
     Yes();  // the 73
     PlayerAttacks(1, 1);
     ui.SetBoxWatch(nullptr);

@@ -11,6 +11,7 @@
 #include "duel/battle/battle.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -42,17 +43,6 @@ public:
         }
         ui.SetBoxWatch(nullptr);
     }
-    // At the first box whose text has `needle`, the monster in the zone gives way to another
-    // copy of its own card, at its position.
-    void CopyAtBox(int side, int slot, std::string needle) {
-        ui.SetBoxWatch([this, side, slot, needle,
-                        done = false](const platform::MessageBoxRecord& box) mutable {
-            if (done || box.Text.find(needle) == std::string::npos) return;
-            done = true;
-            const int position = MonsterAt(side, slot).Position;
-            PutMonster(side, slot, MonsterAt(side, slot).CardNumber, {.position = position});
-        });
-    }
     void Turn(int side) {
         if (side == kPlayer)
             PlayersTurn();
@@ -79,7 +69,7 @@ TEST_F(HeldBattleOutcomeTest, TheDefendersReturnLeavesANewcomerInTheAttackersZon
             SetDeck(kPlayer, {kAttacker});
             Yes();  // the copy in attack position
         } else {
-            CopyAtBox(kOpponent, 1, "Monster is destroyed!");
+            testing::CopyAtBox(*this, kOpponent, 1, "Monster is destroyed!");
         }
         Attack(side);
         const MonsterSlot& newcomer = MonsterAt(side, 1);
@@ -102,7 +92,7 @@ TEST_F(HeldBattleOutcomeTest, TheAttackersWeakeningLeavesANewcomerInTheTargetsZo
         PutMonster(side, 1, kAttacker);
         PutMonster(other, 3, kTarget, {.position = 1});
         const int heldId = MonsterAt(other, 3).Id;
-        CopyAtBox(other, 3, "defends!  Nothing happens!");
+        testing::CopyAtBox(*this, other, 3, "defends!  Nothing happens!");
         Attack(side);
         const MonsterSlot& newcomer = MonsterAt(other, 3);
         EXPECT_EQ(newcomer.CardNumber, kTarget);
@@ -136,7 +126,7 @@ TEST_F(HeldBattleOutcomeTest, TheWinnersOwnCodesLeaveANewcomerInTheAttackersZone
             PutMonster(side, 1, kAttacker);
             PutMonster(other, 3, kTarget).ACounters = 1;
             const int heldId = MonsterAt(side, 1).Id;
-            CopyAtBox(side, 1, "Monster is destroyed!");
+            testing::CopyAtBox(*this, side, 1, "Monster is destroyed!");
             Attack(side);
             const MonsterSlot& newcomer = MonsterAt(side, 1);
             EXPECT_EQ(newcomer.CardNumber, kAttacker);

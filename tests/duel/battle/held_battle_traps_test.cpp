@@ -12,6 +12,7 @@
 #include "duel/battle/battle.h"
 #include "duel/field/field_fixture.h"
 #include "state/summon_kinds.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -48,24 +49,13 @@ public:
         SetCemetery(kPlayer, {902});
         SetCemetery(kOpponent, {903});
     }
-    // At the first box whose text has `needle`, the side's monster in the zone gives way to
-    // another copy of its own card (at its position).
-    void CopyAtBox(int side, int slot, std::string needle) {
-        ui.SetBoxWatch([this, side, slot, needle,
-                        done = false](const platform::MessageBoxRecord& box) mutable {
-            if (done || box.Text.find(needle) == std::string::npos) return;
-            done = true;
-            const int position = MonsterAt(side, slot).Position;
-            PutMonster(side, slot, MonsterAt(side, slot).CardNumber, {.position = position});
-        });
-    }
     static int BattleZone(int side) { return side == kPlayer ? 1 : 3; }
     // The side's Set card in zone 2 offered in a battle of the two zone-1 and zone-3 monsters.
     void Run(int cardSide, const TrapCase& c) {
         PutNewMagicTrap(cardSide, 2, 990, c.code, c.p, kClassTrap, 8, 1);
         const int slot = BattleZone(c.side);
         const int heldId = MonsterAt(c.side, slot).Id;
-        CopyAtBox(c.side, slot, c.needle);
+        testing::CopyAtBox(*this, c.side, slot, c.needle);
         if (cardSide == kPlayer) Yes(c.yeses);
         const int attacker = BattleZone(c.attackingSide);
         const int target = BattleZone(OtherSide(c.attackingSide));

@@ -19,7 +19,21 @@ namespace {
 using platform::vbNo;
 using platform::vbYes;
 
-class ClickFrameTest : public testing::FieldTest {};
+class ClickFrameTest : public testing::FieldTest {
+public:
+    // The Magic card 950 played from the hand (942 beside it), its effect `code` armed for a
+    // click on a monster.
+    void PlayingMagicCard(int code) {
+        Define(950, "Played", kClassMagic, 4);
+        DefinePlain(942);
+        SetHand(kPlayer, {942, 950});
+        d.CurrentIndex = 2;
+        d.PlaySource = 1;
+        HoldPlayedCard(2);
+        d.ResponseEvent = kClassMagic;
+        d.PendingEffect.ArmedCode = code;
+    }
+};
 
 // An Instant Magic card played after the declaration: the attack first, then the effect on the
 // same zone.
@@ -155,15 +169,8 @@ TEST_F(ClickFrameTest, AMonsterReplacedInTheTargetingWindowIsNotTheTarget) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         Fresh(Phase::Main1);
-        Define(950, "Played", kClassMagic, 4);
-        DefinePlain(942);
         PutNewMonster(kOpponent, 1, 900, 0);
-        SetHand(kPlayer, {942, 950});
-        d.CurrentIndex = 2;
-        d.PlaySource = 1;
-        HoldPlayedCard(2);
-        d.ResponseEvent = kClassMagic;
-        d.PendingEffect.ArmedCode = c.code;
+        PlayingMagicCard(c.code);
         d.Summoning.SelectionRemaining = 500;
         g.effects.PickResult1 = 3;
         for (int a : c.answers) ui.QueueAnswer(a);
@@ -188,16 +195,9 @@ TEST_F(ClickFrameTest, AMonsterReplacedInTheTargetingWindowIsNotTheTarget) {
 // was not chosen: it stays, and the exchange waits for the player's monster to be chosen again.
 TEST_F(ClickFrameTest, AnExchangesFirstChoiceReplacedInTheSecondWindowIsChosenAgain) {
     Fresh(Phase::Main1);
-    Define(950, "Played", kClassMagic, 4);
-    DefinePlain(942);
     PutNewMonster(kPlayer, 1, 800, 0);
     PutNewMonster(kOpponent, 1, 900, 0);
-    SetHand(kPlayer, {942, 950});
-    d.CurrentIndex = 2;
-    d.PlaySource = 1;
-    HoldPlayedCard(2);
-    d.ResponseEvent = kClassMagic;
-    d.PendingEffect.ArmedCode = 193_fx;
+    PlayingMagicCard(193_fx);
     d.Summoning.SelectionList[1] = d.Summoning.SelectionList[2] = 0;
     IdentifyCards();
     OwnMonsterClick(1);

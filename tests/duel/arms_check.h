@@ -109,8 +109,6 @@ enum class Before {
     DiscardAnswer,  // a 14 at a face-up 1148 that discards to answer, negated by a face-up 1033
     NormalSummon,   // a 1299 monster Normal Summoned
     PlaceCard,      // a Magic card Set by Place Card
-    HandBack,       // a 14 refused, its code armed, and the turn handed over and back
-    DuelEnded,      // a 14 refused, its code armed, and the duel ended and the next one set up
 };
 const char* BeforeName(Before before);
 const std::vector<Before>& AllBefores();

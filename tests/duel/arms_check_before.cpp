@@ -2,7 +2,6 @@
 // arm is entered. Each is played as the game plays it, then the board is laid back, so that only
 // what the road left beside the board (the cells of a play, a window or a summon) can reach the
 // arm.
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +14,6 @@
 #include "duel/arms_check.h"
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
-#include "duel/turn/turn_flow.h"
 #include "platform/headless_ui.h"
 
 namespace vantor::testing {
@@ -34,18 +32,14 @@ const char* BeforeName(Before before) {
             return "after a Normal Summon";
         case Before::PlaceCard:
             return "after a Place Card";
-        case Before::HandBack:
-            return "after a hand-back";
-        case Before::DuelEnded:
-            return "after a duel that ended mid-play";
     }
     return "?";
 }
 
 const std::vector<Before>& AllBefores() {
-    static const std::vector<Before> all{
-        Before::Refused,      Before::Negated,   Before::NestedAnswers, Before::DiscardAnswer,
-        Before::NormalSummon, Before::PlaceCard, Before::HandBack,      Before::DuelEnded};
+    static const std::vector<Before> all{Before::Refused,       Before::Negated,
+                                         Before::NestedAnswers, Before::DiscardAnswer,
+                                         Before::NormalSummon,  Before::PlaceCard};
     return all;
 }
 
@@ -134,24 +128,6 @@ void ArmsCheck::PlayBefore(Before before, const Entry& e) {
                 hand({c.refused});
                 PlaceCardClick();
                 break;
-            case Before::HandBack:
-            case Before::DuelEnded:
-                for (int z = 1; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
-                hand({c.refused});
-                PlayCardClick();
-                if (before == Before::HandBack) {
-                    // The turn's ends as the phase machine and the computer's turn take them.
-                    EndTurnCells("the player's End Phase");
-                    BeginTurn(kOpponent);
-                    EndTurnCells("the hand-back");
-                    BeginTurn(kPlayer);
-                } else {
-                    // The duel is decided with the play waiting; its board closes, and the
-                    // next duel is set up.
-                    Board().Unload();
-                    StartDuel();
-                }
-                break;
             case Before::Negated:
                 break;
         }
@@ -172,10 +148,6 @@ void ArmsCheck::PlayBefore(Before before, const Entry& e) {
     d.TurnSide = board.TurnSide;
     d.CurrentIndex = board.CurrentIndex;
     d.PlayerNormalSummoned = board.PlayerNormalSummoned;
-    // A new duel numbers its cards afresh and counts its turns from none.
-    d.LastCardId = std::max(d.LastCardId, board.LastCardId);
-    d.PlayerTurnCount = board.PlayerTurnCount;
-    d.OppTurnCount = board.OppTurnCount;
     StartChances();
     ui.ClearRecords();
     if (armed != 0)

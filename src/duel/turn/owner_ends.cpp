@@ -34,20 +34,32 @@ namespace {
     X(OpponentTurn)
 #define VANTOR_PLAY_CELLS(X) \
     X(PlaySource) X(PlayedHandCard) X(CurrentMTSlot) X(EffectNegated) X(ResponseEvent) X(Effects)
+#define VANTOR_BATTLE_CELLS(X) \
+    X(AttackInProgress) X(AttackNotCounted) X(DirectAttack) X(BattleDamage) X(BattlePlayerSlot) \
+    X(BattleSlotSaved) X(BattleOppSlot) X(BattleTargetSlot) X(BattleAttackerCard) \
+    X(BattleDefenderCard) X(OppMonsterCountNoted) X(PlayerMonsterCountNoted) \
+    X(PlayerAttackerSlot) X(OppAttackerSlot) X(PlayerAttackerId) X(OppAttackerId)
 // clang-format on
+
+#define VANTOR_NAME_IF_STALE(cell) \
+    if (!(now.cell == fresh.cell)) names += (names.empty() ? "" : ", ") + std::string(#cell);
+
+std::string StaleNames(const BattleState& now, const BattleState& fresh) {
+    std::string names;
+    VANTOR_BATTLE_CELLS(VANTOR_NAME_IF_STALE)
+    return names;
+}
 
 std::string StaleNames(const TurnCells& now, const TurnCells& fresh) {
     std::string names;
-#define VANTOR_NAME_IF_STALE(cell) \
-    if (!(now.cell == fresh.cell)) names += (names.empty() ? "" : ", ") + std::string(#cell);
     VANTOR_TURN_CELLS(VANTOR_NAME_IF_STALE)
+    if (!(now.Battle == fresh.Battle)) names += " (" + StaleNames(now.Battle, fresh.Battle) + ")";
     return names;
 }
 
 std::string StaleNames(const PlayCells& now, const PlayCells& fresh) {
     std::string names;
     VANTOR_PLAY_CELLS(VANTOR_NAME_IF_STALE)
-#undef VANTOR_NAME_IF_STALE
     return names;
 }
 
@@ -92,11 +104,24 @@ void EndDuelCells(const char* road) {
 #endif
 }
 
+#if VANTOR_CHECK_CELLS
+namespace {
+// The effects' scratch answers (the last rules text and cost worked out) are written before each
+// read, by any window that shows a card: answers, not cells a play leaves behind.
+PlayCells WithoutScratch(const PlayCells& cells) {
+    PlayCells c = cells;
+    c.Effects.DescriptionText.clear();
+    c.Effects.CardCost = 0;
+    return c;
+}
+}  // namespace
+#endif
+
 void StartTurnCells() {
 #if VANTOR_CHECK_CELLS
     const DuelState& d = Duel();
     ExpectFresh<TurnCells>(d, "turn", "The turn's start", gTurnEndedBy);
-    ExpectFresh<PlayCells>(d, "play", "The turn's start", gTurnEndedBy);
+    ExpectFresh<PlayCells>(WithoutScratch(d), "play", "The turn's start", gTurnEndedBy);
 #else
     ResetTurnAndPlay();
 #endif
@@ -106,7 +131,7 @@ void StartDuelCells() {
 #if VANTOR_CHECK_CELLS
     const DuelState& d = Duel();
     ExpectFresh<TurnCells>(d, "turn", "The duel's start", gDuelEndedBy);
-    ExpectFresh<PlayCells>(d, "play", "The duel's start", gDuelEndedBy);
+    ExpectFresh<PlayCells>(WithoutScratch(d), "play", "The duel's start", gDuelEndedBy);
 #else
     ResetTurnAndPlay();
 #endif

@@ -94,19 +94,12 @@ void LoadDuelDecks() {
 
 void StartDuel() {
     DuelState& d = Duel();
+    // A duel may end while a play or a summon waits for its clicks, or in a turn whose cells
+    // (a Level reduction, an attack obligation) would change the next: the last duel's end left
+    // its turn and play cells fresh, and none of them reaches this duel.
+    StartDuelCells();
     d.DuelResult = kDuelRunning;
     d.PickerMode = kPickerPlain;
-    // A duel may end while a play or a summon waits for its clicks: nothing of it reaches the
-    // next duel, whose first click would otherwise complete it with cards held in the last one.
-    d.PlaySource = 0;
-    d.PlayedHandCard = {};
-    d.PendingEffect = PendingEffectRecord{};
-    d.Summoning = SummoningState{};
-    d.CurrentMTSlot = 0;
-    d.EffectNegated = 0;
-    d.ResponseEvent = 0;
-    d.AttackDeclared = 0;
-    game().effects.PickResult1 = game().effects.PickResult2 = 0;
     d.DuelOver = 0;
     d.PlayerHand.Fill(0);
     d.OppHand.Fill(0);

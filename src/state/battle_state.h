@@ -21,6 +21,7 @@ struct BattleState {
     // The identities of the monsters in those two zones when they were named.
     int PlayerAttackerId = 0;
     int OppAttackerId = 0;
+    bool operator==(const BattleState&) const = default;
 };
 
 }  // namespace vantor

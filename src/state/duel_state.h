@@ -6,6 +6,7 @@
 #include "platform/array1.h"
 #include "state/battle_state.h"
 #include "state/card_table.h"
+#include "state/effects_state.h"
 #include "state/field_action_state.h"
 #include "state/held_card.h"
 #include "state/monster_effect_state.h"
@@ -131,12 +132,65 @@ struct FieldCardSlot {
 struct PendingEffectRecord {
     int ArmedCode = 0;
     int SourceSlot = 0;
+    bool operator==(const PendingEffectRecord&) const = default;
 };
 
 using Pair = Array1<int, 2>;          // two-element records: elements 1 and 2
 using SlotTable = Array2<int, 5, 2>;  // entries 1-5 by two columns
 
-struct DuelState {
+// Every cell of a duel belongs to one owner and lives as long as it does: the duel, the turn,
+// or the player's card play. An owner's end resets its whole struct in one assignment
+// (duel/turn/owner_ends.h), so a cell added to a struct cannot be left off a list of resets.
+
+// The player's card play: from Play Card (or a Set card turned up) to its one exit.
+struct PlayCells {
+    int PlaySource = 0;
+    // The hand card being played, held by name from the start of its play to its end: the
+    // shown position is only what the hand window shows (board/moves.h, HoldPlayedCard).
+    HeldCard PlayedHandCard;
+    int CurrentMTSlot = 0;
+    int EffectNegated = 0;
+    // The kind of the latest response window.
+    int ResponseEvent = 0;
+    // What the play's pick windows chose, and the effects' scratch answers (game().effects).
+    EffectsState Effects;
+    bool operator==(const PlayCells&) const = default;
+};
+
+// The turn: what a turn, its attacks, summons and windows share; nothing of it reaches the
+// next turn.
+struct TurnCells {
+    int BattleFlag = 0;
+    int MustAttack = 0;
+    int AttackDeclared = 0;  // 1 while an attacker waits for its target click
+    int AttackResolving = 0;
+    // The effect waiting for a target click or a pick, and the monster that armed it.
+    PendingEffectRecord PendingEffect;
+    std::string PlayerSummonKeyword;
+    std::string OppSummonKeyword;
+    int NoBattleDamageA = 0;
+    int NoBattleDamageB = 0;
+    int NoDamageFlag = 0;
+    int PlayerDamageShield = 0;
+    int OppDamageShield = 0;
+    int PlayerBattleDamageBlock = 0;
+    int OppBattleDamageBlock = 0;
+    int PlayerTrapLock = 0;  // -1 while that side may not activate Trap cards this turn
+    int OppTrapLock = 0;
+    int PlayerHighestDestroyedLevel = 0;
+    int OppHighestDestroyedLevel = 0;
+    int PlayedCardValue = 0;  // the Level reduction of a 593 for the rest of the turn
+
+    // The cells of the turn's summons, attacks and windows, one group each.
+    SummoningState Summoning;
+    BattleState Battle;
+    PlayState Play;
+    OpponentTurnState OpponentTurn;
+    bool operator==(const TurnCells&) const = default;
+};
+
+// The duel: piles, zones, the field card, Life Points and what lasts from turn to turn.
+struct DuelCells {
     // 1 from the moment the running duel is decided until the next duel is set up: a decided
     // duel is never ended twice, and turn steps stop on its cleared board.
     int DuelOver = 0;
@@ -181,6 +235,7 @@ struct DuelState {
     struct IdInTransit {
         int card = 0;
         int id = 0;
+        bool operator==(const IdInTransit&) const = default;
     };
     Array1<IdInTransit, 16> IdsInTransit{};
     int IdsInTransitCount = 0;
@@ -210,19 +265,9 @@ struct DuelState {
     int OppTurnCount = 0;
     int DuelResult = kDuelRunning;
     int DuelStarted = 0;
-    int BattleFlag = 0;
-    int MustAttack = 0;
-    int AttackDeclared = 0;  // 1 while an attacker waits for its target click
 
-    // Shown hand position and the card being played.
+    // The shown hand position, and the scratch answer of FindEffectOnField.
     int CurrentIndex = 0;
-    int CurrentMTSlot = 0;
-    int PlaySource = 0;
-    // The hand card being played, held by name from the start of its play to its end: the
-    // shown position is only what the hand window shows (board/moves.h, HoldPlayedCard).
-    HeldCard PlayedHandCard;
-    PendingEffectRecord PendingEffect;
-    int EffectNegated = 0;
     int FoundEffect = 0;
 
     // Pick windows.
@@ -244,8 +289,6 @@ struct DuelState {
     Array1<int, 5> PlayerSlotFlags{}, OppSlotFlags{};
     int PlayerStandbyCard = 0;
     int OppStandbyCard = 0;
-    std::string PlayerSummonKeyword;
-    std::string OppSummonKeyword;
     Pair PlayerReviveAtStandby{}, OppReviveAtStandby{};
     Pair PlayerReviveA{}, OppReviveA{}, PlayerReviveB{}, OppReviveB{};
     Pair PlayerReviveC{}, OppReviveC{}, PlayerReviveD{}, OppReviveD{};
@@ -253,47 +296,34 @@ struct DuelState {
     Pair PlayerAtkTotal{}, OppAtkTotal{};
     Array1<int, 10> CemeteryEffectCards{};
 
-    // Skips, locks, shields and one-turn flags.
+    // Skips, locks and the Normal Summon marks.
     int PlayerSkipDraws = 0;
     int OppSkipDraws = 0;
     int PlayerBattleSkips = 0;
     int OppBattleSkips = 0;
-    int NoBattleDamageA = 0;
-    int NoBattleDamageB = 0;
-    int NoDamageFlag = 0;
-    int PlayerDamageShield = 0;
-    int OppDamageShield = 0;
-    int PlayerBattleDamageBlock = 0;
-    int OppBattleDamageBlock = 0;
-    int PlayerTrapLock = 0;  // -1 while that side may not activate Trap cards this turn
-    int OppTrapLock = 0;
     int PlayerPlaceLock = 0;
     int OppPlaceLock = 0;
     int PlayerNormalSummoned = 0;
     int OppNormalSummoned = 0;
-    int PlayerHighestDestroyedLevel = 0;
-    int OppHighestDestroyedLevel = 0;
-    int PlayedCardValue = 0;
     int DoubleStake = 0;
 
-    // Answers in progress: the kind of the latest response window, whether a negated source
-    // is to be destroyed, and values handed to placements and pick windows.
-    int ResponseEvent = 0;
+    // Answers in progress: whether a negated source is to be destroyed, and values handed to
+    // placements and pick windows.
     int DestroyNegatedCard = 0;
     int EffectAmount = 0;
     int SummonedSubType = 0;
-    int AttackResolving = 0;
 
     // The reward candidates of a won duel.
     Array1<int, 5> RewardCards{};
 
-    // The cells of the later duel subsystems, one group each.
-    SummoningState Summoning;
-    BattleState Battle;
+    // The cells of the later duel subsystems that last the duel.
     FieldActionState FieldActions;
-    PlayState Play;
     MonsterEffectState MonsterEffects;
-    OpponentTurnState OpponentTurn;
+    bool operator==(const DuelCells&) const = default;
+};
+
+struct DuelState : DuelCells, TurnCells, PlayCells {
+    bool operator==(const DuelState&) const = default;
 };
 
 }  // namespace vantor

@@ -9,6 +9,7 @@ struct EffectsState {
     int PickResult2 = 0;
     std::string DescriptionText;  // the rules text left by the last GetCardDescription
     int CardCost = 0;             // the value CalculateCardCost answered last
+    bool operator==(const EffectsState&) const = default;
 };
 
 }  // namespace vantor

@@ -27,7 +27,8 @@ struct Game {
     WorldState world;
     PlayerProfile profile;
     CollectionState collection;
-    EffectsState effects;
+    // The effects' pick results and scratch answers are the card play's cells, reset with it.
+    EffectsState& effects = duel.Effects;
     platform::Random rng;
 
     // Windows are created on first use and live as long as the game. Game code names the board

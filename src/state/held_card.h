@@ -15,6 +15,7 @@ struct HeldCard {
     int card = 0;  // 0: nothing held
     int seen = 0;  // the position it was last seen at
     int id = 0;    // the copy's identity (board/card_ids.h)
+    bool operator==(const HeldCard&) const = default;
 };
 
 }  // namespace vantor

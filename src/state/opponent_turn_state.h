@@ -10,6 +10,7 @@ struct OpponentTurnState {
     int BattleAfterCount = 0;  // the player's monsters after each attacker
     int RepeatMainPhase1 = 0;  // -1: the pass that ends runs Main Phase 1 again from its start
     HeldCard ScannedCard;      // the hand card a scan of the computer's hand is trying
+    bool operator==(const OpponentTurnState&) const = default;
 };
 
 }  // namespace vantor

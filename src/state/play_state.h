@@ -12,6 +12,7 @@ struct PlayState {
     int PlayedSubKind = 0;        // the SubKind of the card being played
     int CemeteryPickFlag = 0;     // -1 while the Cemetery picker's choice resolves
     int EffectPlayingFlag = 0;    // -1 while an effect's Cemetery window is open
+    bool operator==(const PlayState&) const = default;
 };
 
 }  // namespace vantor

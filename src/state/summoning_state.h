@@ -1,6 +1,6 @@
 #pragma once
 // The cells that summoning and playing cards from the hand share between their steps and
-// windows. Like the other hand-off cells they keep their last value from duel to duel.
+// windows; they are the turn's (state/duel_state.h).
 #include <string>
 
 #include "platform/array1.h"
@@ -24,6 +24,7 @@ struct SummoningState {
     int SummonScratch = 0;
     int RowCleared1299 = 0;   // the count a 1299 newcomer's arrival cleared, for its effect
     std::string PlayKeyword;  // the name keyword of the card being played
+    bool operator==(const SummoningState&) const = default;
 };
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/queries.h"
+#include "board/windows/battle_form.h"
 #include "cards/effect_codes.h"
 #include "support/board_fixture.h"
 #include "support/duel_invariants.h"
@@ -99,6 +100,10 @@ TEST_F(DuelSetupTest, StartDuelLeavesNoPlayOfTheLastDuelWaiting) {
     g.effects.PickResult2 = 4;
     d.EffectNegated = 1;
     d.ResponseEvent = 2;
+    // The duel ends with the play waiting: its board closes.
+    BattleForm& board = FormOf<BattleForm>();
+    board.Load();
+    board.Unload();
     StartDuel();
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_EQ(d.Summoning.SummonedCard.card, 0);

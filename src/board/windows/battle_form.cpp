@@ -313,9 +313,10 @@ void BattleForm::Form_Activate() {
 void BattleForm::Form_Unload(int& cancel) {
     ClosePileViewers();
     if (FormOf<DuelStatsForm>().Loaded()) FormOf<DuelStatsForm>().Unload();
+    // The board closes with the duel: its turn and any play still waiting end with it.
+    EndDuelCells("the duel board's closing");
     auto& d = Duel();
     d.PickerMode = kPickerPlain;
-    d.PlaySource = 0;
     d.PlayerHand.Fill(0);
     d.OppHand.Fill(0);
     d.PlayerCemetery.Fill(0);
@@ -377,9 +378,7 @@ void BattleForm::DoneButton_Click() {
 
 void BattleForm::LeftCardButton_Click() {
     auto& d = Duel();
-    d.PendingEffect.ArmedCode = 0;
     DropPlay();
-    d.CurrentMTSlot = 0;
     d.CurrentIndex = d.CurrentIndex <= 1 ? d.PlayerHandCount : d.CurrentIndex - 1;
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
@@ -387,9 +386,7 @@ void BattleForm::LeftCardButton_Click() {
 
 void BattleForm::RightCardButton_Click() {
     auto& d = Duel();
-    d.PendingEffect.ArmedCode = 0;
     DropPlay();
-    d.CurrentMTSlot = 0;
     d.CurrentIndex = d.CurrentIndex >= d.PlayerHandCount ? 1 : d.CurrentIndex + 1;
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
@@ -400,7 +397,6 @@ void BattleForm::Command3_Click() {
 }
 
 void BattleForm::cmdCancel_Click() {
-    Duel().PendingEffect.ArmedCode = 0;
     DropPlay();
 }
 
@@ -521,7 +517,7 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
                 DestroyMagicTrap(FieldCardOwner(), 7);
                 CompletePlayedCard();
                 RefreshBoard();
-                d.PendingEffect.ArmedCode = 0;
+                DropPlay();
                 break;
             case 467_fx:
                 // 467 destroys Traps only, and the Field card is a Magic card: the code stays
@@ -530,7 +526,7 @@ void BattleForm::FieldCardPic_MouseDown(int button) {
                 break;
             case 507_fx:
                 DestroyMagicTrap(kPlayer, 7);
-                d.PendingEffect.ArmedCode = 0;
+                DropPlay();
                 break;
             default:
                 break;
@@ -585,7 +581,8 @@ void BattleForm::PileViewerClick(int button, int side, bool removed) {
     const int count = pile.Count();
     if (count <= 0) return;
     if (button == kLeftButton) {
-        d.PendingEffect.ArmedCode = 0;
+        // Looking at a pile gives up the play that waits.
+        DropPlay();
         if (removed) {
             ShowRemovedViewer(side);
         } else {
@@ -617,7 +614,7 @@ void BattleForm::picOppRemoved_MouseDown(int button) {
 void BattleForm::picYourFusion_MouseDown(int button) {
     auto& d = Duel();
     if (button != kLeftButton || d.PlayerFusionCount <= 0) return;
-    d.PendingEffect.ArmedCode = 0;
+    DropPlay();
     FormOf<frmFusionDeck>().Show();
 }
 

@@ -310,6 +310,8 @@ bool PayAttackCost(int side, int slot, bool pay) {
 }
 
 void NameAttacker(int side, int slot) {
+    // A decided duel's board has closed: no attacker of it is named for the next duel to find.
+    if (DuelIsOver()) return;
     BattleState& b = Duel().Battle;
     const int id = MonsterIdAt(side, slot);
     if (side == kPlayer) {

@@ -113,6 +113,9 @@ void Step1(OppAttackCall& c) {
     DuelState& d = Duel();
     BattleState& b = d.Battle;
     ApplyContinuousBoosts();
+    // The attack hears its own windows, not the event the computer's last play left, as the
+    // player's attack does.
+    d.ResponseEvent = 0;
     d.AttackResolving = -1;
     b.AttackNotCounted = 0;
     b.BattlePlayerSlot = b.BattleSlotSaved = c.targetSlot;

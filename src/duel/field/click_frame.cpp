@@ -355,6 +355,9 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
     if (!Occupied(m) || m.EffectCode <= 0 || m.EffectUsed != 0 || m.FaceDown != 0) return;
     const auto ignition = IgnitionTable().For(kPlayer, m.EffectCode);
     if (ignition == nullptr) return;
+    // A monster effect started from its zone is a new play: one that waited (a refused code
+    // stays armed) is given up first, and its card is no longer the card being played.
+    if (d.PendingEffect.ArmedCode != 0) DropPlay();
     OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
     ignition(call);
 }

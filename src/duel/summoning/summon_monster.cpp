@@ -224,10 +224,12 @@ struct SummonCells {
     int pick2;
     std::string keyword;
     int amount;
+    int armed;
 
     static SummonCells Now() {
         const DuelState& d = Duel();
-        return {d.Summoning, game().effects.PickResult2, d.Play.NameKeyword, d.EffectAmount};
+        return {d.Summoning, game().effects.PickResult2, d.Play.NameKeyword, d.EffectAmount,
+                d.PendingEffect.ArmedCode};
     }
     void PutBack() const {
         DuelState& d = Duel();
@@ -235,6 +237,7 @@ struct SummonCells {
         game().effects.PickResult2 = pick2;
         d.Play.NameKeyword = keyword;
         d.EffectAmount = amount;
+        d.PendingEffect.ArmedCode = armed;
     }
 };
 
@@ -296,6 +299,9 @@ void SummonMonster(int card, int mode) {
         return;
     }
     const SummonCells before = SummonCells::Now();
+    // A summon that waited for its Sacrifices is given up by this one (Play Card pressed again):
+    // a refusal puts it back, anything else (a summon by another road, a new wait) replaces it.
+    if (d.PendingEffect.ArmedCode == 61_fx) d.PendingEffect.ArmedCode = 0;
     // Held from the start: the summon rules and their windows find the card by it.
     d.Summoning.WaitingSummon = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
     if (!TrySummon(card, mode)) before.PutBack();

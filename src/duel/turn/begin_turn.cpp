@@ -45,14 +45,11 @@ void CarryOutDelayedDiscard(int side) {
 
 void BeginTurn(int side) {
     DuelState& d = Duel();
-    d.PlayerBattleDamageBlock = d.OppBattleDamageBlock = 0;
-    d.PlayerDamageShield = d.OppDamageShield = 0;
-    d.NoDamageFlag = 0;
-    d.OppTrapLock = d.PlayerTrapLock = 0;
+    // The last turn's end left the turn's cells fresh (the shields, locks, marks and flags of a
+    // turn among them).
+    StartTurnCells();
     if (DuelIsOver()) return;
     if (side != kPlayer && side != kOpponent) return;
-    d.BattleFlag = 0;
-    d.PlayerHighestDestroyedLevel = d.OppHighestDestroyedLevel = 0;
     ApplyContinuousBoosts();
     for (int s = 1; s <= 5; ++s) {
         d.PlayerMonsters[s].TurnAttackBonus = d.PlayerMonsters[s].TurnDefenseBonus = 0;
@@ -69,7 +66,6 @@ void BeginTurn(int side) {
     }
     d.ActingSide = side;
     d.TurnSide = side;
-    d.AttackDeclared = 0;
     CarryOutDelayedDiscard(side);
     CarryOutDelayedDiscard(OtherSide(side));
     RefreshBoard();

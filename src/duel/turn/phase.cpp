@@ -52,7 +52,6 @@ bool FoundOnField(int side, int effectCode, int zone) {
 
 void Disarm() {
     Duel().AttackDeclared = 0;
-    Duel().PendingEffect.ArmedCode = 0;
     DropPlay();
 }
 
@@ -153,8 +152,8 @@ void HandOverToOpponent() {
     EndTurn(kPlayer);
     // A countdown or the monster countdown may have ended the duel inside EndTurn.
     if (DuelIsOver()) return;
-    // An attack obligation ends with the turn in which it arose.
-    d.MustAttack = 0;
+    // An attack obligation ends with the turn in which it arose, as does every turn cell.
+    EndTurnCells("the player's End Phase");
     d.Phase = Phase::None;
     d.TurnSide = kOpponent;
     Announce(0, "It's your opponent's turn.", "End of Turn");
@@ -175,7 +174,7 @@ void ExtraTurn() {
     Disarm();
     EndTurn(kPlayer);
     if (DuelIsOver()) return;
-    d.MustAttack = 0;
+    EndTurnCells("the player's additional turn");
     BeginTurn(kPlayer);
     d.CurrentIndex = 1;
     d.Phase = Phase::Draw;

@@ -26,6 +26,17 @@ void PlayerDrawPhase();
 // --- Beginning of a turn ---------------------------------------------------------------------
 void BeginTurn(int side);
 
+// --- The ends of the duel's owners (state/duel_state.h) ----------------------------------------
+// The turn is over (the road names how, for the check's message): its cells and those of any
+// play still open go, in one assignment each.
+void EndTurnCells(const char* road);
+// The duel is over: the turn's and the play's cells go with it.
+void EndDuelCells(const char* road);
+// The next turn or duel starts from fresh cells. Test builds do not reset them here but check
+// that the last owner's end left them fresh, and throw naming the cell and that end's road.
+void StartTurnCells();
+void StartDuelCells();
+
 // --- Duel end --------------------------------------------------------------------------------
 // Life Points: called after every loss of Life Points.
 void CheckDuelOver();

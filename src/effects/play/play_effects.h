@@ -27,10 +27,11 @@ void DisposeOfClickedPlay(bool showFirstCard);
 void DisposeOfSummoningPlay(const HeldCard& played);
 
 // The player's play is over (its card used, its effect done, or nothing of it left waiting):
-// what it kept for its completion goes with it, so that nothing later reads it as its own.
+// every cell it kept (state/duel_state.h, PlayCells) goes with it, so that nothing later reads
+// it as its own. Every way a play ends comes here.
 void EndPlay();
-// The waiting play is given up (Cancel Effect, the hand paged, the next phase step): it no
-// longer has a card being played.
+// The waiting play is given up (Cancel Effect, the hand paged, a pile viewer opened, the next
+// phase step, a monster effect started): its armed code goes, and the play ends.
 void DropPlay();
 
 }  // namespace vantor

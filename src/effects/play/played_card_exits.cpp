@@ -56,19 +56,13 @@ void DisposeOfSummoningPlay(const HeldCard& played) {
 }
 
 void EndPlay() {
-    DuelState& d = Duel();
-    DropPlay();
-    d.CurrentMTSlot = 0;
-    d.EffectNegated = 0;
-    d.ResponseEvent = 0;
-    game().effects.PickResult1 = 0;
-    game().effects.PickResult2 = 0;
+    // The play's cells go in one: a cell added to them cannot be left behind.
+    static_cast<PlayCells&>(Duel()) = PlayCells{};
 }
 
 void DropPlay() {
-    DuelState& d = Duel();
-    d.PlaySource = 0;
-    d.PlayedHandCard = {};
+    Duel().PendingEffect.ArmedCode = 0;
+    EndPlay();
 }
 
 namespace play_effects {

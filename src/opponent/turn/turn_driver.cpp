@@ -101,6 +101,7 @@ void Step6EndPhase(OppTurnCall& call) {
         Announce(0, "Your opponent takes an additional turn.", "Effect");
         DestroyMagicTrap(kOpponent, kFieldCardSlot);
         EndTurn(kOpponent);
+        if (!DuelIsOver()) EndTurnCells("the computer's additional turn");
         d.OppTurnCount += 1;
         BeginTurn(kOpponent);
     } else {
@@ -115,6 +116,9 @@ constexpr TurnStep kTurnSteps[] = {Step1DrawPhase,   Step2StandbyPhase, Step3Mai
 
 void HandBack() {
     DuelState& d = Duel();
+    // Nothing of the computer's turn reaches the player's: an attack obligation its answers set
+    // ends with it (as does every turn cell).
+    EndTurnCells("the hand-back");
     d.OppTurnCount += 1;
     EnableDuelButtons(1);
     Announce(0, "Your Turn.", "Beginning of Turn");

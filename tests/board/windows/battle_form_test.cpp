@@ -400,7 +400,8 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     EXPECT_EQ(d.FieldCard.Owner, 0);
     EXPECT_EQ(d.FieldCard.EffectCode, 0);
     EXPECT_EQ(d.FieldCard.Param3, 0);
-    // Kept: what the next duel's set-up rewrites, the result and the armed effect.
+    // Kept: what the next duel's set-up rewrites and the result. The armed effect is the
+    // turn's and ends with the duel.
     EXPECT_EQ(d.FieldCard.Param4, 4);
     EXPECT_EQ(d.FieldCard.TextParam1, "a");
     EXPECT_EQ(d.FieldCard.Counters, 5);
@@ -409,7 +410,7 @@ TEST_F(DuelBoardTest, UnloadResetsWhatTheDuelLeavesAndKeepsTheRest) {
     EXPECT_EQ(d.OppLP, 0);
     EXPECT_EQ(d.Phase, 4);
     EXPECT_EQ(d.DuelResult, 1);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 19_fx);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     EXPECT_EQ(d.PlayerDeck, deck);
     EXPECT_EQ(d.PlayerFusionCount, fusion);
 }

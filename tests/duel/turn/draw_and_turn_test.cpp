@@ -158,6 +158,8 @@ TEST_F(DrawTest, BeginTurnResetsThePerTurnWordsOfTheSideWhoseTurnBegins) {
     d.OppMonsters[1].PositionChanged = 1;
     d.PlayerMonsters[3].TurnAttackBonus = 500;  // an empty zone is reset too
     d.NoDamageFlag = -1;
+    // The last turn's end takes the turn's flags with it; the turn's start finds them fresh.
+    EndTurnCells("the last turn's end");
     BeginTurn(1);
     EXPECT_EQ(d.PlayerMonsters[1].EffectUsed, 1);
     EXPECT_EQ(d.OppMonsters[1].EffectUsed, 1) << "not the opponent's turn";

@@ -205,6 +205,7 @@ TEST_F(MonsterArmTest, SkippedDrawAndOwedDiscard) {
              t.act = [] {
                  BattleDamageTriggers(kPlayer, 1, 500, kPlayer, 0);
                  BattleDamageTriggers(kPlayer, 2, 500, kPlayer, 0);
+                 EndTurnCells("the player's End Phase");
                  BeginTurn(kOpponent);
              };
          },

@@ -1,0 +1,142 @@
+// Every cell lives as long as its owner: what a turn or a duel set does not reach the next
+// one, and an attack does not hear the event the computer's last play left. Test builds check at
+// each start that the last end left the cells fresh.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "board/board_access.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/battle/battle.h"
+#include "duel/field/field_fixture.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn/turnflow_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+class OwnerCellsTest : public TurnFlowTest {
+protected:
+    void SetUp() override {
+        // Both sides draw from plain decks; the computer holds only a Magic card that does
+        // nothing, so that it never attacks.
+        DefineCard(61, "Blank", kClassMagic);
+        for (int i = 1; i <= 40; ++i) {
+            d.PlayerDuelDeck[i] = 12 + (i - 1) % 40;
+            d.OppDuelDeck[i] = 61;
+        }
+        g.screen.FirstMover = kPlayer;
+        g.world.DuelStake = 25;
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return std::nullopt; });
+    }
+    // Done from the player's Draw Phase into the Battle Phase.
+    void ToBattlePhase() {
+        while (d.Phase != Phase::Battle && !DuelIsOver()) AdvancePhase();
+    }
+};
+
+// The player's Set 290, answering the computer's attack, obliges the computer's monsters to
+// attack. The obligation ends with that turn: in the player's next Battle Phase, Done is not
+// refused.
+TEST_F(OwnerCellsTest, AnAttackObligationEndsWithTheComputersTurn) {
+    BattleForm& board = FormOf<BattleForm>();
+    board.Show();
+    PutMonster(kPlayer, 1, 12);
+    ui.SetBoxWatch([this](const platform::MessageBoxRecord& box) {
+        // As the 290 leaves it, late in the computer's turn.
+        if (box.Text == "End of your opponent's turn.") d.MustAttack = -1;
+    });
+    d.Phase = Phase::End;
+    AdvancePhase();
+    ASSERT_EQ(d.TurnSide, kPlayer);
+    ASSERT_EQ(CountBoxes("End of your opponent's turn."), 1);
+    ui.SetBoxWatch(nullptr);
+    ToBattlePhase();
+    ui.ClearRecords();
+    AdvancePhase();
+    EXPECT_EQ(CountBoxes("You must attack with the remainder of your Monsters."), 0);
+    EXPECT_EQ(d.Phase, Phase::Main2);
+}
+
+// A 593 lowers the Levels of the turn's summons (PlayedCardValue 2), and the duel is won in
+// that turn, in the middle of an attack. The next duel's Level 6 monster needs its Sacrifice.
+TEST_F(OwnerCellsTest, NothingOfATurnWonMidwayReachesTheNextDuel) {
+    BattleForm& board = FormOf<BattleForm>();
+    board.Show();
+    d.PlayedCardValue = 2;
+    d.MustAttack = -1;
+    d.AttackResolving = -1;
+    d.Battle.AttackInProgress = 1;
+    d.OppLP = 0;
+    CheckDuelOver();
+    ASSERT_EQ(CountBoxes("You have won the duel!"), 1);
+
+    // The next duel is set up as the board's first activation sets it up.
+    LoadDuelDecks();
+    StartDuel();
+    ASSERT_FALSE(DuelIsOver());
+    EXPECT_EQ(d.MustAttack, 0);
+    EXPECT_EQ(d.AttackResolving, 0);
+    EXPECT_EQ(d.Battle.AttackInProgress, 0);
+    DefineCard(62, "Six").Level = 6;
+    PutMonster(kPlayer, 1, 12);
+    SetHand(kPlayer, {62});
+    d.CurrentIndex = 1;
+    d.Phase = Phase::Main1;
+    ui.ClearRecords();
+    PlayCardClick();
+    EXPECT_EQ(SlotOf(kPlayer, 62), 0) << "summoned with no Sacrifice";
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 61_fx);
+}
+
+#if VANTOR_CHECK_CELLS
+// A start that finds a cell its owner's end did not reset names the cell and that end.
+TEST_F(OwnerCellsTest, AStartFindingAStaleCellNamesItAndTheEndThatLeftIt) {
+    EndTurnCells("the hand-back");
+    d.MustAttack = -1;
+    try {
+        BeginTurn(kPlayer);
+        FAIL() << "no check";
+    } catch (const std::logic_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("MustAttack"), std::string::npos) << what;
+        EXPECT_NE(what.find("the hand-back"), std::string::npos) << what;
+    }
+    EndDuelCells("the duel board's closing");
+    game().effects.PickResult2 = 3;
+    try {
+        StartDuel();
+        FAIL() << "no check";
+    } catch (const std::logic_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("Effects"), std::string::npos) << what;
+        EXPECT_NE(what.find("the duel board's closing"), std::string::npos) << what;
+    }
+}
+#endif
+
+class AttackEventTest : public FieldTest {};
+
+// The computer's burn card leaves the event of its window (a Magic card); its attack on the
+// player's 776 monster then is a battle, which the 776 does not survive, and no box says it is
+// destroyed while it stays.
+TEST_F(AttackEventTest, TheComputersAttackDoesNotHearItsLastPlaysEvent) {
+    Fresh(0);
+    d.TurnSide = kOpponent;
+    d.OppPhase = Phase::Battle;
+    MonsterSlot& a = PutNewMonster(kOpponent, 1, 900, 0);
+    a.BaseAttack = a.CurrentAttack = 2000;
+    MonsterSlot& m = PutNewMonster(kPlayer, 1, 901, 776_fx);
+    m.BaseAttack = m.CurrentAttack = 1000;
+    d.ResponseEvent = kClassMagic;  // as the computer's burn card leaves it
+    OpponentMonsterAttack(1, 1, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0) << "the 776 stayed";
+    EXPECT_EQ(Top(CemeteryPile(kPlayer)), 901);
+}
+
+}  // namespace
+}  // namespace vantor::testing

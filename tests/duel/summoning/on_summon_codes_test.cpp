@@ -588,8 +588,8 @@ TEST_F(OnSummonCodesTest, ChoicesOverTheField) {
          {kYes}},
         {"1147 destroys the new monster of the chosen Main-Type too",
          [](T& t) {
-             t.g.cards[800].MainType = 4;
              t.Summoned(1147_fx, {}, kSummonOther).MainType = 4;
+             t.g.cards[800].MainType = 4;
              t.Define(950, CardDef{.mainType = 4});
              t.PutMonster(kOpponent, 2, 950);
          },

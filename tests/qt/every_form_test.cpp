@@ -305,12 +305,12 @@ protected:
         Form* top = ui.ActiveForm();
         QWidget* win = top ? ui.WindowOf(*top) : nullptr;
         ASSERT_NE(win, nullptr);
-        PumpUntil([win] { return QApplication::activeWindow() == win; }, 2000);
+        PumpUntil([win] { return QApplication::activeWindow() == win; });
         ASSERT_EQ(QApplication::activeWindow(), win) << top->Name() << " is not active";
         QWidget* before = QApplication::focusWidget();
         if (before && before->window() != win) before = nullptr;
         ui.Dispatch(nullptr, [] { platform::ui().MsgBox("A box over the window", 0, "Box"); });
-        PumpUntil([win] { return QApplication::activeWindow() == win; }, 2000);
+        PumpUntil([win] { return QApplication::activeWindow() == win; });
         EXPECT_EQ(QApplication::activeWindow(), win)
             << top->Name() << " is not active after a box over it closed";
         if (before) {

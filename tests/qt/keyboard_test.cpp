@@ -17,17 +17,21 @@
 namespace vantor {
 namespace {
 
+using testing::kHangMs;
 using testing::QtTest;
 
 class Keyboard : public QtTest {
 protected:
-    // Presses and releases a key on the active window; false when no window is active.
-    static bool Press(int key, const QString& text = {}) {
+    // Whether a window takes a key now: one is active, and no modal one stands over it.
+    static bool KeyboardTaken() {
         QWindow* active = QGuiApplication::focusWindow();
-        if (!active) return false;
-        // A window beneath a modal one hears no keys.
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->windowHandle() != active) return false;
+        return active && (!modal || modal->windowHandle() == active);
+    }
+    // Presses and releases a key on the active window; false when no window takes it.
+    static bool Press(int key, const QString& text = {}) {
+        if (!KeyboardTaken()) return false;
+        QWindow* active = QGuiApplication::focusWindow();
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(active, &down);
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
@@ -43,10 +47,10 @@ protected:
         ui.Dispatch(nullptr, [] { platform::ui().MsgBox("A box over the window", 0, "Box"); });
     }
 
-    // Whether the form's window is the active one, waiting a little for the windowing system.
+    // Whether the form's window is the active one, waiting for the windowing system.
     bool ActiveAfterAWhile(const platform::Form& f) {
         QWidget* win = ui.WindowOf(f);
-        PumpUntil([win] { return win && QApplication::activeWindow() == win; }, 2000);
+        PumpUntil([win] { return win && QApplication::activeWindow() == win; });
         return win && QApplication::activeWindow() == win;
     }
 };
@@ -154,19 +158,22 @@ TEST_F(Keyboard, TheStartUpWithADamagedPictureFileCanBePlayedByKeysAlone) {
     bool gaveUp = false;
     QElapsedTimer losingSince;  // from the first of the keys lost in a row
     auto press = [&](int key, const QString& text) {
-        if (Press(key, text)) {
+        if (KeyboardTaken()) {
+            // Taken before it is sent: the key may start a long step (a picture check with its
+            // boxes), whose time is no time lost.
             losingSince.invalidate();
+            Press(key, text);
             return;
         }
         ++lostKeys;
         if (!losingSince.isValid()) losingSince.start();
-        if (losingSince.elapsed() < 5000 || gaveUp) return;
+        if (losingSince.elapsed() < kHangMs || gaveUp) return;
         // Stuck: finish the start-up by code so that the test ends and says so.
         gaveUp = true;
         QWindow* active = QGuiApplication::focusWindow();
         QWidget* modal = QApplication::activeModalWidget();
-        ADD_FAILURE() << "no window took the keyboard for five seconds; active: "
-                      << (active ? active->title().toStdString() : "none")
+        ADD_FAILURE() << "no window took the keyboard for " << kHangMs / 1000
+                      << " seconds; active: " << (active ? active->title().toStdString() : "none")
                       << "; modal: " << (modal ? modal->windowTitle().toStdString() : "none")
                       << "; after " << seen.size() << " steps";
     };

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "hang_budget.h"
 #include "platform/files.h"
 #include "qt/qt_ui.h"
 #include "state/game.h"
@@ -87,9 +88,9 @@ protected:
         } while (clock.elapsed() < ms);
     }
 
-    // Pumps until `done` holds or `limit_ms` passed: a loaded machine may be slow to tick.
+    // Pumps until `done` holds, or until only a hang would have kept it from holding.
     template <class Done>
-    static void PumpUntil(Done done, int limit_ms = 5000) {
+    static void PumpUntil(Done done, int limit_ms = kHangMs) {
         QElapsedTimer clock;
         clock.start();
         while (!done() && clock.elapsed() < limit_ms) Pump(5);

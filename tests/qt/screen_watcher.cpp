@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
+#include "hang_budget.h"
 #include "platform/ui.h"
 #include "qt/frame_hints.h"
 
@@ -217,8 +218,9 @@ void ScreenWatcher::Step() {
     if (top != stuck_) {
         stuck_ = top;
         stuckSince_.start();
-    } else if (stuckSince_.elapsed() > 10000) {
-        problems.push_back(top->Name() + ": still open ten seconds after its way out");
+    } else if (stuckSince_.elapsed() > kHangMs) {
+        problems.push_back(top->Name() + ": still open " + std::to_string(kHangMs / 1000) +
+                           " seconds after its way out");
         ui_.Dispatch(nullptr, [top] { top->Unload(); });
     }
 }

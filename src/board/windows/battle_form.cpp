@@ -312,6 +312,10 @@ void BattleForm::Form_Activate() {
 
 void BattleForm::Form_Unload(int& cancel) {
     ClosePileViewers();
+    // The statistics describe this duel as it stood when they were opened. Left open past its
+    // end, they would stand over the map, and the next duel's Duel Statistics button would only
+    // bring the same window forward with this duel's figures, since a window already open is
+    // not filled again.
     if (FormOf<DuelStatsForm>().Loaded()) FormOf<DuelStatsForm>().Unload();
     // The board closes with the duel: its turn and any play still waiting end with it.
     EndDuelCells("the duel board's closing");

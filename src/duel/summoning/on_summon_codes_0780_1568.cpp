@@ -1084,7 +1084,8 @@ void Own1147(OnSummonCall& c) {
     for (int side : {kOpponent, kPlayer}) {
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
-            if (!FaceUp(m) || Card(m.CardNumber).MainType != mainType) continue;
+            // A monster that took on another's values counts by the Main-Type it has now.
+            if (!FaceUp(m) || m.MainType != mainType) continue;
             OfferSummonFromHandOrDeck(side, 1147_fx, Pairs::Count);
             if (FaceUp(MonsterAt(side, z))) DestroyMonster(side, z);
         }

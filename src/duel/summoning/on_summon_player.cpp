@@ -268,9 +268,10 @@ bool Fits734(const SummonPass& c, int card) {
 }
 
 void Answer734(SummonPass& c) {
-    if (c.summonKind != kSummonByEffect || !c.Holds() || Duel().TurnSide != kPlayer) return;
+    if (c.summonKind != kSummonByEffect || !c.Holds()) return;
     const PileRef hand = HandPile(kPlayer);
-    for (int h = 1; h <= hand.Count(); ++h) {
+    // From the hand only in his own turn; a Set one answers in either turn.
+    for (int h = 1; h <= hand.Count() && Duel().TurnSide == kPlayer; ++h) {
         if (IsEffectOnField(kOpponent, 769_fx, kZoneMonsters)) break;
         if (!Fits734(c, hand[h])) continue;
         const int card = hand[h];

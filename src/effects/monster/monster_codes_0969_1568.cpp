@@ -852,7 +852,10 @@ void DiscardsForSummonComputer(MonsterCall& c) {
         }
         return at;
     };
-    if (strongest() == 0) return;
+    // Any monster it may summon is reason enough to pay; the pick below passes over one
+    // without ATK, so such a lone candidate costs the discards and brings nothing.
+    if (PositionsIn(pile, [&c](int card) { return Candidate1130(kOpponent, card, c); }).empty())
+        return;
     ActivatesCard(c, "Effect Activation");
     if (!ComputerDiscardsOfClass(cls, n) || !OwnWindow(c, NegationTail::kAlwaysDestroy)) return;
     d.PendingEffect.ArmedCode = c.code;

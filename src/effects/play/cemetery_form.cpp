@@ -327,6 +327,8 @@ void ShowDiscardForm::Revive() {
     }
     // The card leaves the Cemetery before the arm places it, so that nothing its summon sets off
     // finds it there or moves the position under it; with no zone free it stays where it lies.
+    // It leaves the pile on show, which is the opponent's when the window was turned to it from
+    // the duel statistics: the card at the same place in the player's own pile stays there.
     if (FindFreeMonsterSlot(kPlayer) != 0 &&
         TakeOutNow(call.card, {side, PileKind::Cemetery, position})) {
         arm(call);

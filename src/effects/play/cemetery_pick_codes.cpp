@@ -19,6 +19,9 @@
 
 namespace vantor::play_effects {
 
+// "You can't choose this card." is one of this window's refusals, yet no card's pick here turns
+// a card down with it: each refuses in its own words, so the sentence is never shown.
+
 namespace {
 
 enum Resets { kNone = 0, kCode = 1, kSide = 2, kBoth = 3 };

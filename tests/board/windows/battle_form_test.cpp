@@ -502,6 +502,25 @@ TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
     EXPECT_FALSE(FormOf<DuelStatsForm>().Loaded());
 }
 
+// The statistics left open at a duel's end close with its board, so the next duel's button
+// shows that duel's figures and not the last one's.
+TEST_F(DuelBoardTest, TheStatisticsOfADuelCloseWithItsBoard) {
+    g.world.CurrentArea = 1;
+    OpenBoard(kPlayer);
+    Duel().PlayerTurnCount = 9;
+    ui.Click(board().Command3);
+    DuelStatsForm& stats = FormOf<DuelStatsForm>();
+    ASSERT_EQ(stats.StatYourTurnCountPanel.Caption, "9");
+    Duel().OppLP = 0;
+    CheckDuelOver();
+    ASSERT_FALSE(board().Loaded());
+    EXPECT_FALSE(stats.Loaded());
+
+    BattleForm& next = OpenBoard(kPlayer);
+    ui.Click(next.Command3);
+    EXPECT_EQ(stats.StatYourTurnCountPanel.Caption, "1");
+}
+
 // A viewer on a 1146 card whose effect cannot start stays open, as the card's own refusal
 // says, and is left by answering No; an effect that was waiting for its pick stays armed.
 TEST_F(DuelBoardTest, AViewerOnARefused1146CardIsLeftByNoAndKeepsTheWaitingEffect) {

@@ -588,7 +588,7 @@ TEST_F(OnSummonCodesTest, ChoicesOverTheField) {
          {kYes}},
         {"1147 destroys the new monster of the chosen Main-Type too",
          [](T& t) {
-             t.Summoned(1147_fx, {}, kSummonOther);
+             t.Summoned(1147_fx, {}, kSummonOther).MainType = 4;
              t.g.cards[800].MainType = 4;
              t.Define(950, CardDef{.mainType = 4});
              t.PutMonster(kOpponent, 2, 950);
@@ -603,6 +603,28 @@ TEST_F(OnSummonCodesTest, ChoicesOverTheField) {
          1,
          {},
          {CloseWindow("frmSelect", 4)}},
+        {"1147 goes by the Main-Type a monster has now, not by its card's",
+         [](T& t) {
+             t.Summoned(1147_fx, {}, kSummonOther).MainType = 2;
+             // Each zone took on the values of a monster of the other Main-Type.
+             t.Define(950, CardDef{.mainType = 4});
+             t.PutMonster(kOpponent, 2, 950).MainType = 2;
+             t.Define(951, CardDef{.mainType = 2});
+             t.PutMonster(kOpponent, 3, 951).MainType = 4;
+             t.Define(952, CardDef{.mainType = 2});
+             t.PutMonster(kPlayer, 4, 952).MainType = 4;
+         },
+         {"Your Monster's Effect is triggered! | Triggered Effect"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 951);
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, 4).CardNumber, 952);
+             EXPECT_EQ(Sorted(CemeteryPile(kOpponent)), (V{950}));
+         },
+         1,
+         {},
+         {CloseWindow("frmSelect", 2)}},
     });
 }
 

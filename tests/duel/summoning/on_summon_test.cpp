@@ -446,6 +446,21 @@ TEST_F(OnSummonTest, ThePlayersOwnAnswers) {
          },
          1,
          {kYes, kYes}},
+        {"734 in the computer's turn: the hand copy stays, the Set one answers",
+         [with734](T& t) {
+             with734(t);
+             t.d.TurnSide = kOpponent;
+             t.PutNewMagicTrap(kPlayer, 2, 973, 734_fx, {.p1 = 7, .p2 = 975}, kClassTrap, 8, 1);
+             t.SetDeck(kPlayer, {975});
+         },
+         {kActivate, "Special Summon this card from your deck? | Confirmation"},
+         [](T& t) {
+             EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 975);
+             EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{974}));
+         },
+         1,
+         {kYes, kYes}},
         {"900 through the rules name: the player picks among every card, the field card last",
          [](T& t) {
              t.Summoned(0);

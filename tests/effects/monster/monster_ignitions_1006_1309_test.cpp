@@ -270,6 +270,24 @@ TEST_F(MonsterArmTest, DiscardCostsForBurnsCemeteriesAndSummons) {
              EXPECT_EQ(t.Cards(DeckPile(kOpponent)), (V{790, 791, 793, 794}));
              EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
          }},
+        {"the computer's 1130 with only a monster without ATK removed pays and summons nothing",
+         [](T& t) {
+             t.Monster(kOpponent, 1, 900, 1130_fx, {.p1 = 1, .p2 = 2});
+             t.Define(781, "Magic", kClassMagic, 0);
+             t.SetHand(kOpponent, {781, t.Plain(782)});
+             t.Define(791, testing::CardDef{.atk = 0});
+             t.SetRemoved(kOpponent, {791});
+             t.Activates(kOpponent, 1130_fx, 1);
+         },
+         {kComputerActivatesCard, "Your opponent discards this card. | Discard"},
+         [](T& t) {
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), V{781});
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), V{782});
+             EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), V{791});
+             EXPECT_EQ(CountMonsters(kOpponent), 1);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
+             EXPECT_EQ(t.armed, 0);
+         }},
         {"the player's 1149 with no deck card passing: refused after the discard",
          [](T& t) {
              t.Monster(kPlayer, 1, 900, 1149_fx, {.p1 = 1, .p2 = 2, .p3 = 7});

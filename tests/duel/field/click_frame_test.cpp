@@ -21,12 +21,14 @@ namespace {
 using platform::vbNo;
 using platform::vbYes;
 
-// An answer chain in the targeting window destroys the card played from the player's Magic/Trap
-// zone 2 and brings a copy of it into that zone.
+// An answer chain in window gZoneCopyAt destroys the player's card in Magic/Trap zone 2 and
+// brings a copy of it into that zone.
 testing::BoardTest* gZoneCopier = nullptr;
 int gZoneCopyId = 0;
+int gZoneCopyAt = 1;
+int gWindowsSeen = 0;
 void CopyThePlayedZoneCard(int, int, int) {
-    if (gZoneCopier == nullptr || gZoneCopyId != 0) return;
+    if (gZoneCopier == nullptr || gZoneCopyId != 0 || ++gWindowsSeen != gZoneCopyAt) return;
     const int card = MagicTrapAt(kPlayer, 2).CardNumber;
     if (card <= 0) return;
     ClearMagicTrapSlot(kPlayer, 2);
@@ -360,6 +362,8 @@ TEST_F(ClickFrameTest, ACopyInThePlayedCardsZoneIsNotDisposedOfAtTheCompletion) 
     ui.QueueAnswer(vbYes);  // pay for the destruction
     gZoneCopier = this;
     gZoneCopyId = 0;
+    gZoneCopyAt = 1;
+    gWindowsSeen = 0;
     SetResponseWindowListener(&CopyThePlayedZoneCard);
     OppMonsterClick(1);
     SetResponseWindowListener(nullptr);
@@ -395,6 +399,32 @@ TEST_F(ClickFrameTest, A113LeavesButACopyBroughtIntoItsZoneStays) {
     EXPECT_NE(copy.Id, sourceId);
     EXPECT_EQ(SlotOf(kPlayer, 801), 2);
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{960}));
+}
+
+// The player's Set counter card answers in Magic/Trap zone 2, and the computer's window on it
+// destroys it and brings a copy into its zone. The counter card is used up only while it stands:
+// the copy stays.
+TEST_F(ClickFrameTest, ACopyInACounterCardsZoneIsNotUsedUpWithIt) {
+    Fresh(Phase::Main1);
+    PutNewMagicTrap(kPlayer, 2, 951, 134_fx, {.p1 = 100}, kClassTrap, 8, 1);
+    IdentifyCards();
+    const int answerId = MagicTrapAt(kPlayer, 2).Id;
+    ui.QueueAnswer(vbYes);  // the 134 answers
+    gZoneCopier = this;
+    gZoneCopyId = 0;
+    gZoneCopyAt = 2;  // the computer's window on the answer
+    gWindowsSeen = 0;
+    SetResponseWindowListener(&CopyThePlayedZoneCard);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
+    SetResponseWindowListener(nullptr);
+    gZoneCopier = nullptr;
+    ASSERT_NE(gZoneCopyId, 0) << "no window on the answer";
+    const MagicTrapSlot& copy = MagicTrapAt(kPlayer, 2);
+    EXPECT_EQ(copy.CardNumber, 951);
+    EXPECT_EQ(copy.Id, gZoneCopyId);
+    EXPECT_NE(copy.Id, answerId);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{951}));
+    EXPECT_EQ(d.EffectNegated, 1);
 }
 
 }  // namespace

@@ -6,6 +6,26 @@ add_library(vantor_test_support STATIC ${VANTOR_TEST_SUPPORT})
 target_include_directories(vantor_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(vantor_test_support PUBLIC vantor_core GTest::gtest)
 
+# The test programs count the effect arms that run in every build: the every-arm check learns
+# from the count which arms a road entered. Where the core does not count (a Release build), they
+# link a counting copy of it; the game, the self-play program and the benchmarks keep the core
+# that pays nothing.
+if(VANTOR_FX_COUNT)
+    set(VANTOR_TESTS_SUPPORT vantor_test_support)
+else()
+    add_library(vantor_core_counted STATIC ${VANTOR_CORE_SOURCES} ${VANTOR_RESOURCES_CPP})
+    target_include_directories(vantor_core_counted PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_compile_definitions(vantor_core_counted PUBLIC VANTOR_FX_COUNT)
+    get_target_property(core_definitions vantor_core INTERFACE_COMPILE_DEFINITIONS)
+    if(core_definitions)
+        target_compile_definitions(vantor_core_counted PUBLIC ${core_definitions})
+    endif()
+    add_library(vantor_test_support_counted STATIC ${VANTOR_TEST_SUPPORT})
+    target_include_directories(vantor_test_support_counted PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(vantor_test_support_counted PUBLIC vantor_core_counted GTest::gtest)
+    set(VANTOR_TESTS_SUPPORT vantor_test_support_counted)
+endif()
+
 # The folders under tests/ mirror src/. One test executable per top-level folder (test_board,
 # test_duel, ...) holding every test below it; support is the shared fixtures, qt the front end.
 file(GLOB VANTOR_TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
@@ -19,7 +39,7 @@ foreach(dir ${VANTOR_TEST_DIRS})
         continue()
     endif()
     add_executable(test_${name} ${sources})
-    target_link_libraries(test_${name} PRIVATE vantor_test_support GTest::gtest_main)
+    target_link_libraries(test_${name} PRIVATE ${VANTOR_TESTS_SUPPORT} GTest::gtest_main)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
 endforeach()
 

@@ -198,4 +198,18 @@ HeldMonster HoldMonster(Side side, int slot) {
     return {side, slot, MonsterAt(side, slot).CardNumber, id};
 }
 
+HeldMagicTrap HoldMagicTrap(Side side, int slot) {
+    if (!IsSide(side) || slot < 1 || slot > 5) return {};
+    MagicTrapSlot& z = MagicTrapAt(side, slot);
+    if (z.CardNumber <= 0) return {};
+    if (z.Id == 0) z.Id = NewCardId();
+    return {side, slot, z.CardNumber, z.Id};
+}
+
+int MagicTrapZoneNow(const HeldMagicTrap& held) {
+    if (!IsSide(held.side) || held.slot < 1 || held.slot > 5 || held.id == 0) return 0;
+    const MagicTrapSlot& z = MagicTrapAt(held.side, held.slot);
+    return z.CardNumber > 0 && z.Id == held.id ? held.slot : 0;
+}
+
 }  // namespace vantor

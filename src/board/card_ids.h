@@ -53,4 +53,9 @@ struct HeldMonster {
 // Holds the monster in the zone now; nothing held (card 0) for an empty zone.
 HeldMonster HoldMonster(Side side, int slot);
 
+// Holds the card in the Magic/Trap zone now; nothing held (card 0) for an empty zone.
+HeldMagicTrap HoldMagicTrap(Side side, int slot);
+// The held card's zone now (a card does not move between zones); 0 when it has left it.
+int MagicTrapZoneNow(const HeldMagicTrap& held);
+
 }  // namespace vantor

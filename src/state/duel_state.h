@@ -148,6 +148,9 @@ struct PlayCells {
     // The hand card being played, held by name from the start of its play to its end: the
     // shown position is only what the hand window shows (board/moves.h, HoldPlayedCard).
     HeldCard PlayedHandCard;
+    // The card being played from the player's Magic/Trap zone (CurrentMTSlot), held the same way
+    // until its play ends: an answer may destroy it and bring another card into the zone.
+    HeldMagicTrap PlayedZoneCard;
     int CurrentMTSlot = 0;
     int EffectNegated = 0;
     // The kind of the latest response window.

@@ -18,4 +18,15 @@ struct HeldCard {
     bool operator==(const HeldCard&) const = default;
 };
 
+// A card held in a Magic/Trap zone: the zone it stood in and its identity. An answer that
+// destroys it may bring another card (or a copy of it) into the zone; that card is not the one
+// held (board/card_ids.h, MagicTrapZoneNow).
+struct HeldMagicTrap {
+    Side side = 0;
+    int slot = 0;
+    int card = 0;  // 0: nothing held
+    int id = 0;
+    bool operator==(const HeldMagicTrap&) const = default;
+};
+
 }  // namespace vantor

@@ -81,8 +81,28 @@ const char* MoverName(Mover mover) {
             return "window";
         case Mover::WindowCopy:
             return "window copy";
+        case Mover::WindowMagicTrap:
+            return "window Magic/Trap";
+        case Mover::WindowMagicTrapCopy:
+            return "window Magic/Trap copy";
+        case Mover::WindowEmptied:
+            return "window emptied";
+        case Mover::HandCopyFront:
+            return "hand copy in front";
+        case Mover::HandCopyBehind:
+            return "hand copy behind";
     }
     return "?";
+}
+
+bool AtWindow(Mover mover) {
+    return mover == Mover::Window || mover == Mover::WindowCopy ||
+           mover == Mover::WindowMagicTrap || mover == Mover::WindowMagicTrapCopy ||
+           mover == Mover::WindowEmptied;
+}
+
+bool CopiesInHand(Mover mover) {
+    return mover == Mover::HandCopyFront || mover == Mover::HandCopyBehind;
 }
 
 int ArmsCheck::TakeOrdinary() {
@@ -141,6 +161,8 @@ void ArmsCheck::LoadCards() {
     start.seal = Define(TakeOrdinary(), {.cls = kClassTrap, .effect = 162_fx, .name = "Seal"});
     for (int s = 0; s < 2; ++s)
         for (int z = 1; z <= 5; ++z) start.newcomer[s][z] = TakeOrdinary();
+    // Last, so that every card above keeps its number.
+    start.magicNewcomer = Define(TakeOrdinary(), {.cls = kClassMagic, .name = "Newcomer Card"});
 }
 
 bool ArmsCheck::IsHandCard(int card) {
@@ -296,11 +318,13 @@ std::vector<std::string> ArmsCheck::Snapshot(int leftOut) const {
     return lines;
 }
 
-std::string ArmsCheck::FirstDifference(const std::vector<std::string>& a,
-                                       const std::vector<std::string>& b) {
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i]) return a[i] + "  /  " + b[i];
-    return a.size() == b.size() ? "" : "boards of different shape";
+std::string ArmsCheck::Differences(const std::vector<std::string>& a,
+                                   const std::vector<std::string>& b) {
+    if (a.size() != b.size()) return "boards of different shape";
+    std::string all;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) all += (all.empty() ? "" : " | ") + a[i] + "  /  " + b[i];
+    return all;
 }
 
 // Plays a modal window: takes the card on show (the first of its pile), pages on while it is
@@ -397,10 +421,11 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
             if (card <= 0) continue;
             SendMonsterToCemetery(s, z);
             if (MonsterAt(s, z).CardNumber != 0) continue;
+            out.moved = true;
+            if (mover == Mover::WindowEmptied) continue;
             const int newcomer = mover == Mover::Copy ? card : start.newcomer[s - 1][z];
             PutMonster(s, z, newcomer, {.turnsInPlay = 1});
             out.newcomers.push_back({s, z, {}, card});
-            out.moved = true;
         }
     // What the emptying sent to the Cemetery (the monsters and the cards equipped to them) is
     // the mover's, not the arm's.
@@ -414,11 +439,59 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
     (void)e;
 }
 
+// The card played from a Magic/Trap zone of its side is destroyed as an answer would destroy it,
+// and another card (or a copy of it) comes into that zone, as it stood.
+void ArmsCheck::MoveMagicTrapZone(const Entry& e, Mover mover, Outcome& out) {
+    int zone = 0;
+    for (int z = 1; z <= 5 && zone == 0; ++z)
+        if (MagicTrapAt(e.side, z).CardNumber == e.card) zone = z;
+    if (zone == 0) return;
+    const std::map<int, int> before = PileTally();
+    const int faceDown = MagicTrapAt(e.side, zone).FaceDown;
+    DestroyMagicTrap(e.side, zone);
+    if (MagicTrapAt(e.side, zone).CardNumber != 0) return;
+    for (const auto& [card, n] : PileTally()) {
+        const auto was = before.find(card);
+        const int more = n - (was == before.end() ? 0 : was->second);
+        if (more > 0) out.displaced[card] += more;
+    }
+    const int newcomer = mover == Mover::WindowMagicTrapCopy ? e.card : start.magicNewcomer;
+    const MagicTrapSlot& z = PutMagicTrap(e.side, zone, newcomer, {.faceDown = faceDown});
+    out.moved = true;
+    out.magicSide = e.side;
+    out.magicZone = zone;
+    out.magicCard = newcomer;
+    out.magicId = z.Id;
+    out.magicFaceDown = faceDown;
+}
+
+// A second copy of the played card joins its side's hand, in front of the played card or behind
+// it; the shown position follows the played card.
+void ArmsCheck::CopyIntoHand(const Entry& e, Mover mover, Outcome& out) {
+    std::vector<int> hand = Cards(HandPile(e.side));
+    const auto at = std::find(hand.begin(), hand.end(), e.card);
+    if (at == hand.end() || hand.size() >= static_cast<size_t>(kHandSize)) return;
+    const int played = static_cast<int>(at - hand.begin()) + 1;
+    const bool front = mover == Mover::HandCopyFront;
+    hand.insert(front ? at : at + 1, e.card);
+    SetHand(e.side, hand);
+    if (e.side == kPlayer && front && d.CurrentIndex >= played) ++d.CurrentIndex;
+    // Their positions until the cards are identified.
+    out.copyId = front ? played : played + 1;
+    out.playedId = front ? played + 1 : played;
+    out.moved = true;
+}
+
 ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool afterNegation) {
     Outcome out;
     played = e.card;
     Arrange(e);
+    if (CopiesInHand(mover)) CopyIntoHand(e, mover, out);
     IdentifyCards();
+    if (out.copyId > 0) {
+        out.playedId = HandPile(e.side).Id(out.playedId);
+        out.copyId = HandPile(e.side).Id(out.copyId);
+    }
     if (afterNegation) {
         try {
             PlayBefore(earlier, e);
@@ -457,8 +530,8 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     });
     ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
         if (++boxes > kMaxBoxes) throw ScriptStop("a loop of boxes");
-        if (mover == Mover::None || mover == Mover::Window || mover == Mover::WindowCopy ||
-            acting || boxes != atBox)
+        if (mover == Mover::None || AtWindow(mover) || CopiesInHand(mover) || acting ||
+            boxes != atBox)
             return;
         acting = true;
         if (mover == Mover::Hand) {
@@ -474,13 +547,19 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         }
         acting = false;
     });
-    const bool atWindow = mover == Mover::Window || mover == Mover::WindowCopy;
     gWindowOpened = [&] {
         ++out.windows;
         out.windowBoxes.push_back(boxes);
-        if (!atWindow || acting || out.windows != atBox) return;
+        if (!AtWindow(mover) || acting || out.windows != atBox) return;
         acting = true;
-        MoveZones(e, mover == Mover::WindowCopy ? Mover::Copy : Mover::Zone, out);
+        if (mover == Mover::WindowMagicTrap || mover == Mover::WindowMagicTrapCopy)
+            MoveMagicTrapZone(e, mover, out);
+        else
+            MoveZones(e,
+                      mover == Mover::WindowCopy      ? Mover::Copy
+                      : mover == Mover::WindowEmptied ? Mover::WindowEmptied
+                                                      : Mover::Zone,
+                      out);
         acting = false;
     };
     SetResponseWindowListener(HearWindow);
@@ -530,6 +609,22 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     if (!ui.Boxes.empty()) out.firstBox = ui.Boxes.front().Text;
     // An effect left waiting for a click on the field is not played on here.
     d.PendingEffect.ArmedCode = 0;
+    if (out.copyId != 0) {
+        // The copy is another card: it ends in the hand, and the board is the plain one's
+        // without it. The computer plays the first copy it finds: the one it left is as good.
+        const PileRef hand = HandPile(e.side);
+        const auto find = [&hand](int id) {
+            for (int i = 1; i <= hand.Count(); ++i)
+                if (id != 0 && hand.Id(i) == id) return i;
+            return 0;
+        };
+        int at = find(out.copyId);
+        if (at == 0 && e.side == kOpponent) at = find(out.playedId);
+        if (at == 0)
+            out.copyEnd = "the second copy " + Named(e.card) + " left the hand";
+        else
+            TakeOutNow(e.card, {e.side, PileKind::Hand, at});
+    }
     out.board = Snapshot(start.mover);
     out.refused = Snapshot(0) == before;
     for (const auto& [card, n] : PileTally()) {
@@ -555,30 +650,48 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
                 o << at << "the newcomer's atk/def " << n.as.CurrentAttack << "/"
                   << n.as.CurrentDefense << " became " << m.CurrentAttack << "/"
                   << m.CurrentDefense;
-            if (!o.str().empty()) {
-                out.newcomerEnd = o.str();
-                break;
-            }
+            if (!o.str().empty())
+                out.newcomerEnd += (out.newcomerEnd.empty() ? "" : " | ") + o.str();
         }
+    }
+    if (out.magicId != 0) {
+        const MagicTrapSlot& z = MagicTrapAt(out.magicSide, out.magicZone);
+        std::ostringstream o;
+        const std::string at =
+            SideName(out.magicSide) + " Magic/Trap zone " + std::to_string(out.magicZone) + ": ";
+        if (z.CardNumber != out.magicCard || z.Id != out.magicId)
+            o << at << "the newcomer " << out.magicCard << " left, " << z.CardNumber
+              << " stands there";
+        else if (z.FaceDown != out.magicFaceDown)
+            o << at << "the newcomer turned to down " << z.FaceDown;
+        if (!o.str().empty()) out.newcomerEnd += (out.newcomerEnd.empty() ? "" : " | ") + o.str();
     }
     return out;
 }
 
 std::string ArmsCheck::Compare(const Outcome& plain, const Outcome& moved, Mover mover) const {
     if (!moved.stopped.empty()) return "the run stops: " + moved.stopped;
-    if (mover == Mover::Hand || mover == Mover::None)
-        return FirstDifference(plain.board, moved.board);
-    if (!moved.newcomerEnd.empty()) return moved.newcomerEnd;
+    // Every difference of the run, not only the first: one may hide another.
+    std::string all;
+    const auto add = [&all](const std::string& diff) {
+        if (!diff.empty()) all += (all.empty() ? "" : " | ") + diff;
+    };
+    if (mover == Mover::Hand || mover == Mover::None || CopiesInHand(mover)) {
+        add(moved.copyEnd);
+        add(Differences(plain.board, moved.board));
+        return all;
+    }
+    add(moved.newcomerEnd);
     // Nothing but the chosen cards is spent: what the moved run sent to a Cemetery or out of
-    // the duel, less the monsters the mover displaced, the plain run spent as well.
+    // the duel, less the cards the mover displaced, the plain run spent as well.
     for (const auto& [card, n] : moved.spent) {
         const auto p = plain.spent.find(card);
         const auto mine = moved.displaced.find(card);
         const int allowed = (p == plain.spent.end() ? 0 : p->second) +
                             (mine == moved.displaced.end() ? 0 : mine->second);
-        if (n > allowed) return "spends " + Named(card) + " (" + Card(card).Name + ")";
+        if (n > allowed) add("spends " + Named(card) + " (" + Card(card).Name + ")");
     }
-    return "";
+    return all;
 }
 
 }  // namespace vantor::testing

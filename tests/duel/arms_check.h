@@ -97,7 +97,21 @@ enum class Mover {
     // answer chain can really move the board.
     Window,
     WindowCopy,
+    // The same window, the card played from a Magic/Trap zone destroyed there and another card
+    // (or a copy of it) brought into its zone; and every occupied Monster zone emptied with
+    // nothing brought in (a source that left).
+    WindowMagicTrap,
+    WindowMagicTrapCopy,
+    WindowEmptied,
+    // A second copy of the played card in its side's hand from the start, right in front of the
+    // played card or right behind it: it is another card, and the run ends as the plain one with
+    // that copy still in the hand.
+    HandCopyFront,
+    HandCopyBehind,
 };
+// The movers that act as a response window opens, and those that lay a copy in the hand.
+bool AtWindow(Mover mover);
+bool CopiesInHand(Mover mover);
 const char* MoverName(Mover mover);
 
 // An earlier road the player takes on the start board before the arm is entered; the board is
@@ -125,9 +139,10 @@ public:
         int front = 0, mover = 0, behind1 = 0, behind2 = 0;  // the hand around the played card
         int ownA = 0, ownB = 0, oppA = 0, oppB = 0;          // monsters on the field
         std::vector<int> deck[2], cemetery[2], otherHand[2], fusion;
-        int negated = 0;       // the card of the negated play
-        int seal = 0;          // the face-up card that negates it
-        int newcomer[2][6]{};  // the monsters the zone mover brings in, by side and zone
+        int negated = 0;        // the card of the negated play
+        int seal = 0;           // the face-up card that negates it
+        int newcomer[2][6]{};   // the monsters the zone mover brings in, by side and zone
+        int magicNewcomer = 0;  // the Magic card the Magic/Trap zone mover brings in
     } start;
 
     int TakeOrdinary();
@@ -173,8 +188,9 @@ public:
     std::string Named(int card) const;
     std::string Join(const std::vector<int>& v) const;
     std::vector<std::string> Snapshot(int leftOut) const;
-    static std::string FirstDifference(const std::vector<std::string>& a,
-                                       const std::vector<std::string>& b);
+    // Every line that differs, "a  /  b" each, joined by " | "; "" when alike.
+    static std::string Differences(const std::vector<std::string>& a,
+                                   const std::vector<std::string>& b);
     void PlayForm(platform::Form& form);
     static bool Usable(const platform::Control& c);
 
@@ -199,12 +215,19 @@ public:
         std::vector<Newcomer> newcomers;
         std::map<int, int> spent;      // cards that came into a Cemetery or out of the duel
         std::map<int, int> displaced;  // of them, the ones the mover sent there
-        std::string newcomerEnd;       // how a newcomer ended otherwise than it came
+        std::string newcomerEnd;       // how each newcomer ended otherwise than it came
+        // The Magic/Trap zone mover's newcomer: where it came, its identity and face.
+        int magicSide = 0, magicZone = 0, magicCard = 0, magicId = 0, magicFaceDown = 0;
+        // The hand copy: its identity, and how it ended otherwise than in the hand ("" kept).
+        int copyId = 0, playedId = 0;
+        std::string copyEnd;
     };
     // The mover acts at the atBox-th box, or at the atBox-th response window for the window
     // movers.
     Outcome Run(const Entry& e, Mover mover, int atBox, bool afterNegation);
     void MoveZones(const Entry& e, Mover mover, Outcome& out);
+    void MoveMagicTrapZone(const Entry& e, Mover mover, Outcome& out);
+    void CopyIntoHand(const Entry& e, Mover mover, Outcome& out);
     std::map<int, int> PileTally() const;
     // What the moved run does that the rules do not allow against the plain one; "" when alike.
     std::string Compare(const Outcome& plain, const Outcome& moved, Mover mover) const;

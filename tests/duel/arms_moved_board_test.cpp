@@ -46,12 +46,14 @@ class ArmsMovedBoardTest : public ArmsCheck {
 public:
     // The movers each entered arm is played with, whether it is played after a negated play too,
     // and the list its differences are held against.
-    std::vector<Mover> movers = {Mover::Hand, Mover::Zone, Mover::Copy};
+    std::vector<Mover> movers = {Mover::Hand, Mover::Zone, Mover::Copy, Mover::HandCopyFront,
+                                 Mover::HandCopyBehind};
     bool afterNegated = true;
     const std::map<DiffKey, std::string>* known = &KnownDifferences();
 
     void MoveInWindows() {
-        movers = {Mover::Window, Mover::WindowCopy};
+        movers = {Mover::Window, Mover::WindowCopy, Mover::WindowMagicTrap,
+                  Mover::WindowMagicTrapCopy, Mover::WindowEmptied};
         afterNegated = false;
         known = &WindowDifferences();
     }
@@ -134,9 +136,11 @@ public:
                                 ++count.ran[m];
                                 bool anyMoved = false;
                                 // The window movers act at each response window of the plain
-                                // run, the others at each box.
-                                const bool atWindow = m == Mover::Window || m == Mover::WindowCopy;
-                                const int places = atWindow ? plain.windows : plain.boxes;
+                                // run, the hand copies from the start, the others at each box.
+                                const bool atWindow = AtWindow(m);
+                                const int places = atWindow          ? plain.windows
+                                                   : CopiesInHand(m) ? 1
+                                                                     : plain.boxes;
                                 for (int box = 1; box <= std::min(places, kMoverBoxes); ++box) {
                                     const Outcome moved = Run(e, m, box, false);
                                     anyMoved = anyMoved || moved.moved;
@@ -155,6 +159,10 @@ public:
                                                     diff);
                                         break;
                                     }
+                                    if (!diff.empty() && CopiesInHand(m)) {
+                                        note(m, "from the start: " + diff);
+                                        break;
+                                    }
                                     if (!diff.empty()) {
                                         const std::string shown =
                                             box <= static_cast<int>(plainBoxes.size())
@@ -171,9 +179,10 @@ public:
                             const Outcome negated = Run(e, Mover::None, 0, true);
                             if (negated.negationBroke) {
                                 // The earlier play itself does not end: one difference of that
-                                // play, not of every arm after it.
-                                found.emplace(DiffKey{"the negated play", MoverName(Mover::None),
-                                                      kPlayer, 46},
+                                // play on each road, not of every arm after it.
+                                found.emplace(DiffKey{"the negated play before " +
+                                                          std::string(RoadName(road)),
+                                                      MoverName(Mover::None), kPlayer, 46},
                                               negated.stopped);
                                 continue;
                             }
@@ -207,8 +216,8 @@ public:
         }
     }
 
-    // The differences found on these roads against the list: a new one fails, and so does a
-    // listed one that no longer differs.
+    // The differences found on these roads against the list: a new one fails, and so does one
+    // whose text is not the listed one's; a listed one that no longer differs is named.
     void CompareWithList(const std::vector<Road>& roads,
                          const std::map<DiffKey, std::string>& found) const {
         // The negated play runs before other roads' arms too: each group only adds to it.
@@ -227,8 +236,13 @@ public:
             }
             std::cout << "    {\"" << road << "\", \"" << mover << "\", " << side << ", " << code
                       << ", \"" << quoted << "\"},\n";
-            EXPECT_TRUE(known->count(key)) << road << ", " << mover << ": " << SideName(side) << " "
-                                           << code << " now differs: " << why;
+            const auto listed = known->find(key);
+            if (listed == known->end())
+                ADD_FAILURE() << road << ", " << mover << ": " << SideName(side) << " " << code
+                              << " now differs: " << why;
+            else
+                EXPECT_EQ(listed->second, why) << road << ", " << mover << ": " << SideName(side)
+                                               << " " << code << " differs otherwise than listed";
         }
         for (const auto& [key, why] : *known) {
             const auto& [road, mover, side, code] = key;
@@ -270,6 +284,8 @@ public:
         std::cout << "arms entered on these roads " << entered.size() << " in "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()
                   << " s\n";
+        // A build that counts no arm would enter none and find nothing to compare.
+        EXPECT_GT(entered.size(), 0u) << "no arm entered: the arms that run are not counted";
         CompareWithList(roads, found);
     }
 };

@@ -139,7 +139,10 @@ public:
                     // The earlier road itself does not end (an arm's card answers it): one
                     // difference of that road, not of every arm after it.
                     ++counts[pass].broken;
-                    found.emplace(DiffKey{"the earlier road", pass, kPlayer, 0}, after.stopped);
+                    found.emplace(
+                        DiffKey{std::string("the earlier road before ") + RoadName(e.road), pass,
+                                kPlayer, 0},
+                        after.stopped);
                     continue;
                 }
                 Note(e, pass, Compare(plain, after, Mover::None));
@@ -256,7 +259,7 @@ public:
                            std::to_string(Exits(plain)) + " in the plain run";
                 else if (pressed.board != plain.board && pressed.board != unchanged)
                     diff = "not the plain end, and not unchanged: " +
-                           FirstDifference(unchanged, pressed.board);
+                           Differences(unchanged, pressed.board);
                 // Armed again by a click on its own card, the arm may be handed out once more;
                 // only its card's exits and the board tell a second resolution.
                 if (pressed.handedOut > plain.handedOut) ++counts[PressName(p)].rearmed;
@@ -266,6 +269,8 @@ public:
     }
 
     void Print(const std::vector<std::string>& passes, bool presses) const {
+        // A build that counts no arm would enter none and find nothing to compare.
+        EXPECT_GT(entries, 0) << "no arm entered: the arms that run are not counted";
         std::cout << entries << " arms entered";
         if (presses) std::cout << ", " << waiting << " of them wait for a click";
         std::cout << "\n";
@@ -283,7 +288,7 @@ public:
     // The differences found against the list: a new one fails, a listed one that no longer
     // differs on these roads is named to be deleted.
     void CompareWithList(const std::vector<Road>& roads, const std::set<std::string>& passes) {
-        std::set<std::string> names{"the earlier road"};
+        std::set<std::string> names;
         for (Road r : roads) names.insert(RoadName(r));
         for (const auto& [key, why] : found) {
             const auto& [road, pass, side, code] = key;
@@ -294,13 +299,17 @@ public:
             }
             std::cout << "    {\"" << road << "\", \"" << pass << "\", " << side << ", " << code
                       << ", \"" << quoted << "\"},\n";
-            EXPECT_TRUE(KnownPassDifferences().count(key))
-                << road << ", " << pass << ": " << SideName(side) << " " << code
-                << " now differs: " << why;
+            const auto listed = KnownPassDifferences().find(key);
+            if (listed == KnownPassDifferences().end())
+                ADD_FAILURE() << road << ", " << pass << ": " << SideName(side) << " " << code
+                              << " now differs: " << why;
+            else
+                EXPECT_EQ(listed->second, why) << road << ", " << pass << ": " << SideName(side)
+                                               << " " << code << " differs otherwise than listed";
         }
         for (const auto& [key, why] : KnownPassDifferences()) {
             const auto& [road, pass, side, code] = key;
-            if (!names.count(road) || !passes.count(pass) || road == "the earlier road") continue;
+            if (!names.count(road) || !passes.count(pass)) continue;
             if (!found.count(key))
                 std::cout << road << ", " << pass << ": " << SideName(side) << " " << code
                           << " no longer differs: delete it from the list\n";

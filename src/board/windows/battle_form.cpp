@@ -503,9 +503,10 @@ void BattleForm::CompletePlayedCard() {
         if (const int at = PlayedHandPosition(); at > 0) SendHandCardToCemetery(kPlayer, at);
         d.CurrentIndex = 1;
         ShowHandCard(d.PlayerHand[1]);
-    } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
-        int card = d.PlayerMagicTraps[d.CurrentMTSlot].CardNumber;
-        ReleaseZoneCard(d.PlayerMagicTraps[d.CurrentMTSlot]);
+    } else if (const int zone = PlayedZoneNow(); zone > 0) {
+        // The played card while it stands in its zone; a card brought in since stays.
+        int card = d.PlayerMagicTraps[zone].CardNumber;
+        ReleaseZoneCard(d.PlayerMagicTraps[zone]);
         SendToCemetery(kPlayer, card);
         RefreshBoard(Redraw::MagicTrapZones);
     }

@@ -270,9 +270,11 @@ void AttackerBattleTrigger(OppAttackCall& c) {  // 1476
         c.direct != 0)
         return;
     Announce(c.attackerCard, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    ResolveMonsterEffect(
-        kOpponent, c.attackerCard,
-        {.targetSide = kPlayer, .sourceSlot = c.attackerSlot, .choice1 = c.targetSlot});
+    ResolveMonsterEffect(kOpponent, c.attackerCard,
+                         {.targetSide = kPlayer,
+                          .sourceSlot = c.attackerSlot,
+                          .choice1 = c.target.ZoneNow(),
+                          .chosen = c.target});
 }
 
 void TargetBattleTrigger(OppAttackCall& c) {  // 1476
@@ -280,9 +282,11 @@ void TargetBattleTrigger(OppAttackCall& c) {  // 1476
         c.direct != 0 || !AttackerHere(c))
         return;
     Announce(c.defenderCard, "Your Monster's effect is triggered!", "Triggered Effect");
-    ResolveMonsterEffect(
-        kPlayer, c.defenderCard,
-        {.targetSide = kOpponent, .sourceSlot = c.targetSlot, .choice1 = c.attackerSlot});
+    ResolveMonsterEffect(kPlayer, c.defenderCard,
+                         {.targetSide = kOpponent,
+                          .sourceSlot = c.targetSlot,
+                          .choice1 = c.attacker.ZoneNow(),
+                          .chosen = c.attacker});
 }
 
 // --- After the replay rule -----------------------------------------------------------------------

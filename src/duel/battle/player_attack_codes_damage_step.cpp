@@ -62,18 +62,22 @@ bool BattleAgainstMonster(const PlayerAttackCall& c) {
 void AttackerResolvesAgainstTarget(PlayerAttackCall& c) {
     if (!BattleAgainstMonster(c) || !AttackerZoneIs(c)) return;
     Announce(c.attackerCard, "Your Monster's effect is triggered!", "Triggered Effect");
-    ResolveMonsterEffect(
-        kPlayer, Attacker(c).CardNumber,
-        {.targetSide = kOpponent, .sourceSlot = c.attackerSlot, .choice1 = c.targetSlot});
+    ResolveMonsterEffect(kPlayer, Attacker(c).CardNumber,
+                         {.targetSide = kOpponent,
+                          .sourceSlot = c.attackerSlot,
+                          .choice1 = c.target.ZoneNow(),
+                          .chosen = c.target});
 }
 
 void TargetResolvesAgainstAttacker(PlayerAttackCall& c) {
     if (!BattleAgainstMonster(c) || !TargetZoneIs(c) || !AttackerPresent(c)) return;
     const int card = Target(c).CardNumber;
     Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    ResolveMonsterEffect(
-        kOpponent, card,
-        {.targetSide = kPlayer, .sourceSlot = c.targetSlot, .choice1 = c.attackerSlot});
+    ResolveMonsterEffect(kOpponent, card,
+                         {.targetSide = kPlayer,
+                          .sourceSlot = c.targetSlot,
+                          .choice1 = c.attacker.ZoneNow(),
+                          .chosen = c.attacker});
 }
 
 // --- The damage-step modifiers --------------------------------------------------------------

@@ -37,9 +37,8 @@ bool ValidZone(int slot) {
 int PlayedCard() {
     const DuelState& d = Duel();
     if (d.PlaySource == 1) return PlayedHandPosition() > 0 ? d.PlayedHandCard.card : 0;
-    return d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5
-               ? MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber
-               : 0;
+    const int zone = PlayedZoneNow();
+    return zone > 0 ? MagicTrapAt(kPlayer, zone).CardNumber : 0;
 }
 
 bool PlayedIsEquipment() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -55,6 +56,7 @@ void ReviveNamedThenLeave(OwnMonsterClickCall& call) {
     const MonsterSlot& m = MonsterAt(kPlayer, slot);
     const int card = m.CardNumber;
     const int named[] = {m.Param1, m.Param2, m.Param3};
+    const HeldMonster source = HoldMonster(kPlayer, slot);
     if (!AskYesNo(card, kActivate, "Confirmation")) return;
     if (IsCemeteryRemovalBlocked(kPlayer, 113_fx)) return;
     for (int wanted : named) {
@@ -74,7 +76,8 @@ void ReviveNamedThenLeave(OwnMonsterClickCall& call) {
                    .summonKind = kSummonOther});
         if (DuelIsOver()) return;
     }
-    if (MonsterAt(kPlayer, slot).CardNumber == card) DestroyMonster(kPlayer, slot);
+    // Only the monster that revived them: a copy of it brought into its zone meanwhile stays.
+    if (source.Stands()) DestroyMonster(kPlayer, slot);
 }
 
 void NoValidTarget(OwnMonsterClickCall& call) {

@@ -51,7 +51,7 @@ void ArmForNamedMonster(MagicTrapClickCall& c) {
     }
     Announce(0, "Choose one of your [" + CardName(named) + "] on the Field.", "Choose");
     d.PendingEffect.ArmedCode = 209_fx;
-    d.CurrentMTSlot = c.slot;
+    HoldPlayedZoneCard(c.slot);
 }
 
 // The attached monster makes way for the card the zone calls from the deck. It goes even when

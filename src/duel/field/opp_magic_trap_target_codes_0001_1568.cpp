@@ -12,6 +12,7 @@
 #include "duel/field/click_frame.h"
 #include "duel/field/field_tables.h"
 #include "duel/responses/responses.h"
+#include "effects/play/play_effects.h"
 #include "state/game.h"
 
 namespace vantor::field_actions {
@@ -190,8 +191,7 @@ void EffectDestroysFaceUpTrap(MagicTrapClickCall& c) {
 void DestroyWithTrap(MagicTrapClickCall& c) {
     Destroy(c);
     if (DuelIsOver()) return;
-    const int own = Duel().CurrentMTSlot;
-    if (own >= 1 && own <= 5 && Occupied(MagicTrapAt(kPlayer, own))) DestroyMagicTrap(kPlayer, own);
+    if (const int own = PlayedZoneNow(); own > 0) DestroyMagicTrap(kPlayer, own);
     if (DuelIsOver()) return;
     Done();
 }

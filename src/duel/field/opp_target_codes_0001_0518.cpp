@@ -252,7 +252,7 @@ void StripBoundCards(OppMonsterClickCall& c) {
         RefreshBoard(Redraw::MagicTrapZones);
         CompletePendingEffect();
     } else {
-        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+        if (const int zone = PlayedZoneNow(); zone > 0) DestroyMagicTrap(kPlayer, zone);
         RefreshBoard(Redraw::MagicTrapZones);
         d.PlaySource = d.CurrentMTSlot = 0;
         d.PendingEffect.ArmedCode = 0;

@@ -73,8 +73,9 @@ void DestroyForOpponentsGain(OppMonsterClickCall& c) {
     if (d.PlaySource == 1) {
         CompletePendingEffect();
     } else if (played > 0) {
+        const int zone = PlayedZoneNow();
         SendToCemetery(kPlayer, played);
-        ClearMagicTrapSlot(kPlayer, d.CurrentMTSlot);
+        ClearMagicTrapSlot(kPlayer, zone);
         d.PendingEffect.ArmedCode = 0;
     }
     GainLifePoints(kOpponent, gain);

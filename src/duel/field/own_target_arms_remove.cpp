@@ -32,8 +32,9 @@ void CompleteWithoutDestroying() {
     if (d.PlaySource == 1) {
         DisposeOfClickedPlay(true);
     } else if (const int card = PlayedCard(); card > 0) {
+        const int zone = PlayedZoneNow();
         SendToCemetery(kPlayer, card);
-        ClearMagicTrapSlot(kPlayer, d.CurrentMTSlot);
+        ClearMagicTrapSlot(kPlayer, zone);
     }
     d.PendingEffect.ArmedCode = 0;
 }
@@ -142,7 +143,7 @@ void StripOwnBoundCards(OwnMonsterClickCall& c) {
         RefreshBoard(Redraw::MagicTrapZones);
         CompletePendingEffect();
     } else {
-        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+        if (const int zone = PlayedZoneNow(); zone > 0) DestroyMagicTrap(kPlayer, zone);
         RefreshBoard(Redraw::MagicTrapZones);
         d.PlaySource = d.CurrentMTSlot = 0;
         d.PendingEffect.ArmedCode = 0;

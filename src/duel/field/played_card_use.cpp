@@ -9,6 +9,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor::field_actions {
 
@@ -32,8 +33,8 @@ void FromHand(UseUp way) {
 }
 
 void FromZone(UseUp way) {
-    DuelState& d = Duel();
-    const int slot = d.CurrentMTSlot;
+    const int slot = PlayedZoneNow();
+    if (slot == 0) return;
     switch (way) {
         case UseUp::ZoneDestroyed:
             DestroyMagicTrap(kPlayer, slot);

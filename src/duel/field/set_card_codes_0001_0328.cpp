@@ -11,6 +11,7 @@
 #include "duel/field/set_card_arms.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor::field_actions {
 
@@ -133,7 +134,7 @@ void TurnSetCardUp(SetCardCall& c) {
 void ArmSetCardTarget(SetCardCall& c, const char* text) {
     DuelState& d = Duel();
     d.PlaySource = 0;
-    d.CurrentMTSlot = c.slot;
+    HoldPlayedZoneCard(c.slot);
     Announce(0, text, "Choose");
     d.PendingEffect.ArmedCode = Zone(c).EffectCode;
 }

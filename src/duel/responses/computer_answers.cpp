@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -77,11 +78,14 @@ struct Counter {
 // either way.
 void RunCounter(int zone, const Counter& c) {
     AnnounceActivation(zone, c.form);
+    // The answering card itself: the player's answers may destroy it and bring another card into
+    // its zone, which is not used up with it.
+    const HeldMagicTrap answer = HoldMagicTrap(kOpponent, zone);
     if (c.lifeCost > 0) PayLifeCost(kOpponent, c.lifeCost);
     if (c.discards > 0) Discard(c.discards);
     CheckTrapResponse(kPlayer, c.nestedKind, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
-    DestroyMagicTrap(kOpponent, zone);
+    if (MagicTrapZoneNow(answer) > 0) DestroyMagicTrap(kOpponent, zone);
     Negated() = outcome;
 }
 
@@ -133,6 +137,7 @@ void DestructionAnswer(int zone) {
     mt.FaceDown = 0;
     RefreshBoard(Redraw::MagicTrapZones);
     Announce(card, "Your opponent activates this card!", "Card Activation");
+    const HeldMagicTrap answer = HoldMagicTrap(kOpponent, zone);
     Discard(mt.Param1);
     CheckTrapResponse(kPlayer, kRespondToTrap, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
@@ -145,7 +150,7 @@ void DestructionAnswer(int zone) {
         DestroyMonster(kPlayer, target);
         InflictDamage(kPlayer, attack, {.source = kOpponent});
     }
-    DestroyMagicTrap(kOpponent, zone);
+    if (MagicTrapZoneNow(answer) > 0) DestroyMagicTrap(kOpponent, zone);
     Negated() = outcome;
 }
 
@@ -196,13 +201,14 @@ void Kind2(int summonKind, bool& followUps) {
         }
         if (Negated() == 0 && ReadySetCard(kOpponent, z, 162_fx)) {
             AnnounceActivation(z, Form::kTrap);
+            const HeldMagicTrap answer = HoldMagicTrap(kOpponent, z);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             followUps = false;
             if (Negated() == 0) {
                 Negated() = 1;  // it stays face-up and negates every later Magic card
             } else {
                 Negated() = 0;
-                DestroyMagicTrap(kOpponent, z);
+                if (MagicTrapZoneNow(answer) > 0) DestroyMagicTrap(kOpponent, z);
             }
         }
         if (FaceUpMagicTrap(kOpponent, z, 162_fx)) {

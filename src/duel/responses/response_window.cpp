@@ -123,13 +123,16 @@ void SecondEffect321();
 void RunCounter(int zone, const Counter& c) {
     MagicTrapSlot& mt = MagicTrapAt(kPlayer, zone);
     if (c.turnFaceUp) mt.FaceDown = 0;
+    // The answering card itself: the answers to it may destroy it and bring another card into
+    // its zone, which is not used up with it.
+    const HeldMagicTrap answer = HoldMagicTrap(kPlayer, zone);
     if (c.lifeCost != 0) PayLifeCost(kPlayer, c.lifeCost);
     if (c.discards > 0) PlayerDiscards(c.discards, c.discardArmedCode);
     CheckTrapResponse(kOpponent, c.nestedKind, 0);
     const int outcome = Negated() == 0 ? 1 : 0;
     if (outcome == 1 && c.halfAfter) PayLifeCost(kPlayer, HalfOfPlayerLP());
     if (outcome == 1 && c.secondEffect) SecondEffect321();
-    DestroyMagicTrap(kPlayer, zone);
+    if (MagicTrapZoneNow(answer) > 0) DestroyMagicTrap(kPlayer, zone);
     Negated() = outcome;
 }
 
@@ -165,6 +168,7 @@ void PlayerKind1(int summonKind, bool& followUps) {
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 301_fx) &&
             FindFirstMonsterSlot(kPlayer) > 0 && AskPlaced(z)) {
             MagicTrapAt(kPlayer, z).FaceDown = 0;
+            const HeldMagicTrap answer = HoldMagicTrap(kPlayer, z);
             // The monster chosen, not its zone: an answer in the nested window may bring
             // another into it, which is not the Sacrifice. Whether the 301 negates is still the
             // nested window's alone.
@@ -173,7 +177,7 @@ void PlayerKind1(int summonKind, bool& followUps) {
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             const int outcome = Negated() == 0 ? 1 : 0;
             if (outcome == 1 && sacrifice.Stands()) DestroyMonster(kPlayer, sacrifice.slot);
-            DestroyMagicTrap(kPlayer, z);
+            if (MagicTrapZoneNow(answer) > 0) DestroyMagicTrap(kPlayer, z);
             Negated() = outcome;
         }
         if (Negated() == 0 && summonKind >= 0 && ReadySetCard(kPlayer, z, 188_fx) && AskPlaced(z)) {
@@ -225,11 +229,12 @@ void PlayerKind2(int summonKind, bool& followUps) {
         if (Negated() == 0 && ReadySetCard(kPlayer, z, 162_fx) && AskPlaced(z)) {
             followUps = false;
             MagicTrapAt(kPlayer, z).FaceDown = 0;
+            const HeldMagicTrap answer = HoldMagicTrap(kPlayer, z);
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             if (Negated() == 0) {
                 Negated() = 1;
             } else {
-                DestroyMagicTrap(kPlayer, z);
+                if (MagicTrapZoneNow(answer) > 0) DestroyMagicTrap(kPlayer, z);
                 Negated() = 0;
             }
         }

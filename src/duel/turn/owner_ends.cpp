@@ -33,7 +33,8 @@ namespace {
     X(OppHighestDestroyedLevel) X(PlayedCardValue) X(Summoning) X(Battle) X(Play)                \
     X(OpponentTurn)
 #define VANTOR_PLAY_CELLS(X) \
-    X(PlaySource) X(PlayedHandCard) X(CurrentMTSlot) X(EffectNegated) X(ResponseEvent) X(Effects)
+    X(PlaySource) X(PlayedHandCard) X(PlayedZoneCard) X(CurrentMTSlot) X(EffectNegated) \
+    X(ResponseEvent) X(Effects)
 #define VANTOR_BATTLE_CELLS(X) \
     X(AttackInProgress) X(AttackNotCounted) X(DirectAttack) X(BattleDamage) X(BattlePlayerSlot) \
     X(BattleSlotSaved) X(BattleOppSlot) X(BattleTargetSlot) X(BattleAttackerCard) \

@@ -1,6 +1,8 @@
 #pragma once
 // Monster effects by side and effect code: activation and resolution. The effect codes are rows
 // of the tables in monster_tables.h.
+#include "board/card_ids.h"
+
 namespace vantor {
 
 // Activates the effect of side 1 (the player) or 2 (the computer): the other side may answer,
@@ -14,6 +16,9 @@ struct EffectResolution {
     int sourceSlot = 0;
     int choice1 = 0;
     int choice2 = 0;
+    // The monster of choice1, when the caller held it before a window: a monster an answer
+    // brought into that zone since is not it. Without it, choice1's monster is held as it stands.
+    HeldMonster chosen{};
 };
 // The second stage of a monster effect. The code is taken from the record of card, and
 // answered.

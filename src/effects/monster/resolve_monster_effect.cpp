@@ -51,7 +51,9 @@ int ResolveMonsterEffect(int side, int card, EffectResolution how) {
                   .param4 = r.Param4,
                   .textParam1 = r.TextParam1,
                   .textParam2 = r.TextParam2};
-    if (how.choice1 >= 1 && how.choice1 <= 5) {
+    if (how.chosen.id != 0) {
+        c.chosen = how.chosen;
+    } else if (how.choice1 >= 1 && how.choice1 <= 5) {
         const int held = IsSide(how.targetSide) ? how.targetSide : OtherSide(side);
         c.chosen = HoldMonster(held, how.choice1);
     }

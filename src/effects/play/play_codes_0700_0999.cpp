@@ -151,12 +151,10 @@ void ClearOutAndDraw(PlayCall& c) {
         if (Occupied(MagicTrapAt(kPlayer, slot))) RemoveMagicTrapFromGame(kPlayer, slot);
     // Activated in its zone, the card has just removed itself: nothing is left to dispose of.
     if (c.mtSlot > 0) c.used = false;
-    bool keptPlayed = c.handIndex == 0;
+    // The played copy is spared where it lies now; another copy of it in the hand goes.
+    const int played = c.handIndex > 0 ? WhereNow(c.held) : 0;
     for (int i = Duel().PlayerHandCount; i >= 1; --i) {
-        if (!keptPlayed && Duel().PlayerHand[i] == c.card) {
-            keptPlayed = true;
-            continue;
-        }
+        if (i == played) continue;
         MoveCard(Duel().PlayerHand[i], {kPlayer, PileKind::Hand, i}, {kPlayer, Landing::Removed});
     }
     DrawCards(kPlayer, c.param1);

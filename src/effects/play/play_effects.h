@@ -15,12 +15,18 @@ void resolveMTEffect(int side, int card, int monsterCard, int a, int b, int c);
 void DoPlayEffect(int side, int card, int handPosition, int mtSlot);
 
 // --- The played card's exits (played_card_exits.cpp) ----------------------------------------
+// The card in the player's Magic/Trap zone `slot` becomes the card played from it
+// (CurrentMTSlot), held by identity until its play ends.
+void HoldPlayedZoneCard(int slot);
+// The zone the card played from CurrentMTSlot stands in now; 0 when it has left it, whatever an
+// answer brought into the zone since. A zone taken without a hold answers as it stands.
+int PlayedZoneNow();
 // The player's played card leaves for good: from the hand, the card, last seen at `position`,
 // goes to the Cemetery (0: it has left the hand already); else the card in Magic/Trap zone
 // `mtSlot` is destroyed. Every exit below ends here, apart from the clicked play's.
 void PlayedCardLeaves(bool fromHand, int card, int position, int mtSlot);
 // After a clicked target completed the armed effect: the played card, from the hand where it
-// lies now or from CurrentMTSlot, leaves.
+// lies now or from its zone while it still stands there, leaves.
 void DisposeOfClickedPlay(bool showFirstCard);
 // After a Fusion or Ritual summon: the played Magic card, held when the summon began (card 0
 // when it had left the hand), found where the summon's effects left it.

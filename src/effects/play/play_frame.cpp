@@ -76,6 +76,10 @@ void PlayFrame(int side, int card, int handIndex, int mtSlot, bool firstHalf) {
         call.held = d.PlayedHandCard;
     }
     call.mtSlot = mtSlot;
+    if (mtSlot >= 1 && mtSlot <= 5) {
+        HoldPlayedZoneCard(mtSlot);
+        call.zoneCard = d.PlayedZoneCard;
+    }
     call.valuesCard = ValuesCard(card, handIndex, mtSlot);
     if (call.valuesCard > 0) {
         const CardRecord& r = Card(call.valuesCard);

@@ -26,12 +26,13 @@ const FxTable<KeywordHandler>& KeywordTable();
 // and whether it counts as used when the arm returns.
 struct PlayCall {
     int side = kPlayer;
-    int card = 0;        // the card handed in; its code chose the arm
-    int code = 0;        // that code
-    int handIndex = 0;   // the hand position it was played from, 0 none
-    HeldCard held;       // the card played from the hand, found again where it lies when used
-    int mtSlot = 0;      // the Magic/Trap zone it was activated in, 0 none
-    int valuesCard = 0;  // the card whose record gave the values below, 0 none
+    int card = 0;            // the card handed in; its code chose the arm
+    int code = 0;            // that code
+    int handIndex = 0;       // the hand position it was played from, 0 none
+    HeldCard held;           // the card played from the hand, found again where it lies when used
+    int mtSlot = 0;          // the Magic/Trap zone it was activated in, 0 none
+    HeldMagicTrap zoneCard;  // the card activated there, which leaves only while it stands
+    int valuesCard = 0;      // the card whose record gave the values below, 0 none
     int param1 = 0, param2 = 0, param3 = 0, param4 = 0;
     std::string text1, text2;
     bool used = true;      // false: the card stays where it is when the arm returns

@@ -1,6 +1,7 @@
 // Every way the player's played Magic or Trap card leaves once its effect is done. They differ
 // in how they find the card again, since what ran before them moved the hand in its own way.
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -26,6 +27,21 @@ void PlayedCardLeaves(bool fromHand, int card, int position, int mtSlot) {
     }
 }
 
+void HoldPlayedZoneCard(int slot) {
+    DuelState& d = Duel();
+    d.CurrentMTSlot = slot;
+    d.PlayedZoneCard = HoldMagicTrap(kPlayer, slot);
+}
+
+int PlayedZoneNow() {
+    const DuelState& d = Duel();
+    const int slot = d.CurrentMTSlot;
+    if (slot < 1 || slot > 5) return 0;
+    const HeldMagicTrap& held = d.PlayedZoneCard;
+    if (held.id != 0 && held.slot == slot) return MagicTrapZoneNow(held);
+    return MagicTrapAt(kPlayer, slot).CardNumber > 0 ? slot : 0;
+}
+
 // The clicked play's card leaves the hand for the Cemetery; the shown hand card moves only
 // when asked.
 void DisposeOfClickedPlay(bool showFirstCard) {
@@ -37,8 +53,8 @@ void DisposeOfClickedPlay(bool showFirstCard) {
         MoveCard(card, {kPlayer, PileKind::Hand, PlayedHandPosition()},
                  {kPlayer, Landing::Cemetery});
         d.CurrentIndex = showFirstCard ? 1 : shown;
-    } else {
-        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+    } else if (const int zone = PlayedZoneNow(); zone > 0) {
+        DestroyMagicTrap(kPlayer, zone);
     }
 }
 
@@ -99,9 +115,9 @@ void Tail(const PlayCall& call) {
         PlayedCardLeaves(true, call.held.card, WhereNow(call.held), 0);
         d.CurrentIndex = 1;
     } else if (call.mtSlot > 0) {
-        if (BoostsOnPlay(d.PlayerMagicTraps[call.mtSlot].CardNumber))
-            BoostOnMagicPlayed(kBothSides);
-        PlayedCardLeaves(false, 0, 0, call.mtSlot);
+        // The card played, not what its effect brought into its zone after it left.
+        if (BoostsOnPlay(call.zoneCard.card)) BoostOnMagicPlayed(kBothSides);
+        PlayedCardLeaves(false, 0, 0, MagicTrapZoneNow(call.zoneCard));
     }
     d.PendingEffect.ArmedCode = 0;
     EndPlay();
@@ -112,7 +128,7 @@ void LeaveEarly(PlayCall& call) {
     if (call.handIndex > 0) {
         PlayedCardLeaves(true, call.held.card, WhereNow(call.held), 0);
     } else if (call.mtSlot > 0) {
-        PlayedCardLeaves(false, 0, 0, call.mtSlot);
+        PlayedCardLeaves(false, 0, 0, MagicTrapZoneNow(call.zoneCard));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -50,23 +51,6 @@ int StrongestRevivable(int code, const CardRecord& played) {
     return chosen;
 }
 
-// Where the chosen card now lies in the Cemetery: an answer may have moved it or taken it.
-int ChosenNowAt(int at, int card) {
-    const PileRef pile = CemeteryPile(kOpponent);
-    if (at >= 1 && at <= pile.Count() && pile[at] == card) return at;
-    for (int c = 1; c <= pile.Count(); ++c)
-        if (pile[c] == card) return c;
-    return 0;
-}
-
-// The hand position of the played card, looked for again when something has moved it.
-int PlayedNowAt(int at, int card) {
-    if (OppHandCardAt(at) == card) return at;
-    for (int p = 1; p <= HandCount(kOpponent); ++p)
-        if (OppHandCardAt(p) == card) return p;
-    return 0;
-}
-
 void AnnouncePlay(int card, int monster) {
     Announce(card, "Your opponent plays this card!", "Card Activation");
     Announce(monster, "Your opponent chooses this card.", "Effect");
@@ -74,14 +58,17 @@ void AnnouncePlay(int card, int monster) {
 
 // The card goes face up into a zone of its own and the monster is bound to it as it is placed.
 void ReviveAndEquip(int position, int code, int card, int at, int monster) {
+    // Both held by identity: an answer may move them, or take them and leave another copy.
+    const HeldCard played = HoldCard({kOpponent, PileKind::Hand, position});
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
     const int cost = Card(card).Param1;
     PayCost(cost);
     if (DuelIsOver()) return;
     AnnouncePlay(card, monster);
     const bool runs = PlayerLetsItRun(Card(card).Class);
     if (DuelIsOver()) return;
-    const int now = runs ? ChosenNowAt(at, monster) : 0;
-    const int hand = PlayedNowAt(position, card);
+    const int now = runs ? WhereNow(chosen) : 0;
+    const int hand = WhereNow(played);
     if (now == 0 || CountMonsters(kOpponent) >= 5 || FindFreeMagicTrapSlot(kOpponent) == 0) {
         if (hand != 0) OppHandCardToCemetery(hand, card);
         return;
@@ -100,16 +87,18 @@ void ReviveAndEquip(int position, int code, int card, int at, int monster) {
 }
 
 void ReviveByKeyword(int position, int card, int at, int monster) {
+    const HeldCard played = HoldCard({kOpponent, PileKind::Hand, position});
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Cemetery, at});
     AnnouncePlay(card, monster);
     const bool runs = PlayerLetsItRun(Card(card).Class);
     if (runs && !DuelIsOver()) {
-        const int now = ChosenNowAt(at, monster);
+        const int now = WhereNow(chosen);
         if (now != 0 && CountMonsters(kOpponent) < 5) {
             PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Cemetery, now},
                       {.position = ChooseDefenseMode(kOpponent, monster)});
         }
     }
-    HandExit(position, card);
+    if (const int hand = WhereNow(played); hand > 0) HandExit(hand, card);
 }
 
 void ReviveBlock(CardPlayCall& call) {

@@ -204,6 +204,37 @@ TEST_F(HeldBattleMonstersTest, ANewcomerInTheTargetsZoneOfTheComputersAttackIsNo
     }
 }
 
+// A 1476 attacker sends the monster it fought back to its owner's hand with itself: the target
+// held from the declaration. A copy of the target's card brought into its zone as the effect is
+// triggered never fought: it stays, on both sides' attacks.
+TEST_F(HeldBattleMonstersTest, A1476AttackerReturnsNoCopyBroughtIntoTheTargetsZone) {
+    constexpr int kReturner = 902;
+    for (const bool players : {true, false}) {
+        SCOPED_TRACE(players ? "the player's attack" : "the computer's attack");
+        const int attacking = players ? kPlayer : kOpponent;
+        const int defending = players ? kOpponent : kPlayer;
+        if (players)
+            PlayersTurn();
+        else
+            ComputersTurn();
+        Define(kReturner, {.effect = 1476_fx, .atk = 1500, .def = 1000});
+        Fighter(attacking, 1, kReturner, 1500);
+        Fighter(defending, 1, kTarget, 1000);
+        const int heldId = MonsterAt(defending, 1).Id;
+        testing::CopyAtBox(*this, defending, 1, "Monster's effect is triggered", false);
+        if (players)
+            PlayerAttacks(1, 1);
+        else
+            OpponentMonsterAttack(1, 1, 0);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& copy = MonsterAt(defending, 1);
+        EXPECT_EQ(copy.CardNumber, kTarget);
+        EXPECT_NE(copy.Id, heldId);
+        EXPECT_EQ(Cards(HandPile(defending)), std::vector<int>{});
+        EXPECT_EQ(Cards(HandPile(attacking)), std::vector<int>{kReturner});
+    }
+}
+
 // A computer's monster of code 350 destroyed in battle weakens the player's attacker, and only
 // it: when the attacker fell in the same battle and its 961 called a copy of itself from the
 // deck into its zone, the copy is another monster and keeps its values.

@@ -7,10 +7,12 @@
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/queries.h"
+#include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
 #include "duel/responses/responses.h"
+#include "effects/play/play_effects.h"
 #include "support/window_copy.h"
 
 namespace vantor {
@@ -18,6 +20,23 @@ namespace {
 
 using platform::vbNo;
 using platform::vbYes;
+
+// An answer chain in window gZoneCopyAt destroys the player's card in Magic/Trap zone 2 and
+// brings a copy of it into that zone.
+testing::BoardTest* gZoneCopier = nullptr;
+int gZoneCopyId = 0;
+int gZoneCopyAt = 1;
+int gWindowsSeen = 0;
+void CopyThePlayedZoneCard(int, int, int) {
+    if (gZoneCopier == nullptr || gZoneCopyId != 0 || ++gWindowsSeen != gZoneCopyAt) return;
+    const int card = MagicTrapAt(kPlayer, 2).CardNumber;
+    if (card <= 0) return;
+    ClearMagicTrapSlot(kPlayer, 2);
+    SendToCemetery(kPlayer, card);
+    gZoneCopier->PutMagicTrap(kPlayer, 2, card);
+    IdentifyCards();
+    gZoneCopyId = MagicTrapAt(kPlayer, 2).Id;
+}
 
 class ClickFrameTest : public testing::FieldTest {
 public:
@@ -324,6 +343,88 @@ TEST_F(ClickFrameTest, ThePlayedCardIsUsedUpAfterAnotherCardLeftTheHand) {
     EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{960}));
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{961, 901, 950}));
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
+// A card played from its Magic/Trap zone waits for its target; the targeting window destroys it
+// and brings a copy into its zone. The completed effect disposes of the card that was played,
+// which has gone already: the copy stays.
+TEST_F(ClickFrameTest, ACopyInThePlayedCardsZoneIsNotDisposedOfAtTheCompletion) {
+    Fresh(Phase::Main1);
+    PutNewMonster(kOpponent, 1, 900, 0);
+    Define(950, {.cls = kClassMagic, .effect = 45_fx, .p1 = 100, .name = "Played"});
+    PutMagicTrap(kPlayer, 2, 950);
+    IdentifyCards();
+    const int playedId = MagicTrapAt(kPlayer, 2).Id;
+    d.PlaySource = 0;
+    d.CurrentMTSlot = 2;
+    DoPlayEffect(kPlayer, 950, 0, 2);
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 45_fx);
+    ui.QueueAnswer(vbYes);  // pay for the destruction
+    gZoneCopier = this;
+    gZoneCopyId = 0;
+    gZoneCopyAt = 1;
+    gWindowsSeen = 0;
+    SetResponseWindowListener(&CopyThePlayedZoneCard);
+    OppMonsterClick(1);
+    SetResponseWindowListener(nullptr);
+    gZoneCopier = nullptr;
+    ASSERT_NE(gZoneCopyId, 0) << "no window opened";
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+    const MagicTrapSlot& copy = MagicTrapAt(kPlayer, 2);
+    EXPECT_EQ(copy.CardNumber, 950);
+    EXPECT_EQ(copy.Id, gZoneCopyId);
+    EXPECT_NE(copy.Id, playedId);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{950}));
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
+// 113 revives the monsters it names, then leaves the field: its own monster, held from the
+// click. A copy of it that an answer to a revival brought into its zone is another monster.
+TEST_F(ClickFrameTest, A113LeavesButACopyBroughtIntoItsZoneStays) {
+    Fresh(Phase::Main1);
+    PutNewMonster(kPlayer, 1, 960, 113_fx, {.p1 = 801});
+    DefinePlain(801, "Imp");
+    SetCemetery(kPlayer, {801});
+    IdentifyCards();
+    const int sourceId = MonsterAt(kPlayer, 1).Id;
+    ui.QueueAnswer(vbYes);  // activate
+    ui.QueueAnswer(vbYes);  // the Imp from the Cemetery
+    testing::CopyInWindows(*this, kPlayer, 1, 1);
+    OwnMonsterClick(1);
+    const testing::CopiesMade made = testing::StopCopying();
+    ASSERT_NE(made.copyId, 0) << "no window opened";
+    const MonsterSlot& copy = MonsterAt(kPlayer, 1);
+    EXPECT_EQ(copy.CardNumber, 960);
+    EXPECT_EQ(copy.Id, made.copyId);
+    EXPECT_NE(copy.Id, sourceId);
+    EXPECT_EQ(SlotOf(kPlayer, 801), 2);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{960}));
+}
+
+// The player's Set counter card answers in Magic/Trap zone 2, and the computer's window on it
+// destroys it and brings a copy into its zone. The counter card is used up only while it stands:
+// the copy stays.
+TEST_F(ClickFrameTest, ACopyInACounterCardsZoneIsNotUsedUpWithIt) {
+    Fresh(Phase::Main1);
+    PutNewMagicTrap(kPlayer, 2, 951, 134_fx, {.p1 = 100}, kClassTrap, 8, 1);
+    IdentifyCards();
+    const int answerId = MagicTrapAt(kPlayer, 2).Id;
+    ui.QueueAnswer(vbYes);  // the 134 answers
+    gZoneCopier = this;
+    gZoneCopyId = 0;
+    gZoneCopyAt = 2;  // the computer's window on the answer
+    gWindowsSeen = 0;
+    SetResponseWindowListener(&CopyThePlayedZoneCard);
+    CheckTrapResponse(kPlayer, kRespondToMagic, 0);
+    SetResponseWindowListener(nullptr);
+    gZoneCopier = nullptr;
+    ASSERT_NE(gZoneCopyId, 0) << "no window on the answer";
+    const MagicTrapSlot& copy = MagicTrapAt(kPlayer, 2);
+    EXPECT_EQ(copy.CardNumber, 951);
+    EXPECT_EQ(copy.Id, gZoneCopyId);
+    EXPECT_NE(copy.Id, answerId);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{951}));
+    EXPECT_EQ(d.EffectNegated, 1);
 }
 
 }  // namespace

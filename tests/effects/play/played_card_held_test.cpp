@@ -309,5 +309,41 @@ TEST_F(PlayedCardHeldTest, AMonsterThatCameIntoTheSacrificesZoneIsNotSpentForTok
     ExpectNoCardLost();
 }
 
+// 35 played from its own Magic/Trap zone sweeps the player's zones too, its own first; a 171
+// destroyed later in the sweep binds itself to an opposing monster again and lands in the freed
+// zone. The played card has already gone: the 171 stays bound where it landed.
+TEST_F(PlayedCardHeldTest, A35SweepingItsOwnZoneLeavesTheCardThatLandedThereAlone) {
+    NewCaseBoard();
+    const int sweep = Magic(330, 35_fx, {.p1 = 3}, "Sweep");
+    const int binder = Define(331, {.cls = kClassTrap, .effect = 171_fx, .name = "Binder"});
+    SetInZone(1, sweep);
+    PutMagicTrap(kPlayer, 2, binder);
+    PutMonster(kOpponent, 1, Monster(kOx, "Ox"));
+    Answers({kYes, kYes});  // the 171 activates, bound to the Ox
+    Play();
+    const MagicTrapSlot& z = MagicTrapAt(kPlayer, 1);
+    EXPECT_EQ(z.CardNumber, binder);
+    EXPECT_EQ(z.Target, 7);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), V{sweep});
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 0);
+}
+
+// 875 removes every other card of the player from the game and draws: a second copy of it in
+// the hand is one of those cards, in front of the played copy or behind it, and the played copy
+// goes to the Cemetery.
+TEST_F(PlayedCardHeldTest, An875RemovesASecondCopyOfItselfFromTheHand) {
+    for (const int shown : {1, 2}) {
+        SCOPED_TRACE(shown == 1 ? "the copy behind the played one" : "the copy in front of it");
+        NewCaseBoard();
+        const int clear = Magic(332, 875_fx, {.p1 = 2}, "Clear Out");
+        Hand({clear, clear}, shown);
+        SetDeck(kPlayer, DefinePlainCards(940, 3));
+        Play();
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), V{clear});
+        EXPECT_EQ(Cards(RemovedPile(kPlayer)), V{clear});
+        EXPECT_EQ(Cards(HandPile(kPlayer)).size(), 2u);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

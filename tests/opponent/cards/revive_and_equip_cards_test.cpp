@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
@@ -172,6 +173,24 @@ TEST_F(ReviveAndEquipTest, AnswersAndWhatStaysAfter) {
              EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 831);
              EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{832});
              EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), std::vector<int>{830});
+         }},
+        {"an answer that discards the played card: the copy behind it stays in the hand",
+         [](LateStepsTest& t) {
+             Arrange266(t, {1800});
+             t.SetHand(kOpponent, {700, 700});
+             t.ui.SetBoxWatch([done = false](const platform::MessageBoxRecord& b) mutable {
+                 if (done || b.Text != "Your opponent chooses this card.") return;
+                 done = true;
+                 MoveCard(700, {kOpponent, PileKind::Hand, 1}, {kOpponent, Landing::Cemetery});
+             });
+         },
+         {kActivation, kChooses},
+         [](LateStepsTest& t) {
+             t.ui.SetBoxWatch(nullptr);
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), std::vector<int>{700});
+             EXPECT_EQ(CountMagicTraps(kOpponent), 0);
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{830, 700}));
          }},
     };
     RunArmCases(cases, oppReviveAndEquip);

@@ -93,22 +93,6 @@ void Land(To to, int card) {
 
 }  // namespace
 
-PileRef PileOf(int side, PileKind pile) {
-    switch (pile) {
-        case PileKind::Hand:
-            return HandPile(side);
-        case PileKind::Deck:
-            return DeckPile(side);
-        case PileKind::FusionDeck:
-            return FusionPile(side);
-        case PileKind::Cemetery:
-            return CemeteryPile(side);
-        case PileKind::Removed:
-            return RemovedPile(side);
-    }
-    return CemeteryPile(side);
-}
-
 int WhereNow(InPile from, int card) {
     if (!IsSide(from.side) || card <= 0) return 0;
     const PileRef pile = PileOf(from.side, from.pile);
@@ -116,14 +100,6 @@ int WhereNow(InPile from, int card) {
     for (int i = pile.Count(); i >= 1; --i)
         if (pile[i] == card) return i;
     return 0;
-}
-
-HeldCard HoldCard(InPile at) {
-    if (!IsSide(at.side)) return {};
-    const PileRef pile = PileOf(at.side, at.pile);
-    if (at.seen < 1 || at.seen > pile.Count() || pile[at.seen] <= 0) return {};
-    if (pile.Id(at.seen) == 0) pile.Id(at.seen) = NewCardId();
-    return {at.side, at.pile, pile[at.seen], at.seen, pile.Id(at.seen)};
 }
 
 int WhereNow(const HeldCard& held) {

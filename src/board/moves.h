@@ -2,6 +2,7 @@
 // The one way a card moves between piles: it is found where it lies at the moment of the move,
 // taken out, and only then landed. A position read before a box, an answer or a summon may name
 // another card by then; the card itself does not.
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "state/held_card.h"
 #include "state/sides.h"
@@ -21,12 +22,35 @@ struct InPile {
     int seen = 0;
 };
 
-PileRef PileOf(Side side, PileKind pile);
+// Inline, as the hand's look-up is: the computer's hand scans reach the hand through it.
+inline PileRef PileOf(Side side, PileKind pile) {
+    switch (pile) {
+        case PileKind::Hand:
+            return HandPile(side);
+        case PileKind::Deck:
+            return DeckPile(side);
+        case PileKind::FusionDeck:
+            return FusionPile(side);
+        case PileKind::Cemetery:
+            return CemeteryPile(side);
+        case PileKind::Removed:
+            return RemovedPile(side);
+    }
+    return CemeteryPile(side);
+}
 // The card's position in the pile now; 0 when it is no longer there.
 int WhereNow(InPile from, int card);
 
 // Holds the card lying at `at.seen` now; nothing held (card 0) when the position is empty.
-HeldCard HoldCard(InPile at);
+// Inline: the computer's hand scans hold every card they try, thousands of times a duel.
+inline HeldCard HoldCard(InPile at) {
+    if (!IsSide(at.side)) return {};
+    const PileRef pile = PileOf(at.side, at.pile);
+    if (at.seen < 1 || at.seen > pile.Count() || pile[at.seen] <= 0) return {};
+    int& id = pile.Id(at.seen);
+    if (id == 0) id = NewCardId();
+    return {at.side, at.pile, pile[at.seen], at.seen, id};
+}
 // Where the held card lies now: its position, 0 when it has left the pile (or nothing is held).
 int WhereNow(const HeldCard& held);
 

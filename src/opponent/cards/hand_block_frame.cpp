@@ -27,12 +27,13 @@ const CardRecord& OppHandRecord(int position) {
 }
 
 void ScanTries(int tries, TryEnd end, FunctionRef<bool(int)> playAt) {
+    OppHandScan scan;
     for (int t = 1; t <= tries; ++t) {
         const int bound = HandPile(kOpponent).Count();
         for (int i = 1; i <= bound; ++i) {
             if (DuelIsOver()) return;
             if (OppHandCardAt(i) == 0) continue;
-            if (TryOppHandCard(i, playAt) && end == TryEnd::AtFirstPlay) break;
+            if (scan.Try(i, playAt) && end == TryEnd::AtFirstPlay) break;
         }
     }
 }

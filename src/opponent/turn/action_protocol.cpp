@@ -83,23 +83,15 @@ bool OppHandCardToCemetery(int position, int card, MoveSite site) {
     return MoveCard(card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery}, site);
 }
 
-bool TryOppHandCard(int position, FunctionRef<bool(int)> tryCard) {
-    HeldCard& scanned = Duel().OpponentTurn.ScannedCard;
-    const HeldCard outer = scanned;
-    scanned = HoldCard({kOpponent, PileKind::Hand, position});
-    const bool acted = tryCard(position);
-    scanned = outer;
-    return acted;
-}
-
 int ScanOppHand(int passes, ScanEnd end, EmptyPositions empty, FunctionRef<bool(int)> tryCard) {
+    OppHandScan scan;
     int actions = 0;
     for (int pass = 1; pass <= passes; ++pass) {
         const int bound = Duel().OppHandCount;
         for (int i = 1; i <= bound; ++i) {
             if (DuelIsOver()) return actions;
             if (empty == EmptyPositions::Skipped && HandCard(i) == 0) continue;
-            if (!TryOppHandCard(i, tryCard)) continue;
+            if (!scan.Try(i, tryCard)) continue;
             ++actions;
             if (end == ScanEnd::AtFirstAction) return actions;
         }

@@ -52,14 +52,23 @@ enum Guard : unsigned { kNone = 0, kLock = 1, kRoom = 2 };
 // waits for the next pass.
 void ScanBlock(unsigned guards, std::initializer_list<int> codes,
                const std::function<bool(HandSummonCall&)>& tryCard, int last = 0) {
+    const auto ofBlock = [&](int card) {
+        return card > 0 &&
+               std::find(codes.begin(), codes.end(), Card(card).EffectCode) != codes.end();
+    };
+    // Everything before the block's own try only looks: a hand without the block's cards among
+    // the positions the scan reaches is not scanned at all (most blocks, most turns).
+    bool any = false;
+    const int bound = last > 0 ? std::min(last, Duel().OppHandCount) : Duel().OppHandCount;
+    for (int p = 1; p <= bound && !any; ++p) any = ofBlock(OppHandAt(p));
+    if (!any) return;
     ScanOppHand(1, ScanEnd::AfterAllPasses, [&](int p) {
         if (last > 0 && p > last) return false;
         HandSummonCall c{p, OppHandAt(p), nullptr};
-        if (c.card <= 0) return false;
+        if (!ofBlock(c.card)) return false;
         c.record = &Card(c.card);
         if ((guards & kLock) && !IsSummonAllowedByLocks(kOpponent, c.card, 3)) return false;
         if ((guards & kRoom) && CountMonsters(kOpponent) >= 5) return false;
-        if (std::find(codes.begin(), codes.end(), c.r().EffectCode) == codes.end()) return false;
         if (!tryCard(c)) return false;
         NoteFxReached(FxReach::kComputerSummon, c.r().EffectCode);
         return true;

@@ -90,10 +90,26 @@ int ScanOppHand(int passes, ScanEnd end, EmptyPositions empty,
 inline int ScanOppHand(int passes, ScanEnd end, FunctionRef<bool(int position)> tryCard) {
     return ScanOppHand(passes, end, EmptyPositions::Skipped, tryCard);
 }
-// Tries the hand card at position, held as the copy it is while it is tried (WhereInHandNow,
-// OppHandCardToCemetery): what its play moves in the hand meanwhile does not make a copy of it
-// that slid into its place the card played.
-bool TryOppHandCard(int position, FunctionRef<bool(int position)> tryCard);
+// A scan of the computer's hand: each card it tries is held as the copy it is while it is tried
+// (WhereInHandNow, OppHandCardToCemetery), so that what its play moves in the hand meanwhile
+// does not make a copy of it that slid into its place the card played. The hold of a scan
+// around this one comes back when this one ends. Scans try thousands of cards a duel: the
+// outer hold is kept once a scan, not once a card.
+class OppHandScan {
+public:
+    OppHandScan() : scanned_(Duel().OpponentTurn.ScannedCard), outer_(scanned_) {}
+    ~OppHandScan() { scanned_ = outer_; }
+    OppHandScan(const OppHandScan&) = delete;
+    OppHandScan& operator=(const OppHandScan&) = delete;
+    bool Try(int position, FunctionRef<bool(int position)> tryCard) {
+        scanned_ = HoldCard({kOpponent, PileKind::Hand, position});
+        return tryCard(position);
+    }
+
+private:
+    HeldCard& scanned_;
+    const HeldCard outer_;
+};
 // Whether the computer may play this Magic/Trap card from its hand at all: no face-up 162 in a
 // Magic/Trap zone, no face-up 434 anywhere, and the card's class may be activated now.
 bool OppGateOpen(int card);

@@ -23,6 +23,7 @@
 #include "cards/card_library.h"
 #include "cards/effect_codes.h"
 #include "cards/effect_reach.h"
+#include "collection/credits_form.h"
 #include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "effects/texts/display_form.h"
@@ -2091,6 +2092,8 @@ struct SelfPlay::Impl {
             // the map is shown, and a person walks from it to an area before the next duel.
             if (FormOf<AreaForm>().Visible()) FormOf<AreaForm>().Hide();
             if (FormOf<GameMapForm>().Visible()) FormOf<GameMapForm>().Hide();
+            // The credits of the game's last win are closed before the next duel of a series.
+            if (FormOf<CreditsForm>().Visible()) ui.Click(FormOf<CreditsForm>().CloseButton);
             line += " | BattleForm shown";
             BoardForm().Show();
         } else {

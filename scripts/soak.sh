@@ -3,7 +3,9 @@
 # whole duels in parallel jobs. Half the single duels play the code decks (--code-decks: every
 # card with an arm on its side, in a rotation by seed) with a player who plays well in half of
 # them; the other half, and one duel in ten inside a series of ten in one game, have the
-# computer play the duelists' and the story decks in turn (--opponent-decks).
+# computer play the duelists' and the story decks in turn (--opponent-decks). Each duel of a
+# series is played again in a fresh game from where it began (--series-check): a cell that
+# outlives its duel makes the two differ.
 #
 #   scripts/soak.sh [duels] [jobs] [first seed]     (100000, the cores, 1)
 #
@@ -44,9 +46,9 @@ fi
         echo "--opponent-decks --duels $((first + plain - s < 100 ? first + plain - s : 100)) --seed $s"
     done
     for ((k = 0; k < series / 10; k++)); do
-        echo "--opponent-decks --series 10 --seed $((first + plain + 10 * k))"
+        echo "--opponent-decks --series 10 --series-check --seed $((first + plain + 10 * k))"
     done
-    ((series % 10)) && echo "--opponent-decks --series $((series % 10)) --seed $((first + plain + series - series % 10))"
+    ((series % 10)) && echo "--opponent-decks --series $((series % 10)) --series-check --seed $((first + plain + series - series % 10))"
 } >"$work/chunks"
 
 start=$(date +%s)

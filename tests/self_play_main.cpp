@@ -1,4 +1,5 @@
-// Replays self-play duels: vantor_self_play --seed N [--duels K | --series K] [--trace]
+// Replays self-play duels: vantor_self_play --seed N [--duels K | --series K [--series-check]]
+// [--trace]
 // Exits non-zero when a duel fails, after printing the line that replays it.
 #include <cstdlib>
 #include <cstring>
@@ -11,11 +12,13 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: vantor_self_play [--seed N] [--duels K | --series K] [--trace] "
-                 "[--texts] [--quiet] [--opponent-decks | --code-decks] [--skilled P]\n"
+    std::cerr << "usage: vantor_self_play [--seed N] [--duels K | --series K [--series-check]] "
+                 "[--trace] [--texts] [--quiet] [--opponent-decks | --code-decks] [--skilled P]\n"
                  "  --seed N    the first seed (1)\n"
                  "  --duels K   seeds N..N+K-1, each in a fresh game (1)\n"
                  "  --series K  K duels one after another in one game, as a player plays them\n"
+                 "  --series-check  each duel of the series again in a fresh game from where it\n"
+                 "              began (seed, profile, world): its trace must be the same\n"
                  "  --trace     print every step\n"
                  "  --texts     list every distinct message text in the summary\n"
                  "  --quiet     no summary\n"
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
             if (!v || std::atoi(v) < 1) return Usage();
             duels = std::atoi(v);
             series = arg == "--series";
+        } else if (arg == "--series-check") {
+            options.seriesCheck = true;
         } else if (arg == "--trace") {
             options.trace = &std::cout;
         } else if (arg == "--texts") {
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.opponentDecks && options.codeDecks) return Usage();
+    if (options.seriesCheck && !series) return Usage();
     if (options.opponentDecks) options.replayCommand += " --opponent-decks";
     if (options.codeDecks) options.replayCommand += " --code-decks";
     if (options.skilledShare > 0) {

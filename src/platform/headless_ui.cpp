@@ -270,7 +270,9 @@ void HeadlessUi::Advance(int64_t ms) {
 }
 
 void HeadlessUi::SetClock(int64_t epochSeconds, double msSinceMidnight) {
-    epochStart_ = epochSeconds - clockMs_ / 1000;
+    // Kept in milliseconds: the seconds then tick over as they would had the clock started at
+    // this setting, however long the game has run before.
+    epochStartMs_ = epochSeconds * 1000 - clockMs_;
     midnightStartMs_ = msSinceMidnight - static_cast<double>(clockMs_);
 }
 
@@ -303,7 +305,7 @@ double HeadlessUi::TimerMs() const {
 }
 
 int64_t HeadlessUi::NowSeconds() const {
-    return epochStart_ + clockMs_ / 1000;
+    return (epochStartMs_ + clockMs_) / 1000;
 }
 
 LocalTime HeadlessUi::Now() const {

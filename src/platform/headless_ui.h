@@ -130,7 +130,7 @@ private:
     std::function<void(Form&)> hideWatch_;
     std::function<void(Form&)> ModalHandlerFor(const Form& form) const;
     int64_t clockMs_ = 0;
-    int64_t epochStart_ = 1167652800;  // 2007-01-01 12:00:00
+    int64_t epochStartMs_ = 1167652800000;  // 2007-01-01 12:00:00
     double midnightStartMs_ = 12.0 * 3600 * 1000;
     void TrackForm(Form& form);
     void Reconcile();

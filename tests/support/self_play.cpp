@@ -23,6 +23,7 @@
 #include "cards/card_library.h"
 #include "cards/effect_codes.h"
 #include "cards/effect_reach.h"
+#include "collection/credits_form.h"
 #include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "effects/texts/display_form.h"
@@ -943,6 +944,11 @@ struct SelfPlay::Impl {
     // Timings.
     double computerStart = -1;
     double computerInStep = 0;
+    // The series check: every step's line and the boxes it showed, and whether the game's
+    // profile was put in place from a series' duel (a fresh game then draws no level of its own).
+    std::vector<std::string>* checkTrace = nullptr;
+    std::string offered;  // what the person could do in this step, for the check's trace
+    bool startCarried = false;
 
     explicit Impl(SelfPlayOptions o, const std::string& programFolder)
         : opt(std::move(o)), ownFolder(programFolder.empty()) {
@@ -1051,6 +1057,9 @@ struct SelfPlay::Impl {
             stepCodes.push_back(code);
     }
     void NoteLifePoints() {
+        // While the first step sets the duel up, the Life Points are still the last duel's until
+        // the new ones are set: what a duel does is counted from there.
+        if (step == 1 && Duel().Phase == Phase::None) return;
         const int now[2] = {LifePoints(kPlayer), LifePoints(kOpponent)};
         if (now[0] == lpSeen[0] && now[1] == lpSeen[1]) return;
         line += " | Life Points " + std::to_string(lpSeen[0]) + "/" + std::to_string(lpSeen[1]) +
@@ -1291,7 +1300,7 @@ struct SelfPlay::Impl {
         ui.SetClock(1167652800 + static_cast<int64_t>(dice.Below(3 * 365)) * 86400,
                     dice.Below(86400) * 1000.0 + dice.Below(1000));
         // A fresh game starts at a level of the seed's; in a series the level grows by play.
-        if (summary.duels == 0) game.profile.DuelistLevel = 1 + dice.Below(10);
+        if (summary.duels == 0 && !startCarried) game.profile.DuelistLevel = 1 + dice.Below(10);
         game.world.StoryDuel = 0;
         game.world.CurrentOpponent = 1 + dice.Below(kCharacterCount);
         game.world.CurrentArea = 1 + dice.Below(6);
@@ -1700,6 +1709,13 @@ struct SelfPlay::Impl {
 
     // Done by the lean; otherwise buttons, where a window's commands are, four times as
     // often as any one picture, label or list.
+    void NoteOffered(const std::vector<Action>& actions) {
+        offered = " | offered:";
+        for (const Action& a : actions)
+            offered += std::string(" ") + (a.control ? a.control->FullName() : "close box") +
+                       (a.count > 0 ? "/" + std::to_string(a.count) : "");
+    }
+
     Action Choose(const std::vector<Action>& actions) {
         if (skilled && dice.Chance(0.98)) {
             if (const Action* a = SkilledSacrifice(actions)) return *a;
@@ -1740,7 +1756,8 @@ struct SelfPlay::Impl {
 
     void BeginStep() {
         ++step;
-        line = std::to_string(step) + " " + Where();
+        // The first step sets the duel up: the board still holds the last duel's turn and phase.
+        line = std::to_string(step) + " " + (step == 1 ? "turn 0 phase 0" : Where());
         boxesThisStep = 0;
         modalThisStep = false;
         refused.reset();
@@ -1758,6 +1775,13 @@ struct SelfPlay::Impl {
         stepCodes.clear();
         lpSeen[0] = LifePoints(kPlayer);
         lpSeen[1] = LifePoints(kOpponent);
+        if (step == 1) {
+            // Before its board is shown the Life Points are the last duel's: a duel's changes
+            // are counted from those a fresh game holds, as in the first duel of a series.
+            static const DuelState fresh;
+            lpSeen[0] = fresh.PlayerLP;
+            lpSeen[1] = fresh.OppLP;
+        }
         computerInStep = 0;
         ui.ClearRecords();
         ui.Advance(1 + dice.Below(3000));
@@ -1768,6 +1792,16 @@ struct SelfPlay::Impl {
         Watchdog::Get().EndStep();
         hash = Fnv1a(hash, line);
         if (opt.trace) *opt.trace << line << "\n";
+        if (checkTrace) {
+            std::string seen = line;
+            for (const platform::MessageBoxRecord& box : ui.Boxes)
+                seen += " | box " + box.Title + ": \"" + box.Text + "\"";
+            seen += " | shown:";
+            for (Form* f : ui.VisibleForms()) seen += " " + f->Name();
+            seen += offered;
+            offered.clear();
+            checkTrace->push_back(std::move(seen));
+        }
         recent.push_back(line);
         if (recent.size() > 8) recent.pop_front();
         for (Form* f : ui.VisibleForms()) ++summary.windowsShown[f->Name()];
@@ -2058,10 +2092,14 @@ struct SelfPlay::Impl {
             // the map is shown, and a person walks from it to an area before the next duel.
             if (FormOf<AreaForm>().Visible()) FormOf<AreaForm>().Hide();
             if (FormOf<GameMapForm>().Visible()) FormOf<GameMapForm>().Hide();
+            // The credits of the game's last win are closed before the next duel of a series.
+            if (FormOf<CreditsForm>().Visible()) ui.Click(FormOf<CreditsForm>().CloseButton);
             line += " | BattleForm shown";
             BoardForm().Show();
         } else {
-            a = Choose(ActionsNow());
+            const std::vector<Action> actions = ActionsNow();
+            if (checkTrace) NoteOffered(actions);
+            a = Choose(actions);
             t0 = Now();
             Perform(a);
         }
@@ -2163,9 +2201,11 @@ struct SelfPlay::Impl {
         } catch (const std::exception& e) {
             out.ok = false;
             out.failure = Report(e.what());
+            if (checkTrace) checkTrace->push_back(line + " | failed: " + e.what());
         } catch (const platform::ProgramEnded&) {
             out.ok = false;
             out.failure = Report("the program ended");
+            if (checkTrace) checkTrace->push_back(line + " | failed: the program ended");
         }
         Watchdog::Get().EndStep();
         out.result = result;
@@ -2269,20 +2309,91 @@ std::vector<DuelOutcome> PlaySeeds(uint64_t first, int count, const SelfPlayOpti
     return out;
 }
 
+namespace {
+
+// Where a duel of a series began: its seed, what the game carries from one duel to the next on
+// purpose (the player's profile and collection, the world the player stands in, the settings),
+// and the trace it played.
+struct SeriesStart {
+    int duel = 0;  // 1 for the series' first
+    uint64_t seed = 0;
+    PlayerProfile profile;
+    CollectionState collection;
+    WorldState world;
+    Settings settings;
+    std::vector<std::string> trace;
+};
+
+std::string Bracketed(const std::vector<std::string>& trace, size_t at) {
+    return at < trace.size() ? "[" + trace[at] + "]" : "[the duel has ended]";
+}
+
+}  // namespace
+
 std::vector<DuelOutcome> PlaySeries(uint64_t seed, int duels, const SelfPlayOptions& options,
                                     SelfPlaySummary* summary) {
     std::vector<DuelOutcome> out;
     SelfPlayOptions o = options;
     o.replayCommand = options.replayCommand + " --seed " + std::to_string(seed) + " --series " +
-                      std::to_string(duels);
-    SelfPlay play(o);
-    Dice seeds(seed);
-    for (int i = 0; i < duels; ++i) {
-        // The first duel plays the seed itself, so that a series of one replays a seed.
-        out.push_back(play.PlayDuel(i == 0 ? seed : seeds.Next() % 1000000000ULL));
-        if (!out.back().ok) break;
+                      std::to_string(duels) + (options.seriesCheck ? " --series-check" : "");
+    std::vector<SeriesStart> starts;
+    {
+        SelfPlay play(o);
+        SelfPlay::Impl& in = *play.impl_;
+        Dice seeds(seed);
+        for (int i = 0; i < duels; ++i) {
+            // The first duel plays the seed itself, so that a series of one replays a seed.
+            const uint64_t s = i == 0 ? seed : seeds.Next() % 1000000000ULL;
+            if (i > 0 && o.betweenDuels) o.betweenDuels(i + 1);
+            // The first duel began in a fresh game: it is its own replay.
+            if (o.seriesCheck && i > 0) {
+                const Game& g = *in.g;
+                starts.push_back({i + 1, s, g.profile, g.collection, g.world, g.settings, {}});
+                in.checkTrace = &starts.back().trace;
+            }
+            out.push_back(play.PlayDuel(s));
+            in.checkTrace = nullptr;
+            if (!out.back().ok) break;
+        }
+        if (summary) Merge(*summary, play.Summary());
     }
-    if (summary) Merge(*summary, play.Summary());
+    // Each duel again in a fresh game from where it began.
+    for (SeriesStart& start : starts) {
+        SelfPlayOptions fresh = o;
+        fresh.betweenDuels = nullptr;
+        if (fresh.trace)
+            *fresh.trace << "series check: duel " << start.duel << " (seed " << start.seed
+                         << ") again in a fresh game\n";
+        SelfPlay play(fresh);
+        SelfPlay::Impl& in = *play.impl_;
+        in.g->profile = start.profile;
+        in.g->collection = start.collection;
+        in.g->world = start.world;
+        in.g->settings = start.settings;
+        in.startCarried = true;
+        std::vector<std::string> trace;
+        in.checkTrace = &trace;
+        play.PlayDuel(start.seed);
+        in.checkTrace = nullptr;
+        size_t at = 0;
+        while (at < trace.size() && at < start.trace.size() && trace[at] == start.trace[at]) ++at;
+        if (at == trace.size() && at == start.trace.size()) continue;
+        DuelOutcome& result = out[static_cast<size_t>(start.duel - 1)];
+        const std::string difference =
+            "duel " + std::to_string(start.duel) + " of the series, played again from its own " +
+            "starting point in a fresh game, differs at step " + std::to_string(at + 1) +
+            ": in the series " + Bracketed(start.trace, at) + ", in a fresh game " +
+            Bracketed(trace, at);
+        if (!result.ok) {
+            result.failure += " | the series check: " + difference;
+            continue;
+        }
+        result.ok = false;
+        result.failure = "self-play seed " + std::to_string(start.seed) +
+                         " series check: " + difference + " | replay: " + o.replayCommand +
+                         " --trace";
+        if (summary) ++summary->failures;
+    }
     return out;
 }
 

@@ -56,6 +56,15 @@ struct SelfPlayOptions {
     std::function<double()> stopwatch;
     // The command line that replays a failure, without its seed.
     std::string replayCommand = "vantor_self_play";
+    // The series check (PlaySeries): each duel of the series is played again from its own
+    // starting point (its seed and what the game carries from one duel to the next on purpose:
+    // the player's profile and collection, the world and the settings) in a fresh game, and a
+    // duel whose two traces differ fails, naming the first step that differs. A cell of a duel,
+    // a turn or a play that outlives its duel shows up there.
+    bool seriesCheck = false;
+    // Called in the series' game before each duel after the first, before its starting point is
+    // taken: a test leaks a cell there.
+    std::function<void(int duel)> betweenDuels;
 };
 
 // What one duel came to.
@@ -130,6 +139,8 @@ public:
     struct Impl;
 
 private:
+    friend std::vector<DuelOutcome> PlaySeries(uint64_t, int, const SelfPlayOptions&,
+                                               SelfPlaySummary*);
     std::unique_ptr<Impl> impl_;
 };
 
@@ -139,7 +150,8 @@ std::vector<DuelOutcome> PlaySeeds(uint64_t first, int count, const SelfPlayOpti
 // Seeds that play every code deck of both sides once (SelfPlayOptions::codeDecks).
 int CodeDeckCycle();
 // Duels one after another in one game, the seeds following from the first; stops at the first
-// failure.
+// failure. With the series check (SelfPlayOptions::seriesCheck) every duel played is then
+// played again in a fresh game from its own starting point.
 std::vector<DuelOutcome> PlaySeries(uint64_t seed, int duels, const SelfPlayOptions& options,
                                     SelfPlaySummary* summary = nullptr);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -97,6 +98,57 @@ TEST(SelfPlay, DuelsOneAfterAnotherInOneGame) {
     const auto outcomes = PlaySeries(7, 6, TestOptions(), &summary);
     ExpectEveryDuelEnded(outcomes);
     EXPECT_EQ(outcomes.size(), 6u);
+}
+
+// The series check plays each duel of a series again in a fresh game from where it began. A
+// cell of a duel set by hand between two duels, as a cell outliving its duel leaves it (the
+// computer's Normal Summon of the last duel's turn), makes the two plays differ and fails the
+// duel; the level, which the game carries from one duel to
+// the next on purpose, is part of where the next duel begins: changed by hand, it changes the
+// duel but not the check's verdict.
+TEST(SelfPlay, TheSeriesCheckFindsACellThatOutlivesItsDuel) {
+    constexpr uint64_t kSeed = 11;  // the computer moves first in the second duel
+    SelfPlayOptions o = TestOptions();
+    o.seriesCheck = true;
+    const auto clean = PlaySeries(kSeed, 2, o, nullptr);
+    ASSERT_EQ(clean.size(), 2u);
+    ExpectEveryDuelEnded(clean);
+    struct Case {
+        const char* cell;
+        std::function<void()> leak;
+        bool differs;
+    };
+    const Case cases[] = {
+        {"the computer's Normal Summon left used", [] { Duel().OppNormalSummoned = 1; }, true},
+        {"the level, carried on purpose",
+         [] {
+             int& level = game().profile.DuelistLevel;
+             level = level >= 3 ? 1 : 3;  // the copies a deck may hold
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        SelfPlayOptions leaky = o;
+        leaky.betweenDuels = [&c](int duel) {
+            EXPECT_EQ(duel, 2);
+            c.leak();
+        };
+        const auto outcomes = PlaySeries(kSeed, 2, leaky, nullptr);
+        ASSERT_EQ(outcomes.size(), 2u);
+        EXPECT_TRUE(outcomes[0].ok) << outcomes[0].failure;
+        EXPECT_NE(outcomes[1].logHash, clean[1].logHash) << "the cell changed nothing";
+        if (c.differs) {
+            EXPECT_FALSE(outcomes[1].ok);
+            EXPECT_NE(outcomes[1].failure.find("series check: duel 2 of the series, played "
+                                               "again from its own starting point in a fresh "
+                                               "game, differs at step "),
+                      std::string::npos)
+                << outcomes[1].failure;
+        } else {
+            EXPECT_TRUE(outcomes[1].ok) << outcomes[1].failure;
+        }
+    }
 }
 
 // Seeds that once failed: a Cemetery viewer left open while a later card armed a pick of the

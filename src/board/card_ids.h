@@ -53,4 +53,10 @@ struct HeldMonster {
 // Holds the monster in the zone now; nothing held (card 0) for an empty zone.
 HeldMonster HoldMonster(Side side, int slot);
 
+// The monster in the zone now with the values its effects read; nothing known (card 0) for an
+// empty zone.
+KnownMonster KnowMonster(Side side, int slot);
+// A card off the field known by its record.
+KnownMonster KnowCard(int card);
+
 }  // namespace vantor

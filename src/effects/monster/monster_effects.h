@@ -1,6 +1,8 @@
 #pragma once
 // Monster effects by side and effect code: activation and resolution. The effect codes are rows
 // of the tables in monster_tables.h.
+#include "state/monster_effect_state.h"
+
 namespace vantor {
 
 // Activates the effect of side 1 (the player) or 2 (the computer): the other side may answer,
@@ -14,6 +16,9 @@ struct EffectResolution {
     int sourceSlot = 0;
     int choice1 = 0;
     int choice2 = 0;
+    // The source as its first stage last knew it: the second stage reads these once the source
+    // has left (nothing known: the source in sourceSlot as the second stage starts).
+    KnownMonster known{};
 };
 // The second stage of a monster effect. The code is taken from the record of card, and
 // answered.

@@ -638,6 +638,7 @@ void SacrificeForNamed(MonsterCall& c) {
 // --- 470: Cemetery monsters removed for a Token ---------------------------------------------
 
 void RemovalsForToken(MonsterCall& c) {
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int need = Known(c).param1, mainType = Known(c).param2, token = Known(c).param3;
     if (CountMonsters(kPlayer) >= 5) {

@@ -56,7 +56,7 @@ void TwoCoins(MonsterCall& c) {
     if (player) {
         AnnounceSource(c, "Your Monster uses its effect!", "Effect");
     } else {
-        AnnounceSource(c, "Your opponent's Monster uses its effect!", Source(c).AbilityName);
+        AnnounceSource(c, "Your opponent's Monster uses its effect!", AbilityOf(c));
         const int target = MonsterAt(kPlayer, c.target).CardNumber;
         Announce(target, "It targets your " + CardName(target) + "!", "Effect");
     }
@@ -1177,6 +1177,8 @@ std::vector<int> OthersOfSubType(const MonsterCall& c, int subType) {
     return zones;
 }
 void SacrificesForAttack(MonsterCall& c) {
+    // The Sacrifices buy the monster's own attack: once it has left, none is asked.
+    if (SourceLeft(c)) return;
     const int most = Known(c).param1, subType = Known(c).param2, bonus = Known(c).param3;
     const int count = static_cast<int>(OthersOfSubType(c, subType).size());
     if (count < 1) {

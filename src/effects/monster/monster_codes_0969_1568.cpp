@@ -808,10 +808,9 @@ bool Candidate1130(int side, int card, const MonsterCall& c) {
 }
 void DiscardsForSummon(MonsterCall& c) {
     DuelState& d = Duel();
-    const MonsterSlot& m = Source(c);
-    const int n = m.Param1, cls = m.Param2, subType = m.Param3;
+    const int n = Known(c).param1, cls = Known(c).param2, subType = Known(c).param3;
     const bool fromDeck = c.code == 1149_fx;
-    if (m.EffectUsed != 0) return;
+    if (UsedUp(c)) return;
     if (static_cast<int>(HandOfClass(kPlayer, cls).size()) < n) {
         Refuse("You don't have enough legal cards in your hand.");
         return;
@@ -840,11 +839,10 @@ void DiscardsForSummon(MonsterCall& c) {
 }
 void DiscardsForSummonComputer(MonsterCall& c) {
     DuelState& d = Duel();
-    const MonsterSlot& m = Source(c);
-    const int n = m.Param1, cls = m.Param2;
+    const int n = Known(c).param1, cls = Known(c).param2;
     const bool fromDeck = c.code == 1149_fx;
     const PileRef pile = fromDeck ? DeckPile(kOpponent) : RemovedPile(kOpponent);
-    if (m.EffectUsed != 0 || CountMonsters(kOpponent) >= 5) return;
+    if (UsedUp(c) || CountMonsters(kOpponent) >= 5) return;
     if (static_cast<int>(HandOfClass(kOpponent, cls).size()) < n) return;
     const auto strongest = [&]() {
         int at = 0;

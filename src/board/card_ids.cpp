@@ -212,4 +212,40 @@ int MagicTrapZoneNow(const HeldMagicTrap& held) {
     return z.CardNumber > 0 && z.Id == held.id ? held.slot : 0;
 }
 
+KnownMonster KnowMonster(Side side, int slot) {
+    const int id = MonsterIdAt(side, slot);
+    if (id == 0) return {};
+    const MonsterSlot& m = MonsterAt(side, slot);
+    return {.id = id,
+            .card = m.CardNumber,
+            .param1 = m.Param1,
+            .param2 = m.Param2,
+            .param3 = m.Param3,
+            .param4 = m.Param4,
+            .attack = m.CurrentAttack,
+            .defense = m.CurrentDefense,
+            .baseAttack = m.BaseAttack,
+            .baseDefense = m.BaseDefense,
+            .level = m.Level,
+            .mainType = m.MainType,
+            .subType = m.SubType};
+}
+
+KnownMonster KnowCard(int card) {
+    const CardRecord& r = CardOrEmpty(card);
+    if (card <= 0) return {};
+    return {.card = card,
+            .param1 = r.Param1,
+            .param2 = r.Param2,
+            .param3 = r.Param3,
+            .param4 = r.Param4,
+            .attack = r.Attack,
+            .defense = r.Defense,
+            .baseAttack = r.Attack,
+            .baseDefense = r.Defense,
+            .level = r.Level,
+            .mainType = r.MainType,
+            .subType = r.SubType};
+}
+
 }  // namespace vantor

@@ -58,4 +58,10 @@ HeldMagicTrap HoldMagicTrap(Side side, int slot);
 // The held card's zone now (a card does not move between zones); 0 when it has left it.
 int MagicTrapZoneNow(const HeldMagicTrap& held);
 
+// The monster in the zone now with the values its effects read; nothing known (card 0) for an
+// empty zone.
+KnownMonster KnowMonster(Side side, int slot);
+// A card off the field known by its record.
+KnownMonster KnowCard(int card);
+
 }  // namespace vantor

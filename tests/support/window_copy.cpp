@@ -13,7 +13,7 @@ namespace {
 
 struct Copying {
     BoardTest* test = nullptr;
-    int side = 0, zone = 0, at = 0, seen = 0, copyId = 0;
+    int side = 0, zone = 0, at = 0, newcomer = 0, seen = 0, copyId = 0;
 };
 Copying gCopying;
 
@@ -24,14 +24,14 @@ void Heard(int, int, int) {
     const int card = MonsterAt(c.side, c.zone).CardNumber;
     if (card <= 0) return;
     SendMonsterToCemetery(c.side, c.zone);
-    c.copyId = c.test->PutMonster(c.side, c.zone, card).Id;
+    c.copyId = c.test->PutMonster(c.side, c.zone, c.newcomer != 0 ? c.newcomer : card).Id;
     IdentifyCards();
 }
 
 }  // namespace
 
-void CopyInWindows(BoardTest& test, int side, int zone, int at) {
-    gCopying = {&test, side, zone, at};
+void CopyInWindows(BoardTest& test, int side, int zone, int at, int newcomer) {
+    gCopying = {&test, side, zone, at, newcomer};
     SetResponseWindowListener(&Heard);
 }
 

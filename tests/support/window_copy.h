@@ -9,8 +9,9 @@ namespace vantor::testing {
 class BoardTest;
 
 // From now on, at window `at` (1 the first one; 0 every window) the monster in `zone` of `side`
-// is replaced by a copy. An empty zone is left as it is.
-void CopyInWindows(BoardTest& test, int side, int zone, int at = 0);
+// is replaced by a copy, or by a monster of card `newcomer` when one is named. An empty zone is
+// left as it is.
+void CopyInWindows(BoardTest& test, int side, int zone, int at = 0, int newcomer = 0);
 struct CopiesMade {
     int copyId = 0;   // the last copy's identity, 0 when none came
     int windows = 0;  // the windows that opened meanwhile

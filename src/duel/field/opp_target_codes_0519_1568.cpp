@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -204,12 +205,17 @@ void RemoveForAWhile(OppMonsterClickCall& c) {
     if (Refused(row > 0 && CanTargetMonster(kOpponent, c.slot, kClassMonster, kPlayer),
                 "You can't target that Monster."))
         return;
+    // The source as the arm knew it: once it has left, its value is the one it stood with, and
+    // the monster brought into its zone is not marked used.
+    const KnownMonster armed = d.MonsterEffects.ArmedSource;
+    d.MonsterEffects.ArmedSource = {};
+    const bool left = armed.id != 0 && MonsterIdAt(kPlayer, d.PendingEffect.SourceSlot) != armed.id;
     d.PlayerSlotMarks(row, 1) = Target(c).CardNumber;
-    d.PlayerSlotMarks(row, 2) = Source().Param1;
+    d.PlayerSlotMarks(row, 2) = left ? armed.param1 : Source().Param1;
     RemoveMonsterFromGame(kOpponent, c.slot);
     if (DuelIsOver()) return;
     if (d.PlayerBattleSkips < 1) d.PlayerBattleSkips = 1;
-    MarkSource({.used = true, .clearSource = true});
+    MarkSource({.used = !left, .clearSource = true});
 }
 
 void RemoveAt(int slot) {

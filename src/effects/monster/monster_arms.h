@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -33,22 +34,44 @@ inline bool SourceLeft(const MonsterCall& c) {
     const MonsterSlot& m = MonsterAt(c.side, c.position);
     return m.CardNumber <= 0 || m.Id != c.id;
 }
-// The source's zone; a call whose position is no zone, or whose source has left, reads an empty
-// one, written to nowhere.
+// The source stands in its zone now.
+inline bool SourceStands(const MonsterCall& c) {
+    return SourceOnField(c) && !SourceLeft(c) && Occupied(MonsterAt(c.side, c.position));
+}
+// The source's zone, for what acts on the source itself: only while it stands (SourceStands).
+// Once it has left, its values are Known(c); a call whose position is no zone reads an empty
+// zone, written to nowhere.
 inline MonsterSlot& Source(const MonsterCall& c) {
     if (SourceOnField(c) && !SourceLeft(c)) return MonsterAt(c.side, c.position);
+#ifdef VANTOR_CHECK_SOURCES
+    if (SourceOnField(c)) SourceLeftRead(c.side, c.code, "its activation");
+#endif
     static MonsterSlot none;
     none = MonsterSlot{};
     return none;
 }
+// The values the effect reads of its source: the zone's while the source stands there, else
+// those it last stood with (a source off the field: its card's record).
+inline const KnownMonster& Known(const MonsterCall& c) {
+    if (SourceStands(c)) c.known = KnowMonster(c.side, c.position);
+    return c.known;
+}
+// The source's once-per-turn mark: a source that has left carries none.
+inline bool UsedUp(const MonsterCall& c) {
+    return SourceStands(c) && Source(c).EffectUsed != 0;
+}
 // The card the effect speaks of: the zone's card while it stands there, else the card passed.
 inline int SourceCard(const MonsterCall& c) {
-    if (SourceOnField(c) && Occupied(Source(c))) return Source(c).CardNumber;
+    if (SourceStands(c)) return Source(c).CardNumber;
     return c.position >= 6 ? c.position : c.card;
 }
 // The record of the source's card, for the values of a source off the field.
 inline const CardRecord& SourceRecord(const MonsterCall& c) {
     return CardOrEmpty(SourceCard(c));
+}
+// The name of the source's ability, for a box's title.
+inline const std::string& AbilityOf(const MonsterCall& c) {
+    return SourceStands(c) ? Source(c).AbilityName : SourceRecord(c).AbilityName;
 }
 
 // --- Boxes ---------------------------------------------------------------------------------
@@ -109,7 +132,7 @@ inline void DrawAnswered(int side, int n) {
 // --- Once per turn -------------------------------------------------------------------------
 // The source's zone records the use; callers offer the effect again only at the next turn.
 inline void MarkUsed(const MonsterCall& c, int value = 1) {
-    if (SourceOnField(c)) Source(c).EffectUsed = value;
+    if (SourceStands(c)) Source(c).EffectUsed = value;
 }
 // The computer's ignition says it was carried out (-1) or not (0); its Main Phase then looks at
 // the same monster again or moves on.
@@ -133,7 +156,7 @@ inline bool OwnWindow(const MonsterCall& c,
     if (d.EffectNegated != 1) return !DuelIsOver();
     const bool destroy = tail == NegationTail::kAlwaysDestroy ||
                          (tail == NegationTail::kDestroyUnlessSpared && d.DestroyNegatedCard == -1);
-    if (destroy && SourceOnField(c) && Occupied(Source(c))) DestroyMonster(c.side, c.position);
+    if (destroy && SourceStands(c)) DestroyMonster(c.side, c.position);
     return false;
 }
 

@@ -53,7 +53,7 @@ void ThreeCoins(MonsterCall& c) {
 }
 void ThreeCoinsComputer(MonsterCall& c) {
     if (c.target < 1 || c.target > 5) return;
-    AnnounceSource(c, "Your opponent's Monster uses its effect!", Source(c).AbilityName);
+    AnnounceSource(c, "Your opponent's Monster uses its effect!", AbilityOf(c));
     const int target = MonsterAt(kPlayer, c.target).CardNumber;
     const std::string targets = "It targets your " + CardName(target) + "!";
     Announce(target, targets, "Effect");
@@ -109,9 +109,8 @@ bool Offer207(PileKind kind, int at, const char* from) {
 }
 void AllOrNothing(MonsterCall& c) {
     if (!OwnWindow(c)) return;
-    const MonsterSlot& m = Source(c);
     // The player clicked the source to get here: the box needs no card of its own.
-    Announce(0, CardName(m.CardNumber) + " uses its ability! A coin is flipped!", m.AbilityName);
+    Announce(0, CardName(Known(c).card) + " uses its ability! A coin is flipped!", AbilityOf(c));
     if (FlipCoin(kPlayer) == 0) {
         const int n = HalfOfBaseAttacks(kPlayer);
         Announce(0,
@@ -133,9 +132,8 @@ void AllOrNothing(MonsterCall& c) {
         Offer207(PileKind::Hand, Last207(HandPile(kPlayer)), "hand");
 }
 void AllOrNothingComputer(MonsterCall& c) {
-    const MonsterSlot& m = Source(c);
-    AnnounceSource(c, CardName(m.CardNumber) + " uses its ability! A coin is flipped!",
-                   m.AbilityName);
+    AnnounceSource(c, CardName(Known(c).card) + " uses its ability! A coin is flipped!",
+                   AbilityOf(c));
     MarkUsed(c);
     if (FlipCoin(kOpponent) == 1) {
         Announce(0, "It is heads!  All of your monsters are destroyed!", "Effect");
@@ -154,6 +152,8 @@ void AllOrNothingComputer(MonsterCall& c) {
 // --- 55: change into another monster --------------------------------------------------------
 
 void ChangeInto(MonsterCall& c) {
+    // The monster itself changes: once it has left, there is nothing to change.
+    if (SourceLeft(c)) return;
     const MonsterSlot& m = Source(c);
     bool attached = false;
     for (int z = 1; z <= 5; ++z)
@@ -182,7 +182,7 @@ void ChangeInto(MonsterCall& c) {
 // --- 59: a Token after a battle win ----------------------------------------------------------
 
 void TokenAfterWin(MonsterCall& c) {
-    if (!SourceOnField(c) || !Occupied(Source(c))) return;
+    if (!SourceStands(c)) return;
     MonsterSlot& m = Source(c);
     if (m.EffectUsed != 1) {
         m.EffectUsed = 1;
@@ -198,7 +198,7 @@ void TokenAfterWin(MonsterCall& c) {
 // --- 102: draw after battle damage -----------------------------------------------------------
 
 void DrawAfterDamage(MonsterCall& c) {
-    const int n = Source(c).Param1;
+    const int n = Known(c).param1;
     if (PlayersHalf(c)) {
         AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
         if (!OwnWindow(c)) return;
@@ -212,7 +212,7 @@ void DrawAfterDamage(MonsterCall& c) {
 // --- 146: double the statistics for the turn -------------------------------------------------
 
 void DoubleForTheTurn(MonsterCall& c) {
-    if (!OwnWindow(c)) return;
+    if (!OwnWindow(c) || SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     m.TurnAttackBonus += m.BaseAttack;
     m.TurnDefenseBonus += m.BaseDefense;
@@ -335,7 +335,7 @@ void SacrificeByClick(MonsterCall& c) {
 // --- 223: a coin doubles or halves the ATK for the turn --------------------------------------
 
 void DoubleOrHalf(MonsterCall& c) {
-    if (!OwnWindow(c)) return;
+    if (!OwnWindow(c) || SourceLeft(c)) return;
     Announce(0, "A coin is flipped!", "");
     MonsterSlot& m = Source(c);
     if (FlipCoin(kPlayer) == 1)
@@ -349,11 +349,10 @@ void DoubleOrHalf(MonsterCall& c) {
 // --- 224: a coin at the attack, tails halves the owner's Life Points -------------------------
 
 void HalfOnTails(MonsterCall& c) {
-    const MonsterSlot& m = Source(c);
+    const std::string name = CardName(Known(c).card), ability = AbilityOf(c);
     if (PlayersHalf(c)) {
         // The player's own attacker: its name in the box is enough.
-        Announce(0, "Your " + CardName(m.CardNumber) + " effect is Triggered!A coin is flipped!",
-                 m.AbilityName);
+        Announce(0, "Your " + name + " effect is Triggered!A coin is flipped!", ability);
         if (!OwnWindow(c)) return;
         if (FlipCoin(kPlayer) == 0) HalveLifePoints(kPlayer);
         return;
@@ -361,9 +360,7 @@ void HalfOnTails(MonsterCall& c) {
     // The computer's card stays on show through the toss and what the toss decides.
     const int source = SourceCard(c);
     ShowCard(source);
-    Announce(
-        0, "Your opponent's " + CardName(m.CardNumber) + " effect is activated! A coin is flipped!",
-        m.AbilityName);
+    Announce(0, "Your opponent's " + name + " effect is activated! A coin is flipped!", ability);
     if (FlipCoin(kOpponent) == 0) {
         // Shown again: a re-toss card asked about meanwhile closes the window.
         Announce(source, "Your opponent's Life Points are reduced by half!", "Effect");
@@ -375,7 +372,7 @@ void HalfOnTails(MonsterCall& c) {
 // --- 225: the other side draws after battle damage -------------------------------------------
 
 void OtherSideDraws(MonsterCall& c) {
-    const int n = Source(c).Param1;
+    const int n = Known(c).param1;
     AnnounceWhose(c, "Monster's effect is activated!", "Effect");
     if (PlayersHalf(c)) {
         if (!OwnWindow(c, NegationTail::kAlwaysDestroy)) return;
@@ -414,7 +411,7 @@ void CallFromOutside(MonsterCall& c) {
 // --- 240, 243: burn ------------------------------------------------------------------------
 
 void Burn240(MonsterCall& c, bool askedBox) {
-    const int n = Source(c).Param1;
+    const int n = Known(c).param1;
     if (PlayersHalf(c)) {
         AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
         if (!OwnWindow(c)) return;
@@ -440,7 +437,7 @@ void BurnAtAttack(MonsterCall& c) {
 // --- 241: mill at the attack ---------------------------------------------------------------
 
 void MillAtAttack(MonsterCall& c) {
-    const int n = Source(c).Param1;
+    const int n = Known(c).param1;
     if (PlayersHalf(c)) {
         AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
         if (!OwnWindow(c)) return;
@@ -470,7 +467,7 @@ int RandomPosition(int count) {
 void RandomDiscards(MonsterCall& c, bool triggers) {
     const int other = OtherOf(c);
     if (HandCount(other) <= 0) return;
-    const int n = std::min(Source(c).Param1, HandCount(other));
+    const int n = std::min(Known(c).param1, HandCount(other));
     if (PlayersHalf(c)) {
         AnnounceWhose(
             c, triggers ? "Monster's effect is triggered!" : "Monster's effect is activated!",
@@ -520,7 +517,7 @@ void TurnOver(MonsterCall& c) {
 // --- 358: burn after a battle win ----------------------------------------------------------
 
 void BurnAfterWin(MonsterCall& c) {
-    const int n = Source(c).Param1;
+    const int n = Known(c).param1;
     if (PlayersHalf(c)) {
         AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
         if (!OwnWindow(c)) return;
@@ -539,6 +536,7 @@ void Pierce(MonsterCall& c) {
     } else {
         AnnounceWhose(c, "Monster's effect is activated!", "Effect");
     }
+    if (SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     m.TurnAttackBonus -= m.Param1;
     m.Param2 = 1;
@@ -548,11 +546,12 @@ void Pierce(MonsterCall& c) {
 
 void PayForAttack(MonsterCall& c) {
     AnnounceWhose(c, "Monster's effect is activated!", "Effect Activation");
-    if (PlayersHalf(c) && !OwnWindow(c)) return;
+    // The price buys the monster's own attack: once it has left, nothing is paid.
+    if ((PlayersHalf(c) && !OwnWindow(c)) || SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     const int boost = m.Param2;
     InflictDamage(c.side, m.Param1, {.source = c.side, .unpreventable = true});
-    if (SourceOnField(c) && Occupied(Source(c))) Source(c).AttackModifier += boost;
+    if (SourceStands(c)) Source(c).AttackModifier += boost;
     RefreshBoard();
 }
 
@@ -573,8 +572,7 @@ int HandOrDeck(const MonsterCall& c) {
                : 2;
 }
 void HandOrDeckDiscards(MonsterCall& c) {
-    const MonsterSlot& m = Source(c);
-    const int p1 = m.Param1, p2 = m.Param2;
+    const int p1 = Known(c).param1, p2 = Known(c).param2;
     const int other = OtherOf(c);
     const bool player = PlayersHalf(c);
     const int choice = HandOrDeck(c);
@@ -615,7 +613,7 @@ void HandOrDeckDiscards(MonsterCall& c) {
 // --- 399: give way to a named monster ------------------------------------------------------
 
 void GiveWay(MonsterCall& c) {
-    const int named = Source(c).Param1;
+    const int named = Known(c).param1;
     DestroyMonsterByEffect(kPlayer, c.position, Cause::ByEffect);
     if (DuelIsOver()) return;
     const int inHand = FindInHand(kPlayer, named);
@@ -676,7 +674,7 @@ std::vector<int> OfClass(int side, int cls) {
 }
 void DiscardByClass(MonsterCall& c) {
     if (DeckCount(kOpponent) == 0) return;
-    const int n0 = Source(c).Param1;
+    const int n0 = Known(c).param1;
     AnnounceWhose(c, "Monster's effect is activated!", "Effect");
     DuelState& d = Duel();
     int& chosen = game().effects.PickResult2;
@@ -703,7 +701,7 @@ void DiscardByClass(MonsterCall& c) {
 }
 void DiscardByClassComputer(MonsterCall& c) {
     if (DeckCount(kPlayer) == 0) return;
-    const int n0 = Source(c).Param1;
+    const int n0 = Known(c).param1;
     AnnounceWhose(c, "Monster's effect is activated!", "Effect");
     const int die = game().rng.RandomInt(6);
     const int cls = die <= 3 ? kClassMagic : die <= 5 ? kClassTrap : kClassMonster;
@@ -725,6 +723,8 @@ void DiscardByClassComputer(MonsterCall& c) {
 // --- 412, 413: Union equip by a click ------------------------------------------------------
 
 void UnionByClick(MonsterCall& c) {
+    // The monster itself is equipped: once it has left, nothing is.
+    if (SourceLeft(c)) return;
     const MonsterSlot& m = Source(c);
     const int first = m.Param1;
     const int second = c.code == 413_fx ? m.Param2 : -1;
@@ -809,7 +809,7 @@ void DiscardToDestroyComputer(MonsterCall& c) {
 
 void DrawOnDamage(MonsterCall& c) {
     AnnounceWhose(c, "Monster's effect is activated!", "Triggered Effect");
-    DrawAnswered(c.side, Source(c).Param1);
+    DrawAnswered(c.side, Known(c).param1);
 }
 
 // --- 444: lower an opposing monster's ATK at the Standby Phase ------------------------------
@@ -818,7 +818,7 @@ void LowerAtStandby(MonsterCall& c) {
     const int other = OtherOf(c);
     const std::vector<int> faceUp = ZonesOf(other, [](const MonsterSlot& m) { return FaceUp(m); });
     if (faceUp.empty()) return;
-    const int by = Source(c).Param1;
+    const int by = Known(c).param1;
     AnnounceWhose(c, "Monster's effect is activated!", "Effect Activation");
     int chosen = 0;
     if (PlayersHalf(c)) {
@@ -900,7 +900,7 @@ void GainWhenSacrificed(MonsterCall& c) {
 // --- 464: pay for a named card of the Cemetery -------------------------------------------------
 
 void PayForCemeteryCard(MonsterCall& c) {
-    const int cost = Source(c).Param1, named = Source(c).Param2;
+    const int cost = Known(c).param1, named = Known(c).param2;
     const std::vector<int> copies =
         PositionsIn(CemeteryPile(kPlayer), [named](int card) { return card == named; });
     if (copies.empty()) {

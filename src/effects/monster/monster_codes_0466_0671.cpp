@@ -28,7 +28,7 @@ namespace {
 void MillOnDamage(MonsterCall& c) {
     const int other = OtherOf(c);
     AnnounceSource(c, MonsterActivated(c.side), "Effect");
-    const int n = std::min(Source(c).Param1, DeckCount(other));
+    const int n = std::min(Known(c).param1, DeckCount(other));
     for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
         Announce(DeckPile(other)[1],
                  SideText(c.side, "Your opponent places this card in the Cemetery.",
@@ -42,7 +42,7 @@ void MillOnDamage(MonsterCall& c) {
 
 void DrawOnDamage(MonsterCall& c) {
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
-    DrawAnswered(c.side, Source(c).Param1);
+    DrawAnswered(c.side, Known(c).param1);
 }
 
 // --- 484, 485: the other side's next draw skipped, its hand owed at the next turn ------------
@@ -65,7 +65,7 @@ void OweHandDiscard(MonsterCall& c) {
 // --- 486, 488: draw up to a hand size, gain the damage ---------------------------------------
 
 void DrawUpTo(MonsterCall& c) {
-    const int size = Source(c).Param1;
+    const int size = Known(c).param1;
     if (HandCount(c.side) >= size) return;
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     DrawCards(c.side, size - HandCount(c.side));
@@ -73,8 +73,8 @@ void DrawUpTo(MonsterCall& c) {
 // The caller leaves the damage just dealt in Param1; it is used up here.
 void GainDamage(MonsterCall& c) {
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
-    GainLifePoints(c.side, Source(c).Param1);
-    Source(c).Param1 = 0;
+    GainLifePoints(c.side, Known(c).param1);
+    if (SourceStands(c)) Source(c).Param1 = 0;
 }
 
 // --- 503, 505, 579: battle wins -------------------------------------------------------------
@@ -85,14 +85,14 @@ void GainDamage(MonsterCall& c) {
 void DamageOnWin(MonsterCall& c) {
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
     Damage(c, Duel().Battle.BattleDamage, Preventable::Yes);
-    Source(c).Param2 = 0;
+    if (SourceStands(c)) Source(c).Param2 = 0;
 }
 
 namespace {
 
 void GrowOnWin(MonsterCall& c) {
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
-    if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param2;
+    if (SourceStands(c)) Source(c).BaseAttack += Known(c).param2;
 }
 
 // --- 511, 536, 554: random discards after battle damage --------------------------------------
@@ -112,10 +112,10 @@ void RandomDiscards(const MonsterCall& c, int n) {
     }
 }
 void DiscardsByFirst(MonsterCall& c) {
-    RandomDiscards(c, Source(c).Param1);
+    RandomDiscards(c, Known(c).param1);
 }
 void DiscardsBySecond(MonsterCall& c) {
-    RandomDiscards(c, Source(c).Param2);
+    RandomDiscards(c, Known(c).param2);
 }
 
 // --- 528: turn an opposing monster over when attacking, with the Field card in play ----------
@@ -128,7 +128,7 @@ void TurnOverOnAttack(MonsterCall& c) {
     const int other = OtherOf(c);
     bool faceUp = false;
     for (int z = 1; z <= 5; ++z) faceUp = faceUp || FaceUp(MonsterAt(other, z));
-    if (Duel().FieldCard.CardNo != Source(c).Param1 || !faceUp) return;
+    if (Duel().FieldCard.CardNo != Known(c).param1 || !faceUp) return;
     int chosen = 0;
     if (PlayersHalf(c)) {
         if (!Ask(SourceCard(c), "Would you like to activate this Monster's effect?")) return;
@@ -233,7 +233,7 @@ void TopOrBottom(MonsterCall& c) {
         return;
     }
     if (c.code == 571_fx) {
-        const int n = std::min(Source(c).Param2, DeckCount(other));
+        const int n = std::min(Known(c).param2, DeckCount(other));
         for (int i = 0; i < n && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
             Announce(DeckPile(other)[1],
                      SideText(c.side, "Your opponent discards this card from his or her deck.",
@@ -266,7 +266,7 @@ void DamageByAttacker(MonsterCall& c) {
 
 void OtherDrawsUpTo(MonsterCall& c) {
     const int other = OtherOf(c);
-    const int n = Source(c).Param1 - HandCount(other);
+    const int n = Known(c).param1 - HandCount(other);
     if (n < 1) return;
     AnnounceSource(c,
                    SideText(c.side, "Your Monster's effect is activated!",
@@ -279,7 +279,7 @@ void OtherDrawsUpTo(MonsterCall& c) {
 
 std::vector<int> Stronger(const MonsterCall& c) {
     std::vector<int> zones;
-    const int own = Source(c).CurrentAttack;
+    const int own = Known(c).attack;
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = MonsterAt(OtherOf(c), z);
         if (FaceUp(m) && m.CurrentAttack > own) zones.push_back(z);
@@ -385,6 +385,8 @@ void EquipsToken(MonsterCall& c) {
 // --- 654: pay to attack directly this turn ---------------------------------------------------
 
 void PayToAttackDirectly(MonsterCall& c) {
+    // The monster itself attacks directly: once it has left, nothing is paid.
+    if (SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     if (m.Param1 >= Duel().PlayerLP || m.EffectFlag != 0) {
         Refuse("You can't activate that effect.");
@@ -513,13 +515,14 @@ void CountersDestroyMagicTrap(MonsterCall& c) {
         DestroyMagicTrap(kPlayer, z);
         break;
     }
-    if (SourceOnField(c) && Occupied(Source(c)))
-        Source(c).MagicCounters = std::max(0, Source(c).MagicCounters - 1);
+    if (SourceStands(c)) Source(c).MagicCounters = std::max(0, Source(c).MagicCounters - 1);
 }
 
 // --- 569: Magic Counters for a draw ------------------------------------------------------------
 
 void CountersForDraw(MonsterCall& c) {
+    // The counters are the source's: once an answer took it away, there is nothing to pay with.
+    if (SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     const int cost = m.Param1;
     if (PlayersHalf(c)) {
@@ -583,6 +586,8 @@ void SummonChosenCopy(const PileOffer& p, int at, int card, int position) {
 }
 
 void CountersForNamed(MonsterCall& c) {
+    // As 513: the counters are the source's.
+    if (SourceLeft(c)) return;
     const MonsterSlot& m = Source(c);
     const int card = m.Param3;
     if (m.MagicCounters < m.Param2) {
@@ -609,7 +614,7 @@ void SacrificeForNamed(MonsterCall& c) {
     // The monster itself is the price: once an answer took it away, nothing is paid or summoned.
     if (SourceLeft(c)) return;
     DuelState& d = Duel();
-    const int card = Source(c).Param3;
+    const int card = Known(c).param3;
     DestroyMonsterByEffect(kPlayer, c.position, Cause::AsCost);
     if (DuelIsOver()) return;
     const std::vector<PileOffer> piles = {
@@ -633,9 +638,9 @@ void SacrificeForNamed(MonsterCall& c) {
 // --- 470: Cemetery monsters removed for a Token ---------------------------------------------
 
 void RemovalsForToken(MonsterCall& c) {
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
-    const MonsterSlot& m = Source(c);
-    const int need = m.Param1, mainType = m.Param2, token = m.Param3;
+    const int need = Known(c).param1, mainType = Known(c).param2, token = Known(c).param3;
     if (CountMonsters(kPlayer) >= 5) {
         Refuse("You have no empty Monster Slots.");
         return;
@@ -666,7 +671,7 @@ void RemovalsForToken(MonsterCall& c) {
 void OneOfTwoAbilities(MonsterCall& c) {
     DuelState& d = Duel();
     // Either ability spends the source's turn: one an answer took away has none to spend.
-    if (SourceLeft(c) || Source(c).EffectUsed != 0) return;
+    if (SourceLeft(c) || UsedUp(c)) return;
     if (Ask(SourceCard(c),
             "Would you like to use this Monster's first ability? (If no, the second one will be "
             "used)")) {
@@ -683,7 +688,7 @@ void OneOfTwoAbilities(MonsterCall& c) {
 
 void SweepEverything(MonsterCall& c) {
     DuelState& d = Duel();
-    const int cost = Source(c).Param1, per = Source(c).Param2;
+    const int cost = Known(c).param1, per = Known(c).param2;
     if (cost >= d.PlayerLP) return;
     Pay(kPlayer, cost);
     int count = 0;
@@ -766,7 +771,7 @@ void DieDestroys(MonsterCall& c) {
     }
     RefreshBoard(Redraw::MagicTrapZones);
     // A 6 takes the source with the rest: no zone is left to mark.
-    if (Occupied(Source(c))) MarkUsed(c);
+    if (SourceStands(c)) MarkUsed(c);
 }
 
 // --- 524: turn itself face-down --------------------------------------------------------------
@@ -807,7 +812,7 @@ void SweepSubType(int side, int subType) {
 }
 void DiscardForSubType(MonsterCall& c) {
     DuelState& d = Duel();
-    const int need = Source(c).Param1;
+    const int need = Known(c).param1;
     if (d.PlayerHandCount < need) {
         Refuse("You don't have enough cards in your hand.");
         return;
@@ -843,7 +848,7 @@ void DiscardForSubType(MonsterCall& c) {
     SweepSubType(kPlayer, chosen);
 }
 void DiscardForSubTypeComputer(MonsterCall& c) {
-    const int need = Source(c).Param1;
+    const int need = Known(c).param1;
     const int theirs = FindFirstFaceUpMonster(kPlayer), ours = FindFirstFaceUpMonster(kOpponent);
     // Without a face-up monster of the player there is no Sub-Type to name.
     if (Duel().OppHandCount < need || theirs == 0) return;
@@ -896,7 +901,7 @@ void EquipmentForMonster(MonsterCall& c) {
 // named one with "That target is illegal."; else the source leaves its zone for a Magic/Trap
 // zone as an Equipment card on the clicked monster.
 void UnionToNamed(MonsterCall& c) {
-    const int named = Source(c).Param1;
+    const int named = Known(c).param1;
     if (CountMagicTraps(kPlayer) >= 5) {
         Refuse("Your Magic/Trap Zone is full.");
         return;

@@ -27,15 +27,14 @@ namespace {
 // --- 672: pay, draw ------------------------------------------------------------------------
 
 void PayAndDraw(MonsterCall& c) {
-    const MonsterSlot& m = Source(c);
-    const int cost = m.Param1, draws = m.Param2;
+    const int cost = Known(c).param1, draws = Known(c).param2;
     if (PlayersHalf(c)) {
         if (Duel().PlayerLP < cost) {
             Refuse("You don't have enough Life Points.");
             return;
         }
     } else {
-        if (m.EffectUsed != 0) return;
+        if (UsedUp(c)) return;
         if (Duel().OppLP < 2LL * cost) {
             Refuse("You don't have enough Life Points.");
             return;
@@ -57,7 +56,7 @@ void TwoCoins(MonsterCall& c) {
     if (player) {
         AnnounceSource(c, "Your Monster uses its effect!", "Effect");
     } else {
-        AnnounceSource(c, "Your opponent's Monster uses its effect!", Source(c).AbilityName);
+        AnnounceSource(c, "Your opponent's Monster uses its effect!", AbilityOf(c));
         const int target = MonsterAt(kPlayer, c.target).CardNumber;
         Announce(target, "It targets your " + CardName(target) + "!", "Effect");
     }
@@ -89,7 +88,7 @@ void TakeIntoHand(const MonsterCall& c, int at) {
     MarkUsed(c);
 }
 void PayForTrap(MonsterCall& c) {
-    const int cost = Source(c).Param1;
+    const int cost = Known(c).param1;
     if (Duel().PlayerLP < cost) {
         Refuse("You don't have enough Life Points.");
         return;
@@ -106,9 +105,8 @@ void PayForTrap(MonsterCall& c) {
     if (at != 0 && !DuelIsOver()) TakeIntoHand(c, at);
 }
 void PayForTrapComputer(MonsterCall& c) {
-    MonsterSlot& m = Source(c);
-    const int cost = m.Param1;
-    if (Duel().OppDeckCount < 5 || m.Param4 != 0 || Duel().OppLP < cost) return;
+    const int cost = Known(c).param1;
+    if (Duel().OppDeckCount < 5 || Known(c).param4 != 0 || Duel().OppLP < cost) return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     Pay(kOpponent, cost);
     if (DuelIsOver()) return;
@@ -117,7 +115,7 @@ void PayForTrapComputer(MonsterCall& c) {
     if (traps.empty()) {
         Refuse("Your has no legal targets in his or her deck.");
         // Never tried again while the monster stays on the field.
-        if (Occupied(m)) m.Param4 = 1;
+        if (SourceStands(c)) Source(c).Param4 = 1;
         return;
     }
     for (int code : {39_fx, 81_fx, 162_fx})
@@ -138,7 +136,7 @@ bool IsEquipmentMagic(int card) {
     return CardOrEmpty(card).SubKind == 5;
 }
 void RemoveEquipForDamage(MonsterCall& c) {
-    const int damage = Source(c).Param1;
+    const int damage = Known(c).param1;
     DuelState& d = Duel();
     bool any = false;
     PileRef cemetery = CemeteryPile(kPlayer);
@@ -154,7 +152,7 @@ void RemoveEquipForDamage(MonsterCall& c) {
     if (!DuelIsOver()) Damage(c, damage, Preventable::Yes);
 }
 void RemoveEquipForDamageComputer(MonsterCall& c) {
-    const int damage = Source(c).Param1;
+    const int damage = Known(c).param1;
     PileRef cemetery = CemeteryPile(kOpponent);
     int at = 0;
     for (int i = cemetery.Count(); i >= 1; --i)
@@ -179,6 +177,8 @@ std::vector<int> MagicsIn(const PileRef& hand) {
 // The mark in Param2 carries the effect; nothing is left for a click to complete, so the armed
 // code is cleared again or Play Card would ignore Magic cards.
 void AttackEach(MonsterCall& c) {
+    // The discard lets the monster itself attack each monster: once it has left, nothing is paid.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const bool player = PlayersHalf(c);
     const std::vector<int> magics = MagicsIn(HandPile(c.side));
@@ -219,7 +219,7 @@ void SkipBattleOrDraw(MonsterCall& c) {
         if (d.OppSkipDraws < 1) d.OppSkipDraws = 1;
         return;
     }
-    const int cost = Source(c).Param3;
+    const int cost = Known(c).param3;
     if (d.PlayerLP < cost) {
         Refuse("You can't activate that effect.", "Can't'");
         return;
@@ -237,7 +237,7 @@ void SkipDrawComputer(MonsterCall& c) {
 
 void GainOnWin(MonsterCall& c) {
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
-    if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param1;
+    if (SourceStands(c)) Source(c).BaseAttack += Known(c).param1;
 }
 
 // --- 732: sacrifice itself for copies of a card ----------------------------------------------
@@ -245,7 +245,7 @@ void GainOnWin(MonsterCall& c) {
 void SacrificeForCopies(MonsterCall& c) {
     // A source that left in the window is not there to be sacrificed.
     if (SourceLeft(c)) return;
-    const int copies = Source(c).Param1, card = Source(c).Param2;
+    const int copies = Known(c).param1, card = Known(c).param2;
     // The source still counts: a full field but for its own zone is refused.
     if (CountMonsters(c.side) + copies > 5) {
         Refuse("You can't activate that effect.");
@@ -281,7 +281,7 @@ void TwoDestructions(MonsterCall& c) {
     // Both prices are the source's values: once an answer took it away, nothing is paid for.
     if (SourceLeft(c)) return;
     DuelState& d = Duel();
-    const int discards = Source(c).Param3, cost = Source(c).Param4;
+    const int discards = Known(c).param3, cost = Known(c).param4;
     ShowCard(SourceCard(c));
     const int answer = platform::ui().MsgBox(
         "Activate this card's first effect? (If not, the second effect will be activated)",
@@ -312,7 +312,7 @@ void TwoDestructionsComputer(MonsterCall& c) {
     // As the player's: both prices are the source's values.
     if (SourceLeft(c)) return;
     DuelState& d = Duel();
-    const int discards = Source(c).Param3, cost = Source(c).Param4;
+    const int discards = Known(c).param3, cost = Known(c).param4;
     if (CountMonsters(kPlayer) > 1 && cost < d.OppLP) {
         AnnounceSource(c, "Your opponent activates this card's second effect!", "Effect");
         d.PendingEffect.ArmedCode = 713_fx;
@@ -346,7 +346,7 @@ void RaiseFaceUp(int side, int bonus) {
 }
 void DiscardForBonus(MonsterCall& c) {
     DuelState& d = Duel();
-    const int discards = Source(c).Param3, bonus = Source(c).Param4;
+    const int discards = Known(c).param3, bonus = Known(c).param4;
     if (d.PlayerHandCount < discards) {
         Refuse("You can't activate that effect.");
         return;
@@ -358,7 +358,7 @@ void DiscardForBonus(MonsterCall& c) {
 }
 void DiscardForBonusComputer(MonsterCall& c) {
     DuelState& d = Duel();
-    const int discards = Source(c).Param3, bonus = Source(c).Param4;
+    const int discards = Known(c).param3, bonus = Known(c).param4;
     if (d.OppHandCount < discards) return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
     d.PendingEffect.ArmedCode = 716_fx;
@@ -377,7 +377,7 @@ int RandomHandPosition(int side) {
 }
 void PayOrDiscard(MonsterCall& c) {
     DuelState& d = Duel();
-    const int perCard = Source(c).Param3, cost = Source(c).Param4;
+    const int perCard = Known(c).param3, cost = Known(c).param4;
     if (InBattlePhase()) {
         const int n = d.OppHandCount;
         if (n < 1) return;
@@ -404,7 +404,7 @@ void PayOrDiscard(MonsterCall& c) {
 }
 void PayOrDiscardComputer(MonsterCall& c) {
     DuelState& d = Duel();
-    const int perCard = Source(c).Param3, cost = Source(c).Param4;
+    const int perCard = Known(c).param3, cost = Known(c).param4;
     if (!InBattlePhase()) {
         if (cost * 2.5 > static_cast<double>(d.OppLP) || d.PlayerHandCount < 1) return;
         AnnounceSource(c, "Your opponent activates this card's second effect!", "Triggered Effect");
@@ -463,8 +463,7 @@ void HalfForEveryCard(MonsterCall& c) {
         if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
         Pay(c.side, HalfToEven(LifePoints(c.side)));
         const int removed = DuelIsOver() ? 0 : RemoveEveryOtherCard(c);
-        if (SourceOnField(c) && Occupied(Source(c)))
-            Source(c).BaseAttack += Source(c).Param1 * removed;
+        if (SourceStands(c)) Source(c).BaseAttack += Known(c).param1 * removed;
     }
     if (DuelIsOver()) return;
     OfferSummonFromHandOrDeck(kPlayer, 0, Pairs::Offer);
@@ -474,7 +473,7 @@ void HalfForEveryCard(MonsterCall& c) {
 // --- 745, 751, 756, 778: a face-down turn and battle triggers ----------------------------------
 
 void TurnFaceDown(MonsterCall& c) {
-    if (!SourceOnField(c) || !Occupied(Source(c))) return;
+    if (!SourceStands(c)) return;
     Source(c).FaceDown = 1;
     SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     Source(c).EffectUsed = 1;
@@ -482,18 +481,18 @@ void TurnFaceDown(MonsterCall& c) {
 }
 void GainOnSubTypeWin(MonsterCall& c) {
     AnnounceSource(c, CardTriggered(c.side), "Triggered Effect");
-    if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param2;
+    if (SourceStands(c)) Source(c).BaseAttack += Known(c).param2;
 }
 // The caller leaves the destroyed monster's ATK in BattleDamage.
 void GainDestroyedAttack(MonsterCall& c) {
     AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
     GainLifePoints(c.side, Duel().Battle.BattleDamage);
-    Source(c).Param2 = 0;
+    if (SourceStands(c)) Source(c).Param2 = 0;
 }
 // The caller leaves the defeated monster's Level in PickResult2.
 void DamageByLevel(MonsterCall& c) {
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
-    Damage(c, Source(c).Param1 * game().effects.PickResult2, Preventable::Yes);
+    Damage(c, Known(c).param1 * game().effects.PickResult2, Preventable::Yes);
 }
 
 // --- 773: sacrifice itself for the difference in Life Points ---------------------------------
@@ -501,7 +500,7 @@ void DamageByLevel(MonsterCall& c) {
 void SacrificeForDifference(MonsterCall& c) {
     DuelState& d = Duel();
     const bool player = PlayersHalf(c);
-    const int fieldCard = Source(c).Param1;
+    const int fieldCard = Known(c).param1;
     const bool ownField = d.FieldCard.CardNo == fieldCard && d.FieldCard.Owner == (player ? 1 : 0);
     const int lead = LifePoints(c.side) - LifePoints(OtherOf(c));
     if (player) {
@@ -578,8 +577,8 @@ void DestroyTarget(int side, int target) {
 }
 void CoinsForOneCard(MonsterCall& c) {
     // The coins and the heads needed are the source's: once an answer took it away, none fall.
-    if (SourceLeft(c) || Source(c).EffectUsed != 0) return;
-    const int coins = Source(c).Param1, needed = Source(c).Param2;
+    if (SourceLeft(c) || UsedUp(c)) return;
+    const int coins = Known(c).param1, needed = Known(c).param2;
     if (Heads(kPlayer, coins) >= needed && !DuelIsOver())
         DestroyTarget(kOpponent, ChooseOpposingCard());
     MarkUsed(c);
@@ -587,8 +586,8 @@ void CoinsForOneCard(MonsterCall& c) {
 // The computer's Main Phase chose the target: 1-5 a monster, 6-10 a Magic/Trap zone + 5, 12 the
 // field card.
 void CoinsForOneCardComputer(MonsterCall& c) {
-    if (Source(c).EffectUsed != 0) return;
-    const int coins = Source(c).Param1, needed = Source(c).Param2;
+    if (UsedUp(c)) return;
+    const int coins = Known(c).param1, needed = Known(c).param2;
     const int t = c.target;
     const int card = t >= 1 && t <= 5    ? MonsterAt(kPlayer, t).CardNumber
                      : t >= 6 && t <= 10 ? MagicTrapAt(kPlayer, t - 5).CardNumber
@@ -621,7 +620,7 @@ std::vector<int> PositionsOf(const PileRef& pile, int card) {
 // Both sides place a face-up Special Summon recorded as one: not the Normal Summon, summon
 // kind 3.
 void PayToSummon(MonsterCall& c) {
-    const int cost = Source(c).Param1, card = Source(c).Param2;
+    const int cost = Known(c).param1, card = Known(c).param2;
     if (CountMonsters(kPlayer) > 4 || Duel().PlayerLP < cost) {
         Refuse("You can't activate that effect.");
         return;
@@ -658,7 +657,7 @@ void PayToSummon(MonsterCall& c) {
     ShowCard(0);
 }
 void PayToSummonComputer(MonsterCall& c) {
-    const int cost = Source(c).Param1, card = Source(c).Param2;
+    const int cost = Known(c).param1, card = Known(c).param2;
     const std::vector<int> inDeck = PositionsOf(DeckPile(kOpponent), card);
     if (inDeck.empty() || CountMonsters(kOpponent) >= 5 || 3LL * cost >= Duel().OppLP) return;
     const int at = inDeck.back();
@@ -693,7 +692,7 @@ void ClearAllBut(const MonsterCall& c) {
 }
 void FieldCardClears(MonsterCall& c) {
     const bool player = PlayersHalf(c);
-    if (!FieldCardFits(Source(c).Param1) || Duel().FieldCard.Owner != (player ? 1 : 0)) {
+    if (!FieldCardFits(Known(c).param1) || Duel().FieldCard.Owner != (player ? 1 : 0)) {
         Refuse("You can't activate that effect.");
         return;
     }
@@ -718,7 +717,7 @@ std::vector<int> OccupiedMagicTraps(int side) {
 // while the other side holds a Magic/Trap card. An empty zone that passes the targeting test
 // offers nothing to destroy, so only occupied zones count.
 std::vector<int> NamedSacrifices(const MonsterCall& c) {
-    const int a = Source(c).Param1, b = Source(c).Param2, other = OtherOf(c);
+    const int a = Known(c).param1, b = Known(c).param2, other = OtherOf(c);
     const bool monsters = !TargetableMonsters(other, c.side).empty();
     const bool magicTraps = CountMagicTraps(other) > 0;
     std::vector<int> zones;
@@ -730,7 +729,7 @@ std::vector<int> NamedSacrifices(const MonsterCall& c) {
     return zones;
 }
 void SacrificeNamed(MonsterCall& c) {
-    const int a = Source(c).Param1;
+    const int a = Known(c).param1;
     const std::vector<int> zones = NamedSacrifices(c);
     if (zones.empty()) {
         Refuse("You don't have the required Monster(s) on the Field.");
@@ -757,7 +756,7 @@ void SacrificeNamed(MonsterCall& c) {
     }
 }
 void SacrificeNamedComputer(MonsterCall& c) {
-    const int a = Source(c).Param1;
+    const int a = Known(c).param1;
     const std::vector<int> zones = NamedSacrifices(c);
     if (zones.empty() || CountMagicTraps(kPlayer) + CountMonsters(kPlayer) <= 0) return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
@@ -794,7 +793,7 @@ void ReturnAllMagicTraps(int side) {
 }
 void DiscardForMagicTraps(MonsterCall& c) {
     DuelState& d = Duel();
-    const int discards = Source(c).Param1, mainType = Source(c).Param2;
+    const int discards = Known(c).param1, mainType = Known(c).param2;
     const auto fits = [&](const CardRecord& r) {
         return r.Class == kClassMonster && r.MainType == mainType;
     };
@@ -810,7 +809,7 @@ void DiscardForMagicTraps(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 0;
 }
 void DiscardForMagicTrapsComputer(MonsterCall& c) {
-    const int discards = Source(c).Param1, mainType = Source(c).Param2;
+    const int discards = Known(c).param1, mainType = Known(c).param2;
     const auto fits = [&](const CardRecord& r) {
         return r.Class == kClassMonster && r.MainType == mainType;
     };
@@ -841,7 +840,7 @@ void DestroyEveryMonsterOf(int side) {
 void DiscardForSweep(MonsterCall& c) {
     DuelState& d = Duel();
     const bool player = PlayersHalf(c);
-    const int fieldCard = Source(c).Param1, mainType = Source(c).Param3;
+    const int fieldCard = Known(c).param1, mainType = Known(c).param3;
     const std::vector<int> found =
         HandPositions(c.side, [&](const CardRecord& r) { return r.MainType == mainType; });
     const bool ownField =
@@ -873,7 +872,7 @@ std::vector<int> HandMonstersReaching(int side, int attack) {
         side, [&](const CardRecord& r) { return r.Class == kClassMonster && r.Attack >= attack; });
 }
 bool SourceFaceDown(const MonsterCall& c) {
-    return Source(c).FaceDown != 0;
+    return SourceStands(c) && Source(c).FaceDown != 0;
 }
 // The other side's face-up monsters this side's effect may target, each listed once for every
 // hand monster that reaches its ATK.
@@ -973,8 +972,10 @@ int LastInHand(int side, int card) {
     return found.empty() ? 0 : found.back();
 }
 void GiveUpForHandCard(MonsterCall& c) {
+    // The monster itself is given up: once it has left, nothing is.
+    if (SourceLeft(c)) return;
     const bool player = PlayersHalf(c), first = c.code == 846_fx;
-    const int card = Source(c).Param1;
+    const int card = Known(c).param1;
     if (first && SourceFaceDown(c)) {
         if (player) Refuse("That Monster is face-down.");
         return;
@@ -1013,8 +1014,8 @@ void DiscardsForReturn(MonsterCall& c) {
     // The click is completed on the source's zone: a monster an answer brought there is not it.
     if (SourceLeft(c)) return;
     DuelState& d = Duel();
-    if (Source(c).EffectUsed != 0) return;
-    const int discards = Source(c).Param1, mainType = Source(c).Param2;
+    if (UsedUp(c)) return;
+    const int discards = Known(c).param1, mainType = Known(c).param2;
     const bool target = !TargetableMonsters(kOpponent, kPlayer).empty() ||
                         !TargetableMonsters(kPlayer, kPlayer).empty() ||
                         CountMagicTraps(kOpponent) + CountMagicTraps(kPlayer) >= 1;
@@ -1032,8 +1033,8 @@ void DiscardsForReturn(MonsterCall& c) {
 }
 void DiscardsForReturnComputer(MonsterCall& c) {
     // As the player's: the discards asked are the source's.
-    if (SourceLeft(c) || Source(c).EffectUsed != 0) return;
-    const int discards = Source(c).Param1;
+    if (SourceLeft(c) || UsedUp(c)) return;
+    const int discards = Known(c).param1;
     const std::vector<int> magicTraps = OccupiedMagicTraps(kPlayer);
     const std::vector<int> monsters = TargetableMonsters(kPlayer, kOpponent);
     const bool magicTrap = !magicTraps.empty();
@@ -1085,7 +1086,7 @@ void TurnOpposingFaceDown(MonsterCall& c) {
 
 void DiscardsForCemeteryMonster(MonsterCall& c) {
     DuelState& d = Duel();
-    const int discards = Source(c).Param1;
+    const int discards = Known(c).param1;
     bool any = false;
     PileRef cemetery = CemeteryPile(kPlayer);
     for (int i = 1; i <= cemetery.Count(); ++i)
@@ -1118,7 +1119,7 @@ void DiscardsForCemeteryMonster(MonsterCall& c) {
     RefreshBoard();
 }
 void DiscardsForCemeteryMonsterComputer(MonsterCall& c) {
-    const int discards = Source(c).Param1;
+    const int discards = Known(c).param1;
     PileRef cemetery = CemeteryPile(kOpponent);
     int at = 0;
     for (int i = 1; i <= cemetery.Count(); ++i) {
@@ -1143,7 +1144,7 @@ void DiscardsForCemeteryMonsterComputer(MonsterCall& c) {
 
 void ArmUnionEquip(MonsterCall& c) {
     DuelState& d = Duel();
-    const int subType = Source(c).Param1;
+    const int subType = Known(c).param1;
     if (CountMagicTraps(kPlayer) >= 5) {
         Refuse("Your Magic/Trap Zone is full.");
         return;
@@ -1176,7 +1177,9 @@ std::vector<int> OthersOfSubType(const MonsterCall& c, int subType) {
     return zones;
 }
 void SacrificesForAttack(MonsterCall& c) {
-    const int most = Source(c).Param1, subType = Source(c).Param2, bonus = Source(c).Param3;
+    // The Sacrifices buy the monster's own attack: once it has left, none is asked.
+    if (SourceLeft(c)) return;
+    const int most = Known(c).param1, subType = Known(c).param2, bonus = Known(c).param3;
     const int count = static_cast<int>(OthersOfSubType(c, subType).size());
     if (count < 1) {
         Refuse("You don't have any legal targets on the Field.");
@@ -1187,7 +1190,7 @@ void SacrificesForAttack(MonsterCall& c) {
                                  [](int t) { return MonsterAt(kPlayer, t).CardNumber; });
         if (z == 0) return;
         DestroyMonsterByEffect(kPlayer, z, Cause::ByEffect);
-        if (Occupied(Source(c))) Source(c).TurnAttackBonus += bonus;
+        if (SourceStands(c)) Source(c).TurnAttackBonus += bonus;
         if (--n == 0 || DuelIsOver() || OthersOfSubType(c, subType).empty()) return;
         if (!AskYesNo(0, "Would you like to sacrifice another Monster?")) return;
     }
@@ -1202,7 +1205,7 @@ int CemeteryCardsOfClass(int side, int cls) {
 }
 void RemoveFromOtherCemetery(MonsterCall& c) {
     DuelState& d = Duel();
-    const int cls = Source(c).Param1, most = Source(c).Param2, other = OtherOf(c);
+    const int cls = Known(c).param1, most = Known(c).param2, other = OtherOf(c);
     const int n = std::min(CemeteryCardsOfClass(other, cls), most);
     if (n < 1) return;
     AnnounceWhose(c, "Monster's effect is triggered!", "Triggered Effect");
@@ -1232,6 +1235,8 @@ void RemoveFromOtherCemetery(MonsterCall& c) {
 // --- 928: discards for damage; the monster does not attack -----------------------------------
 
 void DiscardsForDamage(MonsterCall& c) {
+    // The monster's own attack is part of the price: once it has left, nothing is paid.
+    if (SourceLeft(c)) return;
     const bool player = PlayersHalf(c);
     MonsterSlot& m = Source(c);
     const int discards = m.Param1, damage = m.Param2;
@@ -1250,7 +1255,7 @@ void DiscardsForDamage(MonsterCall& c) {
     }
     if (DuelIsOver()) return;
     Damage(c, damage, Preventable::Yes);
-    if (Occupied(Source(c))) {
+    if (SourceStands(c)) {
         Source(c).EffectUsed = 1;
         Source(c).AttackedThisTurn = 1;
     }
@@ -1262,7 +1267,7 @@ void DiscardsForDamage(MonsterCall& c) {
 void GiveUpForNamedCard(MonsterCall& c) {
     // The source is given up first: once an answer took it away, nothing is given for the card.
     if (SourceLeft(c)) return;
-    const int needed = Source(c).Param1, card = Source(c).Param2;
+    const int needed = Known(c).param1, card = Known(c).param2;
     if (CountMonsters(kPlayer) < needed) {
         Refuse("You can't activate that effect.");
         return;
@@ -1301,7 +1306,7 @@ void GiveUpForNamedCard(MonsterCall& c) {
         ShuffleDeck(kPlayer);
 }
 void GiveUpForNamedCardComputer(MonsterCall& c) {
-    const int needed = Source(c).Param1, card = Source(c).Param2;
+    const int needed = Known(c).param1, card = Known(c).param2;
     const bool deck = FirstExactCopyInDeck(kOpponent, card) != 0;
     if (card == 0 || CountMonsters(kOpponent) < needed ||
         (!deck && FirstExactCopyInHand(kOpponent, card) == 0))
@@ -1338,7 +1343,7 @@ void ArmCounterTarget(MonsterCall& c) {
     // The counters are paid from the source's zone: a monster an answer brought there is not it.
     if (SourceLeft(c)) return;
     DuelState& d = Duel();
-    if (Source(c).EffectUsed != 0) return;
+    if (UsedUp(c)) return;
     Announce(0, "Choose a target.", "Choose");
     d.PendingEffect.ArmedCode = 963_fx;
     d.PendingEffect.SourceSlot = c.position;
@@ -1346,6 +1351,8 @@ void ArmCounterTarget(MonsterCall& c) {
 // The Main Phase passes a target whose rounded quotient the counters cover; the exact one
 // decides.
 void CountersOnTargetComputer(MonsterCall& c) {
+    // The counters are the source's: once an answer took it away, there is nothing to pay with.
+    if (SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     const int per = m.Param1;
     if (c.target < 1 || c.target > 5 || per == 0 || !Occupied(MonsterAt(kPlayer, c.target))) return;
@@ -1367,7 +1374,7 @@ void CountersOnTargetComputer(MonsterCall& c) {
 
 void DiscardForMagicTrap(MonsterCall& c) {
     DuelState& d = Duel();
-    const int cls = Source(c).Param1;
+    const int cls = Known(c).param1;
     if (HandPositions(kPlayer, [&](const CardRecord& r) { return r.Class == cls; }).empty() ||
         CountMagicTraps(kOpponent) <= 0) {
         Refuse("You can't activate that effect.");
@@ -1379,7 +1386,7 @@ void DiscardForMagicTrap(MonsterCall& c) {
     Announce(0, "Choose a Magic or Trap card on your opponent's Field.", "Choose");
 }
 void DiscardForMagicTrapComputer(MonsterCall& c) {
-    const int cls = Source(c).Param1;
+    const int cls = Known(c).param1;
     const std::vector<int> found =
         HandPositions(kOpponent, [&](const CardRecord& r) { return r.Class == cls; });
     const int theirs = CountMagicTraps(kPlayer);

@@ -30,8 +30,8 @@ namespace {
 // The caller leaves the damage just dealt in Param4; it is used up here.
 void GainDamageDealt(MonsterCall& c) {
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
-    GainLifePoints(c.side, Source(c).Param4);
-    Source(c).Param4 = 0;
+    GainLifePoints(c.side, Known(c).param4);
+    if (SourceStands(c)) Source(c).Param4 = 0;
 }
 void HalveOther(MonsterCall& c) {
     AnnounceSource(c, MonsterTriggered(c.side), "Effect");
@@ -45,8 +45,10 @@ void DiscardOthersHand(MonsterCall& c) {
 // --- 1041: discards for an attack bonus ------------------------------------------------------
 
 void DiscardForAttack(MonsterCall& c) {
+    // The bonus is the monster's own: once it has left, nothing is paid for it.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
-    const int discards = Source(c).Param2, bonus = Source(c).Param3;
+    const int discards = Known(c).param2, bonus = Known(c).param3;
     if (!PlayersHalf(c) && Source(c).Position != kAttackPosition) return;
     if (HandCount(c.side) < discards) {
         Refuse("You don't have enough cards in your hand.");
@@ -63,7 +65,7 @@ void DiscardForAttack(MonsterCall& c) {
         int n = discards;
         OppDiscardCards(n);
     }
-    if (!DuelIsOver() && SourceOnField(c) && Occupied(Source(c))) Source(c).AttackModifier += bonus;
+    if (!DuelIsOver() && SourceStands(c)) Source(c).AttackModifier += bonus;
 }
 
 // --- 1073: random discards, and no monster placed after a direct attack ----------------------
@@ -72,7 +74,7 @@ void DiscardsAndLock(MonsterCall& c) {
     DuelState& d = Duel();
     const int other = OtherOf(c);
     if (HandCount(other) > 0) {
-        const int n = std::min(Source(c).Param1, HandCount(other));
+        const int n = std::min(Known(c).param1, HandCount(other));
         AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
         for (int i = 0; i < n && HandCount(other) > 0 && !DuelIsOver(); ++i) {
             const int r = game().rng.RandomInt(HandCount(other));
@@ -94,15 +96,15 @@ void DiscardsAndLock(MonsterCall& c) {
 void DamageByThird(MonsterCall& c) {
     AnnounceSource(c, c.code == 1219_fx ? CardTriggered(c.side) : MonsterActivated(c.side),
                    "Triggered Effect");
-    Damage(c, Source(c).Param3, Preventable::Yes);
+    Damage(c, Known(c).param3, Preventable::Yes);
 }
 void DamageByFirst(MonsterCall& c) {
     AnnounceSource(c, MonsterActivated(c.side), "Triggered Effect");
-    Damage(c, Source(c).Param1, Preventable::Yes);
+    Damage(c, Known(c).param1, Preventable::Yes);
 }
 void DamageByFusionDeck(MonsterCall& c) {
     AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
-    Damage(c, Source(c).Param1 * FusionPile(OtherOf(c)).Count(), Preventable::Yes);
+    Damage(c, Known(c).param1 * FusionPile(OtherOf(c)).Count(), Preventable::Yes);
 }
 void GainBattleDamage(MonsterCall& c) {
     AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
@@ -128,7 +130,7 @@ void CopyFromDeck(MonsterCall& c) {
     if (!DuelIsOver()) SummonTheCopy(kPlayer, copies.front(), c.card);
 }
 void CopyFromDeckComputer(MonsterCall& c) {
-    const int card = Source(c).Param1;
+    const int card = Known(c).param1;
     // The copy itself, not a card that only counts as it: that is the card placed.
     const int at = FirstExactCopyInDeck(kOpponent, card);
     if (CountMonsters(kOpponent) > 4 || at < 1) return;
@@ -188,7 +190,7 @@ std::pair<int, int> ComputerChoosesFaceUp() {
 }
 int ComputersReward(const MonsterCall& c) {
     DuelState& d = Duel();
-    if (Source(c).BaseAttack < 2400) return kRaise;
+    if (Known(c).baseAttack < 2400) return kRaise;
     if (CountMonsters(kOpponent) < 5) return kSummonToken;
     // The player's Field card counts: the destruction would take it over a zone's card.
     if (FaceUpMagicTrapOf(kPlayer) || (d.FieldCard.CardNo != 0 && d.FieldCard.Owner == 1))
@@ -198,7 +200,7 @@ int ComputersReward(const MonsterCall& c) {
 void RewardForWin(MonsterCall& c) {
     DuelState& d = Duel();
     int& option = game().effects.PickResult2;
-    const int token = Source(c).Param2;
+    const int token = Known(c).param2;
     AnnounceSource(c, CardTriggered(c.side), "Triggered Effect");
     if (PlayersHalf(c)) {
         // A window closed without a choice must not stand for an earlier one.
@@ -219,7 +221,7 @@ void RewardForWin(MonsterCall& c) {
     }
     if (DuelIsOver()) return;
     if (option == kRaise) {
-        if (SourceOnField(c) && Occupied(Source(c))) Source(c).BaseAttack += Source(c).Param1;
+        if (SourceStands(c)) Source(c).BaseAttack += Known(c).param1;
     } else if (option == kDestroyFaceUp) {
         const auto [side, slot] = PlayersHalf(c) ? PlayerChoosesFaceUp() : ComputerChoosesFaceUp();
         if (slot != 0 && !DuelIsOver()) DestroyMagicTrap(side, slot);
@@ -240,7 +242,7 @@ void RewardForWin(MonsterCall& c) {
 void DrawUnderWindow(MonsterCall& c) {
     AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
     if (!OwnWindow(c)) return;
-    DrawAnswered(c.side, Source(c).Param1);
+    DrawAnswered(c.side, Known(c).param1);
 }
 
 // --- 969: this monster to the Cemetery, monsters of the Sub-Type from the deck ------------------
@@ -249,7 +251,7 @@ void SummonsFromDeck(MonsterCall& c) {
     DuelState& d = Duel();
     // The source goes to the Cemetery as the price: once an answer took it away, nothing comes.
     if (SourceLeft(c)) return;
-    const int summons = Source(c).Param1, level = Source(c).Param2, subType = Source(c).Param3;
+    const int summons = Known(c).param1, level = Known(c).param2, subType = Known(c).param3;
     SendMonsterToCemetery(kPlayer, c.position);
     for (int i = 0; i < summons && !DuelIsOver(); ++i) {
         const std::vector<int> found = PositionsIn(DeckPile(kPlayer), [&](int card) {
@@ -305,12 +307,11 @@ std::pair<int, int> RuleChoice() {
 }
 void CoinsForMonsters(MonsterCall& c) {
     const bool player = PlayersHalf(c);
-    const int source = SourceCard(c);
-    if (Source(c).EffectUsed != 0) return;
+    if (UsedUp(c)) return;
     if (!player)
         AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect Activation");
     int heads = 0;
-    for (int i = 0; i < Source(c).Param1 && !DuelIsOver(); ++i) heads += FlipCoin(c.side);
+    for (int i = 0; i < Known(c).param1 && !DuelIsOver(); ++i) heads += FlipCoin(c.side);
     while (heads > 0 && !DuelIsOver() && AnyTargetableMonster(c.side)) {
         const auto [side, z] = player ? OnePassChoice() : RuleChoice();
         if (side == 0) continue;
@@ -318,7 +319,7 @@ void CoinsForMonsters(MonsterCall& c) {
         if (Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
     }
     // Used up also when the source itself fell: the mark goes only where it still stands.
-    if (SourceOnField(c) && Source(c).CardNumber == source) MarkUsed(c);
+    MarkUsed(c);
     if (!player) ReportUsed(true);
 }
 
@@ -331,7 +332,7 @@ std::vector<int> SummonableOfSubType(int side, int subType) {
 }
 void SummonFromHandBySubType(MonsterCall& c) {
     DuelState& d = Duel();
-    const int subType = Source(c).Param2;
+    const int subType = Known(c).param2;
     if (SummonableOfSubType(kPlayer, subType).empty()) {
         Refuse("You have no legal cards in your hand.");
         return;
@@ -348,7 +349,7 @@ void SummonFromHandBySubType(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 0;
 }
 void SummonFromHandBySubTypeComputer(MonsterCall& c) {
-    const std::vector<int> found = SummonableOfSubType(kOpponent, Source(c).Param2);
+    const std::vector<int> found = SummonableOfSubType(kOpponent, Known(c).param2);
     if (found.empty() || CountMonsters(kOpponent) > 4) return;
     const int at = found.back(), card = HandPile(kOpponent)[at];
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
@@ -365,7 +366,7 @@ void MillOtherDeck(MonsterCall& c) {
     const int other = OtherOf(c);
     if (DeckCount(other) < 1) return;
     AnnounceWhose(c, "Monster's effect is activated!", "Effect");
-    for (int i = 0; i < Source(c).Param1 && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
+    for (int i = 0; i < Known(c).param1 && DeckCount(other) > 0 && !DuelIsOver(); ++i) {
         Announce(DeckPile(other)[1],
                  SideText(c.side, "This card is put into your opponent's Cemetery.",
                           "This card is put into your Cemetery."),
@@ -385,7 +386,7 @@ bool LowerInCemetery(int side, int subType, int level) {
 }
 void DiscardForLowerLevel(MonsterCall& c) {
     DuelState& d = Duel();
-    const int subType = Source(c).Param2;
+    const int subType = Known(c).param2;
     const std::vector<int> hand = PositionsIn(HandPile(kPlayer), [&](int card) {
         const CardRecord& r = CardOrEmpty(card);
         return r.SubType == subType && LowerInCemetery(kPlayer, subType, r.Level);
@@ -422,8 +423,8 @@ void DiscardForLowerLevel(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 0;
 }
 void DiscardForLowerLevelComputer(MonsterCall& c) {
-    const int subType = Source(c).Param2;
-    if (Source(c).EffectUsed != 0 || CountMonsters(kOpponent) >= 5) return;
+    const int subType = Known(c).param2;
+    if (UsedUp(c) || CountMonsters(kOpponent) >= 5) return;
     PileRef cemetery = CemeteryPile(kOpponent);
     PileRef hand = HandPile(kOpponent);
     int from = 0, discard = 0;
@@ -462,6 +463,8 @@ bool WeakerTarget(int side, int z, int attack, int actingSide) {
            CanTargetMonster(side, z, kClassMonster, actingSide);
 }
 void DiscardsForWeaker(MonsterCall& c) {
+    // As 1224: the strength to beat is the source's, and the click marks it.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const MonsterSlot& m = Source(c);
     if (m.EffectUsed != 0) return;
@@ -477,6 +480,7 @@ void DiscardsForWeaker(MonsterCall& c) {
     d.PendingEffect.SourceSlot = c.position;
 }
 void DiscardsForWeakerComputer(MonsterCall& c) {
+    if (SourceLeft(c)) return;
     const MonsterSlot& m = Source(c);
     if (m.EffectUsed != 0) return;
     int victim = 0;
@@ -499,7 +503,7 @@ void DiscardsForWeakerComputer(MonsterCall& c) {
 
 void RaiseForDirectAttack(MonsterCall& c) {
     AnnounceSource(c, MonsterTriggered(c.side), "Triggered Effect");
-    if (SourceOnField(c) && Occupied(Source(c))) Source(c).AttackModifier += Source(c).Param1;
+    if (SourceStands(c)) Source(c).AttackModifier += Known(c).param1;
 }
 
 // --- 1006-1309: the ignitions of the second range -------------------------------------------
@@ -581,16 +585,17 @@ void ChoosesYours(int card) {
 }
 // The source is still there to be marked.
 void MarkUsedIfThere(const MonsterCall& c) {
-    if (SourceOnField(c) && Occupied(Source(c))) MarkUsed(c);
+    if (SourceStands(c)) MarkUsed(c);
 }
-// The second stage goes on without a source once an answer took it away: another monster brought
-// into its zone is not it.
+// The second stage holds the source as the first one knew it: once an answer took it away,
+// another monster brought into its zone is not it, and its values are the ones it last stood with.
 int Resolve(const MonsterCall& c, int targetSide, int choice1 = 0, int choice2 = 0) {
     return ResolveMonsterEffect(c.side, SourceCard(c),
                                 {.targetSide = targetSide,
-                                 .sourceSlot = SourceOnField(c) && !SourceLeft(c) ? c.position : 0,
+                                 .sourceSlot = SourceOnField(c) ? c.position : 0,
                                  .choice1 = choice1,
-                                 .choice2 = choice2});
+                                 .choice2 = choice2,
+                                 .known = Known(c)});
 }
 
 // --- 1006: a discard, then an opposing monster turned over -----------------------------------
@@ -633,7 +638,7 @@ void DiscardToTurnOverComputer(MonsterCall& c) {
 void RemoveOpposingCard(MonsterCall& c) {
     DuelState& d = Duel();
     // The click marks the source in its zone: one an answer took away leaves nothing to wait for.
-    if (SourceLeft(c) || Source(c).EffectUsed != 0) return;
+    if (SourceLeft(c) || UsedUp(c)) return;
     if (!AnyZone(kOpponent, &MonsterThere) && !AnyZone(kOpponent, &MagicTrapThere)) {
         Refuse("There are no legal targets.");
         return;
@@ -664,7 +669,7 @@ void RemoveOpposingCardComputer(MonsterCall& c) {
 // --- 1013: a look at the opponent's Set cards --------------------------------------------------
 
 void LookAtSetCards(MonsterCall& c) {
-    if (Source(c).EffectUsed != 0) return;
+    if (UsedUp(c)) return;
     auto setMonster = [](int z) {
         return MonsterThere(kOpponent, z) && MonsterAt(kOpponent, z).FaceDown != 0;
     };
@@ -713,7 +718,7 @@ bool ComputerBeatsPlayer() {
     return false;
 }
 void ForceToDefenceComputer(MonsterCall& c) {
-    if (Source(c).EffectUsed != 0 || !ComputerBeatsPlayer()) return;
+    if (UsedUp(c) || !ComputerBeatsPlayer()) return;
     int target = 0;
     for (int z = 1; z <= 5; ++z) {
         const MonsterSlot& m = MonsterAt(kPlayer, z);
@@ -730,9 +735,8 @@ void ForceToDefenceComputer(MonsterCall& c) {
 // -------------------------------------------------------
 
 void DiscardClassToBurn(MonsterCall& c) {
-    const MonsterSlot& m = Source(c);
-    const int n = m.Param2, cls = m.Param3, burn = m.Param4;
-    if (m.EffectUsed != 0) return;
+    const int n = Known(c).param2, cls = Known(c).param3, burn = Known(c).param4;
+    if (UsedUp(c)) return;
     if (static_cast<int>(HandOfClass(c.side, cls).size()) < n) {
         Refuse("You can't use that effect.");
         return;
@@ -753,8 +757,8 @@ void DiscardClassToBurn(MonsterCall& c) {
 // --- 1038: discards to empty the other side's Cemetery ----------------------------------------
 
 void DiscardToClearCemetery(MonsterCall& c) {
-    const int n = Source(c).Param2, other = OtherOf(c);
-    if (Source(c).EffectUsed != 0) return;
+    const int n = Known(c).param2, other = OtherOf(c);
+    if (UsedUp(c)) return;
     if (!PlayersHalf(c) && CemeteryCount(kPlayer) < 8) return;
     if (HandCount(c.side) < n) {
         if (PlayersHalf(c)) Refuse("You can't use that effect.");
@@ -774,7 +778,7 @@ void DiscardToClearCemetery(MonsterCall& c) {
 
 void WipeUnderFieldCard(MonsterCall& c) {
     const DuelState& d = Duel();
-    const int named = Source(c).Param2, other = OtherOf(c);
+    const int named = Known(c).param2, other = OtherOf(c);
     const int field = d.FieldCard.CardNo;
     const bool ours = d.FieldCard.Owner == (PlayersHalf(c) ? 1 : 0);
     if (field == 0 || !ours || (field != named && CardOrEmpty(field).RulesName != named)) {
@@ -800,14 +804,13 @@ void WipeUnderFieldCard(MonsterCall& c) {
 bool Candidate1130(int side, int card, const MonsterCall& c) {
     const CardRecord& r = CardOrEmpty(card);
     return r.Class == kClassMonster && CanSpecialSummon(side, card) &&
-           (c.code == 1130_fx || r.SubType == Source(c).Param3);
+           (c.code == 1130_fx || r.SubType == Known(c).param3);
 }
 void DiscardsForSummon(MonsterCall& c) {
     DuelState& d = Duel();
-    const MonsterSlot& m = Source(c);
-    const int n = m.Param1, cls = m.Param2, subType = m.Param3;
+    const int n = Known(c).param1, cls = Known(c).param2, subType = Known(c).param3;
     const bool fromDeck = c.code == 1149_fx;
-    if (m.EffectUsed != 0) return;
+    if (UsedUp(c)) return;
     if (static_cast<int>(HandOfClass(kPlayer, cls).size()) < n) {
         Refuse("You don't have enough legal cards in your hand.");
         return;
@@ -836,11 +839,10 @@ void DiscardsForSummon(MonsterCall& c) {
 }
 void DiscardsForSummonComputer(MonsterCall& c) {
     DuelState& d = Duel();
-    const MonsterSlot& m = Source(c);
-    const int n = m.Param1, cls = m.Param2;
+    const int n = Known(c).param1, cls = Known(c).param2;
     const bool fromDeck = c.code == 1149_fx;
     const PileRef pile = fromDeck ? DeckPile(kOpponent) : RemovedPile(kOpponent);
-    if (m.EffectUsed != 0 || CountMonsters(kOpponent) >= 5) return;
+    if (UsedUp(c) || CountMonsters(kOpponent) >= 5) return;
     if (static_cast<int>(HandOfClass(kOpponent, cls).size()) < n) return;
     const auto strongest = [&]() {
         int at = 0;
@@ -874,8 +876,8 @@ void DiscardsForSummonComputer(MonsterCall& c) {
 // The computer's arm does what the player's does: it discards and destroys.
 
 void DiscardsToDestroyFaceUp(MonsterCall& c) {
-    const int n = Source(c).Param2, other = OtherOf(c);
-    if (!FaceUp(Source(c))) return;
+    const int n = Known(c).param2, other = OtherOf(c);
+    if (SourceStands(c) && !FaceUp(Source(c))) return;
     const bool ready = AnyZone(other, &FaceUpMonsterThere) && HandCount(c.side) > 0;
     if (PlayersHalf(c)) {
         if (!ready) {
@@ -896,7 +898,7 @@ void DiscardsToDestroyFaceUp(MonsterCall& c) {
 
 void DestroySetCard(MonsterCall& c) {
     const int other = OtherOf(c);
-    if (Source(c).EffectUsed != 0) return;
+    if (UsedUp(c)) return;
     const auto set = [other](int z) {
         return MagicTrapThere(other, z) && MagicTrapAt(other, z).FaceDown != 0;
     };
@@ -931,7 +933,7 @@ void DestroyAtLeastAsStrong(MonsterCall& c) {
     // Both halves measure against the source: one an answer took away leaves no strength, and
     // nothing to destroy or wait for.
     if (SourceLeft(c)) return;
-    const int strength = Source(c).CurrentAttack;
+    const int strength = Known(c).attack;
     const auto candidate = [strength](int side, int z) {
         const MonsterSlot& m = MonsterAt(side, z);
         return FaceUp(m) && (m.CurrentAttack >= strength || m.CurrentDefense >= strength);
@@ -939,7 +941,7 @@ void DestroyAtLeastAsStrong(MonsterCall& c) {
     if (PlayersHalf(c)) {
         const bool any = !Zones(kPlayer, [&](int z) { return candidate(kPlayer, z); }).empty() ||
                          !Zones(kOpponent, [&](int z) { return candidate(kOpponent, z); }).empty();
-        if (!any || Source(c).EffectUsed != 0) {
+        if (!any || UsedUp(c)) {
             Refuse("There are no legal targets on the Field.");
             return;
         }
@@ -951,7 +953,7 @@ void DestroyAtLeastAsStrong(MonsterCall& c) {
     const std::vector<int> targets = Zones(kPlayer, [&](int z) {
         return candidate(kPlayer, z) && CanTargetMonster(kPlayer, z, kClassMonster, kOpponent);
     });
-    if (targets.empty() || Source(c).EffectUsed != 0) return;
+    if (targets.empty() || UsedUp(c)) return;
     ActivatesCard(c, "Effect");
     ChoosesYours(MonsterAt(kPlayer, targets.front()).CardNumber);
     if (DuelIsOver()) return;
@@ -966,7 +968,7 @@ int CardsOnField(int side) {
 }
 void PayToDestroyAll(MonsterCall& c) {
     const DuelState& d = Duel();
-    const int cost = Source(c).Param2;
+    const int cost = Known(c).param2;
     const int life = PlayersHalf(c) ? d.PlayerLP : d.OppLP;
     if (PlayersHalf(c)) {
         if (CardsOnField(kPlayer) + CardsOnField(kOpponent) <= 1 || life <= cost) {
@@ -1091,8 +1093,8 @@ void SourceForThree(MonsterCall& c) {
 
 // --- 1278: an opposing monster removed for a while ----------------------------------------------
 // Completed by the click on an opponent's monster while 1278 is armed: a targetable one is
-// removed under the lowest free mark with the source's first value, the player skips a Battle
-// Phase and the source is used up; otherwise "You can't target that Monster.".
+// removed under the lowest free mark with the source's first value (as it last stood), the player
+// skips a Battle Phase and the source is used up; otherwise "You can't target that Monster.".
 
 void RemoveForAWhile(MonsterCall& c) {
     DuelState& d = Duel();
@@ -1105,6 +1107,8 @@ void RemoveForAWhile(MonsterCall& c) {
     }
     d.PendingEffect.ArmedCode = 1278_fx;
     d.PendingEffect.SourceSlot = c.position;
+    // The click counts the source's value even once the source has left.
+    d.MonsterEffects.ArmedSource = Known(c);
     Announce(0, "Choose a Monster on your opponent's Field.", "Choose");
 }
 void RemoveForAWhileComputer(MonsterCall& c) {
@@ -1151,7 +1155,7 @@ void DestroyOneCard(MonsterCall& c) {
         if (PlayersHalf(c)) Refuse("Your opponent has no cards on the Field.");
         return;
     }
-    if (!PlayersHalf(c) && Source(c).EffectUsed != 0) return;
+    if (!PlayersHalf(c) && UsedUp(c)) return;
     int kind = 0, slot = 0;
     if (PlayersHalf(c)) {
         while (slot == 0 && !DuelIsOver()) {
@@ -1191,7 +1195,7 @@ void DestroyOneCard(MonsterCall& c) {
 
 void SacrificeOfMainType(MonsterCall& c) {
     DuelState& d = Duel();
-    const int mainType = Source(c).Param1;
+    const int mainType = Known(c).param1;
     if (CountFaceUpMonstersBy(kPlayer, TypeField::MainType, mainType) < 2) {
         Refuse("You don't have any legal cards on the Field.");
         return;
@@ -1217,7 +1221,7 @@ void SacrificeOfMainType(MonsterCall& c) {
 
 void DiscardsToDestroyMagicTrap(MonsterCall& c) {
     const DuelState& d = Duel();
-    const int n = Source(c).Param1;
+    const int n = Known(c).param1;
     const auto theirs = [](int z) { return MagicTrapThere(kOpponent, z); };
     const auto ours = [](int z) { return MagicTrapThere(kPlayer, z); };
     if (!PlayersHalf(c)) {

@@ -1,5 +1,8 @@
 // Activating a monster effect: the routing by side and code range, and the frame every
 // activation goes through before its arm.
+#include <stdexcept>
+#include <string>
+
 #include "board/card_ids.h"
 #include "board/screen/announce.h"
 #include "board/zones.h"
@@ -61,10 +64,25 @@ void Activate(int own, MonsterCall c) {
 
 }  // namespace
 
+#ifdef VANTOR_CHECK_SOURCES
+namespace monster_effects {
+void SourceLeftRead(int side, int code, const char* stage) {
+    throw std::logic_error((side == kPlayer ? "the player's " : "the computer's ") +
+                           std::to_string(code) + " read its source's zone in " + stage +
+                           " after the source left: it reads the values the source last stood "
+                           "with");
+}
+}  // namespace monster_effects
+#endif
+
 void MonsterEffect(int side, int effectCode, int position, int target, int card) {
-    // The source in its zone is held by its identity across the response window.
-    const int id = position >= 1 && position <= 5 && IsSide(side) ? MonsterIdAt(side, position) : 0;
-    MonsterCall call{side, effectCode, position, target, card, id};
+    // The source in its zone is held by its identity across the response window, with the values
+    // its arm reads should it leave.
+    const bool inZone = position >= 1 && position <= 5 && IsSide(side);
+    const KnownMonster known =
+        inZone ? KnowMonster(side, position) : KnowCard(position >= 6 ? position : card);
+    MonsterCall call{side, effectCode, position, target, card, inZone ? known.id : 0};
+    call.known = known;
     if (IsSide(side) && target >= 1 && target <= 5)
         call.aimed = HoldMonster(OtherSide(side), target);
     // Both ranges of a side share the frame; the table holds the arms of both.

@@ -2,6 +2,7 @@
 // Monster effects by side and effect code: activation and resolution. The effect codes are rows
 // of the tables in monster_tables.h.
 #include "board/card_ids.h"
+#include "state/monster_effect_state.h"
 
 namespace vantor {
 
@@ -19,6 +20,9 @@ struct EffectResolution {
     // The monster of choice1, when the caller held it before a window: a monster an answer
     // brought into that zone since is not it. Without it, choice1's monster is held as it stands.
     HeldMonster chosen{};
+    // The source as its first stage last knew it: the second stage reads these once the source
+    // has left (nothing known: the source in sourceSlot as the second stage starts).
+    KnownMonster known{};
 };
 // The second stage of a monster effect. The code is taken from the record of card, and
 // answered.

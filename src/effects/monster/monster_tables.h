@@ -23,6 +23,9 @@ struct MonsterCall {
     // The other side's monster in zone `target` at the activation, for the arms whose target is
     // such a zone: an answer may replace it before the arm runs.
     HeldMonster aimed{};
+    // The source as it last stood (refreshed by Known while it stands), or the record of a source
+    // off the field.
+    mutable KnownMonster known{};
 };
 using MonsterHandler = void (*)(MonsterCall&);
 FxRange<MonsterHandler> MonsterCodes0001To0465();  // monster_codes_0001_0465.cpp
@@ -49,10 +52,18 @@ struct ResolveCall {
     // The source in zone sourceSlot as the window opened: an answer may destroy it and bring
     // another monster in, which the arm must not take for the source.
     HeldMonster source{};
+    // The source as it last stood (refreshed by Known while it stands).
+    mutable KnownMonster known{};
 };
 using ResolveHandler = void (*)(ResolveCall&);
 FxRange<ResolveHandler> ResolveCodes0001To1568();  // resolve_codes_0001_1568.cpp
 const FxTable<ResolveHandler>& ResolveTable();
+
+#ifdef VANTOR_CHECK_SOURCES
+// Test builds: the arm of `code` read the zone of its source after the source had left, where
+// it must read the values the source last stood with. Throws, naming the arm.
+[[noreturn]] void SourceLeftRead(int side, int code, const char* stage);
+#endif
 
 // --- Fixture arms ----------------------------------------------------------------------------
 // While one is set, the dispatch reads it in place of the built table (tests install fixture

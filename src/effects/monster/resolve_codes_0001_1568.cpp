@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -31,17 +32,30 @@ namespace {
 bool SourceInZone(const ResolveCall& c) {
     return IsSide(c.side) && c.sourceSlot >= 1 && c.sourceSlot <= 5;
 }
-// The source's zone; a call without one, or whose source has left, reads an empty zone, written
-// to nowhere.
+// The source stands in its zone now.
+bool SourceStands(const ResolveCall& c) {
+    return SourceInZone(c) && c.source.Stands();
+}
+// The source's zone, for what acts on the source itself: only while it stands. Once it has left,
+// its values are Known(c); a call without a source zone reads an empty zone, written to nowhere.
 MonsterSlot& Source(const ResolveCall& c) {
-    if (SourceInZone(c) && c.source.Stands()) return MonsterAt(c.side, c.sourceSlot);
+    if (SourceStands(c)) return MonsterAt(c.side, c.sourceSlot);
+#ifdef VANTOR_CHECK_SOURCES
+    if (SourceInZone(c) && c.source.card != 0) SourceLeftRead(c.side, c.code, "its resolution");
+#endif
     static MonsterSlot none;
     none = MonsterSlot{};
     return none;
 }
+// The values the stage reads of its source: the zone's while it stands, else those it last
+// stood with.
+const KnownMonster& Known(const ResolveCall& c) {
+    if (SourceStands(c)) c.known = KnowMonster(c.side, c.sourceSlot);
+    return c.known;
+}
 // The source's own copy of its first value (an effect may have changed it).
 int S1(const ResolveCall& c) {
-    return Source(c).Param1;
+    return Known(c).param1;
 }
 int Other(const ResolveCall& c) {
     return OtherSide(c.side);
@@ -87,12 +101,12 @@ int DeckToHand(int side, int at) {
 // --- 1355, 1476, 1477: at an attack ----------------------------------------------------------
 
 void ToDefence(ResolveCall& c) {
-    if (!Occupied(Source(c))) return;
+    if (!SourceStands(c)) return;
     Source(c).Position = kDefencePosition;
     RefreshBoard();
 }
 void BothToHand(ResolveCall& c) {
-    if (Occupied(Source(c))) ReturnMonsterToHand(c.side, c.sourceSlot);
+    if (SourceStands(c)) ReturnMonsterToHand(c.side, c.sourceSlot);
     // The monster chosen before the window: one an answer brought into its zone stays.
     if (InZone(c.choice1) && c.chosen.Stands() && !DuelIsOver())
         ReturnMonsterToHand(Other(c), c.chosen.ZoneNow());
@@ -113,7 +127,7 @@ void OtherDraws(ResolveCall& c) {
             RefreshBoard();
             break;
         case kClassMagic:
-            Source(c).EffectFlag = 1;
+            if (SourceStands(c)) Source(c).EffectFlag = 1;
             break;
         case kClassTrap:
             ToDefence(c);
@@ -139,14 +153,14 @@ void RandomHandCard(ResolveCall& c) {
                  "Effect");
         MoveCard(card, {other, PileKind::Hand, at}, {other, Landing::Cemetery});
     }
-    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+    if (SourceStands(c)) Source(c).EffectUsed = 1;
 }
 void LifeByHand(ResolveCall& c) {
     GainLifePoints(c.side, S1(c) * HandPile(Other(c)).Count());
-    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+    if (SourceStands(c)) Source(c).EffectUsed = 1;
 }
 void StoreChosenValue(ResolveCall& c) {
-    if (!Occupied(Source(c))) return;
+    if (!SourceStands(c)) return;
     Source(c).Param3 = game().effects.PickResult2;
     Source(c).EffectUsed = 1;
 }
@@ -181,7 +195,7 @@ void SummonFromDeck(ResolveCall& c) {
     ShowDeckFormModal();
 }
 void MoveAside(ResolveCall& c) {
-    if (!SourceInZone(c) || !Occupied(Source(c))) return;
+    if (!SourceStands(c)) return;
     const int slot = c.sourceSlot;
     const bool left = slot > 1 && !Occupied(MonsterAt(kPlayer, slot - 1));
     const bool right = slot < 5 && !Occupied(MonsterAt(kPlayer, slot + 1));
@@ -224,7 +238,7 @@ void BurnByNormalMonsters(ResolveCall& c) {
     if (n > 0) Damage(c, Other(c), c.param2 * n);
 }
 void TradeDefenceForAttack(ResolveCall& c) {
-    if (!Occupied(Source(c))) return;
+    if (!SourceStands(c)) return;
     const int x = c.code == 1552_fx ? c.param1 : c.param2;
     Source(c).BaseAttack += x;
     Source(c).BaseDefense -= x;
@@ -299,7 +313,7 @@ void SummonSecondFromDeck(ResolveCall& c) {
     ShuffleDeck(c.side);
 }
 void PlaceMagicCounters(ResolveCall& c) {
-    if (!Occupied(Source(c))) return;
+    if (!SourceStands(c)) return;
     Source(c).MagicCounters = S1(c);
     Announce(c.card, std::to_string(S1(c)) + " Magic Counter is placed on this card.", "Effect");
 }
@@ -389,7 +403,7 @@ void EquipFromCemetery(ResolveCall& c) {
     if (c.choice1 < 1 || c.choice1 > cemetery.Count() || FindFreeMagicTrapSlot(c.side) == 0) return;
     const int card = cemetery[c.choice1];
     TakeOutNow(card, {c.side, PileKind::Cemetery, c.choice1});
-    PlaceMagicTrap(c.side, card, c.sourceSlot, 1);
+    PlaceMagicTrap(c.side, card, SourceStands(c) ? c.sourceSlot : 0, 1);
 }
 
 // --- 1166, 1167, 1339, 1361, 1474, 1492: when the monster is destroyed ------------------------
@@ -458,7 +472,7 @@ void SummonFirstFromDeck(ResolveCall& c) {
 void ForcedToDefence(ResolveCall& c) {
     if (c.chosen.Stands()) MonsterAt(Other(c), c.choice1).Position = 1;
     RefreshBoard();
-    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+    if (SourceStands(c)) Source(c).EffectUsed = 1;
 }
 void DestroyAllButSource(ResolveCall& c) {
     const int other = Other(c);
@@ -482,10 +496,10 @@ void RemovedForAWhile(ResolveCall& c) {
     const int card = c.chosen.Stands() ? MonsterAt(kPlayer, c.choice1).CardNumber : 0;
     if (row == 0 || card == 0) return;
     d.OppSlotMarks(row, 1) = card;
-    d.OppSlotMarks(row, 2) = Source(c).Param1;
+    d.OppSlotMarks(row, 2) = S1(c);
     RemoveMonsterFromGame(kPlayer, c.choice1);
     if (d.OppBattleSkips < 1) d.OppBattleSkips = 1;
-    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+    if (SourceStands(c)) Source(c).EffectUsed = 1;
     d.PendingEffect.SourceSlot = 0;
 }
 // A normal Magic card goes to the Cemetery, remembered for its Cemetery effect; any other card
@@ -505,7 +519,7 @@ void TopCardSeen(ResolveCall& c) {
         PileRef d = DeckPile(kPlayer);
         if (d.Count() > 0 && d[1] == top) MoveDeckTopToBottom(kPlayer);
     }
-    if (Occupied(Source(c))) Source(c).EffectUsed = 1;
+    if (SourceStands(c)) Source(c).EffectUsed = 1;
 }
 // choice1 the kind (1 a monster, 2 a Magic/Trap card or the Field card), choice2 the zone.
 void DestroyChosenCard(ResolveCall& c) {

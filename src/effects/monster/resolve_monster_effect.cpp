@@ -1,5 +1,6 @@
 // The second stage of a monster effect: the code and its values come from the card's record,
 // the other side may answer, and the arm runs unless the answer negated it.
+#include "board/card_ids.h"
 #include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
 #include "effects/monster/monster_effects.h"
@@ -57,7 +58,15 @@ int ResolveMonsterEffect(int side, int card, EffectResolution how) {
         const int held = IsSide(how.targetSide) ? how.targetSide : OtherSide(side);
         c.chosen = HoldMonster(held, how.choice1);
     }
-    if (how.sourceSlot >= 1 && how.sourceSlot <= 5) c.source = HoldMonster(side, how.sourceSlot);
+    if (how.sourceSlot >= 1 && how.sourceSlot <= 5) {
+        // Held as the first stage knew it: it may have left before this stage began.
+        c.source = how.known.id != 0
+                       ? HeldMonster{side, how.sourceSlot, how.known.card, how.known.id}
+                       : HoldMonster(side, how.sourceSlot);
+        c.known = how.known.id != 0 ? how.known : KnowMonster(side, how.sourceSlot);
+    } else {
+        c.known = how.known;
+    }
     Resolve(c);
     // Every way out disarms: a shared primitive may have read the code while the arm ran.
     Duel().PendingEffect.ArmedCode = 0;

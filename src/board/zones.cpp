@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "board/card_ids.h"
 #include "board/piles.h"
@@ -98,42 +99,27 @@ void StartDuel() {
     // (a Level reduction, an attack obligation) would change the next: the last duel's end left
     // its turn and play cells fresh, and none of them reaches this duel.
     StartDuelCells();
-    d.DuelResult = kDuelRunning;
-    d.PickerMode = kPickerPlain;
-    d.DuelOver = 0;
-    d.PlayerHand.Fill(0);
-    d.OppHand.Fill(0);
-    d.PlayerCemetery.Fill(0);
-    d.OppCemetery.Fill(0);
-    d.PlayerTurnCount = d.OppTurnCount = d.DiscardsLeft = d.FoundEffect = 0;
-    d.PlayerCemeteryCount = d.OppCemeteryCount = 0;
-    for (Pair* p : {&d.DrawVirusA, &d.DrawVirusB, &d.DrawVirusC, &d.DrawVirusD,
-                    &d.PlayerDelayedEffect, &d.OppDelayedEffect})
-        p->Fill(0);
-    d.PlayerCemeteryTexts.Fill("");
-    d.OppCemeteryTexts.Fill("");
-    d.PlayerSlotMarks = d.OppSlotMarks = d.SlotMarksC = SlotTable{};
-    d.PlayerSlotFlags.Fill(0);
-    d.OppSlotFlags.Fill(0);
-    d.OppStandbyCard = d.PlayerStandbyCard = 0;
-    d.PlayerSummonKeyword.clear();
-    d.OppSummonKeyword.clear();
-    for (Pair* p : {&d.PlayerReviveAtStandby, &d.OppReviveAtStandby, &d.PlayerReviveA,
-                    &d.OppReviveA, &d.PlayerReviveB, &d.OppReviveB, &d.PlayerDelayedDiscard,
-                    &d.OppDelayedDiscard, &d.PlayerReviveC, &d.OppReviveC, &d.PlayerReviveD,
-                    &d.OppReviveD, &d.PlayerAtkTotal, &d.OppAtkTotal})
-        p->Fill(0);
-    // One duel's pending end-of-turn summons and Cemetery-effect list do not carry into the
-    // next.
-    d.PlayerSlotCards = d.OppSlotCards = SlotTable{};
-    d.CemeteryEffectCards.Fill(0);
-    d.MonsterEffects.CalledCards.clear();
+    // The duel's own cells start afresh in one assignment, so none of the last duel's (a Normal
+    // Summon used, a pile, a countdown) reaches this one. Kept: the decks the board laid out for
+    // this duel, and the board's marks that it has opened and shows the first hand card.
+    DuelCells fresh;
+    fresh.PlayerDuelDeck = d.PlayerDuelDeck;
+    fresh.PlayerDuelFusionDeck = d.PlayerDuelFusionDeck;
+    fresh.OppDuelDeck = d.OppDuelDeck;
+    fresh.OppDuelFusionDeck = d.OppDuelFusionDeck;
+    fresh.PlayerDeck = d.PlayerDeck;
+    fresh.OppDeck = d.OppDeck;
+    fresh.PlayerFusionDeck = d.PlayerFusionDeck;
+    fresh.OppFusionDeck = d.OppFusionDeck;
+    fresh.DuelStarted = d.DuelStarted;
+    fresh.CurrentIndex = d.CurrentIndex;
+    static_cast<DuelCells&>(d) = std::move(fresh);
+    // Life Points stand before the opening draw and its answers, which may read them.
+    d.PlayerLP = 8000;
+    d.OppLP = game().world.CurrentOpponent == 64 ? 32000 : 8000;
     d.PlayerDeckCount = d.OppDeckCount = 40;
-    d.PlayerSkipDraws = d.OppSkipDraws = d.PlayerBattleSkips = d.OppBattleSkips = 0;
-    d.NoBattleDamageA = d.NoBattleDamageB = d.PlayerPlaceLock = d.OppPlaceLock = 0;
     d.PlayerFusionCount = CountFilled(d.PlayerFusionDeck);
     d.OppFusionCount = CountFilled(d.OppFusionDeck);
-    d.PlayerHandCount = d.OppHandCount = 0;
     IdentifyDuelCards();
     EmptyFieldCard();
     ShuffleDeck(kBothSides);
@@ -154,9 +140,6 @@ void StartDuel() {
     ClearIdsInTransit();
     RefreshBoard();
     BeginTurn(kPlayer);
-    d.PlayerLP = 8000;
-    d.DoubleStake = 0;
-    d.OppLP = game().world.CurrentOpponent == 64 ? 32000 : 8000;
 }
 
 void ClearMonsterSlot(int side, int slot) {

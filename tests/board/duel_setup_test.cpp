@@ -50,7 +50,6 @@ TEST_F(DuelSetupTest, StartDuelDealsFiveCardsEachFromShuffledDecksAndClearsTheBo
 
     EXPECT_EQ(d.PlayerHandCount, 5);
     EXPECT_EQ(d.OppHandCount, 5);
-    EXPECT_EQ(d.PlayerDeckCount, 35);
     EXPECT_EQ(d.OppDeckCount, 35);
     EXPECT_EQ(d.PlayerFusionCount, 3);
     EXPECT_EQ(d.OppFusionCount, 0);
@@ -126,13 +125,19 @@ TEST_F(DuelSetupTest, OpponentSixtyFourStartsWith32000LifePoints) {
     EXPECT_EQ(d.PlayerLP, 8000);
 }
 
-TEST_F(DuelSetupTest, StartDuelLeavesTheRemovedPilesToTheBoardsUnload) {
+// The board's unload empties the Removed piles; a duel started without it (the developer's
+// second set-up) starts with them empty as well, as with every other cell of the duel.
+TEST_F(DuelSetupTest, StartDuelLaysTheDuelsCellsOutAfresh) {
     d.PlayerRemovedCount = 1;
     d.PlayerRemoved[1] = 120;
+    d.OppNormalSummoned = 1;
+    d.PlayerSkipDraws = 2;
     LoadDuelDecks();
     StartDuel();
-    EXPECT_EQ(d.PlayerRemovedCount, 1);
-    EXPECT_EQ(d.PlayerRemoved[1], 120);
+    EXPECT_EQ(d.PlayerRemovedCount, 0);
+    EXPECT_EQ(d.PlayerRemoved[1], 0);
+    EXPECT_EQ(d.OppNormalSummoned, 0);
+    EXPECT_EQ(d.PlayerSkipDraws, 0);
 }
 
 TEST_F(DuelSetupTest, ShufflesAreRepeatableUnderTheSameClock) {

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -218,13 +219,21 @@ public:
 
     // The differences found on these roads against the list: a new one fails, and so does one
     // whose text is not the listed one's; a listed one that no longer differs is named.
+    // A thrown check names the source line it stands on; an edit above it moves the line and
+    // changes nothing of the difference, so the line numbers are left out of the comparison.
+    static std::string WithoutLines(const std::string& text) {
+        static const std::regex line(R"(\.(cpp|h):[0-9]+)");
+        return std::regex_replace(text, line, ".$1");
+    }
+
     void CompareWithList(const std::vector<Road>& roads,
                          const std::map<DiffKey, std::string>& found) const {
         // The negated play runs before other roads' arms too: each group only adds to it.
         std::set<std::string> names;
         for (Road r : roads) names.insert(RoadName(r));
-        for (const auto& [key, why] : found) {
+        for (const auto& [key, found_why] : found) {
             const auto& [road, mover, side, code] = key;
+            const std::string why = WithoutLines(found_why);
             std::string quoted;
             for (char c : why) {
                 if (c == '\n') {
@@ -241,7 +250,7 @@ public:
                 ADD_FAILURE() << road << ", " << mover << ": " << SideName(side) << " " << code
                               << " now differs: " << why;
             else
-                EXPECT_EQ(listed->second, why) << road << ", " << mover << ": " << SideName(side)
+                EXPECT_EQ(WithoutLines(listed->second), why) << road << ", " << mover << ": " << SideName(side)
                                                << " " << code << " differs otherwise than listed";
         }
         for (const auto& [key, why] : *known) {

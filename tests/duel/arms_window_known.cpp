@@ -284,28 +284,24 @@ constexpr KnownRow kWindowKnown[] = {
     {"the player's attack", "window", 2, 111, "at window 1 (after \"Your opponent activates a Gambit of the Drowned Bell!\"): player zone 2: the newcomer 83 left, 0 stands there | spends 83 (Brinecutter Corsair)"},
     {"the player's attack", "window copy", 2, 111, "at window 1 (after \"Your opponent activates a Gambit of the Drowned Bell!\"): player zone 2: the newcomer 520 left, 0 stands there | spends 520 (Grave Heathmourn)"},
     // The monster effect set off in the battle opens its window as it is activated and chooses
-    // after it: 450 the monster to return, 528 the monster to turn over, 584 the card to return,
+    // after it: 450 the monster to return, 584 the card to return,
     // 878 the monster to turn face down.
     {"the computer's attack", "window", 1, 450, "at window 1 (after \"Your Monster is destroyed!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the computer's attack", "window", 1, 584, "at window 1 (after \"Your opponent's Monster is destroyed!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the computer's attack", "window", 1, 878, "at window 1 (after \"Your opponent's Monster is destroyed!\"): computer zone 2: the newcomer turned to pos 1 down 1"},
     {"the computer's attack", "window", 2, 450, "at window 1 (after \"Your opponent's Monster is destroyed!\"): player zone 1: the newcomer 82 left, 0 stands there"},
-    {"the computer's attack", "window", 2, 528, "at window 1 (after \"Your opponent's Thessalwynd Sovereign attacks your Hollow Reedsworn!\"): player zone 1: the newcomer turned to pos 1 down 0"},
     {"the computer's attack", "window", 2, 878, "at window 1 (after \"Your Monster is destroyed!\"): player zone 2: the newcomer turned to pos 1 down 1"},
     {"the computer's attack", "window copy", 1, 450, "at window 1 (after \"Your Monster is destroyed!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the computer's attack", "window copy", 1, 584, "at window 1 (after \"Your opponent's Monster is destroyed!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the computer's attack", "window copy", 1, 878, "at window 1 (after \"Your opponent's Monster is destroyed!\"): computer zone 2: the newcomer turned to pos 1 down 1"},
     {"the computer's attack", "window copy", 2, 450, "at window 1 (after \"Your opponent's Monster is destroyed!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the computer's attack", "window copy", 2, 528, "at window 1 (after \"Your opponent's Thessalwynd Sovereign attacks your Hollow Reedsworn!\"): player zone 2: the newcomer turned to pos 1 down 0"},
     {"the computer's attack", "window copy", 2, 878, "at window 1 (after \"Your Monster is destroyed!\"): player zone 2: the newcomer turned to pos 1 down 1"},
     {"the player's attack", "window", 1, 450, "at window 1 (after \"Your Monster is destroyed!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
-    {"the player's attack", "window", 1, 528, "at window 1 (after \"Your Thessalwynd Sovereign attacks your opponent's Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
     {"the player's attack", "window", 1, 584, "at window 1 (after \"Your opponent's Monster is destroyed!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the player's attack", "window", 1, 878, "at window 1 (after \"Your opponent's Monster is destroyed!\"): computer zone 2: the newcomer turned to pos 1 down 1"},
     {"the player's attack", "window", 2, 450, "at window 1 (after \"Your opponent's Monster is destroyed!\"): player zone 1: the newcomer 82 left, 0 stands there"},
     {"the player's attack", "window", 2, 878, "at window 1 (after \"Your Monster is destroyed!\"): player zone 2: the newcomer turned to pos 1 down 1"},
     {"the player's attack", "window copy", 1, 450, "at window 1 (after \"Your Monster is destroyed!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"the player's attack", "window copy", 1, 528, "at window 1 (after \"Your Thessalwynd Sovereign attacks your opponent's Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
     {"the player's attack", "window copy", 1, 584, "at window 1 (after \"Your opponent's Monster is destroyed!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's attack", "window copy", 1, 878, "at window 1 (after \"Your opponent's Monster is destroyed!\"): computer zone 2: the newcomer turned to pos 1 down 1"},
     {"the player's attack", "window copy", 2, 450, "at window 1 (after \"Your opponent's Monster is destroyed!\"): player zone 1: the newcomer 519 left, 0 stands there"},
@@ -622,6 +618,23 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Set card turned up", "window copy", 1, 546, "at window 1 (after \"Choose an opponent's face-up Monster card on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
     {"a Set card turned up", "window copy", 1, 941, "at window 1 (after \"Choose a Monster on your opponent's Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 983, "at window 1 (after \"Choose a card on your opponent's Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
+    // With their source gone these go on with the values it last stood with, and act on what
+    // stands at resolution: 444 chooses the monster to weaken after the window, 716 raises every
+    // face-up monster of its side, 1211 destroys every face-up monster of the other side, 1563
+    // counts the face-up monsters of its Sub-Type.
+    {"a click on the player's monster", "window", 1, 1211, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
+    {"a click on the player's monster", "window", 1, 716, "at window 1 (after \"Would you like to use this ability?\"): player zone 1: the newcomer's atk/def 650/500 became 1650/500 | player zone 2: the newcomer's atk/def 1150/650 became 2150/650 | player zone 3: the newcomer's atk/def 600/500 became 1600/500"},
+    {"a click on the player's monster", "window copy", 1, 1211, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
+    {"a click on the player's monster", "window copy", 1, 716, "at window 1 (after \"Would you like to use this ability?\"): player zone 1: the newcomer's atk/def 900/1550 became 1900/1550 | player zone 2: the newcomer's atk/def 1700/1250 became 2700/1250 | player zone 3: the newcomer's atk/def 3000/2500 became 4000/2500"},
+    {"the Standby Phase and the end of the turn", "window", 1, 444, "at window 1 (before any box): computer zone 1: the newcomer's atk/def 500/150 became 0/150"},
+    {"the Standby Phase and the end of the turn", "window", 2, 444, "at window 1 (before any box): player zone 1: the newcomer's atk/def 650/500 became 150/500"},
+    {"the Standby Phase and the end of the turn", "window copy", 1, 444, "at window 1 (before any box): computer zone 1: the newcomer's atk/def 200/300 became 0/300"},
+    {"the Standby Phase and the end of the turn", "window copy", 2, 444, "at window 1 (before any box): player zone 1: the newcomer's atk/def 900/1550 became 400/1550"},
+    {"the computer's attack", "window", 1, 1563, "at window 1 (after \"Your Monster's effect is triggered!\"): spends 58 (Scorchback Raptor)"},
+    {"the computer's monster effects", "window", 2, 1211, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair)"},
+    {"the computer's monster effects", "window", 2, 716, "at window 1 (before any box): computer zone 1: the newcomer's atk/def 500/150 became 1500/150 | computer zone 2: the newcomer's atk/def 1500/1000 became 2500/1000 | computer zone 3: the newcomer's atk/def 1350/800 became 2350/800"},
+    {"the computer's monster effects", "window copy", 2, 1211, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there"},
+    {"the player's attack", "window", 1, 1563, "at window 1 (after \"Your Monster's effect is triggered!\"): spends 58 (Scorchback Raptor)"},
     // The Set card opens its window as it is activated and chooses after it: 276 asks for its
     // Sacrifice, 333 walks the zones for its Sacrifices.
     {"a Set card turned up", "window", 1, 276, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair)"},

@@ -116,16 +116,23 @@ TEST(SelfPlay, TheSeriesCheckFindsACellThatOutlivesItsDuel) {
     struct Case {
         const char* cell;
         std::function<void()> leak;
-        bool differs;
+        bool changes;  // the second duel plays otherwise
+        bool differs;  // and the check reports it
     };
     const Case cases[] = {
-        {"the computer's Normal Summon left used", [] { Duel().OppNormalSummoned = 1; }, true},
+        // A turn cell nothing resets is found by the next duel's start, and the fresh game plays
+        // that duel through.
+        {"an attack obligation left behind", [] { Duel().MustAttack = 1; }, true, true},
+        // The duel's start lays its own cells out afresh: a Normal Summon of the last duel used
+        // no longer keeps the computer, moving first, from its own.
+        {"the computer's Normal Summon left used", [] { Duel().OppNormalSummoned = 1; }, false,
+         false},
         {"the level, carried on purpose",
          [] {
              int& level = game().profile.DuelistLevel;
              level = level >= 3 ? 1 : 3;  // the copies a deck may hold
          },
-         false},
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -137,7 +144,7 @@ TEST(SelfPlay, TheSeriesCheckFindsACellThatOutlivesItsDuel) {
         const auto outcomes = PlaySeries(kSeed, 2, leaky, nullptr);
         ASSERT_EQ(outcomes.size(), 2u);
         EXPECT_TRUE(outcomes[0].ok) << outcomes[0].failure;
-        EXPECT_NE(outcomes[1].logHash, clean[1].logHash) << "the cell changed nothing";
+        EXPECT_EQ(outcomes[1].logHash != clean[1].logHash, c.changes);
         if (c.differs) {
             EXPECT_FALSE(outcomes[1].ok);
             EXPECT_NE(outcomes[1].failure.find("series check: duel 2 of the series, played "

@@ -169,7 +169,7 @@ TEST_F(OpponentTurnTest, AWindowsLeftoverPickResultRepeatsNothing) {
     SetHand(kOpponent, {822});
     game().effects.PickResult1 = 1;
     runOpponentTurn();
-    EXPECT_EQ(game().effects.PickResult1, 1) << "the driver leaves the pick-list cell alone";
+    EXPECT_EQ(game().effects.PickResult1, 0) << "the turn's end leaves no pick behind";
     EXPECT_EQ(CountBoxes("Your opponent Summons this Monster!"), 1);
     EXPECT_EQ(CountBoxes("End of your opponent's turn."), 1);
     EXPECT_EQ(d.OpponentTurn.RepeatMainPhase1, 0);

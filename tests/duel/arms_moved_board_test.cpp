@@ -250,8 +250,9 @@ public:
                 ADD_FAILURE() << road << ", " << mover << ": " << SideName(side) << " " << code
                               << " now differs: " << why;
             else
-                EXPECT_EQ(WithoutLines(listed->second), why) << road << ", " << mover << ": " << SideName(side)
-                                               << " " << code << " differs otherwise than listed";
+                EXPECT_EQ(WithoutLines(listed->second), why)
+                    << road << ", " << mover << ": " << SideName(side) << " " << code
+                    << " differs otherwise than listed";
         }
         for (const auto& [key, why] : *known) {
             const auto& [road, mover, side, code] = key;

@@ -169,6 +169,9 @@ struct TurnCells {
     int AttackResolving = 0;
     // The effect waiting for a target click or a pick, and the monster that armed it.
     PendingEffectRecord PendingEffect;
+    // The source of the click the player's 1278 waits for (PendingEffect.SourceSlot), as it
+    // last stood: the click counts its value even once it has left.
+    KnownMonster ArmedSource;
     std::string PlayerSummonKeyword;
     std::string OppSummonKeyword;
     int NoBattleDamageA = 0;

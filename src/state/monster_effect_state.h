@@ -20,9 +20,6 @@ struct MonsterEffectState {
     int OppEffectUsedFlag = 0;  // -1 when the computer's ignition was carried out
     // Monsters an effect called into the duel from outside both decks, one entry a call.
     std::vector<int> CalledCards;
-    // The source of the click the player's 1278 waits for (PendingEffect.SourceSlot), as it
-    // last stood: the click counts its value even once it has left.
-    KnownMonster ArmedSource;
     bool operator==(const MonsterEffectState&) const = default;
 };
 

@@ -207,8 +207,8 @@ void RemoveForAWhile(OppMonsterClickCall& c) {
         return;
     // The source as the arm knew it: once it has left, its value is the one it stood with, and
     // the monster brought into its zone is not marked used.
-    const KnownMonster armed = d.MonsterEffects.ArmedSource;
-    d.MonsterEffects.ArmedSource = {};
+    const KnownMonster armed = d.ArmedSource;
+    d.ArmedSource = {};
     const bool left = armed.id != 0 && MonsterIdAt(kPlayer, d.PendingEffect.SourceSlot) != armed.id;
     d.PlayerSlotMarks(row, 1) = Target(c).CardNumber;
     d.PlayerSlotMarks(row, 2) = left ? armed.param1 : Source().Param1;

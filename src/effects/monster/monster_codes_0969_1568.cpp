@@ -1108,7 +1108,7 @@ void RemoveForAWhile(MonsterCall& c) {
     d.PendingEffect.ArmedCode = 1278_fx;
     d.PendingEffect.SourceSlot = c.position;
     // The click counts the source's value even once the source has left.
-    d.MonsterEffects.ArmedSource = Known(c);
+    d.ArmedSource = Known(c);
     Announce(0, "Choose a Monster on your opponent's Field.", "Choose");
 }
 void RemoveForAWhileComputer(MonsterCall& c) {

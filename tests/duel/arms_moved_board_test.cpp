@@ -219,11 +219,12 @@ public:
 
     // The differences found on these roads against the list: a new one fails, and so does one
     // whose text is not the listed one's; a listed one that no longer differs is named.
-    // A thrown check names the source line it stands on; an edit above it moves the line and
-    // changes nothing of the difference, so the line numbers are left out of the comparison.
+    // A thrown check names the source file and line it stands on: the folder depends on where
+    // the tree was built, and an edit above it moves the line and changes nothing of the
+    // difference, so both are left out of the comparison.
     static std::string WithoutLines(const std::string& text) {
-        static const std::regex line(R"(\.(cpp|h):[0-9]+)");
-        return std::regex_replace(text, line, ".$1");
+        static const std::regex line(R"((?:[^ ]*/)?(src/[^ ]+?\.(?:cpp|h))(?::[0-9]+)?)");
+        return std::regex_replace(text, line, "$1");
     }
 
     void CompareWithList(const std::vector<Road>& roads,

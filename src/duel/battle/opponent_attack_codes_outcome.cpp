@@ -87,7 +87,7 @@ void TargetZoneRemovesAttacker(OppAttackCall& c) {  // 354
 // --- Victory lists: the acting monster is c.actingSide / c.actingSlot --------------------------
 
 MonsterSlot& Acting(const OppAttackCall& c) {
-    return MonsterAt(c.actingSide, c.actingSlot);
+    return c.actingSide == kOpponent ? Attacker(c) : Target(c);
 }
 
 // The snapshot of the monster the acting one destroyed: the attacker's when the target won.
@@ -155,9 +155,9 @@ void PaysWithOwnStrength(OppAttackCall& c) {  // 345
     AddTo(Acting(c).BaseAttack, -1LL * Acting(c).Param1);
 }
 
-// The fought monster's zone keeps its Level after it was destroyed.
+// The fought monster's Level as it last stood: its zone may hold another monster by now.
 void LevelOfTheFought(OppAttackCall& c) {  // 778
-    game().effects.PickResult2 = MonsterAt(OtherSide(c.actingSide), c.otherSlot).Level;
+    game().effects.PickResult2 = KnownFighter(c, OtherSide(c.actingSide)).level;
     MonsterEffect(c.actingSide, c.code, c.actingSlot, c.otherSlot, c.actingCard);
 }
 

@@ -4,11 +4,15 @@
 // fighter's battle damage nor lends it its values, on both sides' attacks.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "board/board_access.h"
 #include "board/piles.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
+#include "duel/battle/opponent_attack_steps.h"
+#include "duel/battle/player_attack_helpers.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
 #include "support/window_copy.h"
@@ -101,6 +105,46 @@ TEST_F(HeldFighterValuesTest, ANewcomerInTheAttackersZoneDealsNoBattleDamage) {
         EXPECT_EQ(LifePoints(defending), 8000);
         EXPECT_EQ(LifePoints(attacking), 8000);
     }
+}
+
+// A fighter's zone is read only while the monster held there stands. Once it has left and another
+// monster came into its zone, the zone reads as empty and takes no writes; test builds throw on
+// the read instead, so that no road reads it unseen.
+TEST_F(HeldFighterValuesTest, AFightersZoneIsNotReadOnceItHasLeft) {
+    Battle(true);
+    Define(kAttacker, {.atk = 1500, .def = 1000});
+    Define(kTarget, {.atk = 1000, .def = 1000});
+    PutMonster(kPlayer, 2, kAttacker);
+    PutMonster(kOpponent, 3, kTarget);
+    battle::PlayerAttackCall mine{.attackerSlot = 2, .targetSlot = 3};
+    mine.attacker = HoldMonster(kPlayer, 2);
+    mine.target = HoldMonster(kOpponent, 3);
+    battle::OppAttackCall theirs{.attackerSlot = 3, .targetSlot = 2};
+    theirs.attacker = HoldMonster(kOpponent, 3);
+    theirs.target = HoldMonster(kPlayer, 2);
+    EXPECT_EQ(battle::Attacker(mine).CardNumber, kAttacker);
+    EXPECT_EQ(battle::opp_attack::Target(theirs).CardNumber, kAttacker);
+    battle::KnownFighter(mine, kPlayer);  // as the attack does when it is declared
+    battle::opp_attack::KnownFighter(theirs, kOpponent);
+    // Both leave; copies of their cards come into their zones.
+    ClearMonsterSlot(kPlayer, 2);
+    ClearMonsterSlot(kOpponent, 3);
+    PutMonster(kPlayer, 2, kAttacker);
+    PutMonster(kOpponent, 3, kTarget);
+#ifdef VANTOR_CHECK_SOURCES
+    EXPECT_THROW(battle::Attacker(mine), std::logic_error);
+    EXPECT_THROW(battle::Target(mine), std::logic_error);
+    EXPECT_THROW(battle::opp_attack::Attacker(theirs), std::logic_error);
+    EXPECT_THROW(battle::opp_attack::Target(theirs), std::logic_error);
+#else
+    EXPECT_EQ(battle::Attacker(mine).CardNumber, 0);
+    EXPECT_EQ(battle::opp_attack::Target(theirs).CardNumber, 0);
+#endif
+    // Their values are those they last stood with.
+    EXPECT_EQ(battle::KnownFighter(mine, kPlayer).card, kAttacker);
+    EXPECT_EQ(battle::KnownFighter(mine, kPlayer).attack, 1500);
+    EXPECT_EQ(battle::opp_attack::KnownFighter(theirs, kOpponent).card, kTarget);
+    EXPECT_EQ(battle::opp_attack::KnownFighter(theirs, kOpponent).attack, 1000);
 }
 
 }  // namespace

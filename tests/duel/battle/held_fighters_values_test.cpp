@@ -116,10 +116,14 @@ TEST_F(HeldFighterValuesTest, AFightersZoneIsNotReadOnceItHasLeft) {
     Define(kTarget, {.atk = 1000, .def = 1000});
     PutMonster(kPlayer, 2, kAttacker);
     PutMonster(kOpponent, 3, kTarget);
-    battle::PlayerAttackCall mine{.attackerSlot = 2, .targetSlot = 3};
+    battle::PlayerAttackCall mine;
+    mine.attackerSlot = 2;
+    mine.targetSlot = 3;
     mine.attacker = HoldMonster(kPlayer, 2);
     mine.target = HoldMonster(kOpponent, 3);
-    battle::OppAttackCall theirs{.attackerSlot = 3, .targetSlot = 2};
+    battle::OppAttackCall theirs;
+    theirs.attackerSlot = 3;
+    theirs.targetSlot = 2;
     theirs.attacker = HoldMonster(kOpponent, 3);
     theirs.target = HoldMonster(kPlayer, 2);
     EXPECT_EQ(battle::Attacker(mine).CardNumber, kAttacker);
@@ -142,9 +146,9 @@ TEST_F(HeldFighterValuesTest, AFightersZoneIsNotReadOnceItHasLeft) {
 #endif
     // Their values are those they last stood with.
     EXPECT_EQ(battle::KnownFighter(mine, kPlayer).card, kAttacker);
-    EXPECT_EQ(battle::KnownFighter(mine, kPlayer).attack, 1500);
+    EXPECT_EQ(battle::KnownFighter(mine, kPlayer).baseAttack, 1500);
     EXPECT_EQ(battle::opp_attack::KnownFighter(theirs, kOpponent).card, kTarget);
-    EXPECT_EQ(battle::opp_attack::KnownFighter(theirs, kOpponent).attack, 1000);
+    EXPECT_EQ(battle::opp_attack::KnownFighter(theirs, kOpponent).baseAttack, 1000);
 }
 
 }  // namespace

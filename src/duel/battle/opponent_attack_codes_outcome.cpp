@@ -183,6 +183,7 @@ void AnnounceWearing(const OppAttackCall& c) {
 
 void WearsDown(OppAttackCall& c) {  // 896, 1014, 1168
     AnnounceWearing(c);
+    if (!Held(c, c.actingSide).Stands()) return;
     MonsterSlot& m = Acting(c);
     if (m.Counters < 1) {
         DestroyMonster(c.actingSide, c.actingSlot);
@@ -193,9 +194,10 @@ void WearsDown(OppAttackCall& c) {  // 896, 1014, 1168
 
 void WearsDownOnTails(OppAttackCall& c) {  // 1230
     AnnounceWearing(c);
+    if (!Held(c, c.actingSide).Stands()) return;
     if (Acting(c).Counters < 1) {
         DestroyMonster(c.actingSide, c.actingSlot);
-    } else if (FlipCoin(c.actingSide) == 0 && Present(c.actingSide, c.actingSlot)) {
+    } else if (FlipCoin(c.actingSide) == 0 && Held(c, c.actingSide).Stands()) {
         Acting(c).Counters -= 1;
     }
 }

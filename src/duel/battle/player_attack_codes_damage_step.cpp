@@ -280,12 +280,19 @@ bool CounterKeeper(int code, int cardCode, int zoneCode) {
     return code == 896_fx ? cardCode == code : zoneCode == code;
 }
 
+// The fighter of the side, held from the declaration: a monster that came into its zone once it
+// left (called there as it was destroyed) keeps no counters for it.
+MonsterSlot& Fighter(const PlayerAttackCall& c, int side) {
+    return side == kPlayer ? Attacker(c) : Target(c);
+}
+
 void KeepsCounters(PlayerAttackCall& c, int side, int slot, int card) {
-    if (!Present(side, slot) ||
-        !CounterKeeper(c.code, CardCode(card), MonsterAt(side, slot).EffectCode))
+    if (!Held(c, side).Stands() ||
+        !CounterKeeper(c.code, CardCode(card), Fighter(c, side).EffectCode))
         return;
     Announce(card, MonsterTriggered(side), "Triggered Effect");
-    MonsterSlot& m = MonsterAt(side, slot);
+    if (!Held(c, side).Stands()) return;
+    MonsterSlot& m = Fighter(c, side);
     if (m.Counters > 0) {
         m.Counters -= 1;
     } else {
@@ -302,13 +309,14 @@ void TargetKeepsCounters(PlayerAttackCall& c) {
 }
 
 void TossesForCounters(PlayerAttackCall& c, int side, int slot, int card) {
-    if (!Present(side, slot) || CardCode(card) != c.code) return;
+    if (!Held(c, side).Stands() || CardCode(card) != c.code) return;
     Announce(card, MonsterTriggered(side), "Triggered Effect");
-    if (MonsterAt(side, slot).Counters < 1) {
+    if (!Held(c, side).Stands()) return;
+    if (Fighter(c, side).Counters < 1) {
         DestroyMonster(side, slot);
         return;
     }
-    if (FlipCoin(side) == 0 && Present(side, slot)) MonsterAt(side, slot).Counters -= 1;
+    if (FlipCoin(side) == 0 && Held(c, side).Stands()) Fighter(c, side).Counters -= 1;
 }
 
 void AttackerTossesForCounters(PlayerAttackCall& c) {

@@ -107,6 +107,32 @@ TEST_F(HeldFighterValuesTest, ANewcomerInTheAttackersZoneDealsNoBattleDamage) {
     }
 }
 
+// The counter-keeping monster of code 896 pays a counter for each battle against a defence-position
+// monster, or is destroyed without one. Its own battle ends it: another copy of its card takes its
+// zone as the result is announced. The copy never fought: it pays nothing and stays.
+TEST_F(HeldFighterValuesTest, ACopyInACounterKeepersZoneIsNotWornDown) {
+    constexpr int kKeeper = 905;
+    for (const Road& r : kRoads) {
+        SCOPED_TRACE(r.name);
+        Battle(r.players);
+        const int attacking = r.players ? kPlayer : kOpponent;
+        const int defending = OtherSide(attacking);
+        Define(kAttacker, {.atk = 2000, .def = 1000});
+        Define(kKeeper, {.effect = 896_fx, .atk = 500, .def = 1000});
+        PutMonster(attacking, 1, kAttacker);
+        PutMonster(defending, 1, kKeeper, {.position = 1});
+        const int keeperId = MonsterAt(defending, 1).Id;
+        testing::CopyAtBox(
+            *this, defending, 1,
+            r.players ? "Your opponent's Monster is destroyed!" : "Your Monster is destroyed!");
+        Attack(r.players, 1, 1);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& copy = MonsterAt(defending, 1);
+        ASSERT_EQ(copy.CardNumber, kKeeper) << "the copy stands";
+        EXPECT_NE(copy.Id, keeperId);
+    }
+}
+
 // A fighter's zone is read only while the monster held there stands. Once it has left and another
 // monster came into its zone, the zone reads as empty and takes no writes; test builds throw on
 // the read instead, so that no road reads it unseen.

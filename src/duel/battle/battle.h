@@ -67,6 +67,9 @@ void PlayerBattleTraps(int attackingSide, int attackerSlot, int targetSlot);
 // none, and a monster brought into either zone since takes no part.
 void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
                           int targetSlot);
+// The same for a battle's monster held since the attack was declared: one that has left deals
+// none, and a monster that came into its zone since never deals in its place.
+void BattleDamageTriggers(const HeldMonster& dealer, int amount, int attackingSide, int targetSlot);
 
 // --- Destruction in battle ---------------------------------------------------------------------
 // Whether the side's monster in slot would lose its zone in battle against otherSlot (0 asks

@@ -441,9 +441,10 @@ using AfterStep = void (*)(const DamageCall&);
 
 }  // namespace
 
-void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
-                          int targetSlot) {
-    if (!IsSide(damagingSide) || damagingSlot < 1 || damagingSlot > 5) return;
+namespace {
+
+void DealBattleDamage(int damagingSide, int damagingSlot, const HeldMonster& dealing, int amount,
+                      int attackingSide, int targetSlot) {
     const int receiver = OtherSide(damagingSide);
     DamageCall c{.dealer = damagingSide,
                  .slot = damagingSlot,
@@ -451,7 +452,7 @@ void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int at
                  .attackingSide = attackingSide,
                  .otherSlot = targetSlot,
                  .receiver = receiver,
-                 .dealing = HoldMonster(damagingSide, damagingSlot),
+                 .dealing = dealing,
                  .receiving = HoldMonster(receiver, targetSlot)};
     // A dealing monster that leaves in a window before the damage deals none, and a monster
     // brought into its zone deals none in its place.
@@ -467,6 +468,21 @@ void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int at
         if (DuelIsOver()) return;
         step(c);
     }
+}
+
+}  // namespace
+
+void BattleDamageTriggers(int damagingSide, int damagingSlot, int amount, int attackingSide,
+                          int targetSlot) {
+    if (!IsSide(damagingSide) || damagingSlot < 1 || damagingSlot > 5) return;
+    DealBattleDamage(damagingSide, damagingSlot, HoldMonster(damagingSide, damagingSlot), amount,
+                     attackingSide, targetSlot);
+}
+
+void BattleDamageTriggers(const HeldMonster& dealer, int amount, int attackingSide,
+                          int targetSlot) {
+    if (dealer.card == 0 || !dealer.Stands()) return;
+    DealBattleDamage(dealer.side, dealer.slot, dealer, amount, attackingSide, targetSlot);
 }
 
 }  // namespace vantor

@@ -121,6 +121,9 @@ struct OppAttackCall {
     // redirection): a monster that an answer brings into either zone is not in this battle.
     HeldMonster attacker;
     HeldMonster target;
+    // Their values as they last stood (refreshed by KnownFighter while they stand).
+    mutable KnownMonster attackerKnown{};
+    mutable KnownMonster targetKnown{};
     int direct = 0;
     int attackerCard = 0;
     int defenderCard = 0;  // follows a redirection
@@ -238,6 +241,9 @@ struct PlayerAttackCall {
     // redirection): a monster that an answer brings into either zone is not in this battle.
     HeldMonster attacker;
     HeldMonster target;
+    // Their values as they last stood (refreshed by KnownFighter while they stand).
+    mutable KnownMonster attackerKnown{};
+    mutable KnownMonster targetKnown{};
     int direct = 0;        // 1: the attack is, or became, a direct attack
     int attackerCard = 0;  // the attacker's card at the declaration
     int defenderCard = 0;  // the target's card at the declaration (or after a redirection)

@@ -2,6 +2,7 @@
 // sharing one call's locals. The twin of the player's road with the sides exchanged and the
 // texts told from the player's seat. The codes that act at a step are the rows of that step's
 // tables (battle_tables.h, the opponent_attack_codes_*.cpp files).
+#include <source_location>
 #include <string>
 
 #include "board/board_access.h"
@@ -19,6 +20,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/monster/monster_tables.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -29,14 +31,38 @@ namespace battle::opp_attack {
 bool Present(int side, int slot) {
     return slot >= 1 && slot <= 5 && MonsterAt(side, slot).CardNumber > 0;
 }
-MonsterSlot& Attacker(const OppAttackCall& c) {
-    return MonsterAt(kOpponent, c.attackerSlot);
+// A fighter's zone only while the monster held there stands: once it has left, an empty record
+// read and written to nowhere, never the zone a newcomer may hold.
+MonsterSlot& FighterZone(const HeldMonster& held, int side, int slot, const char* role,
+                         const std::source_location& where) {
+    if (held.card != 0 && held.Stands()) return MonsterAt(side, slot);
+#ifdef VANTOR_CHECK_SOURCES
+    if (held.card != 0) {
+        const std::string at =
+            std::string("its attack at ") + where.file_name() + ":" + std::to_string(where.line());
+        monster_effects::SourceLeftRead(kOpponent, 0, at.c_str(), role);
+    }
+#else
+    (void)role, (void)where;
+#endif
+    static MonsterSlot none;
+    none = MonsterSlot{};
+    return none;
 }
-MonsterSlot& Target(const OppAttackCall& c) {
-    return MonsterAt(kPlayer, c.targetSlot);
+MonsterSlot& Attacker(const OppAttackCall& c, const std::source_location& where) {
+    return FighterZone(c.attacker, kOpponent, c.attackerSlot, "attacker", where);
+}
+MonsterSlot& Target(const OppAttackCall& c, const std::source_location& where) {
+    return FighterZone(c.target, kPlayer, c.targetSlot, "attacked monster", where);
 }
 const HeldMonster& Held(const OppAttackCall& c, int side) {
     return side == kOpponent ? c.attacker : c.target;
+}
+const KnownMonster& KnownFighter(const OppAttackCall& c, int side) {
+    const HeldMonster& held = Held(c, side);
+    KnownMonster& known = side == kOpponent ? c.attackerKnown : c.targetKnown;
+    if (held.card != 0 && held.Stands()) known = KnowMonster(held.side, held.slot);
+    return known;
 }
 bool AttackerHere(const OppAttackCall& c) {
     return c.attacker.Stands();
@@ -100,6 +126,7 @@ using battle::opp_attack::AttackerCardCode;
 using battle::opp_attack::AttackerHere;
 using battle::opp_attack::AttackerZoneCode;
 using battle::opp_attack::Held;
+using battle::opp_attack::KnownFighter;
 using battle::opp_attack::Present;
 using battle::opp_attack::RunCode;
 using battle::opp_attack::RunRows;
@@ -122,6 +149,8 @@ void Step1(OppAttackCall& c) {
     b.BattleOppSlot = b.BattleTargetSlot = c.attackerSlot;
     c.attacker = HoldMonster(kOpponent, c.attackerSlot);
     c.target = HoldMonster(kPlayer, c.targetSlot);
+    KnownFighter(c, kOpponent);
+    KnownFighter(c, kPlayer);
     c.attackerCard = Attacker(c).CardNumber;
     c.defenderCard = c.target.card;
     b.BattleDefenderCard = c.attackerCard;
@@ -178,7 +207,11 @@ void Step4And5(OppAttackCall& c) {
     TriggerSetCards(kPlayer, 234_fx, 0, SetOffer::First);
     const int target = c.target.id;
     PlayerDefenseTraps(c.attacker, c.target, c.targetSlot);
-    if (c.target.id != target) c.defenderCard = c.target.card;
+    if (c.target.id != target) {
+        c.defenderCard = c.target.card;
+        c.targetKnown = KnownMonster{};
+        KnownFighter(c, kPlayer);
+    }
 }
 
 // Monsters of the A-counter family fight harder against a monster carrying A counters.
@@ -260,12 +293,12 @@ bool Step9(OppAttackCall& c) {
 // a count of direct attacks there would use it up with the first one.
 void Step10(OppAttackCall& c) {
     Duel().Battle.DirectAttack = -1;
-    const int attack = Attacker(c).CurrentAttack;
+    const int attack = KnownFighter(c, kOpponent).attack;
     Announce(0,
              Card(c.attackerCard).Name + " attacks you directly for " + std::to_string(attack) +
                  " damage!",
              c.title);
-    BattleDamageTriggers(kOpponent, c.attackerSlot, attack, kOpponent, 0);
+    BattleDamageTriggers(c.attacker, attack, kOpponent, 0);
     if (DuelIsOver()) return;
     EmptyFieldTraps(kPlayer, 1157_fx);
     if (AttackerHere(c))
@@ -276,8 +309,10 @@ void Step10(OppAttackCall& c) {
 // --- 13. Destruction and battle damage ---------------------------------------------------------
 
 // 13a. The zone of the absorbed monster that shields the loser, 0 when none does.
-int ShieldZone(int side, int slot) {
-    if (!Present(side, slot)) return 0;
+int ShieldZone(const HeldMonster& held) {
+    if (!held.Stands()) return 0;
+    const int side = held.side;
+    const int slot = held.slot;
     const MonsterSlot& m = MonsterAt(side, slot);
     if (Card(m.CardNumber).EffectCode != 51_fx && m.EffectCode != 151_fx) return 0;
     for (int z = 1; z <= 5; ++z) {
@@ -353,9 +388,11 @@ void Step13b(OppAttackCall& c, int loserSide, int loserSlot, int winnerSlot, P o
         c.revealed = false;
     }
     const MonsterSlot& loser = MonsterAt(loserSide, loserSlot);
+    KnownFighter(c, loserSide);
     const bool equal = outcome == P::kEqual;
     if (!equal) d.Battle.BattleDamage = loser.CurrentAttack;
-    c.notedSubType = equal ? MonsterAt(winnerSide, winnerZone).SubType : loser.SubType;
+    // The winner as it last stood: a monster that came into its zone fought nothing.
+    c.notedSubType = equal ? KnownFighter(c, winnerSide).subType : loser.SubType;
     if (outcome == P::kAttackerWins && AttackerZoneCode(c) == 1360_fx && loser.ACounters > 0)
         Attacker(c).EffectUsed = 2;
     DestroyMonster(loserSide, loserSlot, Destroyed::ByBattle);
@@ -386,7 +423,7 @@ void DamageBack(OppAttackCall& c) {
         return;
     }
     const long long amount = TargetCardCode(c) == 653_fx ? 2LL * c.difference : c.difference;
-    BattleDamageTriggers(kPlayer, c.targetSlot, Word(amount), kOpponent, c.targetSlot);
+    BattleDamageTriggers(c.target, Word(amount), kOpponent, c.targetSlot);
 }
 
 bool TargetBlocksDamage(const OppAttackCall& c) {
@@ -433,7 +470,7 @@ void BanishBeatenTarget(OppAttackCall& c) {
 void Outcome13_1(OppAttackCall& c) {
     Removals(c, P::kAttackerWins);
     Announce(0, "Your Monster is destroyed!", "Battle Result");
-    if (const int zone = ShieldZone(kPlayer, c.targetSlot)) {
+    if (const int zone = ShieldZone(c.target)) {
         AnnounceShield(kPlayer, c.targetSlot,
                        "It is prevented from being destroyed, and you both lose " +
                            std::to_string(c.difference) + " Life Points instead!");
@@ -448,7 +485,7 @@ void Outcome13_1(OppAttackCall& c) {
         Announce(c.defenderCard, "Your opponent receives the Battle Damage instead!", "Effect");
         InflictDamage(kOpponent, c.difference, {.source = kOpponent});
     } else if (!TargetBlocksDamage(c)) {
-        BattleDamageTriggers(kOpponent, c.attackerSlot, c.difference, kOpponent, c.targetSlot);
+        BattleDamageTriggers(c.attacker, c.difference, kOpponent, c.targetSlot);
     }
     if (DuelIsOver() || !Beaten(c, kPlayer, c.targetSlot, c.attackerSlot)) return;
     if (AttackerCardCode(c) == 254_fx) {
@@ -475,7 +512,7 @@ void Outcome13_2(OppAttackCall& c) {
                  ? "Your monster is destroyed!"
                  : "Both monsters are destroyed!  No Life Points are lost!",
              "Battle");
-    if (const int zone = ShieldZone(kOpponent, c.attackerSlot)) {
+    if (const int zone = ShieldZone(c.attacker)) {
         AnnounceShield(kOpponent, c.attackerSlot, "It is prevented from being destroyed!");
         DestroyMagicTrap(kOpponent, zone);
         RefreshBoard(Redraw::MagicTrapZones);
@@ -513,7 +550,7 @@ void Outcome13_3(OppAttackCall& c) {
     Removals(c, P::kDefenderWins);
     c.difference = -c.difference;
     Announce(0, "Your opponent's Monster is destroyed!", "Battle");
-    if (const int zone = ShieldZone(kOpponent, c.attackerSlot)) {
+    if (const int zone = ShieldZone(c.attacker)) {
         AnnounceShield(kOpponent, c.attackerSlot,
                        "It is prevented from being destroyed, and you both lose " +
                            std::to_string(c.difference) + " Life Points instead!");
@@ -542,14 +579,14 @@ void Outcome13_3(OppAttackCall& c) {
 void Outcome13_5(OppAttackCall& c) {
     Removals(c, P::kAttackerBreaksDefence);
     Announce(0, "Your Monster is destroyed!", "Battle");
-    if (const int zone = ShieldZone(kPlayer, c.targetSlot)) {
+    if (const int zone = ShieldZone(c.target)) {
         AnnounceShield(kPlayer, c.targetSlot, "It is prevented from being destroyed!");
         DestroyMagicTrap(kPlayer, zone);
         RefreshBoard(Redraw::MagicTrapZones);
         return;
     }
     if (c.piercing && !TargetBlocksDamage(c))
-        BattleDamageTriggers(kOpponent, c.attackerSlot, c.difference, kOpponent, c.targetSlot);
+        BattleDamageTriggers(c.attacker, c.difference, kOpponent, c.targetSlot);
     if (DuelIsOver()) return;
     if (TargetHere(c) && !ResolveBattleDestruction(kPlayer, c.targetSlot, c.attackerSlot)) {
         if (TargetHere(c))
@@ -602,10 +639,11 @@ void BattleValues(OppAttackCall& c, int position) {
     RunRows(battle::OppBattleValueTable(), c);
     c.attackValue = AttackerHere(c) ? Attacker(c).CurrentAttack : 0;
     // A monster that stops Fusion Monsters makes their side of the blow count nothing.
-    if (position == kAttackPosition && Attacker(c).EffectCode == 1489_fx &&
+    if (position == kAttackPosition && AttackerZoneCode(c) == 1489_fx &&
         IsFusionMonster(c.defenderCard))
         c.defendValue = 0;
-    if (Target(c).EffectCode == 1489_fx && IsFusionMonster(c.attackerCard)) c.attackValue = 0;
+    if (TargetHere(c) && Target(c).EffectCode == 1489_fx && IsFusionMonster(c.attackerCard))
+        c.attackValue = 0;
     c.difference = Word(1LL * c.attackValue - c.defendValue);
 }
 

@@ -20,7 +20,7 @@ using namespace opp_attack;
 void TargetRisesToAttack(OppAttackCall& c) {  // 514
     if (TargetCardCode(c) != c.code || !TargetHere(c)) return;
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
-    Target(c).Position = 0;
+    if (TargetHere(c)) Target(c).Position = 0;
     RefreshBoard();
 }
 
@@ -35,7 +35,7 @@ void RevealedBurnsAttacker(OppAttackCall& c) {  // 657
 void TargetFallsWhileAttacking(OppAttackCall& c) {  // 582
     if (TargetCardCode(c) != c.code || !TargetHere(c) || Target(c).Position != 0) return;
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
-    DestroyMonster(kPlayer, c.targetSlot);
+    if (TargetHere(c)) DestroyMonster(kPlayer, c.targetSlot);
 }
 
 // --- After the battle ----------------------------------------------------------------------------
@@ -55,7 +55,7 @@ void ComputerDrawsForTarget(OppAttackCall& c) {  // 1233
 void WeakensTargetForTheTurn(OppAttackCall& c) {  // 197
     if (AttackerCardCode(c) != c.code || !TargetHere(c)) return;
     Announce(c.attackerCard, "Your opponent's Monster's effect is activated!", "Effect");
-    AddTo(Target(c).TurnAttackBonus, -1LL * Attacker(c).Param1);
+    if (TargetHere(c)) AddTo(Target(c).TurnAttackBonus, -1LL * KnownFighter(c, kOpponent).param1);
 }
 
 // Every Magic/Trap card and the field card go; then the attacker pays and falls, when it is

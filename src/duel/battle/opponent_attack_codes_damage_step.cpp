@@ -27,7 +27,7 @@ using namespace opp_attack;
 void HalfTargetAttackAdded(OppAttackCall& c) {  // 54
     MonsterSlot& a = Attacker(c);
     // The half and the modifier are rounded together, as the player's card rounds them.
-    a.AttackModifier = Word(HalfToEven(Target(c).CurrentAttack + 2LL * a.AttackModifier));
+    a.AttackModifier = Word(HalfToEven(KnownFighter(c, kPlayer).attack + 2LL * a.AttackModifier));
     RefreshBoard();
 }
 
@@ -35,7 +35,7 @@ void ComputerPaysForStrength(OppAttackCall& c) {  // 699
     const MagicTrapSlot& e = MagicTrapAt(kOpponent, c.zone);
     const MonsterSlot& a = Attacker(c);
     if (Duel().OppLP <= e.Param1 || a.Position != 0 ||
-        1LL * a.CurrentAttack + e.Param2 < Target(c).CurrentAttack)
+        1LL * a.CurrentAttack + e.Param2 < KnownFighter(c, kPlayer).attack)
         return;
     const int card = e.CardNumber, cost = e.Param1, gain = e.Param2;
     Announce(card, "Your opponent activates this card's effect!", "Effect Activation");
@@ -60,14 +60,14 @@ void PlayerPaysForStrength(OppAttackCall& c) {  // 699
 void AttackerTakesTargetBase(OppAttackCall& c) {  // 496
     if (AttackerCardCode(c) != c.code || CountMonsters(kPlayer) < 1 || !AttackerHere(c)) return;
     Announce(c.attackerCard, "Your opponent's Monster's effect is activated!", "Effect");
-    AddTo(Attacker(c).AttackModifier, Target(c).BaseAttack);
+    if (AttackerHere(c)) AddTo(Attacker(c).AttackModifier, KnownFighter(c, kPlayer).baseAttack);
     RefreshBoard();
 }
 
 void TargetTakesAttackerBase(OppAttackCall& c) {  // 496
     if (TargetCardCode(c) != c.code || CountMonsters(kPlayer) < 1 || !TargetHere(c)) return;
     Announce(c.defenderCard, "Your Monster's effect is activated!", "Effect");
-    AddTo(Target(c).AttackModifier, Attacker(c).BaseAttack);
+    if (TargetHere(c)) AddTo(Target(c).AttackModifier, KnownFighter(c, kOpponent).baseAttack);
     RefreshBoard();
 }
 
@@ -152,7 +152,7 @@ void FieldCardHelpsWeaker(OppAttackCall& c) {  // 947
         return;
     Announce(f.CardNo, "The Field card's effect is Triggered by your opponent's Monster!",
              "Triggered Effect");
-    AddTo(Attacker(c).AttackModifier, f.Param1);
+    if (AttackerHere(c)) AddTo(Attacker(c).AttackModifier, f.Param1);
     RefreshBoard();
 }
 
@@ -160,13 +160,15 @@ void FieldCardHelpsWeaker(OppAttackCall& c) {  // 947
 
 void MeetsTheWeakerValue(OppAttackCall& c) {  // 681
     if (AttackerCardCode(c) != c.code) return;
-    c.defendValue = std::min(Target(c).CurrentAttack, Target(c).CurrentDefense);
+    const KnownMonster& t = KnownFighter(c, kPlayer);
+    c.defendValue = std::min(t.attack, t.defense);
 }
 
 void TargetHoldsAgainstType(OppAttackCall& c) {  // 349
-    if (TargetCardCode(c) != c.code || Attacker(c).SubType != Target(c).Param1) return;
+    const KnownMonster& t = KnownFighter(c, kPlayer);
+    if (TargetCardCode(c) != c.code || KnownFighter(c, kOpponent).subType != t.param1) return;
     Announce(c.defenderCard, "Your monster's effect is activated!", "Effect");
-    c.defendValue = Word(1LL * c.defendValue + Target(c).Param2);
+    c.defendValue = Word(1LL * c.defendValue + t.param2);
 }
 
 void TargetDrainsAttacker(OppAttackCall& c) {  // 26
@@ -176,8 +178,8 @@ void TargetDrainsAttacker(OppAttackCall& c) {  // 26
         return;
     // The turn bonus takes away exactly the attack the monster has now, whatever bonus it
     // already carried, so that it strikes with nothing.
-    AddTo(Attacker(c).TurnAttackBonus, -1LL * Attacker(c).CurrentAttack);
-    Target(c).EffectCode = 0;
+    if (AttackerHere(c)) AddTo(Attacker(c).TurnAttackBonus, -1LL * Attacker(c).CurrentAttack);
+    if (TargetHere(c)) Target(c).EffectCode = 0;
     RefreshBoard();
 }
 
@@ -188,7 +190,7 @@ void Pierces(OppAttackCall& c) {
 }
 
 void PiercesWhenSwitched(OppAttackCall& c) {  // 382
-    if (Attacker(c).Param2 == 1) c.piercing = true;
+    if (KnownFighter(c, kOpponent).param2 == 1) c.piercing = true;
 }
 
 }  // namespace

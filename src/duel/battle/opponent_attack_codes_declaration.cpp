@@ -65,7 +65,9 @@ void AttackerTriggersOnDeclaration(OppAttackCall& c) {
     if (!AttackerHere(c) || Attacker(c).EffectCode != c.code) return;
     Announce(c.attackerCard, "Your opponent's Monster's effect is triggered!", "Effect");
     ResolveMonsterEffect(kOpponent, c.attackerCard,
-                         {.targetSide = kOpponent, .sourceSlot = c.attackerSlot});
+                         {.targetSide = kOpponent,
+                          .sourceSlot = c.attackerSlot,
+                          .known = KnownFighter(c, kOpponent)});
 }
 
 void TargetTriggersOnDeclaration(OppAttackCall& c) {
@@ -73,8 +75,9 @@ void TargetTriggersOnDeclaration(OppAttackCall& c) {
         Target(c).EffectCode != c.code)
         return;
     Announce(c.defenderCard, "Your Monster's effect is triggered!", "Effect");
-    ResolveMonsterEffect(kPlayer, c.defenderCard,
-                         {.targetSide = kPlayer, .sourceSlot = c.targetSlot});
+    ResolveMonsterEffect(
+        kPlayer, c.defenderCard,
+        {.targetSide = kPlayer, .sourceSlot = c.targetSlot, .known = KnownFighter(c, kPlayer)});
 }
 
 // --- Once the attack is announced ----------------------------------------------------------------
@@ -159,8 +162,10 @@ void AttackerEffectOnDirectAttack(OppAttackCall& c) {  // 1000
 }
 
 void AttackerEffectUnlessOutmatched(OppAttackCall& c) {  // 1041
-    const MonsterSlot& t = Target(c);
-    if (t.Position != 1 || t.CurrentDefense > Attacker(c).CurrentAttack) AttackerEffect(c);
+    // A target that has left outmatches nothing.
+    if (!TargetHere(c) || Target(c).Position != 1 ||
+        Target(c).CurrentDefense > Attacker(c).CurrentAttack)
+        AttackerEffect(c);
 }
 
 void AttackerDestroysDefenderAfter(OppAttackCall& c) {  // 1065
@@ -170,29 +175,29 @@ void AttackerDestroysDefenderAfter(OppAttackCall& c) {  // 1065
 void TargetTriggersWhileAttacking(OppAttackCall& c) {  // 1355
     if (Target(c).Position != 0) return;
     Announce(c.defenderCard, "Your Monster's effect is triggered!", "Triggered Effect");
-    ResolveMonsterEffect(kPlayer, c.defenderCard,
-                         {.targetSide = kPlayer, .sourceSlot = c.targetSlot});
+    ResolveMonsterEffect(
+        kPlayer, c.defenderCard,
+        {.targetSide = kPlayer, .sourceSlot = c.targetSlot, .known = KnownFighter(c, kPlayer)});
 }
 
 // --- Destruction without battle ------------------------------------------------------------------
 
 void DestroyTargetUnfought(OppAttackCall& c) {
     Announce(c.attackerCard, "Your opponent's Monster's effect is activated!", "Effect");
-    DestroyMonster(kPlayer, c.targetSlot);
+    if (TargetHere(c)) DestroyMonster(kPlayer, c.targetSlot);
     c.ended = true;
 }
 
 void DestroysFaceUpDefender(OppAttackCall& c) {  // 848
+    if (AttackerCardCode(c) != c.code || !TargetHere(c)) return;
     const MonsterSlot& t = Target(c);
-    if (AttackerCardCode(c) == c.code && TargetHere(c) && t.FaceDown == 0 && t.Position == 1)
-        DestroyTargetUnfought(c);
+    if (t.FaceDown == 0 && t.Position == 1) DestroyTargetUnfought(c);
 }
 
 void DestroysLowLevel(OppAttackCall& c) {  // 1169
+    if (AttackerCardCode(c) != c.code || !TargetHere(c)) return;
     const MonsterSlot& t = Target(c);
-    if (AttackerCardCode(c) == c.code && TargetHere(c) && t.FaceDown == 0 &&
-        t.Level <= Attacker(c).Param1)
-        DestroyTargetUnfought(c);
+    if (t.FaceDown == 0 && t.Level <= KnownFighter(c, kOpponent).param1) DestroyTargetUnfought(c);
 }
 
 void DestroysFaceDown(OppAttackCall& c) {  // 509, 559, 840, 841
@@ -206,6 +211,10 @@ void ReturnsFaceDownToDeck(OppAttackCall& c) {  // 882
         Target(c).FaceDown != 1)
         return;
     Announce(c.attackerCard, "Your opponent's Monster's effect is activated!", "Effect");
+    if (!TargetHere(c)) {
+        c.ended = true;
+        return;
+    }
     ReturnMonsterToDeck(kPlayer, c.targetSlot, DeckEnd::Top);
     Announce(0, "Your opponent puts the Monster on top of your deck.", "Effect");
     c.ended = true;
@@ -219,6 +228,7 @@ void AttackerAttaches(OppAttackCall& c) {  // 164
         return;
     Announce(c.attackerCard, "Your opponent's monster attaches to your monster!",
              "Effect Activation");
+    if (!AttackerHere(c) || !TargetHere(c)) return;
     AttachAsEquipment(kOpponent, c.attackerSlot, c.targetSlot);
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -229,6 +239,7 @@ void TargetAttaches(OppAttackCall& c) {  // 270, 1228
         return;
     Announce(c.defenderCard, "Your monster attaches to your opponent's monster!",
              "Effect Activation");
+    if (!AttackerHere(c) || !TargetHere(c)) return;
     AttachAsEquipment(kPlayer, c.targetSlot, c.attackerSlot);
     Duel().Battle.AttackInProgress = 0;
     RefreshBoard(Redraw::MagicTrapZones);
@@ -242,7 +253,7 @@ void RevealedTurnsAttackerDown(OppAttackCall& c) {  // 708
     if (AttackerHere(c))
         SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, Changed::Forced);
     Duel().Battle.AttackInProgress = 0;
-    AddTo(Target(c).BaseAttack, Target(c).Param2);
+    if (TargetHere(c)) AddTo(Target(c).BaseAttack, Target(c).Param2);
 }
 
 void RevealedStrikesBack(OppAttackCall& c) {  // 709
@@ -261,6 +272,7 @@ void WeakensTargetPosition(OppAttackCall& c) {  // 1007
         t.Position == 0 ? t.CurrentDefense < t.CurrentAttack : t.CurrentDefense > t.CurrentAttack;
     if (!weaker) return;
     Announce(c.attackerCard, "Your opponent activates this card's effect!", "Effect");
+    if (!TargetHere(c)) return;
     t.Position = t.Position == 0 ? 1 : 0;
     RefreshBoard();
 }
@@ -274,7 +286,8 @@ void AttackerBattleTrigger(OppAttackCall& c) {  // 1476
                          {.targetSide = kPlayer,
                           .sourceSlot = c.attackerSlot,
                           .choice1 = c.target.ZoneNow(),
-                          .chosen = c.target});
+                          .chosen = c.target,
+                          .known = KnownFighter(c, kOpponent)});
 }
 
 void TargetBattleTrigger(OppAttackCall& c) {  // 1476
@@ -286,7 +299,8 @@ void TargetBattleTrigger(OppAttackCall& c) {  // 1476
                          {.targetSide = kOpponent,
                           .sourceSlot = c.targetSlot,
                           .choice1 = c.attacker.ZoneNow(),
-                          .chosen = c.attacker});
+                          .chosen = c.attacker,
+                          .known = KnownFighter(c, kPlayer)});
 }
 
 // --- After the replay rule -----------------------------------------------------------------------
@@ -323,7 +337,7 @@ void HandCardsStrengthenTarget(OppAttackCall& c) {  // 1351
             return;
         const int bonus = r.Param1;
         MoveCard(card, {kPlayer, PileKind::Hand, pos}, {kPlayer, Landing::Cemetery});
-        AddTo(Target(c).TurnAttackBonus, bonus);
+        if (TargetHere(c)) AddTo(Target(c).TurnAttackBonus, bonus);
         RefreshBoard();
     }
 }

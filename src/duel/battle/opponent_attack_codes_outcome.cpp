@@ -87,7 +87,7 @@ void TargetZoneRemovesAttacker(OppAttackCall& c) {  // 354
 // --- Victory lists: the acting monster is c.actingSide / c.actingSlot --------------------------
 
 MonsterSlot& Acting(const OppAttackCall& c) {
-    return MonsterAt(c.actingSide, c.actingSlot);
+    return c.actingSide == kOpponent ? Attacker(c) : Target(c);
 }
 
 // The snapshot of the monster the acting one destroyed: the attacker's when the target won.
@@ -155,9 +155,9 @@ void PaysWithOwnStrength(OppAttackCall& c) {  // 345
     AddTo(Acting(c).BaseAttack, -1LL * Acting(c).Param1);
 }
 
-// The fought monster's zone keeps its Level after it was destroyed.
+// The fought monster's Level as it last stood: its zone may hold another monster by now.
 void LevelOfTheFought(OppAttackCall& c) {  // 778
-    game().effects.PickResult2 = MonsterAt(OtherSide(c.actingSide), c.otherSlot).Level;
+    game().effects.PickResult2 = KnownFighter(c, OtherSide(c.actingSide)).level;
     MonsterEffect(c.actingSide, c.code, c.actingSlot, c.otherSlot, c.actingCard);
 }
 
@@ -183,6 +183,7 @@ void AnnounceWearing(const OppAttackCall& c) {
 
 void WearsDown(OppAttackCall& c) {  // 896, 1014, 1168
     AnnounceWearing(c);
+    if (!Held(c, c.actingSide).Stands()) return;
     MonsterSlot& m = Acting(c);
     if (m.Counters < 1) {
         DestroyMonster(c.actingSide, c.actingSlot);
@@ -193,9 +194,10 @@ void WearsDown(OppAttackCall& c) {  // 896, 1014, 1168
 
 void WearsDownOnTails(OppAttackCall& c) {  // 1230
     AnnounceWearing(c);
+    if (!Held(c, c.actingSide).Stands()) return;
     if (Acting(c).Counters < 1) {
         DestroyMonster(c.actingSide, c.actingSlot);
-    } else if (FlipCoin(c.actingSide) == 0 && Present(c.actingSide, c.actingSlot)) {
+    } else if (FlipCoin(c.actingSide) == 0 && Held(c, c.actingSide).Stands()) {
         Acting(c).Counters -= 1;
     }
 }

@@ -2,16 +2,25 @@
 // What the computer's attack and the handlers of its steps share, in a namespace of their own
 // beside the player's road: the two monsters of the battle, values kept within what a game word
 // holds, and the two ways a step runs its table.
+#include <source_location>
+
 #include "duel/battle/battle_tables.h"
 #include "state/duel_state.h"
 
 namespace vantor::battle::opp_attack {
 
 bool Present(int side, int slot);
-MonsterSlot& Attacker(const OppAttackCall& c);
-MonsterSlot& Target(const OppAttackCall& c);  // element 0 (never a card) on a direct attack
+// A fighter's zone while the monster held there stands; once it has left (or on a direct attack,
+// for the target), an empty record read and written to nowhere. Test builds throw on the read of
+// a fighter that has left, naming the caller's line.
+MonsterSlot& Attacker(const OppAttackCall& c,
+                      const std::source_location& where = std::source_location::current());
+MonsterSlot& Target(const OppAttackCall& c,
+                    const std::source_location& where = std::source_location::current());
 // The monster of the side in this battle, held from the declaration.
 const HeldMonster& Held(const OppAttackCall& c, int side);
+// The values of the side's fighter: the zone's while it stands, else those it last stood with.
+const KnownMonster& KnownFighter(const OppAttackCall& c, int side);
 bool AttackerHere(const OppAttackCall& c);
 bool TargetHere(const OppAttackCall& c);
 // The attacker's zone code while it is in the battle, 0 once it has left.

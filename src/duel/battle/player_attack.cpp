@@ -86,6 +86,8 @@ void Step1(PlayerAttackCall& c) {
     b.BattleOppSlot = b.BattleTargetSlot = c.targetSlot;
     c.attacker = HoldMonster(kPlayer, c.attackerSlot);
     c.target = HoldMonster(kOpponent, c.targetSlot);
+    battle::KnownFighter(c, kPlayer);
+    battle::KnownFighter(c, kOpponent);
     c.attackerCard = Attacker(c).CardNumber;
     c.defenderCard = c.target.card;
     b.BattleAttackerCard = c.attackerCard;
@@ -105,6 +107,7 @@ void Step2Redirect(PlayerAttackCall& c) {
         Announce(m.CardNumber, "Your opponent activates this card's effect!", "Effect Activation");
         c.targetSlot = j;
         c.target = HoldMonster(kOpponent, j);
+        c.targetKnown = KnowMonster(kOpponent, j);
         c.defenderCard = m.CardNumber;
         b.BattleOppSlot = b.BattleTargetSlot = j;
         b.BattleDefenderCard = m.CardNumber;
@@ -157,7 +160,11 @@ void Step5(PlayerAttackCall& c) {
         TriggerSetCards(kOpponent, 234_fx, 0, SetOffer::First);
         const int target = c.target.id;
         if (!DuelIsOver()) OppDefenseTraps(c.attacker, c.target, c.targetSlot);
-        if (c.target.id != target) c.defenderCard = c.target.card;
+        if (c.target.id != target) {
+            c.defenderCard = c.target.card;
+            c.targetKnown = KnownMonster{};
+            battle::KnownFighter(c, kOpponent);
+        }
     }
     battle::RunColumn(battle::FurtherAnswerTable(), c, kOpponent);
 }
@@ -182,9 +189,8 @@ void Step6Counters(PlayerAttackCall& c) {
 void Step6(PlayerAttackCall& c) {
     DuelState& d = Duel();
     if (c.targetSlot < 1) return;
-    MonsterSlot& target = Target(c);
-    c.revealed = TargetPresent(c) && target.FaceDown == 1;
-    if (TargetPresent(c)) target.FaceDown = 0;
+    c.revealed = TargetPresent(c) && Target(c).FaceDown == 1;
+    if (TargetPresent(c)) Target(c).FaceDown = 0;
     RefreshBoard(Redraw::MagicTrapZones);
     if (c.revealed) battle::RunColumn(battle::RevealTable(), c, kOpponent);
     if (DuelIsOver()) return;
@@ -234,7 +240,7 @@ bool Step9(PlayerAttackCall& c) {
 void Step10(PlayerAttackCall& c) {
     Announce(c.attackerCard,
              "Your " + CardName(c.attackerCard) + " attacks your opponent directly!", c.title);
-    BattleDamageTriggers(kPlayer, c.attackerSlot, Attacker(c).CurrentAttack, kPlayer, 0);
+    BattleDamageTriggers(c.attacker, battle::KnownFighter(c, kPlayer).attack, kPlayer, 0);
     if (DuelIsOver()) return;
     EmptyFieldTraps(kOpponent, 1157_fx);
     battle::RunColumn(battle::DirectAttackTable(), c, kPlayer);
@@ -311,6 +317,7 @@ void Step13b(PlayerAttackCall& c, int winnerSide, const std::vector<battle::Vict
             c.revealed = false;
         }
         const MonsterSlot& loser = MonsterAt(loserSide, c.loserSlot);
+        battle::KnownFighter(c, loserSide);
         d.Battle.BattleDamage = loser.CurrentAttack;
         c.notedSubType = loser.SubType;
         c.notedBaseAttack = loser.BaseAttack;
@@ -360,8 +367,8 @@ void DamageBack(PlayerAttackCall& c) {
         return;
     }
     const bool doubled = CardCode(c.defenderCard) == 653_fx;
-    BattleDamageTriggers(kOpponent, c.targetSlot, doubled ? Doubled(c.difference) : c.difference,
-                         kPlayer, c.targetSlot);
+    BattleDamageTriggers(c.target, doubled ? Doubled(c.difference) : c.difference, kPlayer,
+                         c.targetSlot);
 }
 
 // 13.1
@@ -389,7 +396,7 @@ void Step13AttackerWins(PlayerAttackCall& c) {
         Announce(c.defenderCard, "You receive the Battle Damage instead!", "Effect");
         InflictDamage(kPlayer, c.difference, {.source = kPlayer});
     } else if (!NoBattleDamage(TargetZoneCode(c))) {
-        BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
+        BattleDamageTriggers(c.attacker, c.difference, kPlayer, c.targetSlot);
     }
     if (DuelIsOver() || !Beaten(c, kOpponent)) return;
     if (c.removeAttacker && AttackerPresent(c)) {
@@ -505,7 +512,7 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
     }
     ClearRevealedByAttacker(c);
     if (c.piercing && !NoBattleDamage(TargetZoneCode(c)))
-        BattleDamageTriggers(kPlayer, c.attackerSlot, c.difference, kPlayer, c.targetSlot);
+        BattleDamageTriggers(c.attacker, c.difference, kPlayer, c.targetSlot);
     if (DuelIsOver()) return;
     if (Beaten(c, kOpponent)) {
         Step13b(c, kPlayer, battle::AttackerWinsAtDefenceList());
@@ -519,18 +526,19 @@ void Step13BreaksDefence(PlayerAttackCall& c) {
 void Step13DefenceHolds(PlayerAttackCall& c) {
     // The attacker weakens only the target it fought, and only while both stand.
     const bool weakens = AttackerZoneCode(c) == 197_fx;
-    const std::string loss = std::to_string(Attacker(c).Param1);
+    const int lossValue = battle::KnownFighter(c, kPlayer).param1;
+    const std::string loss = std::to_string(lossValue);
     const std::string whose = "Your opponent's " + CardName(c.defenderCard);
     if (c.difference == 0) {
         Announce(0, "The Defending monster defends!  Nothing happens!", "Battle");
         if (weakens && TargetPresent(c)) {
             Announce(c.defenderCard, whose + "'s Attack is reduced by " + loss + "!", "Effect");
-            battle::AddTo(Target(c).TurnAttackBonus, -1LL * Attacker(c).Param1);
+            battle::AddTo(Target(c).TurnAttackBonus, -1LL * lossValue);
         }
     } else if (weakens) {
         if (TargetPresent(c)) {
             Announce(c.defenderCard, whose + "'s attack is reduced by " + loss + "!", "Effect");
-            battle::AddTo(Target(c).TurnAttackBonus, -1LL * Attacker(c).Param1);
+            battle::AddTo(Target(c).TurnAttackBonus, -1LL * lossValue);
         }
     } else {
         c.difference = -c.difference;

@@ -23,7 +23,7 @@ void AnnounceTargetEffect(int card) {
 void RisesToAttack(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !TargetPresent(c)) return;
     AnnounceTargetEffect(c.defenderCard);
-    Target(c).Position = 0;
+    if (TargetPresent(c)) Target(c).Position = 0;
     RefreshBoard();
 }
 
@@ -36,7 +36,7 @@ void BurnsWhenRevealed(PlayerAttackCall& c) {
 void FallsInAttackPosition(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !TargetPresent(c) || Target(c).Position != 0) return;
     AnnounceTargetEffect(c.defenderCard);
-    DestroyMonster(kOpponent, c.targetSlot);
+    if (TargetPresent(c)) DestroyMonster(kOpponent, c.targetSlot);
 }
 
 // --- After the battle -----------------------------------------------------------------------
@@ -61,7 +61,7 @@ int AttackerParam1(const PlayerAttackCall& c) {
 void WeakensTarget(PlayerAttackCall& c) {
     if (!AttackerCardIs(c) || !TargetPresent(c)) return;
     Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
-    AddTo(Target(c).TurnAttackBonus, -1LL * AttackerParam1(c));
+    if (TargetPresent(c)) AddTo(Target(c).TurnAttackBonus, -1LL * AttackerParam1(c));
 }
 
 void SweepsTheField(PlayerAttackCall& c) {

@@ -41,7 +41,7 @@ void StopsAndBurns(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || !c.revealed) return;
     AnnounceTargetActivates(c);
     Duel().Battle.AttackInProgress = 0;
-    InflictDamage(kPlayer, Attacker(c).CurrentAttack, {.source = kOpponent});
+    InflictDamage(kPlayer, KnownFighter(c, kPlayer).attack, {.source = kOpponent});
 }
 
 // --- After the reveal -----------------------------------------------------------------------
@@ -50,6 +50,7 @@ void SwitchesTargetPosition(PlayerAttackCall& c) {
     if (!AttackerCardIs(c) || !TargetPresent(c)) return;
     if (!AskYesNo(c.attackerCard, "Would you like to activate this card's effect?", "Confirmation"))
         return;
+    if (!TargetPresent(c)) return;
     MonsterSlot& t = Target(c);
     t.Position = t.Position == 0 ? 1 : 0;
     RefreshBoard();
@@ -62,11 +63,13 @@ bool BattleAgainstMonster(const PlayerAttackCall& c) {
 void AttackerResolvesAgainstTarget(PlayerAttackCall& c) {
     if (!BattleAgainstMonster(c) || !AttackerZoneIs(c)) return;
     Announce(c.attackerCard, "Your Monster's effect is triggered!", "Triggered Effect");
-    ResolveMonsterEffect(kPlayer, Attacker(c).CardNumber,
+    // The attacker held with its values: a monster that came into its zone is not the source.
+    ResolveMonsterEffect(kPlayer, c.attackerCard,
                          {.targetSide = kOpponent,
                           .sourceSlot = c.attackerSlot,
                           .choice1 = c.target.ZoneNow(),
-                          .chosen = c.target});
+                          .chosen = c.target,
+                          .known = KnownFighter(c, kPlayer)});
 }
 
 void TargetResolvesAgainstAttacker(PlayerAttackCall& c) {
@@ -77,7 +80,8 @@ void TargetResolvesAgainstAttacker(PlayerAttackCall& c) {
                          {.targetSide = kPlayer,
                           .sourceSlot = c.targetSlot,
                           .choice1 = c.attacker.ZoneNow(),
-                          .chosen = c.attacker});
+                          .chosen = c.attacker,
+                          .known = KnownFighter(c, kOpponent)});
 }
 
 // --- The damage-step modifiers --------------------------------------------------------------
@@ -132,14 +136,16 @@ void OpponentPaysForStrength(PlayerAttackCall& c) {
 void TakesTargetsBase(PlayerAttackCall& c) {
     if (!AttackerCardIs(c) || CountMonsters(kOpponent) < 1 || !AttackerPresent(c)) return;
     Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
-    AddTo(Attacker(c).AttackModifier, Target(c).BaseAttack);
+    if (!AttackerPresent(c)) return;
+    AddTo(Attacker(c).AttackModifier, KnownFighter(c, kOpponent).baseAttack);
     RefreshBoard();
 }
 
 void TargetTakesAttackersBase(PlayerAttackCall& c) {
     if (!TargetCardIs(c) || CountMonsters(kOpponent) < 1 || !TargetPresent(c)) return;
     Announce(Target(c).CardNumber, "Your opponent's Monster's effect is activated!", "Effect");
-    AddTo(Target(c).AttackModifier, Attacker(c).BaseAttack);
+    if (!TargetPresent(c)) return;
+    AddTo(Target(c).AttackModifier, KnownFighter(c, kPlayer).baseAttack);
     RefreshBoard();
 }
 
@@ -193,6 +199,7 @@ void DefendsAfterDirectIfWanted(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
     if (!AskYesNo(c.attackerCard, "Would you like to activate this card's effect?", "Confirmation"))
         return;
+    if (!AttackerPresent(c)) return;
     SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, Changed::Forced);
     RefreshBoard();
 }
@@ -242,20 +249,19 @@ void MeetsTheLowerValue(PlayerAttackCall& c) {
 }
 
 void DefendsBetterAgainstSubType(PlayerAttackCall& c) {
-    if (!TargetCardIs(c) || Attacker(c).SubType != Target(c).Param1) return;
-    Announce(Target(c).CardNumber, "Your opponent's monster's effect is activated!", "Effect");
-    c.defendValue = Clamp16(1LL * c.defendValue + Target(c).Param2);
+    const KnownMonster& t = KnownFighter(c, kOpponent);
+    if (!TargetCardIs(c) || KnownFighter(c, kPlayer).subType != t.param1) return;
+    Announce(c.defenderCard, "Your opponent's monster's effect is activated!", "Effect");
+    c.defendValue = Clamp16(1LL * c.defendValue + t.param2);
 }
 
 // Acts once: the zone gives its code up. The turn bonus takes away exactly the attack the
 // monster has now, whatever bonus it already carried.
 void DrainsAttacker(PlayerAttackCall& c) {
-    if (!TargetCardIs(c) || Target(c).EffectCode != c.code) return;
-    Announce(Target(c).CardNumber, "Your opponent activates this Monster's effect!",
-             "Effect Activation");
-    MonsterSlot& a = Attacker(c);
-    AddTo(a.TurnAttackBonus, -1LL * a.CurrentAttack);
-    Target(c).EffectCode = 0;
+    if (!TargetCardIs(c) || !TargetZoneIs(c)) return;
+    Announce(c.defenderCard, "Your opponent activates this Monster's effect!", "Effect Activation");
+    if (AttackerPresent(c)) AddTo(Attacker(c).TurnAttackBonus, -1LL * Attacker(c).CurrentAttack);
+    if (TargetPresent(c)) Target(c).EffectCode = 0;
     RefreshBoard();
 }
 
@@ -274,12 +280,19 @@ bool CounterKeeper(int code, int cardCode, int zoneCode) {
     return code == 896_fx ? cardCode == code : zoneCode == code;
 }
 
+// The fighter of the side, held from the declaration: a monster that came into its zone once it
+// left (called there as it was destroyed) keeps no counters for it.
+MonsterSlot& Fighter(const PlayerAttackCall& c, int side) {
+    return side == kPlayer ? Attacker(c) : Target(c);
+}
+
 void KeepsCounters(PlayerAttackCall& c, int side, int slot, int card) {
-    if (!Present(side, slot) ||
-        !CounterKeeper(c.code, CardCode(card), MonsterAt(side, slot).EffectCode))
+    if (!Held(c, side).Stands() ||
+        !CounterKeeper(c.code, CardCode(card), Fighter(c, side).EffectCode))
         return;
     Announce(card, MonsterTriggered(side), "Triggered Effect");
-    MonsterSlot& m = MonsterAt(side, slot);
+    if (!Held(c, side).Stands()) return;
+    MonsterSlot& m = Fighter(c, side);
     if (m.Counters > 0) {
         m.Counters -= 1;
     } else {
@@ -296,13 +309,14 @@ void TargetKeepsCounters(PlayerAttackCall& c) {
 }
 
 void TossesForCounters(PlayerAttackCall& c, int side, int slot, int card) {
-    if (!Present(side, slot) || CardCode(card) != c.code) return;
+    if (!Held(c, side).Stands() || CardCode(card) != c.code) return;
     Announce(card, MonsterTriggered(side), "Triggered Effect");
-    if (MonsterAt(side, slot).Counters < 1) {
+    if (!Held(c, side).Stands()) return;
+    if (Fighter(c, side).Counters < 1) {
         DestroyMonster(side, slot);
         return;
     }
-    if (FlipCoin(side) == 0 && Present(side, slot)) MonsterAt(side, slot).Counters -= 1;
+    if (FlipCoin(side) == 0 && Held(c, side).Stands()) Fighter(c, side).Counters -= 1;
 }
 
 void AttackerTossesForCounters(PlayerAttackCall& c) {

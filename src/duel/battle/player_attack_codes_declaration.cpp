@@ -68,15 +68,19 @@ void CounterAttackTrap(PlayerAttackCall& c) {
 void AttackerDraws(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
     Announce(c.attackerCard, "Your Monster's effect is triggered!", "Effect");
-    ResolveMonsterEffect(kPlayer, Attacker(c).CardNumber,
-                         {.targetSide = kPlayer, .sourceSlot = c.attackerSlot});
+    // The attacker held with its values: a monster that came into its zone is not the source.
+    ResolveMonsterEffect(
+        kPlayer, c.attackerCard,
+        {.targetSide = kPlayer, .sourceSlot = c.attackerSlot, .known = KnownFighter(c, kPlayer)});
 }
 
 void TargetDraws(PlayerAttackCall& c) {
     if (CountMonsters(kOpponent) < 1 || c.direct != 0 || !TargetZoneIs(c)) return;
     const int card = Target(c).CardNumber;
     Announce(card, "Your opponent's Monster's effect is triggered!", "Effect");
-    ResolveMonsterEffect(kOpponent, card, {.targetSide = kOpponent, .sourceSlot = c.targetSlot});
+    ResolveMonsterEffect(
+        kOpponent, card,
+        {.targetSide = kOpponent, .sourceSlot = c.targetSlot, .known = KnownFighter(c, kOpponent)});
 }
 
 // --- The attack triggers: one arm of the attacker's, then one of the target's ---------------
@@ -147,14 +151,16 @@ void TargetResolvesInAttackPosition(PlayerAttackCall& c) {
     if (!TargetZoneIs(c) || Target(c).Position != 0) return;
     const int card = Target(c).CardNumber;
     Announce(card, "Your opponent's Monster's effect is triggered!", "Triggered Effect");
-    ResolveMonsterEffect(kOpponent, card, {.targetSide = kOpponent, .sourceSlot = c.targetSlot});
+    ResolveMonsterEffect(
+        kOpponent, card,
+        {.targetSide = kOpponent, .sourceSlot = c.targetSlot, .known = KnownFighter(c, kOpponent)});
 }
 
 // --- Destruction without battle: the first that acts ends the attack ------------------------
 
 void DestroyTargetOutright(PlayerAttackCall& c) {
     Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
-    DestroyMonster(kOpponent, c.targetSlot);
+    if (TargetPresent(c)) DestroyMonster(kOpponent, c.targetSlot);
     c.ended = true;
 }
 
@@ -177,8 +183,8 @@ void SendsFaceDownBack(PlayerAttackCall& c) {
     Announce(c.attackerCard, "Your Monster's effect is activated!", "Effect");
     if (AskYesNo(0, "Would you like to put your opponent's Monster on top of his or her deck?",
                  "Confirmation")) {
-        ReturnMonsterToDeck(kOpponent, c.targetSlot, DeckEnd::Top);
-    } else {
+        if (TargetPresent(c)) ReturnMonsterToDeck(kOpponent, c.targetSlot, DeckEnd::Top);
+    } else if (TargetPresent(c)) {
         DestroyMonster(kOpponent, c.targetSlot);
     }
     c.ended = true;

@@ -106,7 +106,7 @@ bool WinnerPresent(const PlayerAttackCall& c) {
     return Held(c, c.winnerSide).Stands();
 }
 MonsterSlot& Winner(const PlayerAttackCall& c) {
-    return MonsterAt(c.winnerSide, c.winnerSlot);
+    return c.winnerSide == kPlayer ? Attacker(c) : Target(c);
 }
 int LoserATK(const PlayerAttackCall& c) {
     return c.winnerSide == kPlayer ? c.defenderATK : c.attackerATK;
@@ -190,7 +190,8 @@ void WinningCosts(PlayerAttackCall& c) {
 
 void NotesLosersLevel(PlayerAttackCall& c) {
     if (!WinnerCardIs(c)) return;
-    game().effects.PickResult2 = MonsterAt(OtherSide(c.winnerSide), c.loserSlot).Level;
+    // The loser's Level as it last stood: its zone may hold another monster by now.
+    game().effects.PickResult2 = KnownFighter(c, OtherSide(c.winnerSide)).level;
     MonsterEffect(c.winnerSide, c.code, c.winnerSlot, c.loserSlot, WinnerCard(c));
 }
 

@@ -3,10 +3,12 @@
 // where a row's code stands, and the arithmetic of battle values.
 #include <algorithm>
 #include <limits>
+#include <source_location>
 #include <string>
 
 #include "board/board_access.h"
 #include "duel/battle/battle_tables.h"
+#include "effects/monster/monster_tables.h"
 #include "state/game.h"
 #include "state/sides.h"
 
@@ -15,16 +17,45 @@ namespace vantor::battle {
 inline bool Present(int side, int slot) {
     return slot >= 1 && slot <= 5 && MonsterAt(side, slot).CardNumber > 0;
 }
-inline MonsterSlot& Attacker(const PlayerAttackCall& c) {
-    return MonsterAt(kPlayer, c.attackerSlot);
+// A fighter's zone, for what acts on the monster itself: only while the monster held there
+// stands. Once it has left (or nothing was held: a direct attack's target), an empty record is
+// read and written to nowhere, never the zone a newcomer may hold; its values are then those it
+// last stood with (KnownFighter).
+inline MonsterSlot& FighterZone(const HeldMonster& held, int side, int slot, const char* role,
+                                const std::source_location& where) {
+    if (held.card != 0 && held.Stands()) return MonsterAt(side, slot);
+#ifdef VANTOR_CHECK_SOURCES
+    if (held.card != 0) {
+        const std::string at =
+            std::string("its attack at ") + where.file_name() + ":" + std::to_string(where.line());
+        monster_effects::SourceLeftRead(kPlayer, 0, at.c_str(), role);
+    }
+#else
+    (void)role, (void)where;
+#endif
+    static MonsterSlot none;
+    none = MonsterSlot{};
+    return none;
 }
-// The target's zone; zone 0 (a direct attack) reads the always-empty record.
-inline MonsterSlot& Target(const PlayerAttackCall& c) {
-    return MonsterAt(kOpponent, c.targetSlot);
+inline MonsterSlot& Attacker(const PlayerAttackCall& c,
+                             const std::source_location& where = std::source_location::current()) {
+    return FighterZone(c.attacker, kPlayer, c.attackerSlot, "attacker", where);
+}
+// The target's zone; a direct attack reads the always-empty record.
+inline MonsterSlot& Target(const PlayerAttackCall& c,
+                           const std::source_location& where = std::source_location::current()) {
+    return FighterZone(c.target, kOpponent, c.targetSlot, "attacked monster", where);
 }
 // The monster of the side in this battle: the attacker or the target as held.
 inline const HeldMonster& Held(const PlayerAttackCall& c, int side) {
     return side == kPlayer ? c.attacker : c.target;
+}
+// The values of the side's fighter: the zone's while it stands, else those it last stood with.
+inline const KnownMonster& KnownFighter(const PlayerAttackCall& c, int side) {
+    const HeldMonster& held = Held(c, side);
+    KnownMonster& known = side == kPlayer ? c.attackerKnown : c.targetKnown;
+    if (held.card != 0 && held.Stands()) known = KnowMonster(held.side, held.slot);
+    return known;
 }
 inline bool AttackerPresent(const PlayerAttackCall& c) {
     return c.attacker.Stands();

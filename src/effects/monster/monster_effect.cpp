@@ -66,11 +66,12 @@ void Activate(int own, MonsterCall c) {
 
 #ifdef VANTOR_CHECK_SOURCES
 namespace monster_effects {
-void SourceLeftRead(int side, int code, const char* stage) {
+void SourceLeftRead(int side, int code, const char* stage, const char* held) {
+    const std::string what = held;
     throw std::logic_error((side == kPlayer ? "the player's " : "the computer's ") +
-                           std::to_string(code) + " read its source's zone in " + stage +
-                           " after the source left: it reads the values the source last stood "
-                           "with");
+                           (code != 0 ? std::to_string(code) : std::string("road")) + " read its " +
+                           what + "'s zone in " + stage + " after the " + what +
+                           " left: it reads the values the " + what + " last stood with");
 }
 }  // namespace monster_effects
 #endif

@@ -72,6 +72,27 @@ TEST_F(PlayedZoneCardWindowTest, TheCopyThatCameIntoTheZoneIsNeitherRemovedNorTu
              return card;
          },
          [](PlayedZoneCardWindowTest&) { OwnMagicTrapClick(kZone); }, nullptr},
+        {"546 from its zone, its target clicked after its window: the exit and the gain",
+         [](PlayedZoneCardWindowTest& t) {
+             const int card = t.Magic(kPlayed, 546_fx, {.p1 = 700}, "Bargain");
+             t.SetInZone(kZone, card);
+             t.PutMonster(kOpponent, 1, t.Monster(kRaised, "Foe"));
+             t.PutMonster(kOpponent, 2, t.Monster(kRaised + 1, "Other Foe"));
+             t.then = [&t] {
+                 ASSERT_EQ(t.armedAfter, 546_fx);
+                 const int lp = t.d.OppLP;
+                 OppMonsterClick(1);
+                 // The card gone from its zone still gives its gain and leaves nothing armed.
+                 EXPECT_EQ(t.d.OppLP, lp + 700);
+                 EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+             };
+             return card;
+         },
+         [](PlayedZoneCardWindowTest& t) { t.Play(); },
+         [](PlayedZoneCardWindowTest& t) {
+             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, 2).CardNumber, kRaised + 1);
+         }},
         {"271 turned up by a click: its exit",
          [](PlayedZoneCardWindowTest& t) {
              const int card = t.Define(kPlayed, {.cls = kClassTrap, .effect = 271_fx});

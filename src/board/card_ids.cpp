@@ -212,6 +212,12 @@ int MagicTrapZoneNow(const HeldMagicTrap& held) {
     return z.CardNumber > 0 && z.Id == held.id ? held.slot : 0;
 }
 
+bool TurnHeldFaceUp(const HeldMagicTrap& held) {
+    if (MagicTrapZoneNow(held) == 0) return false;
+    MagicTrapAt(held.side, held.slot).FaceDown = 0;
+    return true;
+}
+
 KnownMonster KnowMonster(Side side, int slot) {
     const int id = MonsterIdAt(side, slot);
     if (id == 0) return {};

@@ -57,6 +57,9 @@ HeldMonster HoldMonster(Side side, int slot);
 HeldMagicTrap HoldMagicTrap(Side side, int slot);
 // The held card's zone now (a card does not move between zones); 0 when it has left it.
 int MagicTrapZoneNow(const HeldMagicTrap& held);
+// Turns the held card face up while it still stands in its zone; false once it has left (a
+// card that came into the zone since is left as it lies).
+bool TurnHeldFaceUp(const HeldMagicTrap& held);
 
 // The monster in the zone now with the values its effects read; nothing known (card 0) for an
 // empty zone.

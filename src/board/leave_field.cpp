@@ -98,10 +98,12 @@ void NameKeywordTrapTrigger(int side, int returnedCard) {
         const int trap = z.CardNumber;
         if (!CanActivateCard(side, Card(trap).Class, zone)) continue;
         if (!NameContains(Card(returnedCard), kNameKeyword1327)) continue;
+        // The trap itself: an answer may take it away and bring another card into its zone.
+        const HeldMagicTrap offered = HoldMagicTrap(side, zone);
         if (!OfferActivation(side, trap, "Card Activation")) continue;
         Duel().CurrentMTSlot = zone;
         resolveMTEffect(side, trap, returnedCard, 0, 0, 0);
-        DestroyMagicTrap(side, zone);
+        DestroyHeldMagicTrap(offered);
     }
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 struct Copying {
     BoardTest* test = nullptr;
-    int side = 0, zone = 0, at = 0, newcomer = 0, seen = 0, copyId = 0;
+    int side = 0, zone = 0, at = 0, newcomer = 0, seen = 0, copyId = 0, faceDown = 0;
+    bool magicTrap = false;
 };
 Copying gCopying;
 
@@ -21,6 +22,17 @@ void Heard(int, int, int) {
     Copying& c = gCopying;
     ++c.seen;
     if (c.test == nullptr || (c.at != 0 && c.seen != c.at)) return;
+    if (c.magicTrap) {
+        const MagicTrapSlot& z = MagicTrapAt(c.side, c.zone);
+        const int card = z.CardNumber, faceDown = z.FaceDown;
+        if (card <= 0) return;
+        DestroyMagicTrap(c.side, c.zone);
+        if (MagicTrapAt(c.side, c.zone).CardNumber != 0) return;
+        c.copyId = c.test->PutMagicTrap(c.side, c.zone, card, {.faceDown = faceDown}).Id;
+        c.faceDown = faceDown;
+        IdentifyCards();
+        return;
+    }
     const int card = MonsterAt(c.side, c.zone).CardNumber;
     if (card <= 0) return;
     SendMonsterToCemetery(c.side, c.zone);
@@ -35,9 +47,15 @@ void CopyInWindows(BoardTest& test, int side, int zone, int at, int newcomer) {
     SetResponseWindowListener(&Heard);
 }
 
+void CopySetCardInWindows(BoardTest& test, int side, int zone, int at) {
+    gCopying = {&test, side, zone, at, 0};
+    gCopying.magicTrap = true;
+    SetResponseWindowListener(&Heard);
+}
+
 CopiesMade StopCopying() {
     SetResponseWindowListener(nullptr);
-    const CopiesMade made{gCopying.copyId, gCopying.seen};
+    const CopiesMade made{gCopying.copyId, gCopying.seen, gCopying.faceDown};
     gCopying = {};
     return made;
 }

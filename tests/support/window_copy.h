@@ -13,10 +13,14 @@ class BoardTest;
 // left as it is.
 void CopyInWindows(BoardTest& test, int side, int zone, int at = 0, int newcomer = 0);
 struct CopiesMade {
-    int copyId = 0;   // the last copy's identity, 0 when none came
-    int windows = 0;  // the windows that opened meanwhile
+    int copyId = 0;    // the last copy's identity, 0 when none came
+    int windows = 0;   // the windows that opened meanwhile
+    int faceDown = 0;  // a Magic/Trap copy's face as it came in
 };
-// Stops it.
+// The same for the Magic/Trap zone `zone` of `side`: at window `at` its card is destroyed and
+// a copy of it comes in, Set as the card stood.
+void CopySetCardInWindows(BoardTest& test, int side, int zone, int at = 0);
+// Stops either.
 CopiesMade StopCopying();
 
 // At the first box whose text has `needle`, the monster in `zone` of `side` gives way to another

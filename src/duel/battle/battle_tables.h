@@ -20,6 +20,9 @@ struct DefenseTrapCall {
     HeldMonster target;     // the attacked monster (or the one an answer redirected to), likewise
     int zone = 0;           // the answering card's Magic/Trap zone, or its hand position
     bool endsPass = false;  // the computer's answer ends its scan of the later zones
+    // The answering card in its zone, held as it is offered: the answers to it may take it away
+    // and bring another card into the zone, which is neither used up nor kept in its place.
+    HeldMagicTrap card{};
 };
 using DefenseTrapHandler = void (*)(DefenseTrapCall&);
 FxRange<DefenseTrapHandler> DefenseTrapCodes0001To1568();  // defense_trap_codes_0001_1568.cpp

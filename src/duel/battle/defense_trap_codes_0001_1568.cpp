@@ -317,8 +317,7 @@ void BindToAttacker(DefenseTrapCall& c) {
         UseUp(c);
         return;
     }
-    KeepFaceUp(c);
-    AnswerCard(c).Target = AttackerZone(c) + 6;
+    KeepBound(c, AttackerZone(c) + 6);
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
@@ -616,8 +615,7 @@ void SacrificeAndPurge(DefenseTrapCall& c) {
                                : (Strong(c) ? d.DrawVirusA : d.DrawVirusC);
     virus[1] = Rec(c).Param2;
     virus[2] = 3;
-    DestroyMagicTrap(c.side, c.zone);
-    RefreshBoard(Redraw::MagicTrapZones);
+    UseUp(c);
 }
 
 // --- Redirecting the attack ---------------------------------------------------------------------
@@ -687,8 +685,7 @@ void Answer153(DefenseTrapCall& c) {
         UseUp(c);
         return;
     }
-    KeepFaceUp(c);
-    AnswerCard(c).Target = TargetZone(c);
+    KeepBound(c, TargetZone(c));
     TargetOf(c).Position = 0;
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -703,8 +700,7 @@ void Answer130(DefenseTrapCall& c) {
         UseUp(c);
         return;
     }
-    KeepFaceUp(c);
-    AnswerCard(c).Target = TargetZone(c);
+    KeepBound(c, TargetZone(c));
     RefreshBoard(Redraw::MagicTrapZones);
 }
 

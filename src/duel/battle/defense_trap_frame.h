@@ -76,8 +76,10 @@ bool Propose(const DefenseTrapCall& c, const Offer& offer);
 bool Unanswered(const DefenseTrapCall& c, int kind = 3);
 // The used card leaves the field, with the board redrawn or not.
 void UseUp(const DefenseTrapCall& c, bool redraw = true);
-// The card stays on the field face up.
-void KeepFaceUp(const DefenseTrapCall& c);
+// The card stays on the field face up, while it still stands in its zone; false once it has left.
+bool KeepFaceUp(const DefenseTrapCall& c);
+// The card stays face up bound to `target`, while it still stands in its zone.
+void KeepBound(const DefenseTrapCall& c, int target);
 // The attack does not reach its damage step.
 void StopAttack();
 // Destructions the answer causes are the answering side's acts.

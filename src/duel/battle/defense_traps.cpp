@@ -1,6 +1,7 @@
 // The defender's answers to an attack: its lasting card first, then each Set card zone by zone
 // against its side's list of codes, then the hand card against a direct attack. What each card
 // needs and does is its row of DefenseTrapTable(); the shared steps are here.
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
@@ -46,18 +47,22 @@ bool Propose(const DefenseTrapCall& c, const Offer& offer) {
 bool Unanswered(const DefenseTrapCall& c, int kind) {
     CheckTrapResponse(OtherSide(c.side), kind, 0);
     if (Duel().EffectNegated == 0) return true;
-    DestroyMagicTrap(c.side, c.zone);
+    DestroyHeldMagicTrap(c.card);
     RefreshBoard(Redraw::MagicTrapZones);
     return false;
 }
 
 void UseUp(const DefenseTrapCall& c, bool redraw) {
-    DestroyMagicTrap(c.side, c.zone);
+    DestroyHeldMagicTrap(c.card);
     if (redraw) RefreshBoard(Redraw::MagicTrapZones);
 }
 
-void KeepFaceUp(const DefenseTrapCall& c) {
-    AnswerCard(c).FaceDown = 0;
+bool KeepFaceUp(const DefenseTrapCall& c) {
+    return TurnHeldFaceUp(c.card);
+}
+
+void KeepBound(const DefenseTrapCall& c, int target) {
+    if (KeepFaceUp(c)) AnswerCard(c).Target = target;
 }
 
 void StopAttack() {
@@ -115,6 +120,7 @@ bool OfferZone(DefenseTrapCall& c, const std::vector<DefenseTrapTest>& order) {
         if (test.guarded && !Live()) return false;
         const auto handler = battle::DefenseTrapTable().For(c.side, test.code);
         if (handler == nullptr) return false;
+        c.card = HoldMagicTrap(c.side, c.zone);
         handler(c);
         return c.endsPass;
     }
@@ -129,6 +135,7 @@ void Step1Lasting(DefenseTrapCall& c) {
         const MagicTrapSlot& mt = MagicTrapAt(c.side, zone);
         if (!Occupied(mt) || mt.EffectCode != battle::kLastingAnswerCode) continue;
         c.zone = zone;
+        c.card = HoldMagicTrap(c.side, zone);
         handler(c);
     }
 }
@@ -153,6 +160,7 @@ void Step3Hand(DefenseTrapCall& c) {
         const int card = HandPile(c.side)[position];
         if (card <= 0 || Card(card).EffectCode != battle::kHandAnswerCode) continue;
         c.zone = position;
+        c.card = {};
         handler(c);
     }
 }

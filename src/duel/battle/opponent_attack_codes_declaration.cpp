@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -52,12 +53,14 @@ void CounterAttackCard(OppAttackCall& c) {
                           "]. Would you like to activate this card?",
                       "Confirmation"))
             continue;
+        // The card itself: a card the answers brought into its zone (a copy too) is not it.
+        const HeldMagicTrap used = HoldMagicTrap(kPlayer, z);
         CheckTrapResponse(kOpponent, cardClass, 0);
         if (d.EffectNegated == 0) {
             c.counterAttack = true;
             c.direct = 1;
         }
-        DestroyMagicTrap(kPlayer, z);
+        DestroyHeldMagicTrap(used);
     }
 }
 

@@ -55,13 +55,15 @@ void CounterAttackTrap(PlayerAttackCall& c) {
         const int defence = Target(c).CurrentAttack;
         if (!(3 * attack < d.OppLP || (attack < d.OppLP && defence >= d.PlayerLP))) continue;
         const int shown = card.CardNumber;
+        // The card itself: a card the answers brought into its zone (a copy too) is not it.
+        const HeldMagicTrap used = HoldMagicTrap(kOpponent, z);
         Announce(shown, "Your opponent activates this card!", "Card Activation");
         CheckTrapResponse(kPlayer, cardClass, 0);
         if (d.EffectNegated == 0) {
             c.counterAttack = true;
             c.direct = 1;
         }
-        if (MagicTrapAt(kOpponent, z).CardNumber == shown) DestroyMagicTrap(kOpponent, z);
+        DestroyHeldMagicTrap(used);
     }
 }
 

@@ -97,8 +97,9 @@ void PlaceEquipment(int target) {
         PutMagicTrapOnField(PlayedHandPosition(), target, 0);
         return;
     }
-    if (ValidZone(d.CurrentMTSlot)) {
-        MagicTrapSlot& z = MagicTrapAt(kPlayer, d.CurrentMTSlot);
+    // The played card, while it still stands: a card that came into its zone is not bound.
+    if (const int zone = PlayedZoneNow(); zone > 0) {
+        MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
         z.Target = target;
         z.FaceDown = 0;
     }
@@ -449,7 +450,7 @@ void ActivateSetCard(int slot) {
     DuelState& d = Duel();
     const auto arm = SetCardTable().For(kPlayer, MagicTrapAt(kPlayer, slot).EffectCode);
     if (arm != nullptr) {
-        SetCardCall call{.slot = slot};
+        SetCardCall call{.slot = slot, .card = HoldMagicTrap(kPlayer, slot)};
         arm(call);
     } else {
         // Every other card plays its effect as a card played from its zone.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -44,8 +45,10 @@ void PlayerCard(int zone) {
     const int card = z.CardNumber, most = z.Param1;
     const std::string keyword = z.TextParam1;
     if (!AskYesNo(card, "Would you like to activate this card?")) return;
+    // The card itself: an answer may take it away and bring another card into its zone.
+    const HeldMagicTrap trap = HoldMagicTrap(kPlayer, zone);
     if (Negated(kPlayer, card)) {
-        DestroyMagicTrap(kPlayer, zone);
+        DestroyHeldMagicTrap(trap);
         return;
     }
     const int legal = CountLegal(kPlayer, keyword);
@@ -61,7 +64,7 @@ void PlayerCard(int zone) {
         }
     }
     ShuffleDeck(kPlayer);
-    DestroyMagicTrap(kPlayer, zone);
+    DestroyHeldMagicTrap(trap);
 }
 
 void OpponentCard(int zone) {
@@ -71,8 +74,9 @@ void OpponentCard(int zone) {
     const int legal = CountLegal(kOpponent, keyword);
     if (legal == 0) return;
     Announce(card, "Your opponent activates this card!", "Card Activation");
+    const HeldMagicTrap trap = HoldMagicTrap(kOpponent, zone);
     if (Negated(kOpponent, card)) {
-        DestroyMagicTrap(kOpponent, zone);
+        DestroyHeldMagicTrap(trap);
         return;
     }
     Duel().Play.PickKeyword = keyword;
@@ -89,7 +93,7 @@ void OpponentCard(int zone) {
                   {.position = ChooseDefenseMode(kOpponent, monster)});
     }
     ShuffleDeck(kOpponent);
-    DestroyMagicTrap(kOpponent, zone);
+    DestroyHeldMagicTrap(trap);
 }
 
 }  // namespace

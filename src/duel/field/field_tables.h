@@ -59,6 +59,9 @@ const FxTable<MagicTrapClickHandler>& MagicTrapIgnitionTable();
 // A code without a row is played as a card played from the zone. The player's column only.
 struct SetCardCall {
     int slot = 0;  // the card's Magic/Trap zone
+    // The card activated: an answer may take it away and bring another card into its zone,
+    // which is neither turned up nor used up in its place.
+    HeldMagicTrap card{};
 };
 using SetCardHandler = void (*)(SetCardCall&);
 FxRange<SetCardHandler> SetCardCodes0001To0328();  // set_card_codes_0001_0328.cpp

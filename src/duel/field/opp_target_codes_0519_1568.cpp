@@ -69,14 +69,18 @@ void DestroyForOpponentsGain(OppMonsterClickCall& c) {
     }
     DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
-    const int played = PlayedCard();
-    const int gain = Card(played).Param1;
+    // The card played from its zone is known by its hold: one an answer took away in its window
+    // still gives its gain, has nothing left to remove, and leaves nothing armed.
+    const int played =
+        d.PlaySource != 1 && d.PlayedZoneCard.card != 0 ? d.PlayedZoneCard.card : PlayedCard();
+    const int gain = played > 0 ? Card(played).Param1 : 0;
     if (d.PlaySource == 1) {
         CompletePendingEffect();
     } else if (played > 0) {
-        const int zone = PlayedZoneNow();
-        SendToCemetery(kPlayer, played);
-        ClearMagicTrapSlot(kPlayer, zone);
+        if (const int zone = PlayedZoneNow(); zone > 0) {
+            SendToCemetery(kPlayer, played);
+            ClearMagicTrapSlot(kPlayer, zone);
+        }
         d.PendingEffect.ArmedCode = 0;
     }
     GainLifePoints(kOpponent, gain);

@@ -14,6 +14,7 @@
 #include "duel/field/own_target_arms.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor::field_actions {
 
@@ -182,8 +183,10 @@ void Refuse(Refusal refusal) {
 // the play's source as it was.
 void BindSetCard(int slot, bool keepSource) {
     DuelState& d = Duel();
-    if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
-        MagicTrapSlot& z = MagicTrapAt(kPlayer, d.CurrentMTSlot);
+    // Only the card activated, while it still stands: a card that came into its zone in the
+    // answers is neither turned up nor bound.
+    if (const int zone = PlayedZoneNow(); zone > 0) {
+        MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
         z.Target = slot;
         z.FaceDown = 0;
     }

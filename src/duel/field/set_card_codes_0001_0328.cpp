@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -42,7 +43,7 @@ void GainPerMonster(SetCardCall& c) {
     GainLifePoints(kPlayer, amount);
     if (DuelIsOver()) return;
     Announce(0, "You gain " + std::to_string(amount) + " Life Points!", "Effect");
-    DestroyMagicTrap(kPlayer, c.slot);
+    DestroyHeldMagicTrap(c.card);
 }
 
 // The price is paid in full, whatever the player has left.
@@ -80,9 +81,9 @@ void SwitchOpponentPositions(SetCardCall& c) {
                     m.Position == kAttackPosition ? kDefencePosition : kAttackPosition,
                     Changed::Forced);
         }
-        Zone(c).FaceDown = 0;
+        TurnHeldFaceUp(c.card);
     }
-    DestroyMagicTrap(kPlayer, c.slot);
+    DestroyHeldMagicTrap(c.card);
     if (DuelIsOver()) return;
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -92,10 +93,10 @@ void AnsweredTurnUp(SetCardCall& c) {
     const bool negated = TrapNegated();
     if (DuelIsOver()) return;
     if (negated) {
-        DestroyMagicTrap(kPlayer, c.slot);
+        DestroyHeldMagicTrap(c.card);
         if (DuelIsOver()) return;
     } else {
-        Zone(c).FaceDown = 0;
+        TurnHeldFaceUp(c.card);
     }
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -127,7 +128,7 @@ void TurnUpWithFieldCard(SetCardCall& c) {
 }  // namespace
 
 void TurnSetCardUp(SetCardCall& c) {
-    Zone(c).FaceDown = 0;
+    TurnHeldFaceUp(c.card);
     RefreshBoard(Redraw::MagicTrapZones);
 }
 

@@ -1,6 +1,7 @@
 // The Set Trap cards a side may turn into monsters, or into Tokens for the other side, when the
 // other side begins its Battle Phase.
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
@@ -36,13 +37,14 @@ Outcome Activate(int side, int card) {
 
 void BecomeMonster(int side, int zone) {
     const int card = MagicTrapAt(side, zone).CardNumber;
+    const HeldMagicTrap trap = HoldMagicTrap(side, zone);
     const Outcome outcome = Activate(side, card);
-    if (outcome == Outcome::Negated) DestroyMagicTrap(side, zone);
+    if (outcome == Outcome::Negated) DestroyHeldMagicTrap(trap);
     if (outcome != Outcome::Resolves) return;
-    // The answers may have taken the card from its zone or filled the field: then it has
-    // nothing left to become, or nowhere to stand and it stays Set.
+    // The answers may have taken the card from its zone (a copy that came in is not it) or
+    // filled the field: then it has nothing left to become, or nowhere to stand and it stays Set.
     const MagicTrapSlot& z = MagicTrapAt(side, zone);
-    if (z.CardNumber != card || FindFreeMonsterSlot(side) == 0) return;
+    if (MagicTrapZoneNow(trap) == 0 || FindFreeMonsterSlot(side) == 0) return;
     // Only the player's 329 card may stand in attack position.
     const int position =
         side == kPlayer && z.EffectCode == 329_fx ? ChooseDefenseMode(side, card) : 1;
@@ -57,6 +59,7 @@ void BecomeMonster(int side, int zone) {
 void GiveTokens(int side, int zone) {
     const MagicTrapSlot& z = MagicTrapAt(side, zone);
     const int card = z.CardNumber, count = z.Param1, token = z.Param2;
+    const HeldMagicTrap trap = HoldMagicTrap(side, zone);
     const Outcome outcome = Activate(side, card);
     if (outcome == Outcome::Declined) return;
     if (outcome == Outcome::Resolves) {
@@ -66,7 +69,7 @@ void GiveTokens(int side, int zone) {
                          {.position = kDefencePosition,
                           .owner = side == kPlayer ? kOwnedByOtherSide : kOwnedBySide});
     }
-    DestroyMagicTrap(side, zone);
+    DestroyHeldMagicTrap(trap);
 }
 
 }  // namespace

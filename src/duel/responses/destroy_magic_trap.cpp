@@ -89,8 +89,10 @@ void DestroyInZone(int side, int slot) {
     if (auto effect = responses::MagicTrapLeaveTable().For(side, Card(call.card).EffectCode)) {
         effect(call);
     }
-    // A return to the deck or the hand, or the card's own sweep, has already taken it away.
-    if (MagicTrapAt(side, slot).CardNumber != call.card) return;
+    // A return to the deck or the hand, or the card's own sweep, has already taken it away; a
+    // card that came into the zone since (a copy too) is not it.
+    const MagicTrapSlot& now = MagicTrapAt(side, slot);
+    if (now.CardNumber != call.card || now.Id != call.zone.Id) return;
     // The zone is emptied before the card reaches the Cemetery: a card that comes back onto the
     // field from there, and the board checks its placing runs, must not find it here as well.
     ClearMagicTrapSlot(side, slot);
@@ -106,6 +108,10 @@ void DestroyMagicTrap(int side, int slot) {
         DestroyInZone(side, slot);
     }
     RefreshBoard(Redraw::MagicTrapZones);
+}
+
+void DestroyHeldMagicTrap(const HeldMagicTrap& held) {
+    if (const int zone = MagicTrapZoneNow(held); zone > 0) DestroyMagicTrap(held.side, zone);
 }
 
 }  // namespace vantor

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -66,12 +67,14 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
         const MagicTrapSlot& mt = MagicTrapAt(kPlayer, z);
         if (mt.CardNumber <= 0) continue;
         const int cls = Card(mt.CardNumber).Class;
+        // The trap itself: an answer may take it away and bring another card into its zone.
+        const HeldMagicTrap trap = HoldMagicTrap(kPlayer, z);
         if (mt.EffectCode == 318_fx) {
             if (!AskPlaced(z)) continue;
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             const bool back =
                 !Negated() && BringBack(kPlayer, gone.card, gone.position, Back::AsNormalSummon);
-            DestroyMagicTrap(kPlayer, z);
+            DestroyHeldMagicTrap(trap);
             if (back) return;
         } else if (mt.EffectCode == 426_fx && CanActivateCard(kPlayer, cls, z)) {
             if (!AskPlaced(z)) continue;
@@ -86,12 +89,12 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
                 Duel().PendingEffect.ArmedCode = 0;
                 Duel().CurrentMTSlot = 0;
             }
-            DestroyMagicTrap(kPlayer, z);
+            DestroyHeldMagicTrap(trap);
             if (back) return;
         } else if (mt.EffectCode == 946_fx && CanActivateCard(kPlayer, cls, z)) {
             if (!AskYesNo(mt.CardNumber, "Would you like to activate this card?")) continue;
             resolveMTEffect(kPlayer, mt.CardNumber, 0, 0, 0, 0);
-            DestroyMagicTrap(kPlayer, z);
+            DestroyHeldMagicTrap(trap);
         }
     }
 }
@@ -133,16 +136,18 @@ void OppReturnTraps(const DestroyedMonster& gone) {
         bool back = false;
         if (MagicTrapAt(kOpponent, z).CardNumber > 0 &&
             MagicTrapAt(kOpponent, z).EffectCode == 318_fx) {
+            const HeldMagicTrap trap = HoldMagicTrap(kOpponent, z);
             AnnounceOppTrap(z);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             back =
                 !Negated() && BringBack(kOpponent, gone.card, gone.position, Back::AsNormalSummon);
-            DestroyMagicTrap(kOpponent, z);
+            DestroyHeldMagicTrap(trap);
         }
         const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (!back && mt.CardNumber > 0 && mt.EffectCode == 426_fx &&
             CanActivateCard(kOpponent, Card(mt.CardNumber).Class, z) &&
             Card(gone.card).Attack >= 1600) {
+            const HeldMagicTrap trap = HoldMagicTrap(kOpponent, z);
             AnnounceOppTrap(z);
             DiscardHand(kOpponent, kOpponent);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
@@ -153,7 +158,7 @@ void OppReturnTraps(const DestroyedMonster& gone) {
                 Duel().CurrentMTSlot = 0;
                 Duel().PendingEffect.ArmedCode = 0;
             }
-            DestroyMagicTrap(kOpponent, z);
+            DestroyHeldMagicTrap(trap);
         }
         if (back) return;
     }

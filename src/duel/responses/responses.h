@@ -2,6 +2,7 @@
 // Answers, Life Points, destruction and the continuous-effect pass: the middle layer of the
 // duel rules that every card effect, attack and turn step calls, whichever side acts and
 // whichever side answers.
+#include "state/held_card.h"
 #include "state/sides.h"
 #include "state/summon_kinds.h"
 
@@ -60,6 +61,9 @@ void DestroyAttachedMonsters(int side, int slot);
 void DestroyAllMonsters(int side, int cause);
 // Destroys the card in the side's Magic/Trap zone (slot 1-5) or the field card (slot 7).
 void DestroyMagicTrap(int side, int slot);
+// Destroys the held card while it still stands in its zone: one an answer already took away
+// has nothing left to remove, and a card that came into the zone since is not it.
+void DestroyHeldMagicTrap(const HeldMagicTrap& held);
 // Destroys every monster of both sides (sides 0), of the computer (2) or of the player (3),
 // after the other side's Set answer to card 39 or 40 played by actingSide, which may rewrite
 // sides.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -64,19 +65,22 @@ void OfferSetCards(int side, int code) {
             if (!AskYesNo(card,
                           "You have a " + Name(card) + " placed.  Would you like to activate it?"))
                 continue;
+            // The card activated, not a card the answers brought into its zone.
+            const HeldMagicTrap offered = HoldMagicTrap(kPlayer, z);
             CheckTrapResponse(kOpponent, kRespondToTrap, 0);
             if (Negated()) {
-                DestroyMagicTrap(kPlayer, z);
-            } else if (MagicTrapAt(kPlayer, z).CardNumber == card) {
-                MagicTrapAt(kPlayer, z).FaceDown = 0;
+                DestroyHeldMagicTrap(offered);
+            } else {
+                TurnHeldFaceUp(offered);
             }
             RefreshBoard(Redraw::MagicTrapZones);
         } else {
             mt.FaceDown = 0;
+            const HeldMagicTrap offered = HoldMagicTrap(kOpponent, z);
             RefreshBoard(Redraw::MagicTrapZones);
             Announce(card, "Your opponent activates a " + Name(card) + "!", "Trap Card 1");
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
-            if (Negated()) DestroyMagicTrap(kOpponent, z);
+            if (Negated()) DestroyHeldMagicTrap(offered);
             RefreshBoard(Redraw::MagicTrapZones);
         }
     }
@@ -128,9 +132,10 @@ void OppGainsOnDraw(SetCardCall& c) {
         const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
         if (!HoldsCode(mt, 230_fx, Lying::FaceUp)) continue;
         const int card = mt.CardNumber, n = mt.Param1;
+        const HeldMagicTrap offered = HoldMagicTrap(kOpponent, z);
         CheckTrapResponse(kPlayer, kRespondToTrap, 0);
         if (Negated()) {
-            DestroyMagicTrap(kOpponent, z);
+            DestroyHeldMagicTrap(offered);
         } else {
             Announce(card, "Your opponent gains " + std::to_string(n) + " Life Points!",
                      "Reaction");
@@ -187,11 +192,11 @@ void LowLifeTrap(SetCardCall& c) {
         } else {
             Announce(card, "Your opponent activates a " + Name(card) + "!", "Trap Activation");
         }
+        const HeldMagicTrap offered = HoldMagicTrap(s, z);
         CheckTrapResponse(o, kRespondToTrap, 0);
         if (Negated()) {
-            DestroyMagicTrap(s, z);
-        } else if (MagicTrapAt(s, z).CardNumber == card) {
-            MagicTrapAt(s, z).FaceDown = 0;
+            DestroyHeldMagicTrap(offered);
+        } else if (TurnHeldFaceUp(offered)) {
             RefreshBoard(Redraw::MagicTrapZones);
         }
     }
@@ -265,6 +270,7 @@ void DefenceSweep(SetCardCall& c) {
         } else {
             Announce(mt.CardNumber, "Your opponent activates this card!", "Activation");
         }
+        const HeldMagicTrap offered = HoldMagicTrap(s, z);
         CheckTrapResponse(o, kRespondToTrap, 0);
         if (!Negated()) {
             for (int m = 1; m <= 5; ++m) {
@@ -274,7 +280,7 @@ void DefenceSweep(SetCardCall& c) {
                 DestroyMonster(o, m);
             }
         }
-        DestroyMagicTrap(s, z);
+        DestroyHeldMagicTrap(offered);
         OfferSummonFromHandOrDeck(o, 0, Pairs::Offer);
     }
 }

@@ -11,6 +11,7 @@
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor {
 
@@ -249,8 +250,13 @@ int PlaceMonster(int side, int card, Placing how) {
                             armed == 970_fx || armed == 1105_fx)) {
         fx.PickResult1 = zone;
     }
-    if (InZoneRange(d.CurrentMTSlot)) {
-        MagicTrapSlot& bringer = MagicTrapAt(side, d.CurrentMTSlot);
+    // The player's card that brings the monster is the one played, while it still stands in its
+    // zone: a card that came into that zone in the answers is neither bound nor turned up.
+    const int bringerZone = side == kPlayer                ? PlayedZoneNow()
+                            : InZoneRange(d.CurrentMTSlot) ? d.CurrentMTSlot
+                                                           : 0;
+    if (bringerZone > 0) {
+        MagicTrapSlot& bringer = MagicTrapAt(side, bringerZone);
         if (armed == 266_fx || armed == 980_fx || armed == 981_fx) bringer.Target = zone;
         if (side == kPlayer && armed == 267_fx) {
             bringer.FaceDown = 0;

@@ -248,7 +248,7 @@ void PutMagicTrapOnField(int handIndex, int target, int choice) {
     RefreshPlayButtons();
     const int armed = d.PendingEffect.ArmedCode;
     if (armed == 266_fx || armed == 980_fx || armed == 981_fx) {
-        d.CurrentMTSlot = zone;  // the monster the effect places next is bound to this card
+        HoldPlayedZoneCard(zone);  // the monster the effect places next is bound to this card
     } else {
         d.PendingEffect.ArmedCode = 0;
     }

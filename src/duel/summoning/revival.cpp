@@ -12,6 +12,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "state/game.h"
 
 namespace vantor {
@@ -84,9 +85,9 @@ void ReviveChosenCard(int cemeterySide, int index, int unused) {
         if (const int at = PlayedHandPosition(); at > 0)
             MoveCard(d.PlayedHandCard.card, {kPlayer, PileKind::Hand, at},
                      {kPlayer, Landing::Cemetery});
-    } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5 &&
-               MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber != 0) {
-        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+    } else if (const int zone = PlayedZoneNow(); zone > 0) {
+        // The played card, while it still stands in its zone: a card that came in is not it.
+        DestroyMagicTrap(kPlayer, zone);
     }
     d.CurrentIndex = 1;
     ShowHandCard(d.PlayerHand[1]);

@@ -14,6 +14,7 @@
 #include "duel/arm_words.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor {
 
@@ -53,8 +54,10 @@ void DiscardCardBeingPlayed() {
         if (const int at = PlayedHandPosition(); at > 0)
             MoveCard(d.PlayedHandCard.card, {kPlayer, PileKind::Hand, at},
                      {kPlayer, Landing::Cemetery});
-    } else if (ZoneOrNone(d.CurrentMTSlot) > 0 || d.CurrentMTSlot == kFieldCardSlot) {
-        DestroyMagicTrap(kPlayer, d.CurrentMTSlot);
+    } else if (d.CurrentMTSlot == kFieldCardSlot) {
+        DestroyMagicTrap(kPlayer, kFieldCardSlot);
+    } else if (const int zone = PlayedZoneNow(); zone > 0) {
+        DestroyMagicTrap(kPlayer, zone);
     }
     d.PendingEffect.ArmedCode = 0;
 }

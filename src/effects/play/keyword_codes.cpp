@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -198,13 +199,12 @@ void Summon1316(const KeywordCall& c) {
 
 // --- 1327: a keyword card of the deck to the hand, answering a monster that left ---------------
 
-void TurnTrapFaceUp(int side) {
-    const int zone = Duel().CurrentMTSlot;
-    if (zone >= 1 && zone <= 5) MagicTrapAt(side, zone).FaceDown = 0;
+void TurnTrapFaceUp(const KeywordCall& c) {
+    TurnHeldFaceUp(c.trap);
 }
 
 void Fetch1327(const KeywordCall& c) {
-    TurnTrapFaceUp(kPlayer);
+    TurnTrapFaceUp(c);
     const CardRecord& trap = Card(c.card);
     DuelState& d = Duel();
     d.Play.NameKeyword = trap.TextParam1;
@@ -222,7 +222,7 @@ void Fetch1327(const KeywordCall& c) {
 
 // The computer takes the deck's last card with the keyword, whatever it is.
 void Fetch1327Opp(const KeywordCall& c) {
-    TurnTrapFaceUp(kOpponent);
+    TurnTrapFaceUp(c);
     const std::string& keyword = Card(c.card).TextParam1;
     const PileRef deck = DeckPile(kOpponent);
     int position = 0;
@@ -243,13 +243,8 @@ void Fetch1327Opp(const KeywordCall& c) {
 // -------------------
 
 void Guard1328(const KeywordCall& c) {
-    const int zone = Duel().CurrentMTSlot;
     const int slot = c.monsterCard;
-    if (zone >= 1 && zone <= 5) {
-        MagicTrapSlot& trap = MagicTrapAt(c.side, zone);
-        trap.FaceDown = 0;
-        trap.Target = slot;
-    }
+    if (TurnHeldFaceUp(c.trap)) MagicTrapAt(c.side, c.trap.slot).Target = slot;
     if (slot >= 1 && slot <= 5) MonsterAt(c.side, slot).Position = kDefencePosition;
     RefreshBoard(Redraw::MagicTrapZones);
 }

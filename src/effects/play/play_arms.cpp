@@ -1,5 +1,6 @@
 #include "effects/play/play_arms.h"
 
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
@@ -18,7 +19,8 @@ bool Answered(PlayCall& call, int kind, int summonKind) {
 }
 
 bool PlayedCardGone(const PlayCall& call) {
-    return call.handIndex > 0 && WhereNow(call.held) == 0;
+    if (call.handIndex > 0) return WhereNow(call.held) == 0;
+    return call.mtSlot > 0 && MagicTrapZoneNow(call.zoneCard) == 0;
 }
 
 bool PutPlayedCardOnField(const PlayCall& call) {

@@ -80,8 +80,8 @@ void LeaveEarly(PlayCall& call);
 // the hand or its zone. Both live in played_card_exits.cpp with the other exits.
 void Tail(const PlayCall& call);
 
-// The card played from the hand, held by the frame, has left it (an answer took it away): an arm
-// that puts the card itself on the field has nothing to put there.
+// The played card, held by the frame, has left the hand or its zone (an answer took it away): an
+// arm that puts the card itself on the field, or binds it, has nothing to put there.
 bool PlayedCardGone(const PlayCall& call);
 // Puts the card played from the hand, found where it lies now, face-up on the field with no
 // target yet; false, and nothing placed, when it has left the hand.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -87,7 +88,7 @@ void ReviveAndAttach(PlayCall& c) {
     if (c.handIndex > 0)
         PutPlayedCardOnField(c);
     else if (c.mtSlot > 0)
-        MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
+        TurnHeldFaceUp(c.zoneCard);
     d.Play.EffectPlayingFlag = -1;
     ShowOwnCemeteryPicker(266_fx, true);
     d.Play.EffectPlayingFlag = 0;
@@ -101,7 +102,13 @@ void ReviveByTrap(PlayCall& c) {
     }
     c.used = false;
     if (!Answered(c, kRespondToTrap) || IsCemeteryRemovalBlocked(kPlayer, 267_fx)) {
-        if (c.mtSlot > 0) DestroyMagicTrap(kPlayer, c.mtSlot);
+        // The card itself, while it still stands: a card that came into its zone is not it.
+        if (const int zone = MagicTrapZoneNow(c.zoneCard); zone > 0)
+            DestroyMagicTrap(kPlayer, zone);
+        Disarm();
+        return;
+    }
+    if (PlayedCardGone(c)) {  // nothing is left to bind the monster to
         Disarm();
         return;
     }

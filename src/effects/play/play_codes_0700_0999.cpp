@@ -398,7 +398,7 @@ void ReviveBound(PlayCall& c) {
     if (c.handIndex > 0)
         PutPlayedCardOnField(c);
     else if (c.mtSlot > 0)
-        MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
+        TurnHeldFaceUp(c.zoneCard);
     d.Play.EffectPlayingFlag = -1;
     ShowOwnCemeteryPicker(c.code, true);
     d.Play.EffectPlayingFlag = 0;

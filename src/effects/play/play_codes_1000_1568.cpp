@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -491,7 +492,7 @@ void OneOfTwoFromDeck(PlayCall& c) {
 void OfferNamedFromZone(PlayCall& c) {
     if (c.mtSlot < 1) return;
     if (!Answered(c, kClassTrap)) return;
-    MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
+    TurnHeldFaceUp(c.zoneCard);
     RefreshBoard(Redraw::MagicTrapZones);
     c.used = false;
     Disarm();
@@ -581,7 +582,7 @@ void CemeteryToDeckThenDraw(PlayCall& c) {
 // A Permanent Magic card whose lasting effects run while it lies face-up in its zone.
 void TurnFaceUpInZone(PlayCall& c) {
     if (c.mtSlot < 1 || !Answered(c)) return;
-    MagicTrapAt(kPlayer, c.mtSlot).FaceDown = 0;
+    TurnHeldFaceUp(c.zoneCard);
     RefreshBoard(Redraw::MagicTrapZones);
     c.used = false;
     Disarm();

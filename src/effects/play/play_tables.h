@@ -16,6 +16,9 @@ struct KeywordCall {
     int card = 0;         // the Magic/Trap card resolving
     int monsterCard = 0;  // the monster that set it off
     int a = 0, b = 0, c = 0;
+    // The card in its zone, held before its window: an answer may take it away and bring
+    // another card into the zone, which is neither turned up nor bound.
+    HeldMagicTrap trap{};
 };
 using KeywordHandler = void (*)(const KeywordCall&);
 FxRange<KeywordHandler> KeywordCodes();  // keyword_codes.cpp

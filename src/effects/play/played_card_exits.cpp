@@ -65,9 +65,8 @@ void DisposeOfSummoningPlay(const HeldCard& played) {
         PlayedCardLeaves(true, played.card, WhereNow(played), 0);
         d.CurrentIndex = 1;
         ShowHandCard(d.PlayerHand[1]);
-    } else if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5 &&
-               MagicTrapAt(kPlayer, d.CurrentMTSlot).CardNumber != 0) {
-        PlayedCardLeaves(false, 0, 0, d.CurrentMTSlot);
+    } else if (const int zone = PlayedZoneNow(); zone > 0) {
+        PlayedCardLeaves(false, 0, 0, zone);
     }
 }
 

@@ -133,10 +133,10 @@ const std::vector<Before>& AllBefores();
 // cells that are not the board), so that only what leaked can change the arm.
 enum class Reach {
     Fresh,
-    NewDuel,          // a duel started as the board opens it, nothing before
-    AfterHandBack,    // a turn of plays left waiting, handed over and back
-    AfterDuelWon,     // a duel won by a burn card in the middle of a play, then a new duel
-    AfterDuelLost,    // a duel lost to the computer's attack in its turn, then a new duel
+    NewDuel,        // a duel started as the board opens it, nothing before
+    AfterHandBack,  // a turn of plays left waiting, handed over and back
+    AfterDuelWon,   // a duel won by a burn card in the middle of a play, then a new duel
+    AfterDuelLost,  // a duel lost to the computer's attack in its turn, then a new duel
 };
 const char* ReachName(Reach reach);
 
@@ -199,7 +199,7 @@ public:
     // --- Owners' ends before the board (arms_check_ends.cpp) ---
     Reach reach = Reach::Fresh;  // how the next run's board is reached
     struct EndCards {
-        int burn = 0, spark = 0, striker = 0, levels = 0;
+        int burn = 0, spark = 0, striker = 0, levels = 0, obligation = 0;
         std::vector<int> deck;  // both sides' duel decks
     } endCards;
     // Defines the ends' cards, after the earlier roads' (LoadBeforeCards).

@@ -50,13 +50,19 @@ void ArmsCheck::LoadEndCards() {
                     {.cls = kClassMagic, .effect = 2_fx, .p1 = 1000, .name = "Finishing Burn"});
     c.spark =
         Define(TakeOrdinary(), {.cls = kClassMagic, .effect = 2_fx, .p1 = 100, .name = "Spark"});
-    c.levels = Define(TakeOrdinary(), {.cls = kClassMagic,
-                                       .effect = 593_fx,
-                                       .p1 = 1,
-                                       .p2 = 2,
-                                       .name = "Lowered Levels"});
+    c.levels =
+        Define(TakeOrdinary(),
+               {.cls = kClassMagic, .effect = 593_fx, .p1 = 1, .p2 = 2, .name = "Lowered Levels"});
+    // A Set 290 naming the player's monster: answering the computer's attack, it obliges the
+    // computer's monsters to attack for the rest of that turn.
+    c.obligation = Define(TakeOrdinary(), {.cls = kClassTrap,
+                                           .effect = 290_fx,
+                                           .p1 = 100,
+                                           .name = "Obligation",
+                                           .text1 = Card(start.ownA).Name});
     c.striker = Define(TakeOrdinary(), {.atk = 1900, .def = 1000, .name = "Striker"});
-    for (int i = 0; i < 40; ++i) c.deck.push_back(start.deck[i % 2][(i / 2) % start.deck[0].size()]);
+    for (int i = 0; i < 40; ++i)
+        c.deck.push_back(start.deck[i % 2][(i / 2) % start.deck[0].size()]);
 }
 
 void ArmsCheck::LayBoardOut() {
@@ -170,8 +176,8 @@ void ArmsCheck::TakeEarlierEnd(Reach r) {
             case Reach::AfterHandBack:
                 // A new duel's first Main Phase 1, on a board of its own: a 14 refused with no
                 // monster to aim at (its code stays armed), a 1017 refused, and a direct attack;
-                // the computer then burns, summons and attacks in its turn, and hands the turn
-                // back.
+                // the computer then burns, summons and attacks, the player's Set 290 answers the
+                // attack with an obligation to attack, and the turn is handed back.
                 StartNextDuel();
                 toPhase(Phase::Main1);
                 LayBoardOut();
@@ -181,6 +187,7 @@ void ArmsCheck::TakeEarlierEnd(Reach r) {
                 d.PlayerTurnCount = 2;
                 d.OppTurnCount = 1;
                 PutMonster(kPlayer, 1, start.ownA, {.turnsInPlay = 1});
+                PutMagicTrap(kPlayer, 4, c.obligation, {.faceDown = 1});
                 SetDeck(kPlayer, start.deck[0]);
                 SetDeck(kOpponent, start.deck[1]);
                 SetPile(FusionPile(kPlayer), start.fusion);
@@ -192,6 +199,8 @@ void ArmsCheck::TakeEarlierEnd(Reach r) {
                 toPhase(Phase::Battle);
                 OwnMonsterClick(1);
                 handOver();
+                if (MagicTrapAt(kPlayer, 4).CardNumber == c.obligation)
+                    throw std::runtime_error("the 290 did not answer the computer's attack");
                 if (endHook) endHook(r);
                 break;
             case Reach::AfterDuelWon:

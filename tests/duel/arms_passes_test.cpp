@@ -5,7 +5,12 @@
 // - while the arm waits for its first board click, each other command the board offers is
 //   pressed, then the arm is completed: it must end as the plain run, or as a refusal that
 //   changed nothing, and its card must leave no more often than in the plain run (a table
-//   handing the arm out again, as a click on its own card re-arms it, is counted, not failed).
+//   handing the arm out again, as a click on its own card re-arms it, is counted, not failed);
+// - after an owner's end taken through the game's road (arms_check_ends.cpp): a turn with plays
+//   left in it handed over and back, a duel decided in the middle of a play whose board closed
+//   before the next duel opened. The arm's board is laid out afresh over what the end left, and
+//   the arm must end as in a new duel with nothing before it (which itself must end as the
+//   fresh board does).
 // Each test prints its counts, and fails on a difference its list does not hold.
 #include <gtest/gtest.h>
 
@@ -169,10 +174,10 @@ public:
                 reach = Reach::Fresh;
                 if (after.negationBroke) {
                     ++counts[pass].broken;
-                    found.emplace(DiffKey{std::string("the earlier road before ") +
-                                              RoadName(e.road),
-                                          pass, kPlayer, 0},
-                                  after.stopped);
+                    found.emplace(
+                        DiffKey{std::string("the earlier road before ") + RoadName(e.road), pass,
+                                kPlayer, 0},
+                        after.stopped);
                     continue;
                 }
                 Note(e, pass, Compare(opened, after, Mover::None));
@@ -568,12 +573,16 @@ const std::vector<Reach> kOwnersEnds{Reach::AfterHandBack, Reach::AfterDuelWon,
 TEST_F(ArmsPassesTest, HandPlaysEndAlikeAfterOwnersEnds) {
     CheckOwnersEnds(kHandPlays, kOwnersEnds);
 }
-// The battles are the most arms: the player's attacks apart from the others.
+// The battles are the most arms, and each end plays a duel or a turn before every one of them:
+// one test a road.
 TEST_F(ArmsPassesTest, PlayerAttacksEndAlikeAfterOwnersEnds) {
     CheckOwnersEnds({Road::PlayerAttacks}, kOwnersEnds);
 }
-TEST_F(ArmsPassesTest, OtherAttacksEndAlikeAfterOwnersEnds) {
-    CheckOwnersEnds({Road::ComputerAttacks, Road::DirectAttacks}, kOwnersEnds);
+TEST_F(ArmsPassesTest, ComputerAttacksEndAlikeAfterOwnersEnds) {
+    CheckOwnersEnds({Road::ComputerAttacks}, kOwnersEnds);
+}
+TEST_F(ArmsPassesTest, DirectAttacksEndAlikeAfterOwnersEnds) {
+    CheckOwnersEnds({Road::DirectAttacks}, kOwnersEnds);
 }
 TEST_F(ArmsPassesTest, FieldClicksEndAlikeAfterOwnersEnds) {
     CheckOwnersEnds(kFieldClicks, kOwnersEnds);

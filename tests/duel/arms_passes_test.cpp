@@ -1,4 +1,4 @@
-// Every arm played again in two passes over the every-arm check's roads (duel/arms_check.h):
+// Every arm played again in three passes over the every-arm check's roads (duel/arms_check.h):
 // - after each kind of earlier road the player takes on the start board (plays refused and given
 //   up, a negated play, a nested answer chain, a negated 1148 answer, a Normal Summon, a Place
 //   Card), the board laid back after it: the arm must end exactly as on a fresh board;

@@ -181,6 +181,7 @@ void ArmsCheck::ArrangeCommon(const Entry& e) {
     g.effects = {};
     FormOf<DiscardForm>().Unload();
     StartChances();
+    if (reach != Reach::Fresh) TakeEarlierEnd(reach);
     d.Phase = Phase::Main1;
     d.OppPhase = Phase::Main1;
     d.TurnSide = e.side;
@@ -485,7 +486,20 @@ void ArmsCheck::CopyIntoHand(const Entry& e, Mover mover, Outcome& out) {
 ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool afterNegation) {
     Outcome out;
     played = e.card;
-    Arrange(e);
+    earlierEndStopped.clear();
+    try {
+        Arrange(e);
+    } catch (const std::exception& x) {
+        // An owner's end taken before the board (a turn handed back, a duel decided) that did not
+        // end: the run has no board to play on.
+        if (reach == Reach::Fresh) throw;
+        earlierEndStopped = x.what();
+    }
+    if (!earlierEndStopped.empty()) {
+        out.stopped = std::string("the earlier road threw: ") + earlierEndStopped;
+        out.negationBroke = true;
+        return out;
+    }
     if (CopiesInHand(mover)) CopyIntoHand(e, mover, out);
     IdentifyCards();
     if (out.copyId > 0) {

@@ -127,6 +127,19 @@ enum class Before {
 const char* BeforeName(Before before);
 const std::vector<Before>& AllBefores();
 
+// How the arm's board is reached (arms_check_ends.cpp). Fresh lays it out on a cleared state, as
+// every other pass does; the others take an owner's end first, through the road the game takes,
+// and then lay the board out afresh over what that end left beside it (the turn, play and duel
+// cells that are not the board), so that only what leaked can change the arm.
+enum class Reach {
+    Fresh,
+    NewDuel,        // a duel started as the board opens it, nothing before
+    AfterHandBack,  // a turn of plays left waiting, handed over and back
+    AfterDuelWon,   // a duel won by a burn card in the middle of a play, then a new duel
+    AfterDuelLost,  // a duel lost to the computer's attack in its turn, then a new duel
+};
+const char* ReachName(Reach reach);
+
 class ArmsCheck : public BoardTest {
 public:
     std::vector<int> ordinary;
@@ -183,6 +196,27 @@ public:
     // Enters the arm in Enter's place when set (a pass that acts while the arm waits).
     std::function<void(const Entry&)> enterHook;
     void LayBoardBack(const DuelState& b);
+    // --- Owners' ends before the board (arms_check_ends.cpp) ---
+    Reach reach = Reach::Fresh;  // how the next run's board is reached
+    struct EndCards {
+        int burn = 0, spark = 0, striker = 0, levels = 0, obligation = 0;
+        std::vector<int> deck;  // both sides' duel decks
+    } endCards;
+    // Defines the ends' cards, after the earlier roads' (LoadBeforeCards).
+    void LoadEndCards();
+    // The end the reach takes, then the board cleared as ClearBoard would clear it; throws when
+    // the earlier road does not end.
+    void TakeEarlierEnd(Reach r);
+    // The board (piles, zones, Life Points, identities, the turn and phase it stands in) laid
+    // out afresh; every other cell stays as it stands.
+    void LayBoardOut();
+    void StartNextDuel();
+    // Every window a run left up is closed, the duel board unloaded.
+    void CloseWindows();
+    std::string earlierEndStopped;  // why the last reach's earlier road did not end
+    // Called as the end is taken (the turn handed back, the decided duel's board closed), before
+    // anything after it: a check that leaves a cell behind.
+    std::function<void(Reach)> endHook;
 
     int played = 0;
     std::string Named(int card) const;

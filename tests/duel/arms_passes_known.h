@@ -1,6 +1,6 @@
 #pragma once
-// The differences the every-arm check's passes know of: an arm played after an earlier road,
-// and an arm pressed with another command while it waits.
+// The differences the every-arm check's passes know of: an arm played after an earlier road or
+// an owner's end, and an arm pressed with another command while it waits.
 #include <map>
 #include <string>
 

@@ -1,11 +1,16 @@
-// Every arm played again in two passes over the every-arm check's roads (duel/arms_check.h):
+// Every arm played again in three passes over the every-arm check's roads (duel/arms_check.h):
 // - after each kind of earlier road the player takes on the start board (plays refused and given
 //   up, a negated play, a nested answer chain, a negated 1148 answer, a Normal Summon, a Place
 //   Card), the board laid back after it: the arm must end exactly as on a fresh board;
 // - while the arm waits for its first board click, each other command the board offers is
 //   pressed, then the arm is completed: it must end as the plain run, or as a refusal that
 //   changed nothing, and its card must leave no more often than in the plain run (a table
-//   handing the arm out again, as a click on its own card re-arms it, is counted, not failed).
+//   handing the arm out again, as a click on its own card re-arms it, is counted, not failed);
+// - after an owner's end taken through the game's road (arms_check_ends.cpp): a turn with plays
+//   left in it handed over and back, a duel decided in the middle of a play whose board closed
+//   before the next duel opened. The arm's board is laid out afresh over what the end left, and
+//   the arm must end as in a new duel with nothing before it (which itself must end as the
+//   fresh board does).
 // Each test prints its counts, and fails on a difference its list does not hold.
 #include <gtest/gtest.h>
 
@@ -20,6 +25,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
+#include "cards/effect_codes.h"
 #include "duel/arms_check.h"
 #include "duel/arms_passes_known.h"
 #include "duel/field/field_actions.h"
@@ -148,6 +154,47 @@ public:
                 Note(e, pass, Compare(plain, after, Mover::None));
             }
         });
+    }
+
+    // The fourth pass: the arm after an owner's end, taken through the game's road: a turn handed
+    // over and back with plays left in it, against the fresh board; a duel decided in the middle
+    // of a play, its board closed and the next duel opened, against a duel opened with nothing
+    // before it. The board is laid out afresh after the end: only what it left can differ.
+    void AfterOwnersEnds(const std::vector<Road>& roads, const std::vector<Reach>& reaches) {
+        LoadEndCards();
+        ForEachEntered(roads, [&](const Entry& e, const Outcome& plain) {
+            reach = Reach::NewDuel;
+            const Outcome opened = Run(e, Mover::None, 0, false);
+            reach = Reach::Fresh;
+            Note(e, ReachName(Reach::NewDuel), Compare(plain, opened, Mover::None));
+            for (Reach r : reaches) {
+                const std::string pass = ReachName(r);
+                reach = r;
+                const Outcome after = Run(e, Mover::None, 0, false);
+                reach = Reach::Fresh;
+                if (after.negationBroke) {
+                    ++counts[pass].broken;
+                    found.emplace(
+                        DiffKey{std::string("the earlier road before ") + RoadName(e.road), pass,
+                                kPlayer, 0},
+                        after.stopped);
+                    continue;
+                }
+                Note(e, pass, Compare(opened, after, Mover::None));
+            }
+            // The next arm's plain run meets no window of these.
+            CloseWindows();
+        });
+    }
+
+    void CheckOwnersEnds(const std::vector<Road>& roads, const std::vector<Reach>& reaches) {
+        const auto began = std::chrono::steady_clock::now();
+        AfterOwnersEnds(roads, reaches);
+        std::vector<std::string> passes{ReachName(Reach::NewDuel)};
+        for (Reach r : reaches) passes.push_back(ReachName(r));
+        Print(passes, false);
+        std::cout << "in " << Seconds(began) << " s\n";
+        CompareWithList(roads, {passes.begin(), passes.end()});
     }
 
     // Enter's first step on the roads whose arm may then wait for board clicks; the command is
@@ -429,6 +476,84 @@ TEST_F(ArmsPassesTest, ACellLeftBehindIsFound) {
     EXPECT_NE(Compare(plain, leaked, Mover::None), "");
 }
 
+// Each owner's end is taken as the game plays it, and the arm then runs in the next turn or duel
+// on the board a new duel lays out.
+TEST_F(ArmsPassesTest, EachOwnersEndIsTakenAsTheGamePlaysIt) {
+    LoadEndCards();
+    struct Row {
+        Reach reach;
+        std::vector<std::string> boxes;  // shown, in this order among others
+    };
+    const std::vector<Row> rows = {
+        {Reach::AfterHandBack,
+         {"Your opponent has no Monsters on the Field.", "You can't play that card.",
+          "It's your opponent's turn.", "Your opponent plays this card!",
+          "Your opponent Summons this Monster!", "End of your opponent's turn.", "Your Turn."}},
+        {Reach::AfterDuelWon,
+         {"Your opponent has no Monsters on the Field.", "You have won the duel!"}},
+        {Reach::AfterDuelLost,
+         {"It's your opponent's turn.", "Your opponent plays this card!",
+          "Striker attacks you directly for 1900 damage!", "You have lost the duel!"}},
+    };
+    const Entry e{kPlayer, 0, start.behind1, Road::HandMagic};
+    reach = Reach::NewDuel;
+    const Outcome opened = Run(e, Mover::None, 0, false);
+    ASSERT_EQ(opened.stopped, "");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(ReachName(row.reach));
+        reach = row.reach;
+        const Outcome o = Run(e, Mover::None, 0, false);
+        EXPECT_EQ(o.stopped, "");
+        size_t at = 0;
+        for (const std::string& box : row.boxes) {
+            while (at < earlierBoxes.size() && earlierBoxes[at] != box) ++at;
+            EXPECT_LT(at, earlierBoxes.size()) << "not shown: " << box;
+        }
+        EXPECT_TRUE(Board().Visible()) << "the arm runs on the duel board";
+        EXPECT_FALSE(DuelIsOver());
+        EXPECT_EQ(Compare(opened, o, Mover::None), "");
+    }
+    reach = Reach::Fresh;
+}
+
+// The passes see what an owner's end would leave behind: a waiting code the hand-back missed
+// refuses the arm's Magic card, and a turn cell a decided duel left stops the next duel's start,
+// naming the cell and the end.
+TEST_F(ArmsPassesTest, ACellAnOwnersEndLeavesIsFound) {
+    LoadEndCards();
+    Entry e;
+    Outcome opened;
+    reach = Reach::NewDuel;
+    for (const auto& [code, t] : Arms().tables[0]) {
+        for (const Entry& x : EntriesFor(Road::HandMagic, kPlayer, code, t)) {
+            if (Card(x.card).Class != kClassMagic) continue;
+            opened = Run(x, Mover::None, 0, false);
+            if (opened.stopped.empty() &&
+                opened.board.front().find("played") == std::string::npos) {
+                e = x;
+                break;
+            }
+        }
+        if (e.card) break;
+    }
+    ASSERT_NE(e.card, 0);
+    endHook = [&](Reach) { d.PendingEffect.ArmedCode = 14_fx; };
+    reach = Reach::AfterHandBack;
+    const Outcome leaked = Run(e, Mover::None, 0, false);
+    EXPECT_EQ(leaked.stopped, "");
+    EXPECT_NE(Compare(opened, leaked, Mover::None), "");
+#if VANTOR_CHECK_CELLS
+    endHook = [&](Reach) { d.PlayedCardValue = 2; };
+    reach = Reach::AfterDuelWon;
+    const Outcome stale = Run(e, Mover::None, 0, false);
+    EXPECT_TRUE(stale.negationBroke);
+    EXPECT_NE(stale.stopped.find("PlayedCardValue"), std::string::npos) << stale.stopped;
+    EXPECT_NE(stale.stopped.find("the duel board's closing"), std::string::npos) << stale.stopped;
+#endif
+    endHook = nullptr;
+    reach = Reach::Fresh;
+}
+
 TEST_F(ArmsPassesTest, HandPlaysEndAlikeAfterEarlierRoads) {
     CheckEarlierRoads(kHandPlays);
 }
@@ -440,6 +565,30 @@ TEST_F(ArmsPassesTest, FieldClicksEndAlikeAfterEarlierRoads) {
 }
 TEST_F(ArmsPassesTest, AnswersAndTriggersEndAlikeAfterEarlierRoads) {
     CheckEarlierRoads(kAnswersAndTriggers);
+}
+
+const std::vector<Reach> kOwnersEnds{Reach::AfterHandBack, Reach::AfterDuelWon,
+                                     Reach::AfterDuelLost};
+
+TEST_F(ArmsPassesTest, HandPlaysEndAlikeAfterOwnersEnds) {
+    CheckOwnersEnds(kHandPlays, kOwnersEnds);
+}
+// The battles are the most arms, and each end plays a duel or a turn before every one of them:
+// one test a road.
+TEST_F(ArmsPassesTest, PlayerAttacksEndAlikeAfterOwnersEnds) {
+    CheckOwnersEnds({Road::PlayerAttacks}, kOwnersEnds);
+}
+TEST_F(ArmsPassesTest, ComputerAttacksEndAlikeAfterOwnersEnds) {
+    CheckOwnersEnds({Road::ComputerAttacks}, kOwnersEnds);
+}
+TEST_F(ArmsPassesTest, DirectAttacksEndAlikeAfterOwnersEnds) {
+    CheckOwnersEnds({Road::DirectAttacks}, kOwnersEnds);
+}
+TEST_F(ArmsPassesTest, FieldClicksEndAlikeAfterOwnersEnds) {
+    CheckOwnersEnds(kFieldClicks, kOwnersEnds);
+}
+TEST_F(ArmsPassesTest, AnswersAndTriggersEndAlikeAfterOwnersEnds) {
+    CheckOwnersEnds(kAnswersAndTriggers, kOwnersEnds);
 }
 
 TEST_F(ArmsPassesTest, HandPlaysTakeNoOtherCommandWhileTheyWait) {

@@ -72,9 +72,12 @@ void ReleaseFromZone(int card, int id) {
     Entry given;
     if (TakeLatest(
             d.IdsGivenLately, d.IdsGivenLatelyCount,
-            [card](const Entry& e) { return e.card == card; }, given) &&
-        given.id != id) {
-        if (int* place = PlaceOf(given.id)) {
+            [card](const Entry& e) { return e.card == card; }, given)) {
+        if (given.id == id) {
+            // The card leaves the zone it landed in with the new identity, as a pile move would:
+            // the zone it was sent on from may still be emptied after it.
+            Push(d.IdsGivenLately, d.IdsGivenLatelyCount, given);
+        } else if (int* place = PlaceOf(given.id)) {
             *place = id;
             return;
         }

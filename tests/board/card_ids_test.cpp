@@ -106,6 +106,25 @@ TEST_F(CardIdsTest, ACopyKeepsItsIdentityWhereverItGoes) {
     }
 }
 
+// A Set card that becomes a monster lands on the field before its own zone is emptied; the
+// monster may be sent on in the answers to its coming, before that. The copy keeps its identity
+// where it ends, and the one it landed with goes.
+TEST_F(CardIdsTest, ACardThatLandedBeforeItsZoneEmptiedKeepsItsIdentityWhenSentOnAgain) {
+    const int id = PutMagicTrap(kOpponent, 3, 101).Id;
+    Note();
+    ASSERT_NE(id, 0);
+    PlaceMonster(kOpponent, 101, {});
+    int zone = 0;
+    for (int n = 1; n <= 5; ++n)
+        if (MonsterAt(kOpponent, n).CardNumber == 101) zone = n;
+    ASSERT_NE(zone, 0);
+    DestroyMonster(kOpponent, zone);
+    ClearMagicTrapSlot(kOpponent, 3);
+    ASSERT_EQ(CemeteryPile(kOpponent).Count(), 1);
+    EXPECT_EQ(TopId(CemeteryPile(kOpponent)), id);
+    ExpectNoCardLost();
+}
+
 // A shuffle moves the cards with their identities: each identity stays on its copy.
 TEST_F(CardIdsTest, AShuffledDeckKeepsEachCopysIdentity) {
     SetDeck(kPlayer, {101, 102, 103, 101, 104, 102, 105, 106});

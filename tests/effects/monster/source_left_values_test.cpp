@@ -4,14 +4,13 @@
 // end quietly, and what a later click marks or reads of the source is never the newcomer.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "board/card_ids.h"
-#include "board/queries.h"
 #include "board/piles.h"
+#include "board/queries.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -200,11 +199,8 @@ TEST_F(SourceLeftTest, ThePlayers1014ClickGoesOnUnderItsSourcesCard) {
 // stood with, not those of the monster brought into its zone.
 TEST_F(SourceLeftTest, TheComputers1287TokenTakesItsSourcesValues) {
     ClearBoard();
-    Define(900, testing::CardDef{.effect = 1287_fx,
-                                 .atk = 2500,
-                                 .def = 2100,
-                                 .p2 = 820,
-                                 .subKind = 1});
+    Define(900,
+           testing::CardDef{.effect = 1287_fx, .atk = 2500, .def = 2100, .p2 = 820, .subKind = 1});
     PutMonster(kOpponent, kSourceZone, 900);
     Define(820, testing::CardDef{.atk = 0, .def = 0, .level = 1});
     IdentifyCards();

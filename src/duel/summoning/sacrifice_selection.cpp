@@ -178,9 +178,14 @@ void SelectSacrificesForEffect(int side, int code, int slot) {
     if (AlreadySelected(slot)) {
         Announce(0, "That monster has already been selected.", "Can't");
     } else if (armed == 532_fx) {
-        const MonsterSlot& from = field_actions::PendingSource();
+        // The sacrifices need not the source: once it has left, its keyword and name are those
+        // it last stood with.
+        const int source = field_actions::PendingKnown().card;
+        const std::string& keyword = field_actions::PendingSourceStands()
+                                         ? field_actions::PendingSource().TextParam1
+                                         : CardOrEmpty(source).TextParam1;
         const CardRecord& clicked = Card(MonsterAt(kPlayer, slot).CardNumber);
-        if (NameContains(clicked, from.TextParam1) && clicked.Name != CardName(from.CardNumber)) {
+        if (NameContains(clicked, keyword) && clicked.Name != CardName(source)) {
             Record(slot);
         } else {
             Announce(0, "You can't sacrifice that Monster.", "Can't");

@@ -169,8 +169,8 @@ struct TurnCells {
     int AttackResolving = 0;
     // The effect waiting for a target click or a pick, and the monster that armed it.
     PendingEffectRecord PendingEffect;
-    // The source of the click the player's 1278 waits for (PendingEffect.SourceSlot), as it
-    // last stood: the click counts its value even once it has left.
+    // The source of the pending effect (PendingEffect.SourceSlot) held from its arming, by its
+    // identity and the values it last stood with: the click reads these once it has left.
     KnownMonster ArmedSource;
     std::string PlayerSummonKeyword;
     std::string OppSummonKeyword;

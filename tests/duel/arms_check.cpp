@@ -342,6 +342,9 @@ void ArmsCheck::PlayForm(Form& form) {
         // summon removes as its price are marked one by one, not chosen.
         Control* mark = nullptr;
         const bool marking = Duel().PendingEffect.ArmedCode == 338_fx;
+        // 470's Cemetery picker refuses a monster of another Main-Type and stays open: each turn
+        // tries the next line, as a person would, where the first line may be such a monster.
+        const bool trying = marking || Duel().PendingEffect.ArmedCode == 470_fx;
         for (Control* c : form.Controls()) {
             if (!Usable(*c)) continue;
             if (marking && c->Kind() == ControlKind::PictureBox && c->OnMouseDown && !mark)
@@ -365,7 +368,7 @@ void ArmsCheck::PlayForm(Form& form) {
         if (clicks < kMaxClicksPerForm / 2) {
             if (list && phase == 0) {
                 // Where cards are marked one by one, each turn shows the next.
-                ui.ChooseItem(*list, mark ? (clicks / 3) % list->ListCount() : 0);
+                ui.ChooseItem(*list, trying ? (clicks / 3) % list->ListCount() : 0);
                 continue;
             }
             if (mark && list && phase == 1 && Duel().Summoning.SelectionRemaining > 0) {

@@ -1090,7 +1090,6 @@ constexpr KnownRow kKnown[] = {
     // boxes) with the board moved under it: no rule of the card, the script's limit.
     {"a click on a face-up Magic/Trap card", "copy", 1, 684, "at box 1 (\"Would you like to use this card's effect?\"): the run stops: the window ShowDiscardForm cannot be left"},
     {"a click on a face-up Magic/Trap card", "zone", 1, 684, "at box 1 (\"Would you like to use this card's effect?\"): the run stops: the window ShowDiscardForm cannot be left"},
-    {"a click on the player's monster", "copy", 1, 470, "at box 1 (\"Would you like to use this card's effect?\"): the run stops: the window ShowDiscardForm cannot be left"},
     // A card the arm's road lays out answers the negated play with a question, and that earlier
     // road answers no questions: the earlier play stops, once for each road whose board holds such
     // a card (no rule of the arm).

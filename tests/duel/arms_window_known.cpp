@@ -648,22 +648,36 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Magic card played from the hand", "window copy", 1, 1310, "at window 1 (before any box): player zone 1: the newcomer 1678 left, 1832 stands there | player zone 2: the newcomer 1795 left, 0 stands there"},
     {"a Magic card played from the hand", "window copy", 1, 1430, "at window 1 (before any box): player zone 1: the newcomer 1935 left, 1963 stands there | player zone 2: the newcomer 1936 left, 0 stands there | player zone 3: the newcomer 1937 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 5, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 521 stands there | player zone 2: the newcomer 520 left, 0 stands there"},
-    // The arm's monsters left in its window and nothing came in: what the arm reads of a source
-    // that left, and whether it goes on, is the rule of a source held as it last stood (mended on
-    // the branch that holds monster sources); not read here yet.
-    {"a Magic card played from the hand", "window emptied", 1, 300, "at window 3 (after \"Choose a target for the attachment.\"): spends played (Wispbrand Ward)"},
-    {"a Magic card played from the hand", "window emptied", 1, 606, "at window 3 (after \"Choose a target for the attachment.\"): spends played (Gleaming Ruin of Zelth)"},
-    {"a Set card turned up", "window emptied", 1, 606, "at window 3 (after \"Choose a target for the attachment.\"): spends played (Gleaming Ruin of Zelth)"},
-    {"a monster summoned from the hand", "window emptied", 1, 264, "at window 1 (before any box): spends played (Chimera of the Thornfield)"},
-    {"a monster summoned from the hand", "window emptied", 1, 780, "at window 1 (after \"Would you like to sacrifice the selected monsters?\"): spends played (Eskondel, the Radiant Brute)"},
+    // The window emptied the monster zones and nothing came in. The monster the card equips or
+    // binds itself to, held by identity, left in the window: the card is spent without effect (54
+    // and 906 its own monster in the battle, 130 the attacked monster, 178, 427 and 439 the
+    // attacker).
     {"the computer's attack", "window emptied", 1, 54, "at window 1 (after \"You have a Spiked Bracer Snare placed.  Would you like to activate it now?\"): spends played (Spiked Bracer Snare)"},
     {"the computer's attack", "window emptied", 1, 130, "at window 1 (after \"You have a Set [Covenant of the Drowned Bell].  Would you like to activate it now?\"): spends played (Covenant of the Drowned Bell)"},
     {"the computer's attack", "window emptied", 1, 178, "at window 1 (after \"You have a Set [Tithe of the Weeping Crag].  Would you like to activate it now?\"): spends played (Tithe of the Weeping Crag)"},
     {"the computer's attack", "window emptied", 1, 427, "at window 1 (after \"You have a Set [KestrelFall Accord].  Would you like to activate it now?\"): spends played (KestrelFall Accord)"},
     {"the computer's attack", "window emptied", 1, 439, "at window 1 (after \"You have a Set [Chain of the Ironwood Hollow].  Would you like to activate it now?\"): spends played (Chain of the Ironwood Hollow)"},
     {"the computer's attack", "window emptied", 1, 906, "at window 1 (after \"You have a Ashethil Tempest placed.  Would you like to activate it now?\"): spends played (Ashethil Tempest)"},
-    {"the computer's attack", "window emptied", 1, 970, "at window 3 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
     {"the computer's attack", "window emptied", 2, 906, "at window 1 (after \"Your opponent activates a Ashethil Tempest!\"): spends played (Ashethil Tempest)"},
+    {"the player's attack", "window emptied", 1, 54, "at window 1 (after \"You have a Spiked Bracer Snare placed.  Would you like to activate it now?\"): spends played (Spiked Bracer Snare)"},
+    {"the player's attack", "window emptied", 1, 906, "at window 1 (after \"You have a Ashethil Tempest placed.  Would you like to activate it now?\"): spends played (Ashethil Tempest)"},
+    {"the player's attack", "window emptied", 2, 130, "at window 1 (after \"Your opponent activates a Covenant of the Drowned Bell!\"): spends played (Covenant of the Drowned Bell)"},
+    {"the player's attack", "window emptied", 2, 178, "at window 1 (after \"Your opponent activates a Tithe of the Weeping Crag!\"): spends played (Tithe of the Weeping Crag)"},
+    {"the player's attack", "window emptied", 2, 427, "at window 1 (after \"Your opponent activates a KestrelFall Accord!\"): spends played (KestrelFall Accord)"},
+    {"the player's attack", "window emptied", 2, 439, "at window 1 (after \"Your opponent activates a Chain of the Ironwood Hollow!\"): spends played (Chain of the Ironwood Hollow)"},
+    {"the player's attack", "window emptied", 2, 906, "at window 1 (after \"Your opponent activates a Ashethil Tempest!\"): spends played (Ashethil Tempest)"},
+    // The card that takes a monster across holds it by identity (970, and the Equip cards 300 and
+    // 606 that take control of the monster chosen): it left in the window of its placement across
+    // and nothing came in, so the card holds nothing and goes to the Cemetery.
+    {"a Magic card played from the hand", "window emptied", 1, 300, "at window 3 (after \"Choose a target for the attachment.\"): spends played (Wispbrand Ward)"},
+    {"a Magic card played from the hand", "window emptied", 1, 606, "at window 3 (after \"Choose a target for the attachment.\"): spends played (Gleaming Ruin of Zelth)"},
+    {"a Set card turned up", "window emptied", 1, 606, "at window 3 (after \"Choose a target for the attachment.\"): spends played (Gleaming Ruin of Zelth)"},
+    {"the computer's attack", "window emptied", 1, 970, "at window 3 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
+    {"the computer's face-down monster turned up", "window emptied", 2, 970, "at window 3 (after \"Your opponent chooses this card of yours.\"): spends played (Crimson Orrondel Warden)"},
+    {"the player's attack", "window emptied", 2, 970, "at window 2 (after \"Your opponent chooses this card of yours.\"): spends played (Crimson Orrondel Warden)"},
+    {"the player's face-down monster turned up", "window emptied", 1, 970, "at window 5 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
+    // The monster the computer aimed its card at, held by identity, left in the window and nothing
+    // came in: the card is spent without effect.
     {"the computer's card play", "window emptied", 2, 9, "at window 1 (after \"Your opponent plays this card!\"): spends played (Shadowpact Dagger)"},
     {"the computer's card play", "window emptied", 2, 88, "at window 1 (after \"Your opponent plays this card!\"): spends played (Knellfall Snare)"},
     {"the computer's card play", "window emptied", 2, 89, "at window 1 (after \"Your opponent plays this card!\"): spends played (UmberBrand Reckoning)"},
@@ -671,7 +685,6 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's card play", "window emptied", 2, 183, "at window 1 (after \"Your opponent plays this card!\"): spends played (Unspoken Surge)"},
     {"the computer's card play", "window emptied", 2, 200, "at window 1 (after \"Your opponent plays this card!\"): spends played (LoamWake Veil)"},
     {"the computer's card play", "window emptied", 2, 299, "at window 1 (after \"Your opponent plays this card!\"): spends played (RustGleam Pact)"},
-    {"the computer's card play", "window emptied", 2, 300, "at window 1 (after \"Your opponent plays this card!\"): spends played (Wispbrand Ward)"},
     {"the computer's card play", "window emptied", 2, 573, "at window 1 (after \"Your opponent plays this card!\"): spends played (Ulask Undertow)"},
     {"the computer's card play", "window emptied", 2, 585, "at window 1 (after \"Your opponent plays this card!\"): spends played (Molten Rite of Kelovan)"},
     {"the computer's card play", "window emptied", 2, 586, "at window 1 (after \"Your opponent plays this card!\"): spends played (Taluvia's Sunken Undertow)"},
@@ -682,23 +695,26 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's card play", "window emptied", 2, 684, "at window 1 (after \"Your opponent plays this card!\"): spends played (Restless Tempest of Nevuvia)"},
     {"the computer's card play", "window emptied", 2, 699, "at window 1 (after \"Your opponent plays this card!\"): spends played (Yoruvia's Unbroken Accord)"},
     {"the computer's card play", "window emptied", 2, 935, "at window 1 (after \"Your opponent plays this card!\"): spends played (Wiskovan Bargain)"},
-    {"the computer's card play", "window emptied", 2, 965, "at window 1 (after \"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},
     {"the computer's card play", "window emptied", 2, 1047, "at window 1 (after \"Your opponent plays this card!\"): spends played (Stolen Reckoning)"},
-    {"the computer's face-down monster turned up", "window emptied", 2, 970, "at window 3 (after \"Your opponent chooses this card of yours.\"): spends played (Crimson Orrondel Warden)"},
-    {"the computer's summons from the hand", "window emptied", 2, 526, "at window 1 (after \"Your opponent Special Summons this card!\"): spends played (Duelist of Goruvia)"},
+    // The computer's 300 takes the strongest of the player's monsters after its window: with every
+    // one gone it takes none, and the card is spent without effect.
+    {"the computer's card play", "window emptied", 2, 300, "at window 1 (after \"Your opponent plays this card!\"): spends played (Wispbrand Ward)"},
+    // The monster the computer's 965 Equip card is aimed at, held by identity, left in the window
+    // and nothing came in: the card is spent without effect.
+    {"the computer's card play", "window emptied", 2, 965, "at window 1 (after \"Your opponent plays this card!\"): spends 114 (Tempered Vanguard Blade)"},
+    // The summoned monster's effect makes its forced choice after the window, the new monster
+    // itself among the candidates: with every other monster gone it takes itself (264 among the
+    // face-up monsters of its Sub-Type, 780 among every targetable one).
+    {"a monster summoned from the hand", "window emptied", 1, 264, "at window 1 (before any box): spends played (Chimera of the Thornfield)"},
+    {"a monster summoned from the hand", "window emptied", 1, 780, "at window 1 (after \"Would you like to sacrifice the selected monsters?\"): spends played (Eskondel, the Radiant Brute)"},
     {"the computer's summons from the hand", "window emptied", 2, 780, "at window 1 (after \"Your opponent Summons this Monster!\"): spends played (Eskondel, the Radiant Brute)"},
+    // 526, 929, 930 and 931 stand only beside their partner (526 linked to its zone, the others to
+    // its card): the partner gone in the window before they land and nothing in its place, they
+    // are destroyed by their rule.
+    {"the computer's summons from the hand", "window emptied", 2, 526, "at window 1 (after \"Your opponent Special Summons this card!\"): spends played (Duelist of Goruvia)"},
     {"the computer's summons from the hand", "window emptied", 2, 929, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Myrovar, the Gilded Marauder)"},
     {"the computer's summons from the hand", "window emptied", 2, 930, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Silent Obrorne Harrier)"},
     {"the computer's summons from the hand", "window emptied", 2, 931, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Starveiled Valdethra Skald)"},
-    {"the player's attack", "window emptied", 1, 54, "at window 1 (after \"You have a Spiked Bracer Snare placed.  Would you like to activate it now?\"): spends played (Spiked Bracer Snare)"},
-    {"the player's attack", "window emptied", 1, 906, "at window 1 (after \"You have a Ashethil Tempest placed.  Would you like to activate it now?\"): spends played (Ashethil Tempest)"},
-    {"the player's attack", "window emptied", 2, 130, "at window 1 (after \"Your opponent activates a Covenant of the Drowned Bell!\"): spends played (Covenant of the Drowned Bell)"},
-    {"the player's attack", "window emptied", 2, 178, "at window 1 (after \"Your opponent activates a Tithe of the Weeping Crag!\"): spends played (Tithe of the Weeping Crag)"},
-    {"the player's attack", "window emptied", 2, 427, "at window 1 (after \"Your opponent activates a KestrelFall Accord!\"): spends played (KestrelFall Accord)"},
-    {"the player's attack", "window emptied", 2, 439, "at window 1 (after \"Your opponent activates a Chain of the Ironwood Hollow!\"): spends played (Chain of the Ironwood Hollow)"},
-    {"the player's attack", "window emptied", 2, 906, "at window 1 (after \"Your opponent activates a Ashethil Tempest!\"): spends played (Ashethil Tempest)"},
-    {"the player's attack", "window emptied", 2, 970, "at window 2 (after \"Your opponent chooses this card of yours.\"): spends played (Crimson Orrondel Warden)"},
-    {"the player's face-down monster turned up", "window emptied", 1, 970, "at window 5 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
     // The window opens before anyone answers: the copy brought into the answering card's zone is
     // a Set card of the same code, and it is offered and used as the answer in the card's place
     // (162 turned up as the lasting answer, the others used up).

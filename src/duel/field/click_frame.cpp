@@ -20,6 +20,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/monster/monster_tables.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_effects.h"
 #include "state/summon_kinds.h"
@@ -81,14 +82,54 @@ bool FaceDownShieldHolds(int slot) {
 
 void MarkSource(SourceMarks marks) {
     DuelState& d = Duel();
-    const int source = d.PendingEffect.SourceSlot;
-    if (ValidZone(source) && Occupied(MonsterAt(kPlayer, source))) {
-        MonsterSlot& m = MonsterAt(kPlayer, source);
+    if (PendingSourceStands()) {
+        MonsterSlot& m = PendingSource();
         if (marks.used) m.EffectUsed = 1;
         if (marks.noAttack) m.AttackedThisTurn = 1;
     }
     d.PendingEffect.ArmedCode = 0;
     if (marks.clearSource) d.PendingEffect.SourceSlot = 0;
+}
+
+void ArmPendingSource(int slot, const KnownMonster& known) {
+    DuelState& d = Duel();
+    d.PendingEffect.SourceSlot = slot;
+    d.ArmedSource = known;
+}
+
+void HoldPendingSource(int slot) {
+    ArmPendingSource(slot, ValidZone(slot) ? KnowMonster(kPlayer, slot) : KnownMonster{});
+}
+
+bool PendingSourceLeft() {
+    const DuelState& d = Duel();
+    const int slot = d.PendingEffect.SourceSlot;
+    return ValidZone(slot) && d.ArmedSource.id != 0 &&
+           MonsterIdAt(kPlayer, slot) != d.ArmedSource.id;
+}
+
+bool PendingSourceStands() {
+    const int slot = Duel().PendingEffect.SourceSlot;
+    return ValidZone(slot) && !PendingSourceLeft() && Occupied(MonsterAt(kPlayer, slot));
+}
+
+MonsterSlot& PendingSource() {
+    const DuelState& d = Duel();
+    const int slot = d.PendingEffect.SourceSlot;
+    if (ValidZone(slot) && !PendingSourceLeft()) return MonsterAt(kPlayer, slot);
+#ifdef VANTOR_CHECK_SOURCES
+    if (ValidZone(slot))
+        monster_effects::SourceLeftRead(kPlayer, d.PendingEffect.ArmedCode, "its click");
+#endif
+    static MonsterSlot none;
+    none = MonsterSlot{};
+    return none;
+}
+
+const KnownMonster& PendingKnown() {
+    DuelState& d = Duel();
+    if (PendingSourceStands()) d.ArmedSource = KnowMonster(kPlayer, d.PendingEffect.SourceSlot);
+    return d.ArmedSource;
 }
 
 void PlaceEquipment(int target) {

@@ -3,6 +3,11 @@
 
 #include "state/sides.h"
 
+namespace vantor {
+struct KnownMonster;
+struct MonsterSlot;
+}  // namespace vantor
+
 // What the click routines share with their arms and with the attack steps: the card being
 // played, the ways its play ends, and the Battle Phase steps of the two monster clicks.
 namespace vantor::field_actions {
@@ -45,7 +50,26 @@ struct SourceMarks {
     bool noAttack = false;     // it may not attack this turn either
     bool clearSource = false;  // the pending effect forgets its zone
 };
+// Only a source that still stands is marked: a monster an answer brought into its zone is not it.
 void MarkSource(SourceMarks marks);
+
+// --- The source of the pending effect -----------------------------------------------------------
+// The player's monster whose effect waits for a click is held from the arming by its identity,
+// with the values it stood with: before the click an answer may take it away and bring another
+// monster into its zone. Whatever arms a click with a source zone arms it here.
+void ArmPendingSource(int slot, const KnownMonster& known);
+// As ArmPendingSource, for the monster standing in the player's zone slot now.
+void HoldPendingSource(int slot);
+// The source has left its zone since the arming.
+bool PendingSourceLeft();
+// The source stands in its zone now.
+bool PendingSourceStands();
+// The source's zone, for what acts on the source itself: only while it stands; else an empty
+// record, written to nowhere.
+MonsterSlot& PendingSource();
+// The values the click reads of its source: the zone's while it stands, else those it last stood
+// with.
+const KnownMonster& PendingKnown();
 // The played Equipment card bound to its monster (target: 1-5 an own zone, 7-11 the
 // opponent's zone + 6): from the hand into the first free zone, or turned up where it was Set.
 void PlaceEquipment(int target);

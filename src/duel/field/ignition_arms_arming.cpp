@@ -6,6 +6,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "cards/effect_codes.h"
+#include "duel/field/click_frame.h"
 #include "duel/field/ignition_arms.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -50,7 +51,7 @@ void ArmTargetClick(OwnMonsterClickCall& call) {
     const int code = m.EffectCode;
     Announce(m.CardNumber, "Choose a target for the effect.", "Choose");
     d.AttackDeclared = 0;
-    d.PendingEffect.SourceSlot = call.slot;
+    HoldPendingSource(call.slot);
     d.PendingEffect.ArmedCode = code;
 }
 
@@ -72,7 +73,7 @@ void ArmSacrificeSelection(OwnMonsterClickCall& call) {
     const Selection s = SelectionOf(MonsterAt(kPlayer, slot));
     d.Summoning.SelectionRemaining = s.count;
     if (s.setsPick) game().effects.PickResult1 = s.pick;
-    if (s.setsSource) d.PendingEffect.SourceSlot = slot;
+    if (s.setsSource) HoldPendingSource(slot);
     Announce(card,
              "Choose " + std::to_string(s.count) +
                  (code == 1220_fx ? " Monster to sacrifice." : " monsters to sacrifice."),

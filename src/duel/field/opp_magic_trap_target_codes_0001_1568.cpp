@@ -27,13 +27,6 @@ int TargetClass(const MagicTrapClickCall& c) {
     return Card(Target(c).CardNumber).Class;
 }
 
-// The player's monster whose effect is pending; an empty record when its zone is not valid.
-const MonsterSlot& Source() {
-    static const MonsterSlot none{};
-    const int slot = Duel().PendingEffect.SourceSlot;
-    return slot >= 1 && slot <= 5 ? MonsterAt(kPlayer, slot) : none;
-}
-
 // The refusal of a target the row does not take; the code stays armed.
 bool Refused(bool fits, const char* text) {
     if (!fits) Announce(0, text, "Can't");
@@ -199,8 +192,8 @@ void DestroyWithTrap(MagicTrapClickCall& c) {
 // The source's discards, Param1 of them under its Param2, return the card to the hand. Without
 // them nothing happens, and what was discarded stays discarded.
 void DiscardsThenToHand(MagicTrapClickCall& c) {
-    const int times = Source().Param1;
-    const int kind = Source().Param2;
+    const int times = PendingKnown().param1;
+    const int kind = PendingKnown().param2;
     const bool paid = DiscardsPaid(times, [kind] { game().effects.PickResult2 = kind; });
     if (DuelIsOver()) return;
     if (!paid) {

@@ -49,7 +49,7 @@ void EffectRemoves(OppMonsterClickCall& c) {
 // The source monster's effect, aimed at the clicked monster.
 void SourceEffectOnTarget(OppMonsterClickCall& c) {
     const int source = Duel().PendingEffect.SourceSlot;
-    const int card = source >= 1 && source <= 5 ? MonsterAt(kPlayer, source).CardNumber : 0;
+    const int card = source >= 1 && source <= 5 ? PendingKnown().card : 0;
     MonsterEffect(kPlayer, Duel().PendingEffect.ArmedCode, source, c.slot, card);
 }
 

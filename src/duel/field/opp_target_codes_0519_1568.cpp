@@ -27,13 +27,6 @@ MonsterSlot& Target(const OppMonsterClickCall& c) {
     return MonsterAt(kOpponent, c.slot);
 }
 
-// The player's monster whose effect is pending; an empty record when its zone is not valid.
-const MonsterSlot& Source() {
-    static const MonsterSlot none{};
-    const int slot = Duel().PendingEffect.SourceSlot;
-    return slot >= 1 && slot <= 5 ? MonsterAt(kPlayer, slot) : none;
-}
-
 // The refusal of a target the row does not take; the code stays armed.
 bool Refused(bool fits, const char* text, const char* title = "Can't") {
     if (!fits) Announce(0, text, title);
@@ -143,18 +136,18 @@ void ReturnToHand(OppMonsterClickCall& c) {
 void CountersDestroy(OppMonsterClickCall& c) {
     const MonsterSlot& m = Target(c);
     if (Refused(FaceUp(m), "That Monster is illegal.")) return;
-    DuelState& d = Duel();
-    const int per = Source().Param1;
+    // The counters are the source's own: once it has left, there are none to pay with.
+    const bool stands = PendingSourceStands();
+    const int per = PendingKnown().param1;
     // To the nearest whole counter, a tie going to the even one (exact: a tie is k + 0.5).
     const int counters =
         per > 0 ? static_cast<int>(std::nearbyint(static_cast<double>(m.CurrentAttack) / per)) : 0;
-    const int slot = d.PendingEffect.SourceSlot;
-    if (slot < 1 || slot > 5 || Source().MagicCounters < counters) {
+    if (!stands || PendingSource().MagicCounters < counters) {
         Announce(0, "You don't have enough Magic counters.", "Can't", platform::vbOKCancel);
         MarkSource({.clearSource = true});
         return;
     }
-    MonsterAt(kPlayer, slot).MagicCounters -= counters;
+    PendingSource().MagicCounters -= counters;
     DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
     MarkSource({.clearSource = true});
@@ -181,17 +174,21 @@ void ResolveOnAttacker(OppMonsterClickCall& c) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
-    ResolveMonsterEffect(kPlayer, Source().CardNumber,
+    // The source as it last stood: once it has left, its card still names the effect, and the
+    // monster brought into its zone is not it.
+    const KnownMonster& source = PendingKnown();
+    ResolveMonsterEffect(kPlayer, source.card,
                          {.targetSide = kOpponent,
                           .sourceSlot = d.PendingEffect.SourceSlot,
                           .choice1 = c.slot,
-                          .choice2 = 0});
+                          .choice2 = 0,
+                          .known = source});
 }
 
 // Only a monster at least as strong as the source.
 void DestroyStronger(OppMonsterClickCall& c) {
     const MonsterSlot& m = Target(c);
-    const int strength = Source().CurrentAttack;
+    const int strength = PendingKnown().attack;
     const bool fits = m.CurrentAttack >= strength || (FaceUp(m) && m.CurrentDefense >= strength);
     if (Refused(fits, "You can't choose that Monster.")) return;
     DestroyMonster(kOpponent, c.slot);
@@ -209,17 +206,14 @@ void RemoveForAWhile(OppMonsterClickCall& c) {
     if (Refused(row > 0 && CanTargetMonster(kOpponent, c.slot, kClassMonster, kPlayer),
                 "You can't target that Monster."))
         return;
-    // The source as the arm knew it: once it has left, its value is the one it stood with, and
+    // The source as it last stood: once it has left, its value is the one it stood with, and
     // the monster brought into its zone is not marked used.
-    const KnownMonster armed = d.ArmedSource;
-    d.ArmedSource = {};
-    const bool left = armed.id != 0 && MonsterIdAt(kPlayer, d.PendingEffect.SourceSlot) != armed.id;
     d.PlayerSlotMarks(row, 1) = Target(c).CardNumber;
-    d.PlayerSlotMarks(row, 2) = left ? armed.param1 : Source().Param1;
+    d.PlayerSlotMarks(row, 2) = PendingKnown().param1;
     RemoveMonsterFromGame(kOpponent, c.slot);
     if (DuelIsOver()) return;
     if (d.PlayerBattleSkips < 1) d.PlayerBattleSkips = 1;
-    MarkSource({.used = !left, .clearSource = true});
+    MarkSource({.used = true, .clearSource = true});
 }
 
 void RemoveAt(int slot) {
@@ -275,8 +269,8 @@ void DiscardsThenToDeckTop(OppMonsterClickCall& c) {
 
 // The source's discards: Param1 of them, each under its Param2.
 bool SourceDiscardsPaid() {
-    const int times = Source().Param1;
-    const int kind = Source().Param2;
+    const int times = PendingKnown().param1;
+    const int kind = PendingKnown().param2;
     return DiscardsPaid(times, [kind] { game().effects.PickResult2 = kind; });
 }
 
@@ -295,7 +289,7 @@ void DiscardsThenToHand(OppMonsterClickCall& c) {
 void DiscardsThenDestroyWeaker(OppMonsterClickCall& c) {
     DuelState& d = Duel();
     const MonsterSlot& m = Target(c);
-    if (m.BaseAttack >= Source().CurrentAttack || !FaceUp(m)) {
+    if (m.BaseAttack >= PendingKnown().attack || !FaceUp(m)) {
         Announce(0, "You can't choose that card.", "Can't");
         d.PendingEffect.ArmedCode = 0;
         return;

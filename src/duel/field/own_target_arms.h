@@ -77,10 +77,9 @@ void DestroyOwnKept(OwnMonsterClickCall& c);
 void DestroyOwnStronger(OwnMonsterClickCall& c);
 void ChosenMonstersEffect(OwnMonsterClickCall& c);
 
-// Shared by the arms: the clicked monster; the player's monster whose effect is pending (an
-// empty record when its zone is not valid); a refusal that keeps the code, true when refused.
+// Shared by the arms: the clicked monster (the monster whose effect is pending is
+// PendingSource, click_frame.h); a refusal that keeps the code, true when refused.
 MonsterSlot& Clicked(const OwnMonsterClickCall& c);
-MonsterSlot& PendingSource();
 bool RefusedTarget(bool fits, const char* text, const char* title);
 
 // The played card's Param1/Param2: its record's from the hand, its zone's when it was Set.

@@ -238,12 +238,13 @@ void UnionOntoMonster(OwnMonsterClickCall& c) {
         Announce(0, "That Monster already has a Union Monster Equipped on it.", "Can't");
         return;
     }
-    const int source = d.PendingEffect.SourceSlot;
-    if (source < 1 || source > 5 || !Occupied(MonsterAt(kPlayer, source))) {
+    // The Union equips itself: once it has left its zone, nothing is equipped.
+    if (!PendingSourceStands()) {
         d.PendingEffect.ArmedCode = 0;
         return;
     }
-    const MonsterSlot& unionMonster = MonsterAt(kPlayer, source);
+    const int source = d.PendingEffect.SourceSlot;
+    const MonsterSlot& unionMonster = PendingSource();
     const MonsterSlot& m = MonsterAt(kPlayer, c.slot);
     const int code = d.PendingEffect.ArmedCode;
     if (code == 885_fx) {

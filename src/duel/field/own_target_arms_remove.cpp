@@ -41,8 +41,8 @@ void CompleteWithoutDestroying() {
 
 // The source's discards, Param1 of them, each under its Param2; true when all were made.
 bool SourceDiscardsMade() {
-    const int times = PendingSource().Param1;
-    const int kind = PendingSource().Param2;
+    const int times = PendingKnown().param1;
+    const int kind = PendingKnown().param2;
     return DiscardsPaid(times, [kind] { game().effects.PickResult2 = kind; });
 }
 
@@ -209,7 +209,7 @@ void DiscardsThenOwnToHand(OwnMonsterClickCall& c) {
 
 void DiscardsThenDestroyOwnWeaker(OwnMonsterClickCall& c) {
     DuelState& d = Duel();
-    if (Clicked(c).BaseAttack >= PendingSource().CurrentAttack) {
+    if (Clicked(c).BaseAttack >= PendingKnown().attack) {
         Announce(0, "You can't choose that card.", "Can't");
         d.PendingEffect.ArmedCode = 0;
         return;
@@ -229,17 +229,18 @@ void DiscardsThenDestroyOwnWeaker(OwnMonsterClickCall& c) {
 void CountersDestroyOwn(OwnMonsterClickCall& c) {
     const MonsterSlot& m = Clicked(c);
     if (RefusedTarget(FaceUp(m), "That Monster is illegal.", "Can't")) return;
-    MonsterSlot& source = PendingSource();
-    const int per = source.Param1;
+    // The counters are the source's own: once it has left, there are none to pay with.
+    const bool stands = PendingSourceStands();
+    const int per = PendingKnown().param1;
     // To the nearest whole counter, a tie going to the even one (exact: a tie is k + 0.5).
     const int counters =
         per > 0 ? static_cast<int>(std::nearbyint(static_cast<double>(m.CurrentAttack) / per)) : 0;
-    if (!Occupied(source) || source.MagicCounters < counters) {
+    if (!stands || PendingSource().MagicCounters < counters) {
         Announce(0, "You don't have enough Magic counters.", "Can't", platform::vbOKCancel);
         MarkSource({.clearSource = true});
         return;
     }
-    source.MagicCounters -= counters;
+    PendingSource().MagicCounters -= counters;
     DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     MarkSource({.clearSource = true});
@@ -254,7 +255,7 @@ void DestroyOwnKept(OwnMonsterClickCall& c) {
 // Only a monster at least as strong as the source; a face-down one by its attack alone.
 void DestroyOwnStronger(OwnMonsterClickCall& c) {
     const MonsterSlot& m = Clicked(c);
-    const int strength = PendingSource().CurrentAttack;
+    const int strength = PendingKnown().attack;
     const bool fits = m.CurrentAttack >= strength || (FaceUp(m) && m.CurrentDefense >= strength);
     if (RefusedTarget(fits, "You can't choose that Monster.", "Can't")) return;
     DestroyMonster(kPlayer, c.slot);

@@ -25,14 +25,6 @@ MonsterSlot& Clicked(const OwnMonsterClickCall& c) {
     return MonsterAt(kPlayer, c.slot);
 }
 
-// The player's monster whose effect is pending; an empty record when its zone is not valid.
-MonsterSlot& PendingSource() {
-    static MonsterSlot none;
-    none = MonsterSlot{};
-    const int slot = Duel().PendingEffect.SourceSlot;
-    return slot >= 1 && slot <= 5 ? MonsterAt(kPlayer, slot) : none;
-}
-
 bool RefusedTarget(bool fits, const char* text, const char* title) {
     if (!fits) Announce(0, text, title);
     return !fits;
@@ -91,13 +83,13 @@ void RaiseBoth(OwnMonsterClickCall& c) {
 
 // The clicked monster is the Sacrifice that feeds the source monster's values for the turn.
 void SacrificeFeedsSource(OwnMonsterClickCall& c) {
-    const int source = Duel().PendingEffect.SourceSlot;
-    const int sourceCard = PendingSource().CardNumber;
+    const int sourceCard = PendingKnown().card;
     DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
     Announce(0, "Your " + CardName(sourceCard) + "'s statistics increase!");
-    MonsterSlot& s = PendingSource();
-    if (source != c.slot && Occupied(s) && s.CardNumber == sourceCard) {
+    // Only the source itself is fed: not once it is the Sacrifice, nor once it has left.
+    if (PendingSourceStands()) {
+        MonsterSlot& s = PendingSource();
         AddTo(s.TurnAttackBonus, s.Param1);
         AddTo(s.TurnDefenseBonus, s.Param2);
     }
@@ -110,9 +102,9 @@ void AbsorbValues(OwnMonsterClickCall& c) {
     if (RefusedTarget(c.slot != d.PendingEffect.SourceSlot,
                       "You can't sacrifice the user of the effect.", "Can't"))
         return;
-    MonsterSlot& s = PendingSource();
     const MonsterSlot& m = Clicked(c);
-    if (Occupied(s)) {
+    if (PendingSourceStands()) {
+        MonsterSlot& s = PendingSource();
         AddTo(s.BaseAttack, m.BaseAttack);
         AddTo(s.BaseDefense, m.BaseDefense);
     }
@@ -256,13 +248,12 @@ void SetAttackOfSubType(OwnMonsterClickCall& c) {
 
 // The clicked monster is destroyed and its printed attack goes to the source for the turn.
 void SacrificeAttackToSource(OwnMonsterClickCall& c) {
-    const int source = Duel().PendingEffect.SourceSlot;
-    const int sourceCard = PendingSource().CardNumber;
     const int gain = Card(Clicked(c).CardNumber).Attack;
     DestroyMonsterByEffect(kPlayer, c.slot, Cause::ByEffect);
     if (DuelIsOver()) return;
-    MonsterSlot& s = PendingSource();
-    if (source != c.slot && Occupied(s) && s.CardNumber == sourceCard) {
+    // Only the source itself gains: not once it is the Sacrifice, nor once it has left.
+    if (PendingSourceStands()) {
+        MonsterSlot& s = PendingSource();
         AddTo(s.TurnAttackBonus, gain);
         s.EffectUsed = 1;
     }

@@ -389,6 +389,11 @@ void SummonFusionOfSameLevel(OwnMonsterClickCall& c) {
 
 // The clicked monster goes, and the hand window summons for the source's effect.
 void SummonFromHandForSource(OwnMonsterClickCall& c) {
+    // The summoned monster is bound to the source: once the source has left, nothing is summoned.
+    if (!PendingSourceStands()) {
+        Duel().PendingEffect.ArmedCode = 0;
+        return;
+    }
     if (RefusedTarget(c.slot != Duel().PendingEffect.SourceSlot, "You can't choose that Monster.",
                       "Can't"))
         return;

@@ -9,6 +9,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/play/play_effects.h"
@@ -41,6 +42,13 @@ void CopyFightingValues(MonsterSlot& m, const MonsterSlot& from) {
     m.SubType = from.SubType;
     m.BaseAttack = from.BaseAttack;
     m.BaseDefense = from.BaseDefense;
+}
+void CopyKnownValues(MonsterSlot& m, const KnownMonster& from) {
+    m.Level = from.level;
+    m.MainType = from.mainType;
+    m.SubType = from.subType;
+    m.BaseAttack = from.baseAttack;
+    m.BaseDefense = from.baseDefense;
 }
 
 // Rules by the placed card's own code.
@@ -87,9 +95,8 @@ void RulesByPendingCode(int side, MonsterSlot& m, int waiting) {
             m.Param1 = fx.PickResult1;
             break;
         case 1287_fx:
-            if (InZoneRange(d.PendingEffect.SourceSlot)) {
-                CopyFightingValues(m, MonsterAt(side, d.PendingEffect.SourceSlot));
-            }
+            // The values the source last stood with: it may have left before its token came.
+            if (InZoneRange(d.PendingEffect.SourceSlot)) CopyKnownValues(m, d.ArmedSource);
             break;
         case 1462_fx:
             m.BaseAttack = Clamp16(fx.PickResult2);
@@ -266,7 +273,9 @@ int PlaceMonster(int side, int card, Placing how) {
     if (armed == 969_fx) m.EndTurnFate = 1;
     if (armed == 870_fx) m.EndTurnFate = -1;
     if (armed == 1017_fx) DoubleForEndOfTurnDamage(side, m);
-    if (armed == 1300_fx) m.LinkedSlot = d.PendingEffect.SourceSlot;
+    // Bound to the source while it stands; a monster brought into its zone is not it.
+    if (armed == 1300_fx && side == kPlayer && field_actions::PendingSourceStands())
+        m.LinkedSlot = d.PendingEffect.SourceSlot;
     d.ResponseEvent = eventOnEntry;
     OnSummonEffects(side, zone, m.CardNumber, how.summonKind);
     return card;

@@ -12,6 +12,7 @@
 #include "board/screen/announce.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
+#include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -174,13 +175,17 @@ void SelectSacrificesForEffect(int side, int code, int slot) {
     DuelState& d = Duel();
     auto& s = d.Summoning;
     const int armed = d.PendingEffect.ArmedCode;
-    const int source = d.PendingEffect.SourceSlot;
     if (AlreadySelected(slot)) {
         Announce(0, "That monster has already been selected.", "Can't");
     } else if (armed == 532_fx) {
-        const MonsterSlot& from = MonsterAt(kPlayer, source >= 1 && source <= 5 ? source : 0);
+        // The sacrifices need not the source: once it has left, its keyword and name are those
+        // it last stood with.
+        const int source = field_actions::PendingKnown().card;
+        const std::string& keyword = field_actions::PendingSourceStands()
+                                         ? field_actions::PendingSource().TextParam1
+                                         : CardOrEmpty(source).TextParam1;
         const CardRecord& clicked = Card(MonsterAt(kPlayer, slot).CardNumber);
-        if (NameContains(clicked, from.TextParam1) && clicked.Name != CardName(from.CardNumber)) {
+        if (NameContains(clicked, keyword) && clicked.Name != CardName(source)) {
             Record(slot);
         } else {
             Announce(0, "You can't sacrifice that Monster.", "Can't");
@@ -205,7 +210,8 @@ void SelectSacrificesForEffect(int side, int code, int slot) {
     const int amount = static_cast<int>(std::min(damage, 32767LL));
     Announce(0, "You do " + std::to_string(amount) + " damage to your opponent!", "Damage");
     InflictDamage(kOpponent, amount, {.source = kPlayer});
-    if (armed == 987_fx && source >= 1 && source <= 5) MonsterAt(kPlayer, source).EffectUsed = 1;
+    if (armed == 987_fx && field_actions::PendingSourceStands())
+        field_actions::PendingSource().EffectUsed = 1;
     d.PendingEffect.ArmedCode = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "board/queries.h"
 #include "board/screen/announce.h"
 #include "duel/arm_words.h"
+#include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
@@ -56,6 +57,17 @@ inline const KnownMonster& Known(const MonsterCall& c) {
     if (SourceStands(c)) c.known = KnowMonster(c.side, c.position);
     return c.known;
 }
+// The source's zone, for what is done to the source itself there (sent, destroyed, spared): an
+// arm does it only while the source stands, and the zone of one that left is another's.
+inline int SourceZone(const MonsterCall& c) {
+#ifdef VANTOR_CHECK_SOURCES
+    if (SourceLeft(c)) SourceLeftRead(c.side, c.code, "its activation");
+#endif
+    return c.position;
+}
+// A click completes the effect: its source is held with the values it stands with now (or last
+// stood with), which the click reads should it leave before.
+using field_actions::ArmPendingSource;
 // The source's once-per-turn mark: a source that has left carries none.
 inline bool UsedUp(const MonsterCall& c) {
     return SourceStands(c) && Source(c).EffectUsed != 0;

@@ -329,7 +329,7 @@ void SacrificeByClick(MonsterCall& c) {
     Announce(0, "Choose a monster to sacrifice.", "Effect");
     // The own-monster click reads the source from the pending effect.
     Duel().PendingEffect.ArmedCode = c.code;
-    Duel().PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
 }
 
 // --- 223: a coin doubles or halves the ATK for the turn --------------------------------------
@@ -395,7 +395,7 @@ void CallFromOutside(MonsterCall& c) {
     const int p2 = m.Param2, p3 = m.Param3;
     Pay(kPlayer, m.Param1);
     if (DuelIsOver()) return;
-    RemoveMonsterFromGame(kPlayer, c.position);
+    RemoveMonsterFromGame(kPlayer, SourceZone(c));
     // Drawn among the cards of either sub-kind, so the draw always ends; none: nothing comes.
     std::vector<int> callable;
     for (int card = 1; card <= kCardCount; ++card)
@@ -738,12 +738,12 @@ void UnionByClick(MonsterCall& c) {
         Refuse("You don't have a legal target on the Field.");
         return;
     }
-    if (!OwnWindow(c)) return;
+    if (!OwnWindow(c) || SourceLeft(c)) return;
     std::string text = "Choose 1 of your [" + CardName(first) + "]";
     if (c.code == 413_fx) text += " or [" + CardName(second) + "]";
     Announce(0, text + " on the Field.", "Choose");
     Duel().PendingEffect.ArmedCode = c.code;
-    Duel().PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
 }
 
 // --- 414-417: discard one card, then destroy an opponent card --------------------------------

@@ -350,7 +350,7 @@ void RemoveByClick(MonsterCall& c) {
     if (m.EffectUsed != 0 || m.AttackedThisTurn != 0) return;
     Announce(0, "Choose a target.", "Choose");
     Duel().PendingEffect.ArmedCode = 622_fx;
-    Duel().PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
 }
 
 // --- 650: one random discard after a battle win ----------------------------------------------
@@ -548,7 +548,7 @@ void CountersForSweep(MonsterCall& c) {
         return;
     }
     m.MagicCounters -= m.Param2;
-    DestroyAllMonsters(kPlayer, c.position);
+    DestroyAllMonsters(kPlayer, SourceZone(c));
     DestroyAllMonsters(kOpponent);
 }
 
@@ -604,7 +604,7 @@ void CountersForNamed(MonsterCall& c) {
         if (!DuelIsOver()) Refuse("You don't have any legal targets to Special Summon.");
         return;
     }
-    DestroyMonster(kPlayer, c.position);
+    DestroyMonster(kPlayer, SourceZone(c));
     if (DuelIsOver()) return;
     const int position = ChooseDefenseMode(kPlayer, 0);
     if (!DuelIsOver()) SummonChosenCopy(piles[static_cast<size_t>(pile)], at, card, position);
@@ -615,7 +615,7 @@ void SacrificeForNamed(MonsterCall& c) {
     if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int card = Known(c).param3;
-    DestroyMonsterByEffect(kPlayer, c.position, Cause::AsCost);
+    DestroyMonsterByEffect(kPlayer, SourceZone(c), Cause::AsCost);
     if (DuelIsOver()) return;
     const std::vector<PileOffer> piles = {
         {HandPile(kPlayer), "Special Summon this Monster from your hand?", PileKind::Hand},
@@ -638,7 +638,8 @@ void SacrificeForNamed(MonsterCall& c) {
 // --- 470: Cemetery monsters removed for a Token ---------------------------------------------
 
 void RemovalsForToken(MonsterCall& c) {
-    if (SourceLeft(c)) return;
+    // The removals and the Token need not the monster: once it has left, they go on with the
+    // values it stood with.
     DuelState& d = Duel();
     const int need = Known(c).param1, mainType = Known(c).param2, token = Known(c).param3;
     if (CountMonsters(kPlayer) >= 5) {
@@ -677,7 +678,7 @@ void OneOfTwoAbilities(MonsterCall& c) {
             "used)")) {
         Announce(0, "Choose a target.", "Choose");
         d.PendingEffect.ArmedCode = 482_fx;
-        d.PendingEffect.SourceSlot = c.position;
+        ArmPendingSource(c.position, Known(c));
         return;
     }
     Announce(0, "Activated.", "Effect");
@@ -901,6 +902,8 @@ void EquipmentForMonster(MonsterCall& c) {
 // named one with "That target is illegal."; else the source leaves its zone for a Magic/Trap
 // zone as an Equipment card on the clicked monster.
 void UnionToNamed(MonsterCall& c) {
+    // The monster itself is equipped: once it has left, nothing is.
+    if (SourceLeft(c)) return;
     const int named = Known(c).param1;
     if (CountMagicTraps(kPlayer) >= 5) {
         Refuse("Your Magic/Trap Zone is full.");
@@ -914,7 +917,7 @@ void UnionToNamed(MonsterCall& c) {
     }
     Announce(0, "Choose 1 of your [" + CardName(named) + "] on the Field.", "Choose");
     Duel().PendingEffect.ArmedCode = c.code;
-    Duel().PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
 }
 
 FxRange<MonsterHandler> MonsterCodes0466To0671() {

@@ -292,7 +292,7 @@ void TwoDestructions(MonsterCall& c) {
         } else {
             // A click on an opposing monster completes the effect.
             d.PendingEffect.ArmedCode = 713_fx;
-            d.PendingEffect.SourceSlot = c.position;
+            ArmPendingSource(c.position, Known(c));
             DiscardShowings(discards);
             if (!DuelIsOver()) Announce(0, "Choose a target on your opponent's Field.", "Effect");
         }
@@ -682,7 +682,9 @@ void ClearAllBut(const MonsterCall& c) {
     for (int side : {c.side, OtherOf(c)}) {
         for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
             const MonsterSlot& m = MonsterAt(side, z);
-            if (!(side == c.side && z == c.position) && Occupied(m)) {
+            // Only the source itself is spared: a monster in its zone once it left is not it.
+            const bool source = side == c.side && z == c.position && !SourceLeft(c);
+            if (!source && Occupied(m)) {
                 OfferSummonFromHandOrDeck(side, m.EffectCode, Pairs::Count);
                 if (!DuelIsOver() && Occupied(MonsterAt(side, z))) DestroyMonster(side, z);
             }
@@ -1029,7 +1031,7 @@ void DiscardsForReturn(MonsterCall& c) {
     }
     Announce(0, "Choose a target.", "Choose");
     d.PendingEffect.ArmedCode = 876_fx;
-    d.PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
 }
 void DiscardsForReturnComputer(MonsterCall& c) {
     // As the player's: the discards asked are the source's.
@@ -1143,6 +1145,8 @@ void DiscardsForCemeteryMonsterComputer(MonsterCall& c) {
 // --- 885: arm a Union equip on a monster of the Sub-Type ------------------------------------
 
 void ArmUnionEquip(MonsterCall& c) {
+    // The monster itself is equipped: once it has left, nothing is.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int subType = Known(c).param1;
     if (CountMagicTraps(kPlayer) >= 5) {
@@ -1162,7 +1166,7 @@ void ArmUnionEquip(MonsterCall& c) {
         0, "Choose 1 of your " + MainOrSubTypeName(2, subType) + " Sub-Type Monsters on the Field.",
         "Choose");
     d.PendingEffect.ArmedCode = 885_fx;
-    d.PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
     game().effects.PickResult2 = subType;
 }
 
@@ -1346,7 +1350,7 @@ void ArmCounterTarget(MonsterCall& c) {
     if (UsedUp(c)) return;
     Announce(0, "Choose a target.", "Choose");
     d.PendingEffect.ArmedCode = 963_fx;
-    d.PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
 }
 // The Main Phase passes a target whose rounded quotient the counters cover; the exact one
 // decides.
@@ -1381,7 +1385,7 @@ void DiscardForMagicTrap(MonsterCall& c) {
         return;
     }
     d.PendingEffect.ArmedCode = 964_fx;
-    d.PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
     game().effects.PickResult2 = cls;
     Announce(0, "Choose a Magic or Trap card on your opponent's Field.", "Choose");
 }

@@ -228,7 +228,7 @@ void RewardForWin(MonsterCall& c) {
     } else if (option == kSummonToken && CountMonsters(c.side) < 5) {
         // The token takes the source's fighting values while the code is armed.
         d.PendingEffect.ArmedCode = 1287_fx;
-        d.PendingEffect.SourceSlot = c.position;
+        ArmPendingSource(c.position, Known(c));
         const int position = ChooseDefenseMode(c.side, token);
         if (!DuelIsOver() && CountMonsters(c.side) < 5)
             PlaceMonster(c.side, token, {.position = position, .summonKind = kSummonByEffect});
@@ -252,7 +252,7 @@ void SummonsFromDeck(MonsterCall& c) {
     // The source goes to the Cemetery as the price: once an answer took it away, nothing comes.
     if (SourceLeft(c)) return;
     const int summons = Known(c).param1, level = Known(c).param2, subType = Known(c).param3;
-    SendMonsterToCemetery(kPlayer, c.position);
+    SendMonsterToCemetery(kPlayer, SourceZone(c));
     for (int i = 0; i < summons && !DuelIsOver(); ++i) {
         const std::vector<int> found = PositionsIn(DeckPile(kPlayer), [&](int card) {
             const CardRecord& r = CardOrEmpty(card);
@@ -477,7 +477,7 @@ void DiscardsForWeaker(MonsterCall& c) {
     }
     Announce(0, "Choose a target.", "Choose");
     d.PendingEffect.ArmedCode = 999_fx;
-    d.PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
 }
 void DiscardsForWeakerComputer(MonsterCall& c) {
     if (SourceLeft(c)) return;
@@ -612,7 +612,7 @@ void DiscardToTurnOver(MonsterCall& c) {
     if (PlayerDiscards(1006_fx, 1) < 1 || DuelIsOver()) return;
     Announce(0, "Choose a target.", "Effect");
     d.PendingEffect.ArmedCode = 1006_fx;
-    d.PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
 }
 void DiscardToTurnOverComputer(MonsterCall& c) {
     int target = 0;
@@ -645,7 +645,7 @@ void RemoveOpposingCard(MonsterCall& c) {
     }
     Announce(0, "Choose a target.", "Effect");
     d.PendingEffect.ArmedCode = 1007_fx;
-    d.PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
 }
 void RemoveOpposingCardComputer(MonsterCall& c) {
     int monster = 0, magicTrap = 0;
@@ -708,7 +708,7 @@ void ForceToDefence(MonsterCall& c) {
         return;
     }
     d.PendingEffect.ArmedCode = 1014_fx;
-    d.PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
     Announce(0, "Choose an opponent's Monster on the Field.", "Effect");
 }
 bool ComputerBeatsPlayer() {
@@ -946,7 +946,7 @@ void DestroyAtLeastAsStrong(MonsterCall& c) {
             return;
         }
         d.PendingEffect.ArmedCode = 1224_fx;
-        d.PendingEffect.SourceSlot = c.position;
+        ArmPendingSource(c.position, Known(c));
         Announce(0, "Choose a Monster on the Field.", "Effect");
         return;
     }
@@ -1065,6 +1065,8 @@ int CopyInCemetery(int card) {
     return at.empty() ? 0 : at.back();
 }
 void SourceForThree(MonsterCall& c) {
+    // The source goes to the Cemetery as the price: once an answer took it away, nothing comes.
+    if (SourceLeft(c)) return;
     const CardRecord& r = CardOrEmpty(c.card);
     const int cards[3] = {r.Param2, r.Param3, r.Param4};
     for (int card : cards)
@@ -1076,7 +1078,7 @@ void SourceForThree(MonsterCall& c) {
         Refuse("You don't have enough open Monster Slots.");
         return;
     }
-    SendMonsterToCemetery(kPlayer, c.position);
+    SendMonsterToCemetery(kPlayer, SourceZone(c));
     for (int card : cards) {
         if (DuelIsOver()) return;
         const int at = CopyInCemetery(card);
@@ -1106,9 +1108,8 @@ void RemoveForAWhile(MonsterCall& c) {
         return;
     }
     d.PendingEffect.ArmedCode = 1278_fx;
-    d.PendingEffect.SourceSlot = c.position;
     // The click counts the source's value even once the source has left.
-    d.ArmedSource = Known(c);
+    ArmPendingSource(c.position, Known(c));
     Announce(0, "Choose a Monster on your opponent's Field.", "Choose");
 }
 void RemoveForAWhileComputer(MonsterCall& c) {
@@ -1194,6 +1195,8 @@ void DestroyOneCard(MonsterCall& c) {
 // Completed by the click on an own monster while 1300 is armed.
 
 void SacrificeOfMainType(MonsterCall& c) {
+    // The monster summoned is bound to the source: once the source has left, nothing is armed.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const int mainType = Known(c).param1;
     if (CountFaceUpMonstersBy(kPlayer, TypeField::MainType, mainType) < 2) {
@@ -1210,7 +1213,7 @@ void SacrificeOfMainType(MonsterCall& c) {
     }
     d.PendingEffect.ArmedCode = 1300_fx;
     game().effects.PickResult2 = mainType;
-    d.PendingEffect.SourceSlot = c.position;
+    ArmPendingSource(c.position, Known(c));
     Announce(0,
              "Choose a(n) " + MainOrSubTypeName(1, mainType) + " Main-Type Monster to sacrifice.",
              "Choose");

@@ -34,11 +34,11 @@ const FxTable<MonsterHandler>& Arms() {
 }
 
 // The card shown when the effect is negated. The computer's source is shown by its position:
-// the zone's card, or the card number itself from 6 up.
+// the zone's card as the source last stood there, or the card number itself from 6 up.
 int NegatedCardShown(int own, const MonsterCall& c) {
     if (own == kPlayer) return c.card;
     if (c.position >= 6) return c.position;
-    return c.position >= 1 ? MonsterAt(kOpponent, c.position).CardNumber : 0;
+    return c.position >= 1 ? monster_effects::Known(c).card : 0;
 }
 
 // One activation procedure: own is its side; both ranges share the frame.

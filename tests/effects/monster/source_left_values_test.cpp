@@ -1,18 +1,22 @@
 // A monster effect whose source an answer replaced in the activation window: the effects that act
 // without their monster go on with the values it last stood with, never with the empty zone's
-// (0) nor with those of the monster brought into its zone.
+// (0) nor with those of the monster brought into its zone; those that act through their monster
+// end quietly, and what a later click marks or reads of the source is never the newcomer.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "board/card_ids.h"
 #include "board/piles.h"
+#include "board/queries.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "effects/monster/monster_arm_fixture.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/play/pick_windows.h"
 #include "state/game.h"
 #include "state/summon_kinds.h"
 #include "support/window_copy.h"
@@ -111,6 +115,145 @@ TEST_F(SourceLeftTest, The528WithoutItsFieldCardDoesNothing) {
         EXPECT_EQ(CountBoxes("Would you like to activate this Monster's effect?"), 0);
     }
     ui.SetBoxPolicy(nullptr);
+}
+
+// The effects that act through their own monster end quietly once it has left: a Union equips
+// itself (412 and 413 after their own second window, 435, 885), 1300's summoned monster is bound
+// to its source. None leaves a click armed that would move or bind the monster brought in.
+TEST_F(SourceLeftTest, TheEffectsThroughTheirMonsterArmNothingOnceItLeft) {
+    struct Case {
+        std::string name;
+        int code;
+        testing::Params values;
+        int window;  // the window in which the source is replaced
+    };
+    const std::vector<Case> cases = {
+        {"412 in its own window", 412_fx, {.p1 = 701}, 2},
+        {"413 in its own window", 413_fx, {.p1 = 702, .p2 = 701}, 2},
+        {"435", 435_fx, {.p1 = 701}, 1},
+        {"885", 885_fx, {.p1 = 5}, 1},
+        {"1300", 1300_fx, {.p1 = 4}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ClearBoard();
+        Monster(kPlayer, kSourceZone, 900, k.code, k.values, 500, 500);
+        Define(701, testing::CardDef{.atk = 1800, .def = 1000, .subType = 5, .mainType = 4});
+        PutMonster(kPlayer, 1, 701);
+        PutMonster(kPlayer, 2, 701);
+        Define(801, testing::CardDef{.atk = 1000, .def = 1000, .mainType = 4});
+        SetHand(kPlayer, {801});
+        IdentifyCards();
+        Define(kNewcomer, testing::CardDef{.atk = 500, .def = 500, .p1 = 9, .mainType = 4});
+        CopyInWindows(*this, kPlayer, kSourceZone, k.window, kNewcomer);
+        MonsterEffect(kPlayer, k.code, kSourceZone, kSourceZone, 900);
+        StopCopying();
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, kSourceZone).CardNumber, kNewcomer);
+        d.PendingEffect.ArmedCode = 0;
+    }
+}
+
+// 1268 sends its own monster to the Cemetery as the price of three: once it has left, the
+// monster brought into its zone is not sent, and nothing comes.
+TEST_F(SourceLeftTest, The1268PaysNothingOnceItsSourceLeft) {
+    ClearBoard();
+    Define(900, testing::CardDef{.effect = 1268_fx,
+                                 .atk = 500,
+                                 .def = 500,
+                                 .p2 = 811,
+                                 .p3 = 812,
+                                 .p4 = 813,
+                                 .subKind = 1});
+    PutMonster(kPlayer, kSourceZone, 900);
+    SetPile(CemeteryPile(kPlayer), {Plain(811), Plain(812), Plain(813)});
+    IdentifyCards();
+    ReplaceSourceInFirstWindow(kPlayer);
+    MonsterEffect(kPlayer, 1268_fx, kSourceZone, kSourceZone, 900);
+    StopCopying();
+    EXPECT_EQ(MonsterAt(kPlayer, kSourceZone).CardNumber, kNewcomer);
+    // The answer destroyed the source: only it joined the three.
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{811, 812, 813, 900}));
+    EXPECT_EQ(CountMonsters(kPlayer), 1);
+}
+
+// 1014 forces the clicked opposing monster into defence, an effect that needs not its monster:
+// the click goes on under the source's card as it last stood, and the monster brought into its
+// zone is not marked used.
+TEST_F(SourceLeftTest, ThePlayers1014ClickGoesOnUnderItsSourcesCard) {
+    ClearBoard();
+    Monster(kPlayer, kSourceZone, 900, 1014_fx, {}, 500, 500);
+    Monster(kOpponent, 1, 701, 0, {}, 1800, 1000);
+    IdentifyCards();
+    ReplaceSourceInFirstWindow(kPlayer);
+    MonsterEffect(kPlayer, 1014_fx, kSourceZone, kSourceZone, 900);
+    StopCopying();
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 1014_fx);
+    OppMonsterClick(1);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).Position, kDefencePosition);
+    EXPECT_EQ(MonsterAt(kPlayer, kSourceZone).CardNumber, kNewcomer);
+    EXPECT_EQ(MonsterAt(kPlayer, kSourceZone).EffectUsed, 0);
+}
+
+// The computer's 1287 summons a Token with its source's fighting values: the values its source
+// stood with, not those of the monster brought into its zone.
+TEST_F(SourceLeftTest, TheComputers1287TokenTakesItsSourcesValues) {
+    ClearBoard();
+    Define(900,
+           testing::CardDef{.effect = 1287_fx, .atk = 2500, .def = 2100, .p2 = 820, .subKind = 1});
+    PutMonster(kOpponent, kSourceZone, 900);
+    Define(820, testing::CardDef{.atk = 0, .def = 0, .level = 1});
+    IdentifyCards();
+    ReplaceSourceInFirstWindow(kOpponent);
+    MonsterEffect(kOpponent, 1287_fx, kSourceZone, 0, 900);
+    StopCopying();
+    int token = 0;
+    for (int z = 1; z <= 5; ++z)
+        if (MonsterAt(kOpponent, z).CardNumber == 820) token = z;
+    ASSERT_NE(token, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, token).BaseAttack, 2500);
+    EXPECT_EQ(MonsterAt(kOpponent, token).BaseDefense, 2100);
+}
+
+// 753 clears the field but for its own monster: once that has left, the monster brought into its
+// zone is not it, and goes with the rest.
+TEST_F(SourceLeftTest, The753SparesNoNewcomer) {
+    ClearBoard();
+    d.FieldCard.CardNo = Plain(790);
+    d.FieldCard.Owner = 1;
+    Monster(kPlayer, kSourceZone, 900, 753_fx, {.p1 = 790}, 500, 500);
+    Monster(kOpponent, 1, 701, 0, {}, 1800, 1000);
+    IdentifyCards();
+    ReplaceSourceInFirstWindow(kPlayer);
+    MonsterEffect(kPlayer, 753_fx, kSourceZone, kSourceZone, 900);
+    StopCopying();
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kPlayer, kSourceZone).CardNumber, 0);
+}
+
+// 470 removes monsters of a Main-Type from the Cemetery for a Token, which needs not its monster:
+// once that has left, it goes on with the values it stood with.
+TEST_F(SourceLeftTest, The470GoesOnWithItsSourcesValues) {
+    ClearBoard();
+    Monster(kPlayer, kSourceZone, 900, 470_fx, {.p1 = 2, .p2 = 2, .p3 = 1495}, 500, 500);
+    Define(1495, testing::CardDef{.name = "Token"});
+    Define(781, testing::CardDef{.mainType = 2});
+    Define(782, testing::CardDef{.mainType = 2});
+    SetCemetery(kPlayer, {781, 782});
+    IdentifyCards();
+    ui.OnModal("ShowDiscardForm", [](platform::Form& f) {
+        auto& w = static_cast<ShowDiscardForm&>(f);
+        for (int i = 0; i < 10 && w.Visible(); ++i) {
+            w.CloseButton_Click();
+            if (w.Visible()) w.Command3D3_Click();
+        }
+    });
+    ReplaceSourceInFirstWindow(kPlayer);
+    MonsterEffect(kPlayer, 470_fx, kSourceZone, kSourceZone, 900);
+    StopCopying();
+    EXPECT_EQ(Cards(RemovedPile(kPlayer)), (std::vector<int>{781, 782}));
+    EXPECT_EQ(CountMonsters(kPlayer), 2);
+    EXPECT_EQ(MonsterAt(kPlayer, kSourceZone).CardNumber, kNewcomer);
 }
 
 }  // namespace

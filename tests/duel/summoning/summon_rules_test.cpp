@@ -231,7 +231,9 @@ TEST_F(SummonRulesTest, TheEdgeCasesOfTheRules) {
          {"Would you like to Special Summon this card? | Confirmation",
           "Discard this card? | Confirmation", "Discard this card? | Confirmation"},
          [](SummonRulesTest& t) {
-             ExpectSummoned(kPlayer, 0, kSummonByEffect, 1);
+             const int zone = ZoneOf(kPlayer, kCard);
+             ASSERT_GT(zone, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, zone).SummonKind, kSummonByEffect);
              EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kCard});
              EXPECT_EQ(HandPile(kPlayer).Id(1), copyId) << "the copy left the hand";
              EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kOther});

@@ -20,6 +20,10 @@ else()
     if(core_definitions)
         target_compile_definitions(vantor_core_counted PUBLIC ${core_definitions})
     endif()
+    # The tests' copy checks its moves, cells and left sources as the test build does: the
+    # every-arm check's lists hold the runs of a checked core, and a run stops where a check throws.
+    target_compile_definitions(vantor_core_counted PUBLIC VANTOR_CHECK_MOVES=1 VANTOR_CHECK_CELLS=1
+                                                          VANTOR_CHECK_SOURCES=1)
     add_library(vantor_test_support_counted STATIC ${VANTOR_TEST_SUPPORT})
     target_include_directories(vantor_test_support_counted PUBLIC ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(vantor_test_support_counted PUBLIC vantor_core_counted GTest::gtest)

@@ -509,6 +509,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         out.playedId = HandPile(e.side).Id(out.playedId);
         out.copyId = HandPile(e.side).Id(out.copyId);
     }
+    playedHandId = out.playedId;
     if (afterNegation) {
         try {
             PlayBefore(earlier, e);

@@ -219,6 +219,9 @@ public:
     std::function<void(Reach)> endHook;
 
     int played = 0;
+    // The played card's identity in the hand when a copy of it lies beside it, else 0: a road
+    // that takes the played card from the hand takes that one, not the copy.
+    int playedHandId = 0;
     std::string Named(int card) const;
     std::string Join(const std::vector<int>& v) const;
     std::vector<std::string> Snapshot(int leftOut) const;

@@ -623,9 +623,14 @@ void ArmsCheck::Enter(const Entry& e) {
             else
                 DestroyMagicTrap(e.side, 3);
             break;
-        case Road::Discard:
-            DiscardFromHand(e.side, 3, OtherSide(e.side), Discarded::ByEffect);
+        case Road::Discard: {
+            int at = 3;
+            const PileRef hand = HandPile(e.side);
+            for (int i = 1; i <= hand.Count(); ++i)
+                if (playedHandId != 0 && hand.Id(i) == playedHandId) at = i;
+            DiscardFromHand(e.side, at, OtherSide(e.side), Discarded::ByEffect);
             break;
+        }
         case Road::ComputerEffects:
             oppMonsterEffects();
             break;

@@ -264,12 +264,14 @@ void CemeteryFedSummon(SummonRuleCall& c) {
 void DiscardCostSummon(SummonRuleCall& c) {
     DuelState& d = Duel();
     if (d.PlayerHandCount < c.param1 + 1 || FiveOwnMonsters()) return;
+    // Held by identity: a hand card going before it moves its place, and a copy of it elsewhere
+    // in the hand is another card, one of the discards offered.
+    const HeldCard self = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
     if (!AskUnshown("Would you like to Special Summon this card?")) return;
     c.done = true;
-    const int self = d.CurrentIndex;
     const int position = OfferUntilAccepted({
         .count = d.PlayerHandCount,
-        .candidate = [&](int i) { return i != self && d.PlayerHand[i] > 0; },
+        .candidate = [&](int i) { return i != WhereNow(self) && d.PlayerHand[i] > 0; },
         .shown = [&](int i) { return d.PlayerHand[i]; },
         .question = [](int) { return "Discard this card?"; },
     });
@@ -277,6 +279,8 @@ void DiscardCostSummon(SummonRuleCall& c) {
     MoveCard(d.PlayerHand[position], {kPlayer, PileKind::Hand, position},
              {kPlayer, Landing::Cemetery});
     if (DuelIsOver()) return;
+    d.CurrentIndex = WhereNow(self);
+    if (d.CurrentIndex == 0) return;
     PlaceAndLeaveHand(c, c.mode, kSummonByEffect, LeaveBy::TakeOut);
 }
 

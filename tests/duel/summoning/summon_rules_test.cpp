@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -30,6 +31,7 @@ constexpr int kFoe = 954;      // a Level 3 monster of the computer's (Sub-Type 
 constexpr int kOther = 955;    // another hand card
 constexpr int kLock = 956;     // a face-up 168 card
 constexpr int kPiece = 7;      // an instant-win piece
+int copyId = 0;                // the identity of a copy of the summoned card in the hand
 
 const std::string kAttack =
     "Play this Monster in attack mode? (If no, it will be played in defense mode) | Confirmation";
@@ -216,6 +218,25 @@ TEST_F(SummonRulesTest, TheEdgeCasesOfTheRules) {
              ExpectSummoned(kPlayer, 0, kSummonByEffect, 1);
              EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{kOther, kDark}));
              EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kFallen});
+         }},
+        {"726 behind a copy of itself: the summoned card leaves the hand, the copy stays",
+         {.effect = 726_fx, .p1 = 1},
+         [](SummonRulesTest& t) {
+             t.SetHand(kPlayer, {kCard, kOther, kCard});
+             t.d.CurrentIndex = 3;
+             IdentifyCards();
+             copyId = HandPile(kPlayer).Id(1);
+         },
+         {vbYes, vbNo, vbYes},
+         {"Would you like to Special Summon this card? | Confirmation",
+          "Discard this card? | Confirmation", "Discard this card? | Confirmation"},
+         [](SummonRulesTest& t) {
+             const int zone = ZoneOf(kPlayer, kCard);
+             ASSERT_GT(zone, 0);
+             EXPECT_EQ(MonsterAt(kPlayer, zone).SummonKind, kSummonByEffect);
+             EXPECT_EQ(t.Cards(HandPile(kPlayer)), std::vector<int>{kCard});
+             EXPECT_EQ(HandPile(kPlayer).Id(1), copyId) << "the copy left the hand";
+             EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kOther});
          }},
         {"1097 after a No: one removal, its ATK and DEF once Param2",
          {.effect = 1097_fx, .p1 = 3, .p2 = 400, .subType = 3},

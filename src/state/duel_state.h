@@ -280,6 +280,9 @@ struct DuelCells {
     int PickerMode = kPickerPlain;
     int PickerSide = 0;
     int DiscardsLeft = 0;
+    // The position shown in the pile viewers and pickers. A viewer opened to look stays open
+    // from turn to turn, so its place lasts with the duel; each opening sets it anew.
+    int PickerPosition = 0;
 
     // The card window.
     int DisplayCard = 0;

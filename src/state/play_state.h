@@ -5,7 +5,6 @@
 namespace vantor {
 
 struct PlayState {
-    int PickerPosition = 0;       // the shown position in the pile pickers
     std::string NameKeyword;      // the name fragment the windows and effects look for
     std::string PickKeyword;      // a second keyword
     int InstantMagicPlaying = 0;  // -1 from an Instant Magic play until the next exit

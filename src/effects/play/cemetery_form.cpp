@@ -36,7 +36,7 @@ PileRef ShownPile() {
 
 int CardOnShow() {
     const PileRef pile = ShownPile();
-    return play_effects::CardAtPosition(&pile[0], pile.Count(), Duel().Play.PickerPosition);
+    return play_effects::CardAtPosition(&pile[0], pile.Count(), Duel().PickerPosition);
 }
 
 bool InMainPhase() {
@@ -198,7 +198,7 @@ void ShowDiscardForm::Form_Load() {
     LightMarker = pair ? 5 : 0;
     DarkMarker = pair ? 6 : 0;
     CemeteryEffectActive = 0;
-    d.Play.PickerPosition = 1;
+    d.PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
     if (d.PickerMode == kPickerRevive) CloseButton.Caption = "Choose";
     FillCemeteryList();
@@ -212,7 +212,7 @@ void ShowDiscardForm::FillCemeteryList() {
     const PileRef pile = ShownPile();
     DiscardListBox.Clear();
     for (int i = 1; i <= pile.Count(); ++i) DiscardListBox.AddItem(Card(pile[i]).Name);
-    int& position = d.Play.PickerPosition;
+    int& position = d.PickerPosition;
     if (position > pile.Count()) position = std::max(1, pile.Count());
     EnableReviveChoice();
     Caption = SideText(ShownSide(), "Your Cemetery", "Your Opponent's Cemetery");
@@ -232,7 +232,7 @@ void ShowDiscardForm::EnableReviveChoice() {
 }
 
 void ShowDiscardForm::Command3D2_Click() {
-    int& position = Duel().Play.PickerPosition;
+    int& position = Duel().PickerPosition;
     position = play_effects::PageBack(position, ShownPile().Count());
     CurrentViewPanel.Caption = std::to_string(position);
     EnableReviveChoice();
@@ -240,7 +240,7 @@ void ShowDiscardForm::Command3D2_Click() {
 }
 
 void ShowDiscardForm::Command3D3_Click() {
-    int& position = Duel().Play.PickerPosition;
+    int& position = Duel().PickerPosition;
     position = play_effects::PageOn(position, ShownPile().Count());
     CurrentViewPanel.Caption = std::to_string(position);
     EnableReviveChoice();
@@ -249,8 +249,8 @@ void ShowDiscardForm::Command3D3_Click() {
 
 void ShowDiscardForm::DiscardListBox_Click() {
     if (DiscardListBox.ListIndex < 0) return;
-    Duel().Play.PickerPosition = DiscardListBox.ListIndex + 1;
-    CurrentViewPanel.Caption = std::to_string(Duel().Play.PickerPosition);
+    Duel().PickerPosition = DiscardListBox.ListIndex + 1;
+    CurrentViewPanel.Caption = std::to_string(Duel().PickerPosition);
     EnableReviveChoice();
     ShowCemeteryCard();
 }
@@ -265,7 +265,7 @@ void ShowDiscardForm::DiscardPicBox_MouseDown(int button) {
     if (button != platform::kLeftButton || !IsMarkCode(code)) return;
     auto& s = d.Summoning;
     if (s.SelectionRemaining > 0) {
-        const int position = d.Play.PickerPosition;
+        const int position = d.PickerPosition;
         if (AlreadyMarked(position)) {
             Announce(0, "That card has already been selected.", "Can't");
         } else if (code == 267_fx && game().effects.PickResult1 > 0) {
@@ -300,7 +300,7 @@ void ShowDiscardForm::CloseButton_Click() {
     } else if (d.PickerMode == kPickerRevive) {
         Revive();
     } else {
-        PickCall call{d.PendingEffect.ArmedCode, ShownSide(), d.Play.PickerPosition, CardOnShow()};
+        PickCall call{d.PendingEffect.ArmedCode, ShownSide(), d.PickerPosition, CardOnShow()};
         play_effects::RunPickArm(play_effects::CemeteryPickTable(), call,
                                  &play_effects::UseCemeteryDefault);
     }
@@ -315,7 +315,7 @@ void ShowDiscardForm::cmdWayOut_Click() {
 void ShowDiscardForm::Revive() {
     DuelState& d = Duel();
     const int side = ShownSide();
-    const int position = d.Play.PickerPosition;
+    const int position = d.PickerPosition;
     PickCall call{d.PendingEffect.ArmedCode, side, position, CardOnShow()};
     if (!Revivable(call, false)) return;  // the window stays on the card
     const auto arm = play_effects::CemeteryReviveTable().For(kPlayer, call.code);
@@ -400,7 +400,7 @@ void ShowDiscardForm::UseEffect1545() {
     if (!InMainPhase() ||
         !AskYesNo(0, "Would you like to activate this card's effect?", "Confirmation"))
         return;
-    MoveCard(card, {kPlayer, PileKind::Cemetery, Duel().Play.PickerPosition},
+    MoveCard(card, {kPlayer, PileKind::Cemetery, Duel().PickerPosition},
              {kPlayer, Landing::Removed});
     const int index = FindInDeck(kPlayer, Card(card).Param1);
     if (index == 0) {

@@ -20,7 +20,7 @@ namespace {
 
 int DeckCardOnShow() {
     const PileRef deck = DeckPile(kPlayer);
-    return play_effects::CardAtPosition(&deck[0], deck.Count(), Duel().Play.PickerPosition);
+    return play_effects::CardAtPosition(&deck[0], deck.Count(), Duel().PickerPosition);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void ShowDeckForm::Design() {
 }
 
 void ShowDeckForm::Form_Load() {
-    Duel().Play.PickerPosition = 1;
+    Duel().PickerPosition = 1;
     ShowChosenCard();
     // The deck pick cannot be cancelled while a card can pass; otherwise Close leads out.
     Command3D1.Enabled = !DeckFormHasChoice();
@@ -75,13 +75,13 @@ void ShowDeckForm::ShowChosenCard() {
 }
 
 void ShowDeckForm::Command3D2_Click() {
-    int& position = Duel().Play.PickerPosition;
+    int& position = Duel().PickerPosition;
     position = play_effects::PageBack(position, Duel().PlayerDeckCount);
     ShowChosenCard();
 }
 
 void ShowDeckForm::Command3D3_Click() {
-    int& position = Duel().Play.PickerPosition;
+    int& position = Duel().PickerPosition;
     position = play_effects::PageOn(position, Duel().PlayerDeckCount);
     ShowChosenCard();
 }
@@ -101,7 +101,7 @@ void ShowDeckForm::Command3D1_Click() {
 }
 
 void ShowDeckForm::DeckFormChoose() {
-    play_effects::PickCall call{Duel().PendingEffect.ArmedCode, 1, Duel().Play.PickerPosition,
+    play_effects::PickCall call{Duel().PendingEffect.ArmedCode, 1, Duel().PickerPosition,
                                 DeckCardOnShow()};
     play_effects::RunPickArm(play_effects::DeckPickTable(), call, &play_effects::CloseOnly);
 }

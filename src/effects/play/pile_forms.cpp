@@ -197,7 +197,7 @@ void frmRemoved::Design() {
 
 void frmRemoved::Form_Load() {
     Side = Duel().PickerSide == kOpponent ? kOpponent : kPlayer;
-    Duel().Play.PickerPosition = 1;
+    Duel().PickerPosition = 1;
     CurrentViewPanel.Caption = "1";
     const PileRef pile = RemovedShown();
     lstRemoved.Clear();
@@ -209,7 +209,7 @@ void frmRemoved::Form_Load() {
 }
 
 void frmRemoved::cycleRemoved(int step) {
-    int& position = Duel().Play.PickerPosition;
+    int& position = Duel().PickerPosition;
     const int count = RemovedShown().Count();
     position += step;
     if (position <= 0) position = count;
@@ -219,14 +219,13 @@ void frmRemoved::cycleRemoved(int step) {
 
 void frmRemoved::lstRemoved_Click() {
     if (lstRemoved.ListIndex < 0) return;
-    Duel().Play.PickerPosition = lstRemoved.ListIndex + 1;
+    Duel().PickerPosition = lstRemoved.ListIndex + 1;
     ShowRemovedCard();
 }
 
 void frmRemoved::ShowRemovedCard() {
     const PileRef pile = RemovedShown();
-    const int card =
-        play_effects::CardAtPosition(&pile[0], pile.Count(), Duel().Play.PickerPosition);
+    const int card = play_effects::CardAtPosition(&pile[0], pile.Count(), Duel().PickerPosition);
     NamePanel.Caption = Card(card).Name;
     DiscardPicBox.Picture = CardPicFile(CardPictureFile(card));
 }
@@ -237,7 +236,7 @@ void frmRemoved::CloseButton_Click() {
         return;
     }
     const PileRef pile = RemovedPile(kPlayer);  // the picks take the player's own pile
-    const int position = Duel().Play.PickerPosition;
+    const int position = Duel().PickerPosition;
     PickCall call{Duel().PendingEffect.ArmedCode, 1, position,
                   play_effects::CardAtPosition(&pile[0], pile.Count(), position)};
     play_effects::RunPickArm(play_effects::RemovedPickTable(), call, [](PickCall& c) {

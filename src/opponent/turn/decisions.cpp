@@ -1,5 +1,6 @@
 // The computer's small decisions that the whole duel asks for: the position of a monster it
 // places, the order of its hand, which cards it discards, and the revive card's choice.
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -35,11 +36,14 @@ long long HandScore(int card) {
 }
 
 // Discards the hand card at position; trace: the hand is listed again before it goes.
+// The card discarded is the one lying at the position now, held as that copy: the scan's own
+// hold is the card being played, which may have left its place to another copy of it.
 void DiscardAt(int position, bool trace, int& n) {
-    const int card = HandCard(position);
-    Announce(card, "Your opponent discards this card.", "Discard");
+    const HeldCard discarded = HoldCard({kOpponent, PileKind::Hand, position});
+    Announce(discarded.card, "Your opponent discards this card.", "Discard");
     if (trace) ShowOppHandDebug();
-    OppHandCardToCemetery(position, card);
+    if (const int at = WhereNow(discarded); at != 0)
+        MoveCard(discarded.card, {kOpponent, PileKind::Hand, at}, {kOpponent, Landing::Cemetery});
     --n;
 }
 

@@ -8,6 +8,7 @@
 
 #include "board/board_access.h"
 #include "board/windows/battle_form.h"
+#include "board/windows/duel_side_forms.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
@@ -15,6 +16,8 @@
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn/turnflow_fixture.h"
+#include "effects/play/pick_windows.h"
+#include "effects/texts/display_form.h"
 
 namespace vantor::testing {
 namespace {
@@ -91,6 +94,33 @@ TEST_F(OwnerCellsTest, NothingOfATurnWonMidwayReachesTheNextDuel) {
     PlayCardClick();
     EXPECT_EQ(SlotOf(kPlayer, 62), 0) << "summoned with no Sacrifice";
     EXPECT_EQ(d.PendingEffect.ArmedCode, 61_fx);
+}
+
+// The opponent's Cemetery, looked at from the duel statistics and paged to its second card, is
+// left open while the turn goes over and comes back: it still shows that card, and its picture
+// still opens it.
+TEST_F(OwnerCellsTest, APileViewerLeftOpenKeepsItsPlaceFromTurnToTurn) {
+    BattleForm& board = FormOf<BattleForm>();
+    board.Show();
+    SetCemetery(kOpponent, {12, 13, 14});
+    DuelStatsForm& stats = FormOf<DuelStatsForm>();
+    stats.Show();
+    ui.Click(stats.StatOppDiscardCountPanel);
+    ShowDiscardForm& viewer = FormOf<ShowDiscardForm>();
+    ASSERT_TRUE(viewer.Visible());
+    ui.Click(viewer.Command3D3);
+    ASSERT_EQ(viewer.NamePanel.Caption, Card(13).Name);
+    d.Phase = Phase::End;
+    AdvancePhase();
+    ASSERT_EQ(d.TurnSide, kPlayer);
+    ASSERT_EQ(CountBoxes("End of your opponent's turn."), 1);
+    ASSERT_TRUE(viewer.Visible());
+    FormOf<DisplayForm>().Unload();
+    ui.MouseDown(viewer.DiscardPicBox, platform::kRightButton);
+    ASSERT_TRUE(FormOf<DisplayForm>().Loaded()) << "the viewer lost its place with the turn";
+    EXPECT_EQ(FormOf<DisplayForm>().DisplayNamePanel.Caption, Card(13).Name);
+    ui.Click(viewer.Command3D3);
+    EXPECT_EQ(viewer.NamePanel.Caption, Card(14).Name);
 }
 
 #if VANTOR_CHECK_CELLS

@@ -143,6 +143,18 @@ TEST_F(EquipCardsTest, TargetsAndConditions) {
              EXPECT_EQ(BoundTo(700), 1);
              EXPECT_EQ(t.d.OppHandCount, 0);
          }},
+        {"588 with a copy of itself behind it discards that copy for its cost",
+         [](LateStepsTest& t) {
+             const int c = t.Magic(700, 588_fx);
+             t.SetHand(kOpponent, {c, c});
+             t.Monster(kOpponent, 1, t.Beast(711, 1000, 0));
+         },
+         {kMagicCard, "Your opponent discards this card. | Discard"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(BoundTo(700), 1);
+             EXPECT_EQ(t.d.OppHandCount, 0);
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), std::vector<int>{700});
+         }},
         {"148 keeps its ATK boost",
          [](LateStepsTest& t) {
              t.SetHand(kOpponent, {t.Magic(700, 148_fx, {.p1 = 6, .p2 = 300, .p3 = 300})});

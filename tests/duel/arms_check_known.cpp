@@ -481,6 +481,7 @@ constexpr KnownRow kKnown[] = {
     {"the player's face-down monster turned up", "zone", 1, 264, "at box 2 (\"Choose this Monster?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     // The move comes at an announcement with no response window between it and the arm's act: no
     // answer chain can move the board there, so no duel reaches this end.
+    {"the computer's card play", "hand", 2, 7, "at box 3 (\"Your opponent discards this card.\"): computer Cemetery [69 71 72 played front moved]  /  computer Cemetery [69 71 72 played front]"},
     {"a Magic card played from the hand", "copy", 1, 132, "at box 1 (\"The roll is a 6!\"): player zone 1: the newcomer's atk/def 900/1550 became 1500/2150 | player zone 2: the newcomer's atk/def 1700/1250 became 2300/1850"},
     {"a Magic card played from the hand", "copy", 1, 195, "at box 1 (\"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Magic card played from the hand", "copy", 1, 685, "at box 1 (\"You have no legal cards on the Field.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
@@ -1023,20 +1024,22 @@ constexpr KnownRow kKnown[] = {
     // Sub-Type, now stands before the other candidate.
     {"a monster summoned from the hand", "hand copy behind", 1, 707, "from the start: the second copy played left the hand | player hand [front]  /  player hand [front front] | player Monster zone 4 front pos 0 down 0 atk 1550 def 1500 owned 1  /  player Monster zone 4 played pos 0 down 0 atk 1500 def 1700 owned 1"},
     {"a monster summoned from the hand", "hand copy in front", 1, 707, "from the start: the second copy played left the hand | player hand [front]  /  player hand [front front] | player Monster zone 4 front pos 0 down 0 atk 1550 def 1500 owned 1  /  player Monster zone 4 played pos 0 down 0 atk 1500 def 1700 owned 1"},
-    // Open fault: the computer's discard of the other copy of the card its hand scan is playing is
-    // announced and counted but not made. The copy moved up into the played card's place, and the
-    // scan's hold of the played card takes that place for the played card, which has left: 588, 589
-    // and 590 announce their discard cost and keep the card, 975 keeps its discards, and 1546 plays
-    // without its discard and draws nothing.
-    {"the computer's card play", "hand copy behind", 2, 588, "from the start: computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72]"},
-    {"the computer's card play", "hand copy behind", 2, 589, "from the start: computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72]"},
-    {"the computer's card play", "hand copy behind", 2, 590, "from the start: computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72]"},
-    {"the computer's card play", "hand copy behind", 2, 975, "from the start: computer hand [1 9]  /  computer hand [front 1 9] | computer Cemetery [69 71 72 played front]  /  computer Cemetery [69 71 72 played]"},
+    // The computer discards for its cost the card its discard order takes first: the second copy
+    // of the card it plays is a hand card like the rest and, a Magic card or a duplicate, goes
+    // before the card the plain run discards (588, 589 and 590 pay their one discard with it, 975
+    // counts it among its discards).
+    {"the computer's card play", "hand copy behind", 2, 588, "from the start: the second copy played left the hand | computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72 played]"},
+    {"the computer's card play", "hand copy behind", 2, 589, "from the start: the second copy played left the hand | computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72 played]"},
+    {"the computer's card play", "hand copy behind", 2, 590, "from the start: the second copy played left the hand | computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72 played]"},
+    {"the computer's card play", "hand copy behind", 2, 975, "from the start: the second copy played left the hand | computer hand [1 9]  /  computer hand [front 1 9] | computer Cemetery [69 71 72 played front]  /  computer Cemetery [69 71 72 played played]"},
+    {"the computer's card play", "hand copy in front", 2, 588, "from the start: the second copy played left the hand | computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72 played]"},
+    {"the computer's card play", "hand copy in front", 2, 589, "from the start: the second copy played left the hand | computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72 played]"},
+    {"the computer's card play", "hand copy in front", 2, 590, "from the start: the second copy played left the hand | computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72 played]"},
+    {"the computer's card play", "hand copy in front", 2, 975, "from the start: the second copy played left the hand | computer hand [1 9]  /  computer hand [front 1 9] | computer Cemetery [69 71 72 played front]  /  computer Cemetery [69 71 72 played played]"},
+    // Open fault: the computer's 1546 with a second copy of itself in the hand plays without its
+    // discard and draws nothing: the copy that moved into the played card's place is taken for
+    // the played card, which has left.
     {"the computer's card play", "hand copy behind", 2, 1546, "from the start: player Monster zone 1 519 pos 0 down 0 atk 0 def 0 owned 1  /  player Monster zone 1 519 pos 0 down 0 atk 900 def 1550 owned 1 | player Monster zone 2 520 pos 0 down 0 atk 0 def 0 owned 1  /  player Monster zone 2 520 pos 0 down 0 atk 1700 def 1250 owned 1 | computer hand [front played front 9]  /  computer hand [front front 9] | computer Cemetery [69 71 72]  /  computer Cemetery [69 71 72 played] | computer Monster zone 1 10 pos 0 down 0 atk 0 def 0 owned 1  /  computer Monster zone 1 10 pos 0 down 0 atk 200 def 300 owned 1 | computer Monster zone 2 11 pos 0 down 0 atk 0 def 0 owned 1  /  computer Monster zone 2 11 pos 0 down 0 atk 200 def 300 owned 1"},
-    {"the computer's card play", "hand copy in front", 2, 588, "from the start: computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72]"},
-    {"the computer's card play", "hand copy in front", 2, 589, "from the start: computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72]"},
-    {"the computer's card play", "hand copy in front", 2, 590, "from the start: computer hand [500 9]  /  computer hand [front 500 9] | computer Cemetery [69 71 72 front]  /  computer Cemetery [69 71 72]"},
-    {"the computer's card play", "hand copy in front", 2, 975, "from the start: computer hand [1 9]  /  computer hand [front 1 9] | computer Cemetery [69 71 72 played front]  /  computer Cemetery [69 71 72 played]"},
     {"the computer's card play", "hand copy in front", 2, 1546, "from the start: player Monster zone 1 519 pos 0 down 0 atk 0 def 0 owned 1  /  player Monster zone 1 519 pos 0 down 0 atk 900 def 1550 owned 1 | player Monster zone 2 520 pos 0 down 0 atk 0 def 0 owned 1  /  player Monster zone 2 520 pos 0 down 0 atk 1700 def 1250 owned 1 | computer hand [front played front 9]  /  computer hand [front front 9] | computer Cemetery [69 71 72]  /  computer Cemetery [69 71 72 played] | computer Monster zone 1 10 pos 0 down 0 atk 0 def 0 owned 1  /  computer Monster zone 1 10 pos 0 down 0 atk 200 def 300 owned 1 | computer Monster zone 2 11 pos 0 down 0 atk 0 def 0 owned 1  /  computer Monster zone 2 11 pos 0 down 0 atk 200 def 300 owned 1"},
     // A hand one card longer changes what the random draws or shuffles of the arm take: no rule
     // names which card; not read further.

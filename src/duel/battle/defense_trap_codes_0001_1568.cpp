@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -318,7 +319,7 @@ void BindToAttacker(DefenseTrapCall& c) {
         return;
     }
     KeepFaceUp(c);
-    AnswerCard(c).Target = AttackerZone(c) + 6;
+    BindTo(AnswerCard(c), c.side, AttackerZone(c) + 6);
     RefreshBoard(Redraw::MagicTrapZones);
 }
 
@@ -688,7 +689,7 @@ void Answer153(DefenseTrapCall& c) {
         return;
     }
     KeepFaceUp(c);
-    AnswerCard(c).Target = TargetZone(c);
+    BindTo(AnswerCard(c), c.side, TargetZone(c));
     TargetOf(c).Position = 0;
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -704,7 +705,7 @@ void Answer130(DefenseTrapCall& c) {
         return;
     }
     KeepFaceUp(c);
-    AnswerCard(c).Target = TargetZone(c);
+    BindTo(AnswerCard(c), c.side, TargetZone(c));
     RefreshBoard(Redraw::MagicTrapZones);
 }
 

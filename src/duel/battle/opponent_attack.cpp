@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -317,7 +318,8 @@ int ShieldZone(const HeldMonster& held) {
     if (Card(m.CardNumber).EffectCode != 51_fx && m.EffectCode != 151_fx) return 0;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(side, z);
-        if (Occupied(e) && Card(e.CardNumber).Class == kClassMonster && e.Target == slot) return z;
+        if (Occupied(e) && Card(e.CardNumber).Class == kClassMonster && BoundTo(e, side, slot))
+            return z;
     }
     return 0;
 }
@@ -681,7 +683,7 @@ bool Pierces(OppAttackCall& c) {
         c.piercing = Attacker(c).Piercing == 1;
     for (int z = 1; z <= 5 && !c.piercing; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(kOpponent, z);
-        if (Occupied(e) && e.Target == c.attackerSlot)
+        if (Occupied(e) && BoundTo(e, kOpponent, c.attackerSlot))
             RunCode(battle::OppPiercingEquipTable(), kOpponent, e.EffectCode, c);
     }
     if (!c.piercing) c.piercing = HasPiercing(kOpponent, c.attackerSlot);

@@ -99,7 +99,7 @@ void PlaceEquipment(int target) {
     }
     if (ValidZone(d.CurrentMTSlot)) {
         MagicTrapSlot& z = MagicTrapAt(kPlayer, d.CurrentMTSlot);
-        z.Target = target;
+        BindTo(z, kPlayer, target);
         z.FaceDown = 0;
     }
     d.PlaySource = 0;

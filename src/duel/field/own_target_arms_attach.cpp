@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -184,7 +185,7 @@ void BindSetCard(int slot, bool keepSource) {
     DuelState& d = Duel();
     if (d.CurrentMTSlot >= 1 && d.CurrentMTSlot <= 5) {
         MagicTrapSlot& z = MagicTrapAt(kPlayer, d.CurrentMTSlot);
-        z.Target = slot;
+        BindTo(z, kPlayer, slot);
         z.FaceDown = 0;
     }
     RefreshBoard(Redraw::MagicTrapZones);

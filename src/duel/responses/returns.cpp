@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -151,11 +152,13 @@ void ReturnMagicTrapToHand(int side, int slot) {
         ClearMagicTrapSlot(side, slot);
     }
     // Only an own zone can be decoded from the Target; a card bound across has no rule here.
-    if (mt.EffectCode == 573_fx && mt.Target >= 1 && mt.Target <= 5 &&
-        MonsterAt(side, mt.Target).CardNumber != 0) {
-        Announce(MonsterAt(side, mt.Target).CardNumber,
+    // Only the monster it was bound to: one that came into that zone since it left is spared.
+    const int holder = HolderTarget(mt, side);
+    if (mt.EffectCode == 573_fx && holder >= 1 && holder <= 5 &&
+        MonsterAt(side, holder).CardNumber != 0) {
+        Announce(MonsterAt(side, holder).CardNumber,
                  Whose(side) + "Monster is removed from the game!", "Effect");
-        RemoveMonsterFromGame(side, mt.Target);
+        RemoveMonsterFromGame(side, holder);
     }
     if (mt.EffectCode == 874_fx && wasFaceUp) {
         const CardRecord& r = Card(card);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -248,7 +249,7 @@ void Guard1328(const KeywordCall& c) {
     if (zone >= 1 && zone <= 5) {
         MagicTrapSlot& trap = MagicTrapAt(c.side, zone);
         trap.FaceDown = 0;
-        trap.Target = slot;
+        BindTo(trap, c.side, slot);
     }
     if (slot >= 1 && slot <= 5) MonsterAt(c.side, slot).Position = kDefencePosition;
     RefreshBoard(Redraw::MagicTrapZones);

@@ -362,8 +362,9 @@ void Step36(Pass& p) {
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
             if (mt.CardNumber <= 0 || Card(mt.CardNumber).EffectCode != 13_fx) continue;
+            const int holder = HolderTarget(mt, s);
             for (int m = 1; m <= 5; ++m) {
-                if (mt.Target != m) continue;
+                if (holder != m) continue;
                 if (!doubled && own < theirs) {
                     p.atk[s][m] *= 2;
                     doubled = true;

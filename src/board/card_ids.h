@@ -46,9 +46,10 @@ void BindTo(MagicTrapSlot& z, Side side, int target);
 // that came into the zone since is not its holder). A card bound before identities were known
 // (TargetId 0) trusts the zone.
 int HolderTarget(const MagicTrapSlot& z, Side side);
-// The card is bound to the monster now in the zone `target` names (the same numbering).
+// The card is bound to the monster now in the zone `target` names (the same numbering; 0 asks
+// whether it is bound to nothing).
 inline bool BoundTo(const MagicTrapSlot& z, Side side, int target) {
-    return target != 0 && z.Target == target && HolderTarget(z, side) == target;
+    return z.Target == target && (target == 0 || HolderTarget(z, side) == target);
 }
 
 // A monster held across a window: the zone it stood in and its identity. An answer that

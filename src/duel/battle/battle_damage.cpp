@@ -311,7 +311,8 @@ void After2(const DamageCall& c) {
 void After3(const DamageCall& c) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
-        if (!FaceUp(m) || m.EffectCode != 608_fx || DealerZone(c) == 0 || m.Target != c.slot)
+        if (!FaceUp(m) || m.EffectCode != 608_fx || DealerZone(c) == 0 ||
+            !BoundTo(m, c.dealer, c.slot))
             continue;
         Announce(m.CardNumber, CardTriggered(c.dealer), "Triggered Effect");
         GainLifePoints(c.dealer, static_cast<int>(c.damage));

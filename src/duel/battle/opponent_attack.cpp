@@ -266,13 +266,13 @@ bool Step8(OppAttackCall& c) {
 void EquipmentModifiers(OppAttackCall& c) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(kOpponent, z);
-        if (!Occupied(e) || e.Target != c.attackerSlot || !AttackerHere(c)) continue;
+        if (!Occupied(e) || !BoundTo(e, kOpponent, c.attackerSlot) || !AttackerHere(c)) continue;
         c.zone = z;
         RunCode(battle::OppEquipModifierTable(), kOpponent, e.EffectCode, c);
     }
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(kPlayer, z);
-        if (!FaceUp(e) || e.Target != c.targetSlot || !TargetHere(c)) continue;
+        if (!FaceUp(e) || !BoundTo(e, kPlayer, c.targetSlot) || !TargetHere(c)) continue;
         c.zone = z;
         RunCode(battle::OppEquipModifierTable(), kPlayer, e.EffectCode, c);
     }

@@ -66,7 +66,7 @@ bool Substitutes(int side, int slot) {
     bool any = false;
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& mt = MagicTrapAt(side, k);
-        if (!FaceUp(mt) || mt.Target != slot || mt.EffectCode != 885_fx) continue;
+        if (!FaceUp(mt) || !BoundTo(mt, side, slot) || mt.EffectCode != 885_fx) continue;
         Announce(mt.CardNumber,
                  SideText(side, "This Equipment card of yours is destroyed!",
                           "This Equipment card of your opponent's is destroyed!"),

@@ -85,10 +85,11 @@ void MonsterRow(int side, int u) {
     switch (m.EffectCode) {
         case 122_fx:
             for (int k = 1; k <= 5; ++k) {
-                if (Occupied(MagicTrapAt(side, k)) && MagicTrapAt(side, k).Target == u &&
+                if (Occupied(MagicTrapAt(side, k)) && BoundTo(MagicTrapAt(side, k), side, u) &&
                     Card(MagicTrapAt(side, k).CardNumber).SubKind == 5)
                     KillMagicTrap(side, k, YourCard(side));
-                if (Occupied(MagicTrapAt(other, k)) && MagicTrapAt(other, k).Target == u + 6 &&
+                if (Occupied(MagicTrapAt(other, k)) &&
+                    BoundTo(MagicTrapAt(other, k), other, u + 6) &&
                     Card(MagicTrapAt(other, k).CardNumber).SubKind == 5)
                     KillMagicTrap(other, k, YourCard(other));
             }

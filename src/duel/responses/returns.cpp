@@ -92,6 +92,7 @@ void ReturnMonsterToHand(int side, int slot) {
     const MonsterSlot& m = MonsterAt(side, slot);
     const int card = m.CardNumber;
     if (card == 0) return;
+    const int id = m.Id;
     const int code = m.EffectCode;
     const int param1 = m.Param1;
     const int owner = OwnerOf(side, m.OwnedByController);
@@ -112,7 +113,8 @@ void ReturnMonsterToHand(int side, int slot) {
     if (side == kPlayer) NameKeywordTrapTrigger(side, card);
     if (vacated || MonsterAt(side, slot).CardNumber != 0) {
         if (!vacated) ClearMonsterSlot(side, slot);
-        DestroyEquippedCards(side, slot);
+        // The hand's answers may have brought a monster into the zone and equipped it.
+        DestroyEquippedCards(side, slot, id);
         DestroyAttachedMonsters(side, slot);
     }
     if (code == 899_fx) SummonCopiesBack(side, card, param1);

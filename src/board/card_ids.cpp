@@ -189,6 +189,40 @@ int ZoneOfMonster(Side side, int id) {
     return 0;
 }
 
+namespace {
+// The Monster zone a bound card's `target` names: its side and its zone.
+bool HolderPlace(Side side, int target, Side& holderSide, int& zone) {
+    if (!IsSide(side)) return false;
+    if (target >= 1 && target <= 5) {
+        holderSide = side;
+        zone = target;
+        return true;
+    }
+    if (target >= 7 && target <= 11) {
+        holderSide = OtherSide(side);
+        zone = target - 6;
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+void BindTo(MagicTrapSlot& z, Side side, int target) {
+    z.Target = target;
+    Side holderSide = 0;
+    int zone = 0;
+    z.TargetId = HolderPlace(side, target, holderSide, zone) ? MonsterIdAt(holderSide, zone) : 0;
+}
+
+int HolderTarget(const MagicTrapSlot& z, Side side) {
+    if (z.Target == 0 || z.TargetId == 0) return z.Target;
+    Side holderSide = 0;
+    int zone = 0;
+    if (!HolderPlace(side, z.Target, holderSide, zone)) return z.Target;
+    const MonsterSlot& m = MonsterAt(holderSide, zone);
+    return m.CardNumber > 0 && m.Id == z.TargetId ? z.Target : 0;
+}
+
 bool HeldMonster::Stands() const {
     if (!IsSide(side) || slot < 1 || slot > 5 || id == 0) return false;
     const MonsterSlot& m = MonsterAt(side, slot);

@@ -37,6 +37,21 @@ int MonsterIdAt(Side side, int slot);
 // The zone of `side` where the monster with this identity stands; 0 when it is not there.
 int ZoneOfMonster(Side side, int id);
 
+// Binds the card in the side's Magic/Trap zone to the monster `target` names (0 none, 1-5 the
+// side's own Monster zone, 7-11 the other side's): by its zone and by the identity of the
+// monster standing there now. Every write of a bound card's `Target` goes through here.
+void BindTo(MagicTrapSlot& z, Side side, int target);
+// The `Target` of the card in the side's Magic/Trap zone while the monster it was bound to
+// still stands in that zone; 0 when it is bound to nothing or that monster has left (a monster
+// that came into the zone since is not its holder). A card bound before identities were known
+// (TargetId 0) trusts the zone.
+int HolderTarget(const MagicTrapSlot& z, Side side);
+// The card is bound to the monster now in the zone `target` names (the same numbering; 0 asks
+// whether it is bound to nothing).
+inline bool BoundTo(const MagicTrapSlot& z, Side side, int target) {
+    return z.Target == target && (target == 0 || HolderTarget(z, side) == target);
+}
+
 // A monster held across a window: the zone it stood in and its identity. An answer that
 // destroys it and brings another monster (or a copy of the same card) into the zone leaves the
 // held monster gone, not replaced.

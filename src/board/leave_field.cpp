@@ -253,7 +253,7 @@ void ReturnMagicTrapToDeckBottom(int side, int slot) {
     const MagicTrapSlot& z = MagicTrapAt(side, slot);
     if (z.CardNumber > 0) {
         PutOnDeckBottom(OwnerOf(side, z.OwnedByController), z.CardNumber);
-        const int target = z.Target;
+        const int target = HolderTarget(z, side);
         const bool removesTarget = z.EffectCode == 573_fx;
         // The card leaves its zone first: removing its monster destroys the cards equipped to
         // it, and this card, already in the deck, must not go to the Cemetery as well.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/zones.h"
@@ -224,7 +225,7 @@ bool IsEquippedWith(int side, int slot, int card) {
     if (!IsSide(side)) return false;
     for (int i = 1; i <= 5; ++i) {
         const MagicTrapSlot& z = MagicTrapAt(side, i);
-        if (z.CardNumber > 0 && z.CardNumber == card && z.Target == slot) return true;
+        if (z.CardNumber > 0 && z.CardNumber == card && BoundTo(z, side, slot)) return true;
     }
     return false;
 }

@@ -228,7 +228,7 @@ void PlaceMagicTrap(int side, int card, int target, int owned) {
     z.TurnsInPlay = 0;
     FillSlotFromRecord(z, rec);
     z.OwnedByController = owned;
-    z.Target = target;
+    BindTo(z, side, target);
     z.UnionEquipped = IsUnionEffectCode(Duel().PendingEffect.ArmedCode) ? 1 : 0;
     z.PlacedThisTurn = 1;
     RefreshBoard(Redraw::MagicTrapZones);

@@ -95,6 +95,7 @@ struct MonsterSlot {
 struct MagicTrapSlot {
     int CardNumber = 0;  // 0 = empty zone
     int Target = 0;      // 0 none, 1-5 own monster zone, 7-11 the other side's zone (value - 6)
+    int TargetId = 0;    // the identity of the monster bound to (BindTo); 0: whatever is there
     int FaceDown = 0;
     int PlacedThisTurn = 0;
     int TurnsInPlay = 0;

@@ -87,7 +87,7 @@ MagicTrapSlot& BoardTest::PutMagicTrap(int side, int slot, int card, MagicTrapPl
     FillSlotFromRecord(z, g.cards[card]);
     z.FaceDown = how.faceDown;
     z.OwnedByController = how.owned;
-    z.Target = how.target;
+    BindTo(z, side, how.target);
     z.TurnsInPlay = how.turnsInPlay;
     return z;
 }

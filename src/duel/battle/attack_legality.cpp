@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -53,7 +54,7 @@ bool LockedByZone(int s, int z, int n) {
         if (UsableCard(side, n, 363_fx) && a.PlacedNormally == 1) return true;
     }
     for (int code : {178_fx, 359_fx, 427_fx, 439_fx}) {
-        if (UsableCard(o, n, code) && MagicTrapAt(o, n).Target == z + 6) return true;
+        if (UsableCard(o, n, code) && BoundTo(MagicTrapAt(o, n), o, z + 6)) return true;
     }
     if (UsableCard(s, n, 260_fx) && CanBeAffected(s, z, Card(MagicTrapAt(s, n).CardNumber).Class))
         return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -256,7 +257,8 @@ void Step8(DamageCall& c) {
     if (OfSide(c.receiver, d.NoBattleDamageA, d.NoBattleDamageB) == -1) c.damage = 0;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(c.receiver, z);
-        if (FaceUp(e) && e.EffectCode == 1012_fx && c.receiving.Stands() && e.Target == c.otherSlot)
+        if (FaceUp(e) && e.EffectCode == 1012_fx && c.receiving.Stands() &&
+            BoundTo(e, c.receiver, c.otherSlot))
             c.damage = 0;
     }
     if (OfSide(c.receiver, d.PlayerBattleDamageBlock, d.OppBattleDamageBlock) == -1 ||
@@ -309,7 +311,8 @@ void After2(const DamageCall& c) {
 void After3(const DamageCall& c) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& m = MagicTrapAt(c.dealer, z);
-        if (!FaceUp(m) || m.EffectCode != 608_fx || DealerZone(c) == 0 || m.Target != c.slot)
+        if (!FaceUp(m) || m.EffectCode != 608_fx || DealerZone(c) == 0 ||
+            !BoundTo(m, c.dealer, c.slot))
             continue;
         Announce(m.CardNumber, CardTriggered(c.dealer), "Triggered Effect");
         GainLifePoints(c.dealer, static_cast<int>(c.damage));

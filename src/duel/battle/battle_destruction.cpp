@@ -1,6 +1,7 @@
 // Whether a monster beaten in battle leaves the field: its own code, then the cards equipped to
 // it, then its side's battle shields. A prediction (no opposing zone) shows and moves nothing.
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/battle_tables.h"
@@ -14,7 +15,7 @@ namespace {
 void EquipmentPass(battle::DestructionCall& call, bool late) {
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& card = MagicTrapAt(call.side, z);
-        if (!Occupied(card) || card.Target != call.slot) continue;
+        if (!Occupied(card) || !BoundTo(card, call.side, call.slot)) continue;
         if ((card.EffectCode == 1012_fx) != late) continue;
         const auto handler = battle::DestructionEquipTable().For(call.side, card.EffectCode);
         if (handler == nullptr) continue;

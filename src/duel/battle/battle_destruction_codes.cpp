@@ -1,5 +1,6 @@
 // The monsters whose own effect keeps them on the field when beaten in battle.
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -34,7 +35,7 @@ void AbsorbedMonsters(DestructionCall& c) {
     if (!RealBattle(c)) return;
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& card = MagicTrapAt(c.side, z);
-        if (!Occupied(card) || card.Target != c.slot ||
+        if (!Occupied(card) || !BoundTo(card, c.side, c.slot) ||
             Card(card.CardNumber).Class != kClassMonster)
             continue;
         c.answer = 0;

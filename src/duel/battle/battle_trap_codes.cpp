@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -106,7 +107,7 @@ void Equip(BattleTrapCall& c, int side) {
     }
     MagicTrapSlot& mt = Zone(c, side);
     mt.FaceDown = 0;
-    mt.Target = c.SlotOf(side);
+    BindTo(mt, side, c.SlotOf(side));
     if (side == kPlayer) RefreshBoard(Redraw::MagicTrapZones);
 }
 

@@ -62,7 +62,7 @@ bool KeepFaceUp(const DefenseTrapCall& c) {
 }
 
 void KeepBound(const DefenseTrapCall& c, int target) {
-    if (KeepFaceUp(c)) AnswerCard(c).Target = target;
+    if (KeepFaceUp(c)) BindTo(AnswerCard(c), c.side, target);
 }
 
 void StopAttack() {

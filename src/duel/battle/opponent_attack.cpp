@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -265,13 +266,13 @@ bool Step8(OppAttackCall& c) {
 void EquipmentModifiers(OppAttackCall& c) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(kOpponent, z);
-        if (!Occupied(e) || e.Target != c.attackerSlot || !AttackerHere(c)) continue;
+        if (!Occupied(e) || !BoundTo(e, kOpponent, c.attackerSlot) || !AttackerHere(c)) continue;
         c.zone = z;
         RunCode(battle::OppEquipModifierTable(), kOpponent, e.EffectCode, c);
     }
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(kPlayer, z);
-        if (!FaceUp(e) || e.Target != c.targetSlot || !TargetHere(c)) continue;
+        if (!FaceUp(e) || !BoundTo(e, kPlayer, c.targetSlot) || !TargetHere(c)) continue;
         c.zone = z;
         RunCode(battle::OppEquipModifierTable(), kPlayer, e.EffectCode, c);
     }
@@ -317,7 +318,8 @@ int ShieldZone(const HeldMonster& held) {
     if (Card(m.CardNumber).EffectCode != 51_fx && m.EffectCode != 151_fx) return 0;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(side, z);
-        if (Occupied(e) && Card(e.CardNumber).Class == kClassMonster && e.Target == slot) return z;
+        if (Occupied(e) && Card(e.CardNumber).Class == kClassMonster && BoundTo(e, side, slot))
+            return z;
     }
     return 0;
 }
@@ -681,7 +683,7 @@ bool Pierces(OppAttackCall& c) {
         c.piercing = Attacker(c).Piercing == 1;
     for (int z = 1; z <= 5 && !c.piercing; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(kOpponent, z);
-        if (Occupied(e) && e.Target == c.attackerSlot)
+        if (Occupied(e) && BoundTo(e, kOpponent, c.attackerSlot))
             RunCode(battle::OppPiercingEquipTable(), kOpponent, e.EffectCode, c);
     }
     if (!c.piercing) c.piercing = HasPiercing(kOpponent, c.attackerSlot);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -258,7 +259,8 @@ void ClearRevealedByAttacker(PlayerAttackCall& c) {
 int ShieldZone(int side, int slot) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(side, z);
-        if (Occupied(e) && e.Target == slot && Card(e.CardNumber).Class == kClassMonster) return z;
+        if (Occupied(e) && BoundTo(e, side, slot) && Card(e.CardNumber).Class == kClassMonster)
+            return z;
     }
     return 0;
 }
@@ -609,7 +611,7 @@ bool PiercesDefence(const PlayerAttackCall& c) {
     if (code == 382_fx ? a.Param2 == 1 : a.Piercing == 1) return true;
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& e = MagicTrapAt(kPlayer, z);
-        if (Occupied(e) && e.Target == c.attackerSlot &&
+        if (Occupied(e) && BoundTo(e, kPlayer, c.attackerSlot) &&
             (e.EffectCode == 183_fx || e.EffectCode == 435_fx || e.EffectCode == 572_fx ||
              e.EffectCode == 573_fx))
             return true;

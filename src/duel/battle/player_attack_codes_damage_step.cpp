@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -92,7 +93,7 @@ void ForEquipment(const PlayerAttackCall& c, int side, int slot, Act act) {
     if (slot < 1) return;
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         const MagicTrapSlot& e = MagicTrapAt(side, z);
-        if (FaceUp(e) && e.Target == slot && e.EffectCode == c.code) act(z);
+        if (FaceUp(e) && BoundTo(e, side, slot) && e.EffectCode == c.code) act(z);
     }
 }
 

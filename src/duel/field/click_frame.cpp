@@ -141,7 +141,7 @@ void PlaceEquipment(int target) {
     // The played card, while it still stands: a card that came into its zone is not bound.
     if (const int zone = PlayedZoneNow(); zone > 0) {
         MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
-        z.Target = target;
+        BindTo(z, kPlayer, target);
         z.FaceDown = 0;
     }
     d.PlaySource = 0;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -94,7 +95,7 @@ void ArmAbsorption(OwnMonsterClickCall& call) {
     }
     for (int i = 1; i <= 5; ++i) {
         const MagicTrapSlot& z = MagicTrapAt(kPlayer, i);
-        if (Occupied(z) && z.Target == slot && Card(z.CardNumber).Class == kClassMonster) {
+        if (Occupied(z) && BoundTo(z, kPlayer, slot) && Card(z.CardNumber).Class == kClassMonster) {
             Announce(card, "You already have a monster absorbed.", "Effect");
             return;
         }

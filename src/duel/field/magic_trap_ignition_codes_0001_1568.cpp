@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -30,7 +31,7 @@ MagicTrapSlot& Zone(const MagicTrapClickCall& c) {
 
 // The player's monster the card is attached to; nullptr when it is bound to none.
 MonsterSlot* Attached(const MagicTrapClickCall& c) {
-    const int target = Zone(c).Target;
+    const int target = HolderTarget(Zone(c), kPlayer);
     if (target < 1 || target > 5 || !Occupied(MonsterAt(kPlayer, target))) return nullptr;
     return &MonsterAt(kPlayer, target);
 }
@@ -60,7 +61,7 @@ void TradeAttachedForDeckCard(MagicTrapClickCall& c) {
     if (!Asked(c, "Would you like to activate this card's effect?")) return;
     const int called = Zone(c).Param2;
     if (Attached(c) != nullptr) {
-        DestroyMonsterByEffect(kPlayer, Zone(c).Target, Cause::ByEffect);
+        DestroyMonsterByEffect(kPlayer, HolderTarget(Zone(c), kPlayer), Cause::ByEffect);
         if (DuelIsOver()) return;
     }
     // Looked up after the destruction, which may have changed the deck.

@@ -206,7 +206,7 @@ void Absorb(OppMonsterClickCall& c) {
     z.CardNumber = card;
     z.Id = LandingId(card);
     z.FaceDown = 0;
-    z.Target = holder;
+    BindTo(z, kPlayer, holder);
     z.TurnsInPlay = 0;
     z.OwnedByController = 0;
     RefreshBoard(Redraw::MagicTrapZones);

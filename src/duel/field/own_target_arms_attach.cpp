@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/predicates.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -187,7 +188,7 @@ void BindSetCard(int slot, bool keepSource) {
     // answers is neither turned up nor bound.
     if (const int zone = PlayedZoneNow(); zone > 0) {
         MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
-        z.Target = slot;
+        BindTo(z, kPlayer, slot);
         z.FaceDown = 0;
     }
     RefreshBoard(Redraw::MagicTrapZones);

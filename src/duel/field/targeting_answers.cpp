@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -138,7 +139,8 @@ bool BoundCardsProtect(int side, int slot) {
     bool negated = false;
     for (int z = 1; z <= 5; ++z) {
         MagicTrapSlot& card = MagicTrapAt(side, z);
-        if (!Occupied(card) || card.EffectCode != 906_fx || card.Target != slot || card.Param3 != 0)
+        if (!Occupied(card) || card.EffectCode != 906_fx || !BoundTo(card, side, slot) ||
+            card.Param3 != 0)
             continue;
         card.Param3 = 1;
         negated = true;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -130,7 +131,7 @@ void Step6(Pass& p) {
             for (int k = 1; k <= 5; ++k) {
                 const MagicTrapSlot& mt = MagicTrapAt(s, k);
                 if (mt.CardNumber > 0 && Card(mt.CardNumber).Class == kClassMonster &&
-                    mt.Target == z) {
+                    BoundTo(mt, s, z)) {
                     p.atk[s][z] = Card(mt.CardNumber).Attack;
                     p.def[s][z] = Card(mt.CardNumber).Defense;
                 }
@@ -210,7 +211,7 @@ void Step16(Pass& p) {
             for (int k = 1; k <= 5; ++k) {
                 const MagicTrapSlot& mt = MagicTrapAt(s, k);
                 if (mt.CardNumber > 0 && Card(mt.CardNumber).Class == kClassMonster &&
-                    mt.Target == z) {
+                    BoundTo(mt, s, z)) {
                     p.atk[s][z] += Card(mt.CardNumber).Attack;
                 }
             }
@@ -321,7 +322,7 @@ void Step33(Pass& p) {
     Sources(p, 74_fx, false, [&](int s, int z, MonsterSlot& m) {
         int n = 0;
         for (int k = 1; k <= 5; ++k) {
-            if (MagicTrapAt(s, k).CardNumber > 0 && MagicTrapAt(s, k).Target == z) ++n;
+            if (MagicTrapAt(s, k).CardNumber > 0 && BoundTo(MagicTrapAt(s, k), s, z)) ++n;
         }
         p.atk[s][z] += 1LL * m.Param1 * n;
         p.def[s][z] += 1LL * m.Param2 * n;
@@ -361,8 +362,9 @@ void Step36(Pass& p) {
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(s, k);
             if (mt.CardNumber <= 0 || Card(mt.CardNumber).EffectCode != 13_fx) continue;
+            const int holder = HolderTarget(mt, s);
             for (int m = 1; m <= 5; ++m) {
-                if (mt.Target != m) continue;
+                if (holder != m) continue;
                 if (!doubled && own < theirs) {
                     p.atk[s][m] *= 2;
                     doubled = true;

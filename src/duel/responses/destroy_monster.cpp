@@ -66,7 +66,7 @@ bool Substitutes(int side, int slot) {
     bool any = false;
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& mt = MagicTrapAt(side, k);
-        if (!FaceUp(mt) || mt.Target != slot || mt.EffectCode != 885_fx) continue;
+        if (!FaceUp(mt) || !BoundTo(mt, side, slot) || mt.EffectCode != 885_fx) continue;
         Announce(mt.CardNumber,
                  SideText(side, "This Equipment card of yours is destroyed!",
                           "This Equipment card of your opponent's is destroyed!"),
@@ -190,7 +190,7 @@ bool DestroyOnSide(int side, int slot, int byBattle) {
         DestroyMonster(other, slot);
     }
     if (!stays) {
-        DestroyEquippedCards(side, slot);
+        DestroyEquippedCards(side, slot, before.Id);
         DestroyAttachedMonsters(side, slot);
         ClearMonsterSlot(side, slot);
         if (side == kPlayer) {
@@ -215,16 +215,19 @@ void DestroyMonster(int side, int slot, Destroyed how) {
     if (Duel().DuelResult == kDuelRunning) RefreshBoard(Redraw::MagicTrapZones);
 }
 
-void DestroyEquippedCards(int side, int slot) {
+void DestroyEquippedCards(int side, int slot, int leavingId) {
     if (!IsSide(side)) return;
     const int other = OtherSide(side);
+    // Bound to the zone, and not to a monster that came into it after the leaving one.
+    auto goes = [&](int s, int i, int target) {
+        const MagicTrapSlot& z = MagicTrapAt(s, i);
+        if (z.Target <= 0 || z.Target != target) return false;
+        if (leavingId == 0 || z.TargetId == 0 || z.TargetId == leavingId) return true;
+        return HolderTarget(z, s) == 0;
+    };
     for (int i = 1; i <= 5; ++i) {
-        if (MagicTrapAt(side, i).Target > 0 && MagicTrapAt(side, i).Target == slot) {
-            DestroyMagicTrap(side, i);
-        }
-        if (MagicTrapAt(other, i).Target > 0 && MagicTrapAt(other, i).Target == slot + 6) {
-            DestroyMagicTrap(other, i);
-        }
+        if (goes(side, i, slot)) DestroyMagicTrap(side, i);
+        if (goes(other, i, slot + 6)) DestroyMagicTrap(other, i);
     }
     if (Duel().DuelResult == kDuelRunning) RefreshBoard(Redraw::MagicTrapZones);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -189,8 +190,10 @@ void ApplyEquipment(StatPass& p, int s, const MagicTrapSlot& mt, int m) {
 void EquipmentStage(StatPass& p, int s) {
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& mt = MagicTrapAt(s, k);
+        // Only the monster it was bound to: never one that came into that zone after it left.
+        const int holder = mt.CardNumber > 0 ? HolderTarget(mt, s) : 0;
         for (int m = 1; m <= 5; ++m) {
-            if (mt.CardNumber <= 0 || mt.Target != m) continue;
+            if (holder != m) continue;
             if (!CanBeAffected(s, m, Card(mt.CardNumber).Class) || !CanUseFaceUpCard(s, k))
                 continue;
             ApplyEquipment(p, s, mt, m);
@@ -206,8 +209,9 @@ void BoundToOpponentStage(StatPass& p, int s) {
     const int o = OtherSide(s);
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& mt = MagicTrapAt(s, k);
+        const int holder = mt.CardNumber > 0 ? HolderTarget(mt, s) : 0;
         for (int m = 1; m <= 5; ++m) {
-            if (mt.CardNumber <= 0 || mt.Target != m + 6) continue;
+            if (holder != m + 6) continue;
             if (mt.EffectCode == 171_fx || mt.EffectCode == 250_fx) {
                 p.atk[o][m] -= mt.Param1;
                 p.def[o][m] -= mt.Param2;
@@ -225,7 +229,7 @@ void Effect439(StatPass& p, int cardSide) {
     for (int m = 1; m <= 5; ++m) {
         for (int k = 1; k <= 5; ++k) {
             const MagicTrapSlot& mt = MagicTrapAt(cardSide, k);
-            if (FaceUp(mt) && mt.Target == m + 6 && mt.EffectCode == 439_fx) {
+            if (FaceUp(mt) && mt.EffectCode == 439_fx && BoundTo(mt, cardSide, m + 6)) {
                 p.atk[victims][m] -= mt.Param1;
             }
         }

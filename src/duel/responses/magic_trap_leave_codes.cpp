@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -33,7 +34,8 @@ struct Bound {
     int card = 0;
 };
 Bound BoundMonster(const MagicTrapLeaveCall& c) {
-    const int t = c.zone.Target;
+    // Never a monster that came into the zone after the bound one left.
+    const int t = HolderTarget(c.zone, c.side);
     Bound b;
     if (t >= 1 && t <= 5) {
         b = {c.side, t, 0};
@@ -46,9 +48,10 @@ Bound BoundMonster(const MagicTrapLeaveCall& c) {
     return b.card > 0 ? b : Bound{};
 }
 
-// True when Target names a zone and it holds no monster.
+// True when Target names a zone and it holds no monster, or not the one the card was bound to.
 bool BoundZoneEmpty(const MagicTrapLeaveCall& c) {
     const int t = c.zone.Target;
+    if (t != 0 && HolderTarget(c.zone, c.side) == 0) return true;
     if (t >= 1 && t <= 5) return MonsterAt(c.side, t).CardNumber == 0;
     if (t >= 7 && t <= 11) return MonsterAt(OtherSide(c.side), t - 6).CardNumber == 0;
     return false;

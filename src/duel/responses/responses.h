@@ -52,8 +52,9 @@ void GainLifePoints(int side, int amount);
 // A monster destroyed by battle sets off what only a battle does (and the reverse for some).
 enum class Destroyed { ByEffect, ByBattle };
 void DestroyMonster(int side, int slot, Destroyed how = Destroyed::ByEffect);
-// Magic/Trap cards of either side bound to the side's Monster zone slot.
-void DestroyEquippedCards(int side, int slot);
+// Magic/Trap cards of either side bound to the side's Monster zone slot. Given the identity of
+// the monster that left it, a card bound to another monster standing there now stays.
+void DestroyEquippedCards(int side, int slot, int leavingId = 0);
 // Face-up monsters of the side linked to its Monster zone slot.
 void DestroyAttachedMonsters(int side, int slot);
 // A trap's sweep of the side's row: cause 39 the attack-position monsters, 336 the face-up

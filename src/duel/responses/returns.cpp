@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -91,6 +92,7 @@ void ReturnMonsterToHand(int side, int slot) {
     const MonsterSlot& m = MonsterAt(side, slot);
     const int card = m.CardNumber;
     if (card == 0) return;
+    const int id = m.Id;
     const int code = m.EffectCode;
     const int param1 = m.Param1;
     const int owner = OwnerOf(side, m.OwnedByController);
@@ -111,7 +113,8 @@ void ReturnMonsterToHand(int side, int slot) {
     if (side == kPlayer) NameKeywordTrapTrigger(side, card);
     if (vacated || MonsterAt(side, slot).CardNumber != 0) {
         if (!vacated) ClearMonsterSlot(side, slot);
-        DestroyEquippedCards(side, slot);
+        // The hand's answers may have brought a monster into the zone and equipped it.
+        DestroyEquippedCards(side, slot, id);
         DestroyAttachedMonsters(side, slot);
     }
     if (code == 899_fx) SummonCopiesBack(side, card, param1);
@@ -151,11 +154,13 @@ void ReturnMagicTrapToHand(int side, int slot) {
         ClearMagicTrapSlot(side, slot);
     }
     // Only an own zone can be decoded from the Target; a card bound across has no rule here.
-    if (mt.EffectCode == 573_fx && mt.Target >= 1 && mt.Target <= 5 &&
-        MonsterAt(side, mt.Target).CardNumber != 0) {
-        Announce(MonsterAt(side, mt.Target).CardNumber,
+    // Only the monster it was bound to: one that came into that zone since it left is spared.
+    const int holder = HolderTarget(mt, side);
+    if (mt.EffectCode == 573_fx && holder >= 1 && holder <= 5 &&
+        MonsterAt(side, holder).CardNumber != 0) {
+        Announce(MonsterAt(side, holder).CardNumber,
                  Whose(side) + "Monster is removed from the game!", "Effect");
-        RemoveMonsterFromGame(side, mt.Target);
+        RemoveMonsterFromGame(side, holder);
     }
     if (mt.EffectCode == 874_fx && wasFaceUp) {
         const CardRecord& r = Card(card);

@@ -144,7 +144,7 @@ void TakeOverSavedRecord(int side, int zone, int code) {
     }
     MagicTrapSlot& taker = MagicTrapAt(kOpponent, d.CurrentMTSlot);
     const bool taking = taker.EffectCode == code || (code == 300_fx && taker.EffectCode == 606_fx);
-    if (Occupied(taker) && taking) taker.Target = zone;
+    if (Occupied(taker) && taking) BindTo(taker, kOpponent, zone);
 }
 
 void DoubleForEndOfTurnDamage(int side, MonsterSlot& m) {
@@ -264,10 +264,10 @@ int PlaceMonster(int side, int card, Placing how) {
                                                            : 0;
     if (bringerZone > 0) {
         MagicTrapSlot& bringer = MagicTrapAt(side, bringerZone);
-        if (armed == 266_fx || armed == 980_fx || armed == 981_fx) bringer.Target = zone;
+        if (armed == 266_fx || armed == 980_fx || armed == 981_fx) BindTo(bringer, side, zone);
         if (side == kPlayer && armed == 267_fx) {
             bringer.FaceDown = 0;
-            bringer.Target = zone;
+            BindTo(bringer, side, zone);
         }
     }
     if (armed == 969_fx) m.EndTurnFate = 1;

@@ -228,7 +228,7 @@ void PutMagicTrapOnField(int handIndex, int target, int choice) {
     z = MagicTrapSlot{};
     z.CardNumber = card;
     z.Id = d.PlayerHandIds[handIndex];
-    z.Target = target;
+    BindTo(z, kPlayer, target);
     z.EffectCode = r.EffectCode;
     z.Param1 = r.Param1;
     if (d.PendingEffect.ArmedCode == 148_fx) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -95,7 +96,7 @@ bool TargetingEffectAllows(int side, int slot, int cardClass) {
     }
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& guard = MagicTrapAt(side, s);
-        if (!FaceUp(guard) || guard.EffectCode != 589_fx || guard.Target != slot ||
+        if (!FaceUp(guard) || guard.EffectCode != 589_fx || !BoundTo(guard, side, slot) ||
             cardClass != kClassMagic) {
             continue;
         }
@@ -164,7 +165,7 @@ bool HasUnionEquipped(int side, int slot) {
     if (!IsSide(side)) return false;
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& z = MagicTrapAt(side, s);
-        if (FaceUp(z) && IsUnionEffectCode(z.EffectCode) && z.Target == slot) return true;
+        if (FaceUp(z) && IsUnionEffectCode(z.EffectCode) && BoundTo(z, side, slot)) return true;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 // The end of a turn: one-turn words, turn counters, the end-of-turn fates and effects of both
 // sides, countdowns, returns, Cemetery summons, then the Set cards' turn and the countdown win.
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -203,7 +204,7 @@ void C11(OwnPassCall& p) {
         ++c.Param2;
         if (c.Param2 == c.Param1) {
             Announce(c.CardNumber, CardActivated(p.other));
-            const int t = c.Target - 6;
+            const int t = HolderTarget(c, p.other) - 6;
             ReturnMagicTrapToHand(p.other, p.e);
             if (t >= 1 && t <= 5 && Occupied(MonsterAt(p.own, t))) DestroyMonster(p.own, t);
         }

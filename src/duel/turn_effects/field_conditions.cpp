@@ -1,4 +1,5 @@
 // The board's standing conditions: cards that stay only while their condition holds.
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
@@ -42,11 +43,13 @@ void EquipmentPass(int side) {
                             armed == 970_fx || armed == 980_fx || armed == 981_fx;
         if (!moving) {
             const int t = MagicTrapAt(side, s).Target;
+            // Its monster has left even when another has come into that zone since.
+            const bool left = HolderTarget(MagicTrapAt(side, s), side) == 0;
             bool empty = true;
             if (t >= 1 && t <= 5)
-                empty = !Occupied(MonsterAt(side, t));
+                empty = left || !Occupied(MonsterAt(side, t));
             else if (t >= 7 && t <= 11)
-                empty = !Occupied(MonsterAt(other, t - 6));
+                empty = left || !Occupied(MonsterAt(other, t - 6));
             if (empty) {
                 KillMagicTrap(side, s, YourCard(side));
                 continue;
@@ -82,10 +85,11 @@ void MonsterRow(int side, int u) {
     switch (m.EffectCode) {
         case 122_fx:
             for (int k = 1; k <= 5; ++k) {
-                if (Occupied(MagicTrapAt(side, k)) && MagicTrapAt(side, k).Target == u &&
+                if (Occupied(MagicTrapAt(side, k)) && BoundTo(MagicTrapAt(side, k), side, u) &&
                     Card(MagicTrapAt(side, k).CardNumber).SubKind == 5)
                     KillMagicTrap(side, k, YourCard(side));
-                if (Occupied(MagicTrapAt(other, k)) && MagicTrapAt(other, k).Target == u + 6 &&
+                if (Occupied(MagicTrapAt(other, k)) &&
+                    BoundTo(MagicTrapAt(other, k), other, u + 6) &&
                     Card(MagicTrapAt(other, k).CardNumber).SubKind == 5)
                     KillMagicTrap(other, k, YourCard(other));
             }

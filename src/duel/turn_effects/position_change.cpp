@@ -26,7 +26,7 @@ bool SilentlyLocked(int slot) {
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& c = MagicTrapAt(kOpponent, k);
         if (FaceUp(c) && (c.EffectCode == 587_fx || c.EffectCode == 976_fx)) return true;
-        if (Occupied(c) && c.Target == slot + 6 &&
+        if (Occupied(c) && BoundTo(c, kOpponent, slot + 6) &&
             (c.EffectCode == 178_fx || c.EffectCode == 427_fx || c.EffectCode == 439_fx))
             return true;
     }

@@ -1,5 +1,6 @@
 // The Standby Phase steps 1 to 30 of Magic/Trap cards, the field card and Cemetery cards, and
 // the revival records that other routines leave for the next Standby Phase.
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -195,7 +196,7 @@ void Step22(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.other, s);
         if (!Occupied(m) || (m.EffectCode != 270_fx && m.EffectCode != 1228_fx)) continue;
-        const int h = m.Target - 6;
+        const int h = HolderTarget(m, c.other) - 6;
         if (h < 1 || h > 5 || !Occupied(MonsterAt(c.side, h))) continue;
         const int amount = m.EffectCode == 270_fx ? MonsterAt(c.side, h).CurrentAttack : 0;
         Announce(m.CardNumber, CardTriggered(c.other), "Triggered Effect");

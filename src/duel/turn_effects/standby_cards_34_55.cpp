@@ -1,5 +1,6 @@
 // The Standby Phase steps 34 to 55 of Magic/Trap cards, the field card and Cemetery cards, the
 // delayed returns that other routines leave for the next Standby Phase, and the repeat.
+#include "board/card_ids.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
@@ -187,7 +188,7 @@ void Step44(StandbyCall& c) {
     for (int s = 1; s <= 5; ++s) {
         const MagicTrapSlot& m = MagicTrapAt(c.other, s);
         if (!Occupied(m) || m.EffectCode != 164_fx || !CanUseFaceUpCard(c.other, s)) continue;
-        const int h = m.Target - 6;
+        const int h = HolderTarget(m, c.other) - 6;
         if (h < 1 || h > 5 || !Occupied(MonsterAt(c.side, h))) continue;
         const int atk = MonsterAt(c.side, h).CurrentAttack;
         const std::string half = std::to_string(atk / 2) + (atk % 2 ? ".5" : "");

@@ -244,7 +244,7 @@ void Fetch1327Opp(const KeywordCall& c) {
 
 void Guard1328(const KeywordCall& c) {
     const int slot = c.monsterCard;
-    if (TurnHeldFaceUp(c.trap)) MagicTrapAt(c.side, c.trap.slot).Target = slot;
+    if (TurnHeldFaceUp(c.trap)) BindTo(MagicTrapAt(c.side, c.trap.slot), c.side, slot);
     if (slot >= 1 && slot <= 5) MonsterAt(c.side, slot).Position = kDefencePosition;
     RefreshBoard(Redraw::MagicTrapZones);
 }

@@ -30,7 +30,7 @@ void FillZone(int zone, int card, int faceDown) {
     z.TurnsInPlay = 0;
     FillSlotFromRecord(z, Card(card));
     z.OwnedByController = 1;
-    z.Target = 0;
+    BindTo(z, kOpponent, 0);
 }
 
 void AfterZoneFilled() {

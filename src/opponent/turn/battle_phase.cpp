@@ -1,6 +1,7 @@
 // The computer's Battle Phase: which of its monsters attack, directly or at which of the
 // player's monsters, and the marks that say which may still attack. Between attackers the
 // player may Special Summon a 1147 monster once his field has been cleared.
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -112,7 +113,8 @@ void Declare(const AttackerCall& c, int target) {
 int LoanZone(int slot) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
-        if (mt.CardNumber != 0 && mt.FaceDown == 0 && mt.EffectCode == 590_fx && mt.Target == slot)
+        if (mt.CardNumber != 0 && mt.FaceDown == 0 && mt.EffectCode == 590_fx &&
+            BoundTo(mt, kOpponent, slot))
             return z;
     }
     return 0;

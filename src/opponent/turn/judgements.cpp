@@ -1,5 +1,6 @@
 // How the computer judges its monsters against the player's before it attacks or changes
 // positions.
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
@@ -81,7 +82,7 @@ bool OppShouldAttack(int oppSlot, int playerSlot) {
         if (Defending(target) && a < target.CurrentDefense) attack = false;
         for (int z = 1; z <= 5; ++z) {
             const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
-            if (mt.CardNumber != 0 && mt.EffectCode == 699_fx && mt.Target == oppSlot &&
+            if (mt.CardNumber != 0 && mt.EffectCode == 699_fx && BoundTo(mt, kOpponent, oppSlot) &&
                 d.OppLP > mt.Param1)
                 attack = target.CurrentAttack >= a + mt.Param2;
         }

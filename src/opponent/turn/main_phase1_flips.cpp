@@ -133,7 +133,7 @@ bool OppPositionHeldByPlayer(int slot, Binding binding) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& c = MagicTrapAt(kPlayer, z);
         if (!Occupied(c) || (binding == Binding::FaceUpOnly && c.FaceDown != 0) ||
-            c.Target != slot + 6)
+            !BoundTo(c, kPlayer, slot + 6))
             continue;
         if (IsOneOf(c.EffectCode, {178_fx, 427_fx, 439_fx})) return true;
     }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/announce.h"
@@ -129,8 +130,9 @@ void Step55RecycleEquipment() {
         Announce(equipment, "Your opponent removes this card from his or her Cemetery.", "Effect");
         MoveCard(equipment, {kOpponent, PileKind::Cemetery, position},
                  {kOpponent, Landing::Removed});
-        if (z.Target >= 1 && z.Target <= 5 && Occupied(MonsterAt(kOpponent, z.Target)))
-            MonsterAt(kOpponent, z.Target).TurnAttackBonus += z.Param1;
+        const int holder = HolderTarget(z, kOpponent);
+        if (holder >= 1 && holder <= 5 && Occupied(MonsterAt(kOpponent, holder)))
+            MonsterAt(kOpponent, holder).TurnAttackBonus += z.Param1;
     }
 }
 

@@ -52,7 +52,8 @@ void WhenLifeOutweighsHalf(MonsterEffectCall& c) {
 bool HoldsAbsorbedCard(int slot) {
     for (int z = 1; z <= 5; ++z) {
         const MagicTrapSlot& mt = MagicTrapAt(kOpponent, z);
-        if (mt.CardNumber > 0 && Card(mt.CardNumber).Class == 1 && mt.Target == slot) return true;
+        if (mt.CardNumber > 0 && Card(mt.CardNumber).Class == 1 && BoundTo(mt, kOpponent, slot))
+            return true;
     }
     return false;
 }

@@ -48,7 +48,7 @@ void oppPlaceMTCard(int card, int target) {
     z.CardNumber = card;
     z.Id = LandingId(card);
     z.FaceDown = 0;
-    z.Target = target;
+    BindTo(z, kOpponent, target);
     FillSlotFromRecord(z, Card(card));
     // The 148 card keeps one of its two boosts, as the caller chose.
     if (z.EffectCode == 148_fx) {

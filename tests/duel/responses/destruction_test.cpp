@@ -6,6 +6,7 @@
 
 #include "board/board_access.h"
 #include "board/queries.h"
+#include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "support/board_fixture.h"
@@ -17,6 +18,26 @@ using platform::vbNo;
 using platform::vbYes;
 
 class DestructionTest : public testing::BoardTest {};
+
+// The sweep after a monster leaves takes the cards bound to it, and those still bound to one
+// that left before, but not a card bound to a monster that came into the zone since.
+TEST_F(DestructionTest, TheSweepOfALeavingMonsterSparesCardsBoundToANewcomer) {
+    Define(600, "Leaving");
+    Define(601, "Newcomer");
+    Define(700, "Sword", kClassMagic, 5, 0);
+    const int leaving = PutMonster(kPlayer, 2, 600).Id;
+    PutMagicTrap(kPlayer, 1, 700, {.target = 2});
+    PutMagicTrap(kOpponent, 1, 700, {.target = 8});
+    ClearMonsterSlot(kPlayer, 2);
+    PutMonster(kPlayer, 2, 601);
+    PutMagicTrap(kPlayer, 2, 700, {.target = 2});
+    PutMagicTrap(kOpponent, 2, 700, {.target = 8});
+    DestroyEquippedCards(kPlayer, 2, leaving);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, 700);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 700);
+}
 
 TEST_F(DestructionTest, ProtectionsDependOnTheActingKindAndSide) {
     const int field = Define(700, {.cls = kClassMagic});

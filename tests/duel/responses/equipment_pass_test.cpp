@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/board_access.h"
@@ -183,6 +184,47 @@ TEST_F(EquipmentPassTest, TypeChangeOf362IsSeenByTheFieldCard) {
     EXPECT_EQ(MonsterAt(kPlayer, 1).SubType, 9);
     EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentAttack, 1300);
     EXPECT_EQ(MonsterAt(kPlayer, 1).CurrentDefense, 1200);
+}
+
+struct LeftHolderCase {
+    const char* name;
+    int cardSide;  // the bound card's side
+    int code;
+    Params params;
+    int target;    // as the card names it: 1-5 own zone, 7-11 the other side's
+    int atk, def;  // the holder's values while it stands
+};
+
+// A bound card holds its monster by identity: once that monster has left, a copy of it or
+// another monster brought into the same zone is neither raised nor lowered by the card.
+TEST_F(EquipmentPassTest, ABoundCardNeverActsOnAMonsterThatCameIntoItsHoldersZone) {
+    const std::vector<LeftHolderCase> cases = {
+        {"88 raises its own monster", kPlayer, 88_fx, {.p1 = 500, .p2 = 300}, 2, 1500, 1300},
+        {"the computer's 9", kOpponent, 9_fx, {.p2 = 200, .p3 = 100}, 4, 1200, 1100},
+        {"586 lowers its own monster", kPlayer, 586_fx, {.p1 = 400}, 3, 600, 1000},
+        {"171 bound to an opposing monster", kPlayer, 171_fx, {.p1 = 400, .p2 = 100}, 8, 600, 900},
+        {"the computer's 250", kOpponent, 250_fx, {.p1 = 300, .p2 = 300}, 7, 700, 700},
+        {"439 bound to an opposing attacker", kPlayer, 439_fx, {.p1 = 700}, 11, 300, 1000},
+    };
+    for (const auto& c : cases) {
+        for (const bool copy : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (copy ? ", a copy came in" : ", another came in"));
+            ClearBoard();
+            const int holderSide = c.target <= 5 ? c.cardSide : OtherSide(c.cardSide);
+            const int zone = c.target <= 5 ? c.target : c.target - 6;
+            Plain(holderSide, zone, 600);
+            Equip(c.cardSide, 1, 700, c.code, c.params, c.target);
+            RecalculateMonsterStats();
+            EXPECT_EQ(MonsterAt(holderSide, zone).CurrentAttack, c.atk) << "while it stands";
+            EXPECT_EQ(MonsterAt(holderSide, zone).CurrentDefense, c.def) << "while it stands";
+            // The holder leaves and a monster is brought into its zone, the bound card left
+            // lying where it was.
+            Plain(holderSide, zone, copy ? 600 : 601);
+            RecalculateMonsterStats();
+            EXPECT_EQ(MonsterAt(holderSide, zone).CurrentAttack, 1000);
+            EXPECT_EQ(MonsterAt(holderSide, zone).CurrentDefense, 1000);
+        }
+    }
 }
 
 struct BoostCase {

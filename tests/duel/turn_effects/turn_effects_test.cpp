@@ -195,6 +195,40 @@ TEST_F(TurnEffectsTest, FieldUpkeepDestroysLapsedCardsOnceEach) {
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
+// An Equip card goes with its monster: one brought into that zone after it left (a copy of
+// it or another card) neither keeps the card on the field nor is harmed by its going.
+TEST_F(TurnEffectsTest, FieldUpkeepDestroysAnEquipCardWhoseMonsterLeftThoughAnotherCameIn) {
+    struct Case {
+        const char* name;
+        int cardSide;
+        int target;  // 1-5 the card's own side, 7-11 the other side's
+        bool copy;
+    };
+    const Case cases[] = {
+        {"the player's card on its own monster, a copy came in", kPlayer, 2, true},
+        {"the player's card on its own monster, another came in", kPlayer, 2, false},
+        {"the computer's card on its own monster, a copy came in", kOpponent, 4, true},
+        {"the player's card on the computer's monster, another came in", kPlayer, 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        const int holderSide = c.target <= 5 ? c.cardSide : OtherSide(c.cardSide);
+        const int zone = c.target <= 5 ? c.target : c.target - 6;
+        Define(150, "Holder");
+        Define(152, "Newcomer");
+        Define(151, "Faithful Sword", kClassMagic, 5, 0);
+        PutMonster(holderSide, zone, 150);
+        PutMagicTrap(c.cardSide, 3, 151, {.target = c.target});
+        CheckFieldConditions();
+        ASSERT_EQ(MagicTrapAt(c.cardSide, 3).CardNumber, 151) << "kept while its monster stands";
+        PutMonster(holderSide, zone, c.copy ? 150 : 152);
+        CheckFieldConditions();
+        EXPECT_EQ(MagicTrapAt(c.cardSide, 3).CardNumber, 0);
+        EXPECT_EQ(MonsterAt(holderSide, zone).CardNumber, c.copy ? 150 : 152);
+    }
+}
+
 TEST_F(TurnEffectsTest, PositionChangeLocks) {
     struct Case {
         const char* name;

@@ -17,6 +17,7 @@
 #include "duel/arm_words.h"
 #include "duel/battle/battle.h"
 #include "duel/battle/opponent_attack_steps.h"
+#include "duel/battle/player_attack_helpers.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
@@ -32,29 +33,11 @@ namespace battle::opp_attack {
 bool Present(int side, int slot) {
     return slot >= 1 && slot <= 5 && MonsterAt(side, slot).CardNumber > 0;
 }
-// A fighter's zone only while the monster held there stands: once it has left, an empty record
-// read and written to nowhere, never the zone a newcomer may hold.
-MonsterSlot& FighterZone(const HeldMonster& held, int side, int slot, const char* role,
-                         const std::source_location& where) {
-    if (held.card != 0 && held.Stands()) return MonsterAt(side, slot);
-#ifdef VANTOR_CHECK_SOURCES
-    if (held.card != 0) {
-        const std::string at =
-            std::string("its attack at ") + where.file_name() + ":" + std::to_string(where.line());
-        monster_effects::SourceLeftRead(kOpponent, 0, at.c_str(), role);
-    }
-#else
-    (void)role, (void)where;
-#endif
-    static MonsterSlot none;
-    none = MonsterSlot{};
-    return none;
-}
 MonsterSlot& Attacker(const OppAttackCall& c, const std::source_location& where) {
-    return FighterZone(c.attacker, kOpponent, c.attackerSlot, "attacker", where);
+    return FighterZone(kOpponent, c.attacker, kOpponent, c.attackerSlot, "attacker", where);
 }
 MonsterSlot& Target(const OppAttackCall& c, const std::source_location& where) {
-    return FighterZone(c.target, kPlayer, c.targetSlot, "attacked monster", where);
+    return FighterZone(kOpponent, c.target, kPlayer, c.targetSlot, "attacked monster", where);
 }
 const HeldMonster& Held(const OppAttackCall& c, int side) {
     return side == kOpponent ? c.attacker : c.target;

@@ -20,15 +20,15 @@ inline bool Present(int side, int slot) {
 // A fighter's zone, for what acts on the monster itself: only while the monster held there
 // stands. Once it has left (or nothing was held: a direct attack's target), an empty record is
 // read and written to nowhere, never the zone a newcomer may hold; its values are then those it
-// last stood with (KnownFighter).
-inline MonsterSlot& FighterZone(const HeldMonster& held, int side, int slot, const char* role,
-                                const std::source_location& where) {
+// last stood with (KnownFighter). The road is the attacking side, both attacks share it.
+inline MonsterSlot& FighterZone(int road, const HeldMonster& held, int side, int slot,
+                                const char* role, const std::source_location& where) {
     if (held.card != 0 && held.Stands()) return MonsterAt(side, slot);
 #ifdef VANTOR_CHECK_SOURCES
     if (held.card != 0) {
         const std::string at =
             std::string("its attack at ") + where.file_name() + ":" + std::to_string(where.line());
-        monster_effects::SourceLeftRead(kPlayer, 0, at.c_str(), role);
+        monster_effects::SourceLeftRead(road, 0, at.c_str(), role);
     }
 #else
     (void)role, (void)where;
@@ -39,12 +39,12 @@ inline MonsterSlot& FighterZone(const HeldMonster& held, int side, int slot, con
 }
 inline MonsterSlot& Attacker(const PlayerAttackCall& c,
                              const std::source_location& where = std::source_location::current()) {
-    return FighterZone(c.attacker, kPlayer, c.attackerSlot, "attacker", where);
+    return FighterZone(kPlayer, c.attacker, kPlayer, c.attackerSlot, "attacker", where);
 }
 // The target's zone; a direct attack reads the always-empty record.
 inline MonsterSlot& Target(const PlayerAttackCall& c,
                            const std::source_location& where = std::source_location::current()) {
-    return FighterZone(c.target, kOpponent, c.targetSlot, "attacked monster", where);
+    return FighterZone(kPlayer, c.target, kOpponent, c.targetSlot, "attacked monster", where);
 }
 // The monster of the side in this battle: the attacker or the target as held.
 inline const HeldMonster& Held(const PlayerAttackCall& c, int side) {

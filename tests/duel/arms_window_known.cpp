@@ -40,7 +40,9 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Set card turned up", "window", 1, 72, "at window 1 (after \"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a Set card turned up", "window copy", 1, 72, "at window 1 (after \"Would you like to activate the placed card?\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     // The clicked monster left in the targeting window and the card stays armed: the player clicks
-    // again after it, a choice made after the window.
+    // again after it, a choice made after the window, and the card acts on the monster clicked
+    // then (45, 256 and 562 destroy it). 12 and 288 take a second target with a second click
+    // (here one monster on each side).
     {"a Magic card played from the hand", "window", 1, 12, "at window 1 (after \"Choose the first target.\"): player zone 1: the newcomer's atk/def 650/500 became 1400/500 | computer zone 2: the newcomer's atk/def 1500/1000 became 750/1000"},
     {"a Magic card played from the hand", "window", 1, 14, "at window 1 (after \"Choose a target for the effect.\"): computer zone 2: the newcomer turned to pos 1 down 0"},
     {"a Magic card played from the hand", "window", 1, 45, "at window 1 (after \"Choose a target to destroy.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
@@ -52,7 +54,6 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Magic card played from the hand", "window", 1, 606, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
     {"a Magic card played from the hand", "window", 1, 656, "at window 1 (after \"Choose a target.\"): computer zone 2: the newcomer's atk/def 1500/1000 became 750/1000"},
     {"a Magic card played from the hand", "window", 1, 902, "at window 1 (after \"Choose a target.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
-    {"a Magic card played from the hand", "window", 1, 965, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a Magic card played from the hand", "window copy", 1, 12, "at window 1 (after \"Choose the first target.\"): player zone 1: the newcomer's atk/def 900/1550 became 1000/1550 | computer zone 2: the newcomer's atk/def 200/300 became 100/300"},
     {"a Magic card played from the hand", "window copy", 1, 14, "at window 1 (after \"Choose a target for the effect.\"): computer zone 2: the newcomer turned to pos 1 down 0"},
     {"a Magic card played from the hand", "window copy", 1, 45, "at window 1 (after \"Choose a target to destroy.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
@@ -64,7 +65,6 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Magic card played from the hand", "window copy", 1, 606, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Magic card played from the hand", "window copy", 1, 656, "at window 1 (after \"Choose a target.\"): computer zone 2: the newcomer's atk/def 200/300 became 100/300"},
     {"a Magic card played from the hand", "window copy", 1, 902, "at window 1 (after \"Choose a target.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Magic card played from the hand", "window copy", 1, 965, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Set card turned up", "window", 1, 12, "at window 1 (after \"Choose the first target.\"): player zone 1: the newcomer's atk/def 650/500 became 1400/500 | computer zone 2: the newcomer's atk/def 1500/1000 became 750/1000"},
     {"a Set card turned up", "window", 1, 14, "at window 1 (after \"Choose a target for the effect.\"): computer zone 2: the newcomer turned to pos 1 down 0"},
     {"a Set card turned up", "window", 1, 45, "at window 1 (after \"Choose a target to destroy.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
@@ -87,7 +87,12 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Set card turned up", "window copy", 1, 606, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Set card turned up", "window copy", 1, 656, "at window 1 (after \"Choose a target.\"): computer zone 2: the newcomer's atk/def 200/300 became 100/300"},
     {"a Set card turned up", "window copy", 1, 902, "at window 1 (after \"Choose a target.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    // The computer chooses the monster after the activation window.
+    // The player's 965 monster given an Equipment card opens its window as its effect is
+    // triggered, and the player chooses the opposing monster it destroys after it.
+    {"a Magic card played from the hand", "window", 1, 965, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
+    {"a Magic card played from the hand", "window copy", 1, 965, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
+    // The computer chooses the monster after the activation window (843 destroys it, 1278
+    // removes it from the game).
     {"the computer's monster effects", "window", 2, 843, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"the computer's monster effects", "window copy", 2, 843, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's monster effects", "window copy", 2, 1278, "at window 1 (before any box): player zone 2: the newcomer 520 left, 0 stands there"},
@@ -206,7 +211,8 @@ constexpr KnownRow kWindowKnown[] = {
     {"the player's face-down monster turned up", "window copy", 1, 400, "at window 4 (after \"Play this Monster in attack mode? (If no, it will be played in defense mode)\"): the run stops: threw: a placement of card 50 at ../../src/duel/field/reverse_ahead_codes.cpp:41 left 2 copies in the duel where there were 1"},
     {"the player's face-down monster turned up", "window copy", 1, 919, "at window 5 (after \"Play this Monster in attack mode? (If no, it will be played in defense mode)\"): the run stops: threw: a placement of card 24 at ../../src/effects/play/pick_arms.cpp:72 left 2 copies in the duel where there were 1"},
     // The flip effect acts on every monster of a side or of both at its resolution (158 destroys,
-    // 159 and 440 return to the deck, 238 weakens).
+    // 159 and 440 return to the deck, 238 weakens). 159 then Sets on each side, from the top of
+    // its shuffled deck, as many monsters of Level 4 or less as it returned to that deck.
     {"the computer's attack", "window", 1, 158, "at window 1 (after \"This card's effect is about to be activated.\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"the computer's attack", "window", 1, 159, "at window 1 (after \"This card's effect is about to be activated.\"): player zone 1: the newcomer 82 left, 24 stands there | player zone 2: the newcomer 83 left, 25 stands there | computer zone 1: the newcomer 91 left, 62 stands there | computer zone 2: the newcomer 92 left, 68 stands there"},
     {"the computer's attack", "window", 1, 238, "at window 1 (after \"This card's effect is about to be activated.\"): computer zone 1: the newcomer's atk/def 500/150 became 100/150 | computer zone 2: the newcomer's atk/def 1500/1000 became 1100/1000"},
@@ -223,7 +229,8 @@ constexpr KnownRow kWindowKnown[] = {
     {"the player's face-down monster turned up", "window copy", 1, 159, "at window 3 (after \"This card's effect is about to be activated.\"): player zone 1: the newcomer 519 left, 267 stands there | player zone 2: the newcomer 520 left, 30 stands there | player zone 3: the newcomer 267 left, 26 stands there | computer zone 1: the newcomer 10 left, 58 stands there | computer zone 2: the newcomer 11 left, 62 stands there"},
     {"the player's face-down monster turned up", "window copy", 1, 238, "at window 3 (after \"This card's effect is about to be activated.\"): computer zone 1: the newcomer's atk/def 200/300 became 0/300 | computer zone 2: the newcomer's atk/def 200/300 became 0/300"},
     {"the player's face-down monster turned up", "window copy", 1, 440, "at window 3 (after \"This card's effect is about to be activated.\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | player zone 3: the newcomer 893 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
-    // The flip effect chooses its monsters one by one after the window.
+    // The flip effect chooses its monsters one by one after the window (251 and 567 destroy them,
+    // 252 and 535 return them to the hand).
     {"the computer's attack", "window", 1, 251, "at window 1 (after \"This card's effect is about to be activated.\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"the computer's attack", "window", 1, 252, "at window 1 (after \"This card's effect is about to be activated.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the computer's attack", "window", 1, 535, "at window 1 (after \"This card's effect is about to be activated.\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there"},
@@ -341,7 +348,9 @@ constexpr KnownRow kWindowKnown[] = {
     {"the player's attack", "window copy", 2, 439, "at window 1 (after \"Your opponent activates a Chain of the Ironwood Hollow!\"): spends played (Chain of the Ironwood Hollow)"},
     {"the player's attack", "window copy", 2, 906, "at window 1 (after \"Your opponent activates a Ashethil Tempest!\"): spends played (Ashethil Tempest)"},
     // The attack is declared after the windows of the Trap monster's summon (942's own board): the
-    // copy brought into the attacker's zone there is the attacker.
+    // copy brought into the attacker's zone there is the attacker. The mover brings the copy of
+    // the Trap monster in attack position, where its card always sets it in defence, so the
+    // attacker meets its ATK and is destroyed.
     {"the player's attack", "window copy", 2, 942, "at window 3 (after \"Your opponent activates this card!\"): player zone 1: the newcomer 519 left, 0 stands there | spends 519 (Hollow Reedsworn)"},
     // The monster the computer aimed at, held by identity, left in the window: the card is spent
     // without effect.
@@ -381,12 +390,17 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's card play", "window copy", 2, 699, "at window 1 (after \"Your opponent plays this card!\"): spends played (Yoruvia's Unbroken Accord)"},
     {"the computer's card play", "window copy", 2, 935, "at window 1 (after \"Your opponent plays this card!\"): spends played (Wiskovan Bargain)"},
     {"the computer's card play", "window copy", 2, 1047, "at window 1 (after \"Your opponent plays this card!\"): spends played (Stolen Reckoning)"},
-    // The player clicks the monster after the window.
+    // The player clicks the monster after the window, and 1278 removes it from the game.
     {"a click on the player's monster", "window", 1, 1278, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "window copy", 1, 1278, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     // The computer's monster effect opens its window as it is activated and picks its monsters
-    // after it (1006, 1007, 1289, 417, 844), or acts on every monster of a side or of a kind at
-    // resolution (44, 512, 570, 716).
+    // after it (1006 turns one over, 1007 removes one from the game, 1289 and 417 destroy one), or
+    // acts at resolution on every monster of a side or of a kind (44 on the coin and 512 on the
+    // die destroy a side's monsters, 570 every face-up one of the Sub-Type it names, 844 every
+    // face-up one of the player's no stronger than the discarded card; 716 raises its side's).
+    // The source's zone is looked at again after each use: a copy of the source brought into it
+    // is a monster whose effect is unused this turn, and it acts again (417 and 1007 take the
+    // next monster of the player's).
     {"the computer's monster effects", "window", 2, 44, "at window 1 (before any box): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | computer zone 3: the newcomer 93 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare) | spends 93 (Boltforged Sentry)"},
     {"the computer's monster effects", "window", 2, 417, "at window 1 (before any box): player zone 2: the newcomer 83 left, 0 stands there | spends 83 (Brinecutter Corsair)"},
     {"the computer's monster effects", "window", 2, 512, "at window 1 (before any box): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | computer zone 3: the newcomer 93 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare) | spends 93 (Boltforged Sentry)"},
@@ -429,13 +443,17 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's card play", "window copy", 2, 975, "at window 1 (after \"Your opponent discards this card.\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there"},
     {"the computer's card play", "window copy", 2, 976, "at window 1 (after \"Your opponent plays this card!\"): player zone 1: the newcomer turned to pos 1 down 1 | player zone 2: the newcomer turned to pos 1 down 1"},
     // The choice is made after the window: the computer's 300 takes the strongest monster there,
-    // the player's 276 asks for its Sacrifice after it.
+    // the player's 276 asks for its Sacrifice after it. 276 gives up the monster before it looks
+    // in the deck, and with no deck monster of the Sub-Type up to one Level above it the card
+    // stays armed: the next click gives up another monster.
     {"a Magic card played from the hand", "window", 1, 276, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair)"},
     {"a Magic card played from the hand", "window copy", 1, 276, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there"},
     {"the computer's card play", "window", 2, 300, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 83 left, 0 stands there"},
     {"the computer's card play", "window copy", 2, 300, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 520 left, 0 stands there"},
     // The clicked monster left in the targeting window and the card stays armed: the player clicks
-    // again after it, a choice made after the window (193, 519, 546, 941).
+    // again after it, a choice made after the window (193, 519, 546, 941), and 546 destroys the
+    // monster clicked then. 193 takes a click on each side: the opposing monster is destroyed and
+    // the player's goes over into its zone.
     {"a Magic card played from the hand", "window", 1, 193, "at window 1 (after \"Choose one of your opponent's monsters, and one of yours.\"): player zone 1: the newcomer 82 left, 0 stands there | computer zone 2: the newcomer 92 left, 82 stands there | spends 92 (Obsidian Hoof Nightmare)"},
     {"a Magic card played from the hand", "window", 1, 519, "at window 1 (after \"Choose a Monster card on the Field.\"): computer zone 2: the newcomer turned to pos 1 down 1"},
     {"a Magic card played from the hand", "window", 1, 546, "at window 1 (after \"Choose an opponent's face-up Monster card on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
@@ -444,8 +462,9 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Magic card played from the hand", "window copy", 1, 519, "at window 1 (after \"Choose a Monster card on the Field.\"): computer zone 2: the newcomer turned to pos 1 down 1"},
     {"a Magic card played from the hand", "window copy", 1, 546, "at window 1 (after \"Choose an opponent's face-up Monster card on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
     {"a Magic card played from the hand", "window copy", 1, 941, "at window 1 (after \"Choose a Monster on your opponent's Field.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    // The summon opens its window before the monster's effect: 381 and 518 destroy every monster
-    // of a side at resolution, 462 and 780 choose their monster after the window.
+    // The summon opens its window before the monster's effect: at resolution 381 destroys every
+    // monster of the other side and 518 every other face-up monster of both sides, 462 and 780
+    // choose their monster after the window (780 destroys it).
     {"a monster summoned from the hand", "window", 1, 381, "at window 1 (after \"Would you like to sacrifice the selected monsters?\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"a monster summoned from the hand", "window", 1, 462, "at window 1 (after \"Would you like to sacrifice the selected monsters?\"): computer zone 1: the newcomer's atk/def 500/150 became 0/150"},
     {"a monster summoned from the hand", "window", 1, 518, "at window 1 (before any box): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
@@ -497,7 +516,8 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's face-down monster turned up", "window", 2, 143, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
     {"the computer's face-down monster turned up", "window", 2, 529, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): computer zone 1: the newcomer turned to pos 1 down 0"},
     // The computer's Reverse effect acts on every monster at resolution: 158 destroys them, 159
-    // returns them to the deck, 440 every card.
+    // returns them to the deck, 440 every card. 159 then Sets on each side, from the top of its
+    // shuffled deck, as many monsters of Level 4 or less as it returned to that deck.
     {"the computer's face-down monster turned up", "window", 2, 158, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | computer zone 3: the newcomer 93 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare) | spends 93 (Boltforged Sentry)"},
     {"the computer's face-down monster turned up", "window", 2, 159, "at window 1 (after \"Your opponent Reverse Summons this Monster!\"): player zone 1: the newcomer 82 left, 24 stands there | player zone 2: the newcomer 83 left, 25 stands there | computer zone 1: the newcomer 91 left, 67 stands there | computer zone 2: the newcomer 92 left, 68 stands there | computer zone 3: the newcomer 93 left, 92 stands there"},
     {"the computer's face-down monster turned up", "window", 2, 440, "at window 1 (after \"Your opponent Reverse Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | computer zone 3: the newcomer 93 left, 0 stands there"},
@@ -529,18 +549,21 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's summons from the hand", "window copy", 2, 993, "at window 2 (after \"Your opponent Summons this Monster!\"): computer zone 1: the newcomer 45 left, 1491 stands there"},
     {"the computer's summons from the hand", "window copy", 2, 1076, "at window 2 (after \"Your opponent Summons this Monster!\"): computer zone 1: the newcomer 1207 left, 1577 stands there"},
     // 1310 chooses the player's strongest monster as it is summoned, after the window of the
-    // Fusion card that brings it.
+    // Fusion card that brings it, destroys it and puts the weakest monster of the player's
+    // Cemetery on the player's side.
     {"the computer's summons from the hand", "window", 2, 1310, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 83 left, 52 stands there | spends 83 (Brinecutter Corsair)"},
     {"the computer's summons from the hand", "window copy", 2, 1310, "at window 1 (after \"Your opponent plays this card!\"): player zone 2: the newcomer 520 left, 52 stands there"},
     // The player's monster effect opens its window as it is activated, and the player clicks the
-    // monster it acts on after it: 1006 turns it over, 417 destroys it.
+    // monster it acts on after it: 417 destroys it, 1006 turns it over and stays armed, so every
+    // further click turns another.
     {"a click on the player's monster", "window", 1, 417, "at window 1 (after \"Would you like to use this card's effect?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "window", 1, 1006, "at window 1 (after \"Would you like to use this card's effect?\"): computer zone 1: the newcomer turned to pos 1 down 0 | computer zone 2: the newcomer turned to pos 1 down 0"},
     {"a click on the player's monster", "window copy", 1, 417, "at window 1 (after \"Would you like to use this card's effect?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "window copy", 1, 1006, "at window 1 (after \"Would you like to use this card's effect?\"): computer zone 1: the newcomer turned to pos 1 down 0 | computer zone 2: the newcomer turned to pos 1 down 0"},
     // The player's monster effect acts at its resolution on every monster of a side or of both (44
     // on the coin, 512 on the die, or on the one chosen after the window), or on every card (483
-    // sweeps them all, 1243 all but its source).
+    // sweeps them all, 1243 all but its source: a copy brought into the source's zone is not the
+    // source, and goes with the rest). Every monster these reach is destroyed.
     {"a click on the player's monster", "window", 1, 44, "at window 1 (after \"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | player zone 3: the newcomer 86 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 86 (Rootbound Elder)"},
     {"a click on the player's monster", "window", 1, 483, "at window 1 (after \"Would you like to use this card's effect?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | player zone 3: the newcomer 86 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 86 (Rootbound Elder) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"a click on the player's monster", "window", 1, 512, "at window 1 (after \"Would you like to use this card's effect?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | player zone 3: the newcomer 86 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 86 (Rootbound Elder)"},
@@ -550,8 +573,9 @@ constexpr KnownRow kWindowKnown[] = {
     {"a click on the player's monster", "window copy", 1, 512, "at window 1 (after \"Would you like to use this card's effect?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | player zone 3: the newcomer 943 left, 0 stands there"},
     {"a click on the player's monster", "window copy", 1, 1243, "at window 1 (after \"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | player zone 3: the newcomer 1764 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there | spends played (Waning Moon Priestess)"},
     // The player's monster effect acts at its resolution on every card but its own monster (733
-    // removes them from the game) or on every face-up opposing monster no stronger than the
-    // discarded card (844), or chooses its victim after the window (843).
+    // removes them from the game; a copy brought into its monster's zone is not that monster) or
+    // on every face-up opposing monster no stronger than the discarded card (844), or chooses its
+    // victim after the window (843).
     {"a click on the player's monster", "window", 1, 733, "at window 1 (after \"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | player zone 3: the newcomer 86 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 86 (Rootbound Elder) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"a click on the player's monster", "window", 1, 843, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "window", 1, 844, "at window 1 (after \"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
@@ -584,7 +608,7 @@ constexpr KnownRow kWindowKnown[] = {
     // A refusal leaves the card's code armed (195, 685, 934 and 1049 refused for their condition):
     // the next click on a monster completes it, and the window moved is that click's. The clicked
     // monster left there and the card stays armed: the player clicks again after it, a choice made
-    // after the window.
+    // after the window, and 195, 685 and 1049 destroy the monster clicked then.
     {"a Magic card played from the hand", "window", 1, 195, "at window 1 (after \"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
     {"a Magic card played from the hand", "window", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
     {"a Magic card played from the hand", "window", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
@@ -603,7 +627,8 @@ constexpr KnownRow kWindowKnown[] = {
     {"a Set card turned up", "window copy", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
     // The clicked monster left in the Set card's targeting window and the card stays armed: the
     // player clicks again after it, a choice made after the window (81, 193, 519, 542, 546, 941,
-    // 983).
+    // 983), and 81, 542 and 546 destroy the monster clicked then. 193 takes a click on each side:
+    // the opposing monster is destroyed and the player's goes over into its zone.
     {"a Set card turned up", "window", 1, 81, "at window 1 (after \"Choose a face-up Monster on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
     {"a Set card turned up", "window", 1, 193, "at window 1 (after \"Choose one of your opponent's monsters, and one of yours.\"): player zone 1: the newcomer 82 left, 0 stands there | computer zone 2: the newcomer 92 left, 82 stands there | spends 92 (Obsidian Hoof Nightmare)"},
     {"a Set card turned up", "window", 1, 519, "at window 1 (after \"Choose a Monster card on the Field.\"): computer zone 2: the newcomer turned to pos 1 down 1"},
@@ -636,7 +661,9 @@ constexpr KnownRow kWindowKnown[] = {
     {"the computer's monster effects", "window copy", 2, 1211, "at window 1 (before any box): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there"},
     {"the player's attack", "window", 1, 1563, "at window 1 (after \"Your Monster's effect is triggered!\"): spends 58 (Scorchback Raptor)"},
     // The Set card opens its window as it is activated and chooses after it: 276 asks for its
-    // Sacrifice, 333 walks the zones for its Sacrifices.
+    // Sacrifice, 333 walks the zones for its Sacrifices. 276 gives up the monster before it looks
+    // in the deck, and with no deck monster of the Sub-Type up to one Level above it the card
+    // stays armed: the next click gives up another monster.
     {"a Set card turned up", "window", 1, 276, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair)"},
     {"a Set card turned up", "window", 1, 333, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair)"},
     {"a Set card turned up", "window copy", 1, 276, "at window 1 (after \"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there"},

@@ -484,10 +484,8 @@ constexpr KnownRow kKnown[] = {
     {"the computer's card play", "hand", 2, 7, "at box 3 (\"Your opponent discards this card.\"): computer Cemetery [69 71 72 played front moved]  /  computer Cemetery [69 71 72 played front]"},
     {"a Magic card played from the hand", "copy", 1, 132, "at box 1 (\"The roll is a 6!\"): player zone 1: the newcomer's atk/def 900/1550 became 1500/2150 | player zone 2: the newcomer's atk/def 1700/1250 became 2300/1850"},
     {"a Magic card played from the hand", "copy", 1, 854, "at box 1 (\"This card of yours is chosen.\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"a Magic card played from the hand", "copy", 1, 934, "at box 1 (\"You can't play that card.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Magic card played from the hand", "zone", 1, 132, "at box 1 (\"The roll is a 6!\"): player zone 1: the newcomer's atk/def 650/500 became 1250/1100 | player zone 2: the newcomer's atk/def 1150/650 became 1750/1250"},
     {"a Magic card played from the hand", "zone", 1, 854, "at box 1 (\"This card of yours is chosen.\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
-    {"a Magic card played from the hand", "zone", 1, 934, "at box 1 (\"You can't play that card.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a card destroyed on the field", "copy", 1, 450, "at box 1 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a card destroyed on the field", "copy", 2, 450, "at box 1 (\"Your opponent's Monster's effect is activated!\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a card destroyed on the field", "zone", 1, 450, "at box 1 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
@@ -504,7 +502,6 @@ constexpr KnownRow kKnown[] = {
     {"the computer's Normal Summon", "copy", 2, 1149, "at box 2 (\"Your opponent's Monster's Effect is triggered!\"): computer zone 3: the newcomer turned to pos 1 down 0"},
     {"the computer's Normal Summon", "zone", 2, 1149, "at box 2 (\"Your opponent's Monster's Effect is triggered!\"): computer zone 3: the newcomer turned to pos 1 down 0"},
     {"the computer's attack", "copy", 1, 36, "at box 3 (\"Your Monster is removed from the game!\"): player zone 3: the newcomer 144 left, 0 stands there"},
-    {"the computer's attack", "copy", 1, 252, "at box 2 (\"Your Monster is destroyed!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the computer's attack", "copy", 1, 350, "at box 4 (\"Your monster's effect is activated!\"): player zone 3: the newcomer's atk/def 1800/800 became 1802/802"},
     {"the computer's attack", "copy", 1, 450, "at box 3 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the computer's attack", "copy", 1, 460, "at box 3 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
@@ -528,7 +525,6 @@ constexpr KnownRow kKnown[] = {
     {"the computer's attack", "copy", 2, 1552, "at box 3 (\"Your opponent's Monster's effect is triggered!\"): computer zone 3: the newcomer's atk/def 600/1000 became 700/900"},
     {"the computer's attack", "copy", 2, 1553, "at box 3 (\"Your opponent's Monster's effect is triggered!\"): computer zone 3: the newcomer's atk/def 1900/2000 became 2100/1800"},
     {"the computer's attack", "zone", 1, 36, "at box 3 (\"Your Monster is removed from the game!\"): player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
-    {"the computer's attack", "zone", 1, 252, "at box 2 (\"Your Monster is destroyed!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the computer's attack", "zone", 1, 350, "at box 4 (\"Your monster's effect is activated!\"): player zone 3: the newcomer's atk/def 600/500 became 602/502"},
     {"the computer's attack", "zone", 1, 450, "at box 3 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the computer's attack", "zone", 1, 460, "at box 3 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
@@ -661,7 +657,6 @@ constexpr KnownRow kKnown[] = {
     {"the player's attack", "copy", 1, 1552, "at box 4 (\"Your Monster's effect is triggered!\"): player zone 3: the newcomer's atk/def 600/1000 became 700/900"},
     {"the player's attack", "copy", 1, 1553, "at box 4 (\"Your Monster's effect is triggered!\"): player zone 3: the newcomer's atk/def 1900/2000 became 2100/1800"},
     {"the player's attack", "copy", 2, 36, "at box 4 (\"Your Monster is removed from the game!\"): player zone 1: the newcomer 519 left, 0 stands there"},
-    {"the player's attack", "copy", 2, 252, "at box 2 (\"This is your opponent's Monster.\"): player zone 2: the newcomer 520 left, 0 stands there"},
     {"the player's attack", "copy", 2, 270, "at box 2 (\"Your opponent's monster attaches to your monster!\"): computer zone 3: the newcomer 621 left, 0 stands there"},
     {"the player's attack", "copy", 2, 350, "at box 4 (\"Your opponent's monster's effect is activated!\"): computer zone 3: the newcomer's atk/def 1800/800 became 1802/802"},
     {"the player's attack", "copy", 2, 354, "at box 4 (\"Your Monster is removed from the game!\"): player zone 1: the newcomer 519 left, 0 stands there"},
@@ -688,7 +683,6 @@ constexpr KnownRow kKnown[] = {
     {"the player's attack", "zone", 1, 1552, "at box 4 (\"Your Monster's effect is triggered!\"): player zone 3: the newcomer's atk/def 600/500 became 700/400"},
     {"the player's attack", "zone", 1, 1553, "at box 4 (\"Your Monster's effect is triggered!\"): player zone 3: the newcomer's atk/def 600/500 became 800/300"},
     {"the player's attack", "zone", 2, 36, "at box 4 (\"Your Monster is removed from the game!\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
-    {"the player's attack", "zone", 2, 252, "at box 2 (\"This is your opponent's Monster.\"): player zone 2: the newcomer 83 left, 0 stands there"},
     {"the player's attack", "zone", 2, 270, "at box 2 (\"Your opponent's monster attaches to your monster!\"): computer zone 3: the newcomer 93 left, 0 stands there"},
     {"the player's attack", "zone", 2, 350, "at box 4 (\"Your opponent's monster's effect is activated!\"): computer zone 3: the newcomer's atk/def 1350/800 became 1352/802"},
     {"the player's attack", "zone", 2, 354, "at box 4 (\"Your Monster is removed from the game!\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
@@ -700,11 +694,9 @@ constexpr KnownRow kKnown[] = {
     {"the player's attack", "zone", 2, 722, "at box 4 (\"Your Monster is removed from the game!\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"the player's attack", "zone", 2, 878, "at box 4 (\"Your opponent's Monster's effect is triggered!\"): player zone 2: the newcomer turned to pos 1 down 1"},
     {"the player's attack", "zone", 2, 970, "at box 4 (\"Your opponent's Monster's effect is activated!\"): player zone 1: the newcomer 82 left, 0 stands there | computer zone 3: the newcomer 93 left, 82 stands there"},
-    {"the player's attack", "zone", 2, 1105, "at box 2 (\"This is your opponent's Monster.\"): player zone 1: the newcomer 82 left, 0 stands there"},
     {"the player's attack", "zone", 2, 1228, "at box 2 (\"Your opponent's monster attaches to your monster!\"): computer zone 3: the newcomer 93 left, 0 stands there"},
     {"the player's attack", "zone", 2, 1552, "at box 4 (\"Your opponent's Monster's effect is triggered!\"): computer zone 3: the newcomer's atk/def 1350/800 became 1450/700"},
     {"the player's attack", "zone", 2, 1553, "at box 4 (\"Your opponent's Monster's effect is triggered!\"): computer zone 3: the newcomer's atk/def 1350/800 became 1550/600"},
-    {"the player's face-down monster turned up", "copy", 1, 252, "at box 1 (\"This card's effect is about to be activated.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's face-down monster turned up", "copy", 1, 264, "at box 1 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's face-down monster turned up", "copy", 1, 319, "at box 1 (\"Your Monster's effect is triggered!\"): player zone 3: the newcomer turned to pos 1 down 0"},
     {"the player's face-down monster turned up", "copy", 1, 350, "at box 2 (\"Your monster's effect is activated!\"): player zone 3: the newcomer's atk/def 1800/800 became 1802/802"},
@@ -715,7 +707,6 @@ constexpr KnownRow kKnown[] = {
     {"the player's face-down monster turned up", "copy", 1, 967, "at box 1 (\"Your Monster's effect is triggered!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's face-down monster turned up", "copy", 1, 970, "at box 2 (\"Your Monster's effect is activated!\"): player zone 3: the newcomer 1466 left, 10 stands there | computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's face-down monster turned up", "copy", 1, 1149, "at box 1 (\"Your Monster's Effect is triggered!\"): player zone 3: the newcomer turned to pos 1 down 0"},
-    {"the player's face-down monster turned up", "zone", 1, 252, "at box 1 (\"This card's effect is about to be activated.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the player's face-down monster turned up", "zone", 1, 319, "at box 1 (\"Your Monster's effect is triggered!\"): player zone 3: the newcomer turned to pos 1 down 0"},
     {"the player's face-down monster turned up", "zone", 1, 350, "at box 2 (\"Your monster's effect is activated!\"): player zone 3: the newcomer's atk/def 600/500 became 602/502"},
     {"the player's face-down monster turned up", "zone", 1, 462, "at box 1 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer's atk/def 500/150 became 0/150"},
@@ -814,10 +805,10 @@ constexpr KnownRow kKnown[] = {
     {"the player's attack", "zone", 2, 439, "at box 1 (\"Your Hollow Reedsworn attacks your opponent's Monster!\"): spends played (Chain of the Ironwood Hollow)"},
     {"the player's attack", "zone", 2, 906, "at box 3 (\"Your opponent activates a Ashethil Tempest!\"): spends played (Ashethil Tempest)"},
     // The move comes before the card's choice, and what it acts on is chosen after the move from
-    // the board as it stands: a refusal leaves 195, 685, 1049 and 741 armed and the next click
-    // chooses the monster; 379 asks for its Sacrifices zone by zone; 584 asks for its effect and
-    // then the card; 301 asks for its Sacrifice after the window of the summon it answers; 1175
-    // opens its window and then chooses the other side's monsters one by one.
+    // the board as it stands: a refusal leaves 195, 685, 741, 934 and 1049 armed and the next
+    // click chooses the monster; 379 asks for its Sacrifices zone by zone; 584 asks for its
+    // effect and then the card; 301 asks for its Sacrifice after the window of the summon it
+    // answers; 1175 opens its window and then chooses the other side's monsters one by one.
     {"a Magic card played from the hand", "zone", 1, 195, "at box 1 (\"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a Magic card played from the hand", "zone", 1, 685, "at box 1 (\"You have no legal cards on the Field.\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a Magic card played from the hand", "zone", 1, 741, "at box 1 (\"You don't have a legal Monster on the Field.\"): player zone 1: the newcomer's atk/def 650/500 became 1150/500 | spends played (Falyrn's Shattered Harvest)"},
@@ -837,6 +828,8 @@ constexpr KnownRow kKnown[] = {
     {"an answer in the response window", "copy", 1, 301, "at box 1 (\"Your opponent Normal Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's attack", "zone", 1, 584, "at box 3 (\"Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the player's attack", "zone", 1, 584, "at box 4 (\"Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)\"): computer zone 1: the newcomer 91 left, 0 stands there"},
+    {"a Magic card played from the hand", "copy", 1, 934, "at box 1 (\"You can't play that card.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"a Magic card played from the hand", "zone", 1, 934, "at box 1 (\"You can't play that card.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     // A response window opens between the move and the card's act (the card's own activation,
     // a battle card's or the trigger's), and the card acts on what stands at its resolution: 39
     // destroys the attacking side's attack-position monsters, 111 its strongest, 271 turns its
@@ -916,8 +909,8 @@ constexpr KnownRow kKnown[] = {
     // turned up (battle cards and the winner's effects used there open windows), on what stands
     // at its resolution: 158 destroys every monster, 159 returns every monster to the deck and
     // deals new ones out of it, 440 every card, 238 weakens every opposing monster, 518 destroys
-    // every other face-up monster, 186 the other side's monsters of its Level; 251, 535, 567 and
-    // 884 choose their monsters (the computer the strongest) at resolution.
+    // every other face-up monster, 186 the other side's monsters of its Level; 251, 252, 535,
+    // 567, 884 and 1105 choose their monsters (the computer the strongest) at resolution.
     {"the computer's attack", "copy", 1, 158, "at box 2 (\"Your Monster is destroyed!\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | player zone 3: the newcomer 393 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
     {"the computer's attack", "copy", 1, 159, "at box 2 (\"Your Monster is destroyed!\"): player zone 1: the newcomer 519 left, 267 stands there | player zone 2: the newcomer 520 left, 30 stands there | player zone 3: the newcomer 267 left, 26 stands there | computer zone 1: the newcomer 10 left, 58 stands there | computer zone 2: the newcomer 11 left, 62 stands there"},
     {"the computer's attack", "copy", 1, 238, "at box 2 (\"Your Monster is destroyed!\"): computer zone 1: the newcomer's atk/def 200/300 became 0/300 | computer zone 2: the newcomer's atk/def 200/300 became 0/300"},
@@ -974,6 +967,13 @@ constexpr KnownRow kKnown[] = {
     {"the player's face-down monster turned up", "zone", 1, 567, "at box 1 (\"This card's effect is about to be activated.\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"the computer's attack", "copy", 1, 251, "at box 2 (\"Your Monster is destroyed!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's face-down monster turned up", "copy", 1, 251, "at box 1 (\"This card's effect is about to be activated.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"the computer's attack", "copy", 1, 252, "at box 2 (\"Your Monster is destroyed!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"the computer's attack", "zone", 1, 252, "at box 2 (\"Your Monster is destroyed!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
+    {"the player's attack", "copy", 2, 252, "at box 2 (\"This is your opponent's Monster.\"): player zone 2: the newcomer 520 left, 0 stands there"},
+    {"the player's attack", "zone", 2, 252, "at box 2 (\"This is your opponent's Monster.\"): player zone 2: the newcomer 83 left, 0 stands there"},
+    {"the player's attack", "zone", 2, 1105, "at box 2 (\"This is your opponent's Monster.\"): player zone 1: the newcomer 82 left, 0 stands there"},
+    {"the player's face-down monster turned up", "copy", 1, 252, "at box 1 (\"This card's effect is about to be activated.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"the player's face-down monster turned up", "zone", 1, 252, "at box 1 (\"This card's effect is about to be activated.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     // The card in front of the played one leaves at a question the arm asks: what the arm takes
     // from the hand is chosen or counted after the move, from the hand as it is then.
     {"a Magic card played from the hand", "hand", 1, 29, "at box 1 (\"Would you like to sacrifice any cards from your hand?\"): player hand [behind]  /  player hand [] | player Cemetery [49 50 52 front moved played]  /  player Cemetery [49 50 52 front behind 519 played] | player Monster zone 1 519 pos 0 down 0 atk 900 def 1550 owned 1  /  player Monster zone 1 151 pos 0 down 0 atk 2550 def 2300 owned 1 | player Monster zone 3 151 pos 0 down 0 atk 2550 def 2300 owned 1  /  player Monster zone 3 0"},

@@ -279,21 +279,17 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "copy", 1, 220, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 221, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 223, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer's atk/def 900/1050 became 450/1050"},
-    {"a click on the player's monster", "copy", 1, 235, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 544 left, 1832 stands there"},
     {"a click on the player's monster", "copy", 1, 400, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
     {"a click on the player's monster", "copy", 1, 417, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 421, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 482, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 524, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
-    {"a click on the player's monster", "copy", 1, 559, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer 995 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 622, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 713, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"a click on the player's monster", "copy", 1, 732, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 1175 left, 1181 stands there"},
     {"a click on the player's monster", "copy", 1, 745, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
     {"a click on the player's monster", "copy", 1, 843, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 876, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 967, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
-    {"a click on the player's monster", "copy", 1, 969, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 1465 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 987, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 999, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 1006, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer turned to pos 1 down 0 | computer zone 2: the newcomer turned to pos 1 down 0"},
@@ -309,19 +305,16 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "zone", 1, 220, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"a click on the player's monster", "zone", 1, 221, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"a click on the player's monster", "zone", 1, 223, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer's atk/def 600/500 became 300/500"},
-    {"a click on the player's monster", "zone", 1, 235, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 1647 stands there | spends 86 (Rootbound Elder)"},
     {"a click on the player's monster", "zone", 1, 400, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
     {"a click on the player's monster", "zone", 1, 417, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 421, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"a click on the player's monster", "zone", 1, 482, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 524, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
     {"a click on the player's monster", "zone", 1, 532, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
-    {"a click on the player's monster", "zone", 1, 559, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
     {"a click on the player's monster", "zone", 1, 568, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 620, "at box 1 (\"Would you like to use this ability?\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
     {"a click on the player's monster", "zone", 1, 622, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 713, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
-    {"a click on the player's monster", "zone", 1, 732, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
     {"a click on the player's monster", "zone", 1, 745, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
     {"a click on the player's monster", "zone", 1, 779, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 843, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
@@ -329,7 +322,6 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "zone", 1, 895, "at box 2 (\"Sacrifice this card?\"): player zone 2: the newcomer 83 left, 0 stands there | spends 83 (Brinecutter Corsair)"},
     {"a click on the player's monster", "zone", 1, 963, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 967, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
-    {"a click on the player's monster", "zone", 1, 969, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
     {"a click on the player's monster", "zone", 1, 987, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"a click on the player's monster", "zone", 1, 999, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 1006, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer turned to pos 1 down 0 | computer zone 2: the newcomer turned to pos 1 down 0"},
@@ -421,10 +413,12 @@ constexpr KnownRow kKnown[] = {
     {"the player's attack", "zone", 1, 878, "at box 4 (\"Would you like to activate this card's effect?\"): computer zone 2: the newcomer turned to pos 1 down 1"},
     {"the player's attack", "zone", 1, 1063, "at box 4 (\"Would you like to activate this card's effect?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"the player's face-down monster turned up", "zone", 1, 264, "at box 2 (\"Choose this Monster?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
+    {"a Set card turned up", "copy", 1, 854, "at box 1 (\"Would you like to activate the placed card?\"): player zone 2: the newcomer 520 left, 0 stands there | spends 520 (Grave Heathmourn)"},
     // The move comes at a question asked before the arm acts on every monster of a side, or of
     // both (of a kind, a position or an attack where its rule says): it acts on all that stand
-    // when it acts, the newcomers among them, and what it destroys goes to the Cemetery. A
-    // monster that gains by what its own ability removed gains as it stands then.
+    // when it acts, the newcomers among them, and what it destroys goes to the Cemetery (83's
+    // Sacrifices are clicked after the move too). A monster that gains by what its own ability
+    // removed gains as it stands then.
     {"a Magic card played from the hand", "copy", 1, 71, "at box 1 (\"You must pay 1000 Life Points in order to play this card.  Would you like to?\"): computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Magic card played from the hand", "zone", 1, 71, "at box 1 (\"You must pay 1000 Life Points in order to play this card.  Would you like to?\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"a Set card turned up", "copy", 1, 4, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
@@ -482,8 +476,9 @@ constexpr KnownRow kKnown[] = {
     {"a Set card turned up", "zone", 1, 818, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 1650/1500 | spends played (Halethra's Hungry Requiem)"},
     // The move comes at the ability's own question, asked between the click and the moment the
     // arm holds its source, with no window between: no answer can move the board there. The
-    // arm holds what stands in the clicked zone after it, gives up that monster where its rule
-    // gives up the source, and gives it the gain the source would have.
+    // arm holds what stands in the clicked zone after it and does to that monster what its rule
+    // does to the source: gives it up (to the Cemetery), gives it the gain, or binds to it the
+    // monster the source would absorb (51, 151), whose values it then takes.
     {"a click on the player's monster", "copy", 1, 424, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 873 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 895, "at box 1 (\"Would you like to use this ability?\"): player zone 2: the newcomer 520 left, 0 stands there | player zone 3: the newcomer's atk/def 1100/500 became 1103/500"},
     {"a click on the player's monster", "copy", 1, 952, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 3: the newcomer 1443 left, 0 stands there"},
@@ -491,11 +486,16 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "zone", 1, 424, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | spends 86 (Rootbound Elder) | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 952, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
     {"a click on the player's monster", "zone", 1, 1220, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 3: the newcomer's atk/def 600/500 became 1250/500 | spends 82 (Stagwood Ranger)"},
-    // Not read yet: what their newcomers end as (the absorbing monster's values after 51 and
-    // 151, the copy 854 destroys counted as spent).
-    {"a Set card turned up", "copy", 1, 854, "at box 1 (\"Would you like to activate the placed card?\"): player zone 2: the newcomer 520 left, 0 stands there | spends 520 (Grave Heathmourn)"},
     {"a click on the player's monster", "copy", 1, 51, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer's atk/def 1000/1450 became 200/300 | computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 151, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer's atk/def 2050/2400 became 200/300 | computer zone 1: the newcomer 10 left, 0 stands there"},
+    {"a click on the player's monster", "copy", 1, 235, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 544 left, 1832 stands there"},
+    {"a click on the player's monster", "copy", 1, 559, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer 995 left, 0 stands there"},
+    {"a click on the player's monster", "copy", 1, 732, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 1175 left, 1181 stands there"},
+    {"a click on the player's monster", "copy", 1, 969, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 1465 left, 0 stands there"},
+    {"a click on the player's monster", "zone", 1, 235, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 1647 stands there | spends 86 (Rootbound Elder)"},
+    {"a click on the player's monster", "zone", 1, 559, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
+    {"a click on the player's monster", "zone", 1, 732, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
+    {"a click on the player's monster", "zone", 1, 969, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
     // The move comes at an announcement with no response window between it and the arm's act: no
     // answer chain can move the board there, so no duel reaches this end.
     {"the computer's card play", "hand", 2, 7, "at box 3 (\"Your opponent discards this card.\"): computer Cemetery [69 71 72 played front moved]  /  computer Cemetery [69 71 72 played front]"},
@@ -977,6 +977,11 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "hand", 1, 1038, "at box 1 (\"Would you like to use this ability?\"): player hand [behind 9]  /  player hand [9] | player Cemetery [49 50 52 front moved]  /  player Cemetery [49 50 52 front behind]"},
     {"the computer's attack", "hand", 1, 542, "at box 4 (\"Discard this card?\"): player hand [9]  /  player hand [behind] | player Cemetery [49 50 52 front behind played]  /  player Cemetery [49 50 52 front 9 played]"},
     {"the player's face-down monster turned up", "hand", 1, 1029, "at box 5 (\"You can't choose that card.\"): player hand [front 9]  /  player hand [front behind] | player Cemetery [49 50 52 behind]  /  player Cemetery [49 50 52 9]"},
+    {"a Magic card played from the hand", "hand", 1, 29, "at box 1 (\"Would you like to sacrifice any cards from your hand?\"): player hand [behind]  /  player hand [] | player Cemetery [49 50 52 front moved played]  /  player Cemetery [49 50 52 front behind 519 played] | player Monster zone 1 519 pos 0 down 0 atk 900 def 1550 owned 1  /  player Monster zone 1 151 pos 0 down 0 atk 2550 def 2300 owned 1 | player Monster zone 3 151 pos 0 down 0 atk 2550 def 2300 owned 1  /  player Monster zone 3 0"},
+    {"a Set card turned up", "hand", 1, 82, "at box 1 (\"Would you like to activate the placed card?\"): player hand [17 24 25 26]  /  player hand [17 24 25] | player deck [29 30 46 48]  /  player deck [26 29 30 46 48] | player Cemetery [49 50 52 played front moved behind 9]  /  player Cemetery [49 50 52 played front behind 9]"},
+    {"a Set card turned up", "hand", 1, 694, "at box 1 (\"Would you like to activate the placed card?\"): player Cemetery [49 50 52 played front moved behind 9]  /  player Cemetery [49 50 52 played front behind 9] | computer hand [58 59 62 63]  /  computer hand [58 59 62] | computer deck [64 65 67 68]  /  computer deck [63 64 65 67 68]"},
+    {"the computer's attack", "hand", 1, 1276, "at box 3 (\"Your opponent chooses this card.\"): player hand [front behind]  /  player hand [front behind 9] | player Cemetery [49 50 52 played]  /  player Cemetery [49 50 52 played 519] | player Monster zone 1 519 pos 0 down 0 atk 0 def 0 owned 1  /  player Monster zone 1 0 | player Monster zone 3 9 pos 0 down 0 atk 200 def 300 owned 1  /  player Monster zone 3 0 | player Life Points 8000  /  player Life Points 3000"},
+    {"the player's attack", "hand", 1, 1276, "at box 4 (\"Your opponent chooses this card.\"): player hand [front behind]  /  player hand [front behind 9] | player Monster zone 3 9 pos 0 down 0 atk 200 def 300 owned 1  /  player Monster zone 3 0"},
     // The card in front of the played one leaves at an announcement with no response window before
     // the arm acts: no answer chain can take it there.
     {"a Magic card played from the hand", "hand", 1, 1045, "at box 4 (\"That card is invalid.\"): player hand [front behind]  /  player hand [front 7] | player Cemetery [49 50 52 played 7]  /  player Cemetery [49 50 52 played behind]"},
@@ -995,25 +1000,26 @@ constexpr KnownRow kKnown[] = {
     {"the player's attack", "hand", 2, 862, "at box 1 (\"Your Hollow Reedsworn attacks your opponent's Monster!\"): computer hand [9]  /  computer hand [behind] | computer Cemetery [69 71 72 front behind played]  /  computer Cemetery [69 71 72 front 9 played]"},
     {"the player's face-down monster turned up", "hand", 1, 143, "at box 1 (\"This card's effect is about to be activated.\"): player Cemetery [49 50 52 front moved behind 9]  /  player Cemetery [49 50 52 front behind 9]"},
     {"the player's face-down monster turned up", "hand", 1, 352, "at box 1 (\"This card's effect is about to be activated.\"): player hand [behind 9]  /  player hand [9] | player Cemetery [49 50 52 front moved]  /  player Cemetery [49 50 52 front behind]"},
-    // Not read yet: the piles, zones and Life Points these runs end with besides the hand.
-    {"a Magic card played from the hand", "hand", 1, 29, "at box 1 (\"Would you like to sacrifice any cards from your hand?\"): player hand [behind]  /  player hand [] | player Cemetery [49 50 52 front moved played]  /  player Cemetery [49 50 52 front behind 519 played] | player Monster zone 1 519 pos 0 down 0 atk 900 def 1550 owned 1  /  player Monster zone 1 151 pos 0 down 0 atk 2550 def 2300 owned 1 | player Monster zone 3 151 pos 0 down 0 atk 2550 def 2300 owned 1  /  player Monster zone 3 0"},
+    {"the computer's summons from the hand", "hand", 2, 1029, "at box 4 (\"Your opponent activates this card's effect!\"): computer hand [front 700]  /  computer hand [front 700 9] | computer Cemetery [69 71 72 10 11 9]  /  computer Cemetery [69 71 72 10 11]"},
+    // 97 and 440 put the hand back into the deck, shuffle it and draw anew (440 every card of
+    // both sides, and both sides draw): the hand goes back as it is when they act, and with one
+    // card fewer the shuffles order the decks otherwise, so other cards are drawn.
     {"a Magic card played from the hand", "hand", 1, 97, "at box 1 (\"Choose one of your monsters.\"): player hand [46 26 24 519 9]  /  player hand [25 front 26 519] | player deck [30 moved 29 48 behind front 17 25]  /  player deck [17 9 24 behind 29 30 48 46]"},
-    {"a Set card turned up", "hand", 1, 82, "at box 1 (\"Would you like to activate the placed card?\"): player hand [17 24 25 26]  /  player hand [17 24 25] | player deck [29 30 46 48]  /  player deck [26 29 30 46 48] | player Cemetery [49 50 52 played front moved behind 9]  /  player Cemetery [49 50 52 played front behind 9]"},
     {"a Set card turned up", "hand", 1, 97, "at box 1 (\"Would you like to activate the placed card?\"): player hand [46 26 24 519 9]  /  player hand [25 front 26 519] | player deck [30 moved 29 48 behind front 17 25]  /  player deck [17 9 24 behind 29 30 48 46]"},
-    {"a Set card turned up", "hand", 1, 694, "at box 1 (\"Would you like to activate the placed card?\"): player Cemetery [49 50 52 played front moved behind 9]  /  player Cemetery [49 50 52 played front behind 9] | computer hand [58 59 62 63]  /  computer hand [58 59 62] | computer deck [64 65 67 68]  /  computer deck [63 64 65 67 68]"},
-    {"the computer's attack", "hand", 1, 1276, "at box 3 (\"Your opponent chooses this card.\"): player hand [front behind]  /  player hand [front behind 9] | player Cemetery [49 50 52 played]  /  player Cemetery [49 50 52 played 519] | player Monster zone 1 519 pos 0 down 0 atk 0 def 0 owned 1  /  player Monster zone 1 0 | player Monster zone 3 9 pos 0 down 0 atk 200 def 300 owned 1  /  player Monster zone 3 0 | player Life Points 8000  /  player Life Points 3000"},
-    {"the player's attack", "hand", 1, 1276, "at box 4 (\"Your opponent chooses this card.\"): player hand [front behind]  /  player hand [front behind 9] | player Monster zone 3 9 pos 0 down 0 atk 200 def 300 owned 1  /  player Monster zone 3 0"},
     {"the computer's attack", "hand", 1, 440, "at box 1 (\"Your opponent's Left Greave of Voskar attacks your Woldborn Shade!\"): player hand [29]  /  player hand [24] | player deck [52 30 front 25 moved 519 9 24 26 49 46 played behind 520 50 48 17]  /  player deck [26 29 9 519 30 played 52 front 49 50 520 behind 25 17 48 46] | computer hand [75]  /  computer hand [72] | computer deck [68 64 63 11 67 59 65 71 62 73 58 69 72 77 10]  /  computer deck [59 73 10 11 65 63 71 62 75 67 64 68 77 58 69]"},
+    {"the computer's face-down monster turned up", "hand", 2, 440, "at box 1 (\"Your opponent Reverse Summons this card!\"): computer hand [68]  /  computer hand [63] | computer deck [moved behind 10 58 64 9 65 63 62 played 69 67 71 11 72 front 59]  /  computer deck [67 72 69 9 71 62 64 10 58 59 68 11 front behind 65 played]"},
+    {"the player's attack", "hand", 2, 440, "at box 1 (\"Your Hollow Reedsworn attacks your opponent's Monster!\"): computer hand [front]  /  computer hand [64] | computer deck [behind 9 58 59 65 69 67 64 63 11 71 68 72 10 played moved 62]  /  computer deck [68 played 71 69 72 63 65 58 59 62 front 10 behind 9 67 11]"},
+    {"the player's face-down monster turned up", "hand", 1, 440, "at box 1 (\"This card's effect is about to be activated.\"): player hand [26]  /  player hand [17] | player deck [50 29 48 24 front 520 behind 17 25 9 30 52 moved played 49 46 519]  /  player deck [25 26 behind 520 29 52 50 48 9 49 played front 24 519 46 30] | computer hand [75]  /  computer hand [72] | computer deck [68 64 63 11 67 59 65 71 62 73 58 69 72 77 10]  /  computer deck [59 73 10 11 65 63 71 62 75 67 64 68 77 58 69]"},
+    // 923 is not destroyed in battle while its controller's hand holds few enough cards: the
+    // hand is counted when the battle is judged, after the move, so with one card fewer it stays.
     {"the computer's attack", "hand", 1, 923, "at box 1 (\"Your opponent's Left Greave of Voskar attacks your Veiled Cylunde Seer!\"): player Cemetery [49 50 52 played]  /  player Cemetery [49 50 52] | player Monster zone 3 0  /  player Monster zone 3 played pos 0 down 0 atk 0 def 0 owned 1"},
     {"the computer's attack", "hand", 2, 923, "at box 1 (\"Your opponent's Veiled Cylunde Seer attacks your Hollow Reedsworn!\"): computer Cemetery [69 71 72 played]  /  computer Cemetery [69 71 72] | computer Monster zone 3 0  /  computer Monster zone 3 played pos 0 down 0 atk 0 def 0 owned 1"},
-    {"the computer's face-down monster turned up", "hand", 2, 440, "at box 1 (\"Your opponent Reverse Summons this card!\"): computer hand [68]  /  computer hand [63] | computer deck [moved behind 10 58 64 9 65 63 62 played 69 67 71 11 72 front 59]  /  computer deck [67 72 69 9 71 62 64 10 58 59 68 11 front behind 65 played]"},
+    {"the player's attack", "hand", 1, 923, "at box 1 (\"Your Veiled Cylunde Seer attacks your opponent's Monster!\"): player Cemetery [49 50 52 played]  /  player Cemetery [49 50 52] | player Monster zone 3 0  /  player Monster zone 3 played pos 0 down 0 atk 0 def 0 owned 1"},
+    {"the player's attack", "hand", 2, 923, "at box 1 (\"Your Hollow Reedsworn attacks your opponent's Monster!\"): computer Cemetery [69 71 72 played]  /  computer Cemetery [69 71 72] | computer Monster zone 3 0  /  computer Monster zone 3 played pos 0 down 0 atk 0 def 0 owned 1"},
+    // The computer uses 716 and 1006 at once as often as its hand pays for them: with one card
+    // fewer it uses them once less: one round of discards and its gain or switch fewer.
     {"the computer's monster effects", "hand", 2, 716, "at box 1 (\"Your opponent activates this card's effect!\"): computer hand []  /  computer hand [9] | computer Cemetery [69 71 72 front moved behind 9]  /  computer Cemetery [69 71 72 front behind] | computer Monster zone 1 10 pos 0 down 0 atk 2200 def 300 owned 1  /  computer Monster zone 1 10 pos 0 down 0 atk 1200 def 300 owned 1 | computer Monster zone 2 11 pos 0 down 0 atk 2200 def 300 owned 1  /  computer Monster zone 2 11 pos 0 down 0 atk 1200 def 300 owned 1 | computer Monster zone 3 played pos 0 down 0 atk 5000 def 2500 owned 1  /  computer Monster zone 3 played pos 0 down 0 atk 4000 def 2500 owned 1"},
     {"the computer's monster effects", "hand", 2, 1006, "at box 1 (\"Your opponent activates this Monster's effect!\"): player Monster zone 2 520 pos 0 down 0 atk 1700 def 1250 owned 1  /  player Monster zone 2 520 pos 1 down 0 atk 1700 def 1250 owned 1 | computer Cemetery [69 71 72 front moved behind 9]  /  computer Cemetery [69 71 72 front behind 9]"},
-    {"the computer's summons from the hand", "hand", 2, 1029, "at box 4 (\"Your opponent activates this card's effect!\"): computer hand [front 700]  /  computer hand [front 700 9] | computer Cemetery [69 71 72 10 11 9]  /  computer Cemetery [69 71 72 10 11]"},
-    {"the player's attack", "hand", 1, 923, "at box 1 (\"Your Veiled Cylunde Seer attacks your opponent's Monster!\"): player Cemetery [49 50 52 played]  /  player Cemetery [49 50 52] | player Monster zone 3 0  /  player Monster zone 3 played pos 0 down 0 atk 0 def 0 owned 1"},
-    {"the player's attack", "hand", 2, 440, "at box 1 (\"Your Hollow Reedsworn attacks your opponent's Monster!\"): computer hand [front]  /  computer hand [64] | computer deck [behind 9 58 59 65 69 67 64 63 11 71 68 72 10 played moved 62]  /  computer deck [68 played 71 69 72 63 65 58 59 62 front 10 behind 9 67 11]"},
-    {"the player's attack", "hand", 2, 923, "at box 1 (\"Your Hollow Reedsworn attacks your opponent's Monster!\"): computer Cemetery [69 71 72 played]  /  computer Cemetery [69 71 72] | computer Monster zone 3 0  /  computer Monster zone 3 played pos 0 down 0 atk 0 def 0 owned 1"},
-    {"the player's face-down monster turned up", "hand", 1, 440, "at box 1 (\"This card's effect is about to be activated.\"): player hand [26]  /  player hand [17] | player deck [50 29 48 24 front 520 behind 17 25 9 30 52 moved played 49 46 519]  /  player deck [25 26 behind 520 29 52 50 48 9 49 played front 24 519 46 30] | computer hand [75]  /  computer hand [72] | computer deck [68 64 63 11 67 59 65 71 62 73 58 69 72 77 10]  /  computer deck [59 73 10 11 65 63 71 62 75 67 64 68 77 58 69]"},
     // 82 renews both hands and 694 has both players discard their hands and draw as many as the
     // other discarded: the second copy is a hand card like any other, discarded with the rest and
     // counted for the draws.

@@ -541,10 +541,13 @@ bool SummonableInHand(int side) {
     return false;
 }
 // The chosen card leaves the hand; a monster that may be summoned and has a free zone comes to
-// the field, anything else goes to the Cemetery.
-void SummonChosenHandCard(int side, int position) {
-    const int card = HandPile(side)[position];
-    if (!TakeOutNow(card, {side, PileKind::Hand, position})) return;
+// the field, anything else goes to the Cemetery. It is found by its identity after its
+// announcement: the position it was chosen at may hold another card by then.
+void SummonChosenHandCard(const HeldCard& chosen) {
+    const int position = WhereNow(chosen);
+    const int card = chosen.card;
+    if (position == 0 || !TakeOutNow(card, {chosen.side, PileKind::Hand, position})) return;
+    const int side = chosen.side;
     if (Card(card).Class == kClassMonster && CanSpecialSummon(side, card) &&
         FindFreeMonsterSlot(side) != 0)
         PlaceMonster(side, card, {.position = ChooseDefenseMode(side, card)});
@@ -557,11 +560,11 @@ void Player1276(BattleTrapCall& c) {
     if (HandCount(kPlayer) <= 0) return;
     Duel().PendingEffect.ArmedCode = 1276_fx;
     const int k = game().rng.RandomInt(HandCount(kPlayer));
-    const int card = HandPile(kPlayer)[k];
-    ShowCard(card);
-    Announce(card, "Your opponent chooses this card.", "Effect");
+    const HeldCard chosen = HoldCard({kPlayer, PileKind::Hand, k});
+    ShowCard(chosen.card);
+    Announce(chosen.card, "Your opponent chooses this card.", "Effect");
     ShowCard(0);
-    SummonChosenHandCard(kPlayer, k);
+    SummonChosenHandCard(chosen);
     Duel().PendingEffect.ArmedCode = 0;
 }
 void Opp1276(BattleTrapCall& c) {
@@ -573,11 +576,11 @@ void Opp1276(BattleTrapCall& c) {
     if (HandCount(kOpponent) <= 0) return;
     Duel().PendingEffect.ArmedCode = 1276_fx;
     const int k = game().rng.RandomInt(HandCount(kOpponent));
-    const int card = HandPile(kOpponent)[k];
-    ShowCard(card);
-    Announce(card, "This card is chosen.", "Effect");
+    const HeldCard chosen = HoldCard({kOpponent, PileKind::Hand, k});
+    ShowCard(chosen.card);
+    Announce(chosen.card, "This card is chosen.", "Effect");
     ShowCard(0);
-    SummonChosenHandCard(kOpponent, k);
+    SummonChosenHandCard(chosen);
     Duel().PendingEffect.ArmedCode = 0;
 }
 

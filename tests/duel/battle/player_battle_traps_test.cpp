@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_access.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
@@ -312,6 +313,33 @@ TEST_F(PlayerBattleTrapsTest, TheChosenHandCardIsSummonedOrSentToTheCemetery) {
         }
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
     }
+}
+
+// The chosen card is found again by its identity: a hand card before it that leaves while the
+// choice is announced does not put the next card in its place.
+TEST_F(PlayerBattleTrapsTest, TheChosenHandCardIsFoundAgainAfterItsAnnouncement) {
+    Board();
+    Define(951, "Spell", kClassMagic, 4);
+    Define(952, {.atk = 1000});
+    Define(953, "Other Spell", kClassMagic, 4);
+    SetHand(1, {953, 951, 952});
+    SetCard(2, 990, 1276_fx);
+    for (uint64_t seed = 1;; ++seed) {
+        platform::Random probe;
+        probe.Seed(seed);
+        if (probe.RandomInt(3) != 2) continue;
+        g.rng.Seed(seed);
+        break;
+    }
+    ui.SetBoxWatch([this](const platform::MessageBoxRecord& box) {
+        if (box.Text == "Your opponent chooses this card.") TakeOutNow(953, {1, PileKind::Hand, 1});
+    });
+    Yes();
+    Battle(1);
+    ui.SetBoxWatch(nullptr);
+    EXPECT_EQ(Cards(HandPile(1)), std::vector<int>{952});
+    EXPECT_EQ(Cards(CemeteryPile(1)), (std::vector<int>{951, 990}));
+    EXPECT_EQ(SlotOf(1, 952), 0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "board/card_ids.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/zones.h"
@@ -222,6 +225,35 @@ int HolderTarget(const MagicTrapSlot& z, Side side) {
     const MonsterSlot& m = MonsterAt(holderSide, zone);
     return m.CardNumber > 0 && m.Id == z.TargetId ? z.Target : 0;
 }
+
+MonsterSlot& HolderZone(const MagicTrapSlot& z, Side side, const std::source_location& where) {
+    const int target = HolderTarget(z, side);
+    if (target >= 1 && target <= 5) return MonsterAt(side, target);
+    if (target >= 7 && target <= 11) return MonsterAt(OtherSide(side), target - 6);
+#ifdef VANTOR_CHECK_SOURCES
+    // Bound to a monster that has left (a zone outside both rows holds nothing to read).
+    if (target == 0 && z.Target != 0) {
+        const std::string at =
+            std::string("its effect at ") + where.file_name() + ":" + std::to_string(where.line());
+        SourceLeftRead(side, z.EffectCode, at.c_str(), "holder");
+    }
+#else
+    (void)where;
+#endif
+    static MonsterSlot none;
+    none = MonsterSlot{};
+    return none;
+}
+
+#ifdef VANTOR_CHECK_SOURCES
+void SourceLeftRead(int side, int code, const char* stage, const char* held) {
+    const std::string what = held;
+    throw std::logic_error((side == kPlayer ? "the player's " : "the computer's ") +
+                           (code != 0 ? std::to_string(code) : std::string("road")) + " read its " +
+                           what + "'s zone in " + stage + " after the " + what +
+                           " left: it reads the values the " + what + " last stood with");
+}
+#endif
 
 bool HeldMonster::Stands() const {
     if (!IsSide(side) || slot < 1 || slot > 5 || id == 0) return false;

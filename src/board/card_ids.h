@@ -4,6 +4,8 @@
 // its place (an answer may bring another card into it). A card taken out of a pile or a zone
 // leaves its identity in transit; the card's landing takes it up again. A card new to the duel
 // (a Token, a card called from outside the decks) lands with a new one.
+#include <source_location>
+
 #include "state/duel_state.h"
 #include "state/sides.h"
 
@@ -51,6 +53,20 @@ int HolderTarget(const MagicTrapSlot& z, Side side);
 inline bool BoundTo(const MagicTrapSlot& z, Side side, int target) {
     return z.Target == target && (target == 0 || HolderTarget(z, side) == target);
 }
+// The zone record of the monster the card in the side's Magic/Trap zone is bound to, for what
+// acts on that monster: only while it stands there. Once it has left (or the card is bound to
+// nothing), an empty record read and written to nowhere, never the zone a newcomer may hold.
+MonsterSlot& HolderZone(const MagicTrapSlot& z, Side side,
+                        const std::source_location& where = std::source_location::current());
+
+#ifdef VANTOR_CHECK_SOURCES
+// Test builds: `code` of the side (0: the road itself) read the zone of a monster it held after
+// that monster had left, where it must read the values the monster last stood with. Throws,
+// naming the reader. `held` names what was held: the effect's source, an attack's fighters, an
+// Equip card's holder.
+[[noreturn]] void SourceLeftRead(int side, int code, const char* stage,
+                                 const char* held = "source");
+#endif
 
 // A monster held across a window: the zone it stood in and its identity. An answer that
 // destroys it and brings another monster (or a copy of the same card) into the zone leaves the

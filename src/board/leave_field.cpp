@@ -22,9 +22,11 @@ using platform::vbOKOnly;
 
 namespace {
 
-void ZoneCleanUp(int side, int slot) {
+// leavingId: the identity of the monster that left the zone, read before it went; a card bound
+// to a monster that has come into the zone since stays.
+void ZoneCleanUp(int side, int slot, int leavingId) {
     ClearMonsterSlot(side, slot);
-    DestroyEquippedCards(side, slot);
+    DestroyEquippedCards(side, slot, leavingId);
     DestroyAttachedMonsters(side, slot);
 }
 
@@ -111,8 +113,9 @@ void SendMonsterToCemetery(int side, int slot) {
     if (!IsSide(side)) return;
     const MonsterSlot& m = MonsterAt(side, slot);
     if (m.CardNumber == 0) return;
+    const int id = m.Id;
     SendToCemetery(OwnerOf(side, m.OwnedByController), m.CardNumber);
-    ZoneCleanUp(side, slot);
+    ZoneCleanUp(side, slot, id);
 }
 
 void DestroyMonsterByEffect(Side side, int slot, Cause cause) {
@@ -125,10 +128,11 @@ void DestroyMonsterByEffect(Side side, int slot, Cause cause) {
     const int p2 = rec.Param2, p3 = rec.Param3;
     // Its identity goes with it to its landing; the zone stays taken until it is cleaned up, so
     // that nothing its landing calls out comes into the zone to be cleared with it.
-    ReleaseId(card, MonsterAt(side, slot).Id);
+    const int id = MonsterAt(side, slot).Id;
+    ReleaseId(card, id);
     MonsterAt(side, slot).Id = 0;
     if (!IsTokenCard(card)) SendToCemetery(owner, card);
-    ZoneCleanUp(side, slot);
+    ZoneCleanUp(side, slot, id);
     switch (rec.EffectCode) {
         case 173_fx:
         case 668_fx:
@@ -177,6 +181,7 @@ void ReturnMonsterToDeck(Side side, int slot, DeckEnd end) {
     // An empty zone has nothing to return: a 0 written into a pile would be drawn as a card.
     if (card == 0) return;
     const int owner = OwnerOf(side, m.OwnedByController);
+    const int id = m.Id;
     if (IsTokenCard(card)) {
         // A Token goes nowhere.
     } else if (m.EffectCode == 551_fx) {
@@ -188,7 +193,7 @@ void ReturnMonsterToDeck(Side side, int slot, DeckEnd end) {
     } else {
         PutOnDeckBottom(owner, card);
     }
-    ZoneCleanUp(side, slot);
+    ZoneCleanUp(side, slot, id);
     NameKeywordTrapTrigger(side, card);
     RefreshBoard(Redraw::MagicTrapZones);
 }
@@ -197,9 +202,10 @@ void ReturnMonsterToFusionDeck(int side, int slot, int ownerSide) {
     if (!IsSide(side) || !IsSide(ownerSide)) return;
     const int card = MonsterAt(side, slot).CardNumber;
     if (card == 0) return;
+    const int id = MonsterAt(side, slot).Id;
     PutInFusionDeck(ownerSide, card);
     NameKeywordTrapTrigger(side, card);
-    ZoneCleanUp(side, slot);
+    ZoneCleanUp(side, slot, id);
 }
 
 void SetMonsterPosition(Side side, int slot, int position, Changed changed) {

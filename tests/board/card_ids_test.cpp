@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,62 @@ TEST_F(CardIdsTest, AHeldCopyIsNotItsTwin) {
     SetHand(kPlayer, {103});
     const HeldCard stale{kPlayer, PileKind::Hand, 104, 1, HandPile(kPlayer).Id(1)};
     EXPECT_EQ(WhereNow(stale), 0);
+}
+
+// A bound card reaches its holder's zone only while that monster stands there; once it has left,
+// a newcomer in the zone is never read for it, and test builds stop the reader by name.
+TEST_F(CardIdsTest, ABoundCardReachesItsHoldersZoneOnlyWhileTheHolderStands) {
+    struct Row {
+        const char* name;
+        int side;    // the bound card's side
+        int target;  // 1-5 its own monster zone, 7-11 the other side's
+        bool left;   // the holder left and a newcomer came into its zone
+    };
+    const Row rows[] = {
+        {"its own monster standing", kPlayer, 2, false},
+        {"the other side's monster standing", kOpponent, 10, false},
+        {"its own monster gone, a newcomer in the zone", kOpponent, 3, true},
+        {"the other side's monster gone, a newcomer in the zone", kPlayer, 8, true},
+    };
+    Define(150, "Sword", kClassMagic, 5, 164);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearBoard();
+        const int holderSide = row.target <= 5 ? row.side : OtherSide(row.side);
+        const int zone = row.target <= 5 ? row.target : row.target - 6;
+        PutMonster(holderSide, zone, 101);
+        const MagicTrapSlot& card = PutMagicTrap(row.side, 1, 150, {.target = row.target});
+        if (!row.left) {
+            EXPECT_EQ(&HolderZone(card, row.side), &MonsterAt(holderSide, zone));
+            continue;
+        }
+        PutMonster(holderSide, zone, 102).CurrentAttack = 1800;
+#ifdef VANTOR_CHECK_SOURCES
+        try {
+            (void)HolderZone(card, row.side);
+            ADD_FAILURE() << "the newcomer's zone was read";
+        } catch (const std::logic_error& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(
+                text.rfind(std::string(row.side == kPlayer ? "the player's" : "the computer's") +
+                               " 164 read its holder's zone in its effect at ",
+                           0),
+                0u)
+                << text;
+            EXPECT_NE(text.find("card_ids_test.cpp:"), std::string::npos) << text;
+        }
+#else
+        MonsterSlot& read = HolderZone(card, row.side);
+        EXPECT_NE(&read, &MonsterAt(holderSide, zone));
+        EXPECT_EQ(read.CardNumber, 0);
+        EXPECT_EQ(read.CurrentAttack, 0);
+#endif
+    }
+    // A card bound to nothing reads the empty record, and nothing stops it.
+    ClearBoard();
+    PutMonster(kPlayer, 1, 101);
+    const MagicTrapSlot& unbound = PutMagicTrap(kPlayer, 1, 150);
+    EXPECT_EQ(HolderZone(unbound, kPlayer).CardNumber, 0);
 }
 
 }  // namespace

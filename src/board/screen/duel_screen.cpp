@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/predicates.h"
 #include "board/queries.h"
@@ -162,10 +163,8 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
 void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic, uint64_t boardLoad,
                        ZoneInputs& drawn) {
     const MagicTrapSlot& z = MagicTrapAt(side, n);
-    // The card a target names: 1-5 a monster of the zone's own side, 7-11 one of the other's.
-    const int target = z.Target <= 0   ? 0
-                       : z.Target <= 5 ? MonsterCardAt(side, z.Target)
-                                       : MonsterCardAt(OtherSide(side), z.Target - 6);
+    // The monster the card is bound to, while it stands: a newcomer in its zone is not named.
+    const int target = HolderTarget(z, side) != 0 ? HolderZone(z, side).CardNumber : 0;
     const ZoneInputs now{.boardLoad = boardLoad,
                          .pictureLookups = platform::PictureLookupsGeneration(),
                          .card = z.CardNumber,

@@ -442,7 +442,7 @@ void BanishBeatenTarget(OppAttackCall& c) {
     if (!TargetHere(c)) return;
     const int card = Target(c).CardNumber;
     const int owner = OwnerOf(kPlayer, Target(c).OwnedByController);
-    DestroyEquippedCards(kPlayer, c.targetSlot);
+    DestroyEquippedCards(kPlayer, c.targetSlot, Target(c).Id);
     DestroyAttachedMonsters(kPlayer, c.targetSlot);
     if (Target(c).CardNumber == card) {
         if (!IsTokenCard(card)) AddToRemovedPile(owner, card);

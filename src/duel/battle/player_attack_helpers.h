@@ -28,7 +28,7 @@ inline MonsterSlot& FighterZone(int road, const HeldMonster& held, int side, int
     if (held.card != 0) {
         const std::string at =
             std::string("its attack at ") + where.file_name() + ":" + std::to_string(where.line());
-        monster_effects::SourceLeftRead(road, 0, at.c_str(), role);
+        SourceLeftRead(road, 0, at.c_str(), role);
     }
 #else
     (void)role, (void)where;

@@ -118,8 +118,7 @@ MonsterSlot& PendingSource() {
     const int slot = d.PendingEffect.SourceSlot;
     if (ValidZone(slot) && !PendingSourceLeft()) return MonsterAt(kPlayer, slot);
 #ifdef VANTOR_CHECK_SOURCES
-    if (ValidZone(slot))
-        monster_effects::SourceLeftRead(kPlayer, d.PendingEffect.ArmedCode, "its click");
+    if (ValidZone(slot)) SourceLeftRead(kPlayer, d.PendingEffect.ArmedCode, "its click");
 #endif
     static MonsterSlot none;
     none = MonsterSlot{};
@@ -178,6 +177,7 @@ void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int s
     const MonsterSlot& m = MonsterAt(kOpponent, slot);
     game().effects.PickResult2 = m.TurnsInPlay;
     d.PendingEffect.ArmedCode = code;
+    const int id = m.Id;
     SaveMonsterSlot(kOpponent, slot);
     const bool moved = PlaceAcross(kOpponent, slot,
                                    {.position = m.Position,
@@ -187,13 +187,14 @@ void TakeOpponentMonster(int slot, int code, bool keepFaceDown, int owner, int s
                                     .summonKind = summonKind,
                                     .bringsSavedRecord = true});
     if (!moved) return;
-    DestroyEquippedCards(kOpponent, slot);
+    DestroyEquippedCards(kOpponent, slot, id);
     DestroyAttachedMonsters(kOpponent, slot);
 }
 
 void VacateMonsterZone(int side, int slot) {
+    const int id = MonsterAt(side, slot).Id;
     ReleaseZoneCard(MonsterAt(side, slot));
-    DestroyEquippedCards(side, slot);
+    DestroyEquippedCards(side, slot, id);
     DestroyAttachedMonsters(side, slot);
     ClearMonsterSlot(side, slot);
 }
@@ -236,12 +237,13 @@ void ExchangeMonsters(int ownZone, int theirZone) {
     const MonsterSlot& m = MonsterAt(kPlayer, ownZone);
     if (Occupied(m)) {
         const int position = m.CurrentDefense < m.CurrentAttack ? 0 : 1;
+        const int id = m.Id;
         const bool moved = PlaceAcross(
             kPlayer, ownZone,
             {.position = position, .owner = kOwnedByOtherSide, .summonKind = kSummonSet});
         if (DuelIsOver()) return;
         if (moved) {
-            DestroyEquippedCards(kPlayer, ownZone);
+            DestroyEquippedCards(kPlayer, ownZone, id);
             DestroyAttachedMonsters(kPlayer, ownZone);
         }
     }
@@ -331,7 +333,7 @@ BoundCards ReadBoundCards() {
 bool JustEquipped(const BoundCards& before, int target) {
     for (int k = 1; k <= 5; ++k) {
         const MagicTrapSlot& z = MagicTrapAt(kPlayer, k);
-        if (z.CardNumber == 0 || z.Target != target || z.FaceDown != 0) continue;
+        if (z.CardNumber == 0 || !BoundTo(z, kPlayer, target) || z.FaceDown != 0) continue;
         if (before.card[k] != z.CardNumber || before.target[k] != target || before.faceDown[k] != 0)
             return true;
     }

@@ -32,8 +32,8 @@ MagicTrapSlot& Zone(const MagicTrapClickCall& c) {
 // The player's monster the card is attached to; nullptr when it is bound to none.
 MonsterSlot* Attached(const MagicTrapClickCall& c) {
     const int target = HolderTarget(Zone(c), kPlayer);
-    if (target < 1 || target > 5 || !Occupied(MonsterAt(kPlayer, target))) return nullptr;
-    return &MonsterAt(kPlayer, target);
+    if (target < 1 || target > 5 || !Occupied(HolderZone(Zone(c), kPlayer))) return nullptr;
+    return &HolderZone(Zone(c), kPlayer);
 }
 
 bool Asked(const MagicTrapClickCall& c, const char* question) {

@@ -244,7 +244,7 @@ void EffectDestroysSpellMonster(OppMonsterClickCall& c) {
 
 // The cards bound to the monster are destroyed; the monster stays.
 void StripBoundCards(OppMonsterClickCall& c) {
-    DestroyEquippedCards(kOpponent, c.slot);
+    DestroyEquippedCards(kOpponent, c.slot, MonsterIdAt(kOpponent, c.slot));
     DestroyAttachedMonsters(kOpponent, c.slot);
     if (DuelIsOver()) return;
     DuelState& d = Duel();

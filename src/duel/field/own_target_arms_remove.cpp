@@ -137,7 +137,7 @@ void SourceBurnsHalfOfSacrifice(OwnMonsterClickCall& c) {
 
 void StripOwnBoundCards(OwnMonsterClickCall& c) {
     DuelState& d = Duel();
-    DestroyEquippedCards(kPlayer, c.slot);
+    DestroyEquippedCards(kPlayer, c.slot, MonsterIdAt(kPlayer, c.slot));
     if (DuelIsOver()) return;
     if (d.PlaySource == 1) {
         RefreshBoard(Redraw::MagicTrapZones);

@@ -299,10 +299,11 @@ void ComputerTakesBack(int slot) {
         OwnerOf(kOpponent, m.OwnedByController == 1 ? kOwnedBySide : kOwnedByOtherSide);
     Announce(Shown(m), "Your opponent's " + CardName(card) + " is returned to its owner's hand!",
              "Effect");
+    const int id = m.Id;
     // Out of its zone before it lands: what the hand sets off finds the zone free.
     ClearMonsterSlot(kOpponent, slot);
     AddCardToHand(owner, card, Added::Answerable);
-    DestroyEquippedCards(kOpponent, slot);
+    DestroyEquippedCards(kOpponent, slot, id);
     DestroyAttachedMonsters(kOpponent, slot);
 }
 

@@ -34,15 +34,18 @@ bool AnyOf(Test candidate) {
 }
 
 void EmptyZone(int side, int zone) {
+    const int id = MonsterAt(side, zone).Id;
     ClearMonsterSlot(side, zone);
-    DestroyEquippedCards(side, zone);
+    DestroyEquippedCards(side, zone, id);
     DestroyAttachedMonsters(side, zone);
 }
 
 // The monster goes over to the other side; what was bound to its old zone goes with the zone.
+// A card bound to a monster that came into the old zone in the placement's answers stays.
 bool TakeOver(int side, int zone, Placing how) {
+    const int id = MonsterAt(side, zone).Id;
     if (!PlaceAcross(side, zone, how)) return false;
-    DestroyEquippedCards(side, zone);
+    DestroyEquippedCards(side, zone, id);
     DestroyAttachedMonsters(side, zone);
     return true;
 }
@@ -70,7 +73,7 @@ int MoveAcross(const ReverseCall& c, int zone, int code) {
     d.PendingEffect.ArmedCode = 0;
     d.CurrentMTSlot = savedMTSlot;
     if (!moved) return 0;
-    DestroyEquippedCards(other, zone);
+    DestroyEquippedCards(other, zone, id);
     DestroyAttachedMonsters(other, zone);
     return ZoneOfMonster(c.side, id);
 }

@@ -155,10 +155,11 @@ void ReturnOpposingMonsters(ReverseCall& c) {
         Announce(Shown(m), "Your " + CardName(card) + " is returned to its owner's hand!",
                  "Effect");
         const int owner = m.OwnedByController == 1 ? kPlayer : kOpponent;
+        const int id = m.Id;
         // Out of its zone before it lands: what the hand sets off finds the zone free.
         ClearMonsterSlot(kPlayer, zone);
         AddCardToHand(owner, card, Added::Answerable);
-        DestroyEquippedCards(kPlayer, zone);
+        DestroyEquippedCards(kPlayer, zone, id);
         DestroyAttachedMonsters(kPlayer, zone);
         n -= 1;
         if (CountMonsters(kPlayer) == 0) n = 0;

@@ -877,8 +877,9 @@ void PlayerTakesAndEquips(LeaveFieldCall& c) {
     DuelState& d = Duel();
     d.PendingEffect.ArmedCode = 337_fx;
     PickResult1() = 0;
+    const int id = MonsterAt(kOpponent, zone).Id;
     PlaceAcross(kOpponent, zone, {.owner = kOwnedByOtherSide, .summonKind = kSummonSet});
-    DestroyEquippedCards(kOpponent, zone);
+    DestroyEquippedCards(kOpponent, zone, id);
     DestroyAttachedMonsters(kOpponent, zone);
     if (PickResult1() > 0 && HandPile(kPlayer).Count() > 0 &&
         HandPile(kPlayer)[HandPile(kPlayer).Count()] == wanted) {

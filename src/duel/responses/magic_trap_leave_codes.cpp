@@ -44,7 +44,7 @@ Bound BoundMonster(const MagicTrapLeaveCall& c) {
     } else {
         return {};
     }
-    b.card = MonsterAt(b.side, b.slot).CardNumber;
+    b.card = HolderZone(c.zone, c.side).CardNumber;
     return b.card > 0 ? b : Bound{};
 }
 

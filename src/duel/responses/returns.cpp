@@ -125,10 +125,11 @@ void RemoveMonsterFromGame(int side, int slot) {
     const MonsterSlot& m = MonsterAt(side, slot);
     const int card = m.CardNumber;
     if (card <= 0) return;
+    const int id = m.Id;
     if (!IsTokenCard(card)) AddToRemovedPile(OwnerOf(side, m.OwnedByController), card);
     NameKeywordTrapTrigger(side, card);
     ClearMonsterSlot(side, slot);
-    DestroyEquippedCards(side, slot);
+    DestroyEquippedCards(side, slot, id);
     DestroyAttachedMonsters(side, slot);
 }
 

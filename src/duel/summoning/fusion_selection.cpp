@@ -493,9 +493,10 @@ void MaterialZoneToCemetery(int side, int zone) {
     const MonsterSlot& m = MonsterAt(side, zone);
     const int card = m.CardNumber;
     if (card == 0) return;
+    const int id = m.Id;
     if (!IsTokenCard(card)) SendToCemetery(OwnerOf(side, m.OwnedByController), card);
     ClearMonsterSlot(side, zone);
-    DestroyEquippedCards(side, zone);
+    DestroyEquippedCards(side, zone, id);
     DestroyAttachedMonsters(side, zone);
 }
 

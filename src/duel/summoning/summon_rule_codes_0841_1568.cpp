@@ -371,7 +371,7 @@ void DiscardToTakeControl(SummonRuleCall& c) {
     // The take-over is done: the code must not stay armed for what follows.
     if (d.PendingEffect.ArmedCode == 1490_fx) d.PendingEffect.ArmedCode = 0;
     if (DuelIsOver()) return;
-    DestroyEquippedCards(kOpponent, zone);
+    DestroyEquippedCards(kOpponent, zone, taken.Id);
     DestroyAttachedMonsters(kOpponent, zone);
 }
 

@@ -106,12 +106,13 @@ void ReturnBorrowedMonsters(int own) {
         } else {
             Duel().PendingEffect.ArmedCode = 93_fx;
             m.OwnedByController = 1;
+            const int id = m.Id;
             SaveMonsterSlot(own, s);
             PlaceAcross(
                 own, s,
                 {.usesNormalSummon = true, .summonKind = kSummonSet, .bringsSavedRecord = true});
             Duel().PendingEffect.ArmedCode = 0;
-            DestroyEquippedCards(own, s);
+            DestroyEquippedCards(own, s, id);
             DestroyAttachedMonsters(own, s);
         }
         RefreshBoard();
@@ -240,11 +241,12 @@ void C13(OwnPassCall& p) {
                                    " Life Points to give control of this monster to your "
                                    "opponent?")) {
                 PayLifeCost(kPlayer, price);
+                const int id = m.Id;
                 PlaceAcross(kPlayer, p.e,
                             {.owner = kOwnedByOtherSide,
                              .usesNormalSummon = true,
                              .summonKind = kSummonSet});
-                DestroyEquippedCards(kPlayer, p.e);
+                DestroyEquippedCards(kPlayer, p.e, id);
                 DestroyAttachedMonsters(kPlayer, p.e);
             }
         } else {
@@ -255,11 +257,12 @@ void C13(OwnPassCall& p) {
                 PayLifeCost(kOpponent, price);
                 Announce(0, "Your opponent gives control of the monster to you!", "Effect");
                 ShowCard(0);
+                const int id = m.Id;
                 PlaceAcross(kOpponent, p.e,
                             {.owner = kOwnedByOtherSide,
                              .usesNormalSummon = true,
                              .summonKind = kSummonSet});
-                DestroyEquippedCards(kOpponent, p.e);
+                DestroyEquippedCards(kOpponent, p.e, id);
                 DestroyAttachedMonsters(kOpponent, p.e);
             }
         }

@@ -198,7 +198,7 @@ void Step22(StandbyCall& c) {
         if (!Occupied(m) || (m.EffectCode != 270_fx && m.EffectCode != 1228_fx)) continue;
         const int h = HolderTarget(m, c.other) - 6;
         if (h < 1 || h > 5 || !Occupied(MonsterAt(c.side, h))) continue;
-        const int amount = m.EffectCode == 270_fx ? MonsterAt(c.side, h).CurrentAttack : 0;
+        const int amount = m.EffectCode == 270_fx ? HolderZone(m, c.other).CurrentAttack : 0;
         Announce(m.CardNumber, CardTriggered(c.other), "Triggered Effect");
         d.ActingSide = c.other;
         DestroyMonster(c.side, h);

@@ -190,7 +190,7 @@ void Step44(StandbyCall& c) {
         if (!Occupied(m) || m.EffectCode != 164_fx || !CanUseFaceUpCard(c.other, s)) continue;
         const int h = HolderTarget(m, c.other) - 6;
         if (h < 1 || h > 5 || !Occupied(MonsterAt(c.side, h))) continue;
-        const int atk = MonsterAt(c.side, h).CurrentAttack;
+        const int atk = HolderZone(m, c.other).CurrentAttack;
         const std::string half = std::to_string(atk / 2) + (atk % 2 ? ".5" : "");
         GainLifePoints(c.other, HalfToEven(atk));
         Announce(0, SideText(c.other, "You gain ", "Your opponent gains ") + half + " Life Points!",

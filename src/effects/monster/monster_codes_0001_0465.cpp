@@ -157,7 +157,8 @@ void ChangeInto(MonsterCall& c) {
     const MonsterSlot& m = Source(c);
     bool attached = false;
     for (int z = 1; z <= 5; ++z)
-        if (Occupied(MagicTrapAt(kPlayer, z)) && MagicTrapAt(kPlayer, z).Target == c.position)
+        if (Occupied(MagicTrapAt(kPlayer, z)) &&
+            BoundTo(MagicTrapAt(kPlayer, z), kPlayer, c.position))
             attached = true;
     if (!attached) {
         Announce(0, "You do not have a " + CardName(m.Param1) + " attached to this monster.",

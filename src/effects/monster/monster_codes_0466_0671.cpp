@@ -869,7 +869,8 @@ void DiscardForSubTypeComputer(MonsterCall& c) {
 void EquipmentForMonster(MonsterCall& c) {
     auto usable = [&c](int z) {
         const MagicTrapSlot& t = MagicTrapAt(kPlayer, z);
-        return FaceUp(t) && t.Target == c.position && CardOrEmpty(t.CardNumber).SubKind == 5;
+        return FaceUp(t) && BoundTo(t, kPlayer, c.position) &&
+               CardOrEmpty(t.CardNumber).SubKind == 5;
     };
     bool any = false;
     for (int z = 1; z <= 5; ++z) any = any || usable(z);

@@ -1,6 +1,5 @@
 // Activating a monster effect: the routing by side and code range, and the frame every
 // activation goes through before its arm.
-#include <stdexcept>
 #include <string>
 
 #include "board/card_ids.h"
@@ -63,18 +62,6 @@ void Activate(int own, MonsterCall c) {
 }
 
 }  // namespace
-
-#ifdef VANTOR_CHECK_SOURCES
-namespace monster_effects {
-void SourceLeftRead(int side, int code, const char* stage, const char* held) {
-    const std::string what = held;
-    throw std::logic_error((side == kPlayer ? "the player's " : "the computer's ") +
-                           (code != 0 ? std::to_string(code) : std::string("road")) + " read its " +
-                           what + "'s zone in " + stage + " after the " + what +
-                           " left: it reads the values the " + what + " last stood with");
-}
-}  // namespace monster_effects
-#endif
 
 void MonsterEffect(int side, int effectCode, int position, int target, int card) {
     // The source in its zone is held by its identity across the response window, with the values

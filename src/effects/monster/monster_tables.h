@@ -59,15 +59,6 @@ using ResolveHandler = void (*)(ResolveCall&);
 FxRange<ResolveHandler> ResolveCodes0001To1568();  // resolve_codes_0001_1568.cpp
 const FxTable<ResolveHandler>& ResolveTable();
 
-#ifdef VANTOR_CHECK_SOURCES
-// Test builds: the arm of `code` read the zone of its source after the source had left, where
-// it must read the values the source last stood with. Throws, naming the arm. `held` names what
-// was held when it is not the effect's source (an attack's fighters, an Equip card's monster);
-// code 0 names the road itself.
-[[noreturn]] void SourceLeftRead(int side, int code, const char* stage,
-                                 const char* held = "source");
-#endif
-
 // --- Fixture arms ----------------------------------------------------------------------------
 // While one is set, the dispatch reads it in place of the built table (tests install fixture
 // arms this way); nullptr goes back to the built one.

@@ -86,6 +86,7 @@ void TakeControl(int t, int armedCode, int bindingCard, int owner) {
     DuelState& d = Duel();
     const MonsterSlot& m = MonsterAt(kPlayer, t);
     const int taken = m.CardNumber;
+    const int id = m.Id;
     const int position = m.Position;
     game().effects.PickResult2 = m.TurnsInPlay;
     d.PendingEffect.ArmedCode = armedCode;
@@ -96,7 +97,7 @@ void TakeControl(int t, int armedCode, int bindingCard, int owner) {
     const bool moved = MonsterAt(kPlayer, t).CardNumber == taken && PlaceAcross(kPlayer, t, how);
     d.PendingEffect.ArmedCode = 0;
     if (bindingCard != 0) d.CurrentMTSlot = 0;
-    if (moved) DestroyEquippedCards(kPlayer, t);
+    if (moved) DestroyEquippedCards(kPlayer, t, id);
 }
 
 void AnnounceTaking(int zone) {

@@ -132,7 +132,7 @@ void Step55RecycleEquipment() {
                  {kOpponent, Landing::Removed});
         const int holder = HolderTarget(z, kOpponent);
         if (holder >= 1 && holder <= 5 && Occupied(MonsterAt(kOpponent, holder)))
-            MonsterAt(kOpponent, holder).TurnAttackBonus += z.Param1;
+            HolderZone(z, kOpponent).TurnAttackBonus += z.Param1;
     }
 }
 

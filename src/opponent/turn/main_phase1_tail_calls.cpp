@@ -48,9 +48,10 @@ void UnionMove(int s, int t) {
     const int union_ = MonsterAt(kOpponent, s).CardNumber;
     Announce(union_, "Your opponent activates this card's Union effect!", "Effect");
     Announce(MonsterAt(kOpponent, t).CardNumber, "It Equips on this Monster.", "Effect");
+    const int id = MonsterAt(kOpponent, s).Id;
     oppPlaceMTCard(union_, t);
     ClearMonsterSlot(kOpponent, s);
-    DestroyEquippedCards(kOpponent, s);
+    DestroyEquippedCards(kOpponent, s, id);
 }
 
 void UnionMovesByCard() {

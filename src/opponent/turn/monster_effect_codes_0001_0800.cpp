@@ -82,10 +82,11 @@ void Absorb(MonsterEffectCall& c) {
     if (Card(victim).Attack + Card(victim).Defense == 0) return;
     Announce(0, "Your opponent's " + CardName(c.card) + " absorbs your " + CardName(victim) + "!",
              "Ability");
+    const int id = MonsterAt(kPlayer, t).Id;
     ReleaseZoneCard(MonsterAt(kPlayer, t));
     oppPlaceMTCard(victim, c.slot);
     ClearMonsterSlot(kPlayer, t);
-    DestroyEquippedCards(kPlayer, t);
+    DestroyEquippedCards(kPlayer, t, id);
     RefreshBoard(Redraw::MagicTrapZones);
 }
 

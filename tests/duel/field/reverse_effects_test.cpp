@@ -1960,5 +1960,73 @@ TEST_F(ReverseEffectsTest, TheMonsterTakenAcrossIsKnownByItsIdentity) {
     }
 }
 
+// A monster taken across takes with it only the cards bound to it: a monster brought into the
+// zone it left in the answers to its placement keeps the card bound to it there.
+ReverseEffectsTest* gRefilling = nullptr;
+int gRefillSide = 0, gRefillZone = 0;
+void EquipANewcomerInTheLeftZone(int, int, int) {
+    if (MonsterAt(gRefillSide, gRefillZone).CardNumber != 0) return;
+    gRefilling->PutMonster(gRefillSide, gRefillZone, kFoe2);
+    gRefilling->PutMagicTrap(gRefillSide, 2, kMagic, {.target = gRefillZone});
+}
+
+TEST_F(ReverseEffectsTest, ATakenMonsterLeavesTheCardsBoundToANewcomerInItsZone) {
+    const struct {
+        const char* name;
+        int code, param1;
+    } rows[] = {
+        {"353 takes the monster over", 353_fx, 19},
+        {"1105 takes the monster and links it", 1105_fx, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fresh();
+        Define(kFoe, {.atk = 1500, .name = "Foe", .subType = 19, .mainType = 3});
+        Define(kMagic, {.cls = kClassMagic, .name = "Spell", .subKind = 5});
+        Flip(kPlayer, 2, row.code, row.param1);
+        PutMonster(kOpponent, 3, kFoe);
+        PutMagicTrap(kOpponent, 1, kMagic, {.target = 3});
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord& box) -> std::optional<int> {
+            return box.YesNo() ? platform::vbYes : platform::vbOK;
+        });
+        gRefilling = this;
+        gRefillSide = kOpponent;
+        gRefillZone = 3;
+        SetResponseWindowListener(&EquipANewcomerInTheLeftZone);
+        Run(kPlayer, 2, row.code);
+        SetResponseWindowListener(nullptr);
+        ASSERT_NE(SlotOf(kPlayer, kFoe), 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, kFoe2);
+        EXPECT_EQ(MagicTrapAt(kOpponent, 1).CardNumber, 0) << "bound to the taken monster";
+        EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, kMagic) << "bound to the newcomer";
+    }
+}
+
+// The same for a monster sent back to the hand: its hand answer summons it again, and a monster
+// that came into its old zone in that summon's answers keeps the card bound to it there.
+TEST_F(ReverseEffectsTest, AMonsterReturnedToTheHandLeavesTheCardsBoundToANewcomerInItsZone) {
+    constexpr int kEager = 1715;
+    Define(kEager, {.effect = 873_fx, .atk = 2000, .def = 1000, .name = "Eager", .level = 4});
+    Define(kMagic, {.cls = kClassMagic, .name = "Spell", .subKind = 5});
+    Flip(kOpponent, 1, 535_fx, 1);
+    PutMonster(kPlayer, 1, kEager).CurrentAttack = 2000;
+    PutMagicTrap(kPlayer, 1, kMagic, {.target = 1});
+    d.Phase = Phase::Main1;
+    d.OppPhase = Phase::Main1;
+    ui.SetBoxPolicy([](const platform::MessageBoxRecord& box) -> std::optional<int> {
+        return box.YesNo() ? platform::vbYes : platform::vbOK;
+    });
+    gRefilling = this;
+    gRefillSide = kPlayer;
+    gRefillZone = 1;
+    SetResponseWindowListener(&EquipANewcomerInTheLeftZone);
+    Run(kOpponent, 1, 535_fx);
+    SetResponseWindowListener(nullptr);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, kFoe2);
+    EXPECT_GT(SlotOf(kPlayer, kEager), 1) << "summoned again from the hand";
+    EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0) << "bound to the returned monster";
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kMagic) << "bound to the newcomer";
+}
+
 }  // namespace
 }  // namespace vantor

@@ -173,6 +173,10 @@ struct TurnCells {
     // The source of the pending effect (PendingEffect.SourceSlot) held from its arming, by its
     // identity and the values it last stood with: the click reads these once it has left.
     KnownMonster ArmedSource;
+    // The computer's card that takes or brings the monsters it places (CurrentMTSlot: its 300 and
+    // 606 cards, its 426 Trap), held by identity: the player's answers may destroy it, bring
+    // another card (even a copy) into its zone, or note a zone of their own.
+    HeldMagicTrap OppZoneCard;
     std::string PlayerSummonKeyword;
     std::string OppSummonKeyword;
     int NoBattleDamageA = 0;

@@ -772,7 +772,7 @@ constexpr KnownRow kWindowKnown[] = {
     // Set, the computer's 300).
     {"a Magic card played from the hand", "window Magic/Trap copy", 1, 266, "at window 2 (before any box): player Magic/Trap zone 1: the newcomer 610 left, 0 stands there | spends played (GorseThorn Ember)"},
     {"a Set card turned up", "window Magic/Trap copy", 1, 266, "at window 2 (after \"Would you like to activate the placed card?\"): player Magic/Trap zone 3: the newcomer 610 left, 0 stands there | spends played (GorseThorn Ember)"},
-    {"the computer's card play", "window Magic/Trap copy", 2, 300, "at window 3 (after \"Your opponent gains control of your Grave Heathmourn!\"): computer Magic/Trap zone 1: the newcomer 697 left, 0 stands there | spends played (Wispbrand Ward)"},
+    {"the computer's card play", "window Magic/Trap copy", 2, 300, "at window 2 (after \"Your opponent gains control of your Grave Heathmourn!\"): computer Magic/Trap zone 1: the newcomer 697 left, 0 stands there | spends played (Wispbrand Ward)"},
     // A lasting lock destroyed in its own window locks nothing: only a face-up 1059 or 1143 on the
     // field stops the attack, so the attack goes on and its battle is fought.
     {"the computer's attack", "window Magic/Trap", 1, 1059, "at window 1 (after \"Would you like to activate this card?\"): spends 519 (Hollow Reedsworn)"},

@@ -30,7 +30,9 @@ struct Selection {
 Selection SelectionOf(const MonsterSlot& m) {
     switch (m.EffectCode) {
         case 83_fx:
-            return {m.Param1, false, 0, false, "Effect"};
+            // Its completion destroys the opponent's monster in this monster's zone number: a
+            // zone left by an earlier effect (even the computer's) would name another one.
+            return {m.Param1, false, 0, true, "Effect"};
         case 103_fx:
             return {m.Param1, true, m.Param2, true};
         case 421_fx:

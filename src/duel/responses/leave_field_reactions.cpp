@@ -152,10 +152,10 @@ void OppReturnTraps(const DestroyedMonster& gone) {
             DiscardHand(kOpponent, kOpponent);
             CheckTrapResponse(kPlayer, kRespondToTrap, 0);
             if (!Negated() && !IsCemeteryRemovalBlocked(kPlayer, 426_fx)) {
-                Duel().CurrentMTSlot = z;
+                NoteOppZoneCard(z);
                 Duel().PendingEffect.ArmedCode = 426_fx;
                 back = BringBack(kOpponent, gone.card, 0, Back::AsNormalSummon);
-                Duel().CurrentMTSlot = 0;
+                NoteOppZoneCard(0);
                 Duel().PendingEffect.ArmedCode = 0;
             }
             DestroyHeldMagicTrap(trap);

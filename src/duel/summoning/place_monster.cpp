@@ -36,6 +36,26 @@ bool InZoneRange(int n) {
     return n >= 1 && n <= 5;
 }
 
+// The zone of the computer's card that takes or brings the monster, while it still stands
+// there; 0 once it has left, whatever an answer brought into the zone or noted since. A zone
+// noted without a hold answers as it stands.
+int OppZoneCardNow() {
+    const DuelState& d = Duel();
+    if (d.OppZoneCard.id != 0) return MagicTrapZoneNow(d.OppZoneCard);
+    return InZoneRange(d.CurrentMTSlot) ? d.CurrentMTSlot : 0;
+}
+
+// 426 adds its Param1 to the monster it brings back; the computer's Trap, gone in the answers,
+// gives it as it last stood.
+int Bonus426(int side) {
+    const DuelState& d = Duel();
+    if (side == kOpponent) {
+        if (const int zone = OppZoneCardNow(); zone > 0) return MagicTrapAt(side, zone).Param1;
+        return d.OppZoneCard.id != 0 ? Card(d.OppZoneCard.card).Param1 : 0;
+    }
+    return InZoneRange(d.CurrentMTSlot) ? MagicTrapAt(side, d.CurrentMTSlot).Param1 : 0;
+}
+
 void CopyFightingValues(MonsterSlot& m, const MonsterSlot& from) {
     m.Level = from.Level;
     m.MainType = from.MainType;
@@ -142,7 +162,9 @@ void TakeOverSavedRecord(int side, int zone, int code) {
         game().effects.PickResult2 = zone;
         return;
     }
-    MagicTrapSlot& taker = MagicTrapAt(kOpponent, d.CurrentMTSlot);
+    const int takerZone = OppZoneCardNow();
+    if (takerZone == 0) return;
+    MagicTrapSlot& taker = MagicTrapAt(kOpponent, takerZone);
     const bool taking = taker.EffectCode == code || (code == 300_fx && taker.EffectCode == 606_fx);
     if (Occupied(taker) && taking) BindTo(taker, kOpponent, zone);
 }
@@ -223,9 +245,7 @@ int PlaceMonster(int side, int card, Placing how) {
     if (takenOver) {
         TakeOverSavedRecord(side, zone, pending);
     } else if (pending == 426_fx) {
-        const int bonus =
-            InZoneRange(d.CurrentMTSlot) ? MagicTrapAt(side, d.CurrentMTSlot).Param1 : 0;
-        m.BaseAttack = Clamp16(static_cast<long long>(m.BaseAttack) + bonus);
+        m.BaseAttack = Clamp16(static_cast<long long>(m.BaseAttack) + Bonus426(side));
     } else {
         m.PlacedNormally = 1;
     }
@@ -257,11 +277,9 @@ int PlaceMonster(int side, int card, Placing how) {
                             armed == 970_fx || armed == 1105_fx)) {
         fx.PickResult1 = zone;
     }
-    // The player's card that brings the monster is the one played, while it still stands in its
-    // zone: a card that came into that zone in the answers is neither bound nor turned up.
-    const int bringerZone = side == kPlayer                ? PlayedZoneNow()
-                            : InZoneRange(d.CurrentMTSlot) ? d.CurrentMTSlot
-                                                           : 0;
+    // The card that brings the monster, while it still stands in its zone: a card that came
+    // into that zone in the answers is neither bound nor turned up.
+    const int bringerZone = side == kPlayer ? PlayedZoneNow() : OppZoneCardNow();
     if (bringerZone > 0) {
         MagicTrapSlot& bringer = MagicTrapAt(side, bringerZone);
         if (armed == 266_fx || armed == 980_fx || armed == 981_fx) BindTo(bringer, side, zone);
@@ -279,6 +297,12 @@ int PlaceMonster(int side, int card, Placing how) {
     d.ResponseEvent = eventOnEntry;
     OnSummonEffects(side, zone, m.CardNumber, how.summonKind);
     return card;
+}
+
+void NoteOppZoneCard(int slot) {
+    DuelState& d = Duel();
+    d.CurrentMTSlot = slot;
+    d.OppZoneCard = InZoneRange(slot) ? HoldMagicTrap(kOpponent, slot) : HeldMagicTrap{};
 }
 
 bool PlaceAcross(int side, int zone, Placing how) {

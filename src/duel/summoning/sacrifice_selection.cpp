@@ -226,14 +226,18 @@ void SelectSacrificesForWipe(int side, int slot) {
     }
     if (!Confirmed("Left", "Confirmation")) return;
     Announce(0, "All of your opponent's monsters are destroyed!", "Effect");
+    // The opponent's monster facing the source's zone (the arming noted it) goes first, past any
+    // protection: held as it stands now, since what the Sacrifices set off may bring another
+    // monster into that zone.
+    const int source = d.PendingEffect.SourceSlot;
+    const HeldMonster facing =
+        source >= 1 && source <= 5 ? HoldMonster(kOpponent, source) : HeldMonster{};
     for (int i = 1; i <= 5; ++i)
         if (s.SelectionList[i] > 0)
             DestroyMonsterByEffect(kPlayer, s.SelectionList[i], Cause::ByEffect);
     RefreshBoard();
-    const int source = d.PendingEffect.SourceSlot;
-    if (source >= 1 && source <= 5 && Occupied(MonsterAt(kOpponent, source))) {
-        DestroyMonsterByEffect(kOpponent, source, Cause::SacrificeSummon);
-    }
+    if (facing.card != 0 && facing.Stands())
+        DestroyMonsterByEffect(kOpponent, facing.slot, Cause::SacrificeSummon);
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z)
         if (Occupied(MonsterAt(kOpponent, z))) DestroyMonster(kOpponent, z);
     d.PendingEffect.ArmedCode = 0;

@@ -27,7 +27,7 @@ namespace {
 // clang-format off
 #define VANTOR_TURN_CELLS(X)                                                                     \
     X(BattleFlag) X(MustAttack) X(AttackDeclared) X(AttackResolving) X(PendingEffect)            \
-    X(ArmedSource)                                                                               \
+    X(ArmedSource) X(OppZoneCard)                                                                \
     X(PlayerSummonKeyword) X(OppSummonKeyword) X(NoBattleDamageA) X(NoBattleDamageB)             \
     X(NoDamageFlag) X(PlayerDamageShield) X(OppDamageShield) X(PlayerBattleDamageBlock)          \
     X(OppBattleDamageBlock) X(PlayerTrapLock) X(OppTrapLock) X(PlayerHighestDestroyedLevel)      \

@@ -96,7 +96,7 @@ void TakeControl(int t, int armedCode, int bindingCard, int owner) {
         .position = position, .owner = owner, .summonKind = kNoSummon, .bringsSavedRecord = true};
     const bool moved = MonsterAt(kPlayer, t).CardNumber == taken && PlaceAcross(kPlayer, t, how);
     d.PendingEffect.ArmedCode = 0;
-    if (bindingCard != 0) d.CurrentMTSlot = 0;
+    if (bindingCard != 0) NoteOppZoneCard(0);
     if (moved) DestroyEquippedCards(kPlayer, t, id);
 }
 

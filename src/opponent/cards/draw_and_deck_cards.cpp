@@ -201,17 +201,18 @@ void DiscardNamedThenDraw(CardPlayCall&) {
         int discard = LastNamedOwnCard(i);
         if (discard == 0) return false;
         const int card = OppHandCardAt(i);
-        const int named = OppHandCardAt(discard);
+        // Held as its copy: the played card's exit and the player's answer move the hand, and a
+        // second copy of the played card may be the named card, or slide into the played one's
+        // place.
+        const HeldCard named = HoldCard({kOpponent, PileKind::Hand, discard});
         const CardRecord& r = Card(card);
         Announce(card, "Your opponent plays this card!", "Card Activation");
-        if (i < discard) --discard;
         HandExit(i, card);
         if (DuelIsOver() || !PlayerLetsItRun() || DuelIsOver()) return true;
-        // The player's answer may have moved the hand or taken the named card.
-        discard = WhereInHandNow(discard, named);
+        discard = WhereNow(named);
         if (discard == 0) return true;
-        Announce(named, "Your opponent discards this card.", "Effect");
-        DiscardCard(named, {kOpponent, PileKind::Hand, discard}, kPlayer, Discarded::ByEffect);
+        Announce(named.card, "Your opponent discards this card.", "Effect");
+        DiscardCard(named.card, {kOpponent, PileKind::Hand, discard}, kPlayer, Discarded::ByEffect);
         Draw(kOpponent, r.Param1);
         return true;
     });

@@ -8,6 +8,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/monster/monster_effects.h"
@@ -266,7 +267,8 @@ void Step33Monsters732() {
             RefreshBoard();
             Announce(m.CardNumber, "Your opponent Reverse Summons this card!", "Reverse Summon");
         }
-        Duel().PendingEffect.SourceSlot = l;
+        // Held by identity: the player's monster in the zone of the same number is not it.
+        field_actions::ArmPendingSource(l, KnowMonster(kOpponent, l));
         MonsterEffect(kOpponent, 732_fx, l, 0, m.CardNumber);
     }
 }

@@ -68,7 +68,7 @@ void oppPlaceMTCard(int card, int target) {
     RefreshPlayButtons();
     const int armed = d.PendingEffect.ArmedCode;
     if (armed == 266_fx || armed == 300_fx || armed == 606_fx || armed == 980_fx || armed == 981_fx)
-        d.CurrentMTSlot = n;
+        NoteOppZoneCard(n);
 }
 
 }  // namespace vantor

@@ -280,7 +280,8 @@ TEST_F(IgnitionTest, SacrificeSelectionsCarryTheirCountsAndValues) {
          {true},
          {kAskA, "Choose 2 monsters to sacrifice. | Effect"},
          {},
-         [](auto& t) { SacrificeArmed(t, 83_fx, 2, 7, 4); }},
+         // Its own zone, for the wipe that destroys the opponent's monster facing it.
+         [](auto& t) { SacrificeArmed(t, 83_fx, 2, 7, 3); }},
         {"83 after the opponent's Set card answered",
          [p](auto& t) {
              t.Mine(83_fx, p);

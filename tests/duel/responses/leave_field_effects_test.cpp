@@ -263,6 +263,30 @@ TEST_F(LeaveFieldEffectsTest, ReturnTrapsBringTheMonsterBackOnceAndOnlyFromItsCe
     }
 }
 
+// The player's answer to the monster's return destroys the computer's 426 Trap: the monster still
+// gets the bonus the Trap stood with, and none from the empty zone.
+int gWindowsHeard = 0;
+void DestroyThe426AtThePlacement(int, int, int) {
+    if (++gWindowsHeard == 2) DestroyMagicTrap(kOpponent, 2);
+}
+
+TEST_F(LeaveFieldEffectsTest, The426BonusIsTheTrapsAsItLastStood) {
+    const int strong = Define(600, {.atk = 1800});
+    const int costly = Define(602, {.cls = kClassTrap, .effect = 426_fx, .p1 = 500});
+    Fresh();
+    PutMonster(kOpponent, 1, strong);
+    PutMagicTrap(kOpponent, 2, costly, {.faceDown = 1});
+    gWindowsHeard = 0;
+    SetResponseWindowListener(&DestroyThe426AtThePlacement);
+    DestroyMonster(kOpponent, 1, Destroyed::ByBattle);
+    SetResponseWindowListener(nullptr);
+    ASSERT_GE(gWindowsHeard, 2);
+    ASSERT_EQ(MonsterAt(kOpponent, 1).CardNumber, strong);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).BaseAttack, 2300);
+    EXPECT_EQ(MagicTrapAt(kOpponent, 2).CardNumber, 0);
+    EXPECT_EQ(d.CurrentMTSlot, 0);
+}
+
 TEST_F(LeaveFieldEffectsTest, HandCardsSummonTheirMonsterAgain) {
     for (int side : {1, 2}) {
         SCOPED_TRACE(side);

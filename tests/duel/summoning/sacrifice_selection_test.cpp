@@ -108,6 +108,29 @@ TEST_F(SacrificeSelectionTest, SacrificesForDamageAndForTheWipe) {
     }
 }
 
+// The wipe destroys the opponent's monster in its own monster's zone number past any
+// protection: the zone an earlier effect left noted (here 3) names another monster, and the
+// protected one facing the 83 monster would stay.
+TEST_F(SacrificeSelectionTest, TheWipeGoesPastTheProtectionOfTheMonsterFacingItsSource) {
+    Fresh();
+    PutNewMonster(kPlayer, 1, 930, 83_fx).Param1 = 2;
+    PutNewMonster(kPlayer, 2, 931, 0);
+    PutNewMonster(kPlayer, 4, 932, 0);
+    PutNewMonster(kOpponent, 1, 933, 1033_fx);  // never destroyed by an ordinary destruction
+    PutNewMonster(kOpponent, 3, 934, 0);
+    d.PendingEffect.SourceSlot = 3;
+    Note();
+    ui.QueueAnswer(vbYes);
+    OwnMonsterClick(1);
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 83_fx);
+    OwnMonsterClick(2);
+    ui.QueueAnswer(vbYes);
+    OwnMonsterClick(4);
+    EXPECT_EQ(CountMonsters(kOpponent), 0);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 930);
+    ExpectInvariantsHold();
+}
+
 // A card leaving the hand while a summon waits for its Sacrifices sends the shown position back
 // to the first card: the monster summoned is still the one whose summon waits, not the card now
 // shown.

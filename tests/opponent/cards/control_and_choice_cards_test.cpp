@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/zones.h"
 #include "duel/turn_effects/turn_effects.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/late_steps_fixture.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -192,6 +194,22 @@ TEST_F(ControlCardsTest, ABorrowedMonsterGoesBackAtTheEndOfTheTurn) {
     EXPECT_EQ(SlotOf(kPlayer, 710), 1);
     EXPECT_EQ(MonsterAt(kPlayer, 1).OwnedByController, 1);
     ExpectNoCardLost();
+}
+
+// The player's answer to the taken monster's placement destroys the 300 card and brings a copy
+// of it into its zone: the copy never took the monster, is not bound to it, and its leaving in
+// a later window does not send the monster back.
+TEST_F(ControlCardsTest, A300CopyBroughtIntoTheTakersZoneIsNotBound) {
+    SetHand(kOpponent, {Magic(700, 300_fx)});
+    Monster(kPlayer, 2, Beast(710, 2000, 1000));
+    testing::CopySetCardInWindows(*this, kOpponent, 1);
+    oppControlCards();
+    const testing::CopiesMade made = testing::StopCopying();
+    ASSERT_NE(made.copyId, 0) << "no window met the placed card";
+    ASSERT_EQ(MonsterAt(kOpponent, 1).CardNumber, 710);
+    const MagicTrapSlot& z = MagicTrapAt(kOpponent, 1);
+    EXPECT_FALSE(z.Id == made.copyId && HolderTarget(z, kOpponent) != 0);
+    EXPECT_EQ(d.CurrentMTSlot, 0);
 }
 
 class ChoiceCardsTest : public LateStepsTest {};

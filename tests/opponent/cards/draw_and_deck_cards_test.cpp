@@ -108,6 +108,23 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
              EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{710, 740, 741}));
              EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{700, 711}));
          }},
+        {"1546 named by its own keyword discards its second copy, not the played card",
+         [](LateStepsTest& t) {
+             t.Define(700, {.cls = kClassMagic,
+                            .effect = 1546_fx,
+                            .p1 = 2,
+                            .name = "Wyrm Call",
+                            .text1 = "wyrm"});
+             t.DefinePlain(710);
+             t.SetHand(kOpponent, {700, 700, 710});
+             t.SetDeck(kOpponent, t.DefinePlainCards(740, 3));
+         },
+         {"Your opponent plays this card! | Card Activation",
+          "Your opponent discards this card. | Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{710, 740, 741}));
+             EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{700, 700}));
+         }},
         {"123 waits at 4001 Life Points",
          [](LateStepsTest& t) {
              t.SetHand(kOpponent, {t.Magic(700, 123_fx, {.p1 = 2})});

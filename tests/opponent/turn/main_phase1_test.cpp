@@ -11,6 +11,7 @@
 #include "board/screen/duel_screen.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/field/click_frame.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "support/board_fixture.h"
@@ -361,6 +362,22 @@ TEST_F(MainPhase1Test, TheTokenCardStaysShownThroughTheChoiceOfItsEffect) {
     EXPECT_EQ(seen[1], "The first effect is chosen. / 950");
     EXPECT_EQ(seen[2], "(card window closed)");
     EXPECT_EQ(CountMonsters(kOpponent), 3);
+}
+
+// The 732 monster is noted as the source of the pending effect by its identity: the player's
+// monster standing in the zone of the same number is not taken for it.
+TEST_F(MainPhase1Test, The732MonsterIsHeldAsTheSourceNotThePlayersMonsterInItsZoneNumber) {
+    Ready();
+    const int token = Monster(951, 100);
+    const int user = Define(952, {.effect = 732_fx, .atk = 700, .p1 = 1, .p2 = token});
+    PutMonster(kOpponent, 1, user);
+    PutMonster(kPlayer, 1, Monster(953, 1500));
+    SetHand(kOpponent, {Monster(954, 2500, 0, 7)});
+    OppMainPhase1CemeterySearch();
+    ASSERT_EQ(Duel().PendingEffect.SourceSlot, 1);
+    EXPECT_FALSE(field_actions::PendingSourceStands());
+    EXPECT_EQ(field_actions::PendingKnown().card, user);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 953);
 }
 
 TEST_F(MainPhase1Test, TheRemovedMonstersComeBackForHalfTheLifePoints) {

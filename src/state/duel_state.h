@@ -85,6 +85,7 @@ struct MonsterSlot {
     int CannotAttack = 0;
     int Piercing = 0;
     int LinkedSlot = 0;
+    int PartnerId = 0;  // 526: the identity of the monster in zone Param2 it was linked to
     int EffectArmed = 0;
     int ACounters = 0;
     int Id = 0;  // the card copy's identity (board/card_ids.h); 0 in an empty zone

@@ -22,6 +22,7 @@ struct SummoningState {
     int SummonPosition = 0;  // 0 attack, 1 defence, for a summon that waits
     int AltSummonFlag = 0;   // -1 while an optional rule changed the Sacrifices
     int SummonScratch = 0;
+    int PartnerId = 0;  // the identity of the partner a 526 monster was linked to, for its placing
     int RowCleared1299 = 0;   // the count a 1299 newcomer's arrival cleared, for its effect
     std::string PlayKeyword;  // the name keyword of the card being played
     bool operator==(const SummoningState&) const = default;

@@ -91,6 +91,8 @@ const char* MoverName(Mover mover) {
             return "hand copy in front";
         case Mover::HandCopyBehind:
             return "hand copy behind";
+        case Mover::HandCopyMoved:
+            return "hand copy in front, hand moved";
     }
     return "?";
 }
@@ -476,7 +478,7 @@ void ArmsCheck::CopyIntoHand(const Entry& e, Mover mover, Outcome& out) {
     const auto at = std::find(hand.begin(), hand.end(), e.card);
     if (at == hand.end() || hand.size() >= static_cast<size_t>(kHandSize)) return;
     const int played = static_cast<int>(at - hand.begin()) + 1;
-    const bool front = mover == Mover::HandCopyFront;
+    const bool front = mover != Mover::HandCopyBehind;
     hand.insert(front ? at : at + 1, e.card);
     SetHand(e.side, hand);
     if (e.side == kPlayer && front && d.CurrentIndex >= played) ++d.CurrentIndex;
@@ -503,7 +505,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         out.negationBroke = true;
         return out;
     }
-    if (CopiesInHand(mover)) CopyIntoHand(e, mover, out);
+    if (CopiesInHand(mover) || mover == Mover::HandCopyMoved) CopyIntoHand(e, mover, out);
     IdentifyCards();
     if (out.copyId > 0) {
         out.playedId = HandPile(e.side).Id(out.playedId);
@@ -552,7 +554,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
             boxes != atBox)
             return;
         acting = true;
-        if (mover == Mover::Hand) {
+        if (mover == Mover::Hand || mover == Mover::HandCopyMoved) {
             // An answer takes the card in front of the played one out of the hand, and the
             // shown card goes back to the first.
             const int at = WhereNow({e.side, PileKind::Hand, 2}, start.mover);
@@ -694,7 +696,8 @@ std::string ArmsCheck::Compare(const Outcome& plain, const Outcome& moved, Mover
     const auto add = [&all](const std::string& diff) {
         if (!diff.empty()) all += (all.empty() ? "" : " | ") + diff;
     };
-    if (mover == Mover::Hand || mover == Mover::None || CopiesInHand(mover)) {
+    if (mover == Mover::Hand || mover == Mover::None || CopiesInHand(mover) ||
+        mover == Mover::HandCopyMoved) {
         add(moved.copyEnd);
         add(Differences(plain.board, moved.board));
         return all;

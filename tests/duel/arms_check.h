@@ -108,6 +108,9 @@ enum class Mover {
     // that copy still in the hand.
     HandCopyFront,
     HandCopyBehind,
+    // The copy in front, and at a box the card in front of both leaves the hand as under the hand
+    // mover: the shown position then names the copy, which is still another card.
+    HandCopyMoved,
 };
 // The movers that act as a response window opens, and those that lay a copy in the hand.
 bool AtWindow(Mover mover);

@@ -1104,6 +1104,7 @@ constexpr KnownRow kKnown[] = {
     // Sub-Type, now stands before the other candidate.
     {"a monster summoned from the hand", "hand copy behind", 1, 707, "from the start: the second copy played left the hand | player hand [front]  /  player hand [front front] | player Monster zone 4 front pos 0 down 0 atk 1550 def 1500 owned 1  /  player Monster zone 4 played pos 0 down 0 atk 1500 def 1700 owned 1"},
     {"a monster summoned from the hand", "hand copy in front", 1, 707, "from the start: the second copy played left the hand | player hand [front]  /  player hand [front front] | player Monster zone 4 front pos 0 down 0 atk 1550 def 1500 owned 1  /  player Monster zone 4 played pos 0 down 0 atk 1500 def 1700 owned 1"},
+    {"a monster summoned from the hand", "hand copy in front, hand moved", 1, 707, "at box 1 (\"Choose 1 monsters to sacrifice.\"): the second copy played left the hand | player hand [front]  /  player hand [front front] | player Monster zone 4 front pos 0 down 0 atk 1550 def 1500 owned 1  /  player Monster zone 4 played pos 0 down 0 atk 1500 def 1700 owned 1"},
     // The computer discards for its cost the card its discard order takes first: the second copy
     // of the card it plays is a hand card like the rest and, a Magic card or a duplicate, goes
     // before the card the plain run discards (588, 589 and 590 pay their one discard with it, 975

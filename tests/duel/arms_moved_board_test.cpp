@@ -7,6 +7,8 @@
 // - zone: every occupied Monster zone of both sides is emptied and another monster comes in
 //   (an answer destroying a row and a monster taking its zone);
 // - copy: the same with a copy of the card that stood there;
+// - hand copy in front, hand moved (the summon's road): a second copy of the played card in front
+//   of it, and the hand mover's move: the copy must stay in the hand;
 // after a zone or copy move, the newcomer must end as it came and nothing may be spent that the
 // plain run did not spend, but the displaced monsters. Last, the arm is played right after an
 // earlier play whose effect was negated and must end exactly as the plain run.
@@ -47,8 +49,8 @@ class ArmsMovedBoardTest : public ArmsCheck {
 public:
     // The movers each entered arm is played with, whether it is played after a negated play too,
     // and the list its differences are held against.
-    std::vector<Mover> movers = {Mover::Hand, Mover::Zone, Mover::Copy, Mover::HandCopyFront,
-                                 Mover::HandCopyBehind};
+    std::vector<Mover> movers = {Mover::Hand,          Mover::Zone,           Mover::Copy,
+                                 Mover::HandCopyFront, Mover::HandCopyBehind, Mover::HandCopyMoved};
     bool afterNegated = true;
     const std::map<DiffKey, std::string>* known = &KnownDifferences();
 
@@ -134,6 +136,9 @@ public:
                                               diff);
                             };
                             for (Mover m : movers) {
+                                // The summon's own rules hold the summoned card: a copy beside
+                                // it while the hand moves is played on the summon's road.
+                                if (m == Mover::HandCopyMoved && road != Road::HandSummon) continue;
                                 ++count.ran[m];
                                 bool anyMoved = false;
                                 // The window movers act at each response window of the plain

@@ -735,10 +735,12 @@ constexpr KnownRow kWindowKnown[] = {
     {"a monster summoned from the hand", "window emptied", 1, 264, "at window 1 (before any box): spends played (Chimera of the Thornfield)"},
     {"a monster summoned from the hand", "window emptied", 1, 780, "at window 1 (after \"Would you like to sacrifice the selected monsters?\"): spends played (Eskondel, the Radiant Brute)"},
     {"the computer's summons from the hand", "window emptied", 2, 780, "at window 1 (after \"Your opponent Summons this Monster!\"): spends played (Eskondel, the Radiant Brute)"},
-    // 526, 929, 930 and 931 stand only beside their partner (526 linked to its zone, the others to
-    // its card): the partner gone in the window before they land and nothing in its place, they
-    // are destroyed by their rule.
+    // 526, 929, 930 and 931 stand only beside their partner (526 linked to the monster chosen, the
+    // others to its card): the partner gone in the window before they land and nothing in its
+    // place, they are destroyed by their rule; 526 too when a newcomer or a copy took its zone.
     {"the computer's summons from the hand", "window emptied", 2, 526, "at window 1 (after \"Your opponent Special Summons this card!\"): spends played (Duelist of Goruvia)"},
+    {"the computer's summons from the hand", "window", 2, 526, "at window 1 (after \"Your opponent Special Summons this card!\"): spends played (Duelist of Goruvia)"},
+    {"the computer's summons from the hand", "window copy", 2, 526, "at window 1 (after \"Your opponent Special Summons this card!\"): spends played (Duelist of Goruvia)"},
     {"the computer's summons from the hand", "window emptied", 2, 929, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Myrovar, the Gilded Marauder)"},
     {"the computer's summons from the hand", "window emptied", 2, 930, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Silent Obrorne Harrier)"},
     {"the computer's summons from the hand", "window emptied", 2, 931, "at window 3 (after \"Your opponent Special Summons this card!\"): spends played (Starveiled Valdethra Skald)"},

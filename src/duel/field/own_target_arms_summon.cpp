@@ -65,11 +65,30 @@ PileRef PileOf(Pile pile) {
     return CemeteryPile(kPlayer);
 }
 
-// A copy of the card the player may summon: which pile and where.
+PileKind KindOf(Pile pile) {
+    switch (pile) {
+        case Pile::Hand:
+            return PileKind::Hand;
+        case Pile::Deck:
+            return PileKind::Deck;
+        case Pile::Cemetery:
+            break;
+    }
+    return PileKind::Cemetery;
+}
+
+// A copy of the card the player may summon: which pile and where; once accepted, held by its
+// identity, as the windows before its summon may move its pile.
 struct Copy {
     Pile pile = Pile::Hand;
     int position = 0;
+    HeldCard held{};
 };
+
+Copy Accepted(Copy copy) {
+    copy.held = HoldCard({kPlayer, KindOf(copy.pile), copy.position});
+    return copy;
+}
 
 // Every copy of the card in the piles, in their order; the player accepts one, the passes
 // repeating until he does.
@@ -89,7 +108,7 @@ Copy AskEveryCopy(int card, const std::vector<Pile>& piles,
                                            .candidate = [](int) { return true; },
                                            .shown = [card](int) { return card; },
                                            .question = [&asked](int i) { return asked[i - 1]; }});
-    return chosen > 0 ? copies[chosen - 1] : Copy{};
+    return chosen > 0 ? Accepted(copies[chosen - 1]) : Copy{};
 }
 
 // The first copy in each pile only; a No moves on to the next pile.
@@ -110,7 +129,7 @@ Copy AskFirstCopies(int card, const std::vector<Pile>& piles,
                                            .candidate = [](int) { return true; },
                                            .shown = [card](int) { return card; },
                                            .question = [&asked](int i) { return asked[i - 1]; }});
-    return chosen > 0 ? copies[chosen - 1] : Copy{};
+    return chosen > 0 ? Accepted(copies[chosen - 1]) : Copy{};
 }
 
 // A monster placed by an effect: its position asked, the summon not the Normal Summon.
@@ -127,25 +146,13 @@ void PlaceByEffectFrom(int card, InPile from, int summonKind = kSummonByEffect) 
     PlaceFrom(kPlayer, card, from, {.position = position, .summonKind = summonKind});
 }
 
-PileKind KindOf(Pile pile) {
-    switch (pile) {
-        case Pile::Hand:
-            return PileKind::Hand;
-        case Pile::Deck:
-            return PileKind::Deck;
-        case Pile::Cemetery:
-            break;
-    }
-    return PileKind::Cemetery;
-}
-
-// The accepted copy leaves its pile (a hand copy only once the played card has left the hand,
-// so that the played card's position still holds) and is placed.
-void SummonCopy(int card, Copy copy, bool shuffleDeck = false) {
+// The accepted copy leaves its pile and is placed. It is found where it lies now (the played
+// card may have left the hand since); once it has gone, no other copy comes in its place.
+void SummonCopy(int card, const Copy& copy, bool shuffleDeck = false) {
     if (copy.position <= 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
-    // A hand copy is looked for from the first: the played card may have left the hand since.
-    const int seen = copy.pile == Pile::Hand ? FirstExactCopyInHand(kPlayer, card) : copy.position;
-    const InPile from{kPlayer, KindOf(copy.pile), seen};
+    const int at = WhereNow(copy.held);
+    if (at == 0) return;
+    const InPile from{kPlayer, KindOf(copy.pile), at};
     if (copy.pile != Pile::Deck || !shuffleDeck) {
         PlaceByEffectFrom(card, from);
         return;
@@ -284,13 +291,15 @@ void SummonFromHandOrDeckInPlace(OwnMonsterClickCall& c) {
                                            : "Special Summon this Monster from your deck?\"");
              }});
     const int shown = chosen == 1 ? HandPile(kPlayer)[inHand] : DeckPile(kPlayer)[inDeck];
+    // The copy accepted, held by its identity: the played card leaving the hand moves it, and
+    // another copy is another card.
+    const HeldCard accepted = HoldCard(chosen == 1 ? InPile{kPlayer, PileKind::Hand, inHand}
+                                                   : InPile{kPlayer, PileKind::Deck, inDeck});
     CompletePendingEffect(false);
     if (DuelIsOver() || chosen == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
-    PlaceByEffectFrom(shown,
-                      chosen == 1
-                          ? InPile{kPlayer, PileKind::Hand, FirstExactCopyInHand(kPlayer, shown)}
-                          : InPile{kPlayer, PileKind::Deck, inDeck},
-                      kSummonOther);
+    const int at = WhereNow(accepted);
+    if (at == 0) return;
+    PlaceByEffectFrom(shown, {kPlayer, accepted.pile, at}, kSummonOther);
 }
 
 // The Permanent Magic card and the named monster go; a monster comes through a pick window.

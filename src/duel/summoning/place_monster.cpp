@@ -106,6 +106,7 @@ void RulesByPendingCode(int side, MonsterSlot& m, int waiting) {
     switch (waiting) {
         case 526_fx:
             m.Param2 = fx.PickResult1;
+            m.PartnerId = d.Summoning.PartnerId;
             break;
         case 549_fx:
             if (InZoneRange(fx.PickResult1)) {

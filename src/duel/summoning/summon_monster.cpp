@@ -192,7 +192,11 @@ bool PlaceAtOnce(int card, int mode) {
         Refused("You already have five monsters on the Field.");
         return false;
     }
-    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, d.CurrentIndex},
+    // Found by the summon's hold: the rules' questions may have let the hand move, and a copy
+    // of the card there is another card.
+    const int at = WaitingSummonPosition();
+    if (at == 0) return false;
+    PlaceFrom(kPlayer, card, {kPlayer, PileKind::Hand, at},
               {.position = mode,
                .faceDown = mode != 0,
                .usesNormalSummon = true,

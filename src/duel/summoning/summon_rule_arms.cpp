@@ -64,32 +64,36 @@ void ArmSelection(int code, int remaining, const std::string& text, const std::s
 
 namespace {
 
+// The summoned card's hand position now, found by the identity the summon held it by from its
+// start: an answer that moved the hand moves its position, and a copy of it in the hand is
+// another card, never taken in its place. 0 once it has left the hand.
 int HandPositionOf(int card) {
-    const DuelState& d = Duel();
-    if (d.CurrentIndex >= 1 && d.CurrentIndex <= d.PlayerHandCount &&
-        d.PlayerHand[d.CurrentIndex] == card)
-        return d.CurrentIndex;
-    return FirstExactCopyInHand(kPlayer, card);
+    const HeldCard& held = Duel().Summoning.WaitingSummon;
+    return held.card == card ? WhereNow(held) : 0;
 }
 
 }  // namespace
 
-void TakeOutOfHand(int card) {
+bool TakeOutOfHand(int card) {
     DuelState& d = Duel();
     const int position = HandPositionOf(card);
-    if (position == 0) return;
+    if (position == 0) return false;
     HandPile(kPlayer).Release(position);
     d.PlayerHand[position] = 0;
     CompactHand(kPlayer);
     --d.PlayerHandCount;
+    return true;
 }
 
 bool RemoveSummonedCard(int card) {
-    return TakeOutNow(card, {kPlayer, PileKind::Hand, HandPositionOf(card)});
+    const int position = HandPositionOf(card);
+    return position > 0 && TakeOutNow(card, {kPlayer, PileKind::Hand, position});
 }
 
-void DiscardSummonedCard(int card) {
-    MoveCard(card, {kPlayer, PileKind::Hand, HandPositionOf(card)}, {kPlayer, Landing::Cemetery});
+bool DiscardSummonedCard(int card) {
+    const int position = HandPositionOf(card);
+    return position > 0 &&
+           MoveCard(card, {kPlayer, PileKind::Hand, position}, {kPlayer, Landing::Cemetery});
 }
 
 bool PlaceByRule(int card, int position, int kind, int side, int owner) {
@@ -99,8 +103,9 @@ bool PlaceByRule(int card, int position, int kind, int side, int owner) {
 }
 
 bool PlaceFromHand(int card, int position, int kind, int side, int owner) {
-    return PlaceFrom(side, card, {kPlayer, PileKind::Hand, HandPositionOf(card)},
-                     {.position = position, .owner = owner, .summonKind = kind});
+    const int at = HandPositionOf(card);
+    return at > 0 && PlaceFrom(side, card, {kPlayer, PileKind::Hand, at},
+                               {.position = position, .owner = owner, .summonKind = kind});
 }
 
 void PlaceOutOfHand(int card, int position, int kind) {
@@ -111,12 +116,9 @@ void PlaceOutOfHand(int card, int position, int kind) {
 // The card leaves the hand before it is placed, as a summon from the hand always does.
 void PlaceAndLeaveHand(const SummonRuleCall& c, int position, int kind, LeaveBy leave) {
     if (FindFreeMonsterSlot(kPlayer) == 0 || DuelIsOver()) return;
-    if (leave == LeaveBy::TakeOut) {
-        TakeOutOfHand(c.card);
-    } else {
-        RemoveSummonedCard(c.card);
-    }
-    PlaceByRule(c.card, position, kind);
+    const bool left =
+        leave == LeaveBy::TakeOut ? TakeOutOfHand(c.card) : RemoveSummonedCard(c.card);
+    if (left) PlaceByRule(c.card, position, kind);
 }
 
 int ChooseOwnZone(const std::function<bool(const MonsterSlot&)>& fits,

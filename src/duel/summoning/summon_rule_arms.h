@@ -36,11 +36,12 @@ int AskedPosition();
 // count set and the message shown.
 void ArmSelection(int code, int remaining, const std::string& text, const std::string& title);
 
-// Ways the summoned card leaves the hand, each finding it where it now lies (an answer to the
-// summon may have moved the hand).
-void TakeOutOfHand(int card);       // the entry cleared and the gap closed, the shown card kept
-bool RemoveSummonedCard(int card);  // the same, then the first hand card is shown; false: gone
-void DiscardSummonedCard(int card);
+// Ways the summoned card leaves the hand, each finding it where it now lies by the identity the
+// summon holds it by (an answer to the summon may have moved the hand; a copy of it is another
+// card). False, with nothing moved, once it has left the hand.
+bool TakeOutOfHand(int card);       // the entry cleared and the gap closed, the shown card kept
+bool RemoveSummonedCard(int card);  // the same, then the first hand card is shown
+bool DiscardSummonedCard(int card);
 
 // Places the card face-up on the side's field, not as the Normal Summon. False, with nothing
 // placed, when the side has no free zone: the caller then keeps the card in the hand.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -137,7 +138,8 @@ void LastCardSummon(SummonRuleCall& c) {
 void DiscardToFetch(SummonRuleCall& c) {
     if (!AskDefaultNo("Would you like to discard this card to activate its effect?")) return;
     c.done = true;
-    DiscardSummonedCard(c.card);
+    // The discard is the price: a card no longer in the hand fetches nothing.
+    if (!DiscardSummonedCard(c.card)) return;
     const bool copies = c.code == 303_fx;
     const int wanted = copies ? c.param2 : c.param1;
     for (int k = 0; k < (copies ? c.param1 : 1); ++k) {
@@ -204,10 +206,14 @@ void LinkedSummon(SummonRuleCall& c) {
     const int zone = ChooseOwnZone(named, "Choose this card?");
     if (zone == 0) return;
     PickResult1() = zone;
+    // The partner is the monster chosen, not its zone: the answers to the summon may bring
+    // another monster into that zone.
+    d.Summoning.PartnerId = MonsterIdAt(kPlayer, zone);
     d.PendingEffect.ArmedCode = 526_fx;
     const bool placed = PlaceFromHand(c.card, c.mode, kSummonNormal);
     if (d.PendingEffect.ArmedCode == 526_fx) d.PendingEffect.ArmedCode = 0;
     PickResult1() = 0;
+    d.Summoning.PartnerId = 0;
     if (!placed || DuelIsOver()) return;
     d.CurrentIndex = 1;
     RefreshBoard();
@@ -264,9 +270,9 @@ void CemeteryFedSummon(SummonRuleCall& c) {
 void DiscardCostSummon(SummonRuleCall& c) {
     DuelState& d = Duel();
     if (d.PlayerHandCount < c.param1 + 1 || FiveOwnMonsters()) return;
-    // Held by identity: a hand card going before it moves its place, and a copy of it elsewhere
-    // in the hand is another card, one of the discards offered.
-    const HeldCard self = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
+    // As the summon holds it: a hand card going before it moves its place, and a copy of it
+    // elsewhere in the hand is another card, one of the discards offered.
+    const HeldCard self = d.Summoning.WaitingSummon;
     if (!AskUnshown("Would you like to Special Summon this card?")) return;
     c.done = true;
     const int position = OfferUntilAccepted({

@@ -336,8 +336,7 @@ void SetAsMagicTrap(SummonRuleCall& c) {
     if (CountMagicTraps(kPlayer) >= 5) return;
     if (!AskShown(c, "Would you like to Set this card in your Magic/Trap Zone?")) return;
     c.done = true;
-    RemoveSummonedCard(c.card);
-    PlaceMagicTrap(kPlayer, c.card, 0, 1);
+    if (RemoveSummonedCard(c.card)) PlaceMagicTrap(kPlayer, c.card, 0, 1);
 }
 
 // Discarded to take one of the opponent's monsters of the two Sub-Types.
@@ -354,8 +353,7 @@ void DiscardToTakeControl(SummonRuleCall& c) {
     bool any = false;
     for (int z = 1; z <= 5; ++z) any = any || eligible(z);
     if (!any) return Refuse(c, "Your opponent has no legal cards on the Field.");
-    DiscardSummonedCard(c.card);
-    if (DuelIsOver()) return;
+    if (!DiscardSummonedCard(c.card) || DuelIsOver()) return;
     const int zone = ChooseOppZone(eligible, "Choose this Monster?");
     if (zone == 0 || FindFreeMonsterSlot(kPlayer) == 0) return;
     const MonsterSlot taken = MonsterAt(kOpponent, zone);

@@ -114,8 +114,11 @@ void MonsterRow(int side, int u) {
             break;
         }
         case 526_fx: {
+            // Its partner while that monster stands: one that came into the zone since is not
+            // it. A link made before identities were known trusts the zone.
             const int t = m.Param2;
-            if (t >= 1 && t <= 5 && Occupied(MonsterAt(side, t))) {
+            if (t >= 1 && t <= 5 && Occupied(MonsterAt(side, t)) &&
+                (m.PartnerId == 0 || MonsterIdAt(side, t) == m.PartnerId)) {
                 m.BaseAttack = MonsterAt(side, t).CurrentAttack;
                 m.BaseDefense = MonsterAt(side, t).CurrentDefense;
             } else {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/predicates.h"
@@ -593,8 +594,10 @@ void Block28LinkedToPartner() {
             DuelState& d = Duel();
             d.PendingEffect.ArmedCode = 526_fx;
             game().effects.PickResult1 = zone;
+            d.Summoning.PartnerId = MonsterIdAt(kOpponent, zone);
             const bool placed = PlaceAfter(c, 0, kSummonByEffect);
             d.PendingEffect.ArmedCode = 0;
+            d.Summoning.PartnerId = 0;
             return placed;
         },
         3);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
@@ -262,6 +263,38 @@ TEST_F(OwnTargetTest, SummonsInPlaceOfTheClickedMonster) {
 }
 
 // 764: the Tokens are made for the field, one position question each.
+// The copy accepted is the copy that comes: the played card leaving the hand before the summon
+// moves it, and the other copy of the card is another card, which stays in the hand.
+TEST_F(OwnTargetTest, TheAcceptedHandCopyIsTheOneSummoned) {
+    static int first = 0, second = 0;
+    testing::RunOwnClickCases(
+        *this, {{"761: No to the first copy in the hand, Yes to the second",
+                 [](OwnTargetTest& t) {
+                     t.PutNewMonster(kPlayer, 2, 901, 0);
+                     t.DefinePlain(930);
+                     t.ArmFromHand(761_fx);
+                     t.SetHand(kPlayer, {kKept, kPlayed, 930, 930});
+                     HoldPlayedCard(2);
+                     IdentifyCards();
+                     first = HandPile(kPlayer).Id(3);
+                     second = HandPile(kPlayer).Id(4);
+                     t.g.effects.PickResult2 = 901;
+                     t.d.EffectAmount = 930;
+                     t.No();
+                     t.Yes(2);
+                 },
+                 {2},
+                 {"Special Summon this card from your hand? | Confirmation",
+                  "Special Summon this card from your hand? | Confirmation", kAttackMode},
+                 0,
+                 [](OwnTargetTest& t) {
+                     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 930);
+                     EXPECT_EQ(MonsterAt(kPlayer, 1).Id, second);
+                     EXPECT_EQ(t.Cards(HandPile(kPlayer)), (std::vector<int>{kKept, 930}));
+                     EXPECT_EQ(HandPile(kPlayer).Id(2), first);
+                 }}});
+}
+
 TEST_F(OwnTargetTest, TokensInPlaceOfTheClickedMonster) {
     Fresh(Phase::Main1);
     PutNewMonster(kPlayer, 2, 901, 0).SubType = 4;

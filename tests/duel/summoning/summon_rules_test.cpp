@@ -4,17 +4,21 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/queries.h"
+#include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_fixture.h"
 #include "effects/play/pick_windows.h"
 #include "platform/headless_ui.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -305,6 +309,228 @@ TEST_F(SummonRulesTest, TheEdgeCasesOfTheRules) {
              EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), std::vector<int>{kCard});
          }},
     });
+}
+
+// The summoned card is the copy the summon began with, whatever an answer at the rule's first
+// box does to the hand. With a second copy in front of it, the card between them leaves the hand:
+// the rule places, discards or Sets the summoned copy, and the other stays in the hand. With the
+// copy behind it, the summoned card itself is taken from the hand: nothing takes its place.
+TEST_F(SummonRulesTest, ASecondCopyInTheHandIsNotTheSummonedCard) {
+    constexpr int kGoing = 958;  // the hand card between the copies
+    enum class Ends { OwnZone, OppZone, Cemetery, MagicTrap };
+    struct Arm {
+        const char* name;
+        testing::CardDef card;
+        std::function<void(SummonRulesTest&)> arrange;
+        testing::Answers answers;
+        std::vector<std::string> boxes;
+        Ends ends;
+        int boxesOnceGone = 0;  // of them, those still shown once the summoned card has gone
+    };
+    const std::string kSpecial = "Would you like to Special Summon this card? | Confirmation";
+    const std::string kDiscard =
+        "Would you like to discard this card to activate its effect? | Confirmation";
+    const Arm arms[] = {
+        {"141 taken out of the hand",
+         {.effect = 141_fx, .p1 = 1},
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 1, kFoe); },
+         {vbYes},
+         {"Would you like to play this card as a Special Summon? | Confirmation"},
+         Ends::OwnZone},
+        {"303 discarded",
+         {.effect = 303_fx, .p1 = 1, .p2 = kFallen},
+         [](SummonRulesTest& t) { t.SetDeck(kPlayer, {kFallen}); },
+         {vbYes},
+         {kDiscard},
+         Ends::Cemetery},
+        {"379 onto the opponent's field",
+         {.effect = 379_fx, .p1 = 1},
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 2, kFoe); },
+         {vbYes, vbYes},
+         {"Sacrifice this card? (Slot 2) | Confirmation", kAttack},
+         Ends::OppZone},
+        {"526 beside its partner",
+         {.effect = 526_fx, .p1 = kStander},
+         [](SummonRulesTest& t) { t.PutMonster(kPlayer, 2, kStander); },
+         {vbYes},
+         {"Choose this card? | Confirmation"},
+         Ends::OwnZone},
+        {"865 removed from the hand after its cost",
+         {.effect = 865_fx, .p1 = kMagic, .p2 = 500},
+         [](SummonRulesTest& t) { t.PutMagicTrap(kOpponent, 1, kMagic); },
+         {vbYes},
+         {kSpecial},
+         Ends::OwnZone},
+        {"871 after its Sacrifice",
+         {.effect = 871_fx, .p1 = kStander},
+         [](SummonRulesTest& t) { t.PutMonster(kPlayer, 2, kStander); },
+         {vbYes},
+         {"Sacrifice this Monster? | Confirmation"},
+         Ends::OwnZone},
+        {"1020 in the asked position",
+         {.effect = 1020_fx},
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 1, kFoe); },
+         {vbYes, vbYes},
+         {kSpecial, kAttack},
+         Ends::OwnZone},
+        {"1038 placed from the hand",
+         {.effect = 1038_fx, .p1 = 1},
+         [](SummonRulesTest& t) { t.SetCemetery(kPlayer, {kPiece}); },
+         {vbYes},
+         {kAttack},
+         Ends::OwnZone},
+        {"1176 after its two Sacrifices",
+         {.effect = 1176_fx, .p1 = kStander, .p2 = 5},
+         [](SummonRulesTest& t) {
+             t.PutMonster(kPlayer, 1, kStander);
+             t.PutMonster(kPlayer, 2, kFallen);
+         },
+         {vbYes, vbYes, vbYes},
+         {"Sacrifice this Monster? (Your Monster Slot 1) | Confirmation",
+          "Sacrifice this Monster? (Your Monster Slot 2) | Confirmation", kAttack},
+         Ends::OwnZone},
+        {"1225 beside its named monster",
+         {.effect = 1225_fx, .p1 = kStander},
+         [](SummonRulesTest& t) { t.OwnMonsters(1); },
+         {vbYes},
+         {"Would you like to Special Summon this Monster? | Confirmation"},
+         Ends::OwnZone},
+        {"1359 onto the opponent's field",
+         {.effect = 1359_fx, .p1 = 3, .p2 = 2},
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 4, kFoe); },
+         {vbYes, vbYes, vbYes},
+         {"Would you like to Special Summon this card to your opponent's Field? | Confirmation",
+          "Choose this Monster of your opponent's? | Confirmation", kAttack},
+         Ends::OppZone},
+        {"1359 declined, then the ordinary summon",
+         {.effect = 1359_fx, .p1 = 3, .level = 4},
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 4, kFoe); },
+         {vbNo},
+         {"Would you like to Special Summon this card to your opponent's Field? | Confirmation"},
+         Ends::OwnZone},
+        {"1403 Set in the Magic/Trap zone",
+         {.effect = 1403_fx},
+         nullptr,
+         {vbYes},
+         {"Would you like to Set this card in your Magic/Trap Zone? | Confirmation"},
+         Ends::MagicTrap},
+        {"1490 discarded",
+         {.effect = 1490_fx, .p1 = 3, .p2 = 10},
+         [](SummonRulesTest& t) { t.PutMonster(kOpponent, 2, kFoe); },
+         {vbYes, vbYes},
+         {kDiscard, "Choose this Monster? | Confirmation"},
+         Ends::Cemetery,
+         1},
+    };
+    static int summonedId = 0;
+    for (const Arm& a : arms) {
+        for (const bool copyInFront : {true, false}) {
+            SCOPED_TRACE(copyInFront ? "the copy in front" : "the copy behind");
+            const auto arrange = [&a, copyInFront](SummonRulesTest& t) {
+                t.Define(kGoing, {.atk = 100});
+                if (a.arrange) a.arrange(t);
+                t.SetHand(kPlayer, copyInFront ? std::vector<int>{kCard, kGoing, kCard}
+                                               : std::vector<int>{kGoing, kCard, kCard});
+                t.d.CurrentIndex = copyInFront ? 3 : 2;
+                IdentifyCards();
+                summonedId = HandPile(kPlayer).Id(t.d.CurrentIndex);
+                copyId = HandPile(kPlayer).Id(copyInFront ? 1 : 3);
+                // The hand card taken out of the hand goes to the Removed pile, and the hand is
+                // shown from its first card again.
+                t.ui.SetBoxWatch([done = false,
+                                  copyInFront](const platform::MessageBoxRecord&) mutable {
+                    if (std::exchange(done, true)) return;
+                    const PileRef hand = HandPile(kPlayer);
+                    int at = 0;
+                    for (int i = 1; i <= hand.Count(); ++i)
+                        if (copyInFront ? hand[i] == kGoing : hand.Id(i) == summonedId) at = i;
+                    ASSERT_GT(at, 0);
+                    MoveCard(hand[at], {kPlayer, PileKind::Hand, at}, {kPlayer, Landing::Removed});
+                });
+            };
+            std::vector<std::string> boxes = a.boxes;
+            if (!copyInFront && a.boxesOnceGone > 0) boxes.resize(a.boxesOnceGone);
+            const Ends ends = a.ends;
+            Run({{a.name, a.card, arrange, a.answers, boxes,
+                  [ends, copyInFront](SummonRulesTest& t) {
+                      t.ui.SetBoxWatch(nullptr);
+                      const PileRef hand = HandPile(kPlayer);
+                      std::vector<int> left;
+                      for (int i = 1; i <= hand.Count(); ++i)
+                          if (hand[i] == kCard) left.push_back(hand.Id(i));
+                      EXPECT_EQ(left, std::vector<int>{copyId}) << "the copy left the hand";
+                      if (!copyInFront) {
+                          EXPECT_EQ(t.Cards(RemovedPile(kPlayer)), std::vector<int>{kCard});
+                          EXPECT_EQ(ZoneOf(kPlayer, kCard) + ZoneOf(kOpponent, kCard), 0);
+                          EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+                          return;
+                      }
+                      int id = 0;
+                      if (ends == Ends::OwnZone || ends == Ends::OppZone) {
+                          const int side = ends == Ends::OwnZone ? kPlayer : kOpponent;
+                          const int zone = ZoneOf(side, kCard);
+                          ASSERT_GT(zone, 0);
+                          id = MonsterAt(side, zone).Id;
+                      } else if (ends == Ends::MagicTrap) {
+                          id = MagicTrapAt(kPlayer, 1).Id;
+                      } else {
+                          const PileRef cemetery = CemeteryPile(kPlayer);
+                          for (int i = 1; i <= cemetery.Count(); ++i)
+                              if (cemetery[i] == kCard) id = cemetery.Id(i);
+                      }
+                      EXPECT_EQ(id, summonedId);
+                  }}});
+            ui.SetBoxWatch(nullptr);
+        }
+    }
+}
+
+// 526 is linked to the monster chosen, not to its zone: a monster that came into that zone in
+// the answers to the summon, or in a later answer chain, is not its partner, and without its
+// partner it goes. The partner in zone 2 gives way to a newcomer, or to a copy of itself.
+TEST_F(SummonRulesTest, TheLinkedMonsterKeepsToThePartnerItChose) {
+    constexpr int kNewcomer = 958;
+    const struct {
+        const char* name;
+        int newcomer;  // 0 a copy of the partner
+        bool inTheSummonsAnswers;
+    } cases[] = {
+        {"a newcomer in the summon's answers", kNewcomer, true},
+        {"a copy of the partner in the summon's answers", 0, true},
+        {"a newcomer in a later answer chain", kNewcomer, false},
+        {"a copy of the partner in a later answer chain", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        d.Phase = Phase::Main1;
+        d.TurnSide = kPlayer;
+        DefineCards();
+        Define(kCard, {.effect = 526_fx, .p1 = kStander});
+        Define(kNewcomer, {.atk = 2500, .def = 2100});
+        SetHand(kPlayer, {kCard});
+        d.CurrentIndex = 1;
+        PutMonster(kPlayer, 2, kStander);
+        if (c.inTheSummonsAnswers) testing::CopyInWindows(*this, kPlayer, 2, 1, c.newcomer);
+        ui.ClearRecords();
+        ui.QueueAnswer(vbYes);
+        SummonMonster(kCard, 0);
+        if (!c.inTheSummonsAnswers) {
+            // Linked while its partner stands: it takes on the partner's strength.
+            const int zone = ZoneOf(kPlayer, kCard);
+            ASSERT_GT(zone, 0);
+            EXPECT_EQ(MonsterAt(kPlayer, zone).BaseAttack, 1000);
+            testing::CopyInWindows(*this, kPlayer, 2, 1, c.newcomer);
+            CheckTrapResponse(kOpponent, kRespondToMagic, 0);
+            RefreshBoard();
+        }
+        EXPECT_GE(testing::StopCopying().windows, 1);
+        EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{"Choose this card? | Confirmation",
+                                                         "Your card is destroyed! | Effect"}));
+        EXPECT_EQ(ZoneOf(kPlayer, kCard), 0);
+        EXPECT_EQ(Top(CemeteryPile(kPlayer)), kCard);
+        EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, c.newcomer != 0 ? c.newcomer : kStander);
+    }
 }
 
 // The questions of 303, 809 and 1490 default to No.

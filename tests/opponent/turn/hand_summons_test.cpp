@@ -10,6 +10,7 @@
 #include "cards/effect_codes.h"
 #include "opponent/late_steps_fixture.h"
 #include "opponent/turn/opponent_turn.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -595,6 +596,29 @@ TEST_F(HandSummonsTest, TheComputersDiscardDuringTheAnswerNoLongerFindsTheSummon
            },
            2,
            {platform::vbYes}};
+    RunArmCase(c, &oppSummonFromHand);
+}
+
+// The computer's 526 is linked to the partner it chose, not to its zone: a monster that came into
+// that zone in the answers to its summon is not its partner, and the linked monster goes.
+TEST_F(HandSummonsTest, The526IsLinkedToThePartnerNotToItsZone) {
+    Case c{"a newcomer in the partner's zone in the answers",
+           [](LateStepsTest& t) {
+               NormalSummonUsed(t);
+               t.Monster(kOpponent, 3, t.Beast(890, 1000, 1000));
+               t.Beast(892, 2500, 2000);
+               t.SetHand(kOpponent, {t.Beast(891, 500, 500, 0, 4, 526_fx, {.p1 = 890})});
+               testing::CopyInWindows(t, kOpponent, 3, 1, 892);
+           },
+           {kSummonBox, "Your opponent's card is destroyed! | Effect"},
+           [](LateStepsTest& t) {
+               EXPECT_GE(testing::StopCopying().windows, 1);
+               EXPECT_EQ(t.SlotOf(kOpponent, 891), 0);
+               EXPECT_EQ(t.Top(CemeteryPile(kOpponent)), 891);
+               EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 892);
+           }};
+    // The newcomer is a card the answer brings into the duel.
+    c.made = {{892, +1}};
     RunArmCase(c, &oppSummonFromHand);
 }
 

@@ -144,8 +144,15 @@ using SlotTable = Array2<int, 5, 2>;  // entries 1-5 by two columns
 // or the player's card play. An owner's end resets its whole struct in one assignment
 // (duel/turn/owner_ends.h), so a cell added to a struct cannot be left off a list of resets.
 
-// The player's card play: from Play Card (or a Set card turned up) to its one exit.
+// The player's card play: from Play Card (or a Set card turned up, or a monster effect that
+// arms a click) to its one exit.
 struct PlayCells {
+    // The effect waiting for a target click or a pick, and the monster that armed it: a code is
+    // armed exactly while its play is under way (a monster effect's armed click is a play too).
+    PendingEffectRecord PendingEffect;
+    // The source of the pending effect (PendingEffect.SourceSlot) held from its arming, by its
+    // identity and the values it last stood with: the click reads these once it has left.
+    KnownMonster ArmedSource;
     int PlaySource = 0;
     // The hand card being played, held by name from the start of its play to its end: the
     // shown position is only what the hand window shows (board/moves.h, HoldPlayedCard).
@@ -169,11 +176,6 @@ struct TurnCells {
     int MustAttack = 0;
     int AttackDeclared = 0;  // 1 while an attacker waits for its target click
     int AttackResolving = 0;
-    // The effect waiting for a target click or a pick, and the monster that armed it.
-    PendingEffectRecord PendingEffect;
-    // The source of the pending effect (PendingEffect.SourceSlot) held from its arming, by its
-    // identity and the values it last stood with: the click reads these once it has left.
-    KnownMonster ArmedSource;
     // The computer's card that takes or brings the monsters it places (CurrentMTSlot: its 300 and
     // 606 cards, its 426 Trap), held by identity: the player's answers may destroy it, bring
     // another card (even a copy) into its zone, or note a zone of their own.

@@ -51,14 +51,12 @@ bool PlayedIsEquipment() {
 
 void CompletePendingEffect(bool showFirstCard) {
     DisposeOfClickedPlay(showFirstCard);
-    Duel().PendingEffect.ArmedCode = 0;
     EndPlay();
     if (!DuelIsOver()) RefreshBoard();
 }
 
 void LosePlayedCard() {
     DisposeOfClickedPlay(false);
-    Duel().PendingEffect.ArmedCode = 0;
     EndPlay();
 }
 

@@ -26,15 +26,15 @@ namespace {
 // off these lists is still caught (and reported as such).
 // clang-format off
 #define VANTOR_TURN_CELLS(X)                                                                     \
-    X(BattleFlag) X(MustAttack) X(AttackDeclared) X(AttackResolving) X(PendingEffect)            \
-    X(ArmedSource) X(OppZoneCard)                                                                \
+    X(BattleFlag) X(MustAttack) X(AttackDeclared) X(AttackResolving) X(OppZoneCard)              \
     X(PlayerSummonKeyword) X(OppSummonKeyword) X(NoBattleDamageA) X(NoBattleDamageB)             \
     X(NoDamageFlag) X(PlayerDamageShield) X(OppDamageShield) X(PlayerBattleDamageBlock)          \
     X(OppBattleDamageBlock) X(PlayerTrapLock) X(OppTrapLock) X(PlayerHighestDestroyedLevel)      \
     X(OppHighestDestroyedLevel) X(PlayedCardValue) X(Summoning) X(Battle) X(Play)                \
     X(OpponentTurn)
 #define VANTOR_PLAY_CELLS(X) \
-    X(PlaySource) X(PlayedHandCard) X(PlayedZoneCard) X(CurrentMTSlot) X(EffectNegated) \
+    X(PendingEffect) X(ArmedSource) X(PlaySource) X(PlayedHandCard) X(PlayedZoneCard) \
+    X(CurrentMTSlot) X(EffectNegated) \
     X(ResponseEvent) X(Effects)
 #define VANTOR_BATTLE_CELLS(X) \
     X(AttackInProgress) X(AttackNotCounted) X(DirectAttack) X(BattleDamage) X(BattlePlayerSlot) \
@@ -136,6 +136,20 @@ void StartDuelCells() {
     ExpectFresh<PlayCells>(WithoutScratch(d), "play", "The duel's start", gDuelEndedBy);
 #else
     ResetTurnAndPlay();
+#endif
+}
+
+void StartPlayCells(const char* starting) {
+#if VANTOR_CHECK_CELLS
+    // What a play holds between its start and its exit; the picks and the response window's
+    // kind are answers each play writes before it reads them.
+    PlayCells held = Duel();
+    held.Effects = EffectsState{};
+    held.ResponseEvent = 0;
+    held.EffectNegated = 0;
+    ExpectFresh<PlayCells>(held, "play", starting, "the last play");
+#else
+    (void)starting;
 #endif
 }
 

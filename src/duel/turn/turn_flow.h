@@ -36,6 +36,9 @@ void EndDuelCells(const char* road);
 // that the last owner's end left them fresh, and throw naming the cell and that end's road.
 void StartTurnCells();
 void StartDuelCells();
+// A play starts (a card played or turned up, a monster effect started): test builds check that
+// the last play ended through its one exit and left nothing armed, and throw naming what it left.
+void StartPlayCells(const char* starting);
 
 // --- Duel end --------------------------------------------------------------------------------
 // Life Points: called after every loss of Life Points.

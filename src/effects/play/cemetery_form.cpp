@@ -192,7 +192,7 @@ void ShowDiscardForm::Form_Load() {
     // window's to pick for.
     Viewing = OpenToView || (d.PickerMode != kPickerRevive && d.PendingEffect.ArmedCode == 0);
     OpenToView = false;
-    KeptCode = Viewing ? d.PendingEffect.ArmedCode : 0;
+    KeptPlay = Viewing ? static_cast<const PlayCells&>(d) : PlayCells{};
     const int code = Viewing ? 0 : d.PendingEffect.ArmedCode;
     const bool pair = IsTypePairCode(code);
     LightMarker = pair ? 5 : 0;
@@ -344,7 +344,7 @@ void ShowDiscardForm::Revive() {
 void ShowDiscardForm::UseCemeteryEffect() {
     DuelState& d = Duel();
     auto close = [&] {
-        d.PendingEffect.ArmedCode = KeptCode;
+        d.PendingEffect.ArmedCode = KeptPlay.PendingEffect.ArmedCode;
         d.PickerSide = 0;
         Unload();
     };
@@ -371,7 +371,7 @@ void ShowDiscardForm::StartEffect1146() {
     if (!InMainPhase() ||
         !AskYesNo(0, "Would you like to activate this card's effect?", "Confirmation")) {
         // An effect that was waiting for its pick when the viewer opened stays armed.
-        d.PendingEffect.ArmedCode = KeptCode;
+        d.PendingEffect.ArmedCode = KeptPlay.PendingEffect.ArmedCode;
         d.PickerSide = 0;
         Unload();
         return;
@@ -428,7 +428,7 @@ void TakeCemeteryEffectCard(int card, int position) {
         break;
     }
     // An effect that was waiting for its pick when the viewer opened stays armed.
-    d.PendingEffect.ArmedCode = form.KeptCode;
+    d.PendingEffect.ArmedCode = form.KeptPlay.PendingEffect.ArmedCode;
     ShowHandList();
     form.Unload();
 }

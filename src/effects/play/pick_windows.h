@@ -8,6 +8,7 @@
 // A window without a close box offers a way out (Done or Close) when no card of its pile can
 // pass the pending code's confirm; each has a test its openers can ask beforehand.
 #include "platform/form.h"
+#include "state/duel_state.h"
 #include "state/sides.h"
 
 namespace vantor {
@@ -90,7 +91,9 @@ public:
     // Opened to look at a pile: by ShowCemeteryViewer, or with no code armed and no revive asked.
     bool Viewing = false;
     bool OpenToView = false;  // the next load is a viewer's
-    int KeptCode = 0;         // the code armed when the viewer opened, left armed when it closes
+    // The play under way when the viewer opened, its armed code among its cells: the viewer's own
+    // effect arms a code of its own, and puts this one back only while that play is under way.
+    PlayCells KeptPlay;
     int LightMarker = 0;
     int DarkMarker = 0;
     int CemeteryEffectActive = 0;

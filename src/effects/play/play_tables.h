@@ -39,7 +39,7 @@ struct PlayCall {
     int param1 = 0, param2 = 0, param3 = 0, param4 = 0;
     std::string text1, text2;
     bool used = true;      // false: the card stays where it is when the arm returns
-    bool refused = false;  // the arm refused the play (the card stays, its code may stay armed)
+    bool refused = false;  // the card's own condition refused the play: it ends, the card stays
 };
 using PlayHandler = void (*)(PlayCall&);
 // One range file per interval of codes, play_codes_<first>_<last>.cpp.

@@ -71,12 +71,12 @@ void DisposeOfSummoningPlay(const HeldCard& played) {
 }
 
 void EndPlay() {
-    // The play's cells go in one: a cell added to them cannot be left behind.
+    // The play's cells go in one, its armed code among them: a cell added to them cannot be left
+    // behind.
     static_cast<PlayCells&>(Duel()) = PlayCells{};
 }
 
 void DropPlay() {
-    Duel().PendingEffect.ArmedCode = 0;
     EndPlay();
 }
 
@@ -118,7 +118,6 @@ void Tail(const PlayCall& call) {
         if (BoostsOnPlay(call.zoneCard.card)) BoostOnMagicPlayed(kBothSides);
         PlayedCardLeaves(false, 0, 0, MagicTrapZoneNow(call.zoneCard));
     }
-    d.PendingEffect.ArmedCode = 0;
     EndPlay();
 }
 

@@ -274,14 +274,14 @@ constexpr KnownRow kKnown[] = {
     {"a Set card turned up", "zone", 1, 1566, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 1650/500"},
     {"a card destroyed on the field", "copy", 1, 299, "at box 1 (\"Would you like to activate this card's effect?\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a card destroyed on the field", "zone", 1, 299, "at box 1 (\"Would you like to activate this card's effect?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
-    {"a click on the player's monster", "copy", 1, 103, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"a click on the player's monster", "copy", 1, 103, "at box 2 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 146, "at box 1 (\"Would you like to use this Monster's ability?\"): player zone 3: the newcomer's atk/def 1150/1100 became 2300/2200"},
     {"a click on the player's monster", "copy", 1, 220, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 221, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 223, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer's atk/def 900/1050 became 450/1050"},
     {"a click on the player's monster", "copy", 1, 400, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
     {"a click on the player's monster", "copy", 1, 417, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"a click on the player's monster", "copy", 1, 421, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"a click on the player's monster", "copy", 1, 421, "at box 2 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 482, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 524, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
     {"a click on the player's monster", "copy", 1, 622, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
@@ -290,7 +290,8 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "copy", 1, 843, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 876, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 967, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
-    {"a click on the player's monster", "copy", 1, 987, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"a click on the player's monster", "copy", 1, 987, "at box 2 (\"Choose 0 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 0 stands there"},
+    {"a click on the player's monster", "copy", 1, 1220, "at box 2 (\"Choose 1 Monster to sacrifice.\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 999, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 1006, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer turned to pos 1 down 0 | computer zone 2: the newcomer turned to pos 1 down 0"},
     {"a click on the player's monster", "copy", 1, 1007, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
@@ -299,7 +300,7 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "copy", 1, 1428, "at box 1 (\"Would you like to activate this card's effect?\"): player zone 3: the newcomer 1961 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 1495, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer's atk/def 500/1000 became 1550/1000"},
     {"a click on the player's monster", "zone", 1, 51, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
-    {"a click on the player's monster", "zone", 1, 103, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
+    {"a click on the player's monster", "zone", 1, 103, "at box 2 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"a click on the player's monster", "zone", 1, 146, "at box 1 (\"Would you like to use this Monster's ability?\"): player zone 3: the newcomer's atk/def 600/500 became 1200/1000"},
     {"a click on the player's monster", "zone", 1, 151, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a click on the player's monster", "zone", 1, 220, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
@@ -307,10 +308,9 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "zone", 1, 223, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer's atk/def 600/500 became 300/500"},
     {"a click on the player's monster", "zone", 1, 400, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
     {"a click on the player's monster", "zone", 1, 417, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
-    {"a click on the player's monster", "zone", 1, 421, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
+    {"a click on the player's monster", "zone", 1, 421, "at box 2 (\"Choose 1 monsters to sacrifice.\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"a click on the player's monster", "zone", 1, 482, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 524, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
-    {"a click on the player's monster", "zone", 1, 532, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"a click on the player's monster", "zone", 1, 568, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 620, "at box 1 (\"Would you like to use this ability?\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
     {"a click on the player's monster", "zone", 1, 622, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
@@ -322,7 +322,8 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "zone", 1, 895, "at box 2 (\"Sacrifice this card?\"): player zone 2: the newcomer 83 left, 0 stands there | spends 83 (Brinecutter Corsair)"},
     {"a click on the player's monster", "zone", 1, 963, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 967, "at box 1 (\"Would you like to use this card's effect?\"): player zone 3: the newcomer turned to pos 1 down 1"},
-    {"a click on the player's monster", "zone", 1, 987, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
+    {"a click on the player's monster", "zone", 1, 987, "at box 2 (\"Choose 0 monsters to sacrifice.\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
+    {"a click on the player's monster", "zone", 1, 1220, "at box 2 (\"Choose 1 Monster to sacrifice.\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"a click on the player's monster", "zone", 1, 999, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 1006, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer turned to pos 1 down 0 | computer zone 2: the newcomer turned to pos 1 down 0"},
     {"a click on the player's monster", "zone", 1, 1007, "at box 1 (\"Would you like to use this card's effect?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
@@ -417,8 +418,8 @@ constexpr KnownRow kKnown[] = {
     // The move comes at a question asked before the arm acts on every monster of a side, or of
     // both (of a kind, a position or an attack where its rule says): it acts on all that stand
     // when it acts, the newcomers among them, and what it destroys goes to the Cemetery (83's
-    // Sacrifices are clicked after the move too). A monster that gains by what its own ability
-    // removed gains as it stands then.
+    // Sacrifices are clicked after the move too: it comes at the announcement that asks for them).
+    // A monster that gains by what its own ability removed gains as it stands then.
     {"a Magic card played from the hand", "copy", 1, 71, "at box 1 (\"You must pay 1000 Life Points in order to play this card.  Would you like to?\"): computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a Magic card played from the hand", "zone", 1, 71, "at box 1 (\"You must pay 1000 Life Points in order to play this card.  Would you like to?\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"a Set card turned up", "copy", 1, 4, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
@@ -444,7 +445,7 @@ constexpr KnownRow kKnown[] = {
     {"a Set card turned up", "zone", 1, 975, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"a Set card turned up", "zone", 1, 976, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer turned to pos 1 down 1 | computer zone 2: the newcomer turned to pos 1 down 1"},
     {"a click on the player's monster", "copy", 1, 44, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | player zone 3: the newcomer 215 left, 0 stands there"},
-    {"a click on the player's monster", "copy", 1, 83, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
+    {"a click on the player's monster", "copy", 1, 83, "at box 2 (\"Choose 2 monsters to sacrifice.\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 483, "at box 1 (\"Would you like to use this card's effect?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | player zone 3: the newcomer 913 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 512, "at box 1 (\"Would you like to use this card's effect?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | player zone 3: the newcomer 943 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 716, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer's atk/def 900/1550 became 1900/1550 | player zone 2: the newcomer's atk/def 1700/1250 became 2700/1250 | player zone 3: the newcomer's atk/def 3000/2500 became 4000/2500"},
@@ -453,7 +454,7 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "copy", 1, 1211, "at box 1 (\"Would you like to use this ability?\"): computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 1243, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a click on the player's monster", "zone", 1, 44, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | player zone 3: the newcomer 86 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 86 (Rootbound Elder)"},
-    {"a click on the player's monster", "zone", 1, 83, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
+    {"a click on the player's monster", "zone", 1, 83, "at box 2 (\"Choose 2 monsters to sacrifice.\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"a click on the player's monster", "zone", 1, 483, "at box 1 (\"Would you like to use this card's effect?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | player zone 3: the newcomer 86 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 86 (Rootbound Elder) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     {"a click on the player's monster", "zone", 1, 512, "at box 1 (\"Would you like to use this card's effect?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | player zone 3: the newcomer 86 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 86 (Rootbound Elder)"},
     {"a click on the player's monster", "zone", 1, 513, "at box 1 (\"Would you like to use this card's effect?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
@@ -482,10 +483,8 @@ constexpr KnownRow kKnown[] = {
     {"a click on the player's monster", "copy", 1, 424, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 873 left, 0 stands there | computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 895, "at box 1 (\"Would you like to use this ability?\"): player zone 2: the newcomer 520 left, 0 stands there | player zone 3: the newcomer's atk/def 1100/500 became 1103/500"},
     {"a click on the player's monster", "copy", 1, 952, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 3: the newcomer 1443 left, 0 stands there"},
-    {"a click on the player's monster", "copy", 1, 1220, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 3: the newcomer's atk/def 4000/4000 became 4900/4000"},
     {"a click on the player's monster", "zone", 1, 424, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | spends 86 (Rootbound Elder) | spends 91 (Tumbleweed Djinn)"},
     {"a click on the player's monster", "zone", 1, 952, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
-    {"a click on the player's monster", "zone", 1, 1220, "at box 1 (\"Would you like to use this ability?\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 3: the newcomer's atk/def 600/500 became 1250/500 | spends 82 (Stagwood Ranger)"},
     {"a click on the player's monster", "copy", 1, 51, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer's atk/def 1000/1450 became 200/300 | computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 151, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer's atk/def 2050/2400 became 200/300 | computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a click on the player's monster", "copy", 1, 235, "at box 1 (\"Would you like to use this ability?\"): player zone 3: the newcomer 544 left, 1832 stands there"},
@@ -679,7 +678,7 @@ constexpr KnownRow kKnown[] = {
     // of the Sub-Type it names or no stronger than the discarded card, 44 on the coin and 512 on
     // the die destroy a side's monsters, 1211 every face-up monster of the other side, 716 raises
     // its side's, the player's 524 returns every monster of the other side, 518 summoned destroys
-    // every other face-up monster of both sides.
+    // every face-up monster of both sides but itself (a newcomer in its zone is not it).
     {"a card destroyed on the field", "copy", 1, 450, "at box 1 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a card destroyed on the field", "copy", 2, 450, "at box 1 (\"Your opponent's Monster's effect is activated!\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a card destroyed on the field", "zone", 1, 450, "at box 1 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 91 left, 0 stands there"},
@@ -729,7 +728,7 @@ constexpr KnownRow kKnown[] = {
     {"the computer's monster effects", "zone", 2, 1289, "at box 1 (\"Your opponent activates this card's effect!\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"the player's face-down monster turned up", "copy", 1, 524, "at box 1 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
     {"the player's face-down monster turned up", "zone", 1, 524, "at box 1 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there"},
-    {"a monster summoned from the hand", "zone", 1, 518, "at box 1 (\"Your Monster's effect is activated!\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
+    {"a monster summoned from the hand", "zone", 1, 518, "at box 1 (\"Your Monster's effect is activated!\"): player zone 1: the newcomer 82 left, 0 stands there | player zone 2: the newcomer 83 left, 0 stands there | player zone 3: the newcomer 86 left, 0 stands there | computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 82 (Stagwood Ranger) | spends 83 (Brinecutter Corsair) | spends 86 (Rootbound Elder) | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
     // The first position pass after the computer's Reverse Summon (its window opens after the
     // box) turns the mover's newcomer in zone 1 (of Level 1, 500/150, in attack position and not
     // moved this turn) to defence, as it does any such monster.

@@ -72,8 +72,11 @@ void ArmSacrificeSelection(OwnMonsterClickCall& call) {
         if (MonsterAt(kPlayer, slot).CardNumber != card) return;
     }
     if (code == 987_fx && MonsterAt(kPlayer, slot).Position != 0) return;
-    if (!AskYesNo(card, kAbility, "Confirmation")) return;
-    const Selection s = SelectionOf(MonsterAt(kPlayer, slot));
+    // The clicked monster is held across its question: the counts and the source are its own,
+    // and once it has left nothing is armed.
+    const HeldMonster clicked = HoldMonster(kPlayer, slot);
+    if (!AskYesNo(card, kAbility, "Confirmation") || !clicked.Stands()) return;
+    const Selection s = SelectionOf(MonsterAt(kPlayer, clicked.slot));
     d.Summoning.SelectionRemaining = s.count;
     if (s.setsPick) game().effects.PickResult1 = s.pick;
     if (s.setsSource) HoldPendingSource(slot);

@@ -99,6 +99,15 @@ void PlayerReturnTraps(const DestroyedMonster& gone) {
     }
 }
 
+// A 600 hand card that brought its monster back goes to the Cemetery: the copy that was offered,
+// while it is still in the hand. The pass over the hand (at position i) goes on behind it.
+void SendAskedReviver(const HeldCard& asked, int& i) {
+    const int at = WhereNow(asked);
+    if (at == 0) return;
+    MoveCard(asked.card, {asked.side, PileKind::Hand, at}, {asked.side, Landing::Cemetery});
+    if (at <= i) --i;  // the cards behind it slid forward
+}
+
 // The player's 600 hand cards summon the destroyed card again from the Cemetery; with the card
 // gone from there, none is offered.
 void PlayerHandRevivers(const DestroyedMonster& gone) {
@@ -110,11 +119,11 @@ void PlayerHandRevivers(const DestroyedMonster& gone) {
             FindInCemetery(kPlayer, gone.card) <= 0) {
             continue;
         }
+        // The copy asked about is the one sent, found where the summon's answers left it.
+        const HeldCard asked = HoldCard({kPlayer, PileKind::Hand, i});
         if (!AskYesNo(card, "Would you like to activate this card's effect?")) continue;
         BringBack(kPlayer, gone.card, ChooseDefenseMode(kPlayer, 0), Back::ByEffect);
-        MoveCard(card, {kPlayer, PileKind::Hand, FindInHand(kPlayer, card)},
-                 {kPlayer, Landing::Cemetery});
-        --i;  // the next card slid into this position
+        SendAskedReviver(asked, i);
     }
 }
 
@@ -237,11 +246,10 @@ void OppHandRevivers(const DestroyedMonster& gone) {
             FindInCemetery(kOpponent, gone.card) <= 0) {
             continue;
         }
+        const HeldCard asked = HoldCard({kOpponent, PileKind::Hand, i});
         Announce(card, "your opponent activates this card's effect!", "Multi-Trigger Effect");
         BringBack(kOpponent, gone.card, 0, Back::ByEffect);
-        MoveCard(card, {kOpponent, PileKind::Hand, FindInHand(kOpponent, card)},
-                 {kOpponent, Landing::Cemetery});
-        --i;
+        SendAskedReviver(asked, i);
     }
 }
 

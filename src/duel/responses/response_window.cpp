@@ -43,16 +43,18 @@ bool Can1474(int side, int zone) {
 
 // The effect-1474 answer of either side's monster.
 void Answer1474(Side side, int zone) {
-    const int card = MonsterAt(side, zone).CardNumber;
-    Announce(card, CardTriggered(side), "Confirmation");
+    // The answering monster is held across the other side's window: a copy that came into its
+    // zone there answered nothing, and pays nothing.
+    const HeldMonster answering = HoldMonster(side, zone);
+    Announce(answering.card, CardTriggered(side), "Confirmation");
     {
         Answering1474 guard;
         CheckTrapResponse(OtherSide(side), kRespondToMonster, kNoSummon);
     }
     if (Duel().EffectNegated == 0) {
         Duel().EffectNegated = 1;
-        MonsterSlot& again = MonsterAt(side, zone);
-        if (again.CardNumber == card) {
+        if (answering.Stands()) {
+            MonsterSlot& again = MonsterAt(side, answering.slot);
             again.BaseAttack -= again.Param2;
             again.BaseDefense -= again.Param2;
         }

@@ -675,12 +675,14 @@ void Own474(OnSummonCall& c) {
 }
 
 void Arm518(OnSummonCall& c) {
-    if (!KindIn(c, {1, 7})) return;
+    if (!KindIn(c, {1, 7}) || !Holds(c)) return;
     const int own = c.side, foe = OtherSide(c.side);
     Announce(c.cardNo, MonsterActivated(own), "Effect");
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
         Duel().ActingSide = own;
-        if (z != c.slot && FaceUp(MonsterAt(own, z))) DestroyMonster(own, z);
+        // Only the summoned monster itself is spared: another that came into its zone is not it.
+        const bool spared = z == c.slot && Holds(c);
+        if (!spared && FaceUp(MonsterAt(own, z))) DestroyMonster(own, z);
         if (FaceUp(MonsterAt(foe, z))) DestroyMonster(foe, z);
     }
 }

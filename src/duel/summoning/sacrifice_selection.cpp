@@ -3,8 +3,10 @@
 // before that Yes.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/predicates.h"
@@ -61,6 +63,16 @@ bool Confirmed(const char* reminderTitle, const char* questionTitle) {
     return true;
 }
 
+// The Sacrifices as they stand at the Yes, held by identity: what an earlier one's going sets off
+// may empty a later one's zone or bring another monster into it, which was not chosen.
+std::vector<HeldMonster> ChosenSacrifices() {
+    std::vector<HeldMonster> chosen;
+    const auto& list = Duel().Summoning.SelectionList;
+    for (int i = 1; i <= 5; ++i)
+        if (list[i] > 0) chosen.push_back(HoldMonster(kPlayer, list[i]));
+    return chosen;
+}
+
 // The summoned card leaves the hand, found where it lies now: a Sacrifice's own trigger may have
 // moved it, or called it out of the hand (a piece reaching the Cemetery calls a card of its set).
 // The first hand card is shown next; 0 when the card is gone.
@@ -81,14 +93,12 @@ void CompleteSacrificeSummon() {
     DuelState& d = Duel();
     auto& s = d.Summoning;
     long long atk = 0, def = 0;
-    for (int i = 1; i <= 5; ++i) {
-        const int zone = s.SelectionList[i];
-        if (zone <= 0) continue;
-        const int card = MonsterAt(kPlayer, zone).CardNumber;
-        atk += Card(card).Attack;
-        def += Card(card).Defense;
-        s.LastSacrificedCard = card;
-        DestroyMonsterByEffect(kPlayer, zone, Cause::SacrificeSummon);
+    for (const HeldMonster& sacrifice : ChosenSacrifices()) {
+        if (!sacrifice.Stands()) continue;
+        atk += Card(sacrifice.card).Attack;
+        def += Card(sacrifice.card).Defense;
+        s.LastSacrificedCard = sacrifice.card;
+        DestroyMonsterByEffect(kPlayer, sacrifice.slot, Cause::SacrificeSummon);
     }
     s.SacrificeAtkSum = static_cast<int>(std::min(atk, 32767LL));
     s.SacrificeDefSum = static_cast<int>(std::min(def, 32767LL));
@@ -149,16 +159,8 @@ void SelectListedSacrifices(int slot) {
     }
     if (!Confirmed(nullptr, "Confirmation")) return;
     const int summoned = WaitingSummonCard();
-    // Each Sacrifice goes only while its zone still holds the monster chosen: what an earlier
-    // one's going set off may have emptied the zone or brought another monster into it.
-    int chosen[6] = {};
-    for (int i = 1; i <= 5; ++i)
-        if (s.SelectionList[i] > 0) chosen[i] = MonsterAt(kPlayer, s.SelectionList[i]).CardNumber;
-    for (int i = 1; i <= 5; ++i) {
-        const int zone = s.SelectionList[i];
-        if (zone > 0 && chosen[i] > 0 && MonsterAt(kPlayer, zone).CardNumber == chosen[i])
-            DestroyMonster(kPlayer, zone);
-    }
+    for (const HeldMonster& sacrifice : ChosenSacrifices())
+        if (sacrifice.Stands()) DestroyMonster(kPlayer, sacrifice.slot);
     // The card leaves the hand before it lands: what answers its summon must not find it there.
     // It is found where the Sacrifices' going left it.
     const int at = summoned > 0 ? WaitingSummonPosition() : 0;
@@ -173,7 +175,6 @@ void SelectListedSacrifices(int slot) {
 void SelectSacrificesForEffect(int side, int code, int slot) {
     if (side != kPlayer) return;
     DuelState& d = Duel();
-    auto& s = d.Summoning;
     const int armed = d.PendingEffect.ArmedCode;
     if (AlreadySelected(slot)) {
         Announce(0, "That monster has already been selected.", "Can't");
@@ -195,17 +196,15 @@ void SelectSacrificesForEffect(int side, int code, int slot) {
     }
     if (!Confirmed("Left", "Confirmation")) return;
     long long damage = game().effects.PickResult1;
-    if (armed == 987_fx) {
-        damage = 0;
-        for (int i = 1; i <= 5; ++i) {
-            const int zone = s.SelectionList[i];
-            if (zone <= 0) continue;
-            damage += MonsterAt(kPlayer, zone).BaseAttack;
-            DestroyMonsterByEffect(kPlayer, zone, Cause::ByEffect);
+    if (armed == 987_fx) damage = 0;
+    for (const HeldMonster& sacrifice : ChosenSacrifices()) {
+        if (!sacrifice.Stands()) continue;
+        if (armed == 987_fx) {
+            damage += MonsterAt(kPlayer, sacrifice.slot).BaseAttack;
+            DestroyMonsterByEffect(kPlayer, sacrifice.slot, Cause::ByEffect);
+        } else {
+            DestroyMonster(kPlayer, sacrifice.slot);
         }
-    } else {
-        for (int i = 1; i <= 5; ++i)
-            if (s.SelectionList[i] > 0) DestroyMonster(kPlayer, s.SelectionList[i]);
     }
     const int amount = static_cast<int>(std::min(damage, 32767LL));
     Announce(0, "You do " + std::to_string(amount) + " damage to your opponent!", "Damage");
@@ -218,7 +217,6 @@ void SelectSacrificesForEffect(int side, int code, int slot) {
 void SelectSacrificesForWipe(int side, int slot) {
     if (side != kPlayer) return;
     DuelState& d = Duel();
-    auto& s = d.Summoning;
     if (AlreadySelected(slot)) {
         Announce(0, "That monster has already been selected.", "Can't");
     } else {
@@ -232,9 +230,8 @@ void SelectSacrificesForWipe(int side, int slot) {
     const int source = d.PendingEffect.SourceSlot;
     const HeldMonster facing =
         source >= 1 && source <= 5 ? HoldMonster(kOpponent, source) : HeldMonster{};
-    for (int i = 1; i <= 5; ++i)
-        if (s.SelectionList[i] > 0)
-            DestroyMonsterByEffect(kPlayer, s.SelectionList[i], Cause::ByEffect);
+    for (const HeldMonster& sacrifice : ChosenSacrifices())
+        if (sacrifice.Stands()) DestroyMonsterByEffect(kPlayer, sacrifice.slot, Cause::ByEffect);
     RefreshBoard();
     if (facing.card != 0 && facing.Stands())
         DestroyMonsterByEffect(kOpponent, facing.slot, Cause::SacrificeSummon);

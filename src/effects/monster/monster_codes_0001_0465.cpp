@@ -45,8 +45,8 @@ int Heads(int side, int tosses) {
 void ThreeCoins(MonsterCall& c) {
     if (c.target < 1 || c.target > 5 || !OwnWindow(c)) return;
     AnnounceSource(c, "Your Monster uses its effect!", "Effect");
-    if (Heads(kPlayer, 3) >= 2 && Occupied(MonsterAt(kOpponent, c.target)))
-        DestroyMonster(kOpponent, c.target);
+    // The clicked monster is the target: one an answer brought into its zone is not.
+    if (Heads(kPlayer, 3) >= 2 && c.aimed.Stands()) DestroyMonster(kOpponent, c.aimed.slot);
     MarkUsed(c);
     Duel().PendingEffect.ArmedCode = 0;
     RefreshBoard();
@@ -54,11 +54,16 @@ void ThreeCoins(MonsterCall& c) {
 void ThreeCoinsComputer(MonsterCall& c) {
     if (c.target < 1 || c.target > 5) return;
     AnnounceSource(c, "Your opponent's Monster uses its effect!", AbilityOf(c));
-    const int target = MonsterAt(kPlayer, c.target).CardNumber;
+    // The monster aimed at before the window has left: the effect is spent without a target.
+    if (!c.aimed.Stands()) {
+        MarkUsed(c);
+        RefreshBoard();
+        return;
+    }
+    const int target = c.aimed.card;
     const std::string targets = "It targets your " + CardName(target) + "!";
     Announce(target, targets, "Effect");
-    if (Heads(kOpponent, 3) >= 2 && Occupied(MonsterAt(kPlayer, c.target)))
-        DestroyMonster(kPlayer, c.target);
+    if (Heads(kOpponent, 3) >= 2 && c.aimed.Stands()) DestroyMonster(kPlayer, c.aimed.slot);
     Announce(target, targets, "Effect");
     MarkUsed(c);
     RefreshBoard();
@@ -504,12 +509,16 @@ void TurnOver(MonsterCall& c) {
     const int slot = ChoiceLoop(ZonesOf(kOpponent, [](const MonsterSlot& m) { return FaceUp(m); }),
                                 "Will you choose this Monster of your opponent's?",
                                 [](int z) { return MonsterAt(kOpponent, z).CardNumber; });
+    // The chosen monster is held across the window: one an answer brought into its zone was
+    // not chosen, and with the chosen one gone the effect is spent.
+    const HeldMonster chosen = slot != 0 ? HoldMonster(kOpponent, slot) : HeldMonster{};
     if (slot != 0 && OwnWindow(c)) {
-        SetMonsterPosition(kOpponent, slot,
-                           MonsterAt(kOpponent, slot).Position == kDefencePosition
-                               ? kAttackPosition
-                               : kDefencePosition,
-                           Changed::Forced);
+        if (chosen.Stands())
+            SetMonsterPosition(kOpponent, chosen.slot,
+                               MonsterAt(kOpponent, chosen.slot).Position == kDefencePosition
+                                   ? kAttackPosition
+                                   : kDefencePosition,
+                               Changed::Forced);
         MarkUsed(c);
     }
     RefreshBoard();

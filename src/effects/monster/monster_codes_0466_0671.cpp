@@ -258,8 +258,10 @@ void TopOrBottom(MonsterCall& c) {
 
 void DamageByAttacker(MonsterCall& c) {
     AnnounceSource(c, MonsterActivated(c.side), "Effect");
-    const int attacker = c.target >= 1 && c.target <= 5 ? c.target : 0;
-    Damage(c, attacker != 0 ? MonsterAt(OtherOf(c), attacker).CurrentAttack : 0, Preventable::Yes);
+    // The attacker is held across the window: once it has left, no monster's ATK is the damage
+    // (one that came into its zone is not the attacker), as with an empty zone.
+    Damage(c, c.aimed.Stands() ? MonsterAt(OtherOf(c), c.aimed.slot).CurrentAttack : 0,
+           Preventable::Yes);
 }
 
 // --- 618: the other side draws up to a hand size ---------------------------------------------

@@ -57,14 +57,21 @@ void TwoCoins(MonsterCall& c) {
         AnnounceSource(c, "Your Monster uses its effect!", "Effect");
     } else {
         AnnounceSource(c, "Your opponent's Monster uses its effect!", AbilityOf(c));
-        const int target = MonsterAt(kPlayer, c.target).CardNumber;
-        Announce(target, "It targets your " + CardName(target) + "!", "Effect");
+        // The monster aimed at before the window has left: the effect is spent without a target.
+        if (!c.aimed.Stands()) {
+            MarkUsed(c);
+            ReportUsed(false);
+            RefreshBoard();
+            return;
+        }
+        Announce(c.aimed.card, "It targets your " + CardName(c.aimed.card) + "!", "Effect");
     }
     int heads = FlipCoin(c.side);
     if (!DuelIsOver()) heads += FlipCoin(c.side);
-    if (heads == 2 && Occupied(MonsterAt(other, c.target))) {
+    // The target is the monster aimed at: one an answer brought into its zone is not.
+    if (heads == 2 && c.aimed.Stands()) {
         // Two heads leave the effect ready for another target.
-        DestroyMonster(other, c.target);
+        DestroyMonster(other, c.aimed.slot);
         if (!player) ReportUsed(true);
     } else {
         MarkUsed(c);
@@ -1359,18 +1366,19 @@ void CountersOnTargetComputer(MonsterCall& c) {
     if (SourceLeft(c)) return;
     MonsterSlot& m = Source(c);
     const int per = m.Param1;
-    if (c.target < 1 || c.target > 5 || per == 0 || !Occupied(MonsterAt(kPlayer, c.target))) return;
+    // The target is the monster aimed at before the window: one an answer brought into its zone
+    // is not, and its ATK is not the quotient's.
+    if (c.target < 1 || c.target > 5 || per == 0 || !c.aimed.Stands()) return;
     AnnounceSource(c, "Your opponent activates this Monster's effect!", "Effect Activation");
-    const float q =
-        static_cast<float>(MonsterAt(kPlayer, c.target).CurrentAttack) / static_cast<float>(per);
+    const float q = static_cast<float>(MonsterAt(kPlayer, c.aimed.slot).CurrentAttack) /
+                    static_cast<float>(per);
     if (q > static_cast<float>(m.MagicCounters)) {
         ReportUsed(false);
         return;
     }
     m.MagicCounters = static_cast<int>(std::nearbyint(static_cast<float>(m.MagicCounters) - q));
-    Announce(MonsterAt(kPlayer, c.target).CardNumber,
-             "Your opponent chooses this Monster of yours.", "Effect");
-    DestroyMonster(kPlayer, c.target);
+    Announce(c.aimed.card, "Your opponent chooses this Monster of yours.", "Effect");
+    DestroyMonster(kPlayer, c.aimed.slot);
     ReportUsed(true);
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
+#include "board/leave_field.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
@@ -353,6 +355,38 @@ TEST_F(IgnitionTest, SacrificeSelectionsCarryTheirCountsAndValues) {
          [](auto& t) { SacrificeArmed(t, 1220_fx, 1, 6, 3); }},
         {"No", [p](auto& t) { t.Mine(103_fx, p); }, {false}, {kAskA}, {}, Unused},
     });
+}
+
+// The clicked monster is held across its question: when it has left at the Yes and another copy
+// stands in its zone, the monster whose ability was asked about is gone, and nothing is armed for
+// the copy.
+TEST_F(IgnitionTest, ASacrificeSelectionWhoseMonsterLeftAtItsQuestionArmsNothing) {
+    const Params p{.p1 = 2, .p2 = 6};
+    for (int code : {83_fx, 103_fx, 421_fx, 532_fx, 987_fx, 1220_fx}) {
+        SCOPED_TRACE(code);
+        Fresh(Phase::Main1);
+        Mine(code, p);
+        IdentifyCards();
+        d.Summoning.SelectionRemaining = 0;
+        d.PendingEffect = {};
+        int copyId = 0;
+        ui.SetBoxWatch([this, &copyId](const platform::MessageBoxRecord& box) {
+            if (copyId != 0 || box.Text != "Would you like to use this ability?") return;
+            SendMonsterToCemetery(kPlayer, 3);
+            copyId = PutMonster(kPlayer, 3, 900).Id;
+            IdentifyCards();
+        });
+        Yes();
+        TakeBoxes();
+        OwnMonsterClick(3);
+        ui.SetBoxWatch(nullptr);
+        EXPECT_EQ(TakeBoxes(), Lines{kAskA});
+        ASSERT_NE(copyId, 0);
+        EXPECT_EQ(MonsterAt(kPlayer, 3).Id, copyId);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        EXPECT_EQ(d.PendingEffect.SourceSlot, 0);
+        EXPECT_EQ(d.Summoning.SelectionRemaining, 0);
+    }
 }
 
 // Every monster on the field is of a Sub-Type that the face-up 405 monster shields.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
@@ -295,14 +296,18 @@ TEST_F(LeaveFieldEffectsTest, HandCardsSummonTheirMonsterAgain) {
         const int reviver = Define(601, {.cls = kClassMagic, .effect = 600_fx, .p3 = named});
         SetHand(side, {reviver, reviver});
         PutMonster(side, 2, named);
+        IdentifyCards();
+        const int second = HandPile(side).Id(2);
         if (side == kPlayer) {
             ui.QueueAnswer(vbYes);  // the first reviver
             ui.QueueAnswer(vbYes);  // attack position
         }
         DestroyMonster(side, 2);
         EXPECT_EQ(CountMonsters(side), 1);
-        // The second is not offered: the monster has left the Cemetery.
+        // The second is not offered: the monster has left the Cemetery. The copy offered is the
+        // one that went, and the second stays in the hand.
         EXPECT_EQ(Cards(HandPile(side)), std::vector<int>{reviver});
+        EXPECT_EQ(HandPile(side).Id(1), second);
         EXPECT_EQ(Cards(CemeteryPile(side)), std::vector<int>{reviver});
     }
 }

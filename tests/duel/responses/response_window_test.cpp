@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -15,6 +16,7 @@
 #include "state/game.h"
 #include "support/answer_chains.h"
 #include "support/board_fixture.h"
+#include "support/window_copy.h"
 
 namespace vantor {
 namespace {
@@ -468,6 +470,28 @@ TEST_F(ResponseWindowTest, TheWearingAnswerLosesAttackForGoodAndShowsZeroBelowIt
     EXPECT_EQ(Duel().EffectNegated, 0);
     CheckTrapResponse(kPlayer, kRespondToMonster, kNoSummon);
     EXPECT_EQ(Duel().EffectNegated, 1);
+}
+
+// The 1474 monster answers and then waits for the other side's window: when it leaves there and
+// a copy comes into its zone, the copy answered nothing and keeps its ATK and DEF. The answer
+// still negates, on either side.
+TEST_F(ResponseWindowTest, AWearingCopyThatCameInTheOtherSidesWindowPaysNothing) {
+    const int wearing = Define(602, {.effect = 1474_fx, .atk = 2800, .def = 2000, .p2 = 500});
+    for (int side : {kPlayer, kOpponent}) {
+        SCOPED_TRACE(side == kPlayer ? "the player's 1474" : "the computer's 1474");
+        ClearBoard();
+        PutMonster(side, 2, wearing);
+        IdentifyCards();
+        testing::CopyInWindows(*this, side, 2, 2);
+        CheckTrapResponse(side, kRespondToMagic, 0);
+        const testing::CopiesMade made = testing::StopCopying();
+        EXPECT_EQ(Duel().EffectNegated, 1);
+        ASSERT_NE(made.copyId, 0);
+        EXPECT_EQ(MonsterAt(side, 2).Id, made.copyId);
+        EXPECT_EQ(MonsterAt(side, 2).BaseAttack, 2800);
+        EXPECT_EQ(MonsterAt(side, 2).BaseDefense, 2000);
+        EXPECT_EQ(Cards(CemeteryPile(side)), std::vector<int>{wearing});
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
@@ -13,6 +14,7 @@
 #include "duel/summoning/on_summon_fixture.h"
 #include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
+#include "support/window_copy.h"
 
 namespace vantor::testing {
 namespace {
@@ -770,6 +772,34 @@ TEST_F(OnSummonCodesTest, ANewcomerInTheNewMonstersZoneIsLeftAlone) {
         EXPECT_NE(newcomer.Id, heldId);
         EXPECT_EQ(newcomer.BaseAttack, attack);
         EXPECT_EQ(MagicTrapAt(kPlayer, 1).CardNumber, 0);
+    }
+}
+
+// 518 spares only the monster summoned, and acts only while it stands: when an answer in the
+// summon's window took it away and brought another monster into its zone, that monster is not
+// the summoned one, and the effect destroys nothing.
+TEST_F(OnSummonTest, The518WhoseMonsterLeftInTheWindowDestroysNothing) {
+    constexpr int kNewcomer = 950;
+    for (int side : {kPlayer, kOpponent}) {
+        SCOPED_TRACE(side == kPlayer ? "the player's 518" : "the computer's 518");
+        NewCaseBoard();
+        Define(kNewcomer, CardDef{.atk = 600, .def = 400});
+        summon = {1, kNew, kSummonNormal};
+        PutNewMonster(side, 1, kNew, 518_fx);
+        Plain(side, 2, 901, 1000, 1000);
+        Plain(OtherSide(side), 3, 902, 1000, 1000);
+        IdentifyCards();
+        ui.Boxes.clear();
+        CopyInWindows(*this, side, 1, 1, kNewcomer);
+        if (side == kPlayer)
+            OnSummonEffects(kPlayer, 1, kNew, kSummonNormal);
+        else
+            OnSummonEffectsOpp(1, kNew, kSummonNormal);
+        ASSERT_NE(StopCopying().copyId, 0);
+        EXPECT_EQ(MonsterAt(side, 1).CardNumber, kNewcomer);
+        EXPECT_EQ(MonsterAt(side, 2).CardNumber, 901);
+        EXPECT_EQ(MonsterAt(OtherSide(side), 3).CardNumber, 902);
+        EXPECT_EQ(Cards(CemeteryPile(side)), std::vector<int>{kNew});
     }
 }
 

@@ -2,10 +2,12 @@
 // Sacrifices, Sacrifices for damage, and the wipe of the opponent's monsters.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
@@ -177,6 +179,33 @@ TEST_F(SacrificeSelectionTest, TheWaitingMonsterIsSummonedAfterTheHandMoved) {
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         ExpectInvariantsHold();
     }
+}
+
+// The Sacrifices are the monsters chosen: the first one's going takes the 1155 monster attached
+// to it, whose own going calls two Tokens into the zones both left. The wipe then destroys no
+// Token, which nobody chose.
+TEST_F(SacrificeSelectionTest, TheWipeDestroysOnlyTheChosenSacrifices) {
+    constexpr int kToken = 940;
+    Fresh();
+    Define(kToken, {.atk = 1000, .def = 1000});
+    PutNewMonster(kPlayer, 1, 930, 83_fx).Param1 = 2;
+    PutNewMonster(kPlayer, 2, 931, 0);
+    PutNewMonster(kPlayer, 3, 935, 1155_fx, {.p1 = 2, .p2 = kToken}).LinkedSlot = 2;
+    PutNewMonster(kOpponent, 1, 933, 0);
+    IdentifyCards();
+    d.PendingEffect.ArmedCode = 83_fx;
+    d.PendingEffect.SourceSlot = 1;
+    d.Summoning.SelectionRemaining = 2;
+    d.Summoning.SelectionList = {};
+    ui.SetBoxPolicy([](const platform::MessageBoxRecord&) -> std::optional<int> { return vbYes; });
+    OwnMonsterClick(2);
+    OwnMonsterClick(3);
+    ui.SetBoxPolicy(nullptr);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, kToken);
+    EXPECT_EQ(MonsterAt(kPlayer, 3).CardNumber, kToken);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (std::vector<int>{931, 935}));
+    EXPECT_EQ(CountMonsters(kOpponent), 0);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
 }  // namespace

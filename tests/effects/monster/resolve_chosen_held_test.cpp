@@ -295,5 +295,65 @@ TEST_F(MonsterArmTest, ASourceReplacedInTheActivationWindowIsNotSpared) {
     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
 }
 
+// The monster an effect aims at or chooses before a window is held across it: when it leaves
+// there and another monster of its side comes into its zone, the newcomer was neither aimed at
+// nor chosen. It stands as it came (not destroyed, not turned over, its ATK no quotient nor
+// damage), and the effect ends as it does on an empty zone.
+TEST_F(MonsterArmTest, AMonsterThatCameIntoTheAimedZoneIsNotTheTarget) {
+    constexpr int kNewcomer = 950;
+    const struct {
+        const char* name;
+        int side;
+        int code;
+        int window;  // the window in which the aimed monster gives way
+        testing::Params params;
+        int lifePointsAfter;  // the other side's: 582 burns with the attacker's ATK
+        bool markedUsed;
+    } cases[] = {
+        {"the player's 11 after its own window", kPlayer, 11_fx, 2, {}, 8000, true},
+        {"the computer's 11 after the player's window", kOpponent, 11_fx, 1, {}, 8000, true},
+        {"the player's 339 after its own window", kPlayer, 339_fx, 2, {}, 8000, true},
+        {"the player's 678 after the activation window", kPlayer, 678_fx, 1, {}, 8000, true},
+        {"the computer's 678 after the player's window", kOpponent, 678_fx, 1, {}, 8000, true},
+        {"the computer's 963 after the player's window",
+         kOpponent,
+         963_fx,
+         1,
+         {.p1 = 500},
+         8000,
+         false},
+        {"the player's 582 burns with the attacker", kPlayer, 582_fx, 1, {}, 8000, false},
+        {"the computer's 582 burns with the attacker", kOpponent, 582_fx, 1, {}, 8000, false},
+    };
+    ui.SetBoxPolicy(
+        [](const platform::MessageBoxRecord&) -> std::optional<int> { return platform::vbYes; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        d.PendingEffect = {};
+        const int other = OtherSide(c.side);
+        Monster(c.side, 1, 900, c.code, c.params, 500, 500);
+        MonsterAt(c.side, 1).MagicCounters = 5;
+        Monster(other, kChosenZone, 701, 0, {}, 1800, 1000);
+        Define(kNewcomer, testing::CardDef{.atk = 600, .def = 400});
+        IdentifyCards();
+        Tosses({true, true, true});
+        CopyInWindows(*this, other, kChosenZone, c.window, kNewcomer);
+        MonsterEffect(c.side, c.code, 1, kChosenZone, 900);
+        const testing::CopiesMade made = StopCopying();
+        ASSERT_NE(made.copyId, 0);
+        const MonsterSlot& newcomer = MonsterAt(other, kChosenZone);
+        EXPECT_EQ(newcomer.CardNumber, kNewcomer);
+        EXPECT_EQ(newcomer.Id, made.copyId);
+        EXPECT_EQ(newcomer.Position, kAttackPosition);
+        EXPECT_EQ(Cards(CemeteryPile(other)), std::vector<int>{701});
+        EXPECT_EQ(LifePoints(other), c.lifePointsAfter);
+        EXPECT_EQ(MonsterAt(c.side, 1).EffectUsed, c.markedUsed ? 1 : 0);
+        EXPECT_EQ(MonsterAt(c.side, 1).MagicCounters, 5);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
+    ui.SetBoxPolicy(nullptr);
+}
+
 }  // namespace
 }  // namespace vantor

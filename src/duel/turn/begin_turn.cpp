@@ -37,7 +37,9 @@ void CarryOutDelayedDiscard(int side) {
     Announce(record[2],
              SideText(side, "You discard your hand!", "Your opponent discards his or her hand!"),
              "Effect");
-    DiscardHand(side, kPlayer);
+    // The side discards as its own cause: the discard effects run without their secondary part,
+    // which belongs to a discard the other side forced.
+    DiscardHand(side, side);
     record[1] = 0;
 }
 

@@ -199,14 +199,18 @@ void RemoveThenSummon(const PickCall& c) {
     FormOf<ShowDiscardForm>().Hide();
     SummonChosen(c.card, kSummonByEffect, InPile{c.side, PileKind::Cemetery, c.position});
 }
+// A Magic or Trap card may hold the keyword in its name too; only a monster is summoned.
 void Summon1281(PickCall& c) {
     Arm(
-        c, {{NameContains(Rec(c), Duel().Play.NameKeyword), kCantChoose}},
+        c, {{IsMonsterCard(c.card) && NameContains(Rec(c), Duel().Play.NameKeyword), kCantChoose}},
         [&] { RemoveThenSummon(c); }, kCode);
 }
 void Summon1315(PickCall& c) {
     Arm(
-        c, {{NameContains(Rec(c), Duel().Play.NameKeyword) && Rec(c).SubKind == 0, kCantChoose}},
+        c,
+        {{IsMonsterCard(c.card) && NameContains(Rec(c), Duel().Play.NameKeyword) &&
+              Rec(c).SubKind == 0,
+          kCantChoose}},
         [&] { RemoveThenSummon(c); }, kCode);
 }
 void Summon1310(PickCall& c) {

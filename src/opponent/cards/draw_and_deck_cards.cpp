@@ -212,7 +212,10 @@ void DiscardNamedThenDraw(CardPlayCall&) {
         discard = WhereNow(named);
         if (discard == 0) return true;
         Announce(named.card, "Your opponent discards this card.", "Effect");
-        DiscardCard(named.card, {kOpponent, PileKind::Hand, discard}, kPlayer, Discarded::ByEffect);
+        // Its own card made it discard: the discarded card's part for a discard the player
+        // forced does not run.
+        DiscardCard(named.card, {kOpponent, PileKind::Hand, discard}, kOpponent,
+                    Discarded::ByEffect);
         Draw(kOpponent, r.Param1);
         return true;
     });

@@ -201,10 +201,29 @@ int LastExactCopyInHand(int card) {
     return k;
 }
 
+// Whether the Levels at hand reach `need`: every own monster, and the monster cards among the
+// first five hand positions as the hand stands, the Ritual card still in it, other than the
+// ritual monster's position h.
+bool RitualLevelsReached(int h, int need) {
+    int levels = 0;
+    for (int z = 1; z <= 5; ++z) {
+        if (const int card = MonsterAt(kOpponent, z).CardNumber; card != 0)
+            levels += Card(card).Level;
+    }
+    for (int i = 1; i <= 5 && i <= Duel().OppHandCount; ++i) {
+        const int card = OppHandAt(i);
+        if (i != h && card != 0 && Card(card).Class == kClassMonster) levels += Card(card).Level;
+    }
+    return levels >= need;
+}
+
 // A Ritual card at hand position p summons the ritual monster for `need` Levels of Sacrifices.
+// It is played when the Levels at hand reach the need and its Sacrifices, chosen once it has
+// left the hand, can be made.
 bool PlayRitual(int p, int ritualMonster, int need) {
     const int card = OppHandAt(p);
-    if (LastExactCopyInHand(ritualMonster) == 0) return false;
+    const int at = LastExactCopyInHand(ritualMonster);
+    if (at == 0 || !RitualLevelsReached(at, need)) return false;
     if (RitualSacrifices(ritualMonster, need, p).empty()) return false;
     Announce(card, "Your opponent plays this card!", "Magic Card");
     OppHandCardToCemetery(p, card);

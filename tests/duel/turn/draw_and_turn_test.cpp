@@ -173,6 +173,47 @@ TEST_F(DrawTest, BeginTurnResetsThePerTurnWordsOfTheSideWhoseTurnBegins) {
     EXPECT_EQ(d.ActingSide, 2);
 }
 
+// The delayed discard is the record's own side's discard: each card's discard effect runs, its
+// secondary part (kept for a discard the other side caused) does not, whichever record it is.
+TEST_F(DrawTest, TheDelayedDiscardRunsNoSecondaryPartOnEitherSide) {
+    CardRecord& drawer = DefineCard(45, "Drawer", kClassMonster, 1172_fx);
+    drawer.Param1 = drawer.Param2 = 1;
+    DefineCard(46, "Burier", kClassMonster, 1174_fx).Param1 = 2;
+    const struct {
+        const char* name;
+        int record, turn, card;
+        std::vector<int> hand;  // the record's side's hand afterwards
+        int deck;               // its deck count afterwards (4 before)
+    } cases[] = {
+        {"the player's 1172 draws its first card only", kPlayer, kPlayer, 45, {20}, 3},
+        {"the computer's 1172 draws its first card only", kOpponent, kOpponent, 45, {20}, 3},
+        {"the computer's record at the player's turn", kOpponent, kPlayer, 45, {20}, 3},
+        {"the computer's 1174 comes back and takes no card of the player's",
+         kOpponent,
+         kOpponent,
+         46,
+         {},
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearBoard();
+        ui.ClearRecords();
+        SetPile(HandPile(c.record), {c.card});
+        SetPile(DeckPile(c.record), {20, 21, 22, 23});
+        SetPile(HandPile(OtherSide(c.record)), {30, 31, 32});
+        OfSide(c.record, d.PlayerDelayedDiscard, d.OppDelayedDiscard)[1] = 1;
+        OfSide(c.record, d.PlayerDelayedDiscard, d.OppDelayedDiscard)[2] = 40;
+        EndTurnCells("the last turn's end");
+        BeginTurn(c.turn);
+        EXPECT_EQ(Cards(HandPile(c.record)), c.hand);
+        EXPECT_EQ(DeckPile(c.record).Count(), c.deck);
+        EXPECT_EQ(Cards(HandPile(OtherSide(c.record))), (std::vector<int>{30, 31, 32}));
+        EXPECT_EQ(OfSide(c.record, d.PlayerDelayedDiscard, d.OppDelayedDiscard)[1], 0);
+        EXPECT_EQ(MonsterAt(c.record, 1).CardNumber, c.card == 46 ? 46 : 0);
+    }
+}
+
 TEST_F(DrawTest, HalfTheStakeIsRoundedToTheEvenNeighbour) {
     const int cases[][2] = {{30, 15}, {15, 8}, {25, 12}, {1, 0}, {3, 2}, {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(HalfToEven(c[0]), c[1]) << c[0];

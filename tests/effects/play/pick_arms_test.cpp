@@ -404,6 +404,37 @@ TEST_F(PickArmsTest, CemeteryPicksOnTheirEdges) {
              EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{488}));
              for (int z = 1; z <= 5; ++z) EXPECT_EQ(t.d.PlayerMonsters[z].CardNumber, 490 + z);
          }},
+        // A Magic or Trap card whose name holds the keyword is no monster to summon.
+        {"1281 refuses a keyword Magic card and takes the keyword monster",
+         [](PickArmsTest& t) {
+             t.Define(476, {.cls = kClassMagic, .name = "Wolf Banner", .level = 0});
+             t.Define(477, {.name = "Grey Wolf"});
+             t.SetCemetery(kPlayer, {476, 477});
+             t.d.Play.NameKeyword = "wolf";
+             t.d.PendingEffect.ArmedCode = 1281_fx;
+             t.Yes();
+         },
+         {1, 2},
+         {"You can't choose that card. | Can't",
+          "Play this Monster in attack mode? (If no, it will be played in defense mode) | "
+          "Confirmation"},
+         [](PickArmsTest& t) {
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{476}));
+             EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 477);
+         }},
+        {"1315 refuses a keyword Trap card",
+         [](PickArmsTest& t) {
+             t.Define(478, {.cls = kClassTrap, .name = "Wolf Snare", .level = 0});
+             t.SetCemetery(kPlayer, {478});
+             t.d.Play.NameKeyword = "wolf";
+             t.d.PendingEffect.ArmedCode = 1315_fx;
+         },
+         {1},
+         {"You can't choose that card. | Can't"},
+         [](PickArmsTest& t) {
+             EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{478}));
+             EXPECT_EQ(t.d.PlayerMonsters[1].CardNumber, 0);
+         }},
         {"1547 hands back half the Level, halves to even",
          [](PickArmsTest& t) {
              t.Define(487, {.name = "Rune Knight", .level = 5});

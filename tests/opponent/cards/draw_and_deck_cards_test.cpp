@@ -125,6 +125,22 @@ TEST_F(DrawAndDeckTest, DrawCardsFromTheHand) {
              EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{710, 740, 741}));
              EXPECT_EQ(t.Cards(CemeteryPile(kOpponent)), (std::vector<int>{700, 700}));
          }},
+        // Its own card made it discard: the discarded card's part for a discard the player
+        // forced (a second draw) stays out.
+        {"1546 discarding its own 1172 card draws that card's first draw only",
+         [](LateStepsTest& t) {
+             t.Define(700, {.cls = kClassMagic, .effect = 1546_fx, .p1 = 2, .text1 = "wyrm"});
+             t.Define(711, {.effect = 1172_fx, .p1 = 1, .p2 = 1, .name = "Wyrm Scholar"});
+             t.SetHand(kOpponent, {700, 711});
+             t.SetDeck(kOpponent, t.DefinePlainCards(740, 5));
+         },
+         {"Your opponent plays this card! | Card Activation",
+          "Your opponent discards this card. | Effect",
+          "Your opponent's card's effect is triggered! | Triggered Effect"},
+         [](LateStepsTest& t) {
+             EXPECT_EQ(t.Cards(HandPile(kOpponent)), (std::vector<int>{740, 741, 742}));
+             EXPECT_EQ(t.d.OppDeckCount, 2);
+         }},
         {"123 waits at 4001 Life Points",
          [](LateStepsTest& t) {
              t.SetHand(kOpponent, {t.Magic(700, 123_fx, {.p1 = 2})});

@@ -649,6 +649,32 @@ TEST_F(MainPhase1Test, TheRitualSacrificesOwnMonstersFirstThenHandCardsInOrder) 
              EXPECT_EQ(Cards(CemeteryPile(kOpponent)), (std::vector<int>{950, 903, 904}));
          }},
         OppMainPhase1KeywordSummons);
+    // The Levels are counted over the first five positions with the Ritual card still in the
+    // hand: the fourth monster card, at position 6, is not among them.
+    Run({"four Level-4 cards behind the ritual monster make 12 of 16: the card is kept",
+         [&](MainPhase1Test& t) {
+             const int four = t.Monster(903, 100);
+             t.SetHand(kOpponent, {ritual(t, 16), 970, four, four, four, four});
+         },
+         {},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), (std::vector<int>{950, 970, 903, 903, 903, 903}));
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
+         }},
+        OppMainPhase1KeywordSummons);
+    Run({"1253 counts the same five positions",
+         [&](MainPhase1Test& t) {
+             t.Define(1764, {.atk = 2000, .level = 16});
+             const int four = t.Monster(903, 100);
+             t.SetHand(kOpponent, {t.Magic(951, 1253_fx, {.p1 = 1763, .p2 = 1764}), 1764, four,
+                                   four, four, four});
+         },
+         {},
+         [](MainPhase1Test& t) {
+             EXPECT_EQ(t.hand(), (std::vector<int>{951, 1764, 903, 903, 903, 903}));
+             EXPECT_EQ(CountMonsters(kOpponent), 0);
+         }},
+        OppMainPhase1KeywordSummons);
     Run({"more than five Sacrifices would be needed: the Ritual is not played",
          [&](MainPhase1Test& t) {
              const int one = t.Monster(905, 100, 0, 1);

@@ -180,7 +180,6 @@ constexpr KnownRow kKnown[] = {
     {"a Set card turned up", "copy", 1, 96, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 1300/1550"},
     {"a Set card turned up", "copy", 1, 97, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"a Set card turned up", "copy", 1, 193, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer 519 left, 0 stands there | computer zone 2: the newcomer 11 left, 519 stands there"},
-    {"a Set card turned up", "copy", 1, 195, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Set card turned up", "copy", 1, 200, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 1900/550"},
     {"a Set card turned up", "copy", 1, 250, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer's atk/def 200/300 became 0/300"},
     {"a Set card turned up", "copy", 1, 256, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
@@ -200,21 +199,15 @@ constexpr KnownRow kKnown[] = {
     {"a Set card turned up", "copy", 1, 585, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 1200/1850"},
     {"a Set card turned up", "copy", 1, 586, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 0/1550"},
     {"a Set card turned up", "copy", 1, 587, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 1400/1550"},
-    {"a Set card turned up", "copy", 1, 588, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 1400/1550"},
-    {"a Set card turned up", "copy", 1, 589, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 900/2050"},
-    {"a Set card turned up", "copy", 1, 590, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 400/1550"},
     {"a Set card turned up", "copy", 1, 606, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Set card turned up", "copy", 1, 656, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer's atk/def 200/300 became 100/300"},
-    {"a Set card turned up", "copy", 1, 685, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Set card turned up", "copy", 1, 767, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Set card turned up", "copy", 1, 771, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 900/2800"},
     {"a Set card turned up", "copy", 1, 902, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Set card turned up", "copy", 1, 906, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 1400/1550"},
-    {"a Set card turned up", "copy", 1, 934, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Set card turned up", "copy", 1, 935, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 903/1550"},
     {"a Set card turned up", "copy", 1, 941, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Set card turned up", "copy", 1, 983, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"a Set card turned up", "copy", 1, 1049, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"a Set card turned up", "copy", 1, 1181, "at box 1 (\"Would you like to activate the placed card?\"): spends played (Bramblebrand Mantle)"},
     {"a Set card turned up", "copy", 1, 1312, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 1400/1550"},
     {"a Set card turned up", "copy", 1, 1566, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 900/1550 became 1900/1550"},
@@ -232,7 +225,6 @@ constexpr KnownRow kKnown[] = {
     {"a Set card turned up", "zone", 1, 96, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 1050/500"},
     {"a Set card turned up", "zone", 1, 97, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer 82 left, 0 stands there"},
     {"a Set card turned up", "zone", 1, 193, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer 82 left, 0 stands there | computer zone 2: the newcomer 92 left, 82 stands there | spends 92 (Obsidian Hoof Nightmare)"},
-    {"a Set card turned up", "zone", 1, 195, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a Set card turned up", "zone", 1, 200, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 1650/0"},
     {"a Set card turned up", "zone", 1, 231, "at box 1 (\"Would you like to activate the placed card?\"): player zone 2: the newcomer's atk/def 1150/650 became 1450/650"},
     {"a Set card turned up", "zone", 1, 250, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer's atk/def 500/150 became 0/150"},
@@ -252,22 +244,16 @@ constexpr KnownRow kKnown[] = {
     {"a Set card turned up", "zone", 1, 585, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 950/800"},
     {"a Set card turned up", "zone", 1, 586, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 0/500"},
     {"a Set card turned up", "zone", 1, 587, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 1150/500"},
-    {"a Set card turned up", "zone", 1, 588, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 1150/500"},
-    {"a Set card turned up", "zone", 1, 589, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 650/1000"},
-    {"a Set card turned up", "zone", 1, 590, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 150/500"},
     {"a Set card turned up", "zone", 1, 606, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a Set card turned up", "zone", 1, 656, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer's atk/def 500/150 became 250/150"},
-    {"a Set card turned up", "zone", 1, 685, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a Set card turned up", "zone", 1, 767, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a Set card turned up", "zone", 1, 771, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 650/1150"},
     {"a Set card turned up", "zone", 1, 854, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
     {"a Set card turned up", "zone", 1, 902, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a Set card turned up", "zone", 1, 906, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 1150/500"},
-    {"a Set card turned up", "zone", 1, 934, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a Set card turned up", "zone", 1, 935, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 653/500"},
     {"a Set card turned up", "zone", 1, 941, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"a Set card turned up", "zone", 1, 983, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there"},
-    {"a Set card turned up", "zone", 1, 1049, "at box 1 (\"Would you like to activate the placed card?\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a Set card turned up", "zone", 1, 1146, "at box 1 (\"Would you like to activate the placed card?\"): player zone 2: the newcomer's atk/def 1150/650 became 1450/650"},
     {"a Set card turned up", "zone", 1, 1181, "at box 1 (\"Would you like to activate the placed card?\"): spends played (Bramblebrand Mantle)"},
     {"a Set card turned up", "zone", 1, 1312, "at box 1 (\"Would you like to activate the placed card?\"): player zone 1: the newcomer's atk/def 650/500 became 1150/500"},
@@ -829,18 +815,13 @@ constexpr KnownRow kKnown[] = {
     {"the player's attack", "zone", 2, 439, "at box 1 (\"Your Hollow Reedsworn attacks your opponent's Monster!\"): spends played (Chain of the Ironwood Hollow)"},
     {"the player's attack", "zone", 2, 906, "at box 3 (\"Your opponent activates a Ashethil Tempest!\"): spends played (Ashethil Tempest)"},
     // The move comes before the card's choice, and what it acts on is chosen after the move from
-    // the board as it stands: a refusal leaves 195, 685, 741, 934 and 1049 armed and the next
-    // click chooses the monster; 379 asks for its Sacrifices zone by zone; 584 asks for its
+    // the board as it stands: 379 asks for its Sacrifices zone by zone; 584 asks for its
     // effect and then the card; 301 asks for its Sacrifice after the window of the summon it
     // answers; 1175 opens its window and then chooses the other side's monsters one by one;
     // 460, destroyed in battle, announces its effect and then chooses the monster it destroys
     // (the player zone by zone, the computer the player's first face-up one); the computer's
     // 452 announces its Reverse effect and then takes a card of its Cemetery at random, the
     // card that left the field at the move among them.
-    {"a Magic card played from the hand", "zone", 1, 195, "at box 1 (\"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
-    {"a Magic card played from the hand", "zone", 1, 685, "at box 1 (\"You have no legal cards on the Field.\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
-    {"a Magic card played from the hand", "zone", 1, 741, "at box 1 (\"You don't have a legal Monster on the Field.\"): player zone 1: the newcomer's atk/def 650/500 became 1150/500 | spends played (Falyrn's Shattered Harvest)"},
-    {"a Magic card played from the hand", "zone", 1, 1049, "at box 1 (\"You can't play that card.\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
     {"a card discarded from the hand", "copy", 1, 1175, "at box 1 (\"Your card's effect is triggered!\"): computer zone 1: the newcomer 10 left, 0 stands there | computer zone 2: the newcomer 11 left, 0 stands there"},
     {"a card discarded from the hand", "copy", 2, 1175, "at box 1 (\"Your opponent's card's effect is triggered!\"): player zone 1: the newcomer 519 left, 0 stands there | player zone 2: the newcomer 520 left, 0 stands there"},
     {"a card discarded from the hand", "zone", 1, 1175, "at box 1 (\"Your card's effect is triggered!\"): computer zone 1: the newcomer 91 left, 0 stands there | computer zone 2: the newcomer 92 left, 0 stands there | spends 91 (Tumbleweed Djinn) | spends 92 (Obsidian Hoof Nightmare)"},
@@ -850,14 +831,9 @@ constexpr KnownRow kKnown[] = {
     {"an answer in the response window", "zone", 1, 301, "at box 1 (\"Your opponent Normal Summons this card!\"): player zone 1: the newcomer 82 left, 0 stands there | spends 82 (Stagwood Ranger)"},
     {"the computer's attack", "copy", 1, 584, "at box 3 (\"Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the player's attack", "copy", 1, 584, "at box 4 (\"Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)\"): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"a Magic card played from the hand", "copy", 1, 195, "at box 1 (\"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"a Magic card played from the hand", "copy", 1, 685, "at box 1 (\"You have no legal cards on the Field.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"a Magic card played from the hand", "copy", 1, 1049, "at box 1 (\"You can't play that card.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"an answer in the response window", "copy", 1, 301, "at box 1 (\"Your opponent Normal Summons this card!\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's attack", "zone", 1, 584, "at box 3 (\"Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the player's attack", "zone", 1, 584, "at box 4 (\"Would you like to activate this Monster's first effect?  (If no, the second effect will be activated.)\"): computer zone 1: the newcomer 91 left, 0 stands there"},
-    {"a Magic card played from the hand", "copy", 1, 934, "at box 1 (\"You can't play that card.\"): computer zone 1: the newcomer 10 left, 0 stands there"},
-    {"a Magic card played from the hand", "zone", 1, 934, "at box 1 (\"You can't play that card.\"): computer zone 1: the newcomer 91 left, 0 stands there"},
     {"the computer's attack", "copy", 1, 460, "at box 3 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 10 left, 0 stands there"},
     {"the computer's attack", "copy", 2, 460, "at box 3 (\"Your opponent's Monster's effect is activated!\"): player zone 1: the newcomer 519 left, 0 stands there"},
     {"the computer's attack", "zone", 1, 460, "at box 3 (\"Your Monster's effect is activated!\"): computer zone 1: the newcomer 91 left, 0 stands there | spends 91 (Tumbleweed Djinn)"},
@@ -1086,13 +1062,15 @@ constexpr KnownRow kKnown[] = {
     // discard window: the scripted player takes the first fitting card on show, and the second copy
     // is one of them.
     {"a Magic card played from the hand", "hand copy behind", 1, 902, "from the start: the second copy played left the hand | player Cemetery [49 50 52 played front moved moved]  /  player Cemetery [49 50 52 played front moved played]"},
-    {"a Magic card played from the hand", "hand copy behind", 1, 934, "from the start: the second copy played left the hand | player Cemetery [49 50 52 played]  /  player Cemetery [49 50 52 played played]"},
     {"a Magic card played from the hand", "hand copy in front", 1, 902, "from the start: the second copy played left the hand | player Cemetery [49 50 52 played front moved moved]  /  player Cemetery [49 50 52 played front moved played]"},
-    {"a Magic card played from the hand", "hand copy in front", 1, 934, "from the start: the second copy played left the hand | player Cemetery [49 50 52 played]  /  player Cemetery [49 50 52 played played]"},
     // 578 summons itself only when it is the computer's one hand card: with the second copy the
     // hand holds two, and it stays there.
     {"the computer's summons from the hand", "hand copy behind", 2, 578, "from the start: player Monster zone 1 519 pos 0 down 0 atk 900 def 1550 owned 1  /  player Monster zone 1 519 pos 0 down 0 atk 0 def 0 owned 1 | player Monster zone 2 520 pos 0 down 0 atk 1700 def 1250 owned 1  /  player Monster zone 2 520 pos 0 down 0 atk 0 def 0 owned 1 | computer hand []  /  computer hand [played] | computer Monster zone 1 10 pos 0 down 0 atk 200 def 300 owned 1  /  computer Monster zone 1 10 pos 0 down 0 atk 0 def 0 owned 1 | computer Monster zone 2 11 pos 0 down 0 atk 200 def 300 owned 1  /  computer Monster zone 2 11 pos 0 down 0 atk 0 def 0 owned 1 | computer Monster zone 3 played pos 0 down 0 atk 2500 def 1000 owned 1  /  computer Monster zone 3 0"},
     {"the computer's summons from the hand", "hand copy in front", 2, 578, "from the start: player Monster zone 1 519 pos 0 down 0 atk 900 def 1550 owned 1  /  player Monster zone 1 519 pos 0 down 0 atk 0 def 0 owned 1 | player Monster zone 2 520 pos 0 down 0 atk 1700 def 1250 owned 1  /  player Monster zone 2 520 pos 0 down 0 atk 0 def 0 owned 1 | computer hand []  /  computer hand [played] | computer Monster zone 1 10 pos 0 down 0 atk 200 def 300 owned 1  /  computer Monster zone 1 10 pos 0 down 0 atk 0 def 0 owned 1 | computer Monster zone 2 11 pos 0 down 0 atk 200 def 300 owned 1  /  computer Monster zone 2 11 pos 0 down 0 atk 0 def 0 owned 1 | computer Monster zone 3 played pos 0 down 0 atk 2500 def 1000 owned 1  /  computer Monster zone 3 0"},
+    // 934 is played only with Param1 other hand cards of its Class: the second copy is one, so
+    // the play goes on where the plain run is refused (a refusal now ends the play).
+    {"a Magic card played from the hand", "hand copy behind", 1, 934, "from the start: the second copy played left the hand | player hand [front played 1 front]  /  player hand [front 1 front] | player Cemetery [49 50 52]  /  player Cemetery [49 50 52 played played] | player Monster zone 3 0  /  player Monster zone 3 10 pos 0 down 0 atk 200 def 300 owned -1 | computer Monster zone 1 10 pos 0 down 0 atk 200 def 300 owned 1  /  computer Monster zone 1 0"},
+    {"a Magic card played from the hand", "hand copy in front", 1, 934, "from the start: the second copy played left the hand | player hand [front played 1 front]  /  player hand [front 1 front] | player Cemetery [49 50 52]  /  player Cemetery [49 50 52 played played] | player Monster zone 3 0  /  player Monster zone 3 10 pos 0 down 0 atk 200 def 300 owned -1 | computer Monster zone 1 10 pos 0 down 0 atk 200 def 300 owned 1  /  computer Monster zone 1 0"},
     // 1546 is played only with another hand card whose name holds its keyword: the second copy is
     // one, so the play goes on, the copy is discarded and the cards are drawn, where the plain run
     // is refused.

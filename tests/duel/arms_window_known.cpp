@@ -605,26 +605,6 @@ constexpr KnownRow kWindowKnown[] = {
     {"the player's attack", "window copy", 2, 970, "at window 2 (after \"Your opponent chooses this card of yours.\"): spends played (Crimson Orrondel Warden)"},
     {"the player's face-down monster turned up", "window", 1, 970, "at window 5 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
     {"the player's face-down monster turned up", "window copy", 1, 970, "at window 5 (after \"Choose this Monster of your opponent's?\"): spends played (Crimson Orrondel Warden)"},
-    // A refusal leaves the card's code armed (195, 685, 934 and 1049 refused for their condition):
-    // the next click on a monster completes it, and the window moved is that click's. The clicked
-    // monster left there and the card stays armed: the player clicks again after it, a choice made
-    // after the window, and 195, 685 and 1049 destroy the monster clicked then.
-    {"a Magic card played from the hand", "window", 1, 195, "at window 1 (after \"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
-    {"a Magic card played from the hand", "window", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
-    {"a Magic card played from the hand", "window", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
-    {"a Magic card played from the hand", "window", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
-    {"a Magic card played from the hand", "window copy", 1, 195, "at window 1 (after \"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
-    {"a Magic card played from the hand", "window copy", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
-    {"a Magic card played from the hand", "window copy", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Magic card played from the hand", "window copy", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
-    {"a Set card turned up", "window", 1, 195, "at window 1 (after \"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
-    {"a Set card turned up", "window", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
-    {"a Set card turned up", "window", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there"},
-    {"a Set card turned up", "window", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 92 left, 0 stands there | spends 92 (Obsidian Hoof Nightmare)"},
-    {"a Set card turned up", "window copy", 1, 195, "at window 1 (after \"You don't have a Grimsable Ossuary Knight on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
-    {"a Set card turned up", "window copy", 1, 685, "at window 1 (after \"You have no legal cards on the Field.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
-    {"a Set card turned up", "window copy", 1, 934, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there"},
-    {"a Set card turned up", "window copy", 1, 1049, "at window 1 (after \"You can't play that card.\"): computer zone 2: the newcomer 11 left, 0 stands there | spends 11 (Right Greave of Voskar)"},
     // The clicked monster left in the Set card's targeting window and the card stays armed: the
     // player clicks again after it, a choice made after the window (81, 193, 519, 542, 546, 941,
     // 983), and 81, 542 and 546 destroy the monster clicked then. 193 takes a click on each side:

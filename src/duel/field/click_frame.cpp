@@ -396,8 +396,8 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
     if (!Occupied(m) || m.EffectCode <= 0 || m.EffectUsed != 0 || m.FaceDown != 0) return;
     const auto ignition = IgnitionTable().For(kPlayer, m.EffectCode);
     if (ignition == nullptr) return;
-    // A monster effect started from its zone is a new play: one that waited (a refused code
-    // stays armed) is given up first, and its card is no longer the card being played.
+    // A monster effect started from its zone is a new play: one that waited for its click is
+    // given up first, and its card is no longer the card being played.
     if (d.PendingEffect.ArmedCode != 0) DropPlay();
     OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
     ignition(call);
@@ -439,7 +439,8 @@ void OwnMonsterClick(int slot) {
     DuelState& d = Duel();
     const bool equipment = PlayedIsEquipment();
     if (!Occupied(MonsterAt(kPlayer, slot))) {
-        d.PendingEffect.ArmedCode = 0;
+        // A click on an empty zone gives the waiting play up.
+        DropPlay();
         d.AttackDeclared = 0;
     } else {
         if (d.Phase == Phase::Main1 || d.Phase == Phase::Main2 ||

@@ -53,6 +53,25 @@ bool IsTypePairCode(int code) {
     return code == 482_fx || code == 483_fx || code == 622_fx;
 }
 
+// The play the viewer found under way holds what it held then: its card or source.
+bool SamePlayUnderWay(const PlayCells& kept) {
+    const DuelState& d = Duel();
+    return kept.PendingEffect.SourceSlot == d.PendingEffect.SourceSlot &&
+           kept.ArmedSource.id == d.ArmedSource.id && kept.PlaySource == d.PlaySource &&
+           kept.PlayedHandCard == d.PlayedHandCard && kept.PlayedZoneCard == d.PlayedZoneCard &&
+           kept.CurrentMTSlot == d.CurrentMTSlot;
+}
+
+// The viewer's own effect, which armed `own` over whatever waited, is over: the play the viewer
+// found under way gets its code back while it is still that play. A play that ended meanwhile
+// stays ended, and a code armed since stays as it is.
+void EndViewerEffect(const ShowDiscardForm& form, int own) {
+    DuelState& d = Duel();
+    if (d.PendingEffect.ArmedCode != own) return;
+    d.PendingEffect.ArmedCode =
+        SamePlayUnderWay(form.KeptPlay) ? form.KeptPlay.PendingEffect.ArmedCode : 0;
+}
+
 // The revive arm of the pending code: its extra test, then its summon.
 bool ReviveTestHolds(PickCall& call) {
     const auto arm = play_effects::CemeteryReviveTable().For(kPlayer, call.code);
@@ -323,6 +342,8 @@ void ShowDiscardForm::Revive() {
     if (arm == nullptr) {
         ReviveChosenCard(side, position, 0);
         Unload();
+        // The pick completed the code: a card it used up leaves nothing armed.
+        d.PendingEffect.ArmedCode = 0;
         return;
     }
     // The card leaves the Cemetery before the arm places it, so that nothing its summon sets off
@@ -344,7 +365,6 @@ void ShowDiscardForm::Revive() {
 void ShowDiscardForm::UseCemeteryEffect() {
     DuelState& d = Duel();
     auto close = [&] {
-        d.PendingEffect.ArmedCode = KeptPlay.PendingEffect.ArmedCode;
         d.PickerSide = 0;
         Unload();
     };
@@ -371,7 +391,6 @@ void ShowDiscardForm::StartEffect1146() {
     if (!InMainPhase() ||
         !AskYesNo(0, "Would you like to activate this card's effect?", "Confirmation")) {
         // An effect that was waiting for its pick when the viewer opened stays armed.
-        d.PendingEffect.ArmedCode = KeptPlay.PendingEffect.ArmedCode;
         d.PickerSide = 0;
         Unload();
         return;
@@ -415,7 +434,6 @@ void ShowDiscardForm::UseEffect1545() {
 
 void TakeCemeteryEffectCard(int card, int position) {
     ShowDiscardForm& form = FormOf<ShowDiscardForm>();
-    DuelState& d = Duel();
     MoveCard(card, {kPlayer, PileKind::Cemetery, position}, {kPlayer, Landing::Removed});
     form.CemeteryEffectRemaining -= 1;
     form.FillCemeteryList();
@@ -427,8 +445,8 @@ void TakeCemeteryEffectCard(int card, int position) {
         MoveCard(pile[i], {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
         break;
     }
-    // An effect that was waiting for its pick when the viewer opened stays armed.
-    d.PendingEffect.ArmedCode = form.KeptPlay.PendingEffect.ArmedCode;
+    // An effect that was waiting for its pick when the viewer opened gets its code back.
+    EndViewerEffect(form, 1146_fx);
     ShowHandList();
     form.Unload();
 }

@@ -50,7 +50,9 @@ std::string PayQuestion(int amount) {
 
 bool PayLifePoints(PlayCall& call, int amount, const std::string& question) {
     if (!AskYesNo(0, question, "Confirmation")) {
+        // Declined, the play ends as a refused one: the card stays and nothing waits.
         call.used = false;
+        call.refused = true;
         return false;
     }
     PayLifeCost(kPlayer, amount);

@@ -312,6 +312,8 @@ void Revive(PlayCall& c) {
         return;
     }
     ChooseReviveCemetery();
+    // Its window has used the card up, or was declined: nothing waits for a click.
+    Disarm();
 }
 
 void SummonWithRequiredCard(PlayCall& c) {

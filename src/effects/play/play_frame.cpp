@@ -98,6 +98,7 @@ void PlayFrame(int side, int card, int handIndex, int mtSlot, bool firstHalf) {
         arm(call);
     } else {
         call.used = false;
+        call.refused = true;
         Announce(0, "This effect has not yet been implemented.", "Can't");
     }
     play_effects::Tail(call);

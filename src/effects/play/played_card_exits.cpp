@@ -97,15 +97,9 @@ void Tail(const PlayCall& call) {
     GetCardDescription(call.valuesCard);
     Board().DialogueBox.Text = game().effects.DescriptionText;
     if (!call.used) {
-        if (d.PendingEffect.ArmedCode == 0) {
-            EndPlay();
-        } else if (call.refused) {
-            // A refusal keeps the card's code armed; what the arm chose before it refused is
-            // not the play's.
-            game().effects.PickResult1 = 0;
-            game().effects.PickResult2 = 0;
-            d.EffectNegated = 0;
-        }
+        // Only an effect that waits for its click or window keeps the play: refused for the
+        // card's own condition (or declined), the play ends and nothing of it stays armed.
+        if (d.PendingEffect.ArmedCode == 0 || call.refused) EndPlay();
         return;
     }
     if (call.handIndex > 0) {

@@ -97,7 +97,7 @@ TEST_F(PlayArms700To999, NamedPairsFetchThePartnerOrNeedItInTheCemetery) {
          },
          {kWhichEffect, kCantEffect},
          [](PlayArmTest& t) {
-             EXPECT_EQ(t.armedAfter, 717_fx);
+             EXPECT_EQ(t.armedAfter, 0);
              EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          },
          1,
@@ -171,7 +171,8 @@ void ReturnFromHand(platform::Form& f) {
 
 TEST_F(PlayArms700To999, HandCostsCountTheOtherHandCards) {
     Run({
-        {"903 with exactly Param1 cards, the played one among them, is refused and kept",
+        {"903 with exactly Param1 cards, the played one among them, is refused and stays in the "
+         "hand",
          [](PlayArmTest& t) {
              t.Hand({t.Magic(300, 903_fx, {.p1 = 2, .p2 = kClassMonster}), t.Monster(310, "Ox")});
              t.SetCemetery(kPlayer, {t.Monster(320, "Elk")});
@@ -179,7 +180,7 @@ TEST_F(PlayArms700To999, HandCostsCountTheOtherHandCards) {
          {"You have no legal targets in your Cemetery. | Can't"},
          [](PlayArmTest& t) {
              EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300, 310}));
-             EXPECT_EQ(t.armedAfter, 903_fx);
+             EXPECT_EQ(t.armedAfter, 0);
          }},
         {"903 with Param1 other cards discards them and takes the Cemetery card back",
          [](PlayArmTest& t) {

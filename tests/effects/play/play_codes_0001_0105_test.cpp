@@ -287,7 +287,7 @@ TEST_F(PlayArms1To105, Summons) {
          },
          {"The required card isn't on the Field. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(t.armedAfter, 16_fx);
+             EXPECT_EQ(t.armedAfter, 0);
              EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          }},
         {"70 with two cards puts the other into play",

@@ -196,7 +196,7 @@ TEST_F(PlayArms264To500, Searches) {
          },
          {"You don't have any legal cards in your Cemetery. | Can't"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(t.armedAfter, 393_fx);
+             EXPECT_EQ(t.armedAfter, 0);
              EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
          }},
         {"422 negated says nothing and leaves the deck",
@@ -548,7 +548,7 @@ TEST_F(PlayArms264To500, SummonsOfSeveral) {
              t.d.OppMonsters[1].FaceDown = 1;
          },
          {"There isn't a face-up [Lord] on the Field. | Can't"},
-         [](PlayArmTest& t) { EXPECT_EQ(t.armedAfter, 406_fx); }},
+         [](PlayArmTest& t) { EXPECT_EQ(t.armedAfter, 0); }},
         {"406 with Param2 2 and three candidates asks no third question",
          [](PlayArmTest& t) { LordAndThree(t, 406_fx, 2); },
          {kSummonThis, kSummonThis},

@@ -36,22 +36,19 @@ public:
     std::string Dialogue() { return Board().DialogueBox.Text; }
 };
 
-TEST_F(PlayFrameTest, AnUnbuiltEffectKeepsTheCardShowsItsTextAndBlocksMagicUntilCancelled) {
+// The refusal ends the play: nothing stays armed, so Play Card plays the next Magic card at once.
+TEST_F(PlayFrameTest, AnUnbuiltEffectKeepsTheCardShowsItsTextAndEndsThePlay) {
     SetHand(kPlayer, {201, 202});
     d.CurrentIndex = 1;
     PlayCardClick();
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"This effect has not yet been implemented. | Can't"}));
     EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{201, 202}));
-    EXPECT_EQ(d.PendingEffect.ArmedCode, kNotBuilt);
-    EXPECT_EQ(d.PlaySource, 1);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(d.PlaySource, 0);
     EXPECT_EQ(Dialogue(), TextOf(201));
 
-    d.CurrentIndex = 2;  // another Magic card while the code waits: nothing happens
-    PlayCardClick();
-    EXPECT_TRUE(TakeBoxes().empty());
-    Board().cmdCancel_Click();
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    d.CurrentIndex = 2;
     PlayCardClick();
     EXPECT_EQ(TakeBoxes(),
               (std::vector<std::string>{"This effect has not yet been implemented. | Can't"}));
@@ -67,7 +64,7 @@ TEST_F(PlayFrameTest, OnlyAFaceUpOpposing769LocksInstantMagic) {
     };
     const Case cases[] = {
         {"face-up", 0, {"You can't play that card. | Can't"}, 0},
-        {"face-down", 1, {"This effect has not yet been implemented. | Can't"}, kNotBuilt},
+        {"face-down", 1, {"This effect has not yet been implemented. | Can't"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

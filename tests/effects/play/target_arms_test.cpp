@@ -231,23 +231,17 @@ TEST_F(TargetArmsTest, EquipmentCardsArmWithAFreeZoneAndRefuseWithFive) {
     struct Equip {
         int code, armed;
         const char* title;
-        bool clears;
     };
     const Equip equips[] = {
-        {9_fx, 9_fx, "Effect", false},      {10_fx, 10_fx, "Effect", true},
-        {13_fx, 13_fx, "Effect", false},    {17_fx, 17_fx, "Effect", false},
-        {110_fx, 110_fx, "Effect", false},  {118_fx, 10_fx, "Effect", true},
-        {148_fx, 148_fx, "Effect", true},   {183_fx, 183_fx, "Effect", true},
-        {200_fx, 200_fx, "Effect", false},  {231_fx, 231_fx, "Effect", false},
-        {232_fx, 232_fx, "Effect", false},  {233_fx, 233_fx, "Effect", false},
-        {236_fx, 236_fx, "Effect", false},  {299_fx, 299_fx, "Can't", false},
-        {306_fx, 306_fx, "Can't", false},   {362_fx, 362_fx, "Effect", true},
-        {545_fx, 545_fx, "Effect", false},  {573_fx, 573_fx, "Effect", true},
-        {684_fx, 684_fx, "Can't", false},   {692_fx, 692_fx, "Can't", false},
-        {699_fx, 699_fx, "Can't", false},   {858_fx, 858_fx, "Effect", true},
-        {935_fx, 935_fx, "Can't", false},   {1012_fx, 1012_fx, "Effect", true},
-        {1047_fx, 1047_fx, "Can't", false}, {1146_fx, 1146_fx, "Effect", false},
-        {1250_fx, 1250_fx, "Effect", true},
+        {9_fx, 9_fx, "Effect"},      {10_fx, 10_fx, "Effect"},     {13_fx, 13_fx, "Effect"},
+        {17_fx, 17_fx, "Effect"},    {110_fx, 110_fx, "Effect"},   {118_fx, 10_fx, "Effect"},
+        {148_fx, 148_fx, "Effect"},  {183_fx, 183_fx, "Effect"},   {200_fx, 200_fx, "Effect"},
+        {231_fx, 231_fx, "Effect"},  {232_fx, 232_fx, "Effect"},   {233_fx, 233_fx, "Effect"},
+        {236_fx, 236_fx, "Effect"},  {299_fx, 299_fx, "Can't"},    {306_fx, 306_fx, "Can't"},
+        {362_fx, 362_fx, "Effect"},  {545_fx, 545_fx, "Effect"},   {573_fx, 573_fx, "Effect"},
+        {684_fx, 684_fx, "Can't"},   {692_fx, 692_fx, "Can't"},    {699_fx, 699_fx, "Can't"},
+        {858_fx, 858_fx, "Effect"},  {935_fx, 935_fx, "Can't"},    {1012_fx, 1012_fx, "Effect"},
+        {1047_fx, 1047_fx, "Can't"}, {1146_fx, 1146_fx, "Effect"}, {1250_fx, 1250_fx, "Effect"},
     };
     std::vector<Row> rows;
     for (const Equip& e : equips) {
@@ -266,14 +260,15 @@ TEST_F(TargetArmsTest, EquipmentCardsArmWithAFreeZoneAndRefuseWithFive) {
                         {.p1 = 4},
                         &FillFour,
                         {kFive + e.title},
-                        e.clears ? 0 : e.code,
+                        0,
                         &NoHandOvers,
                         5});
     }
     RunArmCases(Cases(rows), [this] { Play(); });
 }
 
-TEST_F(TargetArmsTest, AClearingRefusalLetsPlayCardPlayAtOnceAndAKeepingOneBlocksIt) {
+// A refusal ends the play: nothing stays armed, and Play Card plays the next Magic card at once.
+TEST_F(TargetArmsTest, ARefusalLetsPlayCardPlayAtOnce) {
     for (int code :
          {9_fx, 545_fx, 684_fx, 10_fx, 118_fx, 362_fx, 573_fx, 608_fx, 858_fx, 1012_fx, 1250_fx}) {
         SCOPED_TRACE(code);
@@ -283,16 +278,12 @@ TEST_F(TargetArmsTest, AClearingRefusalLetsPlayCardPlayAtOnceAndAKeepingOneBlock
         Define(509, {.cls = kClassMagic, .effect = 9999_fx, .name = "Unfinished"});
         SetHand(kPlayer, {509});
         Play();
-        const bool clears = !IsOneOf(code, {9_fx, 545_fx, 684_fx});
-        // Cancel Effect in Play() cleared it: put back what the refusal left.
-        d.PendingEffect.ArmedCode = seen.armed;
-        EXPECT_EQ(seen.armed, clears ? 0 : code);
+        EXPECT_EQ(seen.armed, 0);
         MagicTrapAt(kPlayer, 1) = MagicTrapSlot{};  // a zone comes free
         ui.ClearRecords();
         d.CurrentIndex = 1;
         PlayCardClick();
-        EXPECT_EQ(TakeBoxes(),
-                  clears ? S{"This effect has not yet been implemented. | Can't"} : S{});
+        EXPECT_EQ(TakeBoxes(), S{"This effect has not yet been implemented. | Can't"});
     }
 }
 
@@ -315,7 +306,7 @@ TEST_F(TargetArmsTest, MonsterTargetsOfCodes1To230) {
          {},
          nullptr,
          {"Your opponent has no Monsters on the Field. | Can't"},
-         14_fx},
+         0},
         {"an opposing monster",
          14_fx,
          {},
@@ -347,7 +338,7 @@ TEST_F(TargetArmsTest, MonsterTargetsOfCodes1To230) {
          {},
          &OnlyFaceDownMonsters,
          {"There are no legal targets on the Field. | Can't"},
-         81_fx},
+         0},
         {"a face-up opposing monster",
          81_fx,
          {},
@@ -359,20 +350,20 @@ TEST_F(TargetArmsTest, MonsterTargetsOfCodes1To230) {
          {},
          &FiveOwnMonsters,
          {"You already have five monsters on the Field. | Can't"},
-         93_fx},
+         0},
         {"none opposing",
          93_fx,
          {},
          &WithOwnMonster,
          {"Your opponent has no monsters on the Field. | Can't"},
-         93_fx},
+         0},
         {"an opposing monster", 93_fx, {}, &WithOppMonster, {"Choose a target. | Choose"}, 93_fx},
         {"no own monster",
          97_fx,
          {},
          &WithOppMonster,
          {"You don't have any monsters on the field. | Can't"},
-         97_fx},
+         0},
         {"an own monster",
          97_fx,
          {},
@@ -391,13 +382,13 @@ TEST_F(TargetArmsTest, MonsterTargetsOfCodes1To230) {
          {},
          nullptr,
          {"Your opponent has no monsters on the field. | Can't"},
-         193_fx},
+         0},
         {"opposing monsters only",
          193_fx,
          {},
          &WithOppMonster,
          {"You have no monsters on the field. | Can't"},
-         193_fx},
+         0},
         {"both sides",
          193_fx,
          {},
@@ -413,7 +404,7 @@ TEST_F(TargetArmsTest, MonsterTargetsOfCodes1To230) {
          {.p1 = kNamed},
          [](TargetArmsTest& t) { t.Own(1, kTwin); },
          {"You don't have a Gravel Hound on the Field. | Can't"},
-         195_fx},
+         0},
         {"Param1 itself",
          195_fx,
          {.p1 = kNamed},
@@ -467,7 +458,7 @@ TEST_F(TargetArmsTest, MagicTrapTargetsOfCodes1To230) {
          {},
          nullptr,
          {"There are no Magic/Trap cards on the Field. | Effect"},
-         20_fx},
+         0},
         {"a face-down opposing card counts",
          20_fx,
          {},
@@ -486,7 +477,7 @@ TEST_F(TargetArmsTest, MagicTrapTargetsOfCodes1To230) {
          {},
          nullptr,
          {"There are no Magic/Trap cards on the Field. | Choose"},
-         170_fx},
+         0},
         {"an own card",
          170_fx,
          {},
@@ -499,13 +490,13 @@ TEST_F(TargetArmsTest, MagicTrapTargetsOfCodes1To230) {
 
 TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
     const std::vector<Row> rows = {
-        {"five zones taken", 300_fx, {}, &FillFour, {kFive + "Can't"}, 300_fx, nullptr, 5},
+        {"five zones taken", 300_fx, {}, &FillFour, {kFive + "Can't"}, 0, nullptr, 5},
         {"no opposing monster",
          300_fx,
          {},
          nullptr,
          {"Your opponent has no monsters on the Field. | Can't"},
-         300_fx},
+         0},
         {"an opposing monster", 300_fx, {}, &WithOppMonster, {kAttach + "Effect"}, 300_fx},
         {"its own code armed", 606_fx, {}, &WithOppMonster, {kAttach + "Effect"}, 606_fx},
         {"no opposing monster",
@@ -513,15 +504,15 @@ TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
          {},
          nullptr,
          {"Your opponent has no monsters on the Field. | Can't"},
-         606_fx},
-        {"five zones taken", 359_fx, {}, &FillFour, {kFive + "Can't"}, 359_fx, nullptr, 5},
+         0},
+        {"five zones taken", 359_fx, {}, &FillFour, {kFive + "Can't"}, 0, nullptr, 5},
         {"an opposing monster", 359_fx, {}, &WithOppMonster, {kAttach + "Effect"}, 359_fx},
         {"no own monster",
          315_fx,
          {.p1 = kNamed},
          &WithOppMonster,
          {"You have no monsters on the Field. | Can't"},
-         315_fx},
+         0},
         {"names Param1",
          315_fx,
          {.p1 = kNamed},
@@ -533,7 +524,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
          {.p1 = 1},
          &WithOppMonster,
          {"You don't have enough cards in your hand. | Can't"},
-         256_fx,
+         0,
          &NoHandOvers},
         {"from the hand with one more card",
          256_fx,
@@ -549,7 +540,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
          {.p1 = 1},
          nullptr,
          {"Your opponent has no monsters on the field. | Effect"},
-         256_fx,
+         0,
          &NoHandOvers,
          0,
          1},
@@ -568,7 +559,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
          {.p1 = kNamed, .p2 = 4},
          nullptr,
          {"You have no monsters on the Field. | Can't"},
-         317_fx},
+         0},
         {"names Param1 and Sub-Type Param2",
          317_fx,
          {.p1 = kNamed, .p2 = 4},
@@ -580,7 +571,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
          {},
          &WithBothMonsters,
          {"There are no legal targets on the Field. | Can't"},
-         323_fx},
+         0},
         {"a face-down opposing Fusion Monster",
          323_fx,
          {},
@@ -604,7 +595,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
          {},
          [](TargetArmsTest& t) { t.FillOwnMagicTraps(1); },
          {"Your opponent has no Magic/Trap cards on the Field. | Can't"},
-         325_fx},
+         0},
         {"an opposing card", 325_fx, {}, &OppCounter, {"Choose a target. | Effect"}, 325_fx},
         {"arms at once", 368_fx, {}, nullptr, {"Choose a Magic card to destroy. | Choose"}, 368_fx},
         {"only a card that counts as Param1",
@@ -612,7 +603,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes231To500) {
          {.p1 = kNamed},
          [](TargetArmsTest& t) { t.Own(1, kTwin); },
          {"You don't have a legal target on the Field. | Can't"},
-         475_fx},
+         0},
         {"Param1 face-down",
          475_fx,
          {.p1 = kNamed},
@@ -642,7 +633,7 @@ TEST_F(TargetArmsTest, AnsweredArmsAreSpentWhenNegated) {
          5,
          0,
          true},
-        {"five zones taken", 269_fx, {}, &FillFour, {kFive + "Effect"}, 269_fx, nullptr, 5},
+        {"five zones taken", 269_fx, {}, &FillFour, {kFive + "Effect"}, 0, nullptr, 5},
         {"answered", 269_fx, {}, nullptr, {"Choose a target. | Effect"}, 269_fx},
         {"negated", 608_fx, {}, &OppCounter, counter, 0, nullptr, 0, 0, true},
         {"answered", 608_fx, {}, nullptr, {kAttach + "Effect"}, 608_fx},
@@ -651,7 +642,7 @@ TEST_F(TargetArmsTest, AnsweredArmsAreSpentWhenNegated) {
          {.p1 = 5},
          &OppCounter,
          {"You have no monsters on the field. | Can't"},
-         276_fx},
+         0},
         {"negated",
          276_fx,
          {.p1 = 5},
@@ -683,14 +674,14 @@ TEST_F(TargetArmsTest, AnsweredArmsAreSpentWhenNegated) {
          {.p1 = kNamed},
          [](TargetArmsTest& t) { t.Own(1, kTwin); },
          {"You don't have the required card on the Field. | Can't"},
-         1317_fx,
+         0,
          &NoHandOvers},
         {"face-down Param1",
          1317_fx,
          {.p1 = kNamed},
          [](TargetArmsTest& t) { t.Own(1, kNamed, 1); },
          {"You don't have the required card on the Field. | Can't"},
-         1317_fx},
+         0},
         {"negated: no arming box",
          1317_fx,
          {.p1 = kNamed},
@@ -725,7 +716,7 @@ TEST_F(TargetArmsTest, Code727NeedsMainPhase1AndIsSpentSilentlyWithoutAFaceUpTar
              t.OppMonster();
          },
          {"You can't play that card during this phase. | Can't"},
-         727_fx},
+         0},
         {"only face-down targets", 727_fx, {}, &OnlyFaceDownMonsters, {}, 0, nullptr, 0, 0, true},
         {"a face-up target",
          727_fx,
@@ -758,7 +749,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
          {},
          &WithOppMonster,
          {"You have no Monsters on the Field. | Can't"},
-         540_fx},
+         0},
         {"an own monster",
          540_fx,
          {},
@@ -776,7 +767,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
          {.p1 = 2},
          &WithOppMonster,
          {"You don't have enough cards in your hand. | Can't"},
-         562_fx,
+         0,
          &NoHandOvers,
          0,
          1},
@@ -785,7 +776,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
          {.p1 = 2},
          nullptr,
          {"Your opponent has no monsters on the field. | Effect"},
-         562_fx,
+         0,
          &NoHandOvers,
          0,
          2},
@@ -808,7 +799,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
              t.OppMonster();
          },
          {"You have no legal cards on the Field. | Can't"},
-         685_fx},
+         0},
         {"both, nothing opposing",
          685_fx,
          {.p1 = 1, .p2 = 5},
@@ -817,7 +808,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
              OwnOfType(t, 2, 4, 5);
          },
          {"Your opponent has no Monsters on the Field. | Can't"},
-         685_fx},
+         0},
         {"both and an opposing monster",
          685_fx,
          {.p1 = 1, .p2 = 5},
@@ -836,7 +827,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
              MonsterAt(kPlayer, 1).FaceDown = 1;
          },
          {"You don't have a legal Monster on the Field. | Can't"},
-         741_fx},
+         0},
         {"a Warrior: both Sub-Types named",
          741_fx,
          {.p1 = 4, .p2 = 1},
@@ -848,7 +839,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
          {.p1 = kNamed, .p2 = 77},
          [](TargetArmsTest& t) { t.Own(1, kTwin); },
          {"You don't have all of the legal targets. | Can't"},
-         761_fx,
+         0,
          &NoHandOvers},
         {"Param1 face-down",
          761_fx,
@@ -865,7 +856,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
              OwnOfType(t, 5, 4);
          },
          {"You can't activate that card. | Can't"},
-         764_fx},
+         0},
         {"a Warrior",
          764_fx,
          {.p1 = 4, .p2 = 2, .p3 = 600},
@@ -882,7 +873,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
          {},
          &OnlyFaceDownMonsters,
          {"You have no legal targets on the Field. | Can't"},
-         771_fx},
+         0},
         {"a face-up own monster",
          771_fx,
          {},
@@ -904,7 +895,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
              t.d.Phase = Phase::Main2;
          },
          {"You can't activate that card. | Can't"},
-         855_fx},
+         0},
         {"a card that counts as Param1",
          856_fx,
          {.p1 = kNamed},
@@ -917,7 +908,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes504To857) {
          {.p1 = kNamed},
          [](TargetArmsTest& t) { t.Own(1, kTwin).AttackedThisTurn = 1; },
          {"You can't activate that card. | Can't"},
-         856_fx,
+         0,
          &NoHandOvers},
     };
     RunArmCases(Cases(rows), [this] { Play(); });
@@ -938,7 +929,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
          {.p1 = 1},
          &WithOppMonster,
          {"You don't have enough cards in your hand. | Can't"},
-         902_fx,
+         0,
          &NoHandOvers,
          3},
         {"from zone 3 with one hand card",
@@ -955,7 +946,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
          {.p1 = 1},
          nullptr,
          {"Your opponent has no monsters on the field. | Effect"},
-         902_fx,
+         0,
          &NoHandOvers,
          3,
          1},
@@ -973,7 +964,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
          {.p1 = 2, .p2 = kClassTrap},
          traps(1),
          {"You can't play that card. | Can't"},
-         934_fx,
+         0,
          &NoHandOvers,
          0,
          2},
@@ -985,7 +976,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
              t.Define(511, {.cls = kClassTrap});
          },
          {"Your opponent has no monsters on the field. | Effect"},
-         934_fx,
+         0,
          &NoHandOvers,
          0,
          2},
@@ -994,7 +985,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
          {.p1 = 3000},
          nullptr,
          {"Your opponent has no Monsters on the Field. | Can't"},
-         941_fx},
+         0},
         {"too few Life Points",
          941_fx,
          {.p1 = 3000},
@@ -1003,7 +994,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
              t.d.PlayerLP = 2999;
          },
          {"You don't have enough Life Points. | Can't"},
-         941_fx},
+         0},
         {"the cost handed over",
          941_fx,
          {.p1 = 3000},
@@ -1016,13 +1007,13 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
          {.p1 = 2},
          nullptr,
          {"Your opponent has no legal cards on the Field. | Can't"},
-         983_fx},
+         0},
         {"a short hand",
          983_fx,
          {.p1 = 3},
          &OppCounter,
          {"You don't have enough cards in your hand. | Can't"},
-         983_fx,
+         0,
          nullptr,
          0,
          1},
@@ -1040,27 +1031,27 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
          {},
          [](TargetArmsTest& t) { OwnOfType(t, 1, 4, 0, 1); },
          {"You can't play that card. | Can't"},
-         990_fx},
+         0},
         {"an attacker", 990_fx, {}, &WithOwnMonster, {"Choose a target. | Choose"}, 990_fx},
         {"too strong",
          992_fx,
          {.p1 = 4, .p2 = 999},
          [](TargetArmsTest& t) { OwnOfType(t, 1, 4); },
          {"You have no legal cards on the Field. | Can't"},
-         992_fx},
+         0},
         {"weak enough",
          992_fx,
          {.p1 = 4, .p2 = 1000},
          [](TargetArmsTest& t) { OwnOfType(t, 1, 4); },
          {"Choose a target. | Choose"},
          992_fx},
-        {"no monster", 1049_fx, {}, nullptr, {"You can't play that card. | Can't"}, 1049_fx},
+        {"no monster", 1049_fx, {}, nullptr, {"You can't play that card. | Can't"}, 0},
         {"too few pieces",
          1049_fx,
          {.p1 = 1},
          &WithOppMonster,
          {"You can't play that card. | Can't"},
-         1049_fx},
+         0},
         {"an opposing monster",
          1049_fx,
          {},
@@ -1072,7 +1063,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
          {.p1 = kNamed},
          [](TargetArmsTest& t) { t.Own(1, kNamed, 1); },
          {"You don't have the required card on the Field. | Can't"},
-         1185_fx},
+         0},
         {"Param1 face-up",
          1185_fx,
          {.p1 = kNamed},
@@ -1087,7 +1078,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
              OwnOfType(t, 2, 4, 0, 1);
          },
          {"You don't have the required number of Monsters on the Field. | Can't"},
-         1202_fx},
+         0},
         {"two attacking Warriors",
          1202_fx,
          {.p1 = 2, .p2 = 4, .p3 = 500},
@@ -1103,7 +1094,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
          {.p1 = 300},
          &OnlyFaceDownMonsters,
          {"You have no legal Monsters on the Field. | Can't"},
-         1312_fx},
+         0},
         {"a face-up own monster",
          1312_fx,
          {.p1 = 300},
@@ -1116,7 +1107,7 @@ TEST_F(TargetArmsTest, TargetsOfCodes858To1568) {
          {.p1 = kNamed},
          [](TargetArmsTest& t) { t.Own(1, kTwin); },
          {"You don't have a legal target on the Field. | Can't"},
-         1558_fx},
+         0},
         {"Param1 face-down",
          1558_fx,
          {.p1 = kNamed},
@@ -1177,9 +1168,8 @@ TEST_F(TargetArmsTest, AMagicCardDestroyerTakesTheFieldCardAndLeavesTheHand) {
     }
 }
 
-// A refused 193 keeps its code armed, so a click on the opponent's monster still completes
-// half of it: the zones it reads must be its own, not a deck position or a zone an earlier play
-// left in the selection list. The click keeps the opponent's zone and waits for the player's.
+// A refused 193 ends its play: a click on the opponent's monster completes nothing of it, and
+// the zones an earlier play left in the selection list are read by nothing.
 TEST_F(TargetArmsTest, ARefusedExchangeReadsNoZoneAnEarlierPlayLeft) {
     for (int stale : {34, 2}) {
         SCOPED_TRACE(stale);
@@ -1192,12 +1182,11 @@ TEST_F(TargetArmsTest, ARefusedExchangeReadsNoZoneAnEarlierPlayLeft) {
         d.CurrentIndex = 2;
         PlayCardClick();
         EXPECT_EQ(TakeBoxes(), S{"You have no monsters on the field. | Can't"});
-        EXPECT_EQ(d.PendingEffect.ArmedCode, 193_fx);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         OppMonsterClick(1);
         EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 541);
-        EXPECT_EQ(d.Summoning.SelectionList[1], 0);
-        EXPECT_EQ(d.Summoning.SelectionList[2], 1);
-        EXPECT_EQ(d.PendingEffect.ArmedCode, 193_fx);
+        EXPECT_EQ(d.Summoning.SelectionList[2], 0);
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
         EXPECT_EQ(Cards(HandPile(kPlayer)), (std::vector<int>{510, kPlayed}));
         ExpectNoCardLost();
     }

@@ -1,0 +1,480 @@
+// What an ended play leaves, over the every-arm check's roads (duel/arms_check.h): each arm is
+// played to its end (completed or refused as its road's board has it, and given up with Cancel
+// Effect where it waits for a click), then everything but the play's cells is laid back as it
+// was before the arm, and the player presses each command and clicks each kind of place: an
+// own monster, an opposing monster, an own Set card, the field card, Play Card with a Magic
+// card on show, Place Card. The same presses on the board where that play never happened must
+// show the same boxes, arm the same code and leave the same board; and the play's cells, which
+// its one exit resets, must be fresh.
+// Each test prints its counts by road, one line for each difference, and fails on a difference
+// its list does not hold.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/card_ids.h"
+#include "board/screen/duel_screen.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/arms_check.h"
+#include "duel/field/field_actions.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "support/arm_universe.h"
+
+namespace vantor::testing {
+namespace {
+
+// How the arm's play ends before the presses.
+enum class End {
+    Played,   // as its road plays it: completed, refused or spent
+    GivenUp,  // Cancel Effect while it waits for its first click
+};
+const char* EndName(End end) {
+    return end == End::Played ? "after its end" : "after it was given up";
+}
+
+struct Count {
+    int ran = 0, differ = 0;
+};
+
+// Differences found and not yet mended, each with why: "road, end: side code".
+const std::map<std::string, std::string>& KnownEndedPlayDifferences() {
+    // clang-format off
+    static const std::map<std::string, std::string> known = {
+        // Open: a card played from the hand whose click completes it (bound to its monster, or its
+        // discards paid) ends by clearing the armed code alone, not through the play's one exit; the
+        // presses read none of what it leaves.
+        {"a Magic card played from the hand, after its end: player 10", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 1012", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 1047", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 1146", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 118", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 13", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 1310", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 1430", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 148", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 17", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 183", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 200", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 233", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 236", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 249", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 256", "its end left PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 258", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 299", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 300", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 306", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 315", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 359", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 362", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 5", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 540", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 545", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 562", "its end left PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 573", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 585", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 586", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 587", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 588", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 589", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 590", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 606", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 608", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 684", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 692", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 699", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 858", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 88", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 89", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 9", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 902", "its end left PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 935", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 941", "its end left PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 96", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 965", "its end left PlaySource, PlayedHandCard"},
+        {"a Magic card played from the hand, after its end: player 97", "its end left PlaySource, PlayedHandCard"},
+        // Open: the same for a card played from its Magic/Trap zone.
+        {"a Set card turned up, after its end: player 10", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 1012", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 1047", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 118", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 13", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 148", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 17", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 183", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 200", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 232", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 233", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 236", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 249", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 250", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 256", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 258", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 269", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 299", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 300", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 306", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 359", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 362", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 5", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 54", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 540", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 545", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 546", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 562", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 573", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 585", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 586", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 587", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 606", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 608", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 684", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 692", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 699", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 858", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 88", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 89", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 9", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 902", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 906", "its end left PlayedZoneCard, CurrentMTSlot"},
+        {"a Set card turned up, after its end: player 935", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 941", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 96", "its end left PlayedZoneCard"},
+        {"a Set card turned up, after its end: player 97", "its end left PlayedZoneCard, CurrentMTSlot"},
+        // Open: a monster effect's click ends by clearing the armed code alone (its source marked);
+        // its source's zone and hold stay until the turn ends.
+        {"a click on the player's monster, after its end: player 1007", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 103", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 11", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 1220", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 1224", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 1278", "its end left ArmedSource"},
+        {"a click on the player's monster, after its end: player 220", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 221", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 482", "its end left ArmedSource"},
+        {"a click on the player's monster, after its end: player 622", "its end left ArmedSource"},
+        {"a click on the player's monster, after its end: player 678", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 713", "its end left ArmedSource"},
+        {"a click on the player's monster, after its end: player 83", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 876", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 963", "its end left ArmedSource"},
+        {"a click on the player's monster, after its end: player 987", "its end left PendingEffect, ArmedSource"},
+        {"a click on the player's monster, after its end: player 999", "its end left PendingEffect, ArmedSource"},
+        {"the computer's attack, after its end: computer 1287", "its end left PendingEffect, ArmedSource"},
+        {"the computer's monster effects, after its end: computer 732", "its end left PendingEffect, ArmedSource"},
+        {"the player's attack, after its end: computer 1287", "its end left PendingEffect, ArmedSource"},
+        // Open: the computer's card play notes its Magic/Trap zone in CurrentMTSlot and leaves it.
+        {"a Set card meeting its event, after its end: computer 1327", "its end left CurrentMTSlot"},
+        {"the computer's card play, after its end: computer 266", "its end left CurrentMTSlot"},
+    };
+    // clang-format on
+    return known;
+}
+
+class ArmsEndedPlayTest : public ArmsCheck {
+public:
+    int probeMagic = 0, probeSet = 0;
+    int entries = 0;
+    std::map<std::string, Count> counts;       // by road and end
+    std::map<std::string, std::string> found;  // "road, end: side code" -> difference
+
+    void SetUp() override {
+        ArmsCheck::SetUp();
+        LoadCards();
+        probeMagic = Define(TakeOrdinary(),
+                            {.cls = kClassMagic, .effect = 1_fx, .p1 = 100, .name = "Probe"});
+        probeSet = Define(TakeOrdinary(),
+                          {.cls = kClassMagic, .effect = 1_fx, .p1 = 200, .name = "Probe Set"});
+    }
+
+    // What one press showed and left: its boxes, the code then armed and the board.
+    struct Pressed {
+        std::string name;
+        std::vector<std::string> boxes;
+        int armed = 0;
+        std::vector<std::string> board;
+    };
+
+    static int FirstZone(int side, bool faceDown) {
+        for (int z = 1; z <= 5; ++z) {
+            const MonsterSlot& m = MonsterAt(side, z);
+            if (m.CardNumber > 0 && (m.FaceDown != 0) == faceDown) return z;
+        }
+        return 0;
+    }
+
+    // The presses, in this order, each recorded; the board the probe cards need is laid the
+    // same way on both boards.
+    std::vector<Pressed> Presses() {
+        std::vector<Pressed> all;
+        d.TurnSide = kPlayer;
+        d.Phase = Phase::Main1;
+        const auto press = [&](const char* name, const std::function<void()>& act) {
+            ui.ClearRecords();
+            if (!DuelIsOver()) act();
+            Pressed p{name, ui.BoxTexts(), d.PendingEffect.ArmedCode, Snapshot(0)};
+            all.push_back(p);
+        };
+        // An own Set card in the first free Magic/Trap zone, a hand holding the probe cards.
+        int setZone = 0;
+        for (int z = 5; z >= 1; --z)
+            if (MagicTrapAt(kPlayer, z).CardNumber == 0) setZone = z;
+        if (setZone > 0) PutMagicTrap(kPlayer, setZone, probeSet, {.faceDown = 1});
+        SetHand(kPlayer, {probeMagic, probeSet});
+        IdentifyCards();
+        d.CurrentIndex = 1;
+        if (const int z = FirstZone(kPlayer, false); z > 0)
+            press("an own monster clicked", [z] { OwnMonsterClick(z); });
+        if (const int z = FirstZone(kOpponent, false); z > 0)
+            press("an opposing monster clicked", [z] { OppMonsterClick(z); });
+        if (setZone > 0)
+            press("the own Set card clicked", [setZone] { OwnMagicTrapClick(setZone); });
+        press("the field card clicked",
+              [] { Board().FieldCardPic_MouseDown(platform::kLeftButton); });
+        press("Play Card on a Magic card", [this] {
+            d.CurrentIndex = 0;
+            for (int i = 1; i <= d.PlayerHandCount; ++i)
+                if (d.PlayerHand[i] == probeMagic) d.CurrentIndex = i;
+            if (d.CurrentIndex > 0) PlayCardClick();
+        });
+        press("Place Card on a Magic card", [this] {
+            d.CurrentIndex = 0;
+            for (int i = 1; i <= d.PlayerHandCount; ++i)
+                if (d.PlayerHand[i] == probeSet) d.CurrentIndex = i;
+            if (d.CurrentIndex > 0) PlaceCardClick();
+        });
+        return all;
+    }
+
+    // The arm's first step on the roads where it may wait for a click; true when it waited and
+    // was given up.
+    bool EnterAndGiveUp(const Entry& e) {
+        if (e.board && e.board->enter) return false;
+        switch (e.road) {
+            case Road::HandMagic:
+            case Road::HandSummon:
+                PlayCardClick();
+                break;
+            case Road::MonsterClick:
+                OwnMonsterClick(3);
+                break;
+            case Road::SetCardClick:
+            case Road::FaceUpCardClick:
+                OwnMagicTrapClick(3);
+                break;
+            case Road::PlayerFlip:
+                ChangePlayerMonsterMode(3);
+                break;
+            case Road::HandActivation:
+                Board().PictureBox_MouseDown(platform::kLeftButton);
+                break;
+            default:
+                return false;
+        }
+        if (d.PendingEffect.ArmedCode == 0 || DuelIsOver()) return false;
+        Board().cmdCancel_Click();
+        return true;
+    }
+
+    // Everything the arm changed goes back but the play's cells (and what only a play reads):
+    // only what the ended play left can reach the presses.
+    void KeepOnlyThePlay(const DuelState& before) {
+        const PlayCells play = d;
+        const PlayState playState = d.Play;
+        d = before;
+        static_cast<PlayCells&>(d) = play;
+        d.Play = playState;
+        StartChances();
+    }
+
+    // The cells a play holds from its start to its exit that its end left behind.
+    std::string CellsLeft() const {
+        const PlayCells fresh{};
+        std::string names;
+        const auto name = [&names](bool stale, const char* cell) {
+            if (stale) names += (names.empty() ? "" : ", ") + std::string(cell);
+        };
+        name(!(d.PendingEffect == fresh.PendingEffect), "PendingEffect");
+        name(!(d.ArmedSource == fresh.ArmedSource), "ArmedSource");
+        name(d.PlaySource != fresh.PlaySource, "PlaySource");
+        name(!(d.PlayedHandCard == fresh.PlayedHandCard), "PlayedHandCard");
+        name(!(d.PlayedZoneCard == fresh.PlayedZoneCard), "PlayedZoneCard");
+        name(d.CurrentMTSlot != fresh.CurrentMTSlot, "CurrentMTSlot");
+        return names;
+    }
+
+    std::string Compare(const std::vector<Pressed>& fresh, const std::vector<Pressed>& after,
+                        const std::string& left) {
+        std::string all;
+        const auto add = [&all](const std::string& s) {
+            if (!s.empty()) all += (all.empty() ? "" : " | ") + s;
+        };
+        if (!left.empty()) add("its end left " + left);
+        if (fresh.size() != after.size()) {
+            add("the presses differ in number");
+            return all;
+        }
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            const Pressed& a = fresh[i];
+            const Pressed& b = after[i];
+            if (a.boxes != b.boxes) {
+                std::string shown;
+                for (const std::string& t : b.boxes) shown += "[" + t + "]";
+                add(b.name + ": boxes " + shown);
+            }
+            if (a.armed != b.armed)
+                add(b.name + ": armed " + std::to_string(b.armed) + " where " +
+                    std::to_string(a.armed));
+            const std::string board = Differences(a.board, b.board);
+            if (!board.empty()) add(b.name + ": " + board);
+        }
+        return all;
+    }
+
+    void Check(const std::vector<Road>& roads, int onlySide) {
+        const auto began = std::chrono::steady_clock::now();
+        const ArmUniverse& arms = Arms();
+        for (Road road : roads)
+            for (int s = 0; s < 2; ++s) {
+                const int side = s == 0 ? kPlayer : kOpponent;
+                if (side != onlySide) continue;
+                std::map<int, std::vector<std::string>> codes = arms.tables[s];
+                if (road == Road::Answers)
+                    for (int code : AnswerCodes()) codes[code];
+                for (const auto& [code, tables] : codes)
+                    for (const Entry& e : EntriesFor(road, side, code, tables)) {
+                        const Outcome plain = Run(e, Mover::None, 0, false);
+                        if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) continue;
+                        ++entries;
+                        CheckEntry(e);
+                    }
+            }
+        std::cout << entries << " arms entered\n";
+        for (const auto& [name, c] : counts)
+            std::cout << "  " << name << ": " << c.ran << " ran, " << c.differ << " differ\n";
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        std::cout << "in " << seconds << " s\n";
+        EXPECT_GT(entries, 0) << "no arm entered: the arms that run are not counted";
+        for (const auto& [key, why] : found) {
+            std::cout << "        {\"" << key << "\", \"" << why << "\"},\n";
+            if (!KnownEndedPlayDifferences().count(key)) ADD_FAILURE() << key << ": " << why;
+        }
+        for (const auto& [key, why] : KnownEndedPlayDifferences()) {
+            bool mine = false;
+            for (Road road : roads)
+                mine = mine || key.rfind(std::string(RoadName(road)) + ", ", 0) == 0;
+            const bool sideOf =
+                key.find(onlySide == kPlayer ? ": player " : ": computer ") != std::string::npos;
+            if (mine && sideOf && !found.count(key))
+                std::cout << key << " no longer differs: delete it from the list\n";
+        }
+    }
+
+    void CheckEntry(const Entry& e) {
+        std::vector<Pressed> fresh, after;
+        std::string left;
+        enterHook = [&](const Entry&) { fresh = Presses(); };
+        const Outcome never = Run(e, Mover::None, 0, false);
+        enterHook = nullptr;
+        if (!never.stopped.empty()) return;
+        for (End end : {End::Played, End::GivenUp}) {
+            bool ended = true;
+            after.clear();
+            enterHook = [&](const Entry& x) {
+                const DuelState before = d;
+                if (end == End::Played) {
+                    Enter(x);
+                    // Still waiting where the road's clicks could not complete it: it ends as
+                    // the player gives it up.
+                    if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver()) Board().cmdCancel_Click();
+                } else
+                    ended = EnterAndGiveUp(x);
+                if (!ended) return;
+                KeepOnlyThePlay(before);
+                left = CellsLeft();
+                after = Presses();
+            };
+            const Outcome o = Run(e, Mover::None, 0, false);
+            enterHook = nullptr;
+            CloseWindows();
+            if (!ended) continue;
+            const std::string name = std::string(RoadName(e.road)) + ", " + EndName(end);
+            Count& c = counts[name];
+            ++c.ran;
+            std::string diff =
+                !o.stopped.empty() ? "the run stops: " + o.stopped : Compare(fresh, after, left);
+            if (diff.empty()) continue;
+            ++c.differ;
+            found.emplace(name + ": " + (e.side == kPlayer ? "player " : "computer ") +
+                              std::to_string(e.code),
+                          diff);
+        }
+        CloseWindows();
+    }
+};
+
+const std::vector<Road> kBattles{Road::PlayerAttacks, Road::ComputerAttacks, Road::DirectAttacks};
+const std::vector<Road> kFieldClicks{Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick,
+                                     Road::PlayerFlip, Road::ComputerFlip};
+const std::vector<Road> kAnswersAndTriggers{Road::Answers,         Road::LeaveField,
+                                            Road::Discard,         Road::ComputerEffects,
+                                            Road::ComputerSummons, Road::ComputerNormalSummon};
+const std::vector<Road> kTurnRoads{Road::SetCardEvents, Road::TurnPhases};
+
+TEST_F(ArmsEndedPlayTest, ThePlayersHandMagicLeavesNothingWhenEnded) {
+    Check({Road::HandMagic}, kPlayer);
+}
+TEST_F(ArmsEndedPlayTest, ThePlayersOtherHandPlaysLeaveNothingWhenEnded) {
+    Check({Road::HandSummon, Road::OppHandBlock, Road::HandActivation}, kPlayer);
+}
+TEST_F(ArmsEndedPlayTest, TheComputersHandPlaysLeaveNothingWhenEnded) {
+    Check({Road::HandMagic, Road::HandSummon, Road::OppHandBlock, Road::HandActivation}, kOpponent);
+}
+TEST_F(ArmsEndedPlayTest, ThePlayersPlayerAttacksLeaveNothingWhenEnded) {
+    Check({Road::PlayerAttacks}, kPlayer);
+}
+TEST_F(ArmsEndedPlayTest, TheComputersPlayerAttacksLeaveNothingWhenEnded) {
+    Check({Road::PlayerAttacks}, kOpponent);
+}
+TEST_F(ArmsEndedPlayTest, ThePlayersComputerAttacksLeaveNothingWhenEnded) {
+    Check({Road::ComputerAttacks}, kPlayer);
+}
+TEST_F(ArmsEndedPlayTest, TheComputersComputerAttacksLeaveNothingWhenEnded) {
+    Check({Road::ComputerAttacks}, kOpponent);
+}
+TEST_F(ArmsEndedPlayTest, ThePlayersDirectAttacksLeaveNothingWhenEnded) {
+    Check({Road::DirectAttacks}, kPlayer);
+}
+TEST_F(ArmsEndedPlayTest, TheComputersDirectAttacksLeaveNothingWhenEnded) {
+    Check({Road::DirectAttacks}, kOpponent);
+}
+TEST_F(ArmsEndedPlayTest, ThePlayersFieldClicksLeaveNothingWhenEnded) {
+    Check(kFieldClicks, kPlayer);
+}
+TEST_F(ArmsEndedPlayTest, TheComputersFieldClicksLeaveNothingWhenEnded) {
+    Check(kFieldClicks, kOpponent);
+}
+TEST_F(ArmsEndedPlayTest, ThePlayersAnswersAndTriggersLeaveNothingWhenEnded) {
+    Check(kAnswersAndTriggers, kPlayer);
+}
+TEST_F(ArmsEndedPlayTest, TheComputersAnswersAndTriggersLeaveNothingWhenEnded) {
+    Check(kAnswersAndTriggers, kOpponent);
+}
+TEST_F(ArmsEndedPlayTest, ThePlayersTurnRoadsLeaveNothingWhenEnded) {
+    Check(kTurnRoads, kPlayer);
+}
+TEST_F(ArmsEndedPlayTest, TheComputersTurnRoadsLeaveNothingWhenEnded) {
+    Check(kTurnRoads, kOpponent);
+}
+
+}  // namespace
+}  // namespace vantor::testing

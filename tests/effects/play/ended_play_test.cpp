@@ -1,0 +1,268 @@
+// A play that has ended leaves nothing armed: refused for the card's own condition, its card used
+// up, or given up while the statistics' Cemetery viewer stood open, the next click, the next
+// Play Card and the viewer's Close find no play under way.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_access.h"
+#include "board/queries.h"
+#include "board/screen/duel_screen.h"
+#include "board/windows/battle_form.h"
+#include "cards/effect_codes.h"
+#include "duel/field/field_actions.h"
+#include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/pick_windows.h"
+#include "effects/play/play_arm_fixture.h"
+
+namespace vantor {
+namespace {
+
+using testing::PlayArmTest;
+using S = std::vector<std::string>;
+using V = std::vector<int>;
+
+constexpr int kPlayed = 300;
+constexpr int kOther = 301;   // a Magic card that gives 1000 Life Points
+constexpr int kFoe = 310;     // the computer's monster
+constexpr int kKnight = 320;  // the card 195 asks for
+constexpr int kRaised = 330;  // the monster 6 revives
+constexpr int kLooked = 340;  // a card in the Cemetery the viewer shows
+constexpr int kStartLP = 8000;
+
+class EndedPlayTest : public PlayArmTest {
+public:
+    void NewCaseBoard() override {
+        PlayArmTest::NewCaseBoard();
+        Define(kFoe, {.atk = 1200, .name = "Foe"});
+        Define(kKnight, {.atk = 1000, .name = "Grimsable Ossuary Knight"});
+        Magic(kOther, 1_fx, {.p1 = 1000}, "Mending Light");
+    }
+    // Nothing of a play is left: no code armed, no source, no card held as the one being played.
+    void ExpectNoPlayUnderWay() {
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+        EXPECT_EQ(d.PendingEffect.SourceSlot, 0);
+        EXPECT_EQ(d.PlaySource, 0);
+        EXPECT_EQ(d.PlayedHandCard.card, 0);
+        EXPECT_EQ(d.PlayedZoneCard.card, 0);
+        EXPECT_EQ(d.CurrentMTSlot, 0);
+    }
+    // Play Card with the 1000 Life Point card on show plays it: no code ignores it.
+    void ExpectPlayCardPlaysTheNextMagicCard() {
+        const int lp = LifePoints(kPlayer);
+        const V hand = Cards(HandPile(kPlayer));
+        d.CurrentIndex = 0;
+        for (int i = 1; i <= d.PlayerHandCount; ++i)
+            if (d.PlayerHand[i] == kOther) d.CurrentIndex = i;
+        ASSERT_GT(d.CurrentIndex, 0);
+        PlayCardClick();
+        EXPECT_EQ(LifePoints(kPlayer), lp + 1000) << "Play Card ignored the Magic card";
+        EXPECT_EQ(CountBoxes("This effect not yet implemented."), 0);
+    }
+};
+
+// The card's own condition refuses the play, from the hand or turned up in its zone: the play
+// ends, so the next click on the computer's monster completes nothing (it stays, its Life Points
+// too, and the card stays where the refusal left it), and Play Card plays the next Magic card.
+TEST_F(EndedPlayTest, ARefusalOfTheCardsOwnConditionEndsThePlay) {
+    struct Row {
+        const char* name;
+        int code;
+        testing::Params p;
+        int zone;             // the zone it is turned up in; 0 played from the hand
+        bool foeBefore;       // the computer's monster stands before the play
+        std::string refusal;  // "text | title"
+    };
+    const std::vector<Row> rows = {
+        {"685 from the hand",
+         685_fx,
+         {.p1 = 1, .p2 = 5},
+         0,
+         true,
+         "You have no legal cards on the Field. | Can't"},
+        {"685 turned up",
+         685_fx,
+         {.p1 = 1, .p2 = 5},
+         2,
+         true,
+         "You have no legal cards on the Field. | Can't"},
+        {"195 from the hand",
+         195_fx,
+         {.p1 = kKnight},
+         0,
+         true,
+         "You don't have a Grimsable Ossuary Knight on the Field. | Can't"},
+        {"195 turned up",
+         195_fx,
+         {.p1 = kKnight},
+         3,
+         true,
+         "You don't have a Grimsable Ossuary Knight on the Field. | Can't"},
+        {"14 from the hand",
+         14_fx,
+         {},
+         0,
+         false,
+         "Your opponent has no Monsters on the Field. | Can't"},
+        {"14 turned up",
+         14_fx,
+         {},
+         1,
+         false,
+         "Your opponent has no Monsters on the Field. | Can't"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NewCaseBoard();
+        const int played = Magic(kPlayed, row.code, row.p);
+        if (row.zone > 0) {
+            Hand({kOther});
+            SetInZone(row.zone, played);
+        } else {
+            Hand({played, kOther});
+        }
+        if (row.foeBefore) PutMonster(kOpponent, 1, kFoe);
+        TakeBoxes();
+        if (row.zone > 0) {
+            ActivateSetCard(row.zone);
+        } else {
+            PlayCardClick();
+        }
+        EXPECT_EQ(TakeBoxes(), S{row.refusal});
+        ExpectNoPlayUnderWay();
+        if (!row.foeBefore) PutMonster(kOpponent, 1, kFoe);
+        OppMonsterClick(1);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe)
+            << "the click completed the refused play";
+        EXPECT_EQ(LifePoints(kOpponent), kStartLP);
+        if (row.zone > 0) {
+            EXPECT_EQ(MagicTrapAt(kPlayer, row.zone).CardNumber, played);
+        } else {
+            EXPECT_EQ(Cards(HandPile(kPlayer)), (V{played, kOther}));
+        }
+        EXPECT_EQ(CemeteryPile(kPlayer).Count(), 0);
+        ExpectNoPlayUnderWay();
+        ExpectPlayCardPlaysTheNextMagicCard();
+    }
+}
+
+// 6 revives through its window, from the hand or from Magic/Trap zone 2, and is used up: its
+// play has ended, so Play Card plays the next Magic card and a click on the computer's monster
+// is no target of it.
+TEST_F(EndedPlayTest, ACardUsedUpByTheReviveWindowLeavesNothingArmed) {
+    for (const int zone : {0, 2}) {
+        SCOPED_TRACE(zone == 0 ? "from the hand" : "from zone 2");
+        NewCaseBoard();
+        const int played = Magic(kPlayed, 6_fx, {}, "Raise");
+        Define(kRaised, {.atk = 1500, .name = "Raised"});
+        if (zone > 0) {
+            Hand({kOther});
+            SetInZone(zone, played);
+        } else {
+            Hand({played, kOther});
+        }
+        SetCemetery(kPlayer, {kRaised});
+        PutMonster(kOpponent, 1, kFoe);
+        Yes();  // raise from the own Cemetery
+        ui.OnModal("ShowDiscardForm", [this](platform::Form& f) {
+            ui.Click(static_cast<ShowDiscardForm&>(f).CloseButton);
+        });
+        Yes();  // attack position
+        if (zone > 0) {
+            ActivateSetCard(zone);
+        } else {
+            PlayCardClick();
+        }
+        ui.OnModal("ShowDiscardForm", nullptr);
+        ASSERT_EQ(MonsterAt(kPlayer, 1).CardNumber, kRaised);
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{played})) << "the card was not used up";
+        ExpectNoPlayUnderWay();
+        TakeBoxes();
+        OppMonsterClick(1);
+        EXPECT_EQ(TakeBoxes(), S{}) << "a click found the used-up card's code";
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe);
+        ExpectPlayCardPlaysTheNextMagicCard();
+    }
+}
+
+// The statistics' Cemetery viewer opens while a 195 waits for its click. The play is given up
+// meanwhile (Cancel Effect, the phase steps): Close leaves it given up, and a click on the
+// computer's monster destroys nothing. While the play is still under way, Close leaves it armed.
+TEST_F(EndedPlayTest, TheViewerPutsBackOnlyThePlayStillUnderWay) {
+    struct Row {
+        const char* name;
+        std::function<void()> road;  // while the viewer stands open
+        bool underWay;               // the 195 still waits when the viewer closes
+    };
+    const std::vector<Row> rows = {
+        {"nothing happens", nullptr, true},
+        {"Cancel Effect", [] { Board().cmdCancel_Click(); }, false},
+        {"the phase steps",
+         [] {
+             AdvancePhase();  // to the Battle Phase
+             AdvancePhase();  // to Main Phase 2
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NewCaseBoard();
+        const int played = Magic(kPlayed, 195_fx, {.p1 = kKnight});
+        Hand({played, kOther});
+        PutMonster(kPlayer, 1, kKnight);
+        PutMonster(kOpponent, 1, kFoe);
+        SetCemetery(kPlayer, DefinePlainCards(kLooked, 1));
+        PlayCardClick();
+        ASSERT_EQ(d.PendingEffect.ArmedCode, 195_fx);
+        ShowCemeteryViewer(kPlayer);
+        ShowDiscardForm& viewer = FormOf<ShowDiscardForm>();
+        ASSERT_TRUE(viewer.Loaded());
+        if (row.road) row.road();
+        ui.Click(viewer.CloseButton);
+        EXPECT_FALSE(viewer.Loaded());
+        if (row.underWay) {
+            EXPECT_EQ(d.PendingEffect.ArmedCode, 195_fx);
+            EXPECT_EQ(d.PlayedHandCard.card, played);
+            continue;
+        }
+        ExpectNoPlayUnderWay();
+        if (d.Phase != Phase::Main1 && d.Phase != Phase::Main2) continue;
+        OppMonsterClick(1);
+        EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe) << "a click destroyed it for no card";
+        EXPECT_EQ(Cards(HandPile(kPlayer)), (V{played, kOther}));
+    }
+}
+
+// The viewer opens with nothing armed; a 14 is refused meanwhile. Close writes nothing: the
+// 14 is no card being played, so the computer's 536, aimed at by the player's 424, discards
+// nothing of the hand.
+TEST_F(EndedPlayTest, TheViewerOpenedWithNothingArmedLeavesARefusedPlayEnded) {
+    NewCaseBoard();
+    const int played = Magic(kPlayed, 14_fx);
+    Hand({played, kOther});
+    SetCemetery(kPlayer, DefinePlainCards(kLooked, 1));
+    ShowCemeteryViewer(kPlayer);
+    ShowDiscardForm& viewer = FormOf<ShowDiscardForm>();
+    ASSERT_TRUE(viewer.Loaded());
+    d.CurrentIndex = 1;
+    PlayCardClick();
+    EXPECT_EQ(TakeBoxes(), S{"Your opponent has no Monsters on the Field. | Can't"});
+    ui.Click(viewer.CloseButton);
+    ExpectNoPlayUnderWay();
+    // The computer's face-up 405 keeps every targeting effect off the Breaker's Sub-Type.
+    PutMonster(kPlayer, 1, Define(350, {.effect = 424_fx, .name = "Breaker", .subType = 9}));
+    PutMonster(kOpponent, 1, Define(351, {.effect = 536_fx, .name = "Mirror Guard"}));
+    PutMonster(kOpponent, 2, Define(352, {.effect = 405_fx, .p1 = 9, .name = "Warden"}));
+    Yes();
+    OwnMonsterClick(1);
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 424_fx);
+    OppMonsterClick(1);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{played, kOther})) << "the refused 14 was discarded";
+}
+
+}  // namespace
+}  // namespace vantor

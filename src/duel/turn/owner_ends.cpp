@@ -18,9 +18,12 @@ namespace vantor {
 // - Life Points, DuelResult, RewardCards and DoubleStake: the decided duel's result and stake,
 //   read by the windows after it; the next duel's set-up writes them.
 // - Within a duel, the duel's cells (state/duel_state.h, DuelCells) last from turn to turn: the
-//   countdowns, draw records, delayed effects, skips and locks count turns by design.
+//   countdowns, draw records, delayed effects, skips and locks count turns by design; the
+//   negated source's answer (DestroyNegatedCard) and the card window's card (DisplayCard) say
+//   why beside them.
 // Not carried: an attack obligation (MustAttack) ends with the turn in which it arose, and at
-// the duel's end; a Level reduction (PlayedCardValue) lasts the rest of its turn only.
+// the duel's end; a Level reduction (PlayedCardValue) lasts the rest of its turn only; the
+// departure counts (Departures) end with their batch's offer, else with the turn or the duel.
 //
 // The cells a duel writes outside the duel state, by owner.
 // - A call's, taken back by its scope on every way out, so none is held at a turn's or a duel's

@@ -200,6 +200,9 @@ struct TurnCells {
     BattleState Battle;
     PlayState Play;
     OpponentTurnState OpponentTurn;
+
+    // The monsters counted as they leave the field, for the summons a pair of them offers.
+    DepartureCounts Departures;
     bool operator==(const TurnCells&) const = default;
 };
 
@@ -292,7 +295,8 @@ struct DuelCells {
     // from turn to turn, so its place lasts with the duel; each opening sets it anew.
     int PickerPosition = 0;
 
-    // The card window.
+    // The card window and the field's pop-up menu: kept with the duel on purpose, since each
+    // showing sets them first and the card window may stand open from turn to turn.
     int DisplayCard = 0;
     int MenuSide = 0;
     int MenuSlot = 0;
@@ -325,7 +329,9 @@ struct DuelCells {
     int DoubleStake = 0;
 
     // Answers in progress: whether a negated source is to be destroyed, and values handed to
-    // placements and pick windows.
+    // placements and pick windows. Kept with the duel on purpose: every response window sets
+    // DestroyNegatedCard to -1 and nothing sets it back, so a negation read before the duel's
+    // first window reads 0, after it -1, whatever turn it is.
     int DestroyNegatedCard = 0;
     int EffectAmount = 0;
     int SummonedSubType = 0;

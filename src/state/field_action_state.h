@@ -7,4 +7,15 @@ struct FieldActionState {
     bool operator==(const FieldActionState&) const = default;
 };
 
+// The departures of the side's 865 and 866 monsters in the batch of departures being counted.
+// The batch's offer empties them; a batch left without its offer (the duel decided inside it)
+// leaves them to the turn's end, or the duel's, so they never pair with a later batch.
+struct DepartureCounts {
+    int Player865 = 0;
+    int Opp865 = 0;
+    int Player866 = 0;
+    int Opp866 = 0;
+    bool operator==(const DepartureCounts&) const = default;
+};
+
 }  // namespace vantor

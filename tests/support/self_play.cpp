@@ -26,6 +26,7 @@
 #include "collection/credits_form.h"
 #include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/texts/display_form.h"
 #include "opponent/turn/self_summons.h"
 #include "platform/files.h"
@@ -1800,6 +1801,10 @@ struct SelfPlay::Impl {
             for (Form* f : ui.VisibleForms()) seen += " " + f->Name();
             seen += offered;
             offered.clear();
+            // The cells outside the duel state that its calls hold and its windows on the screen
+            // show: a cell that outlives its owner makes the series and the fresh game differ
+            // here, even where the play has not yet read it.
+            seen += " | cells: " + CellsOutsideDuelStateLine();
             checkTrace->push_back(std::move(seen));
         }
         recent.push_back(line);

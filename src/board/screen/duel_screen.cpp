@@ -60,7 +60,7 @@ void ShowCount(std::string& shown, std::string_view label, int n) {
 // The small picture of a card in the program's card_pic folder, composed in one kept buffer:
 // the board redraws its piles on every refresh.
 const std::string& PileFile(int card) {
-    static std::string path;
+    static std::string path;  // the game's buffer, written before each read
     path = platform::ProgramFolder();
     path += "\\card_pic\\";
     path += CardSmallPictureFile(card);
@@ -126,7 +126,7 @@ void DrawMonsterZone(int side, int n, platform::PictureBox& pic, platform::Label
     if (side == kOpponent && m.FaceDown != 0) {
         pic.ToolTipText.clear();
     } else {
-        static std::string tip;
+        static std::string tip;  // the game's buffer, written before each read
         tip = CardName(m.CardNumber);
         tip += ", Turns in play: ";
         AppendNumber(tip, m.TurnsInPlay);
@@ -189,7 +189,7 @@ void DrawMagicTrapZone(int side, int n, platform::PictureBox& pic, uint64_t boar
         LoadCardPicFile(pic, "BACK_S.JPG");
     else
         LoadCardPicFile(pic, CardSmallPictureFile(z.CardNumber));
-    static std::string tip;
+    static std::string tip;  // the game's buffer, written before each read
     tip = CardName(z.CardNumber);
     tip += ", Turns in play: ";
     AppendNumber(tip, z.TurnsInPlay);
@@ -274,7 +274,7 @@ void LoadPicture(platform::PictureBox& picture, const std::string& path) {
 
 void LoadCardPicture(platform::PictureBox& picture, int card, bool small) {
     // The card's own picture, else its placeholder; each path composed in one kept buffer.
-    static std::string path;
+    static std::string path;  // the game's buffer, written before each read
     const auto load = [&picture](const std::string& name) {
         if (name.empty()) return false;
         path = game().settings.CardPicPath;
@@ -294,7 +294,7 @@ std::string CardPicFile(const std::string& fileName) {
 }
 
 void LoadCardPicFile(platform::PictureBox& picture, std::string_view fileName) {
-    static std::string path;
+    static std::string path;  // the game's buffer, written before each read
     path = game().settings.CardPicPath;
     path += fileName;
     LoadPicture(picture, path);
@@ -309,7 +309,7 @@ std::string SmallCardBack() {
 }
 
 void LoadSmallCardBack(platform::PictureBox& picture) {
-    static std::string path;
+    static std::string path;  // the game's buffer, written before each read
     path = platform::ProgramFolder();
     path += kSmallCardBack;
     LoadPicture(picture, path);
@@ -324,7 +324,7 @@ void ShowCemeteryTop(int side) {
     const int top = count > 0 ? cemetery[count] : 0;
     const std::string& small = Card(top).SmallPicture;
     if (small.empty()) return;
-    static std::string path;
+    static std::string path;  // the game's buffer, written before each read
     path = platform::ProgramFolder();
     path += "\\card_pic\\";
     path += small;
@@ -342,9 +342,14 @@ void RefreshBoard(Redraw what) {
     // Only the outermost refresh runs the upkeep and lifts the guard: a refresh nested in the
     // upkeep must not start it again while a card it is removing still stands.
     if (state[0] == 0) {
-        state[0] = -1;
+        struct Guard {
+            int& raised;
+            explicit Guard(int& cell) : raised(cell) { raised = -1; }
+            ~Guard() { raised = 0; }
+            Guard(const Guard&) = delete;
+            Guard& operator=(const Guard&) = delete;
+        } guard{state[0]};
         CheckFieldConditions();
-        state[0] = 0;
     }
 
     BattleForm& b = Board();
@@ -383,7 +388,7 @@ void RefreshBoard(Redraw what) {
         b.picOppFusion.Picture.clear();
 
     // The pile tips change only with the counts, or when the board was loaded afresh.
-    static std::array<long long, 9> tipsShown{};
+    static std::array<long long, 9> tipsShown{};  // the game's cache, keyed by the board's load
     const std::array<long long, 9> tips{static_cast<long long>(b.LoadGeneration()),
                                         d.PlayerDeckCount,
                                         d.PlayerCemeteryCount,
@@ -410,7 +415,7 @@ void RefreshBoard(Redraw what) {
 void RefreshMonsterZones() {
     if (Duel().DuelResult != kDuelRunning) return;
     BattleForm& b = Board();
-    static DrawnRow drawn;
+    static DrawnRow drawn;  // the game's cache, keyed by the board's load and the folder
     drawn.Follow(game().settings.CardPicPath);
     const uint64_t load = b.LoadGeneration();
     for (int n = 1; n <= 5; ++n) {
@@ -425,7 +430,7 @@ void RefreshMagicTrapZones() {
     auto& d = Duel();
     if (d.DuelResult != kDuelRunning) return;
     BattleForm& b = Board();
-    static DrawnRow drawn;
+    static DrawnRow drawn;  // the game's cache, keyed by the board's load and the folder
     drawn.Follow(game().settings.CardPicPath);
     const uint64_t load = b.LoadGeneration();
     for (int n = 1; n <= 5; ++n) {
@@ -438,7 +443,7 @@ void RefreshMagicTrapZones() {
         return;
     }
     LoadPicture(b.FieldCardPic, PileFile(d.FieldCard.CardNo));
-    static std::string tip;
+    static std::string tip;  // the game's buffer, written before each read
     tip = CardName(d.FieldCard.CardNo);
     if (d.FieldCard.Counters >= 1) {
         tip += ", Counters: ";
@@ -464,7 +469,7 @@ void ShowLifePoints() {
 
 void ShowHandList() {
     const auto& d = Duel();
-    static std::string text;
+    static std::string text;  // the game's buffer, written before each read
     text.clear();
     for (int i = 1; i <= d.PlayerHandCount && i <= kHandSize; ++i) {
         if (i > 1) text += ", ";

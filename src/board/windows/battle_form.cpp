@@ -252,6 +252,8 @@ void BattleForm::Form_Load() {
         c->Visible = developer;
     }
     if (g.duel.DuelResult == kDuelRunning) g.duel.DuelStarted = 0;
+    // A board loaded afresh has drawn no pile top yet.
+    for (int i = 1; i <= 4; ++i) g.screen.RefreshState[i] = 0;
     if (g.settings.MusicOn == 1) {
         std::string track;
         switch (g.world.CurrentArea) {

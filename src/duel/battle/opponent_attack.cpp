@@ -151,7 +151,7 @@ void Step2(OppAttackCall& c) {
     if (d.OppPhase != Phase::Battle) b.AttackInProgress = 0;
     if (b.AttackInProgress != 1 || DuelIsOver()) return;
     // The turn's most frequent box: its text is composed in a buffer kept from one attack to
-    // the next.
+    // the next (the game's, written before each read).
     static std::string text;
     text = "Your opponent's ";
     text += Card(c.attackerCard).Name;

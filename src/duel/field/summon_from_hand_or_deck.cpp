@@ -20,14 +20,14 @@ namespace vantor {
 
 namespace {
 
-// The departures of the side's 865 and 866 monsters since its last resolve.
+// The departures of the side's 865 and 866 monsters in the batch being counted.
 int& Departures865(int side) {
-    auto& counts = game().screen.RefreshState;
-    return OfSide(side, counts[5], counts[6]);
+    DepartureCounts& counts = Duel().Departures;
+    return OfSide(side, counts.Player865, counts.Opp865);
 }
 int& Departures866(int side) {
-    auto& counts = game().screen.RefreshState;
-    return OfSide(side, counts[7], counts[8]);
+    DepartureCounts& counts = Duel().Departures;
+    return OfSide(side, counts.Player866, counts.Opp866);
 }
 
 struct PairSummons {

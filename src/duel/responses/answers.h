@@ -10,5 +10,7 @@ bool Can1474(int side, int zone);
 // Lets the other side answer it as a monster effect; if that window let it through, the action
 // is negated and the monster loses its second parameter from its base ATK and DEF for good.
 void Answer1474(Side side, int zone);
+// The pair destructions running now (a card of a pair taking its companions along).
+int CompanionDestroysRunning();
 
 }  // namespace vantor::responses

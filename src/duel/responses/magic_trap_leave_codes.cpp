@@ -170,17 +170,23 @@ void ReturnBorrowedUnsaved(MagicTrapLeaveCall& c) {
     GiveBack(c, false, "You opponent regains control of the monster!");
 }
 
-// Destroying one card of a pair takes every other face-up card of the pair on that side along.
-bool chainDestroyActive = false;
+// Destroying one card of a pair takes every other face-up card of the pair on that side along;
+// the companions destroyed so do not take the rest along again.
+int gCompanionsDepth = 0;
+struct DestroyingCompanions {
+    DestroyingCompanions() { ++gCompanionsDepth; }
+    ~DestroyingCompanions() { --gCompanionsDepth; }
+    DestroyingCompanions(const DestroyingCompanions&) = delete;
+    DestroyingCompanions& operator=(const DestroyingCompanions&) = delete;
+};
 void DestroyCompanions(const MagicTrapLeaveCall& c, int a, int b) {
-    if (chainDestroyActive) return;
+    if (gCompanionsDepth > 0) return;
     for (int j = 1; j <= 5; ++j) {
         const MagicTrapSlot& z = MagicTrapAt(c.side, j);
         if (j == c.slot || z.CardNumber <= 0 || z.FaceDown != 0) continue;
         if (z.EffectCode != a && z.EffectCode != b) continue;
-        chainDestroyActive = true;
+        const DestroyingCompanions companions;
         DestroyMagicTrap(c.side, j);
-        chainDestroyActive = false;
     }
 }
 void Companions327(MagicTrapLeaveCall& c) {
@@ -355,6 +361,10 @@ FxRange<MagicTrapLeaveHandler> MagicTrapLeaveCodes() {
                 {1250_fx, &SweepMagicTraps, &SweepMagicTraps},
                 {1403_fx, &RecordForEndPhase, &RecordForEndPhase},
             }};
+}
+
+int CompanionDestroysRunning() {
+    return gCompanionsDepth;
 }
 
 }  // namespace vantor::responses

@@ -515,6 +515,10 @@ private:
 };
 }  // namespace
 
+int AnswersRunning() {
+    return gWindowDepth + responses::g1474Depth + responses::CompanionDestroysRunning();
+}
+
 void CheckTrapResponse(int responder, int kind, int summonKind) {
     const WindowFrame frame;
     Duel().ResponseEvent = kind;

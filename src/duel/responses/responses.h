@@ -21,6 +21,9 @@ void CheckTrapResponse(int responder, int kind, int summonKind);
 // board there as an answer chain would. The duel itself never listens; an empty one removes it.
 using ResponseWindowListener = void (*)(int responder, int kind, int summonKind);
 void SetResponseWindowListener(ResponseWindowListener listener);
+// The answers running now: response windows, 1474 answers and pair destructions, each a call's
+// depth that its scope takes back on every way out; none runs at a turn's or a duel's start.
+int AnswersRunning();
 // The computer's answers inside the response window; clears followUps where an answer says so.
 void ComputerAnswers(int kind, int summonKind, bool& followUps);
 // Offers the side's Set cards with the effect code that answer a situation. SetOffer::First

@@ -1,6 +1,8 @@
 #pragma once
 // The flow of a duel from turn to turn: the player's phase machine behind the Done button,
 // drawing, the beginning of a turn, the duel-end checks and the road out of a decided duel.
+#include <string>
+#include <vector>
 
 namespace vantor {
 
@@ -39,6 +41,17 @@ void StartDuelCells();
 // A play starts (a card played or turned up, a monster effect started): test builds check that
 // the last play ended through its one exit and left nothing armed, and throw naming what it left.
 void StartPlayCells(const char* starting);
+// The cells a duel writes outside the duel state that its calls hold or its windows on the
+// screen show (owner_ends.cpp lists every such cell and its owner): the starts check that no
+// call holds one, and the series check compares them all at every step.
+struct OutsideCell {
+    const char* name;
+    long long now;
+    enum Owner { Call, Window, Carried } owner;
+};
+std::vector<OutsideCell> CellsOutsideDuelState();
+// The same as one line of "name value" pairs.
+std::string CellsOutsideDuelStateLine();
 
 // --- Duel end --------------------------------------------------------------------------------
 // Life Points: called after every loss of Life Points.

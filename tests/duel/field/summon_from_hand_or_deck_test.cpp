@@ -192,7 +192,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ClearBoard();
-        g.screen.RefreshState = {};
+        d.Departures = {};
         SetHand(k.side, k.hand);
         SetDeck(k.side, k.deck);
         LifePoints(k.side) = k.lp;
@@ -205,7 +205,7 @@ TEST_F(PairSummonTest, PairsAskAndSummon) {
         EXPECT_EQ(LifePoints(k.side), k.lpAfter);
         EXPECT_EQ(Cards(HandPile(k.side)), k.handAfter);
         EXPECT_EQ(Cards(DeckPile(k.side)), k.deckAfter);
-        for (int i = 5; i <= 8; ++i) EXPECT_EQ(g.screen.RefreshState[i], 0) << i;
+        EXPECT_EQ(d.Departures, DepartureCounts{});
     }
 }
 

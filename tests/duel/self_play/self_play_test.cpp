@@ -127,6 +127,9 @@ TEST(SelfPlay, TheSeriesCheckFindsACellThatOutlivesItsDuel) {
         // no longer keeps the computer, moving first, from its own.
         {"the computer's Normal Summon left used", [] { Duel().OppNormalSummoned = 1; }, false,
          false},
+        // Outside the duel state: the board redraw's upkeep guard, left raised, is found by the
+        // next duel's start as well.
+        {"the upkeep's guard left raised", [] { game().screen.RefreshState[0] = -1; }, true, true},
         {"the level, carried on purpose",
          [] {
              int& level = game().profile.DuelistLevel;

@@ -12,7 +12,9 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/battle/battle.h"
+#include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
+#include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn/turnflow_fixture.h"
@@ -123,6 +125,41 @@ TEST_F(OwnerCellsTest, APileViewerLeftOpenKeepsItsPlaceFromTurnToTurn) {
     EXPECT_EQ(viewer.NamePanel.Caption, Card(14).Name);
 }
 
+// The player's 186 destroys the computer's Level 4 monsters: its 865 is counted and destroyed,
+// then its 648 burns its own side out, so the duel is won inside the batch and no offer follows.
+// In the next duel a lone 866 leaving the computer's field pairs with nothing.
+TEST_F(OwnerCellsTest, ADepartureCountedInADuelWonInItsBatchPairsWithNothingLater) {
+    BattleForm& board = FormOf<BattleForm>();
+    board.Show();
+    DefineCard(62, "Flipper", kClassMonster, 186_fx).Param1 = 4;
+    DefineCard(63, "Pair A", kClassMonster, 865_fx).Level = 4;
+    CardRecord& burner = DefineCard(64, "Burner", kClassMonster, 648_fx);
+    burner.Level = 4;
+    burner.Param2 = 1000;
+    DefineCard(65, "Pair B", kClassMonster, 866_fx).Level = 4;
+    DefineCard(66, "Called", kClassMonster, 864_fx).Param3 = 500;
+    PutMonster(kPlayer, 1, 62);
+    PutMonster(kOpponent, 1, 63);
+    PutMonster(kOpponent, 2, 64);
+    d.OppLP = 1000;
+    ReverseEffects(kPlayer, 62, 186_fx, 0, 1, 62);
+    ASSERT_EQ(CountBoxes("You have won the duel!"), 1);
+    ASSERT_EQ(SlotOf(kOpponent, 63), 0);
+
+    // The next duel is set up as the board's first activation sets it up.
+    for (int i = 1; i <= 40; ++i) d.OppDuelDeck[i] = i == 1 ? 66 : 61;
+    LoadDuelDecks();
+    StartDuel();
+    ASSERT_FALSE(DuelIsOver());
+    PutMonster(kOpponent, 1, 65);
+    ui.ClearRecords();
+    OfferSummonFromHandOrDeck(kOpponent, 866_fx, Pairs::Count);
+    DestroyMonster(kOpponent, 1);
+    OfferSummonFromHandOrDeck(kOpponent, 0, Pairs::Offer);
+    EXPECT_EQ(SlotOf(kOpponent, 66), 0) << "an 864 called up by a pair of two duels";
+    EXPECT_EQ(CountBoxes("Your opponent summons this card from his or her deck!"), 0);
+}
+
 #if VANTOR_CHECK_CELLS
 // A start that finds a cell its owner's end did not reset names the cell and that end.
 TEST_F(OwnerCellsTest, AStartFindingAStaleCellNamesItAndTheEndThatLeftIt) {
@@ -136,6 +173,18 @@ TEST_F(OwnerCellsTest, AStartFindingAStaleCellNamesItAndTheEndThatLeftIt) {
         EXPECT_NE(what.find("MustAttack"), std::string::npos) << what;
         EXPECT_NE(what.find("the hand-back"), std::string::npos) << what;
     }
+    // Outside the duel state: the upkeep's guard of the board redraw, left raised.
+    EndTurnCells("the hand-back");
+    g.screen.RefreshState[0] = -1;
+    try {
+        BeginTurn(kPlayer);
+        FAIL() << "no check";
+    } catch (const std::logic_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("outside the duel state RefreshState(0)"), std::string::npos) << what;
+        EXPECT_NE(what.find("the hand-back"), std::string::npos) << what;
+    }
+    g.screen.RefreshState[0] = 0;
     EndDuelCells("the duel board's closing");
     game().effects.PickResult2 = 3;
     try {

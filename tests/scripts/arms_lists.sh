@@ -18,14 +18,20 @@ build=${1:-build/test}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-log="$build/arms_lists.log"
-(cd "$build" && ARMS_ROWS=1 ctest -j 4 --timeout 900 -V \
-     -R 'ArmsMovedBoardTest\..*(WithTheBoardMoved|InTheirWindows)$') > "$log" 2>&1 || true
+# ARMS_LOG names the log of a verbose ctest run with ARMS_ROWS=1 (a whole suite's) to take the rows
+# from instead of running the tests again.
+log=${ARMS_LOG:-"$build/arms_lists.log"}
+if [[ -z "${ARMS_LOG:-}" ]]; then
+    (cd "$build" && ARMS_ROWS=1 ctest -j 4 --timeout 900 -V \
+         -R 'ArmsMovedBoardTest\..*(WithTheBoardMoved|InTheirWindows)$') > "$log" 2>&1 || true
+fi
 if grep -qE '\*\*\*(Timeout|Exception)|Segmentation|Not Run' "$log"; then
     echo "a test did not run to its end: see $log" >&2
     exit 1
 fi
-sed -n 's/^[0-9]*: \(    {".*},\)$/\1/p' "$log" | LC_ALL=C sort -u > "$work/all.rows"
+# A row of these lists: rule, road, mover, side, code, place, text (other tests print rows too).
+listRow='^    \{"[^"]*", "[^"]*", "[^"]*", [0-9]+, [0-9]+, [0-9]+, "'
+sed -n 's/^[0-9]*: \(    {".*},\)$/\1/p' "$log" | grep -E "$listRow" | LC_ALL=C sort -u > "$work/all.rows"
 # The window movers' rows go to the windows' list: their mover is the row's third string.
 windowRow='^    \{"[^"]*", "[^"]*", "window'
 grep -E "$windowRow" "$work/all.rows" > "$work/windows.rows" || true

@@ -20,6 +20,7 @@ set_source_files_properties(
     ${CMAKE_SOURCE_DIR}/src/effects/texts/template_notation.cpp
     ${CMAKE_SOURCE_DIR}/tests/collection/debug_form_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/collection/dev_tool_forms_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/duel/arms_check.cpp
     ${CMAKE_SOURCE_DIR}/tests/effects/play/play_codes_0106_0263_test.cpp
     PROPERTIES COMPILE_OPTIONS -Wno-restrict)
 

@@ -6,11 +6,13 @@ add_library(vantor_test_support STATIC ${VANTOR_TEST_SUPPORT})
 target_include_directories(vantor_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(vantor_test_support PUBLIC vantor_core GTest::gtest)
 
-# The test programs count the effect arms that run in every build: the every-arm check learns
-# from the count which arms a road entered. Where the core does not count (a Release build), they
-# link a counting copy of it; the game, the self-play program and the benchmarks keep the core
-# that pays nothing.
-if(VANTOR_FX_COUNT)
+# The test programs count the effect arms that run and check every move, cell and left source in
+# every build: the every-arm check learns from the count which arms a road entered, and its lists
+# hold the runs of a checked core (a run stops where a check throws), so every build runs the same
+# checks. Where the core does not both count and check (a Release build, with or without the
+# count), they link a copy of it that does; the game, the self-play program and the benchmarks
+# keep the core that pays nothing.
+if(VANTOR_FX_COUNT AND VANTOR_CORE_CHECKS)
     set(VANTOR_TESTS_SUPPORT vantor_test_support)
 else()
     add_library(vantor_core_counted STATIC ${VANTOR_CORE_SOURCES} ${VANTOR_RESOURCES_CPP})
@@ -20,8 +22,6 @@ else()
     if(core_definitions)
         target_compile_definitions(vantor_core_counted PUBLIC ${core_definitions})
     endif()
-    # The tests' copy checks its moves, cells and left sources as the test build does: the
-    # every-arm check's lists hold the runs of a checked core, and a run stops where a check throws.
     target_compile_definitions(vantor_core_counted PUBLIC VANTOR_CHECK_MOVES=1 VANTOR_CHECK_CELLS=1
                                                           VANTOR_CHECK_SOURCES=1)
     add_library(vantor_test_support_counted STATIC ${VANTOR_TEST_SUPPORT})

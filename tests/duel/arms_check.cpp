@@ -59,6 +59,15 @@ bool CodeStands(int side, int code) {
     return false;
 }
 
+// The occupied Monster zones of both sides now.
+std::vector<ArmsCheck::Standing> StandingNow() {
+    std::vector<ArmsCheck::Standing> now;
+    for (int s = kPlayer; s <= kOpponent; ++s)
+        for (int z = 1; z <= 5; ++z)
+            if (MonsterAt(s, z).CardNumber > 0) now.push_back({s, z, MonsterAt(s, z)});
+    return now;
+}
+
 // The run's own listener of response windows: the duel's hook is a plain function.
 std::function<void()> gWindowOpened;
 void HearWindow(int, int, int) {
@@ -87,6 +96,8 @@ const char* MoverName(Mover mover) {
             return "window Magic/Trap copy";
         case Mover::WindowEmptied:
             return "window emptied";
+        case Mover::WindowAlone:
+            return "window alone";
         case Mover::HandCopyFront:
             return "hand copy in front";
         case Mover::HandCopyBehind:
@@ -100,7 +111,7 @@ const char* MoverName(Mover mover) {
 bool AtWindow(Mover mover) {
     return mover == Mover::Window || mover == Mover::WindowCopy ||
            mover == Mover::WindowMagicTrap || mover == Mover::WindowMagicTrapCopy ||
-           mover == Mover::WindowEmptied;
+           mover == Mover::WindowEmptied || mover == Mover::WindowAlone;
 }
 
 bool CopiesInHand(Mover mover) {
@@ -131,6 +142,11 @@ void ArmsCheck::LoadCards() {
             r.Level <= 4 && r.SubKind != 3)
             ordinary.push_back(card);
     }
+    // A Token carries its code too (it stands on the field, never in a hand): after every other
+    // card of the code, so that a road takes it only where no other card fits.
+    for (int card = 1; card <= kCardCount; ++card)
+        if (IsTokenCard(card) && !Card(card).Name.empty() && Card(card).EffectCode > 0)
+            cardsByCode[Card(card).EffectCode].push_back(card);
     ASSERT_GE(ordinary.size(), 80u);
     // The player's two monsters are the materials of a Fusion monster of its Fusion Deck.
     for (const auto& [code, fusions] : fusionsByCode)
@@ -204,7 +220,7 @@ void ArmsCheck::ArrangeCommon(const Entry& e) {
 // Every run draws the same chances: the generator and the clock start alike.
 void ArmsCheck::StartChances() {
     g.rng.Seed(20070101);
-    ui.SetClock(1167652800, 12.0 * 3600 * 1000);
+    ui.SetClock(1167652800, 12.0 * 3600 * 1000 + clockMs);
 }
 
 // An earlier play whose effect was negated: played and answered as the game does, then the
@@ -218,7 +234,16 @@ void ArmsCheck::NegatedPlayBefore(const Entry& e) {
     d.TurnSide = kPlayer;
     const int phase = d.Phase;
     d.Phase = Phase::Main1;
-    PlayCardClick();
+    // A card of the arm's board that offers itself as an answer is declined: the earlier play is
+    // only negated.
+    ui.SetBoxPolicy([](const platform::MessageBoxRecord&) { return platform::vbNo; });
+    try {
+        PlayCardClick();
+    } catch (...) {
+        ui.SetBoxPolicy(nullptr);
+        throw;
+    }
+    ui.SetBoxPolicy(nullptr);
     LayBoardBack(board);
     d.Phase = phase;
     d.TurnSide = board.TurnSide;
@@ -429,8 +454,16 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
             if (MonsterAt(s, z).CardNumber != 0) continue;
             out.moved = true;
             if (mover == Mover::WindowEmptied) continue;
-            const int newcomer = mover == Mover::Copy ? card : start.newcomer[s - 1][z];
-            PutMonster(s, z, newcomer, {.turnsInPlay = 1});
+            if (mover == Mover::Copy) {
+                // A Token comes from outside the decks, as every Token does.
+                if (IsTokenCard(card))
+                    PutMonster(s, z, card, {.turnsInPlay = 1});
+                else if (!BringIn(s, z, card,
+                                  IsFusionMonster(card) ? PileKind::FusionDeck : PileKind::Deck))
+                    continue;
+            } else {
+                PutMonster(s, z, start.newcomer[s - 1][z], {.turnsInPlay = 1});
+            }
             out.newcomers.push_back({s, z, {}, card});
         }
     // What the emptying sent to the Cemetery (the monsters and the cards equipped to them) is
@@ -443,6 +476,60 @@ void ArmsCheck::MoveZones(const Entry& e, Mover mover, Outcome& out) {
     RecalculateMonsterStats();
     for (Newcomer& n : out.newcomers) n.as = MonsterAt(n.side, n.zone);
     (void)e;
+}
+
+bool ArmsCheck::BringIn(int side, int zone, int card, PileKind pile) {
+    const int at = WhereNow({side, pile, 0}, card);
+    if (at == 0 || MonsterAt(side, zone).CardNumber != 0 || !TakeOutNow(card, {side, pile, at}))
+        return false;
+    MonsterSlot& m = MonsterAt(side, zone);
+    m = MonsterSlot{};
+    m.CardNumber = card;
+    m.Id = LandingId(card);
+    FillSlotFromRecord(m, Card(card));
+    m.Position = kAttackPosition;
+    m.TurnsInPlay = 1;
+    return true;
+}
+
+void ArmsCheck::LayCopies() {
+    for (const auto& [side, card] : copiesToLay) {
+        if (IsTokenCard(card)) continue;
+        const PileRef pile = IsFusionMonster(card) ? FusionPile(side) : DeckPile(side);
+        std::vector<int> cards = Cards(pile);
+        cards.push_back(card);
+        SetPile(pile, cards);
+    }
+}
+
+// One monster the arm chose, aimed at or acts from is destroyed as an answer would destroy it,
+// and a monster of its side's hand comes into its zone, face up in attack position: an answer
+// chain that summons from the hand.
+void ArmsCheck::MoveAlone(const Entry& e, Outcome& out) {
+    const auto [s, z] = aloneZone;
+    const int card = MonsterAt(s, z).CardNumber;
+    if (s == 0 || card <= 0) return;
+    // The last ordinary monster of the side's hand that is not the played card.
+    const PileRef hand = HandPile(s);
+    int newcomer = 0;
+    for (int i = hand.Count(); i >= 1 && newcomer == 0; --i)
+        if (hand[i] != e.card && Ordinary(hand[i])) newcomer = hand[i];
+    if (newcomer == 0) return;
+    const std::map<int, int> before = PileTally();
+    SendMonsterToCemetery(s, z);
+    if (MonsterAt(s, z).CardNumber != 0) return;
+    for (const auto& [c, n] : PileTally()) {
+        const auto was = before.find(c);
+        const int more = n - (was == before.end() ? 0 : was->second);
+        if (more > 0) out.displaced[c] += more;
+    }
+    if (!BringIn(s, z, newcomer, PileKind::Hand)) return;
+    // The shown hand card goes back to the first, as after any card leaves the hand.
+    if (s == kPlayer) d.CurrentIndex = 1;
+    out.moved = true;
+    out.newcomers.push_back({s, z, {}, card});
+    RecalculateMonsterStats();
+    out.newcomers.back().as = MonsterAt(s, z);
 }
 
 // The card played from a Magic/Trap zone of its side is destroyed as an answer would destroy it,
@@ -506,6 +593,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         return out;
     }
     if (CopiesInHand(mover) || mover == Mover::HandCopyMoved) CopyIntoHand(e, mover, out);
+    if (mover == Mover::Copy || mover == Mover::WindowCopy) LayCopies();
     IdentifyCards();
     if (out.copyId > 0) {
         out.playedId = HandPile(e.side).Id(out.playedId);
@@ -550,6 +638,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     });
     ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
         if (++boxes > kMaxBoxes) throw ScriptStop("a loop of boxes");
+        if (!acting) out.standingAtBox.push_back(StandingNow());
         if (mover == Mover::None || AtWindow(mover) || CopiesInHand(mover) || acting ||
             boxes != atBox)
             return;
@@ -570,10 +659,13 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     gWindowOpened = [&] {
         ++out.windows;
         out.windowBoxes.push_back(boxes);
+        out.standingAtWindow.push_back(StandingNow());
         if (!AtWindow(mover) || acting || out.windows != atBox) return;
         acting = true;
         if (mover == Mover::WindowMagicTrap || mover == Mover::WindowMagicTrapCopy)
             MoveMagicTrapZone(e, mover, out);
+        else if (mover == Mover::WindowAlone)
+            MoveAlone(e, out);
         else
             MoveZones(e,
                       mover == Mover::WindowCopy      ? Mover::Copy
@@ -644,6 +736,19 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
             out.copyEnd = "the second copy " + Named(e.card) + " left the hand";
         else
             TakeOutNow(e.card, {e.side, PileKind::Hand, at});
+    }
+    for (const std::vector<Standing>& window : out.standingAtWindow) {
+        std::vector<std::pair<int, int>> touched;
+        for (const Standing& was : window) {
+            const MonsterSlot& m = MonsterAt(was.side, was.zone);
+            if (m.Id != was.as.Id || m.Position != was.as.Position ||
+                m.FaceDown != was.as.FaceDown || m.CurrentAttack != was.as.CurrentAttack ||
+                m.CurrentDefense != was.as.CurrentDefense ||
+                m.OwnedByController != was.as.OwnedByController ||
+                (was.side == e.side && was.as.CardNumber == e.card))
+                touched.emplace_back(was.side, was.zone);
+        }
+        out.touchedAtWindow.push_back(std::move(touched));
     }
     out.board = Snapshot(start.mover);
     out.refused = Snapshot(0) == before;

@@ -92,7 +92,9 @@ enum class Mover {
     None,
     Hand,  // the card in front of the played one leaves the side's hand
     Zone,  // every occupied Monster zone is emptied and another monster comes in
-    Copy,  // the same, the newcomer a copy of the card that stood there
+    // The same, the newcomer a copy of the card that stood there, brought in from its side's deck
+    // (its Fusion Deck for a Fusion monster), where it lay from the start.
+    Copy,
     // At a response window as it opens, before anyone answers: the zone and copy moves where an
     // answer chain can really move the board.
     Window,
@@ -103,6 +105,10 @@ enum class Mover {
     WindowMagicTrap,
     WindowMagicTrapCopy,
     WindowEmptied,
+    // The same window, one monster the arm chose, aimed at or acts from alone destroyed there, and
+    // a monster of its side's hand brought into its zone: each monster that stood as the window
+    // opened and that the plain run changed (or the arm's own card), in a run of its own.
+    WindowAlone,
     // A second copy of the played card in its side's hand from the start, right in front of the
     // played card or right behind it: it is another card, and the run ends as the plain one with
     // that copy still in the hand.
@@ -184,6 +190,9 @@ public:
     // --- Runs (arms_check.cpp) ---
     void ArrangeCommon(const Entry& e);
     void StartChances();
+    // Milliseconds past noon on the runs' clock, which every reseeding reads: 1 lands every coin
+    // heads, so that an arm that acts on a won toss acts (the moved-board check); 0 tails.
+    int clockMs = 0;
     void NegatedPlayBefore(const Entry& e);
     // --- Earlier roads (arms_check_before.cpp) ---
     Before earlier = Before::Negated;  // the road a run after an earlier one takes
@@ -239,6 +248,16 @@ public:
         MonsterSlot as;  // as it came
         int displaced = 0;
     };
+    // A monster zone as it stood at a box or as a window opened.
+    struct Standing {
+        int side = 0, zone = 0;
+        MonsterSlot as;
+    };
+    // The copy mover's copies, laid at the bottom of their side's deck as the run's board is laid
+    // out (side, card): the monsters that stood at that box or window of the plain run.
+    std::vector<std::pair<int, int>> copiesToLay;
+    // The alone mover's monster (side, zone).
+    std::pair<int, int> aloneZone{0, 0};
     struct Outcome {
         std::vector<std::string> board;
         std::string stopped;         // why the scripted player gave up, "" when the run ended
@@ -261,13 +280,25 @@ public:
         // The hand copy: its identity, and how it ended otherwise than in the hand ("" kept).
         int copyId = 0, playedId = 0;
         std::string copyEnd;
+        // The occupied Monster zones at each box and as each window opened.
+        std::vector<std::vector<Standing>> standingAtBox, standingAtWindow;
+        // At each window, the zones (side, zone) of the monsters that stood as it opened and that
+        // the run changed by its end (left, turned, changed values or hands), and the arm's own
+        // card where it stood: what the arm chose, aimed at or acts from.
+        std::vector<std::vector<std::pair<int, int>>> touchedAtWindow;
     };
     // The mover acts at the atBox-th box, or at the atBox-th response window for the window
     // movers.
     Outcome Run(const Entry& e, Mover mover, int atBox, bool afterNegation);
     void MoveZones(const Entry& e, Mover mover, Outcome& out);
     void MoveMagicTrapZone(const Entry& e, Mover mover, Outcome& out);
+    void MoveAlone(const Entry& e, Outcome& out);
     void CopyIntoHand(const Entry& e, Mover mover, Outcome& out);
+    // Lays copiesToLay into their sides' decks (Fusion Decks for Fusion monsters).
+    void LayCopies();
+    // Takes the card out of the side's pile where it lies now and lands it face up in attack
+    // position in the empty zone, keeping its identity; false when it is not in the pile.
+    bool BringIn(int side, int zone, int card, PileKind pile);
     std::map<int, int> PileTally() const;
     // What the moved run does that the rules do not allow against the plain one; "" when alike.
     std::string Compare(const Outcome& plain, const Outcome& moved, Mover mover) const;

@@ -10,8 +10,6 @@ namespace vantor::testing {
 
 // A difference by road, mover ("after a negated play" for that run), side and code.
 using DiffKey = std::tuple<std::string, std::string, int, int>;
-// The differences the check knows of, with what differs: a mend deletes its line.
-const std::map<DiffKey, std::string>& KnownDifferences();
 
 // One line of a list of known differences, written as a plain table of literals: a braced map
 // of a list's size takes the compiler minutes under the sanitizers.
@@ -22,9 +20,34 @@ struct KnownRow {
     int code;
     const char* why;
 };
-// The differences of the arms with the board moved in their response windows (mover "window" or
-// "window copy"), with the rule that makes each one right, or the fault still open.
-const std::map<DiffKey, std::string>& WindowDifferences();
 std::map<DiffKey, std::string> KnownMap(std::span<const KnownRow> rows);
+
+// A difference of the moved-board check: by road, mover ("after a negated play" for that run),
+// side, code and the box or response window the mover acted at (0 from the start, and for the
+// run after a negated play).
+using PlacedKey = std::tuple<std::string, std::string, int, int, int>;
+// The rule of the arm's card that makes a listed end right, named by a short word that each of
+// its rows carries.
+struct ListedRule {
+    const char* name;
+    const char* text;
+};
+struct PlacedRow {
+    const char* rule;
+    const char* road;
+    const char* mover;
+    int side;
+    int code;
+    int at;
+    const char* why;
+};
+// A list's rows by their key; throws on a row whose rule the list does not name, or a key listed
+// twice.
+std::map<PlacedKey, PlacedRow> PlacedMap(std::span<const PlacedRow> rows,
+                                         std::span<const ListedRule> rules);
+// The differences the check knows of at its boxes (arms_check_known.cpp) and in its response
+// windows (arms_window_known.cpp): a mend deletes its line.
+const std::map<PlacedKey, PlacedRow>& KnownDifferences();
+const std::map<PlacedKey, PlacedRow>& WindowDifferences();
 
 }  // namespace vantor::testing

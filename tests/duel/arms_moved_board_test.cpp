@@ -41,7 +41,7 @@ std::string SideName(int side) {
 }
 
 struct RoadCount {
-    int tried = 0, entered = 0;
+    int tried = 0, entered = 0, again = 0;
     std::map<Mover, int> ran, moved, differ;
 };
 
@@ -52,11 +52,23 @@ public:
     std::vector<Mover> movers = {Mover::Hand,          Mover::Zone,           Mover::Copy,
                                  Mover::HandCopyFront, Mover::HandCopyBehind, Mover::HandCopyMoved};
     bool afterNegated = true;
-    const std::map<DiffKey, std::string>* known = &KnownDifferences();
+    const std::map<PlacedKey, PlacedRow>* known = &KnownDifferences();
+
+    // The arms of this side alone (kPlayer, kOpponent), or of both (0), and of these codes.
+    int onlySide = 0;
+    int fromCode = 1, toCode = 9999;
+    bool Plays(int side, int code) const {
+        return (onlySide == 0 || side == onlySide) && code >= fromCode && code <= toCode;
+    }
+    // Plays no entry of an arm an earlier one entered (the count of the arms entered).
+    bool countOnly = false;
+
+    ArmsMovedBoardTest() { clockMs = 1; }
 
     void MoveInWindows() {
-        movers = {Mover::Window, Mover::WindowCopy, Mover::WindowMagicTrap,
-                  Mover::WindowMagicTrapCopy, Mover::WindowEmptied};
+        movers = {Mover::Window,          Mover::WindowCopy,
+                  Mover::WindowMagicTrap, Mover::WindowMagicTrapCopy,
+                  Mover::WindowEmptied,   Mover::WindowAlone};
         afterNegated = false;
         known = &WindowDifferences();
     }
@@ -65,11 +77,13 @@ public:
     // Fills `entered` with the arms some road entered and `found` with the differences. The
     // fallback entries come last, each only for an arm that no other entry of these roads nor
     // `elsewhere` (the arms other roads enter) entered; `fallbacks` false leaves them out.
+    // `onlyArms`, when given, plays those arms alone.
     void PlayRoads(const std::vector<Road>& roads, bool moving,
-                   std::set<std::pair<int, int>>& entered, std::map<DiffKey, std::string>& found,
+                   std::set<std::pair<int, int>>& entered, std::map<PlacedKey, std::string>& found,
                    std::map<Road, RoadCount>& counts,
                    std::map<std::pair<int, int>, std::string>& firstBoxes,
-                   const std::set<std::pair<int, int>>& elsewhere = {}, bool fallbacks = true) {
+                   const std::set<std::pair<int, int>>& elsewhere = {}, bool fallbacks = true,
+                   const std::set<std::pair<int, int>>* onlyArms = nullptr) {
         const ArmUniverse& arms = Arms();
         // ARMS_TRACE=1 prints every plain run.
         const bool trace = std::getenv("ARMS_TRACE") != nullptr;
@@ -91,12 +105,19 @@ public:
                     if (road == Road::Answers)
                         for (int code : AnswerCodes()) codes[code];
                     for (const auto& [code, tables] : codes) {
+                        if (!Plays(side, code)) continue;
                         if (!only.empty() && !only.count(code)) continue;
+                        if (onlyArms && !onlyArms->count({side, code})) continue;
                         for (const Entry& e : EntriesFor(road, side, code, tables)) {
                             if (e.fallback != fallbackPass) continue;
                             if (e.fallback &&
                                 (entered.count({side, code}) || elsewhere.count({side, code})))
                                 continue;
+                            // Counting the arms entered, a road need not enter one again.
+                            if (countOnly && entered.count({side, code})) {
+                                ++count.again;
+                                continue;
+                            }
                             ++count.tried;
                             const Outcome plain = Run(e, Mover::None, 0, false);
                             if (trace)
@@ -105,13 +126,15 @@ public:
                                           << (plain.heard ? " heard" : " unheard") << " boxes "
                                           << plain.boxes << " " << plain.stopped << " | "
                                           << plain.firstBox << "\n";
-                            // ARMS_TRACE=2 prints every box of the plain run as well.
+                            // ARMS_TRACE=2 prints every box and window of the plain run as well, a
+                            // window after its last box included.
                             if (trace && std::string(std::getenv("ARMS_TRACE")) == "2")
-                                for (size_t i = 0; i < ui.Boxes.size(); ++i) {
+                                for (size_t i = 0; i <= ui.Boxes.size(); ++i) {
                                     for (int w = 0; w < plain.windows; ++w)
                                         if (plain.windowBoxes[w] == static_cast<int>(i))
                                             std::cout << "      | <window " << w + 1 << ">\n";
-                                    std::cout << "      | " << ui.Boxes[i].Text << "\n";
+                                    if (i < ui.Boxes.size())
+                                        std::cout << "      | " << ui.Boxes[i].Text << "\n";
                                 }
                             if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) {
                                 auto& note = firstBoxes[{side, code}];
@@ -129,11 +152,12 @@ public:
                             // arm asks (a choice made after the move) or an announcement.
                             std::vector<std::string> plainBoxes;
                             for (const auto& b : ui.Boxes) plainBoxes.push_back(b.Text);
-                            const auto note = [&](Mover m, const std::string& diff) {
+                            const auto note = [&](Mover m, int at, const std::string& diff) {
                                 if (diff.empty()) return;
                                 ++count.differ[m];
-                                found.emplace(DiffKey{RoadName(road), MoverName(m), side, code},
-                                              diff);
+                                std::string& row =
+                                    found[PlacedKey{RoadName(road), MoverName(m), side, code, at}];
+                                row += (row.empty() ? "" : " || ") + diff;
                             };
                             for (Mover m : movers) {
                                 // The summon's own rules hold the summoned card: a copy beside
@@ -142,41 +166,65 @@ public:
                                 ++count.ran[m];
                                 bool anyMoved = false;
                                 // The window movers act at each response window of the plain
-                                // run, the hand copies from the start, the others at each box.
+                                // run, the hand copies from the start, the others at each box:
+                                // each place in a run of its own, every difference recorded.
                                 const bool atWindow = AtWindow(m);
                                 const int places = atWindow          ? plain.windows
                                                    : CopiesInHand(m) ? 1
                                                                      : plain.boxes;
-                                for (int box = 1; box <= std::min(places, kMoverBoxes); ++box) {
-                                    const Outcome moved = Run(e, m, box, false);
-                                    anyMoved = anyMoved || moved.moved;
-                                    const std::string diff =
-                                        moved.moved ? Compare(plain, moved, m) : "";
-                                    if (!diff.empty() && atWindow) {
-                                        // The box last shown before the window names where it
-                                        // opened.
-                                        const int shownBefore = plain.windowBoxes[box - 1];
-                                        const std::string after =
-                                            shownBefore > 0 && shownBefore <= static_cast<int>(
-                                                                                  plainBoxes.size())
-                                                ? " (after \"" + plainBoxes[shownBefore - 1] + "\")"
-                                                : " (before any box)";
-                                        note(m, "at window " + std::to_string(box) + after + ": " +
-                                                    diff);
-                                        break;
-                                    }
-                                    if (!diff.empty() && CopiesInHand(m)) {
-                                        note(m, "from the start: " + diff);
-                                        break;
-                                    }
-                                    if (!diff.empty()) {
-                                        const std::string shown =
-                                            box <= static_cast<int>(plainBoxes.size())
-                                                ? " (\"" + plainBoxes[box - 1] + "\")"
+                                for (int at = 1; at <= std::min(places, kMoverBoxes); ++at) {
+                                    const size_t i = static_cast<size_t>(at - 1);
+                                    // The alone mover runs once for each monster the arm acted on
+                                    // or from; the others once.
+                                    std::vector<std::pair<int, int>> alone{{0, 0}};
+                                    if (m == Mover::WindowAlone) alone = plain.touchedAtWindow[i];
+                                    for (const auto& zone : alone) {
+                                        aloneZone = zone;
+                                        copiesToLay.clear();
+                                        const auto& standing =
+                                            atWindow ? plain.standingAtWindow : plain.standingAtBox;
+                                        if ((m == Mover::Copy || m == Mover::WindowCopy) &&
+                                            i < standing.size())
+                                            for (const Standing& st : standing[i])
+                                                copiesToLay.emplace_back(st.side, st.as.CardNumber);
+                                        const Outcome moved = Run(e, m, at, false);
+                                        copiesToLay.clear();
+                                        aloneZone = {0, 0};
+                                        anyMoved = anyMoved || moved.moved;
+                                        const std::string diff =
+                                            moved.moved ? Compare(plain, moved, m) : "";
+                                        if (diff.empty()) continue;
+                                        if (CopiesInHand(m)) {
+                                            note(m, 0, "from the start: " + diff);
+                                            continue;
+                                        }
+                                        const std::string who =
+                                            m == Mover::WindowAlone
+                                                ? SideName(zone.first) + " zone " +
+                                                      std::to_string(zone.second) + " alone: "
                                                 : "";
-                                        note(m,
-                                             "at box " + std::to_string(box) + shown + ": " + diff);
-                                        break;
+                                        if (atWindow) {
+                                            // The box last shown before the window names where
+                                            // it opened.
+                                            const int shownBefore = plain.windowBoxes[i];
+                                            const std::string after =
+                                                shownBefore > 0 &&
+                                                        shownBefore <=
+                                                            static_cast<int>(plainBoxes.size())
+                                                    ? " (after \"" + plainBoxes[shownBefore - 1] +
+                                                          "\")"
+                                                    : " (before any box)";
+                                            note(m, at,
+                                                 "at window " + std::to_string(at) + after + ": " +
+                                                     who + diff);
+                                            continue;
+                                        }
+                                        const std::string shown =
+                                            at <= static_cast<int>(plainBoxes.size())
+                                                ? " (\"" + plainBoxes[i] + "\")"
+                                                : "";
+                                        note(m, at,
+                                             "at box " + std::to_string(at) + shown + ": " + diff);
                                     }
                                 }
                                 if (anyMoved) ++count.moved[m];
@@ -186,14 +234,14 @@ public:
                             if (negated.negationBroke) {
                                 // The earlier play itself does not end: one difference of that
                                 // play on each road, not of every arm after it.
-                                found.emplace(DiffKey{"the negated play before " +
-                                                          std::string(RoadName(road)),
-                                                      MoverName(Mover::None), kPlayer, 46},
+                                found.emplace(PlacedKey{"the negated play before " +
+                                                            std::string(RoadName(road)),
+                                                        MoverName(Mover::None), kPlayer, 46, 0},
                                               negated.stopped);
                                 continue;
                             }
                             ++count.ran[Mover::None];
-                            note(Mover::None, Compare(plain, negated, Mover::None));
+                            note(Mover::None, 0, Compare(plain, negated, Mover::None));
                         }
                     }
                 }
@@ -208,6 +256,7 @@ public:
         for (Road road : roads) {
             const RoadCount& c = counts.at(road);
             std::cout << RoadName(road) << ": " << c.tried << " tried, " << c.entered << " entered";
+            if (c.again > 0) std::cout << ", " << c.again << " entered before";
             if (moving)
                 for (Mover m : shown) {
                     const auto get = [](const std::map<Mover, int>& n, Mover k) {
@@ -232,16 +281,21 @@ public:
         return std::regex_replace(text, line, "$1");
     }
 
-    void CompareWithList(const std::vector<Road>& roads,
-                         const std::map<DiffKey, std::string>& found) const {
-        // The negated play runs before other roads' arms too: each group only adds to it.
-        std::set<std::string> names;
-        for (Road r : roads) names.insert(RoadName(r));
+    // The rule a found difference is listed with: its listed row's; "not read" for a new one.
+    std::string RuleOf(const PlacedKey& key) const {
+        const auto listed = known->find(key);
+        return listed == known->end() ? "not read" : listed->second.rule;
+    }
+
+    // ARMS_ROWS=1 prints every difference found on these roads as a row of its list, with the
+    // rule its listed row names: the rows to write the list again from (see the top of
+    // arms_check_known.cpp).
+    void PrintRows(const std::map<PlacedKey, std::string>& found) const {
+        if (!std::getenv("ARMS_ROWS")) return;
         for (const auto& [key, found_why] : found) {
-            const auto& [road, mover, side, code] = key;
-            const std::string why = WithoutLines(found_why);
+            const auto& [road, mover, side, code, at] = key;
             std::string quoted;
-            for (char c : why) {
+            for (char c : WithoutLines(found_why)) {
                 if (c == '\n') {
                     quoted += "\\n";
                     continue;
@@ -249,20 +303,32 @@ public:
                 if (c == '"' || c == '\\') quoted += '\\';
                 quoted += c;
             }
-            std::cout << "    {\"" << road << "\", \"" << mover << "\", " << side << ", " << code
-                      << ", \"" << quoted << "\"},\n";
+            std::cout << "    {\"" << RuleOf(key) << "\", \"" << road << "\", \"" << mover << "\", "
+                      << side << ", " << code << ", " << at << ", \"" << quoted << "\"},\n";
+        }
+    }
+
+    void CompareWithList(const std::vector<Road>& roads,
+                         const std::map<PlacedKey, std::string>& found) const {
+        PrintRows(found);
+        // The negated play runs before other roads' arms too: each group only adds to it.
+        std::set<std::string> names;
+        for (Road r : roads) names.insert(RoadName(r));
+        for (const auto& [key, found_why] : found) {
+            const auto& [road, mover, side, code, at] = key;
+            const std::string why = WithoutLines(found_why);
             const auto listed = known->find(key);
             if (listed == known->end())
-                ADD_FAILURE() << road << ", " << mover << ": " << SideName(side) << " " << code
-                              << " now differs: " << why;
+                ADD_FAILURE() << road << ", " << mover << " at " << at << ": " << SideName(side)
+                              << " " << code << " now differs: " << why;
             else
-                EXPECT_EQ(WithoutLines(listed->second), why)
-                    << road << ", " << mover << ": " << SideName(side) << " " << code
-                    << " differs otherwise than listed";
+                EXPECT_EQ(WithoutLines(listed->second.why), why)
+                    << road << ", " << mover << " at " << at << ": " << SideName(side) << " "
+                    << code << " differs otherwise than listed";
         }
-        for (const auto& [key, why] : *known) {
-            const auto& [road, mover, side, code] = key;
-            if (!names.count(road)) continue;
+        for (const auto& [key, row] : *known) {
+            const auto& [road, mover, side, code, at] = key;
+            if (!names.count(road) || !Plays(side, code)) continue;
             if (std::find_if(movers.begin(), movers.end(),
                              [&](Mover m) { return mover == MoverName(m); }) == movers.end() &&
                 !(afterNegated && mover == MoverName(Mover::None)))
@@ -270,8 +336,8 @@ public:
             // A mend that makes a run end alike leaves its line behind until the list is
             // written again from this output; it is named, not failed.
             if (!found.count(key))
-                std::cout << road << ", " << mover << ": " << SideName(side) << " " << code
-                          << " no longer differs: delete it from the list\n";
+                std::cout << road << ", " << mover << " at " << at << ": " << SideName(side) << " "
+                          << code << " no longer differs: delete it from the list\n";
         }
     }
 
@@ -285,13 +351,28 @@ public:
             std::vector<Road> others;
             for (Road r : AllRoads())
                 if (std::find(roads.begin(), roads.end(), r) == roads.end()) others.push_back(r);
-            std::map<DiffKey, std::string> unused;
+            // Only the arms with a fallback entry on these roads ask.
+            std::set<std::pair<int, int>> withFallback;
+            const ArmUniverse& arms = Arms();
+            for (Road road : roads)
+                for (int s = 0; s < 2; ++s) {
+                    const int side = s == 0 ? kPlayer : kOpponent;
+                    std::map<int, std::vector<std::string>> codes = arms.tables[s];
+                    if (road == Road::Answers)
+                        for (int code : AnswerCodes()) codes[code];
+                    for (const auto& [code, tables] : codes)
+                        if (Plays(side, code))
+                            for (const Entry& e : EntriesFor(road, side, code, tables))
+                                if (e.fallback) withFallback.insert({side, code});
+                }
+            std::map<PlacedKey, std::string> unused;
             std::map<Road, RoadCount> unusedCounts;
             std::map<std::pair<int, int>, std::string> unusedBoxes;
-            PlayRoads(others, false, elsewhere, unused, unusedCounts, unusedBoxes, {}, false);
+            PlayRoads(others, false, elsewhere, unused, unusedCounts, unusedBoxes, {}, false,
+                      &withFallback);
         }
         std::set<std::pair<int, int>> entered;
-        std::map<DiffKey, std::string> found;
+        std::map<PlacedKey, std::string> found;
         std::map<Road, RoadCount> counts;
         std::map<std::pair<int, int>, std::string> firstBoxes;
         PlayRoads(roads, true, entered, found, counts, firstBoxes, elsewhere);
@@ -310,9 +391,10 @@ public:
 TEST_F(ArmsMovedBoardTest, EveryRoadEntersTheArms) {
     LoadCards();
     std::set<std::pair<int, int>> entered;
-    std::map<DiffKey, std::string> found;
+    std::map<PlacedKey, std::string> found;
     std::map<Road, RoadCount> counts;
     std::map<std::pair<int, int>, std::string> firstBoxes;
+    countOnly = true;
     PlayRoads(AllRoads(), false, entered, found, counts, firstBoxes);
     Print(AllRoads(), counts, false);
     const ArmUniverse& arms = Arms();
@@ -348,51 +430,273 @@ TEST_F(ArmsMovedBoardTest, EveryRoadEntersTheArms) {
     EXPECT_GE(entered.size(), 1437u);
 }
 
-TEST_F(ArmsMovedBoardTest, HandPlaysEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::HandMagic, Road::HandSummon, Road::OppHandBlock, Road::HandActivation});
+// The roads in groups, each group a test of its own, so that no test runs long; the attacks
+// take one side's arms of a range of codes each.
+TEST_F(ArmsMovedBoardTest, HandMagicEndsAlikeWithTheBoardMoved) {
+    CheckRoads({Road::HandMagic, Road::HandActivation});
 }
 
-TEST_F(ArmsMovedBoardTest, PlayerBattlesEndAlikeWithTheBoardMoved) {
+TEST_F(ArmsMovedBoardTest, HandSummonsAndComputerPlaysEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::HandSummon, Road::OppHandBlock});
+}
+
+TEST_F(ArmsMovedBoardTest, PlayerAttacksOfThePlayersArmsCodes1To349EndAlikeWithTheBoardMoved) {
+    onlySide = kPlayer;
+    fromCode = 1;
+    toCode = 349;
     CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
 }
 
-TEST_F(ArmsMovedBoardTest, ComputerBattlesEndAlikeWithTheBoardMoved) {
+TEST_F(ArmsMovedBoardTest, PlayerAttacksOfThePlayersArmsCodes350To699EndAlikeWithTheBoardMoved) {
+    onlySide = kPlayer;
+    fromCode = 350;
+    toCode = 699;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, PlayerAttacksOfThePlayersArmsCodes700To1049EndAlikeWithTheBoardMoved) {
+    onlySide = kPlayer;
+    fromCode = 700;
+    toCode = 1049;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, PlayerAttacksOfThePlayersArmsCodes1050OnEndAlikeWithTheBoardMoved) {
+    onlySide = kPlayer;
+    fromCode = 1050;
+    toCode = 9999;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, PlayerAttacksOfTheComputersArmsCodes1To349EndAlikeWithTheBoardMoved) {
+    onlySide = kOpponent;
+    fromCode = 1;
+    toCode = 349;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, PlayerAttacksOfTheComputersArmsCodes350To699EndAlikeWithTheBoardMoved) {
+    onlySide = kOpponent;
+    fromCode = 350;
+    toCode = 699;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, PlayerAttacksOfTheComputersArmsCodes700To1049EndAlikeWithTheBoardMoved) {
+    onlySide = kOpponent;
+    fromCode = 700;
+    toCode = 1049;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, PlayerAttacksOfTheComputersArmsCodes1050OnEndAlikeWithTheBoardMoved) {
+    onlySide = kOpponent;
+    fromCode = 1050;
+    toCode = 9999;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerAttacksOfThePlayersArmsCodes1To349EndAlikeWithTheBoardMoved) {
+    onlySide = kPlayer;
+    fromCode = 1;
+    toCode = 349;
     CheckRoads({Road::ComputerAttacks});
 }
 
-TEST_F(ArmsMovedBoardTest, FieldClicksEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents,
-                Road::PlayerFlip, Road::ComputerFlip});
+TEST_F(ArmsMovedBoardTest, ComputerAttacksOfThePlayersArmsCodes350To699EndAlikeWithTheBoardMoved) {
+    onlySide = kPlayer;
+    fromCode = 350;
+    toCode = 699;
+    CheckRoads({Road::ComputerAttacks});
 }
 
-TEST_F(ArmsMovedBoardTest, AnswersAndTriggersEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::Answers, Road::LeaveField, Road::Discard, Road::ComputerEffects,
-                Road::ComputerSummons, Road::ComputerNormalSummon, Road::TurnPhases});
+TEST_F(ArmsMovedBoardTest, ComputerAttacksOfThePlayersArmsCodes700To1049EndAlikeWithTheBoardMoved) {
+    onlySide = kPlayer;
+    fromCode = 700;
+    toCode = 1049;
+    CheckRoads({Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerAttacksOfThePlayersArmsCodes1050OnEndAlikeWithTheBoardMoved) {
+    onlySide = kPlayer;
+    fromCode = 1050;
+    toCode = 9999;
+    CheckRoads({Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerAttacksOfTheComputersArmsCodes1To349EndAlikeWithTheBoardMoved) {
+    onlySide = kOpponent;
+    fromCode = 1;
+    toCode = 349;
+    CheckRoads({Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest,
+       ComputerAttacksOfTheComputersArmsCodes350To699EndAlikeWithTheBoardMoved) {
+    onlySide = kOpponent;
+    fromCode = 350;
+    toCode = 699;
+    CheckRoads({Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest,
+       ComputerAttacksOfTheComputersArmsCodes700To1049EndAlikeWithTheBoardMoved) {
+    onlySide = kOpponent;
+    fromCode = 700;
+    toCode = 1049;
+    CheckRoads({Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerAttacksOfTheComputersArmsCodes1050OnEndAlikeWithTheBoardMoved) {
+    onlySide = kOpponent;
+    fromCode = 1050;
+    toCode = 9999;
+    CheckRoads({Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, MonsterClicksEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::MonsterClick});
+}
+
+TEST_F(ArmsMovedBoardTest, FlipsEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::PlayerFlip, Road::ComputerFlip});
+}
+
+TEST_F(ArmsMovedBoardTest, SetCardsCodes1To699EndAlikeWithTheBoardMoved) {
+    toCode = 699;
+    CheckRoads({Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents});
+}
+
+TEST_F(ArmsMovedBoardTest, SetCardsCodes700OnEndAlikeWithTheBoardMoved) {
+    fromCode = 700;
+    CheckRoads({Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents});
+}
+
+TEST_F(ArmsMovedBoardTest, AnswersAndLeavingsEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::Answers, Road::LeaveField, Road::Discard});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerMonsterEffectsEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::ComputerEffects, Road::TurnPhases});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerSummonsEndAlikeWithTheBoardMoved) {
+    CheckRoads({Road::ComputerSummons, Road::ComputerNormalSummon});
 }
 
 // The same arms with the board moved only where an answer chain can move it: as each response
 // window of the plain run opens. A difference here is a fault of the arm, or a rule that acts
 // on what stands at resolution (arms_window_known.cpp).
-TEST_F(ArmsMovedBoardTest, HandPlaysEndAlikeWithTheBoardMovedInTheirWindows) {
+TEST_F(ArmsMovedBoardTest, HandMagicEndsAlikeWithTheBoardMovedInTheirWindows) {
     MoveInWindows();
-    CheckRoads({Road::HandMagic, Road::HandSummon, Road::OppHandBlock, Road::HandActivation});
+    CheckRoads({Road::HandMagic, Road::HandActivation});
 }
 
-TEST_F(ArmsMovedBoardTest, BattlesEndAlikeWithTheBoardMovedInTheirWindows) {
+TEST_F(ArmsMovedBoardTest, HandSummonsAndComputerPlaysEndAlikeWithTheBoardMovedInTheirWindows) {
     MoveInWindows();
+    CheckRoads({Road::HandSummon, Road::OppHandBlock});
+}
+
+TEST_F(ArmsMovedBoardTest,
+       BattlesOfThePlayersArmsCodes1To349EndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    onlySide = kPlayer;
+    fromCode = 1;
+    toCode = 349;
     CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
 }
 
-TEST_F(ArmsMovedBoardTest, FieldClicksEndAlikeWithTheBoardMovedInTheirWindows) {
+TEST_F(ArmsMovedBoardTest,
+       BattlesOfThePlayersArmsCodes350To699EndAlikeWithTheBoardMovedInTheirWindows) {
     MoveInWindows();
-    CheckRoads({Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents,
-                Road::PlayerFlip, Road::ComputerFlip});
+    onlySide = kPlayer;
+    fromCode = 350;
+    toCode = 699;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
 }
 
-TEST_F(ArmsMovedBoardTest, AnswersAndTriggersEndAlikeWithTheBoardMovedInTheirWindows) {
+TEST_F(ArmsMovedBoardTest,
+       BattlesOfThePlayersArmsCodes700To1049EndAlikeWithTheBoardMovedInTheirWindows) {
     MoveInWindows();
-    CheckRoads({Road::Answers, Road::LeaveField, Road::Discard, Road::ComputerEffects,
-                Road::ComputerSummons, Road::ComputerNormalSummon, Road::TurnPhases});
+    onlySide = kPlayer;
+    fromCode = 700;
+    toCode = 1049;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest,
+       BattlesOfThePlayersArmsCodes1050OnEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    onlySide = kPlayer;
+    fromCode = 1050;
+    toCode = 9999;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest,
+       BattlesOfTheComputersArmsCodes1To349EndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    onlySide = kOpponent;
+    fromCode = 1;
+    toCode = 349;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest,
+       BattlesOfTheComputersArmsCodes350To699EndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    onlySide = kOpponent;
+    fromCode = 350;
+    toCode = 699;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest,
+       BattlesOfTheComputersArmsCodes700To1049EndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    onlySide = kOpponent;
+    fromCode = 700;
+    toCode = 1049;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest,
+       BattlesOfTheComputersArmsCodes1050OnEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    onlySide = kOpponent;
+    fromCode = 1050;
+    toCode = 9999;
+    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
+}
+
+TEST_F(ArmsMovedBoardTest, MonsterClicksEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    CheckRoads({Road::MonsterClick});
+}
+
+TEST_F(ArmsMovedBoardTest, FlipsEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    CheckRoads({Road::PlayerFlip, Road::ComputerFlip});
+}
+
+TEST_F(ArmsMovedBoardTest, SetCardsEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    CheckRoads({Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents});
+}
+
+TEST_F(ArmsMovedBoardTest, AnswersAndLeavingsEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    CheckRoads({Road::Answers, Road::LeaveField, Road::Discard});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerMonsterEffectsEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    CheckRoads({Road::ComputerEffects, Road::TurnPhases});
+}
+
+TEST_F(ArmsMovedBoardTest, ComputerSummonsEndAlikeWithTheBoardMovedInTheirWindows) {
+    MoveInWindows();
+    CheckRoads({Road::ComputerSummons, Road::ComputerNormalSummon});
 }
 
 }  // namespace

@@ -11,11 +11,6 @@ namespace {
 
 // clang-format off
 constexpr KnownRow kKnown[] = {
-    // A card the arm's road lays out answers the negated play with a question, and that earlier
-    // road answers no questions: the earlier play stops, once for each road whose board holds such
-    // a card (no rule of the arm).
-    {"the earlier road before a Set card turned up", "after a negated play", 1, 0, "the negated play threw: unanswered message box [Confirmation]: You have a Patient Covenant placed.  Would you like to activate it now?"},
-    {"the earlier road before a card destroyed on the field", "after a negated play", 1, 0, "the negated play threw: unanswered message box [Confirmation]: Would you like to activate this card's effect?"},
     // Its cost (two hand cards discarded) is paid when the Set card is turned up, before it waits
     // for its target; a give-up clears only the waiting target, so the cost stays paid and the
     // card stays Set.

@@ -342,14 +342,9 @@ void RefreshBoard(Redraw what) {
     // Only the outermost refresh runs the upkeep and lifts the guard: a refresh nested in the
     // upkeep must not start it again while a card it is removing still stands.
     if (state[0] == 0) {
-        struct Guard {
-            int& raised;
-            explicit Guard(int& cell) : raised(cell) { raised = -1; }
-            ~Guard() { raised = 0; }
-            Guard(const Guard&) = delete;
-            Guard& operator=(const Guard&) = delete;
-        } guard{state[0]};
+        state[0] = -1;
         CheckFieldConditions();
+        state[0] = 0;
     }
 
     BattleForm& b = Board();

@@ -26,8 +26,8 @@ namespace vantor {
 // departure counts (Departures) end with their batch's offer, else with the turn or the duel.
 //
 // The cells a duel writes outside the duel state, by owner.
-// - A call's, taken back by its scope on every way out, so none is held at a turn's or a duel's
-//   start (the starts check them): the answers running (AnswersRunning: the response windows'
+// - A call's, taken back when the call returns, so none is held at a turn's or a duel's start
+//   (the starts check them): the answers running (AnswersRunning: the response windows'
 //   depth, the 1474 answers' depth, the pair destructions' depth) and the upkeep's guard,
 //   RefreshState(0). The computer's working cells live in its calls' own structs (the hand
 //   scans, the hand and card plays, the tribute and monster-effect calls) and end with them;

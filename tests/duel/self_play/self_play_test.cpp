@@ -326,7 +326,7 @@ TEST(SelfPlay, CodeDecksPlayTheCardsWithArms) {
     o.skilledShare = 1;
     o.replayCommand =
         o.replayCommand.substr(0, o.replayCommand.find(" --skilled")) + " --skilled 1";
-    const auto kept = PlaySeeds(15007222, 1, o);
+    const auto kept = PlaySeeds(71182, 1, o);
     EXPECT_TRUE(kept[0].ok) << kept[0].failure;
     EXPECT_EQ(kept[0].result, 2);
     EXPECT_EQ(kept[0].ending, "deck-out at 0 Life Points or below");

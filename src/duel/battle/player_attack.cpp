@@ -233,7 +233,9 @@ bool Step9(PlayerAttackCall& c) {
     if (!InProgress() || DuelIsOver()) return false;
     if (!a.AttackName.empty()) c.title = a.AttackName;
     battle::RunRows(battle::DamageStepModifierTable(), c);
-    return !DuelIsOver();
+    // The modifiers open windows: an attacker that left in one (a monster that came into its
+    // zone is not it) fights nothing, as on the computer's road.
+    return !DuelIsOver() && AttackerPresent(c);
 }
 
 // --- 10. Direct attack ----------------------------------------------------------------------

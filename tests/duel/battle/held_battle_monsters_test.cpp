@@ -433,5 +433,35 @@ TEST_F(HeldBattleMonstersTest, A997WhoseSacrificeLeftInItsWindowIsSpentWithoutEf
     }
 }
 
+// The computer's 240 and 582 act on the player's attack in the damage step, each in its window;
+// an answer there destroys the attacker and brings another copy of its card into its zone. The
+// attacker has left: no battle is fought, the copy is not marked as the attacker, the target
+// stands and 582 deals no attacker's ATK.
+TEST_F(HeldBattleMonstersTest, AnAttackerThatLeftInTheDamageStepsWindowFightsNoBattle) {
+    constexpr int kActing = 902;
+    for (int code : {240_fx, 582_fx}) {
+        SCOPED_TRACE(code);
+        PlayersTurn();
+        Define(kActing, {.effect = code, .atk = 1000, .def = 1000, .p1 = 300});
+        Fighter(kPlayer, 1, kAttacker, 1500);
+        PutNewMonster(kOpponent, 3, kActing, code, {.p1 = 300});
+        const int heldId = MonsterAt(kPlayer, 1).Id;
+        if (code == 240_fx) Yes();  // its damage box, either answer alike
+        testing::CopyInWindows(*this, kPlayer, 1, 1);
+        PlayerAttacks(1, 3);
+        EXPECT_NE(testing::StopCopying().copyId, 0) << "no copy came in the window";
+        const MonsterSlot& copy = MonsterAt(kPlayer, 1);
+        ASSERT_EQ(copy.CardNumber, kAttacker);
+        EXPECT_NE(copy.Id, heldId) << "the attacker gave way in the window";
+        EXPECT_EQ(copy.AttackedTarget[3], 0);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, kActing);
+        EXPECT_EQ(MonsterAt(kOpponent, 3).AttackedThisTurn, 0);
+        EXPECT_EQ(d.OppLP, 8000);
+        if (code == 582_fx) {
+            EXPECT_EQ(d.PlayerLP, 8000);
+        }
+        EXPECT_EQ(d.AttackResolving, 0);
+    }
+}
 }  // namespace
 }  // namespace vantor

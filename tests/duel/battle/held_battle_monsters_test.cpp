@@ -436,10 +436,14 @@ TEST_F(HeldBattleMonstersTest, A997WhoseSacrificeLeftInItsWindowIsSpentWithoutEf
 // The computer's 240 and 582 act on the player's attack in the damage step, each in its window;
 // an answer there destroys the attacker and brings another copy of its card into its zone. The
 // attacker has left: no battle is fought, the copy is not marked as the attacker, the target
-// stands and 582 deals no attacker's ATK.
+// stands, no battle damage is dealt and 582 deals no attacker's ATK (240 burns its own 300).
 TEST_F(HeldBattleMonstersTest, AnAttackerThatLeftInTheDamageStepsWindowFightsNoBattle) {
     constexpr int kActing = 902;
-    for (int code : {240_fx, 582_fx}) {
+    struct {
+        int code;
+        int playerLP;
+    } const cases[] = {{240_fx, 7700}, {582_fx, 8000}};
+    for (const auto& [code, playerLP] : cases) {
         SCOPED_TRACE(code);
         PlayersTurn();
         Define(kActing, {.effect = code, .atk = 1000, .def = 1000, .p1 = 300});
@@ -457,11 +461,10 @@ TEST_F(HeldBattleMonstersTest, AnAttackerThatLeftInTheDamageStepsWindowFightsNoB
         EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, kActing);
         EXPECT_EQ(MonsterAt(kOpponent, 3).AttackedThisTurn, 0);
         EXPECT_EQ(d.OppLP, 8000);
-        if (code == 582_fx) {
-            EXPECT_EQ(d.PlayerLP, 8000);
-        }
+        EXPECT_EQ(d.PlayerLP, playerLP);
         EXPECT_EQ(d.AttackResolving, 0);
     }
 }
+
 }  // namespace
 }  // namespace vantor

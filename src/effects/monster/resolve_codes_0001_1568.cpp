@@ -525,7 +525,8 @@ void TopCardSeen(ResolveCall& c) {
 void DestroyChosenCard(ResolveCall& c) {
     const int other = Other(c);
     if (c.choice1 == 1) {
-        if (Occupied(MonsterAt(other, c.choice2))) DestroyMonster(other, c.choice2);
+        // The monster chosen before the window, only while it stands.
+        if (c.chosen.Stands()) DestroyMonster(other, c.chosen.ZoneNow());
     } else if (c.choice2 == kFieldCardSlot) {
         if (Duel().FieldCard.CardNo != 0) DestroyMagicTrap(other, kFieldCardSlot);
     } else if (Occupied(MagicTrapAt(other, c.choice2))) {

@@ -324,6 +324,14 @@ TEST_F(MonsterArmTest, AMonsterThatCameIntoTheAimedZoneIsNotTheTarget) {
          false},
         {"the player's 582 burns with the attacker", kPlayer, 582_fx, 1, {}, 8000, false},
         {"the computer's 582 burns with the attacker", kOpponent, 582_fx, 1, {}, 8000, false},
+        {"the player's 1289 after its resolution's window", kPlayer, 1289_fx, 2, {}, 8000, true},
+        {"the computer's 1289 after its resolution's window",
+         kOpponent,
+         1289_fx,
+         2,
+         {},
+         8000,
+         true},
     };
     ui.SetBoxPolicy(
         [](const platform::MessageBoxRecord&) -> std::optional<int> { return platform::vbYes; });

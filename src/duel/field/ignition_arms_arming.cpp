@@ -110,9 +110,11 @@ void ArmAbsorption(OwnMonsterClickCall& call) {
         return;
     }
     d.AttackDeclared = 0;
-    // Both codes complete as 51; the user's zone travels in PickResult1.
+    // Both codes complete as 51; the user's zone travels in PickResult1, the user itself is held
+    // until the click.
     d.PendingEffect.ArmedCode = 51_fx;
     game().effects.PickResult1 = slot;
+    HoldPendingSource(slot);
     Announce(card, "Choose an opponent's monster.", "Effect");
 }
 

@@ -190,16 +190,26 @@ void SharedBurn(OppMonsterClickCall& c) {
     SharedBurnMonster(kOpponent, c.slot);
 }
 
-// The player's monster in zone PickResult1 takes the clicked one in as its equipment.
+// The player's monster in zone PickResult1 takes the clicked one in as its equipment. The
+// absorber is held from the arming: a monster that came into its zone since absorbs nothing, and
+// the effect is spent.
 void Absorb(OppMonsterClickCall& c) {
     auto& fx = game().effects;
     const int holder = fx.PickResult1;
+    if (holder != Duel().PendingEffect.SourceSlot || !PendingSourceStands()) {
+        MarkSource({.clearSource = true});
+        return;
+    }
     const int card = Target(c).CardNumber;
-    const int holderCard = holder >= 1 && holder <= 5 ? MonsterAt(kPlayer, holder).CardNumber : 0;
+    const int holderCard = MonsterAt(kPlayer, holder).CardNumber;
     Announce(0, "Your " + CardName(holderCard) + " absorbs " + "your opponent's " + CardName(card) +
                     "!");
     const int zone = FindFreeMagicTrapSlot(kPlayer);
     if (zone < 1) return;
+    if (!PendingSourceStands()) {
+        MarkSource({.clearSource = true});
+        return;
+    }
     // Out of its Monster zone before it lands; its equipment and attached monsters go after.
     ReleaseZoneCard(MonsterAt(kOpponent, c.slot));
     MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);

@@ -343,8 +343,12 @@ void SacrificeByClick(MonsterCall& c) {
 void DoubleOrHalf(MonsterCall& c) {
     if (!OwnWindow(c) || SourceLeft(c)) return;
     Announce(0, "A coin is flipped!", "");
+    const bool heads = FlipCoin(kPlayer) == 1;
+    // The toss acts on the source held since the activation: gone by now, the effect is spent and
+    // a monster that came into its zone is not doubled or halved.
+    if (!SourceStands(c)) return;
     MonsterSlot& m = Source(c);
-    if (FlipCoin(kPlayer) == 1)
+    if (heads)
         m.TurnAttackBonus += m.CurrentAttack;
     else
         m.TurnAttackBonus -= HalfToEven(m.CurrentAttack);

@@ -20,6 +20,8 @@ struct EffectResolution {
     // The monster of choice1, when the caller held it before a window: a monster an answer
     // brought into that zone since is not it. Without it, choice1's monster is held as it stands.
     HeldMonster chosen{};
+    // The Magic/Trap card of zone choice2, when the caller held it before a window.
+    HeldMagicTrap chosenCard{};
     // The source as its first stage last knew it: the second stage reads these once the source
     // has left (nothing known: the source in sourceSlot as the second stage starts).
     KnownMonster known{};

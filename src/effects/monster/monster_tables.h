@@ -49,6 +49,8 @@ struct ResolveCall {
     // The monster in zone choice1 of the target side (the other side when none is named) as
     // the window opened: an answer may replace it, and the arm then finds it gone.
     HeldMonster chosen{};
+    // The Magic/Trap card chosen before the window, when the caller held it (card 0: none).
+    HeldMagicTrap chosenCard{};
     // The source in zone sourceSlot as the window opened: an answer may destroy it and bring
     // another monster in, which the arm must not take for the source.
     HeldMonster source{};

@@ -525,10 +525,14 @@ void TopCardSeen(ResolveCall& c) {
 void DestroyChosenCard(ResolveCall& c) {
     const int other = Other(c);
     if (c.choice1 == 1) {
-        if (Occupied(MonsterAt(other, c.choice2))) DestroyMonster(other, c.choice2);
+        // The monster chosen before the window, only while it stands (held by the caller: a
+        // monster held on its own stands for zone choice1, not this one).
+        if (c.chosen.slot == c.choice2 ? c.chosen.Stands() : Occupied(MonsterAt(other, c.choice2)))
+            DestroyMonster(other, c.choice2);
     } else if (c.choice2 == kFieldCardSlot) {
         if (Duel().FieldCard.CardNo != 0) DestroyMagicTrap(other, kFieldCardSlot);
-    } else if (Occupied(MagicTrapAt(other, c.choice2))) {
+    } else if (c.chosenCard.card != 0 ? MagicTrapZoneNow(c.chosenCard) != 0
+                                      : Occupied(MagicTrapAt(other, c.choice2))) {
         DestroyMagicTrap(other, c.choice2);
     }
 }

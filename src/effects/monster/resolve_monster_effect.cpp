@@ -52,6 +52,7 @@ int ResolveMonsterEffect(int side, int card, EffectResolution how) {
                   .param4 = r.Param4,
                   .textParam1 = r.TextParam1,
                   .textParam2 = r.TextParam2};
+    c.chosenCard = how.chosenCard;
     if (how.chosen.id != 0) {
         c.chosen = how.chosen;
     } else if (how.choice1 >= 1 && how.choice1 <= 5) {

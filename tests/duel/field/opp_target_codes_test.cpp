@@ -8,7 +8,9 @@
 #include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/piles.h"
+#include "board/queries.h"
 #include "cards/effect_codes.h"
+#include "duel/field/click_frame.h"
 #include "duel/field/field_actions.h"
 #include "duel/field/field_fixture.h"
 #include "duel/summoning/summoning.h"
@@ -199,6 +201,7 @@ TEST_F(OppTargetTest, PricesBurnsAndTheSourceMonstersTakings) {
                         for (int z = 1; z <= 5; ++z) t.PutNewMagicTrap(kPlayer, z, 960 + z, 0);
                         t.d.PendingEffect.ArmedCode = 51_fx;
                         t.g.effects.PickResult1 = 2;
+                        t.d.PendingEffect.SourceSlot = 2;
                     },
                     {3},
                     {"Your Card 900 absorbs your opponent's Card 901! | Effect"},
@@ -211,6 +214,7 @@ TEST_F(OppTargetTest, PricesBurnsAndTheSourceMonstersTakings) {
                         t.PutNewMagicTrap(kPlayer, 1, 961, 0);
                         t.d.PendingEffect.ArmedCode = 151_fx;
                         t.g.effects.PickResult1 = 2;
+                        t.d.PendingEffect.SourceSlot = 2;
                     },
                     {3},
                     {"Your Card 900 absorbs your opponent's Card 901! | Effect"},
@@ -222,6 +226,24 @@ TEST_F(OppTargetTest, PricesBurnsAndTheSourceMonstersTakings) {
                         EXPECT_EQ(z.Target, 2);
                         EXPECT_EQ(z.OwnedByController, 0);
                         EXPECT_EQ(z.FaceDown, 0);
+                    }},
+                   // Another copy of the card came into the user's zone after the arming.
+                   {"151 whose user left: nothing absorbed",
+                    [](OppTargetTest& t) {
+                        t.PutNewMonster(kPlayer, 2, 900, 151_fx);
+                        t.PutNewMonster(kOpponent, 3, 901, 0);
+                        t.d.PendingEffect.ArmedCode = 151_fx;
+                        t.g.effects.PickResult1 = 2;
+                        field_actions::HoldPendingSource(2);
+                        t.PutNewMonster(kPlayer, 2, 900, 151_fx);
+                    },
+                    {3},
+                    {},
+                    0,
+                    [](OppTargetTest& t) {
+                        EXPECT_EQ(MonsterAt(kOpponent, 3).CardNumber, 901);
+                        EXPECT_EQ(CountMagicTraps(kPlayer), 0);
+                        EXPECT_EQ(t.d.PendingEffect.SourceSlot, 0);
                     }},
                    {"81: both players take the monster's attack, then it is destroyed",
                     [](OppTargetTest& t) {

@@ -324,6 +324,14 @@ TEST_F(MonsterArmTest, AMonsterThatCameIntoTheAimedZoneIsNotTheTarget) {
          false},
         {"the player's 582 burns with the attacker", kPlayer, 582_fx, 1, {}, 8000, false},
         {"the computer's 582 burns with the attacker", kOpponent, 582_fx, 1, {}, 8000, false},
+        {"the player's 1289 after its resolution's window", kPlayer, 1289_fx, 2, {}, 8000, true},
+        {"the computer's 1289 after its resolution's window",
+         kOpponent,
+         1289_fx,
+         2,
+         {},
+         8000,
+         true},
     };
     ui.SetBoxPolicy(
         [](const platform::MessageBoxRecord&) -> std::optional<int> { return platform::vbYes; });
@@ -351,6 +359,33 @@ TEST_F(MonsterArmTest, AMonsterThatCameIntoTheAimedZoneIsNotTheTarget) {
         EXPECT_EQ(MonsterAt(c.side, 1).EffectUsed, c.markedUsed ? 1 : 0);
         EXPECT_EQ(MonsterAt(c.side, 1).MagicCounters, 5);
         EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    }
+    ui.SetBoxPolicy(nullptr);
+}
+
+// 1289 destroys the card chosen before its resolution's window. A Magic/Trap card chosen there
+// that leaves in the window is not replaced by the copy of it brought into its zone: the copy
+// stands as it came.
+TEST_F(MonsterArmTest, A1289MagicTrapCopyInTheChosenZoneIsNotDestroyed) {
+    constexpr int kChosenCard = 960;
+    ui.SetBoxPolicy(
+        [](const platform::MessageBoxRecord&) -> std::optional<int> { return platform::vbYes; });
+    for (const int side : {kPlayer, kOpponent}) {
+        SCOPED_TRACE(side == kPlayer ? "the player's 1289" : "the computer's 1289");
+        ClearBoard();
+        d.PendingEffect = {};
+        const int other = OtherSide(side);
+        Monster(side, 1, 900, 1289_fx, {}, 500, 500);
+        Define(kChosenCard, testing::CardDef{.cls = kClassTrap});
+        PutMagicTrap(other, 2, kChosenCard, {.faceDown = 1});
+        IdentifyCards();
+        testing::CopySetCardInWindows(*this, other, 2, 2);
+        MonsterEffect(side, 1289_fx, 1, 0, 900);
+        const testing::CopiesMade made = StopCopying();
+        ASSERT_NE(made.copyId, 0);
+        EXPECT_EQ(MagicTrapAt(other, 2).CardNumber, kChosenCard);
+        EXPECT_EQ(MagicTrapAt(other, 2).Id, made.copyId);
+        EXPECT_EQ(Cards(CemeteryPile(other)), std::vector<int>{kChosenCard});
     }
     ui.SetBoxPolicy(nullptr);
 }

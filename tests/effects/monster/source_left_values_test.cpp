@@ -256,5 +256,26 @@ TEST_F(SourceLeftTest, The470GoesOnWithItsSourcesValues) {
     EXPECT_EQ(MonsterAt(kPlayer, kSourceZone).CardNumber, kNewcomer);
 }
 
+// 223 doubles or halves its own monster's ATK on a coin. The monster held since the activation
+// giving way to another at the toss's boxes, the effect is spent: the monster that came into its
+// zone is neither doubled nor marked used.
+TEST_F(SourceLeftTest, The223TossSparesAMonsterThatCameIntoItsZone) {
+    for (const std::string box : {"A coin is flipped!", "The coin toss is heads!"}) {
+        SCOPED_TRACE(box);
+        ClearBoard();
+        Monster(kPlayer, kSourceZone, 900, 223_fx, {}, 1000, 500);
+        IdentifyCards();
+        const int source = MonsterAt(kPlayer, kSourceZone).Id;
+        Tosses({true});
+        testing::CopyAtBox(*this, kPlayer, kSourceZone, box);
+        MonsterEffect(kPlayer, 223_fx, kSourceZone, kSourceZone, 900);
+        ui.SetBoxWatch(nullptr);
+        const MonsterSlot& m = MonsterAt(kPlayer, kSourceZone);
+        ASSERT_NE(m.Id, source);
+        EXPECT_EQ(m.TurnAttackBonus, 0);
+        EXPECT_EQ(m.EffectUsed, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -23,7 +23,7 @@ else()
         target_compile_definitions(vantor_core_counted PUBLIC ${core_definitions})
     endif()
     target_compile_definitions(vantor_core_counted PUBLIC VANTOR_CHECK_MOVES=1 VANTOR_CHECK_CELLS=1
-                                                          VANTOR_CHECK_SOURCES=1)
+                                                          VANTOR_CHECK_SOURCES=1 VANTOR_CHECK_LOOPS=1)
     add_library(vantor_test_support_counted STATIC ${VANTOR_TEST_SUPPORT})
     target_include_directories(vantor_test_support_counted PUBLIC ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(vantor_test_support_counted PUBLIC vantor_core_counted GTest::gtest)

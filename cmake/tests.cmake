@@ -23,12 +23,22 @@ else()
         target_compile_definitions(vantor_core_counted PUBLIC ${core_definitions})
     endif()
     target_compile_definitions(vantor_core_counted PUBLIC VANTOR_CHECK_MOVES=1 VANTOR_CHECK_CELLS=1
-                                                          VANTOR_CHECK_SOURCES=1)
+                                                          VANTOR_CHECK_SOURCES=1 VANTOR_CHECK_LOOPS=1)
     add_library(vantor_test_support_counted STATIC ${VANTOR_TEST_SUPPORT})
     target_include_directories(vantor_test_support_counted PUBLIC ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(vantor_test_support_counted PUBLIC vantor_core_counted GTest::gtest)
     set(VANTOR_TESTS_SUPPORT vantor_test_support_counted)
 endif()
+
+# ctest starts every test in a program of its own. A sanitized test program holds millions of
+# pointers the loader would fix up at each start (the sanitizers' records of every place they
+# check); linked at a fixed address it needs none of that, and each start takes about half the
+# time. The Qt front end's test keeps the default: Qt asks for position-independent programs.
+function(vantor_fixed_address target)
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_link_options(${target} PRIVATE -no-pie)
+    endif()
+endfunction()
 
 # The folders under tests/ mirror src/. One test executable per top-level folder (test_board,
 # test_duel, ...) holding every test below it; support is the shared fixtures, qt the front end.
@@ -44,12 +54,14 @@ foreach(dir ${VANTOR_TEST_DIRS})
     endif()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE ${VANTOR_TESTS_SUPPORT} GTest::gtest_main)
+    vantor_fixed_address(test_${name})
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
 endforeach()
 
 # Replays self-play duels by seed (tests/support/self_play.h); a failing test names it.
 add_executable(vantor_self_play ${CMAKE_SOURCE_DIR}/tests/self_play_main.cpp)
 target_link_libraries(vantor_self_play PRIVATE vantor_test_support)
+vantor_fixed_address(vantor_self_play)
 # Says for an effect code which tables and range files it stands in or would fall into.
 add_executable(vantor_fx_where ${CMAKE_SOURCE_DIR}/tests/fx_where_main.cpp)
 target_link_libraries(vantor_fx_where PRIVATE vantor_test_support)

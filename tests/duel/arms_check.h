@@ -46,6 +46,17 @@ enum class Road {
 };
 const char* RoadName(Road road);
 const std::vector<Road>& AllRoads();
+// The roads in the groups the passes play them in.
+inline const std::vector<Road> kHandPlays{Road::HandMagic, Road::HandSummon, Road::OppHandBlock,
+                                          Road::HandActivation};
+inline const std::vector<Road> kBattles{Road::PlayerAttacks, Road::ComputerAttacks,
+                                        Road::DirectAttacks};
+inline const std::vector<Road> kFieldClicks{Road::MonsterClick, Road::SetCardClick,
+                                            Road::FaceUpCardClick, Road::PlayerFlip,
+                                            Road::ComputerFlip};
+inline const std::vector<Road> kAnswersAndTriggers{
+    Road::Answers,         Road::LeaveField,      Road::Discard,
+    Road::ComputerEffects, Road::ComputerSummons, Road::ComputerNormalSummon};
 // The codes the response window asks after by name, for either side: answers are no rows of a
 // table, so the answers' road enters them whether the list of arms holds them or not.
 const std::set<int>& AnswerCodes();
@@ -182,6 +193,12 @@ public:
     std::string NoEntryReason(int side, int code, const std::vector<std::string>& tables);
     void Arrange(const Entry& e);
     void Enter(const Entry& e);
+    // The road's first click on the roads whose arm may then wait for board clicks (the player's
+    // play, click, flip or activation); false on the other roads, where nothing was done.
+    bool FirstClick(const Entry& e);
+    // The side's codes the road plays: its tables' codes, and the answer codes on the answers'
+    // road (answers are no rows of a table).
+    std::map<int, std::vector<std::string>> RoadCodes(Road road, int side) const;
     void ClickWhileArmed(const Entry& e);
     void Fighters(const Entry& e, int attacking);
     void ReadySelfSummon(const Entry& e);
@@ -290,6 +307,10 @@ public:
     // The mover acts at the atBox-th box, or at the atBox-th response window for the window
     // movers.
     Outcome Run(const Entry& e, Mover mover, int atBox, bool afterNegation);
+    // Calls `each` with every entry of the roads, of one side (kPlayer, kOpponent) or of both
+    // (0), whose plain run entered its arm, and with that run; returns how many.
+    int ForEachEntered(const std::vector<Road>& roads, int onlySide,
+                       const std::function<void(const Entry&, const Outcome&)>& each);
     void MoveZones(const Entry& e, Mover mover, Outcome& out);
     void MoveMagicTrapZone(const Entry& e, Mover mover, Outcome& out);
     void MoveAlone(const Entry& e, Outcome& out);

@@ -561,6 +561,54 @@ void ArmsCheck::Arrange(const Entry& e) {
     if (e.board && e.board->arrange) e.board->arrange(*this, e);
 }
 
+bool ArmsCheck::FirstClick(const Entry& e) {
+    switch (e.road) {
+        case Road::HandMagic:
+        case Road::HandSummon:
+            PlayCardClick();
+            return true;
+        case Road::MonsterClick:
+            OwnMonsterClick(3);
+            return true;
+        case Road::SetCardClick:
+        case Road::FaceUpCardClick:
+            OwnMagicTrapClick(3);
+            return true;
+        case Road::PlayerFlip:
+            ChangePlayerMonsterMode(3);
+            return true;
+        case Road::HandActivation:
+            Board().PictureBox_MouseDown(platform::kLeftButton);
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::map<int, std::vector<std::string>> ArmsCheck::RoadCodes(Road road, int side) const {
+    std::map<int, std::vector<std::string>> codes = Arms().tables[side == kPlayer ? 0 : 1];
+    if (road == Road::Answers)
+        for (int code : AnswerCodes()) codes[code];
+    return codes;
+}
+
+int ArmsCheck::ForEachEntered(const std::vector<Road>& roads, int onlySide,
+                              const std::function<void(const Entry&, const Outcome&)>& each) {
+    int entered = 0;
+    for (Road road : roads)
+        for (const int side : {kPlayer, kOpponent}) {
+            if (onlySide != 0 && side != onlySide) continue;
+            for (const auto& [code, tables] : RoadCodes(road, side))
+                for (const Entry& e : EntriesFor(road, side, code, tables)) {
+                    const Outcome plain = Run(e, Mover::None, 0, false);
+                    if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) continue;
+                    ++entered;
+                    each(e, plain);
+                }
+        }
+    return entered;
+}
+
 void ArmsCheck::Enter(const Entry& e) {
     if (e.board && e.board->enter) {
         e.board->enter(*this, e);

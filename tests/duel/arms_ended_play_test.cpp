@@ -260,27 +260,7 @@ public:
     // was given up.
     bool EnterAndGiveUp(const Entry& e) {
         if (e.board && e.board->enter) return false;
-        switch (e.road) {
-            case Road::HandMagic:
-            case Road::HandSummon:
-                PlayCardClick();
-                break;
-            case Road::MonsterClick:
-                OwnMonsterClick(3);
-                break;
-            case Road::SetCardClick:
-            case Road::FaceUpCardClick:
-                OwnMagicTrapClick(3);
-                break;
-            case Road::PlayerFlip:
-                ChangePlayerMonsterMode(3);
-                break;
-            case Road::HandActivation:
-                Board().PictureBox_MouseDown(platform::kLeftButton);
-                break;
-            default:
-                return false;
-        }
+        if (!FirstClick(e)) return false;
         if (d.PendingEffect.ArmedCode == 0 || DuelIsOver()) return false;
         Board().cmdCancel_Click();
         return true;
@@ -343,22 +323,8 @@ public:
 
     void Check(const std::vector<Road>& roads, int onlySide) {
         const auto began = std::chrono::steady_clock::now();
-        const ArmUniverse& arms = Arms();
-        for (Road road : roads)
-            for (int s = 0; s < 2; ++s) {
-                const int side = s == 0 ? kPlayer : kOpponent;
-                if (side != onlySide) continue;
-                std::map<int, std::vector<std::string>> codes = arms.tables[s];
-                if (road == Road::Answers)
-                    for (int code : AnswerCodes()) codes[code];
-                for (const auto& [code, tables] : codes)
-                    for (const Entry& e : EntriesFor(road, side, code, tables)) {
-                        const Outcome plain = Run(e, Mover::None, 0, false);
-                        if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) continue;
-                        ++entries;
-                        CheckEntry(e);
-                    }
-            }
+        entries +=
+            ForEachEntered(roads, onlySide, [&](const Entry& e, const Outcome&) { CheckEntry(e); });
         std::cout << entries << " arms entered\n";
         for (const auto& [name, c] : counts)
             std::cout << "  " << name << ": " << c.ran << " ran, " << c.differ << " differ\n";
@@ -424,12 +390,6 @@ public:
     }
 };
 
-const std::vector<Road> kBattles{Road::PlayerAttacks, Road::ComputerAttacks, Road::DirectAttacks};
-const std::vector<Road> kFieldClicks{Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick,
-                                     Road::PlayerFlip, Road::ComputerFlip};
-const std::vector<Road> kAnswersAndTriggers{Road::Answers,         Road::LeaveField,
-                                            Road::Discard,         Road::ComputerEffects,
-                                            Road::ComputerSummons, Road::ComputerNormalSummon};
 const std::vector<Road> kTurnRoads{Road::SetCardEvents, Road::TurnPhases};
 
 TEST_F(ArmsEndedPlayTest, ThePlayersHandMagicLeavesNothingWhenEnded) {

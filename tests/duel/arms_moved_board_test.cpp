@@ -84,7 +84,6 @@ public:
                    std::map<std::pair<int, int>, std::string>& firstBoxes,
                    const std::set<std::pair<int, int>>& elsewhere = {}, bool fallbacks = true,
                    const std::set<std::pair<int, int>>* onlyArms = nullptr) {
-        const ArmUniverse& arms = Arms();
         // ARMS_TRACE=1 prints every plain run.
         const bool trace = std::getenv("ARMS_TRACE") != nullptr;
         // ARMS_CODES=503,865 plays those codes only (a look at a few arms).
@@ -99,12 +98,8 @@ public:
             if (fallbackPass && !fallbacks) break;
             for (Road road : roads) {
                 RoadCount& count = counts[road];
-                for (int s = 0; s < 2; ++s) {
-                    const int side = s == 0 ? kPlayer : kOpponent;
-                    std::map<int, std::vector<std::string>> codes = arms.tables[s];
-                    if (road == Road::Answers)
-                        for (int code : AnswerCodes()) codes[code];
-                    for (const auto& [code, tables] : codes) {
+                for (const int side : {kPlayer, kOpponent}) {
+                    for (const auto& [code, tables] : RoadCodes(road, side)) {
                         if (!Plays(side, code)) continue;
                         if (!only.empty() && !only.count(code)) continue;
                         if (onlyArms && !onlyArms->count({side, code})) continue;
@@ -353,18 +348,12 @@ public:
                 if (std::find(roads.begin(), roads.end(), r) == roads.end()) others.push_back(r);
             // Only the arms with a fallback entry on these roads ask.
             std::set<std::pair<int, int>> withFallback;
-            const ArmUniverse& arms = Arms();
             for (Road road : roads)
-                for (int s = 0; s < 2; ++s) {
-                    const int side = s == 0 ? kPlayer : kOpponent;
-                    std::map<int, std::vector<std::string>> codes = arms.tables[s];
-                    if (road == Road::Answers)
-                        for (int code : AnswerCodes()) codes[code];
-                    for (const auto& [code, tables] : codes)
+                for (const int side : {kPlayer, kOpponent})
+                    for (const auto& [code, tables] : RoadCodes(road, side))
                         if (Plays(side, code))
                             for (const Entry& e : EntriesFor(road, side, code, tables))
                                 if (e.fallback) withFallback.insert({side, code});
-                }
             std::map<PlacedKey, std::string> unused;
             std::map<Road, RoadCount> unusedCounts;
             std::map<std::pair<int, int>, std::string> unusedBoxes;
@@ -431,273 +420,107 @@ TEST_F(ArmsMovedBoardTest, EveryRoadEntersTheArms) {
 }
 
 // The roads in groups, each group a test of its own, so that no test runs long; the attacks
-// take one side's arms of a range of codes each.
-TEST_F(ArmsMovedBoardTest, HandMagicEndsAlikeWithTheBoardMoved) {
-    CheckRoads({Road::HandMagic, Road::HandActivation});
+// take one side's arms of a range of codes each. A group's name is its test's.
+struct MovedGroup {
+    std::string name;
+    std::vector<Road> roads;
+    // With the board moved only where an answer chain can move it: as each response window of
+    // the plain run opens. A difference there is a fault of the arm, or a rule that acts on what
+    // stands at resolution (arms_window_known.cpp).
+    bool inWindows = false;
+    int side = 0;  // the arms of this side alone, or of both (0)
+    int fromCode = 1, toCode = 9999;
+};
+
+const std::vector<MovedGroup>& MovedGroups() {
+    static const std::vector<MovedGroup> groups = [] {
+        const std::string boxes = "EndAlikeWithTheBoardMoved";
+        const std::string windows = boxes + "InTheirWindows";
+        std::vector<MovedGroup> all;
+        for (const bool inWindows : {false, true}) {
+            const std::string ends = inWindows ? windows : boxes;
+            all.push_back({"HandMagicEnds" + ends.substr(3),
+                           {Road::HandMagic, Road::HandActivation},
+                           inWindows});
+            all.push_back({"HandSummonsAndComputerPlays" + ends,
+                           {Road::HandSummon, Road::OppHandBlock},
+                           inWindows});
+            struct Range {
+                int from, to;
+                const char* name;
+            };
+            for (const int side : {kPlayer, kOpponent})
+                for (const Range r : {Range{1, 349, "1To349"}, Range{350, 699, "350To699"},
+                                      Range{700, 1049, "700To1049"}, Range{1050, 9999, "1050On"}}) {
+                    const std::string of =
+                        std::string(side == kPlayer ? "OfThePlayersArmsCodes"
+                                                    : "OfTheComputersArmsCodes") +
+                        r.name;
+                    if (inWindows) {
+                        all.push_back(
+                            {"Battles" + of + ends,
+                             {Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks},
+                             true,
+                             side,
+                             r.from,
+                             r.to});
+                        continue;
+                    }
+                    all.push_back({"PlayerAttacks" + of + ends,
+                                   {Road::PlayerAttacks, Road::DirectAttacks},
+                                   false,
+                                   side,
+                                   r.from,
+                                   r.to});
+                    all.push_back({"ComputerAttacks" + of + ends,
+                                   {Road::ComputerAttacks},
+                                   false,
+                                   side,
+                                   r.from,
+                                   r.to});
+                }
+            all.push_back({"MonsterClicks" + ends, {Road::MonsterClick}, inWindows});
+            all.push_back({"Flips" + ends, {Road::PlayerFlip, Road::ComputerFlip}, inWindows});
+            const std::vector<Road> setCards{Road::SetCardClick, Road::FaceUpCardClick,
+                                             Road::SetCardEvents};
+            if (inWindows) {
+                all.push_back({"SetCards" + ends, setCards, true});
+            } else {
+                all.push_back({"SetCardsCodes1To699" + ends, setCards, false, 0, 1, 699});
+                all.push_back({"SetCardsCodes700On" + ends, setCards, false, 0, 700, 9999});
+            }
+            all.push_back({"AnswersAndLeavings" + ends,
+                           {Road::Answers, Road::LeaveField, Road::Discard},
+                           inWindows});
+            all.push_back({"ComputerMonsterEffects" + ends,
+                           {Road::ComputerEffects, Road::TurnPhases},
+                           inWindows});
+            all.push_back({"ComputerSummons" + ends,
+                           {Road::ComputerSummons, Road::ComputerNormalSummon},
+                           inWindows});
+        }
+        return all;
+    }();
+    return groups;
 }
 
-TEST_F(ArmsMovedBoardTest, HandSummonsAndComputerPlaysEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::HandSummon, Road::OppHandBlock});
+class ArmsMovedBoardGroupTest : public ArmsMovedBoardTest,
+                                public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ArmsMovedBoardGroupTest, EndsAlike) {
+    const MovedGroup& group = MovedGroups()[GetParam()];
+    if (group.inWindows) MoveInWindows();
+    onlySide = group.side;
+    fromCode = group.fromCode;
+    toCode = group.toCode;
+    CheckRoads(group.roads);
 }
 
-TEST_F(ArmsMovedBoardTest, PlayerAttacksOfThePlayersArmsCodes1To349EndAlikeWithTheBoardMoved) {
-    onlySide = kPlayer;
-    fromCode = 1;
-    toCode = 349;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, PlayerAttacksOfThePlayersArmsCodes350To699EndAlikeWithTheBoardMoved) {
-    onlySide = kPlayer;
-    fromCode = 350;
-    toCode = 699;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, PlayerAttacksOfThePlayersArmsCodes700To1049EndAlikeWithTheBoardMoved) {
-    onlySide = kPlayer;
-    fromCode = 700;
-    toCode = 1049;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, PlayerAttacksOfThePlayersArmsCodes1050OnEndAlikeWithTheBoardMoved) {
-    onlySide = kPlayer;
-    fromCode = 1050;
-    toCode = 9999;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, PlayerAttacksOfTheComputersArmsCodes1To349EndAlikeWithTheBoardMoved) {
-    onlySide = kOpponent;
-    fromCode = 1;
-    toCode = 349;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, PlayerAttacksOfTheComputersArmsCodes350To699EndAlikeWithTheBoardMoved) {
-    onlySide = kOpponent;
-    fromCode = 350;
-    toCode = 699;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, PlayerAttacksOfTheComputersArmsCodes700To1049EndAlikeWithTheBoardMoved) {
-    onlySide = kOpponent;
-    fromCode = 700;
-    toCode = 1049;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, PlayerAttacksOfTheComputersArmsCodes1050OnEndAlikeWithTheBoardMoved) {
-    onlySide = kOpponent;
-    fromCode = 1050;
-    toCode = 9999;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerAttacksOfThePlayersArmsCodes1To349EndAlikeWithTheBoardMoved) {
-    onlySide = kPlayer;
-    fromCode = 1;
-    toCode = 349;
-    CheckRoads({Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerAttacksOfThePlayersArmsCodes350To699EndAlikeWithTheBoardMoved) {
-    onlySide = kPlayer;
-    fromCode = 350;
-    toCode = 699;
-    CheckRoads({Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerAttacksOfThePlayersArmsCodes700To1049EndAlikeWithTheBoardMoved) {
-    onlySide = kPlayer;
-    fromCode = 700;
-    toCode = 1049;
-    CheckRoads({Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerAttacksOfThePlayersArmsCodes1050OnEndAlikeWithTheBoardMoved) {
-    onlySide = kPlayer;
-    fromCode = 1050;
-    toCode = 9999;
-    CheckRoads({Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerAttacksOfTheComputersArmsCodes1To349EndAlikeWithTheBoardMoved) {
-    onlySide = kOpponent;
-    fromCode = 1;
-    toCode = 349;
-    CheckRoads({Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       ComputerAttacksOfTheComputersArmsCodes350To699EndAlikeWithTheBoardMoved) {
-    onlySide = kOpponent;
-    fromCode = 350;
-    toCode = 699;
-    CheckRoads({Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       ComputerAttacksOfTheComputersArmsCodes700To1049EndAlikeWithTheBoardMoved) {
-    onlySide = kOpponent;
-    fromCode = 700;
-    toCode = 1049;
-    CheckRoads({Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerAttacksOfTheComputersArmsCodes1050OnEndAlikeWithTheBoardMoved) {
-    onlySide = kOpponent;
-    fromCode = 1050;
-    toCode = 9999;
-    CheckRoads({Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, MonsterClicksEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::MonsterClick});
-}
-
-TEST_F(ArmsMovedBoardTest, FlipsEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::PlayerFlip, Road::ComputerFlip});
-}
-
-TEST_F(ArmsMovedBoardTest, SetCardsCodes1To699EndAlikeWithTheBoardMoved) {
-    toCode = 699;
-    CheckRoads({Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents});
-}
-
-TEST_F(ArmsMovedBoardTest, SetCardsCodes700OnEndAlikeWithTheBoardMoved) {
-    fromCode = 700;
-    CheckRoads({Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents});
-}
-
-TEST_F(ArmsMovedBoardTest, AnswersAndLeavingsEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::Answers, Road::LeaveField, Road::Discard});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerMonsterEffectsEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::ComputerEffects, Road::TurnPhases});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerSummonsEndAlikeWithTheBoardMoved) {
-    CheckRoads({Road::ComputerSummons, Road::ComputerNormalSummon});
-}
-
-// The same arms with the board moved only where an answer chain can move it: as each response
-// window of the plain run opens. A difference here is a fault of the arm, or a rule that acts
-// on what stands at resolution (arms_window_known.cpp).
-TEST_F(ArmsMovedBoardTest, HandMagicEndsAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    CheckRoads({Road::HandMagic, Road::HandActivation});
-}
-
-TEST_F(ArmsMovedBoardTest, HandSummonsAndComputerPlaysEndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    CheckRoads({Road::HandSummon, Road::OppHandBlock});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       BattlesOfThePlayersArmsCodes1To349EndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    onlySide = kPlayer;
-    fromCode = 1;
-    toCode = 349;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       BattlesOfThePlayersArmsCodes350To699EndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    onlySide = kPlayer;
-    fromCode = 350;
-    toCode = 699;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       BattlesOfThePlayersArmsCodes700To1049EndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    onlySide = kPlayer;
-    fromCode = 700;
-    toCode = 1049;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       BattlesOfThePlayersArmsCodes1050OnEndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    onlySide = kPlayer;
-    fromCode = 1050;
-    toCode = 9999;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       BattlesOfTheComputersArmsCodes1To349EndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    onlySide = kOpponent;
-    fromCode = 1;
-    toCode = 349;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       BattlesOfTheComputersArmsCodes350To699EndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    onlySide = kOpponent;
-    fromCode = 350;
-    toCode = 699;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       BattlesOfTheComputersArmsCodes700To1049EndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    onlySide = kOpponent;
-    fromCode = 700;
-    toCode = 1049;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest,
-       BattlesOfTheComputersArmsCodes1050OnEndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    onlySide = kOpponent;
-    fromCode = 1050;
-    toCode = 9999;
-    CheckRoads({Road::PlayerAttacks, Road::DirectAttacks, Road::ComputerAttacks});
-}
-
-TEST_F(ArmsMovedBoardTest, MonsterClicksEndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    CheckRoads({Road::MonsterClick});
-}
-
-TEST_F(ArmsMovedBoardTest, FlipsEndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    CheckRoads({Road::PlayerFlip, Road::ComputerFlip});
-}
-
-TEST_F(ArmsMovedBoardTest, SetCardsEndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    CheckRoads({Road::SetCardClick, Road::FaceUpCardClick, Road::SetCardEvents});
-}
-
-TEST_F(ArmsMovedBoardTest, AnswersAndLeavingsEndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    CheckRoads({Road::Answers, Road::LeaveField, Road::Discard});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerMonsterEffectsEndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    CheckRoads({Road::ComputerEffects, Road::TurnPhases});
-}
-
-TEST_F(ArmsMovedBoardTest, ComputerSummonsEndAlikeWithTheBoardMovedInTheirWindows) {
-    MoveInWindows();
-    CheckRoads({Road::ComputerSummons, Road::ComputerNormalSummon});
-}
+INSTANTIATE_TEST_SUITE_P(ByGroup, ArmsMovedBoardGroupTest,
+                         ::testing::Range(size_t{0}, MovedGroups().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return MovedGroups()[info.param].name;
+                         });
 
 }  // namespace
 }  // namespace vantor::testing

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -97,6 +98,7 @@ public:
     std::map<DiffKey, std::string> found;
     std::map<std::string, PassCount> counts;  // by pass
     int entries = 0, waiting = 0;
+    int onlySide = 0;  // the arms of this side alone (kPlayer, kOpponent), or of both (0)
     std::vector<std::string> unchanged;  // the board before the pressed run's arm was entered
 
     void SetUp() override {
@@ -105,24 +107,11 @@ public:
         LoadBeforeCards();
     }
 
-    // Calls `each` with every entry of the roads whose plain run entered its arm.
-    template <class F>
-    void ForEachEntered(const std::vector<Road>& roads, F each) {
-        const ArmUniverse& arms = Arms();
-        for (Road road : roads)
-            for (int s = 0; s < 2; ++s) {
-                const int side = s == 0 ? kPlayer : kOpponent;
-                std::map<int, std::vector<std::string>> codes = arms.tables[s];
-                if (road == Road::Answers)
-                    for (int code : AnswerCodes()) codes[code];
-                for (const auto& [code, tables] : codes)
-                    for (const Entry& e : EntriesFor(road, side, code, tables)) {
-                        const Outcome plain = Run(e, Mover::None, 0, false);
-                        if ((!plain.heard && !plain.answered) || !plain.stopped.empty()) continue;
-                        ++entries;
-                        each(e, plain);
-                    }
-            }
+    // Calls `each` with every entry of the roads, of this test's side, whose plain run entered
+    // its arm.
+    void ForEachEntered(const std::vector<Road>& roads,
+                        const std::function<void(const Entry&, const Outcome&)>& each) {
+        entries += ArmsCheck::ForEachEntered(roads, onlySide, each);
     }
 
     void Note(const Entry& e, const std::string& pass, const std::string& diff) {
@@ -133,6 +122,17 @@ public:
         found.emplace(DiffKey{RoadName(e.road), pass, e.side, e.code}, diff);
     }
 
+    // An earlier road or owner's end that did not end itself (an arm's card answers it): one
+    // difference of that road, not of every arm after it. False when it ended.
+    bool Broken(const Entry& e, const std::string& pass, const Outcome& after) {
+        if (!after.negationBroke) return false;
+        ++counts[pass].broken;
+        found.emplace(
+            DiffKey{std::string("the earlier road before ") + RoadName(e.road), pass, kPlayer, 0},
+            after.stopped);
+        return true;
+    }
+
     // The second pass: the arm after each earlier road ends as the plain run.
     void AfterEarlierRoads(const std::vector<Road>& roads) {
         ForEachEntered(roads, [&](const Entry& e, const Outcome& plain) {
@@ -141,16 +141,7 @@ public:
                 earlier = b;
                 const Outcome after = Run(e, Mover::None, 0, true);
                 earlier = Before::Negated;
-                if (after.negationBroke) {
-                    // The earlier road itself does not end (an arm's card answers it): one
-                    // difference of that road, not of every arm after it.
-                    ++counts[pass].broken;
-                    found.emplace(
-                        DiffKey{std::string("the earlier road before ") + RoadName(e.road), pass,
-                                kPlayer, 0},
-                        after.stopped);
-                    continue;
-                }
+                if (Broken(e, pass, after)) continue;
                 Note(e, pass, Compare(plain, after, Mover::None));
             }
         });
@@ -172,14 +163,7 @@ public:
                 reach = r;
                 const Outcome after = Run(e, Mover::None, 0, false);
                 reach = Reach::Fresh;
-                if (after.negationBroke) {
-                    ++counts[pass].broken;
-                    found.emplace(
-                        DiffKey{std::string("the earlier road before ") + RoadName(e.road), pass,
-                                kPlayer, 0},
-                        after.stopped);
-                    continue;
-                }
+                if (Broken(e, pass, after)) continue;
                 Note(e, pass, Compare(opened, after, Mover::None));
             }
             // The next arm's plain run meets no window of these.
@@ -207,34 +191,12 @@ public:
             unchanged = Snapshot(start.mover);
             d = kept;
         }
-        switch (e.road) {
-            case Road::HandMagic:
-            case Road::HandSummon:
-                PlayCardClick();
-                break;
-            case Road::MonsterClick:
-                OwnMonsterClick(3);
-                break;
-            case Road::SetCardClick:
-            case Road::FaceUpCardClick:
-                OwnMagicTrapClick(3);
-                break;
-            case Road::PlayerFlip:
-                ChangePlayerMonsterMode(3);
-                break;
-            case Road::HandActivation:
-                Board().PictureBox_MouseDown(platform::kLeftButton);
-                break;
-            case Road::Answers:
-                if (e.side == kOpponent) {
-                    PlayCardClick();
-                    break;
-                }
-                Enter(e);
-                return;
-            default:
-                Enter(e);
-                return;
+        // The computer's answer waits for the player's play it answers.
+        if (e.road == Road::Answers && e.side == kOpponent)
+            PlayCardClick();
+        else if (!FirstClick(e)) {
+            Enter(e);
+            return;
         }
         waited = d.PendingEffect.ArmedCode != 0 && !DuelIsOver();
         if (waited) offered = Do(press);
@@ -357,6 +319,8 @@ public:
         for (const auto& [key, why] : KnownPassDifferences()) {
             const auto& [road, pass, side, code] = key;
             if (!names.count(road) || !passes.count(pass)) continue;
+            // A road's own row (code 0) may come of either side's arms.
+            if (onlySide != 0 && side != onlySide && code != 0) continue;
             if (!found.count(key))
                 std::cout << road << ", " << pass << ": " << SideName(side) << " " << code
                           << " no longer differs: delete it from the list\n";
@@ -393,16 +357,6 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     }
 };
-
-// The roads as the moved-board check groups them.
-const std::vector<Road> kHandPlays{Road::HandMagic, Road::HandSummon, Road::OppHandBlock,
-                                   Road::HandActivation};
-const std::vector<Road> kBattles{Road::PlayerAttacks, Road::ComputerAttacks, Road::DirectAttacks};
-const std::vector<Road> kFieldClicks{Road::MonsterClick, Road::SetCardClick, Road::FaceUpCardClick,
-                                     Road::PlayerFlip, Road::ComputerFlip};
-const std::vector<Road> kAnswersAndTriggers{Road::Answers,         Road::LeaveField,
-                                            Road::Discard,         Road::ComputerEffects,
-                                            Road::ComputerSummons, Road::ComputerNormalSummon};
 
 // Each earlier road is taken as the game plays it: what it showed, and the board it left before
 // the board was laid back.
@@ -554,52 +508,75 @@ TEST_F(ArmsPassesTest, ACellAnOwnersEndLeavesIsFound) {
     reach = Reach::Fresh;
 }
 
-TEST_F(ArmsPassesTest, HandPlaysEndAlikeAfterEarlierRoads) {
-    CheckEarlierRoads(kHandPlays);
-}
-TEST_F(ArmsPassesTest, BattlesEndAlikeAfterEarlierRoads) {
-    CheckEarlierRoads(kBattles);
-}
-TEST_F(ArmsPassesTest, FieldClicksEndAlikeAfterEarlierRoads) {
-    CheckEarlierRoads(kFieldClicks);
-}
-TEST_F(ArmsPassesTest, AnswersAndTriggersEndAlikeAfterEarlierRoads) {
-    CheckEarlierRoads(kAnswersAndTriggers);
-}
-
 const std::vector<Reach> kOwnersEnds{Reach::AfterHandBack, Reach::AfterDuelWon,
                                      Reach::AfterDuelLost};
 
-TEST_F(ArmsPassesTest, HandPlaysEndAlikeAfterOwnersEnds) {
-    CheckOwnersEnds(kHandPlays, kOwnersEnds);
-}
-// The battles are the most arms, and each end plays a duel or a turn before every one of them:
-// one test a road.
-TEST_F(ArmsPassesTest, PlayerAttacksEndAlikeAfterOwnersEnds) {
-    CheckOwnersEnds({Road::PlayerAttacks}, kOwnersEnds);
-}
-TEST_F(ArmsPassesTest, ComputerAttacksEndAlikeAfterOwnersEnds) {
-    CheckOwnersEnds({Road::ComputerAttacks}, kOwnersEnds);
-}
-TEST_F(ArmsPassesTest, DirectAttacksEndAlikeAfterOwnersEnds) {
-    CheckOwnersEnds({Road::DirectAttacks}, kOwnersEnds);
-}
-TEST_F(ArmsPassesTest, FieldClicksEndAlikeAfterOwnersEnds) {
-    CheckOwnersEnds(kFieldClicks, kOwnersEnds);
-}
-TEST_F(ArmsPassesTest, AnswersAndTriggersEndAlikeAfterOwnersEnds) {
-    CheckOwnersEnds(kAnswersAndTriggers, kOwnersEnds);
+// The passes over the roads in groups, each group a test of its own for each side's arms, so
+// that no test runs long. The battles are the most arms, and each owner's end plays a duel or a
+// turn before every one of them: one test a road there.
+enum class Pass { EarlierRoads, OwnersEnds, Presses };
+struct Group {
+    const char* name;
+    Pass pass;
+    std::vector<Road> roads;
+};
+const std::vector<Group>& Groups() {
+    static const std::vector<Group> groups = {
+        {"HandPlaysEndAlikeAfterEarlierRoads", Pass::EarlierRoads, kHandPlays},
+        {"BattlesEndAlikeAfterEarlierRoads", Pass::EarlierRoads, kBattles},
+        {"FieldClicksEndAlikeAfterEarlierRoads", Pass::EarlierRoads, kFieldClicks},
+        {"AnswersAndTriggersEndAlikeAfterEarlierRoads", Pass::EarlierRoads, kAnswersAndTriggers},
+        {"HandPlaysEndAlikeAfterOwnersEnds", Pass::OwnersEnds, kHandPlays},
+        {"PlayerAttacksEndAlikeAfterOwnersEnds", Pass::OwnersEnds, {Road::PlayerAttacks}},
+        {"ComputerAttacksEndAlikeAfterOwnersEnds", Pass::OwnersEnds, {Road::ComputerAttacks}},
+        {"DirectAttacksEndAlikeAfterOwnersEnds", Pass::OwnersEnds, {Road::DirectAttacks}},
+        {"FieldClicksEndAlikeAfterOwnersEnds", Pass::OwnersEnds, kFieldClicks},
+        {"AnswersAndTriggersEndAlikeAfterOwnersEnds", Pass::OwnersEnds, kAnswersAndTriggers},
+        {"HandPlaysTakeNoOtherCommandWhileTheyWait", Pass::Presses, kHandPlays},
+        {"FieldClicksTakeNoOtherCommandWhileTheyWait", Pass::Presses, kFieldClicks},
+        {"AnswersTakeNoOtherCommandWhileTheyWait", Pass::Presses, {Road::Answers}},
+    };
+    return groups;
 }
 
-TEST_F(ArmsPassesTest, HandPlaysTakeNoOtherCommandWhileTheyWait) {
-    CheckPresses(kHandPlays);
+// A group of roads and the side whose arms it plays.
+struct GroupOfSide {
+    size_t group;
+    int side;
+};
+
+class ArmsPassesGroupTest : public ArmsPassesTest,
+                            public ::testing::WithParamInterface<GroupOfSide> {};
+
+TEST_P(ArmsPassesGroupTest, EndsAsTheRulesHaveIt) {
+    const Group& group = Groups()[GetParam().group];
+    onlySide = GetParam().side;
+    switch (group.pass) {
+        case Pass::EarlierRoads:
+            CheckEarlierRoads(group.roads);
+            break;
+        case Pass::OwnersEnds:
+            CheckOwnersEnds(group.roads, kOwnersEnds);
+            break;
+        case Pass::Presses:
+            CheckPresses(group.roads);
+            break;
+    }
 }
-TEST_F(ArmsPassesTest, FieldClicksTakeNoOtherCommandWhileTheyWait) {
-    CheckPresses(kFieldClicks);
+
+std::vector<GroupOfSide> EveryGroupOfEachSide() {
+    std::vector<GroupOfSide> all;
+    for (size_t g = 0; g < Groups().size(); ++g)
+        for (int side : {kPlayer, kOpponent}) all.push_back({g, side});
+    return all;
 }
-TEST_F(ArmsPassesTest, AnswersTakeNoOtherCommandWhileTheyWait) {
-    CheckPresses({Road::Answers});
-}
+
+INSTANTIATE_TEST_SUITE_P(BySide, ArmsPassesGroupTest, ::testing::ValuesIn(EveryGroupOfEachSide()),
+                         [](const ::testing::TestParamInfo<GroupOfSide>& info) {
+                             return std::string(info.param.side == kPlayer ? "ThePlayers"
+                                                                           : "TheComputers") +
+                                    Groups()[info.param.group].name;
+                         });
 
 }  // namespace
 }  // namespace vantor::testing

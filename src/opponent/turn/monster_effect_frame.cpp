@@ -70,8 +70,17 @@ long long DivideHalfToEven(long long value, long long divisor) {
 namespace {
 
 // An effect that keeps asking to be used again must stop in the end; past this many uses in a
-// row the zone is left. A debug build treats reaching it as the fault it is.
+// row the zone is left, in every build. The checked builds (the tests, self-play) also report
+// reaching it as the fault it is.
 constexpr int kExamineAgainBound = 64;
+
+void ExamineLoopFound(int code) {
+#if VANTOR_CHECK_LOOPS
+    throw std::logic_error("effect " + std::to_string(code) + " asks to be used again without end");
+#else
+    (void)code;
+#endif
+}
 
 const FxTable<opponent_turn::MonsterEffectHandler>& Entries() {
     return opponent_turn::gMonsterEffectTableOverride ? *opponent_turn::gMonsterEffectTableOverride
@@ -94,12 +103,8 @@ void oppMonsterEffects() {
             const auto entry = Entries().For(kOpponent, m.EffectCode);
             if (!entry) break;
             if (uses == kExamineAgainBound) {
-#ifndef NDEBUG
-                throw std::logic_error("effect " + std::to_string(m.EffectCode) +
-                                       " asks to be used again without end");
-#else
+                ExamineLoopFound(m.EffectCode);
                 break;
-#endif
             }
             opponent_turn::MonsterEffectCall call{
                 .slot = j, .card = m.CardNumber, .code = m.EffectCode};

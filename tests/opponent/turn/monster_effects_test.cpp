@@ -2,6 +2,7 @@
 // monster is examined, when each entry uses its effect, on what, and what it pays itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -444,17 +445,25 @@ TEST_F(OppMonsterEffectsTest, NothingActsOnceTheDuelIsDecided) {
     EXPECT_EQ(d.PlayerBattleSkips, 0);
 }
 
-// An arm that asks to be used again for ever must not hang the turn.
+// An arm that asks to be used again for ever must not hang the turn: its zone is left at the
+// bound, and a checked build (every test build) reports the loop; the unchecked game goes on
+// with the next zone.
 TEST_F(OppMonsterEffectsTest, ExaminingAgainIsBounded) {
     Own(1, 700, 964_fx);
-    gEffect = [](MonsterCall&) { vantor::Duel().MonsterEffects.OppEffectUsedFlag = -1; };
-#ifdef NDEBUG
-    oppMonsterEffects();
-#else
+    Own(2, 701, 620_fx);
+    gEffect = [](MonsterCall& c) {
+        if (c.code == 964_fx) vantor::Duel().MonsterEffects.OppEffectUsedFlag = -1;
+    };
+#if VANTOR_CHECK_LOOPS
     EXPECT_THROW(oppMonsterEffects(), std::logic_error);
+    EXPECT_EQ(std::count(gRan.begin(), gRan.end(), "620 0"), 0);
+#else
+    oppMonsterEffects();
+    EXPECT_EQ(gRan.back(), "620 0");
 #endif
-    EXPECT_GT(gRan.size(), 1u);
-    EXPECT_LT(gRan.size(), 100u);
+    const auto loops = std::count(gRan.begin(), gRan.end(), "964 0");
+    EXPECT_GT(loops, 1);
+    EXPECT_LT(loops, 100);
 }
 
 }  // namespace

@@ -485,7 +485,11 @@ void OwnMagicTrapClick(int slot) {
             } else {
                 const auto ignition = MagicTrapIgnitionTable().For(kPlayer, card.EffectCode);
                 MagicTrapClickCall call{.side = kPlayer, .slot = slot};
-                if (ignition != nullptr) ignition(call);
+                if (ignition != nullptr) {
+                    StartPlayCells("A face-up card's effect started");
+                    ignition(call);
+                    if (!DuelIsOver()) EndPlayUnlessArmed();
+                }
             }
         }
     }

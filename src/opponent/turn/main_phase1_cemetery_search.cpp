@@ -11,7 +11,6 @@
 #include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
-#include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/play/play_effects.h"
 #include "opponent/cards/card_plays.h"
@@ -269,7 +268,6 @@ void Step33Monsters732() {
             RefreshBoard();
             Announce(m.CardNumber, "Your opponent Reverse Summons this card!", "Reverse Summon");
         }
-        StartPlayCells("The computer's 732 effect");
         // Held by identity: the player's monster in the zone of the same number is not it.
         field_actions::ArmPendingSource(l, KnowMonster(kOpponent, l));
         MonsterEffect(kOpponent, 732_fx, l, 0, m.CardNumber);

@@ -103,8 +103,11 @@ void NameKeywordTrapTrigger(int side, int returnedCard) {
         // The trap itself: an answer may take it away and bring another card into its zone.
         const HeldMagicTrap offered = HoldMagicTrap(side, zone);
         if (!OfferActivation(side, trap, "Card Activation")) continue;
+        // The trap's zone is borrowed for its effect: a play this answers keeps its own.
+        const int outerZone = Duel().CurrentMTSlot;
         Duel().CurrentMTSlot = zone;
         resolveMTEffect(side, trap, returnedCard, 0, 0, 0);
+        Duel().CurrentMTSlot = outerZone;
         DestroyHeldMagicTrap(offered);
     }
 }

@@ -79,14 +79,12 @@ bool FaceDownShieldHolds(int slot) {
 }
 
 void MarkSource(SourceMarks marks) {
-    DuelState& d = Duel();
     if (PendingSourceStands()) {
         MonsterSlot& m = PendingSource();
         if (marks.used) m.EffectUsed = 1;
         if (marks.noAttack) m.AttackedThisTurn = 1;
     }
-    d.PendingEffect.ArmedCode = 0;
-    if (marks.clearSource) d.PendingEffect.SourceSlot = 0;
+    EndPlay();
 }
 
 void ArmPendingSource(int slot, const KnownMonster& known) {
@@ -358,6 +356,8 @@ void OppMonsterClickSteps(int slot, bool equipment) {
     if (arm != nullptr) {
         OppMonsterClickCall call{.slot = slot, .equipment = equipment};
         arm(call);
+        if (DuelIsOver()) return;
+        EndPlayUnlessArmed();
     } else if (d.Phase != Phase::Battle) {
         Announce(0, "This effect not yet implemented.", "Can't");
     }
@@ -379,6 +379,8 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
         if (arm != nullptr) {
             OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
             arm(call);
+            if (DuelIsOver()) return;
+            EndPlayUnlessArmed();
         } else {
             Announce(0, "This effect not yet implemented.", "Not Implemented");
         }
@@ -399,8 +401,10 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
     // A monster effect started from its zone is a new play: one that waited for its click is
     // given up first, and its card is no longer the card being played.
     if (d.PendingEffect.ArmedCode != 0) DropPlay();
+    StartPlayCells("A monster effect started from its zone");
     OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
     ignition(call);
+    if (!DuelIsOver()) EndPlayUnlessArmed();
 }
 
 }  // namespace
@@ -427,6 +431,7 @@ void OppMagicTrapClick(int slot) {
             const auto arm = OppMagicTrapTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
             MagicTrapClickCall call{.side = kOpponent, .slot = slot};
             if (arm != nullptr) arm(call);
+            if (arm != nullptr && !DuelIsOver()) EndPlayUnlessArmed();
         }
     }
     if (DuelIsOver()) return;
@@ -468,6 +473,7 @@ void OwnMagicTrapClick(int slot) {
             const auto arm = OwnMagicTrapTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
             MagicTrapClickCall call{.side = kPlayer, .slot = slot};
             if (arm != nullptr) arm(call);
+            if (arm != nullptr && !DuelIsOver()) EndPlayUnlessArmed();
         } else if (CanActivateCard(kPlayer, Card(card.CardNumber).Class, slot)) {
             if (card.FaceDown == 1) {
                 if (AskYesNo(card.CardNumber, "Would you like to activate the placed card?",
@@ -479,7 +485,11 @@ void OwnMagicTrapClick(int slot) {
             } else {
                 const auto ignition = MagicTrapIgnitionTable().For(kPlayer, card.EffectCode);
                 MagicTrapClickCall call{.side = kPlayer, .slot = slot};
-                if (ignition != nullptr) ignition(call);
+                if (ignition != nullptr) {
+                    StartPlayCells("A face-up card's effect started");
+                    ignition(call);
+                    if (!DuelIsOver()) EndPlayUnlessArmed();
+                }
             }
         }
     }
@@ -490,6 +500,7 @@ void OwnMagicTrapClick(int slot) {
 void ActivateSetCard(int slot) {
     if (!ValidSlot(slot) || !Occupied(MagicTrapAt(kPlayer, slot))) return;
     DuelState& d = Duel();
+    StartPlayCells("A Set card activated");
     const auto arm = SetCardTable().For(kPlayer, MagicTrapAt(kPlayer, slot).EffectCode);
     if (arm != nullptr) {
         SetCardCall call{.slot = slot, .card = HoldMagicTrap(kPlayer, slot)};
@@ -501,6 +512,7 @@ void ActivateSetCard(int slot) {
         DoPlayEffect(kPlayer, MagicTrapAt(kPlayer, slot).CardNumber, 0, slot);
     }
     if (DuelIsOver()) return;
+    EndPlayUnlessArmed();
     RefreshBoard();
 }
 

@@ -44,11 +44,10 @@ void UsePlayedCard(UseUp fromHand, UseUp fromZone);
 // The opponent's face-down monster in zone slot with effect 514 turns itself face-up when
 // targeted and shields itself from the effect; true when it did.
 bool FaceDownShieldHolds(int slot);
-// What the player's monster whose effect was pending has spent; the code is cleared.
+// What the player's monster whose effect was pending has spent; its play ends.
 struct SourceMarks {
-    bool used = false;         // its effect is used for the turn
-    bool noAttack = false;     // it may not attack this turn either
-    bool clearSource = false;  // the pending effect forgets its zone
+    bool used = false;      // its effect is used for the turn
+    bool noAttack = false;  // it may not attack this turn either
 };
 // Only a source that still stands is marked: a monster an answer brought into its zone is not it.
 void MarkSource(SourceMarks marks);

@@ -43,7 +43,7 @@ void EffectDestroys(OppMonsterClickCall& c) {
 void EffectRemoves(OppMonsterClickCall& c) {
     RemoveMonsterFromGame(kOpponent, c.slot);
     if (DuelIsOver()) return;
-    MarkSource({.used = true, .noAttack = true, .clearSource = true});
+    MarkSource({.used = true, .noAttack = true});
 }
 
 // The source monster's effect, aimed at the clicked monster.

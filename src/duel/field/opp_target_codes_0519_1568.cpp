@@ -144,13 +144,13 @@ void CountersDestroy(OppMonsterClickCall& c) {
         per > 0 ? static_cast<int>(std::nearbyint(static_cast<double>(m.CurrentAttack) / per)) : 0;
     if (!stands || PendingSource().MagicCounters < counters) {
         Announce(0, "You don't have enough Magic counters.", "Can't", platform::vbOKCancel);
-        MarkSource({.clearSource = true});
+        MarkSource({});
         return;
     }
     PendingSource().MagicCounters -= counters;
     DestroyMonster(kOpponent, c.slot);
     if (DuelIsOver()) return;
-    MarkSource({.clearSource = true});
+    MarkSource({});
 }
 
 // Every click switches the monster's position; the code stays until cancelled.
@@ -213,7 +213,7 @@ void RemoveForAWhile(OppMonsterClickCall& c) {
     RemoveMonsterFromGame(kOpponent, c.slot);
     if (DuelIsOver()) return;
     if (d.PlayerBattleSkips < 1) d.PlayerBattleSkips = 1;
-    MarkSource({.used = true, .clearSource = true});
+    MarkSource({.used = true});
 }
 
 void RemoveAt(int slot) {

@@ -185,7 +185,7 @@ void EffectRemovesOwn(OwnMonsterClickCall& c) {
         return;
     RemoveMonsterFromGame(kPlayer, c.slot);
     if (DuelIsOver()) return;
-    MarkSource({.used = true, .noAttack = true, .clearSource = true});
+    MarkSource({.used = true, .noAttack = true});
 }
 
 void ReturnOwnToHand(OwnMonsterClickCall& c) {
@@ -237,13 +237,13 @@ void CountersDestroyOwn(OwnMonsterClickCall& c) {
         per > 0 ? static_cast<int>(std::nearbyint(static_cast<double>(m.CurrentAttack) / per)) : 0;
     if (!stands || PendingSource().MagicCounters < counters) {
         Announce(0, "You don't have enough Magic counters.", "Can't", platform::vbOKCancel);
-        MarkSource({.clearSource = true});
+        MarkSource({});
         return;
     }
     PendingSource().MagicCounters -= counters;
     DestroyMonster(kPlayer, c.slot);
     if (DuelIsOver()) return;
-    MarkSource({.clearSource = true});
+    MarkSource({});
 }
 
 void DestroyOwnKept(OwnMonsterClickCall& c) {

@@ -148,8 +148,9 @@ void PlayCardClick() {
                      "play a Magic card from your hand (even if it won't be put into play).",
                      "Can't");
         } else if (r.Class == kClassMagic && Duel().PendingEffect.ArmedCode == 0) {
+            StartPlayCells("A Magic card played from the hand");
             PlayMagicCard(card);
-            if (Duel().PendingEffect.ArmedCode == 0) EndPlay();
+            EndPlayUnlessArmed();
         }
     }
     if (!DuelIsOver()) RedrawHand();

@@ -202,12 +202,16 @@ void RewardForWin(MonsterCall& c) {
     int& option = game().effects.PickResult2;
     const int token = Known(c).param2;
     AnnounceSource(c, CardTriggered(c.side), "Triggered Effect");
+    // The window and the token read the code and the source from the armed cells, borrowed for
+    // them: a trigger is no play of its own, and what they held before comes back.
+    const PendingEffectRecord pending = d.PendingEffect;
+    const KnownMonster armedSource = d.ArmedSource;
     if (PlayersHalf(c)) {
         // A window closed without a choice must not stand for an earlier one.
         option = 0;
         d.PendingEffect.ArmedCode = 1287_fx;
         FormOf<frmSelect>().ShowModal();
-        d.PendingEffect.ArmedCode = 0;
+        d.PendingEffect = pending;
     } else {
         option = ComputersReward(c);
         Announce(0,
@@ -232,7 +236,8 @@ void RewardForWin(MonsterCall& c) {
         const int position = ChooseDefenseMode(c.side, token);
         if (!DuelIsOver() && CountMonsters(c.side) < 5)
             PlaceMonster(c.side, token, {.position = position, .summonKind = kSummonByEffect});
-        d.PendingEffect.ArmedCode = 0;
+        d.PendingEffect = pending;
+        d.ArmedSource = armedSource;
     }
     RefreshBoard(Redraw::MagicTrapZones);
 }

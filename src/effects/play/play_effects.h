@@ -36,6 +36,9 @@ void DisposeOfSummoningPlay(const HeldCard& played);
 // every cell it kept (state/duel_state.h, PlayCells) goes with it, so that nothing later reads
 // it as its own. Every way a play ends comes here.
 void EndPlay();
+// After a step of a play (its click, its window, its first arm): a play that left no code armed
+// has ended, and ends here; one still waiting keeps its cells.
+void EndPlayUnlessArmed();
 // The waiting play is given up (Cancel Effect, the hand paged, a pile viewer opened, the next
 // phase step, a monster effect started): its armed code goes, and the play ends.
 void DropPlay();

@@ -76,6 +76,10 @@ void EndPlay() {
     static_cast<PlayCells&>(Duel()) = PlayCells{};
 }
 
+void EndPlayUnlessArmed() {
+    if (Duel().PendingEffect.ArmedCode == 0) EndPlay();
+}
+
 void DropPlay() {
     EndPlay();
 }
@@ -99,7 +103,10 @@ void Tail(const PlayCall& call) {
     if (!call.used) {
         // Only an effect that waits for its click or window keeps the play: refused for the
         // card's own condition (or declined), the play ends and nothing of it stays armed.
-        if (d.PendingEffect.ArmedCode == 0 || call.refused) EndPlay();
+        if (call.refused)
+            EndPlay();
+        else
+            EndPlayUnlessArmed();
         return;
     }
     if (call.handIndex > 0) {

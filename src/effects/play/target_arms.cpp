@@ -249,8 +249,6 @@ constexpr const char* kFiveMagicTraps = "You already have five Magic/Trap cards 
 constexpr const char* kAttach = "Choose a target for the attachment.";
 
 constexpr TargetCondition kZonesFree{&MagicTrapZoneFree, kFiveMagicTraps, "Effect"};
-constexpr TargetCondition kZonesFreeOrClear{
-    .holds = &MagicTrapZoneFree, .refusal = kFiveMagicTraps, .title = "Effect", .clearsCode = true};
 constexpr TargetCondition kZonesFreeCant{&MagicTrapZoneFree, kFiveMagicTraps, "Can't"};
 constexpr TargetCondition kOpponentMonstersCant{&OpponentHasMonster,
                                                 "Your opponent has no monsters on the Field."};
@@ -267,7 +265,7 @@ constexpr TargetArm Attachment(int code, TargetCondition zones, int arms = 0,
 
 constexpr TargetArm kArms[] = {
     Attachment(9_fx, kZonesFree),
-    Attachment(10_fx, kZonesFreeOrClear),
+    Attachment(10_fx, kZonesFree),
     {.code = 12_fx,
      .handOver = &ClearPickResults,
      .text = "Choose the first target.",
@@ -278,10 +276,8 @@ constexpr TargetArm kArms[] = {
      .text = "Choose a target for the effect.",
      .title = "Choose"},
     {.code = 15_fx,
-     .conditions = {{{.holds = &OpponentHasMonster,
-                      .refusal = "Your opponent has no monsters on the field.",
-                      .title = "Effect",
-                      .clearsCode = true}}},
+     .conditions = {{{&OpponentHasMonster, "Your opponent has no monsters on the field.",
+                      "Effect"}}},
      .text = "Choose a target for the effect.",
      .title = "Effect"},
     Attachment(17_fx, kZonesFree),
@@ -310,15 +306,15 @@ constexpr TargetArm kArms[] = {
      .text = "Choose one of your monsters.",
      .title = "Choose"},
     Attachment(110_fx, kZonesFree),
-    Attachment(118_fx, kZonesFreeOrClear, 10_fx),
-    Attachment(148_fx, kZonesFreeOrClear),
+    Attachment(118_fx, kZonesFree, 10_fx),
+    Attachment(148_fx, kZonesFree),
     {.code = 160_fx, .handOver = &Param1ToPick1, .text = "Choose a target.", .title = "Select"},
     {.code = 161_fx, .handOver = &Param1ToPick1, .text = "Choose a target", .title = "Choose"},
     {.code = 170_fx,
      .conditions = {{{&AnyMagicTrap, "There are no Magic/Trap cards on the Field.", "Choose"}}},
      .text = "Choose a Magic card to destroy.",
      .title = "Choose"},
-    Attachment(183_fx, kZonesFreeOrClear),
+    Attachment(183_fx, kZonesFree),
     {.code = 193_fx,
      .conditions = {{{&OpponentHasMonster, "Your opponent has no monsters on the field."},
                      {&PlayerHasMonster, "You have no monsters on the field."}}},
@@ -377,7 +373,7 @@ constexpr TargetArm kArms[] = {
      .conditions = {{kZonesFreeCant, kOpponentMonstersCant}},
      .text = kAttach,
      .title = "Effect"},
-    Attachment(362_fx, kZonesFreeOrClear),
+    Attachment(362_fx, kZonesFree),
     {.code = 368_fx, .text = "Choose a Magic card to destroy.", .title = "Choose"},
     {.code = 475_fx,
      .conditions = {{{&HoldsParam1Card, "You don't have a legal target on the Field."}}},
@@ -398,12 +394,12 @@ constexpr TargetArm kArms[] = {
      .handOver = &Param1ToPick2,
      .text = "Choose a target.",
      .title = "Effect"},
-    Attachment(573_fx, kZonesFreeOrClear),
+    Attachment(573_fx, kZonesFree),
     {.code = 606_fx,
      .conditions = {{kZonesFreeCant, kOpponentMonstersCant}},
      .text = kAttach,
      .title = "Effect"},
-    Attachment(608_fx, kZonesFreeOrClear),
+    Attachment(608_fx, kZonesFree),
     {.code = 656_fx, .text = "Choose a target.", .title = "Choose"},
     {.code = 659_fx, .text = "Choose a target.", .title = "Choose"},
     Attachment(684_fx, kZonesFreeCant),
@@ -446,7 +442,7 @@ constexpr TargetArm kArms[] = {
      .handOver = &Param1ToPick1,
      .text = &ChooseBracketedParam1,
      .title = "Choose"},
-    Attachment(858_fx, kZonesFreeOrClear),
+    Attachment(858_fx, kZonesFree),
     {.code = 902_fx,
      .conditions = {{kHandCards, kOpponentMonstersEffect}},
      .handOver = &Param1ToPick2,
@@ -479,7 +475,7 @@ constexpr TargetArm kArms[] = {
      .conditions = {{{&WeakFaceUpOfSubType, "You have no legal cards on the Field."}}},
      .text = "Choose a target.",
      .title = "Choose"},
-    Attachment(1012_fx, kZonesFreeOrClear, 0, &Param1ToPick2),
+    Attachment(1012_fx, kZonesFree, 0, &Param1ToPick2),
     Attachment(1047_fx, kZonesFreeCant),
     {.code = 1049_fx,
      .conditions = {{{&TargetAndOmbrakPieces, "You can't play that card."}}},
@@ -496,7 +492,7 @@ constexpr TargetArm kArms[] = {
      .handOver = &Param2And3,
      .text = &ChooseOfSubTypeParam2,
      .title = "Choose"},
-    Attachment(1250_fx, kZonesFreeOrClear, 0, &Param1ToPick2),
+    Attachment(1250_fx, kZonesFree, 0, &Param1ToPick2),
     {.code = 1312_fx,
      .conditions = {{{&FaceUpTargetForItsClass, "You have no legal Monsters on the Field."}}},
      .handOver = &Param1ToPick2,
@@ -521,12 +517,11 @@ const TargetArm& ArmOf(const PlayCall& c) {
     return *arm;
 }
 
-// The first condition that fails shows its refusal; the card stays.
+// The first condition that fails shows its refusal; the card stays, and its play ends.
 bool ConditionsHold(const TargetArm& arm, PlayCall& c) {
     if (arm.handOverFirst && arm.handOver) arm.handOver(c);
     for (const TargetCondition& condition : arm.conditions) {
         if (!condition.holds || condition.holds(c)) continue;
-        if (condition.clearsCode) Duel().PendingEffect.ArmedCode = 0;
         Refuse(c, condition.refusal.For(c), condition.title);
         return false;
     }

@@ -28,7 +28,6 @@ struct TargetCondition {
     bool (*holds)(const PlayCall&) = nullptr;
     ArmWords refusal = "";
     const char* title = "Can't";
-    bool clearsCode = false;  // the refusal also clears the armed code
 };
 
 struct TargetArm {
@@ -38,8 +37,8 @@ struct TargetArm {
     void (*handOver)(const PlayCall&) = nullptr;  // the values the click reads
     ArmWords text = "";
     const char* title = "";
-    // The hand-over runs before the conditions: a refusal keeps the code armed, and the click
-    // must not read values an earlier play left behind.
+    // The hand-over runs before the conditions: the click must not read values an earlier play
+    // left behind.
     bool handOverFirst = false;
 };
 

@@ -9,6 +9,7 @@
 #include "board/screen/announce.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/play_effects.h"
 #include "opponent/cards/card_play_tables.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/cards/hand_block_frame.h"
@@ -82,8 +83,10 @@ void ReviveAndEquip(int position, int code, int card, int at, int monster) {
     // Out of the Cemetery before the placement: a negated summon sends it back there once.
     PlaceFrom(kOpponent, monster, {kOpponent, PileKind::Cemetery, now},
               {.position = kAttackPosition});
-    // Done with the revival: a later placement this turn is bound to nothing.
-    d.PendingEffect.ArmedCode = 0;
+    // Done with the revival: a later placement this turn is bound to nothing, and the play
+    // ends.
+    NoteOppZoneCard(0);
+    EndPlay();
 }
 
 void ReviveByKeyword(int position, int card, int at, int monster) {

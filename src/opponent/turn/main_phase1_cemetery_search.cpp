@@ -12,6 +12,7 @@
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/play/play_effects.h"
 #include "opponent/cards/card_plays.h"
 #include "opponent/turn/main_phase1_common.h"
 #include "opponent/turn/opponent_turn.h"
@@ -270,6 +271,7 @@ void Step33Monsters732() {
         // Held by identity: the player's monster in the zone of the same number is not it.
         field_actions::ArmPendingSource(l, KnowMonster(kOpponent, l));
         MonsterEffect(kOpponent, 732_fx, l, 0, m.CardNumber);
+        EndPlay();
     }
 }
 

@@ -263,10 +263,10 @@ void SacrificeArmed(IgnitionTest& t, int code, int remaining, int pick, int sour
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.d.Summoning.SelectionList[i], 0);
 }
 
-// A board left by an earlier pick: the arms that do not set a value keep it.
+// A board left by an earlier pick: the arms that do not set a value keep it. (A source is no
+// longer left: an ended play takes it with it, and a new one starts without one.)
 void Leftovers(IgnitionTest& t) {
     t.g.effects.PickResult1 = 7;
-    t.d.PendingEffect.SourceSlot = 4;
     t.d.Summoning.SelectionList[2] = 5;
     t.d.AttackDeclared = 1;
 }
@@ -319,7 +319,7 @@ TEST_F(IgnitionTest, SacrificeSelectionsCarryTheirCountsAndValues) {
          {true},
          {kAskA, "Choose 1 monsters to sacrifice. | Choose"},
          {},
-         [](auto& t) { SacrificeArmed(t, 421_fx, 1, 2, 4); }},
+         [](auto& t) { SacrificeArmed(t, 421_fx, 1, 2, 0); }},
         {"532",
          [p](auto& t) {
              Leftovers(t);
@@ -526,7 +526,8 @@ TEST_F(IgnitionTest, EffectsResolvedByTheClick) {
          {kAskA, "You card's effect is triggered! | Triggered Effect"},
          {"resolve 1 1 1405 900 0"},
          [](auto& t) {
-             EXPECT_EQ(t.g.effects.PickResult2, 2);
+             // The counters it handed to its resolution were the play's: they end with it.
+             EXPECT_EQ(t.g.effects.PickResult2, 0);
              EXPECT_FALSE(Occupied(MonsterAt(kPlayer, 3)));
          }},
         {"1405 without counters", [](auto& t) { t.Mine(1405_fx); }, {}, {}, {}},

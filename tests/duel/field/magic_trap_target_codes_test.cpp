@@ -197,7 +197,8 @@ TEST_F(MagicTrapTargetTest, PlayedCardsOnTheOpponentsCards) {
                  EXPECT_EQ(t.Cards(RemovedPile(kOpponent)), (Pile{kTrap, kTrap}));
                  EXPECT_EQ(MagicTrapAt(kOpponent, 3).CardNumber, 0);
                  EXPECT_EQ(t.Cards(CemeteryPile(kPlayer)), Pile{kPlayed});
-                 EXPECT_EQ(t.g.effects.PickResult1, kTrap);
+                 // The card it named was the play's own: the play's end takes it too.
+                 EXPECT_EQ(t.g.effects.PickResult1, 0);
              }},
             {"161 on a Set card of another class: only the card is removed",
              [](T& t) {

@@ -80,7 +80,7 @@ TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
                         EXPECT_EQ(MagicTrapAt(kPlayer, 4).FaceDown, 0);
                         EXPECT_EQ(t.d.CurrentMTSlot, 0);
                     }},
-                   {"54, a trap, keeps the play's zone",
+                   {"54, a trap, bound: its play ends with its zone",
                     [](OwnTargetTest& t) {
                         t.PutNewMonster(kPlayer, 3, 900, 0);
                         t.ArmFromZone(54_fx, {}, kClassTrap);
@@ -90,7 +90,7 @@ TEST_F(OwnTargetTest, EquipmentTestsAndRefusals) {
                     0,
                     [](OwnTargetTest& t) {
                         EXPECT_EQ(MagicTrapAt(kPlayer, 4).Target, 3);
-                        EXPECT_EQ(t.d.CurrentMTSlot, 4);
+                        EXPECT_EQ(t.d.CurrentMTSlot, 0);
                     }},
                    {"118 refuses the wrong Sub-Type and keeps the code for the right one",
                     [](OwnTargetTest& t) {

@@ -111,8 +111,8 @@ TEST_F(SacrificeSelectionTest, SacrificesForDamageAndForTheWipe) {
 }
 
 // The wipe destroys the opponent's monster in its own monster's zone number past any
-// protection: the zone an earlier effect left noted (here 3) names another monster, and the
-// protected one facing the 83 monster would stay.
+// protection: another zone (here 3) names another monster, and the protected one facing the 83
+// monster would stay. (No earlier effect leaves a zone noted: its play ends with it.)
 TEST_F(SacrificeSelectionTest, TheWipeGoesPastTheProtectionOfTheMonsterFacingItsSource) {
     Fresh();
     PutNewMonster(kPlayer, 1, 930, 83_fx).Param1 = 2;
@@ -120,7 +120,6 @@ TEST_F(SacrificeSelectionTest, TheWipeGoesPastTheProtectionOfTheMonsterFacingIts
     PutNewMonster(kPlayer, 4, 932, 0);
     PutNewMonster(kOpponent, 1, 933, 1033_fx);  // never destroyed by an ordinary destruction
     PutNewMonster(kOpponent, 3, 934, 0);
-    d.PendingEffect.SourceSlot = 3;
     Note();
     ui.QueueAnswer(vbYes);
     OwnMonsterClick(1);

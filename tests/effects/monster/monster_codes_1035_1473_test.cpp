@@ -342,7 +342,8 @@ TEST_F(MonsterArmTest, RewardOfThreeAndDiscardsForAttack) {
              EXPECT_EQ(MonsterAt(kPlayer, 2).BaseAttack, 1800);
              EXPECT_EQ(MonsterAt(kPlayer, 2).Position, kDefencePosition);
              EXPECT_EQ(MonsterAt(kPlayer, 1).BaseAttack, 1800);
-             EXPECT_EQ(t.d.PendingEffect.SourceSlot, 1);
+             // The token borrowed the armed cells for its values and gave them back.
+             EXPECT_EQ(t.d.PendingEffect.SourceSlot, 0);
          },
          1,
          {vbNo},

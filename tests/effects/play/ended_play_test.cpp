@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
@@ -49,6 +50,7 @@ public:
         EXPECT_EQ(d.PlayedHandCard.card, 0);
         EXPECT_EQ(d.PlayedZoneCard.card, 0);
         EXPECT_EQ(d.CurrentMTSlot, 0);
+        EXPECT_TRUE(d.ArmedSource == KnownMonster{}) << "the armed source's hold stayed";
     }
     // Play Card with the 1000 Life Point card on show plays it: no code ignores it.
     void ExpectPlayCardPlaysTheNextMagicCard() {
@@ -262,6 +264,68 @@ TEST_F(EndedPlayTest, TheViewerOpenedWithNothingArmedLeavesARefusedPlayEnded) {
     OppMonsterClick(1);
     EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0);
     EXPECT_EQ(Cards(HandPile(kPlayer)), (V{played, kOther})) << "the refused 14 was discarded";
+}
+
+// A click completes the play: an Equipment card bound to its monster from the hand or turned up
+// in its zone (a named one kept the zone it was played from), or a monster effect's click on the
+// computer's monster. The play ends through its one exit: nothing of it is left for a later play
+// to read as its own, and Play Card plays the next Magic card.
+TEST_F(EndedPlayTest, APlayItsClickCompletedEndsWhole) {
+    constexpr int kBinder = 360;  // an own monster whose effect aims at the computer's monster
+    struct Row {
+        const char* name;
+        int code;
+        testing::Params p;
+        int zone;       // the Equipment's Set zone; 0 from the hand, -1 a monster's effect
+        bool clickFoe;  // the completing click is on the computer's monster
+        std::function<bool()> done;  // what the completed play did
+    };
+    const auto boundInZone = [this](int zone) {
+        const MagicTrapSlot& z = MagicTrapAt(kPlayer, zone);
+        return z.CardNumber == kPlayed && z.FaceDown == 0 && BoundTo(z, kPlayer, 1);
+    };
+    const std::vector<Row> rows = {
+        {"13 from the hand", 13_fx, {.p2 = 300}, 0, false, [=] { return boundInZone(1); }},
+        {"13 turned up", 13_fx, {.p2 = 300}, 2, false, [=] { return boundInZone(2); }},
+        {"17 turned up", 17_fx, {.p1 = kKnight, .p2 = 0}, 3, false, [=] { return boundInZone(3); }},
+        {"a monster's 1007",
+         1007_fx,
+         {},
+         -1,
+         true,
+         [this] { return MonsterAt(kOpponent, 1).CardNumber == 0; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NewCaseBoard();
+        PutMonster(kPlayer, 1, kKnight);
+        PutMonster(kOpponent, 1, kFoe);
+        if (row.zone < 0) {
+            PutMonster(kPlayer, 2, Define(kBinder, {.effect = row.code, .name = "Binder"}));
+            Hand({kOther});
+            Yes();
+            OwnMonsterClick(2);
+        } else {
+            const int played = Magic(kPlayed, row.code, row.p, "Bond", 5);
+            if (row.zone > 0) {
+                Hand({kOther});
+                SetInZone(row.zone, played);
+                ActivateSetCard(row.zone);
+            } else {
+                Hand({played, kOther});
+                PlayCardClick();
+            }
+        }
+        ASSERT_EQ(d.PendingEffect.ArmedCode, row.code) << "the play waits for no click";
+        if (row.clickFoe) {
+            OppMonsterClick(1);
+        } else {
+            OwnMonsterClick(1);
+        }
+        EXPECT_TRUE(row.done()) << "the click did not complete the play";
+        ExpectNoPlayUnderWay();
+        ExpectPlayCardPlaysTheNextMagicCard();
+    }
 }
 
 }  // namespace

@@ -365,7 +365,8 @@ TEST_F(MainPhase1Test, TheTokenCardStaysShownThroughTheChoiceOfItsEffect) {
 }
 
 // The 732 monster is noted as the source of the pending effect by its identity: the player's
-// monster standing in the zone of the same number is not taken for it.
+// monster standing in the zone of the same number is not taken for it. Its play over, nothing of
+// it stays held.
 TEST_F(MainPhase1Test, The732MonsterIsHeldAsTheSourceNotThePlayersMonsterInItsZoneNumber) {
     Ready();
     const int token = Monster(951, 100);
@@ -374,10 +375,11 @@ TEST_F(MainPhase1Test, The732MonsterIsHeldAsTheSourceNotThePlayersMonsterInItsZo
     PutMonster(kPlayer, 1, Monster(953, 1500));
     SetHand(kOpponent, {Monster(954, 2500, 0, 7)});
     OppMainPhase1CemeterySearch();
-    ASSERT_EQ(Duel().PendingEffect.SourceSlot, 1);
-    EXPECT_FALSE(field_actions::PendingSourceStands());
-    EXPECT_EQ(field_actions::PendingKnown().card, user);
     EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 953);
+    EXPECT_EQ(CountMonsters(kOpponent), 1);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, token) << "the 732 monster was not the source";
+    EXPECT_EQ(Duel().PendingEffect.SourceSlot, 0);
+    EXPECT_TRUE(Duel().ArmedSource == KnownMonster{});
 }
 
 TEST_F(MainPhase1Test, TheRemovedMonstersComeBackForHalfTheLifePoints) {

@@ -197,7 +197,7 @@ void Absorb(OppMonsterClickCall& c) {
     auto& fx = game().effects;
     const int holder = fx.PickResult1;
     if (holder != Duel().PendingEffect.SourceSlot || !PendingSourceStands()) {
-        MarkSource({.clearSource = true});
+        MarkSource({});
         return;
     }
     const int card = Target(c).CardNumber;
@@ -207,7 +207,7 @@ void Absorb(OppMonsterClickCall& c) {
     const int zone = FindFreeMagicTrapSlot(kPlayer);
     if (zone < 1) return;
     if (!PendingSourceStands()) {
-        MarkSource({.clearSource = true});
+        MarkSource({});
         return;
     }
     // Out of its Monster zone before it lands; its equipment and attached monsters go after.

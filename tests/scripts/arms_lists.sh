@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
 log=${ARMS_LOG:-"$build/arms_lists.log"}
 if [[ -z "${ARMS_LOG:-}" ]]; then
     (cd "$build" && ARMS_ROWS=1 ctest -j 4 --timeout 900 -V \
-         -R 'ArmsMovedBoardGroupTest\..*(WithTheBoardMoved|InTheirWindows)$') > "$log" 2>&1 || true
+         -R 'ArmsMovedBoardGroupTest\.EndsAlike/') > "$log" 2>&1 || true
 fi
 if grep -qE '\*\*\*(Timeout|Exception)|Segmentation|Not Run' "$log"; then
     echo "a test did not run to its end: see $log" >&2

@@ -29,7 +29,11 @@ void RecordEffect(monster_effects::MonsterCall& c) {
                      std::to_string(c.card));
 }
 
+// What a resolution found handed over by its ignition, read while the play is still under way.
+int gPickResult2AtResolve = 0;
+
 void RecordResolve(monster_effects::ResolveCall& c) {
+    gPickResult2AtResolve = game().effects.PickResult2;
     gCalls.push_back("resolve " + std::to_string(c.side) + " " + std::to_string(c.targetSide) +
                      " " + std::to_string(c.code) + " " + std::to_string(c.card) + " " +
                      std::to_string(c.sourceSlot));
@@ -86,6 +90,7 @@ public:
             c.arrange(*this);
             for (bool yes : c.answers) yes ? Yes() : No();
             gCalls.clear();
+            gPickResult2AtResolve = 0;
             TakeBoxes();
             Note();
             OwnMonsterClick(c.slot);
@@ -526,7 +531,8 @@ TEST_F(IgnitionTest, EffectsResolvedByTheClick) {
          {kAskA, "You card's effect is triggered! | Triggered Effect"},
          {"resolve 1 1 1405 900 0"},
          [](auto& t) {
-             // The counters it handed to its resolution were the play's: they end with it.
+             // The counters are handed to its resolution, and end with the play.
+             EXPECT_EQ(gPickResult2AtResolve, 2);
              EXPECT_EQ(t.g.effects.PickResult2, 0);
              EXPECT_FALSE(Occupied(MonsterAt(kPlayer, 3)));
          }},

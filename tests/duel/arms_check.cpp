@@ -356,7 +356,7 @@ std::string ArmsCheck::Differences(const std::vector<std::string>& a,
 }
 
 // Plays a modal window: takes the card on show (the first of its pile), pages on while it is
-// refused, else leaves the window.
+// refused, else leaves the window (by its Close button or its box).
 void ArmsCheck::PlayForm(Form& form) {
     for (int clicks = 0; form.Visible(); ++clicks) {
         if (clicks > kMaxClicksPerForm)
@@ -364,6 +364,7 @@ void ArmsCheck::PlayForm(Form& form) {
         Control* choose = nullptr;
         Control* page = nullptr;
         Control* other = nullptr;
+        Control* close = nullptr;  // the window's own way out, when Choose leads nowhere
         platform::ListBox* list = nullptr;
         // The picture a card on show is marked on with a left click: the Cemetery monsters a
         // summon removes as its price are marked one by one, not chosen.
@@ -379,6 +380,7 @@ void ArmsCheck::PlayForm(Form& form) {
             if (c->Kind() == ControlKind::CommandButton) {
                 std::string caption = c->Caption;
                 std::erase(caption, '&');
+                if (caption == "Close" && !close) close = c;
                 if (caption == "Choose" || caption == "Close" || caption == "OK" ||
                     caption == "Select")
                     choose = choose ? choose : c;
@@ -415,7 +417,10 @@ void ArmsCheck::PlayForm(Form& form) {
                 continue;
             }
         }
-        if (form.IsModal() && form.ControlBox) {
+        // Past half the clicks nothing took: leave by the window's Close button or its box in turn.
+        if (close && clicks % 2) {
+            ui.Click(*close);
+        } else if (form.IsModal() && form.ControlBox) {
             ui.CloseBox(form);
         } else if (other) {
             ui.Click(*other);

@@ -278,7 +278,7 @@ TEST_F(OppMonsterEffectsTest, EachUseEndsItsPlayWhicheverWayItLeaves) {
          },
          {},
          [](OppMonsterEffectsTest&) {
-             EXPECT_EQ(gRan, (Strings{"armed 0", "620 0"})) << "620 found 11 still armed";
+             EXPECT_EQ(gRan, (Strings{"620 0", "armed 0"})) << "620 found 11 still armed";
          }},
         {"11 used, its arm leaving its source held",
          [&](OppMonsterEffectsTest& t) {

@@ -90,6 +90,10 @@ std::string StaleNames(const TurnCells& now, const TurnCells& fresh) {
 std::string StaleNames(const PlayCells& now, const PlayCells& fresh) {
     std::string names;
     VANTOR_PLAY_CELLS(VANTOR_NAME_IF_STALE)
+    // The code left armed names the play that left it.
+    if (!(now.PendingEffect == fresh.PendingEffect))
+        names += " (code " + std::to_string(now.PendingEffect.ArmedCode) + ", source zone " +
+                 std::to_string(now.PendingEffect.SourceSlot) + ")";
     return names;
 }
 

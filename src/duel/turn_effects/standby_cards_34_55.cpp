@@ -17,6 +17,7 @@
 #include "duel/turn_effects/standby.h"
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "effects/texts/display_form.h"
 
 namespace vantor::turn_effects {
@@ -75,6 +76,8 @@ void Step36(StandbyCall& c) {
             for (int k = 0; k < r.Param2; ++k) FormOf<DiscardForm>().ShowModal();
             MoveCard(card, {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});
             RefreshBoard();
+            // Armed for its discards only: done, it leaves nothing for a later click or play.
+            EndPlay();
             --i;  // the card that moved into this position is offered at once
             --n;
         } else {
@@ -92,6 +95,7 @@ void Step36(StandbyCall& c) {
             OppDiscardCards(discards);
             MoveCard(card, {kOpponent, PileKind::Cemetery, i}, {kOpponent, Landing::Hand});
             RefreshBoard();
+            EndPlay();
             break;
         }
     }

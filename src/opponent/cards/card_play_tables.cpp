@@ -1,6 +1,7 @@
 // The block lists of the computer's card plays, one per handler, and the walk over their rows.
 #include "opponent/cards/card_play_tables.h"
 
+#include "duel/turn/turn_flow.h"
 #include "state/game.h"
 
 namespace vantor::card_plays {
@@ -82,6 +83,7 @@ void RunBlocks(const FxOrderedList<CardPlayBlock>& list) {
         call.code = row.code;
         if (!row.computer) continue;
         CountFxArm(kOpponent, row.code, true);
+        StartPlayCells("The computer's card play");
         row.computer(call);
     }
 }

@@ -11,6 +11,7 @@
 #include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_effects.h"
 #include "effects/play/play_effects.h"
 #include "opponent/cards/card_plays.h"
@@ -215,10 +216,12 @@ void Step31MonsterEffectFromHand() {
         const int card = OppHandAt(p);
         if (Card(card).EffectCode != 669_fx) return false;
         if (Duel().OppDeckCount <= 4 || !DeckHoldsSubType(Card(card).Param1)) return false;
+        StartPlayCells("The computer's 669 effect from the hand");
         Announce(card, "Your opponent activates this card.", "Effect");
         OppHandCardToCemetery(p, card);
         // A position above 5 marks the activation from the hand.
         MonsterEffect(kOpponent, 669_fx, card, 0, card);
+        EndPlay();
         return true;
     });
 }
@@ -268,6 +271,7 @@ void Step33Monsters732() {
             RefreshBoard();
             Announce(m.CardNumber, "Your opponent Reverse Summons this card!", "Reverse Summon");
         }
+        StartPlayCells("The computer's 732 effect");
         // Held by identity: the player's monster in the zone of the same number is not it.
         field_actions::ArmPendingSource(l, KnowMonster(kOpponent, l));
         MonsterEffect(kOpponent, 732_fx, l, 0, m.CardNumber);

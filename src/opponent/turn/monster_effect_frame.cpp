@@ -8,7 +8,9 @@
 #include "board/queries.h"
 #include "board/zones.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/play/play_effects.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
@@ -108,7 +110,11 @@ void oppMonsterEffects() {
             }
             opponent_turn::MonsterEffectCall call{
                 .slot = j, .card = m.CardNumber, .code = m.EffectCode};
+            // Each use is a play of its own: whatever way the entry leaves (used, declined, spent),
+            // nothing it armed reaches the next use or the next card played.
+            StartPlayCells("The computer's monster effect");
             entry(call);
+            EndPlay();
             if (!call.examineAgain) break;
         }
     }

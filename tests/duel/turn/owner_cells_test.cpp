@@ -20,6 +20,8 @@
 #include "duel/turn/turnflow_fixture.h"
 #include "effects/play/pick_windows.h"
 #include "effects/texts/display_form.h"
+#include "opponent/cards/card_plays.h"
+#include "opponent/turn/opponent_turn.h"
 
 namespace vantor::testing {
 namespace {
@@ -194,6 +196,39 @@ TEST_F(OwnerCellsTest, AStartFindingAStaleCellNamesItAndTheEndThatLeftIt) {
         const std::string what = e.what();
         EXPECT_NE(what.find("Effects"), std::string::npos) << what;
         EXPECT_NE(what.find("the duel board's closing"), std::string::npos) << what;
+    }
+}
+
+// The computer's plays check at their start too: a code an earlier play left armed is found
+// before the computer's next card play or monster effect, and named with the code.
+TEST_F(OwnerCellsTest, TheComputersPlaysFindACodeLeftArmedAtTheirStart) {
+    struct Row {
+        const char* name;
+        void (*play)();
+        const char* starting;
+    };
+    const Row rows[] = {
+        {"a card play", oppLifePointCards, "The computer's card play"},
+        {"a monster effect", oppMonsterEffects, "The computer's monster effect"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MonsterSlot& user = MonsterAt(kOpponent, 1);
+        user.CardNumber = 12;
+        user.EffectCode = 11_fx;
+        user.FaceDown = 0;
+        user.EffectUsed = 0;
+        d.PendingEffect.ArmedCode = 11_fx;
+        try {
+            row.play();
+            FAIL() << "no check";
+        } catch (const std::logic_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(row.starting), std::string::npos) << what;
+            EXPECT_NE(what.find("PendingEffect (code 11"), std::string::npos) << what;
+        }
+        d.PendingEffect = {};
+        user = MonsterSlot{};
     }
 }
 #endif

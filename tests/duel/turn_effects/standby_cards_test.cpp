@@ -373,7 +373,7 @@ TEST_F(StandbyCardTest, CemeteryCards) {
              EXPECT_EQ(t.Cards(HandPile(1)), std::vector<int>{451});
              EXPECT_EQ(t.Cards(CemeteryPile(1)), (std::vector<int>{450, 450, 451}));
          }},
-        {"two 669 cards in a row of the player's: both offered at once",
+        {"two 669 cards in a row of the player's: both offered at once, and done, nothing armed",
          1,
          [](TurnFixture& t) {
              t.DefinePlain(452, "", 669_fx);
@@ -384,7 +384,23 @@ TEST_F(StandbyCardTest, CemeteryCards) {
           {"Would you like to activate this card's effect?", "Confirmation"}},
          [](TurnFixture& t) {
              EXPECT_EQ(HandPile(1).Count(), 2);
-             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 669_fx);
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0) << "a later click would find 669 armed";
+         }},
+        {"669 of the computer's back in its hand leaves nothing armed for its card plays",
+         2,
+         [](TurnFixture& t) {
+             t.DefinePlain(452, "", 669_fx, {.p1 = 0, .p2 = 1});
+             t.DefinePlain(453);
+             t.SetPile(CemeteryPile(2), {452});
+             t.SetPile(HandPile(2), {453, 453, 453, 453});
+             t.SetPile(DeckPile(2), {453});
+         },
+         {{"Your opponent activates this card's effect from the Cemetery.", "Effect"},
+          {"Your opponent discards this card.", "Discard"}},
+         [](TurnFixture& t) {
+             EXPECT_EQ(t.Cards(CemeteryPile(2)).size(), 1u) << "one discard";
+             EXPECT_EQ(HandPile(2).Count(), 4);
+             EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
          }},
         {"661 returns with the exact hand count, the player paying",
          1,

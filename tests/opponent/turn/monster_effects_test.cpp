@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/card_ids.h"
 #include "board/piles.h"
 #include "board/queries.h"
 #include "board/zones.h"
@@ -240,7 +241,84 @@ TEST_F(OppMonsterEffectsTest, ElevenLooksOnlyAsFarAsThePlayersCount) {
     EXPECT_EQ(gRan, Strings{});
     EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
     EXPECT_TRUE(ui.Boxes.empty());
-    d.PendingEffect.ArmedCode = 0;
+}
+
+// Each use is a play that ends whichever way its entry leaves: armed and then finding no target,
+// used by an arm that left its source or a zone noted, or declined. Nothing of it is left for the
+// next zone's effect, the next card played or the player's next click.
+TEST_F(OppMonsterEffectsTest, EachUseEndsItsPlayWhicheverWayItLeaves) {
+    const auto leavesItsSource = [] {
+        gEffect = [](MonsterCall& c) {
+            DuelState& duel = vantor::Duel();
+            if (c.code == 620_fx) {
+                gRan.push_back("armed " + std::to_string(duel.PendingEffect.ArmedCode));
+                return;
+            }
+            duel.PendingEffect.SourceSlot = c.position;
+            duel.ArmedSource = KnowMonster(kOpponent, c.position);
+            duel.CurrentMTSlot = 1;
+        };
+    };
+    std::vector<Case> cases = {
+        {"11 armed with no target within the count",
+         [](OppMonsterEffectsTest& t) {
+             t.Own(1, 700, 11_fx);
+             t.Theirs(3, 710, 1000);
+             t.Theirs(5, 711, 1000);
+         },
+         {},
+         [](OppMonsterEffectsTest&) { EXPECT_EQ(gRan, Strings{}); }},
+        {"11 armed with no target, then the next zone's effect",
+         [&](OppMonsterEffectsTest& t) {
+             t.Own(1, 700, 11_fx);
+             t.Own(2, 701, 620_fx);
+             t.Theirs(3, 710, 1000);
+             t.Theirs(5, 711, 1000);
+             leavesItsSource();
+         },
+         {},
+         [](OppMonsterEffectsTest&) {
+             EXPECT_EQ(gRan, (Strings{"620 0", "armed 0"})) << "620 found 11 still armed";
+         }},
+        {"11 used, its arm leaving its source held",
+         [&](OppMonsterEffectsTest& t) {
+             t.Own(1, 700, 11_fx);
+             t.Theirs(1, 710, 1000);
+             leavesItsSource();
+         },
+         {},
+         [](OppMonsterEffectsTest&) { EXPECT_EQ(gRan, Strings{"11 1"}); }},
+        {"678 armed with no target",
+         [](OppMonsterEffectsTest& t) {
+             t.Own(1, 700, 678_fx);
+             t.Theirs(2, 710, 1000);
+         },
+         {},
+         [](OppMonsterEffectsTest&) { EXPECT_EQ(gRan, Strings{}); }},
+        {"507 used against a Magic/Trap card",
+         [&](OppMonsterEffectsTest& t) {
+             t.Own(1, 700, 507_fx).MagicCounters = 1;
+             t.PutMagicTrap(kPlayer, 1, t.Magic(720, 1_fx));
+             leavesItsSource();
+         },
+         {},
+         [](OppMonsterEffectsTest&) { EXPECT_EQ(gRan, Strings{"507 0"}); }},
+        {"512 declined with no monster to aim at",
+         [](OppMonsterEffectsTest& t) { t.Own(1, 700, 512_fx); },
+         {},
+         [](OppMonsterEffectsTest&) { EXPECT_EQ(gRan, Strings{}); }},
+    };
+    for (Case& c : cases) {
+        c.check = [check = c.check](OppMonsterEffectsTest& t) {
+            check(t);
+            EXPECT_EQ(t.d.PendingEffect.ArmedCode, 0);
+            EXPECT_EQ(t.d.PendingEffect.SourceSlot, 0);
+            EXPECT_TRUE(t.d.ArmedSource == KnownMonster{}) << "the source's hold stayed";
+            EXPECT_EQ(t.d.CurrentMTSlot, 0);
+            EXPECT_TRUE(static_cast<const PlayCells&>(t.d) == PlayCells{}) << "a play cell stayed";
+        };
+    }
+    RunArmCases(cases, oppMonsterEffects);
 }
 
 TEST_F(OppMonsterEffectsTest, FortyFourWeighsLifeAgainstHalfOfWhatItRisks) {

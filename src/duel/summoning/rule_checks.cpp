@@ -60,7 +60,8 @@ void DiscardCardBeingPlayed() {
     } else if (const int zone = PlayedZoneNow(); zone > 0) {
         DestroyMagicTrap(kPlayer, zone);
     }
-    d.PendingEffect.ArmedCode = 0;
+    // The card is used up: its play ends whole, not only its code.
+    EndPlay();
 }
 
 // The targeting rules that apply only while a targeting effect waits. With nothing pending the

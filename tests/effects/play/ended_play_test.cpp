@@ -328,5 +328,31 @@ TEST_F(EndedPlayTest, APlayItsClickCompletedEndsWhole) {
     }
 }
 
+// A face-up 536 aimed at by the card being played destroys itself and takes the card with it:
+// the play is over, so nothing of it is left for the next Play Card to find.
+TEST_F(EndedPlayTest, ACardTakenByTheMonsterItAimedAtEndsItsPlay) {
+    const int guard = Define(351, {.effect = 536_fx, .name = "Mirror Guard"});
+    for (const int zone : {0, 2}) {
+        SCOPED_TRACE(zone == 0 ? "from the hand" : "turned up");
+        NewCaseBoard();
+        PutMonster(kPlayer, 1, guard);
+        const int played = Magic(kPlayed, 13_fx, {.p2 = 300}, "Bond", 5);
+        if (zone > 0) {
+            Hand({kOther});
+            SetInZone(zone, played);
+            ActivateSetCard(zone);
+        } else {
+            Hand({played, kOther});
+            PlayCardClick();
+        }
+        ASSERT_EQ(d.PendingEffect.ArmedCode, 13_fx) << "the play waits for no click";
+        OwnMonsterClick(1);
+        EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, 0) << "the 536 stayed";
+        EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{guard, kPlayed}));
+        ExpectNoPlayUnderWay();
+        ExpectPlayCardPlaysTheNextMagicCard();
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -238,6 +238,8 @@ void oppTributeSummon() {
         Step7Announce(c, lockSet);
         Step8Place(c, lockSet);
     }
+    // The last card of the walk may have been marked and not summoned.
+    Step0ClearMarks();
 }
 
 }  // namespace vantor

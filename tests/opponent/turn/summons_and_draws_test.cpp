@@ -125,6 +125,18 @@ TEST_F(SummonsTest, ACardCalledOutByItsOwnSacrificeIsNotPlacedTwice) {
     EXPECT_EQ(Cards(CemeteryPile(kOpponent)), std::vector<int>{piece});
 }
 
+TEST_F(SummonsTest, AMarkOfTheWalksLastCardNotSummonedIsNotLeftArmed) {
+    // 1291 is marked to come without Sacrifice, but the five zones are full: it stays in the hand.
+    const int marked = Define(901, {.effect = 1291_fx, .atk = 2400, .level = 7});
+    const int weak = Define(911, {.atk = 1000, .name = "Weak"});
+    for (int z = 1; z <= 5; ++z) Own(z, weak);
+    d.OppTurnCount = 2;
+    SetHand(kOpponent, {marked});
+    oppTributeSummon();
+    EXPECT_EQ(d.OppHandCount, 1);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+}
+
 TEST_F(SummonsTest, AWalkLooksAtEachPositionOnce) {
     const int first = Define(901, {.atk = 1800});
     const int second = Define(902, {.atk = 1700});

@@ -99,14 +99,17 @@ void Step2DirectAbility(AttackerCall& c) {
     }
 }
 
-// The attack itself, after the cost and the attacker turned to face the target.
-void Declare(const AttackerCall& c, int target) {
+// The attack itself, after the cost and the attacker turned to face the target. False: the
+// cost decided the duel (the computer pays what it cannot afford), and its board has closed.
+bool Declare(const AttackerCall& c, int target) {
     DuelState& d = Duel();
     PayAttackCost(kOpponent, c.slot, true);
+    if (DuelIsOver()) return false;
     d.AttackDeclared = 1;
     MonsterSlot& m = Attacker(c);
     m.Position = 0;
     m.FaceDown = 0;
+    return true;
 }
 
 // The lowest own face-up 590 card lending the attacker a second attack, 0 none.
@@ -168,7 +171,7 @@ void PositionChange(int slot, bool faceUpDefenceTarget) {
 void Step3DirectAttack(const AttackerCall& c) {
     MonsterSlot& m = Attacker(c);
     if (!(m.CurrentAttack > 0 && (c.direct || CountMonsters(kPlayer) == 0))) return;
-    Declare(c, 0);
+    if (!Declare(c, 0)) return;
     RefreshBoard(Redraw::MagicTrapZones);
     const HeldMonster attacker = HoldMonster(kOpponent, c.slot);
     OpponentMonsterAttack(c.slot, 0, 1);
@@ -219,7 +222,7 @@ bool AttackMonster(const AttackerCall& c, int target) {
     const bool faceDownDefence = t.Position == 1 && t.FaceDown == 1;
     const bool faceUpDefence = t.Position == 1 && t.FaceDown == 0;
     const Family family = FamilyOf(Attacker(c));
-    Declare(c, target);
+    if (!Declare(c, target)) return false;
     // A monster that may attack again keeps its second attack whatever it meets first: the
     // 590 card's loan is for the others.
     if (faceUpDefence && family != Family::Repeat) {
@@ -310,9 +313,10 @@ void OppBattlePhase() {
     ApplyContinuousBoosts();
     d.OppPhase = Phase::Battle;
     if (AttacksPermitted()) {
-        for (int pass = 1; pass <= 5; ++pass) {
+        // A decided duel's board has closed: nothing of this phase runs on.
+        for (int pass = 1; pass <= 5 && !DuelIsOver(); ++pass) {
             oppSwapSummonCard();
-            for (int slot = 1; slot <= 5; ++slot) {
+            for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot) {
                 NameAttacker(kOpponent, slot);
                 DecideAttacker(slot);
                 Offer1147();

@@ -164,6 +164,34 @@ TEST_F(OpponentTurnTest, ADeckOutInTheDrawPhaseEndsTheCallAtOnce) {
     EXPECT_FALSE(FormOf<BattleForm>().DoneButton.Enabled);
 }
 
+// The computer may pay an attack's Life Point cost it cannot afford: the payment decides the
+// duel, its board closes, and no attack of it may run on the next duel's cells.
+TEST_F(OpponentTurnTest, AnAttackCostThatLosesTheDuelEndsTheBattlePhase) {
+    Define(825, {.effect = 52_fx, .atk = 1500, .p1 = 1000});
+    const struct {
+        const char* name;
+        bool defender;
+    } cases[] = {{"a direct attack", false}, {"an attack on a monster", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange();
+        d.DuelStarted = 1;  // the board opens on the duel laid out here
+        FormOf<BattleForm>().Show();
+        Attacker(1, 825);
+        Attacker(2, kStrong);
+        if (c.defender) Defender(1, kPlain);
+        d.OppLP = 1000;
+        ui.ClearRecords();
+        Battle();
+        EXPECT_TRUE(DuelIsOver());
+        EXPECT_EQ(CountBoxes("You have won the duel!"), 1);
+        EXPECT_EQ(Attacks(), 0);
+        EXPECT_EQ(d.PlayerLP, 8000);
+        EXPECT_TRUE(d.Battle == BattleState{}) << "the closed board's battle cells stay fresh";
+        EXPECT_EQ(d.AttackDeclared, 0);
+    }
+}
+
 TEST_F(OpponentTurnTest, AWindowsLeftoverPickResultRepeatsNothing) {
     Define(822, {.atk = 1200});
     SetHand(kOpponent, {822});

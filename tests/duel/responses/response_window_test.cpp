@@ -9,6 +9,7 @@
 #include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/queries.h"
+#include "board/windows/battle_form.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
@@ -222,6 +223,21 @@ TEST_F(ResponseWindowTest, HalfLifePointCostsRoundToTheEvenNeighbour) {
         EXPECT_EQ(Duel().PlayerLP, c.after) << c.lp;
         EXPECT_EQ(Duel().EffectNegated, 1);
     }
+}
+
+// An answer's Life Point cost can decide the duel: its board closes, and nothing of the
+// answer writes on after it for the next duel to find.
+TEST_F(ResponseWindowTest, AnAnswerWhoseCostLosesTheDuelStopsThere) {
+    const int counter = Define(600, {.cls = kClassTrap, .effect = 138_fx, .p1 = 1000});
+    d.DuelStarted = 1;  // the board opens on the duel laid out here
+    FormOf<BattleForm>().Show();
+    PutMagicTrap(kPlayer, 1, counter, {.faceDown = 1});
+    d.PlayerLP = 1000;
+    ui.QueueAnswer(vbYes);
+    CheckTrapResponse(kPlayer, 3, 0);
+    EXPECT_TRUE(DuelIsOver());
+    EXPECT_EQ(CountBoxes("You have lost the duel!"), 1);
+    EXPECT_EQ(d.EffectNegated, 0) << "the closed board's play cells stay fresh";
 }
 
 TEST_F(ResponseWindowTest, ThePermanentNegatorStaysAndSwitchesTheFollowUpsOff) {

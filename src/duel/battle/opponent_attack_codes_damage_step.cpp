@@ -90,9 +90,15 @@ void TargetEffectWhileAttacking(OppAttackCall& c) {  // 582
 
 // --- After a direct attack, by the attacker's zone code ------------------------------------------
 
-void AttackerGoesToDefence(OppAttackCall& c) {  // 181, 355, 420
+// The turn to defence position is answered (a Set card may sweep defence-position monsters
+// away): true while the attacker still stands after the answer.
+bool AttackerToDefence(const OppAttackCall& c) {
     SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, Changed::Forced);
-    Attacker(c).Param1 = 2;
+    return AttackerHere(c);
+}
+
+void AttackerGoesToDefence(OppAttackCall& c) {  // 181, 355, 420
+    if (AttackerToDefence(c)) Attacker(c).Param1 = 2;
     RefreshBoard();
 }
 
@@ -106,13 +112,13 @@ void AttackerGainsBase(OppAttackCall& c) {  // 892
 }
 
 void AttackerRestsInDefence(OppAttackCall& c) {  // 1207
-    SetMonsterPosition(kOpponent, c.attackerSlot, kDefencePosition, Changed::Forced);
+    AttackerToDefence(c);
     RefreshBoard();
 }
 
 void AttackerAnnouncedRest(OppAttackCall& c) {  // 1347
     Announce(c.attackerCard, "Your opponent activates this card's effect!", "Effect Activation");
-    AttackerRestsInDefence(c);
+    if (AttackerHere(c)) AttackerRestsInDefence(c);
 }
 
 // --- The opening of a direct attack's end or of a monster battle (ordered) -----------------------

@@ -169,10 +169,16 @@ void TargetEffectInAttackPosition(PlayerAttackCall& c) {
 
 // --- The direct attack ----------------------------------------------------------------------
 
+// The turn to defence position is answered (a Set card may sweep defence-position monsters
+// away): true while the attacker still stands after the answer.
+bool AttackerToDefence(const PlayerAttackCall& c) {
+    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, Changed::Forced);
+    return AttackerPresent(c);
+}
+
 void DefendsAfterDirect(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
-    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, Changed::Forced);
-    Attacker(c).Param1 = 2;
+    if (AttackerToDefence(c)) Attacker(c).Param1 = 2;
     RefreshBoard();
 }
 
@@ -192,7 +198,7 @@ void GrowsAfterDirect(PlayerAttackCall& c) {
 
 void DefendsAfterDirectPlain(PlayerAttackCall& c) {
     if (!AttackerZoneIs(c)) return;
-    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, Changed::Forced);
+    AttackerToDefence(c);
     RefreshBoard();
 }
 
@@ -201,7 +207,7 @@ void DefendsAfterDirectIfWanted(PlayerAttackCall& c) {
     if (!AskYesNo(c.attackerCard, "Would you like to activate this card's effect?", "Confirmation"))
         return;
     if (!AttackerPresent(c)) return;
-    SetMonsterPosition(kPlayer, c.attackerSlot, kDefencePosition, Changed::Forced);
+    AttackerToDefence(c);
     RefreshBoard();
 }
 

@@ -466,5 +466,39 @@ TEST_F(HeldBattleMonstersTest, AnAttackerThatLeftInTheDamageStepsWindowFightsNoB
     }
 }
 
+// A direct attacker whose own effect turns it to defence position after the damage: the other
+// side's Set 905 answers the turn and destroys the defence-position monsters, the attacker with
+// it. The attacker has left: it is neither marked nor turned, the sweep's card is spent and the
+// damage dealt stays dealt, on both roads.
+TEST_F(HeldBattleMonstersTest, ADirectAttackerSweptAwayAsItTurnsToDefenceIsNotMarked) {
+    constexpr int kResting = 902;
+    for (const int code : {181_fx, 355_fx, 420_fx, 1207_fx, 1347_fx}) {
+        for (const bool players : {true, false}) {
+            SCOPED_TRACE(std::to_string(code) + (players ? " the player's" : " the computer's"));
+            const int attacking = players ? kPlayer : kOpponent;
+            const int defending = OtherSide(attacking);
+            if (players)
+                PlayersTurn();
+            else
+                ComputersTurn();
+            // 420's Param2 names a card whose presence offers it a direct attack: none here.
+            Define(kResting, {.effect = code, .atk = 1500, .def = 1000, .p2 = 998});
+            Fighter(attacking, 2, kResting, 1500);
+            SetTrap(defending, 1, kAnswer, 905_fx);
+            if (players && code == 1347_fx) Yes(2);  // its direct attack, its turn to defence
+            if (!players) Yes();                     // the player's 905
+            if (players)
+                OwnMonsterClick(2);
+            else
+                OpponentMonsterAttack(2, 0, 1);
+            EXPECT_EQ(MonsterAt(attacking, 2).CardNumber, 0);
+            EXPECT_EQ(Cards(CemeteryPile(attacking)), std::vector<int>{kResting});
+            EXPECT_EQ(MagicTrapAt(defending, 1).CardNumber, 0);
+            EXPECT_EQ(players ? d.OppLP : d.PlayerLP, 8000 - 1500);
+            EXPECT_EQ(d.AttackResolving, 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantor

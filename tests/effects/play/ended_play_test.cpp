@@ -425,5 +425,31 @@ TEST_F(EndedPlayTest, ASummonWhileAPlayWaitsLeavesThePlayAsItWas) {
     ExpectPlayCardPlaysTheNextMagicCard();
 }
 
+// A 669 activated from the hand is a new play: a 195 that waited for its click is given up
+// first, so a click on the computer's monster completes nothing and the 669's play, done, leaves
+// nothing for the next Play Card.
+TEST_F(EndedPlayTest, A669FromTheHandGivesUpTheWaitingPlay) {
+    NewCaseBoard();
+    const int played = Magic(kPlayed, 195_fx, {.p1 = kKnight});
+    const int courier = Define(372, {.effect = 669_fx, .p1 = 1, .name = "Courier"});
+    const int fetched = Define(373, {.name = "Fetched", .subType = 1});
+    Hand({played, courier, kOther});
+    SetDeck(kPlayer, {fetched});
+    PutMonster(kPlayer, 1, kKnight);
+    PutMonster(kOpponent, 1, kFoe);
+    PlayCardClick();
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 195_fx);
+    d.CurrentIndex = 2;
+    ASSERT_EQ(d.PlayerHand[d.CurrentIndex], courier);
+    Yes(2);  // activate; take the card
+    Board().PictureBox_MouseDown(platform::kLeftButton);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{courier}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{played, kOther, fetched}));
+    ExpectNoPlayUnderWay();
+    OppMonsterClick(1);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe) << "the given-up 195 destroyed it";
+    ExpectPlayCardPlaysTheNextMagicCard();
+}
+
 }  // namespace
 }  // namespace vantor

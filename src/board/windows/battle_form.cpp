@@ -572,9 +572,14 @@ void BattleForm::PictureBox_MouseDown(int button) {
     // it in the hand; one that has left the hand is not replaced.
     const HeldCard activated = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
     if (AskYesNo(0, "Would you like to activate this card's effect?", "Effect")) {
+        // A monster effect started from the hand is a new play: one that waited for its click
+        // is given up first.
+        if (d.PendingEffect.ArmedCode != 0) DropPlay();
+        StartPlayCells("A 669 activated from the hand");
         int side = kPlayer, code = 669_fx, source = c, target = 0;
         MonsterEffect(side, code, source, target, c);
         SpendActivatedHandCard(activated);
+        if (!DuelIsOver()) EndPlayUnlessArmed();
     }
 }
 

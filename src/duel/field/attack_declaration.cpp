@@ -15,6 +15,7 @@
 #include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor::field_actions {
 
@@ -62,10 +63,10 @@ void SacrificeForAttack(int slot) {
         DestroyMonsterByEffect(kPlayer, slot, Cause::SacrificeSummon);
         d.Summoning.SelectionRemaining -= 1;
     } else {
-        d.PendingEffect.ArmedCode = 0;
+        EndPlay();
     }
     if (DuelIsOver() || d.Summoning.SelectionRemaining > 0) return;
-    d.PendingEffect.ArmedCode = 0;
+    EndPlay();
     if (attackerSlot < 1 || attackerSlot > 5 || !Occupied(MonsterAt(kPlayer, attackerSlot))) return;
     MonsterSlot& attacker = MonsterAt(kPlayer, attackerSlot);
     Announce(attacker.CardNumber,
@@ -212,6 +213,9 @@ void DeclareAttack(int slot) {
                      "to?",
                      "Confirmation")) {
             Announce(0, "Choose a monster to sacrifice.", "Effect");
+            // The Sacrifice's click is a play of its own: one that waited for its click (a card
+            // turned up in this phase) is given up whole.
+            if (d.PendingEffect.ArmedCode != 0) DropPlay();
             d.PendingEffect.ArmedCode = code;
             d.Summoning.SelectionRemaining = 1;
             game().effects.PickResult1 = slot;
@@ -223,7 +227,8 @@ void DeclareAttack(int slot) {
     if (DuelIsOver()) return;
     if (CountMonsters(kOpponent) > 0 && !direct) {
         Announce(0, "Choose a target to attack.", "Choose");
-        d.PendingEffect.ArmedCode = 0;
+        // The attack gives up whole a play that waited for its click.
+        EndPlay();
         d.AttackDeclared = 1;
         NameAttacker(kPlayer, slot);
         RefreshBoard();

@@ -416,7 +416,12 @@ void OppMonsterClick(int slot) {
     if (DuelIsOver()) return;
     ShowCurrentHandCard();
     DuelState& d = Duel();
-    if (d.PendingEffect.ArmedCode == 0) d.Play.PlayedSubKind = 0;
+    // The attack's battle and the answers to the click may have disarmed a play they are no
+    // part of: with no code armed, no play is under way.
+    if (d.PendingEffect.ArmedCode == 0) {
+        d.Play.PlayedSubKind = 0;
+        EndPlay();
+    }
 }
 
 void OppMagicTrapClick(int slot) {
@@ -456,6 +461,7 @@ void OwnMonsterClick(int slot) {
         if (d.Phase == Phase::Battle && d.Play.InstantMagicPlaying == 0 &&
             Occupied(MonsterAt(kPlayer, slot))) {
             if (BattlePhaseStep(slot)) return;
+            if (!DuelIsOver()) EndPlayUnlessArmed();
         }
         if (DuelIsOver()) return;
     }

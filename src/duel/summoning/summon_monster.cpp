@@ -12,6 +12,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_tables.h"
 #include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor {
 
@@ -305,10 +306,21 @@ void SummonMonster(int card, int mode) {
     const SummonCells before = SummonCells::Now();
     // A summon that waited for its Sacrifices is given up by this one (Play Card pressed again):
     // a refusal puts it back, anything else (a summon by another road, a new wait) replaces it.
-    if (d.PendingEffect.ArmedCode == 61_fx) d.PendingEffect.ArmedCode = 0;
+    // A card's play that waits for its click is no part of the summon: its code is put aside
+    // while the summon arms its own, and armed again once the summon is done, unless the summon
+    // waits for its own clicks or the play ended meanwhile.
+    const PlayCells waiting = d;
+    d.PendingEffect.ArmedCode = 0;
     // Held from the start: the summon rules and their windows find the card by it.
     d.Summoning.WaitingSummon = HoldCard({kPlayer, PileKind::Hand, d.CurrentIndex});
-    if (!TrySummon(card, mode)) before.PutBack();
+    if (!TrySummon(card, mode)) {
+        before.PutBack();
+        return;
+    }
+    const int put = waiting.PendingEffect.ArmedCode;
+    if (put != 0 && put != 61_fx && d.PendingEffect.ArmedCode == 0 && !DuelIsOver() &&
+        SamePlayUnderWay(waiting))
+        d.PendingEffect.ArmedCode = put;
 }
 
 }  // namespace vantor

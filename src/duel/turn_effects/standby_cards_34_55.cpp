@@ -72,6 +72,7 @@ void Step36(StandbyCall& c) {
         if (c.player) {
             if (HandCount(kPlayer) < r.Param2) continue;
             if (!AskYesNo(card, "Would you like to activate this card's effect?")) continue;
+            StartPlayCells("The Standby Phase's 669 from the Cemetery");
             d.PendingEffect.ArmedCode = 669_fx;
             for (int k = 0; k < r.Param2; ++k) FormOf<DiscardForm>().ShowModal();
             MoveCard(card, {kPlayer, PileKind::Cemetery, i}, {kPlayer, Landing::Hand});

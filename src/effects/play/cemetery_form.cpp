@@ -15,6 +15,7 @@
 #include "duel/summoning/summoning.h"
 #include "effects/play/pick_arms.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 #include "effects/play/play_tables.h"
 #include "state/game.h"
 
@@ -51,15 +52,6 @@ bool IsMarkCode(int code) {
 
 bool IsTypePairCode(int code) {
     return code == 482_fx || code == 483_fx || code == 622_fx;
-}
-
-// The play the viewer found under way holds what it held then: its card or source.
-bool SamePlayUnderWay(const PlayCells& kept) {
-    const DuelState& d = Duel();
-    return kept.PendingEffect.SourceSlot == d.PendingEffect.SourceSlot &&
-           kept.ArmedSource.id == d.ArmedSource.id && kept.PlaySource == d.PlaySource &&
-           kept.PlayedHandCard == d.PlayedHandCard && kept.PlayedZoneCard == d.PlayedZoneCard &&
-           kept.CurrentMTSlot == d.CurrentMTSlot;
 }
 
 // The viewer's own effect, which armed `own` over whatever waited, is over: the play the viewer

@@ -39,6 +39,9 @@ void EndPlay();
 // After a step of a play (its click, its window, its first arm): a play that left no code armed
 // has ended, and ends here; one still waiting keeps its cells.
 void EndPlayUnlessArmed();
+// The play kept in `kept` (before a step that is no part of it) is still under way: it holds
+// what it held then, its card or its source.
+bool SamePlayUnderWay(const PlayCells& kept);
 // The waiting play is given up (Cancel Effect, the hand paged, a pile viewer opened, the next
 // phase step, a monster effect started): its armed code goes, and the play ends.
 void DropPlay();

@@ -76,6 +76,14 @@ void EndPlay() {
     static_cast<PlayCells&>(Duel()) = PlayCells{};
 }
 
+bool SamePlayUnderWay(const PlayCells& kept) {
+    const DuelState& d = Duel();
+    return kept.PendingEffect.SourceSlot == d.PendingEffect.SourceSlot &&
+           kept.ArmedSource.id == d.ArmedSource.id && kept.PlaySource == d.PlaySource &&
+           kept.PlayedHandCard == d.PlayedHandCard && kept.PlayedZoneCard == d.PlayedZoneCard &&
+           kept.CurrentMTSlot == d.CurrentMTSlot;
+}
+
 void EndPlayUnlessArmed() {
     if (Duel().PendingEffect.ArmedCode == 0) EndPlay();
 }

@@ -354,5 +354,102 @@ TEST_F(EndedPlayTest, ACardTakenByTheMonsterItAimedAtEndsItsPlay) {
     }
 }
 
+// A 13 Set card turned up in the Battle Phase waits for its click on an own monster; the click on
+// the player's monster declares its attack instead (or, for a monster that needs a Sacrifice to
+// attack, arms that Sacrifice and takes it). The attack gives the waiting play up whole: the
+// next Play Card finds no card held as the one being played.
+TEST_F(EndedPlayTest, AnAttackDeclaredWhileAPlayWaitsEndsItWhole) {
+    constexpr int kSacrificer = 370;  // attacks only with a Sacrifice (effect 120)
+    struct Row {
+        const char* name;
+        int attacker;  // the card in zone 1 that is clicked
+    };
+    for (const Row& row : {Row{"a target attack", kKnight}, Row{"a Sacrifice to attack", 0}}) {
+        SCOPED_TRACE(row.name);
+        NewCaseBoard();
+        const int attacker =
+            row.attacker != 0
+                ? row.attacker
+                : Define(kSacrificer, {.effect = 120_fx, .atk = 1500, .name = "Hungry One"});
+        PutMonster(kPlayer, 1, attacker);
+        PutMonster(kPlayer, 2, kKnight);
+        PutMonster(kOpponent, 1, kFoe);
+        d.PlayerTurnCount = 3;
+        d.Phase = Phase::Battle;
+        const int played = Magic(kPlayed, 13_fx, {.p2 = 300}, "Bond", 5);
+        Hand({kOther});
+        SetInZone(2, played);
+        ActivateSetCard(2);
+        ASSERT_EQ(d.PendingEffect.ArmedCode, 13_fx) << "the play waits for no click";
+        if (row.attacker == 0) Yes();  // sacrifice a monster to attack
+        OwnMonsterClick(1);
+        if (row.attacker == 0) {
+            ASSERT_EQ(d.PendingEffect.ArmedCode, 120_fx) << "no Sacrifice was asked for";
+            Yes();  // sacrifice the Knight
+            OwnMonsterClick(2);
+            EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0) << "the Sacrifice stayed";
+        } else {
+            EXPECT_EQ(d.AttackDeclared, 1) << "no attack was declared";
+        }
+        ExpectNoPlayUnderWay();
+        d.AttackDeclared = 0;
+        d.Phase = Phase::Main2;
+        ExpectPlayCardPlaysTheNextMagicCard();
+    }
+}
+
+// A 195 waits for its click when the player summons a 526 monster beside its named partner: the
+// summon arms its own code for the placement, and once it is done the 195 still waits whole, so
+// the click on the computer's monster completes it and Play Card then plays the next Magic card.
+TEST_F(EndedPlayTest, ASummonWhileAPlayWaitsLeavesThePlayAsItWas) {
+    NewCaseBoard();
+    const int played = Magic(kPlayed, 195_fx, {.p1 = kKnight});
+    const int linked = Define(371, {.effect = 526_fx, .atk = 900, .p1 = kKnight, .name = "Linked"});
+    Hand({played, linked, kOther});
+    PutMonster(kPlayer, 1, kKnight);
+    PutMonster(kOpponent, 1, kFoe);
+    PlayCardClick();
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 195_fx);
+    d.CurrentIndex = 0;
+    for (int i = 1; i <= d.PlayerHandCount; ++i)
+        if (d.PlayerHand[i] == linked) d.CurrentIndex = i;
+    ASSERT_GT(d.CurrentIndex, 0);
+    Yes();  // beside this Knight
+    PlayCardClick();
+    ASSERT_EQ(CountMonsters(kPlayer), 2) << "the 526 was not summoned";
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 195_fx) << "the summon took the waiting play's code";
+    EXPECT_EQ(d.PlayedHandCard.card, played);
+    OppMonsterClick(1);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0) << "the click did not complete the 195";
+    ExpectNoPlayUnderWay();
+    ExpectPlayCardPlaysTheNextMagicCard();
+}
+
+// A 669 activated from the hand is a new play: a 195 that waited for its click is given up
+// first, so a click on the computer's monster completes nothing and the 669's play, done, leaves
+// nothing for the next Play Card.
+TEST_F(EndedPlayTest, A669FromTheHandGivesUpTheWaitingPlay) {
+    NewCaseBoard();
+    const int played = Magic(kPlayed, 195_fx, {.p1 = kKnight});
+    const int courier = Define(372, {.effect = 669_fx, .p1 = 1, .name = "Courier"});
+    const int fetched = Define(373, {.name = "Fetched", .subType = 1});
+    Hand({played, courier, kOther});
+    SetDeck(kPlayer, {fetched});
+    PutMonster(kPlayer, 1, kKnight);
+    PutMonster(kOpponent, 1, kFoe);
+    PlayCardClick();
+    ASSERT_EQ(d.PendingEffect.ArmedCode, 195_fx);
+    d.CurrentIndex = 2;
+    ASSERT_EQ(d.PlayerHand[d.CurrentIndex], courier);
+    Yes(2);  // activate; take the card
+    Board().PictureBox_MouseDown(platform::kLeftButton);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{courier}));
+    EXPECT_EQ(Cards(HandPile(kPlayer)), (V{played, kOther, fetched}));
+    ExpectNoPlayUnderWay();
+    OppMonsterClick(1);
+    EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, kFoe) << "the given-up 195 destroyed it";
+    ExpectPlayCardPlaysTheNextMagicCard();
+}
+
 }  // namespace
 }  // namespace vantor

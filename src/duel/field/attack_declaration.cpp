@@ -15,6 +15,7 @@
 #include "duel/field/click_frame.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor::field_actions {
 
@@ -212,6 +213,9 @@ void DeclareAttack(int slot) {
                      "to?",
                      "Confirmation")) {
             Announce(0, "Choose a monster to sacrifice.", "Effect");
+            // The Sacrifice waits for its click as a play of its own: one that waited before is
+            // given up whole, not left holding its card under this code.
+            if (d.PendingEffect.ArmedCode != 0) DropPlay();
             d.PendingEffect.ArmedCode = code;
             d.Summoning.SelectionRemaining = 1;
             game().effects.PickResult1 = slot;

@@ -458,6 +458,9 @@ void OwnMonsterClick(int slot) {
             if (BattlePhaseStep(slot)) return;
         }
         if (DuelIsOver()) return;
+        // The attack declared (or the battle it fought) may have given up the play that waited
+        // for this click: it ends whole, not only its code.
+        EndPlayUnlessArmed();
     }
     d.Play.InstantMagicPlaying = 0;
     ShowCurrentHandCard();

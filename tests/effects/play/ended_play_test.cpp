@@ -354,5 +354,56 @@ TEST_F(EndedPlayTest, ACardTakenByTheMonsterItAimedAtEndsItsPlay) {
     }
 }
 
+
+// An Equipment card turned up in the Battle Phase waits for its monster; the player clicks an own
+// monster, which declares an attack instead. Choosing the attack's target, or the Sacrifice the
+// attacker asks for, gives the waiting play up: it ends whole, the card stays Set where it was
+// and can be turned up again as a new play.
+TEST_F(EndedPlayTest, APlayGivenUpForAnAttackEndsWhole) {
+    constexpr int kTaker = 361;  // an own monster that attacks only after a Sacrifice
+    constexpr int kSpent = 362;  // the monster it sacrifices
+    struct Row {
+        const char* name;
+        bool sacrifice;  // the attacker asks for a Sacrifice first
+    };
+    const std::vector<Row> rows = {{"the attack's target asked for", false},
+                                   {"the attacker's Sacrifice asked for", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NewCaseBoard();
+        d.Phase = Phase::Battle;
+        d.PlayerTurnCount = 2;
+        const int attacker =
+            row.sacrifice ? Define(kTaker, {.effect = 59_fx, .atk = 1500, .name = "Taker"})
+                          : kKnight;
+        PutMonster(kPlayer, 1, attacker, {.turnsInPlay = 1});
+        PutMonster(kPlayer, 2, Define(kSpent, {.atk = 100, .name = "Spent"}), {.turnsInPlay = 1});
+        PutMonster(kOpponent, 1, kFoe, {.turnsInPlay = 1});
+        const int played = Magic(kPlayed, 13_fx, {.p2 = 300}, "Bond", 5);
+        Hand({kOther});
+        SetInZone(2, played);
+        ActivateSetCard(2);
+        ASSERT_EQ(d.PendingEffect.ArmedCode, 13_fx) << "the play waits for no click";
+        if (row.sacrifice) Yes();
+        OwnMonsterClick(1);
+        if (row.sacrifice) {
+            ASSERT_EQ(d.PendingEffect.ArmedCode, 59_fx);
+            EXPECT_EQ(d.PlayedZoneCard.card, 0) << "the Sacrifice's click holds the Equipment";
+            EXPECT_EQ(d.CurrentMTSlot, 0);
+            Yes();
+            OwnMonsterClick(2);
+            EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0) << "nothing was sacrificed";
+            EXPECT_EQ(MonsterAt(kPlayer, 1).Param4, 1);
+        } else {
+            EXPECT_EQ(d.AttackDeclared, 1) << "no attack was declared";
+        }
+        ExpectNoPlayUnderWay();
+        EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, played);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 1);
+        EXPECT_NO_THROW(ActivateSetCard(2)) << "the given-up play was found under way";
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 13_fx);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -414,6 +414,9 @@ void OppMonsterClick(int slot) {
     OppMonsterClickSteps(slot, PlayedIsEquipment());
     // A click that decided the duel leaves the closed board alone.
     if (DuelIsOver()) return;
+    // The attack fought on this click may have spent the code of a play that waited: it ends
+    // whole.
+    EndPlayUnlessArmed();
     ShowCurrentHandCard();
     DuelState& d = Duel();
     if (d.PendingEffect.ArmedCode == 0) d.Play.PlayedSubKind = 0;

@@ -1,6 +1,7 @@
 // What an ended play leaves, over the every-arm check's roads (duel/arms_check.h): each arm is
 // played to its end (completed or refused as its road's board has it, and given up with Cancel
-// Effect where it waits for a click), then everything but the play's cells is laid back as it
+// Effect where it waits for a click, or entered in the Battle Phase and given up there as a click
+// on an own monster declares an attack), then everything but the play's cells is laid back as it
 // was before the arm, and the player presses each command and clicks each kind of place: an
 // own monster, an opposing monster, an own Set card, the field card, Play Card with a Magic
 // card on show, Place Card. The same presses on the board where that play never happened must
@@ -36,9 +37,20 @@ namespace {
 enum class End {
     Played,   // as its road plays it: completed, refused or spent
     GivenUp,  // Cancel Effect while it waits for its first click
+    // Entered in the Battle Phase, it waits for its first click; the player clicks an own monster,
+    // which declares an attack (or asks for its Sacrifice) instead
+    ForAttack,
 };
 const char* EndName(End end) {
-    return end == End::Played ? "after its end" : "after it was given up";
+    switch (end) {
+        case End::Played:
+            return "after its end";
+        case End::GivenUp:
+            return "after it was given up";
+        case End::ForAttack:
+            return "after an attack was declared while it waited";
+    }
+    return "?";
 }
 
 struct Count {
@@ -136,6 +148,20 @@ public:
         return true;
     }
 
+    // The arm's first step in the Battle Phase on the roads where it may wait for a click, then an
+    // own monster clicked to attack; true when it waited. What the click left waiting (a direct
+    // attack that took no target, a Sacrifice still to make) is given up with Cancel Effect.
+    bool EnterAndAttack(const Entry& e) {
+        if (e.board && e.board->enter) return false;
+        d.Phase = Phase::Battle;
+        d.PlayerTurnCount = 2;  // past the first turn, where no attack is declared
+        if (!FirstClick(e)) return false;
+        if (d.PendingEffect.ArmedCode == 0 || DuelIsOver()) return false;
+        if (const int z = FirstZone(kPlayer, false); z > 0) OwnMonsterClick(z);
+        if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver()) Board().cmdCancel_Click();
+        return true;
+    }
+
     // Everything the arm changed goes back but the play's cells (and what only a play reads):
     // only what the ended play left can reach the presses.
     void KeepOnlyThePlay(const DuelState& before) {
@@ -224,7 +250,7 @@ public:
         const Outcome never = Run(e, Mover::None, 0, false);
         enterHook = nullptr;
         if (!never.stopped.empty()) return;
-        for (End end : {End::Played, End::GivenUp}) {
+        for (End end : {End::Played, End::GivenUp, End::ForAttack}) {
             bool ended = true;
             after.clear();
             enterHook = [&](const Entry& x) {
@@ -234,8 +260,11 @@ public:
                     // Still waiting where the road's clicks could not complete it: it ends as
                     // the player gives it up.
                     if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver()) Board().cmdCancel_Click();
-                } else
+                } else if (end == End::GivenUp) {
                     ended = EnterAndGiveUp(x);
+                } else {
+                    ended = EnterAndAttack(x);
+                }
                 if (!ended) return;
                 KeepOnlyThePlay(before);
                 left = CellsLeft();

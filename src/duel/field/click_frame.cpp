@@ -461,9 +461,11 @@ void OwnMonsterClick(int slot) {
         if (d.Phase == Phase::Battle && d.Play.InstantMagicPlaying == 0 &&
             Occupied(MonsterAt(kPlayer, slot))) {
             if (BattlePhaseStep(slot)) return;
-            if (!DuelIsOver()) EndPlayUnlessArmed();
         }
         if (DuelIsOver()) return;
+        // The attack declared (or the battle it fought) may have given up the play that waited
+        // for this click: it ends whole, not only its code.
+        EndPlayUnlessArmed();
     }
     d.Play.InstantMagicPlaying = 0;
     ShowCurrentHandCard();

@@ -11,6 +11,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/turn_effects/common.h"
 #include "duel/turn_effects/turn_effects.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor {
 
@@ -58,9 +59,16 @@ bool MissingRequiredCard(int slot) {
     return missing;
 }
 
-}  // namespace
+// The monster's own click effect waits as a play of its own: one that waited before is given
+// up whole, not left holding its card under this code.
+void ArmOwnClick(int code, const char* text) {
+    DuelState& d = Duel();
+    Announce(0, text, "Effect");
+    if (d.PendingEffect.ArmedCode != 0) DropPlay();
+    d.PendingEffect.ArmedCode = code;
+}
 
-void ChangePlayerMonsterMode(int slot) {
+void ChangeMode(int slot) {
     if (slot < 1 || slot > 5 || !Occupied(MonsterAt(kPlayer, slot))) return;
     if (SilentlyLocked(slot)) return;
     if (MissingRequiredCard(slot)) return;
@@ -94,19 +102,24 @@ void ChangePlayerMonsterMode(int slot) {
             } else {
                 SetMonsterPosition(kPlayer, slot, kAttackPosition, Changed::AsTurnsChange);
             }
-            if (turned.Stands() && MonsterAt(kPlayer, slot).EffectCode == 87_fx) {
-                Announce(0, "Choose a monster to return to a player's hand.", "Effect");
-                d.PendingEffect.ArmedCode = 87_fx;
-            }
+            if (turned.Stands() && MonsterAt(kPlayer, slot).EffectCode == 87_fx)
+                ArmOwnClick(87_fx, "Choose a monster to return to a player's hand.");
         } else {
             SetMonsterPosition(kPlayer, slot, kDefencePosition, Changed::AsTurnsChange);
-            if (MonsterAt(kPlayer, slot).EffectCode == 86_fx) {
-                Announce(0, "Choose a monster to destroy.", "Effect");
-                d.PendingEffect.ArmedCode = 86_fx;
-            }
+            if (MonsterAt(kPlayer, slot).EffectCode == 86_fx)
+                ArmOwnClick(86_fx, "Choose a monster to destroy.");
         }
     }
     RefreshBoard(Redraw::MagicTrapZones);
+}
+
+}  // namespace
+
+void ChangePlayerMonsterMode(int slot) {
+    ChangeMode(slot);
+    // The answers to the monster turned up, or its own effects, may have spent the code of a
+    // play that waited: it ends whole.
+    if (!DuelIsOver()) EndPlayUnlessArmed();
 }
 
 }  // namespace vantor

@@ -16,6 +16,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/turn_effects.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arm_fixture.h"
 
@@ -354,47 +355,134 @@ TEST_F(EndedPlayTest, ACardTakenByTheMonsterItAimedAtEndsItsPlay) {
     }
 }
 
-// A 13 Set card turned up in the Battle Phase waits for its click on an own monster; the click on
-// the player's monster declares its attack instead (or, for a monster that needs a Sacrifice to
-// attack, arms that Sacrifice and takes it). The attack gives the waiting play up whole: the
-// next Play Card finds no card held as the one being played.
-TEST_F(EndedPlayTest, AnAttackDeclaredWhileAPlayWaitsEndsItWhole) {
-    constexpr int kSacrificer = 370;  // attacks only with a Sacrifice (effect 120)
+// An Equipment card turned up in the Battle Phase waits for its monster; the player clicks an own
+// monster, which declares an attack instead. Choosing the attack's target, or the Sacrifice the
+// attacker asks for, gives the waiting play up: it ends whole, the card stays Set where it was
+// and can be turned up again as a new play.
+TEST_F(EndedPlayTest, APlayGivenUpForAnAttackEndsWhole) {
+    constexpr int kTaker = 361;  // an own monster that attacks only after a Sacrifice
+    constexpr int kSpent = 362;  // the monster it sacrifices
     struct Row {
         const char* name;
-        int attacker;  // the card in zone 1 that is clicked
+        bool sacrifice;  // the attacker asks for a Sacrifice first
     };
-    for (const Row& row : {Row{"a target attack", kKnight}, Row{"a Sacrifice to attack", 0}}) {
+    const std::vector<Row> rows = {{"the attack's target asked for", false},
+                                   {"the attacker's Sacrifice asked for", true}};
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         NewCaseBoard();
-        const int attacker =
-            row.attacker != 0
-                ? row.attacker
-                : Define(kSacrificer, {.effect = 120_fx, .atk = 1500, .name = "Hungry One"});
-        PutMonster(kPlayer, 1, attacker);
-        PutMonster(kPlayer, 2, kKnight);
-        PutMonster(kOpponent, 1, kFoe);
-        d.PlayerTurnCount = 3;
         d.Phase = Phase::Battle;
+        d.PlayerTurnCount = 2;
+        const int attacker = row.sacrifice
+                                 ? Define(kTaker, {.effect = 59_fx, .atk = 1500, .name = "Taker"})
+                                 : kKnight;
+        PutMonster(kPlayer, 1, attacker, {.turnsInPlay = 1});
+        PutMonster(kPlayer, 2, Define(kSpent, {.atk = 100, .name = "Spent"}), {.turnsInPlay = 1});
+        PutMonster(kOpponent, 1, kFoe, {.turnsInPlay = 1});
         const int played = Magic(kPlayed, 13_fx, {.p2 = 300}, "Bond", 5);
         Hand({kOther});
         SetInZone(2, played);
         ActivateSetCard(2);
         ASSERT_EQ(d.PendingEffect.ArmedCode, 13_fx) << "the play waits for no click";
-        if (row.attacker == 0) Yes();  // sacrifice a monster to attack
+        if (row.sacrifice) Yes();
         OwnMonsterClick(1);
-        if (row.attacker == 0) {
-            ASSERT_EQ(d.PendingEffect.ArmedCode, 120_fx) << "no Sacrifice was asked for";
-            Yes();  // sacrifice the Knight
+        if (row.sacrifice) {
+            ASSERT_EQ(d.PendingEffect.ArmedCode, 59_fx);
+            EXPECT_EQ(d.PlayedZoneCard.card, 0) << "the Sacrifice's click holds the Equipment";
+            EXPECT_EQ(d.CurrentMTSlot, 0);
+            Yes();
             OwnMonsterClick(2);
-            EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0) << "the Sacrifice stayed";
+            EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0) << "nothing was sacrificed";
+            EXPECT_EQ(MonsterAt(kPlayer, 1).Param4, 1);
         } else {
             EXPECT_EQ(d.AttackDeclared, 1) << "no attack was declared";
         }
         ExpectNoPlayUnderWay();
-        d.AttackDeclared = 0;
-        d.Phase = Phase::Main2;
-        ExpectPlayCardPlaysTheNextMagicCard();
+        EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, played);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 1);
+        EXPECT_NO_THROW(ActivateSetCard(2)) << "the given-up play was found under way";
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 13_fx);
+    }
+}
+
+// An Equipment card turned up in its zone waits for its monster, and another step spends its
+// code meanwhile: a monster turned up whose Reverse effect opens the Cemetery window, a monster
+// whose own click effect arms as it changes mode, or the attack declared before it whose damage
+// costs a discard. The waiting play ends whole, the card stays Set and can be turned up again.
+TEST_F(EndedPlayTest, APlayWhoseCodeAnotherStepSpentEndsWhole) {
+    constexpr int kTurned = 363;   // the own monster that changes mode
+    constexpr int kSpender = 364;  // the attacker whose damage costs a discard
+    constexpr int kLooked2 = 365;  // a card of the player's Cemetery
+    struct Row {
+        const char* name;
+        std::function<void(EndedPlayTest&)> before;  // before the Equipment is turned up
+        std::function<void(EndedPlayTest&)> step;    // while it waits
+        int armedAfter;                              // the step's own code that waits after it
+    };
+    const std::vector<Row> rows = {
+        {"a Reverse effect's Cemetery window",
+         [](EndedPlayTest& t) {
+             t.PutMonster(kPlayer, 2, t.Define(kTurned, {.effect = 452_fx, .name = "Turned"}),
+                          {.position = 1, .faceDown = 1, .turnsInPlay = 1});
+             t.SetCemetery(kPlayer, {t.Define(kLooked2, {.name = "Looked"})});
+             t.ui.OnModal("ShowDiscardForm", [&t](platform::Form& f) {
+                 t.ui.Click(static_cast<ShowDiscardForm&>(f).CloseButton);
+             });
+         },
+         [](EndedPlayTest&) { ChangePlayerMonsterMode(2); }, 0},
+        {"a monster's own click effect armed by Change Mode",
+         [](EndedPlayTest& t) {
+             t.PutMonster(kPlayer, 2, t.Define(kTurned, {.effect = 86_fx, .name = "Turned"}),
+                          {.turnsInPlay = 1});
+         },
+         [](EndedPlayTest&) { ChangePlayerMonsterMode(2); }, 86_fx},
+        {"an attack's damage that costs a discard",
+         [](EndedPlayTest& t) {
+             t.d.Phase = Phase::Battle;
+             t.d.PlayerTurnCount = 2;
+             t.PutMonster(
+                 kPlayer, 2,
+                 t.Define(kSpender, {.effect = 674_fx, .atk = 1500, .p1 = 1, .name = "Spender"}),
+                 {.turnsInPlay = 1});
+             OwnMonsterClick(2);
+             ASSERT_EQ(t.d.AttackDeclared, 1);
+             t.ui.OnModal("DiscardForm", [&t](platform::Form& f) {
+                 t.ui.Click(static_cast<DiscardForm&>(f).Command3D3);
+             });
+         },
+         [](EndedPlayTest& t) {
+             t.Yes();  // the discard is paid
+             OppMonsterClick(1);
+             EXPECT_EQ(LifePoints(kOpponent), kStartLP - 300) << "no damage was dealt";
+         },
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NewCaseBoard();
+        PutMonster(kPlayer, 1, kKnight, {.turnsInPlay = 1});
+        PutMonster(kOpponent, 1, kFoe, {.turnsInPlay = 1});
+        const int played = Magic(kPlayed, 13_fx, {.p2 = 300}, "Bond", 5);
+        Hand({kOther, DefinePlainCards(kLooked, 1)[0]});
+        SetInZone(3, played);
+        row.before(*this);
+        ActivateSetCard(3);
+        ASSERT_EQ(d.PendingEffect.ArmedCode, 13_fx) << "the play waits for no click";
+        row.step(*this);
+        ui.OnModal("ShowDiscardForm", nullptr);
+        ui.OnModal("DiscardForm", nullptr);
+        if (row.armedAfter != 0) {
+            ASSERT_EQ(d.PendingEffect.ArmedCode, row.armedAfter);
+            EXPECT_EQ(d.PlayedZoneCard.card, 0) << "the step's own click holds the Equipment";
+            EXPECT_EQ(d.CurrentMTSlot, 0);
+            OppMonsterClick(1);
+            EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0) << "the step's own click did nothing";
+        }
+        ExpectNoPlayUnderWay();
+        EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, played);
+        EXPECT_EQ(MagicTrapAt(kPlayer, 3).FaceDown, 1);
+        EXPECT_NO_THROW(ActivateSetCard(3)) << "the given-up play was found under way";
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 13_fx);
     }
 }
 

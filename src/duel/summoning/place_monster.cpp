@@ -327,6 +327,9 @@ bool PlaceFrom(int side, int card, InPile from, Placing how, MoveSite site) {
 
 void ChooseOppMonsterOnSummon(int zone, int effectCode) {
     if (effectCode != 185_fx || CountMonsters(kOpponent) <= 0) return;
+    // The choice is the player's next click, and no click comes before the computer's turn ends
+    // (its end resets the play): armed there, it would only be a code left in the computer's plays.
+    if (Duel().TurnSide != kPlayer) return;
     Announce(0, "Choose one of your opponent's monsters.", "Choose");
     Duel().PendingEffect.ArmedCode = 33_fx;
     game().effects.PickResult1 = zone;

@@ -307,8 +307,10 @@ void NormalRevival(CardPlayCall&) {
         const int at = LowestInCemetery(IsNormalMonster);
         if (at == 0 || !IsMagicOf(i, 548_fx)) return false;
         const int card = OppHandCardAt(i);
+        OppPlayScope play("The computer's 548 card");
         Announce(card, kPlays, "Card Play");
         ReviveUnableToAttack(at);
+        // The summon's pending code, given back before the card leaves.
         Duel().PendingEffect.ArmedCode = 0;
         HandExit(i, card);
         return true;
@@ -327,13 +329,14 @@ void KeywordTrapRevival(CardPlayCall&) {
         auto named = [&keyword](const CardRecord& m) { return IsKeywordMonster(m, keyword); };
         const int at = LowestInCemetery(named);
         if (at == 0 || !ZoneFree()) continue;
+        // Each card turned up is a play of its own, ended with its card.
+        OppPlayScope play("The computer's 541 card");
         slot.FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);
         Announce(card, kActivates, "Card Play");
         ReviveUnableToAttack(at);
         if (!DuelIsOver() && MagicTrapAt(kOpponent, z).CardNumber == card)
             DestroyMagicTrap(kOpponent, z);
-        Duel().PendingEffect.ArmedCode = 0;
     }
 }
 

@@ -11,6 +11,8 @@
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/turn_flow.h"
+#include "effects/play/play_effects.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
@@ -61,6 +63,14 @@ int GateBlockingZone() {
 }
 
 }  // namespace
+
+OppPlayScope::OppPlayScope(const char* starting) {
+    StartPlayCells(starting);
+}
+
+OppPlayScope::~OppPlayScope() {
+    EndPlay();
+}
 
 bool AimedMonster::Stands() const {
     return card != 0 && HoldMonster(side, slot).id == id;

@@ -30,6 +30,7 @@ constexpr int kFromHand = 100;  // a picked hand position is written + 100
 
 // One call of the Fusion card: the monster tried and the materials picked for it.
 struct FusionCall {
+    int subType = 0;   // the Sub-Type the card asks for (1017); 0: any
     int position = 0;  // of the monster in the Fusion Deck
     int monster = 0;
     Array1<int, 5> open{};    // the requirements still open; 0 once filled
@@ -71,13 +72,12 @@ bool AllPicked(const FusionCall& c) {
 // The first monster of the Fusion Deck that this Fusion card may make; only it is tried.
 bool Step2ChooseMonster(FusionCall& c) {
     const DuelState& d = Duel();
-    const bool bySubType = d.PendingEffect.ArmedCode == 1017_fx;
+    const bool bySubType = c.subType != 0;
     for (int i = 1; i <= d.OppFusionCount; ++i) {
         const int entry = d.OppFusionDeck[i];
         if (entry <= 0 || !IsStandardFusion(entry)) continue;
         const CardRecord& r = Card(entry);
-        if (bySubType &&
-            (r.SubType != game().effects.PickResult2 || r.Attack >= d.OppLP || d.OppTurnCount < 1))
+        if (bySubType && (r.SubType != c.subType || r.Attack >= d.OppLP || d.OppTurnCount < 1))
             continue;
         c.position = i;
         c.monster = entry;
@@ -244,6 +244,7 @@ void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool
     int position = 0;
     const std::vector<int> zones = ContactMaterials(codes, position);
     if (zones.empty()) return;
+    OppPlayScope play("The computer's contact fusion");
     DuelState& d = Duel();
     const int monster = d.OppFusionDeck[position];
     for (int s : zones) {
@@ -270,7 +271,15 @@ void ContactFusion(std::initializer_list<int> codes, std::string_view text, bool
 void oppFusionSummon(int handSlot) {
     DuelState& d = Duel();
     const int card = handSlot >= 1 && handSlot <= d.OppHandCount ? d.OppHand[handSlot] : 0;
+    // The card's play: its code is armed from its window (Step5PlayCard), and whichever way the
+    // fusion leaves, nothing of it is left armed.
+    OppPlayScope play("The computer's Fusion card");
     FusionCall c;
+    if (card > 0 && Card(card).EffectCode == 1017_fx) {
+        c.subType = Card(card).Param1;
+        // The play's second pick too, where the rules of its placement may read it.
+        game().effects.PickResult2 = c.subType;
+    }
     if (card > 0 && d.OppFusionCount > 0 && !DuelIsOver() && Step2ChooseMonster(c)) {
         Step3MatchMaterials(c);
         const int code = Card(card).EffectCode;
@@ -279,7 +288,6 @@ void oppFusionSummon(int handSlot) {
             NoteFxReached(FxReach::kComputerSummon, code);
         }
     }
-    d.PendingEffect.ArmedCode = 0;
 }
 
 void oppContactFusionRemove(int) {

@@ -496,16 +496,14 @@ void Block23RemoveSubType() {
         const auto at =
             CemeteryPositions([subType](const CardRecord& r) { return r.SubType == subType; });
         if (at.empty()) return false;
+        // The removals start the card's play; its placement reads the number by the card's own
+        // code, so nothing is armed, and the play's end takes the number back.
+        OppPlayScope play("The computer's 1097 summon");
         RemoveFromCemeteryAt(
             at, "Your opponent removes this card in his or her Cemetery from the game!");
         if (!MayPlace()) return false;
-        DuelState& d = Duel();
-        d.PendingEffect.ArmedCode = 1097_fx;
         game().effects.PickResult2 = static_cast<int>(at.size());
-        const bool placed = PlaceBefore(c, Cdm(c.card), kSummonByEffect);
-        // Left armed, 1097 would reach every later placement and answer of the turn.
-        if (d.PendingEffect.ArmedCode == 1097_fx) d.PendingEffect.ArmedCode = 0;
-        return placed;
+        return PlaceBefore(c, Cdm(c.card), kSummonByEffect);
     });
 }
 
@@ -591,12 +589,14 @@ void Block28LinkedToPartner() {
         [](HandSummonCall& c) {
             const int zone = LastFaceUpZoneHolding(c.r().Param1);
             if (zone == 0 || !MayPlace()) return false;
+            // 526 is the placement's pending code, the partner's zone its pick: both are the
+            // play's, and end with it.
+            OppPlayScope play("The computer's 526 summon");
             DuelState& d = Duel();
             d.PendingEffect.ArmedCode = 526_fx;
             game().effects.PickResult1 = zone;
             d.Summoning.PartnerId = MonsterIdAt(kOpponent, zone);
             const bool placed = PlaceAfter(c, 0, kSummonByEffect);
-            d.PendingEffect.ArmedCode = 0;
             d.Summoning.PartnerId = 0;
             return placed;
         },

@@ -247,6 +247,7 @@ void Step32CheaperSacrifices() {
         if (!OppGateOpen(card) || d.PlayedCardValue != 0) return false;
         if (c.Param1 + 2 >= d.OppHandCount || CountMagicTraps(kOpponent) >= 4) return false;
         if (c.Class != kClassMagic || c.EffectCode != 593_fx) return false;
+        OppPlayScope play("The computer's 593 card");
         Announce(card, "Your opponent plays this card!", "Card Activation");
         int discards = c.Param1;
         OppDiscardCards(discards);

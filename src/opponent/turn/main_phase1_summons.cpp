@@ -101,11 +101,7 @@ void FusionScans(int code) {
         const int card = OppHandAt(p);
         const CardRecord& c = Card(card);
         if (c.Class != kClassMagic || c.EffectCode != code || !OppGateOpen(card)) return false;
-        DuelState& d = Duel();
-        d.PendingEffect.ArmedCode = code;
-        if (code == 1017_fx) game().effects.PickResult2 = c.Param1;
         oppFusionSummon(p);
-        d.PendingEffect.ArmedCode = 0;
         return OppHandAt(p) != card;
     });
 }
@@ -152,6 +148,7 @@ void Step39RemovedMonstersBack() {
         if (!CanActivateCard(kOpponent, Card(mt.CardNumber).Class, s)) continue;
         const int n = RemovedMonstersToSummon();
         if (d.OppLP > 3000 || n < 2) continue;
+        OppPlayScope play("The computer's 870 Trap");
         const int half = HalfToEven(d.OppLP);
         mt.FaceDown = 0;
         RefreshBoard(Redraw::MagicTrapZones);

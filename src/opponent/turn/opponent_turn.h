@@ -110,6 +110,16 @@ private:
     HeldCard& scanned_;
     const HeldCard outer_;
 };
+// One play of the computer's outside the card tables and the monster-effect frame, from its
+// start to whichever way it leaves: test builds check at the start that the last play left
+// nothing; the end resets the play's cells, so nothing it armed reaches the next play.
+class OppPlayScope {
+public:
+    explicit OppPlayScope(const char* starting);
+    ~OppPlayScope();
+    OppPlayScope(const OppPlayScope&) = delete;
+    OppPlayScope& operator=(const OppPlayScope&) = delete;
+};
 // Whether the computer may play this Magic/Trap card from its hand at all: no face-up 162 in a
 // Magic/Trap zone, no face-up 434 anywhere, and the card's class may be activated now.
 bool OppGateOpen(int card);

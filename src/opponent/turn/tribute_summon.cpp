@@ -31,11 +31,11 @@ struct TributeHandCall {
     int mode = 0;           // 1: Set
 };
 
-// The marks of a card not summoned must not reach a later card of the walk.
+// The marks of a card not summoned must not reach a later card of the walk. The 1291 mark is the
+// card's pending code, in its play's cells: the card's play ends with it.
 void Step0ClearMarks() {
     DuelState& d = Duel();
     d.Summoning.AltSummonFlag = 0;
-    if (d.PendingEffect.ArmedCode == 1291_fx) d.PendingEffect.ArmedCode = 0;
     if (d.Summoning.SummonScratch == 1292_fx) d.Summoning.SummonScratch = 0;
 }
 
@@ -221,6 +221,8 @@ void oppTributeSummon() {
         c.position = i;
         c.card = i <= d.OppHandCount ? d.OppHand[i] : 0;
         if (c.card <= 0) continue;
+        // Each hand card is a play: marked, summoned or neither, it leaves nothing armed.
+        OppPlayScope play("The computer's Normal Summon");
         Step0ClearMarks();
         if (!Step1Candidate(c)) continue;
         Step2SacrificeCount(c);

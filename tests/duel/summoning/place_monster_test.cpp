@@ -10,6 +10,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/summoning/summoning.h"
 #include "duel/summoning/summoning_fixture.h"
+#include "duel/turn/turn_flow.h"
 
 namespace vantor {
 namespace {
@@ -327,6 +328,23 @@ TEST_F(PlaceMonsterTest, The185MonsterLocksTheOpposingMonsterClickedNext) {
                   "Choose one of your opponent's monsters. | Choose",
                   "Your opponent's Iron Hound cannot attack while your monster is in play! | "
                   "Effect"}));
+}
+
+// Summoned for the player in the computer's turn (a departing monster's call from the deck), the
+// 185 monster has no click to wait for: nothing is armed for the computer's next play to find.
+TEST_F(PlaceMonsterTest, The185MonsterSummonedInTheComputersTurnArmsNothing) {
+    const int chooser = Define(900, {.effect = 185_fx});
+    const int target = Define(901, {.name = "Iron Hound"});
+    Fresh();
+    d.TurnSide = kOpponent;
+    d.Phase = Phase::None;
+    PutMonster(kOpponent, 4, target);
+    PlaceMonster(kPlayer, chooser);
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, chooser);
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
+    EXPECT_EQ(g.effects.PickResult1, 0);
+    EXPECT_TRUE(ui.Boxes.empty());
+    EXPECT_NO_THROW(StartPlayCells("the computer's next card play"));
 }
 
 }  // namespace

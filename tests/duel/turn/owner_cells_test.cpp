@@ -3,6 +3,7 @@
 // each start that the last end left the cells fresh.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -200,24 +201,48 @@ TEST_F(OwnerCellsTest, AStartFindingAStaleCellNamesItAndTheEndThatLeftIt) {
 }
 
 // The computer's plays check at their start too: a code an earlier play left armed is found
-// before the computer's next card play or monster effect, and named with the code.
+// before the computer's next card play, monster effect, summon or Fusion card, and named with the
+// code.
 TEST_F(OwnerCellsTest, TheComputersPlaysFindACodeLeftArmedAtTheirStart) {
     struct Row {
         const char* name;
-        void (*play)();
+        std::function<void(OwnerCellsTest&)> arrange;
+        std::function<void()> play;
         const char* starting;
     };
     const Row rows[] = {
-        {"a card play", oppLifePointCards, "The computer's card play"},
-        {"a monster effect", oppMonsterEffects, "The computer's monster effect"},
+        {"a card play", [](OwnerCellsTest&) {}, oppLifePointCards, "The computer's card play"},
+        {"a monster effect",
+         [](OwnerCellsTest& t) { t.PutMonster(kOpponent, 1, t.Define(62, {.effect = 11_fx})); },
+         oppMonsterEffects, "The computer's monster effect"},
+        {"a Normal Summon", [](OwnerCellsTest& t) { t.SetHand(kOpponent, {12}); }, oppTributeSummon,
+         "The computer's Normal Summon"},
+        {"a Fusion card",
+         [](OwnerCellsTest& t) {
+             t.SetHand(kOpponent, {t.Define(62, {.cls = kClassMagic, .effect = 5_fx})});
+         },
+         [] { oppFusionSummon(1); }, "The computer's Fusion card"},
+        {"a summon by removals",
+         [](OwnerCellsTest& t) {
+             t.SetHand(kOpponent, {t.Define(62, {.effect = 1097_fx, .p1 = 3, .p2 = 100})});
+             t.SetCemetery(kOpponent, {t.Define(63, {.subType = 3})});
+         },
+         oppSummonFromHand, "The computer's 1097 summon"},
+        {"a Trap bringing Removed monsters back",
+         [](OwnerCellsTest& t) {
+             t.PutMagicTrap(kOpponent, 1, t.Define(62, {.cls = kClassTrap, .effect = 870_fx}),
+                            {.faceDown = 1});
+             t.d.OppLP = 3000;
+             t.SetRemoved(kOpponent, {12, 13});
+         },
+         OppMainPhase1Summons, "The computer's 870 Trap"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MonsterSlot& user = MonsterAt(kOpponent, 1);
-        user.CardNumber = 12;
-        user.EffectCode = 11_fx;
-        user.FaceDown = 0;
-        user.EffectUsed = 0;
+        ClearBoard();
+        d.TurnSide = kOpponent;
+        d.OppPhase = Phase::Main1;
+        row.arrange(*this);
         d.PendingEffect.ArmedCode = 11_fx;
         try {
             row.play();
@@ -227,8 +252,6 @@ TEST_F(OwnerCellsTest, TheComputersPlaysFindACodeLeftArmedAtTheirStart) {
             EXPECT_NE(what.find(row.starting), std::string::npos) << what;
             EXPECT_NE(what.find("PendingEffect (code 11"), std::string::npos) << what;
         }
-        d.PendingEffect = {};
-        user = MonsterSlot{};
     }
 }
 #endif

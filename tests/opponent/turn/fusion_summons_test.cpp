@@ -51,11 +51,9 @@ void DefineCards(LateStepsTest& t, int code = 5_fx, int p1 = 0) {
     t.Magic(kCard, code, {.p1 = p1});
 }
 
-// How the turn hands the card over: its code armed, the Sub-Type of 1017 as the pick.
+// How the turn hands the card over: by its hand position alone; its play starts with nothing
+// armed, and a 1017 card's Sub-Type is its own.
 void FuseWithCardAt1() {
-    const int code = Card(Duel().OppHand[1]).EffectCode;
-    Duel().PendingEffect.ArmedCode = code;
-    if (code == 1017_fx) game().effects.PickResult2 = Card(Duel().OppHand[1]).Param1;
     oppFusionSummon(1);
 }
 

@@ -1,9 +1,11 @@
 // The computer's placements, its Sacrifice summon and its Draw Phase.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "board/piles.h"
 #include "board/queries.h"
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
@@ -286,6 +288,86 @@ TEST_F(SummonsTest, APlacedCardIsBoundAndTurnsItsMonsterFaceUp) {
 }
 
 // --- The Draw Phase ----------------------------------------------------------------------------
+
+// Each of these plays of the computer ends as a play: whichever way it leaves, its cells (the
+// armed code, the picks, the event of its window) are fresh for the next play.
+TEST_F(SummonsTest, TheComputersSummonsAndCardsEndTheirPlays) {
+    struct Row {
+        const char* name;
+        std::function<void(SummonsTest&)> arrange;
+        void (*play)();
+        std::function<void(SummonsTest&)> check;  // the play did what it does
+    };
+    const Row rows[] = {
+        {"a Fusion card",
+         [](SummonsTest& t) {
+             const int a = t.Define(911, {.atk = 1000}), b = t.Define(912, {.atk = 1100});
+             CardRecord& fused = t.Define(913, std::string("Fused"));
+             fused.Attack = 2500;
+             fused.Level = 7;
+             fused.MaterialCount = 2;
+             fused.Material[1] = a;
+             fused.Material[2] = b;
+             t.SetHand(kOpponent, {t.Define(914, {.cls = kClassMagic, .effect = 5_fx}), a});
+             t.Own(1, b);
+             t.SetPile(FusionPile(kOpponent), {913});
+         },
+         OppMainPhase1Summons, [](SummonsTest& t) { EXPECT_NE(t.SlotOf(kOpponent, 913), 0); }},
+        {"the 593 card",
+         [](SummonsTest& t) {
+             t.SetHand(kOpponent, {t.Define(911, {.cls = kClassMagic, .effect = 593_fx, .p2 = 1}),
+                                   t.Define(912, {.atk = 2000, .level = 5}), t.Define(913, {})});
+         },
+         OppMainPhase1CemeterySearch, [](SummonsTest& t) { EXPECT_EQ(t.d.PlayedCardValue, 1); }},
+        {"a Trap bringing Removed monsters back",
+         [](SummonsTest& t) {
+             t.PutMagicTrap(kOpponent, 1, t.Define(911, {.cls = kClassTrap, .effect = 870_fx}),
+                            {.faceDown = 1});
+             t.d.OppLP = 3000;
+             t.SetRemoved(kOpponent, {t.Define(912, {.atk = 1500}), t.Define(913, {.atk = 1400})});
+         },
+         OppMainPhase1Summons,
+         [](SummonsTest& t) {
+             EXPECT_EQ(CountMonsters(kOpponent), 2);
+             EXPECT_EQ(MonsterAt(kOpponent, 1).EndTurnFate, -1);
+         }},
+        {"a summon by removals",
+         [](SummonsTest& t) {
+             t.SetHand(kOpponent, {t.Define(911, {.effect = 1097_fx, .p1 = 3, .p2 = 100})});
+             t.SetCemetery(kOpponent,
+                           {t.Define(912, {.subType = 3}), t.Define(913, {.subType = 3})});
+         },
+         oppSummonFromHand,
+         [](SummonsTest& t) {
+             const int at = t.SlotOf(kOpponent, 911);
+             ASSERT_NE(at, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, at).BaseAttack, 200);
+         }},
+        {"a summon linked to its partner",
+         [](SummonsTest& t) {
+             const int partner = t.Define(912, {.atk = 1000});
+             t.Own(2, partner);
+             t.SetHand(kOpponent, {t.Define(911, {.effect = 526_fx, .p1 = partner})});
+             t.d.OppNormalSummoned = 1;
+         },
+         oppSummonFromHand,
+         [](SummonsTest& t) {
+             const int at = t.SlotOf(kOpponent, 911);
+             ASSERT_NE(at, 0);
+             EXPECT_EQ(MonsterAt(kOpponent, at).Param2, 2);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        row.arrange(*this);
+        row.play();
+        row.check(*this);
+        EXPECT_TRUE(static_cast<const PlayCells&>(d) == PlayCells{})
+            << "code " << d.PendingEffect.ArmedCode << ", event " << d.ResponseEvent << ", picks "
+            << game().effects.PickResult1 << " " << game().effects.PickResult2;
+    }
+}
 
 class DrawPhaseTest : public SummonsTest {
 public:

@@ -167,11 +167,12 @@ TEST(SelfPlay, TheSeriesCheckFindsACellThatOutlivesItsDuel) {
 // onto the field (24653), a Sacrifice whose effect filled the zone it freed (49839), and a
 // summon from the hand while a control card waited for its target (260431), a deck window with
 // one card to take among thirty (9321582), an offer declined in the middle of a battle whose
-// damage then lands (10418247), and, for the person who plays well, a win that ends a story
-// line in the credits (500684).
+// damage then lands (10418247), a monster summoned to the player in the computer's Battle
+// Phase that armed its choice for a click no one could make (84007316), and, for the person who
+// plays well, a win that ends a story line in the credits (500684).
 TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     for (uint64_t seed : {17407u, 228846u, 205796u, 63934u, 30722u, 24653u, 49839u, 260431u,
-                          635694u, 9321582u, 10418247u}) {
+                          635694u, 9321582u, 10418247u, 84007316u}) {
         const auto outcome = PlaySeeds(seed, 1, TestOptions());
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }

@@ -574,7 +574,7 @@ void BattleForm::PictureBox_MouseDown(int button) {
     if (AskYesNo(0, "Would you like to activate this card's effect?", "Effect")) {
         // A monster effect started from the hand is a new play: one that waited for its click
         // is given up first.
-        if (d.PendingEffect.ArmedCode != 0) DropPlay();
+        GiveUpWaitingPlay();
         StartPlayCells("A 669 activated from the hand");
         int side = kPlayer, code = 669_fx, source = c, target = 0;
         MonsterEffect(side, code, source, target, c);

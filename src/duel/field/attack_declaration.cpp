@@ -215,7 +215,7 @@ void DeclareAttack(int slot) {
             Announce(0, "Choose a monster to sacrifice.", "Effect");
             // The Sacrifice's click is a play of its own: one that waited for its click (a card
             // turned up in this phase) is given up whole.
-            if (d.PendingEffect.ArmedCode != 0) DropPlay();
+            GiveUpWaitingPlay();
             d.PendingEffect.ArmedCode = code;
             d.Summoning.SelectionRemaining = 1;
             game().effects.PickResult1 = slot;

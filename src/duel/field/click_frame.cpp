@@ -400,7 +400,7 @@ void OwnMonsterMainPhaseStep(int slot, bool equipment) {
     if (ignition == nullptr) return;
     // A monster effect started from its zone is a new play: one that waited for its click is
     // given up first, and its card is no longer the card being played.
-    if (d.PendingEffect.ArmedCode != 0) DropPlay();
+    GiveUpWaitingPlay();
     StartPlayCells("A monster effect started from its zone");
     OwnMonsterClickCall call{.slot = slot, .equipment = equipment};
     ignition(call);

@@ -64,7 +64,7 @@ bool MissingRequiredCard(int slot) {
 void ArmOwnClick(int code, const char* text) {
     DuelState& d = Duel();
     Announce(0, text, "Effect");
-    if (d.PendingEffect.ArmedCode != 0) DropPlay();
+    GiveUpWaitingPlay();
     d.PendingEffect.ArmedCode = code;
 }
 

@@ -45,5 +45,8 @@ bool SamePlayUnderWay(const PlayCells& kept);
 // The waiting play is given up (Cancel Effect, the hand paged, a pile viewer opened, the next
 // phase step, a monster effect started): its armed code goes, and the play ends.
 void DropPlay();
+// A new play starts (a monster effect, a Sacrifice's click, an own click effect armed): a play
+// that waits for its click is given up first, so the new one finds no cell of it.
+void GiveUpWaitingPlay();
 
 }  // namespace vantor

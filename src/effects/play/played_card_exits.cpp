@@ -92,6 +92,10 @@ void DropPlay() {
     EndPlay();
 }
 
+void GiveUpWaitingPlay() {
+    if (Duel().PendingEffect.ArmedCode != 0) DropPlay();
+}
+
 namespace play_effects {
 
 namespace {

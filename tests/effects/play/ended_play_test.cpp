@@ -53,6 +53,15 @@ public:
         EXPECT_EQ(d.CurrentMTSlot, 0);
         EXPECT_TRUE(d.ArmedSource == KnownMonster{}) << "the armed source's hold stayed";
     }
+    // The 13 Set card's play, given up while it waited, has ended whole: the card stays Set in
+    // its zone and turns up again as a new play.
+    void ExpectGivenUpAndSetAgain(int zone, int played) {
+        ExpectNoPlayUnderWay();
+        EXPECT_EQ(MagicTrapAt(kPlayer, zone).CardNumber, played);
+        EXPECT_EQ(MagicTrapAt(kPlayer, zone).FaceDown, 1);
+        EXPECT_NO_THROW(ActivateSetCard(zone)) << "the given-up play was found under way";
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 13_fx);
+    }
     // Play Card with the 1000 Life Point card on show plays it: no code ignores it.
     void ExpectPlayCardPlaysTheNextMagicCard() {
         const int lp = LifePoints(kPlayer);
@@ -397,11 +406,7 @@ TEST_F(EndedPlayTest, APlayGivenUpForAnAttackEndsWhole) {
         } else {
             EXPECT_EQ(d.AttackDeclared, 1) << "no attack was declared";
         }
-        ExpectNoPlayUnderWay();
-        EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, played);
-        EXPECT_EQ(MagicTrapAt(kPlayer, 2).FaceDown, 1);
-        EXPECT_NO_THROW(ActivateSetCard(2)) << "the given-up play was found under way";
-        EXPECT_EQ(d.PendingEffect.ArmedCode, 13_fx);
+        ExpectGivenUpAndSetAgain(2, played);
     }
 }
 
@@ -478,11 +483,7 @@ TEST_F(EndedPlayTest, APlayWhoseCodeAnotherStepSpentEndsWhole) {
             OppMonsterClick(1);
             EXPECT_EQ(MonsterAt(kOpponent, 1).CardNumber, 0) << "the step's own click did nothing";
         }
-        ExpectNoPlayUnderWay();
-        EXPECT_EQ(MagicTrapAt(kPlayer, 3).CardNumber, played);
-        EXPECT_EQ(MagicTrapAt(kPlayer, 3).FaceDown, 1);
-        EXPECT_NO_THROW(ActivateSetCard(3)) << "the given-up play was found under way";
-        EXPECT_EQ(d.PendingEffect.ArmedCode, 13_fx);
+        ExpectGivenUpAndSetAgain(3, played);
     }
 }
 

@@ -505,6 +505,8 @@ void DamageByLevel(MonsterCall& c) {
 // --- 773: sacrifice itself for the difference in Life Points ---------------------------------
 
 void SacrificeForDifference(MonsterCall& c) {
+    // The source is the price: once an answer took it away, nothing is sacrificed or dealt.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const bool player = PlayersHalf(c);
     const int fieldCard = Known(c).param1;
@@ -520,7 +522,7 @@ void SacrificeForDifference(MonsterCall& c) {
             return;
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     }
-    DestroyMonsterByEffect(c.side, c.position, Cause::ByEffect);
+    DestroyMonsterByEffect(c.side, SourceZone(c), Cause::ByEffect);
     if (DuelIsOver()) return;
     Damage(c, lead, Preventable::Yes);
     int& skips = player ? d.PlayerBattleSkips : d.OppBattleSkips;
@@ -1283,7 +1285,7 @@ void GiveUpForNamedCard(MonsterCall& c) {
         Refuse("You can't activate that effect.");
         return;
     }
-    DestroyMonsterByEffect(kPlayer, c.position, Cause::ByEffect);
+    DestroyMonsterByEffect(kPlayer, SourceZone(c), Cause::ByEffect);
     for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
         std::vector<int> zones;
         for (int z = 1; z <= 5; ++z)
@@ -1317,13 +1319,15 @@ void GiveUpForNamedCard(MonsterCall& c) {
         ShuffleDeck(kPlayer);
 }
 void GiveUpForNamedCardComputer(MonsterCall& c) {
+    // As the player's: a source an answer took away gives nothing up for the card.
+    if (SourceLeft(c)) return;
     const int needed = Known(c).param1, card = Known(c).param2;
     const bool deck = FirstExactCopyInDeck(kOpponent, card) != 0;
     if (card == 0 || CountMonsters(kOpponent) < needed ||
         (!deck && FirstExactCopyInHand(kOpponent, card) == 0))
         return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    DestroyMonsterByEffect(kOpponent, c.position, Cause::ByEffect);
+    DestroyMonsterByEffect(kOpponent, SourceZone(c), Cause::ByEffect);
     for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
         const int z = FindFirstMonsterSlot(kOpponent);
         // No monster left to give up: the giving up stops.

@@ -397,13 +397,16 @@ void DestroyMagicTraps(ResolveCall& c) {
     while (n > 0 && !DuelIsOver())
         if (!(c.side == kPlayer ? PlayerDestroysPass(n) : ComputerDestroysPass(n))) break;
 }
-// Only while a Magic/Trap zone is free does the card leave the Cemetery.
+// Only while a Magic/Trap zone is free does the card leave the Cemetery, and only while the
+// summoned monster stands to hold it: a card bound to nothing would lie there for good.
 void EquipFromCemetery(ResolveCall& c) {
     const PileRef cemetery = CemeteryPile(c.side);
-    if (c.choice1 < 1 || c.choice1 > cemetery.Count() || FindFreeMagicTrapSlot(c.side) == 0) return;
+    if (c.choice1 < 1 || c.choice1 > cemetery.Count() || FindFreeMagicTrapSlot(c.side) == 0 ||
+        !SourceStands(c))
+        return;
     const int card = cemetery[c.choice1];
     TakeOutNow(card, {c.side, PileKind::Cemetery, c.choice1});
-    PlaceMagicTrap(c.side, card, SourceStands(c) ? c.sourceSlot : 0, 1);
+    PlaceMagicTrap(c.side, card, c.sourceSlot, 1);
 }
 
 // --- 1166, 1167, 1339, 1361, 1474, 1492: when the monster is destroyed ------------------------
@@ -433,8 +436,9 @@ void CallCopies(ResolveCall& c) {
     }
 }
 void AddACounters(ResolveCall& c) {
-    if (!InZone(c.choice1) || !Occupied(MonsterAt(Other(c), c.choice1))) return;
-    MonsterAt(Other(c), c.choice1).ACounters += c.param1;
+    // The monster chosen before the window: one an answer brought into its zone gets none.
+    if (!InZone(c.choice1) || !c.chosen.Stands()) return;
+    MonsterAt(Other(c), c.chosen.ZoneNow()).ACounters += c.param1;
     if (c.code == 1358_fx) RefreshBoard();
 }
 // The chosen card leaves the Cemetery first; should the wipe leave no zone, it goes back.

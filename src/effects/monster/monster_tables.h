@@ -7,6 +7,7 @@
 
 #include "board/card_ids.h"
 #include "cards/effect_codes.h"
+#include "state/held_card.h"
 
 namespace vantor::monster_effects {
 
@@ -51,6 +52,9 @@ struct ResolveCall {
     HeldMonster chosen{};
     // The Magic/Trap card chosen before the window, when the caller held it (card 0: none).
     HeldMagicTrap chosenCard{};
+    // The card at own Cemetery position choice1 as the window opened, for the codes that chose
+    // one there: an answer may move the pile, and the position then names another card.
+    HeldCard chosenInCemetery{};
     // The source in zone sourceSlot as the window opened: an answer may destroy it and bring
     // another monster in, which the arm must not take for the source.
     HeldMonster source{};

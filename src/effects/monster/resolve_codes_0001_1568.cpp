@@ -400,12 +400,10 @@ void DestroyMagicTraps(ResolveCall& c) {
 // Only while a Magic/Trap zone is free does the card leave the Cemetery, and only while the
 // summoned monster stands to hold it: a card bound to nothing would lie there for good.
 void EquipFromCemetery(ResolveCall& c) {
-    const PileRef cemetery = CemeteryPile(c.side);
-    if (c.choice1 < 1 || c.choice1 > cemetery.Count() || FindFreeMagicTrapSlot(c.side) == 0 ||
-        !SourceStands(c))
-        return;
-    const int card = cemetery[c.choice1];
-    TakeOutNow(card, {c.side, PileKind::Cemetery, c.choice1});
+    const int at = WhereNow(c.chosenInCemetery);
+    if (at == 0 || FindFreeMagicTrapSlot(c.side) == 0 || !SourceStands(c)) return;
+    const int card = c.chosenInCemetery.card;
+    TakeOutNow(card, {c.side, PileKind::Cemetery, at});
     PlaceMagicTrap(c.side, card, c.sourceSlot, 1);
 }
 
@@ -444,10 +442,11 @@ void AddACounters(ResolveCall& c) {
 // The chosen card leaves the Cemetery first; should the wipe leave no zone, it goes back.
 void WipeAndRevive(ResolveCall& c) {
     const int side = c.side;
-    const PileRef cemetery = CemeteryPile(side);
-    if (c.choice1 < 1 || c.choice1 > cemetery.Count()) return;
-    const int card = cemetery[c.choice1];
-    TakeOutNow(card, {side, PileKind::Cemetery, c.choice1});
+    // The card chosen before the window, wherever the pile moved it; gone, nothing is wiped.
+    const int at = WhereNow(c.chosenInCemetery);
+    if (at == 0) return;
+    const int card = c.chosenInCemetery.card;
+    TakeOutNow(card, {side, PileKind::Cemetery, at});
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
         if (Occupied(MonsterAt(side, slot))) DestroyMonster(side, slot);
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)

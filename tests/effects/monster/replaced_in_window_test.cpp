@@ -10,9 +10,11 @@
 
 #include "board/board_access.h"
 #include "board/card_ids.h"
+#include "board/moves.h"
 #include "board/piles.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
 #include "effects/monster/monster_arm_fixture.h"
 #include "effects/monster/monster_effects.h"
 #include "state/game.h"
@@ -175,6 +177,48 @@ TEST_F(ReplacedInWindowTest, ACountersGoOnlyToTheChosenMonster) {
             ASSERT_NE(StopCopying().copyId, 0);
             EXPECT_EQ(MonsterAt(other, kZone).CardNumber, kNewcomer);
             EXPECT_EQ(MonsterAt(other, kZone).ACounters, 0);
+        }
+}
+
+// An answer in the resolution's window removes the bottom card of the side's Cemetery from the
+// game, and every card above it slides down a position.
+int gCemeterySide = 0;
+void RemoveBottomOfCemetery(int, int, int) {
+    if (gCemeterySide == 0) return;
+    const int side = gCemeterySide;
+    gCemeterySide = 0;
+    MoveCard(CemeteryPile(side)[1], {side, PileKind::Cemetery, 1}, {side, Landing::Removed});
+}
+
+// The equips from the Cemetery and 1474's revival take the card chosen in the Cemetery before
+// the resolution's window, wherever the pile has moved it since, never the card that slid into
+// its position.
+TEST_F(ReplacedInWindowTest, TheCardChosenInTheCemeteryIsTakenWhereverItLies) {
+    constexpr int kBottom = 961, kAbove = 962;
+    for (const int code : {1406_fx, 1407_fx, 1408_fx, 1430_fx, 1474_fx})
+        for (const int side : {kPlayer, kOpponent}) {
+            SCOPED_TRACE(Named(code, side));
+            ClearBoard();
+            const bool equips = code != 1474_fx;
+            if (equips) {
+                Monster(side, kZone, kSource, code, {.p1 = 4, .p2 = 1}, 500, 500);
+            } else {
+                Define(kSource, testing::CardDef{.effect = code, .subKind = 1});
+            }
+            SetCemetery(side, {Plain(kBottom), Plain(kNamed), Plain(kAbove)});
+            IdentifyCards();
+            gCemeterySide = side;
+            SetResponseWindowListener(&RemoveBottomOfCemetery);
+            ResolveMonsterEffect(side, kSource,
+                                 {.sourceSlot = equips ? kZone : 0, .choice1 = 2});
+            SetResponseWindowListener(nullptr);
+            ASSERT_EQ(gCemeterySide, 0) << "the window opened";
+            EXPECT_EQ(Cards(RemovedPile(side)), V{kBottom});
+            EXPECT_EQ(Cards(CemeteryPile(side)), V{kAbove});
+            if (equips)
+                EXPECT_EQ(MagicTrapAt(side, 1).CardNumber, kNamed);
+            else
+                EXPECT_NE(SlotOf(side, kNamed), 0);
         }
 }
 

@@ -603,8 +603,12 @@ void CoinsForOneCardComputer(MonsterCall& c) {
                      : t == 12           ? Duel().FieldCard.CardNo
                                          : 0;
     AnnounceSource(c, "Your opponent's Monster's effect is activated!", "Effect Activation");
-    // The monster aimed at before the window has left: the effect resolves without a target.
-    if (t >= 1 && t <= 5 && !c.aimed.Stands()) {
+    // The card aimed at before the window has left: the effect resolves without a target (a
+    // card that came into its place is not it).
+    const bool left = (t >= 1 && t <= 5 && !c.aimed.Stands()) ||
+                      (t >= 6 && t <= 10 && MagicTrapZoneNow(c.aimedCard) == 0) ||
+                      (t == 12 && (card == 0 || Duel().FieldCard.Id != c.aimedFieldId));
+    if (left) {
         MarkUsed(c);
         return;
     }

@@ -24,6 +24,11 @@ struct MonsterCall {
     // The other side's monster in zone `target` at the activation, for the arms whose target is
     // such a zone: an answer may replace it before the arm runs.
     HeldMonster aimed{};
+    // For a target past the Monster zones (the computer's 779: 6-10 a Magic/Trap zone + 5, 12
+    // the Field card), the card there at the activation: the Magic/Trap card held, or the Field
+    // card's identity.
+    HeldMagicTrap aimedCard{};
+    int aimedFieldId = 0;
     // The source as it last stood (refreshed by Known while it stands), or the record of a source
     // off the field.
     mutable KnownMonster known{};

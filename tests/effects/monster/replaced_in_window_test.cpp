@@ -180,6 +180,26 @@ TEST_F(ReplacedInWindowTest, ACountersGoOnlyToTheChosenMonster) {
         }
 }
 
+// The computer's 779 may aim at a Magic/Trap card of the player's: when it leaves in the
+// activation window and another card comes into its zone, the newcomer was not aimed at and
+// stays; the effect is spent without a target.
+TEST_F(ReplacedInWindowTest, The779AimedMagicTrapCardIsHeld) {
+    constexpr int kAimed = 963;
+    ClearBoard();
+    Monster(kOpponent, 1, kSource, 779_fx, {.p1 = 1, .p2 = 0}, 500, 500);
+    Define(kAimed, testing::CardDef{.cls = kClassTrap, .subKind = 8});
+    PutMagicTrap(kPlayer, 2, kAimed, {.faceDown = 1});
+    IdentifyCards();
+    testing::CopySetCardInWindows(*this, kPlayer, 2, 1);
+    MonsterEffect(kOpponent, 779_fx, 1, 7, kSource);
+    const testing::CopiesMade made = StopCopying();
+    ASSERT_NE(made.copyId, 0);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).CardNumber, kAimed);
+    EXPECT_EQ(MagicTrapAt(kPlayer, 2).Id, made.copyId);
+    EXPECT_EQ(Cards(CemeteryPile(kPlayer)), V{kAimed});
+    EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
+}
+
 // An answer in the resolution's window removes the bottom card of the side's Cemetery from the
 // game, and every card above it slides down a position.
 int gCemeterySide = 0;

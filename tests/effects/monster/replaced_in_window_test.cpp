@@ -200,6 +200,28 @@ TEST_F(ReplacedInWindowTest, The779AimedMagicTrapCardIsHeld) {
     EXPECT_EQ(MonsterAt(kOpponent, 1).EffectUsed, 1);
 }
 
+// 1309 destroys the Magic/Trap card chosen before its resolution's window: a copy an answer
+// brought into its zone there was not chosen, and stands.
+TEST_F(ReplacedInWindowTest, The1309ChosenMagicTrapCardIsHeld) {
+    constexpr int kChosen = 963;
+    for (const int side : {kPlayer, kOpponent}) {
+        SCOPED_TRACE(Named(1309_fx, side));
+        ClearBoard();
+        const int other = OtherSide(side);
+        Define(kSource, testing::CardDef{.effect = 1309_fx, .p1 = 1, .subKind = 1});
+        Define(kChosen, testing::CardDef{.cls = kClassTrap, .subKind = 8});
+        PutMagicTrap(other, 2, kChosen, {.faceDown = 1});
+        IdentifyCards();
+        testing::CopySetCardInWindows(*this, other, 2, 1);
+        ResolveMonsterEffect(side, kSource, {.targetSide = other, .choice1 = 2});
+        const testing::CopiesMade made = StopCopying();
+        ASSERT_NE(made.copyId, 0);
+        EXPECT_EQ(MagicTrapAt(other, 2).CardNumber, kChosen);
+        EXPECT_EQ(MagicTrapAt(other, 2).Id, made.copyId);
+        EXPECT_EQ(Cards(CemeteryPile(other)), V{kChosen});
+    }
+}
+
 // An answer in the resolution's window removes the bottom card of the side's Cemetery from the
 // game, and every card above it slides down a position.
 int gCemeterySide = 0;

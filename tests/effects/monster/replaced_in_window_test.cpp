@@ -43,8 +43,9 @@ class ReplacedInWindowTest : public MonsterArmTest {
 public:
     // Every question is answered Yes, as a player who goes on wherever the effect lets them.
     ReplacedInWindowTest() {
-        ui.SetBoxPolicy(
-            [](const platform::MessageBoxRecord&) -> std::optional<int> { return platform::vbYes; });
+        ui.SetBoxPolicy([](const platform::MessageBoxRecord&) -> std::optional<int> {
+            return platform::vbYes;
+        });
     }
     ~ReplacedInWindowTest() override { ui.SetBoxPolicy(nullptr); }
     // The side's own Field card in play.
@@ -251,8 +252,7 @@ TEST_F(ReplacedInWindowTest, TheCardChosenInTheCemeteryIsTakenWhereverItLies) {
             IdentifyCards();
             gCemeterySide = side;
             SetResponseWindowListener(&RemoveBottomOfCemetery);
-            ResolveMonsterEffect(side, kSource,
-                                 {.sourceSlot = equips ? kZone : 0, .choice1 = 2});
+            ResolveMonsterEffect(side, kSource, {.sourceSlot = equips ? kZone : 0, .choice1 = 2});
             SetResponseWindowListener(nullptr);
             ASSERT_EQ(gCemeterySide, 0) << "the window opened";
             EXPECT_EQ(Cards(RemovedPile(side)), V{kBottom});

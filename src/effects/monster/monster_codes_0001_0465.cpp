@@ -172,7 +172,7 @@ void ChangeInto(MonsterCall& c) {
     }
     const std::string from = CardName(m.CardNumber);
     const int into = m.Param2;
-    DestroyMonsterByEffect(kPlayer, SourceZone(c), Cause::ByEffect);
+    DestroyMonsterByEffect(kPlayer, c.position, Cause::ByEffect);
     const int at = FirstExactCopyInDeck(kPlayer, into);
     if (at == 0 || DuelIsOver()) {
         if (!DuelIsOver()) Refuse("You don't have a legal card in your deck.");
@@ -676,7 +676,7 @@ void FaceDownAgain(MonsterCall& c) {
     // Only the source turns: another monster an answer brought into its zone stays as it is.
     if (SourceLeft(c)) return;
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, SourceZone(c), kDefencePosition, Changed::Forced);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     MarkUsed(c);
     RefreshBoard();
 }

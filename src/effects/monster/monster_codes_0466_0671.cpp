@@ -783,7 +783,7 @@ void TurnFaceDown(MonsterCall& c) {
     // Only the monster itself turns: one an answer brought into its zone stays as it came.
     if (SourceLeft(c)) return;
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, SourceZone(c), kDefencePosition, Changed::Forced);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     MarkUsed(c);
     RefreshBoard();
 }

@@ -259,7 +259,7 @@ void SacrificeForCopies(MonsterCall& c) {
         return;
     }
     if (!PlayersHalf(c)) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    DestroyMonsterByEffect(c.side, SourceZone(c), Cause::SacrificeSummon);
+    DestroyMonsterByEffect(c.side, c.position, Cause::SacrificeSummon);
     for (int i = 0; i < copies && !DuelIsOver(); ++i) PlaceMonster(c.side, card);
 }
 
@@ -482,7 +482,7 @@ void HalfForEveryCard(MonsterCall& c) {
 void TurnFaceDown(MonsterCall& c) {
     if (!SourceStands(c)) return;
     Source(c).FaceDown = 1;
-    SetMonsterPosition(kPlayer, SourceZone(c), kDefencePosition, Changed::Forced);
+    SetMonsterPosition(kPlayer, c.position, kDefencePosition, Changed::Forced);
     Source(c).EffectUsed = 1;
     RefreshBoard();
 }
@@ -1003,7 +1003,7 @@ void GiveUpForHandCard(MonsterCall& c) {
         return;
     }
     if (!player) AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    DestroyMonsterByEffect(c.side, SourceZone(c), Cause::ByEffect);
+    DestroyMonsterByEffect(c.side, c.position, Cause::ByEffect);
     if (DuelIsOver()) return;
     // What the destruction set off may have moved the hand: nothing is placed once the copy has
     // gone.

@@ -522,7 +522,7 @@ void SacrificeForDifference(MonsterCall& c) {
             return;
         AnnounceSource(c, "Your opponent activates this card's effect!", "Effect Activation");
     }
-    DestroyMonsterByEffect(c.side, SourceZone(c), Cause::ByEffect);
+    DestroyMonsterByEffect(c.side, c.position, Cause::ByEffect);
     if (DuelIsOver()) return;
     Damage(c, lead, Preventable::Yes);
     int& skips = player ? d.PlayerBattleSkips : d.OppBattleSkips;
@@ -1331,7 +1331,7 @@ void GiveUpForNamedCardComputer(MonsterCall& c) {
         (!deck && FirstExactCopyInHand(kOpponent, card) == 0))
         return;
     AnnounceSource(c, "Your opponent activates this card's effect!", "Effect");
-    DestroyMonsterByEffect(kOpponent, SourceZone(c), Cause::ByEffect);
+    DestroyMonsterByEffect(kOpponent, c.position, Cause::ByEffect);
     for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
         const int z = FindFirstMonsterSlot(kOpponent);
         // No monster left to give up: the giving up stops.

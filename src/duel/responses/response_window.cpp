@@ -1,5 +1,6 @@
 // The response window: the frame every answer runs in, the player's answers, the follow-ups
 // after a successful negation, and the boost that every Magic card gives effect-358 monsters.
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor {
 
@@ -505,9 +507,12 @@ int gWindowDepth = 0;
 class WindowFrame {
 public:
     WindowFrame() : nested_(gWindowDepth > 0), event_(Duel().ResponseEvent) { ++gWindowDepth; }
-    ~WindowFrame() {
+    ~WindowFrame() noexcept(false) {
         --gWindowDepth;
         if (nested_) Duel().ResponseEvent = event_;
+#if VANTOR_CHECK_CELLS
+        if (std::uncaught_exceptions() == 0) ExpectPlayAsItWas(opened_, "A response window");
+#endif
     }
     WindowFrame(const WindowFrame&) = delete;
     WindowFrame& operator=(const WindowFrame&) = delete;
@@ -515,6 +520,9 @@ public:
 private:
     bool nested_;
     int event_;
+#if VANTOR_CHECK_CELLS
+    PlayCells opened_ = Duel();
+#endif
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "board/screen/duel_screen.h"
 #include "cards/effect_codes.h"
 #include "duel/field/field_actions.h"
+#include "duel/responses/responses.h"
 #include "duel/turn_effects/turn_effects.h"
 #include "effects/play/pick_windows.h"
 #include "effects/play/play_arm_fixture.h"
@@ -164,6 +166,45 @@ TEST_F(DeclinedPlayTest, AChangeModeFlipLeavesTheWaitingMagicCardItsAnswer) {
     EXPECT_EQ(MonsterAt(kOpponent, 1).Position, 0) << "the Magic card met no answer";
     EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{played})) << "the negated card was not lost";
     ExpectNoPlayUnderWay();
+}
+
+// The checked builds name a play left waiting for nothing at the end of a command, and a window
+// that changed the play it interrupted; a play that waits for its click, or a window's own
+// answer (its negation and kind), passes.
+TEST_F(DeclinedPlayTest, TheChecksNameAPlayThatWaitsForNothingAndAWindowThatChangedIt) {
+    NewCaseBoard();
+    Hand({Magic(kPlayed, 135_fx, {.p1 = 2000}), kOther});
+    d.PlaySource = 1;
+    HoldPlayedCard(1);
+    d.PendingEffect.ArmedCode = 135_fx;
+    try {
+        ExpectPlayWaits("The test's command");
+        ADD_FAILURE() << "a play that waits for nothing passed";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("The test's command left a play under way"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("code 135"), std::string::npos) << e.what();
+    }
+    d.PendingEffect.ArmedCode = 14_fx;  // a click on the computer's monster completes it
+    EXPECT_NO_THROW(ExpectPlayWaits("The test's command"));
+
+    // A window whose answer writes the waiting play's pick.
+    SetResponseWindowListener([](int, int, int) { game().effects.PickResult1 = 3; });
+    try {
+        CheckTrapResponse(kOpponent, kClassMonster, 0);
+        ADD_FAILURE() << "a window that changed the play passed";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("A response window changed the cells PickResult1"),
+                  std::string::npos)
+            << e.what();
+    }
+    game().effects.PickResult1 = 0;
+    SetResponseWindowListener([](int, int, int) { game().duel.EffectNegated = 1; });
+    EXPECT_NO_THROW(CheckTrapResponse(kOpponent, kClassMonster, 0));
+    EXPECT_EQ(d.ResponseEvent, kClassMonster) << "the window's kind is its road's to read";
+    SetResponseWindowListener(nullptr);
+    EndPlay();
 }
 
 }  // namespace

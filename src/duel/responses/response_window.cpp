@@ -502,14 +502,31 @@ void SetResponseWindowListener(ResponseWindowListener listener) {
 
 namespace {
 // Windows opened by an answer inside another window: each puts back the event it found, so that
-// the rest of the outer window, and the play it answers, still hear their own event.
+// the rest of the outer window, and the play it answers, still hear their own event. Every window
+// puts back the picks of the play it interrupted: an answer that places or picks for a play of
+// its own (a monster summoned in the window) would write them as if for that play.
 int gWindowDepth = 0;
 class WindowFrame {
 public:
-    WindowFrame() : nested_(gWindowDepth > 0), event_(Duel().ResponseEvent) { ++gWindowDepth; }
+    WindowFrame()
+        : nested_(gWindowDepth > 0),
+          event_(Duel().ResponseEvent),
+          code_(Duel().PendingEffect.ArmedCode),
+          playSource_(Duel().PlaySource),
+          zone_(Duel().CurrentMTSlot),
+          pick1_(game().effects.PickResult1),
+          pick2_(game().effects.PickResult2) {
+        ++gWindowDepth;
+    }
     ~WindowFrame() noexcept(false) {
         --gWindowDepth;
-        if (nested_) Duel().ResponseEvent = event_;
+        DuelState& d = Duel();
+        if (nested_) d.ResponseEvent = event_;
+        if (code_ != 0 && d.PendingEffect.ArmedCode == code_ && d.PlaySource == playSource_ &&
+            d.CurrentMTSlot == zone_) {
+            game().effects.PickResult1 = pick1_;
+            game().effects.PickResult2 = pick2_;
+        }
 #if VANTOR_CHECK_CELLS
         if (std::uncaught_exceptions() == 0) ExpectPlayAsItWas(opened_, "A response window");
 #endif
@@ -520,6 +537,8 @@ public:
 private:
     bool nested_;
     int event_;
+    int code_, playSource_, zone_;
+    int pick1_, pick2_;
 #if VANTOR_CHECK_CELLS
     PlayCells opened_ = Duel();
 #endif

@@ -170,7 +170,7 @@ TEST_F(DeclinedPlayTest, AChangeModeFlipLeavesTheWaitingMagicCardItsAnswer) {
 
 // The checked builds name a play left waiting for nothing at the end of a command, and a window
 // that changed the play it interrupted; a play that waits for its click, or a window's own
-// answer (its negation and kind), passes.
+// answer (its negation and kind), passes, and an answer's pick is put back.
 TEST_F(DeclinedPlayTest, TheChecksNameAPlayThatWaitsForNothingAndAWindowThatChangedIt) {
     NewCaseBoard();
     Hand({Magic(kPlayed, 135_fx, {.p1 = 2000}), kOther});
@@ -189,17 +189,22 @@ TEST_F(DeclinedPlayTest, TheChecksNameAPlayThatWaitsForNothingAndAWindowThatChan
     d.PendingEffect.ArmedCode = 14_fx;  // a click on the computer's monster completes it
     EXPECT_NO_THROW(ExpectPlayWaits("The test's command"));
 
-    // A window whose answer writes the waiting play's pick.
-    SetResponseWindowListener([](int, int, int) { game().effects.PickResult1 = 3; });
+    // A window whose answer takes the play's hold of its card.
+    SetResponseWindowListener([](int, int, int) { game().duel.PlayedHandCard = HeldCard{}; });
     try {
         CheckTrapResponse(kOpponent, kClassMonster, 0);
         ADD_FAILURE() << "a window that changed the play passed";
     } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("A response window changed the cells PickResult1"),
+        EXPECT_NE(std::string(e.what()).find("A response window changed the cells PlayedHandCard"),
                   std::string::npos)
             << e.what();
     }
-    game().effects.PickResult1 = 0;
+    HoldPlayedCard(1);
+    // An answer's pick for a play of its own: the window puts the waiting play's back.
+    game().effects.PickResult1 = 2;
+    SetResponseWindowListener([](int, int, int) { game().effects.PickResult1 = 3; });
+    EXPECT_NO_THROW(CheckTrapResponse(kOpponent, kClassMonster, 0));
+    EXPECT_EQ(game().effects.PickResult1, 2) << "the answer's pick stayed in the waiting play";
     SetResponseWindowListener([](int, int, int) { game().duel.EffectNegated = 1; });
     EXPECT_NO_THROW(CheckTrapResponse(kOpponent, kClassMonster, 0));
     EXPECT_EQ(d.ResponseEvent, kClassMonster) << "the window's kind is its road's to read";

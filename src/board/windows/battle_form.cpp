@@ -58,39 +58,66 @@ void DevButton(platform::CommandButton& b, const char* caption, int y) {
     BoldFont(b);
 }
 
+// Each of the board's commands ends with the play it leaves under way waiting for something.
+template <class F>
+auto Checked([[maybe_unused]] const char* road, F command) {
+#if VANTOR_CHECK_CELLS
+    return [road, command](auto... args) {
+        command(args...);
+        ExpectPlayWaits(road);
+    };
+#else
+    return command;
+#endif
+}
+
 }  // namespace
 
 BattleForm::BattleForm() : Form("BattleForm") {
-    PlayButton.OnClick = [this] { PlayButton_Click(); };
-    PlayButton2.OnClick = [this] { PlayButton2_Click(); };
-    DoneButton.OnClick = [this] { DoneButton_Click(); };
-    LeftCardButton.OnClick = [this] { LeftCardButton_Click(); };
-    RightCardButton.OnClick = [this] { RightCardButton_Click(); };
-    Command3.OnClick = [this] { Command3_Click(); };
-    cmdCancel.OnClick = [this] { cmdCancel_Click(); };
-    ListDeckButton.OnClick = [this] { ListDeckButton_Click(); };
-    QuitGameButton.OnClick = [this] { QuitGameButton_Click(); };
-    cmdQuickWin.OnClick = [this] { cmdQuickWin_Click(); };
-    oppMonsterCmd.OnClick = [this] { oppMonsterCmd_Click(); };
-    playerMonsterCmd.OnClick = [this] { playerMonsterCmd_Click(); };
-    YourLPPanel.OnClick = [this] { YourLPPanel_Click(); };
+    PlayButton.OnClick = Checked("PlayButton_Click", [this] { PlayButton_Click(); });
+    PlayButton2.OnClick = Checked("PlayButton2_Click", [this] { PlayButton2_Click(); });
+    DoneButton.OnClick = Checked("DoneButton_Click", [this] { DoneButton_Click(); });
+    LeftCardButton.OnClick = Checked("LeftCardButton_Click", [this] { LeftCardButton_Click(); });
+    RightCardButton.OnClick = Checked("RightCardButton_Click", [this] { RightCardButton_Click(); });
+    Command3.OnClick = Checked("Command3_Click", [this] { Command3_Click(); });
+    cmdCancel.OnClick = Checked("cmdCancel_Click", [this] { cmdCancel_Click(); });
+    ListDeckButton.OnClick = Checked("ListDeckButton_Click", [this] { ListDeckButton_Click(); });
+    QuitGameButton.OnClick = Checked("QuitGameButton_Click", [this] { QuitGameButton_Click(); });
+    cmdQuickWin.OnClick = Checked("cmdQuickWin_Click", [this] { cmdQuickWin_Click(); });
+    oppMonsterCmd.OnClick = Checked("oppMonsterCmd_Click", [this] { oppMonsterCmd_Click(); });
+    playerMonsterCmd.OnClick =
+        Checked("playerMonsterCmd_Click", [this] { playerMonsterCmd_Click(); });
+    YourLPPanel.OnClick = Checked("YourLPPanel_Click", [this] { YourLPPanel_Click(); });
     for (int i = 0; i < 5; ++i) {
-        YourMonPic[i].OnMouseDown = [this, i](int b, int, int, int) { YourMonPic_MouseDown(i, b); };
-        OppMonPic[i].OnMouseDown = [this, i](int b, int, int, int) { OppMonPic_MouseDown(i, b); };
-        YourMTPic[i].OnMouseDown = [this, i](int b, int, int, int) { YourMTPic_MouseDown(i, b); };
-        OppMTPic[i].OnMouseDown = [this, i](int b, int, int, int) { OppMTPic_MouseDown(i, b); };
-        YourMonStatPanel[i].OnMouseDown = [this, i](int b, int, int, int) {
-            YourMonStatPanel_MouseDown(i, b);
-        };
+        YourMonPic[i].OnMouseDown =
+            Checked("YourMonPic_MouseDown",
+                    [this, i](int b, int, int, int) { YourMonPic_MouseDown(i, b); });
+        OppMonPic[i].OnMouseDown = Checked(
+            "OppMonPic_MouseDown", [this, i](int b, int, int, int) { OppMonPic_MouseDown(i, b); });
+        YourMTPic[i].OnMouseDown = Checked(
+            "YourMTPic_MouseDown", [this, i](int b, int, int, int) { YourMTPic_MouseDown(i, b); });
+        OppMTPic[i].OnMouseDown = Checked(
+            "OppMTPic_MouseDown", [this, i](int b, int, int, int) { OppMTPic_MouseDown(i, b); });
+        YourMonStatPanel[i].OnMouseDown =
+            Checked("YourMonStatPanel_MouseDown",
+                    [this, i](int b, int, int, int) { YourMonStatPanel_MouseDown(i, b); });
     }
-    FieldCardPic.OnMouseDown = [this](int b, int, int, int) { FieldCardPic_MouseDown(b); };
-    PictureBox.OnMouseDown = [this](int b, int, int, int) { PictureBox_MouseDown(b); };
-    picYourDeck.OnClick = [this] { picYourDeck_Click(); };
-    picYourCemetery.OnMouseDown = [this](int b, int, int, int) { picYourCemetery_MouseDown(b); };
-    picOppCemetery.OnMouseDown = [this](int b, int, int, int) { picOppCemetery_MouseDown(b); };
-    picYourRemoved.OnMouseDown = [this](int b, int, int, int) { picYourRemoved_MouseDown(b); };
-    picOppRemoved.OnMouseDown = [this](int b, int, int, int) { picOppRemoved_MouseDown(b); };
-    picYourFusion.OnMouseDown = [this](int b, int, int, int) { picYourFusion_MouseDown(b); };
+    FieldCardPic.OnMouseDown = Checked("FieldCardPic_MouseDown",
+                                       [this](int b, int, int, int) { FieldCardPic_MouseDown(b); });
+    PictureBox.OnMouseDown =
+        Checked("PictureBox_MouseDown", [this](int b, int, int, int) { PictureBox_MouseDown(b); });
+    picYourDeck.OnClick = Checked("picYourDeck_Click", [this] { picYourDeck_Click(); });
+    picYourCemetery.OnMouseDown =
+        Checked("picYourCemetery_MouseDown",
+                [this](int b, int, int, int) { picYourCemetery_MouseDown(b); });
+    picOppCemetery.OnMouseDown = Checked(
+        "picOppCemetery_MouseDown", [this](int b, int, int, int) { picOppCemetery_MouseDown(b); });
+    picYourRemoved.OnMouseDown = Checked(
+        "picYourRemoved_MouseDown", [this](int b, int, int, int) { picYourRemoved_MouseDown(b); });
+    picOppRemoved.OnMouseDown = Checked(
+        "picOppRemoved_MouseDown", [this](int b, int, int, int) { picOppRemoved_MouseDown(b); });
+    picYourFusion.OnMouseDown = Checked(
+        "picYourFusion_MouseDown", [this](int b, int, int, int) { picYourFusion_MouseDown(b); });
 
     mnuPlayerMon.Add(mnuPlayerChangeMode);
     mnuPlayerMon.Add(mnuPlayerDisplay);

@@ -49,6 +49,38 @@ bool PlayedIsEquipment() {
     return kind == 5 || kind == 9;
 }
 
+bool ClickCompletes(int code) {
+    if (code <= 0) return false;
+    const auto holds = [code](const auto& table) {
+        return HandlerOf(table.Find(code), kPlayer) != nullptr;
+    };
+    if (holds(OppTargetTable()) || holds(OwnTargetTable()) || holds(OppMagicTrapTargetTable()) ||
+        holds(OwnMagicTrapTargetTable()))
+        return true;
+    switch (code) {
+        case 59_fx:  // the Battle Phase step's Sacrifices for an attack, and 81
+        case 81_fx:
+        case 120_fx:
+        case 708_fx:
+        case 920_fx:
+        case 19_fx:  // the field card's click
+        case 368_fx:
+        case 467_fx:
+        case 507_fx:
+        case 61_fx:  // Play Card on the monster whose Sacrifices were chosen
+            return true;
+        default:
+            return false;
+    }
+}
+
+int TargetingClass() {
+    // Read from the card, not from ResponseEvent: a window opened while the play waited (a
+    // monster turned up by Change Mode, an attack) leaves its own kind there.
+    if (const int card = PlayedCard(); card > 0) return Card(card).Class;
+    return Duel().ResponseEvent;
+}
+
 void CompletePendingEffect(bool showFirstCard) {
     DisposeOfClickedPlay(showFirstCard);
     EndPlay();
@@ -289,15 +321,13 @@ void ShowCurrentHandCard() {
 
 // The opponent's window against the card that targets the monster in zone slot; true when the
 // targeting was negated (the card is then lost).
-bool TargetingNegated(int slot) {
+bool TargetingNegated(int slot, int cardClass) {
     DuelState& d = Duel();
-    const int cardClass = Card(PlayedCard()).Class;
-    if (d.PlaySource == 1 && d.ResponseEvent == kClassMagic) {
+    if (d.PlaySource == 1 && cardClass == kClassMagic) {
         CheckTrapResponse(kOpponent, cardClass, 0);
         if (d.EffectNegated == 0 && !DuelIsOver() && TargetedResponses(kOpponent, slot))
             d.EffectNegated = 1;
-    } else if (d.PlaySource != 1 &&
-               (d.ResponseEvent == kClassMagic || d.ResponseEvent == kClassTrap)) {
+    } else if (d.PlaySource != 1 && (cardClass == kClassMagic || cardClass == kClassTrap)) {
         CheckTrapResponse(kOpponent, cardClass, 0);
     } else {
         return false;
@@ -345,11 +375,12 @@ void OppMonsterClickSteps(int slot, bool equipment) {
     }
     // The attack may have emptied the zone: no arm acts on an empty record.
     if (d.PendingEffect.ArmedCode <= 0 || !Occupied(MonsterAt(kOpponent, slot))) return;
-    if (!CanTargetMonster(kOpponent, slot, d.ResponseEvent, kPlayer)) return;
+    const int cardClass = TargetingClass();
+    if (!CanTargetMonster(kOpponent, slot, cardClass, kPlayer)) return;
     // The window may destroy the clicked monster and bring another (or a copy) into its zone:
     // the arm acts on the monster targeted, not on the zone.
     const HeldMonster clicked = HoldMonster(kOpponent, slot);
-    if (DuelIsOver() || TargetingNegated(slot) || DuelIsOver()) return;
+    if (DuelIsOver() || TargetingNegated(slot, cardClass) || DuelIsOver()) return;
     if (!clicked.Stands()) return;
     const auto arm = OppTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
     const BoundCards before = ReadBoundCards();
@@ -373,7 +404,7 @@ void OppMonsterClickSteps(int slot, bool equipment) {
 void OwnMonsterMainPhaseStep(int slot, bool equipment) {
     DuelState& d = Duel();
     if (d.PendingEffect.ArmedCode > 0 &&
-        CanTargetMonster(kPlayer, slot, d.ResponseEvent, kPlayer)) {
+        CanTargetMonster(kPlayer, slot, TargetingClass(), kPlayer)) {
         const auto arm = OwnTargetTable().For(kPlayer, d.PendingEffect.ArmedCode);
         const BoundCards before = ReadBoundCards();
         if (arm != nullptr) {

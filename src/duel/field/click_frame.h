@@ -17,6 +17,13 @@ namespace vantor::field_actions {
 int PlayedCard();
 // The played card is an Equipment Magic or Equipment Trap card.
 bool PlayedIsEquipment();
+// Some click of the player completes the armed code: a row of one of the four zone click
+// tables, a Battle Phase step's code, a field card's code, or the Sacrifice summon's Play Card.
+// A play whose code no click completes waits for nothing.
+bool ClickCompletes(int code);
+// The class of the card whose targeting the clicked side answers: the card being played while
+// it is held, else (a monster's effect) the kind of the play's last window.
+int TargetingClass();
 // The pending effect was used: the played card leaves the hand (to the Cemetery) or its zone
 // (destroyed), the code is cleared and the board redrawn. showFirstCard: the hand is shown
 // from its first card again.

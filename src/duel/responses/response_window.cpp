@@ -1,5 +1,6 @@
 // The response window: the frame every answer runs in, the player's answers, the follow-ups
 // after a successful negation, and the boost that every Magic card gives effect-358 monsters.
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "duel/summoning/summoning.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
+#include "effects/play/play_effects.h"
 
 namespace vantor {
 
@@ -500,14 +502,34 @@ void SetResponseWindowListener(ResponseWindowListener listener) {
 
 namespace {
 // Windows opened by an answer inside another window: each puts back the event it found, so that
-// the rest of the outer window, and the play it answers, still hear their own event.
+// the rest of the outer window, and the play it answers, still hear their own event. Every window
+// puts back the picks of the play it interrupted: an answer that places or picks for a play of
+// its own (a monster summoned in the window) would write them as if for that play.
 int gWindowDepth = 0;
 class WindowFrame {
 public:
-    WindowFrame() : nested_(gWindowDepth > 0), event_(Duel().ResponseEvent) { ++gWindowDepth; }
-    ~WindowFrame() {
+    WindowFrame()
+        : nested_(gWindowDepth > 0),
+          event_(Duel().ResponseEvent),
+          code_(Duel().PendingEffect.ArmedCode),
+          playSource_(Duel().PlaySource),
+          zone_(Duel().CurrentMTSlot),
+          pick1_(game().effects.PickResult1),
+          pick2_(game().effects.PickResult2) {
+        ++gWindowDepth;
+    }
+    ~WindowFrame() noexcept(false) {
         --gWindowDepth;
-        if (nested_) Duel().ResponseEvent = event_;
+        DuelState& d = Duel();
+        if (nested_) d.ResponseEvent = event_;
+        if (code_ != 0 && d.PendingEffect.ArmedCode == code_ && d.PlaySource == playSource_ &&
+            d.CurrentMTSlot == zone_) {
+            game().effects.PickResult1 = pick1_;
+            game().effects.PickResult2 = pick2_;
+        }
+#if VANTOR_CHECK_CELLS
+        if (std::uncaught_exceptions() == 0) ExpectPlayAsItWas(opened_, "A response window");
+#endif
     }
     WindowFrame(const WindowFrame&) = delete;
     WindowFrame& operator=(const WindowFrame&) = delete;
@@ -515,6 +537,11 @@ public:
 private:
     bool nested_;
     int event_;
+    int code_, playSource_, zone_;
+    int pick1_, pick2_;
+#if VANTOR_CHECK_CELLS
+    PlayCells opened_ = Duel();
+#endif
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 // Magic and Trap effects on play; the effect codes are rows of the tables in play_tables.h,
 // the pick-list windows are in pick_windows.h.
 #include "effects/play/pick_windows.h"
+#include "state/duel_state.h"
 #include "state/held_card.h"
 
 namespace vantor {
@@ -36,8 +37,13 @@ void DisposeOfSummoningPlay(const HeldCard& played);
 // every cell it kept (state/duel_state.h, PlayCells) goes with it, so that nothing later reads
 // it as its own. Every way a play ends comes here.
 void EndPlay();
-// After a step of a play (its click, its window, its first arm): a play that left no code armed
-// has ended, and ends here; one still waiting keeps its cells.
+// A modal window stands open: a response window's answers run, or a pick window waits.
+bool AWindowStandsOpen();
+// The play under way waits for something: its armed code is completed by some click, or a
+// window stands open.
+bool PlayWaits();
+// After a step of a play (its click, its window, its first arm, its decline): a play that waits
+// for nothing has ended, and ends here; one still waiting keeps its cells.
 void EndPlayUnlessArmed();
 // The play kept in `kept` (before a step that is no part of it) is still under way: it holds
 // what it held then, its card or its source.
@@ -48,5 +54,22 @@ void DropPlay();
 // A new play starts (a monster effect, a Sacrifice's click, an own click effect armed): a play
 // that waits for its click is given up first, so the new one finds no cell of it.
 void GiveUpWaitingPlay();
+// A road that is no part of the play waiting (Change Mode, a summon) is done: the play, still
+// the one `kept` held before the road with the same code, gets back every cell the road's
+// windows and picks wrote.
+void PutBackWaitingPlay(const PlayCells& kept);
+
+// --- The checked builds' invariants of a play (play_invariants.cpp) ---------------------------
+#if VANTOR_CHECK_CELLS
+// At the end of a player's command or a computer's step: a play under way waits for something,
+// a click that completes its code or a window standing open. Throws naming the road and cells.
+void ExpectPlayWaits(const char* road);
+// As a window closes: the play it interrupted holds the cells `opened` held when it opened,
+// but for the window's own answers. Throws naming the road and the cells.
+void ExpectPlayAsItWas(const PlayCells& opened, const char* road);
+#else
+inline void ExpectPlayWaits(const char*) {}
+inline void ExpectPlayAsItWas(const PlayCells&, const char*) {}
+#endif
 
 }  // namespace vantor

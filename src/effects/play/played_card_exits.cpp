@@ -84,8 +84,25 @@ bool SamePlayUnderWay(const PlayCells& kept) {
            kept.CurrentMTSlot == d.CurrentMTSlot;
 }
 
+bool AWindowStandsOpen() {
+    if (AnswersRunning() > 0) return true;
+    const auto open = [](const platform::Form& form) { return form.Visible() && form.IsModal(); };
+    return open(FormOf<DiscardForm>()) || open(FormOf<ShowDiscardForm>()) ||
+           open(FormOf<ShowDeckForm>()) || open(FormOf<frmHand>()) || open(FormOf<OppHandForm>()) ||
+           open(FormOf<frmFusionDeck>()) || open(FormOf<frmRemoved>()) ||
+           open(FormOf<frmSelect>()) || open(FormOf<frmChooseType>());
+}
+
+bool PlayWaits() {
+    const int code = Duel().PendingEffect.ArmedCode;
+    if (code == 0) return false;
+    return field_actions::ClickCompletes(code) || AWindowStandsOpen();
+}
+
 void EndPlayUnlessArmed() {
-    if (Duel().PendingEffect.ArmedCode == 0) EndPlay();
+    // A code no click completes waits for nothing once its windows are closed: the player
+    // declined (No, no choice, the window closed) and the play ends as a refused one does.
+    if (!PlayWaits()) EndPlay();
 }
 
 void DropPlay() {

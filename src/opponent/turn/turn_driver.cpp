@@ -9,6 +9,7 @@
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
+#include "effects/play/play_effects.h"
 #include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "state/sides.h"
@@ -143,6 +144,7 @@ void runOpponentTurn() {
             if (DuelIsOver()) return;
             step(call);
             if (call.stop) return;
+            ExpectPlayWaits("A step of the computer's turn");
         }
     } while (call.extraTurn);
     if (DuelIsOver()) return;

@@ -477,7 +477,7 @@ TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
     EXPECT_EQ(CountMonsters(kPlayer), 0);
     EXPECT_EQ(d.PendingEffect.ArmedCode, 870_fx);
 
-    d.PendingEffect.ArmedCode = 1315_fx;  // armed before the viewer opens
+    d.PendingEffect.ArmedCode = 14_fx;  // armed before the viewer opens, waiting for a click
     d.Play.NameKeyword = "";
     d.OppCemetery[1] = kWarrior;
     d.OppCemeteryCount = 1;
@@ -489,7 +489,7 @@ TEST_F(DuelBoardTest, AWindowOpenedToLookAtAPileNeverPicks) {
     EXPECT_TRUE(ui.Boxes.empty());
     EXPECT_EQ(d.OppCemeteryCount, 1);
     EXPECT_EQ(CountMonsters(kPlayer), 0);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 1315_fx) << "the waiting effect stays armed";
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 14_fx) << "the waiting effect stays armed";
 
     // A viewer left open closes with the board.
     d.PendingEffect.ArmedCode = 0;
@@ -530,7 +530,7 @@ TEST_F(DuelBoardTest, AViewerOnARefused1146CardIsLeftByNoAndKeepsTheWaitingEffec
     d.PlayerCemetery[1] = 470;
     d.PlayerCemeteryCount = 1;
     d.Phase = Phase::Main1;
-    d.PendingEffect.ArmedCode = 1315_fx;  // waiting for its pick
+    d.PendingEffect.ArmedCode = 14_fx;  // waiting for its click
     ui.Click(b.Command3);
     ui.Click(FormOf<DuelStatsForm>().StatYourDiscardCountPanel);
     ShowDiscardForm& viewer = FormOf<ShowDiscardForm>();
@@ -547,7 +547,7 @@ TEST_F(DuelBoardTest, AViewerOnARefused1146CardIsLeftByNoAndKeepsTheWaitingEffec
                                "You don't have enough legal cards in your Cemetery. | Can't",
                                "Would you like to activate this card's effect? | Confirmation"}));
     EXPECT_EQ(d.PlayerCemeteryCount, 1);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 1315_fx) << "the waiting effect stays armed";
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 14_fx) << "the waiting effect stays armed";
 
     // With enough legal cards the card's own effect runs and leaves the waiting effect armed.
     Define(471, {.subType = 6});
@@ -566,7 +566,7 @@ TEST_F(DuelBoardTest, AViewerOnARefused1146CardIsLeftByNoAndKeepsTheWaitingEffec
     EXPECT_FALSE(viewer.Loaded());
     EXPECT_EQ(d.PlayerRemovedCount, 2);
     EXPECT_EQ(d.PlayerHand[d.PlayerHandCount], 470);
-    EXPECT_EQ(d.PendingEffect.ArmedCode, 1315_fx) << "the waiting effect stays armed";
+    EXPECT_EQ(d.PendingEffect.ArmedCode, 14_fx) << "the waiting effect stays armed";
 }
 
 TEST_F(DuelBoardTest, TheFieldCardTakesAnArmedDestroyEffect) {
@@ -615,7 +615,7 @@ TEST_F(DuelBoardTest, TheFieldCardAnswersOnlyItsDestroyCodes) {
         d.FieldCard.CardNo = kField;
         d.FieldCard.Owner = c.owner;
         d.PlaySource = c.playSource;
-        d.CurrentMTSlot = 2;
+        d.CurrentMTSlot = c.armed != 0 ? 2 : 0;  // with nothing armed, no play is under way
         d.PlayerMagicTraps[2].CardNumber = kSpell;
         d.PendingEffect.ArmedCode = c.armed;
         ui.MouseDown(b.FieldCardPic, kLeftButton);

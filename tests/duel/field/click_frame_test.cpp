@@ -84,6 +84,8 @@ TEST_F(ClickFrameTest, OneClickRunsTheDeclaredAttackThenThePendingEffect) {
     EXPECT_EQ(d.PendingEffect.ArmedCode, 0);
 }
 
+// A code without an arm at the place clicked (one that another place completes: 14 on the
+// computer's monsters, 5 on the player's) stays armed.
 TEST_F(ClickFrameTest, CodesWithoutAnArmAndTargetsTheCodeMayNotTake) {
     const struct {
         const char* name;
@@ -97,21 +99,21 @@ TEST_F(ClickFrameTest, CodesWithoutAnArmAndTargetsTheCodeMayNotTake) {
          3,
          true,
          true,
-         777_fx,
+         14_fx,
          {}},
         {"own monster, code without an arm",
          3,
          true,
          false,
-         777_fx,
+         14_fx,
          {"This effect not yet implemented. | Not Implemented"}},
         {"opponent's monster, code without an arm, Main Phase",
          5,
          false,
          false,
-         777_fx,
+         5_fx,
          {"This effect not yet implemented. | Can't"}},
-        {"opponent's monster, code without an arm, Battle Phase", 4, false, false, 777_fx, {}},
+        {"opponent's monster, code without an arm, Battle Phase", 4, false, false, 5_fx, {}},
         {"opponent's monster the code may not target", 3, false, true, 33_fx, {}},
     };
     for (const auto& c : cases) {

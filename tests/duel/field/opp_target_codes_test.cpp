@@ -247,7 +247,10 @@ TEST_F(OppTargetTest, PricesBurnsAndTheSourceMonstersTakings) {
                     }},
                    {"81: both players take the monster's attack, then it is destroyed",
                     [](OppTargetTest& t) {
-                        t.PutNewMonster(kOpponent, 1, 901, 0).CurrentAttack = 1200;
+                        {
+                            MonsterSlot& foe = t.PutNewMonster(kOpponent, 1, 901, 0);
+                            foe.BaseAttack = foe.CurrentAttack = 1200;
+                        }
                         t.ArmFromZone(81_fx);
                     },
                     {1},
@@ -412,6 +415,7 @@ TEST_F(OppTargetTest, EquipmentOnTheOpponentsMonster) {
                       {"258 refuses the Sub-Type it names",
                        [](OppTargetTest& t) {
                            t.PutNewMonster(kOpponent, 3, 901, 0).SubType = 4;
+                           t.g.cards[901].SubType = 4;  // kept when the window redraws the board
                            t.ArmFromHand(258_fx).Param1 = 4;
                        },
                        {3},
@@ -524,7 +528,10 @@ TEST_F(OppTargetTest, PlayedCardsOfTheLaterCodes) {
              nullptr},
             {"685 destroys, then burns the attack",
              [](OppTargetTest& t) {
-                 t.PutNewMonster(kOpponent, 1, 901, 0).CurrentAttack = 1000;
+                 {
+                     MonsterSlot& foe = t.PutNewMonster(kOpponent, 1, 901, 0);
+                     foe.BaseAttack = foe.CurrentAttack = 1000;
+                 }
                  t.ArmFromZone(685_fx);
              },
              {1},
@@ -536,7 +543,10 @@ TEST_F(OppTargetTest, PlayedCardsOfTheLaterCodes) {
              }},
             {"727 burns half the attack and sets the skips to 1, even from higher",
              [](OppTargetTest& t) {
-                 t.PutNewMonster(kOpponent, 1, 901, 0).CurrentAttack = 1500;
+                 {
+                     MonsterSlot& foe = t.PutNewMonster(kOpponent, 1, 901, 0);
+                     foe.BaseAttack = foe.CurrentAttack = 1500;
+                 }
                  t.d.PlayerBattleSkips = 3;
                  t.ArmFromHand(727_fx);
              },
@@ -568,7 +578,10 @@ TEST_F(OppTargetTest, MonsterEffectsOfTheLaterCodes) {
                    {"963: 1250 against Param1 500 takes 2 counters",
                     [](OppTargetTest& t) {
                         t.PutNewMonster(kPlayer, 2, 900, 963_fx, {.p1 = 500}).MagicCounters = 2;
-                        t.PutNewMonster(kOpponent, 1, 901, 0).CurrentAttack = 1250;
+                        {
+                            MonsterSlot& foe = t.PutNewMonster(kOpponent, 1, 901, 0);
+                            foe.BaseAttack = foe.CurrentAttack = 1250;
+                        }
                         t.d.PendingEffect.ArmedCode = 963_fx;
                         t.d.PendingEffect.SourceSlot = 2;
                     },
@@ -583,7 +596,10 @@ TEST_F(OppTargetTest, MonsterEffectsOfTheLaterCodes) {
                    {"963 with 1 counter: cancelled",
                     [](OppTargetTest& t) {
                         t.PutNewMonster(kPlayer, 2, 900, 963_fx, {.p1 = 500}).MagicCounters = 1;
-                        t.PutNewMonster(kOpponent, 1, 901, 0).CurrentAttack = 1250;
+                        {
+                            MonsterSlot& foe = t.PutNewMonster(kOpponent, 1, 901, 0);
+                            foe.BaseAttack = foe.CurrentAttack = 1250;
+                        }
                         t.d.PendingEffect.ArmedCode = 963_fx;
                         t.d.PendingEffect.SourceSlot = 2;
                         t.ui.QueueAnswer(platform::vbOK);
@@ -986,7 +1002,10 @@ TEST_F(OppTargetTest, HalvedAttackGoesToTheSecondTarget) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attack);
         Fresh(Phase::Main1);
-        PutNewMonster(kOpponent, 1, 901, 0).CurrentAttack = c.attack;
+        {
+            MonsterSlot& foe = PutNewMonster(kOpponent, 1, 901, 0);
+            foe.BaseAttack = foe.CurrentAttack = c.attack;
+        }
         PutNewMonster(kOpponent, 4, 902, 0);
         ArmFromHand(12_fx);
         g.effects.PickResult1 = g.effects.PickResult2 = 0;

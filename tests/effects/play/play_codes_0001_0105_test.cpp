@@ -164,12 +164,12 @@ TEST_F(PlayArms1To105, DrawsDiscardsAndTheHands) {
              EXPECT_EQ(t.d.PlayerHandCount, 0);
              EXPECT_EQ(Cards(CemeteryPile(kPlayer)), (V{300}));
          }},
-        {"80 answered No stays in the hand, armed",
+        {"80 answered No stays in the hand, its play ended",
          [](PlayArmTest& t) { t.Hand({t.Magic(300, 80_fx, {.p1 = 1000, .p2 = 1})}); },
          {"Your opponent will gain 1000 Life Points when you play this card.  Do you wish to? | "
           "Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(t.armedAfter, 80_fx);
+             EXPECT_EQ(t.armedAfter, 0) << "no click completes 80";
              EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
              EXPECT_EQ(t.d.OppLP, 8000);
          },
@@ -236,7 +236,7 @@ TEST_F(PlayArms1To105, FieldWideDestruction) {
           "Would you like to destroy this monster? | Confirmation",
           "Would you like to destroy this monster? | Confirmation"},
          [](PlayArmTest& t) {
-             EXPECT_EQ(t.armedAfter, 72_fx);
+             EXPECT_EQ(t.armedAfter, 0) << "no click completes 72";
              EXPECT_EQ(Cards(HandPile(kPlayer)), (V{300}));
              EXPECT_EQ(CountMonsters(kOpponent), 2);
          },

@@ -17,7 +17,8 @@ using play_effects::PlayCall;
 using play_effects::ScopedPlayArm;
 
 constexpr int kNotBuilt = 9999_fx;
-constexpr int kFixtureCode = 2_fx;  // a code whose arm the tests supply
+// A code whose play arm the tests supply; a click on the computer's monster completes it.
+constexpr int kFixtureCode = 14_fx;
 
 class PlayFrameTest : public testing::BoardTest {
 public:

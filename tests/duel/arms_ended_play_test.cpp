@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -138,6 +139,19 @@ public:
         return all;
     }
 
+    // Whether a click on the board completes the armed code: a click table holds it.
+    static bool ClickCompletes(int code) {
+        const auto& tables = Arms().tables[0];
+        const auto row = tables.find(code);
+        if (row == tables.end()) return false;
+        for (const std::string& t : row->second)
+            if (t == "field_actions::OppTargetTable" || t == "field_actions::OwnTargetTable" ||
+                t == "field_actions::OppMagicTrapTargetTable" ||
+                t == "field_actions::OwnMagicTrapTargetTable")
+                return true;
+        return false;
+    }
+
     // The arm's first step on the roads where it may wait for a click; true when it waited and
     // was given up.
     bool EnterAndGiveUp(const Entry& e) {
@@ -186,6 +200,8 @@ public:
         name(!(d.PlayedHandCard == fresh.PlayedHandCard), "PlayedHandCard");
         name(!(d.PlayedZoneCard == fresh.PlayedZoneCard), "PlayedZoneCard");
         name(d.CurrentMTSlot != fresh.CurrentMTSlot, "CurrentMTSlot");
+        name(d.EffectNegated != fresh.EffectNegated, "EffectNegated");
+        name(d.ResponseEvent != fresh.ResponseEvent, "ResponseEvent");
         return names;
     }
 
@@ -244,8 +260,23 @@ public:
     }
 
     void CheckEntry(const Entry& e) {
+        // What the plain run met, before the runs below meet their own.
+        const AnswersMet plainMet = met;
+        // ARMS_TRACE=1 prints what each plain run asked.
+        if (std::getenv("ARMS_TRACE")) {
+            std::cout << RoadName(e.road) << " " << e.side << " " << e.code << ":";
+            for (const auto& q : plainMet.questions) std::cout << " [" << q.text << "]";
+            for (const auto& w : plainMet.windows) {
+                std::cout << " <" << w.name;
+                for (Choice c : w.offers) std::cout << ", " << ChoiceName(c);
+                std::cout << ">";
+            }
+            std::cout << "\n";
+        }
         std::vector<Pressed> fresh, after;
         std::string left;
+        // Whether the arm played to its end still waited and was given up.
+        bool plainWaited = false;
         enterHook = [&](const Entry&) { fresh = Presses(); };
         const Outcome never = Run(e, Mover::None, 0, false);
         enterHook = nullptr;
@@ -259,7 +290,8 @@ public:
                     Enter(x);
                     // Still waiting where the road's clicks could not complete it: it ends as
                     // the player gives it up.
-                    if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver()) Board().cmdCancel_Click();
+                    plainWaited = d.PendingEffect.ArmedCode != 0 && !DuelIsOver();
+                    if (plainWaited) Board().cmdCancel_Click();
                 } else if (end == End::GivenUp) {
                     ended = EnterAndGiveUp(x);
                 } else {
@@ -284,6 +316,58 @@ public:
             found.emplace(name + ": " + (e.side == kPlayer ? "player " : "computer ") +
                               std::to_string(e.code),
                           diff);
+        }
+        CloseWindows();
+        // Each question answered the other way, each pick window left otherwise: a decline, a
+        // window closed or another choice ends the play as the road's clicks leave it. A play
+        // that waits after a decline where the plain one did not is still under way.
+        for (const AnswerPlan& p : PlansFor(plainMet)) {
+            after.clear();
+            left.clear();
+            int waiting = 0;
+            enterHook = [&](const Entry& x) {
+                const DuelState before = d;
+                // The first step answers the question or leaves the window; what it leaves
+                // waiting must be a click some click table completes, which the road's clicks
+                // then make.
+                if (!(x.board && x.board->enter) && FirstClick(x)) {
+                    if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver() &&
+                        !ClickCompletes(d.PendingEffect.ArmedCode))
+                        waiting = d.PendingEffect.ArmedCode;
+                    ClickWhileArmed(x);
+                } else {
+                    Enter(x);
+                }
+                if (std::getenv("ARMS_TRACE"))
+                    std::cout << "  " << p.Name() << ": armed " << d.PendingEffect.ArmedCode
+                              << " play source " << d.PlaySource << " held "
+                              << d.PlayedHandCard.card << "\n";
+                if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver()) {
+                    if (!plainWaited && waiting == 0) waiting = d.PendingEffect.ArmedCode;
+                    Board().cmdCancel_Click();
+                }
+                KeepOnlyThePlay(before);
+                left = CellsLeft();
+                after = Presses();
+            };
+            plan = p;
+            const Outcome o = Run(e, Mover::None, 0, false);
+            plan = {};
+            enterHook = nullptr;
+            CloseWindows();
+            const std::string name = std::string(RoadName(e.road)) + ", after " + p.Kind();
+            Count& c = counts[name];
+            ++c.ran;
+            std::string diff =
+                !o.stopped.empty() ? "the run stops: " + o.stopped : Compare(fresh, after, left);
+            if (waiting != 0)
+                diff = "under way with " + std::to_string(waiting) + " where nothing waits" +
+                       (diff.empty() ? "" : " | " + diff);
+            if (diff.empty()) continue;
+            ++c.differ;
+            found.emplace(name + ": " + (e.side == kPlayer ? "player " : "computer ") +
+                              std::to_string(e.code),
+                          p.Name() + ": " + diff);
         }
         CloseWindows();
     }

@@ -18,6 +18,8 @@ namespace {
 // questions of different texts, the first pick windows.
 constexpr size_t kAnsweredQuestions = 6;
 constexpr size_t kAnsweredWindows = 3;
+// Every question is declined up to this many.
+constexpr size_t kDeclinedAtMost = 12;
 
 std::string Caption(const Control& c) {
     std::string caption = c.Caption;
@@ -76,19 +78,27 @@ const char* ChoiceName(Choice choice) {
 }
 
 std::string AnswerPlan::Name() const {
+    if (declineAll) return "every question answered No";
     if (question > 0) return "question " + std::to_string(question) + " answered the other way";
     if (window > 0) return "window " + std::to_string(window) + " " + ChoiceName(choice);
     return "as the scripted player";
 }
 
 std::string AnswerPlan::Kind() const {
-    if (question > 0) return "a question answered the other way";
+    if (question > 0 || declineAll) return "a question answered the other way";
     if (window == 0) return "the scripted player's answers";
     return choice == Choice::Another ? "another choice" : "a window left without a choice";
 }
 
 int ArmsCheck::AnswerQuestion(const platform::MessageBoxRecord& box, int plain) {
     met.questions.push_back({box.Text, plain, met.boxes, met.responseWindows});
+    // A choice the game asks round its candidates until one is taken (a Sacrifice, a target)
+    // is taken at last, as a person declining every offer would.
+    if (plan.declineAll && met.questions.size() <= kDeclinedAtMost) {
+        met.questions.back().answer = platform::vbNo;
+        return platform::vbNo;
+    }
+    if (plan.declineAll) return platform::vbYes;
     if (plan.question != static_cast<int>(met.questions.size())) return plain;
     const int other = plain == platform::vbYes ? platform::vbNo : platform::vbYes;
     met.questions.back().answer = other;
@@ -138,11 +148,30 @@ std::vector<AnswerPlan> ArmsCheck::PlansFor(const AnswersMet& plain) {
     for (size_t i = 0; i < plain.questions.size() && asked.size() < kAnsweredQuestions; ++i)
         if (asked.insert(plain.questions[i].text).second)
             plans.push_back({.question = static_cast<int>(i) + 1});
+    // A question asked again (an offer made once more) is declined each time.
+    bool yesTwice = false;
+    int yes = 0;
+    for (const auto& q : plain.questions) yesTwice = yesTwice || (q.answer == platform::vbYes && ++yes > 1);
+    if (yesTwice) plans.push_back({.declineAll = true});
     for (size_t i = 0; i < plain.windows.size() && i < kAnsweredWindows; ++i)
         for (Choice c : plain.windows[i].offers)
             if (c != Choice::First)
                 plans.push_back({.window = static_cast<int>(i) + 1, .choice = c});
     return plans;
+}
+
+std::pair<int, int> ArmsCheck::Alike(const AnswersMet& plain, const AnswerPlan& p) {
+    if (p.declineAll) {
+        for (const auto& q : plain.questions)
+            if (q.answer == platform::vbYes) return {q.boxesBefore, q.windowsBefore};
+        return {0, 0};
+    }
+    if (p.question > 0 && p.question <= static_cast<int>(plain.questions.size()))
+        return {plain.questions[p.question - 1].boxesBefore,
+                plain.questions[p.question - 1].windowsBefore};
+    if (p.window > 0 && p.window <= static_cast<int>(plain.windows.size()))
+        return {plain.windows[p.window - 1].boxesBefore, plain.windows[p.window - 1].windowsBefore};
+    return {plain.boxes, plain.responseWindows};
 }
 
 std::string ArmsCheck::CellDifferences(const DuelState& a, const DuelState& b) {

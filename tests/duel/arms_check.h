@@ -172,7 +172,8 @@ struct AnswerPlan {
     int question = 0;
     int window = 0;
     Choice choice = Choice::First;
-    bool Plain() const { return question == 0 && window == 0; }
+    bool declineAll = false;  // every question answered No: the player takes no offer at all
+    bool Plain() const { return question == 0 && window == 0 && !declineAll; }
     std::string Name() const;  // "question 2 answered No", "window 1 closed by its box", ...
     // The kind of end it makes: "a decline", "a closed window", "another choice".
     std::string Kind() const;
@@ -303,6 +304,9 @@ public:
     // The runs of their own a plain run's answers ask for: each question (the first time its text
     // is asked) the other way, each window with each other choice it offers, up to a bound.
     static std::vector<AnswerPlan> PlansFor(const AnswersMet& plain);
+    // The boxes and response windows a run with the plan shows as the plain run did, before its
+    // first answer of its own: a mover acts after them.
+    static std::pair<int, int> Alike(const AnswersMet& plain, const AnswerPlan& p);
     // The cells of the play, the turn and the windows that differ between two runs' ends.
     static std::string CellDifferences(const DuelState& a, const DuelState& b);
     static bool Usable(const platform::Control& c);

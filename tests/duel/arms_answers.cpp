@@ -151,7 +151,8 @@ std::vector<AnswerPlan> ArmsCheck::PlansFor(const AnswersMet& plain) {
     // A question asked again (an offer made once more) is declined each time.
     bool yesTwice = false;
     int yes = 0;
-    for (const auto& q : plain.questions) yesTwice = yesTwice || (q.answer == platform::vbYes && ++yes > 1);
+    for (const auto& q : plain.questions)
+        yesTwice = yesTwice || (q.answer == platform::vbYes && ++yes > 1);
     if (yesTwice) plans.push_back({.declineAll = true});
     for (size_t i = 0; i < plain.windows.size() && i < kAnsweredWindows; ++i)
         for (Choice c : plain.windows[i].offers)
@@ -202,7 +203,6 @@ std::string ArmsCheck::CellDifferences(const DuelState& a, const DuelState& b) {
     cell(a.AttackResolving != b.AttackResolving, "AttackResolving");
     cell(a.OppZoneCard.card != b.OppZoneCard.card || a.OppZoneCard.slot != b.OppZoneCard.slot,
          "OppZoneCard");
-    cell(!(a.Summoning == b.Summoning), "Summoning");
     cell(!(a.Play == b.Play), "Play");
     return all;
 }

@@ -33,6 +33,7 @@ constexpr int kPlaces = 3;
 const std::map<std::string, std::string>& KnownAnswerDifferences() {
     // Found by the answers' runs and not yet read against their cards' rules: a Sacrifice, a
     // discard or a position taken later in the same resolution may take the newcomer.
+    // clang-format off
     static const std::map<std::string, std::string> known = {
         {"a monster summoned from the hand, question 1 answered the other way, zone at 3: player 303", "player zone 1: the newcomer 82 left, 707 stands there | spends 82 (Stagwood Ranger)"},
         {"a monster summoned from the hand, question 1 answered the other way, zone at 3: player 726", "player zone 1: the newcomer 82 left, 1166 stands there | spends 82 (Stagwood Ranger)"},
@@ -42,6 +43,7 @@ const std::map<std::string, std::string>& KnownAnswerDifferences() {
         {"a click on the player's monster, question 3 answered the other way, hand at 5: player 843", "player hand [front 9]  /  player hand [front behind] | player Cemetery [49 50 52 behind]  /  player Cemetery [49 50 52 9]"},
         {"the Standby Phase and the end of the turn, question 2 answered the other way, zone at 3: player 339", "computer zone 2: the newcomer turned to pos 1 down 0"},
     };
+    // clang-format on
     return known;
 }
 
@@ -109,11 +111,11 @@ public:
                     // the movers act where the arm chooses nothing more.
                     bool choiceAfter = false;
                     for (const auto& q : answeredMet.questions)
-                        choiceAfter = choiceAfter ||
-                                      (atWindow ? q.windowsBefore >= at : q.boxesBefore >= at);
+                        choiceAfter =
+                            choiceAfter || (atWindow ? q.windowsBefore >= at : q.boxesBefore >= at);
                     for (const auto& w : answeredMet.windows)
-                        choiceAfter = choiceAfter ||
-                                      (atWindow ? w.windowsBefore >= at : w.boxesBefore >= at);
+                        choiceAfter =
+                            choiceAfter || (atWindow ? w.windowsBefore >= at : w.boxesBefore >= at);
                     if (choiceAfter) continue;
                     std::vector<std::pair<int, int>> alone{{0, 0}};
                     if (m == Mover::WindowAlone)
@@ -131,7 +133,9 @@ public:
                         Note(e,
                              p.Name() + ", " + MoverName(m) + " at " + std::to_string(at) +
                                  (m == Mover::WindowAlone
-                                      ? " (" + std::string(zone.first == kPlayer ? "player" : "computer") +
+                                      ? " (" +
+                                            std::string(zone.first == kPlayer ? "player"
+                                                                              : "computer") +
                                             " zone " + std::to_string(zone.second) + ")"
                                       : ""),
                              Compare(answered, moved, m));

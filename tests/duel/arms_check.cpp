@@ -378,9 +378,8 @@ std::vector<std::string> ArmsCheck::Snapshot(int leftOut) const {
         lines.push_back(who + " Life Points " + std::to_string(LifePoints(s)));
     }
     lines.push_back("Field card " + Named(d.FieldCard.CardNo) +
-                    (d.FieldCard.Counters != 0
-                         ? " counters " + std::to_string(d.FieldCard.Counters)
-                         : std::string()));
+                    (d.FieldCard.Counters != 0 ? " counters " + std::to_string(d.FieldCard.Counters)
+                                               : std::string()));
     return lines;
 }
 
@@ -832,8 +831,8 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
                         if (holder != 0 && (own ? s : OtherSide(s)) == n.side &&
                             (own ? holder : holder - 6) == n.zone)
                             o << (o.str().empty() ? at : std::string(", ")) << "the newcomer is "
-                              << "bound by " << Named(t.CardNumber) << " in "
-                              << SideName(s) << " Magic/Trap zone " << z;
+                              << "bound by " << Named(t.CardNumber) << " in " << SideName(s)
+                              << " Magic/Trap zone " << z;
                     }
             if (!o.str().empty())
                 out.newcomerEnd += (out.newcomerEnd.empty() ? "" : " | ") + o.str();

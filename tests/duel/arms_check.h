@@ -295,8 +295,8 @@ public:
                                    const std::vector<std::string>& b);
     void PlayForm(platform::Form& form);
     // --- Answers (arms_answers.cpp) ---
-    AnswerPlan plan;   // what the next runs answer otherwise; plain by default
-    AnswersMet met;    // what the last run met
+    AnswerPlan plan;  // what the next runs answer otherwise; plain by default
+    AnswersMet met;   // what the last run met
     // The answer the run gives a question the scripted player answers `plain`.
     int AnswerQuestion(const platform::MessageBoxRecord& box, int plain);
     // Plays a pick window: as PlayForm, or by the plan's choice where it is the plan's window.

@@ -63,6 +63,7 @@ const std::map<std::string, std::string>& KnownEndedPlayDifferences() {
     // A play declined (135, 136, 80 and 192 answered No; 72 with no monster chosen) stays under
     // way with its code armed, though no click completes it: its exit is being mended on the
     // branch that ends declined plays.
+    // clang-format off
     static const std::map<std::string, std::string> known = {
         {"a Magic card played from the hand, after a question answered the other way: player 135", "question 1 answered the other way: under way with 135 where nothing waits"},
         {"a Magic card played from the hand, after a question answered the other way: player 192", "question 1 answered the other way: under way with 192 where nothing waits"},
@@ -73,6 +74,7 @@ const std::map<std::string, std::string>& KnownEndedPlayDifferences() {
         {"a Set card turned up, after a question answered the other way: player 192", "question 2 answered the other way: under way with 192 where nothing waits"},
         {"a Set card turned up, after a question answered the other way: player 80", "question 2 answered the other way: under way with 80 where nothing waits"},
     };
+    // clang-format on
     return known;
 }
 

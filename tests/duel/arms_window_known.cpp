@@ -15,10 +15,11 @@ namespace {
 // clang-format off
 constexpr ListedRule kWindowRules[] = {
     {"not read", "Not read yet against its card's rule: a row the check wrote that nobody has read. Read it and give it its rule, or mend the arm."},
+    {"bound to newcomer", "A fault being mended: the Equip card that takes a monster across (300, 606) binds to the player's monster brought into the landing zone in the window its summon opens on the taken monster, a monster nobody chose, and stays bound. The rows go with the mend."},
     {"1474 destroys every monster", "1474 destroys every monster of its side at resolution and brings back the card chosen from the Cemetery."},
     {"destroys every monster sub", "Destroys every monster of the Sub-Type at resolution."},
     {"destroys weakest monster resolution", "Destroys the weakest monster at resolution."},
-    {"clicked monster left targeting", "The clicked monster left in the targeting window and the card stays armed: the player clicks again after it, a choice made after the window, and the card acts on the monster clicked then (45, 256 and 562 destroy it). 12 and 288 take a second target with a second click (here one monster on each side)."},
+    {"clicked monster left targeting", "The clicked monster left in the targeting window and the card stays armed: the player clicks again after it, a choice made after the window, and the card acts on the monster clicked then (45, 256 and 562 destroy it). 12 and 288 take a second target with a second click (here one monster on each side). 359 binds itself to the monster clicked then."},
     {"player s 965 monster", "The player's 965 monster given an Equipment card opens its window as its effect is triggered, and the player chooses the opposing monster it destroys after it."},
     {"computer chooses monster after", "The computer chooses the monster after the activation window (843 destroys it, 1278 removes it from the game)."},
     {"flip effect acts every", "The flip effect acts on every monster of a side or of both at its resolution (158 destroys, 159 and 440 return to the deck, 238 weakens). 159 then Sets on each side, from the top of its shuffled deck, as many monsters of Level 4 or less as it returned to that deck."},
@@ -82,6 +83,18 @@ constexpr ListedRule kWindowRules[] = {
     {"random hand card after", "The hand card is drawn at random when the effect acts, after the window: the hand monster the mover brought into the zone has left that hand, so the draw falls on another card (the player's 715 and 1365 and the computer's 1365 take one of the other side's, 283 removes its own side's for its damage)."},
 };
 constexpr PlacedRow kWindowKnown[] = {
+    {"bound to newcomer", "a Magic card played from the hand", "window", 1, 300, 3, "at window 3 (after \"Choose a target for the attachment.\"): player zone 3: the newcomer is bound by played in player Magic/Trap zone 1"},
+    {"bound to newcomer", "a Magic card played from the hand", "window", 1, 606, 3, "at window 3 (after \"Choose a target for the attachment.\"): player zone 3: the newcomer is bound by played in player Magic/Trap zone 1"},
+    {"clicked monster left targeting", "a Magic card played from the hand", "window", 1, 359, 1, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 2: the newcomer is bound by played in player Magic/Trap zone 1"},
+    {"bound to newcomer", "a Magic card played from the hand", "window copy", 1, 300, 3, "at window 3 (after \"Choose a target for the attachment.\"): player zone 3: the newcomer is bound by played in player Magic/Trap zone 1"},
+    {"bound to newcomer", "a Magic card played from the hand", "window copy", 1, 606, 3, "at window 3 (after \"Choose a target for the attachment.\"): player zone 3: the newcomer is bound by played in player Magic/Trap zone 1"},
+    {"clicked monster left targeting", "a Magic card played from the hand", "window copy", 1, 359, 1, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 2: the newcomer is bound by played in player Magic/Trap zone 1"},
+    {"bound to newcomer", "a Set card turned up", "window", 1, 300, 3, "at window 3 (after \"Choose a target for the attachment.\"): player zone 3: the newcomer is bound by played in player Magic/Trap zone 3"},
+    {"bound to newcomer", "a Set card turned up", "window", 1, 606, 3, "at window 3 (after \"Choose a target for the attachment.\"): player zone 3: the newcomer is bound by played in player Magic/Trap zone 3"},
+    {"clicked monster left targeting", "a Set card turned up", "window", 1, 359, 1, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 2: the newcomer is bound by played in player Magic/Trap zone 3"},
+    {"bound to newcomer", "a Set card turned up", "window copy", 1, 300, 3, "at window 3 (after \"Choose a target for the attachment.\"): player zone 3: the newcomer is bound by played in player Magic/Trap zone 3"},
+    {"bound to newcomer", "a Set card turned up", "window copy", 1, 606, 3, "at window 3 (after \"Choose a target for the attachment.\"): player zone 3: the newcomer is bound by played in player Magic/Trap zone 3"},
+    {"clicked monster left targeting", "a Set card turned up", "window copy", 1, 359, 1, "at window 1 (after \"Choose a target for the attachment.\"): computer zone 2: the newcomer is bound by played in player Magic/Trap zone 3"},
     {"104 returns every magic", "a Set card turned up", "window Magic/Trap copy", 1, 104, 1, "at window 1 (after \"Would you like to activate the placed card?\"): player Magic/Trap zone 3: the newcomer 350 left, 0 stands there"},
     {"104 returns every magic", "a Set card turned up", "window Magic/Trap", 1, 104, 1, "at window 1 (after \"Would you like to activate the placed card?\"): player Magic/Trap zone 3: the newcomer 97 left, 0 stands there"},
     {"104 returns every magic", "the computer's attack", "window Magic/Trap copy", 1, 912, 1, "at window 1 (after \"You have a Set [Forbidden Litany of Ulirk].  Would you like to activate it now?\"): player Magic/Trap zone 3: the newcomer 1385 left, 0 stands there || at window 1 (after \"You have a Set [Forbidden Litany of Ulirk].  Would you like to activate it now?\"): player Magic/Trap zone 3: the newcomer 1385 left, 0 stands there"},

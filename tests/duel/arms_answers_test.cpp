@@ -1,8 +1,9 @@
 // Every arm's answers, each in a run of its own (duel/arms_check.h): each question the arm's plain
 // run asks answered the other way, every offer declined, and each pick window left with each
 // other choice it offers. Each such run is played again with the movers acting after its own
-// first answer (before it the run is the plain one, which the moved-board check plays) and where
-// no choice of the arm follows (a choice made after a move may take what came in):
+// first answer (before it the run is the plain one, which the moved-board check plays), where no
+// choice of the arm follows (a choice made after a move may take what came in) and, at a box,
+// where a response window follows (elsewhere no answer chain can move the board):
 // - hand: the card in front of the played one leaves the side's hand at a box; the run must end
 //   as the answered one, less that card, with the same play, turn and window cells;
 // - zone: every occupied Monster zone emptied at a box and another monster brought in;
@@ -31,16 +32,17 @@ constexpr int kPlaces = 3;
 
 // Differences found and not yet mended, each with why: "road, answer, mover at N: side code".
 const std::map<std::string, std::string>& KnownAnswerDifferences() {
-    // Found by the answers' runs and not yet read against their cards' rules: a Sacrifice, a
-    // discard or a position taken later in the same resolution may take the newcomer.
+    // 303, 726 and 897 declined as a Special Summon are summoned with a Sacrifice the player
+    // clicks after the move: the newcomer in zone 1 is the monster clicked, a choice made after
+    // the move. 726 declining its discard is offered the next hand card, by position after the
+    // move. 339's position question, answered the other way, is asked again of the newcomer.
+    // Not yet read against the cards' rules beyond that.
     // clang-format off
     static const std::map<std::string, std::string> known = {
         {"a monster summoned from the hand, question 1 answered the other way, zone at 3: player 303", "player zone 1: the newcomer 82 left, 707 stands there | spends 82 (Stagwood Ranger)"},
         {"a monster summoned from the hand, question 1 answered the other way, zone at 3: player 726", "player zone 1: the newcomer 82 left, 1166 stands there | spends 82 (Stagwood Ranger)"},
         {"a monster summoned from the hand, question 1 answered the other way, zone at 3: player 897", "player zone 1: the newcomer 82 left, 1370 stands there | spends 82 (Stagwood Ranger)"},
         {"a monster summoned from the hand, question 2 answered the other way, hand at 4: player 726", "player hand [front 9]  /  player hand [front 1] | player Cemetery [49 50 52 1]  /  player Cemetery [49 50 52 9]"},
-        {"the computer's card play, question 1 answered the other way, zone at 3: player 1148", "player zone 3: the newcomer 86 left, 0 stands there | spends 86 (Rootbound Elder)"},
-        {"a click on the player's monster, question 3 answered the other way, hand at 5: player 843", "player hand [front 9]  /  player hand [front behind] | player Cemetery [49 50 52 behind]  /  player Cemetery [49 50 52 9]"},
         {"the Standby Phase and the end of the turn, question 2 answered the other way, zone at 3: player 339", "computer zone 2: the newcomer turned to pos 1 down 0"},
     };
     // clang-format on
@@ -116,7 +118,11 @@ public:
                     for (const auto& w : answeredMet.windows)
                         choiceAfter =
                             choiceAfter || (atWindow ? w.windowsBefore >= at : w.boxesBefore >= at);
-                    if (choiceAfter) continue;
+                    // At a box no response window follows, no answer chain can move the board.
+                    bool windowAfter = atWindow;
+                    for (const int shown : answered.windowBoxes)
+                        windowAfter = windowAfter || shown >= at;
+                    if (choiceAfter || !windowAfter) continue;
                     std::vector<std::pair<int, int>> alone{{0, 0}};
                     if (m == Mover::WindowAlone)
                         alone = answered.touchedAtWindow[static_cast<size_t>(at - 1)];

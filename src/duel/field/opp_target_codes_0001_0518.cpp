@@ -93,9 +93,12 @@ void EquipTakingControl(OppMonsterClickCall& c) {
     }
     if (PlayerMonsterZonesFull()) return;
     const int code = d.PendingEffect.ArmedCode;
+    const int taken = m.Id;
     TakeOpponentMonster(c.slot, code, false, kOwnedByOtherSide, -1);
     d.PendingEffect.ArmedCode = code;
-    PlaceEquipment(game().effects.PickResult1);
+    // Bound to the taken monster where it stands now: when its arrival was negated, or it left in
+    // a window since, a monster in its landing zone is not it, and the card holds nothing.
+    PlaceEquipment(ZoneOfMonster(kPlayer, taken));
     RefreshBoard(Redraw::MagicTrapZones);
     d.PendingEffect.ArmedCode = 0;
 }

@@ -627,8 +627,11 @@ void HandOrDeckDiscards(MonsterCall& c) {
 // --- 399: give way to a named monster ------------------------------------------------------
 
 void GiveWay(MonsterCall& c) {
+    // The source gives way: once an answer took it away, nothing gives way for the named card
+    // (a monster brought into its zone is not it).
+    if (SourceLeft(c)) return;
     const int named = Known(c).param1;
-    DestroyMonsterByEffect(kPlayer, c.position, Cause::ByEffect);
+    DestroyMonsterByEffect(kPlayer, SourceZone(c), Cause::ByEffect);
     if (DuelIsOver()) return;
     const int inHand = FindInHand(kPlayer, named);
     const int inDeck = FindInDeck(kPlayer, named);

@@ -505,6 +505,8 @@ void DamageByLevel(MonsterCall& c) {
 // --- 773: sacrifice itself for the difference in Life Points ---------------------------------
 
 void SacrificeForDifference(MonsterCall& c) {
+    // The source is the price: once an answer took it away, nothing is sacrificed or dealt.
+    if (SourceLeft(c)) return;
     DuelState& d = Duel();
     const bool player = PlayersHalf(c);
     const int fieldCard = Known(c).param1;
@@ -601,8 +603,12 @@ void CoinsForOneCardComputer(MonsterCall& c) {
                      : t == 12           ? Duel().FieldCard.CardNo
                                          : 0;
     AnnounceSource(c, "Your opponent's Monster's effect is activated!", "Effect Activation");
-    // The monster aimed at before the window has left: the effect resolves without a target.
-    if (t >= 1 && t <= 5 && !c.aimed.Stands()) {
+    // The card aimed at before the window has left: the effect resolves without a target (a
+    // card that came into its place is not it).
+    const bool left = (t >= 1 && t <= 5 && !c.aimed.Stands()) ||
+                      (t >= 6 && t <= 10 && MagicTrapZoneNow(c.aimedCard) == 0) ||
+                      (t == 12 && (card == 0 || Duel().FieldCard.Id != c.aimedFieldId));
+    if (left) {
         MarkUsed(c);
         return;
     }
@@ -1283,7 +1289,7 @@ void GiveUpForNamedCard(MonsterCall& c) {
         Refuse("You can't activate that effect.");
         return;
     }
-    DestroyMonsterByEffect(kPlayer, c.position, Cause::ByEffect);
+    DestroyMonsterByEffect(kPlayer, SourceZone(c), Cause::ByEffect);
     for (int n = needed - 1; n > 0 && !DuelIsOver(); --n) {
         std::vector<int> zones;
         for (int z = 1; z <= 5; ++z)
@@ -1317,6 +1323,8 @@ void GiveUpForNamedCard(MonsterCall& c) {
         ShuffleDeck(kPlayer);
 }
 void GiveUpForNamedCardComputer(MonsterCall& c) {
+    // As the player's: a source an answer took away gives nothing up for the card.
+    if (SourceLeft(c)) return;
     const int needed = Known(c).param1, card = Known(c).param2;
     const bool deck = FirstExactCopyInDeck(kOpponent, card) != 0;
     if (card == 0 || CountMonsters(kOpponent) < needed ||

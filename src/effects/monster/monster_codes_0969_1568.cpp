@@ -793,7 +793,9 @@ void WipeUnderFieldCard(MonsterCall& c) {
     if (!PlayersHalf(c)) ActivatesCard(c, "Effect");
     DestroyMagicTrap(c.side, kFieldCardSlot);
     for (int z = 1; z <= 5 && !DuelIsOver(); ++z) {
-        if (z != c.position && MonsterThere(c.side, z)) DestroyMonster(c.side, z);
+        // Only the source is spared, while it stands: a monster brought into its zone is not it.
+        const bool source = z == c.position && SourceStands(c);
+        if (!source && MonsterThere(c.side, z)) DestroyMonster(c.side, z);
         if (MagicTrapThere(c.side, z) && !DuelIsOver()) DestroyMagicTrap(c.side, z);
     }
     if (!DuelIsOver()) DiscardHand(c.side, c.side);

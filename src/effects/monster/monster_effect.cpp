@@ -73,6 +73,9 @@ void MonsterEffect(int side, int effectCode, int position, int target, int card)
     call.known = known;
     if (IsSide(side) && target >= 1 && target <= 5)
         call.aimed = HoldMonster(OtherSide(side), target);
+    if (IsSide(side) && target >= 6 && target <= 10)
+        call.aimedCard = HoldMagicTrap(OtherSide(side), target - 5);
+    if (IsSide(side) && target == 12) call.aimedFieldId = Duel().FieldCard.Id;
     // Both ranges of a side share the frame; the table holds the arms of both.
     if (IsSide(side) && (FirstRange(effectCode) || SecondRange(effectCode))) Activate(side, call);
 }

@@ -7,6 +7,7 @@
 
 #include "board/card_ids.h"
 #include "cards/effect_codes.h"
+#include "state/held_card.h"
 
 namespace vantor::monster_effects {
 
@@ -23,6 +24,11 @@ struct MonsterCall {
     // The other side's monster in zone `target` at the activation, for the arms whose target is
     // such a zone: an answer may replace it before the arm runs.
     HeldMonster aimed{};
+    // For a target past the Monster zones (the computer's 779: 6-10 a Magic/Trap zone + 5, 12
+    // the Field card), the card there at the activation: the Magic/Trap card held, or the Field
+    // card's identity.
+    HeldMagicTrap aimedCard{};
+    int aimedFieldId = 0;
     // The source as it last stood (refreshed by Known while it stands), or the record of a source
     // off the field.
     mutable KnownMonster known{};
@@ -51,6 +57,9 @@ struct ResolveCall {
     HeldMonster chosen{};
     // The Magic/Trap card chosen before the window, when the caller held it (card 0: none).
     HeldMagicTrap chosenCard{};
+    // The card at own Cemetery position choice1 as the window opened, for the codes that chose
+    // one there: an answer may move the pile, and the position then names another card.
+    HeldCard chosenInCemetery{};
     // The source in zone sourceSlot as the window opened: an answer may destroy it and bring
     // another monster in, which the arm must not take for the source.
     HeldMonster source{};

@@ -397,13 +397,14 @@ void DestroyMagicTraps(ResolveCall& c) {
     while (n > 0 && !DuelIsOver())
         if (!(c.side == kPlayer ? PlayerDestroysPass(n) : ComputerDestroysPass(n))) break;
 }
-// Only while a Magic/Trap zone is free does the card leave the Cemetery.
+// Only while a Magic/Trap zone is free does the card leave the Cemetery, and only while the
+// summoned monster stands to hold it: a card bound to nothing would lie there for good.
 void EquipFromCemetery(ResolveCall& c) {
-    const PileRef cemetery = CemeteryPile(c.side);
-    if (c.choice1 < 1 || c.choice1 > cemetery.Count() || FindFreeMagicTrapSlot(c.side) == 0) return;
-    const int card = cemetery[c.choice1];
-    TakeOutNow(card, {c.side, PileKind::Cemetery, c.choice1});
-    PlaceMagicTrap(c.side, card, SourceStands(c) ? c.sourceSlot : 0, 1);
+    const int at = WhereNow(c.chosenInCemetery);
+    if (at == 0 || FindFreeMagicTrapSlot(c.side) == 0 || !SourceStands(c)) return;
+    const int card = c.chosenInCemetery.card;
+    TakeOutNow(card, {c.side, PileKind::Cemetery, at});
+    PlaceMagicTrap(c.side, card, c.sourceSlot, 1);
 }
 
 // --- 1166, 1167, 1339, 1361, 1474, 1492: when the monster is destroyed ------------------------
@@ -433,17 +434,19 @@ void CallCopies(ResolveCall& c) {
     }
 }
 void AddACounters(ResolveCall& c) {
-    if (!InZone(c.choice1) || !Occupied(MonsterAt(Other(c), c.choice1))) return;
-    MonsterAt(Other(c), c.choice1).ACounters += c.param1;
+    // The monster chosen before the window: one an answer brought into its zone gets none.
+    if (!InZone(c.choice1) || !c.chosen.Stands()) return;
+    MonsterAt(Other(c), c.chosen.ZoneNow()).ACounters += c.param1;
     if (c.code == 1358_fx) RefreshBoard();
 }
 // The chosen card leaves the Cemetery first; should the wipe leave no zone, it goes back.
 void WipeAndRevive(ResolveCall& c) {
     const int side = c.side;
-    const PileRef cemetery = CemeteryPile(side);
-    if (c.choice1 < 1 || c.choice1 > cemetery.Count()) return;
-    const int card = cemetery[c.choice1];
-    TakeOutNow(card, {side, PileKind::Cemetery, c.choice1});
+    // The card chosen before the window, wherever the pile moved it; gone, nothing is wiped.
+    const int at = WhereNow(c.chosenInCemetery);
+    if (at == 0) return;
+    const int card = c.chosenInCemetery.card;
+    TakeOutNow(card, {side, PileKind::Cemetery, at});
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
         if (Occupied(MonsterAt(side, slot))) DestroyMonster(side, slot);
     for (int slot = 1; slot <= 5 && !DuelIsOver(); ++slot)
@@ -536,10 +539,11 @@ void DestroyChosenCard(ResolveCall& c) {
         DestroyMagicTrap(other, c.choice2);
     }
 }
+// The card chosen before the window, only while it stands: one that came into its zone stays.
 void DestroyMagicTrapOfTargetSide(ResolveCall& c) {
     if (!IsSide(c.targetSide)) return;
     if (c.choice1 == kFieldCardSlot ? Duel().FieldCard.CardNo != 0
-                                    : Occupied(MagicTrapAt(c.targetSide, c.choice1)))
+                                    : MagicTrapZoneNow(c.chosenCard) != 0)
         DestroyMagicTrap(c.targetSide, c.choice1);
 }
 

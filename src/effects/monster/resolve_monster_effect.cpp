@@ -1,6 +1,8 @@
 // The second stage of a monster effect: the code and its values come from the card's record,
 // the other side may answer, and the arm runs unless the answer negated it.
 #include "board/card_ids.h"
+#include "board/moves.h"
+#include "cards/effect_codes.h"
 #include "cards/effect_reach.h"
 #include "duel/responses/responses.h"
 #include "effects/monster/monster_effects.h"
@@ -17,6 +19,12 @@ using monster_effects::ResolveHandler;
 const FxTable<ResolveHandler>& Arms() {
     return monster_effects::gResolveTableOverride ? *monster_effects::gResolveTableOverride
                                                   : monster_effects::ResolveTable();
+}
+
+// The codes whose choice1 is a position in the own Cemetery.
+bool ChoosesInCemetery(int code) {
+    return code == 1406_fx || code == 1407_fx || code == 1408_fx || code == 1430_fx ||
+           code == 1474_fx;
 }
 
 void Resolve(ResolveCall& c) {
@@ -53,6 +61,10 @@ int ResolveMonsterEffect(int side, int card, EffectResolution how) {
                   .textParam1 = r.TextParam1,
                   .textParam2 = r.TextParam2};
     c.chosenCard = how.chosenCard;
+    if (c.chosenCard.card == 0 && c.code == 1309_fx && IsSide(how.targetSide))
+        c.chosenCard = HoldMagicTrap(how.targetSide, how.choice1);
+    if (ChoosesInCemetery(c.code))
+        c.chosenInCemetery = HoldCard({side, PileKind::Cemetery, how.choice1});
     if (how.chosen.id != 0) {
         c.chosen = how.chosen;
     } else if (how.choice1 >= 1 && how.choice1 <= 5) {

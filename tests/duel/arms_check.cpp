@@ -68,6 +68,29 @@ std::vector<ArmsCheck::Standing> StandingNow() {
     return now;
 }
 
+// The counters and marks a monster carries (its once-per-turn words among them), those set only.
+std::string MonsterMarks(const MonsterSlot& m) {
+    std::ostringstream o;
+    const auto mark = [&o](const char* name, int value) {
+        if (value != 0) o << " " << name << " " << value;
+    };
+    mark("used", m.EffectUsed);
+    mark("armed", m.EffectArmed);
+    mark("flag", m.EffectFlag);
+    mark("counters", m.Counters);
+    mark("magic counters", m.MagicCounters);
+    mark("A-counters", m.ACounters);
+    mark("growth", m.GrowthCount);
+    mark("attacked", m.AttackedThisTurn);
+    mark("changed", m.PositionChanged);
+    mark("locked by", m.LockedBySlot);
+    mark("linked", m.LinkedSlot);
+    mark("fate", m.EndTurnFate);
+    mark("sent at end", m.SendAtEndTurn);
+    mark("cannot attack", m.CannotAttack);
+    return o.str();
+}
+
 // The run's own listener of response windows: the duel's hook is a plain function.
 std::function<void()> gWindowOpened;
 void HearWindow(int, int, int) {
@@ -330,19 +353,33 @@ std::vector<std::string> ArmsCheck::Snapshot(int leftOut) const {
             o << who << " Monster zone " << z << " " << Named(m.CardNumber);
             if (m.CardNumber > 0)
                 o << " pos " << m.Position << " down " << m.FaceDown << " atk " << m.CurrentAttack
-                  << " def " << m.CurrentDefense << " owned " << m.OwnedByController;
+                  << " def " << m.CurrentDefense << " owned " << m.OwnedByController
+                  << MonsterMarks(m);
             lines.push_back(o.str());
         }
         for (int z = 1; z <= 5; ++z) {
             const MagicTrapSlot& t = MagicTrapAt(s, z);
             std::ostringstream o;
             o << who << " Magic/Trap zone " << z << " " << Named(t.CardNumber);
-            if (t.CardNumber > 0) o << " down " << t.FaceDown << " target " << t.Target;
+            if (t.CardNumber > 0) {
+                o << " down " << t.FaceDown << " target " << t.Target;
+                // What it is bound to, by identity: the monster that stands there may be another.
+                if (t.Target != 0) {
+                    const int holder = HolderTarget(t, s);
+                    const MonsterSlot& h = holder == 0   ? MonsterSlot{}
+                                           : holder <= 5 ? MonsterAt(s, holder)
+                                                         : MonsterAt(OtherSide(s), holder - 6);
+                    o << " bound " << (h.CardNumber > 0 ? Named(h.CardNumber) : "gone");
+                }
+                if (t.Counters != 0) o << " counters " << t.Counters;
+            }
             lines.push_back(o.str());
         }
         lines.push_back(who + " Life Points " + std::to_string(LifePoints(s)));
     }
-    lines.push_back("Field card " + Named(d.FieldCard.CardNo));
+    lines.push_back("Field card " + Named(d.FieldCard.CardNo) +
+                    (d.FieldCard.Counters != 0 ? " counters " + std::to_string(d.FieldCard.Counters)
+                                               : std::string()));
     return lines;
 }
 
@@ -617,6 +654,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     const std::vector<std::string> before = Snapshot(0);
     const std::map<int, int> pilesBefore = PileTally();
     ui.ClearRecords();
+    met = {};
     int boxes = 0;
     bool acting = false;
     SetFxArmListener([&](int side, int code, bool walked) {
@@ -633,8 +671,8 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     std::map<std::string, int> asked;
     ui.SetBoxPolicy([&](const platform::MessageBoxRecord& box) -> std::optional<int> {
         const bool aboutMover = d.DisplayCard == start.mover && FormOf<DisplayForm>().Visible();
-        if (++asked[box.Text] > kMaxSameQuestion) return platform::vbNo;
-        return aboutMover ? platform::vbNo : platform::vbYes;
+        const bool no = ++asked[box.Text] > kMaxSameQuestion || aboutMover;
+        return AnswerQuestion(box, no ? platform::vbNo : platform::vbYes);
     });
     // Numbers typed into input boxes: 1, then 2, so that two numbers asked apart differ.
     int typed = 0;
@@ -643,6 +681,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     });
     ui.SetBoxWatch([&](const platform::MessageBoxRecord&) {
         if (++boxes > kMaxBoxes) throw ScriptStop("a loop of boxes");
+        met.boxes = boxes;
         if (!acting) out.standingAtBox.push_back(StandingNow());
         if (mover == Mover::None || AtWindow(mover) || CopiesInHand(mover) || acting ||
             boxes != atBox)
@@ -662,7 +701,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
         acting = false;
     });
     gWindowOpened = [&] {
-        ++out.windows;
+        met.responseWindows = ++out.windows;
         out.windowBoxes.push_back(boxes);
         out.standingAtWindow.push_back(StandingNow());
         if (!AtWindow(mover) || acting || out.windows != atBox) return;
@@ -686,7 +725,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     ui.SetModalPolicy([&](Form& form) {
         try {
             if (++windows > kMaxWindows) throw ScriptStop("a loop of windows");
-            PlayForm(form);
+            PlayWindow(form);
         } catch (...) {
             form.Hide();
             throw;
@@ -724,6 +763,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
                     out.answered || b.Text.find("this Monster's effect") != std::string::npos;
     }
     if (!ui.Boxes.empty()) out.firstBox = ui.Boxes.front().Text;
+    out.ended = std::make_shared<const DuelState>(d);
     // An effect left waiting for a click on the field is not played on here.
     d.PendingEffect.ArmedCode = 0;
     if (out.copyId != 0) {
@@ -780,6 +820,20 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
                 o << at << "the newcomer's atk/def " << n.as.CurrentAttack << "/"
                   << n.as.CurrentDefense << " became " << m.CurrentAttack << "/"
                   << m.CurrentDefense;
+            // Brought in as a window opened, after every choice the arm made before it: no card
+            // of the arm is bound to it.
+            if (AtWindow(mover) && m.CardNumber == n.as.CardNumber)
+                for (int s = kPlayer; s <= kOpponent; ++s)
+                    for (int z = 1; z <= 5; ++z) {
+                        const MagicTrapSlot& t = MagicTrapAt(s, z);
+                        const int holder = t.CardNumber > 0 ? HolderTarget(t, s) : 0;
+                        const bool own = holder >= 1 && holder <= 5;
+                        if (holder != 0 && (own ? s : OtherSide(s)) == n.side &&
+                            (own ? holder : holder - 6) == n.zone)
+                            o << (o.str().empty() ? at : std::string(", ")) << "the newcomer is "
+                              << "bound by " << Named(t.CardNumber) << " in " << SideName(s)
+                              << " Magic/Trap zone " << z;
+                    }
             if (!o.str().empty())
                 out.newcomerEnd += (out.newcomerEnd.empty() ? "" : " | ") + o.str();
         }
@@ -810,6 +864,10 @@ std::string ArmsCheck::Compare(const Outcome& plain, const Outcome& moved, Mover
         mover == Mover::HandCopyMoved) {
         add(moved.copyEnd);
         add(Differences(plain.board, moved.board));
+        if (plain.ended && moved.ended) {
+            const std::string cells = CellDifferences(*plain.ended, *moved.ended);
+            if (!cells.empty()) add("the cells " + cells + " differ");
+        }
         return all;
     }
     add(moved.newcomerEnd);

@@ -3,6 +3,7 @@
 // scripted player, and the movers that change the board under an arm at one of its boxes.
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -160,6 +161,41 @@ enum class Reach {
 };
 const char* ReachName(Reach reach);
 
+// How a run leaves the k-th pick window it meets (arms_answers.cpp): as the scripted player does
+// (the first card it is shown), with another card, with nothing by the window's own way out
+// (Cancel, Done or Close beside Choose) or by its close box.
+enum class Choice { First, Another, Cancel, CloseBox };
+const char* ChoiceName(Choice choice);
+// What a run answers otherwise than the scripted player: the k-th Yes/No question the other way,
+// or the k-th pick window left by another choice (each counted from 1; 0 for none).
+struct AnswerPlan {
+    int question = 0;
+    int window = 0;
+    Choice choice = Choice::First;
+    bool declineAll = false;  // every question answered No: the player takes no offer at all
+    bool Plain() const { return question == 0 && window == 0 && !declineAll; }
+    std::string Name() const;  // "question 2 answered No", "window 1 closed by its box", ...
+    // The kind of end it makes: "a decline", "a closed window", "another choice".
+    std::string Kind() const;
+};
+// What a run met: each question (its text, the answer it took, the boxes shown before it) and
+// each pick window (its name, the choices it offered, the boxes and response windows before it).
+struct AnswersMet {
+    struct Question {
+        std::string text;
+        int answer = 0;
+        int boxesBefore = 0, windowsBefore = 0;
+    };
+    struct Window {
+        std::string name;
+        std::vector<Choice> offers;
+        int boxesBefore = 0, windowsBefore = 0;
+    };
+    std::vector<Question> questions;
+    std::vector<Window> windows;
+    int boxes = 0, responseWindows = 0;  // counted as the run goes
+};
+
 class ArmsCheck : public BoardTest {
 public:
     std::vector<int> ordinary;
@@ -258,6 +294,21 @@ public:
     static std::string Differences(const std::vector<std::string>& a,
                                    const std::vector<std::string>& b);
     void PlayForm(platform::Form& form);
+    // --- Answers (arms_answers.cpp) ---
+    AnswerPlan plan;  // what the next runs answer otherwise; plain by default
+    AnswersMet met;   // what the last run met
+    // The answer the run gives a question the scripted player answers `plain`.
+    int AnswerQuestion(const platform::MessageBoxRecord& box, int plain);
+    // Plays a pick window: as PlayForm, or by the plan's choice where it is the plan's window.
+    void PlayWindow(platform::Form& form);
+    // The runs of their own a plain run's answers ask for: each question (the first time its text
+    // is asked) the other way, each window with each other choice it offers, up to a bound.
+    static std::vector<AnswerPlan> PlansFor(const AnswersMet& plain);
+    // The boxes and response windows a run with the plan shows as the plain run did, before its
+    // first answer of its own: a mover acts after them.
+    static std::pair<int, int> Alike(const AnswersMet& plain, const AnswerPlan& p);
+    // The cells of the play, the turn and the windows that differ between two runs' ends.
+    static std::string CellDifferences(const DuelState& a, const DuelState& b);
     static bool Usable(const platform::Control& c);
 
     struct Newcomer {
@@ -303,6 +354,9 @@ public:
         // the run changed by its end (left, turned, changed values or hands), and the arm's own
         // card where it stood: what the arm chose, aimed at or acts from.
         std::vector<std::vector<std::pair<int, int>>> touchedAtWindow;
+        // The duel as the arm ended, before a code left waiting for a click was let go: the
+        // play's, the turn's and the windows' cells compared between runs.
+        std::shared_ptr<const DuelState> ended;
     };
     // The mover acts at the atBox-th box, or at the atBox-th response window for the window
     // movers.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -59,7 +60,10 @@ struct Count {
 
 // Differences found and not yet mended, each with why: "road, end: side code".
 const std::map<std::string, std::string>& KnownEndedPlayDifferences() {
-    static const std::map<std::string, std::string> known = {};
+    // clang-format off
+    static const std::map<std::string, std::string> known = {
+    };
+    // clang-format on
     return known;
 }
 
@@ -136,6 +140,19 @@ public:
             if (d.CurrentIndex > 0) PlaceCardClick();
         });
         return all;
+    }
+
+    // Whether a click on the board completes the armed code: a click table holds it.
+    static bool ClickCompletes(int code) {
+        const auto& tables = Arms().tables[0];
+        const auto row = tables.find(code);
+        if (row == tables.end()) return false;
+        for (const std::string& t : row->second)
+            if (t == "field_actions::OppTargetTable" || t == "field_actions::OwnTargetTable" ||
+                t == "field_actions::OppMagicTrapTargetTable" ||
+                t == "field_actions::OwnMagicTrapTargetTable")
+                return true;
+        return false;
     }
 
     // The arm's first step on the roads where it may wait for a click; true when it waited and
@@ -244,8 +261,23 @@ public:
     }
 
     void CheckEntry(const Entry& e) {
+        // What the plain run met, before the runs below meet their own.
+        const AnswersMet plainMet = met;
+        // ARMS_TRACE=1 prints what each plain run asked.
+        if (std::getenv("ARMS_TRACE")) {
+            std::cout << RoadName(e.road) << " " << e.side << " " << e.code << ":";
+            for (const auto& q : plainMet.questions) std::cout << " [" << q.text << "]";
+            for (const auto& w : plainMet.windows) {
+                std::cout << " <" << w.name;
+                for (Choice c : w.offers) std::cout << ", " << ChoiceName(c);
+                std::cout << ">";
+            }
+            std::cout << "\n";
+        }
         std::vector<Pressed> fresh, after;
         std::string left;
+        // Whether the arm played to its end still waited and was given up.
+        bool plainWaited = false;
         enterHook = [&](const Entry&) { fresh = Presses(); };
         const Outcome never = Run(e, Mover::None, 0, false);
         enterHook = nullptr;
@@ -259,7 +291,8 @@ public:
                     Enter(x);
                     // Still waiting where the road's clicks could not complete it: it ends as
                     // the player gives it up.
-                    if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver()) Board().cmdCancel_Click();
+                    plainWaited = d.PendingEffect.ArmedCode != 0 && !DuelIsOver();
+                    if (plainWaited) Board().cmdCancel_Click();
                 } else if (end == End::GivenUp) {
                     ended = EnterAndGiveUp(x);
                 } else {
@@ -284,6 +317,63 @@ public:
             found.emplace(name + ": " + (e.side == kPlayer ? "player " : "computer ") +
                               std::to_string(e.code),
                           diff);
+        }
+        CloseWindows();
+        // Each question answered the other way, each pick window left otherwise: a decline, a
+        // window closed or another choice ends the play as the road's clicks leave it. A play
+        // that waits after a decline where the plain one did not is still under way.
+        for (const AnswerPlan& p : PlansFor(plainMet)) {
+            after.clear();
+            left.clear();
+            int waiting = 0;
+            enterHook = [&](const Entry& x) {
+                const DuelState before = d;
+                // The first step answers the question or leaves the window; what it leaves
+                // waiting must be a click some click table completes, which the road's clicks
+                // then make.
+                if (!(x.board && x.board->enter) && FirstClick(x)) {
+                    if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver() &&
+                        !ClickCompletes(d.PendingEffect.ArmedCode))
+                        waiting = d.PendingEffect.ArmedCode;
+                    ClickWhileArmed(x);
+                } else {
+                    Enter(x);
+                }
+                if (std::getenv("ARMS_TRACE"))
+                    std::cout << "  " << p.Name() << ": armed " << d.PendingEffect.ArmedCode
+                              << " play source " << d.PlaySource << " held "
+                              << d.PlayedHandCard.card << "\n";
+                if (d.PendingEffect.ArmedCode != 0 && !DuelIsOver()) {
+                    if (!plainWaited && waiting == 0) waiting = d.PendingEffect.ArmedCode;
+                    Board().cmdCancel_Click();
+                }
+                KeepOnlyThePlay(before);
+                left = CellsLeft();
+                // The presses are answered as on the fresh board.
+                plan = {};
+                after = Presses();
+            };
+            plan = p;
+            Outcome o = Run(e, Mover::None, 0, false);
+            plan = {};
+            // A loop names the question it asks again.
+            if (!o.stopped.empty() && !ui.Boxes.empty())
+                o.stopped += " (last \"" + ui.Boxes.back().Text + "\")";
+            enterHook = nullptr;
+            CloseWindows();
+            const std::string name = std::string(RoadName(e.road)) + ", after " + p.Kind();
+            Count& c = counts[name];
+            ++c.ran;
+            std::string diff =
+                !o.stopped.empty() ? "the run stops: " + o.stopped : Compare(fresh, after, left);
+            if (waiting != 0)
+                diff = "under way with " + std::to_string(waiting) + " where nothing waits" +
+                       (diff.empty() ? "" : " | " + diff);
+            if (diff.empty()) continue;
+            ++c.differ;
+            found.emplace(name + ": " + (e.side == kPlayer ? "player " : "computer ") +
+                              std::to_string(e.code),
+                          p.Name() + ": " + diff);
         }
         CloseWindows();
     }

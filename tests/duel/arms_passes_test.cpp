@@ -49,10 +49,13 @@ enum class Press {
     DeckClick,     // a click on the player's deck
     CemeteryView,  // a click on the player's Cemetery
     OwnSetCard,    // a click on the player's Magic/Trap zone 3 (the arm's own card on its roads)
+    // A face-down monster of the player's turned up by Change Mode, its window opened and closed;
+    // the monster is taken off again after it, so that only what the flip left can differ.
+    ChangeMode,
 };
-constexpr Press kPresses[] = {Press::PlayCard,  Press::PlaceCard,    Press::HandCard,
-                              Press::Cancel,    Press::NextCard,     Press::PhaseStep,
-                              Press::DeckClick, Press::CemeteryView, Press::OwnSetCard};
+constexpr Press kPresses[] = {
+    Press::PlayCard,  Press::PlaceCard, Press::HandCard,     Press::Cancel,     Press::NextCard,
+    Press::PhaseStep, Press::DeckClick, Press::CemeteryView, Press::OwnSetCard, Press::ChangeMode};
 
 const char* PressName(Press p) {
     switch (p) {
@@ -74,6 +77,8 @@ const char* PressName(Press p) {
             return "the Cemetery clicked while it waits";
         case Press::OwnSetCard:
             return "Magic/Trap zone 3 clicked while it waits";
+        case Press::ChangeMode:
+            return "a face-down monster turned up while it waits";
     }
     return "?";
 }
@@ -100,6 +105,7 @@ public:
     int entries = 0, waiting = 0;
     int onlySide = 0;  // the arms of this side alone (kPlayer, kOpponent), or of both (0)
     std::vector<std::string> unchanged;  // the board before the pressed run's arm was entered
+    std::string cellsChanged;            // the waiting play's cells the last press changed
 
     void SetUp() override {
         ArmsCheck::SetUp();
@@ -199,7 +205,14 @@ public:
             return;
         }
         waited = d.PendingEffect.ArmedCode != 0 && !DuelIsOver();
-        if (waited) offered = Do(press);
+        cellsChanged.clear();
+        if (waited) {
+            // A command that leaves the play waiting leaves its cells as they were.
+            const DuelState at = d;
+            offered = Do(press);
+            if (offered && !DuelIsOver() && d.PendingEffect.ArmedCode == at.PendingEffect.ArmedCode)
+                cellsChanged = CellDifferences(at, d);
+        }
         ClickWhileArmed(e);
     }
 
@@ -240,6 +253,18 @@ public:
                 if (MagicTrapAt(kPlayer, 3).CardNumber == 0) return false;
                 OwnMagicTrapClick(3);
                 return true;
+            case Press::ChangeMode: {
+                int zone = 0;
+                for (int z = 5; z >= 1 && zone == 0; --z)
+                    if (MonsterAt(kPlayer, z).CardNumber == 0) zone = z;
+                if (zone == 0) return false;
+                PutMonster(kPlayer, zone, start.newcomer[0][5],
+                           {.position = 1, .faceDown = 1, .turnsInPlay = 1});
+                ChangePlayerMonsterMode(zone);
+                if (MonsterAt(kPlayer, zone).CardNumber == start.newcomer[0][5])
+                    MonsterAt(kPlayer, zone) = MonsterSlot{};
+                return true;
+            }
         }
         return false;
     }
@@ -269,6 +294,8 @@ public:
                 else if (pressed.board != plain.board && pressed.board != unchanged)
                     diff = "not the plain end, and not unchanged: " +
                            Differences(unchanged, pressed.board);
+                if (diff.empty() && !cellsChanged.empty())
+                    diff = "the press changed the waiting play's cells " + cellsChanged;
                 // Armed again by a click on its own card, the arm may be handed out once more;
                 // only its card's exits and the board tell a second resolution.
                 if (pressed.handedOut > plain.handedOut) ++counts[PressName(p)].rearmed;

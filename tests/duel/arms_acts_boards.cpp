@@ -66,10 +66,78 @@ void PlayerAheadAlone(ArmsCheck& check, const Entry& e) {
     for (int z = 1; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
 }
 
+// Every board a condition names at once, where conditions seldom exclude each other: the cards
+// the arm's card names lie in its side's Cemetery and stand face up on its field; monsters of its
+// card's Sub-Type fill both Cemeteries; the monsters in zone 1 and the arm's own were summoned by
+// Sacrifices and are of Level 8; a Set card lies in two Magic/Trap zones of each side.
+void Rich(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> cemetery = ArmsCheck::Cards(CemeteryPile(e.side));
+    int monsterZone = 4, cardZone = 4;
+    for (const int named : {r.Param1, r.Param2, r.Param3}) {
+        if (!ArmsCheck::IsHandCard(named)) continue;
+        cemetery.push_back(named);
+        if (Card(named).Class == kClassMonster) {
+            if (monsterZone <= 5 && MonsterAt(e.side, monsterZone).CardNumber == 0)
+                check.PutMonster(e.side, monsterZone++, named, {.turnsInPlay = 1});
+        } else if (cardZone <= 5 && MagicTrapAt(e.side, cardZone).CardNumber == 0) {
+            check.PutMagicTrap(e.side, cardZone++, named, {.faceDown = 0});
+        }
+    }
+    check.SetCemetery(e.side, cemetery);
+    // Monsters of the card's Sub-Type and Main-Type, none of an effect.
+    std::vector<int> kind;
+    for (int card = 1; card <= kCardCount && kind.size() < 4; ++card) {
+        const CardRecord& c = Card(card);
+        if (ArmsCheck::IsHandCard(card) && c.Class == kClassMonster && c.EffectCode == 0 &&
+            !check.Ordinary(card) && c.SubType == r.SubType && c.MainType == r.MainType)
+            kind.push_back(card);
+    }
+    for (int s = kPlayer; s <= kOpponent; ++s) {
+        std::vector<int> more = ArmsCheck::Cards(CemeteryPile(s));
+        more.insert(more.end(), kind.begin(), kind.end());
+        check.SetCemetery(s, more);
+        for (const int z : {1, 3}) {
+            MonsterSlot& m = MonsterAt(s, z);
+            if (m.CardNumber == 0) continue;
+            m.SummonKind = kSummonSacrifice;
+            m.Level = 8;
+        }
+        for (const int z : {1, 2})
+            if (MagicTrapAt(s, z).CardNumber == 0)
+                check.PutMagicTrap(s, z, check.start.magicNewcomer, {.faceDown = 1});
+    }
+    IdentifyCards();
+}
+// The same with the arm's side's Life Points low, or the other side's.
+void RichOwnLifeLow(ArmsCheck& check, const Entry& e) {
+    Rich(check, e);
+    LifePoints(e.side) = 1000;
+}
+void RichOtherLifeLow(ArmsCheck& check, const Entry& e) {
+    Rich(check, e);
+    LifePoints(OtherSide(e.side)) = 1000;
+}
+// The same with the other side's monsters Set face down in defence position.
+void RichOtherSet(ArmsCheck& check, const Entry& e) {
+    Rich(check, e);
+    for (int z = 1; z <= 5; ++z) {
+        MonsterSlot& m = MonsterAt(OtherSide(e.side), z);
+        if (m.CardNumber == 0) continue;
+        m.Position = kDefencePosition;
+        m.FaceDown = 1;
+    }
+}
+
 }  // namespace
 
 std::vector<ArmBoard> ActingArmBoards() {
     std::vector<ArmBoard> boards;
+    // Code 0: every arm the road enters, on the card its road plays.
+    for (const Road road : AllRoads())
+        for (const int side : {kPlayer, kOpponent})
+            for (auto* rich : {&Rich, &RichOwnLifeLow, &RichOtherLifeLow, &RichOtherSet})
+                boards.push_back({road, side, 0, rich});
     const ArmUniverse& arms = Arms();
     for (const int side : {kPlayer, kOpponent}) {
         const Road summon = side == kPlayer ? Road::HandSummon : Road::ComputerNormalSummon;

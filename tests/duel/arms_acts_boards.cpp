@@ -22,6 +22,8 @@ bool InTable(const std::vector<std::string>& tables, const std::string& name) {
     return false;
 }
 
+void Rich(ArmsCheck& check, const Entry& e);
+
 // The monster stands in zone 3 as the summon of the kind left it, and its side's summon pass
 // runs: a monster summoned by Sacrifices (by the optional rule that changed them), Special
 // Summoned by an effect, or by its Ritual.
@@ -31,6 +33,12 @@ void SummonedAs(ArmsCheck& check, const Entry& e) {
     m.SummonKind = kKind;
     if (kAltRule) check.d.Summoning.AltSummonFlag = -1;
     IdentifyCards();
+}
+// The same on the board of every condition (Rich).
+template <int kKind, bool kAltRule>
+void RichSummonedAs(ArmsCheck& check, const Entry& e) {
+    Rich(check, e);
+    SummonedAs<kKind, kAltRule>(check, e);
 }
 template <int kKind>
 void RunSummonPass(ArmsCheck&, const Entry& e) {
@@ -129,6 +137,13 @@ void RichOtherSet(ArmsCheck& check, const Entry& e) {
     }
 }
 
+// The card in the computer's hand on one of the boards above.
+template <void (*kBoard)(ArmsCheck&, const Entry&)>
+void FromHandOn(ArmsCheck& check, const Entry& e) {
+    kBoard(check, e);
+    BurnFromHand(check, e);
+}
+
 }  // namespace
 
 std::vector<ArmBoard> ActingArmBoards() {
@@ -151,10 +166,27 @@ std::vector<ArmBoard> ActingArmBoards() {
                                   &RunSummonPass<kSummonByEffect>});
                 boards.push_back({summon, side, code, &SummonedAs<kSummonNormal, false>,
                                   &RunSummonPass<kSummonNormal>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonSacrifice, true>,
+                                  &RunSummonPass<kSummonSacrifice>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonSacrifice, false>,
+                                  &RunSummonPass<kSummonSacrifice>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonByEffect, false>,
+                                  &RunSummonPass<kSummonByEffect>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonNormal, false>,
+                                  &RunSummonPass<kSummonNormal>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonOther, false>,
+                                  &RunSummonPass<kSummonOther>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonReverse, false>,
+                                  &RunSummonPass<kSummonReverse>});
+                boards.push_back({summon, side, code, &RichSummonedAs<4, false>,
+                                  &RunSummonPass<4>});
             }
             if (side == kOpponent && InTable(tables, "card_plays::ActivateSetTable"))
-                boards.push_back(
-                    {Road::OppHandBlock, side, code, &BurnFromHand, &ActivateSetCards});
+                for (auto* arrange :
+                     {&BurnFromHand, &FromHandOn<&Rich>, &FromHandOn<&RichOwnLifeLow>,
+                      &FromHandOn<&RichOtherLifeLow>, &FromHandOn<&PlayerAhead>,
+                      &FromHandOn<&PlayerAheadAlone>})
+                    boards.push_back({Road::OppHandBlock, side, code, arrange, &ActivateSetCards});
             if (side == kOpponent) {
                 bool plays = false;
                 for (const std::string& t : tables) plays = plays || t.rfind("card_plays::", 0) == 0;

@@ -1,6 +1,7 @@
 // The boards on which arms act that their road's common board only dispatches: the summon kind,
 // the place of the card, the strength and Life Points their cards' conditions ask for. Each is a
 // fallback of its road, played for an arm no entry before it made act.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ bool InTable(const std::vector<std::string>& tables, const std::string& name) {
 
 void Rich(ArmsCheck& check, const Entry& e);
 
+// A card no start board holds: not an ordinary monster, or one far past those the boards take.
+bool Spare(const ArmsCheck& check, int card) {
+    const auto at = std::find(check.ordinary.begin(), check.ordinary.end(), card);
+    return at == check.ordinary.end() ||
+           static_cast<size_t>(at - check.ordinary.begin()) >= check.nextOrdinary + 8;
+}
+
 // The monster stands in zone 3 as the summon of the kind left it, and its side's summon pass
 // runs: a monster summoned by Sacrifices (by the optional rule that changed them), Special
 // Summoned by an effect, or by its Ritual.
@@ -35,9 +43,10 @@ void SummonedAs(ArmsCheck& check, const Entry& e) {
     IdentifyCards();
 }
 // The same on the board of every condition (Rich).
+void RichSparse(ArmsCheck& check, const Entry& e);
 template <int kKind, bool kAltRule>
 void RichSummonedAs(ArmsCheck& check, const Entry& e) {
-    Rich(check, e);
+    RichSparse(check, e);
     SummonedAs<kKind, kAltRule>(check, e);
 }
 template <int kKind>
@@ -78,10 +87,12 @@ void PlayerAheadAlone(ArmsCheck& check, const Entry& e) {
 // the arm's card names lie in its side's Cemetery and stand face up on its field; monsters of its
 // card's Sub-Type fill both Cemeteries; the monsters in zone 1 and the arm's own were summoned by
 // Sacrifices and are of Level 8; a Set card lies in two Magic/Trap zones of each side.
-void Rich(ArmsCheck& check, const Entry& e) {
+void RichBoard(ArmsCheck& check, const Entry& e, bool namedOnField) {
     const CardRecord& r = Card(e.card);
     std::vector<int> cemetery = ArmsCheck::Cards(CemeteryPile(e.side));
-    int monsterZone = 4, cardZone = 4;
+    // One named card of each kind on the field, in zone 5: a Param that names no card may still
+    // be a card's number, and the field keeps room.
+    int monsterZone = namedOnField ? 5 : 6, cardZone = namedOnField ? 5 : 6;
     for (const int named : {r.Param1, r.Param2, r.Param3}) {
         if (!ArmsCheck::IsHandCard(named)) continue;
         cemetery.push_back(named);
@@ -93,14 +104,30 @@ void Rich(ArmsCheck& check, const Entry& e) {
         }
     }
     check.SetCemetery(e.side, cemetery);
+    // The named cards, a monster of Level 1 and the kind's monsters wait in the side's deck, and
+    // the named cards and the low monster behind the hand as well.
+    // The last ordinary monster of Level 1 or 2: no start board takes that far into the list.
+    int low = 0;
+    for (auto at = check.ordinary.rbegin(); at != check.ordinary.rend() && !low; ++at)
+        if (Card(*at).Level <= 2) low = *at;
+    std::vector<int> deck = ArmsCheck::Cards(DeckPile(e.side));
+    std::vector<int> hand = ArmsCheck::Cards(HandPile(e.side));
+    for (const int named : {low, r.Param1, r.Param2, r.Param3}) {
+        if (!ArmsCheck::IsHandCard(named)) continue;
+        deck.insert(deck.begin(), named);
+        if (hand.size() < 8) hand.push_back(named);
+    }
     // Monsters of the card's Sub-Type and Main-Type, none of an effect.
     std::vector<int> kind;
     for (int card = 1; card <= kCardCount && kind.size() < 4; ++card) {
         const CardRecord& c = Card(card);
         if (ArmsCheck::IsHandCard(card) && c.Class == kClassMonster && c.EffectCode == 0 &&
-            !check.Ordinary(card) && c.SubType == r.SubType && c.MainType == r.MainType)
+            Spare(check, card) && c.SubType == r.SubType && c.MainType == r.MainType)
             kind.push_back(card);
     }
+    deck.insert(deck.begin(), kind.begin(), kind.end());
+    check.SetDeck(e.side, deck);
+    check.SetHand(e.side, hand);
     for (int s = kPlayer; s <= kOpponent; ++s) {
         std::vector<int> more = ArmsCheck::Cards(CemeteryPile(s));
         more.insert(more.end(), kind.begin(), kind.end());
@@ -116,6 +143,12 @@ void Rich(ArmsCheck& check, const Entry& e) {
                 check.PutMagicTrap(s, z, check.start.magicNewcomer, {.faceDown = 1});
     }
     IdentifyCards();
+}
+void Rich(ArmsCheck& check, const Entry& e) {
+    RichBoard(check, e, true);
+}
+void RichSparse(ArmsCheck& check, const Entry& e) {
+    RichBoard(check, e, false);
 }
 // The same with the arm's side's Life Points low, or the other side's.
 void RichOwnLifeLow(ArmsCheck& check, const Entry& e) {
@@ -151,7 +184,7 @@ std::vector<ArmBoard> ActingArmBoards() {
     // Code 0: every arm the road enters, on the card its road plays.
     for (const Road road : AllRoads())
         for (const int side : {kPlayer, kOpponent})
-            for (auto* rich : {&Rich, &RichOwnLifeLow, &RichOtherLifeLow, &RichOtherSet})
+            for (auto* rich : {&Rich, &RichSparse, &RichOwnLifeLow, &RichOtherLifeLow, &RichOtherSet})
                 boards.push_back({road, side, 0, rich});
     const ArmUniverse& arms = Arms();
     for (const int side : {kPlayer, kOpponent}) {

@@ -38,11 +38,19 @@ public:
     void PlayRoads(int side, std::map<Road, RoadActs>& byRoad, std::set<int>& dispatched,
                    std::set<int>& acted, std::map<int, std::string>& howActed) {
         const bool trace = std::getenv("ARMS_TRACE") != nullptr;
+        // ARMS_CODES=503,865 plays those codes only (a look at a few arms).
+        std::set<int> only;
+        if (const char* list = std::getenv("ARMS_CODES"))
+            for (const char* p = list; *p;) {
+                char* end = nullptr;
+                only.insert(static_cast<int>(std::strtol(p, &end, 10)));
+                p = *end ? end + 1 : end;
+            }
         for (const bool fallbackPass : {false, true})
             for (Road road : AllRoads()) {
                 RoadActs& r = byRoad[road];
                 for (const auto& [code, tables] : RoadCodes(road, side)) {
-                    if (r.acted.count(code)) continue;
+                    if (r.acted.count(code) || (!only.empty() && !only.count(code))) continue;
                     for (const Entry& e : EntriesFor(road, side, code, tables)) {
                         if (e.fallback != fallbackPass) continue;
                         if (e.fallback && acted.count(code)) continue;
@@ -60,6 +68,9 @@ public:
                                       << code << " card " << e.card << " v" << e.variant
                                       << (how.empty() ? " idle" : " acted: " + how) << " | "
                                       << plain.stopped << " | " << plain.firstBox << "\n";
+                        if (trace && std::string(std::getenv("ARMS_TRACE")) == "2")
+                            for (const std::string& box : plain.boxTexts)
+                                std::cout << "      | " << box << "\n";
                         if (how.empty()) {
                             if (!r.idle.count(code))
                                 r.idle[code] =

@@ -230,6 +230,7 @@ std::vector<ArmBoard> ActingArmBoards() {
             }
         }
     }
+    for (ArmBoard& b : boards) b.acting = true;
     return boards;
 }
 

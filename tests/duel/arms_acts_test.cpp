@@ -22,7 +22,7 @@ std::string SideName(int side) {
     return side == kPlayer ? "player" : "computer";
 }
 
-using Arm = std::pair<int, int>;  // side, code
+constexpr size_t kPlayerArmsActing = 773, kComputerArmsActing = 510;
 
 struct RoadActs {
     std::set<int> dispatched, acted;
@@ -31,7 +31,10 @@ struct RoadActs {
 
 class ArmsActsTest : public ArmsCheck {
 public:
-    ArmsActsTest() { clockMs = 1; }
+    ArmsActsTest() {
+        clockMs = 1;
+        actingBoards = true;
+    }
 
     // Plays the roads' entries of the side; an arm's entries on a road stop at the first that
     // acts, its fallback entries play only while it acted on no road.
@@ -92,13 +95,16 @@ public:
     }
 };
 
-TEST_F(ArmsActsTest, EveryArmActsOnARoadOfItsTables) {
+// One side's arms a test: an arm is of one side, and each half stays short.
+class ArmsActsSideTest : public ArmsActsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ArmsActsSideTest, EveryArmActsOnARoadOfItsTables) {
     LoadCards();
     const auto began = std::chrono::steady_clock::now();
     const ArmUniverse& arms = Arms();
     size_t all = 0, entered = 0, actedAll = 0;
     std::map<std::string, std::vector<std::string>> idleByReason;
-    for (const int side : {kPlayer, kOpponent}) {
+    for (const int side : {GetParam()}) {
         std::map<Road, RoadActs> byRoad;
         std::set<int> dispatched, acted;
         std::map<int, std::string> howActed;
@@ -139,8 +145,9 @@ TEST_F(ArmsActsTest, EveryArmActsOnARoadOfItsTables) {
             }
         }
     }
-    std::cout << "arms entered " << entered << " of " << all << "\n";
-    std::cout << "arms acted " << actedAll << " of " << all << " in "
+    const std::string whose = GetParam() == kPlayer ? " (the player's)" : " (the computer's)";
+    std::cout << "arms entered " << entered << " of " << all << whose << "\n";
+    std::cout << "arms acted " << actedAll << " of " << all << whose << " in "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()
               << " s\n";
     for (const auto& [why, names] : idleByReason) {
@@ -148,9 +155,16 @@ TEST_F(ArmsActsTest, EveryArmActsOnARoadOfItsTables) {
         for (const auto& n : names) std::cout << " " << n;
         std::cout << "\n";
     }
-    // At least this many arms act; a change that leaves more of them idle fails.
-    EXPECT_GE(actedAll, 1u);
+    // At least this many arms of the side act (1283 of both); a change that leaves more of them
+    // idle fails.
+    EXPECT_GE(actedAll, GetParam() == kPlayer ? kPlayerArmsActing : kComputerArmsActing);
 }
+
+INSTANTIATE_TEST_SUITE_P(BySide, ArmsActsSideTest, ::testing::Values(kPlayer, kOpponent),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == kPlayer ? "ThePlayers"
+                                                                      : "TheComputers");
+                         });
 
 }  // namespace
 }  // namespace vantor::testing

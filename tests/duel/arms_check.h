@@ -89,9 +89,12 @@ struct ArmBoard {
     // Entered in the road's place; null enters as the road does.
     void (*enter)(ArmsCheck& check, const Entry& e) = nullptr;
     int card = 0;  // the card played; 0 the first card of the data that carries the code
-    // Played whether or not another entry entered the arm: a board on which an arm its road's
-    // common board only dispatches acts (arms_acts_boards.cpp).
+    // Played whether or not another entry entered the arm.
     bool always = false;
+    // A board on which an arm its road's common board only dispatches acts (arms_acts_boards.cpp):
+    // played by the count of the arms that act, and by another pass only where it asks for them
+    // (ArmsCheck::actingBoards). A board of code 0 serves every arm its road enters.
+    bool acting = false;
 };
 // Every arm's own board, gathered from the files that define them.
 const std::vector<ArmBoard>& ArmBoards();
@@ -337,6 +340,8 @@ public:
     // Set while a run keeps the entry's arm idle: its table hands out an arm that does nothing,
     // a pass calls none.
     bool idleArm = false;
+    // Whether EntriesFor gives the boards on which idle arms act as well.
+    bool actingBoards = false;
     // How the plain run differs from the same run with the arm idle: "" when it does not (the
     // arm was dispatched and did nothing), else the first box, cell or pile it changed.
     std::string ActedOn(const Entry& e, const Outcome& plain);

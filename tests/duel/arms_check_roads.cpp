@@ -204,6 +204,7 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
     const int roadCard = entries.empty() ? 0 : entries.front().card;
     for (const ArmBoard& b : ArmBoards()) {
         if (b.road != road || b.side != side || (b.code != code && b.code != 0)) continue;
+        if (b.acting && !actingBoards) continue;
         if (b.code == 0 && roadCard == 0) continue;
         if (road == Road::OppHandBlock && !block && !b.enter) continue;
         const int card = b.code == 0 ? roadCard

@@ -184,8 +184,17 @@ std::vector<ArmBoard> ActingArmBoards() {
     // Code 0: every arm the road enters, on the card its road plays.
     for (const Road road : AllRoads())
         for (const int side : {kPlayer, kOpponent})
-            for (auto* rich : {&Rich, &RichSparse, &RichOwnLifeLow, &RichOtherLifeLow, &RichOtherSet})
+            for (auto* rich :
+                 {&Rich, &RichSparse, &RichOwnLifeLow, &RichOtherLifeLow, &RichOtherSet}) {
                 boards.push_back({road, side, 0, rich});
+                // The attacker loses, or overpowers a target Set in defence position.
+                if (road == Road::PlayerAttacks || road == Road::ComputerAttacks)
+                    for (const int variant : {2, 3}) {
+                        ArmBoard b{road, side, 0, rich};
+                        b.variant = variant;
+                        boards.push_back(b);
+                    }
+            }
     const ArmUniverse& arms = Arms();
     for (const int side : {kPlayer, kOpponent}) {
         const Road summon = side == kPlayer ? Road::HandSummon : Road::ComputerNormalSummon;

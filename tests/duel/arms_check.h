@@ -95,6 +95,7 @@ struct ArmBoard {
     // played by the count of the arms that act, and by another pass only where it asks for them
     // (ArmsCheck::actingBoards). A board of code 0 serves every arm its road enters.
     bool acting = false;
+    int variant = 0;  // the road's own choice, as an entry of the road makes it
 };
 // Every arm's own board, gathered from the files that define them.
 const std::vector<ArmBoard>& ArmBoards();

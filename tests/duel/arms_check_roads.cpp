@@ -210,7 +210,8 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
         const int card = b.code == 0 ? roadCard
                          : b.card > 0 ? b.card
                                       : CardFor(code, &IsAnyCard, true);
-        if (card > 0) entries.push_back(Entry{side, code, card, road, block, 0, !b.always, &b});
+        if (card > 0)
+            entries.push_back(Entry{side, code, card, road, block, b.variant, !b.always, &b});
     }
     return entries;
 }

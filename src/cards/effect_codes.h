@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <source_location>
-#include <type_traits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

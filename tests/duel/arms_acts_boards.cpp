@@ -220,18 +220,18 @@ std::vector<ArmBoard> ActingArmBoards() {
                                   &RunSummonPass<kSummonOther>});
                 boards.push_back({summon, side, code, &RichSummonedAs<kSummonReverse, false>,
                                   &RunSummonPass<kSummonReverse>});
-                boards.push_back({summon, side, code, &RichSummonedAs<4, false>,
-                                  &RunSummonPass<4>});
+                boards.push_back(
+                    {summon, side, code, &RichSummonedAs<4, false>, &RunSummonPass<4>});
             }
             if (side == kOpponent && InTable(tables, "card_plays::ActivateSetTable"))
-                for (auto* arrange :
-                     {&BurnFromHand, &FromHandOn<&Rich>, &FromHandOn<&RichOwnLifeLow>,
-                      &FromHandOn<&RichOtherLifeLow>, &FromHandOn<&PlayerAhead>,
-                      &FromHandOn<&PlayerAheadAlone>})
+                for (auto* arrange : {&BurnFromHand, &FromHandOn<&Rich>,
+                                      &FromHandOn<&RichOwnLifeLow>, &FromHandOn<&RichOtherLifeLow>,
+                                      &FromHandOn<&PlayerAhead>, &FromHandOn<&PlayerAheadAlone>})
                     boards.push_back({Road::OppHandBlock, side, code, arrange, &ActivateSetCards});
             if (side == kOpponent) {
                 bool plays = false;
-                for (const std::string& t : tables) plays = plays || t.rfind("card_plays::", 0) == 0;
+                for (const std::string& t : tables)
+                    plays = plays || t.rfind("card_plays::", 0) == 0;
                 if (plays) {
                     boards.push_back({Road::OppHandBlock, side, code, &PlayerAhead});
                     boards.push_back({Road::OppHandBlock, side, code, &PlayerAheadAlone});

@@ -207,7 +207,7 @@ std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
         if (b.acting && !actingBoards) continue;
         if (b.code == 0 && roadCard == 0) continue;
         if (road == Road::OppHandBlock && !block && !b.enter) continue;
-        const int card = b.code == 0 ? roadCard
+        const int card = b.code == 0  ? roadCard
                          : b.card > 0 ? b.card
                                       : CardFor(code, &IsAnyCard, true);
         if (card > 0)

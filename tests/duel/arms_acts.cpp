@@ -37,6 +37,9 @@ std::string CellsDiffer(const DuelState& a, const DuelState& b) {
 std::string ArmsCheck::ActedOn(const Entry& e, const Outcome& plain) {
     // The computer's summon by the card's own rule is heard only once the monster is placed.
     if (plain.summonMade) return "summoned by its own rule";
+    // An answer of the response window is no row of a table, so no run keeps it idle: its Set
+    // card turned up (or its monster's effect announced) is its act.
+    if (plain.answered) return "answered in the window";
     idleArm = true;
     Outcome idle;
     try {

@@ -10,6 +10,7 @@
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,14 +32,31 @@ consteval int operator""_fx(unsigned long long value) {
 
 // Self-play's count of the arms that run (builds with VANTOR_FX_COUNT; src/cards/effect_reach.h).
 // A keyed table counts the handler it hands out; a pass that walks the rows counts each handler
-// it calls, marked as walked (the arm itself decides whether its card is there).
-void NoteFxArm(int side, int code, bool walked);
-inline void CountFxArm([[maybe_unused]] int side, [[maybe_unused]] int code,
+// it calls, marked as walked (the arm itself decides whether its card is there). False when the
+// arm is kept from acting (SetFxMutedArm in effect_reach.h): the caller runs no handler then.
+bool NoteFxArm(int side, int code, bool walked);
+inline bool CountFxArm([[maybe_unused]] int side, [[maybe_unused]] int code,
                        [[maybe_unused]] bool walked = false) {
 #ifdef VANTOR_FX_COUNT
-    NoteFxArm(side, code, walked);
+    return NoteFxArm(side, code, walked);
+#else
+    return true;
 #endif
 }
+
+// A handler that does nothing, handed out in place of a muted arm; a row of data (a text, a
+// value) stays as it is.
+template <class Handler>
+struct IdleArm {
+    static Handler Of(Handler handler) { return handler; }
+};
+template <class R, class... Args>
+struct IdleArm<R (*)(Args...)> {
+    static R Run(Args...) {
+        if constexpr (!std::is_void_v<R>) return R{};
+    }
+    static R (*Of(R (*)(Args...)))(Args...) { return &Run; }
+};
 
 // One code's row: what the player's side and the computer's side do (nullptr: nothing).
 template <class Handler>
@@ -155,7 +173,7 @@ public:
     // The handler of the code for side 1 (the player) or 2 (the computer); nullptr for none.
     Handler For(int side, int code) const {
         const Handler handler = HandlerOf(Find(code), side);
-        if (handler) CountFxArm(side, code);
+        if (handler && !CountFxArm(side, code)) return IdleArm<Handler>::Of(handler);
         return handler;
     }
     // Every row, in the order of the ranges and their rows (for passes that go in order).
@@ -207,7 +225,7 @@ public:
     }
     Handler For(int side, int code) const {
         const Handler handler = HandlerOf(Find(code), side);
-        if (handler) CountFxArm(side, code);
+        if (handler && !CountFxArm(side, code)) return IdleArm<Handler>::Of(handler);
         return handler;
     }
     const std::vector<FxRow<Handler>>& Rows() const { return rows_; }

@@ -18,14 +18,24 @@ FxArmListener& ArmListener() {
     return listener;
 }
 
+struct MutedArm {
+    int side = 0, code = 0;
+};
+MutedArm gMuted;
+
 }  // namespace
+
+void SetFxMutedArm(int side, int code) {
+    gMuted = {side, code};
+}
 
 void SetFxArmListener(FxArmListener listener) {
     ArmListener() = std::move(listener);
 }
 
-void NoteFxArm(int side, int code, bool walked) {
+bool NoteFxArm(int side, int code, bool walked) {
     if (const FxArmListener& listener = ArmListener()) listener(side, code, walked);
+    return gMuted.side == 0 || gMuted.side != side || gMuted.code != code;
 }
 
 void SetFxReachListener(FxReachListener listener) {

@@ -23,5 +23,9 @@ void NoteFxReached(FxReach where, int code);
 // `walked`: a pass called the arm in its turn, whether or not its card is there.
 using FxArmListener = std::function<void(int side, int code, bool walked)>;
 void SetFxArmListener(FxArmListener listener);
+// Keeps the arm of one side and code from acting where a table hands it out or a pass calls it
+// (a keyed table hands out an arm that does nothing in its place); side 0 keeps none. The
+// every-arm check's control run: what the road does with the arm idle.
+void SetFxMutedArm(int side, int code);
 
 }  // namespace vantor

@@ -664,7 +664,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     });
     SetFxReachListener([&](FxReach where, int code) {
         if (where == FxReach::kComputerSummon && e.side == kOpponent && code == e.code)
-            out.heard = true;
+            out.heard = out.summonMade = true;
     });
     // A question asked again and again (more materials than the hand holds) is at last
     // answered No, as a player stops offering cards that do not fit.
@@ -731,6 +731,7 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
             throw;
         }
     });
+    if (idleArm) SetFxMutedArm(e.side, e.code);
     try {
         enterHook ? enterHook(e) : Enter(e);
     } catch (const ScriptStop& s) {
@@ -746,11 +747,14 @@ ArmsCheck::Outcome ArmsCheck::Run(const Entry& e, Mover mover, int atBox, bool a
     ui.SetInputPolicy(nullptr);
     ui.SetBoxWatch(nullptr);
     ui.SetModalPolicy(nullptr);
+    SetFxMutedArm(0, 0);
     SetFxArmListener(nullptr);
     SetFxReachListener(nullptr);
     SetResponseWindowListener(nullptr);
     gWindowOpened = nullptr;
     out.boxes = boxes;
+    out.atEnd = d;
+    for (const auto& b : ui.Boxes) out.boxTexts.push_back(b.Text);
     // An answer of the response window is no row of a table: it ran when its Set card was
     // turned up or left its zone.
     if (e.road == Road::Answers) {

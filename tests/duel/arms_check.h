@@ -90,6 +90,13 @@ struct ArmBoard {
     // Entered in the road's place; null enters as the road does.
     void (*enter)(ArmsCheck& check, const Entry& e) = nullptr;
     int card = 0;  // the card played; 0 the first card of the data that carries the code
+    // Played whether or not another entry entered the arm.
+    bool always = false;
+    // A board on which an arm its road's common board only dispatches acts (arms_acts_boards.cpp):
+    // played by the count of the arms that act, and by another pass only where it asks for them
+    // (ArmsCheck::actingBoards). A board of code 0 serves every arm its road enters.
+    bool acting = false;
+    int variant = 0;  // the road's own choice, as an entry of the road makes it
 };
 // Every arm's own board, gathered from the files that define them.
 const std::vector<ArmBoard>& ArmBoards();
@@ -98,6 +105,7 @@ std::vector<ArmBoard> CardArmBoards();  // arms_check_boards.cpp: Set cards and 
 std::string CardFactReason(int side, int code);
 std::vector<ArmBoard> PickArmBoards();    // arms_boards_picks.cpp: pick windows and clicks
 std::vector<ArmBoard> BattleArmBoards();  // arms_boards_battles.cpp: battles and monster effects
+std::vector<ArmBoard> ActingArmBoards();  // arms_acts_boards.cpp: boards on which idle arms act
 
 // What a mover does at its box.
 enum class Mover {
@@ -332,6 +340,7 @@ public:
         bool moved = false;          // the mover acted
         bool refused = false;        // nothing changed
         bool heard = false;          // the arm of the entry's side and code ran
+        bool summonMade = false;     // the computer summoned the card by its own rule
         int handedOut = 0;           // times a keyed table handed out that arm
         bool answered = false;       // an answer's Set card was turned up
         bool negationBroke = false;  // the negated play before the run did not end
@@ -357,6 +366,10 @@ public:
         // The duel as the arm ended, before a code left waiting for a click was let go: the
         // play's, the turn's and the windows' cells compared between runs.
         std::shared_ptr<const DuelState> ended;
+        // What the run showed and left, for the control run of the arm kept idle: every box's
+        // text and the whole duel as the road ended (arms_acts.cpp).
+        std::vector<std::string> boxTexts;
+        DuelState atEnd;
     };
     // The mover acts at the atBox-th box, or at the atBox-th response window for the window
     // movers.
@@ -377,6 +390,16 @@ public:
     std::map<int, int> PileTally() const;
     // What the moved run does that the rules do not allow against the plain one; "" when alike.
     std::string Compare(const Outcome& plain, const Outcome& moved, Mover mover) const;
+
+    // --- Whether an arm acted (arms_acts.cpp) ---
+    // Set while a run keeps the entry's arm idle: its table hands out an arm that does nothing,
+    // a pass calls none.
+    bool idleArm = false;
+    // Whether EntriesFor gives the boards on which idle arms act as well.
+    bool actingBoards = false;
+    // How the plain run differs from the same run with the arm idle: "" when it does not (the
+    // arm was dispatched and did nothing), else the first box, cell or pile it changed.
+    std::string ActedOn(const Entry& e, const Outcome& plain);
 };
 
 }  // namespace vantor::testing

@@ -14,7 +14,7 @@ namespace vantor::testing {
 const std::vector<ArmBoard>& ArmBoards() {
     static const std::vector<ArmBoard> boards = [] {
         std::vector<ArmBoard> all;
-        for (auto* part : {&CardArmBoards, &PickArmBoards, &BattleArmBoards})
+        for (auto* part : {&CardArmBoards, &PickArmBoards, &BattleArmBoards, &ActingArmBoards})
             for (const ArmBoard& b : part()) all.push_back(b);
         return all;
     }();

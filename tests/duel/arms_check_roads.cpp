@@ -198,10 +198,20 @@ int ArmsCheck::CardFor(int code, bool (*fits)(int card), bool fusions) const {
 std::vector<Entry> ArmsCheck::EntriesFor(Road road, int side, int code,
                                          const std::vector<std::string>& tables) {
     std::vector<Entry> entries = RoadEntries(road, side, code, tables);
+    // A board of the computer's card play walks the block its road's entry walks.
+    void (*block)() = entries.empty() ? nullptr : entries.front().block;
+    // A board of code 0 serves every arm the road enters, with the road's card.
+    const int roadCard = entries.empty() ? 0 : entries.front().card;
     for (const ArmBoard& b : ArmBoards()) {
-        if (b.road != road || b.side != side || b.code != code) continue;
-        const int card = b.card > 0 ? b.card : CardFor(code, &IsAnyCard, true);
-        if (card > 0) entries.push_back(Entry{side, code, card, road, nullptr, 0, true, &b});
+        if (b.road != road || b.side != side || (b.code != code && b.code != 0)) continue;
+        if (b.acting && !actingBoards) continue;
+        if (b.code == 0 && roadCard == 0) continue;
+        if (road == Road::OppHandBlock && !block && !b.enter) continue;
+        const int card = b.code == 0  ? roadCard
+                         : b.card > 0 ? b.card
+                                      : CardFor(code, &IsAnyCard, true);
+        if (card > 0)
+            entries.push_back(Entry{side, code, card, road, block, b.variant, !b.always, &b});
     }
     return entries;
 }

@@ -63,7 +63,10 @@ public:
     // Plays no entry of an arm an earlier one entered (the count of the arms entered).
     bool countOnly = false;
 
-    ArmsMovedBoardTest() { clockMs = 1; }
+    ArmsMovedBoardTest() {
+        clockMs = 1;
+        actingBoards = std::getenv("ARMS_ACTING") != nullptr;
+    }
 
     void MoveInWindows() {
         movers = {Mover::Window,          Mover::WindowCopy,
@@ -141,12 +144,15 @@ public:
                                 continue;
                             }
                             ++count.entered;
-                            if (plain.heard) entered.insert({side, code});
+                            // ARMS_ACTING=1 (a look, not the check): an arm counts as entered
+                            // where it acted, and the boards on which idle arms act are played
+                            // with the movers too.
+                            if (plain.heard && (!actingBoards || !ActedOn(e, plain).empty()))
+                                entered.insert({side, code});
                             if (!moving) continue;
                             // The plain run's boxes name where each mover acted: a question the
                             // arm asks (a choice made after the move) or an announcement.
-                            std::vector<std::string> plainBoxes;
-                            for (const auto& b : ui.Boxes) plainBoxes.push_back(b.Text);
+                            const std::vector<std::string>& plainBoxes = plain.boxTexts;
                             const auto note = [&](Mover m, int at, const std::string& diff) {
                                 if (diff.empty()) return;
                                 ++count.differ[m];

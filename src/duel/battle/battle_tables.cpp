@@ -313,8 +313,7 @@ void RunColumn(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c, i
         PlayerAttackHandler handler = side == kPlayer ? row.player : row.computer;
         if (!handler) continue;
         c.code = row.code;
-        CountFxArm(side, row.code, true);
-        handler(c);
+        if (CountFxArm(side, row.code, true)) handler(c);
     }
 }
 
@@ -325,8 +324,7 @@ void RunRows(const FxTable<PlayerAttackHandler>& table, PlayerAttackCall& c) {
             PlayerAttackHandler handler = side == kPlayer ? row.player : row.computer;
             if (!handler) continue;
             c.code = row.code;
-            CountFxArm(side, row.code, true);
-            handler(c);
+            if (CountFxArm(side, row.code, true)) handler(c);
         }
     }
 }

@@ -83,8 +83,7 @@ void RunRows(const FxTable<OppAttackHandler>& table, OppAttackCall& c) {
             const OppAttackHandler handler = side == kPlayer ? row.player : row.computer;
             if (!handler) continue;
             c.code = row.code;
-            CountFxArm(side, row.code, true);
-            handler(c);
+            if (CountFxArm(side, row.code, true)) handler(c);
         }
     }
 }

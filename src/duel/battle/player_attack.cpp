@@ -283,8 +283,7 @@ void RunClosing(PlayerAttackCall& c) {
         if (costLast && row.code == 345_fx) continue;
         if (battle::PlayerAttackHandler h = c.winnerSide == kPlayer ? row.player : row.computer) {
             c.code = row.code;
-            CountFxArm(c.winnerSide, row.code, true);
-            h(c);
+            if (CountFxArm(c.winnerSide, row.code, true)) h(c);
         }
     }
     if (costLast) RunCodes(battle::ClosingTable(), c, c.winnerSide, {345_fx});

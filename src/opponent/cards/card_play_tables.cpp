@@ -82,9 +82,9 @@ void RunBlocks(const FxOrderedList<CardPlayBlock>& list) {
         if (DuelIsOver() || call.done) return;
         call.code = row.code;
         if (!row.computer) continue;
-        CountFxArm(kOpponent, row.code, true);
+        const bool acts = CountFxArm(kOpponent, row.code, true);
         StartPlayCells("The computer's card play");
-        row.computer(call);
+        if (acts) row.computer(call);
     }
 }
 

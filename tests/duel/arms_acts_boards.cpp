@@ -1,0 +1,246 @@
+// The boards on which arms act that their road's common board only dispatches: the summon kind,
+// the place of the card, the strength and Life Points their cards' conditions ask for. Each is a
+// fallback of its road, played for an arm no entry before it made act.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/arms_check.h"
+#include "duel/summoning/summoning.h"
+#include "opponent/cards/card_plays.h"
+#include "state/summon_kinds.h"
+#include "support/arm_universe.h"
+
+namespace vantor::testing {
+
+namespace {
+
+bool InTable(const std::vector<std::string>& tables, const std::string& name) {
+    for (const std::string& t : tables)
+        if (t == name) return true;
+    return false;
+}
+
+void Rich(ArmsCheck& check, const Entry& e);
+
+// A card no start board holds: not an ordinary monster, or one far past those the boards take.
+bool Spare(const ArmsCheck& check, int card) {
+    const auto at = std::find(check.ordinary.begin(), check.ordinary.end(), card);
+    return at == check.ordinary.end() ||
+           static_cast<size_t>(at - check.ordinary.begin()) >= check.nextOrdinary + 8;
+}
+
+// The monster stands in zone 3 as the summon of the kind left it, and its side's summon pass
+// runs: a monster summoned by Sacrifices (by the optional rule that changed them), Special
+// Summoned by an effect, or by its Ritual.
+template <int kKind, bool kAltRule>
+void SummonedAs(ArmsCheck& check, const Entry& e) {
+    MonsterSlot& m = check.PutMonster(e.side, 3, e.card);
+    m.SummonKind = kKind;
+    if (kAltRule) check.d.Summoning.AltSummonFlag = -1;
+    IdentifyCards();
+}
+// The same on the board of every condition (Rich).
+void RichSparse(ArmsCheck& check, const Entry& e);
+template <int kKind, bool kAltRule>
+void RichSummonedAs(ArmsCheck& check, const Entry& e) {
+    RichSparse(check, e);
+    SummonedAs<kKind, kAltRule>(check, e);
+}
+template <int kKind>
+void RunSummonPass(ArmsCheck&, const Entry& e) {
+    OnSummonEffects(e.side, 3, e.card, kKind);
+}
+
+// The computer's card that takes Life Points or burns from the hand, not from a Set zone.
+void BurnFromHand(ArmsCheck& check, const Entry& e) {
+    check.SetHand(kOpponent, {check.start.front, check.start.mover, e.card, check.start.behind1});
+    MagicTrapAt(kOpponent, 3) = MagicTrapSlot{};
+    IdentifyCards();
+}
+void ActivateSetCards(ArmsCheck&, const Entry&) {
+    oppActivateSetCards();
+}
+
+// The player's side outclasses the computer's: its monsters strong, a Set card of its own in
+// each of two Magic/Trap zones, the computer's Life Points low and its hand full.
+void PlayerAhead(ArmsCheck& check, const Entry& e) {
+    for (int z = 1; z <= 2; ++z) {
+        MonsterSlot& m = MonsterAt(kPlayer, z);
+        m.BaseAttack = m.CurrentAttack = 3000;
+        m.BaseDefense = m.CurrentDefense = 3000;
+        check.PutMagicTrap(kPlayer, z, check.start.magicNewcomer, {.faceDown = 1});
+    }
+    LifePoints(kOpponent) = 1000;
+    IdentifyCards();
+    (void)e;
+}
+// The same with the computer's monsters gone.
+void PlayerAheadAlone(ArmsCheck& check, const Entry& e) {
+    PlayerAhead(check, e);
+    for (int z = 1; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+}
+
+// Every board a condition names at once, where conditions seldom exclude each other: the cards
+// the arm's card names lie in its side's Cemetery and stand face up on its field; monsters of its
+// card's Sub-Type fill both Cemeteries; the monsters in zone 1 and the arm's own were summoned by
+// Sacrifices and are of Level 8; a Set card lies in two Magic/Trap zones of each side.
+void RichBoard(ArmsCheck& check, const Entry& e, bool namedOnField) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> cemetery = ArmsCheck::Cards(CemeteryPile(e.side));
+    // One named card of each kind on the field, in zone 5: a Param that names no card may still
+    // be a card's number, and the field keeps room.
+    int monsterZone = namedOnField ? 5 : 6, cardZone = namedOnField ? 5 : 6;
+    for (const int named : {r.Param1, r.Param2, r.Param3}) {
+        if (!ArmsCheck::IsHandCard(named)) continue;
+        cemetery.push_back(named);
+        if (Card(named).Class == kClassMonster) {
+            if (monsterZone <= 5 && MonsterAt(e.side, monsterZone).CardNumber == 0)
+                check.PutMonster(e.side, monsterZone++, named, {.turnsInPlay = 1});
+        } else if (cardZone <= 5 && MagicTrapAt(e.side, cardZone).CardNumber == 0) {
+            check.PutMagicTrap(e.side, cardZone++, named, {.faceDown = 0});
+        }
+    }
+    check.SetCemetery(e.side, cemetery);
+    // The named cards, a monster of Level 1 and the kind's monsters wait in the side's deck, and
+    // the named cards and the low monster behind the hand as well.
+    // The last ordinary monster of Level 1 or 2: no start board takes that far into the list.
+    int low = 0;
+    for (auto at = check.ordinary.rbegin(); at != check.ordinary.rend() && !low; ++at)
+        if (Card(*at).Level <= 2) low = *at;
+    std::vector<int> deck = ArmsCheck::Cards(DeckPile(e.side));
+    std::vector<int> hand = ArmsCheck::Cards(HandPile(e.side));
+    for (const int named : {low, r.Param1, r.Param2, r.Param3}) {
+        if (!ArmsCheck::IsHandCard(named)) continue;
+        deck.insert(deck.begin(), named);
+        if (hand.size() < 8) hand.push_back(named);
+    }
+    // Monsters of the card's Sub-Type and Main-Type, none of an effect.
+    std::vector<int> kind;
+    for (int card = 1; card <= kCardCount && kind.size() < 4; ++card) {
+        const CardRecord& c = Card(card);
+        if (ArmsCheck::IsHandCard(card) && c.Class == kClassMonster && c.EffectCode == 0 &&
+            Spare(check, card) && c.SubType == r.SubType && c.MainType == r.MainType)
+            kind.push_back(card);
+    }
+    deck.insert(deck.begin(), kind.begin(), kind.end());
+    check.SetDeck(e.side, deck);
+    check.SetHand(e.side, hand);
+    for (int s = kPlayer; s <= kOpponent; ++s) {
+        std::vector<int> more = ArmsCheck::Cards(CemeteryPile(s));
+        more.insert(more.end(), kind.begin(), kind.end());
+        check.SetCemetery(s, more);
+        for (const int z : {1, 3}) {
+            MonsterSlot& m = MonsterAt(s, z);
+            if (m.CardNumber == 0) continue;
+            m.SummonKind = kSummonSacrifice;
+            m.Level = 8;
+        }
+        for (const int z : {1, 2})
+            if (MagicTrapAt(s, z).CardNumber == 0)
+                check.PutMagicTrap(s, z, check.start.magicNewcomer, {.faceDown = 1});
+    }
+    IdentifyCards();
+}
+void Rich(ArmsCheck& check, const Entry& e) {
+    RichBoard(check, e, true);
+}
+void RichSparse(ArmsCheck& check, const Entry& e) {
+    RichBoard(check, e, false);
+}
+// The same with the arm's side's Life Points low, or the other side's.
+void RichOwnLifeLow(ArmsCheck& check, const Entry& e) {
+    Rich(check, e);
+    LifePoints(e.side) = 1000;
+}
+void RichOtherLifeLow(ArmsCheck& check, const Entry& e) {
+    Rich(check, e);
+    LifePoints(OtherSide(e.side)) = 1000;
+}
+// The same with the other side's monsters Set face down in defence position.
+void RichOtherSet(ArmsCheck& check, const Entry& e) {
+    Rich(check, e);
+    for (int z = 1; z <= 5; ++z) {
+        MonsterSlot& m = MonsterAt(OtherSide(e.side), z);
+        if (m.CardNumber == 0) continue;
+        m.Position = kDefencePosition;
+        m.FaceDown = 1;
+    }
+}
+
+// The card in the computer's hand on one of the boards above.
+template <void (*kBoard)(ArmsCheck&, const Entry&)>
+void FromHandOn(ArmsCheck& check, const Entry& e) {
+    kBoard(check, e);
+    BurnFromHand(check, e);
+}
+
+}  // namespace
+
+std::vector<ArmBoard> ActingArmBoards() {
+    std::vector<ArmBoard> boards;
+    // Code 0: every arm the road enters, on the card its road plays.
+    for (const Road road : AllRoads())
+        for (const int side : {kPlayer, kOpponent})
+            for (auto* rich :
+                 {&Rich, &RichSparse, &RichOwnLifeLow, &RichOtherLifeLow, &RichOtherSet}) {
+                boards.push_back({road, side, 0, rich});
+                // The attacker loses, or overpowers a target Set in defence position.
+                if (road == Road::PlayerAttacks || road == Road::ComputerAttacks)
+                    for (const int variant : {2, 3}) {
+                        ArmBoard b{road, side, 0, rich};
+                        b.variant = variant;
+                        boards.push_back(b);
+                    }
+            }
+    const ArmUniverse& arms = Arms();
+    for (const int side : {kPlayer, kOpponent}) {
+        const Road summon = side == kPlayer ? Road::HandSummon : Road::ComputerNormalSummon;
+        for (const auto& [code, tables] : arms.tables[side == kPlayer ? 0 : 1]) {
+            if (InTable(tables, "summoning::OnSummonTable")) {
+                boards.push_back({summon, side, code, &SummonedAs<kSummonSacrifice, true>,
+                                  &RunSummonPass<kSummonSacrifice>});
+                boards.push_back({summon, side, code, &SummonedAs<kSummonSacrifice, false>,
+                                  &RunSummonPass<kSummonSacrifice>});
+                boards.push_back({summon, side, code, &SummonedAs<kSummonByEffect, false>,
+                                  &RunSummonPass<kSummonByEffect>});
+                boards.push_back({summon, side, code, &SummonedAs<kSummonNormal, false>,
+                                  &RunSummonPass<kSummonNormal>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonSacrifice, true>,
+                                  &RunSummonPass<kSummonSacrifice>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonSacrifice, false>,
+                                  &RunSummonPass<kSummonSacrifice>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonByEffect, false>,
+                                  &RunSummonPass<kSummonByEffect>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonNormal, false>,
+                                  &RunSummonPass<kSummonNormal>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonOther, false>,
+                                  &RunSummonPass<kSummonOther>});
+                boards.push_back({summon, side, code, &RichSummonedAs<kSummonReverse, false>,
+                                  &RunSummonPass<kSummonReverse>});
+                boards.push_back(
+                    {summon, side, code, &RichSummonedAs<4, false>, &RunSummonPass<4>});
+            }
+            if (side == kOpponent && InTable(tables, "card_plays::ActivateSetTable"))
+                for (auto* arrange : {&BurnFromHand, &FromHandOn<&Rich>,
+                                      &FromHandOn<&RichOwnLifeLow>, &FromHandOn<&RichOtherLifeLow>,
+                                      &FromHandOn<&PlayerAhead>, &FromHandOn<&PlayerAheadAlone>})
+                    boards.push_back({Road::OppHandBlock, side, code, arrange, &ActivateSetCards});
+            if (side == kOpponent) {
+                bool plays = false;
+                for (const std::string& t : tables)
+                    plays = plays || t.rfind("card_plays::", 0) == 0;
+                if (plays) {
+                    boards.push_back({Road::OppHandBlock, side, code, &PlayerAhead});
+                    boards.push_back({Road::OppHandBlock, side, code, &PlayerAheadAlone});
+                }
+            }
+        }
+    }
+    for (ArmBoard& b : boards) b.acting = true;
+    return boards;
+}
+
+}  // namespace vantor::testing

@@ -125,13 +125,23 @@ void RunsMainPhaseAgain(MonsterEffectCall& c) {
     if (Own(c).EffectUsed > before) Duel().OpponentTurn.RepeatMainPhase1 = -1;
 }
 
-// --- 678: on the first targetable monster, as often as the effect allows ---------------------
-void RepeatedOnFirstByCount(MonsterEffectCall& c) {
-    if (CountMonsters(kPlayer) < 1) return;
+// --- 678: each of the player's zones up to his monster count, once, while the coins win ------
+// A zone is aimed at once only: a monster that two heads did not destroy is not tried again,
+// which would otherwise go on for as long as the coins kept landing heads.
+void OnEachZoneWhileItWins(MonsterEffectCall& c) {
+    const int count = CountMonsters(kPlayer);
+    if (count < 1) return;
+    const int id = Own(c).Id;
     Arm(c.code);
-    UsedFlag() = 0;
-    if (const int t = FirstTargetableByCount()) StartEffect(c, t);
-    c.examineAgain = UsedFlag() == -1;
+    for (int t = 1; t <= count && t <= 5; ++t) {
+        if (!Targetable(t)) continue;
+        UsedFlag() = 0;
+        StartEffect(c, t);
+        if (UsedFlag() != -1 || DuelIsOver()) return;
+        // The monster that uses it must still stand, face up, with its use left.
+        const MonsterSlot& m = Own(c);
+        if (m.Id != id || m.FaceDown != 0 || m.EffectUsed != 0) return;
+    }
 }
 
 // --- 706: its own use mark decides --------------------------------------------------------
@@ -198,7 +208,7 @@ FxRange<MonsterEffectHandler> MonsterEffectCodes0001To0800() {
                 {570_fx, nullptr, &WhilePlayerHasMonster},
                 {620_fx, nullptr, &Plain},
                 {672_fx, nullptr, &RunsMainPhaseAgain},
-                {678_fx, nullptr, &RepeatedOnFirstByCount},
+                {678_fx, nullptr, &OnEachZoneWhileItWins},
                 {680_fx, nullptr, &Plain},
                 {683_fx, nullptr, &RepeatingUnarmed},
                 {706_fx, nullptr, &ClearedFlag},

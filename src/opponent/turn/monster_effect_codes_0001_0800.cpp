@@ -1,5 +1,7 @@
 // The ignition effects of the computer's monsters, codes 1-800: when it uses each, on what, and
 // after.
+#include <algorithm>
+
 #include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/queries.h"
@@ -126,22 +128,24 @@ void RunsMainPhaseAgain(MonsterEffectCall& c) {
 }
 
 // --- 678: each of the player's zones up to his monster count, once, while the coins win ------
-// A zone is aimed at once only: a monster that two heads did not destroy is not tried again,
-// which would otherwise go on for as long as the coins kept landing heads.
+// The count is taken at the first use; each use aims at the next targetable zone after the
+// last one's. A monster two heads did not destroy is not aimed at again, which would otherwise
+// go on for as long as the coins kept landing heads.
 void OnEachZoneWhileItWins(MonsterEffectCall& c) {
-    const int count = CountMonsters(kPlayer);
-    if (count < 1) return;
-    const int id = Own(c).Id;
-    Arm(c.code);
-    for (int t = 1; t <= count && t <= 5; ++t) {
-        if (!Targetable(t)) continue;
-        UsedFlag() = 0;
-        StartEffect(c, t);
-        if (UsedFlag() != -1 || DuelIsOver()) return;
-        // The monster that uses it must still stand, face up, with its use left.
-        const MonsterSlot& m = Own(c);
-        if (m.Id != id || m.FaceDown != 0 || m.EffectUsed != 0) return;
+    if (c.nextTarget == 0) {
+        const int count = CountMonsters(kPlayer);
+        if (count < 1) return;
+        c.nextTarget = 1;
+        c.lastTarget = std::min(count, 5);
     }
+    int t = c.nextTarget;
+    while (t <= c.lastTarget && !Targetable(t)) ++t;
+    if (t > c.lastTarget) return;
+    Arm(c.code);
+    UsedFlag() = 0;
+    StartEffect(c, t);
+    c.nextTarget = t + 1;
+    c.examineAgain = UsedFlag() == -1 && c.nextTarget <= c.lastTarget;
 }
 
 // --- 706: its own use mark decides --------------------------------------------------------

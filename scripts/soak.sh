@@ -9,7 +9,15 @@
 #
 #   scripts/soak.sh [duels] [jobs] [first seed]     (100000, the cores, 1)
 #
-# Each half takes consecutive seeds, so 316 opponent-deck duels meet every deck and
+# With --checked first, the soak runs a Release build with the move, cell, source and loop
+# checks compiled in (build/checked, VANTOR_CHECKS=ON) and no sanitizer: about ten times as many
+# duels a core. The single duels are a third each the plain decks, the opponent decks and the
+# code decks with a player who plays well in half of them; one duel in ten is in a series of ten
+# with --series-check, the series taking the three kinds in turn.
+#
+#   scripts/soak.sh --checked [duels] [jobs] [first seed]     (1000000, the cores, 1)
+#
+# Each kind takes consecutive seeds, so 316 opponent-deck duels meet every deck and
 # `vantor_self_play --code-cycle` code-deck duels every code deck. Prints the duels by ending,
 # the failure rate, one replay line per failure, the computer's Magic/Trap plays by code, the
 # decks' codes never played, the effect codes reached and the ones never reached with why, and
@@ -17,38 +25,67 @@
 # no summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-duels=${1:-100000}
+checked=0
+if [[ ${1:-} == --checked ]]; then
+    checked=1
+    shift
+fi
+duels=${1:-$((checked ? 1000000 : 100000))}
 jobs=${2:-$(nproc)}
 first=${3:-1}
 
 bash scripts/deps.sh
-# The test build of scripts/test.sh, shared with it.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON \
-      -DVANTOR_BUILD_BENCH=ON -DVANTOR_WERROR=ON >/dev/null
-cmake --build build/test -j "$(nproc)" --target vantor_self_play >/dev/null
-program=$PWD/build/test/vantor_self_play
+if ((checked)); then
+    # Only the self-play program: the core once more, with the checks, and nothing else.
+    cmake -S . -B build/checked -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_QT=OFF \
+          -DVANTOR_CHECKS=ON -DVANTOR_WERROR=ON >/dev/null
+    cmake --build build/checked -j "$(nproc)" --target vantor_self_play >/dev/null
+    program=$PWD/build/checked/vantor_self_play
+else
+    # The test build of scripts/test.sh, shared with it.
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON \
+          -DVANTOR_BUILD_BENCH=ON -DVANTOR_WERROR=ON >/dev/null
+    cmake --build build/test -j "$(nproc)" --target vantor_self_play >/dev/null
+    program=$PWD/build/test/vantor_self_play
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 series=$((duels / 10))
 plain=$((duels - series))
-coded=$((plain / 2))
 cycle=$("$program" --code-cycle)
+# Runs of `size` consecutive seeds from `from` up to `to` (not included), with the given flags.
+runs() {
+    local flags=$1 from=$2 to=$3 size=$4 s
+    for ((s = from; s < to; s += size)); do
+        echo "$flags --duels $((to - s < size ? to - s : size)) --seed $s"
+    done
+}
+if ((checked)); then
+    coded=$((plain / 3))
+    kinds=("" "--opponent-decks" "--code-decks --skilled 0.5")
+else
+    coded=$((plain / 2))
+    kinds=("--opponent-decks")
+fi
 if ((duels >= 1000 && coded < cycle)); then
     echo "soak: $coded code-deck duels do not meet all $cycle code decks" >&2
     exit 1
 fi
 {
-    for ((s = first; s < first + coded; s += 100)); do
-        echo "--code-decks --skilled 0.5 --duels $((first + coded - s < 100 ? first + coded - s : 100)) --seed $s"
-    done
-    for ((s = first + coded; s < first + plain; s += 100)); do
-        echo "--opponent-decks --duels $((first + plain - s < 100 ? first + plain - s : 100)) --seed $s"
-    done
+    if ((checked)); then
+        # A run of a thousand duels pays for its start and its summary once.
+        runs "--code-decks --skilled 0.5" "$first" $((first + coded)) 1000
+        runs "--opponent-decks" $((first + coded)) $((first + 2 * coded)) 1000
+        runs "" $((first + 2 * coded)) $((first + plain)) 1000
+    else
+        runs "--code-decks --skilled 0.5" "$first" $((first + coded)) 100
+        runs "--opponent-decks" $((first + coded)) $((first + plain)) 100
+    fi
     for ((k = 0; k < series / 10; k++)); do
-        echo "--opponent-decks --series 10 --series-check --seed $((first + plain + 10 * k))"
+        echo "${kinds[k % ${#kinds[@]}]} --series 10 --series-check --seed $((first + plain + 10 * k))"
     done
-    ((series % 10)) && echo "--opponent-decks --series $((series % 10)) --series-check --seed $((first + plain + series - series % 10))"
+    ((series % 10)) && echo "${kinds[0]} --series $((series % 10)) --series-check --seed $((first + plain + series - series % 10))"
 } >"$work/chunks"
 
 start=$(date +%s)

@@ -73,10 +73,10 @@ bool Step1Eligible(const AttackerCall& c) {
     return true;
 }
 
-bool FoundCard(int side, int card) {
-    DuelState& d = Duel();
+// The zone of the side's last face-up copy of the card among its Magic/Trap cards, 0 none.
+int FoundCard(int side, int card) {
     FindCardIndex(side, card, kPlaceMagicTraps);
-    return d.FoundEffect;
+    return Duel().FoundEffect;
 }
 
 void Step2DirectAbility(AttackerCall& c) {
@@ -87,6 +87,7 @@ void Step2DirectAbility(AttackerCall& c) {
     if (code == 101_fx || code == 538_fx) c.direct = true;
     if (code == 128_fx && FoundCard(kPlayer, m.Param1) == 0) c.direct = true;
     if (code == 380_fx && FoundCard(kPlayer, 397) == 0) c.direct = true;
+    // Only when the last copy stands in the first zone, not merely anywhere.
     if (code >= 418_fx && code <= 421_fx && FoundCard(kOpponent, m.Param2) == 1) c.direct = true;
     if (code == 487_fx) c.direct = true;
     if (code == 150_fx) {

@@ -1,5 +1,7 @@
 // The ignition effects of the computer's monsters, codes 1-800: when it uses each, on what, and
 // after.
+#include <algorithm>
+
 #include "board/board_access.h"
 #include "board/card_ids.h"
 #include "board/queries.h"
@@ -125,13 +127,25 @@ void RunsMainPhaseAgain(MonsterEffectCall& c) {
     if (Own(c).EffectUsed > before) Duel().OpponentTurn.RepeatMainPhase1 = -1;
 }
 
-// --- 678: on the first targetable monster, as often as the effect allows ---------------------
-void RepeatedOnFirstByCount(MonsterEffectCall& c) {
-    if (CountMonsters(kPlayer) < 1) return;
+// --- 678: each of the player's zones up to his monster count, once, while the coins win ------
+// The count is taken at the first use; each use aims at the next targetable zone after the
+// last one's. A monster two heads did not destroy is not aimed at again, which would otherwise
+// go on for as long as the coins kept landing heads.
+void OnEachZoneWhileItWins(MonsterEffectCall& c) {
+    if (c.nextTarget == 0) {
+        const int count = CountMonsters(kPlayer);
+        if (count < 1) return;
+        c.nextTarget = 1;
+        c.lastTarget = std::min(count, 5);
+    }
+    int t = c.nextTarget;
+    while (t <= c.lastTarget && !Targetable(t)) ++t;
+    if (t > c.lastTarget) return;
     Arm(c.code);
     UsedFlag() = 0;
-    if (const int t = FirstTargetableByCount()) StartEffect(c, t);
-    c.examineAgain = UsedFlag() == -1;
+    StartEffect(c, t);
+    c.nextTarget = t + 1;
+    c.examineAgain = UsedFlag() == -1 && c.nextTarget <= c.lastTarget;
 }
 
 // --- 706: its own use mark decides --------------------------------------------------------
@@ -198,7 +212,7 @@ FxRange<MonsterEffectHandler> MonsterEffectCodes0001To0800() {
                 {570_fx, nullptr, &WhilePlayerHasMonster},
                 {620_fx, nullptr, &Plain},
                 {672_fx, nullptr, &RunsMainPhaseAgain},
-                {678_fx, nullptr, &RepeatedOnFirstByCount},
+                {678_fx, nullptr, &OnEachZoneWhileItWins},
                 {680_fx, nullptr, &Plain},
                 {683_fx, nullptr, &RepeatingUnarmed},
                 {706_fx, nullptr, &ClearedFlag},

@@ -97,6 +97,8 @@ bool Examined(const MonsterSlot& m) {
 
 void oppMonsterEffects() {
     for (int j = 1; j <= 5; ++j) {
+        // What a use hands on to the next use of the same monster (by its identity).
+        int handedBy = 0, nextTarget = 0, lastTarget = 0;
         for (int uses = 0;; ++uses) {
             // A decided duel ends the look: no cost or damage after the last Life Point.
             if (DuelIsOver()) return;
@@ -110,12 +112,20 @@ void oppMonsterEffects() {
             }
             opponent_turn::MonsterEffectCall call{
                 .slot = j, .card = m.CardNumber, .code = m.EffectCode};
+            if (m.Id == handedBy) {
+                call.nextTarget = nextTarget;
+                call.lastTarget = lastTarget;
+            }
+            const int id = m.Id;
             // Each use is a play of its own: whatever way the entry leaves (used, declined, spent),
             // nothing it armed reaches the next use or the next card played.
             StartPlayCells("The computer's monster effect");
             entry(call);
             EndPlay();
             if (!call.examineAgain) break;
+            handedBy = id;
+            nextTarget = call.nextTarget;
+            lastTarget = call.lastTarget;
         }
     }
 }

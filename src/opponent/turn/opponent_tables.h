@@ -18,6 +18,10 @@ struct MonsterEffectCall {
     int card = 0;               // the card in that zone
     int code = 0;               // its effect code (rows of several codes share a handler)
     bool examineAgain = false;  // the effect may be used once more: the same zone comes next
+    // An effect that goes on with further targets: the player's zone its next use starts from
+    // and the last one it looks at, handed to the next use of the same monster (0: a first use).
+    int nextTarget = 0;
+    int lastTarget = 0;
 };
 using MonsterEffectHandler = void (*)(MonsterEffectCall&);
 // monster_effect_codes_0001_0800.cpp, monster_effect_codes_0801_1568.cpp

@@ -485,7 +485,7 @@ TEST_F(OppMonsterEffectsTest, ThirteenSixtyFiveDiscardsItsValueAtEveryUse) {
 }
 
 TEST_F(OppMonsterEffectsTest, ARepeatingEffectIsExaminedAgainBeforeTheNextZone) {
-    for (int code : {414, 415, 416, 417, 678, 683, 713, 715, 716, 964, 1006, 1007}) {
+    for (int code : {414, 415, 416, 417, 683, 713, 715, 716, 964, 1006, 1007}) {
         SCOPED_TRACE(code);
         NewCaseBoard();
         Own(1, 700, code);
@@ -493,8 +493,39 @@ TEST_F(OppMonsterEffectsTest, ARepeatingEffectIsExaminedAgainBeforeTheNextZone) 
         Theirs(1, 710, 1000);
         UsedAfter(3);
         oppMonsterEffects();
-        const std::string run = std::to_string(code) + (code == 678 ? " 1" : " 0");
+        const std::string run = std::to_string(code) + " 0";
         EXPECT_EQ(gRan, (Strings{run, run, run, "620 0"}));
+    }
+}
+
+// 678 goes on with the next of the player's zones, up to as many as he had monsters when it
+// began, while each use reports itself carried out; it never aims at a zone twice, whether or
+// not the monster there was destroyed.
+TEST_F(OppMonsterEffectsTest, SixSeventyEightAimsAtEachZoneWithinTheCountOnce) {
+    const struct {
+        const char* name;
+        std::vector<int> zones;  // the player's monsters
+        int usedAfter;           // the use that marks the monster used, 0 never
+        Strings ran;
+    } cases[] = {
+        {"every use carried out, nothing destroyed", {1, 2, 4}, 0, {"678 1", "678 2", "620 0"}},
+        {"the second use fails", {1, 2, 3}, 2, {"678 1", "678 2", "620 0"}},
+        {"the count reaches past an empty zone", {2, 5}, 0, {"678 2", "620 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewCaseBoard();
+        Own(1, 700, 678_fx);
+        Own(2, 701, 620_fx);
+        for (int z : c.zones) Theirs(z, 710 + z, 1000);
+        if (c.usedAfter != 0)
+            UsedAfter(c.usedAfter);
+        else
+            gEffect = [](MonsterCall& m) {
+                if (m.code == 678_fx) vantor::Duel().MonsterEffects.OppEffectUsedFlag = -1;
+            };
+        oppMonsterEffects();
+        EXPECT_EQ(gRan, c.ran);
     }
 }
 
@@ -542,6 +573,29 @@ TEST_F(OppMonsterEffectsTest, ExaminingAgainIsBounded) {
     const auto loops = std::count(gRan.begin(), gRan.end(), "964 0");
     EXPECT_GT(loops, 1);
     EXPECT_LT(loops, 100);
+}
+
+// The board of seed 34778146 (opponent decks, a player who plays well) in the computer's turn
+// 14: its 678 monster against the player's monster that effects cannot destroy. Headless, the
+// clock stands still through the computer's turn, so every toss repeats the first: heads. The
+// computer aims at that monster once and goes on to the next.
+class Opp678Test : public LateStepsTest {};
+
+TEST_F(Opp678Test, AMonsterTwoHeadsDidNotDestroyIsNotAimedAtAgain) {
+    const int unbroken = Beast(740, 1400, 1000, 0, 6, 677_fx);
+    const int plain = Beast(741, 1000, 1000);
+    Monster(kPlayer, 1, unbroken, {.position = 1, .turnsInPlay = 3});
+    Monster(kPlayer, 2, plain);
+    Monster(kOpponent, 2, Beast(742, 1600, 1500, 0, 4, 678_fx));
+    NextTosses({true});
+    oppMonsterEffects();
+    EXPECT_EQ(MonsterAt(kPlayer, 1).CardNumber, unbroken);
+    EXPECT_EQ(MonsterAt(kPlayer, 2).CardNumber, 0);
+    EXPECT_EQ(MonsterAt(kOpponent, 2).EffectUsed, 0);
+    const auto tosses = std::count_if(ui.Boxes.begin(), ui.Boxes.end(), [](const auto& b) {
+        return b.Text == "The coin toss is heads!";
+    });
+    EXPECT_EQ(tosses, 4);
 }
 
 }  // namespace

@@ -304,6 +304,31 @@ TEST_F(OpponentTurnTest, BattleSkipsAndLocksForbidTheAttacks) {
     }
 }
 
+// A 418-421 monster goes past a stronger one only while the last face-up copy of its card in
+// the computer's Magic/Trap zones stands in the first zone.
+TEST_F(OpponentTurnTest, A421MonsterAttacksDirectlyOnlyWithItsCardLastInTheFirstZone) {
+    constexpr int kNamed = 826;
+    Define(kNamed, {.cls = kClassMagic, .subKind = 6});
+    Define(827, {.effect = 421_fx, .atk = 1000, .p2 = kNamed});
+    const struct {
+        std::vector<int> zones;
+        bool direct;
+    } cases[] = {
+        {{}, false}, {{1}, true}, {{2}, false}, {{4}, false}, {{1, 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.zones));
+        Arrange();
+        Attacker(1, 827);
+        Defender(2, kStrong);
+        for (int z : c.zones) PutMagicTrap(kOpponent, z, kNamed);
+        Battle();
+        EXPECT_EQ(Attacks(), c.direct ? 1 : 0);
+        EXPECT_EQ(d.PlayerLP, c.direct ? 7000 : 8000);
+        EXPECT_EQ(CountMonsters(kPlayer), 1);
+    }
+}
+
 TEST_F(OpponentTurnTest, An590CardLendsASecondAttackOnce) {
     Define(825, {.cls = kClassMagic, .effect = 590_fx, .subKind = 5});
     for (bool loan : {false, true}) {

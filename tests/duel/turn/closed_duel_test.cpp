@@ -1,0 +1,123 @@
+// Nothing of a duel acts after it has closed: a road whose cost, burn or damage decides the duel
+// stops at the decision, and the end box is the duel's last; only the close's own boxes follow.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "board/moves.h"
+#include "board/piles.h"
+#include "board/screen/announce.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "state/game.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbYes;
+
+class ClosedDuelTest : public testing::BoardTest {
+public:
+    ClosedDuelTest() {
+        d.DuelStarted = 1;  // the board opens on the duel laid out here
+        FormOf<BattleForm>().Show();
+    }
+
+    // The boxes from the end box on, as "text | title".
+    std::vector<std::string> FromEndBox(const std::string& endBox) const {
+        std::vector<std::string> out;
+        bool seen = false;
+        for (const auto& b : ui.Boxes) {
+            seen = seen || b.Text == endBox;
+            if (seen) out.push_back(b.Text + " | " + b.Title);
+        }
+        return out;
+    }
+};
+
+// A road that decides the duel in its middle, and the box it shows just before the decision.
+struct ClosingRoad {
+    const char* name;
+    std::function<void(ClosedDuelTest&)> arrange;
+    std::function<void()> run;
+};
+
+TEST_F(ClosedDuelTest, ARoadWhoseCostLosesTheDuelStopsAtTheDecision) {
+    using T = ClosedDuelTest;
+    const std::vector<ClosingRoad> roads = {
+        {"89 leaving the field, its cost paid with the last Life Points",
+         [](T& t) {
+             t.PutNewMagicTrap(kPlayer, 1, 700, 89_fx, {.p3 = 500}, kClassTrap);
+             t.d.PlayerLP = 500;
+             t.ui.QueueAnswer(vbYes);
+         },
+         [] { DestroyMagicTrap(kPlayer, 1); }},
+        {"661 in the Standby Phase, its cost equal to the Life Points",
+         [](T& t) {
+             t.DefinePlain(453, "", 661_fx, {.p1 = 1, .p2 = 500});
+             t.DefinePlain(454);
+             t.SetHand(kPlayer, {454});
+             t.SetCemetery(kPlayer, {453});
+             t.d.PlayerLP = 500;
+         },
+         [] { StandbyEffects(kPlayer); }},
+    };
+    for (const ClosingRoad& road : roads) {
+        SCOPED_TRACE(road.name);
+        ClearBoard();
+        d.DuelOver = 0;
+        d.DuelResult = kDuelRunning;
+        FormOf<BattleForm>().Show();
+        ui.ClearRecords();
+        road.arrange(*this);
+        try {
+            road.run();
+        } catch (const std::logic_error& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_TRUE(DuelIsOver());
+        const std::vector<std::string> after = FromEndBox("You have lost the duel!");
+        ASSERT_FALSE(after.empty()) << "the duel was lost";
+        for (size_t i = 1; i < after.size(); ++i)
+            EXPECT_NE(after[i].find("| Duel Points"), std::string::npos)
+                << "after the end box: " << after[i];
+    }
+}
+
+// The checked build names a box or a move of a closed duel's road where it is written; the
+// close's own boxes and the game's around the duel stay free.
+TEST_F(ClosedDuelTest, TheCheckedBuildNamesABoxOrAMoveAfterTheClose) {
+#ifdef VANTOR_CHECK_MOVES
+    DefinePlain(454);
+    SetHand(kPlayer, {454});
+    CloseDecidedDuel(kDuelLost);
+    const auto message = [](const std::function<void()>& act) -> std::string {
+        try {
+            act();
+        } catch (const std::logic_error& e) {
+            return e.what();
+        }
+        return "";
+    };
+    const std::string box = message([] { Announce(0, "A late box"); });
+    EXPECT_NE(box.find("A late box"), std::string::npos) << box;
+    EXPECT_NE(box.find("closed_duel_test.cpp"), std::string::npos) << "names the road: " << box;
+    EXPECT_NE(message([] { AskYesNo(0, "A late question?"); }), "");
+    EXPECT_NE(message([] { PutOnDeckTop(kPlayer, 454); }), "");
+    EXPECT_NE(message([] { SendToCemetery(kPlayer, 454); }), "");
+    EXPECT_EQ(message([] { BookDecidedDuel(); }), "") << "the close's own boxes";
+#else
+    GTEST_SKIP() << "the check is compiled out";
+#endif
+}
+
+}  // namespace
+}  // namespace vantor

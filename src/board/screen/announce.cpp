@@ -58,7 +58,8 @@ int OfferUntilAccepted(const Offer& offer, RoadSite site) {
         for (int i = 1; i <= offer.count; ++i) {
             if (!offer.candidate(i)) continue;
             offered = true;
-            if (AskYesNo(offer.shown(i), offer.question(i), offer.title, offer.icon, site)) return i;
+            if (AskYesNo(offer.shown(i), offer.question(i), offer.title, offer.icon, site))
+                return i;
         }
         if (!offered) return 0;
     }

@@ -43,14 +43,15 @@ public:
     }
 };
 
-// A road that decides the duel in its middle, and the box it shows just before the decision.
+// A road that decides the duel in its middle.
 struct ClosingRoad {
     const char* name;
     std::function<void(ClosedDuelTest&)> arrange;
     std::function<void()> run;
+    const char* endBox = "You have lost the duel!";
 };
 
-TEST_F(ClosedDuelTest, ARoadWhoseCostLosesTheDuelStopsAtTheDecision) {
+TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
     using T = ClosedDuelTest;
     const std::vector<ClosingRoad> roads = {
         {"89 leaving the field, its cost paid with the last Life Points",
@@ -69,6 +70,14 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostLosesTheDuelStopsAtTheDecision) {
              t.d.PlayerLP = 500;
          },
          [] { StandbyEffects(kPlayer); }},
+        {"312 destroyed in battle, its burn taking the computer's last Life Points",
+         [](T& t) {
+             t.PutNewMonster(kPlayer, 1, 700, 312_fx, {.p1 = 500});
+             t.d.OppLP = 500;
+             t.ui.QueueAnswer(vbYes);
+         },
+         [] { DestroyMonster(kPlayer, 1, Destroyed::ByBattle); },
+         "You have won the duel!"},
     };
     for (const ClosingRoad& road : roads) {
         SCOPED_TRACE(road.name);
@@ -84,8 +93,8 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostLosesTheDuelStopsAtTheDecision) {
             ADD_FAILURE() << e.what();
         }
         EXPECT_TRUE(DuelIsOver());
-        const std::vector<std::string> after = FromEndBox("You have lost the duel!");
-        ASSERT_FALSE(after.empty()) << "the duel was lost";
+        const std::vector<std::string> after = FromEndBox(road.endBox);
+        ASSERT_FALSE(after.empty()) << "the duel was decided";
         for (size_t i = 1; i < after.size(); ++i)
             EXPECT_NE(after[i].find("| Duel Points"), std::string::npos)
                 << "after the end box: " << after[i];

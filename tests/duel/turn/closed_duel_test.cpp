@@ -76,8 +76,7 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
              t.d.OppLP = 500;
              t.ui.QueueAnswer(vbYes);
          },
-         [] { DestroyMonster(kPlayer, 1, Destroyed::ByBattle); },
-         "You have won the duel!"},
+         [] { DestroyMonster(kPlayer, 1, Destroyed::ByBattle); }, "You have won the duel!"},
     };
     for (const ClosingRoad& road : roads) {
         SCOPED_TRACE(road.name);

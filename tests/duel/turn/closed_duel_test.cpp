@@ -16,6 +16,7 @@
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
+#include "opponent/turn/opponent_turn.h"
 #include "state/game.h"
 #include "support/board_fixture.h"
 
@@ -77,6 +78,22 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
              t.ui.QueueAnswer(vbYes);
          },
          [] { DestroyMonster(kPlayer, 1, Destroyed::ByBattle); }, "You have won the duel!"},
+        {"the computer's Sacrifice summon, its first Sacrifice's bound card burning the last Life "
+         "Points",
+         [](T& t) {
+             t.d.TurnSide = kOpponent;
+             t.d.OppPhase = Phase::Main1;
+             const int weak = t.Define(902, {.atk = 1000});
+             t.PutMonster(kOpponent, 1, weak, {.turnsInPlay = 1});
+             t.PutMonster(kOpponent, 2, weak, {.turnsInPlay = 1});
+             // Bound to the first Sacrifice, it burns as it goes with it.
+             t.PutMagicTrap(kOpponent, 1, t.Define(904, {.cls = kClassMagic, .effect = 96_fx}),
+                            {.target = 1});
+             MagicTrapAt(kOpponent, 1).Param3 = 500;
+             t.SetHand(kOpponent, {t.Define(903, {.atk = 2500, .level = 7})});
+             t.d.PlayerLP = 500;
+         },
+         [] { oppTributeSummon(); }},
     };
     for (const ClosingRoad& road : roads) {
         SCOPED_TRACE(road.name);

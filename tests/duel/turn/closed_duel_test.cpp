@@ -94,6 +94,13 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
              t.d.PlayerLP = 500;
          },
          [] { oppTributeSummon(); }},
+        {"273 at the end of the turn, its price equal to the Life Points",
+         [](T& t) {
+             t.PutNewMonster(kPlayer, 1, 700, 273_fx, {.p2 = 500});
+             t.d.PlayerLP = 500;
+             t.ui.QueueAnswer(vbYes);
+         },
+         [] { EndTurn(kPlayer); }},
     };
     for (const ClosingRoad& road : roads) {
         SCOPED_TRACE(road.name);

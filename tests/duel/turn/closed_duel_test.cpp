@@ -94,6 +94,15 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
              t.d.PlayerLP = 500;
          },
          [] { oppTributeSummon(); }},
+        {"a monster destroyed, the card bound to it burning the last Life Points as it goes",
+         [](T& t) {
+             t.PutMonster(kOpponent, 1, t.Define(902, {.atk = 1000}), {.turnsInPlay = 1});
+             t.PutMagicTrap(kOpponent, 1, t.Define(904, {.cls = kClassMagic, .effect = 96_fx}),
+                            {.target = 1});
+             MagicTrapAt(kOpponent, 1).Param3 = 500;
+             t.d.PlayerLP = 500;
+         },
+         [] { DestroyMonster(kOpponent, 1, Destroyed::ByBattle); }},
         {"273 at the end of the turn, its price equal to the Life Points",
          [](T& t) {
              t.PutNewMonster(kPlayer, 1, 700, 273_fx, {.p2 = 500});

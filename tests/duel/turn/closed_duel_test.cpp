@@ -13,6 +13,7 @@
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
+#include "duel/field/opp_target_arms.h"
 #include "duel/responses/responses.h"
 #include "duel/turn/turn_flow.h"
 #include "duel/turn_effects/turn_effects.h"
@@ -30,6 +31,16 @@ public:
     ClosedDuelTest() {
         d.DuelStarted = 1;  // the board opens on the duel laid out here
         FormOf<BattleForm>().Show();
+    }
+
+    // The computer's face-up monster in zone 1 with its card bound to it that burns the player's
+    // last 500 Life Points when it leaves.
+    void BurningBoundMonster() {
+        PutMonster(kOpponent, 1, Define(902, {.atk = 1000}), {.turnsInPlay = 1});
+        PutMagicTrap(kOpponent, 1, Define(904, {.cls = kClassMagic, .effect = 96_fx}),
+                     {.target = 1});
+        MagicTrapAt(kOpponent, 1).Param3 = 500;
+        d.PlayerLP = 500;
     }
 
     // The boxes from the end box on, as "text | title".
@@ -95,14 +106,14 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
          },
          [] { oppTributeSummon(); }},
         {"a monster destroyed, the card bound to it burning the last Life Points as it goes",
-         [](T& t) {
-             t.PutMonster(kOpponent, 1, t.Define(902, {.atk = 1000}), {.turnsInPlay = 1});
-             t.PutMagicTrap(kOpponent, 1, t.Define(904, {.cls = kClassMagic, .effect = 96_fx}),
-                            {.target = 1});
-             MagicTrapAt(kOpponent, 1).Param3 = 500;
-             t.d.PlayerLP = 500;
-         },
+         [](T& t) { t.BurningBoundMonster(); },
          [] { DestroyMonster(kOpponent, 1, Destroyed::ByBattle); }},
+        {"control taken of a monster whose bound card burns the last Life Points as it goes",
+         [](T& t) { t.BurningBoundMonster(); },
+         [] {
+             field_actions::OppMonsterClickCall click{.slot = 1};
+             field_actions::GainControl(click, 93_fx);
+         }},
         {"273 at the end of the turn, its price equal to the Life Points",
          [](T& t) {
              t.PutNewMonster(kPlayer, 1, 700, 273_fx, {.p2 = 500});
@@ -125,6 +136,7 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
             ADD_FAILURE() << e.what();
         }
         EXPECT_TRUE(DuelIsOver());
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0) << "the closed board's play cells stay fresh";
         const std::vector<std::string> after = FromEndBox(road.endBox);
         ASSERT_FALSE(after.empty()) << "the duel was decided";
         for (size_t i = 1; i < after.size(); ++i)

@@ -39,7 +39,7 @@ inline void ExpectDuelOpen(const char*, std::string_view, const RoadSite&) {}
 inline void ExpectDuelOpen(const char*, int, const RoadSite&) {}
 class CloseOwnRoad {
 public:
-    CloseOwnRoad() = default;
+    CloseOwnRoad() {}  // user-provided, so that a scope holding it is no unused variable
     CloseOwnRoad(const CloseOwnRoad&) = delete;
     CloseOwnRoad& operator=(const CloseOwnRoad&) = delete;
 };

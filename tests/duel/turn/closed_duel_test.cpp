@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
 #include "board/screen/announce.h"
@@ -33,10 +34,10 @@ public:
         FormOf<BattleForm>().Show();
     }
 
-    // The computer's face-up monster in zone 1 with its card bound to it that burns the player's
-    // last 500 Life Points when it leaves.
-    void BurningBoundMonster() {
-        PutMonster(kOpponent, 1, Define(902, {.atk = 1000}), {.turnsInPlay = 1});
+    // The computer's face-up monster in zone 1 (of the effect code) with its card bound to it
+    // that burns the player's last 500 Life Points when it leaves.
+    void BurningBoundMonster(int code = 0) {
+        PutMonster(kOpponent, 1, Define(902, {.effect = code, .atk = 1000}), {.turnsInPlay = 1});
         PutMagicTrap(kOpponent, 1, Define(904, {.cls = kClassMagic, .effect = 96_fx}),
                      {.target = 1});
         MagicTrapAt(kOpponent, 1).Param3 = 500;
@@ -114,6 +115,9 @@ TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
              field_actions::OppMonsterClickCall click{.slot = 1};
              field_actions::GainControl(click, 93_fx);
          }},
+        {"a 173 monster sacrificed, the card bound to it burning the last Life Points as it goes",
+         [](T& t) { t.BurningBoundMonster(173_fx); },
+         [] { DestroyMonsterByEffect(kOpponent, 1, Cause::SacrificeSummon); }},
         {"273 at the end of the turn, its price equal to the Life Points",
          [](T& t) {
              t.PutNewMonster(kPlayer, 1, 700, 273_fx, {.p2 = 500});

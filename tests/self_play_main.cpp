@@ -27,6 +27,7 @@ int Usage() {
                  "  --code-decks  both sides play decks that rotate by seed over every card\n"
                  "              whose effect code has an arm on that side\n"
                  "  --skilled P  in a share P of the duels (0-1, by seed) the player plays well\n"
+                 "  --life-points N  both sides hold N Life Points once the board has opened\n"
                  "  --code-cycle  print how many seeds play every code deck once, and stop\n";
     return 2;
 }
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
             if (!v) return Usage();
             options.skilledShare = std::strtod(v, nullptr);
             if (options.skilledShare < 0 || options.skilledShare > 1) return Usage();
+        } else if (arg == "--life-points") {
+            const char* v = value();
+            if (!v || std::atoi(v) < 1) return Usage();
+            options.lifePoints = std::atoi(v);
         } else {
             return Usage();
         }
@@ -88,6 +93,8 @@ int main(int argc, char** argv) {
         share << options.skilledShare;
         options.replayCommand += " --skilled " + share.str();
     }
+    if (options.lifePoints > 0)
+        options.replayCommand += " --life-points " + std::to_string(options.lifePoints);
     SelfPlaySummary summary;
     const auto outcomes = series ? PlaySeries(seed, duels, options, &summary)
                                  : PlaySeeds(seed, duels, options, &summary);

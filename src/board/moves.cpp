@@ -128,9 +128,10 @@ int PlayedHandPosition() {
     return WhereNow(d.PlayedHandCard);
 }
 
-bool TakeOutNow(int card, InPile from) {
+bool TakeOutNow(int card, InPile from, MoveSite site) {
     const int at = WhereNow(from, card);
     if (at == 0) return false;
+    ExpectDuelOpen("A move", card, site);
     TakeOutAt(from.side, from.pile, at);
     return true;
 }
@@ -143,6 +144,7 @@ bool MoveCard(int card, InPile from, To to, MoveSite site) {
     if (!IsSide(to.side)) return false;
     const int at = WhereNow(from, card);
     if (at == 0 || !RoomFor(to, card, from)) return false;
+    ExpectDuelOpen("A move", card, site);
     const MoveCheck check(card, "a pile move", site);
     TakeOutAt(from.side, from.pile, at);
     Land(to, card);

@@ -4,6 +4,7 @@
 // another card by then; the card itself does not.
 #include "board/card_ids.h"
 #include "board/piles.h"
+#include "duel/turn/closed_duel.h"
 #include "state/held_card.h"
 #include "state/sides.h"
 
@@ -80,13 +81,7 @@ struct To {
 
 // Where the move is written: test builds name it when a move loses or doubles a card; the
 // release build carries nothing.
-#ifdef VANTOR_CHECK_MOVES
-using MoveSite = std::source_location;
-#else
-struct MoveSite {
-    static constexpr MoveSite current() { return {}; }
-};
-#endif
+using MoveSite = RoadSite;
 
 // Takes the card out of `from` where it lies now, then lands it. False, and nothing moved, when
 // the card is no longer in `from` or the landing has no room.
@@ -94,12 +89,13 @@ bool MoveCard(int card, InPile from, To to, MoveSite site = MoveSite::current())
 
 // For a landing this file does not make (a zone): takes the card out of `from` where it lies now,
 // so the caller lands it next. False, and nothing moved, when it is no longer there.
-bool TakeOutNow(int card, InPile from);
+bool TakeOutNow(int card, InPile from, MoveSite site = MoveSite::current());
 
 // A discard from the hand: what answers the discard runs first, then the card is taken from
 // where it lies now to the Cemetery and its discard triggers run. False, and nothing discarded,
 // when the card is no longer in the hand.
-bool DiscardCard(int card, InPile from, Side causeSide, Discarded how);
+bool DiscardCard(int card, InPile from, Side causeSide, Discarded how,
+                 MoveSite site = MoveSite::current());
 
 // The destination has room for the card (a Fusion monster bound for a hand needs its Fusion Deck).
 bool HasRoom(To to, int card);

@@ -185,8 +185,9 @@ void SendHandCardToCemetery(int side, int position) {
     if (IsSide(side)) TakeOut(side, HandPile(side), position, kToCemetery, CompactHand);
 }
 
-void AddToRemovedPile(int side, int card) {
+void AddToRemovedPile(int side, int card, RoadSite site) {
     if (!IsSide(side)) return;
+    ExpectDuelOpen("A card landing in the Removed pile", card, site);
     // A full Removed pile cannot happen with the side's own cards; a foreign card past
     // the capacity goes to the Cemetery rather than being lost.
     if (!RemovedPile(side).Append(card)) CemeteryPile(side).Append(card);
@@ -224,8 +225,9 @@ bool MakeRoomOnDeckTop(int side) {
     return true;
 }
 
-void PutOnDeckTop(int side, int card) {
+void PutOnDeckTop(int side, int card, RoadSite site) {
     if (!IsSide(side)) return;
+    ExpectDuelOpen("A card landing on a deck", card, site);
     if (MakeRoomOnDeckTop(side)) {
         DeckPile(side).Set(1, card, LandingId(card));
     } else {
@@ -233,13 +235,15 @@ void PutOnDeckTop(int side, int card) {
     }
 }
 
-void PutOnDeckBottom(int side, int card) {
+void PutOnDeckBottom(int side, int card, RoadSite site) {
     if (!IsSide(side)) return;
+    ExpectDuelOpen("A card landing under a deck", card, site);
     if (!DeckPile(side).Append(card)) SendToCemetery(side, card);
 }
 
-void PutInFusionDeck(int side, int card) {
+void PutInFusionDeck(int side, int card, RoadSite site) {
     if (!IsSide(side)) return;
+    ExpectDuelOpen("A card landing in a Fusion Deck", card, site);
     if (!FusionPile(side).Append(card)) SendToCemetery(side, card);
 }
 
@@ -295,8 +299,9 @@ void ShuffleDeck(int side) {
     if (side == kOpponent || side == kBothSides) ShuffleOne(DeckPile(kOpponent));
 }
 
-void AddCardToHand(Side side, int card, Added how) {
+void AddCardToHand(Side side, int card, Added how, RoadSite site) {
     if (!IsSide(side)) return;
+    ExpectDuelOpen("A card landing in a hand", card, site);
     DuelState& d = Duel();
     if (IsFusionMonster(card)) {
         if (side == kPlayer) {
@@ -336,9 +341,10 @@ void AddCardToHand(Side side, int card, Added how) {
     CheckOmbrakWin(side);
 }
 
-bool DiscardCard(int card, InPile from, Side causeSide, Discarded how) {
+bool DiscardCard(int card, InPile from, Side causeSide, Discarded how, MoveSite site) {
     const int side = from.side;
     if (from.pile != PileKind::Hand || WhereNow(from, card) == 0) return false;
+    ExpectDuelOpen("A discard", card, site);
     DuelState& d = Duel();
     bool goAhead = true;
     for (int zone = 1; zone <= 5 && IsOmbrakPiece(card); ++zone) {

@@ -1,6 +1,7 @@
 #pragma once
 // The five piles of a side (hand, deck, Fusion Deck, Cemetery, Removed pile) and the
 // primitives that move cards into and out of them. Every removal closes the gap it leaves.
+#include "duel/turn/closed_duel.h"
 #include "state/duel_state.h"
 #include "state/game.h"
 #include "state/sides.h"
@@ -71,7 +72,7 @@ void TakeFromFusionDeck(Side side, int position, int toCemetery);
 void RemoveFromCemetery(Side side, int position);
 void RemoveFromRemovedPile(Side side, int position);
 void SendHandCardToCemetery(Side side, int position);
-void AddToRemovedPile(Side side, int card);
+void AddToRemovedPile(Side side, int card, RoadSite site = RoadSite::current());
 void RemoveHandCardFromGame(Side side, int position);
 void RemoveDeckCardFromGame(Side side, int position);
 void RemoveCemeteryCardFromGame(Side side, int position);
@@ -88,7 +89,7 @@ void ExchangeDeckAndCemetery(Side side);
 void ShuffleDeck(Side side);
 // Whether the other side's hand monsters that answer a card added to a hand (1455) may do so.
 enum class Added { Answerable, Quietly };
-void AddCardToHand(Side side, int card, Added how);
+void AddCardToHand(Side side, int card, Added how, RoadSite site = RoadSite::current());
 // How a card left the hand, for its own discard effect: most act only on a discard an effect
 // forced. causeSide is the side whose effect or choice made the discard.
 enum class Discarded { Chosen, AsCost, ByEffect, AsMaterial };
@@ -98,9 +99,9 @@ void DiscardHand(Side side, Side causeSide);
 
 // Puts a card on top of (or under) the side's deck; when the deck is full the card goes to
 // the side's Cemetery instead, so that no card is lost and no pile overflows.
-void PutOnDeckTop(Side side, int card);
-void PutOnDeckBottom(Side side, int card);
+void PutOnDeckTop(Side side, int card, RoadSite site = RoadSite::current());
+void PutOnDeckBottom(Side side, int card, RoadSite site = RoadSite::current());
 // Appends a card to the side's Fusion Deck; when it is full the card goes to the Cemetery.
-void PutInFusionDeck(Side side, int card);
+void PutInFusionDeck(Side side, int card, RoadSite site = RoadSite::current());
 
 }  // namespace vantor

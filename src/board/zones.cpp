@@ -211,8 +211,9 @@ void ClearMagicTrapSlot(int side, int slot) {
     }
 }
 
-void PlaceMagicTrap(int side, int card, int target, int owned) {
+void PlaceMagicTrap(int side, int card, int target, int owned, RoadSite site) {
     if (!IsSide(side)) return;
+    ExpectDuelOpen("A card landing in a Magic/Trap zone", card, site);
     int slot = 0;
     for (int n = 1; n <= 5 && slot == 0; ++n)
         if (MagicTrapAt(side, n).CardNumber == 0) slot = n;

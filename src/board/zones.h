@@ -1,6 +1,7 @@
 #pragma once
 // The duel board's zones and their writers: set-up of a duel, emptying zones, placing a
 // Magic/Trap card, and the scratch copy through which a monster changes sides.
+#include "duel/turn/closed_duel.h"
 #include "state/card_table.h"
 #include "state/duel_state.h"
 #include "state/game.h"
@@ -46,7 +47,8 @@ void FillSlotFromRecord(FieldCardSlot& f, const CardRecord& r);
 // The union effects: a card placed while one of them is armed is a union equip.
 bool IsUnionEffectCode(int code);
 void ClearMagicTrapSlot(Side side, int slot);
-void PlaceMagicTrap(Side side, int card, int target, int owned);
+void PlaceMagicTrap(Side side, int card, int target, int owned,
+                    RoadSite site = RoadSite::current());
 void SaveMonsterSlot(Side side, int slot);
 void RestoreMonsterSlot(Side side, int slot);
 

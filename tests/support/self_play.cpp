@@ -17,6 +17,7 @@
 
 #include "board/piles.h"
 #include "board/predicates.h"
+#include "board/screen/duel_screen.h"
 #include "board/windows/battle_form.h"
 #include "board/zones.h"
 #include "cards/card_data.h"
@@ -2101,6 +2102,10 @@ struct SelfPlay::Impl {
             if (FormOf<CreditsForm>().Visible()) ui.Click(FormOf<CreditsForm>().CloseButton);
             line += " | BattleForm shown";
             BoardForm().Show();
+            if (opt.lifePoints > 0 && Running()) {
+                Duel().PlayerLP = Duel().OppLP = opt.lifePoints;
+                ShowLifePoints();
+            }
         } else {
             const std::vector<Action> actions = ActionsNow();
             if (checkTrace) NoteOffered(actions);

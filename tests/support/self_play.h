@@ -43,6 +43,9 @@ struct SelfPlayOptions {
     // strongest summon it can make, attacks it wins, Magic cards it can play, Traps it Sets
     // and springs, monsters turned to attack or defend by what they face.
     double skilledShare = 0;
+    // Both sides' Life Points once the board has opened (0: the game's own), so that costs, burns
+    // and battle damage decide duels in the middle of their roads.
+    int lifePoints = 0;
     // The checks of meaning: a refusal changes nothing, a declined effect changes no Life
     // Points, piles or zones after it. They run with the invariants (checkInvariants).
     bool checkMeaning = true;

@@ -9,7 +9,8 @@
 
 namespace vantor {
 
-void Announce(int card, std::string_view text, std::string_view title, int icon) {
+void Announce(int card, std::string_view text, std::string_view title, int icon, RoadSite site) {
+    ExpectDuelOpen("A box", text, site);
     if (card != 0) ShowCard(card);
     platform::ui().MsgBox(text, platform::vbOKOnly | icon, title);
     if (card != 0) ShowCard(0);
@@ -43,38 +44,41 @@ int AnswerValue(const std::string& text) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-bool AskYesNo(int card, std::string_view text, std::string_view title, int icon) {
+bool AskYesNo(int card, std::string_view text, std::string_view title, int icon, RoadSite site) {
+    ExpectDuelOpen("A question", text, site);
     if (card != 0) ShowCard(card);
     const int answer = platform::ui().MsgBox(text, platform::vbYesNo | icon, title);
     if (card != 0) ShowCard(0);
     return answer == platform::vbYes;
 }
 
-int OfferUntilAccepted(const Offer& offer) {
+int OfferUntilAccepted(const Offer& offer, RoadSite site) {
     for (;;) {
         bool offered = false;
         for (int i = 1; i <= offer.count; ++i) {
             if (!offer.candidate(i)) continue;
             offered = true;
-            if (AskYesNo(offer.shown(i), offer.question(i), offer.title, offer.icon)) return i;
+            if (AskYesNo(offer.shown(i), offer.question(i), offer.title, offer.icon, site))
+                return i;
         }
         if (!offered) return 0;
     }
 }
 
-int OfferEach(const Offer& offer, const std::function<void(int)>& onYes) {
+int OfferEach(const Offer& offer, const std::function<void(int)>& onYes, RoadSite site) {
     int asked = 0;
     for (int i = 1; i <= offer.count; ++i) {
         if (!offer.candidate(i)) continue;
         ++asked;
-        if (AskYesNo(offer.shown(i), offer.question(i), offer.title, offer.icon)) onYes(i);
+        if (AskYesNo(offer.shown(i), offer.question(i), offer.title, offer.icon, site)) onYes(i);
     }
     return asked;
 }
 
-bool OfferActivation(int side, int card, const std::string& oppTitle) {
-    if (side == kPlayer) return AskYesNo(card, "Would you like to activate this card?");
-    Announce(card, "Your opponent activates this card!", oppTitle);
+bool OfferActivation(int side, int card, const std::string& oppTitle, RoadSite site) {
+    if (side == kPlayer)
+        return AskYesNo(card, "Would you like to activate this card?", "Confirmation", 0, site);
+    Announce(card, "Your opponent activates this card!", oppTitle, 0, site);
     return true;
 }
 

@@ -6,15 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "duel/turn/closed_duel.h"
 #include "state/sides.h"
 
 namespace vantor {
 
-// An OK box.
-void Announce(int card, std::string_view text, std::string_view title = "Effect", int icon = 0);
+// An OK box. Checked builds name where it is written if it comes after its duel has closed.
+void Announce(int card, std::string_view text, std::string_view title = "Effect", int icon = 0,
+              RoadSite site = RoadSite::current());
 // A Yes/No box; true on Yes.
 bool AskYesNo(int card, std::string_view text, std::string_view title = "Confirmation",
-              int icon = 0);
+              int icon = 0, RoadSite site = RoadSite::current());
 // The numeric value of a typed answer rounded to the nearest integer (half to even) and held
 // within 16 bits: the decimal number it starts with, blanks before it skipped, whatever follows
 // ignored; an empty or non-numeric answer is 0.
@@ -32,13 +34,15 @@ struct Offer {
 };
 // The choice a player who has a candidate cannot decline: the passes repeat until one is
 // accepted. Answers its position, or 0 when no candidate is left to offer.
-int OfferUntilAccepted(const Offer& offer);
+int OfferUntilAccepted(const Offer& offer, RoadSite site = RoadSite::current());
 // One pass that asks about every candidate and runs onYes for each accepted; the candidate
 // test is asked again before each question. Answers how many were asked about.
-int OfferEach(const Offer& offer, const std::function<void(int)>& onYes);
+int OfferEach(const Offer& offer, const std::function<void(int)>& onYes,
+              RoadSite site = RoadSite::current());
 
 // A card of `side` about to be activated: the player is asked (true on Yes); the computer's
 // card is shown with its activation under `oppTitle` and always goes ahead.
-bool OfferActivation(Side side, int card, const std::string& oppTitle);
+bool OfferActivation(Side side, int card, const std::string& oppTitle,
+                     RoadSite site = RoadSite::current());
 
 }  // namespace vantor

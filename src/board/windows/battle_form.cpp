@@ -340,6 +340,8 @@ void BattleForm::Form_Activate() {
 }
 
 void BattleForm::Form_Unload(int& cancel) {
+    // The board's emptying is the close's own, whoever closes it.
+    const CloseOwnRoad closing;
     ClosePileViewers();
     // The statistics describe this duel as it stood when they were opened. Left open past its
     // end, they would stand over the map, and the next duel's Duel Statistics button would only

@@ -56,6 +56,8 @@ void SourceEffectOnTarget(OppMonsterClickCall& c) {
 void GainControl(OppMonsterClickCall& c, int code) {
     const std::string name = CardName(MonsterAt(kOpponent, c.slot).CardNumber);
     TakeOpponentMonster(c.slot, code, true, kTakenUntilEndOfTurn, kSummonSet);
+    // A card bound to it may burn the duel away as it goes: nothing is taken on a closed board.
+    if (DuelIsOver()) return;
     Duel().PendingEffect.ArmedCode = code;
     Announce(0, "You gain control of your opponent's " + name + "!");
 }

@@ -205,9 +205,10 @@ void InstantWinPieceSummon(int side) {
 
 }  // namespace
 
-void SendToCemetery(int side, int card) {
+void SendToCemetery(int side, int card, RoadSite site) {
     if (side != kPlayer && side != kOpponent) return;
     if (card <= 0 || card > kCardCount) return;
+    ExpectDuelOpen("A card landing in a Cemetery", card, site);
     if (RemovalCardOnField()) {
         AddToRemovedPile(side, card);
         ShowCemeteryTop(side);

@@ -434,6 +434,7 @@ void PlayerBurnsAndCopies(LeaveFieldCall& c) {
             " damage to your opponent!",
         "Effect");
     InflictDamage(kOpponent, P1(c), {.source = kPlayer, .unpreventable = true});
+    if (DuelIsOver()) return;  // the burn won the duel: its board has closed
     PlayerCopyFromDeck(c, 0, 0);
 }
 void PlayerGainsAndCopies(LeaveFieldCall& c) {

@@ -2,6 +2,7 @@
 // Answers, Life Points, destruction and the continuous-effect pass: the middle layer of the
 // duel rules that every card effect, attack and turn step calls, whichever side acts and
 // whichever side answers.
+#include "duel/turn/closed_duel.h"
 #include "state/held_card.h"
 #include "state/sides.h"
 #include "state/summon_kinds.h"
@@ -106,7 +107,7 @@ void SearchDeckForKind(int side, int kind);
 
 // --- Cemetery ------------------------------------------------------------------------------
 // The one way onto a Cemetery; side is the owner whose pile receives the card.
-void SendToCemetery(int side, int card);
+void SendToCemetery(int side, int card, RoadSite site = RoadSite::current());
 // Mills count cards from the top of the side's deck.
 void DiscardFromDeck(int side, int count);
 

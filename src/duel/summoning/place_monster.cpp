@@ -180,8 +180,9 @@ void DoubleForEndOfTurnDamage(int side, MonsterSlot& m) {
 
 }  // namespace
 
-int PlaceMonster(int side, int card, Placing how) {
+int PlaceMonster(int side, int card, Placing how, RoadSite site) {
     if (!IsSide(side) || card <= 0 || card > kCardCount) return card;
+    ExpectDuelOpen("A monster landing in a zone", card, site);
     DuelState& d = Duel();
     auto& fx = game().effects;
     const auto waiting = [&d, &how] { return how.handSummon ? 0 : d.PendingEffect.ArmedCode; };
@@ -306,8 +307,9 @@ void NoteOppZoneCard(int slot) {
     d.OppZoneCard = InZoneRange(slot) ? HoldMagicTrap(kOpponent, slot) : HeldMagicTrap{};
 }
 
-bool PlaceAcross(int side, int zone, Placing how) {
+bool PlaceAcross(int side, int zone, Placing how, RoadSite site) {
     if (!IsSide(side) || !InZoneRange(zone)) return false;
+    ExpectDuelOpen("A monster changing sides", MonsterAt(side, zone).CardNumber, site);
     const int card = MonsterAt(side, zone).CardNumber;
     const int other = OtherSide(side);
     if (card <= 0 || FindFreeMonsterSlot(other) == 0) return false;
@@ -319,7 +321,7 @@ bool PlaceAcross(int side, int zone, Placing how) {
 bool PlaceFrom(int side, int card, InPile from, Placing how, MoveSite site) {
     if (!IsSide(side) || card <= 0 || FindFreeMonsterSlot(side) == 0) return false;
     const MoveCheck check(card, "a placement", site);
-    if (!TakeOutNow(card, from)) return false;
+    if (!TakeOutNow(card, from, site)) return false;
     PlaceMonster(side, card, how);
     check.Done();
     return true;

@@ -15,6 +15,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/closed_duel.h"
 #include "duel/turn/turn_common.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
@@ -236,6 +237,7 @@ int FallbackCandidate(int filled) {
 }  // namespace
 
 void FinishDuel() {
+    const CloseOwnRoad closing;
     DuelState& d = Duel();
     d.MenuSlot = 0;
     d.MenuSide = 0;
@@ -256,6 +258,7 @@ void FinishDuel() {
 }
 
 void RollWinCards() {
+    const CloseOwnRoad closing;
     DuelState& d = Duel();
     auto& rng = game().rng;
     rng.Randomize();

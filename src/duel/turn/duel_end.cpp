@@ -10,6 +10,7 @@
 #include "duel/field/field_actions.h"
 #include "duel/responses/responses.h"
 #include "duel/summoning/summoning.h"
+#include "duel/turn/closed_duel.h"
 #include "duel/turn/turn_common.h"
 #include "duel/turn/turn_flow.h"
 #include "effects/play/pick_windows.h"
@@ -32,6 +33,7 @@ bool CloseDecidedDuel(int result) {
     DuelState& d = Duel();
     if (d.DuelOver != 0) return false;
     d.DuelOver = 1;
+    const CloseOwnRoad closing;
     BattleForm& board = FormOf<BattleForm>();
     board.Hide();
     board.Unload();
@@ -41,6 +43,7 @@ bool CloseDecidedDuel(int result) {
 }
 
 void BookDecidedDuel() {
+    const CloseOwnRoad closing;
     if (game().settings.DebugMode != 1) {
         FinishDuel();
         return;
@@ -79,6 +82,7 @@ void CheckDuelOver() {
     } else {
         Announce(0, "The duel is a draw!", "End");
         if (!CloseDecidedDuel(kDuelDrawn)) return;
+        const CloseOwnRoad closing;
         if (game().settings.DebugMode == 1) {
             Announce(0, "The duel is a draw!", "End");
             ui().EndProgram();
@@ -106,6 +110,7 @@ void CheckOmbrakWin(int side) {
     // The opponent's turn loop stops here as well: its hand-over must not run on the cleared
     // board while the five-piece window waits for its OK.
     CloseDecidedDuel(side == kPlayer ? kDuelWon : kDuelLost);
+    const CloseOwnRoad closing;
     FormOf<OmbrakWinForm>().Show();
 }
 

@@ -241,6 +241,7 @@ void C13(OwnPassCall& p) {
                                    " Life Points to give control of this monster to your "
                                    "opponent?")) {
                 PayLifeCost(kPlayer, price);
+                if (DuelIsOver()) return;  // the price decided the duel: its board has closed
                 const int id = m.Id;
                 PlaceAcross(kPlayer, p.e,
                             {.owner = kOwnedByOtherSide,
@@ -331,7 +332,10 @@ constexpr OwnPassStep kOwnPassSteps[] = {C1,  C2,  C3,  C4,  C5,  C6,  C7,  C8, 
 
 void OwnPassBlock(int own, int e) {
     OwnPassCall p{own, OtherSide(own), e, own == kPlayer};
-    for (OwnPassStep step : kOwnPassSteps) step(p);
+    for (OwnPassStep step : kOwnPassSteps) {
+        step(p);
+        if (DuelIsOver()) return;
+    }
 }
 
 // Table D: the own side's closing block.

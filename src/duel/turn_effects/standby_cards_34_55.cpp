@@ -52,6 +52,7 @@ void Step35(StandbyCall& c) {
             LifePoints(c.side) < r.Param2)
             continue;
         if (c.player) PayLifeCost(kPlayer, r.Param2);
+        if (DuelIsOver()) return;  // the cost decided the duel: its board has closed
         Announce(
             card,
             SideText(c.side, "This card is returned to your hand from your Cemetery.",

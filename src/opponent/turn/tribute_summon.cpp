@@ -161,6 +161,7 @@ bool Step6Sacrifices(TributeHandCall& c) {
         d.Summoning.SacrificeDefSum += slot.CurrentDefense;
         d.Summoning.LastSacrificedCard = slot.CardNumber;
         DestroyMonsterByEffect(kOpponent, c.list[k], Cause::SacrificeSummon);
+        if (DuelIsOver()) return true;  // what went with it decided the duel: the caller stops
     }
     return true;
 }

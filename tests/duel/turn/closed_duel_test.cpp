@@ -1,0 +1,180 @@
+// Nothing of a duel acts after it has closed: a road whose cost, burn or damage decides the duel
+// stops at the decision, and the end box is the duel's last; only the close's own boxes follow.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "board/leave_field.h"
+#include "board/moves.h"
+#include "board/piles.h"
+#include "board/screen/announce.h"
+#include "board/windows/battle_form.h"
+#include "board/zones.h"
+#include "cards/effect_codes.h"
+#include "duel/field/opp_target_arms.h"
+#include "duel/responses/responses.h"
+#include "duel/turn/turn_flow.h"
+#include "duel/turn_effects/turn_effects.h"
+#include "opponent/turn/opponent_turn.h"
+#include "state/game.h"
+#include "support/board_fixture.h"
+
+namespace vantor {
+namespace {
+
+using platform::vbYes;
+
+class ClosedDuelTest : public testing::BoardTest {
+public:
+    ClosedDuelTest() {
+        d.DuelStarted = 1;  // the board opens on the duel laid out here
+        FormOf<BattleForm>().Show();
+    }
+
+    // The computer's face-up monster in zone 1 (of the effect code) with its card bound to it
+    // that burns the player's last 500 Life Points when it leaves.
+    void BurningBoundMonster(int code = 0) {
+        PutMonster(kOpponent, 1, Define(902, {.effect = code, .atk = 1000}), {.turnsInPlay = 1});
+        PutMagicTrap(kOpponent, 1, Define(904, {.cls = kClassMagic, .effect = 96_fx}),
+                     {.target = 1});
+        MagicTrapAt(kOpponent, 1).Param3 = 500;
+        d.PlayerLP = 500;
+    }
+
+    // The boxes from the end box on, as "text | title".
+    std::vector<std::string> FromEndBox(const std::string& endBox) const {
+        std::vector<std::string> out;
+        bool seen = false;
+        for (const auto& b : ui.Boxes) {
+            seen = seen || b.Text == endBox;
+            if (seen) out.push_back(b.Text + " | " + b.Title);
+        }
+        return out;
+    }
+};
+
+// A road that decides the duel in its middle.
+struct ClosingRoad {
+    const char* name;
+    std::function<void(ClosedDuelTest&)> arrange;
+    std::function<void()> run;
+    const char* endBox = "You have lost the duel!";
+};
+
+TEST_F(ClosedDuelTest, ARoadWhoseCostOrBurnDecidesTheDuelStopsAtTheDecision) {
+    using T = ClosedDuelTest;
+    const std::vector<ClosingRoad> roads = {
+        {"89 leaving the field, its cost paid with the last Life Points",
+         [](T& t) {
+             t.PutNewMagicTrap(kPlayer, 1, 700, 89_fx, {.p3 = 500}, kClassTrap);
+             t.d.PlayerLP = 500;
+             t.ui.QueueAnswer(vbYes);
+         },
+         [] { DestroyMagicTrap(kPlayer, 1); }},
+        {"661 in the Standby Phase, its cost equal to the Life Points",
+         [](T& t) {
+             t.DefinePlain(453, "", 661_fx, {.p1 = 1, .p2 = 500});
+             t.DefinePlain(454);
+             t.SetHand(kPlayer, {454});
+             t.SetCemetery(kPlayer, {453});
+             t.d.PlayerLP = 500;
+         },
+         [] { StandbyEffects(kPlayer); }},
+        {"312 destroyed in battle, its burn taking the computer's last Life Points",
+         [](T& t) {
+             t.PutNewMonster(kPlayer, 1, 700, 312_fx, {.p1 = 500});
+             t.d.OppLP = 500;
+             t.ui.QueueAnswer(vbYes);
+         },
+         [] { DestroyMonster(kPlayer, 1, Destroyed::ByBattle); }, "You have won the duel!"},
+        {"the computer's Sacrifice summon, its first Sacrifice's bound card burning the last Life "
+         "Points",
+         [](T& t) {
+             t.d.TurnSide = kOpponent;
+             t.d.OppPhase = Phase::Main1;
+             const int weak = t.Define(902, {.atk = 1000});
+             t.PutMonster(kOpponent, 1, weak, {.turnsInPlay = 1});
+             t.PutMonster(kOpponent, 2, weak, {.turnsInPlay = 1});
+             // Bound to the first Sacrifice, it burns as it goes with it.
+             t.PutMagicTrap(kOpponent, 1, t.Define(904, {.cls = kClassMagic, .effect = 96_fx}),
+                            {.target = 1});
+             MagicTrapAt(kOpponent, 1).Param3 = 500;
+             t.SetHand(kOpponent, {t.Define(903, {.atk = 2500, .level = 7})});
+             t.d.PlayerLP = 500;
+         },
+         [] { oppTributeSummon(); }},
+        {"a monster destroyed, the card bound to it burning the last Life Points as it goes",
+         [](T& t) { t.BurningBoundMonster(); },
+         [] { DestroyMonster(kOpponent, 1, Destroyed::ByBattle); }},
+        {"control taken of a monster whose bound card burns the last Life Points as it goes",
+         [](T& t) { t.BurningBoundMonster(); },
+         [] {
+             field_actions::OppMonsterClickCall click{.slot = 1};
+             field_actions::GainControl(click, 93_fx);
+         }},
+        {"a 173 monster sacrificed, the card bound to it burning the last Life Points as it goes",
+         [](T& t) { t.BurningBoundMonster(173_fx); },
+         [] { DestroyMonsterByEffect(kOpponent, 1, Cause::SacrificeSummon); }},
+        {"273 at the end of the turn, its price equal to the Life Points",
+         [](T& t) {
+             t.PutNewMonster(kPlayer, 1, 700, 273_fx, {.p2 = 500});
+             t.d.PlayerLP = 500;
+             t.ui.QueueAnswer(vbYes);
+         },
+         [] { EndTurn(kPlayer); }},
+    };
+    for (const ClosingRoad& road : roads) {
+        SCOPED_TRACE(road.name);
+        ClearBoard();
+        d.DuelOver = 0;
+        d.DuelResult = kDuelRunning;
+        FormOf<BattleForm>().Show();
+        ui.ClearRecords();
+        road.arrange(*this);
+        try {
+            road.run();
+        } catch (const std::logic_error& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_TRUE(DuelIsOver());
+        EXPECT_EQ(d.PendingEffect.ArmedCode, 0) << "the closed board's play cells stay fresh";
+        const std::vector<std::string> after = FromEndBox(road.endBox);
+        ASSERT_FALSE(after.empty()) << "the duel was decided";
+        for (size_t i = 1; i < after.size(); ++i)
+            EXPECT_NE(after[i].find("| Duel Points"), std::string::npos)
+                << "after the end box: " << after[i];
+    }
+}
+
+// The checked build names a box or a move of a closed duel's road where it is written; the
+// close's own boxes and the game's around the duel stay free.
+TEST_F(ClosedDuelTest, TheCheckedBuildNamesABoxOrAMoveAfterTheClose) {
+#ifdef VANTOR_CHECK_MOVES
+    DefinePlain(454);
+    SetHand(kPlayer, {454});
+    CloseDecidedDuel(kDuelLost);
+    const auto message = [](const std::function<void()>& act) -> std::string {
+        try {
+            act();
+        } catch (const std::logic_error& e) {
+            return e.what();
+        }
+        return "";
+    };
+    const std::string box = message([] { Announce(0, "A late box"); });
+    EXPECT_NE(box.find("A late box"), std::string::npos) << box;
+    EXPECT_NE(box.find("closed_duel_test.cpp"), std::string::npos) << "names the road: " << box;
+    EXPECT_NE(message([] { AskYesNo(0, "A late question?"); }), "");
+    EXPECT_NE(message([] { PutOnDeckTop(kPlayer, 454); }), "");
+    EXPECT_NE(message([] { SendToCemetery(kPlayer, 454); }), "");
+    EXPECT_EQ(message([] { BookDecidedDuel(); }), "") << "the close's own boxes";
+#else
+    GTEST_SKIP() << "the check is compiled out";
+#endif
+}
+
+}  // namespace
+}  // namespace vantor

@@ -189,6 +189,12 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     skilled.skilledShare = 0.5;
     for (const DuelOutcome& o : PlaySeries(800918, 10, skilled, nullptr))
         EXPECT_TRUE(o.ok) << o.failure;
+    // A leave burn decided the duel in the middle of a card's destruction of every monster,
+    // which went on destroying the emptied zones after the close.
+    SelfPlayOptions series = TestOptions();
+    series.seriesCheck = true;
+    for (const DuelOutcome& o : PlaySeries(202049230, 6, series, nullptr))
+        EXPECT_TRUE(o.ok) << o.failure;
 }
 
 // The computer's hand exchange (694) draws the player more cards than the deck holds, and the

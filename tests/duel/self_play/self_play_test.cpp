@@ -189,6 +189,10 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     skilled.skilledShare = 0.5;
     for (const DuelOutcome& o : PlaySeries(800918, 10, skilled, nullptr))
         EXPECT_TRUE(o.ok) << o.failure;
+    // The removed-from-play victim of an attack that its equipment's destruction had already
+    // taken to the Cemetery.
+    const auto banished = PlaySeeds(202149251, 1, skilled);
+    EXPECT_TRUE(banished[0].ok) << banished[0].failure;
 }
 
 // The computer's hand exchange (694) draws the player more cards than the deck holds, and the

@@ -183,12 +183,9 @@ TEST_F(ReplacedInWindowTest, AnEquipFromTheCemeteryIsNotBoundToACopyOfTheSummone
             });
             const auto arm = summoning::OnSummonTable().For(side, code);
             ASSERT_NE(arm, nullptr);
+            const int kind = code == 1430_fx ? 4 : kSummonNormal;  // 1430 comes by fusion
             summoning::OnSummonCall call{
-                .side = side,
-                .slot = kZone,
-                .cardNo = kSource,
-                .summonKind = code == 1430_fx ? 4 : kSummonNormal,
-                .id = summoned};
+                .side = side, .slot = kZone, .cardNo = kSource, .summonKind = kind, .id = summoned};
             arm(call);
             ASSERT_NE(MonsterIdAt(side, kZone), summoned) << "the copy came in";
             EXPECT_EQ(Cards(CemeteryPile(side)), V{kNamed});

@@ -443,7 +443,8 @@ void BanishBeatenTarget(OppAttackCall& c) {
     const int owner = OwnerOf(kPlayer, Target(c).OwnedByController);
     DestroyEquippedCards(kPlayer, c.targetSlot, Target(c).Id);
     DestroyAttachedMonsters(kPlayer, c.targetSlot);
-    if (Target(c).CardNumber == card) {
+    // Held by identity: a monster those destructions brought into the zone was not beaten.
+    if (TargetHere(c)) {
         if (!IsTokenCard(card)) AddToRemovedPile(owner, card);
         ClearMonsterSlot(kPlayer, c.targetSlot);
     }

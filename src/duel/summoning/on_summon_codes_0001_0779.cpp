@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_access.h"
+#include "board/card_ids.h"
 #include "board/leave_field.h"
 #include "board/moves.h"
 #include "board/piles.h"
@@ -30,9 +31,23 @@
 namespace vantor::summoning {
 
 void SecondStage(const OnSummonCall& c, int targetSide, int choice1, int choice2) {
-    ResolveMonsterEffect(
-        c.side, c.cardNo,
-        {.targetSide = targetSide, .sourceSlot = c.slot, .choice1 = choice1, .choice2 = choice2});
+    // The summoned monster is held by its identity: a copy a box or window brought into its zone
+    // was not summoned, and the second stage finds its source gone (read by its card).
+    KnownMonster known{};
+    if (c.id != 0 && c.slot >= 1 && c.slot <= 5) {
+        if (ZoneOfMonster(c.side, c.id) == c.slot) {
+            known = KnowMonster(c.side, c.slot);
+        } else {
+            known = KnowCard(c.cardNo);
+            known.id = c.id;
+        }
+    }
+    ResolveMonsterEffect(c.side, c.cardNo,
+                         {.targetSide = targetSide,
+                          .sourceSlot = c.slot,
+                          .choice1 = choice1,
+                          .choice2 = choice2,
+                          .known = known});
 }
 
 namespace {

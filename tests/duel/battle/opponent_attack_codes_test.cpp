@@ -629,6 +629,14 @@ TEST_F(OppAttackCodesTest, TheBanishingAttackersVictimReachesTheRemovedPile) {
          {901},
          {},
          {990}},
+        {"the card that brought it back takes it to the Cemetery first",
+         [](T& t) {
+             t.Defender(3, 1000, 0, 0);
+             t.PutNewMagicTrap(1, 2, 990, 266_fx, {}, kClassMagic, 6, 0, 3);
+         },
+         {},
+         {},
+         {990, 901}},
         {"a Token reaches no pile",
          [](T& t) { t.Defender(3, 1000, 0, 0, 0, {}, 0, 1087); },
          {},

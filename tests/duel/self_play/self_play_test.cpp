@@ -189,6 +189,10 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     skilled.skilledShare = 0.5;
     for (const DuelOutcome& o : PlaySeries(800918, 10, skilled, nullptr))
         EXPECT_TRUE(o.ok) << o.failure;
+    // The removed-from-play victim of an attack that its equipment's destruction had already
+    // taken to the Cemetery.
+    const auto banished = PlaySeeds(202149251, 1, skilled);
+    EXPECT_TRUE(banished[0].ok) << banished[0].failure;
     // A leave burn decided the duel in the middle of a card's destruction of every monster,
     // which went on destroying the emptied zones after the close.
     SelfPlayOptions series = TestOptions();

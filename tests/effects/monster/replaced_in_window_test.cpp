@@ -15,8 +15,10 @@
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/responses/responses.h"
+#include "duel/summoning/summoning_tables.h"
 #include "effects/monster/monster_arm_fixture.h"
 #include "effects/monster/monster_effects.h"
+#include "effects/play/pick_windows.h"
 #include "state/game.h"
 #include "support/window_copy.h"
 
@@ -158,6 +160,35 @@ TEST_F(ReplacedInWindowTest, AnEquipFromTheCemeteryWaitsForTheSummonedMonster) {
             ASSERT_NE(StopCopying().copyId, 0);
             EXPECT_EQ(MonsterAt(side, kZone).CardNumber, kNewcomer);
             EXPECT_EQ(Cards(CemeteryPile(side)), (V{kNamed, kSource}));
+            for (int z = 1; z <= 5; ++z) EXPECT_EQ(MagicTrapAt(side, z).CardNumber, 0) << z;
+        }
+}
+
+// The same four from their summon: a box or the Cemetery window before the second stage may see
+// the summoned monster replaced by a copy of its card. The copy was not summoned: it is equipped
+// with nothing, and the Cemetery card stays where it lies.
+TEST_F(ReplacedInWindowTest, AnEquipFromTheCemeteryIsNotBoundToACopyOfTheSummonedMonster) {
+    for (const int code : {1406_fx, 1430_fx})
+        for (const int side : {kPlayer, kOpponent}) {
+            SCOPED_TRACE(Named(code, side));
+            ClearBoard();
+            Monster(side, kZone, kSource, code, {.p1 = 4, .p2 = 1}, 500, 500);
+            Define(kNamed, testing::CardDef{.atk = 2900, .subType = 1, .level = 3});
+            SetCemetery(side, {kNamed});
+            IdentifyCards();
+            const int summoned = MonsterIdAt(side, kZone);
+            testing::CopyAtBox(*this, side, kZone, "effect is triggered");
+            ui.OnModal("ShowDiscardForm", [this](platform::Form& f) {
+                ui.Click(static_cast<ShowDiscardForm&>(f).CloseButton);
+            });
+            const auto arm = summoning::OnSummonTable().For(side, code);
+            ASSERT_NE(arm, nullptr);
+            const int kind = code == 1430_fx ? 4 : kSummonNormal;  // 1430 comes by fusion
+            summoning::OnSummonCall call{
+                .side = side, .slot = kZone, .cardNo = kSource, .summonKind = kind, .id = summoned};
+            arm(call);
+            ASSERT_NE(MonsterIdAt(side, kZone), summoned) << "the copy came in";
+            EXPECT_EQ(Cards(CemeteryPile(side)), V{kNamed});
             for (int z = 1; z <= 5; ++z) EXPECT_EQ(MagicTrapAt(side, z).CardNumber, 0) << z;
         }
 }

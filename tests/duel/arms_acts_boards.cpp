@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/predicates.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/arms_check.h"
@@ -177,6 +178,117 @@ void FromHandOn(ArmsCheck& check, const Entry& e) {
     BurnFromHand(check, e);
 }
 
+// --- Battles: the other fighter, the hands, piles and field card the arm's conditions name ---
+// On both attack roads the other side's fighter stands in its zone 1; the arm's own fighter in
+// zone 3 when the arm is a monster's, else in zone 1 beside the arm's Set card.
+MonsterSlot& OtherFighter(const Entry& e) {
+    return MonsterAt(OtherSide(e.side), 1);
+}
+int OwnFighterZone(const Entry& e) {
+    return (Card(e.card).Class == kClassMonster) ? 3 : 1;
+}
+
+// The first monster a hand may hold whose name holds the word; 0 when none does.
+int MonsterNamed(const std::string& word) {
+    if (word.empty()) return 0;
+    for (int card = 1; card <= kCardCount; ++card)
+        if (ArmsCheck::IsHandCard(card) && (Card(card).Class == kClassMonster) &&
+            NameContains(Card(card), word))
+            return card;
+    return 0;
+}
+
+// The fighter in the zone becomes the card, as strong as it was and lying as it lay.
+void Replace(ArmsCheck& check, int side, int zone, int card) {
+    const MonsterSlot was = MonsterAt(side, zone);
+    if (card <= 0 || was.CardNumber == 0 || !(Card(card).Class == kClassMonster)) return;
+    MonsterSlot& m = check.PutMonster(
+        side, zone, card, {.position = was.Position, .faceDown = was.FaceDown, .turnsInPlay = 1});
+    m.BaseAttack = was.BaseAttack;
+    m.CurrentAttack = was.CurrentAttack;
+    m.BaseDefense = was.BaseDefense;
+    m.CurrentDefense = was.CurrentDefense;
+    IdentifyCards();
+}
+
+// The other fighter of the Sub-Type and Main-Type the arm's card notes in its Param K, and of
+// Level 1 (for arms that take low Levels).
+template <int kParam>
+void OtherOfNotedType(ArmsCheck&, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int noted = kParam == 1 ? r.Param1 : r.Param2;
+    MonsterSlot& m = OtherFighter(e);
+    if (m.CardNumber == 0) return;
+    if (noted > 0) m.SubType = m.MainType = noted;
+    m.Level = 1;
+}
+// The other fighter is the card the arm's card names: by a word of its name, else by number.
+void OtherNamed(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int named = MonsterNamed(r.TextParam1);
+    Replace(check, OtherSide(e.side), 1, named > 0 ? named : r.Param1);
+}
+// The arm's own fighter, beside its Set card, is the card it names.
+void OwnNamed(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int named = MonsterNamed(r.TextParam1);
+    Replace(check, e.side, OwnFighterZone(e), named > 0 ? named : r.Param1);
+}
+// The arm's side holds no hand, its Cemetery the five pieces, and each fighter stands alone.
+void AloneAndBare(ArmsCheck& check, const Entry& e) {
+    check.SetHand(e.side, {});
+    check.SetCemetery(e.side, {7, 8, 9, 10, 11});
+    for (int z = 1; z <= 5; ++z) {
+        if (z != 1) MonsterAt(OtherSide(e.side), z) = MonsterSlot{};
+        if (z != OwnFighterZone(e)) MonsterAt(e.side, z) = MonsterSlot{};
+    }
+    IdentifyCards();
+}
+// The other fighter face up in defence position.
+void OtherFaceUpDefence(ArmsCheck&, const Entry& e) {
+    MonsterSlot& m = OtherFighter(e);
+    m.Position = kDefencePosition;
+    m.FaceDown = 0;
+}
+// The arm's card is the field card, and its own fighter the monster the card lifts.
+void AsFieldCard(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    FieldCardSlot& f = check.d.FieldCard;
+    f = FieldCardSlot{};
+    f.CardNo = e.card;
+    f.Owner = e.side == kPlayer ? 1 : 0;
+    f.EffectCode = e.code;
+    f.Param1 = r.Param1;
+    f.Param2 = r.Param2;
+    f.TextParam1 = r.TextParam1;
+    OwnNamed(check, e);
+}
+// Both fighters came out by the summon of kind K.
+template <int kKind>
+void FightersSummonedAs(ArmsCheck&, const Entry& e) {
+    for (MonsterSlot* m : {&OtherFighter(e), &MonsterAt(e.side, OwnFighterZone(e))})
+        if (m->CardNumber != 0) m->SummonKind = kKind;
+}
+
+using Arrange = void (*)(ArmsCheck&, const Entry&);
+const std::vector<Arrange>& BattleConditions() {
+    static const std::vector<Arrange> conditions{
+        &OtherOfNotedType<1>,
+        &OtherOfNotedType<2>,
+        &OtherNamed,
+        &OwnNamed,
+        &AloneAndBare,
+        &OtherFaceUpDefence,
+        &AsFieldCard,
+        &FightersSummonedAs<kSummonReverse>,
+        &FightersSummonedAs<kSummonByEffect>,
+        &FightersSummonedAs<kSummonRitual>,
+        &FightersSummonedAs<kSummonOther>,
+        &FightersSummonedAs<kSummonSacrifice>,
+    };
+    return conditions;
+}
+
 }  // namespace
 
 std::vector<ArmBoard> ActingArmBoards() {
@@ -195,10 +307,27 @@ std::vector<ArmBoard> ActingArmBoards() {
                         boards.push_back(b);
                     }
             }
+    // The battles' conditions, where the attacker wins and where it loses.
+    for (const Road road : {Road::PlayerAttacks, Road::ComputerAttacks})
+        for (const int side : {kPlayer, kOpponent})
+            for (const Arrange condition : BattleConditions())
+                for (const int variant : {1, 2}) {
+                    ArmBoard b{road, side, 0, condition};
+                    b.variant = variant;
+                    boards.push_back(b);
+                }
     const ArmUniverse& arms = Arms();
     for (const int side : {kPlayer, kOpponent}) {
         const Road summon = side == kPlayer ? Road::HandSummon : Road::ComputerNormalSummon;
         for (const auto& [code, tables] : arms.tables[side == kPlayer ? 0 : 1]) {
+            // A battle arm whose monster deals damage straight to the other side.
+            bool battle = false;
+            for (const std::string& t : tables) battle = battle || t.rfind("battle::", 0) == 0;
+            if (battle) {
+                ArmBoard b{Road::DirectAttacks, side, code};
+                b.variant = side == kPlayer ? 0 : 1;
+                boards.push_back(b);
+            }
             if (InTable(tables, "summoning::OnSummonTable")) {
                 boards.push_back({summon, side, code, &SummonedAs<kSummonSacrifice, true>,
                                   &RunSummonPass<kSummonSacrifice>});

@@ -289,6 +289,160 @@ const std::vector<Arrange>& BattleConditions() {
     return conditions;
 }
 
+// --- The computer's card plays: its monsters, piles, hand and zones as the card asks ---------
+// The first card of the data a hand may hold that fits; 0 when none does.
+template <class Fits>
+int FirstOf(Fits&& fits) {
+    for (int card = 1; card <= kCardCount; ++card)
+        if (ArmsCheck::IsHandCard(card) && fits(Card(card))) return card;
+    return 0;
+}
+int FirstOfClass(int cls) {
+    return FirstOf([cls](const CardRecord& c) { return c.Class == cls && c.EffectCode == 0; });
+}
+
+// The computer's monsters, face up in zones 1 and 2, of the Types, kind and Level the card
+// notes: Sub-Type and Main-Type its Param1 (zone 2 Main-Type its Param2, a pair of types), kind
+// its Param2, Level 1.
+void OwnMonstersOfNotedKinds(ArmsCheck&, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    for (int z = 1; z <= 2; ++z) {
+        MonsterSlot& m = MonsterAt(kOpponent, z);
+        m.FaceDown = 0;
+        m.SubType = r.Param1;
+        m.MainType = z == 1 ? r.Param1 : r.Param2;
+        m.SubKind = r.Param2;
+        m.Level = 1;
+    }
+}
+// The same, Main-Type its Param1 and Sub-Type its Param2.
+void OwnMonstersOfTypePair(ArmsCheck&, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    for (int z = 1; z <= 2; ++z) {
+        MonsterSlot& m = MonsterAt(kOpponent, z);
+        m.FaceDown = 0;
+        m.MainType = r.Param1;
+        m.SubType = r.Param2;
+    }
+}
+// The cards the card names stand face up on the computer's field (a monster by a word of its
+// name in zone 3, those it names by number in zones 4 and 5, Magic and Trap cards in Magic/Trap
+// zones 4 and 5) and wait in its hand beside the played card.
+void NamedOnOwnField(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> hand = ArmsCheck::Cards(HandPile(kOpponent));
+    if (const int worded = MonsterNamed(r.TextParam1)) {
+        check.PutMonster(kOpponent, 3, worded, {.turnsInPlay = 1});
+        hand.push_back(worded);
+    }
+    int monsterZone = 4, cardZone = 4;
+    for (const int named : {r.Param1, r.Param2, r.Param3}) {
+        if (!ArmsCheck::IsHandCard(named)) continue;
+        if (hand.size() < 8) hand.push_back(named);
+        if (Card(named).Class == kClassMonster) {
+            if (monsterZone <= 5) check.PutMonster(kOpponent, monsterZone++, named, {.turnsInPlay = 1});
+        } else if (cardZone <= 5) {
+            check.PutMagicTrap(kOpponent, cardZone++, named, {.faceDown = 0});
+        }
+    }
+    check.SetHand(kOpponent, hand);
+    IdentifyCards();
+}
+// The computer's Cemetery full of monsters (a monster of the card's word and the cards it names
+// among them), the player's of Magic cards only; zones 4 and 5 free.
+void FullCemeteries(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> own;
+    for (size_t k = 0; k < 20 && k < check.ordinary.size(); ++k)
+        own.push_back(check.ordinary[check.ordinary.size() - 1 - k]);
+    if (const int worded = MonsterNamed(r.TextParam1)) own.push_back(worded);
+    for (const int named : {r.Param1, r.Param2, r.Param3})
+        if (ArmsCheck::IsHandCard(named)) own.push_back(named);
+    check.SetCemetery(kOpponent, own);
+    const int magic = FirstOfClass(kClassMagic);
+    check.SetCemetery(kPlayer, std::vector<int>(16, magic));
+    for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    IdentifyCards();
+}
+// The five pieces in the computer's Cemetery, or on top of its deck.
+void PiecesInOwnCemetery(ArmsCheck& check, const Entry&) {
+    check.SetCemetery(kOpponent, {7, 8, 9, 10, 11});
+    IdentifyCards();
+}
+void PiecesInOwnDeck(ArmsCheck& check, const Entry&) {
+    std::vector<int> deck = ArmsCheck::Cards(DeckPile(kOpponent));
+    deck.insert(deck.begin(), {7, 8, 9, 10, 11});
+    check.SetDeck(kOpponent, deck);
+    IdentifyCards();
+}
+// The player's field full, its Magic/Trap cards face up of the class the card notes (Magic when
+// it notes none); both sides' Life Points high.
+void PlayerFieldFull(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int cls = r.Param1 == kClassTrap ? kClassTrap : kClassMagic;
+    const int card = FirstOfClass(cls);
+    for (int z = 1; z <= 5; ++z) {
+        if (MonsterAt(kPlayer, z).CardNumber == 0)
+            check.PutMonster(kPlayer, z, check.start.ownA, {.turnsInPlay = 1});
+        check.PutMagicTrap(kPlayer, z, card, {.faceDown = 0});
+    }
+    LifePoints(kPlayer) = LifePoints(kOpponent) = 30000;
+    IdentifyCards();
+}
+// The card Set in the computer's Magic/Trap zone 3 (or face up there), its hand as many cards
+// as its Param1 counts; a face-up card is fed by the computer's field card it names.
+template <int kFaceDown>
+void InOwnZone(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> hand;
+    const std::vector<int> fillers{check.start.front, check.start.mover, check.start.behind1,
+                                   check.start.behind2};
+    for (int k = 0; k < std::clamp(r.Param1, 0, 8); ++k) hand.push_back(fillers[k % 4]);
+    check.SetHand(kOpponent, hand);
+    check.PutMagicTrap(kOpponent, 3, e.card, {.faceDown = kFaceDown});
+    if (!kFaceDown && ArmsCheck::IsHandCard(r.Param1)) {
+        FieldCardSlot& f = check.d.FieldCard;
+        f = FieldCardSlot{};
+        f.CardNo = r.Param1;
+        f.Owner = 0;
+        f.EffectCode = Card(r.Param1).EffectCode;
+        f.Param1 = 5;
+    }
+    for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    IdentifyCards();
+}
+// The computer's hand holds the card alone.
+void HandOfTheCardAlone(ArmsCheck& check, const Entry& e) {
+    check.SetHand(kOpponent, {e.card});
+    IdentifyCards();
+}
+// Two of the above at once.
+template <void (*kFirst)(ArmsCheck&, const Entry&), void (*kSecond)(ArmsCheck&, const Entry&)>
+void Both(ArmsCheck& check, const Entry& e) {
+    kFirst(check, e);
+    kSecond(check, e);
+}
+
+const std::vector<Arrange>& CardPlayConditions() {
+    static const std::vector<Arrange> conditions{
+        &OwnMonstersOfNotedKinds,
+        &OwnMonstersOfTypePair,
+        &NamedOnOwnField,
+        &FullCemeteries,
+        &PiecesInOwnCemetery,
+        &PiecesInOwnDeck,
+        &PlayerFieldFull,
+        &InOwnZone<1>,
+        &InOwnZone<0>,
+        &HandOfTheCardAlone,
+        &Both<&FullCemeteries, &InOwnZone<1>>,
+        &Both<&PiecesInOwnCemetery, &PlayerFieldFull>,
+        &Both<&OwnMonstersOfNotedKinds, &HandOfTheCardAlone>,
+        &Both<&OwnMonstersOfNotedKinds, &PlayerFieldFull>,
+    };
+    return conditions;
+}
+
 }  // namespace
 
 std::vector<ArmBoard> ActingArmBoards() {
@@ -364,6 +518,8 @@ std::vector<ArmBoard> ActingArmBoards() {
                 if (plays) {
                     boards.push_back({Road::OppHandBlock, side, code, &PlayerAhead});
                     boards.push_back({Road::OppHandBlock, side, code, &PlayerAheadAlone});
+                    for (const Arrange condition : CardPlayConditions())
+                        boards.push_back({Road::OppHandBlock, side, code, condition});
                 }
             }
         }

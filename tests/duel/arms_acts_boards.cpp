@@ -443,6 +443,99 @@ const std::vector<Arrange>& CardPlayConditions() {
     return conditions;
 }
 
+// --- Summon passes: the cells an earlier step leaves, the piles and the side's field ---------
+// What the steps before a summon pass leave for it: a pick from the Cemetery resolving, the
+// response event 1 (a monster summoned), the count a 1299 newcomer cleared, the summon's armed
+// code and scratch, the last Sacrifice, an effect's amount, the alternative Sacrifice rule, and
+// the side's field card the card names.
+void EarlierSteps(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    DuelState& d = check.d;
+    d.Play.CemeteryPickFlag = -1;
+    d.ResponseEvent = 1;
+    d.Summoning.RowCleared1299 = 2;
+    d.Summoning.SummonScratch = e.code;
+    d.PendingEffect.ArmedCode = e.code;
+    d.Summoning.LastSacrificedCard = check.start.ownB;
+    d.Summoning.AltSummonFlag = -1;
+    d.EffectAmount = 3;
+    if (ArmsCheck::IsHandCard(r.Param1)) {
+        d.FieldCard = FieldCardSlot{};
+        d.FieldCard.CardNo = r.Param1;
+        d.FieldCard.Owner = e.side == kPlayer ? 1 : 0;
+        d.FieldCard.EffectCode = Card(r.Param1).EffectCode;
+    }
+}
+// The lowest-Level monster that fits; 0 when none does.
+template <class Fits>
+int LowestMonster(Fits&& fits) {
+    int best = 0;
+    for (int card = 1; card <= kCardCount; ++card) {
+        const CardRecord& c = Card(card);
+        if (ArmsCheck::IsHandCard(card) && c.Class == kClassMonster && fits(c) &&
+            (best == 0 || c.Level < Card(best).Level))
+            best = card;
+    }
+    return best;
+}
+// Both Cemeteries hold three of each monster of the Types the card notes (Sub-Type its Param1,
+// 2 or 3 at a Level no higher than its Param1, Main-Type its Param1), the other side's three
+// Magic and three Trap cards too; the partner the card names stands face up beside it and the
+// card it calls waits in the deck.
+void CemeteriesOfNotedTypes(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> monsters;
+    for (const int card : {
+             LowestMonster([&](const CardRecord& c) { return c.SubType == r.Param1; }),
+             LowestMonster([&](const CardRecord& c) { return c.SubType == r.Param2; }),
+             LowestMonster([&](const CardRecord& c) { return c.SubType == r.Param3; }),
+             LowestMonster([&](const CardRecord& c) { return c.MainType == r.Param1; }),
+         })
+        if (card > 0) monsters.insert(monsters.end(), 3, card);
+    std::vector<int> other = monsters;
+    other.insert(other.end(), 3, FirstOfClass(kClassMagic));
+    other.insert(other.end(), 3, FirstOfClass(kClassTrap));
+    check.SetCemetery(e.side, monsters);
+    check.SetCemetery(OtherSide(e.side), other);
+    if (ArmsCheck::IsHandCard(r.Param1) && Card(r.Param1).Class == kClassMonster)
+        check.PutMonster(e.side, 4, r.Param1, {.turnsInPlay = 1});
+    if (ArmsCheck::IsHandCard(r.Param2)) {
+        std::vector<int> deck = ArmsCheck::Cards(DeckPile(e.side));
+        deck.insert(deck.begin(), r.Param2);
+        check.SetDeck(e.side, deck);
+    }
+    IdentifyCards();
+}
+// The side's Cemetery of Magic cards only, or of Trap cards only.
+template <int kClass>
+void CemeteryOfClass(ArmsCheck& check, const Entry& e) {
+    check.SetCemetery(e.side, std::vector<int>(3, FirstOfClass(kClass)));
+    IdentifyCards();
+}
+// The summoned monster alone on its side, no Magic/Trap card beside it.
+void SummonedAlone(ArmsCheck&, const Entry& e) {
+    for (int z = 1; z <= 5; ++z) {
+        if (z != 3) MonsterAt(e.side, z) = MonsterSlot{};
+        MagicTrapAt(e.side, z) = MagicTrapSlot{};
+    }
+    IdentifyCards();
+}
+// The monster summoned by kind K into zone 3 on the board, the earlier steps' cells laid.
+template <int kKind, void (*kBoard)(ArmsCheck&, const Entry&)>
+void SummonedOn(ArmsCheck& check, const Entry& e) {
+    kBoard(check, e);
+    SummonedAs<kKind, true>(check, e);
+    EarlierSteps(check, e);
+}
+template <int kKind>
+void AddSummonBoards(std::vector<ArmBoard>& boards, Road road, int side, int code) {
+    for (auto* arrange : {&SummonedOn<kKind, &CemeteriesOfNotedTypes>,
+                          &SummonedOn<kKind, &CemeteryOfClass<kClassMagic>>,
+                          &SummonedOn<kKind, &CemeteryOfClass<kClassTrap>>,
+                          &SummonedOn<kKind, &SummonedAlone>})
+        boards.push_back({road, side, code, arrange, &RunSummonPass<kKind>});
+}
+
 }  // namespace
 
 std::vector<ArmBoard> ActingArmBoards() {
@@ -505,6 +598,13 @@ std::vector<ArmBoard> ActingArmBoards() {
                                   &RunSummonPass<kSummonReverse>});
                 boards.push_back(
                     {summon, side, code, &RichSummonedAs<4, false>, &RunSummonPass<4>});
+                AddSummonBoards<kSummonSet>(boards, summon, side, code);
+                AddSummonBoards<kSummonNormal>(boards, summon, side, code);
+                AddSummonBoards<kSummonReverse>(boards, summon, side, code);
+                AddSummonBoards<kSummonByEffect>(boards, summon, side, code);
+                AddSummonBoards<4>(boards, summon, side, code);
+                AddSummonBoards<kSummonOther>(boards, summon, side, code);
+                AddSummonBoards<kSummonSacrifice>(boards, summon, side, code);
             }
             if (side == kOpponent && InTable(tables, "card_plays::ActivateSetTable"))
                 for (auto* arrange : {&BurnFromHand, &FromHandOn<&Rich>,

@@ -271,23 +271,6 @@ void FightersSummonedAs(ArmsCheck&, const Entry& e) {
 }
 
 using Arrange = void (*)(ArmsCheck&, const Entry&);
-const std::vector<Arrange>& BattleConditions() {
-    static const std::vector<Arrange> conditions{
-        &OtherOfNotedType<1>,
-        &OtherOfNotedType<2>,
-        &OtherNamed,
-        &OwnNamed,
-        &AloneAndBare,
-        &OtherFaceUpDefence,
-        &AsFieldCard,
-        &FightersSummonedAs<kSummonReverse>,
-        &FightersSummonedAs<kSummonByEffect>,
-        &FightersSummonedAs<kSummonRitual>,
-        &FightersSummonedAs<kSummonOther>,
-        &FightersSummonedAs<kSummonSacrifice>,
-    };
-    return conditions;
-}
 
 // --- The computer's card plays: its monsters, piles, hand and zones as the card asks ---------
 // The first card of the data a hand may hold that fits; 0 when none does.
@@ -536,6 +519,87 @@ void AddSummonBoards(std::vector<ArmBoard>& boards, Road road, int side, int cod
         boards.push_back({road, side, code, arrange, &RunSummonPass<kKind>});
 }
 
+// --- A card leaving the field: the way it leaves and what stays beside it --------------------
+// The other side's effect destroys it, in the response window of a summon.
+void LeavesByOtherSide(ArmsCheck& check, const Entry& e) {
+    check.d.ActingSide = OtherSide(e.side);
+    check.d.ResponseEvent = 1;
+}
+// The arm's Magic/Trap card bound to the monster in zone 1, or to the empty zone 4.
+template <int kTarget>
+void LeavesBound(ArmsCheck& check, const Entry& e) {
+    LeavesByOtherSide(check, e);
+    if (Card(e.card).Class == kClassMonster) return;
+    check.PutMagicTrap(e.side, 3, e.card, {.faceDown = 0, .target = kTarget});
+    IdentifyCards();
+}
+// Its kin beside it: a monster and a card of the next code on both fields, the monster the card
+// notes by Type in zone 5; the cards it names twice in its side's Cemetery; its side's other
+// zones empty.
+void LeavesAmongKin(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    LeavesByOtherSide(check, e);
+    for (int z = 1; z <= 5; ++z)
+        if (z != 3) MonsterAt(e.side, z) = MonsterSlot{};
+    const auto ofCode = [&](int cls) {
+        return FirstOf([&](const CardRecord& c) {
+            return c.Class == cls && c.EffectCode == e.code + 1;
+        });
+    };
+    for (const int s : {kPlayer, kOpponent}) {
+        if (const int kin = ofCode(kClassMonster)) check.PutMonster(s, 4, kin, {.turnsInPlay = 1});
+        if (const int typed = LowestMonster([&](const CardRecord& c) {
+                return c.SubType == r.Param1 || c.MainType == r.Param1;
+            }))
+            check.PutMonster(s, 5, typed, {.turnsInPlay = 1});
+    }
+    for (const int cls : {kClassMagic, kClassTrap})
+        if (const int kin = ofCode(cls)) check.PutMagicTrap(e.side, 4, kin, {.faceDown = 0});
+    std::vector<int> cemetery;
+    for (const int named : {r.Param1, r.Param2, r.Param3, r.Param4})
+        if (ArmsCheck::IsHandCard(named)) cemetery.insert(cemetery.end(), 2, named);
+    check.SetCemetery(e.side, cemetery);
+    IdentifyCards();
+}
+
+// --- More battles: the other fighter a card of the noted Type; the named card in the hands ----
+void OtherIsOfNotedType(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    int card = LowestMonster([&](const CardRecord& c) { return c.MainType == r.Param1; });
+    if (card == 0) card = LowestMonster([&](const CardRecord& c) { return c.SubType == r.Param1; });
+    Replace(check, OtherSide(e.side), 1, card);
+}
+void NamedInHands(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    for (const int s : {kPlayer, kOpponent}) {
+        std::vector<int> hand = ArmsCheck::Cards(HandPile(s));
+        for (const int named : {r.Param1, r.Param2})
+            if (ArmsCheck::IsHandCard(named) && hand.size() < 8) hand.push_back(named);
+        check.SetHand(s, hand);
+    }
+    IdentifyCards();
+}
+
+const std::vector<Arrange>& BattleConditions() {
+    static const std::vector<Arrange> conditions{
+        &OtherOfNotedType<1>,
+        &OtherOfNotedType<2>,
+        &OtherNamed,
+        &OwnNamed,
+        &AloneAndBare,
+        &OtherFaceUpDefence,
+        &AsFieldCard,
+        &FightersSummonedAs<kSummonReverse>,
+        &FightersSummonedAs<kSummonByEffect>,
+        &FightersSummonedAs<kSummonRitual>,
+        &FightersSummonedAs<kSummonOther>,
+        &FightersSummonedAs<kSummonSacrifice>,
+        &OtherIsOfNotedType,
+        &NamedInHands,
+    };
+    return conditions;
+}
+
 }  // namespace
 
 std::vector<ArmBoard> ActingArmBoards() {
@@ -563,6 +627,10 @@ std::vector<ArmBoard> ActingArmBoards() {
                     b.variant = variant;
                     boards.push_back(b);
                 }
+    // The ways of leaving the field, on the card the road destroys.
+    for (const int side : {kPlayer, kOpponent})
+        for (auto* leave : {&LeavesByOtherSide, &LeavesBound<1>, &LeavesBound<4>, &LeavesAmongKin})
+            boards.push_back({Road::LeaveField, side, 0, leave});
     const ArmUniverse& arms = Arms();
     for (const int side : {kPlayer, kOpponent}) {
         const Road summon = side == kPlayer ? Road::HandSummon : Road::ComputerNormalSummon;

@@ -422,6 +422,9 @@ const std::vector<Arrange>& CardPlayConditions() {
         &Both<&PiecesInOwnCemetery, &PlayerFieldFull>,
         &Both<&OwnMonstersOfNotedKinds, &HandOfTheCardAlone>,
         &Both<&OwnMonstersOfNotedKinds, &PlayerFieldFull>,
+        &Both<&FullCemeteries, &InOwnZone<0>>,
+        &Both<&PiecesInOwnDeck, &PlayerFieldFull>,
+        &Both<&PiecesInOwnCemetery, &InOwnZone<1>>,
     };
     return conditions;
 }
@@ -600,6 +603,34 @@ const std::vector<Arrange>& BattleConditions() {
     return conditions;
 }
 
+// --- The player's summon rules: the hand, the field and the other side's numbers -------------
+// The card the last in the player's hand; the monster it names face up in zone 4.
+void PlayersLastCard(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    check.SetHand(kPlayer, {e.card});
+    check.d.CurrentIndex = 1;
+    for (const int named : {r.Param1, r.Param2})
+        if (ArmsCheck::IsHandCard(named) && Card(named).Class == kClassMonster) {
+            check.PutMonster(kPlayer, 4, named, {.turnsInPlay = 1});
+            break;
+        }
+    IdentifyCards();
+}
+// The player's field empty, the computer's full.
+void PlayerOutnumbered(ArmsCheck& check, const Entry&) {
+    for (int z = 1; z <= 5; ++z) {
+        MonsterAt(kPlayer, z) = MonsterSlot{};
+        if (MonsterAt(kOpponent, z).CardNumber == 0)
+            check.PutMonster(kOpponent, z, check.start.oppA, {.turnsInPlay = 1});
+    }
+    IdentifyCards();
+}
+// A copy of the card already stands on the player's field.
+void CopyOnPlayersField(ArmsCheck& check, const Entry& e) {
+    check.PutMonster(kPlayer, 4, e.card, {.turnsInPlay = 1});
+    IdentifyCards();
+}
+
 }  // namespace
 
 std::vector<ArmBoard> ActingArmBoards() {
@@ -643,6 +674,9 @@ std::vector<ArmBoard> ActingArmBoards() {
                 b.variant = side == kPlayer ? 0 : 1;
                 boards.push_back(b);
             }
+            if (side == kPlayer && InTable(tables, "summoning::SummonRuleTable"))
+                for (auto* arrange : {&PlayersLastCard, &PlayerOutnumbered, &CopyOnPlayersField})
+                    boards.push_back({Road::HandSummon, side, code, arrange});
             if (InTable(tables, "summoning::OnSummonTable")) {
                 boards.push_back({summon, side, code, &SummonedAs<kSummonSacrifice, true>,
                                   &RunSummonPass<kSummonSacrifice>});

@@ -583,6 +583,30 @@ void NamedInHands(ArmsCheck& check, const Entry& e) {
     IdentifyCards();
 }
 
+// The other fighter's Defence far below its Attack.
+void OtherUneven(ArmsCheck&, const Entry& e) {
+    MonsterSlot& m = OtherFighter(e);
+    m.BaseDefense = m.CurrentDefense = 100;
+    if (m.CurrentAttack < 1000) m.BaseAttack = m.CurrentAttack = 1000;
+}
+// The arm's card waits in its side's hand as well, its fighter face up in attack position.
+void CardInOwnHand(ArmsCheck& check, const Entry& e) {
+    std::vector<int> hand = ArmsCheck::Cards(HandPile(e.side));
+    hand.insert(hand.begin(), e.card);
+    check.SetHand(e.side, hand);
+    MonsterSlot& own = MonsterAt(e.side, OwnFighterZone(e));
+    own.FaceDown = 0;
+    own.Position = kAttackPosition;
+    IdentifyCards();
+}
+// The other fighter a Fusion monster.
+void OtherIsFusion(ArmsCheck& check, const Entry& e) {
+    int fusion = 0;
+    for (int card = 1; card <= kCardCount && !fusion; ++card)
+        if (Card(card).Class == kClassMonster && IsFusionMonster(card)) fusion = card;
+    Replace(check, OtherSide(e.side), 1, fusion);
+}
+
 const std::vector<Arrange>& BattleConditions() {
     static const std::vector<Arrange> conditions{
         &OtherOfNotedType<1>,
@@ -599,6 +623,9 @@ const std::vector<Arrange>& BattleConditions() {
         &FightersSummonedAs<kSummonSacrifice>,
         &OtherIsOfNotedType,
         &NamedInHands,
+        &OtherUneven,
+        &CardInOwnHand,
+        &OtherIsFusion,
     };
     return conditions;
 }

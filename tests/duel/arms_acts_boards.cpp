@@ -314,11 +314,11 @@ void OwnMonstersOfTypePair(ArmsCheck&, const Entry& e) {
 void NamedOnOwnField(ArmsCheck& check, const Entry& e) {
     const CardRecord& r = Card(e.card);
     std::vector<int> hand = ArmsCheck::Cards(HandPile(kOpponent));
+    int monsterZone = 3, cardZone = 4;
     if (const int worded = MonsterNamed(r.TextParam1)) {
-        check.PutMonster(kOpponent, 3, worded, {.turnsInPlay = 1});
+        check.PutMonster(kOpponent, monsterZone++, worded, {.turnsInPlay = 1});
         hand.push_back(worded);
     }
-    int monsterZone = 4, cardZone = 4;
     for (const int named : {r.Param1, r.Param2, r.Param3}) {
         if (!ArmsCheck::IsHandCard(named)) continue;
         if (hand.size() < 8) hand.push_back(named);
@@ -344,7 +344,13 @@ void FullCemeteries(ArmsCheck& check, const Entry& e) {
     check.SetCemetery(kOpponent, own);
     const int magic = FirstOfClass(kClassMagic);
     check.SetCemetery(kPlayer, std::vector<int>(16, magic));
+    check.d.OppRemovedCount = 40;
     for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    IdentifyCards();
+}
+// The computer's Cemetery empty.
+void EmptyOwnCemetery(ArmsCheck& check, const Entry&) {
+    check.SetCemetery(kOpponent, {});
     IdentifyCards();
 }
 // The five pieces in the computer's Cemetery, or on top of its deck.
@@ -423,6 +429,7 @@ const std::vector<Arrange>& CardPlayConditions() {
         &Both<&OwnMonstersOfNotedKinds, &HandOfTheCardAlone>,
         &Both<&OwnMonstersOfNotedKinds, &PlayerFieldFull>,
         &Both<&FullCemeteries, &InOwnZone<0>>,
+        &EmptyOwnCemetery,
         &Both<&PiecesInOwnDeck, &PlayerFieldFull>,
         &Both<&PiecesInOwnCemetery, &InOwnZone<1>>,
     };
@@ -697,9 +704,12 @@ std::vector<ArmBoard> ActingArmBoards() {
             bool battle = false;
             for (const std::string& t : tables) battle = battle || t.rfind("battle::", 0) == 0;
             if (battle) {
-                ArmBoard b{Road::DirectAttacks, side, code};
-                b.variant = side == kPlayer ? 0 : 1;
-                boards.push_back(b);
+                // Its side attacks, or the other side attacks it with the card in its hand.
+                for (const int variant : {0, 1}) {
+                    ArmBoard b{Road::DirectAttacks, side, code};
+                    b.variant = variant;
+                    boards.push_back(b);
+                }
             }
             if (side == kPlayer && InTable(tables, "summoning::SummonRuleTable"))
                 for (auto* arrange : {&PlayersLastCard, &PlayerOutnumbered, &CopyOnPlayersField})

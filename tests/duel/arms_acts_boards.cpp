@@ -323,7 +323,8 @@ void NamedOnOwnField(ArmsCheck& check, const Entry& e) {
         if (!ArmsCheck::IsHandCard(named)) continue;
         if (hand.size() < 8) hand.push_back(named);
         if (Card(named).Class == kClassMonster) {
-            if (monsterZone <= 5) check.PutMonster(kOpponent, monsterZone++, named, {.turnsInPlay = 1});
+            if (monsterZone <= 5)
+                check.PutMonster(kOpponent, monsterZone++, named, {.turnsInPlay = 1});
         } else if (cardZone <= 5) {
             check.PutMagicTrap(kOpponent, cardZone++, named, {.faceDown = 0});
         }
@@ -522,10 +523,10 @@ void SummonedOn(ArmsCheck& check, const Entry& e) {
 }
 template <int kKind>
 void AddSummonBoards(std::vector<ArmBoard>& boards, Road road, int side, int code) {
-    for (auto* arrange : {&SummonedOn<kKind, &CemeteriesOfNotedTypes>,
-                          &SummonedOn<kKind, &CemeteryOfClass<kClassMagic>>,
-                          &SummonedOn<kKind, &CemeteryOfClass<kClassTrap>>,
-                          &SummonedOn<kKind, &SummonedAlone>})
+    for (auto* arrange :
+         {&SummonedOn<kKind, &CemeteriesOfNotedTypes>,
+          &SummonedOn<kKind, &CemeteryOfClass<kClassMagic>>,
+          &SummonedOn<kKind, &CemeteryOfClass<kClassTrap>>, &SummonedOn<kKind, &SummonedAlone>})
         boards.push_back({road, side, code, arrange, &RunSummonPass<kKind>});
 }
 
@@ -552,9 +553,8 @@ void LeavesAmongKin(ArmsCheck& check, const Entry& e) {
     for (int z = 1; z <= 5; ++z)
         if (z != 3) MonsterAt(e.side, z) = MonsterSlot{};
     const auto ofCode = [&](int cls) {
-        return FirstOf([&](const CardRecord& c) {
-            return c.Class == cls && c.EffectCode == e.code + 1;
-        });
+        return FirstOf(
+            [&](const CardRecord& c) { return c.Class == cls && c.EffectCode == e.code + 1; });
     };
     for (const int s : {kPlayer, kOpponent}) {
         if (const int kin = ofCode(kClassMonster)) check.PutMonster(s, 4, kin, {.turnsInPlay = 1});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/predicates.h"
 #include "board/zones.h"
 #include "cards/effect_codes.h"
 #include "duel/arms_check.h"
@@ -177,6 +178,493 @@ void FromHandOn(ArmsCheck& check, const Entry& e) {
     BurnFromHand(check, e);
 }
 
+// --- Battles: the other fighter, the hands, piles and field card the arm's conditions name ---
+// On both attack roads the other side's fighter stands in its zone 1; the arm's own fighter in
+// zone 3 when the arm is a monster's, else in zone 1 beside the arm's Set card.
+MonsterSlot& OtherFighter(const Entry& e) {
+    return MonsterAt(OtherSide(e.side), 1);
+}
+int OwnFighterZone(const Entry& e) {
+    return (Card(e.card).Class == kClassMonster) ? 3 : 1;
+}
+
+// The first monster a hand may hold whose name holds the word; 0 when none does.
+int MonsterNamed(const std::string& word) {
+    if (word.empty()) return 0;
+    for (int card = 1; card <= kCardCount; ++card)
+        if (ArmsCheck::IsHandCard(card) && (Card(card).Class == kClassMonster) &&
+            NameContains(Card(card), word))
+            return card;
+    return 0;
+}
+
+// The fighter in the zone becomes the card, as strong as it was and lying as it lay.
+void Replace(ArmsCheck& check, int side, int zone, int card) {
+    const MonsterSlot was = MonsterAt(side, zone);
+    if (card <= 0 || was.CardNumber == 0 || !(Card(card).Class == kClassMonster)) return;
+    MonsterSlot& m = check.PutMonster(
+        side, zone, card, {.position = was.Position, .faceDown = was.FaceDown, .turnsInPlay = 1});
+    m.BaseAttack = was.BaseAttack;
+    m.CurrentAttack = was.CurrentAttack;
+    m.BaseDefense = was.BaseDefense;
+    m.CurrentDefense = was.CurrentDefense;
+    IdentifyCards();
+}
+
+// The other fighter of the Sub-Type and Main-Type the arm's card notes in its Param K, and of
+// Level 1 (for arms that take low Levels).
+template <int kParam>
+void OtherOfNotedType(ArmsCheck&, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int noted = kParam == 1 ? r.Param1 : r.Param2;
+    MonsterSlot& m = OtherFighter(e);
+    if (m.CardNumber == 0) return;
+    if (noted > 0) m.SubType = m.MainType = noted;
+    m.Level = 1;
+}
+// The other fighter is the card the arm's card names: by a word of its name, else by number.
+void OtherNamed(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int named = MonsterNamed(r.TextParam1);
+    Replace(check, OtherSide(e.side), 1, named > 0 ? named : r.Param1);
+}
+// The arm's own fighter, beside its Set card, is the card it names.
+void OwnNamed(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int named = MonsterNamed(r.TextParam1);
+    Replace(check, e.side, OwnFighterZone(e), named > 0 ? named : r.Param1);
+}
+// The arm's side holds no hand, its Cemetery the five pieces, and each fighter stands alone.
+void AloneAndBare(ArmsCheck& check, const Entry& e) {
+    check.SetHand(e.side, {});
+    check.SetCemetery(e.side, {7, 8, 9, 10, 11});
+    for (int z = 1; z <= 5; ++z) {
+        if (z != 1) MonsterAt(OtherSide(e.side), z) = MonsterSlot{};
+        if (z != OwnFighterZone(e)) MonsterAt(e.side, z) = MonsterSlot{};
+    }
+    IdentifyCards();
+}
+// The other fighter face up in defence position.
+void OtherFaceUpDefence(ArmsCheck&, const Entry& e) {
+    MonsterSlot& m = OtherFighter(e);
+    m.Position = kDefencePosition;
+    m.FaceDown = 0;
+}
+// The arm's card is the field card, and its own fighter the monster the card lifts.
+void AsFieldCard(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    FieldCardSlot& f = check.d.FieldCard;
+    f = FieldCardSlot{};
+    f.CardNo = e.card;
+    f.Owner = e.side == kPlayer ? 1 : 0;
+    f.EffectCode = e.code;
+    f.Param1 = r.Param1;
+    f.Param2 = r.Param2;
+    f.TextParam1 = r.TextParam1;
+    OwnNamed(check, e);
+}
+// Both fighters came out by the summon of kind K.
+template <int kKind>
+void FightersSummonedAs(ArmsCheck&, const Entry& e) {
+    for (MonsterSlot* m : {&OtherFighter(e), &MonsterAt(e.side, OwnFighterZone(e))})
+        if (m->CardNumber != 0) m->SummonKind = kKind;
+}
+
+using Arrange = void (*)(ArmsCheck&, const Entry&);
+
+// --- The computer's card plays: its monsters, piles, hand and zones as the card asks ---------
+// The first card of the data a hand may hold that fits; 0 when none does.
+template <class Fits>
+int FirstOf(Fits&& fits) {
+    for (int card = 1; card <= kCardCount; ++card)
+        if (ArmsCheck::IsHandCard(card) && fits(Card(card))) return card;
+    return 0;
+}
+int FirstOfClass(int cls) {
+    return FirstOf([cls](const CardRecord& c) { return c.Class == cls && c.EffectCode == 0; });
+}
+
+// The computer's monsters, face up in zones 1 and 2, of the Types, kind and Level the card
+// notes: Sub-Type and Main-Type its Param1 (zone 2 Main-Type its Param2, a pair of types), kind
+// its Param2, Level 1.
+void OwnMonstersOfNotedKinds(ArmsCheck&, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    for (int z = 1; z <= 2; ++z) {
+        MonsterSlot& m = MonsterAt(kOpponent, z);
+        m.FaceDown = 0;
+        m.SubType = r.Param1;
+        m.MainType = z == 1 ? r.Param1 : r.Param2;
+        m.SubKind = r.Param2;
+        m.Level = 1;
+    }
+}
+// The same, Main-Type its Param1 and Sub-Type its Param2.
+void OwnMonstersOfTypePair(ArmsCheck&, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    for (int z = 1; z <= 2; ++z) {
+        MonsterSlot& m = MonsterAt(kOpponent, z);
+        m.FaceDown = 0;
+        m.MainType = r.Param1;
+        m.SubType = r.Param2;
+    }
+}
+// The cards the card names stand face up on the computer's field (a monster by a word of its
+// name in zone 3, those it names by number in zones 4 and 5, Magic and Trap cards in Magic/Trap
+// zones 4 and 5) and wait in its hand beside the played card.
+void NamedOnOwnField(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> hand = ArmsCheck::Cards(HandPile(kOpponent));
+    int monsterZone = 3, cardZone = 4;
+    if (const int worded = MonsterNamed(r.TextParam1)) {
+        check.PutMonster(kOpponent, monsterZone++, worded, {.turnsInPlay = 1});
+        hand.push_back(worded);
+    }
+    for (const int named : {r.Param1, r.Param2, r.Param3}) {
+        if (!ArmsCheck::IsHandCard(named)) continue;
+        if (hand.size() < 8) hand.push_back(named);
+        if (Card(named).Class == kClassMonster) {
+            if (monsterZone <= 5)
+                check.PutMonster(kOpponent, monsterZone++, named, {.turnsInPlay = 1});
+        } else if (cardZone <= 5) {
+            check.PutMagicTrap(kOpponent, cardZone++, named, {.faceDown = 0});
+        }
+    }
+    check.SetHand(kOpponent, hand);
+    IdentifyCards();
+}
+// The computer's Cemetery full of monsters (a monster of the card's word and the cards it names
+// among them), the player's of Magic cards only; zones 4 and 5 free.
+void FullCemeteries(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> own;
+    for (size_t k = 0; k < 20 && k < check.ordinary.size(); ++k)
+        own.push_back(check.ordinary[check.ordinary.size() - 1 - k]);
+    if (const int worded = MonsterNamed(r.TextParam1)) own.push_back(worded);
+    for (const int named : {r.Param1, r.Param2, r.Param3})
+        if (ArmsCheck::IsHandCard(named)) own.push_back(named);
+    check.SetCemetery(kOpponent, own);
+    const int magic = FirstOfClass(kClassMagic);
+    check.SetCemetery(kPlayer, std::vector<int>(16, magic));
+    check.d.OppRemovedCount = 40;
+    for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    IdentifyCards();
+}
+// The computer's Cemetery empty.
+void EmptyOwnCemetery(ArmsCheck& check, const Entry&) {
+    check.SetCemetery(kOpponent, {});
+    IdentifyCards();
+}
+// The five pieces in the computer's Cemetery, or on top of its deck.
+void PiecesInOwnCemetery(ArmsCheck& check, const Entry&) {
+    check.SetCemetery(kOpponent, {7, 8, 9, 10, 11});
+    IdentifyCards();
+}
+void PiecesInOwnDeck(ArmsCheck& check, const Entry&) {
+    std::vector<int> deck = ArmsCheck::Cards(DeckPile(kOpponent));
+    deck.insert(deck.begin(), {7, 8, 9, 10, 11});
+    check.SetDeck(kOpponent, deck);
+    IdentifyCards();
+}
+// The player's field full, its Magic/Trap cards face up of the class the card notes (Magic when
+// it notes none); both sides' Life Points high.
+void PlayerFieldFull(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    const int cls = r.Param1 == kClassTrap ? kClassTrap : kClassMagic;
+    const int card = FirstOfClass(cls);
+    for (int z = 1; z <= 5; ++z) {
+        if (MonsterAt(kPlayer, z).CardNumber == 0)
+            check.PutMonster(kPlayer, z, check.start.ownA, {.turnsInPlay = 1});
+        check.PutMagicTrap(kPlayer, z, card, {.faceDown = 0});
+    }
+    LifePoints(kPlayer) = LifePoints(kOpponent) = 30000;
+    IdentifyCards();
+}
+// The card Set in the computer's Magic/Trap zone 3 (or face up there), its hand as many cards
+// as its Param1 counts; a face-up card is fed by the computer's field card it names.
+template <int kFaceDown>
+void InOwnZone(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> hand;
+    const std::vector<int> fillers{check.start.front, check.start.mover, check.start.behind1,
+                                   check.start.behind2};
+    for (int k = 0; k < std::clamp(r.Param1, 0, 8); ++k) hand.push_back(fillers[k % 4]);
+    check.SetHand(kOpponent, hand);
+    check.PutMagicTrap(kOpponent, 3, e.card, {.faceDown = kFaceDown});
+    if (!kFaceDown && ArmsCheck::IsHandCard(r.Param1)) {
+        FieldCardSlot& f = check.d.FieldCard;
+        f = FieldCardSlot{};
+        f.CardNo = r.Param1;
+        f.Owner = 0;
+        f.EffectCode = Card(r.Param1).EffectCode;
+        f.Param1 = 5;
+    }
+    for (int z = 4; z <= 5; ++z) MonsterAt(kOpponent, z) = MonsterSlot{};
+    IdentifyCards();
+}
+// The computer's hand holds the card alone.
+void HandOfTheCardAlone(ArmsCheck& check, const Entry& e) {
+    check.SetHand(kOpponent, {e.card});
+    IdentifyCards();
+}
+// Two of the above at once.
+template <void (*kFirst)(ArmsCheck&, const Entry&), void (*kSecond)(ArmsCheck&, const Entry&)>
+void Both(ArmsCheck& check, const Entry& e) {
+    kFirst(check, e);
+    kSecond(check, e);
+}
+
+const std::vector<Arrange>& CardPlayConditions() {
+    static const std::vector<Arrange> conditions{
+        &OwnMonstersOfNotedKinds,
+        &OwnMonstersOfTypePair,
+        &NamedOnOwnField,
+        &FullCemeteries,
+        &PiecesInOwnCemetery,
+        &PiecesInOwnDeck,
+        &PlayerFieldFull,
+        &InOwnZone<1>,
+        &InOwnZone<0>,
+        &HandOfTheCardAlone,
+        &Both<&FullCemeteries, &InOwnZone<1>>,
+        &Both<&PiecesInOwnCemetery, &PlayerFieldFull>,
+        &Both<&OwnMonstersOfNotedKinds, &HandOfTheCardAlone>,
+        &Both<&OwnMonstersOfNotedKinds, &PlayerFieldFull>,
+        &Both<&FullCemeteries, &InOwnZone<0>>,
+        &EmptyOwnCemetery,
+        &Both<&PiecesInOwnDeck, &PlayerFieldFull>,
+        &Both<&PiecesInOwnCemetery, &InOwnZone<1>>,
+    };
+    return conditions;
+}
+
+// --- Summon passes: the cells an earlier step leaves, the piles and the side's field ---------
+// What the steps before a summon pass leave for it: a pick from the Cemetery resolving, the
+// response event 1 (a monster summoned), the count a 1299 newcomer cleared, the summon's armed
+// code and scratch, the last Sacrifice, an effect's amount, the alternative Sacrifice rule, and
+// the side's field card the card names.
+void EarlierSteps(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    DuelState& d = check.d;
+    d.Play.CemeteryPickFlag = -1;
+    d.ResponseEvent = 1;
+    d.Summoning.RowCleared1299 = 2;
+    d.Summoning.SummonScratch = e.code;
+    d.PendingEffect.ArmedCode = e.code;
+    d.Summoning.LastSacrificedCard = check.start.ownB;
+    d.Summoning.AltSummonFlag = -1;
+    d.EffectAmount = 3;
+    if (ArmsCheck::IsHandCard(r.Param1)) {
+        d.FieldCard = FieldCardSlot{};
+        d.FieldCard.CardNo = r.Param1;
+        d.FieldCard.Owner = e.side == kPlayer ? 1 : 0;
+        d.FieldCard.EffectCode = Card(r.Param1).EffectCode;
+    }
+}
+// The lowest-Level monster that fits; 0 when none does.
+template <class Fits>
+int LowestMonster(Fits&& fits) {
+    int best = 0;
+    for (int card = 1; card <= kCardCount; ++card) {
+        const CardRecord& c = Card(card);
+        if (ArmsCheck::IsHandCard(card) && c.Class == kClassMonster && fits(c) &&
+            (best == 0 || c.Level < Card(best).Level))
+            best = card;
+    }
+    return best;
+}
+// Both Cemeteries hold three of each monster of the Types the card notes (Sub-Type its Param1,
+// 2 or 3 at a Level no higher than its Param1, Main-Type its Param1), the other side's three
+// Magic and three Trap cards too; the partner the card names stands face up beside it and the
+// card it calls waits in the deck.
+void CemeteriesOfNotedTypes(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    std::vector<int> monsters;
+    for (const int card : {
+             LowestMonster([&](const CardRecord& c) { return c.SubType == r.Param1; }),
+             LowestMonster([&](const CardRecord& c) { return c.SubType == r.Param2; }),
+             LowestMonster([&](const CardRecord& c) { return c.SubType == r.Param3; }),
+             LowestMonster([&](const CardRecord& c) { return c.MainType == r.Param1; }),
+         })
+        if (card > 0) monsters.insert(monsters.end(), 3, card);
+    std::vector<int> other = monsters;
+    other.insert(other.end(), 3, FirstOfClass(kClassMagic));
+    other.insert(other.end(), 3, FirstOfClass(kClassTrap));
+    check.SetCemetery(e.side, monsters);
+    check.SetCemetery(OtherSide(e.side), other);
+    if (ArmsCheck::IsHandCard(r.Param1) && Card(r.Param1).Class == kClassMonster)
+        check.PutMonster(e.side, 4, r.Param1, {.turnsInPlay = 1});
+    if (ArmsCheck::IsHandCard(r.Param2)) {
+        std::vector<int> deck = ArmsCheck::Cards(DeckPile(e.side));
+        deck.insert(deck.begin(), r.Param2);
+        check.SetDeck(e.side, deck);
+    }
+    IdentifyCards();
+}
+// The side's Cemetery of Magic cards only, or of Trap cards only.
+template <int kClass>
+void CemeteryOfClass(ArmsCheck& check, const Entry& e) {
+    check.SetCemetery(e.side, std::vector<int>(3, FirstOfClass(kClass)));
+    IdentifyCards();
+}
+// The summoned monster alone on its side, no Magic/Trap card beside it.
+void SummonedAlone(ArmsCheck&, const Entry& e) {
+    for (int z = 1; z <= 5; ++z) {
+        if (z != 3) MonsterAt(e.side, z) = MonsterSlot{};
+        MagicTrapAt(e.side, z) = MagicTrapSlot{};
+    }
+    IdentifyCards();
+}
+// The monster summoned by kind K into zone 3 on the board, the earlier steps' cells laid.
+template <int kKind, void (*kBoard)(ArmsCheck&, const Entry&)>
+void SummonedOn(ArmsCheck& check, const Entry& e) {
+    kBoard(check, e);
+    SummonedAs<kKind, true>(check, e);
+    EarlierSteps(check, e);
+}
+template <int kKind>
+void AddSummonBoards(std::vector<ArmBoard>& boards, Road road, int side, int code) {
+    for (auto* arrange :
+         {&SummonedOn<kKind, &CemeteriesOfNotedTypes>,
+          &SummonedOn<kKind, &CemeteryOfClass<kClassMagic>>,
+          &SummonedOn<kKind, &CemeteryOfClass<kClassTrap>>, &SummonedOn<kKind, &SummonedAlone>})
+        boards.push_back({road, side, code, arrange, &RunSummonPass<kKind>});
+}
+
+// --- A card leaving the field: the way it leaves and what stays beside it --------------------
+// The other side's effect destroys it, in the response window of a summon.
+void LeavesByOtherSide(ArmsCheck& check, const Entry& e) {
+    check.d.ActingSide = OtherSide(e.side);
+    check.d.ResponseEvent = 1;
+}
+// The arm's Magic/Trap card bound to the monster in zone 1, or to the empty zone 4.
+template <int kTarget>
+void LeavesBound(ArmsCheck& check, const Entry& e) {
+    LeavesByOtherSide(check, e);
+    if (Card(e.card).Class == kClassMonster) return;
+    check.PutMagicTrap(e.side, 3, e.card, {.faceDown = 0, .target = kTarget});
+    IdentifyCards();
+}
+// Its kin beside it: a monster and a card of the next code on both fields, the monster the card
+// notes by Type in zone 5; the cards it names twice in its side's Cemetery; its side's other
+// zones empty.
+void LeavesAmongKin(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    LeavesByOtherSide(check, e);
+    for (int z = 1; z <= 5; ++z)
+        if (z != 3) MonsterAt(e.side, z) = MonsterSlot{};
+    const auto ofCode = [&](int cls) {
+        return FirstOf(
+            [&](const CardRecord& c) { return c.Class == cls && c.EffectCode == e.code + 1; });
+    };
+    for (const int s : {kPlayer, kOpponent}) {
+        if (const int kin = ofCode(kClassMonster)) check.PutMonster(s, 4, kin, {.turnsInPlay = 1});
+        if (const int typed = LowestMonster([&](const CardRecord& c) {
+                return c.SubType == r.Param1 || c.MainType == r.Param1;
+            }))
+            check.PutMonster(s, 5, typed, {.turnsInPlay = 1});
+    }
+    for (const int cls : {kClassMagic, kClassTrap})
+        if (const int kin = ofCode(cls)) check.PutMagicTrap(e.side, 4, kin, {.faceDown = 0});
+    std::vector<int> cemetery;
+    for (const int named : {r.Param1, r.Param2, r.Param3, r.Param4})
+        if (ArmsCheck::IsHandCard(named)) cemetery.insert(cemetery.end(), 2, named);
+    check.SetCemetery(e.side, cemetery);
+    IdentifyCards();
+}
+
+// --- More battles: the other fighter a card of the noted Type; the named card in the hands ----
+void OtherIsOfNotedType(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    int card = LowestMonster([&](const CardRecord& c) { return c.MainType == r.Param1; });
+    if (card == 0) card = LowestMonster([&](const CardRecord& c) { return c.SubType == r.Param1; });
+    Replace(check, OtherSide(e.side), 1, card);
+}
+void NamedInHands(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    for (const int s : {kPlayer, kOpponent}) {
+        std::vector<int> hand = ArmsCheck::Cards(HandPile(s));
+        for (const int named : {r.Param1, r.Param2})
+            if (ArmsCheck::IsHandCard(named) && hand.size() < 8) hand.push_back(named);
+        check.SetHand(s, hand);
+    }
+    IdentifyCards();
+}
+
+// The other fighter's Defence far below its Attack.
+void OtherUneven(ArmsCheck&, const Entry& e) {
+    MonsterSlot& m = OtherFighter(e);
+    m.BaseDefense = m.CurrentDefense = 100;
+    if (m.CurrentAttack < 1000) m.BaseAttack = m.CurrentAttack = 1000;
+}
+// The arm's card waits in its side's hand as well, its fighter face up in attack position.
+void CardInOwnHand(ArmsCheck& check, const Entry& e) {
+    std::vector<int> hand = ArmsCheck::Cards(HandPile(e.side));
+    hand.insert(hand.begin(), e.card);
+    check.SetHand(e.side, hand);
+    MonsterSlot& own = MonsterAt(e.side, OwnFighterZone(e));
+    own.FaceDown = 0;
+    own.Position = kAttackPosition;
+    IdentifyCards();
+}
+// The other fighter a Fusion monster.
+void OtherIsFusion(ArmsCheck& check, const Entry& e) {
+    int fusion = 0;
+    for (int card = 1; card <= kCardCount && !fusion; ++card)
+        if (Card(card).Class == kClassMonster && IsFusionMonster(card)) fusion = card;
+    Replace(check, OtherSide(e.side), 1, fusion);
+}
+
+const std::vector<Arrange>& BattleConditions() {
+    static const std::vector<Arrange> conditions{
+        &OtherOfNotedType<1>,
+        &OtherOfNotedType<2>,
+        &OtherNamed,
+        &OwnNamed,
+        &AloneAndBare,
+        &OtherFaceUpDefence,
+        &AsFieldCard,
+        &FightersSummonedAs<kSummonReverse>,
+        &FightersSummonedAs<kSummonByEffect>,
+        &FightersSummonedAs<kSummonRitual>,
+        &FightersSummonedAs<kSummonOther>,
+        &FightersSummonedAs<kSummonSacrifice>,
+        &OtherIsOfNotedType,
+        &NamedInHands,
+        &OtherUneven,
+        &CardInOwnHand,
+        &OtherIsFusion,
+    };
+    return conditions;
+}
+
+// --- The player's summon rules: the hand, the field and the other side's numbers -------------
+// The card the last in the player's hand; the monster it names face up in zone 4.
+void PlayersLastCard(ArmsCheck& check, const Entry& e) {
+    const CardRecord& r = Card(e.card);
+    check.SetHand(kPlayer, {e.card});
+    check.d.CurrentIndex = 1;
+    for (const int named : {r.Param1, r.Param2})
+        if (ArmsCheck::IsHandCard(named) && Card(named).Class == kClassMonster) {
+            check.PutMonster(kPlayer, 4, named, {.turnsInPlay = 1});
+            break;
+        }
+    IdentifyCards();
+}
+// The player's field empty, the computer's full.
+void PlayerOutnumbered(ArmsCheck& check, const Entry&) {
+    for (int z = 1; z <= 5; ++z) {
+        MonsterAt(kPlayer, z) = MonsterSlot{};
+        if (MonsterAt(kOpponent, z).CardNumber == 0)
+            check.PutMonster(kOpponent, z, check.start.oppA, {.turnsInPlay = 1});
+    }
+    IdentifyCards();
+}
+// A copy of the card already stands on the player's field.
+void CopyOnPlayersField(ArmsCheck& check, const Entry& e) {
+    check.PutMonster(kPlayer, 4, e.card, {.turnsInPlay = 1});
+    IdentifyCards();
+}
+
 }  // namespace
 
 std::vector<ArmBoard> ActingArmBoards() {
@@ -195,10 +683,37 @@ std::vector<ArmBoard> ActingArmBoards() {
                         boards.push_back(b);
                     }
             }
+    // The battles' conditions, where the attacker wins and where it loses.
+    for (const Road road : {Road::PlayerAttacks, Road::ComputerAttacks})
+        for (const int side : {kPlayer, kOpponent})
+            for (const Arrange condition : BattleConditions())
+                for (const int variant : {1, 2}) {
+                    ArmBoard b{road, side, 0, condition};
+                    b.variant = variant;
+                    boards.push_back(b);
+                }
+    // The ways of leaving the field, on the card the road destroys.
+    for (const int side : {kPlayer, kOpponent})
+        for (auto* leave : {&LeavesByOtherSide, &LeavesBound<1>, &LeavesBound<4>, &LeavesAmongKin})
+            boards.push_back({Road::LeaveField, side, 0, leave});
     const ArmUniverse& arms = Arms();
     for (const int side : {kPlayer, kOpponent}) {
         const Road summon = side == kPlayer ? Road::HandSummon : Road::ComputerNormalSummon;
         for (const auto& [code, tables] : arms.tables[side == kPlayer ? 0 : 1]) {
+            // A battle arm whose monster deals damage straight to the other side.
+            bool battle = false;
+            for (const std::string& t : tables) battle = battle || t.rfind("battle::", 0) == 0;
+            if (battle) {
+                // Its side attacks, or the other side attacks it with the card in its hand.
+                for (const int variant : {0, 1}) {
+                    ArmBoard b{Road::DirectAttacks, side, code};
+                    b.variant = variant;
+                    boards.push_back(b);
+                }
+            }
+            if (side == kPlayer && InTable(tables, "summoning::SummonRuleTable"))
+                for (auto* arrange : {&PlayersLastCard, &PlayerOutnumbered, &CopyOnPlayersField})
+                    boards.push_back({Road::HandSummon, side, code, arrange});
             if (InTable(tables, "summoning::OnSummonTable")) {
                 boards.push_back({summon, side, code, &SummonedAs<kSummonSacrifice, true>,
                                   &RunSummonPass<kSummonSacrifice>});
@@ -222,6 +737,13 @@ std::vector<ArmBoard> ActingArmBoards() {
                                   &RunSummonPass<kSummonReverse>});
                 boards.push_back(
                     {summon, side, code, &RichSummonedAs<4, false>, &RunSummonPass<4>});
+                AddSummonBoards<kSummonSet>(boards, summon, side, code);
+                AddSummonBoards<kSummonNormal>(boards, summon, side, code);
+                AddSummonBoards<kSummonReverse>(boards, summon, side, code);
+                AddSummonBoards<kSummonByEffect>(boards, summon, side, code);
+                AddSummonBoards<4>(boards, summon, side, code);
+                AddSummonBoards<kSummonOther>(boards, summon, side, code);
+                AddSummonBoards<kSummonSacrifice>(boards, summon, side, code);
             }
             if (side == kOpponent && InTable(tables, "card_plays::ActivateSetTable"))
                 for (auto* arrange : {&BurnFromHand, &FromHandOn<&Rich>,
@@ -235,6 +757,8 @@ std::vector<ArmBoard> ActingArmBoards() {
                 if (plays) {
                     boards.push_back({Road::OppHandBlock, side, code, &PlayerAhead});
                     boards.push_back({Road::OppHandBlock, side, code, &PlayerAheadAlone});
+                    for (const Arrange condition : CardPlayConditions())
+                        boards.push_back({Road::OppHandBlock, side, code, condition});
                 }
             }
         }

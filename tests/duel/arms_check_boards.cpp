@@ -92,6 +92,10 @@ std::string CardFactReason(int side, int code) {
     if (side == kOpponent && code == 946_fx)
         return "no effect of the computer's resolves its Set cards: its answers to a destroyed "
                "monster call 1327 and the Level callers only";
+    // The computer's attackers that pierce by their row pierce by their card as well: the
+    // piercing check names their cards, so the row changes nothing.
+    if (side == kOpponent && (code == 182_fx || code == 583_fx || code == 1162_fx))
+        return "its attacker pierces by its card's own rule as well, so its row changes nothing";
     if (side == kPlayer && code == 736_fx) {
         std::set<int> levels;
         for (int card = 1; card <= kCardCount; ++card)

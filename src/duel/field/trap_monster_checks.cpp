@@ -62,13 +62,15 @@ void GiveTokens(int side, int zone) {
     const HeldMagicTrap trap = HoldMagicTrap(side, zone);
     const Outcome outcome = Activate(side, card);
     if (outcome == Outcome::Declined) return;
+    if (DuelIsOver()) return;
     if (outcome == Outcome::Resolves) {
         const int other = OtherSide(side);
-        for (int i = 0; i < count && CountMonsters(other) < 5; ++i)
+        for (int i = 0; i < count && CountMonsters(other) < 5 && !DuelIsOver(); ++i)
             PlaceMonster(other, token,
                          {.position = kDefencePosition,
                           .owner = side == kPlayer ? kOwnedByOtherSide : kOwnedBySide});
     }
+    if (DuelIsOver()) return;
     DestroyHeldMagicTrap(trap);
 }
 

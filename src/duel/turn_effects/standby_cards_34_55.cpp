@@ -199,6 +199,7 @@ void Step44(StandbyCall& c) {
         const int atk = HolderZone(m, c.other).CurrentAttack;
         const std::string half = std::to_string(atk / 2) + (atk % 2 ? ".5" : "");
         GainLifePoints(c.other, HalfToEven(atk));
+        if (DuelIsOver()) return;
         Announce(0, SideText(c.other, "You gain ", "Your opponent gains ") + half + " Life Points!",
                  "Life Gain");
     }

@@ -85,7 +85,10 @@ void FirstPositionPass() {
                 m.PositionChanged = 1;
                 if (m.FaceDown != 0) {
                     m.FaceDown = 0;
+                    // The board's field conditions can destroy a monster whose burn decides
+                    // the duel.
                     RefreshBoard();
+                    if (DuelIsOver()) return;
                     Announce(m.CardNumber, "Your opponent Reverse Summons this card!",
                              "Reverse Summon");
                     RunReverseEffect(s);

@@ -71,6 +71,7 @@ void DestroyWeakest() {
                 "Your " + CardName(MonsterAt(kPlayer, w.slot).CardNumber) + " is destroyed!";
             if (w.tied == 1) {
                 DestroyMonster(kPlayer, w.slot);
+                if (DuelIsOver()) return;
                 Announce(0, text, "Effect");
             } else {
                 Announce(0, text, "Effect");

@@ -172,7 +172,10 @@ TEST(SelfPlay, TheSeriesCheckFindsACellThatOutlivesItsDuel) {
 // plays well, a win that ends a story line in the credits (500684).
 TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     for (uint64_t seed : {17407u, 228846u, 205796u, 63934u, 30722u, 24653u, 49839u, 260431u,
-                          635694u, 9321582u, 10418247u, 84007316u}) {
+                          635694u, 9321582u, 10418247u, 84007316u,
+                          // A box or a move after a burn decided the duel in the middle of a
+                          // road: the Standby life gain, the tokens' trap, the computer's 72.
+                          210693210u, 210702104u, 210812983u, 210884037u}) {
         const auto outcome = PlaySeeds(seed, 1, TestOptions());
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }
@@ -193,6 +196,11 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     // taken to the Cemetery.
     const auto banished = PlaySeeds(202149251, 1, skilled);
     EXPECT_TRUE(banished[0].ok) << banished[0].failure;
+    // The computer's Reverse Summon box after the board's field conditions decided the duel.
+    for (uint64_t seed : {210216184u, 210045344u}) {
+        const auto flipped = PlaySeeds(seed, 1, skilled);
+        EXPECT_TRUE(flipped[0].ok) << flipped[0].failure;
+    }
     // A leave burn decided the duel in the middle of a card's destruction of every monster,
     // which went on destroying the emptied zones after the close.
     SelfPlayOptions series = TestOptions();

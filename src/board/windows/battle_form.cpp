@@ -316,6 +316,8 @@ void BattleForm::Form_Activate() {
     d.CurrentIndex = 1;
     LoadDuelDecks();
     StartDuel();
+    // Five pieces in the opening hand win the duel there; the close has unloaded the board.
+    if (DuelIsOver()) return;
     ShowLifePoints();
     ShowHandCard(d.PlayerHand[d.CurrentIndex]);
     RefreshPlayButtons();
@@ -329,6 +331,7 @@ void BattleForm::Form_Activate() {
     } else {
         d.PlayerTurnCount += 1;
         DrawCards(kPlayer, 1);
+        if (DuelIsOver()) return;
         ShowHandList();
         DialogueBox.Text = "[Draw Phase]: You have drawn " + std::to_string(1) + " card(s).";
     }

@@ -175,7 +175,9 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
                           635694u, 9321582u, 10418247u, 84007316u,
                           // A box or a move after a burn decided the duel in the middle of a
                           // road: the Standby life gain, the tokens' trap, the computer's 72.
-                          210693210u, 210702104u, 210812983u, 210884037u}) {
+                          210693210u, 210702104u, 210812983u, 210884037u,
+                          // The five pieces drawn into the opening hand, then the first turn's box.
+                          211461642u}) {
         const auto outcome = PlaySeeds(seed, 1, TestOptions());
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }

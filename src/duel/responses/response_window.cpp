@@ -140,6 +140,8 @@ void RunCounter(int zone, const Counter& c) {
     if (DuelIsOver()) return;
     if (outcome == 1 && c.secondEffect) SecondEffect321();
     if (MagicTrapZoneNow(answer) > 0) DestroyMagicTrap(kPlayer, zone);
+    // Its leave burn can decide the duel; the close has reset the play's cells.
+    if (DuelIsOver()) return;
     Negated() = outcome;
 }
 

@@ -115,8 +115,11 @@ bool PlayHandCard(int position, const HandPlay& how,
             const bool answered = aimed.Stands() && TargetedResponses(kPlayer, how.target);
             if (answered || !aimed.Stands()) runs = false;
         }
+        // An answer in the window can decide the duel; the close has emptied the board.
+        if (DuelIsOver()) return false;
         if (runs && effect) effect(r);
     }
+    if (DuelIsOver()) return runs;
     if (!how.earlyExit) HandExit(position, card);
     if (how.showHand) Aftercare(how.refresh);
     return runs;
@@ -141,7 +144,8 @@ void PlayWithOwnDiscard(int position, int discard,
     Announce(dropped, "Your opponent discards this card.", "Discard");
     OppHandCardToCemetery(discard, dropped);
     if (discard < position) --position;
-    if (!DuelIsOver() && PlayerLetsItRun(kClassMagic) && effect) effect(r);
+    if (!DuelIsOver() && PlayerLetsItRun(kClassMagic) && effect && !DuelIsOver()) effect(r);
+    if (DuelIsOver()) return;
     HandExit(position, card);
     ShowOppHandDebug();
 }

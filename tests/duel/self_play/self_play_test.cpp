@@ -177,7 +177,9 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
                           // road: the Standby life gain, the tokens' trap, the computer's 72.
                           210693210u, 210702104u, 210812983u, 210884037u,
                           // The five pieces drawn into the opening hand, then the first turn's box.
-                          211461642u}) {
+                          211461642u,
+                          // The computer's card played on after an answer in its window won.
+                          212449791u}) {
         const auto outcome = PlaySeeds(seed, 1, TestOptions());
         EXPECT_TRUE(outcome[0].ok) << outcome[0].failure;
     }
@@ -208,6 +210,10 @@ TEST(SelfPlay, SeedsThatOnceFailedPlayClean) {
     SelfPlayOptions series = TestOptions();
     series.seriesCheck = true;
     for (const DuelOutcome& o : PlaySeries(202049230, 6, series, nullptr))
+        EXPECT_TRUE(o.ok) << o.failure;
+    // A player's counter card whose leave burn won the duel marked the next duel's play negated.
+    series.opponentDecks = true;
+    for (const DuelOutcome& o : PlaySeries(212486490, 10, series, nullptr))
         EXPECT_TRUE(o.ok) << o.failure;
 }
 
